@@ -215,7 +215,7 @@ struct BagImageCodec {
   static std::size_t sizeOf(const PropertyBag& bag) {
     std::size_t n = kBagImageHeaderSize;
     for (const PropertyBag::Entry& e : bag.entries_) {
-      n += 4 + e.name.size() + 2;
+      n += 4 + e.nameSize + 2;
       if (e.objectVt) {
         n += 1;
         if (e.state) n += 16 + sizeOf(*e.state);
@@ -239,7 +239,7 @@ struct BagImageCodec {
     put(out, 0, 4);  // the length, filled in below
     put(out, bag.entries_.size(), 4);
     for (const PropertyBag::Entry& e : bag.entries_) {
-      putText(out, e.name);
+      putText(out, bag.nameOf(e));
       if (e.objectVt) {
         put(out, e.objectVt, 2);
         put(out, e.state ? 1 : 0, 1);
@@ -295,7 +295,9 @@ struct BagImageCodec {
       if (bag.index_[bag.slotOf(name, hash)].entry != 0)
         corrupt("the name \"" + std::string(name) + "\" repeats");
       PropertyBag::Entry e;
-      e.name = std::string(name);
+      e.nameAt = static_cast<std::uint32_t>(bag.names_.size());
+      e.nameSize = static_cast<std::uint32_t>(name.size());
+      bag.names_.append(name);  // a damaged entry leaves it in the new bag, which is dropped
       const auto vt = static_cast<VarType>(r.get(2, "a variant type"));
       if (vt == VT_UNKNOWN || vt == VT_DISPATCH) {
         e.objectVt = vt;
@@ -347,14 +349,14 @@ std::size_t PropertyBag::slotOf(std::string_view name, std::uint32_t hash) const
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const Slot& slot = index_[i];
     if (slot.entry == 0) return i;
-    if (slot.hash == hash && AsciiFoldEqual{}(entries_[slot.entry - 1].name, name)) return i;
+    if (slot.hash == hash && AsciiFoldEqual{}(nameOf(entries_[slot.entry - 1]), name)) return i;
   }
 }
 
 PropertyBag::Entry* PropertyBag::find(std::string_view name) noexcept {
   // A name read as it was written is the same bytes: compared as they are before folding.
   if (next_ < entries_.size()) {
-    const std::string_view there = entries_[next_].name;
+    const std::string_view there = nameOf(entries_[next_]);
     if (there == name || AsciiFoldEqual{}(there, name)) return &entries_[next_++];
   }
   if (index_.empty()) return nullptr;
@@ -439,11 +441,8 @@ HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
         }
       }
       reserveIndex(entries_.size() + 1);
-      std::string entryName(name);
       Variant entryValue(v);
-      Entry& e = entries_.emplace_back();
-      e.name = std::move(entryName);
-      e.value = std::move(entryValue);
+      addEntry(name).value = std::move(entryValue);
       indexLast(hash);
       return;
     }
@@ -470,8 +469,10 @@ HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
       }
     }
     reserveIndex(entries_.size() + 1);
-    fresh.name = std::string(name);
-    entries_.push_back(std::move(fresh));
+    Entry& e = addEntry(name);
+    e.objectVt = fresh.objectVt;
+    e.clsid = fresh.clsid;
+    e.state = std::move(fresh.state);
     indexLast(hash);
   });
 }
@@ -479,13 +480,30 @@ HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
 std::vector<std::string> PropertyBag::names() const {
   std::vector<std::string> out;
   out.reserve(entries_.size());
-  for (const Entry& e : entries_) out.push_back(e.name);
+  for (const Entry& e : entries_) out.emplace_back(nameOf(e));
   return out;
+}
+
+PropertyBag::Entry& PropertyBag::addEntry(std::string_view name) {
+  if (names_.size() + name.size() > 0xFFFFFFFFu)
+    raiseError(STG_E_MEDIUMFULL, kSource, "The property bag's names are too long");
+  const std::size_t at = names_.size();
+  names_.append(name);
+  try {
+    Entry& e = entries_.emplace_back();
+    e.nameAt = static_cast<std::uint32_t>(at);
+    e.nameSize = static_cast<std::uint32_t>(name.size());
+    return e;
+  } catch (...) {
+    names_.resize(at);
+    throw;
+  }
 }
 
 void PropertyBag::clear() noexcept {
   index_.clear();
   entries_.clear();
+  names_.clear();
   next_ = 0;
 }
 
@@ -514,6 +532,7 @@ void PropertyBag::loadImage(std::span<const std::uint8_t> image) {
   BagImageCodec::read(image, fresh, 0);
   entries_.swap(fresh.entries_);
   index_.swap(fresh.index_);
+  names_.swap(fresh.names_);
   next_ = 0;
 }
 
