@@ -113,8 +113,9 @@ void readListVersion1(plat::IPropertyBag* bag, const ListKeys& keys, bool trimNa
                       PersistItemList& list) {
   const std::int16_t count = readKey(bag, keys.count, Variant(std::int16_t{0})).toI2();
   if (count > 0) list.reserve(static_cast<std::size_t>(count));
+  const Variant noName("");  // the default of every name, made once
   for (std::int32_t n = 1; n <= count; ++n) {
-    std::string name = readKey(bag, KeyOf(keys.name, n), Variant("")).toText();
+    std::string name = readKey(bag, KeyOf(keys.name, n), noName).toText();
     if (trimNames && (name.starts_with(' ') || name.ends_with(' '))) name = plat::Trim(name);
     if (name.empty()) plat::raiseError(plat::rt::InvalidCall);
     const std::int16_t type = readKey(bag, KeyOf(keys.type, n), Variant(std::int16_t{0})).toI2();
