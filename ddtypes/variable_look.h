@@ -5,6 +5,7 @@
 // stays shared.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ struct IDDVariableLook : plat::Unknown {
   // the variable's copies. False, both left as they were, where the variable has no type or its
   // type was never made (TypeInfo would make one), or there is no variable.
   virtual bool LookAtType(enumDDVariableType& Kind, std::int16_t& Size) = 0;
+  // The enumerator set TypeInfo().EnumeratorSet() of a copy made now would answer, lent to
+  // look for the call alone: look reads it (its count, its elements, a look-up) and neither
+  // changes it nor keeps it or a part of it. A type never made lends a new, empty set. False,
+  // look not called, where there is no variable or the type or set was set to none.
+  virtual bool LookAtEnumeratorSet(const std::function<void(_CEnumeratorSet&)>& Look) = 0;
 };
 
 }  // namespace VXRHartTypes

@@ -156,6 +156,10 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
     IDDVariableLook* v = wrappedVariable();
     return v && v->LookAtIndexArray(ArrayDefinition, Elements);
   }
+  bool LookAtEnumeratorSet(const std::function<void(_CEnumeratorSet&)>& Look) override {
+    IDDVariableLook* v = wrappedVariable();
+    return v && v->LookAtEnumeratorSet(Look);
+  }
   bool partsPrivate() const { return top_.isPrivate(); }
   _CDefinition* wrappedDefinition() const {
     IDDTopLevel* t = top_.peek();

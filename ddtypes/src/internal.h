@@ -331,6 +331,9 @@ bool lookAtIndexArray(_CType* t, ComPtr<_CDefinition>& arrayDefinition,
                       std::vector<DDElementLook>& elements);
 void lookAtArray(_CArray* a, ComPtr<_CDefinition>& arrayDefinition,
                  std::vector<DDElementLook>& elements);
+// The enumerator set of a type in place, made (new and empty) where it was never made; none
+// where it was set to none (variable_types.cpp).
+ComPtr<_CEnumeratorSet> lookAtEnumeratorSet(_CType* t);
 void lookAtElements(_CElementList* l, std::vector<DDElementLook>& elements);
 template <class I>
 bool partsPrivate(I* p) {

@@ -368,6 +368,18 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     Size = Kind == ddvTFloat || Kind == ddvTDouble ? 0 : t->Size();
     return true;
   }
+  bool LookAtEnumeratorSet(const std::function<void(_CEnumeratorSet&)>& Look) override {
+    if (!(made_ & kMadeType)) {
+      // A copy would make a new type, whose set is made new.
+      ComPtr<_CEnumeratorSet> none = newEnumeratorSet();
+      Look(*none);
+      return true;
+    }
+    const ComPtr<_CEnumeratorSet> set = type_ ? lookAtEnumeratorSet(type_.peek()) : nullptr;
+    if (!set) return false;
+    Look(*set);
+    return true;
+  }
   IDDVariableLook* topVariableLook() override { return this; }
 
   bool partsPrivate() {

@@ -470,6 +470,12 @@ bool lookAtIndexArray(_CType* t, ComPtr<_CDefinition>& arrayDefinition,
   return true;
 }
 
+ComPtr<_CEnumeratorSet> lookAtEnumeratorSet(_CType* t) {
+  if (auto* type = dynamic_cast<CType*>(t)) return ComPtr<_CEnumeratorSet>(type->enumSet());
+  // A type of another library hands its set out.
+  return t->EnumeratorSet();
+}
+
 namespace {
 CType* own(_CType* t) { return impl<CType>(t, "CVariable.TypeInfo"); }
 }  // namespace

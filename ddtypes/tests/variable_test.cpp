@@ -331,6 +331,83 @@ TEST(Variable, ATypeLookAnswersWhatTheVariablesTypeHolds) {
       plat::query<IDDVariableLook>(create<_CMenu>()->MakeObject().get())->LookAtType(kind, size));
 }
 
+// The enumerator set looked at in place is the one TypeInfo().EnumeratorSet() of a copy made
+// now holds, on the variable and its wrapper, and the copies stay as they were.
+TEST(Variable, AnEnumeratorSetLookLendsWhatACopysSetHolds) {
+  auto enumerator = [](std::int32_t value, std::string_view description, std::string_view help) {
+    auto e = create<_CEnumerator>();
+    e->Value(value);
+    e->Description(description);
+    e->Help(help);
+    return e;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(_CVariable&)> set;
+    bool looks;
+  };
+  const Case cases[] = {
+      {"no type made", [](_CVariable&) {}, true},
+      {"a type without its set made", [](_CVariable& v) { v.TypeInfo()->Kind(ddvTEnumerator); },
+       true},
+      {"three enumerators",
+       [&](_CVariable& v) {
+         ComPtr<_CType> t = v.TypeInfo();
+         t->Kind(ddvTEnumerator);
+         ComPtr<_CEnumeratorSet> set = t->EnumeratorSet();
+         set->Add(enumerator(32, "|en|degC|de|Grad C", "").get());
+         set->Add(enumerator(33, "degF", "Fahrenheit").get());
+         set->Add(enumerator(7, "", "").get());
+         v.Value(plat::Variant(std::int32_t{33}));
+       },
+       true},
+      {"the set set to none", [](_CVariable& v) { v.TypeInfo()->EnumeratorSet(nullptr); }, false},
+      {"the type set to none", [](_CVariable& v) { v.TypeInfo(nullptr); }, false},
+  };
+  using Entry = std::tuple<std::int32_t, std::string, std::string>;
+  auto entriesOf = [](_CEnumeratorSet& set) {
+    std::vector<Entry> out;
+    visitSetElements<_CEnumerator>(&set, [&](_CEnumerator* e) {
+      out.emplace_back(e->Value(), e->Description(), e->Help());
+      return true;
+    });
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComPtr<_CVariable> v = create<_CVariable>();
+    c.set(*v);
+    ComPtr<_CVariable> shared = v->GetCopy();
+    const std::string before = shared->ToString(13).toText();
+    ComPtr<_CObject> wrapper = v->MakeObject();
+    for (plat::Unknown* at :
+         {static_cast<plat::Unknown*>(v.get()), static_cast<plat::Unknown*>(wrapper.get())}) {
+      std::vector<Entry> seen;
+      std::int32_t count = -1;
+      bool found = false;
+      const bool looked =
+          plat::query<IDDVariableLook>(at)->LookAtEnumeratorSet([&](_CEnumeratorSet& set) {
+            seen = entriesOf(set);
+            count = set.Count();
+            found = static_cast<bool>(set.FindItem(33));
+          });
+      ASSERT_EQ(looked, c.looks);
+      if (!looked) {
+        EXPECT_EQ(count, -1) << "the look is not called";
+        continue;
+      }
+      ComPtr<_CEnumeratorSet> copied = v->GetCopy()->TypeInfo()->EnumeratorSet();
+      ASSERT_TRUE(copied);
+      EXPECT_EQ(seen, entriesOf(*copied));
+      EXPECT_EQ(count, copied->Count());
+      EXPECT_EQ(found, static_cast<bool>(copied->FindItem(33)));
+    }
+    EXPECT_EQ(shared->ToString(13).toText(), before) << "the copy is left as it was";
+  }
+  EXPECT_FALSE(plat::query<IDDVariableLook>(create<_CMenu>()->MakeObject().get())
+                   ->LookAtEnumeratorSet([](_CEnumeratorSet&) { ADD_FAILURE(); }));
+}
+
 TEST(Variable, RecalcToUnitRescalesThroughTheUnitTableAndMovesTheDefault) {
   auto v = typed(ddvTDouble);
   v->VariableUnit("m");

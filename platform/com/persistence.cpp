@@ -30,11 +30,15 @@ static_assert(kScalars.size() == 17);
 static_assert(kBagImageMagic.size() == 4);
 static_assert(kBagImageHeaderSize == 4 + 2 + 4 + 4);
 
-constexpr int scalarSize(VarType vt) {
-  for (const ScalarLayout& s : kScalars)
-    if (s.vt == vt) return s.size;
-  return -1;
-}
+// The sizes by type code (every scalar code is below 32), -1 for a type that is no scalar.
+constexpr std::array<std::int8_t, 32> kScalarSizes = [] {
+  std::array<std::int8_t, 32> sizes{};
+  sizes.fill(-1);
+  for (const ScalarLayout& s : kScalars) sizes[s.vt] = static_cast<std::int8_t>(s.size);
+  return sizes;
+}();
+
+constexpr int scalarSize(VarType vt) { return vt < kScalarSizes.size() ? kScalarSizes[vt] : -1; }
 static_assert(scalarSize(VT_DECIMAL) == 14 && scalarSize(VT_BSTR) == -1);
 
 constexpr std::uint32_t kNullText = 0xFFFFFFFFu;
@@ -211,7 +215,7 @@ struct BagImageCodec {
   static std::size_t sizeOf(const PropertyBag& bag) {
     std::size_t n = kBagImageHeaderSize;
     for (const PropertyBag::Entry& e : bag.entries_) {
-      n += 4 + e.name.size() + 2;
+      n += 4 + e.nameSize + 2;
       if (e.objectVt) {
         n += 1;
         if (e.state) n += 16 + sizeOf(*e.state);
@@ -235,7 +239,7 @@ struct BagImageCodec {
     put(out, 0, 4);  // the length, filled in below
     put(out, bag.entries_.size(), 4);
     for (const PropertyBag::Entry& e : bag.entries_) {
-      putText(out, e.name);
+      putText(out, bag.nameOf(e));
       if (e.objectVt) {
         put(out, e.objectVt, 2);
         put(out, e.state ? 1 : 0, 1);
@@ -291,7 +295,9 @@ struct BagImageCodec {
       if (bag.index_[bag.slotOf(name, hash)].entry != 0)
         corrupt("the name \"" + std::string(name) + "\" repeats");
       PropertyBag::Entry e;
-      e.name = std::string(name);
+      e.nameAt = static_cast<std::uint32_t>(bag.names_.size());
+      e.nameSize = static_cast<std::uint32_t>(name.size());
+      bag.names_.append(name);  // a damaged entry leaves it in the new bag, which is dropped
       const auto vt = static_cast<VarType>(r.get(2, "a variant type"));
       if (vt == VT_UNKNOWN || vt == VT_DISPATCH) {
         e.objectVt = vt;
@@ -343,13 +349,16 @@ std::size_t PropertyBag::slotOf(std::string_view name, std::uint32_t hash) const
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const Slot& slot = index_[i];
     if (slot.entry == 0) return i;
-    if (slot.hash == hash && AsciiFoldEqual{}(entries_[slot.entry - 1].name, name)) return i;
+    if (slot.hash == hash && AsciiFoldEqual{}(nameOf(entries_[slot.entry - 1]), name)) return i;
   }
 }
 
 PropertyBag::Entry* PropertyBag::find(std::string_view name) noexcept {
-  if (next_ < entries_.size() && AsciiFoldEqual{}(entries_[next_].name, name))
-    return &entries_[next_++];
+  // A name read as it was written is the same bytes: compared as they are before folding.
+  if (next_ < entries_.size()) {
+    const std::string_view there = nameOf(entries_[next_]);
+    if (there == name || AsciiFoldEqual{}(there, name)) return &entries_[next_++];
+  }
   if (index_.empty()) return nullptr;
   const Slot& slot = index_[slotOf(name, hashOf(name))];
   if (slot.entry == 0) return nullptr;
@@ -418,8 +427,27 @@ HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
       raiseError(DISP_E_BADVARTYPE, kSource,
                  "A property bag cannot hold a value of type " + vtName(v.vt()));
     }
+    const std::uint32_t hash = hashOf(name);
+    if (!v.isObject()) {
+      // A value: set in place, or a new entry made where it stays (nothing to move).
+      if (!index_.empty()) {
+        if (const Slot& slot = index_[slotOf(name, hash)]; slot.entry != 0) {
+          Entry& e = entries_[slot.entry - 1];
+          e.value = v;
+          e.objectVt = 0;
+          e.clsid = Clsid{};
+          e.state = nullptr;
+          return;
+        }
+      }
+      reserveIndex(entries_.size() + 1);
+      Variant entryValue(v);
+      addEntry(name).value = std::move(entryValue);
+      indexLast(hash);
+      return;
+    }
     Entry fresh;
-    if (v.isObject()) {
+    {
       fresh.objectVt = v.vt();
       if (Unknown* object = v.objectPtr()) {
         ComPtr<IPersistPropertyBag> persist = query<IPersistPropertyBag>(object);
@@ -429,10 +457,7 @@ HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
         fresh.state = makeObject<PropertyBag>();
         check(persist->Save(fresh.state.get(), false, true), kSource);
       }
-    } else {
-      fresh.value = v;
     }
-    const std::uint32_t hash = hashOf(name);
     if (!index_.empty()) {
       if (const Slot& slot = index_[slotOf(name, hash)]; slot.entry != 0) {
         Entry& e = entries_[slot.entry - 1];
@@ -444,8 +469,10 @@ HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
       }
     }
     reserveIndex(entries_.size() + 1);
-    fresh.name = std::string(name);
-    entries_.push_back(std::move(fresh));
+    Entry& e = addEntry(name);
+    e.objectVt = fresh.objectVt;
+    e.clsid = fresh.clsid;
+    e.state = std::move(fresh.state);
     indexLast(hash);
   });
 }
@@ -453,13 +480,30 @@ HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
 std::vector<std::string> PropertyBag::names() const {
   std::vector<std::string> out;
   out.reserve(entries_.size());
-  for (const Entry& e : entries_) out.push_back(e.name);
+  for (const Entry& e : entries_) out.emplace_back(nameOf(e));
   return out;
+}
+
+PropertyBag::Entry& PropertyBag::addEntry(std::string_view name) {
+  if (names_.size() + name.size() > 0xFFFFFFFFu)
+    raiseError(STG_E_MEDIUMFULL, kSource, "The property bag's names are too long");
+  const std::size_t at = names_.size();
+  names_.append(name);
+  try {
+    Entry& e = entries_.emplace_back();
+    e.nameAt = static_cast<std::uint32_t>(at);
+    e.nameSize = static_cast<std::uint32_t>(name.size());
+    return e;
+  } catch (...) {
+    names_.resize(at);
+    throw;
+  }
 }
 
 void PropertyBag::clear() noexcept {
   index_.clear();
   entries_.clear();
+  names_.clear();
   next_ = 0;
 }
 
@@ -488,6 +532,7 @@ void PropertyBag::loadImage(std::span<const std::uint8_t> image) {
   BagImageCodec::read(image, fresh, 0);
   entries_.swap(fresh.entries_);
   index_.swap(fresh.index_);
+  names_.swap(fresh.names_);
   next_ = 0;
 }
 

@@ -132,7 +132,8 @@ class PLAT_API PropertyBag final : public Implements<IPropertyBag> {
 
  private:
   struct Entry {
-    std::string name;
+    std::uint32_t nameAt = 0;  // the name in names_
+    std::uint32_t nameSize = 0;
     Variant value;              // scalars, texts and byte arrays; Empty for an object entry
     VarType objectVt = 0;       // VT_UNKNOWN or VT_DISPATCH for an object entry
     Clsid clsid{};              // class of a saved object
@@ -148,12 +149,20 @@ class PLAT_API PropertyBag final : public Implements<IPropertyBag> {
   // The slot holding the name, or the empty slot where it would go; the index is not empty.
   std::size_t slotOf(std::string_view name, std::uint32_t hash) const noexcept;
   Entry* find(std::string_view name) noexcept;
+  std::string_view nameOf(const Entry& e) const noexcept {
+    return {names_.data() + e.nameAt, e.nameSize};
+  }
+  // Adds an entry under the name, its content to be set; raises (leaving the bag as it was)
+  // where there is no room.
+  Entry& addEntry(std::string_view name);
   // Makes room in the index for n entries in all (it may raise; the bag is then unchanged).
   void reserveIndex(std::size_t n);
   // Files the last entry under its name, whose hash is given; room was reserved.
   void indexLast(std::uint32_t hash) noexcept;
 
   std::deque<Entry> entries_;
+  // The names of the entries one after the other: one text a bag, not one an entry.
+  std::string names_;
   // The entries by name ignoring ASCII case, open addressing: no node per entry, at most half
   // the slots taken.
   std::vector<Slot> index_;

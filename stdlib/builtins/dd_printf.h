@@ -63,6 +63,11 @@ bool NextLanguagePart(std::string& text, std::string& code, std::string& part);
 std::string SelectLanguageText(std::string_view text, const plat::Variant& langId);
 // The same for a language code given as text (never Null).
 std::string SelectLanguageTextFor(std::string_view text, std::string_view language);
+// What SelectLanguageTextFor answers, where that is one piece of the text as it stands: true
+// with part viewing into text. False where the answer joins parts or converts them (for "ru"
+// always): then ask SelectLanguageTextFor. Allocates nothing.
+bool SelectLanguagePartFor(std::string_view text, std::string_view language,
+                           std::string_view& part);
 
 // A text that holds Windows-1251 bytes one per character (each character U+0000..U+00FF)
 // turned into the Cyrillic characters they stand for. A text holding any character above

@@ -118,6 +118,28 @@ std::string SelectLanguageTextFor(std::string_view text, std::string_view langua
   return englishOrFirst(text);
 }
 
+bool SelectLanguagePartFor(std::string_view text, std::string_view language,
+                           std::string_view& part) {
+  if (language == "ru") return false;
+  // The parts whose code contains the language: 0, 1 or (more than one) 2.
+  auto matching = [&](std::string_view code) {
+    int found = 0;
+    std::string_view rest = text, partCode, piece;
+    while (nextPart(rest, partCode, piece)) {
+      if (!codeContains(partCode, code)) continue;
+      if (++found > 1) return found;
+      part = piece;
+    }
+    return found;
+  };
+  if (const int found = matching(language); found != 0) return found == 1;
+  if (const int found = matching("en"); found != 0) return found == 1;
+  std::string_view rest = text, code;
+  part = {};
+  nextPart(rest, code, part);
+  return true;
+}
+
 std::string SelectLanguageText(std::string_view text, const plat::Variant& langId) {
   plat::Variant lang = langId.deref();
   if (lang.isNull()) return englishOrFirst(text);

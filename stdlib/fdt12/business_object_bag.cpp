@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "ddtypes/ddtypes.h"
+#include "ddtypes/variable_look.h"
 #include "interfaces/hartcomps/audit_trail.h"
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/kernel.h"
@@ -112,8 +113,9 @@ void readListVersion1(plat::IPropertyBag* bag, const ListKeys& keys, bool trimNa
                       PersistItemList& list) {
   const std::int16_t count = readKey(bag, keys.count, Variant(std::int16_t{0})).toI2();
   if (count > 0) list.reserve(static_cast<std::size_t>(count));
+  const Variant noName("");  // the default of every name, made once
   for (std::int32_t n = 1; n <= count; ++n) {
-    std::string name = readKey(bag, KeyOf(keys.name, n), Variant("")).toText();
+    std::string name = readKey(bag, KeyOf(keys.name, n), noName).toText();
     if (trimNames && (name.starts_with(' ') || name.ends_with(' '))) name = plat::Trim(name);
     if (name.empty()) plat::raiseError(plat::rt::InvalidCall);
     const std::int16_t type = readKey(bag, KeyOf(keys.type, n), Variant(std::int16_t{0})).toI2();
@@ -230,8 +232,8 @@ void ReadVariableEntries(const PersistItemList& list, _CVariable* variable,
 }
 
 // A secret's value (by its name: the stored variables are not asked for their type) is written
-// in its protected form.
-void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool online,
+// in its protected form. available is the variable's availability as the entry shows it.
+void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool online, bool available,
                           std::string_view secretKey) {
   Variant value = variable->GetValuePlain();
   const std::string variableName = variable->Definition()->Name();
@@ -249,8 +251,7 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
   auto field = [&](std::string_view tag, std::string_view text) {
     attributes.append(tag).append(text).push_back('\0');
   };
-  field(kTagAvailable,
-        (online ? variable->GetAvailablePlain() : variable->Available()) ? "1" : "0");
+  field(kTagAvailable, available ? "1" : "0");
   field(kTagToBeWritten, variable->ToBeWritten() ? "1" : "0");
   field(kTagUnit, variable->VariableUnit());
   field(kTagErrorCode, std::to_string(variable->ErrorCode()));
@@ -264,25 +265,49 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
   list.add(std::move(attributesName), Variant(attributes));  // a copy of the exact size
 }
 
+// Whether a variable read in place counts as available now, as Available of a copy answers
+// (its expiry applied to the answer only); nothing where the variable cannot be looked at.
+std::optional<bool> availableNow(_CVariable& variable) {
+  const auto look = plat::query<VXRHartTypes::IDDVariableLook>(&variable);
+  VXRHartTypes::DDVariableLook l;
+  if (!look || !look->LookAtVariable(l)) return std::nullopt;
+  return l.available;
+}
+
 void WriteVariableSet(PersistItemList& list, VXRHartComps::IDDWorkerDB* db, const Definitions& set,
                       bool online, std::string_view secretKey) {
-  // The online entries read only what reads the same on the stored variable as on a copy, so
-  // they are written from the stored variables; the offline ones ask Available, which expires.
-  const plat::ComPtr<IStoredVariables> stored =
-      online ? plat::query<IStoredVariables>(db) : nullptr;
+  // The entries read only what reads the same on the stored variable as on a copy, so they are
+  // written from the stored variables; the offline ones show the availability of a copy (which
+  // expires) through a look. What ReadObject hands out where there is no stored variable to
+  // read (another kind of object, or none) is taken without its steps again, and fails as it
+  // did.
+  const plat::ComPtr<IStoredVariables> stored = plat::query<IStoredVariables>(db);
+  const plat::ComPtr<IStoredReading> reading = plat::query<IStoredReading>(db);
   list.reserve(list.items().size() + 2 * set.size());
   for (const auto& definition : set) {
     try {
-      if (stored) {
-        if (!stored->ReadStoredVariable(definition.get(), [&](_CVariable& variable) {
-              WriteVariableEntries(list, &variable, true, secretKey);
-            }))
-          plat::raiseError(plat::rt::ObjectNotSet);
-        continue;
+      ComPtr<_CVariable> variable;
+      if (stored && reading) {
+        bool written = false;
+        stored->ReadStoredVariable(definition.get(), [&](_CVariable& inPlace) {
+          const std::optional<bool> available =
+              online ? std::optional<bool>(inPlace.GetAvailablePlain()) : availableNow(inPlace);
+          if (!available) return;
+          WriteVariableEntries(list, &inPlace, online, *available, secretKey);
+          written = true;
+        });
+        if (written) continue;
+        // ReadObject's answer, its steps taken: none, another kind of object (which fails as a
+        // variable), or a variable that cannot be looked at, read through its copy.
+        ComPtr<VXRHartTypes::_CObject> asRead = reading->ObjectAsRead(definition.get());
+        variable = asRead ? asRead->MakeVariable() : nullptr;
+      } else {
+        variable = detail::readVariable(db, definition.get());
       }
-      auto variable = detail::readVariable(db, definition.get());
       if (!variable) plat::raiseError(plat::rt::ObjectNotSet);
-      WriteVariableEntries(list, variable.get(), online, secretKey);
+      WriteVariableEntries(list, variable.get(), online,
+                           online ? variable->GetAvailablePlain() : variable->Available(),
+                           secretKey);
     } catch (const plat::ComError& e) {
       traceUnreadable(db, definition->Name(), e.description());
     }
@@ -514,11 +539,15 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
           plat::ignoreErrors([&] { OnlineComponents->DDGUI()->StopCurrentEditing(); });
           ComPtr<VXRHartComps::IDDWorkerDB> onlineDb = OnlineComponents->DDWorkerDB();
           DefinitionSet set;
-          // A variable not available is left out without its copy.
+          // The stored variables are looked at in place: only the definitions are copied.
           const auto stored = plat::query<IStoredVariables>(onlineDb);
           for (std::int32_t i = onlineDb->FindNextObject(1); i != -1;
                i = onlineDb->FindNextObject(i + 1)) {
-            if (stored && !stored->AvailablePlainAt(i)) continue;
+            if (stored) {
+              if (auto definition = stored->AvailableDeviceVariableAt(i))
+                set.insert(std::move(definition));
+              continue;
+            }
             auto variable = onlineDb->Object(Variant(i))->MakeVariable();
             if (!variable || !variable->GetAvailablePlain()) continue;
             if (variable->Class() && variable->Class()->ClassInfo(VXRHartTypes::ddvCLocal))

@@ -145,6 +145,8 @@ std::string clsParameters::menuGroup() {
   ComPtr<VXRHartComps::IDDWorkerDB> db = model_->DDWorkerDB();
   const std::string tagName = tagVariableName();
   ComPtr<_CMenuItemList> items = required(menu_.get())->Items();
+  // Each variable's element is written into one room, kept from one variable to the next.
+  std::string element;
   for (std::int32_t i = 1, n = required(items.get())->Count(); i <= n; ++i) {
     ComPtr<_CMenuItem> item = items->Item(Variant(i));
     ComPtr<_CDefinition> definition = required(item.get())->Definition();
@@ -165,7 +167,8 @@ std::string clsParameters::menuGroup() {
       db->WriteObject(variable->MakeObject().get());
     }
     if (!hasNoValue(variable->Value())) {
-      std::string element = converter_.xmlConvertDtmVariable(variable.get(), readOnly, "");
+      element.clear();
+      converter_.AppendDtmVariable(element, variable.get(), readOnly, "");
       documents::maskSecretValue(element, variable.get());
       out += element;
     }

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "ddtypes/hart_date.h"
+#include "ddtypes/variable_look.h"
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "platform/automation/codepage.h"
@@ -57,6 +58,8 @@ std::string clsXmlConverter::ConvertLanguageText(std::string_view text) const {
   // A text without parts is its own English part, whatever the language.
   if (text.find('|') == std::string_view::npos) return std::string(text);
   const std::string_view code = language_.empty() ? std::string_view("en") : language_;
+  if (std::string_view piece; modDDPrintF::SelectLanguagePartFor(text, code, piece))
+    return std::string(piece);
   std::string part = modDDPrintF::SelectLanguageTextFor(text, code);
   if (code == "ru" && text.find("ru|") != std::string_view::npos &&
       plat::Locale::current().lcid != 1049)
@@ -85,8 +88,14 @@ void clsXmlConverter::appendTextAttribute(std::string& out, std::string_view nam
 void clsXmlConverter::appendLanguageAttribute(std::string& out, std::string_view name,
                                               std::string_view text) const {
   // A text without parts is its own part: written as it is, without a copy.
+  // Nor is a text whose part in the language is one piece of it (a Russian part may be
+  // converted, so Russian texts take the copy).
+  const std::string_view code = language_.empty() ? std::string_view("en") : language_;
+  std::string_view part;
   if (text.find('|') == std::string_view::npos)
     appendTextAttribute(out, name, text);
+  else if (modDDPrintF::SelectLanguagePartFor(text, code, part))
+    appendTextAttribute(out, name, part);
   else
     appendTextAttribute(out, name, ConvertLanguageText(text));
 }
@@ -269,11 +278,23 @@ std::string clsXmlConverter::xmlConvertBitEnumeratorVariable(CVariable* variable
   return out;
 }
 
+bool clsXmlConverter::appendEnumeratorVariableInPlace(std::string& out, CVariable* variable) const {
+  auto look = plat::query<VXRHartTypes::IDDVariableLook>(variable);
+  return look && look->LookAtEnumeratorSet(
+                     [&](_CEnumeratorSet& set) { appendEnumeratorVariableOf(out, variable, set); });
+}
+
 void clsXmlConverter::appendEnumeratorVariable(std::string& out, CVariable* variable) const {
   xmldetail::required(variable);
+  if (appendEnumeratorVariableInPlace(out, variable)) return;
   plat::ComPtr<_CType> type = variable->TypeInfo();
   plat::ComPtr<_CEnumeratorSet> set = xmldetail::required(type.get())->EnumeratorSet();
-  xmldetail::required(set.get());
+  appendEnumeratorVariableOf(out, variable, *xmldetail::required(set.get()));
+}
+
+void clsXmlConverter::appendEnumeratorVariableOf(std::string& out, CVariable* variable,
+                                                 _CEnumeratorSet& enumerators) const {
+  _CEnumeratorSet* const set = &enumerators;
 
   // The enumerator whose value equals v; failing look-ups count as not found.
   auto findByValue = [&](const Variant& v, std::int32_t& index) {
@@ -301,7 +322,7 @@ void clsXmlConverter::appendEnumeratorVariable(std::string& out, CVariable* vari
     appendEntry(out, "fdt:EnumeratorEntry", own, std::to_string(own), variable->Help());
   }
   out += "</fdt:Variable>";
-  if (set->Count() > 0) appendEnumeratorEntries(out, set.get());
+  if (set->Count() > 0) appendEnumeratorEntries(out, set);
   out += "</fdt:EnumeratorVariable>";
 }
 
@@ -427,6 +448,7 @@ bool clsXmlConverter::appendVariant(std::string& out, CVariable* variable) {
     case ddvTUnsigned:
     case ddvTIndex: written = appendNumberData(out, variable->Value()); break;
     case ddvTEnumerator:
+      if (appendEnumeratorVariableInPlace(out, variable)) break;
       if (!type->EnumeratorSet())
         written = false;
       else

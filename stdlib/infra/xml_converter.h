@@ -131,6 +131,12 @@ class clsXmlConverter {
   void appendBitEnumeratorEntries(std::string& out, VXRHartTypes::_CBitEnumeratorSet* set) const;
   void appendBitVariable(std::string& out, CVariable* variable) const;
   void appendEnumeratorVariable(std::string& out, CVariable* variable) const;
+  void appendEnumeratorVariableOf(std::string& out, CVariable* variable,
+                                  VXRHartTypes::_CEnumeratorSet& set) const;
+  // The enumerator variable written with the variable's set looked at in place (its type and
+  // set stay shared with the variable it was copied from); false, nothing written, where the
+  // variable lends no set.
+  bool appendEnumeratorVariableInPlace(std::string& out, CVariable* variable) const;
   void appendUnit(std::string& out, CVariable* variable);
   bool appendVariant(std::string& out, CVariable* variable);
   void appendValue(std::string& out, CVariable* variable, bool forceReadOnly);

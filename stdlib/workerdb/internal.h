@@ -143,6 +143,7 @@ class CDDWorkerDB final
   bool AvailablePlainAt(std::int32_t Position) override;
   bool ReadStoredVariable(_CDefinition* Definition,
                           const std::function<void(_CVariable&)>& read) override;
+  ComPtr<_CDefinition> AvailableDeviceVariableAt(std::int32_t Position) override;
   // --- IStoredRelations -------------------------------------------------------------------
   bool LookAtStoredRelation(_CDefinition* Relation,
                             const std::function<void(_CObject&)>& look) override;

@@ -194,6 +194,12 @@ struct IStoredVariables : plat::Unknown {
   // TypeInfo). False, read not called, where ReadObject would hand out no variable.
   virtual bool ReadStoredVariable(_CDefinition* Definition,
                                   const std::function<void(_CVariable&)>& read) = 0;
+  // The object at the position where it is a variable available as stored and not local, as
+  // Object's copy answers GetAvailablePlain and Class().ClassInfo(ddvCLocal) (a class never
+  // made is not local): a copy of its definition as that copy hands it out; else none. Only
+  // the definition is copied, and no part of the stored variable leaves sharing. Raises as
+  // Object does for a position outside the database.
+  virtual ComPtr<_CDefinition> AvailableDeviceVariableAt(std::int32_t Position) = 0;
 };
 
 // A new, empty worker database.

@@ -252,6 +252,21 @@ bool CDDWorkerDB::ReadStoredVariable(_CDefinition* Definition,
   return true;
 }
 
+ComPtr<_CDefinition> CDDWorkerDB::AvailableDeviceVariableAt(std::int32_t Position) {
+  if (!AvailablePlainAt(Position)) return nullptr;
+  const Entry& e = entries_[static_cast<std::size_t>(Position - 1)];
+  if (auto look = plat::query<IDDVariableLook>(e.variable)) {
+    DDVariableLook l;
+    if (!look->LookAtVariable(l) || l.local) return nullptr;
+    return look->CopyOfVariableDefinition();
+  }
+  // A variable of another make is asked through a copy.
+  ComPtr<_CVariable> copy = e.object->GetCopy()->MakeVariable();
+  if (!copy || !copy->GetAvailablePlain()) return nullptr;
+  if (copy->Class() && copy->Class()->ClassInfo(ddvCLocal)) return nullptr;
+  return copy->Definition();
+}
+
 void CDDWorkerDB::WriteValue(_CDefinition* Definition, const plat::Variant& value) {
   const std::string name = definitionName(Definition);
   Entry* e = find(name);

@@ -209,6 +209,51 @@ TEST_F(PropertyBagImage, ManyNamesAreEachFoundByAnyCaseAndKeepTheirOrder) {
   EXPECT_EQ(again->Read(name(1), &v), plat::E_INVALIDARG);
 }
 
+// A name written again takes the new content whatever the old one was: a value, an object or
+// Nothing, and a value written from the bag's own entry.
+TEST_F(PropertyBagImage, ANameWrittenAgainHoldsOnlyItsNewContent) {
+  const Variant object = Variant::unknown(ComPtr<plat::Unknown>(node("kept")->identity()));
+  const Variant nothing = Variant::dispatch(nullptr);
+  const Variant text("text");
+  const Variant bytes = Variant::bytes(reinterpret_cast<const std::uint8_t*>("\1\2\3"), 3, 1);
+  const Variant contents[] = {text, bytes, object, nothing, Variant(std::int16_t{7})};
+  for (const Variant& first : contents) {
+    for (const Variant& second : contents) {
+      SCOPED_TRACE(first.vt() * 100 + second.vt());
+      ComPtr<PropertyBag> bag = plat::makePropertyBag();
+      ASSERT_EQ(bag->Write("Before", Variant(std::int32_t{1})), plat::S_OK);
+      ASSERT_EQ(bag->Write("Name", first), plat::S_OK);
+      ASSERT_EQ(bag->Write("NAME", second), plat::S_OK);
+      EXPECT_EQ(bag->names(), (std::vector<std::string>{"Before", "Name"}));
+      const ComPtr<PropertyBag> again = reloaded(*bag);
+      for (PropertyBag* b : {bag.get(), again.get()}) {
+        Variant v;
+        ASSERT_EQ(b->Read("name", &v), plat::S_OK);
+        ASSERT_EQ(v.vt(), second.vt());
+        if (second.isObject()) {
+          ComPtr<INode> got = plat::query<INode>(v.objectPtr());
+          EXPECT_EQ(got != nullptr, second.objectPtr() != nullptr);
+          if (got) EXPECT_EQ(got->label(), "kept");
+        } else if (second.vt() == bytes.vt()) {
+          ASSERT_EQ(v.array().size(), 3u);
+          EXPECT_EQ(v.array().lower(), 1);
+          EXPECT_EQ(v.array().bytes()[2], 3);
+        } else {
+          EXPECT_EQ(plat::compare(v, second, 0), plat::VarCmp::Eq);
+        }
+      }
+    }
+  }
+  // A value read from the bag and written back under its own name stays as it was.
+  ComPtr<PropertyBag> bag = plat::makePropertyBag();
+  ASSERT_EQ(bag->Write("Name", text), plat::S_OK);
+  Variant v;
+  ASSERT_EQ(bag->Read("Name", &v), plat::S_OK);
+  ASSERT_EQ(bag->Write("Name", v), plat::S_OK);
+  ASSERT_EQ(reloaded(*bag)->Read("Name", &v), plat::S_OK);
+  EXPECT_EQ(v.str(), "text");
+}
+
 TEST_F(PropertyBagImage, ValuesTheImageCannotHoldAreRefusedWhenWritten) {
   ComPtr<PropertyBag> bag = plat::makePropertyBag();
   bag->Write("Kept", Variant(std::int32_t{1}));

@@ -61,6 +61,47 @@ TEST(LanguageText, SelectsThePartsOfTheLanguageWithFallbacks) {
         << c.text << " / " << c.language.toText();
 }
 
+// The selection as a view answers what the selection as a text answers, or declines.
+TEST(LanguageText, ASelectionThatIsOnePieceIsViewedInPlace) {
+  struct Case {
+    std::string_view text, language;
+    bool inPlace;
+  };
+  const std::string_view device = "Device|de|Gerät|fr|Appareil";
+  const Case cases[] = {
+      {device, "de", true},
+      {device, "fr", true},
+      {device, "en", true},
+      {device, "it", true},
+      {device, "", false},  // every coded part, joined
+      {"|de|Gerät|001Device|fr|Appareil", "es", true},
+      {"|de|Gerät|fr|Appareil", "it", true},
+      {"Level|049Füllstand|033Niveau", "de", true},
+      {"A|de|B|049C", "de", false},
+      {"A|en|B|de|C", "fr", false},  // two English parts, joined
+      {"A|de|B", "DE", true},
+      {"Device|de||fr|Appareil", "fr", true},
+      {"|de||fr|Appareil", "fr", true},
+      {"|abc", "de", true},
+      {"|éé", "de", true},
+      {"Device|de", "de", true},
+      {"", "de", true},
+      {"Device|ru|Прибор", "ru", false},  // a Russian part may be converted
+      {"Device|de|Gerät", "ru", false},
+  };
+  for (const Case& c : cases) {
+    std::string_view part = "left over";
+    const bool inPlace = SelectLanguagePartFor(c.text, c.language, part);
+    EXPECT_EQ(inPlace, c.inPlace) << c.text << " / " << c.language;
+    if (!inPlace) continue;
+    EXPECT_EQ(std::string(part), SelectLanguageTextFor(c.text, c.language))
+        << c.text << " / " << c.language;
+    EXPECT_TRUE(part.empty() || (part.data() >= c.text.data() &&
+                                 part.data() + part.size() <= c.text.data() + c.text.size()))
+        << c.text << " / " << c.language;
+  }
+}
+
 TEST(LanguageText, LongTextsHaveNoPositionLimit) {
   const std::string english(40000, 'a');
   EXPECT_EQ(SelectLanguageText(english + "|de|Gerät", "de"), "Gerät");

@@ -354,6 +354,37 @@ TEST_F(BusinessObjectTest, OnlineSetHoldsAvailableNonLocalVariablesWithTheirTime
   EXPECT_EQ(offlineAttrs->data().toText().find("DATE\u2020"), std::string::npos);
 }
 
+// An offline entry shows the availability a copy would answer at the save, its expiry
+// included; the save stores nothing of it.
+TEST_F(BusinessObjectTest, OfflineEntriesShowAnAvailabilityThatRanOutAndStoreNothingOfIt) {
+  auto bo = configured();
+  auto model = bo->OfflineModel();
+  // Every variable's availability runs out a second after it was set.
+  write(model.get(), "__VXR__StaticAvailTime", Variant(1.0));
+  write(model.get(), "__VXR__DynAvailTime", Variant(1.0));
+  auto setAvailable = [&](std::string_view name) {
+    auto v = variable(model.get(), name);
+    ASSERT_TRUE(v) << name;
+    v->Available(true);
+    model->DDWorkerDB()->WriteObject(v->MakeObject().get());
+  };
+  setAvailable("damping");
+  clock->advance(2000);
+  setAvailable("limit");
+  image(bo.get());
+  for (auto [name, shown] : {std::pair{"damping", "0"}, std::pair{"limit", "1"}}) {
+    SCOPED_TRACE(name);
+    const std::string attributes =
+        VXRHCRVH__000Vav::FindPersistItem(bo->OfflineItemList(), kP + name + kAttrs)
+            ->data()
+            .toText();
+    EXPECT_NE(attributes.find(std::string("Avai\u2020") + shown + '\0'), std::string::npos)
+        << attributes;
+    EXPECT_TRUE(variable(model.get(), name)->GetAvailablePlain())
+        << "the stored availability is left as it was";
+  }
+}
+
 TEST_F(BusinessObjectTest, DayNumberIsWrittenWithAPointUnderAnyLocale) {
   auto bo = configured();
   auto online = bo->OnlineComponentsObject();

@@ -101,6 +101,42 @@ TEST(WorkerDBStoredReading, AnswersWhatTheCopyReadObjectHandsOutWouldSay) {
   EXPECT_FALSE(reading->ReadAvailableValue(nullptr, none));
 }
 
+// The variables a save collects by position: what Object's copy answers, without the copy.
+TEST(WorkerDBStoredVariables, AvailableDeviceVariablesByPositionAnswerAsTheCopies) {
+  Model m;
+  m.add({.name = "on", .value = plat::Variant(4.5), .available = true});
+  m.add({.name = "off", .value = plat::Variant(2.0)});
+  m.add({.name = "localOn", .value = plat::Variant(1.0), .available = true, .local = true});
+  m.add("menu", ddoKMenuDef);
+  ComPtr<_CVariable> classless = create<_CVariable>();
+  classless->Definition(def("Classless").get());
+  classless->Available(true);
+  m.store->AddObject(classless->MakeObject().get());
+  auto stored = plat::query<VXRHCRVH__000Vav::IStoredVariables>(m.db);
+  ASSERT_TRUE(stored);
+  const char* const expected[] = {"on", nullptr, nullptr, nullptr, "Classless"};
+  ASSERT_EQ(m.store->Count(), static_cast<std::int32_t>(std::size(expected)));
+  for (std::int32_t i = 1; i <= m.store->Count(); ++i) {
+    SCOPED_TRACE(i);
+    ComPtr<_CDefinition> looked = stored->AvailableDeviceVariableAt(i);
+    ComPtr<_CObject> object = m.store->Object(plat::Variant(i));
+    ComPtr<_CVariable> copy =
+        object->ObjectDefinition()->Kind() == ddoKVariableDef ? object->MakeVariable() : nullptr;
+    const bool collected = copy && copy->GetAvailablePlain() &&
+                           !(copy->Class() && copy->Class()->ClassInfo(ddvCLocal));
+    ASSERT_EQ(looked != nullptr, collected);
+    ASSERT_EQ(expected[i - 1] != nullptr, collected);
+    if (!looked) continue;
+    EXPECT_EQ(looked->Name(), expected[i - 1]);
+    EXPECT_EQ(looked->Kind(), ddoKVariableDef);
+    // The definition is a copy of its own: renaming it reaches no stored variable.
+    looked->Name("renamed");
+    EXPECT_EQ(m.store->Object(plat::Variant(i))->ObjectDefinition()->Name(), expected[i - 1]);
+  }
+  for (std::int32_t outside : {0, m.store->Count() + 1})
+    EXPECT_THROW(stored->AvailableDeviceVariableAt(outside), plat::ComError);
+}
+
 TEST(WorkerDBStoredReading, CountsAsAReadForTheLifeSignal) {
   Model m;
   m.add({.name = "v", .value = plat::Variant(1.0), .available = true});
