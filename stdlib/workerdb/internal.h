@@ -64,7 +64,7 @@ std::string definitionName(VXRHartTypes::_CDefinition* definition) noexcept;
 struct RecursionFlag;
 
 // Positions filed by name without a node per name: open addressing with linear probing over a
-// power-of-two table of slots, at most three quarters full. A slot holds a position and the
+// power-of-two table of slots, at most half full. A slot holds a position and the
 // upper half of its key's hash, so a probe compares names only where those agree. Keys are
 // hashed and compared as NameHash and NameEq do; keyAt(position) answers the key filed for a
 // position (the caller keeps the keys, the index only positions).
@@ -87,7 +87,7 @@ class PositionIndex {
   // Files a position under a key that is not filed yet.
   template <class KeyAt>
   void add(std::string_view key, std::uint32_t position, const KeyAt& keyAt) {
-    if ((count_ + 1) * 4 > slots_.size() * 3) {
+    if ((count_ + 1) * 2 > slots_.size()) {
       std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
       old.swap(slots_);
       for (const Slot& s : old)
