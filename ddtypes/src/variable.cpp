@@ -149,8 +149,10 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   void InRecursion(bool v) override { inRecursion_ = v; }
   std::string ErrorText() override { return seen().errorText.str(); }
   void ErrorText(std::string_view v) override { setRareText(&Rare::errorText, v); }
-  std::int32_t ErrorCode() override { return errorCode_; }
-  void ErrorCode(std::int32_t v) override { errorCode_ = v; }
+  std::int32_t ErrorCode() override { return seen().errorCode; }
+  void ErrorCode(std::int32_t v) override {
+    if (v != 0 || rare_) rare().errorCode = v;
+  }
   double LastSetTime() override { return lastSetTime_; }
   void LastSetTime(double v) override { lastSetTime_ = v; }
   ComPtr<plat::Unknown> GetHandlingObj() override { return handling_.live(); }
@@ -329,7 +331,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
       s += boolText(inReadRecursion_);
       s += ", ErrorText:";
       s += seen().errorText.view();
-      s += ", ErrorCode:" + std::to_string(errorCode_);
+      s += ", ErrorCode:" + std::to_string(seen().errorCode);
       s += ", LastSetTime:" + valueText(Variant::date(lastSetTime_));
       s += ", ReadTimeout:" + std::to_string(seen().readTimeout);
       s += ", WriteTimeout:" + std::to_string(seen().writeTimeout);
@@ -384,6 +386,12 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
            r.relations.isPrivate();
   }
 
+  // The flags of the parts made fill the room after the reference count of the base: a
+  // variable that was never filled (most of those the worker database stores) takes 152 bytes.
+ private:
+  std::uint32_t made_ = 0;
+
+ public:
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKVariableDef);
 
  private:
@@ -626,6 +634,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     ComPtr<_CDefinition> unitVariable;
     SharedPart<_CDefinitionList> actions[6];
     SharedPart<_CVariableDefinitionSet> relations;
+    std::int32_t errorCode = 0;
     std::int16_t readTimeout = kNoTimeout;
     std::int16_t writeTimeout = kNoTimeout;
   };
@@ -684,14 +693,12 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     }
     copyLazy(to.rare().relations, to.made_, from.rare_->relations, from.made_, kMadeRelations);
   }
-  std::uint32_t made_ = 0;
   bool validity_ = true;
   bool toBeWritten_ = false;
   bool isChecked_ = true;
   bool inRecursion_ = false;
   bool inReadRecursion_ = false;
   bool available_ = false;
-  std::int32_t errorCode_ = 0;
   std::int32_t availability_ = -1;
   std::int32_t dynAvailability_ = -1;
   double lastSetTime_ = 0;
@@ -709,7 +716,8 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
       value<&CVariable::value_, &variantEqual>(),
       Field<CVariable>{"", 0, 0, &copyRare<&Rare::errorText>, &equalRare<&Rare::errorText>,
                        nullptr},
-      value<&CVariable::errorCode_>(),
+      Field<CVariable>{"", 0, 0, &copyRare<&Rare::errorCode>, &equalRare<&Rare::errorCode>,
+                       nullptr},
       lazy<&CVariable::class_, &CVariable::made_, kMadeClass, &newVariableClass>(),
       Field<CVariable>{"", 0, 0, &copyRare<&Rare::constantUnit>, &equalRare<&Rare::constantUnit>,
                        nullptr},
@@ -746,6 +754,8 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
 };
 
 }  // namespace
+
+static_assert(sizeof(void*) != 8 || sizeof(CVariable) <= 152, "a variable stays within 152 bytes");
 
 ComPtr<_CVariable> newVariable() { return plat::makeObject<CVariable>(); }
 

@@ -444,6 +444,8 @@ TEST(Variable, SeldomSetAttributesTravelWithCopiesInBothDirections) {
        [](_CVariable& v) { return static_cast<bool>(v.UnitVariable()); }},
       {"error text", [](_CVariable& v) { v.ErrorText("out of range"); },
        [](_CVariable& v) { return v.ErrorText() == "out of range"; }},
+      {"error code", [](_CVariable& v) { v.ErrorCode(12); },
+       [](_CVariable& v) { return v.ErrorCode() == 12; }},
       {"read time-out", [](_CVariable& v) { v.ReadTimeout(5); },
        [](_CVariable& v) { return v.ReadTimeout() == 5; }},
       {"write time-out", [](_CVariable& v) { v.WriteTimeout(6); },
