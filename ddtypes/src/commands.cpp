@@ -179,10 +179,16 @@ class CCommand final : public TopLevel<CCommand, _CCommand> {
  public:
   std::int16_t Number() override { return number_; }
   void Number(std::int16_t v) override { number_ = v; }
-  ComPtr<_CTransactionSet> Transactions() override { return transactions_; }
-  void Transactions(_CTransactionSet* v) override { transactions_ = v; }
-  ComPtr<_CResponseCodeSet> ResponseCodes() override { return codes_; }
-  void ResponseCodes(_CResponseCodeSet* v) override { codes_ = v; }
+  ComPtr<_CTransactionSet> Transactions() override {
+    return made(transactions_, made_, kMadeTransactions, &newTransactionSet);
+  }
+  void Transactions(_CTransactionSet* v) override {
+    storeMade(transactions_, made_, kMadeTransactions, v);
+  }
+  ComPtr<_CResponseCodeSet> ResponseCodes() override {
+    return made(codes_, made_, kMadeCodes, &newResponseCodeSet);
+  }
+  void ResponseCodes(_CResponseCodeSet* v) override { storeMade(codes_, made_, kMadeCodes, v); }
   bool InRecursion() override { return inRecursion_; }
   void InRecursion(bool v) override { inRecursion_ = v; }
   ComPtr<_CDefinition> Definition() override { return def_; }
@@ -204,11 +210,26 @@ class CCommand final : public TopLevel<CCommand, _CCommand> {
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKCommandDef);
 
  private:
+  // The two sets are made when first asked for or stored (their bits in made_): most
+  // registered commands are never filled, and a set not made reads as a new one.
+  static constexpr std::uint32_t kMadeTransactions = 1, kMadeCodes = 2;
+  // A set as the text form shows it: one not made yet is made (as it reads).
+  template <auto M, std::uint32_t Bit, auto Make>
+  static void setText(std::string& out, const char* label, CCommand& self, int level) {
+    out += label;
+    appendText(out, made(self.*M, self.made_, Bit, Make), level);
+  }
+
   std::int16_t number_ = 0;
   enumDDCommandOperationType operation_ = ddcoTRead;
   bool inRecursion_ = false;
-  ComPtr<_CTransactionSet> transactions_ = newTransactionSet();
-  ComPtr<_CResponseCodeSet> codes_ = newResponseCodeSet();
+  std::uint32_t made_ = 0;
+  ComPtr<_CTransactionSet> transactions_;
+  ComPtr<_CResponseCodeSet> codes_;
+  using LazyTransactions = fields::Lazy<&CCommand::transactions_, &CCommand::made_,
+                                        kMadeTransactions, &newTransactionSet, -1>;
+  using LazyCodes =
+      fields::Lazy<&CCommand::codes_, &CCommand::made_, kMadeCodes, &newResponseCodeSet, -1>;
 
   // The number, transactions and response codes show only from level 13 up; the operation
   // and the recursion flag never.
@@ -217,8 +238,10 @@ class CCommand final : public TopLevel<CCommand, _CCommand> {
       checked<&CCommand::operation_, setter(&CCommand::Operation)>(),
       value<&CCommand::inRecursion_>(),
       checkedChild<&CCommand::def_, setter(&CCommand::Definition)>("", 1, 0),
-      owned<&CCommand::transactions_>(", Transactions:", 13),
-      owned<&CCommand::codes_>(", ResponseCodes:", 13),
+      Field<CCommand>{", Transactions:", 13, 1, &LazyTransactions::copy, &LazyTransactions::equal,
+                      &setText<&CCommand::transactions_, kMadeTransactions, &newTransactionSet>},
+      Field<CCommand>{", ResponseCodes:", 13, 1, &LazyCodes::copy, &LazyCodes::equal,
+                      &setText<&CCommand::codes_, kMadeCodes, &newResponseCodeSet>},
   };
 };
 

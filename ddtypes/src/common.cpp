@@ -1,3 +1,8 @@
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+
 #include "ddtypes/src/internal.h"
 
 #include "ddtypes/src/runtime_objects.h"
@@ -5,6 +10,46 @@
 #include "platform/automation/oledate.h"
 
 namespace VXRHartTypes {
+
+Variant sharedText(std::string_view s) {
+  // Made once and never released: the blocks it holds are held by objects until the process
+  // ends. At most so many texts and bytes, so that texts made at run time cannot grow it
+  // without end. A driver sets its texts from the same tables every time: the last text seen
+  // at each place of memory is found again by its place (checked by its bytes, so that a
+  // place used again for other bytes finds nothing) without hashing the text.
+  constexpr std::size_t kMaxTexts = 32768, kMaxBytes = std::size_t{8} << 20, kPlaces = 4096;
+  struct Place {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    Variant text;
+  };
+  struct Pool {
+    std::mutex lock;
+    std::unordered_map<std::string_view, Variant> texts;  // keys view the blocks held
+    std::size_t bytes = 0;
+    Place places[kPlaces];
+  };
+  static Pool* const pool = new Pool;
+  const auto at = reinterpret_cast<std::uintptr_t>(s.data());
+  Place& place = pool->places[((at >> 3) ^ (at >> 15) ^ s.size()) % kPlaces];
+  std::lock_guard<std::mutex> hold(pool->lock);
+  if (place.data == s.data() && place.size == s.size() &&
+      std::memcmp(place.text.str().data(), s.data(), s.size()) == 0)
+    return place.text;
+  Variant text;
+  if (auto it = pool->texts.find(s); it != pool->texts.end()) {
+    text = it->second;
+  } else {
+    text = Variant(s);
+    if (pool->texts.size() >= kMaxTexts || pool->bytes + s.size() > kMaxBytes) return text;
+    pool->texts.emplace(std::string_view(text.str()), text);
+    pool->bytes += s.size();
+  }
+  place.data = s.data();
+  place.size = s.size();
+  place.text = text;
+  return text;
+}
 
 void raiseArg(std::string_view source, std::string_view description) {
   plat::raiseError(plat::E_INVALIDARG, std::string(source), std::string(description));

@@ -210,8 +210,10 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
     return t ? t->topVariableLook() : nullptr;
   }
 
-  SharedPart<IDDTopLevel> top_;
+  // The first stamp fills the room after the reference count of the base, so that a wrapper
+  // (one for every object the worker database stores) takes 40 bytes, not 48.
   std::int32_t changeLevel_ = 0;
+  SharedPart<IDDTopLevel> top_;
   std::int32_t lastChangeLevel_ = 0;
   bool attributesAvailable_ = false;
 
@@ -283,6 +285,8 @@ ComPtr<_CDefinition> newDefinition(std::string_view name, enumDDObjectKind kind)
   return plat::makeObject<CDefinition>(name, kind);
 }
 ComPtr<_CDefinition> newDefinition() { return plat::makeObject<CDefinition>(); }
+static_assert(sizeof(void*) != 8 || sizeof(CObject) <= 40, "a wrapper stays within 40 bytes");
+
 ComPtr<_CObject> newObjectWrapper(plat::Unknown* wrapped) {
   auto o = plat::makeObject<CObject>();
   o->UntypedObject(wrapped);

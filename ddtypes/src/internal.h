@@ -68,6 +68,14 @@ Impl* exactImpl(I* p) {
   return p && typeid(*p) == typeid(Impl) ? static_cast<Impl*>(p) : nullptr;
 }
 
+// The block of a text of at least kSharedTextLength bytes (every text but the empty one),
+// shared by every object of the process that holds the same text (common.cpp): the DD's names,
+// help, descriptions and labels are the same in every instance of a driver. The pool keeps at
+// most a bounded number of texts; a text beyond it gets a block of its own. A block the pool
+// holds is never changed in place.
+inline constexpr std::size_t kSharedTextLength = 1;
+Variant sharedText(std::string_view s);
+
 // A text stored as a shared immutable block: copies share it.
 class Text {
  public:
@@ -78,6 +86,8 @@ class Text {
   void set(std::string_view s) {
     if (s.empty())
       v_.clear();
+    else if (s.size() >= kSharedTextLength)
+      v_ = sharedText(s);
     else
       v_ = Variant(s);
   }

@@ -1,6 +1,7 @@
 // Variables: DD attributes, the value with its set time and availability, run-time flags, the
 // conversion of stored texts, unit recalculation and the checks of values against the type.
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "ddtypes/hart_date.h"
@@ -83,6 +84,7 @@ std::optional<std::int32_t> readIntegerText(std::string_view s) {
 
 namespace {
 
+constexpr std::int16_t kNoTimeout = -1;
 constexpr std::uint32_t kMadeClass = 1, kMadeType = 2, kMadeRelations = 4, kMadeAction0 = 8;
 
 double nowDate() { return plat::currentClock().now(); }
@@ -98,14 +100,19 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     return made(class_, made_, kMadeClass, &newVariableClass);
   }
   void Class(_CVariableClass* v) override { storeMade(class_, made_, kMadeClass, v); }
-  std::string ConstantUnit() override { return constantUnit_.str(); }
-  void ConstantUnit(std::string_view v) override { constantUnit_.set(v); }
-  std::string VariableUnit() override { return variableUnit_.str(); }
-  void VariableUnit(std::string_view v) override { variableUnit_.set(v); }
-  ComPtr<_CDefinition> UnitVariable() override { return unitVariable_; }
-  void UnitVariable(_CDefinition* v) override { unitVariable_ = v; }
-  Variant DefaultValue() override { return default_; }
-  void DefaultValue(const Variant& v) override { default_ = v.deref(); }
+  std::string ConstantUnit() override { return seen().constantUnit.str(); }
+  void ConstantUnit(std::string_view v) override { setRareText(&Rare::constantUnit, v); }
+  std::string VariableUnit() override { return seen().variableUnit.str(); }
+  void VariableUnit(std::string_view v) override { setRareText(&Rare::variableUnit, v); }
+  ComPtr<_CDefinition> UnitVariable() override { return seen().unitVariable; }
+  void UnitVariable(_CDefinition* v) override {
+    if (v || rare_) rare().unitVariable = v;
+  }
+  Variant DefaultValue() override { return seen().defaultValue; }
+  void DefaultValue(const Variant& v) override {
+    Variant x = v.deref();
+    if (!x.isEmpty() || rare_) rare().defaultValue = std::move(x);
+  }
   std::string Help() override { return help_.str(); }
   void Help(std::string_view v) override { help_.set(v); }
   std::string Label() override { return label_.str(); }
@@ -122,10 +129,14 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   void PreWriteActions(_CDefinitionList* v) override { setAction(4, v); }
   ComPtr<_CDefinitionList> PostWriteActions() override { return action(5); }
   void PostWriteActions(_CDefinitionList* v) override { setAction(5, v); }
-  std::int16_t ReadTimeout() override { return readTimeout_; }
-  void ReadTimeout(std::int16_t v) override { readTimeout_ = v; }
-  std::int16_t WriteTimeout() override { return writeTimeout_; }
-  void WriteTimeout(std::int16_t v) override { writeTimeout_ = v; }
+  std::int16_t ReadTimeout() override { return seen().readTimeout; }
+  void ReadTimeout(std::int16_t v) override {
+    if (v != kNoTimeout || rare_) rare().readTimeout = v;
+  }
+  std::int16_t WriteTimeout() override { return seen().writeTimeout; }
+  void WriteTimeout(std::int16_t v) override {
+    if (v != kNoTimeout || rare_) rare().writeTimeout = v;
+  }
   ComPtr<_CType> TypeInfo() override { return made(type_, made_, kMadeType, &newType); }
   void TypeInfo(_CType* v) override { storeMade(type_, made_, kMadeType, v); }
   bool Validity() override { return validity_; }
@@ -136,10 +147,12 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   void IsChecked(bool v) override { isChecked_ = v; }
   bool InRecursion() override { return inRecursion_; }
   void InRecursion(bool v) override { inRecursion_ = v; }
-  std::string ErrorText() override { return errorText_.str(); }
-  void ErrorText(std::string_view v) override { errorText_.set(v); }
-  std::int32_t ErrorCode() override { return errorCode_; }
-  void ErrorCode(std::int32_t v) override { errorCode_ = v; }
+  std::string ErrorText() override { return seen().errorText.str(); }
+  void ErrorText(std::string_view v) override { setRareText(&Rare::errorText, v); }
+  std::int32_t ErrorCode() override { return seen().errorCode; }
+  void ErrorCode(std::int32_t v) override {
+    if (v != 0 || rare_) rare().errorCode = v;
+  }
   double LastSetTime() override { return lastSetTime_; }
   void LastSetTime(double v) override { lastSetTime_ = v; }
   ComPtr<plat::Unknown> GetHandlingObj() override { return handling_.live(); }
@@ -224,9 +237,9 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
       return value_;
     }
     Variant taken;
-    if (!default_.isEmpty()) {
-      default_ = normalised(default_);
-      taken = default_;
+    if (rare_ && !rare_->defaultValue.isEmpty()) {
+      rare_->defaultValue = normalised(rare_->defaultValue);
+      taken = rare_->defaultValue;
     } else {
       taken = GetLegalValue();
     }
@@ -242,21 +255,21 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     lastSetTime_ = nowDate();
   }
   ComPtr<_CVariableDefinitionSet> Relations() override {
-    return made(relations_, made_, kMadeRelations, &newVariableDefinitionSet);
+    return made(rare().relations, made_, kMadeRelations, &newVariableDefinitionSet);
   }
   void Relations(_CVariableDefinitionSet* v) override {
-    storeMade(relations_, made_, kMadeRelations, v);
+    storeMade(rare().relations, made_, kMadeRelations, v);
   }
   void RecalcToUnit(std::string_view NewUnit) override {
     bool wasDefault = false;
-    plat::ignoreErrors([&] { wasDefault = variantEqual(value_, default_); });
+    plat::ignoreErrors([&] { wasDefault = variantEqual(value_, seen().defaultValue); });
     plat::ignoreErrors([&] {
       double d = Value().toR8();
-      double r = runtime_objects::reScaleValue(d, variableUnit_.view(), NewUnit);
+      double r = runtime_objects::reScaleValue(d, seen().variableUnit.view(), NewUnit);
       Value(Variant(r));
-      if (wasDefault) default_ = value_;
+      if (wasDefault) rare().defaultValue = value_;
     });
-    variableUnit_.set(NewUnit);
+    setRareText(&Rare::variableUnit, NewUnit);
   }
   bool Available() override {
     if (available_ && expired()) available_ = false;
@@ -273,7 +286,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   bool GetAvailablePlain() override { return available_; }
   Variant GetValuePlain() override { return value_; }
   bool InitialValue() override {
-    plat::VarCmp c = plat::compare(value_, default_);
+    plat::VarCmp c = plat::compare(value_, seen().defaultValue);
     if (c == plat::VarCmp::Null)
       plat::raiseError(plat::rt::InvalidUseOfNull, "CVariable.InitialValue");
     return c == plat::VarCmp::Eq;
@@ -294,14 +307,14 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
       s += ", Label:";
       s += label_.view();
       s += ", ConstantUnit:";
-      s += constantUnit_.view();
+      s += seen().constantUnit.view();
       s += ", VariableUnit:";
-      s += variableUnit_.view();
+      s += seen().variableUnit.view();
       s += ", UnitVariable:";
-      appendText(s, unitVariable_, InfoLevel - 1);
+      appendText(s, seen().unitVariable, InfoLevel - 1);
       s += ", Available:";
       s += boolText(available_);
-      s += ", DefaultValue:" + (secret ? std::string(kSecretMask) : valueText(default_));
+      s += ", DefaultValue:" + (secret ? std::string(kSecretMask) : valueText(seen().defaultValue));
       s += ", ToBeWritten:";
       s += boolText(toBeWritten_);
       s += ", Validity:";
@@ -317,21 +330,21 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
       s += ", InReadRecursion:";
       s += boolText(inReadRecursion_);
       s += ", ErrorText:";
-      s += errorText_.view();
-      s += ", ErrorCode:" + std::to_string(errorCode_);
+      s += seen().errorText.view();
+      s += ", ErrorCode:" + std::to_string(seen().errorCode);
       s += ", LastSetTime:" + valueText(Variant::date(lastSetTime_));
-      s += ", ReadTimeout:" + std::to_string(readTimeout_);
-      s += ", WriteTimeout:" + std::to_string(writeTimeout_);
+      s += ", ReadTimeout:" + std::to_string(seen().readTimeout);
+      s += ", WriteTimeout:" + std::to_string(seen().writeTimeout);
       s += ", m_Handling:" + handling_.text();
       s += ", m_Relations:";
-      appendText(s, peekMade(relations_, made_, kMadeRelations, &newVariableDefinitionSet),
+      appendText(s, peekMade(rare().relations, made_, kMadeRelations, &newVariableDefinitionSet),
                  InfoLevel - 2);
       static constexpr const char* kLabels[] = {
           ", PreEditActions:",  ", PostEditActions:", ", PreReadActions:",
           ", PostReadActions:", ", PreWriteActions:", ", PostWriteActions:"};
       for (int i = 0; i < 6; ++i) {
         s += kLabels[i];
-        appendText(s, peekMade(actions_[i], made_, kMadeAction0 << i, &newDefinitionList),
+        appendText(s, peekMade(rare().actions[i], made_, kMadeAction0 << i, &newDefinitionList),
                    InfoLevel - 2);
       }
     }
@@ -383,12 +396,21 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   IDDVariableLook* topVariableLook() override { return this; }
 
   bool partsPrivate() {
-    return privateChild(def_) && !handling_.isLive() && class_.isPrivate() &&
-           actions_[0].isPrivate() && actions_[1].isPrivate() && actions_[2].isPrivate() &&
-           actions_[3].isPrivate() && actions_[4].isPrivate() && actions_[5].isPrivate() &&
-           type_.isPrivate() && relations_.isPrivate();
+    if (!(privateChild(def_) && !handling_.isLive() && class_.isPrivate() && type_.isPrivate()))
+      return false;
+    if (!rare_) return true;
+    const Rare& r = *rare_;
+    return r.actions[0].isPrivate() && r.actions[1].isPrivate() && r.actions[2].isPrivate() &&
+           r.actions[3].isPrivate() && r.actions[4].isPrivate() && r.actions[5].isPrivate() &&
+           r.relations.isPrivate();
   }
 
+  // The flags of the parts made fill the room after the reference count of the base: a
+  // variable that was never filled (most of those the worker database stores) takes 152 bytes.
+ private:
+  std::uint32_t made_ = 0;
+
+ public:
   ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKVariableDef);
 
  private:
@@ -405,10 +427,10 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     return class_.peek()->ClassInfo(ddvCDynamic);
   }
   ComPtr<_CDefinitionList> action(int i) {
-    return made(actions_[i], made_, kMadeAction0 << i, &newDefinitionList);
+    return made(rare().actions[i], made_, kMadeAction0 << i, &newDefinitionList);
   }
   void setAction(int i, _CDefinitionList* v) {
-    storeMade(actions_[i], made_, kMadeAction0 << i, v);
+    storeMade(rare().actions[i], made_, kMadeAction0 << i, v);
   }
   bool isSecret() {
     std::string name;
@@ -622,50 +644,117 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     }
   }
 
-  std::uint32_t made_ = 0;
-  std::int16_t readTimeout_ = -1;
-  std::int16_t writeTimeout_ = -1;
+  // The attributes most variables never set (a registered variable sets none, a filled one
+  // seldom one): kept in a block of their own, made when one of them is first given a value
+  // other than the one it starts with. Without the block every one of them reads as it starts.
+  struct Rare {
+    Variant defaultValue;
+    Text constantUnit, variableUnit, errorText;
+    ComPtr<_CDefinition> unitVariable;
+    SharedPart<_CDefinitionList> actions[6];
+    SharedPart<_CVariableDefinitionSet> relations;
+    std::int32_t errorCode = 0;
+    std::int16_t readTimeout = kNoTimeout;
+    std::int16_t writeTimeout = kNoTimeout;
+  };
+  // What a variable without the block reads: never changed.
+  static const Rare& noRare() {
+    static const Rare* const kNone = new Rare;
+    return *kNone;
+  }
+  const Rare& seen() const { return rare_ ? *rare_ : noRare(); }
+  Rare& rare() {
+    if (!rare_) rare_ = std::make_unique<Rare>();
+    return *rare_;
+  }
+  void setRareText(Text Rare::*text, std::string_view v) {
+    if (!v.empty() || rare_) (rare().*text).set(v);
+  }
+
+  // The field steps of the block: a copy between two variables without it changes nothing.
+  template <auto M>
+  static void copyRare(CVariable& to, CVariable& from) {
+    if (!to.rare_ && !from.rare_) return;
+    fields::assign(to.rare().*M, from.seen().*M);
+  }
+  template <auto M, auto Eq = nullptr>
+  static bool equalRare(CVariable& a, CVariable& b) {
+    if constexpr (std::is_null_pointer_v<decltype(Eq)>)
+      return fields::same(a.seen().*M, b.seen().*M);
+    else
+      return Eq(a.seen().*M, b.seen().*M);
+  }
+  static bool equalUnitVariable(CVariable& a, CVariable& b) {
+    return bothEqual(a.seen().unitVariable, b.seen().unitVariable);
+  }
+  // The lists and the relations are made on first use (their bits in made_); a made one has
+  // the block.
+  template <int I>
+  static void copyAction(CVariable& to, CVariable& from) {
+    constexpr std::uint32_t bit = kMadeAction0 << I;
+    if (!(from.made_ & bit)) {
+      if (to.rare_) to.rare_->actions[I].set(nullptr);
+      to.made_ &= ~bit;
+      return;
+    }
+    copyLazy(to.rare().actions[I], to.made_, from.rare_->actions[I], from.made_, bit);
+  }
+  template <int I>
+  static bool equalAction(CVariable& a, CVariable& b) {
+    return lazyEqual(a.seen().actions[I], a.made_, b.seen().actions[I], b.made_, kMadeAction0 << I,
+                     &newDefinitionList);
+  }
+  static void copyRelations(CVariable& to, CVariable& from) {
+    if (!(from.made_ & kMadeRelations)) {
+      if (to.rare_) to.rare_->relations.set(nullptr);
+      to.made_ &= ~kMadeRelations;
+      return;
+    }
+    copyLazy(to.rare().relations, to.made_, from.rare_->relations, from.made_, kMadeRelations);
+  }
   bool validity_ = true;
   bool toBeWritten_ = false;
   bool isChecked_ = true;
   bool inRecursion_ = false;
   bool inReadRecursion_ = false;
   bool available_ = false;
-  std::int32_t errorCode_ = 0;
   std::int32_t availability_ = -1;
   std::int32_t dynAvailability_ = -1;
   double lastSetTime_ = 0;
   Variant value_;
-  Variant default_;
-  Text constantUnit_, variableUnit_, help_, label_, errorText_;
+  Text help_, label_;
   Bits handling_{2, 0x3};
   SharedPart<_CVariableClass> class_;
-  ComPtr<_CDefinition> unitVariable_;
-  SharedPart<_CDefinitionList> actions_[6];
   SharedPart<_CType> type_;
-  SharedPart<_CVariableDefinitionSet> relations_;
+  std::unique_ptr<Rare> rare_;
 
   // Copied and compared in this order; the relations are copied but not compared. The text
   // form is written by hand: it hides secret values and makes the parts it shows.
   static constexpr Field<CVariable> kFields[] = {
       checkedChild<&CVariable::def_, setter(&CVariable::Definition)>(),
       value<&CVariable::value_, &variantEqual>(),
-      value<&CVariable::errorText_>(),
-      value<&CVariable::errorCode_>(),
+      Field<CVariable>{"", 0, 0, &copyRare<&Rare::errorText>, &equalRare<&Rare::errorText>,
+                       nullptr},
+      Field<CVariable>{"", 0, 0, &copyRare<&Rare::errorCode>, &equalRare<&Rare::errorCode>,
+                       nullptr},
       lazy<&CVariable::class_, &CVariable::made_, kMadeClass, &newVariableClass>(),
-      value<&CVariable::constantUnit_>(),
-      value<&CVariable::variableUnit_>(),
-      bound<&CVariable::unitVariable_>(),
+      Field<CVariable>{"", 0, 0, &copyRare<&Rare::constantUnit>, &equalRare<&Rare::constantUnit>,
+                       nullptr},
+      Field<CVariable>{"", 0, 0, &copyRare<&Rare::variableUnit>, &equalRare<&Rare::variableUnit>,
+                       nullptr},
+      Field<CVariable>{"", 0, 0, &copyRare<&Rare::unitVariable>, &equalUnitVariable, nullptr},
       value<&CVariable::help_>(),
       value<&CVariable::label_>(),
-      lazy<&CVariable::actions_, &CVariable::made_, kMadeAction0 << 0, &newDefinitionList, 0>(),
-      lazy<&CVariable::actions_, &CVariable::made_, kMadeAction0 << 1, &newDefinitionList, 1>(),
-      lazy<&CVariable::actions_, &CVariable::made_, kMadeAction0 << 2, &newDefinitionList, 2>(),
-      lazy<&CVariable::actions_, &CVariable::made_, kMadeAction0 << 3, &newDefinitionList, 3>(),
-      lazy<&CVariable::actions_, &CVariable::made_, kMadeAction0 << 4, &newDefinitionList, 4>(),
-      lazy<&CVariable::actions_, &CVariable::made_, kMadeAction0 << 5, &newDefinitionList, 5>(),
-      value<&CVariable::readTimeout_>(),
-      value<&CVariable::writeTimeout_>(),
+      Field<CVariable>{"", 0, 0, &copyAction<0>, &equalAction<0>, nullptr},
+      Field<CVariable>{"", 0, 0, &copyAction<1>, &equalAction<1>, nullptr},
+      Field<CVariable>{"", 0, 0, &copyAction<2>, &equalAction<2>, nullptr},
+      Field<CVariable>{"", 0, 0, &copyAction<3>, &equalAction<3>, nullptr},
+      Field<CVariable>{"", 0, 0, &copyAction<4>, &equalAction<4>, nullptr},
+      Field<CVariable>{"", 0, 0, &copyAction<5>, &equalAction<5>, nullptr},
+      Field<CVariable>{"", 0, 0, &copyRare<&Rare::readTimeout>, &equalRare<&Rare::readTimeout>,
+                       nullptr},
+      Field<CVariable>{"", 0, 0, &copyRare<&Rare::writeTimeout>, &equalRare<&Rare::writeTimeout>,
+                       nullptr},
       lazy<&CVariable::type_, &CVariable::made_, kMadeType, &newType>(),
       value<&CVariable::validity_>(),
       value<&CVariable::available_>(),
@@ -677,13 +766,15 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
       value<&CVariable::inRecursion_>(),
       value<&CVariable::inReadRecursion_>(),
       value<&CVariable::handling_>(),
-      value<&CVariable::default_, &sameValue>(),
-      lazy<&CVariable::relations_, &CVariable::made_, kMadeRelations, &newVariableDefinitionSet>(
-          false),
+      Field<CVariable>{"", 0, 0, &copyRare<&Rare::defaultValue>,
+                       &equalRare<&Rare::defaultValue, &sameValue>, nullptr},
+      Field<CVariable>{"", 0, 0, &copyRelations, &fields::noCompare<CVariable>, nullptr},
   };
 };
 
 }  // namespace
+
+static_assert(sizeof(void*) != 8 || sizeof(CVariable) <= 152, "a variable stays within 152 bytes");
 
 ComPtr<_CVariable> newVariable() { return plat::makeObject<CVariable>(); }
 

@@ -128,3 +128,35 @@ TEST(Command, TextForms) {
   auto d = create<_CTransactionDef>();
   EXPECT_EQ(text(d->ToString(1)), "TransactionDef{Number:0}");
 }
+
+// A command's sets are made when they are first asked for: a command whose sets were never
+// asked for copies, compares and writes as one that made them empty, and a set stored (also
+// none) is what a copy holds.
+TEST(Command, SetsNotAskedForReadAsNewOnesAndStoredOnesTravelWithCopies) {
+  auto untouched = create<_CCommand>();
+  auto asked = create<_CCommand>();
+  EXPECT_EQ(asked->Transactions()->Count(), 0);
+  EXPECT_EQ(asked->ResponseCodes()->Count(), 0);
+  EXPECT_EQ(identity(asked->Transactions()), identity(asked->Transactions()));
+  EXPECT_TRUE(untouched->Compare(asked.get()));
+  EXPECT_TRUE(asked->Compare(untouched.get()));
+  EXPECT_EQ(text(untouched->GetCopy()->ToString(13)), text(asked->ToString(13)));
+
+  auto filled = create<_CCommand>();
+  auto t = create<_CTransaction>();
+  t->TNo(3);
+  filled->Transactions()->Add(t.get());
+  EXPECT_FALSE(untouched->Compare(filled.get()));
+  auto copy = create<_CCommand>();
+  copy->SetFromObject(filled.get());
+  EXPECT_EQ(copy->Transactions()->Count(), 1);
+  EXPECT_NE(identity(copy->Transactions()), identity(filled->Transactions()));
+  copy->SetFromObject(untouched.get());
+  EXPECT_EQ(copy->Transactions()->Count(), 0);
+  EXPECT_TRUE(copy->Compare(untouched.get()));
+
+  auto none = create<_CCommand>();
+  none->ResponseCodes(nullptr);
+  EXPECT_FALSE(none->ResponseCodes());
+  EXPECT_FALSE(none->GetCopy()->ResponseCodes());
+}

@@ -561,3 +561,81 @@ TEST(ValueCheck, LegalFallbackValues) {
   f->TypeInfo()->MinValues(0, plat::Variant(10));
   EXPECT_TRUE(f->GetLegalValue().identical(plat::Variant(10.0f)));
 }
+
+// Each attribute a variable seldom sets, given to one variable only: a copy carries it to a
+// variable that never set any of them, and a copy of a fresh variable takes it away again, so
+// that both sides read and compare as a fresh variable does.
+TEST(Variable, SeldomSetAttributesTravelWithCopiesInBothDirections) {
+  struct Case {
+    const char* attribute;
+    std::function<void(_CVariable&)> set;
+    std::function<bool(_CVariable&)> holds;
+  };
+  const Case cases[] = {
+      {"default", [](_CVariable& v) { v.DefaultValue(plat::Variant(std::int32_t(7))); },
+       [](_CVariable& v) { return !v.DefaultValue().isEmpty(); }},
+      {"constant unit", [](_CVariable& v) { v.ConstantUnit("bar"); },
+       [](_CVariable& v) { return v.ConstantUnit() == "bar"; }},
+      {"variable unit", [](_CVariable& v) { v.VariableUnit("mbar"); },
+       [](_CVariable& v) { return v.VariableUnit() == "mbar"; }},
+      {"unit variable", [](_CVariable& v) { v.UnitVariable(def("u", ddoKVariableDef).get()); },
+       [](_CVariable& v) { return static_cast<bool>(v.UnitVariable()); }},
+      {"error text", [](_CVariable& v) { v.ErrorText("out of range"); },
+       [](_CVariable& v) { return v.ErrorText() == "out of range"; }},
+      {"error code", [](_CVariable& v) { v.ErrorCode(12); },
+       [](_CVariable& v) { return v.ErrorCode() == 12; }},
+      {"read time-out", [](_CVariable& v) { v.ReadTimeout(5); },
+       [](_CVariable& v) { return v.ReadTimeout() == 5; }},
+      {"write time-out", [](_CVariable& v) { v.WriteTimeout(6); },
+       [](_CVariable& v) { return v.WriteTimeout() == 6; }},
+      {"pre-edit actions",
+       [](_CVariable& v) { v.PreEditActions()->Add(def("m", ddoKMethodDef).get(), 1, 0); },
+       [](_CVariable& v) { return v.PreEditActions()->Count() == 1; }},
+      {"post-write actions",
+       [](_CVariable& v) { v.PostWriteActions()->Add(def("m", ddoKMethodDef).get(), 1, 0); },
+       [](_CVariable& v) { return v.PostWriteActions()->Count() == 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attribute);
+    auto holder = create<_CVariable>();
+    c.set(*holder);
+    auto fresh = create<_CVariable>();
+    EXPECT_FALSE(holder->Compare(fresh.get()));
+    auto copy = holder->GetCopy();
+    EXPECT_TRUE(c.holds(*copy));
+    EXPECT_TRUE(copy->Compare(holder.get()));
+    auto taken = create<_CVariable>();
+    taken->SetFromObject(holder.get());
+    EXPECT_TRUE(c.holds(*taken));
+    taken->SetFromObject(fresh.get());
+    EXPECT_FALSE(c.holds(*taken));
+    EXPECT_TRUE(taken->Compare(fresh.get()));
+    EXPECT_EQ(text(taken->ToString(3)), text(fresh->ToString(3)));
+    EXPECT_EQ(taken->ReadTimeout(), -1);
+    EXPECT_TRUE(taken->DefaultValue().isEmpty());
+  }
+}
+
+// Texts are kept once a process where they are equal; a text set from the same place as an
+// earlier one but with other bytes (a buffer written again) is its own text.
+TEST(Variable, TextsSetFromOneBufferWrittenAgainKeepWhatEachWasGiven) {
+  std::string buffer(40, 'a');
+  auto first = create<_CVariable>();
+  first->Help(buffer);
+  first->Label(buffer);
+  buffer[0] = 'b';
+  auto second = create<_CVariable>();
+  second->Help(buffer);
+  buffer.assign(40, 'a');
+  auto third = create<_CVariable>();
+  third->Help(buffer);
+  buffer.assign("short");
+  third->Label(buffer);
+  EXPECT_EQ(first->Help(), std::string(40, 'a'));
+  EXPECT_EQ(first->Label(), std::string(40, 'a'));
+  EXPECT_EQ(second->Help(), "b" + std::string(39, 'a'));
+  EXPECT_EQ(third->Help(), std::string(40, 'a'));
+  EXPECT_EQ(third->Label(), "short");
+  EXPECT_TRUE(first->Compare(first->GetCopy().get()));
+  EXPECT_FALSE(first->Compare(second.get()));
+}

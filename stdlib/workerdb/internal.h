@@ -63,6 +63,58 @@ std::string definitionName(VXRHartTypes::_CDefinition* definition) noexcept;
 
 struct RecursionFlag;
 
+// Positions filed by name without a node per name: open addressing with linear probing over a
+// power-of-two table of slots, at most half full. A slot holds a position and the
+// upper half of its key's hash, so a probe compares names only where those agree. Keys are
+// hashed and compared as NameHash and NameEq do; keyAt(position) answers the key filed for a
+// position (the caller keeps the keys, the index only positions).
+class PositionIndex {
+ public:
+  static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+
+  template <class KeyAt>
+  std::uint32_t find(std::string_view key, const KeyAt& keyAt) const {
+    if (slots_.empty()) return kNone;
+    const std::size_t h = NameHash{}(key);
+    const std::uint32_t tag = tagOf(h);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+      const Slot& s = slots_[i];
+      if (s.position == kNone) return kNone;
+      if (s.tag == tag && NameEq{}(keyAt(s.position), key)) return s.position;
+    }
+  }
+  // Files a position under a key that is not filed yet.
+  template <class KeyAt>
+  void add(std::string_view key, std::uint32_t position, const KeyAt& keyAt) {
+    if ((count_ + 1) * 2 > slots_.size()) {
+      std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
+      old.swap(slots_);
+      for (const Slot& s : old)
+        if (s.position != kNone) place(NameHash{}(keyAt(s.position)), s.position);
+    }
+    place(NameHash{}(key), position);
+    ++count_;
+  }
+
+ private:
+  struct Slot {
+    std::uint32_t position = kNone;
+    std::uint32_t tag = 0;
+  };
+  static std::uint32_t tagOf(std::size_t h) noexcept {
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(h) >> 32);
+  }
+  void place(std::size_t h, std::uint32_t position) noexcept {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = h & mask;
+    while (slots_[i].position != kNone) i = (i + 1) & mask;
+    slots_[i] = Slot{position, tagOf(h)};
+  }
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
+};
+
 // One stored DD object.
 struct Entry {
   ComPtr<_CObject> object;
@@ -261,9 +313,12 @@ class CDDWorkerDB final
   std::int32_t staticAvailTime_ = -1;
   std::deque<Entry> entries_;  // stable addresses while objects are added
   // Positions by name: a plain ASCII name is filed as the entry's own name (the hash and the
-  // comparison fold it), another one under its folded form, kept in foldedNames_.
-  std::unordered_map<std::string_view, std::uint32_t, NameHash, NameEq> index_;
-  std::deque<std::string> foldedNames_;
+  // comparison fold it), another one under its folded form, kept in foldedNames_ by position.
+  PositionIndex index_;
+  std::unordered_map<std::uint32_t, std::string> foldedNames_;
+  // The key filed for a position, and the position filed under a name (kNone for none).
+  std::string_view keyAt(std::uint32_t position) const;
+  std::uint32_t positionOf(std::string_view name) const;
   plat::WeakRef<IDDComponents> componentModel_;
   std::int32_t currentChangeLevel_ = 1;
   std::int32_t cleanChangeLevel_ = 0;

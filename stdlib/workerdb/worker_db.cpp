@@ -60,9 +60,24 @@ bool DependencySet::contains(std::string_view name) const noexcept {
 
 // ---- the store ---------------------------------------------------------------------------------
 
+std::string_view CDDWorkerDB::keyAt(std::uint32_t position) const {
+  if (!foldedNames_.empty()) {
+    auto it = foldedNames_.find(position);
+    if (it != foldedNames_.end()) return it->second;
+  }
+  return entries_[position].name;
+}
+
+std::uint32_t CDDWorkerDB::positionOf(std::string_view name) const {
+  const auto key = [this](std::uint32_t position) { return keyAt(position); };
+  for (char c : name)
+    if (static_cast<unsigned char>(c) >= 0x80) return index_.find(foldName(name), key);
+  return index_.find(name, key);
+}
+
 Entry* CDDWorkerDB::find(std::string_view name) noexcept {
-  auto it = findName(index_, name);
-  return it == index_.end() ? nullptr : &entries_[it->second];
+  const std::uint32_t at = positionOf(name);
+  return at == PositionIndex::kNone ? nullptr : &entries_[at];
 }
 
 Entry* CDDWorkerDB::findAt(std::int32_t& Position, std::string_view name) noexcept {
@@ -71,13 +86,13 @@ Entry* CDDWorkerDB::findAt(std::int32_t& Position, std::string_view name) noexce
     Entry& e = entries_[static_cast<std::size_t>(Position)];
     if (e.name == name || NameEq{}(e.name, name)) return &e;
   }
-  auto it = findName(index_, name);
-  if (it == index_.end()) {
+  const std::uint32_t at = positionOf(name);
+  if (at == PositionIndex::kNone) {
     Position = -1;
     return nullptr;
   }
-  Position = static_cast<std::int32_t>(it->second);
-  return &entries_[it->second];
+  Position = static_cast<std::int32_t>(at);
+  return &entries_[at];
 }
 
 Entry& CDDWorkerDB::require(_CDefinition* definition, std::string_view source) {
@@ -119,13 +134,16 @@ void CDDWorkerDB::AddObject(_CObject* DDObject) {
   for (char c : entry.name)
     if (static_cast<unsigned char>(c) >= 0x80) plain = false;
   std::string folded = plain ? std::string() : foldName(entry.name);
-  if (index_.count(plain ? std::string_view(entry.name) : std::string_view(folded)))
+  const auto keyOf = [this](std::uint32_t position) { return keyAt(position); };
+  if (index_.find(plain ? std::string_view(entry.name) : std::string_view(folded), keyOf) !=
+      PositionIndex::kNone)
     return;  // a second object of that name is dropped silently
   entry.object = DDObject;
   entries_.push_back(std::move(entry));
+  const auto position = static_cast<std::uint32_t>(entries_.size() - 1);
   std::string_view key = entries_.back().name;
-  if (!plain) key = foldedNames_.emplace_back(std::move(folded));
-  index_.emplace(key, static_cast<std::uint32_t>(entries_.size() - 1));
+  if (!plain) key = foldedNames_.emplace(position, std::move(folded)).first->second;
+  index_.add(key, position, keyOf);
   plat::ignoreErrors([&] { applyAvailabilityTimes(entries_.back()); });
 }
 

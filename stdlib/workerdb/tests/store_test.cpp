@@ -61,6 +61,32 @@ TEST(WorkerDBStore, NamesMatchWithoutCaseOfLettersOnly) {
   }
 }
 
+// Many names, some with bytes beyond ASCII, filed while the store grows: each is found by a
+// name in another case as the object registered under it, and a second object of that name
+// is still dropped.
+TEST(WorkerDBStore, EveryNameOfALargeStoreIsFoundWithoutCase) {
+  Model m;
+  const auto nameOf = [](int i) {
+    return (i % 7 == 0 ? std::string("Dämpfung_") : std::string("Level_")) + std::to_string(i);
+  };
+  const auto upper = [](std::string s) {
+    for (char& c : s)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (auto at = s.find("ä"); at != std::string::npos) s.replace(at, 2, "Ä");
+    return s;
+  };
+  constexpr int kNames = 1500;
+  for (int i = 0; i < kNames; ++i) m.add({.name = nameOf(i), .value = plat::Variant(double(i))});
+  for (int i = 0; i < kNames; i += 3)
+    m.add({.name = upper(nameOf(i)), .value = plat::Variant(-1.0)});
+  EXPECT_EQ(m.store->Count(), kNames);
+  for (int i = 0; i < kNames; ++i) {
+    ASSERT_EQ(m.object(upper(nameOf(i)))->ObjectDefinition()->Name(), nameOf(i));
+    ASSERT_EQ(m.var(nameOf(i))->Value().toR8(), double(i));
+  }
+  EXPECT_NE(errorOf([&] { m.store->Object(plat::Variant(std::string("Level_1500"))); }), 0);
+}
+
 TEST(WorkerDBStore, ObjectHandsOutCopies) {
   Model m;
   m.add({.name = "Level", .value = plat::Variant(1.5)});
