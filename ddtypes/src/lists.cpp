@@ -248,26 +248,7 @@ bool innerPartsPrivate(_CDefinitionList* p) { return implPartsPrivate<CDefinitio
 bool innerPartsPrivate(_CElementList* p) { return implPartsPrivate<CElementList>(p); }
 
 void lookAtElements(_CElementList* l, std::vector<DDElementLook>& elements) {
-  auto* list = dynamic_cast<CElementList*>(l);
-  if (!list) {
-    // A list of another library answers through its members.
-    const std::int32_t count = l->Count();
-    for (std::int32_t i = 1; i <= count; ++i) {
-      ComPtr<_CElement> e = l->Item(Variant(i));
-      DDElementLook look;
-      look.value = e->Value();
-      if (ComPtr<_CDefinition> d = e->Definition()) {
-        look.defined = true;
-        look.kind = d->Kind();
-        if (look.kind >= 0) look.name = d->Name();
-      }
-      elements.push_back(std::move(look));
-    }
-    return;
-  }
-  elements.reserve(elements.size() + list->storedCount());
-  for (std::size_t i = 0; i < list->storedCount(); ++i) {
-    _CElement* e = list->storedAt(i);
+  auto add = [&](_CElement* e) {
     DDElementLook look;
     look.value = e->Value();
     if (ComPtr<_CDefinition> d = e->Definition()) {
@@ -276,8 +257,18 @@ void lookAtElements(_CElementList* l, std::vector<DDElementLook>& elements) {
       if (look.kind >= 0) look.name = d->Name();
     }
     elements.push_back(std::move(look));
+  };
+  auto* list = dynamic_cast<CElementList*>(l);
+  if (!list) {
+    // A list of another library answers through its members.
+    const std::int32_t count = l->Count();
+    for (std::int32_t i = 1; i <= count; ++i) add(l->Item(Variant(i)).get());
+    return;
   }
+  elements.reserve(elements.size() + list->storedCount());
+  for (std::size_t i = 0; i < list->storedCount(); ++i) add(list->storedAt(i));
 }
+
 bool innerPartsPrivate(_CMenuItemList* p) { return implPartsPrivate<CMenuItemList>(p); }
 bool innerPartsPrivate(_CEditDisplayItemList* p) {
   return implPartsPrivate<CEditDisplayItemList>(p);

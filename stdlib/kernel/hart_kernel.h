@@ -219,7 +219,8 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   friend class KernelTrace;
   enum class Actions { PreWrite, PostWrite, PreRead, PostRead };
   enum class AsyncRead { Plain, Ex };
-  struct Parts;  // the components of the model, fetched once per member call
+  struct Parts;         // the components of the model, fetched once per member call
+  struct StoredObject;  // a definition's stored object, taken where it is needed
 
   Parts parts();
   void advanceReadCounter();

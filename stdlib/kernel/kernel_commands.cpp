@@ -96,23 +96,12 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
   KernelTrace t(p, "IDDKernel_GetCommand", Definition);
   // The stored object is taken (as a copy, when it is to be filled) only where it is handed out
   // or filled: a refill from a kept fill writes a copy of the kept command instead.
-  IStoredReading* const reading = p.reading();
-  ComPtr<_CObject> stored;
-  bool available = false;
-  std::int32_t lastChange = 0;
-  std::int32_t place = -1;  // the stored object's place in the database
-  if (reading) {
-    if (!reading->ReadObjectStateAt(Definition, available, lastChange, place))
-      plat::raiseError(plat::rt::ObjectNotSet, kSource);
-  } else {
-    stored = required(p.db->ReadObject(Definition));
-    available = stored->AttributesAvailable();
-    lastChange = stored->LastChangeLevel();
-  }
-  auto storedCommand = [&] {
-    if (!stored) stored = required(reading->ObjectAsReadAt(place));
-    return ComPtr<_CCommand>(required(stored->MakeCommand()));
-  };
+  StoredObject at(p, Definition);
+  IStoredReading* const reading = at.reading;
+  ComPtr<_CObject>& stored = at.object;
+  const bool available = at.available;
+  const std::int32_t lastChange = at.lastChange;
+  auto storedCommand = [&] { return ComPtr<_CCommand>(required(at.take()->MakeCommand())); };
   ComPtr<_CCommand> c = available || !reading ? storedCommand() : nullptr;
   const std::string name = Definition->Name();
   if (available && !refill) {

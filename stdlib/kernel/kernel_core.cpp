@@ -154,6 +154,23 @@ IStoredReading* CHARTKernel::Parts::reading() const {
   return reading_;
 }
 
+CHARTKernel::StoredObject::StoredObject(const Parts& p, _CDefinition* definition)
+    : reading(p.reading()) {
+  if (reading) {
+    if (!reading->ReadObjectStateAt(definition, available, lastChange, place))
+      plat::raiseError(plat::rt::ObjectNotSet, kSource);
+    return;
+  }
+  object = required(p.db->ReadObject(definition));
+  available = object->AttributesAvailable();
+  lastChange = object->LastChangeLevel();
+}
+
+_CObject* CHARTKernel::StoredObject::take() {
+  if (!object) object = required(reading->ObjectAsReadAt(place));
+  return object.get();
+}
+
 CHARTKernel::Parts CHARTKernel::parts() {
   Parts p;
   p.model = required(componentModel_.get());

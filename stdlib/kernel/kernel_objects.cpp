@@ -95,22 +95,13 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   advanceReadCounter();
   // The stored object is taken (as a copy, when it is to be filled) only where it is handed out
   // or filled: a refill from a kept fill writes a copy of the kept object instead.
-  IStoredReading* const reading = p.reading();
-  ComPtr<_CObject> stored;
-  bool available = false;
-  std::int32_t lastChange = 0;
-  std::int32_t place = -1;  // the stored object's place in the database
-  if (reading) {
-    if (!reading->ReadObjectStateAt(Definition, available, lastChange, place))
-      plat::raiseError(plat::rt::ObjectNotSet, kSource);
-  } else {
-    stored = required(p.db->ReadObject(Definition));
-    available = stored->AttributesAvailable();
-    lastChange = stored->LastChangeLevel();
-  }
+  StoredObject at(p, Definition);
+  IStoredReading* const reading = at.reading;
+  ComPtr<_CObject>& stored = at.object;
+  const bool available = at.available;
+  const std::int32_t lastChange = at.lastChange;
   auto storedGroup = [&] {
-    if (!stored) stored = required(reading->ObjectAsReadAt(place));
-    return ComPtr<T>(required(plat::query<T>(stored->UntypedObject().get())));
+    return ComPtr<T>(required(plat::query<T>(at.take()->UntypedObject().get())));
   };
   recordDependency(p, Definition, false);
   const std::string name = Definition->Name();

@@ -31,6 +31,20 @@ struct CHARTKernel::Parts {
   mutable bool readingAsked_ = false;
 };
 
+// The stored object of a definition as a member that may fill it first needs it: its state
+// (raises 91 where the database holds none), the object itself taken only where it is handed
+// out or filled (take: a copy where it is to be filled, as ReadObject hands it out).
+struct CHARTKernel::StoredObject {
+  StoredObject(const Parts& p, VXRHartTypes::_CDefinition* definition);
+  VXRHartTypes::_CObject* take();
+
+  IStoredReading* const reading;
+  plat::ComPtr<VXRHartTypes::_CObject> object;
+  bool available = false;
+  std::int32_t lastChange = 0;
+  std::int32_t place = -1;  // the stored object's place in the database
+};
+
 class KernelTrace {
  public:
   KernelTrace(const CHARTKernel::Parts& p, std::string_view entry);
