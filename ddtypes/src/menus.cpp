@@ -46,39 +46,93 @@ void cloneBinding(SharedPart<_CDefinition>& def, SharedPart<_CObject>& obj,
 
 class CMenuItem final : public Dual<_CMenuItem> {
  public:
-  ComPtr<_CDefinition> Definition() override { return def_.own(); }
-  void Definition(_CDefinition* v) override { def_.set(v); }
+  ComPtr<_CDefinition> Definition() override { return def().own(); }
+  void Definition(_CDefinition* v) override {
+    def_.set(v);
+    defMade_ = true;
+  }
   ComPtr<plat::Unknown> GetQualificationObj() override { return bits_.live(); }
   bool Qualification(enumDDMenuItemQualificationType i) override { return bits_.get(i); }
   void Qualification(enumDDMenuItemQualificationType i, bool v) override { bits_.set(i, v); }
   DDT_FIELD_MEMBERS(CMenuItem, "MenuItem{", true);
-  ComPtr<_CObject> obj() override { return obj_.own(); }
+  ComPtr<_CObject> obj() override { return wrapper().own(); }
   void obj(_CObject* v) override {
     if (!v) raiseNoObject("CMenuItem.Obj");
     ComPtr<_CDefinition> x = v->ObjectDefinition();
+    // A definition not made yet is a new uninitialised one, which binds any object.
     bindCheck(def_.peek(), x.get(), "CMenuItem.Obj");
     def_.set(x);
+    defMade_ = true;
     obj_.set(v);
+    objMade_ = true;
   }
+  // A part not made yet is a new one, which nothing outside holds.
   bool partsPrivate() const { return !bits_.isLive() && bindingPrivate(def_, obj_); }
   bool bindsParts() const { return holdsObjectDefinition(def_, obj_); }
-  _CDefinition* peekDefinition() const { return def_.peek(); }
+  _CDefinition* peekDefinition() { return def().peek(); }
   ComPtr<_CMenuItem> clone() {
     auto c = plat::makeObject<CMenuItem>();
     cloneBinding(c->def_, c->obj_, def_, obj_);
+    c->defMade_ = defMade_;
+    c->objMade_ = objMade_;
     c->bits_.copyFrom(bits_);
     return c;
   }
 
  private:
-  SharedPart<_CDefinition> def_ = newDefinition();
+  // A new item holds a new uninitialised definition and an empty wrapper; both are made when
+  // first needed (most items are given a definition, or an object, at once). Until then the
+  // slot is empty and its flag false; a definition set to Nothing leaves the slot empty with
+  // the flag true.
+  SharedPart<_CDefinition>& def() {
+    if (!defMade_) {
+      def_.set(newDefinition());
+      defMade_ = true;
+    }
+    return def_;
+  }
+  SharedPart<_CObject>& wrapper() {
+    if (!objMade_) {
+      obj_.set(newObjectWrapper(nullptr));
+      objMade_ = true;
+    }
+    return obj_;
+  }
+  // The two parts are copied as made or not made, compared and written as made.
+  static void copyDefinition(CMenuItem& to, CMenuItem& from) {
+    to.def_.copyFrom(from.def_);
+    to.defMade_ = from.defMade_;
+  }
+  static bool sameDefinition(CMenuItem& a, CMenuItem& b) {
+    return bothEqual(a.def().peek(), b.def().peek());
+  }
+  static void definitionText(std::string& out, const char* label, CMenuItem& self, int level) {
+    out += label;
+    appendText(out, self.def().peek(), level);
+  }
+  static void copyObject(CMenuItem& to, CMenuItem& from) {
+    to.obj_.copyFrom(from.obj_);
+    to.objMade_ = from.objMade_;
+  }
+  static bool sameObject(CMenuItem& a, CMenuItem& b) {
+    return bothEqual(a.wrapper().peek(), b.wrapper().peek());
+  }
+  static void objectText(std::string& out, const char* label, CMenuItem& self, int level) {
+    out += label;
+    appendText(out, self.wrapper().peek(), level);
+  }
+
+  SharedPart<_CDefinition> def_;
   Bits bits_{2};
-  SharedPart<_CObject> obj_ = newObjectWrapper(nullptr);
+  SharedPart<_CObject> obj_;
+  bool defMade_ = false;
+  bool objMade_ = false;
 
   static constexpr Field<CMenuItem> kFields[] = {
-      owned<&CMenuItem::def_>("", 1, 0),
+      {"", 1, 0, &CMenuItem::copyDefinition, &CMenuItem::sameDefinition,
+       &CMenuItem::definitionText},
       value<&CMenuItem::bits_>(", Qualification:", 2),
-      owned<&CMenuItem::obj_>(", Object:", 2),
+      {", Object:", 2, 1, &CMenuItem::copyObject, &CMenuItem::sameObject, &CMenuItem::objectText},
   };
 };
 

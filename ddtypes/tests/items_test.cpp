@@ -27,6 +27,72 @@ TEST(MenuItem, BindsAnyObjectUntilItsDefinitionIsSet) {
   EXPECT_TRUE(named->Qualification(ddmiqTReadOnly));
 }
 
+// A new item holds an uninitialised definition and an empty object: whether they were made yet
+// (a caller asked for them) changes no answer of the item, its copies or its menu, and a
+// definition set to Nothing stays Nothing in every copy.
+TEST(MenuItem, AnswersAlikeWhetherItsNewPartsWereAskedForOrNot) {
+  using Query = std::function<std::string(const ComPtr<_CMenuItem>&)>;
+  auto variable = create<_CVariable>();
+  variable->Definition()->Name("level_units");
+  const std::pair<const char*, Query> queries[] = {
+      {"text", [](const auto& i) { return text(i->ToString(2)); }},
+      {"copy's text", [](const auto& i) { return text(i->GetCopy()->ToString(2)); }},
+      {"copied over a named item",
+       [](const auto& i) {
+         auto to = create<_CMenuItem>();
+         to->Definition(def("tag", ddoKVariableDef).get());
+         to->SetFromObject(i.get());
+         return text(to->ToString(2)) + "|" + std::to_string(to->Definition()->Kind());
+       }},
+      {"compared with a new item",
+       [](const auto& i) {
+         return std::to_string(i->Compare(create<_CMenuItem>().get())) +
+                std::to_string(create<_CMenuItem>()->Compare(i.get()));
+       }},
+      {"entry kind in a menu",
+       [](const auto& i) {
+         auto menu = create<_CMenu>();
+         menu->Items()->Add(i.get());
+         return std::to_string(plat::query<IDDMenuLook>(menu)->EntryKind(1));
+       }},
+      {"item of a menu's copy",
+       [](const auto& i) {
+         auto menu = create<_CMenu>();
+         menu->Items()->Add(i.get());
+         auto copy = menu->GetCopy();
+         return text(copy->Items()->Item(plat::Variant(1))->ToString(2)) +
+                text(menu->Items()->Item(plat::Variant(1))->ToString(2));
+       }},
+      {"bound to a variable",
+       [&](const auto& i) {
+         i->obj(variable->MakeObject().get());
+         return text(i->ToString(2)) +
+                std::to_string(i->Definition().get() == variable->Definition().get());
+       }},
+      {"empty object", [](const auto& i) { return std::to_string(!i->obj()->UntypedObject()); }},
+  };
+  for (const auto& [name, query] : queries) {
+    auto asked = create<_CMenuItem>();
+    asked->Definition();
+    asked->obj();
+    EXPECT_EQ(query(create<_CMenuItem>()), query(asked)) << name;
+  }
+
+  auto nothing = create<_CMenuItem>();
+  nothing->Definition(nullptr);
+  EXPECT_FALSE(nothing->Definition());
+  EXPECT_FALSE(nothing->GetCopy()->Definition());
+  auto over = create<_CMenuItem>();
+  over->Definition(def("tag", ddoKVariableDef).get());
+  over->SetFromObject(nothing.get());
+  EXPECT_FALSE(over->Definition());
+  auto menu = create<_CMenu>();
+  menu->Items()->Add(nothing.get());
+  EXPECT_FALSE(menu->GetCopy()->Items()->Item(plat::Variant(1))->Definition());
+  EXPECT_EQ(text(nothing->ToString(2)),
+            text(menu->GetCopy()->Items()->Item(plat::Variant(1))->ToString(2)));
+}
+
 TEST(Menu, TextFormsCopiesAndKindChecks) {
   auto menu = create<_CMenu>();
   EXPECT_TRUE(menu->ToString(0).isEmpty());

@@ -260,9 +260,12 @@ ComPtr<_CMethod> conditionalMethodValidity(const Context& c, _CMethod* obj) {
 
 bool readEquals(const Context& c, std::string_view variable,
                 std::initializer_list<std::int32_t> values) {
+  // Read anew for every value compared; the kernel changes no definition it reads, so one
+  // serves every read.
   bool holds = false;
+  const ComPtr<_CDefinition> d = definition(variable, ddoKVariableDef);
   for (std::int32_t v : values) {
-    ComPtr<_CVariable> read = c.kernel->ReadVariable(definition(variable, ddoKVariableDef).get());
+    ComPtr<_CVariable> read = c.kernel->ReadVariable(d.get());
     if (plat::compare(read->Value(), plat::Variant(v)) == plat::VarCmp::Eq) holds = true;
   }
   return holds;

@@ -34,24 +34,32 @@ Variant DispatchArgs::putValue() const {
 
 // ---- member tables ------------------------------------------------------------------------
 
-DispatchTable::DispatchTable(std::initializer_list<DispatchMember> members) : members_(members) {}
-DispatchTable::DispatchTable(std::span<const DispatchMember> members)
-    : members_(members.begin(), members.end()) {}
-
 namespace {
 bool isAsciiText(std::string_view s) noexcept {
   for (char c : s)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   return true;
 }
+std::vector<std::uint8_t> asciiNamesOf(const std::vector<DispatchMember>& members) {
+  std::vector<std::uint8_t> out;
+  out.reserve(members.size());
+  for (const auto& m : members) out.push_back(isAsciiText(m.name) ? 1 : 0);
+  return out;
+}
 }  // namespace
+
+DispatchTable::DispatchTable(std::initializer_list<DispatchMember> members)
+    : members_(members), asciiNames_(asciiNamesOf(members_)) {}
+DispatchTable::DispatchTable(std::span<const DispatchMember> members)
+    : members_(members.begin(), members.end()), asciiNames_(asciiNamesOf(members_)) {}
 
 const DispatchMember* DispatchTable::find(std::string_view name) const noexcept {
   // Names are compared as text; two ASCII names compare equal as text exactly when they do
   // without regard to ASCII case, which is the cheap test.
   const bool asciiName = isAsciiText(name);
-  for (const auto& m : members_) {
-    if (asciiName && isAsciiText(m.name)) {
+  for (std::size_t i = 0; i < members_.size(); ++i) {
+    const DispatchMember& m = members_[i];
+    if (asciiName && asciiNames_[i]) {
       if (equalsNoCaseAscii(m.name, name)) return &m;
     } else if (StrComp(m.name, name, CompareMethod::Text) == 0) {
       return &m;

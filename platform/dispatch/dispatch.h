@@ -101,6 +101,9 @@ class PLAT_API DispatchTable {
 
  private:
   std::vector<DispatchMember> members_;
+  // Whether each member's name is plain ASCII, worked out once: a name look-up compares an
+  // ASCII name with those byte by byte and asks the text comparison of the others.
+  std::vector<std::uint8_t> asciiNames_;
 };
 
 namespace detail {

@@ -65,7 +65,7 @@ class KernelTrace {
   // "label" followed by the object's text at the trace info level.
   template <class T>
   void arg(std::string_view label, T* object) {
-    text(label, object ? object->ToString(level_).toText() : std::string());
+    withText(object, [&](std::string_view s) { text(label, s); });
   }
   // A definition's text as its ToString writes it, built in place.
   void arg(std::string_view label, VXRHartTypes::_CDefinition* definition);
@@ -88,21 +88,33 @@ class KernelTrace {
   template <class T>
   void result(T* object) {
     if (!linesTraced_) return;
-    text("<Result: ", object ? object->ToString(level_).toText() : std::string());
+    withText(object, [&](std::string_view s) { text("<Result: ", s); });
   }
   // A filled object's text as the line "a b c" and then as the result, built once.
   template <class T>
   void lineAndResult(std::int32_t traceLevel, std::string_view a, std::string_view b,
                      std::string_view c, T* object) {
     if (!linesTraced_) return;
-    const std::string s = object->ToString(level_).toText();
-    line(traceLevel, a, b, c, s);
-    text("<Result: ", s);
+    withText(object, [&](std::string_view s) {
+      line(traceLevel, a, b, c, s);
+      text("<Result: ", s);
+    });
   }
   void leave(int exitNumber);
   void leaveWith(std::string_view exitText);
 
  private:
+  // The object's text at the trace info level ("" for none), read in the text its ToString
+  // gives where that is a text, else as toText turns it into one.
+  template <class T, class Use>
+  void withText(T* object, const Use& use) {
+    if (!object) return use(std::string_view());
+    const plat::Variant t = object->ToString(level_);
+    if (t.isString()) return use(std::string_view(t.str()));
+    const std::string s = t.toText();
+    use(std::string_view(s));
+  }
+
   plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer_;
   // The kernel whose fill recording this frame opened within, and the evaluation errors counted
   // when it opened (null: opened outside a fill).

@@ -119,6 +119,7 @@ inline void fillMenusOnTheLibrarysKernel(benchmark::State& state,
           d.dispatch.menus, DriverFramework::Context{k.kernel.get(), k.model.get(), b.name, d},
           m.get()));
     }
+    k.gui->recordingTracer()->clear();  // the test double's record of the library's trace
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(d.dispatch.menus.size()));
 }
