@@ -117,8 +117,20 @@ HRESULT MemoryStream::Write(const void* buffer, std::uint32_t count, std::uint32
   return boundary([&] {
     const std::uint64_t end = pos_ + count;
     if (end > bytes_.max_size()) return STG_E_MEDIUMFULL;
-    if (end > bytes_.size()) bytes_.resize(end);
-    std::memcpy(bytes_.data() + pos_, buffer, count);
+    const auto* from = static_cast<const std::uint8_t*>(buffer);
+    if (end <= bytes_.size()) {
+      std::memcpy(bytes_.data() + pos_, from, count);
+    } else {
+      // Room first (growing as a resize would), so that nothing below allocates and a failure
+      // leaves the stream as it was; the bytes past the end are appended, not zeroed first.
+      if (end > bytes_.capacity())
+        bytes_.reserve(std::min<std::uint64_t>(
+            bytes_.max_size(), std::max<std::uint64_t>(end, 2 * bytes_.capacity())));
+      const std::size_t inside = pos_ < bytes_.size() ? bytes_.size() - pos_ : 0;
+      if (pos_ > bytes_.size()) bytes_.resize(pos_);  // a seek past the end leaves zeros
+      if (inside) std::memcpy(bytes_.data() + pos_, from, inside);
+      bytes_.insert(bytes_.end(), from + inside, from + count);
+    }
     pos_ = end;
     if (written) *written = count;
     return S_OK;

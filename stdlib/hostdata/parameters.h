@@ -57,8 +57,9 @@ class clsParameters {
 
  private:
   std::string stateAttributes();
-  std::string deviceElement();
-  std::string menuGroup();
+  // Append their elements to out.
+  void appendDeviceElement(std::string& out);
+  void appendMenuGroup(std::string& out);
   std::string busCategoryGroup();
   std::string languageText(std::string_view text) const;
   // The name of the tag variable in use.

@@ -92,16 +92,20 @@ std::string clsParameters::tagVariableName() {
 std::string clsParameters::GetParameters(std::string_view /*parameterPath*/) {
   required(model_.get());
   const std::string deviceType = GetDeviceTypeElement();
-  const std::string device = deviceElement();
-  const std::string state = stateAttributes();
+  // The device element (most of the document) is written into the document itself, whose room
+  // is the size of the thread's last document: no copy of it and no growing from nothing.
+  thread_local std::size_t lastSize = 0;
   std::string document;
-  document.reserve(kDocumentHead.size() + state.size() + deviceType.size() + device.size() + 8);
+  document.reserve(lastSize);
   document += kDocumentHead;
-  document += state;
+  const std::size_t stateAt = document.size();
   document += '>';
   document += deviceType;
-  document += device;
+  appendDeviceElement(document);
+  // The state is asked after the device element, as before (the element's reads may change it).
+  document.insert(stateAt, stateAttributes());
   document += "</FDT>";
+  lastSize = document.size();
   return document;
 }
 
@@ -119,8 +123,8 @@ std::string clsParameters::stateAttributes() {
   return out;
 }
 
-std::string clsParameters::deviceElement() {
-  std::string out = "<DtmDevice";
+void clsParameters::appendDeviceElement(std::string& out) {
+  out += "<DtmDevice";
   out += converter_.xmlConvertAttribute("fdt:tag", Variant(addressOf(model_.get()).tag));
   out += '>';
   out += kChannelReferences;
@@ -131,14 +135,13 @@ std::string clsParameters::deviceElement() {
   out += converter_.xmlConvertAttribute(
       "name", Variant(languageText(required(model_->KernelInformation().get())->DeviceName())));
   out += '>';
-  if (menu_) out += menuGroup();
+  if (menu_) appendMenuGroup(out);
   out += busCategoryGroup();
   out += "</fdt:DtmVariables></ExportedVariables></DtmDevice>";
-  return out;
 }
 
-std::string clsParameters::menuGroup() {
-  std::string out = "<fdt:DtmVariables";
+void clsParameters::appendMenuGroup(std::string& out) {
+  out += "<fdt:DtmVariables";
   out += converter_.xmlConvertAttribute(
       "name", Variant(languageText(documents::dataModelClassOf(model_.get()))));
   out += '>';
@@ -175,7 +178,6 @@ std::string clsParameters::menuGroup() {
     if (variable->ErrorCode() != 0) errorsDetected_ = true;
   }
   out += "</fdt:DtmVariables>";
-  return out;
 }
 
 std::string clsParameters::busCategoryGroup() {

@@ -61,6 +61,40 @@ TEST(Streams, MemoryAndFileStreamsBehaveAlike) {
   }
 }
 
+// A write over a stream of four bytes: what lies inside is overwritten, what lies beyond is
+// appended, a gap left by a seek past the end reads as zeros, and the position ends after it.
+TEST(Streams, AMemoryStreamWriteOverwritesInsideAndAppendsTheRest) {
+  struct Case {
+    const char* what;
+    std::int64_t at;
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> after;
+  };
+  const Case cases[] = {
+      {"inside", 1, {9, 8}, {1, 9, 8, 4}},
+      {"up to the end", 2, {9, 8}, {1, 2, 9, 8}},
+      {"across the end", 3, {9, 8, 7}, {1, 2, 3, 9, 8, 7}},
+      {"at the end", 4, {9}, {1, 2, 3, 4, 9}},
+      {"past the end", 6, {9, 8}, {1, 2, 3, 4, 0, 0, 9, 8}},
+      {"more than the stream held", 0, std::vector<std::uint8_t>(40, 5),
+       std::vector<std::uint8_t>(40, 5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ComPtr<IStream> s = plat::makeMemoryStream();
+    const std::uint8_t start[] = {1, 2, 3, 4};
+    ASSERT_EQ(s->Write(start, 4, nullptr), plat::S_OK);
+    ASSERT_EQ(s->Seek(c.at, SeekOrigin::Set, nullptr), plat::S_OK);
+    std::uint32_t n = 0;
+    ASSERT_EQ(s->Write(c.bytes.data(), static_cast<std::uint32_t>(c.bytes.size()), &n), plat::S_OK);
+    EXPECT_EQ(n, c.bytes.size());
+    std::uint64_t pos = 0;
+    ASSERT_EQ(s->Seek(0, SeekOrigin::Current, &pos), plat::S_OK);
+    EXPECT_EQ(pos, static_cast<std::uint64_t>(c.at) + c.bytes.size());
+    EXPECT_EQ(readAll(s.get()), c.after);
+  }
+}
+
 TEST(Streams, FileStreamKeepsItsBytesAndRefusesWritesWhenReadOnly) {
   testing_support::TempFolder dir;
   const std::string path = dir.path() + "/data.bin";
