@@ -119,7 +119,9 @@ class PositionIndex {
 struct Entry {
   ComPtr<_CObject> object;
   ComPtr<_CVariable> variable;  // the live content of a variable, null for other kinds
-  std::string name;             // as registered
+  // As registered: a name of the process's pool (never changed or released) or, once the pool
+  // is full, of the database's own names (ownNames_).
+  std::string_view name;
   enumDDObjectKind kind = VXRHartTypes::ddoKUndefined;
   std::uint32_t fillMark = 0;  // IStoredReading's mark of the filler, 0 for none
 };
@@ -316,6 +318,8 @@ class CDDWorkerDB final
   // comparison fold it), another one under its folded form, kept in foldedNames_ by position.
   PositionIndex index_;
   std::unordered_map<std::uint32_t, std::string> foldedNames_;
+  // The names of entries the process's pool did not take (stable addresses).
+  std::deque<std::string> ownNames_;
   // The key filed for a position, and the position filed under a name (kNone for none).
   std::string_view keyAt(std::uint32_t position) const;
   std::uint32_t positionOf(std::string_view name) const;

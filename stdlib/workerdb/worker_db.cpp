@@ -4,6 +4,10 @@
 #include "stdlib/workerdb/worker_db.h"
 
 #include <array>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <unordered_set>
 
 #include "platform/automation/text.h"
 #include "platform/base/ascii.h"
@@ -24,6 +28,29 @@ namespace {
 constexpr std::int32_t kLastPlainChangeLevel = 2000000000;
 constexpr std::string_view kSingleStorageMark = "VXRsingleStorage_";
 constexpr std::string_view kOnlineModeName = "__VXR__OnlineMode";
+
+// The registered names, kept once a process: a driver registers the same names in every
+// instance and both its component models, so an entry views the pool's text instead of
+// holding a copy. Made once and never released: the texts it holds are viewed by entries until
+// the process ends. At most so many names and bytes, so that names made at run time cannot grow
+// it without end; none where it is full (the database keeps its own copy then).
+std::optional<std::string_view> pooledName(std::string_view name) {
+  constexpr std::size_t kMaxNames = 65536, kMaxBytes = std::size_t{4} << 20;
+  struct Pool {
+    std::mutex lock;
+    std::unordered_set<std::string_view> names;  // views the texts
+    std::deque<std::string> texts;               // stable addresses
+    std::size_t bytes = 0;
+  };
+  static Pool* const pool = new Pool;
+  std::lock_guard<std::mutex> hold(pool->lock);
+  if (auto it = pool->names.find(name); it != pool->names.end()) return *it;
+  if (pool->names.size() >= kMaxNames || pool->bytes + name.size() > kMaxBytes) return std::nullopt;
+  const std::string_view kept = pool->texts.emplace_back(name);
+  pool->names.insert(kept);
+  pool->bytes += name.size();
+  return kept;
+}
 
 }  // namespace
 
@@ -113,7 +140,8 @@ void CDDWorkerDB::AddObject(_CObject* DDObject) {
   if (!DDObject) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.AddObject");
   ComPtr<_CDefinition> definition = DDObject->ObjectDefinition();
   Entry entry;
-  entry.name = definition->Name();
+  const std::string name = definition->Name();
+  entry.name = name;  // viewed only until the entry is filed; then a kept name
   entry.kind = definition->Kind();
   if (entry.kind == ddoKVariableDef) {
     entry.variable = DDObject->MakeVariable();
@@ -139,6 +167,8 @@ void CDDWorkerDB::AddObject(_CObject* DDObject) {
       PositionIndex::kNone)
     return;  // a second object of that name is dropped silently
   entry.object = DDObject;
+  const std::optional<std::string_view> pooled = pooledName(name);
+  entry.name = pooled ? *pooled : std::string_view(ownNames_.emplace_back(name));
   entries_.push_back(std::move(entry));
   const auto position = static_cast<std::uint32_t>(entries_.size() - 1);
   std::string_view key = entries_.back().name;

@@ -3,6 +3,10 @@
 // recursion flags.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "stdlib/workerdb/tests/store_fixture.h"
 #include "testing/error_of.h"
 
@@ -85,6 +89,38 @@ TEST(WorkerDBStore, EveryNameOfALargeStoreIsFoundWithoutCase) {
     ASSERT_EQ(m.var(nameOf(i))->Value().toR8(), double(i));
   }
   EXPECT_NE(errorOf([&] { m.store->Object(plat::Variant(std::string("Level_1500"))); }), 0);
+}
+
+// Stores of the process register the same names (each store views names it shares with the
+// others): each keeps every name as it was registered, through a rename of the registered
+// definition and after the other stores are gone.
+TEST(WorkerDBStore, RegisteredNamesOutliveOtherStoresAndRenames) {
+  const std::vector<std::string> names = {
+      "Level", "TransmitterVariableCode_1",           "Dämpfung",   "",
+      "x",     "UpperRangeValueOfThePrimaryVariable", "lower_range"};
+  const auto keys = [](const plat::Collection& c) {
+    std::vector<std::string> out;
+    for (std::int32_t i = 1; i <= c.Count(); ++i) out.push_back(c.KeyAt(i));
+    return out;
+  };
+  auto kept = std::make_unique<Model>();
+  std::vector<ComPtr<_CObject>> registered;
+  {
+    auto first = std::make_unique<Model>();
+    for (const std::string& n : names) first->add({.name = n});
+    for (const std::string& n : names) {
+      registered.push_back(makeVariable({.name = n})->MakeObject());
+      kept->store->AddObject(registered.back().get());
+    }
+    ASSERT_EQ(keys(*first->db->GetObjectsByKind(ddoKVariableDef)), names);
+  }
+  for (const ComPtr<_CObject>& o : registered) {
+    const std::string was = o->ObjectDefinition()->Name();
+    o->ObjectDefinition()->Name(was + "_renamed");
+  }
+  EXPECT_EQ(keys(*kept->db->GetObjectsByKind(ddoKVariableDef)), names);
+  for (const std::string& n : names) EXPECT_EQ(errorOf([&] { kept->object(n); }), 0) << n;
+  EXPECT_NE(errorOf([&] { kept->object("Level_renamed"); }), 0);
 }
 
 TEST(WorkerDBStore, ObjectHandsOutCopies) {
