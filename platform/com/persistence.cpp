@@ -292,7 +292,7 @@ struct BagImageCodec {
       std::string_view name = r.text(nameLength, "a name");
       const std::uint32_t hash = PropertyBag::hashOf(name);
       bag.reserveIndex(bag.entries_.size() + 1);
-      if (bag.index_[bag.slotOf(name, hash)].entry != 0)
+      if (bag.index_[bag.slotOf(name, hash)].item != 0)
         corrupt("the name \"" + std::string(name) + "\" repeats");
       PropertyBag::Entry e;
       e.nameAt = static_cast<std::uint32_t>(bag.names_.size());
@@ -345,12 +345,8 @@ std::uint32_t PropertyBag::hashOf(std::string_view name) noexcept {
 }
 
 std::size_t PropertyBag::slotOf(std::string_view name, std::uint32_t hash) const noexcept {
-  const std::size_t mask = index_.size() - 1;
-  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-    const Slot& slot = index_[i];
-    if (slot.entry == 0) return i;
-    if (slot.hash == hash && AsciiFoldEqual{}(nameOf(entries_[slot.entry - 1]), name)) return i;
-  }
+  return index_.find(hash,
+                     [&](std::size_t at) { return AsciiFoldEqual{}(nameOf(entries_[at]), name); });
 }
 
 PropertyBag::Entry* PropertyBag::find(std::string_view name) noexcept {
@@ -360,37 +356,19 @@ PropertyBag::Entry* PropertyBag::find(std::string_view name) noexcept {
     if (there == name || AsciiFoldEqual{}(there, name)) return &entries_[next_++];
   }
   if (index_.empty()) return nullptr;
-  const Slot& slot = index_[slotOf(name, hashOf(name))];
-  if (slot.entry == 0) return nullptr;
-  next_ = slot.entry;
-  return &entries_[slot.entry - 1];
+  const auto& slot = index_[slotOf(name, hashOf(name))];
+  if (slot.item == 0) return nullptr;
+  next_ = slot.item;
+  return &entries_[slot.item - 1];
 }
 
 bool PropertyBag::contains(std::string_view name) const noexcept {
-  return !index_.empty() && index_[slotOf(name, hashOf(name))].entry != 0;
+  return !index_.empty() && index_[slotOf(name, hashOf(name))].item != 0;
 }
 
-void PropertyBag::reserveIndex(std::size_t n) {
-  if (2 * n <= index_.size()) return;
-  std::size_t size = 16;
-  while (size < 2 * n) size *= 2;
-  std::vector<Slot> grown(size);
-  const std::size_t mask = size - 1;
-  for (const Slot& slot : index_) {
-    if (slot.entry == 0) continue;
-    std::size_t i = slot.hash & mask;
-    while (grown[i].entry != 0) i = (i + 1) & mask;
-    grown[i] = slot;
-  }
-  index_.swap(grown);
-}
+void PropertyBag::reserveIndex(std::size_t n) { index_.reserve(n); }
 
-void PropertyBag::indexLast(std::uint32_t hash) noexcept {
-  const std::size_t mask = index_.size() - 1;
-  std::size_t i = hash & mask;
-  while (index_[i].entry != 0) i = (i + 1) & mask;
-  index_[i] = Slot{hash, static_cast<std::uint32_t>(entries_.size())};
-}
+void PropertyBag::indexLast(std::uint32_t hash) noexcept { index_.add(hash, entries_.size() - 1); }
 
 HRESULT PropertyBag::Read(std::string_view name, Variant* value) {
   if (!value) return E_POINTER;
@@ -431,8 +409,8 @@ HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
     if (!v.isObject()) {
       // A value: set in place, or a new entry made where it stays (nothing to move).
       if (!index_.empty()) {
-        if (const Slot& slot = index_[slotOf(name, hash)]; slot.entry != 0) {
-          Entry& e = entries_[slot.entry - 1];
+        if (const auto& slot = index_[slotOf(name, hash)]; slot.item != 0) {
+          Entry& e = entries_[slot.item - 1];
           e.value = v;
           e.objectVt = 0;
           e.clsid = Clsid{};
@@ -459,8 +437,8 @@ HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
       }
     }
     if (!index_.empty()) {
-      if (const Slot& slot = index_[slotOf(name, hash)]; slot.entry != 0) {
-        Entry& e = entries_[slot.entry - 1];
+      if (const auto& slot = index_[slotOf(name, hash)]; slot.item != 0) {
+        Entry& e = entries_[slot.item - 1];
         e.value = std::move(fresh.value);
         e.objectVt = fresh.objectVt;
         e.clsid = fresh.clsid;

@@ -42,6 +42,7 @@
 
 #include "platform/automation/variant.h"
 #include "platform/base/ascii.h"
+#include "platform/base/position_index.h"
 #include "platform/com/streams.h"
 #include "platform/com/unknown.h"
 
@@ -139,11 +140,6 @@ class PLAT_API PropertyBag final : public Implements<IPropertyBag> {
     Clsid clsid{};              // class of a saved object
     ComPtr<PropertyBag> state;  // its own bag; null for Nothing
   };
-  // A slot of the name index: the name's hash and the entry's position plus one (0: empty).
-  struct Slot {
-    std::uint32_t hash = 0;
-    std::uint32_t entry = 0;
-  };
   friend struct BagImageCodec;
   static std::uint32_t hashOf(std::string_view name) noexcept;
   // The slot holding the name, or the empty slot where it would go; the index is not empty.
@@ -165,7 +161,7 @@ class PLAT_API PropertyBag final : public Implements<IPropertyBag> {
   std::string names_;
   // The entries by name ignoring ASCII case, open addressing: no node per entry, at most half
   // the slots taken.
-  std::vector<Slot> index_;
+  PositionIndex index_;
   // The entry after the one found last: a bag read in the order it was written finds each
   // name there without the index.
   std::size_t next_ = 0;

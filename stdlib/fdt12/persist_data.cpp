@@ -47,46 +47,27 @@ plat::HRESULT clsFDT12PersistData::Save(plat::IPropertyBag* bag, bool, bool) {
 }
 
 std::size_t PersistItemList::slotOf(std::string_view name, std::uint32_t hash) const {
-  const std::size_t mask = index_.size() - 1;
-  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-    const Slot& slot = index_[i];
-    if (slot.item == 0) return i;
-    if (slot.hash == hash && plat::LCaseEqual{}(items_[slot.item - 1].name, name)) return i;
-  }
-}
-
-void PersistItemList::growIndex(std::size_t n) {
-  if (2 * n <= index_.size()) return;
-  std::size_t size = 16;
-  while (size < 2 * n) size *= 2;
-  std::vector<Slot> grown(size);
-  const std::size_t mask = size - 1;
-  for (const Slot& slot : index_) {
-    if (slot.item == 0) continue;
-    std::size_t i = slot.hash & mask;
-    while (grown[i].item != 0) i = (i + 1) & mask;
-    grown[i] = slot;
-  }
-  index_.swap(grown);
+  return index_.find(hash,
+                     [&](std::size_t at) { return plat::LCaseEqual{}(items_[at].name, name); });
 }
 
 void PersistItemList::reserve(std::size_t n) {
   items_.reserve(n);
-  growIndex(n);
+  index_.reserve(n);
 }
 
 void PersistItemList::add(std::string name, plat::Variant data) {
   const auto hash = static_cast<std::uint32_t>(plat::LCaseHash{}(name));
-  growIndex(items_.size() + 1);
+  index_.reserve(items_.size() + 1);
   const std::size_t at = slotOf(name, hash);
   if (index_[at].item != 0) plat::raiseError(plat::rt::DuplicateKey);
   items_.push_back(PersistItem{std::move(name), std::move(data)});
-  index_[at] = Slot{hash, static_cast<std::uint32_t>(items_.size())};
+  index_.put(at, hash, items_.size() - 1);
 }
 
 const PersistItem* PersistItemList::find(std::string_view name) const {
   if (index_.empty()) return nullptr;
-  const Slot& slot = index_[slotOf(name, static_cast<std::uint32_t>(plat::LCaseHash{}(name)))];
+  const auto& slot = index_[slotOf(name, static_cast<std::uint32_t>(plat::LCaseHash{}(name)))];
   return slot.item == 0 ? nullptr : &items_[slot.item - 1];
 }
 

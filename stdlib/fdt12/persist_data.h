@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/automation/variant.h"
+#include "platform/base/position_index.h"
 #include "platform/com/persistence.h"
 
 namespace VXRHCRVH__000Vav {
@@ -72,16 +73,10 @@ class PersistItemList {
   void reserve(std::size_t n);
 
  private:
-  // A slot of the name index: the name's hash and the item's position plus one (0: empty).
-  struct Slot {
-    std::uint32_t hash = 0;
-    std::uint32_t item = 0;
-  };
   std::size_t slotOf(std::string_view name, std::uint32_t hash) const;
-  void growIndex(std::size_t n);
 
   std::vector<PersistItem> items_;
-  std::vector<Slot> index_;  // open addressing, at most half the slots taken
+  plat::PositionIndex index_;
 };
 
 // An item as an object: a new clsFDT12PersistData holding a copy of the item of that name;
