@@ -12,6 +12,22 @@ ComPtr<_CVariable> typed(enumDDVariableType kind, std::int16_t size = 0) {
   if (kind != ddvTFloat && kind != ddvTDouble) v->TypeInfo()->Size(size);
   return v;
 }
+
+// Sets a variable up, then runs check on the look of the variable and on that of its wrapper,
+// and expects a copy taken before to be left as it was.
+void lookOnTheVariableAndItsWrapper(
+    const std::function<void(_CVariable&)>& set,
+    const std::function<void(_CVariable& v, IDDVariableLook& look)>& check) {
+  ComPtr<_CVariable> v = create<_CVariable>();
+  set(*v);
+  ComPtr<_CVariable> shared = v->GetCopy();
+  const std::string before = shared->ToString(13).toText();
+  ComPtr<_CObject> wrapper = v->MakeObject();
+  for (plat::Unknown* at :
+       {static_cast<plat::Unknown*>(v.get()), static_cast<plat::Unknown*>(wrapper.get())})
+    check(*v, *plat::query<IDDVariableLook>(at));
+  EXPECT_EQ(shared->ToString(13).toText(), before) << "the copy is left as it was";
+}
 }  // namespace
 
 TEST(Variable, NewVariableDefaults) {
@@ -231,22 +247,16 @@ TEST(Variable, AnIndexArrayLookAnswersWhatACopysArrayHolds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ComPtr<_CVariable> v = create<_CVariable>();
-    c.set(*v);
-    ComPtr<_CVariable> shared = v->GetCopy();
-    const std::string before = shared->ToString(13).toText();
-    ComPtr<_CObject> wrapper = v->MakeObject();
-    for (plat::Unknown* at :
-         {static_cast<plat::Unknown*>(v.get()), static_cast<plat::Unknown*>(wrapper.get())}) {
+    lookOnTheVariableAndItsWrapper(c.set, [&](_CVariable& v, IDDVariableLook& look) {
       ComPtr<_CDefinition> arrayDef;
       std::vector<DDElementLook> elements;
-      ASSERT_EQ(plat::query<IDDVariableLook>(at)->LookAtIndexArray(arrayDef, elements), c.looks);
+      ASSERT_EQ(look.LookAtIndexArray(arrayDef, elements), c.looks);
       if (!c.looks) {
         EXPECT_FALSE(arrayDef);
         EXPECT_TRUE(elements.empty());
-        continue;
+        return;
       }
-      ComPtr<_CArray> array = v->GetCopy()->TypeInfo()->ArrayObject();
+      ComPtr<_CArray> array = v.GetCopy()->TypeInfo()->ArrayObject();
       ASSERT_TRUE(arrayDef);
       EXPECT_TRUE(arrayDef->Compare(array->Definition().get()));
       ComPtr<_CElementList> list = array->Elements();
@@ -261,8 +271,7 @@ TEST(Variable, AnIndexArrayLookAnswersWhatACopysArrayHolds) {
         EXPECT_EQ(e.kind, d->Kind());
         EXPECT_EQ(e.name, d->Kind() >= 0 ? d->Name() : std::string());
       }
-    }
-    EXPECT_EQ(shared->ToString(13).toText(), before) << "the copy is left as it was";
+    });
   }
   ComPtr<_CDefinition> none;
   std::vector<DDElementLook> nothing;
@@ -300,20 +309,14 @@ TEST(Variable, ATypeLookAnswersWhatTheVariablesTypeHolds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ComPtr<_CVariable> v = create<_CVariable>();
-    c.set(*v);
-    ComPtr<_CVariable> shared = v->GetCopy();
-    const std::string before = shared->ToString(13).toText();
-    ComPtr<_CObject> wrapper = v->MakeObject();
-    for (plat::Unknown* at :
-         {static_cast<plat::Unknown*>(v.get()), static_cast<plat::Unknown*>(wrapper.get())}) {
+    lookOnTheVariableAndItsWrapper(c.set, [&](_CVariable& v, IDDVariableLook& look) {
       enumDDVariableType kind = ddvTEnumerator;
       std::int16_t size = 77;
-      ASSERT_EQ(plat::query<IDDVariableLook>(at)->LookAtType(kind, size), c.looks);
+      ASSERT_EQ(look.LookAtType(kind, size), c.looks);
       if (!c.looks) {
         EXPECT_EQ(kind, ddvTEnumerator);
         EXPECT_EQ(size, 77);
-        continue;
+        return;
       }
       // The type of a variable set up alike, taken out (a copy of the variable would hold the
       // type's own copy, which keeps no size of a date).
@@ -322,8 +325,7 @@ TEST(Variable, ATypeLookAnswersWhatTheVariablesTypeHolds) {
       ComPtr<_CType> type = alike->TypeInfo();
       EXPECT_EQ(kind, type->Kind());
       EXPECT_EQ(size, kind == ddvTFloat || kind == ddvTDouble ? 0 : type->Size());
-    }
-    EXPECT_EQ(shared->ToString(13).toText(), before) << "the copy is left as it was";
+    });
   }
   enumDDVariableType kind = ddvTEnumerator;
   std::int16_t size = 77;
@@ -375,34 +377,26 @@ TEST(Variable, AnEnumeratorSetLookLendsWhatACopysSetHolds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ComPtr<_CVariable> v = create<_CVariable>();
-    c.set(*v);
-    ComPtr<_CVariable> shared = v->GetCopy();
-    const std::string before = shared->ToString(13).toText();
-    ComPtr<_CObject> wrapper = v->MakeObject();
-    for (plat::Unknown* at :
-         {static_cast<plat::Unknown*>(v.get()), static_cast<plat::Unknown*>(wrapper.get())}) {
+    lookOnTheVariableAndItsWrapper(c.set, [&](_CVariable& v, IDDVariableLook& look) {
       std::vector<Entry> seen;
       std::int32_t count = -1;
       bool found = false;
-      const bool looked =
-          plat::query<IDDVariableLook>(at)->LookAtEnumeratorSet([&](_CEnumeratorSet& set) {
-            seen = entriesOf(set);
-            count = set.Count();
-            found = static_cast<bool>(set.FindItem(33));
-          });
+      const bool looked = look.LookAtEnumeratorSet([&](_CEnumeratorSet& set) {
+        seen = entriesOf(set);
+        count = set.Count();
+        found = static_cast<bool>(set.FindItem(33));
+      });
       ASSERT_EQ(looked, c.looks);
       if (!looked) {
         EXPECT_EQ(count, -1) << "the look is not called";
-        continue;
+        return;
       }
-      ComPtr<_CEnumeratorSet> copied = v->GetCopy()->TypeInfo()->EnumeratorSet();
+      ComPtr<_CEnumeratorSet> copied = v.GetCopy()->TypeInfo()->EnumeratorSet();
       ASSERT_TRUE(copied);
       EXPECT_EQ(seen, entriesOf(*copied));
       EXPECT_EQ(count, copied->Count());
       EXPECT_EQ(found, static_cast<bool>(copied->FindItem(33)));
-    }
-    EXPECT_EQ(shared->ToString(13).toText(), before) << "the copy is left as it was";
+    });
   }
   EXPECT_FALSE(plat::query<IDDVariableLook>(create<_CMenu>()->MakeObject().get())
                    ->LookAtEnumeratorSet([](_CEnumeratorSet&) { ADD_FAILURE(); }));
