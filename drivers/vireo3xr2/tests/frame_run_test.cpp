@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/frame_program.h"
 #include "testing/profile_text.h"
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
@@ -91,13 +92,16 @@ std::string shownValue(const std::string& windows, std::string_view variable) {
 
 // The online parameter window drawn after an upload: the root page's level is the one the
 // device holds (its display rule reads the unit through command 1 while the page's menu starts,
-// and that reply carries the level too).
+// and that reply carries the level too). Drawn by the frame of the build tree in the
+// environment of a drawing frame (the font library's caches out of the leak report).
 TEST(MainJob, TheOnlineWindowShowsTheLevelTheDeviceHolds) {
   testing_support::TempFolder folder;
   const std::string windows = folder.path() + "/windows.txt";
   const std::string picture = folder.path() + "/online.png";
-  const testing_support::ProgramRun run =
-      runMain(folder, {"--windows", windows, "upload", "render", "64", picture});
+  const testing_support::ProgramRun run = testing_support::runProgram(
+      folder.path(),
+      testing_support::frameCommand({"--windows", windows, "upload", "render", "64", picture}),
+      testing_support::frameEnvironment());
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string tree = testing_support::TempFolder::read(windows);
   EXPECT_EQ(shownValue(tree, "pv_digital_value"), "2.437") << tree;
