@@ -664,7 +664,8 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   std::uint32_t variableFillGeneration_ = 1;
   std::vector<FillReads*> recordings_;
   // The variables whose attribute fills run now (innermost last), each with whether a command's
-  // reply stored its value meanwhile: such a fill writes back the value the reply brought.
+  // reply stored its value meanwhile: such a fill of a variable that held no value writes back
+  // the value the reply brought.
   struct VariableFillRunning {
     const std::string* name;
     bool replyStored;
