@@ -249,6 +249,8 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   void refreshRequest(VXRHartTypes::_CDataItemList* request);
   void storeAfterExchange(const Parts& p, VXRHartTypes::_CCommand* c,
                           VXRHartTypes::_CTransaction* t);
+  // Notes that a reply stored the variable's value, for the fills of it that run now.
+  void noteReplyStored(_CDefinition* variable);
   void finishAfterStatus(const Parts& p, VXRHartTypes::_CDataItemList* reply);
   void applyReplyUnits(VXRHartTypes::_CDataItemList* reply);
   void evaluateCommandStatus(const Parts& p, VXRHartTypes::_CTransactionDef* trans);
@@ -661,6 +663,14 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   std::vector<std::size_t> variableFillHashes_;
   std::uint32_t variableFillGeneration_ = 1;
   std::vector<FillReads*> recordings_;
+  // The variables whose attribute fills run now (innermost last), each with whether a command's
+  // reply stored its value meanwhile: such a fill of a variable that held no value writes back
+  // the value the reply brought.
+  struct VariableFillRunning {
+    const std::string* name;
+    bool replyStored;
+  };
+  std::vector<VariableFillRunning> variableFillsRunning_;
   // What the driver's data model promises about its fills (null: it promises nothing).
   ComPtr<VXRHartComps::IDDFillPromise> fillPromise_;
   ComPtr<_CDefinition> objectBeingComputed_;

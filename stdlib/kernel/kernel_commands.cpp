@@ -403,9 +403,16 @@ void CHARTKernel::storeAfterExchange(const Parts& p, _CCommand* c, _CTransaction
         std::find(written.begin(), written.end(), i->Definition()->Name()) != written.end())
       v->ToBeWritten(false);
     p.db->WriteObject(v->MakeObject().get());
+    if (!variableFillsRunning_.empty()) noteReplyStored(i->Definition().get());
   });
   if (c->Operation() == ddcoTWrite) ExecutePostWrites(t->Request().get());
   if (read) ExecutePostReads(t->Reply().get());
+}
+
+void CHARTKernel::noteReplyStored(_CDefinition* variable) {
+  const std::string name = variable->Name();
+  for (VariableFillRunning& f : variableFillsRunning_)
+    if (plat::AsciiFoldEqual{}(*f.name, name)) f.replyStored = true;
 }
 
 void CHARTKernel::finishAfterStatus(const Parts& p, _CDataItemList* reply) {

@@ -46,6 +46,19 @@ std::array<std::uint8_t, 3> replyStatusBytes(_CTransaction* t) {
   return {first, 0, second};
 }
 
+// Gives the variable the value, availability, error and download marks of the other.
+void takeValueState(_CVariable* from, _CVariable* to) {
+  to->Value(from->GetValuePlain());
+  to->Available(from->GetAvailablePlain());
+  to->ToBeWritten(from->ToBeWritten());
+  to->IsChecked(from->IsChecked());
+  to->ErrorCode(from->ErrorCode());
+  to->ErrorText(from->ErrorText());
+  to->DynAvailability(from->DynAvailability());
+  to->Availability(from->Availability());
+  to->LastSetTime(from->LastSetTime());
+}
+
 }  // namespace
 
 // ---- get ----------------------------------------------------------------------------------------
@@ -85,6 +98,10 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
       f();
   };
   const std::string name = Definition->Name();
+  // Whether the fill starts from a value the worker database holds already.
+  const bool valueHeld = v->GetAvailablePlain();
+  variableFillsRunning_.push_back({&name, false});
+  OnExit endFill([this] { variableFillsRunning_.pop_back(); });
 
   step([&] { p.db->SetVariableInRecursion(Definition, true); });
   OnExit clearMark([&] {
@@ -130,6 +147,16 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
     v->InRecursion(false);
   });
   clearMark.release();
+  // A reply stored the value of a variable that held none yet while the fill ran (a read the
+  // fill asked for carried it): the object written back keeps that value, not the empty one the
+  // fill started from. A value held already stays as the fill found it.
+  if (!valueHeld && variableFillsRunning_.back().replyStored)
+    step([&] {
+      ComPtr<_CVariable> now = required(p.db->ReadObject(Definition))->MakeVariable();
+      takeValueState(now.get(), v.get());
+      if (ComPtr<_CVariable> inStored = stored->MakeVariable(); inStored.get() != v.get())
+        takeValueState(now.get(), inStored.get());
+    });
   step([&] {
     ComPtr<_CDefinition> unitDef = v->UnitVariable();
     if (!unitDef) return;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/frame_program.h"
 #include "testing/profile_text.h"
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
@@ -76,6 +77,34 @@ TEST(MainJob, UploadsTheEmulatedVireoAndPrintsItsParameterDocument) {
   EXPECT_TRUE(holds(traced.err, "Name:read_pv}")) << "command 1 in the trace";
   EXPECT_TRUE(holds(traced.err, "Name:read_pv_current_and_percent_range}"))
       << "command 2 in the trace";
+}
+
+// The text of the value box of a variable's edit item in the window tree the frame writes.
+std::string shownValue(const std::string& windows, std::string_view variable) {
+  const std::size_t item = windows.find(std::string(variable));
+  if (item == std::string::npos) return "<no item>";
+  const std::string key = "txtValue Edit \"";
+  const std::size_t box = windows.find(key, item);
+  if (box == std::string::npos) return "<no value box>";
+  const std::size_t from = box + key.size();
+  return windows.substr(from, windows.find('"', from) - from);
+}
+
+// The online parameter window drawn after an upload: the root page's level is the one the
+// device holds (its display rule reads the unit through command 1 while the page's menu starts,
+// and that reply carries the level too). Drawn by the frame of the build tree in the
+// environment of a drawing frame (the font library's caches out of the leak report).
+TEST(MainJob, TheOnlineWindowShowsTheLevelTheDeviceHolds) {
+  testing_support::TempFolder folder;
+  const std::string windows = folder.path() + "/windows.txt";
+  const std::string picture = folder.path() + "/online.png";
+  const testing_support::ProgramRun run = testing_support::runProgram(
+      folder.path(),
+      testing_support::frameCommand({"--windows", windows, "upload", "render", "64", picture}),
+      testing_support::frameEnvironment());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string tree = testing_support::TempFolder::read(windows);
+  EXPECT_EQ(shownValue(tree, "pv_digital_value"), "2.437") << tree;
 }
 
 // The value of the first attribute of that name in the document printed under the heading,

@@ -81,6 +81,36 @@ TEST_F(VireoCommandsOnTheKernel, PicksTheCommandsOfEachVariable) {
   EXPECT_EQ(writer("Trim4mA"), "-");
 }
 
+// The process values of the root menu: commands 1 and 2 read them through their second
+// transactions (the first ones name members the primary variable's collection does not have).
+// The level's display rule reads its unit through command 1, whose reply carries the level too:
+// the level's one fill leaves the value the device sent, and nothing reads it again.
+TEST_F(VireoCommandsOnTheKernel, TheProcessValuesComeFromTheSecondTransactionsOfCommands1And2) {
+  holdCodes();
+  holds("level_units", plat::Variant(45));
+  EXPECT_EQ(reader("pv_digital_value"), "1/2");
+  EXPECT_EQ(reader("pv_digital_units"), "1/2");
+  EXPECT_EQ(reader("pv_analog_value"), "2/2");
+  EXPECT_EQ(reader("pv_percent_range"), "2/2");
+  // Metres, 2.437; 10.39 mA, 39.95 %.
+  comm->reply(1, 2, replyBytes(0, 0, {45, 0x40, 0x1B, 0xF7, 0xCF}));
+  comm->reply(2, 2, replyBytes(0, 0, {0x41, 0x26, 0x3D, 0x71, 0x42, 0x1F, 0xCC, 0xCD}));
+  ComPtr<_CVariable> level = kernel->GetVariable(def("pv_digital_value").get());
+  for (const ComPtr<_CVariable>& v : {level, stored("pv_digital_value")}) {
+    EXPECT_FLOAT_EQ(v->Value().toR4(), 2.437f);
+    EXPECT_TRUE(v->Available());
+  }
+  EXPECT_EQ(stored("pv_digital_units")->Value().toI4(), 45);
+  kernel->ReadVariable(def("pv_digital_value").get());
+  EXPECT_FLOAT_EQ(kernel->ReadVariable(def("pv_analog_value").get())->Value().toR4(), 10.39f);
+  EXPECT_FLOAT_EQ(kernel->ReadVariable(def("pv_percent_range").get())->Value().toR4(), 39.95f);
+  std::vector<std::string> sent;
+  for (const testing_support::CommCall& c : comm->calls())
+    sent.push_back(c.member + " " + std::to_string(c.command) + "/" +
+                   std::to_string(c.transaction));
+  EXPECT_EQ(sent, (std::vector<std::string>{"ExecuteCommand 1/2", "ExecuteCommand 2/2"}));
+}
+
 TEST_F(VireoCommandsOnTheKernel, DescribesAResponseCodeAsTheAnsweringCommandDoes) {
   const struct {
     const char* command;

@@ -1,6 +1,10 @@
 // Reading variables: the transaction sent, the reply stored, substitute values of variables
 // that are not valid, variables without a read command and the asynchronous reads.
 #include <algorithm>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "stdlib/kernel/tests/kernel_fixture.h"
 #include "testing/error_of.h"
@@ -89,6 +93,62 @@ TEST_F(ReadTest, ReadsDuringAFillAreRecordedWhileConditionalObjectsAreDetected) 
   EXPECT_TRUE(store->DependsOn(def("limit").get(), def("mode").get()));
   EXPECT_FALSE(store->DependsOn(def("damping").get(), def("mode").get()));
 }
+
+// A fill that reads another variable through a command whose reply carries the filled variable
+// too (a display rule that needs the unit, say): the filled variable keeps the value that reply
+// brought, in the worker database and as GetVariable answers it, and is not read again. A value
+// the user changed and has not written yet is not overwritten by the reply, fill or no fill.
+struct ReadInAFill {
+  const char* name;
+  const char* filled;  // the variable filled
+  const char* read;    // the variable its fill reads
+  bool changedByUser;  // the filled variable holds 3.5, to be written, before the fill
+  std::int16_t command;
+  std::vector<std::uint8_t> payload;
+  double value;  // what the filled variable holds afterwards
+};
+
+void PrintTo(const ReadInAFill& c, std::ostream* out) { *out << c.name; }
+
+class ReadInAFillTest : public ReadTest, public testing::WithParamInterface<ReadInAFill> {};
+
+TEST_P(ReadInAFillTest, TheValueTheReplyBringsStays) {
+  const ReadInAFill& c = GetParam();
+  if (c.changedByUser) {
+    db->WriteValue(def(c.filled).get(), plat::Variant(3.5));
+    ASSERT_TRUE(stored(c.filled)->ToBeWritten());
+  }
+  reply(c.command, c.payload);
+  bool once = false;
+  hostStub()->hook(c.filled, [&] {
+    if (!std::exchange(once, true)) kernel->ReadVariable(def(c.read).get());
+  });
+  ComPtr<_CVariable> filled = kernel->GetVariable(def(c.filled).get());
+  ASSERT_TRUE(once);
+  EXPECT_TRUE(stored(c.read)->Available());
+  for (const ComPtr<_CVariable>& v : {filled, stored(c.filled)}) {
+    EXPECT_DOUBLE_EQ(v->Value().toR8(), c.value);
+    EXPECT_TRUE(v->Available());
+    EXPECT_EQ(v->ToBeWritten(), c.changedByUser);
+  }
+  kernel->ReadVariable(def(c.filled).get());
+  EXPECT_THAT(exchanges(), ElementsAre("ExecuteCommand " + std::to_string(c.command)));
+}
+
+// Command 1: pv_unit 32, pv 10.0. Command 130: mode 0, damping 1.0, limit 7.0, the alarm byte,
+// cond_value 7, pv 1.0.
+const ReadInAFill kReadsInAFill[] = {
+    {"TheUnitsCommandCarriesIt", "pv", "pv_unit", false, 1, {32, 0x41, 0x20, 0, 0}, 10.0},
+    {"TheUsersValueWaits",
+     "damping",
+     "mode",
+     true,
+     130,
+     {0, 0x3F, 0x80, 0, 0, 0x40, 0xE0, 0, 0, 0x2A, 0, 0x07, 0x3F, 0x80, 0, 0},
+     3.5},
+};
+INSTANTIATE_TEST_SUITE_P(Reads, ReadInAFillTest, testing::ValuesIn(kReadsInAFill),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadTest, ReadsNothingWhileSuppressedEmulatedOrNotDue) {
   comm->Emulate(true);
