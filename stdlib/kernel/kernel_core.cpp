@@ -243,8 +243,12 @@ void CHARTKernel::InitializeDB(std::string_view DataModelClass) {
 ComPtr<_CDefinitionList> CHARTKernel::Commands() { return commandList_->GetCopy(); }
 
 void CHARTKernel::DetectConditionalObjects(bool v) {
+  // Fills are kept only while no conditional objects are detected: switching the detection on
+  // (or off again) drops them, while leaving it off keeps what the unit relations of InitializeDB
+  // filed, so that the first write after the model's build passes over the relations they hold.
+  const bool keep = !v && !detectConditionalObjects_;
   detectConditionalObjects_ = v;
-  forgetFills();
+  if (!keep) forgetFills();
   required(plat::query<_CDDWorkerDB>(required(componentModel_.get())->DDWorkerDB().get()))
       ->DetectConditionalObjects(v);
 }
