@@ -538,7 +538,10 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   OfferedVariable offered(const Parts& p, _CDefinition* variable);
   // Offers the changed variable to the relation, as ExecuteRelations does.
   void offerRelation(const Parts& p, _CDefinition* relation, _CDefinition* variable);
-  void offerRelation(const Parts& p, _CDefinition* relation, const OfferedVariable& variable);
+  // place: where the worker database last answered the relation's entry (relationPlaces_),
+  // or null.
+  void offerRelation(const Parts& p, _CDefinition* relation, const OfferedVariable& variable,
+                     std::int32_t* place = nullptr);
   // For a driver that promises fills read through the kernel: whether running the relation for
   // the changed variable would change nothing but the relation's stored levels. It would when
   // the relation is not running, nothing is queued for it and the contents it would act on leave
@@ -548,7 +551,8 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // the fill is taken again (replayFill), a unit relation is written back as its run writes it
   // and the answer is PassedOver; RunAsRead where the steps of reading the relation were taken,
   // Run otherwise.
-  RelationRun passOver(const Parts& p, _CDefinition* relation, const OfferedVariable& offer);
+  RelationRun passOver(const Parts& p, _CDefinition* relation, const OfferedVariable& offer,
+                       std::int32_t* place);
   void executeRefresh(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead);
   void executeUnit(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead);
   // Keeps what KeptRelation keeps of a fill's contents; false where they cannot be kept.
@@ -662,6 +666,10 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   ByName<ComPtr<plat::Unknown>> keptGroups_;
   // The last complete fill of each refresh and unit relation, by name (see KeptRelation).
   KeptRelations keptRelations_;
+  // For each relation of relationList_, by its place there: the place of its entry the worker
+  // database answered its last look (-1 before the first), which the next look tries first.
+  // Made by InitializeDB with the list.
+  std::vector<std::int32_t> relationPlaces_;
   // What the kept relation's fill read (nothing, where it read nothing).
   static const FillReads& readsOf(const KeptRelation& kept);
   // The kept relation of the name while what its fill read holds (computed, see readsHolding);

@@ -301,7 +301,7 @@ bool CHARTKernel::mayConcern(const KeptRelation& kept, const OfferedVariable& of
 CHARTKernel::OfferedVariable CHARTKernel::offered(const Parts& p, _CDefinition* variable) {
   OfferedVariable offer;
   offer.variable = variable;
-  if (!variable || !keepsFills()) return offer;
+  if (!variable) return offer;
   // The parts hold the database, and so its relations, for as long as the offers are made.
   if (ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(p.db))
     offer.relations = relations.get();
@@ -377,7 +377,7 @@ void CHARTKernel::executeOneRelation(_CDefinition* relation, _CDefinition* varia
 }
 
 CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* relation,
-                                               const OfferedVariable& offer) {
+                                               const OfferedVariable& offer, std::int32_t* place) {
   _CDefinition* const variable = offer.variable;
   if (!variable || !keepsFills()) return RelationRun::Run;
   const enumDDObjectKind kind = relation->Kind();
@@ -403,26 +403,29 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   } look{unitRelation, kept, offer};
   // The look is handed over by one pointer, which the function holds without a block of its own.
   Look* const at = &look;
-  const bool looked = storedRelations->LookAtStoredRelation(relation, [at](_CObject& stored) {
-    Look& l = *at;
-    _CDefinition* const variable = l.offer.variable;
-    if (l.unitRelation) {
-      ComPtr<_CUnit> contents = required(stored.MakeUnit());
-      if (stored.AttributesAvailable()) {
-        l.acts = concerns(contents.get(), variable) ? Acts::Yes : Acts::No;
-        return;
-      }
-      if (l.kept && l.kept->contents && asStored(contents.get()) == l.kept->contents.get() &&
-          !concerns(contents.get(), variable))
-        l.acts = Acts::UnlessAFillDiffers;
-      return;
-    }
-    if (stored.AttributesAvailable()) {
-      l.acts = concerns(required(stored.MakeRefresh()), variable) ? Acts::Yes : Acts::No;
-      return;
-    }
-    if (l.kept && !mayConcern(*l.kept, l.offer)) l.acts = Acts::UnlessAFillDiffers;
-  });
+  std::int32_t unknownPlace = -1;
+  std::int32_t& entryPlace = place ? *place : unknownPlace;
+  const bool looked =
+      storedRelations->LookAtStoredRelationAt(relation, entryPlace, [at](_CObject& stored) {
+        Look& l = *at;
+        _CDefinition* const variable = l.offer.variable;
+        if (l.unitRelation) {
+          ComPtr<_CUnit> contents = required(stored.MakeUnit());
+          if (stored.AttributesAvailable()) {
+            l.acts = concerns(contents.get(), variable) ? Acts::Yes : Acts::No;
+            return;
+          }
+          if (l.kept && l.kept->contents && asStored(contents.get()) == l.kept->contents.get() &&
+              !concerns(contents.get(), variable))
+            l.acts = Acts::UnlessAFillDiffers;
+          return;
+        }
+        if (stored.AttributesAvailable()) {
+          l.acts = concerns(required(stored.MakeRefresh()), variable) ? Acts::Yes : Acts::No;
+          return;
+        }
+        if (l.kept && !mayConcern(*l.kept, l.offer)) l.acts = Acts::UnlessAFillDiffers;
+      });
   if (!looked) return RelationRun::Run;
   const Acts acts = look.acts;
   if (acts == Acts::Yes) return RelationRun::RunAsRead;
@@ -442,7 +445,7 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
       recordStaticObject(p, plat::query<_CUnit>(contents.get())->MakeObject().get());
   }
   // A unit relation's run ends by writing the relation back.
-  if (unitRelation) storedRelations->StoreRelationAsRead(relation);
+  if (unitRelation) storedRelations->StoreRelationAsReadAt(relation, entryPlace);
   return RelationRun::PassedOver;
 }
 
@@ -451,8 +454,8 @@ void CHARTKernel::offerRelation(const Parts& p, _CDefinition* relation, _CDefini
 }
 
 void CHARTKernel::offerRelation(const Parts& p, _CDefinition* relation,
-                                const OfferedVariable& variable) {
-  const RelationRun how = passOver(p, relation, variable);
+                                const OfferedVariable& variable, std::int32_t* place) {
+  const RelationRun how = passOver(p, relation, variable, place);
   if (how != RelationRun::PassedOver) executeOneRelation(relation, variable.variable, how);
 }
 
@@ -472,8 +475,12 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
     list = relationList_->GetCopy();
   }
   const OfferedVariable offer = offered(p, Relation);
-  for (std::int32_t i = 1; i <= list->Count(); ++i)
-    offerRelation(p, entry(list.get(), i).get(), offer);
+  // The list (or its copy) holds the relations in the order InitializeDB filed them.
+  const std::int32_t count = list->Count();
+  if (relationPlaces_.size() != static_cast<std::size_t>(count)) relationPlaces_.assign(count, -1);
+  for (std::int32_t i = 1; i <= count; ++i)
+    offerRelation(p, entry(list.get(), i).get(), offer,
+                  &relationPlaces_[static_cast<std::size_t>(i - 1)]);
   t.leaveWith("IDDKernel_ExecuteRelation: Exit(1)");
 }
 
