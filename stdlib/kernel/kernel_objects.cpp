@@ -475,12 +475,16 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
     list = relationList_->GetCopy();
   }
   const OfferedVariable offer = offered(p, Relation);
-  // The list (or its copy) holds the relations in the order InitializeDB filed them.
+  // The list (or its copy) holds the relations in the order InitializeDB filed them. Each offer
+  // works on a place of its own, taken back after it: a run may offer relations anew.
   const std::int32_t count = list->Count();
   if (relationPlaces_.size() != static_cast<std::size_t>(count)) relationPlaces_.assign(count, -1);
-  for (std::int32_t i = 1; i <= count; ++i)
-    offerRelation(p, entry(list.get(), i).get(), offer,
-                  &relationPlaces_[static_cast<std::size_t>(i - 1)]);
+  for (std::int32_t i = 1; i <= list->Count(); ++i) {
+    const std::size_t at = static_cast<std::size_t>(i - 1);
+    std::int32_t place = at < relationPlaces_.size() ? relationPlaces_[at] : -1;
+    offerRelation(p, entry(list.get(), i).get(), offer, &place);
+    if (at < relationPlaces_.size()) relationPlaces_[at] = place;
+  }
   t.leaveWith("IDDKernel_ExecuteRelation: Exit(1)");
 }
 
