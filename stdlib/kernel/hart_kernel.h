@@ -88,6 +88,7 @@
 namespace VXRHCRVH__000Vav {
 class clsXmlConverter;
 struct IStoredReading;
+struct IStoredRelations;
 }  // namespace VXRHCRVH__000Vav
 
 namespace VXRHCRVH__000Vav {
@@ -525,8 +526,24 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   enum class RelationRun { Run, RunAsRead, PassedOver };
   void executeOneRelation(_CDefinition* relation, _CDefinition* variable,
                           RelationRun how = RelationRun::Run);
+  // The changed variable ExecuteRelations offers to each relation, with what every offer asks
+  // of it and of the database worked out once for all of them.
+  struct OfferedVariable {
+    _CDefinition* variable = nullptr;
+    // The database's relations (null where it offers none); lives as long as the parts' db.
+    IStoredRelations* relations = nullptr;
+    // The variable's name folded and hashed as a kept refresh fill files its changed set
+    // (plain: the name is ASCII, so that the hash stands for it).
+    std::size_t nameHash = 0;
+    bool plainName = false;
+  };
+  OfferedVariable offered(const Parts& p, _CDefinition* variable);
   // Offers the changed variable to the relation, as ExecuteRelations does.
   void offerRelation(const Parts& p, _CDefinition* relation, _CDefinition* variable);
+  // place: where the worker database last answered the relation's entry (relationPlaces_),
+  // or null.
+  void offerRelation(const Parts& p, _CDefinition* relation, const OfferedVariable& variable,
+                     std::int32_t* place = nullptr);
   // For a driver that promises fills read through the kernel: whether running the relation for
   // the changed variable would change nothing but the relation's stored levels. It would when
   // the relation is not running, nothing is queued for it and the contents it would act on leave
@@ -536,14 +553,15 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // the fill is taken again (replayFill), a unit relation is written back as its run writes it
   // and the answer is PassedOver; RunAsRead where the steps of reading the relation were taken,
   // Run otherwise.
-  RelationRun passOver(const Parts& p, _CDefinition* relation, _CDefinition* variable);
+  RelationRun passOver(const Parts& p, _CDefinition* relation, const OfferedVariable& offer,
+                       std::int32_t* place);
   void executeRefresh(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead);
   void executeUnit(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead);
   // Keeps what KeptRelation keeps of a fill's contents; false where they cannot be kept.
   static bool keepContents(KeptRelation& kept, VXRHartTypes::_CRefresh* filled);
   static bool keepContents(KeptRelation& kept, VXRHartTypes::_CUnit* filled);
   // Whether the kept refresh fill's Changed set may hold the variable.
-  static bool mayConcern(const KeptRelation& kept, _CDefinition* variable);
+  static bool mayConcern(const KeptRelation& kept, const OfferedVariable& offer);
   void queueRelationObject(_CDefinition* relation, _CDefinition* variable);
   void clearQueuedRelationObjects(_CDefinition* relation);
   // Lazy fills shared by methods, arrays, collections and relations.
@@ -650,11 +668,17 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   ByName<ComPtr<plat::Unknown>> keptGroups_;
   // The last complete fill of each refresh and unit relation, by name (see KeptRelation).
   KeptRelations keptRelations_;
+  // For each relation of relationList_, by its place there: the place of its entry the worker
+  // database answered its last look (-1 before the first), which the next look tries first.
+  // Made by InitializeDB with the list.
+  std::vector<std::int32_t> relationPlaces_;
   // What the kept relation's fill read (nothing, where it read nothing).
   static const FillReads& readsOf(const KeptRelation& kept);
   // The kept relation of the name while what its fill read holds (computed, see readsHolding);
   // null otherwise, and for a unit relation whose run has not yet written its contents back.
   const KeptRelation* keptRelationHolding(const Parts& p, const std::string& name, bool unit);
+  // The same for the kept relation found already (null: none).
+  const KeptRelation* keptRelationHolding(const Parts& p, const KeptRelation* kept, bool unit);
   // What the kept commands answer a read search, by name (valid for the kept object it names).
   ByName<std::shared_ptr<const KeptReads>> keptReads_;
   // The reads of the kept variable fills (mark: the generation, then the position plus one)

@@ -200,6 +200,7 @@ void CHARTKernel::advanceReadCounter() {
 void CHARTKernel::InitializeDB(std::string_view DataModelClass) {
   forgetFills();
   commandSlots_.clear();
+  relationPlaces_.clear();
   dataModel_ = plat::createObject<IDDDataModel>(DataModelClass);
   fillPromise_ = plat::query<VXRHartComps::IDDFillPromise>(dataModel_.get());
   ComPtr<VXRHartComps::IDDComponents> model = required(componentModel_.get());
@@ -243,8 +244,17 @@ void CHARTKernel::InitializeDB(std::string_view DataModelClass) {
 ComPtr<_CDefinitionList> CHARTKernel::Commands() { return commandList_->GetCopy(); }
 
 void CHARTKernel::DetectConditionalObjects(bool v) {
+  // Fills are kept only while no conditional objects are detected: switching the detection on
+  // (or off again) drops them all. Leaving it off keeps the relation fills the unit relations of
+  // InitializeDB filed, so that the first write after the model's build passes over the
+  // relations they hold; the commands, groups and variables those runs filled are dropped as
+  // before (kept, they would hold some kilobytes of an instance that is never read again).
+  const bool keepRelations = !v && !detectConditionalObjects_;
   detectConditionalObjects_ = v;
+  KeptRelations relations;
+  if (keepRelations) relations = std::move(keptRelations_);
   forgetFills();
+  if (keepRelations) keptRelations_ = std::move(relations);
   required(plat::query<_CDDWorkerDB>(required(componentModel_.get())->DDWorkerDB().get()))
       ->DetectConditionalObjects(v);
 }

@@ -176,8 +176,13 @@ const CHARTKernel::KeptRelation* CHARTKernel::keptRelationHolding(const Parts& p
                                                                   const std::string& name,
                                                                   bool unit) {
   if (!keepsFills()) return nullptr;
-  const KeptRelation* kept = keptRelations_.find(name);
-  if (!kept || (unit && !kept->contents)) return nullptr;
+  return keptRelationHolding(p, keptRelations_.find(name), unit);
+}
+
+const CHARTKernel::KeptRelation* CHARTKernel::keptRelationHolding(const Parts& p,
+                                                                  const KeptRelation* kept,
+                                                                  bool unit) {
+  if (!keepsFills() || !kept || (unit && !kept->contents)) return nullptr;
   return readingsHold(p, readsOf(*kept), true) ? kept : nullptr;
 }
 

@@ -291,13 +291,25 @@ bool CHARTKernel::keepContents(KeptRelation&, _CUnit*) {
   return true;  // the run's write-back gives the stored contents to hold
 }
 
-bool CHARTKernel::mayConcern(const KeptRelation& kept, _CDefinition* variable) {
+bool CHARTKernel::mayConcern(const KeptRelation& kept, const OfferedVariable& offer) {
   if (!kept.fill) return true;
-  const std::string name = required(variable)->Name();
-  for (char c : name)
-    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  if (!offer.plainName) return true;
   const std::vector<std::size_t>& hashes = kept.fill->changed;
-  return std::binary_search(hashes.begin(), hashes.end(), plat::AsciiFoldHash{}(name));
+  return std::binary_search(hashes.begin(), hashes.end(), offer.nameHash);
+}
+
+CHARTKernel::OfferedVariable CHARTKernel::offered(const Parts& p, _CDefinition* variable) {
+  OfferedVariable offer;
+  offer.variable = variable;
+  if (!variable) return offer;
+  // The parts hold the database, and so its relations, for as long as the offers are made.
+  if (ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(p.db))
+    offer.relations = relations.get();
+  const std::string name = variable->Name();
+  offer.plainName = std::all_of(name.begin(), name.end(),
+                                [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (offer.plainName) offer.nameHash = plat::AsciiFoldHash{}(name);
+  return offer;
 }
 
 template <class T>
@@ -365,13 +377,14 @@ void CHARTKernel::executeOneRelation(_CDefinition* relation, _CDefinition* varia
 }
 
 CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* relation,
-                                               _CDefinition* variable) {
+                                               const OfferedVariable& offer, std::int32_t* place) {
+  _CDefinition* const variable = offer.variable;
   if (!variable || !keepsFills()) return RelationRun::Run;
   const enumDDObjectKind kind = relation->Kind();
   const bool unitRelation = kind == ddoKUnitDef;
   if (unitRelation ? disableUnitRelations_ : kind != ddoKRefreshDef || disableRefreshRelations_)
     return RelationRun::Run;
-  const ComPtr<IStoredRelations> storedRelations = plat::query<IStoredRelations>(p.db);
+  IStoredRelations* const storedRelations = offer.relations;
   if (!storedRelations) return RelationRun::Run;
   const std::string name = relation->Name();
   // A queue is acted on by the next run.
@@ -381,29 +394,43 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   // What the run would act on: the stored contents where they count as computed, else a fill,
   // which the kept contents stand in for while what they read holds (a unit relation's kept
   // contents are the stored ones, while the stored object is the one the kept fill's run left).
-  enum class Acts { Yes, No, UnlessAFillDiffers } acts = Acts::Yes;
-  const bool looked = storedRelations->LookAtStoredRelation(relation, [&](_CObject& stored) {
-    if (unitRelation) {
-      ComPtr<_CUnit> contents = required(stored.MakeUnit());
-      if (stored.AttributesAvailable()) {
-        acts = concerns(contents.get(), variable) ? Acts::Yes : Acts::No;
-        return;
-      }
-      if (kept && kept->contents && asStored(contents.get()) == kept->contents.get() &&
-          !concerns(contents.get(), variable))
-        acts = Acts::UnlessAFillDiffers;
-      return;
-    }
-    if (stored.AttributesAvailable()) {
-      acts = concerns(required(stored.MakeRefresh()), variable) ? Acts::Yes : Acts::No;
-      return;
-    }
-    if (kept && !mayConcern(*kept, variable)) acts = Acts::UnlessAFillDiffers;
-  });
+  enum class Acts { Yes, No, UnlessAFillDiffers };
+  struct Look {
+    bool unitRelation;
+    const KeptRelation* kept;
+    const OfferedVariable& offer;
+    Acts acts = Acts::Yes;
+  } look{unitRelation, kept, offer};
+  // The look is handed over by one pointer, which the function holds without a block of its own.
+  Look* const at = &look;
+  std::int32_t unknownPlace = -1;
+  std::int32_t& entryPlace = place ? *place : unknownPlace;
+  const bool looked =
+      storedRelations->LookAtStoredRelationAt(relation, entryPlace, [at](_CObject& stored) {
+        Look& l = *at;
+        _CDefinition* const variable = l.offer.variable;
+        if (l.unitRelation) {
+          ComPtr<_CUnit> contents = required(stored.MakeUnit());
+          if (stored.AttributesAvailable()) {
+            l.acts = concerns(contents.get(), variable) ? Acts::Yes : Acts::No;
+            return;
+          }
+          if (l.kept && l.kept->contents && asStored(contents.get()) == l.kept->contents.get() &&
+              !concerns(contents.get(), variable))
+            l.acts = Acts::UnlessAFillDiffers;
+          return;
+        }
+        if (stored.AttributesAvailable()) {
+          l.acts = concerns(required(stored.MakeRefresh()), variable) ? Acts::Yes : Acts::No;
+          return;
+        }
+        if (l.kept && !mayConcern(*l.kept, l.offer)) l.acts = Acts::UnlessAFillDiffers;
+      });
   if (!looked) return RelationRun::Run;
+  const Acts acts = look.acts;
   if (acts == Acts::Yes) return RelationRun::RunAsRead;
   if (acts == Acts::UnlessAFillDiffers) {
-    const KeptRelation* holding = keptRelationHolding(p, name, unitRelation);
+    const KeptRelation* holding = keptRelationHolding(p, kept, unitRelation);
     if (!holding) return RelationRun::RunAsRead;
     // A fill that advances no read is recorded as static: a refresh fill, whose contents are not
     // kept, is then taken by a run.
@@ -418,13 +445,18 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
       recordStaticObject(p, plat::query<_CUnit>(contents.get())->MakeObject().get());
   }
   // A unit relation's run ends by writing the relation back.
-  if (unitRelation) storedRelations->StoreRelationAsRead(relation);
+  if (unitRelation) storedRelations->StoreRelationAsReadAt(relation, entryPlace);
   return RelationRun::PassedOver;
 }
 
 void CHARTKernel::offerRelation(const Parts& p, _CDefinition* relation, _CDefinition* variable) {
-  const RelationRun how = passOver(p, relation, variable);
-  if (how != RelationRun::PassedOver) executeOneRelation(relation, variable, how);
+  offerRelation(p, relation, offered(p, variable));
+}
+
+void CHARTKernel::offerRelation(const Parts& p, _CDefinition* relation,
+                                const OfferedVariable& variable, std::int32_t* place) {
+  const RelationRun how = passOver(p, relation, variable, place);
+  if (how != RelationRun::PassedOver) executeOneRelation(relation, variable.variable, how);
 }
 
 void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
@@ -442,8 +474,17 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
     runStaticRelations(p, Relation);
     list = relationList_->GetCopy();
   }
-  for (std::int32_t i = 1; i <= list->Count(); ++i)
-    offerRelation(p, entry(list.get(), i).get(), Relation);
+  const OfferedVariable offer = offered(p, Relation);
+  // The list (or its copy) holds the relations in the order InitializeDB filed them. Each offer
+  // works on a place of its own, taken back after it: a run may offer relations anew.
+  const std::int32_t count = list->Count();
+  if (relationPlaces_.size() != static_cast<std::size_t>(count)) relationPlaces_.assign(count, -1);
+  for (std::int32_t i = 1; i <= list->Count(); ++i) {
+    const std::size_t at = static_cast<std::size_t>(i - 1);
+    std::int32_t place = at < relationPlaces_.size() ? relationPlaces_[at] : -1;
+    offerRelation(p, entry(list.get(), i).get(), offer, &place);
+    if (at < relationPlaces_.size()) relationPlaces_[at] = place;
+  }
   t.leaveWith("IDDKernel_ExecuteRelation: Exit(1)");
 }
 

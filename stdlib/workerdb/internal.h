@@ -202,6 +202,9 @@ class CDDWorkerDB final
   bool LookAtStoredRelation(_CDefinition* Relation,
                             const std::function<void(_CObject&)>& look) override;
   void StoreRelationAsRead(_CDefinition* Relation) override;
+  bool LookAtStoredRelationAt(_CDefinition* Relation, std::int32_t& Position,
+                              const std::function<void(_CObject&)>& look) override;
+  void StoreRelationAsReadAt(_CDefinition* Relation, std::int32_t Position) override;
   bool ReadComputedValue(_CDefinition* Variable, plat::Variant& Value) override;
   ComPtr<plat::Unknown> StoredContents(_CDefinition* Relation) override;
   void WriteObject(_CObject* DDObject) override { StoreObject(DDObject, true); }

@@ -5,12 +5,28 @@
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "platform/automation/collection.h"
+#include "platform/base/ascii.h"
 #include "platform/com/weak_ref.h"
 #include "platform/errors/errors.h"
 #include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {
 namespace {
+
+// Every name the manager keeps holds this mark (the worker database's single-storage
+// definitions are the variables whose names hold it).
+constexpr std::string_view kSingleStorageNameMark = "VXRsingleStorage_";
+
+// Whether a plain ASCII name holds the mark in any case of its letters; true for a name with
+// other bytes, which only the kept names' own comparison answers.
+bool mayHoldTheMark(std::string_view name) {
+  for (char c : name)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  const std::size_t n = kSingleStorageNameMark.size();
+  for (std::size_t at = 0; at + n <= name.size(); ++at)
+    if (plat::equalsNoCaseAscii(name.substr(at, n), kSingleStorageNameMark)) return true;
+  return false;
+}
 
 using VXRHartComps::IDDComponents;
 using VXRHartComps::IDDWorkerDB;
@@ -45,7 +61,12 @@ class CDDSiStorManager final : public plat::Implements<_CDDSiStorManager> {
   bool IsSingleStorageObject(_CDefinition* Definition) override {
     if (!Definition || !names_ || names_->Count() == 0) return false;
     bool found = false;
-    plat::ignoreErrors([&] { found = names_->Contains(Definition->Name()); });
+    plat::ignoreErrors([&] {
+      // A name without the mark is none of the kept names, whatever their case: it is answered
+      // without the folded key a look-up takes (a relation's write-back asks for every relation).
+      const std::string name = Definition->Name();
+      found = mayHoldTheMark(name) && names_->Contains(name);
+    });
     return found;
   }
 

@@ -165,6 +165,14 @@ struct IStoredRelations : plat::Unknown {
   // AttributesAvailable becomes False and its ChangeLevel and LastChangeLevel the current level,
   // without the copy. Raises as WriteObject does for a relation that is not stored.
   virtual void StoreRelationAsRead(_CDefinition* Relation) = 0;
+  // The two above for a relation the caller looks at again and again: Position is the place of
+  // its entry the last look answered (-1 before the first). The entry at that place is taken
+  // where its name is the definition's, else the entry is found by name, and Position is set to
+  // the place of the entry taken (-1 where there is none). StoreRelationAsReadAt takes the place
+  // the look answered in the same way.
+  virtual bool LookAtStoredRelationAt(_CDefinition* Relation, std::int32_t& Position,
+                                      const std::function<void(_CObject&)>& look) = 0;
+  virtual void StoreRelationAsReadAt(_CDefinition* Relation, std::int32_t Position) = 0;
   // For a variable a relation's fill read: ReadObject's steps, then True, with the value in
   // Value, when the stored variable's attributes count as computed and it is valid and
   // available, so that reading it through the kernel would fill, write, report and send nothing;

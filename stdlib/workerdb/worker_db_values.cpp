@@ -162,10 +162,19 @@ ComPtr<_CObject> CDDWorkerDB::ObjectAsRead(_CDefinition* Definition) {
 
 bool CDDWorkerDB::LookAtStoredRelation(_CDefinition* Relation,
                                        const std::function<void(_CObject&)>& look) {
+  std::int32_t position = -1;
+  return LookAtStoredRelationAt(Relation, position, look);
+}
+
+bool CDDWorkerDB::LookAtStoredRelationAt(_CDefinition* Relation, std::int32_t& Position,
+                                         const std::function<void(_CObject&)>& look) {
   try {
     const enumDDObjectKind kind = Relation ? Relation->Kind() : ddoKUndefined;
-    if (kind != ddoKRefreshDef && kind != ddoKUnitDef) return false;
-    Entry* e = find(Relation);
+    if (kind != ddoKRefreshDef && kind != ddoKUnitDef) {
+      Position = -1;
+      return false;
+    }
+    Entry* e = findAt(Position, definitionName(Relation));
     if (!e || e->kind != kind) return false;
     const bool inRecursion = kind == ddoKRefreshDef ? e->object->MakeRefresh()->InRecursion()
                                                     : e->object->MakeUnit()->InRecursion();
@@ -180,7 +189,11 @@ bool CDDWorkerDB::LookAtStoredRelation(_CDefinition* Relation,
 }
 
 void CDDWorkerDB::StoreRelationAsRead(_CDefinition* Relation) {
-  Entry* e = find(Relation);
+  StoreRelationAsReadAt(Relation, -1);
+}
+
+void CDDWorkerDB::StoreRelationAsReadAt(_CDefinition* Relation, std::int32_t Position) {
+  Entry* e = findAt(Position, definitionName(Relation));
   if (!e) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.WriteObject");
   _CObject* s = e->object.get();
   s->AttributesAvailable(false);

@@ -14,3 +14,11 @@ dtm_test(vav_kernel_tests
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_test_driver dtm_testing_doubles
         plat_dispatch plat_win plat_registry
   DEPENDS VXRHCRVTestDriver dtmreg)
+
+# The kernel's kept fills on a driver that promises them (the model Vireo 3x R2, registered for
+# the test program).
+dtm_test(vav_kernel_kept_fill_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/start_up_fills_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_test_driver dtm_testing_doubles
+        plat_dispatch plat_win plat_registry
+  DEPENDS VXRHCRV56E50202 dtmreg)

@@ -2,6 +2,7 @@
 // manager between two component models.
 #include <gtest/gtest.h>
 
+#include "platform/base/ascii.h"
 #include "stdlib/workerdb/tests/store_fixture.h"
 #include "testing/error_of.h"
 
@@ -62,6 +63,23 @@ TEST(SingleStorage, NamesAreTakenFromTheOfflineSideWithCase) {
   EXPECT_TRUE(t.manager->IsSingleStorageObject(def(kShared).get()));
   EXPECT_FALSE(t.manager->IsSingleStorageObject(def("RECONNECTRETRYNO").get()));
   EXPECT_FALSE(t.manager->IsSingleStorageObject(nullptr));
+}
+
+// The kept names are compared whatever the case of their letters; a name that lacks the mark
+// in every case, or differs from a kept name in a byte, is none of them.
+TEST(SingleStorage, NamesAreFoundWhateverTheCaseOfTheirLetters) {
+  TwoModels t;
+  const std::string shared(kShared);
+  const struct {
+    std::string name;
+    bool found;
+  } cases[] = {
+      {shared, true},        {plat::toUpperAscii(shared), true}, {plat::toLowerAscii(shared), true},
+      {shared + "x", false}, {shared.substr(1), false},          {"RECONNECTRETRYNO", false},
+      {"", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(t.manager->IsSingleStorageObject(def(c.name).get()), c.found) << c.name;
 }
 
 TEST(SingleStorage, UploadAndKernelWrites) {

@@ -262,6 +262,52 @@ TEST(WorkerDBStoredReading, TwoStepReadByPlaceAnswersAsByDefinition) {
   for (std::int32_t outside : {-1, 3, 1000}) EXPECT_FALSE(reading->ObjectAsReadAt(outside));
 }
 
+// A look at a stored relation and its write-back by the place of its entry answer as by
+// definition whatever place they are handed (its own, another entry's, one outside, none), and
+// the look answers the relation's own place.
+TEST(WorkerDBStoredRelations, LookAndWriteBackByPlaceAnswerAsByDefinition) {
+  Model m;
+  m.add({.name = "v", .value = plat::Variant(std::int32_t{1})});
+  m.add("unit_rel", ddoKUnitDef);
+  m.add("refresh_rel", ddoKRefreshDef);
+  ComPtr<VXRHCRVH__000Vav::IStoredRelations> relations =
+      plat::query<VXRHCRVH__000Vav::IStoredRelations>(m.db);
+  ASSERT_TRUE(relations);
+  const struct {
+    const char* name;
+    enumDDObjectKind kind;
+    std::int32_t place;
+  } relationsAt[] = {{"unit_rel", ddoKUnitDef, 1}, {"refresh_rel", ddoKRefreshDef, 2}};
+  for (const auto& r : relationsAt) {
+    for (std::int32_t given : {-1, r.place, 0, 3 - r.place, 1000}) {
+      SCOPED_TRACE(std::string(r.name) + " at " + std::to_string(given));
+      std::int32_t place = given;
+      _CObject* seen = nullptr;
+      ASSERT_TRUE(relations->LookAtStoredRelationAt(def(r.name, r.kind).get(), place,
+                                                    [&](_CObject& o) { seen = &o; }));
+      EXPECT_EQ(place, r.place);
+      ASSERT_TRUE(seen);
+      EXPECT_EQ(seen->ObjectDefinition()->Name(), r.name);
+      // The write-back reaches the stored object the look was handed, whatever place it is given.
+      seen->AttributesAvailable(true);
+      seen->ChangeLevel(-5);
+      relations->StoreRelationAsReadAt(def(r.name, r.kind).get(), given);
+      EXPECT_FALSE(seen->AttributesAvailable());
+      EXPECT_EQ(seen->ChangeLevel(), m.level());
+      EXPECT_EQ(seen->LastChangeLevel(), m.level());
+    }
+  }
+  std::int32_t place = 2;
+  EXPECT_FALSE(relations->LookAtStoredRelationAt(def("v").get(), place, [](_CObject&) {}));
+  EXPECT_EQ(place, -1);
+  place = 1;
+  EXPECT_FALSE(
+      relations->LookAtStoredRelationAt(def("never", ddoKUnitDef).get(), place, [](_CObject&) {}));
+  EXPECT_EQ(place, -1);
+  EXPECT_EQ(errorOf([&] { relations->StoreRelationAsReadAt(def("never", ddoKUnitDef).get(), 1); }),
+            errorOf([&] { relations->StoreRelationAsRead(def("never", ddoKUnitDef).get()); }));
+}
+
 TEST(WorkerDBStoredReading, TwoStepReadGivesTheSignOfLifeOfOneRead) {
   Model m;
   m.add("cmd", ddoKCommandDef);

@@ -1,0 +1,111 @@
+// What the unit relations' runs at InitializeDB keep, on a driver that promises its fills (the
+// model Vireo 3x R2, registered for the test program): the fills stand in for the runs of the
+// first write after a component model's build, which sets the switches of its kernel.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "stdlib/kernel/tests/kernel_model.h"
+#include "testing/forwarding_data_model.h"
+#include "testing/registered_servers.h"
+
+namespace kernel_tests {
+namespace {
+
+constexpr std::string_view kVireoServer = "VXRHCRV56E50202";
+constexpr std::string_view kVireoDataModel = "VXRHCRV56E50202.DDDataModel";
+
+struct _PromisesNothing : VXRHartComps::IDDDataModel {
+  PLAT_CLASS_INTERFACE(VXRHartComps::IDDDataModel, "{6D1C2B84-93A7-4E5F-8B20-1F4E7A9C3D60}",
+                       "{6D1C2B84-93A7-4E5F-8B20-1F4E7A9C3D61}");
+};
+// The driver behind a data model that promises nothing of its fills: its kernel keeps no fill
+// and runs every relation every time.
+class PromisesNothing final : public testing_support::ForwardingDataModel<_PromisesNothing> {
+ public:
+  explicit PromisesNothing(ComPtr<VXRHartComps::IDDDataModel> inner) { inner_ = std::move(inner); }
+};
+
+class StartUpFills : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!servers_) servers_ = new testing_support::RegisteredServers({std::string(kVireoServer)});
+  }
+  struct Vireo : KernelModel {
+    Vireo() {
+      model->builtinLibClass("VXRHCRVH__000Vav.CDDBuiltinLib");
+      kernel->InitializeDB(kVireoDataModel);
+    }
+  };
+  // The unit relations' runs (their trace frames) of a write of a local variable.
+  static std::size_t unitRunsOfAWrite(Vireo& k) {
+    k.tracer()->clear();
+    k.kernel->WriteVariable(def("DTM_LED_Handling").get(), plat::Variant(std::int32_t{2}));
+    const std::vector<std::string> lines = k.tracer()->lines();
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+          return l.starts_with("AddStack") && l.find("IDDKernel_ExecuteUnit") != std::string::npos;
+        }));
+  }
+  // Every stored variable's value, availability and unit, and every unit relation's contents.
+  static std::vector<std::string> dataSet(Vireo& k) {
+    std::vector<std::string> out;
+    for (std::int32_t i = 1; i <= k.db->Count(); ++i) {
+      ComPtr<_CObject> o = k.db->Object(plat::Variant(i));
+      const enumDDObjectKind kind = o->ObjectDefinition()->Kind();
+      if (kind == ddoKUnitDef) out.push_back(o->ToString(3).toText());
+      if (kind != ddoKVariableDef) continue;
+      ComPtr<_CVariable> v = o->MakeVariable();
+      std::string text = o->ObjectDefinition()->Name() + " = " + v->Value().toText() +
+                         (v->Available() ? " available" : "") + " | unit " + v->VariableUnit();
+      if (ComPtr<_CDefinition> u = v->UnitVariable()) text += " of " + u->Name();
+      out.push_back(std::move(text));
+    }
+    return out;
+  }
+  static inline testing_support::RegisteredServers* servers_ = nullptr;
+};
+
+// The fills of InitializeDB's unit runs stand in for the first write's runs while conditional
+// objects stay undetected, however often the detection is left off (as a component model's
+// build sets it), and the data set is the one of a kernel that keeps nothing; switching the
+// detection on drops them, so the first write after it runs every unit relation again.
+TEST_F(StartUpFills, StandInForTheFirstWriteWhileConditionalObjectsStayUndetected) {
+  const struct {
+    const char* settings;
+    std::vector<bool> detect;
+    bool keeps;
+  } cases[] = {
+      {"nothing set", {}, true},
+      {"left off", {false}, true},
+      {"left off twice", {false, false}, true},
+      {"switched on and off", {true, false}, false},
+  };
+  Vireo untouched;
+  const std::size_t kept = unitRunsOfAWrite(untouched);
+  std::size_t unitRelations = 0;
+  for (std::int32_t i = 1; i <= untouched.db->Count(); ++i)
+    if (untouched.db->Object(plat::Variant(i))->ObjectDefinition()->Kind() == ddoKUnitDef)
+      ++unitRelations;
+  ASSERT_LT(kept, unitRelations);
+  Vireo anew;
+  anew.kernel->DataModel(plat::makeObject<PromisesNothing>(anew.kernel->DataModel()).get());
+  unitRunsOfAWrite(anew);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    Vireo k;
+    for (bool detect : c.detect) k.kernel->DetectConditionalObjects(detect);
+    const std::size_t runs = unitRunsOfAWrite(k);
+    if (c.keeps)
+      EXPECT_EQ(runs, kept);
+    else
+      EXPECT_GE(runs, unitRelations);
+    EXPECT_EQ(dataSet(k), dataSet(anew));
+  }
+}
+
+}  // namespace
+}  // namespace kernel_tests
