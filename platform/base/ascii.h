@@ -64,6 +64,20 @@ inline std::uint64_t folded(const char* p, std::size_t n) noexcept {
 }
 }  // namespace ascii_words
 
+// Whether every byte of s is below 0x80 (eight bytes at a time).
+inline bool asciiOnly(std::string_view s) noexcept {
+  const char* p = s.data();
+  std::size_t n = s.size();
+  std::uint64_t high = 0;
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    high |= w;
+  }
+  for (; n; ++p, --n) high |= static_cast<unsigned char>(*p);
+  return (high & (0x80 * ascii_words::kOnes)) == 0;
+}
+
 // The hash is deliberately not noexcept: the standard library then keeps each key's hash with
 // it, so a look-up walks its bucket and compares only keys of the same hash, without hashing
 // every key it passes.
