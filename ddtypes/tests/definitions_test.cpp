@@ -1,4 +1,5 @@
 #include "ddtypes/tests/test_util.h"
+#include "ddtypes/variable_look.h"
 
 using namespace ddtest;
 
@@ -93,6 +94,38 @@ TEST(Definition, ANewObjectsOwnDefinitionIsItsAlone) {
     EXPECT_EQ(text(c.definitions[2]->ToString(1)), "Definition{Name:unknown}");
     EXPECT_EQ(create<_CVariable>()->Definition()->Name(), "unknown");
   }
+}
+
+// A new variable's definition is one object from the first ask on, and every copy of the
+// variable, every variable set from it and every look's copy of it holds a definition of its own.
+TEST(Definition, ANewVariablesDefinitionStaysItsOwnThroughCopies) {
+  auto v = create<_CVariable>();
+  auto copy = v->GetCopy();
+  auto setFrom = create<_CVariable>();
+  const ComPtr<_CDefinition> before = setFrom->Definition();
+  setFrom->SetFromObject(v.get());
+  const ComPtr<_CDefinition> looked =
+      plat::query<IDDVariableLook>(v.get())->CopyOfVariableDefinition();
+  const ComPtr<_CDefinition> own = v->Definition();
+  EXPECT_EQ(v->Definition().get(), own.get());
+  EXPECT_EQ(v->MakeObject()->ObjectDefinition().get(), own.get());
+  const ComPtr<_CDefinition> others[] = {copy->Definition(), setFrom->Definition(), looked, before};
+  for (const ComPtr<_CDefinition>& d : others) {
+    EXPECT_NE(d.get(), own.get());
+    EXPECT_EQ(d->Kind(), ddoKVariableDef);
+    EXPECT_EQ(d->Name(), "unknown");
+  }
+  EXPECT_NE(setFrom->Definition().get(), before.get());
+  EXPECT_TRUE(v->Compare(copy.get()));
+  EXPECT_TRUE(copy->Compare(create<_CVariable>().get()));
+  own->Name("renamed");
+  EXPECT_FALSE(v->Compare(copy.get()));
+  for (const ComPtr<_CDefinition>& d : others) EXPECT_EQ(d->Name(), "unknown");
+  EXPECT_EQ(text(copy->ToString(0)), "VARIABLE{Definition{Name:unknown}}");
+  EXPECT_EQ(text(v->ToString(0)), "VARIABLE{Definition{Name:renamed}}");
+  // A copy of the renamed one carries the new name; the variable set from it before does not.
+  EXPECT_EQ(v->GetCopy()->Definition()->Name(), "renamed");
+  EXPECT_EQ(setFrom->Definition()->Name(), "unknown");
 }
 
 TEST(ObjectWrapper, TakesOnlyTopLevelObjectsAndCastsToTheirInterface) {
