@@ -126,6 +126,8 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
     if (!t) raiseArg("CObject.UntypedObject", kTopLevelOnly);
     top_.set(std::move(t));
   }
+  // Wraps a top-level object (not null) without looking its interface up.
+  void wrap(IDDTopLevel* t) { top_.set(ComPtr<IDDTopLevel>(t)); }
   ComPtr<_CDefinition> ObjectDefinition() override {
     if (!top_) raiseNoObject("CObject.ObjectDefinition");
     return top_.own()->ownDefinition();
@@ -287,6 +289,11 @@ static_assert(sizeof(void*) != 8 || sizeof(CObject) <= 40, "a wrapper stays with
 ComPtr<_CObject> newObjectWrapper(plat::Unknown* wrapped) {
   auto o = plat::makeObject<CObject>();
   o->UntypedObject(wrapped);
+  return o;
+}
+ComPtr<_CObject> wrapperOf(IDDTopLevel* wrapped) {
+  auto o = plat::makeObject<CObject>();
+  o->wrap(wrapped);
   return o;
 }
 ComPtr<_CVariableClass> newVariableClass() { return plat::makeObject<CVariableClass>(); }

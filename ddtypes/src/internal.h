@@ -496,6 +496,8 @@ ComPtr<I> copyOf(const ComPtr<I>& p) {
 
 // Factories of the classes (used across the sources without the class table).
 ComPtr<_CObject> newObjectWrapper(plat::Unknown* wrapped);
+// The same for a top-level object of this library, which needs no look-up of its interface.
+ComPtr<_CObject> wrapperOf(IDDTopLevel* wrapped);
 ComPtr<_CVariableClass> newVariableClass();
 ComPtr<_CMethodClass> newMethodClass();
 ComPtr<_CVariable> newVariable();
@@ -582,7 +584,7 @@ class TopLevel : public Dual<I, IDDTopLevel, More...> {
   IDDVariableLook* topVariableLook() override { return nullptr; }
   // The classes whose parts are shared answer for themselves; the others are copied at once.
   bool partsPrivate() { return false; }
-  ComPtr<_CObject> MakeObject() override { return newObjectWrapper(static_cast<I*>(this)); }
+  ComPtr<_CObject> MakeObject() override { return wrapperOf(static_cast<IDDTopLevel*>(this)); }
 
  protected:
   // Stores a definition of the class's own kind; any other kind is refused.
