@@ -396,7 +396,6 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     return true;
   }
   IDDVariableLook* topVariableLook() override { return this; }
-  _CDefinition* ownDefinition() override { return def(); }
 
   bool partsPrivate() {
     if (!(privateChild(def_) && !handling_.isLive() && class_.isPrivate() && type_.isPrivate()))
@@ -418,10 +417,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   // is a new definition named "unknown", which registration replaces at once). Never set to
   // none again.
   ComPtr<_CDefinition> def_;
-  _CDefinition* def() {
-    if (!def_) def_ = newDefinition("unknown", ddoKVariableDef);
-    return def_.get();
-  }
+  _CDefinition* def() { return madeDefinition(def_, ddoKVariableDef); }
 
  private:
   int kind() { return (made_ & kMadeType) ? typeKind(type_.peek()) : -1; }
@@ -722,15 +718,6 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     }
     copyLazy(to.rare().relations, to.made_, from.rare_->relations, from.made_, kMadeRelations);
   }
-  // A definition not made yet is copied as not made (a new "unknown" one either way).
-  static void copyDefinition(CVariable& to, CVariable& from) {
-    if (!from.def_) {
-      to.def_ = nullptr;
-      return;
-    }
-    to.Definition(from.def_->GetCopy().get());
-  }
-  static bool equalDefinition(CVariable& a, CVariable& b) { return bothEqual(a.def(), b.def()); }
   bool validity_ = true;
   bool toBeWritten_ = false;
   bool isChecked_ = true;
@@ -750,7 +737,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   // Copied and compared in this order; the relations are copied but not compared. The text
   // form is written by hand: it hides secret values and makes the parts it shows.
   static constexpr Field<CVariable> kFields[] = {
-      Field<CVariable>{"", 0, 0, &copyDefinition, &equalDefinition, nullptr},
+      definitionField<&CVariable::def_, setter(&CVariable::Definition), &CVariable::def>(),
       value<&CVariable::value_, &variantEqual>(),
       Field<CVariable>{"", 0, 0, &copyRare<&Rare::errorText>, &equalRare<&Rare::errorText>,
                        nullptr},
