@@ -122,8 +122,10 @@ std::string_view CDDWorkerDB::keyAt(std::uint32_t position) const {
 
 std::uint32_t CDDWorkerDB::positionOf(std::string_view name) const {
   const auto key = [this](std::uint32_t position) { return keyAt(position); };
-  if (!plat::asciiOnly(name)) return index_.find(foldName(name), key);
-  return index_.find(name, key);
+  bool plain = true;
+  const std::size_t hash = NameHash::hash(name, plain);
+  if (!plain) return index_.find(foldName(name), key);
+  return index_.find(name, hash, key);
 }
 
 Entry* CDDWorkerDB::find(std::string_view name) noexcept {
@@ -182,17 +184,19 @@ void CDDWorkerDB::AddObject(_CObject* DDObject) {
                          });
     }
   }
-  // The key is hashed once: for the look-up, the pool (a plain name's hash is its key's) and
-  // the index.
-  const bool plain = plat::asciiOnly(name);
+  // The name is hashed once, in the pass that tells whether it is plain ASCII: for the pool,
+  // and for the look-up and the index where it is its own key (another name's key, its folded
+  // form, is hashed too).
+  bool plain = true;
+  const std::size_t nameHash = NameHash::hash(name, plain);
   std::string folded = plain ? std::string() : foldName(name);
   const std::string_view key = plain ? std::string_view(name) : std::string_view(folded);
-  const std::size_t hash = NameHash{}(key);
+  const std::size_t hash = plain ? nameHash : NameHash{}(key);
   const auto keyOf = [this](std::uint32_t position) { return keyAt(position); };
   if (index_.find(key, hash, keyOf) != PositionIndex::kNone)
     return;  // a second object of that name is dropped silently
   entry.object = DDObject;
-  const std::optional<std::string_view> pooled = pooledName(name, plain ? hash : NameHash{}(name));
+  const std::optional<std::string_view> pooled = pooledName(name, nameHash);
   entry.name = pooled ? *pooled : std::string_view(ownNames_.emplace_back(name));
   entries_.push_back(std::move(entry));
   const auto position = static_cast<std::uint32_t>(entries_.size() - 1);
