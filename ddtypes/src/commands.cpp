@@ -191,7 +191,7 @@ class CCommand final : public TopLevel<CCommand, _CCommand> {
   void ResponseCodes(_CResponseCodeSet* v) override { storeMade(codes_, made_, kMadeCodes, v); }
   bool InRecursion() override { return inRecursion_; }
   void InRecursion(bool v) override { inRecursion_ = v; }
-  ComPtr<_CDefinition> Definition() override { return def_; }
+  ComPtr<_CDefinition> Definition() override { return ComPtr<_CDefinition>(def()); }
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKCommandDef, "Menu.Definition");
   }
@@ -207,7 +207,8 @@ class CCommand final : public TopLevel<CCommand, _CCommand> {
     return privateChild(def_) && privateChild(transactions_) && privateChild(codes_);
   }
 
-  ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKCommandDef);
+  ComPtr<_CDefinition> def_;  // none until first asked for or set (def())
+  _CDefinition* def() { return madeDefinition(def_, ddoKCommandDef); }
 
  private:
   // The two sets are made when first asked for or stored (their bits in made_): most
@@ -237,7 +238,7 @@ class CCommand final : public TopLevel<CCommand, _CCommand> {
       value<&CCommand::number_>(", Number:", 13),
       checked<&CCommand::operation_, setter(&CCommand::Operation)>(),
       value<&CCommand::inRecursion_>(),
-      checkedChild<&CCommand::def_, setter(&CCommand::Definition)>("", 1, 0),
+      definitionField<&CCommand::def_, setter(&CCommand::Definition), &CCommand::def>("", 1, 0),
       Field<CCommand>{", Transactions:", 13, 1, &LazyTransactions::copy, &LazyTransactions::equal,
                       &setText<&CCommand::transactions_, kMadeTransactions, &newTransactionSet>},
       Field<CCommand>{", ResponseCodes:", 13, 1, &LazyCodes::copy, &LazyCodes::equal,

@@ -15,6 +15,8 @@ class CDefinition final : public Dual<_CDefinition> {
   // The placeholder name every new object's own definition starts with shares one text.
   CDefinition(std::string_view name, enumDDObjectKind kind)
       : name_(name == "unknown" ? unknownName() : Text(name)), kind_(kind) {}
+  // A copy: the same text and kind.
+  CDefinition(const Text& name, enumDDObjectKind kind) : name_(name), kind_(kind) {}
 
   std::string Name() override {
     if (kind_ < 0) raiseArg("CDefinition.DefName", kNotInitialized);
@@ -31,12 +33,7 @@ class CDefinition final : public Dual<_CDefinition> {
     name_.set(NewName);
     kind_ = NewKind;
   }
-  ComPtr<_CDefinition> GetCopy() override {
-    auto c = plat::makeObject<CDefinition>();
-    c->name_ = name_;
-    c->kind_ = kind_;
-    return c;
-  }
+  ComPtr<_CDefinition> GetCopy() override { return plat::makeObject<CDefinition>(name_, kind_); }
   void SetFromObject(_CDefinition* ToCopy) override {
     auto* o = impl<CDefinition>(ToCopy, "CDefinition.SetFromObject");
     if (o->kind_ < 0) {
@@ -129,6 +126,8 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
     if (!t) raiseArg("CObject.UntypedObject", kTopLevelOnly);
     top_.set(std::move(t));
   }
+  // Wraps a top-level object (not null) without looking its interface up.
+  void wrap(IDDTopLevel* t) { top_.set(ComPtr<IDDTopLevel>(t)); }
   ComPtr<_CDefinition> ObjectDefinition() override {
     if (!top_) raiseNoObject("CObject.ObjectDefinition");
     return top_.own()->ownDefinition();
@@ -290,6 +289,11 @@ static_assert(sizeof(void*) != 8 || sizeof(CObject) <= 40, "a wrapper stays with
 ComPtr<_CObject> newObjectWrapper(plat::Unknown* wrapped) {
   auto o = plat::makeObject<CObject>();
   o->UntypedObject(wrapped);
+  return o;
+}
+ComPtr<_CObject> wrapperOf(IDDTopLevel* wrapped) {
+  auto o = plat::makeObject<CObject>();
+  o->wrap(wrapped);
   return o;
 }
 ComPtr<_CVariableClass> newVariableClass() { return plat::makeObject<CVariableClass>(); }

@@ -250,6 +250,21 @@ struct CheckedChild : Child<M, Copy::Deep> {
   static void copy(C& to, C& from) { (to.*Set)(copyOf(from.*M).get()); }
 };
 
+// A top-level object's own definition, made on first use (Get makes it and answers it): one not
+// made yet copies as not made (a new "unknown" one either way), and is compared and written as
+// made.
+template <auto M, auto Set, auto Get>
+struct OwnDefinition : Child<M, Copy::Deep, Get> {
+  using C = ClassOf<M>;
+  static void copy(C& to, C& from) {
+    if (!(from.*M)) {
+      to.*M = nullptr;
+      return;
+    }
+    (to.*Set)((from.*M)->GetCopy().get());
+  }
+};
+
 // An owned child made on first use: its bit in the flags at F tells whether it was made; one
 // not yet made compares as a new one, and copies as not yet made. Index picks the slot of an
 // array member.
@@ -307,6 +322,16 @@ template <auto M, auto Set>
 constexpr Field<fields::ClassOf<M>> checkedChild(const char* label = "", int band = 0,
                                                  int down = 1) {
   using F = fields::CheckedChild<M, Set>;
+  return {
+      label,   static_cast<std::int8_t>(band), static_cast<std::int8_t>(down), &F::copy, &F::equal,
+      &F::text};
+}
+// The object's own definition, made on first use through Get, stored through the checked
+// setter Set; its text at `down`.
+template <auto M, auto Set, auto Get>
+constexpr Field<fields::ClassOf<M>> definitionField(const char* label = "", int band = 0,
+                                                    int down = 1) {
+  using F = fields::OwnDefinition<M, Set, Get>;
   return {
       label,   static_cast<std::int8_t>(band), static_cast<std::int8_t>(down), &F::copy, &F::equal,
       &F::text};

@@ -216,6 +216,13 @@ struct IDDTopLevel : plat::Unknown {
 // Definitions owned by objects.
 ComPtr<_CDefinition> newDefinition(std::string_view name, enumDDObjectKind kind);
 ComPtr<_CDefinition> newDefinition();  // uninitialised: "unknown", -1
+// A top-level object's own definition, made named "unknown" of its kind when first asked for
+// (a new object's is replaced at once by most of its makers); once made or set it is never
+// none again.
+inline _CDefinition* madeDefinition(ComPtr<_CDefinition>& slot, enumDDObjectKind kind) {
+  if (!slot) slot = newDefinition("unknown", kind);
+  return slot.get();
+}
 // Both missing, or both present and equal by Compare.
 template <class I>
 bool bothEqual(I* a, I* b) {
@@ -496,6 +503,8 @@ ComPtr<I> copyOf(const ComPtr<I>& p) {
 
 // Factories of the classes (used across the sources without the class table).
 ComPtr<_CObject> newObjectWrapper(plat::Unknown* wrapped);
+// The same for a top-level object of this library, which needs no look-up of its interface.
+ComPtr<_CObject> wrapperOf(IDDTopLevel* wrapped);
 ComPtr<_CVariableClass> newVariableClass();
 ComPtr<_CMethodClass> newMethodClass();
 ComPtr<_CVariable> newVariable();
@@ -568,7 +577,7 @@ namespace VXRHartTypes {
 template <class Self, class I, class... More>
 class TopLevel : public Dual<I, IDDTopLevel, More...> {
  public:
-  _CDefinition* ownDefinition() override { return self()->def_.get(); }
+  _CDefinition* ownDefinition() override { return self()->def(); }
   ComPtr<plat::Unknown> topCopy() override {
     ComPtr<I> c = self()->GetCopy();
     return ComPtr<plat::Unknown>(static_cast<plat::Unknown*>(c.get()));
@@ -582,7 +591,7 @@ class TopLevel : public Dual<I, IDDTopLevel, More...> {
   IDDVariableLook* topVariableLook() override { return nullptr; }
   // The classes whose parts are shared answer for themselves; the others are copied at once.
   bool partsPrivate() { return false; }
-  ComPtr<_CObject> MakeObject() override { return newObjectWrapper(static_cast<I*>(this)); }
+  ComPtr<_CObject> MakeObject() override { return wrapperOf(static_cast<IDDTopLevel*>(this)); }
 
  protected:
   // Stores a definition of the class's own kind; any other kind is refused.

@@ -203,7 +203,7 @@ class CMenu final : public TopLevel<CMenu, _CMenu, IDDMenuLook> {
   void Items(_CMenuItemList* v) override { items_.set(v); }
   std::string Label() override { return label_.str(); }
   void Label(std::string_view v) override { label_.set(v); }
-  ComPtr<_CDefinition> Definition() override { return def_; }
+  ComPtr<_CDefinition> Definition() override { return ComPtr<_CDefinition>(def()); }
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKMenuDef, "Menu.Definition");
   }
@@ -227,7 +227,8 @@ class CMenu final : public TopLevel<CMenu, _CMenu, IDDMenuLook> {
   // is, with the sides marked.
   bool partsPrivate() { return privateChild(def_) && items_.isPrivate() && !items_.binds(); }
 
-  ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKMenuDef);
+  ComPtr<_CDefinition> def_;  // none until first asked for or set (def())
+  _CDefinition* def() { return madeDefinition(def_, ddoKMenuDef); }
 
  private:
   // The definition of the entry at a position: read in place where the list and the item are
@@ -260,7 +261,7 @@ class CMenu final : public TopLevel<CMenu, _CMenu, IDDMenuLook> {
   bool review_ = false;
 
   static constexpr Field<CMenu> kFields[] = {
-      checkedChild<&CMenu::def_, setter(&CMenu::Definition)>("", 1, 0),
+      definitionField<&CMenu::def_, setter(&CMenu::Definition), &CMenu::def>("", 1, 0),
       value<&CMenu::label_>(", Label:", 2),
       value<&CMenu::review_>(", Review:", 2),
       owned<&CMenu::items_>(", Items:", 2),
@@ -279,7 +280,7 @@ class CEditDisplay final : public TopLevel<CEditDisplay, _CEditDisplay> {
   void PostEditActions(_CDefinitionList* v) override { postEdit_.set(v); }
   std::string Label() override { return label_.str(); }
   void Label(std::string_view v) override { label_.set(v); }
-  ComPtr<_CDefinition> Definition() override { return def_; }
+  ComPtr<_CDefinition> Definition() override { return ComPtr<_CDefinition>(def()); }
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKEditDisplayDef, "EditDisplay.Definition");
   }
@@ -290,7 +291,8 @@ class CEditDisplay final : public TopLevel<CEditDisplay, _CEditDisplay> {
            !editItems_.binds();
   }
 
-  ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKEditDisplayDef);
+  ComPtr<_CDefinition> def_;  // none until first asked for or set (def())
+  _CDefinition* def() { return madeDefinition(def_, ddoKEditDisplayDef); }
 
  private:
   Text label_;
@@ -300,7 +302,8 @@ class CEditDisplay final : public TopLevel<CEditDisplay, _CEditDisplay> {
   SharedPart<_CDefinitionList> postEdit_ = newDefinitionList();
 
   static constexpr Field<CEditDisplay> kFields[] = {
-      checkedChild<&CEditDisplay::def_, setter(&CEditDisplay::Definition)>("", 1, 0),
+      definitionField<&CEditDisplay::def_, setter(&CEditDisplay::Definition), &CEditDisplay::def>(
+          "", 1, 0),
       value<&CEditDisplay::label_>(", Label:", 2),
       owned<&CEditDisplay::displayItems_>(", DisplayItems:", 2),
       owned<&CEditDisplay::editItems_>(", EditItems:", 2),
@@ -321,14 +324,15 @@ class CMethod final : public TopLevel<CMethod, _CMethod> {
   void Validity(bool v) override { validity_ = v; }
   std::int16_t Uid() override { return uid_; }
   void Uid(std::int16_t v) override { uid_ = v; }
-  ComPtr<_CDefinition> Definition() override { return def_; }
+  ComPtr<_CDefinition> Definition() override { return ComPtr<_CDefinition>(def()); }
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKMethodDef, "Method.Definition");
   }
   DDT_FIELD_MEMBERS(CMethod, "METHOD{", false);
   bool partsPrivate() { return privateChild(def_) && class_.isPrivate(); }
 
-  ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKMethodDef);
+  ComPtr<_CDefinition> def_;  // none until first asked for or set (def())
+  _CDefinition* def() { return madeDefinition(def_, ddoKMethodDef); }
 
  private:
   SharedPart<_CMethodClass> class_ = newMethodClass();
@@ -337,7 +341,7 @@ class CMethod final : public TopLevel<CMethod, _CMethod> {
   std::int16_t uid_ = 0;
 
   static constexpr Field<CMethod> kFields[] = {
-      checkedChild<&CMethod::def_, setter(&CMethod::Definition)>("", 1, 0),
+      definitionField<&CMethod::def_, setter(&CMethod::Definition), &CMethod::def>("", 1, 0),
       value<&CMethod::label_>(", Label:", 2),
       value<&CMethod::help_>(", Help:", 2),
       value<&CMethod::validity_>(", Validity:", 2),

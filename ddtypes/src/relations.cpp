@@ -42,7 +42,7 @@ class CArray final : public TopLevel<CArray, _CArray> {
   void Help(std::string_view v) override { help_.set(v); }
   ComPtr<_CElementList> Elements() override { return elements_; }
   void Elements(_CElementList* v) override { elements_ = v; }
-  ComPtr<_CDefinition> Definition() override { return def_; }
+  ComPtr<_CDefinition> Definition() override { return ComPtr<_CDefinition>(def()); }
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKArrayDef, "CArray.Definition");
   }
@@ -51,18 +51,19 @@ class CArray final : public TopLevel<CArray, _CArray> {
   // (its own copy keeps every field).
   bool partsPrivate() { return privateChild(def_) && privateChild(elements_); }
   void look(ComPtr<_CDefinition>& arrayDefinition, std::vector<DDElementLook>& elements) {
-    arrayDefinition = copyOf(def_);
+    arrayDefinition = def()->GetCopy();
     lookAtElements(elements_.get(), elements);
   }
 
-  ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKArrayDef);
+  ComPtr<_CDefinition> def_;  // none until first asked for or set (def())
+  _CDefinition* def() { return madeDefinition(def_, ddoKArrayDef); }
 
  private:
   Text label_, help_;
   ComPtr<_CElementList> elements_ = newElementList();
 
   static constexpr Field<CArray> kFields[] = {
-      checkedChild<&CArray::def_, setter(&CArray::Definition)>("", 1, 0),
+      definitionField<&CArray::def_, setter(&CArray::Definition), &CArray::def>("", 1, 0),
       value<&CArray::label_>(", Label:", 2),
       value<&CArray::help_>(", Help:", 2),
       owned<&CArray::elements_>(", Elements:", 2),
@@ -79,13 +80,14 @@ class CRefresh final : public TopLevel<CRefresh, _CRefresh> {
   void Changed(_CVariableDefinitionSet* v) override { changed_ = v; }
   bool InRecursion() override { return inRecursion_; }
   void InRecursion(bool v) override { inRecursion_ = v; }
-  ComPtr<_CDefinition> Definition() override { return def_; }
+  ComPtr<_CDefinition> Definition() override { return ComPtr<_CDefinition>(def()); }
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKRefreshDef, "CRefresh.Definition");
   }
   DDT_FIELD_MEMBERS(CRefresh, "REFRESH{", false);
 
-  ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKRefreshDef);
+  ComPtr<_CDefinition> def_;  // none until first asked for or set (def())
+  _CDefinition* def() { return madeDefinition(def_, ddoKRefreshDef); }
 
  private:
   ComPtr<_CVariableDefinitionSet> changed_ = newVariableDefinitionSet();
@@ -93,7 +95,7 @@ class CRefresh final : public TopLevel<CRefresh, _CRefresh> {
   bool inRecursion_ = false;
 
   static constexpr Field<CRefresh> kFields[] = {
-      checkedChild<&CRefresh::def_, setter(&CRefresh::Definition)>("", 1, 0),
+      definitionField<&CRefresh::def_, setter(&CRefresh::Definition), &CRefresh::def>("", 1, 0),
       owned<&CRefresh::reread_>(", Reread:", 2),
       owned<&CRefresh::changed_>(", Changed:", 2),
       value<&CRefresh::inRecursion_>(", InRecursion:", 2),
@@ -112,13 +114,14 @@ class CUnit final : public TopLevel<CUnit, _CUnit> {
     if (v->Kind() != ddoKVariableDef) raiseArg("CUnit.Unit", kWrongKind);
     unit_ = v;
   }
-  ComPtr<_CDefinition> Definition() override { return def_; }
+  ComPtr<_CDefinition> Definition() override { return ComPtr<_CDefinition>(def()); }
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKUnitDef, "CUnit.Definition");
   }
   DDT_FIELD_MEMBERS(CUnit, "UNIT{", false);
 
-  ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKUnitDef);
+  ComPtr<_CDefinition> def_;  // none until first asked for or set (def())
+  _CDefinition* def() { return madeDefinition(def_, ddoKUnitDef); }
 
  private:
   ComPtr<_CVariableDefinitionSet> reread_ = newVariableDefinitionSet();
@@ -127,7 +130,7 @@ class CUnit final : public TopLevel<CUnit, _CUnit> {
 
   // The short form names the unit variable, not the relation itself.
   static constexpr Field<CUnit> kFields[] = {
-      checkedChild<&CUnit::def_, setter(&CUnit::Definition)>(),
+      definitionField<&CUnit::def_, setter(&CUnit::Definition), &CUnit::def>(),
       shown<&CUnit::unit_>(1),
       checkedChild<&CUnit::unit_, setter(&CUnit::Unit)>(", Unit:", 2),
       owned<&CUnit::reread_>(", Reread:", 2),
@@ -143,13 +146,14 @@ class CWriteAsOne final : public TopLevel<CWriteAsOne, _CWriteAsOne> {
   void InProgress(bool v) override { inProgress_ = v; }
   bool IsComplete() override { return isComplete_; }
   void IsComplete(bool v) override { isComplete_ = v; }
-  ComPtr<_CDefinition> Definition() override { return def_; }
+  ComPtr<_CDefinition> Definition() override { return ComPtr<_CDefinition>(def()); }
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKWriteAsOneDef, "CWriteAsOne.Definition");
   }
   DDT_FIELD_MEMBERS(CWriteAsOne, "WRITE_AS_ONE{", true);
 
-  ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKWriteAsOneDef);
+  ComPtr<_CDefinition> def_;  // none until first asked for or set (def())
+  _CDefinition* def() { return madeDefinition(def_, ddoKWriteAsOneDef); }
 
  private:
   ComPtr<_CVariableItemList> modified_ = newVariableItemList();
@@ -157,7 +161,8 @@ class CWriteAsOne final : public TopLevel<CWriteAsOne, _CWriteAsOne> {
   bool isComplete_ = false;
 
   static constexpr Field<CWriteAsOne> kFields[] = {
-      checkedChild<&CWriteAsOne::def_, setter(&CWriteAsOne::Definition)>("", 1, 0),
+      definitionField<&CWriteAsOne::def_, setter(&CWriteAsOne::Definition), &CWriteAsOne::def>(
+          "", 1, 0),
       ignored<&CWriteAsOne::inProgress_>(", InProgress:", 2),
       ignored<&CWriteAsOne::isComplete_>(", IsComplete:", 2),
       owned<&CWriteAsOne::modified_>(", Modified:", 2),
@@ -207,7 +212,7 @@ class CCollection final : public TopLevel<CCollection, _CCollection, IDDSetEleme
   void Label(std::string_view v) override { label_.set(v); }
   std::string Help() override { return help_.str(); }
   void Help(std::string_view v) override { help_.set(v); }
-  ComPtr<_CDefinition> Definition() override { return def_; }
+  ComPtr<_CDefinition> Definition() override { return ComPtr<_CDefinition>(def()); }
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKCollectionDef, "CCollection.Definition");
   }
@@ -216,14 +221,16 @@ class CCollection final : public TopLevel<CCollection, _CCollection, IDDSetEleme
   // or member set (its own copy keeps every field); its copies share the member set in turn.
   bool partsPrivate() { return privateChild(def_) && members_.isPrivate(); }
 
-  ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKCollectionDef);
+  ComPtr<_CDefinition> def_;  // none until first asked for or set (def())
+  _CDefinition* def() { return madeDefinition(def_, ddoKCollectionDef); }
 
  private:
   Text label_, help_;
   SharedPart<_CMemberSet> members_{newMemberSet()};
 
   static constexpr Field<CCollection> kFields[] = {
-      checkedChild<&CCollection::def_, setter(&CCollection::Definition)>("", 1, 0),
+      definitionField<&CCollection::def_, setter(&CCollection::Definition), &CCollection::def>(
+          "", 1, 0),
       value<&CCollection::label_>(", Label:", 2),
       value<&CCollection::help_>(", Help:", 2),
       owned<&CCollection::members_>(", Members:", 2),

@@ -94,7 +94,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   CVariable() = default;
   // The start of a copy: no definition of its own yet (the copy takes one of the source's).
   struct ForCopy {};
-  explicit CVariable(ForCopy) : def_() {}
+  explicit CVariable(ForCopy) {}
 
   ComPtr<_CVariableClass> Class() override {
     return made(class_, made_, kMadeClass, &newVariableClass);
@@ -158,7 +158,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   ComPtr<plat::Unknown> GetHandlingObj() override { return handling_.live(); }
   bool Handling(enumDDVariableHandlingType i) override { return handling_.get(i); }
   void Handling(enumDDVariableHandlingType i, bool v) override { handling_.set(i, v); }
-  ComPtr<_CDefinition> Definition() override { return def_; }
+  ComPtr<_CDefinition> Definition() override { return ComPtr<_CDefinition>(def()); }
   void Definition(_CDefinition* v) override {
     checkedDefinition(v, ddoKVariableDef, "Menu.Definition");
   }
@@ -294,11 +294,11 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   Variant ToString(std::int16_t InfoLevel) override {
     std::string s = "VARIABLE{";
     if (InfoLevel <= 0) {
-      appendText(s, def_, 1);
+      appendText(s, def(), 1);
       s += '}';
       return Variant(s);
     }
-    appendText(s, def_, InfoLevel);
+    appendText(s, def(), InfoLevel);
     if (InfoLevel >= 2) {
       bool secret = isSecret();
       s += ", Value:" + (secret ? std::string(kSecretMask) : valueText(value_));
@@ -362,7 +362,9 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     Look.lastSetTime = lastSetTime_;
     return true;
   }
-  ComPtr<_CDefinition> CopyOfVariableDefinition() override { return copyOf(def_); }
+  ComPtr<_CDefinition> CopyOfVariableDefinition() override {
+    return def_ ? def_->GetCopy() : newDefinition("unknown", ddoKVariableDef);
+  }
   bool LookAtIndexArray(ComPtr<_CDefinition>& ArrayDefinition,
                         std::vector<DDElementLook>& Elements) override {
     // A type not made yet is a new one, of no kind.
@@ -411,7 +413,11 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   std::uint32_t made_ = 0;
 
  public:
-  ComPtr<_CDefinition> def_ = newDefinition("unknown", ddoKVariableDef);
+  // The variable's own definition; none until it is first asked for or set (a new variable's
+  // is a new definition named "unknown", which registration replaces at once). Never set to
+  // none again.
+  ComPtr<_CDefinition> def_;
+  _CDefinition* def() { return madeDefinition(def_, ddoKVariableDef); }
 
  private:
   int kind() { return (made_ & kMadeType) ? typeKind(type_.peek()) : -1; }
@@ -434,7 +440,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   }
   bool isSecret() {
     std::string name;
-    plat::ignoreErrors([&] { name = def_->Name(); });
+    plat::ignoreErrors([&] { name = def()->Name(); });
     return isSecretVariable(kind(), name);
   }
 
@@ -731,7 +737,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   // Copied and compared in this order; the relations are copied but not compared. The text
   // form is written by hand: it hides secret values and makes the parts it shows.
   static constexpr Field<CVariable> kFields[] = {
-      checkedChild<&CVariable::def_, setter(&CVariable::Definition)>(),
+      definitionField<&CVariable::def_, setter(&CVariable::Definition), &CVariable::def>(),
       value<&CVariable::value_, &variantEqual>(),
       Field<CVariable>{"", 0, 0, &copyRare<&Rare::errorText>, &equalRare<&Rare::errorText>,
                        nullptr},

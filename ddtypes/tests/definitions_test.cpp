@@ -1,4 +1,5 @@
 #include "ddtypes/tests/test_util.h"
+#include "ddtypes/variable_look.h"
 
 using namespace ddtest;
 
@@ -92,6 +93,109 @@ TEST(Definition, ANewObjectsOwnDefinitionIsItsAlone) {
     EXPECT_EQ(c.definitions[2]->Name(), "unknown");
     EXPECT_EQ(text(c.definitions[2]->ToString(1)), "Definition{Name:unknown}");
     EXPECT_EQ(create<_CVariable>()->Definition()->Name(), "unknown");
+  }
+}
+
+// A new variable's definition is one object from the first ask on, and every copy of the
+// variable, every variable set from it and every look's copy of it holds a definition of its own.
+TEST(Definition, ANewVariablesDefinitionStaysItsOwnThroughCopies) {
+  auto v = create<_CVariable>();
+  auto copy = v->GetCopy();
+  auto setFrom = create<_CVariable>();
+  const ComPtr<_CDefinition> before = setFrom->Definition();
+  setFrom->SetFromObject(v.get());
+  const ComPtr<_CDefinition> looked =
+      plat::query<IDDVariableLook>(v.get())->CopyOfVariableDefinition();
+  const ComPtr<_CDefinition> own = v->Definition();
+  EXPECT_EQ(v->Definition().get(), own.get());
+  EXPECT_EQ(v->MakeObject()->ObjectDefinition().get(), own.get());
+  const ComPtr<_CDefinition> others[] = {copy->Definition(), setFrom->Definition(), looked, before};
+  for (const ComPtr<_CDefinition>& d : others) {
+    EXPECT_NE(d.get(), own.get());
+    EXPECT_EQ(d->Kind(), ddoKVariableDef);
+    EXPECT_EQ(d->Name(), "unknown");
+  }
+  EXPECT_NE(setFrom->Definition().get(), before.get());
+  EXPECT_TRUE(v->Compare(copy.get()));
+  EXPECT_TRUE(copy->Compare(create<_CVariable>().get()));
+  own->Name("renamed");
+  EXPECT_FALSE(v->Compare(copy.get()));
+  for (const ComPtr<_CDefinition>& d : others) EXPECT_EQ(d->Name(), "unknown");
+  EXPECT_EQ(text(copy->ToString(0)), "VARIABLE{Definition{Name:unknown}}");
+  EXPECT_EQ(text(v->ToString(0)), "VARIABLE{Definition{Name:renamed}}");
+  // A copy of the renamed one carries the new name; the variable set from it before does not.
+  EXPECT_EQ(v->GetCopy()->Definition()->Name(), "renamed");
+  EXPECT_EQ(setFrom->Definition()->Name(), "unknown");
+}
+
+// The same for every top-level kind: a new object's definition is one object from the first ask
+// on (also as its wrapper hands it out), a copy and an object set from it hold one of their own,
+// equal to it, and the text form shows it (a unit's text shows its unit variable instead).
+TEST(Definition, EveryNewTopLevelObjectsDefinitionStaysItsOwnThroughCopies) {
+  const auto check = [](auto make, enumDDObjectKind kind, bool shown = true) {
+    auto o = make();
+    auto copy = o->GetCopy();
+    auto setFrom = make();
+    setFrom->Definition()->Name("before");
+    setFrom->SetFromObject(o.get());
+    const ComPtr<_CDefinition> own = o->Definition();
+    EXPECT_EQ(o->Definition().get(), own.get());
+    EXPECT_EQ(o->MakeObject()->ObjectDefinition().get(), own.get());
+    EXPECT_EQ(own->Kind(), kind);
+    EXPECT_EQ(own->Name(), "unknown");
+    for (const ComPtr<_CDefinition>& d : {copy->Definition(), setFrom->Definition()}) {
+      EXPECT_NE(d.get(), own.get());
+      EXPECT_EQ(d->Kind(), kind);
+      EXPECT_EQ(d->Name(), "unknown");
+    }
+    EXPECT_TRUE(o->Compare(copy.get()));
+    EXPECT_TRUE(make()->Compare(o.get()));
+    if (shown) EXPECT_NE(text(o->ToString(1)).find("Definition{Name:unknown}"), std::string::npos);
+    own->Name("renamed");
+    EXPECT_FALSE(o->Compare(copy.get()));
+    EXPECT_EQ(copy->Definition()->Name(), "unknown");
+    EXPECT_EQ(o->GetCopy()->Definition()->Name(), "renamed");
+    EXPECT_EQ(text(o->ToString(1)).find("Definition{Name:renamed}") != std::string::npos, shown);
+  };
+  {
+    SCOPED_TRACE("command");
+    check([] { return create<_CCommand>(); }, ddoKCommandDef);
+  }
+  {
+    SCOPED_TRACE("menu");
+    check([] { return create<_CMenu>(); }, ddoKMenuDef);
+  }
+  {
+    SCOPED_TRACE("edit display");
+    check([] { return create<_CEditDisplay>(); }, ddoKEditDisplayDef);
+  }
+  {
+    SCOPED_TRACE("method");
+    check([] { return create<_CMethod>(); }, ddoKMethodDef);
+  }
+  {
+    SCOPED_TRACE("array");
+    check([] { return create<_CArray>(); }, ddoKArrayDef);
+  }
+  {
+    SCOPED_TRACE("refresh");
+    check([] { return create<_CRefresh>(); }, ddoKRefreshDef);
+  }
+  {
+    SCOPED_TRACE("unit");
+    check([] { return create<_CUnit>(); }, ddoKUnitDef, false);
+  }
+  {
+    SCOPED_TRACE("write as one");
+    check([] { return create<_CWriteAsOne>(); }, ddoKWriteAsOneDef);
+  }
+  {
+    SCOPED_TRACE("collection");
+    check([] { return create<_CCollection>(); }, ddoKCollectionDef);
+  }
+  {
+    SCOPED_TRACE("variable");
+    check([] { return create<_CVariable>(); }, ddoKVariableDef);
   }
 }
 

@@ -70,12 +70,27 @@ inline std::uint64_t folded(const char* p, std::size_t n) noexcept {
 struct AsciiFoldHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view s) const {
+    bool ascii;
+    return hash(s, ascii);
+  }
+  // The same hash, and in ascii whether every byte of s is below 0x80 (one pass for both).
+  static std::size_t hash(std::string_view s, bool& ascii) {
     constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
     std::uint64_t h = s.size() * kMul;
     const char* p = s.data();
     std::size_t n = s.size();
-    for (; n >= 8; p += 8, n -= 8) h = (h ^ ascii_words::folded(p, 8)) * kMul;
-    if (n) h = (h ^ ascii_words::folded(p, n)) * kMul;
+    std::uint64_t high = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+      const std::uint64_t w = ascii_words::folded(p, 8);  // folding keeps the high bits
+      high |= w;
+      h = (h ^ w) * kMul;
+    }
+    if (n) {
+      const std::uint64_t w = ascii_words::folded(p, n);
+      high |= w;
+      h = (h ^ w) * kMul;
+    }
+    ascii = (high & (0x80 * ascii_words::kOnes)) == 0;
     h ^= h >> 32;
     h *= 0xD6E8FEB86659FD93ull;
     return static_cast<std::size_t>(h ^ (h >> 32));

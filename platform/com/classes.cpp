@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -42,8 +43,11 @@ struct RecentClass {
 };
 thread_local std::array<RecentClass, 64> recentClasses{};
 
+// The slot of a class identifier: its two halves folded (the slot only spreads the classes).
 RecentClass& recentSlot(const Clsid& clsid) {
-  return recentClasses[std::hash<Clsid>{}(clsid) % recentClasses.size()];
+  const auto w = std::bit_cast<std::array<std::uint64_t, 2>>(clsid);
+  std::uint64_t h = (w[0] ^ w[1]) * 0x9E3779B97F4A7C15ull;
+  return recentClasses[(h >> 58) % recentClasses.size()];
 }
 
 using GetClassObjectFn = HRESULT (*)(const Guid*, const Guid*, void**);

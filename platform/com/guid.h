@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -19,7 +20,12 @@ struct Guid {
   std::uint16_t data3 = 0;
   std::array<std::uint8_t, 8> data4{};
 
-  constexpr bool operator==(const Guid&) const = default;
+  // As two words of eight bytes (the fields fill the sixteen bytes without a gap).
+  constexpr bool operator==(const Guid& o) const {
+    const auto a = std::bit_cast<std::array<std::uint64_t, 2>>(*this);
+    const auto b = std::bit_cast<std::array<std::uint64_t, 2>>(o);
+    return a[0] == b[0] && a[1] == b[1];
+  }
   constexpr bool isNull() const { return *this == Guid{}; }
 
   // Reads "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", braces optional, any case.
@@ -29,6 +35,8 @@ struct Guid {
   // A new random identifier.
   PLAT_API static Guid create();
 };
+
+static_assert(sizeof(Guid) == 16);
 
 using Iid = Guid;
 using Clsid = Guid;

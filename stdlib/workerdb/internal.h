@@ -65,9 +65,11 @@ struct RecursionFlag;
 
 // Positions filed by name without a node per name: open addressing with linear probing over a
 // power-of-two table of slots, at most half full. A slot holds a position and the
-// upper half of its key's hash, so a probe compares names only where those agree. Keys are
-// hashed and compared as NameHash and NameEq do; keyAt(position) answers the key filed for a
-// position (the caller keeps the keys, the index only positions).
+// upper half of its key's hash, which also chooses the slot, so a probe compares names only
+// where those agree and a growing table moves its slots without hashing a name again. Keys are
+// hashed and compared as NameHash and NameEq do (hash: NameHash of the key, where a caller
+// that hashed it already passes it on); keyAt(position) answers the key filed for a position
+// (the caller keeps the keys, the index only positions).
 class PositionIndex {
  public:
   static constexpr std::uint32_t kNone = ~std::uint32_t{0};
@@ -75,25 +77,28 @@ class PositionIndex {
   template <class KeyAt>
   std::uint32_t find(std::string_view key, const KeyAt& keyAt) const {
     if (slots_.empty()) return kNone;
-    const std::size_t h = NameHash{}(key);
-    const std::uint32_t tag = tagOf(h);
+    return find(key, NameHash{}(key), keyAt);
+  }
+  template <class KeyAt>
+  std::uint32_t find(std::string_view key, std::size_t hash, const KeyAt& keyAt) const {
+    if (slots_.empty()) return kNone;
+    const std::uint32_t tag = tagOf(hash);
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
       const Slot& s = slots_[i];
       if (s.position == kNone) return kNone;
       if (s.tag == tag && NameEq{}(keyAt(s.position), key)) return s.position;
     }
   }
-  // Files a position under a key that is not filed yet.
-  template <class KeyAt>
-  void add(std::string_view key, std::uint32_t position, const KeyAt& keyAt) {
+  // Files a position under a key (of that hash) that is not filed yet.
+  void add(std::size_t hash, std::uint32_t position) {
     if ((count_ + 1) * 2 > slots_.size()) {
       std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
       old.swap(slots_);
       for (const Slot& s : old)
-        if (s.position != kNone) place(NameHash{}(keyAt(s.position)), s.position);
+        if (s.position != kNone) place(s.tag, s.position);
     }
-    place(NameHash{}(key), position);
+    place(tagOf(hash), position);
     ++count_;
   }
 
@@ -105,11 +110,11 @@ class PositionIndex {
   static std::uint32_t tagOf(std::size_t h) noexcept {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(h) >> 32);
   }
-  void place(std::size_t h, std::uint32_t position) noexcept {
+  void place(std::uint32_t tag, std::uint32_t position) noexcept {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t i = h & mask;
+    std::size_t i = tag & mask;
     while (slots_[i].position != kNone) i = (i + 1) & mask;
-    slots_[i] = Slot{position, tagOf(h)};
+    slots_[i] = Slot{position, tag};
   }
   std::vector<Slot> slots_;
   std::size_t count_ = 0;
@@ -124,6 +129,63 @@ struct Entry {
   std::string_view name;
   enumDDObjectKind kind = VXRHartTypes::ddoKUndefined;
   std::uint32_t fillMark = 0;  // IStoredReading's mark of the filler, 0 for none
+};
+
+// The stored entries in store order, in blocks of kBlock: an entry never moves while others are
+// added, and the place of a position is a shift and a mask. Entries go in store order, front
+// to back, as they were added.
+class EntryStore {
+ public:
+  static constexpr std::size_t kBlockShift = 6, kBlock = std::size_t{1} << kBlockShift;
+
+  EntryStore() = default;
+  EntryStore(const EntryStore&) = delete;
+  EntryStore& operator=(const EntryStore&) = delete;
+  ~EntryStore() {
+    for (std::size_t i = 0; i < size_; ++i) Entry gone = std::move((*this)[i]);
+  }
+
+  std::size_t size() const noexcept { return size_; }
+  Entry& operator[](std::size_t i) noexcept { return blocks_[i >> kBlockShift][i & (kBlock - 1)]; }
+  const Entry& operator[](std::size_t i) const noexcept {
+    return blocks_[i >> kBlockShift][i & (kBlock - 1)];
+  }
+  Entry& back() noexcept { return (*this)[size_ - 1]; }
+  // Adds an entry at the end (strong guarantee).
+  void push_back(Entry&& e) {
+    if ((size_ >> kBlockShift) == blocks_.size()) {
+      auto block = std::make_unique<Entry[]>(kBlock);
+      blocks_.push_back(std::move(block));
+    }
+    (*this)[size_] = std::move(e);
+    ++size_;
+  }
+
+  template <class Store, class E>
+  class Iterator {
+   public:
+    Iterator(Store* store, std::size_t i) : store_(store), i_(i) {}
+    E& operator*() const noexcept { return (*store_)[i_]; }
+    E* operator->() const noexcept { return &(*store_)[i_]; }
+    Iterator& operator++() noexcept {
+      ++i_;
+      return *this;
+    }
+    bool operator==(const Iterator& o) const noexcept { return i_ == o.i_; }
+    bool operator!=(const Iterator& o) const noexcept { return i_ != o.i_; }
+
+   private:
+    Store* store_;
+    std::size_t i_;
+  };
+  Iterator<EntryStore, Entry> begin() noexcept { return {this, 0}; }
+  Iterator<EntryStore, Entry> end() noexcept { return {this, size_}; }
+  Iterator<const EntryStore, const Entry> begin() const noexcept { return {this, 0}; }
+  Iterator<const EntryStore, const Entry> end() const noexcept { return {this, size_}; }
+
+ private:
+  std::vector<std::unique_ptr<Entry[]>> blocks_;
+  std::size_t size_ = 0;
 };
 
 // The definitions recorded for one name, in the order they were first recorded; recording a
@@ -316,7 +378,7 @@ class CDDWorkerDB final
   std::int32_t readCount_ = 0;
   std::int32_t dbKind_ = -1;
   std::int32_t staticAvailTime_ = -1;
-  std::deque<Entry> entries_;  // stable addresses while objects are added
+  EntryStore entries_;  // stable addresses while objects are added
   // Positions by name: a plain ASCII name is filed as the entry's own name (the hash and the
   // comparison fold it), another one under its folded form, kept in foldedNames_ by position.
   PositionIndex index_;

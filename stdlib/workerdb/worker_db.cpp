@@ -7,7 +7,6 @@
 #include <deque>
 #include <mutex>
 #include <optional>
-#include <unordered_set>
 
 #include "platform/automation/text.h"
 #include "platform/base/ascii.h"
@@ -33,21 +32,47 @@ constexpr std::string_view kOnlineModeName = "__VXR__OnlineMode";
 // instance and both its component models, so an entry views the pool's text instead of
 // holding a copy. Made once and never released: the texts it holds are viewed by entries until
 // the process ends. At most so many names and bytes, so that names made at run time cannot grow
-// it without end; none where it is full (the database keeps its own copy then).
-std::optional<std::string_view> pooledName(std::string_view name) {
+// it without end; none where it is full (the database keeps its own copy then). The pool finds
+// a name by the hash the caller took (NameHash of the name: equal names hash alike), in a table
+// of slots as the name index keeps them (the text's place and the upper half of its hash).
+std::optional<std::string_view> pooledName(std::string_view name, std::size_t hash) {
   constexpr std::size_t kMaxNames = 65536, kMaxBytes = std::size_t{4} << 20;
+  struct Slot {
+    std::uint32_t text = 0;  // place in texts plus one; 0: empty
+    std::uint32_t tag = 0;
+  };
   struct Pool {
     std::mutex lock;
-    std::unordered_set<std::string_view> names;  // views the texts
-    std::deque<std::string> texts;               // stable addresses
+    std::vector<Slot> slots = std::vector<Slot>(1024);  // at most half full
+    std::deque<std::string> texts;                      // stable addresses
     std::size_t bytes = 0;
   };
   static Pool* const pool = new Pool;
+  const auto tag = static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
   std::lock_guard<std::mutex> hold(pool->lock);
-  if (auto it = pool->names.find(name); it != pool->names.end()) return *it;
-  if (pool->names.size() >= kMaxNames || pool->bytes + name.size() > kMaxBytes) return std::nullopt;
+  std::size_t mask = pool->slots.size() - 1;
+  std::size_t i = tag & mask;
+  for (;; i = (i + 1) & mask) {
+    const Slot& s = pool->slots[i];
+    if (s.text == 0) break;
+    if (s.tag == tag && pool->texts[s.text - 1] == name) return pool->texts[s.text - 1];
+  }
+  if (pool->texts.size() >= kMaxNames || pool->bytes + name.size() > kMaxBytes) return std::nullopt;
+  if ((pool->texts.size() + 1) * 2 > pool->slots.size()) {
+    std::vector<Slot> grown(pool->slots.size() * 2);
+    mask = grown.size() - 1;
+    for (const Slot& s : pool->slots) {
+      if (s.text == 0) continue;
+      std::size_t at = s.tag & mask;
+      while (grown[at].text != 0) at = (at + 1) & mask;
+      grown[at] = s;
+    }
+    pool->slots.swap(grown);
+    i = tag & mask;
+    while (pool->slots[i].text != 0) i = (i + 1) & mask;
+  }
   const std::string_view kept = pool->texts.emplace_back(name);
-  pool->names.insert(kept);
+  pool->slots[i] = Slot{static_cast<std::uint32_t>(pool->texts.size()), tag};
   pool->bytes += name.size();
   return kept;
 }
@@ -97,9 +122,10 @@ std::string_view CDDWorkerDB::keyAt(std::uint32_t position) const {
 
 std::uint32_t CDDWorkerDB::positionOf(std::string_view name) const {
   const auto key = [this](std::uint32_t position) { return keyAt(position); };
-  for (char c : name)
-    if (static_cast<unsigned char>(c) >= 0x80) return index_.find(foldName(name), key);
-  return index_.find(name, key);
+  bool plain = true;
+  const std::size_t hash = NameHash::hash(name, plain);
+  if (!plain) return index_.find(foldName(name), key);
+  return index_.find(name, hash, key);
 }
 
 Entry* CDDWorkerDB::find(std::string_view name) noexcept {
@@ -158,22 +184,24 @@ void CDDWorkerDB::AddObject(_CObject* DDObject) {
                          });
     }
   }
+  // The name is hashed once, in the pass that tells whether it is plain ASCII: for the pool,
+  // and for the look-up and the index where it is its own key (another name's key, its folded
+  // form, is hashed too).
   bool plain = true;
-  for (char c : entry.name)
-    if (static_cast<unsigned char>(c) >= 0x80) plain = false;
-  std::string folded = plain ? std::string() : foldName(entry.name);
+  const std::size_t nameHash = NameHash::hash(name, plain);
+  std::string folded = plain ? std::string() : foldName(name);
+  const std::string_view key = plain ? std::string_view(name) : std::string_view(folded);
+  const std::size_t hash = plain ? nameHash : NameHash{}(key);
   const auto keyOf = [this](std::uint32_t position) { return keyAt(position); };
-  if (index_.find(plain ? std::string_view(entry.name) : std::string_view(folded), keyOf) !=
-      PositionIndex::kNone)
+  if (index_.find(key, hash, keyOf) != PositionIndex::kNone)
     return;  // a second object of that name is dropped silently
   entry.object = DDObject;
-  const std::optional<std::string_view> pooled = pooledName(name);
+  const std::optional<std::string_view> pooled = pooledName(name, nameHash);
   entry.name = pooled ? *pooled : std::string_view(ownNames_.emplace_back(name));
   entries_.push_back(std::move(entry));
   const auto position = static_cast<std::uint32_t>(entries_.size() - 1);
-  std::string_view key = entries_.back().name;
-  if (!plain) key = foldedNames_.emplace(position, std::move(folded)).first->second;
-  index_.add(key, position, keyOf);
+  if (!plain) foldedNames_.emplace(position, std::move(folded));
+  index_.add(hash, position);
   plat::ignoreErrors([&] { applyAvailabilityTimes(entries_.back()); });
 }
 

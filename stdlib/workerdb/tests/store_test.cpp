@@ -123,6 +123,40 @@ TEST(WorkerDBStore, RegisteredNamesOutliveOtherStoresAndRenames) {
   EXPECT_NE(errorOf([&] { kept->object("Level_renamed"); }), 0);
 }
 
+// A byte beyond ASCII anywhere in a name (within or after its first eight bytes, or in the
+// last) files it folded: the name in another case, that letter too, finds it.
+TEST(WorkerDBStore, ANameWithALetterBeyondAsciiAtAnyPlaceIsFoundInAnotherCase) {
+  const std::string letters = "abcdefghijklmnopqrst";
+  for (std::size_t at = 0; at <= letters.size(); ++at) {
+    const std::string name = letters.substr(0, at) + "ä" + letters.substr(at);
+    std::string asked = name;
+    for (char& c : asked)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    asked.replace(at, 2, "Ä");
+    Model m;
+    m.add({.name = name, .value = plat::Variant(double(at))});
+    ASSERT_EQ(errorOf([&] { m.object(asked); }), 0) << name;
+    EXPECT_EQ(m.var(asked)->Value().toR8(), double(at)) << name;
+  }
+}
+
+// Stores that register one name in different cases each keep it as they registered it.
+TEST(WorkerDBStore, StoresKeepTheCaseOfTheNamesTheyRegistered) {
+  const std::vector<std::string> spellings = {"PrimaryValue", "PRIMARYVALUE", "primaryvalue",
+                                              "Dämpfung", "DÄMPFUNG"};
+  std::vector<std::unique_ptr<Model>> models;
+  for (const std::string& n : spellings) {
+    models.push_back(std::make_unique<Model>());
+    models.back()->add({.name = n});
+  }
+  for (std::size_t i = 0; i < spellings.size(); ++i) {
+    const std::shared_ptr<plat::Collection> c = models[i]->db->GetObjectsByKind(ddoKVariableDef);
+    ASSERT_EQ(c->Count(), 1);
+    EXPECT_EQ(c->KeyAt(1), spellings[i]);
+    EXPECT_EQ(models[i]->object(spellings[i])->ObjectDefinition()->Name(), spellings[i]);
+  }
+}
+
 TEST(WorkerDBStore, ObjectHandsOutCopies) {
   Model m;
   m.add({.name = "Level", .value = plat::Variant(1.5)});
