@@ -602,7 +602,12 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
           if (!set) raiseNoObject("CVariable.GetLegalValue");
           return Variant(set->Item(1)->Value());
         };
-        cand = unset ? first() : value_;
+        // Without a value the candidate is the first enumerator whether it passes or not.
+        if (unset) {
+          cand = first();
+          return;
+        }
+        cand = value_;
         if (!check(cand)) cand = first();
         return;
       }

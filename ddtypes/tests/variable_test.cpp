@@ -1,3 +1,6 @@
+#include <optional>
+#include <vector>
+
 #include "ddtypes/tests/test_util.h"
 #include "ddtypes/variable_look.h"
 #include "platform/automation/locale.h"
@@ -554,6 +557,40 @@ TEST(ValueCheck, LegalFallbackValues) {
   f->TypeInfo()->MaxRangeNo(0);
   f->TypeInfo()->MinValues(0, plat::Variant(10));
   EXPECT_TRUE(f->GetLegalValue().identical(plat::Variant(10.0f)));
+}
+
+// An enumerator variable falls back on its first enumerator: without a value (whether that
+// enumerator is legal or lies beyond the highest index), and with an illegal value; a legal
+// value stays, and without enumerators the fallback is the integer 0.
+TEST(ValueCheck, EnumeratorFallsBackOnItsFirstEnumerator) {
+  struct Case {
+    const char* what;
+    std::vector<int> enumerators;  // in the order added
+    std::int32_t highestIndex;
+    std::optional<std::int32_t> value;
+    plat::Variant legal;
+  };
+  const Case cases[] = {
+      {"unset, first legal", {3, 5}, 8, std::nullopt, plat::Variant(std::int32_t(3))},
+      {"unset, first beyond the index", {12, 5}, 8, std::nullopt, plat::Variant(std::int32_t(12))},
+      {"illegal value", {3, 5}, 8, 4, plat::Variant(std::int32_t(3))},
+      {"legal value", {3, 5}, 8, 5, plat::Variant(std::int32_t(5))},
+      {"unset, no enumerators", {}, 8, std::nullopt, plat::Variant(std::int16_t(0))},
+  };
+  for (const Case& c : cases) {
+    auto v = typed(ddvTEnumerator, 1);
+    v->TypeInfo()->MaxEnumIndex(c.highestIndex);
+    for (int n : c.enumerators) {
+      auto en = create<_CEnumerator>();
+      en->Value(n);
+      v->TypeInfo()->Enumerators(n, en.get());
+    }
+    if (c.value) v->Value(plat::Variant(*c.value));
+    EXPECT_TRUE(v->GetLegalValue().identical(c.legal)) << c.what;
+    if (!c.value) {
+      EXPECT_TRUE(v->Value().identical(c.legal)) << c.what;
+    }
+  }
 }
 
 // Each attribute a variable seldom sets, given to one variable only: a copy carries it to a
