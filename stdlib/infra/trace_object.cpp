@@ -44,11 +44,9 @@ void CTraceObj::ExternalTracer(IDDExternalTracer* v) {
 enumHandlerResult CTraceObj::AddStack(std::string_view Text) {
   if (position_ >= 2) return VXRHartComps::ddhrStandard;
   plat::Collection& st = stack();
-  // The frame's text keeps room for the lines its member traces next.
-  std::string frame;
-  frame.reserve(Text.size() + kFrameRoom);
-  frame.append(Text);
-  st.Append(plat::Variant(std::move(frame)));
+  // The frame's text keeps room for the lines its member traces next; the entry and text of a
+  // frame released before serve again.
+  st.AppendTextItem(Text, kFrameRoom);
   position_ = st.Count();
   if (passes_) tracer_->AddStack(position_ - 1, Text);
   return VXRHartComps::ddhrStandard;
@@ -80,7 +78,7 @@ enumHandlerResult CTraceObj::TraceStack(std::string_view Text) {
 enumHandlerResult CTraceObj::ReleaseStack(std::string_view Text) {
   if (position_ < 2) return VXRHartComps::ddhrStandard;
   plat::Collection& st = stack();
-  while (st.Count() >= position_) st.RemoveAt(position_);
+  while (st.Count() >= position_) st.RemoveAtKeepingRoom(position_);
   if (auto tracer = passes_ ? tracer_ : nullptr) {
     const std::int32_t level = position_ - 1;
     tracer->ReleaseStack(level, Text);
@@ -128,7 +126,7 @@ CTraceObj::~CTraceObj() {
       const plat::Variant& last = st.ItemAt(n);
       if (last.isString() && st.ItemAt(n - 1).isString() && st.KeyAt(n - 1).empty() &&
           !st.Contains({}) && st.AppendText(n - 1, kCrLf, last.str())) {
-        st.RemoveAt(n);
+        st.RemoveAtKeepingRoom(n);
         continue;
       }
       std::string joined = st.Item(plat::Variant(n - 1)).toText();
