@@ -393,6 +393,17 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     Look(*set);
     return true;
   }
+  bool LookAtValue(Variant& Out) override {
+    if ((made_ & kMadeType) && type_ && !typeCopyKeepsAll(type_.peek())) return false;
+    if (!value_.isEmpty()) {
+      Out = normalised(value_);
+    } else if (rare_ && !rare_->defaultValue.isEmpty()) {
+      Out = normalised(rare_->defaultValue);
+    } else {
+      Out = GetLegalValue();
+    }
+    return true;
+  }
   IDDVariableLook* topVariableLook() override { return this; }
 
   bool partsPrivate() {
