@@ -169,11 +169,15 @@ void Collection::RemoveAt(std::int32_t index) {
 }
 
 void Collection::AppendTextItem(std::string_view text, std::size_t room) {
-  if (spare_ && spare_->item.setUniqueText(text)) {
-    items_.push_back(std::move(spare_));
-    return;
+  while (spares_ && !spares_->empty()) {
+    std::unique_ptr<Entry>& spare = spares_->back();
+    if (spare->item.setUniqueText(text)) {
+      items_.push_back(std::move(spare));
+      spares_->pop_back();
+      return;
+    }
+    spares_->pop_back();
   }
-  spare_.reset();
   std::string s;
   s.reserve(text.size() + room);
   s.append(text);
@@ -187,8 +191,14 @@ void Collection::RemoveAtKeepingRoom(std::int32_t index) {
   auto& e = items_[static_cast<std::size_t>(index - 1)];
   if (e->hasKey) {
     byKey_.erase(foldKey(e->key));
-  } else if (const std::size_t room = e->item.uniqueTextCapacity(); room > 0 && room <= kKeptRoom) {
-    spare_ = std::move(e);
+  } else if (const std::size_t room = e->item.uniqueTextCapacity();
+             room > 0 && room <= kKeptRoom && (!spares_ || spares_->size() < kKeptEntries)) {
+    if (!spares_) {
+      auto made = std::make_unique<std::vector<std::unique_ptr<Entry>>>();
+      made->reserve(kKeptEntries);
+      spares_ = std::move(made);
+    }
+    spares_->push_back(std::move(e));
   }
   items_.erase(items_.begin() + (index - 1));
 }
