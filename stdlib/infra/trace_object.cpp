@@ -17,7 +17,8 @@ const plat::Variant kMissing = plat::Variant::missing();
 
 plat::Collection& CTraceObj::stack() const {
   if (stack_) return *stack_;
-  auto holder = plat::query<IGuiStackInformation>(gui_);
+  plat::ComPtr<IGuiStackInformation> holder(holder_);
+  if (!holder) holder = plat::query<IGuiStackInformation>(gui_);
   if (!holder)
     plat::raiseError(plat::rt::ObjectNotSet, "CTraceObj",
                      "No GUI manager with a call stack is set");
@@ -39,6 +40,11 @@ void CTraceObj::ExternalTracer(IDDExternalTracer* v) {
   // A connection gains no tracer later: one without a tracer now drops every call for good.
   auto connection = plat::query<_CExtTraceConn>(v);
   passes_ = v && (!connection || connection->CheckConnection());
+}
+
+void CTraceObj::ExternalTracerOf(IDDExternalTracer* tracer, _CExtTraceConn* connection) {
+  tracer_ = tracer;
+  passes_ = tracer && (!connection || connection->CheckConnection());
 }
 
 enumHandlerResult CTraceObj::AddStack(std::string_view Text) {

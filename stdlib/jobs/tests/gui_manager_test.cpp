@@ -1,5 +1,7 @@
 // The GUI manager: registration, the guarded pass-on to controls, throttled life signals,
 // user messages, UI locks across the managers of a thread, and the show and hide filters.
+#include "stdlib/infra/ext_trace_conn.h"
+#include "stdlib/infra/trace_object.h"
 #include "stdlib/jobs/tests/gui_manager_fixture.h"
 #include "stdlib/kernel/class_factory.h"
 
@@ -76,6 +78,33 @@ TEST_F(GuiManagerTest, WithoutTheErrorHandlerTheFirstFailingControlStopsThePass)
     EXPECT_TRUE(errorTraces().empty());
     gui_->UnregisterCtrl(nullptr);
   }
+}
+
+// A trace object of the manager works on the call stack the manager holds when the object
+// first traces, and passes texts on while the manager has a connection with an outside tracer
+// (the one it was made with, or one set later).
+TEST_F(GuiManagerTest, ATraceObjectTracesIntoTheStackTheManagerHoldsWhenItFirstTraces) {
+  using VXRHCRVH__000Vav::ITraceTextsPassedOn;
+  auto passesOn = [](const ComPtr<IDDDebugTracer>& t) {
+    return plat::query<ITraceTextsPassedOn>(t)->PassesTextsOn();
+  };
+  ComPtr<IDDDebugTracer> t = gui_->TraceObject();
+  const std::shared_ptr<plat::Collection> before = gui_->StackInformation();
+  auto replaced = std::make_shared<plat::Collection>();
+  replaced->Add(plat::Variant("No Trace Info Available!"));
+  gui_->StackInformation(replaced);
+  t->AddStack("[ A");
+  t->TraceStack("line");
+  ASSERT_EQ(replaced->Count(), 2);
+  EXPECT_EQ(replaced->Item(plat::Variant(2)).str(), "[ A\r\nline");
+  EXPECT_EQ(before->Count(), 1);
+  EXPECT_TRUE(passesOn(t));
+  t->ReleaseStack("] A");
+  EXPECT_EQ(replaced->Count(), 1);
+  gui_->ExternalTracer(plat::makeObject<VXRHCRVH__000Vav::CExtTraceConn>().get());
+  EXPECT_TRUE(passesOn(gui_->TraceObject()));  // a new connection finds the outside tracer
+  gui_->ExternalTracer(nullptr);
+  EXPECT_FALSE(passesOn(gui_->TraceObject()));
 }
 
 TEST_F(GuiManagerTest, TheDriverKeyIsFoundBelowAFolderOfTheLibraryKey) {
