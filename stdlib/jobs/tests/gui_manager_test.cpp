@@ -1,6 +1,5 @@
 // The GUI manager: registration, the guarded pass-on to controls, throttled life signals,
 // user messages, UI locks across the managers of a thread, and the show and hide filters.
-#include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/infra/trace_object.h"
 #include "stdlib/jobs/tests/gui_manager_fixture.h"
 #include "stdlib/kernel/class_factory.h"
@@ -82,7 +81,7 @@ TEST_F(GuiManagerTest, WithoutTheErrorHandlerTheFirstFailingControlStopsThePass)
 
 // A trace object of the manager works on the call stack the manager holds when the object
 // first traces, and passes texts on while the manager has a connection with an outside tracer
-// (the one it was made with, or one set later).
+// (none while no connection is set).
 TEST_F(GuiManagerTest, ATraceObjectTracesIntoTheStackTheManagerHoldsWhenItFirstTraces) {
   using VXRHCRVH__000Vav::ITraceTextsPassedOn;
   auto passesOn = [](const ComPtr<IDDDebugTracer>& t) {
@@ -101,10 +100,11 @@ TEST_F(GuiManagerTest, ATraceObjectTracesIntoTheStackTheManagerHoldsWhenItFirstT
   EXPECT_TRUE(passesOn(t));
   t->ReleaseStack("] A");
   EXPECT_EQ(replaced->Count(), 1);
-  gui_->ExternalTracer(plat::makeObject<VXRHCRVH__000Vav::CExtTraceConn>().get());
-  EXPECT_TRUE(passesOn(gui_->TraceObject()));  // a new connection finds the outside tracer
+  const ComPtr<VXRHCRVH__000Vav::_CExtTraceConn> connection = gui_->ExternalTracer();
   gui_->ExternalTracer(nullptr);
   EXPECT_FALSE(passesOn(gui_->TraceObject()));
+  gui_->ExternalTracer(connection.get());  // set again: the manager terminates it
+  EXPECT_TRUE(passesOn(gui_->TraceObject()));
 }
 
 TEST_F(GuiManagerTest, TheDriverKeyIsFoundBelowAFolderOfTheLibraryKey) {
