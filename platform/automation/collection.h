@@ -61,6 +61,8 @@ class PLAT_API Collection {
   // collection answers.
   void AppendTextItem(std::string_view text, std::size_t room);
   void RemoveAtKeepingRoom(std::int32_t index);
+  // Frees the entries RemoveAtKeepingRoom kept (a stack whose frames are all closed).
+  void FreeKeptRoom() noexcept { spares_.reset(); }
   static constexpr std::size_t kKeptRoom = 1024;
   static constexpr std::size_t kKeptEntries = 4;
   std::int32_t Count() const noexcept { return static_cast<std::int32_t>(items_.size()); }

@@ -130,6 +130,12 @@ TEST(Collection, TextItemsRemovedAndAppendedAgainReadAsNew) {
   EXPECT_EQ(c.Item(1).str(), "[ C and more");
   EXPECT_EQ(errorOf([&] { c.RemoveAtKeepingRoom(0); }), rt::SubscriptOutOfRange);
   EXPECT_EQ(errorOf([&] { c.RemoveAtKeepingRoom(4); }), rt::SubscriptOutOfRange);
+  c.AppendTextItem("[ D", 4);
+  c.RemoveAtKeepingRoom(4);
+  c.FreeKeptRoom();
+  c.AppendTextItem("[ E", 4);
+  EXPECT_EQ(c.Item(4).str(), "[ E");
+  EXPECT_EQ(c.Count(), 4);
 }
 
 // Append stores what Add(item) stores: the value at the end, without a key (a reference is
