@@ -52,6 +52,12 @@ struct IDDVariableLook : plat::Unknown {
   // changes it nor keeps it or a part of it. A type never made lends a new, empty set. False,
   // look not called, where there is no variable or the type or set was set to none.
   virtual bool LookAtEnumeratorSet(const std::function<void(_CEnumeratorSet&)>& Look) = 0;
+  // The value Value() of a copy made now would answer (its value, else its default, else its
+  // legal value, a text read for the type), the variable left as it is: its own Value() would
+  // keep the time as its last set time and a converted text as its value. False, Value left as
+  // it was, where a copy would take a type of its own that may answer otherwise (one whose own
+  // copy loses a field), or there is no variable.
+  virtual bool LookAtValue(plat::Variant& Value) = 0;
 };
 
 }  // namespace VXRHartTypes

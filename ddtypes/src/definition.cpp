@@ -159,6 +159,10 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
     IDDVariableLook* v = wrappedVariable();
     return v && v->LookAtEnumeratorSet(Look);
   }
+  bool LookAtValue(plat::Variant& Value) override {
+    IDDVariableLook* v = wrappedVariable();
+    return v && v->LookAtValue(Value);
+  }
   bool partsPrivate() const { return top_.isPrivate(); }
   _CDefinition* wrappedDefinition() const {
     IDDTopLevel* t = top_.peek();

@@ -395,6 +395,17 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     Look(*set);
     return true;
   }
+  bool LookAtValue(Variant& Out) override {
+    if ((made_ & kMadeType) && type_ && !typeCopyKeepsAll(type_.peek())) return false;
+    if (!value_.isEmpty()) {
+      Out = normalised(value_);
+    } else if (rare_ && !rare_->defaultValue.isEmpty()) {
+      Out = normalised(rare_->defaultValue);
+    } else {
+      Out = GetLegalValue();
+    }
+    return true;
+  }
   IDDVariableLook* topVariableLook() override { return this; }
 
   bool partsPrivate() {
@@ -608,7 +619,12 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
           if (!set) raiseNoObject("CVariable.GetLegalValue");
           return Variant(set->Item(1)->Value());
         };
-        cand = unset ? first() : value_;
+        // Without a value the candidate is the first enumerator whether it passes or not.
+        if (unset) {
+          cand = first();
+          return;
+        }
+        cand = value_;
         if (!check(cand)) cand = first();
         return;
       }

@@ -1,3 +1,6 @@
+#include <optional>
+#include <vector>
+
 #include "ddtypes/tests/test_util.h"
 #include "ddtypes/variable_look.h"
 #include "platform/automation/locale.h"
@@ -402,6 +405,75 @@ TEST(Variable, AnEnumeratorSetLookLendsWhatACopysSetHolds) {
                    ->LookAtEnumeratorSet([](_CEnumeratorSet&) { ADD_FAILURE(); }));
 }
 
+// The value looked at in place is the one Value() of a copy made now answers: the value read
+// for the type, else the default, else the legal value; the variable keeps its value as stored
+// and its last set time. A variable whose type's own copy would lose a field (a float's bound
+// written without ranges) is not looked at.
+TEST(Variable, AValueLookAnswersWhatACopysValueAnswers) {
+  struct Case {
+    const char* name;
+    std::function<void(_CVariable&)> set;
+    bool looks;
+  };
+  const Case cases[] = {
+      {"no type made", [](_CVariable&) {}, true},
+      {"a float without a value",
+       [](_CVariable& v) {
+         v.TypeInfo()->Kind(ddvTFloat);
+         v.TypeInfo()->MaxRangeNo(0);
+         v.TypeInfo()->MinValues(0, plat::Variant(10));
+       },
+       true},
+      {"a float stored as text",
+       [](_CVariable& v) {
+         v.TypeInfo()->Kind(ddvTFloat);
+         v.Value(plat::Variant("2,5"));
+       },
+       true},
+      {"an enumerator with a default",
+       [](_CVariable& v) {
+         v.TypeInfo()->Kind(ddvTEnumerator);
+         v.DefaultValue(plat::Variant("7"));
+       },
+       true},
+      {"an enumerator without a value",
+       [](_CVariable& v) {
+         v.TypeInfo()->Kind(ddvTEnumerator);
+         v.TypeInfo()->MaxEnumIndex(9);
+         auto e = create<_CEnumerator>();
+         e->Value(4);
+         v.TypeInfo()->Enumerators(4, e.get());
+       },
+       true},
+      {"a text", [](_CVariable& v) { v.TypeInfo()->Kind(ddvTASCII); }, true},
+      {"a float bound without ranges",
+       [](_CVariable& v) {
+         v.TypeInfo()->Kind(ddvTFloat);
+         v.TypeInfo()->MinValues(0, plat::Variant(10));
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lookOnTheVariableAndItsWrapper(c.set, [&](_CVariable& v, IDDVariableLook& look) {
+      const plat::Variant stored = v.GetValuePlain();
+      const double lastSet = v.LastSetTime();
+      plat::Variant value(std::int16_t(-3));
+      ASSERT_EQ(look.LookAtValue(value), c.looks);
+      EXPECT_TRUE(v.GetValuePlain().identical(stored));
+      EXPECT_EQ(v.LastSetTime(), lastSet);
+      if (!c.looks) {
+        EXPECT_TRUE(value.identical(plat::Variant(std::int16_t(-3))));
+        return;
+      }
+      EXPECT_TRUE(value.identical(v.GetCopy()->Value())) << value.toText();
+    });
+  }
+  plat::Variant value;
+  EXPECT_FALSE(
+      plat::query<IDDVariableLook>(create<_CMenu>()->MakeObject().get())->LookAtValue(value));
+}
+
 TEST(Variable, RecalcToUnitRescalesThroughTheUnitTableAndMovesTheDefault) {
   auto v = typed(ddvTDouble);
   v->VariableUnit("m");
@@ -554,6 +626,40 @@ TEST(ValueCheck, LegalFallbackValues) {
   f->TypeInfo()->MaxRangeNo(0);
   f->TypeInfo()->MinValues(0, plat::Variant(10));
   EXPECT_TRUE(f->GetLegalValue().identical(plat::Variant(10.0f)));
+}
+
+// An enumerator variable falls back on its first enumerator: without a value (whether that
+// enumerator is legal or lies beyond the highest index), and with an illegal value; a legal
+// value stays, and without enumerators the fallback is the integer 0.
+TEST(ValueCheck, EnumeratorFallsBackOnItsFirstEnumerator) {
+  struct Case {
+    const char* what;
+    std::vector<int> enumerators;  // in the order added
+    std::int32_t highestIndex;
+    std::optional<std::int32_t> value;
+    plat::Variant legal;
+  };
+  const Case cases[] = {
+      {"unset, first legal", {3, 5}, 8, std::nullopt, plat::Variant(std::int32_t(3))},
+      {"unset, first beyond the index", {12, 5}, 8, std::nullopt, plat::Variant(std::int32_t(12))},
+      {"illegal value", {3, 5}, 8, 4, plat::Variant(std::int32_t(3))},
+      {"legal value", {3, 5}, 8, 5, plat::Variant(std::int32_t(5))},
+      {"unset, no enumerators", {}, 8, std::nullopt, plat::Variant(std::int16_t(0))},
+  };
+  for (const Case& c : cases) {
+    auto v = typed(ddvTEnumerator, 1);
+    v->TypeInfo()->MaxEnumIndex(c.highestIndex);
+    for (int n : c.enumerators) {
+      auto en = create<_CEnumerator>();
+      en->Value(n);
+      v->TypeInfo()->Enumerators(n, en.get());
+    }
+    if (c.value) v->Value(plat::Variant(*c.value));
+    EXPECT_TRUE(v->GetLegalValue().identical(c.legal)) << c.what;
+    if (!c.value) {
+      EXPECT_TRUE(v->Value().identical(c.legal)) << c.what;
+    }
+  }
 }
 
 // Each attribute a variable seldom sets, given to one variable only: a copy carries it to a

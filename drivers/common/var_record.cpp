@@ -137,7 +137,11 @@ ComPtr<_CVariable> fillVarRecord(const Context& c, _CVariable* v) {
 }
 
 plat::Variant readValue(const Context& c, std::string_view name) {
-  ComPtr<_CVariable> got = c.kernel->ReadVariable(definition(name, ddoKVariableDef).get());
+  ComPtr<_CDefinition> d = definition(name, ddoKVariableDef);
+  // A kernel that reads values alone may answer without a copy of the variable.
+  if (auto values = plat::query<VXRHartComps::IDDValueRead>(c.kernel))
+    return values->ReadVariableValue(d.get());
+  ComPtr<_CVariable> got = c.kernel->ReadVariable(d.get());
   return got ? got->Value() : plat::Variant();
 }
 

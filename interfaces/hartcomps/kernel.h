@@ -24,6 +24,15 @@ using VXRHartTypes::_CTransactionDef;
 using VXRHartTypes::_CVariable;
 using VXRHartTypes::_CWriteAsOne;
 
+// A read through the kernel for a caller that needs the variable's value alone: all that
+// ReadVariable(Definition) does, answering the Value() of the variable it would hand out (Empty
+// where it hands out none) and raising what it raises. The kernel may look at the stored
+// variable in place where ReadVariable would hand out a copy of it unchanged.
+struct IDDValueRead : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{937A034A-A676-4DDC-B267-CC85EA408DAB}");
+  virtual plat::Variant ReadVariableValue(_CDefinition* Definition) = 0;
+};
+
 struct IDDKernel : plat::Unknown {
   PLAT_CLASS_INTERFACE(plat::Unknown, "{81E3260C-81E3-42E8-BDDA-2DF28035E89A}",
                        "{0EF654F3-262D-11D5-A28A-000000000000}");

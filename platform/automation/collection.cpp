@@ -168,6 +168,41 @@ void Collection::RemoveAt(std::int32_t index) {
   items_.erase(items_.begin() + (index - 1));
 }
 
+void Collection::AppendTextItem(std::string_view text, std::size_t room) {
+  while (spares_ && !spares_->empty()) {
+    std::unique_ptr<Entry>& spare = spares_->back();
+    if (spare->item.setUniqueText(text)) {
+      items_.push_back(std::move(spare));
+      spares_->pop_back();
+      return;
+    }
+    spares_->pop_back();
+  }
+  std::string s;
+  s.reserve(text.size() + room);
+  s.append(text);
+  auto e = std::make_unique<Entry>();
+  e->item = Variant(std::move(s));
+  items_.push_back(std::move(e));
+}
+
+void Collection::RemoveAtKeepingRoom(std::int32_t index) {
+  if (index < 1 || index > Count()) raiseError(rt::SubscriptOutOfRange);
+  auto& e = items_[static_cast<std::size_t>(index - 1)];
+  if (e->hasKey) {
+    byKey_.erase(foldKey(e->key));
+  } else if (const std::size_t room = e->item.uniqueTextCapacity();
+             room > 0 && room <= kKeptRoom && (!spares_ || spares_->size() < kKeptEntries)) {
+    if (!spares_) {
+      auto made = std::make_unique<std::vector<std::unique_ptr<Entry>>>();
+      made->reserve(kKeptEntries);
+      spares_ = std::move(made);
+    }
+    spares_->push_back(std::move(e));
+  }
+  items_.erase(items_.begin() + (index - 1));
+}
+
 void Collection::Clear() noexcept {
   byKey_.clear();
   items_.clear();

@@ -53,6 +53,18 @@ class PLAT_API Collection {
   // a number; 9 for an index out of range.
   const Variant& ItemAt(std::int32_t index) const;
   void RemoveAt(std::int32_t index);
+  // For a stack of texts that come and go (a call stack's frames): AppendTextItem adds the text
+  // at the end without a key, as Append(Variant(std::string(text))) would, with room for `room`
+  // bytes more; RemoveAtKeepingRoom removes as RemoveAt does, and keeps the entry for the next
+  // AppendTextItem where its item is a text without a key that nothing else holds (at most
+  // kKeptEntries entries, of texts of at most kKeptRoom bytes). Neither changes what the
+  // collection answers.
+  void AppendTextItem(std::string_view text, std::size_t room);
+  void RemoveAtKeepingRoom(std::int32_t index);
+  // Frees the entries RemoveAtKeepingRoom kept (a stack whose frames are all closed).
+  void FreeKeptRoom() noexcept { spares_.reset(); }
+  static constexpr std::size_t kKeptRoom = 1024;
+  static constexpr std::size_t kKeptEntries = 4;
   std::int32_t Count() const noexcept { return static_cast<std::int32_t>(items_.size()); }
   void Clear() noexcept;
 
@@ -72,6 +84,8 @@ class PLAT_API Collection {
 
   std::vector<std::unique_ptr<Entry>> items_;
   std::unordered_map<std::string, Entry*> byKey_;  // folded key -> entry
+  // Kept by RemoveAtKeepingRoom (texts without a key), made on the first one kept.
+  std::unique_ptr<std::vector<std::unique_ptr<Entry>>> spares_;
 };
 
 }  // namespace plat

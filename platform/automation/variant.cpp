@@ -267,6 +267,17 @@ bool Variant::appendText(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool Variant::setUniqueText(std::string_view s) {
+  if (vt_ != VT_BSTR || !u_.str || u_.str->refs.load(std::memory_order_acquire) != 1) return false;
+  u_.str->text.assign(s);
+  return true;
+}
+
+std::size_t Variant::uniqueTextCapacity() const noexcept {
+  if (vt_ != VT_BSTR || !u_.str || u_.str->refs.load(std::memory_order_acquire) != 1) return 0;
+  return u_.str->text.capacity();
+}
+
 const std::string& Variant::str() const {
   if (vt_ != VT_BSTR) mismatch();
   return u_.str ? u_.str->text : emptyString();

@@ -220,6 +220,12 @@ class PLAT_API Variant {
   // else a text of its own (a copy that shares it keeps what it read); false, and nothing
   // changed, for any other type. A null text becomes a text.
   bool appendText(std::string_view a, std::string_view b);
+  // A text (VT_BSTR) that this variant alone holds, set to s in place (its room kept); false,
+  // and nothing changed, for a text that is shared or null, or any other type.
+  bool setUniqueText(std::string_view s);
+  // The room the text this variant alone holds has (0 for a shared or null text, or another
+  // type).
+  std::size_t uniqueTextCapacity() const noexcept;
   // The object of VT_DISPATCH / VT_UNKNOWN (null for a null object; 13 for other types).
   ComPtr<Unknown> object() const;
   Unknown* objectPtr() const noexcept { return isObject() ? u_.obj : nullptr; }

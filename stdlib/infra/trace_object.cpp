@@ -17,7 +17,8 @@ const plat::Variant kMissing = plat::Variant::missing();
 
 plat::Collection& CTraceObj::stack() const {
   if (stack_) return *stack_;
-  auto holder = plat::query<IGuiStackInformation>(gui_);
+  plat::ComPtr<IGuiStackInformation> holder(holder_);
+  if (!holder) holder = plat::query<IGuiStackInformation>(gui_);
   if (!holder)
     plat::raiseError(plat::rt::ObjectNotSet, "CTraceObj",
                      "No GUI manager with a call stack is set");
@@ -41,14 +42,17 @@ void CTraceObj::ExternalTracer(IDDExternalTracer* v) {
   passes_ = v && (!connection || connection->CheckConnection());
 }
 
+void CTraceObj::ExternalTracerOf(IDDExternalTracer* tracer, _CExtTraceConn* connection) {
+  tracer_ = tracer;
+  passes_ = tracer && (!connection || connection->CheckConnection());
+}
+
 enumHandlerResult CTraceObj::AddStack(std::string_view Text) {
   if (position_ >= 2) return VXRHartComps::ddhrStandard;
   plat::Collection& st = stack();
-  // The frame's text keeps room for the lines its member traces next.
-  std::string frame;
-  frame.reserve(Text.size() + kFrameRoom);
-  frame.append(Text);
-  st.Append(plat::Variant(std::move(frame)));
+  // The frame's text keeps room for the lines its member traces next; the entry and text of a
+  // frame released before serve again.
+  st.AppendTextItem(Text, kFrameRoom);
   position_ = st.Count();
   if (passes_) tracer_->AddStack(position_ - 1, Text);
   return VXRHartComps::ddhrStandard;
@@ -80,7 +84,9 @@ enumHandlerResult CTraceObj::TraceStack(std::string_view Text) {
 enumHandlerResult CTraceObj::ReleaseStack(std::string_view Text) {
   if (position_ < 2) return VXRHartComps::ddhrStandard;
   plat::Collection& st = stack();
-  while (st.Count() >= position_) st.RemoveAt(position_);
+  while (st.Count() >= position_) st.RemoveAtKeepingRoom(position_);
+  // The outermost frame closed: the room kept for frames is given back until the next one.
+  if (position_ == 2) st.FreeKeptRoom();
   if (auto tracer = passes_ ? tracer_ : nullptr) {
     const std::int32_t level = position_ - 1;
     tracer->ReleaseStack(level, Text);
@@ -128,7 +134,7 @@ CTraceObj::~CTraceObj() {
       const plat::Variant& last = st.ItemAt(n);
       if (last.isString() && st.ItemAt(n - 1).isString() && st.KeyAt(n - 1).empty() &&
           !st.Contains({}) && st.AppendText(n - 1, kCrLf, last.str())) {
-        st.RemoveAt(n);
+        st.RemoveAtKeepingRoom(n);
         continue;
       }
       std::string joined = st.Item(plat::Variant(n - 1)).toText();
@@ -137,6 +143,7 @@ CTraceObj::~CTraceObj() {
       st.Remove(plat::Variant(n - 1));
       st.Add(plat::Variant(joined));
     }
+    if (position_ == 2) st.FreeKeptRoom();  // the outermost frame is gone
   });
 }
 

@@ -11,6 +11,7 @@
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/tracing.h"
 #include "interfaces/hartcomps/workerdb.h"
+#include "stdlib/infra/gui_stack.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -19,6 +20,8 @@ using VXRHartComps::IDDDTMGUI;
 using VXRHartComps::IDDExternalTracer;
 using VXRHartComps::IDDExternalTracerCallBack;
 using VXRHartComps::IDDWorkerDB;
+
+struct _CExtTraceConn;  // stdlib/infra/ext_trace_conn.h
 
 // ---- trace object -----------------------------------------------------------------------------
 
@@ -54,10 +57,20 @@ class CTraceObj final
   plat::ComPtr<IDDDTMGUI> MainGuiClass() override { return gui_; }
   void MainGuiClass(IDDDTMGUI* v) override {
     gui_ = v;
+    holder_ = nullptr;
     stack_ = nullptr;
   }
   plat::ComPtr<IDDExternalTracer> ExternalTracer() override { return tracer_; }
   void ExternalTracer(IDDExternalTracer* v) override;
+  // The same two for the GUI manager that makes the object, which hands over what it would be
+  // asked for: MainGuiClass(gui) with gui's own holder of its call stack (the stack is still
+  // taken on first use), and ExternalTracer(tracer) where connection is tracer's connection
+  // object (tracer its IDDExternalTracer, null where it has none).
+  void MainGui(IDDDTMGUI* gui, IGuiStackInformation* holder) {
+    MainGuiClass(gui);
+    holder_ = holder;
+  }
+  void ExternalTracerOf(IDDExternalTracer* tracer, _CExtTraceConn* connection);
   std::string GetStackInformation() override;
   void SetTraceInfoLevel(std::int32_t& newLevel) override { level_ = newLevel; }
 
@@ -79,6 +92,7 @@ class CTraceObj final
   plat::ComPtr<IDDWorkerDB> workerDB() const;
 
   plat::ComPtr<IDDDTMGUI> gui_;
+  IGuiStackInformation* holder_ = nullptr;  // gui_'s own, where MainGui set it
   // The GUI manager's call stack, taken on first use (the manager keeps it for good).
   mutable std::shared_ptr<plat::Collection> stack_;
   plat::ComPtr<IDDExternalTracer> tracer_;

@@ -149,6 +149,7 @@ void CGUIObj::DisConnect() {
 
 CDDDTMGUI::CDDDTMGUI()
     : externalTracer_(plat::makeObject<CExtTraceConn>()),
+      externalAsTracer_(plat::query<VXRHartComps::IDDExternalTracer>(externalTracer_)),
       stack_(std::make_shared<plat::Collection>()),
       // The asynchronizer's events keep the manager alive while they run.
       link_([this](plat::DispId event, const plat::Variant& argument) {
@@ -183,9 +184,9 @@ void CDDDTMGUI::traceError(std::string_view head, const plat::ComError& e) {
 
 plat::ComPtr<VXRHartComps::IDDDebugTracer> CDDDTMGUI::TraceObject() {
   auto t = plat::makeObject<CTraceObj>();
-  t->MainGuiClass(static_cast<IDDDTMGUI*>(this));
+  t->MainGui(static_cast<IDDDTMGUI*>(this), static_cast<IGuiStackInformation*>(this));
   if (externalTracer_) {
-    t->ExternalTracer(plat::query<VXRHartComps::IDDExternalTracer>(externalTracer_).get());
+    t->ExternalTracerOf(externalAsTracer_.get(), externalTracer_.get());
     std::int32_t level = externalTracer_->GetTraceInfoLevel();
     t->SetTraceInfoLevel(level);
   }

@@ -119,7 +119,10 @@ class CDDDTMGUI final
   plat::ComPtr<VXRHartComps::IDDDTMGUI> MessageControl() override { return messageControl_; }
   void MessageControl(VXRHartComps::IDDDTMGUI* v) override { messageControl_ = v; }
   plat::ComPtr<_CExtTraceConn> ExternalTracer() override { return externalTracer_; }
-  void ExternalTracer(_CExtTraceConn* v) override { externalTracer_ = v; }
+  void ExternalTracer(_CExtTraceConn* v) override {
+    externalAsTracer_ = plat::query<VXRHartComps::IDDExternalTracer>(v);
+    externalTracer_ = v;
+  }
   bool InplaceAcknowledge() override { return inplaceAcknowledge_; }
   void InplaceAcknowledge(bool v) override { inplaceAcknowledge_ = v; }
   std::shared_ptr<plat::Collection> StackInformation() const override { return stack_; }
@@ -210,6 +213,8 @@ class CDDDTMGUI final
   plat::ComPtr<VXRHartComps::IDDDTMGUI> activeControl_;
   plat::ComPtr<VXRHartComps::IDDDTMGUI> messageControl_;
   plat::ComPtr<_CExtTraceConn> externalTracer_;
+  // The same object as the tracer the trace objects pass on to (none where it is none).
+  plat::ComPtr<VXRHartComps::IDDExternalTracer> externalAsTracer_;
   plat::ComPtr<plat::Unknown> sdkManager_;
   std::shared_ptr<plat::Collection> stack_;
   std::string languageId_;

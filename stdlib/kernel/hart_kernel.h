@@ -122,7 +122,8 @@ struct _CHARTKernel : VXRHartComps::IDDKernel {
 
 class KernelTrace;
 
-class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::IDDKernel2> {
+class CHARTKernel final
+    : public plat::Implements<_CHARTKernel, VXRHartComps::IDDKernel2, VXRHartComps::IDDValueRead> {
  public:
   using _CDefinition = VXRHartTypes::_CDefinition;
   template <class T>
@@ -142,6 +143,7 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   ComPtr<VXRHartComps::IDDDataModel> DataModel() override { return dataModel_; }
   void AsyncReadVariable(_CDefinition* Definition) override;
   ComPtr<VXRHartTypes::_CVariable> ReadVariable(_CDefinition* Definition) override;
+  plat::Variant ReadVariableValue(_CDefinition* Definition) override;
   ComPtr<VXRHartTypes::_CVariable> GetVariable(_CDefinition* Definition) override;
   void WriteVariable(_CDefinition* Definition, const plat::Variant& value) override;
   ComPtr<VXRHartTypes::_CCommand> GetCommand(_CDefinition* Definition) override;
@@ -229,10 +231,22 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // detected); a dynamic variable is noted as such too.
   void recordDependency(const Parts& p, _CDefinition* item, bool dynamic);
   ComPtr<VXRHartTypes::_CTransactionDef> asyncRead(_CDefinition* Definition, AsyncRead kind);
-  // ReadVariable without noting the read in the running fill recording.
-  ComPtr<VXRHartTypes::_CVariable> readVariable(_CDefinition* Definition);
-  // GetVariable on the parts a member has fetched already.
-  ComPtr<VXRHartTypes::_CVariable> getVariable(const Parts& p, _CDefinition* Definition);
+  // What a read whose caller needs the value alone took of the stored variable in place.
+  struct ValueLook {
+    plat::Variant value;     // what Value() of the copy the read would hand out answers
+    bool available = false;  // what its Available() answers
+    bool answered = false;   // the read handed out nothing: the stored variable answered
+    bool lookAt(VXRHartTypes::_CVariable& v);
+  };
+  // ReadVariable without noting the read in the running fill recording. With inPlace, a read
+  // that ends as soon as it has the filled variable (device reads suppressed, no dependency to
+  // note) may answer in inPlace from the stored variable instead, handing out nothing.
+  ComPtr<VXRHartTypes::_CVariable> readVariable(_CDefinition* Definition,
+                                                ValueLook* inPlace = nullptr);
+  // GetVariable on the parts a member has fetched already. With inPlace, a variable whose
+  // attributes are available may answer there from the stored variable, handing out nothing.
+  ComPtr<VXRHartTypes::_CVariable> getVariable(const Parts& p, _CDefinition* Definition,
+                                               ValueLook* inPlace = nullptr);
   plat::Variant substituteValue(VXRHartTypes::_CVariable* v);
   plat::Variant rangeSubstituteValue(VXRHartTypes::_CVariable* v);
   // Reads the variable's unit variable first when that is not available; answers the unit
@@ -411,8 +425,10 @@ class CHARTKernel final : public plat::Implements<_CHARTKernel, VXRHartComps::ID
   // What a kept fill read (as keptCommand or keptGroup handed it out), taken again: the read
   // counter advances as the fill advanced it, and the running recording gets its reads.
   void replayFill(const FillReads& reads);
-  // Adds a read of ReadVariable to the running recording.
+  // Adds a read of ReadVariable to the running recording: the variable handed out, or what it
+  // would answer (its availability and value).
   void noteRead(_CDefinition* variable, VXRHartTypes::_CVariable* read);
+  void noteReading(_CDefinition* variable, bool available, plat::Variant value);
   // Adds what the stored object's fill read to the running recording (incomplete when unknown).
   void noteStoredFill(const std::string& name);
   void noteStoredFill(const FillReads* reads);

@@ -29,12 +29,16 @@ bool sameReading(const plat::Variant& a, const plat::Variant& b) {
 }  // namespace
 
 void CHARTKernel::noteRead(_CDefinition* variable, _CVariable* read) {
+  if (!read || !read->Available()) return noteReading(variable, false, plat::Variant());
+  noteReading(variable, true, read->Value());
+}
+
+void CHARTKernel::noteReading(_CDefinition* variable, bool available, plat::Variant value) {
   FillReads& running = *recordings_.back();
-  if (!read || !read->Available()) {
+  if (!available) {
     running.complete = false;
     return;
   }
-  plat::Variant value = read->Value();
   for (const FillRead& r : running.reads)
     if (sameDefinition(r.variable.get(), variable)) {
       if (!sameReading(r.value, value)) running.complete = false;

@@ -67,14 +67,36 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
   return getVariable(parts(), Definition);
 }
 
-ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Definition) {
+bool CHARTKernel::ValueLook::lookAt(_CVariable& v) {
+  auto look = plat::query<IDDVariableLook>(&v);
+  DDVariableLook l;
+  if (!look || !look->LookAtVariable(l) || !look->LookAtValue(value)) return false;
+  available = l.available;
+  answered = true;
+  return true;
+}
+
+ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Definition,
+                                            ValueLook* inPlace) {
   KernelTrace t(p, "IDDKernel_GetVariable", Definition);
   // Where fills are kept, the worker database hands out the mark of the variable's last fill
   // with it.
   IStoredReading* const marks = keepsFills() ? p.reading() : nullptr;
   std::uint32_t mark = 0;
-  ComPtr<_CObject> stored =
-      required(marks ? marks->ReadObjectMarked(Definition, mark) : p.db->ReadObject(Definition));
+  ComPtr<_CObject> stored;
+  if (inPlace && marks && !t.linesTraced()) {
+    // A filled variable answers in place what the copy handed out would (its text traced as the
+    // result is the copy's, so a frame that traces texts takes the copy).
+    if (marks->ReadObjectMarkedOrLook(Definition, mark, stored,
+                                      [inPlace](_CVariable& s) { return inPlace->lookAt(s); })) {
+      t.leave(1);
+      return nullptr;
+    }
+    required(stored);
+  } else {
+    stored =
+        required(marks ? marks->ReadObjectMarked(Definition, mark) : p.db->ReadObject(Definition));
+  }
   ComPtr<_CVariable> v = stored->MakeVariable();
   if (stored->AttributesAvailable()) {
     t.result(stored.get());
@@ -247,12 +269,40 @@ ComPtr<_CVariable> CHARTKernel::ReadVariable(_CDefinition* Definition) {
   return v;
 }
 
-ComPtr<_CVariable> CHARTKernel::readVariable(_CDefinition* Definition) {
+plat::Variant CHARTKernel::ReadVariableValue(_CDefinition* Definition) {
+  ValueLook look;
+  ComPtr<_CVariable> v;
+  if (recordings_.empty()) {
+    v = readVariable(Definition, &look);
+  } else {
+    FillReads* running = recordings_.back();
+    try {
+      v = readVariable(Definition, &look);
+    } catch (...) {
+      // A fill that goes on after a failed read depends on more than values.
+      running->complete = false;
+      throw;
+    }
+    if (look.answered)
+      noteReading(Definition, look.available, look.value);
+    else
+      noteRead(Definition, v.get());
+  }
+  if (look.answered) return std::move(look.value);
+  return v ? v->Value() : plat::Variant();
+}
+
+ComPtr<_CVariable> CHARTKernel::readVariable(_CDefinition* Definition, ValueLook* inPlace) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ReadVariable", Definition);
   const auto call = callLevel();
   advanceReadCounter();
-  ComPtr<_CVariable> v = required(getVariable(p, Definition));
+  // Such a read ends once it has the variable: its value may be looked at in place.
+  const bool endsWithTheVariable =
+      suppressDeviceReads_ && !(detectConditionalObjects_ && objectBeingComputed_);
+  ComPtr<_CVariable> v = getVariable(p, Definition, endsWithTheVariable ? inPlace : nullptr);
+  if (inPlace && inPlace->answered) return nullptr;
+  required(v);
   if (detectConditionalObjects_ && objectBeingComputed_)
     recordDependency(p, Definition, v->Class()->ClassInfo(ddvCDynamic));
   if (v->InReadRecursion() || suppressDeviceReads_) return v;

@@ -253,6 +253,9 @@ class CDDWorkerDB final
                          std::int32_t& LastChangeLevel, std::int32_t& Position) override;
   ComPtr<_CObject> ObjectAsReadAt(std::int32_t Position) override;
   ComPtr<_CObject> ReadObjectMarked(_CDefinition* Definition, std::uint32_t& FillMark) override;
+  bool ReadObjectMarkedOrLook(_CDefinition* Definition, std::uint32_t& FillMark,
+                              ComPtr<_CObject>& Object,
+                              const std::function<bool(_CVariable&)>& Look) override;
   void WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) override;
   void ForgetFillMarks() override;
   // --- IStoredVariables --------------------------------------------------------------------

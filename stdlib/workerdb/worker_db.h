@@ -144,6 +144,14 @@ struct IStoredReading : plat::Unknown {
   // mark away; a variable's value, availability, error and flags keep it. ForgetFillMarks takes
   // every mark away.
   virtual ComPtr<_CObject> ReadObjectMarked(_CDefinition* Definition, std::uint32_t& FillMark) = 0;
+  // ReadObjectMarked for a caller that needs no copy of a filled variable: ReadObject's steps;
+  // where the stored object is a variable whose attributes are available, Look is called with
+  // the stored variable itself (it only reads, as IStoredVariables::ReadStoredVariable's read),
+  // and where it answers True so does this, Object and FillMark left empty. Otherwise Object and
+  // FillMark are what ReadObjectMarked would give (without its steps taken again), and False.
+  virtual bool ReadObjectMarkedOrLook(_CDefinition* Definition, std::uint32_t& FillMark,
+                                      ComPtr<_CObject>& Object,
+                                      const std::function<bool(_CVariable&)>& Look) = 0;
   virtual void WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) = 0;
   virtual void ForgetFillMarks() = 0;
 };

@@ -118,6 +118,30 @@ ComPtr<_CObject> CDDWorkerDB::ReadObjectMarked(_CDefinition* Definition, std::ui
   }
 }
 
+bool CDDWorkerDB::ReadObjectMarkedOrLook(_CDefinition* Definition, std::uint32_t& FillMark,
+                                         ComPtr<_CObject>& Object,
+                                         const std::function<bool(_CVariable&)>& Look) {
+  FillMark = 0;
+  Object = nullptr;
+  Entry* e = nullptr;
+  try {
+    e = readEntry(Definition);
+  } catch (const plat::ComError&) {
+    return false;
+  }
+  if (!e) return false;
+  if (e->kind == ddoKVariableDef && e->variable && e->object->AttributesAvailable() &&
+      Look(*e->variable))
+    return true;
+  try {
+    ComPtr<_CObject> out = handedOut(*e);
+    FillMark = e->fillMark;
+    Object = std::move(out);
+  } catch (const plat::ComError&) {
+  }
+  return false;
+}
+
 void CDDWorkerDB::WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) {
   store(DDObject, true).fillMark = FillMark;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "interfaces/hartcomps/tracing.h"
+#include "stdlib/infra/trace_object.h"
 
 namespace testing_support {
 
@@ -41,7 +42,8 @@ struct TraceCall {
 };
 
 class RecordingTracer final
-    : public plat::Implements<detail::DebugTracerFace, detail::ExternalTracerFace> {
+    : public plat::Implements<detail::DebugTracerFace, detail::ExternalTracerFace,
+                              VXRHCRVH__000Vav::ITraceTextsPassedOn> {
  public:
   // --- what was received --------------------------------------------------------------------
   const std::vector<TraceCall>& calls() const { return calls_; }
@@ -59,6 +61,9 @@ class RecordingTracer final
   void answerDebug(enumHandlerResult r) { debugAnswer_ = r; }
   // The answer of TraceStackBreak, TraceBreak and WatchBreak.
   void answerBreaks(enumHandlerResult r) { breakAnswer_ = r; }
+  // Whether the tracer says it passes texts on (it does unless told; it records them anyway).
+  void passesTextsOn(bool v) { passesTextsOn_ = v; }
+  bool PassesTextsOn() override { return passesTextsOn_; }
 
   // --- IDDDebugTracer -----------------------------------------------------------------------
   std::int32_t TraceInfoLevel() override { return traceInfoLevel_; }
@@ -96,6 +101,7 @@ class RecordingTracer final
   enumHandlerResult breakAnswer_ = VXRHartComps::ddhrStandard;
   plat::ComPtr<VXRHartComps::IDDExternalTracerCallBack> callBack_;
   bool terminated_ = false;
+  bool passesTextsOn_ = true;
 };
 
 }  // namespace testing_support

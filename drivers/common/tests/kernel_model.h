@@ -20,7 +20,10 @@
 namespace driver_framework_tests {
 
 struct KernelModel {
-  explicit KernelModel(std::string_view dataModel) {
+  // With tracer, the GUI manager hands that out as its trace object from the start.
+  explicit KernelModel(std::string_view dataModel,
+                       plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer = nullptr) {
+    if (tracer) gui->traceObject(std::move(tracer));
     model->workerDB(db);
     model->gui(gui);
     model->comm(comm);

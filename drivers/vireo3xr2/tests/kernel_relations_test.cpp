@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "drivers/vireo3xr2/tests/vireo_kernel_model.h"
+#include "testing/doubles/recording_tracer.h"
 #include "testing/forwarding_data_model.h"
 #include "testing/test_driver/test_driver.h"
 
@@ -229,6 +230,43 @@ const std::vector<Change>& changesOfEveryKind() {
        }},
   };
   return changes;
+}
+
+// The frames a recording tracer saw opened and closed, in order.
+std::vector<std::string> frames(const testing_support::RecordingTracer& t) {
+  std::vector<std::string> out;
+  for (const testing_support::TraceCall& c : t.calls())
+    if (!c.external && (c.member == "AddStack" || c.member == "ReleaseStack"))
+      out.push_back(c.member + ": " + c.text);
+  return out;
+}
+
+// The start-up's unit relations and later changes on a kernel that reads the variables its fills
+// read in place (its trace passes no texts on) leave the data set, the device, the GUI manager
+// and the call stack's frames as on a kernel whose trace takes every text (and so every copy).
+TEST(VireoValueReadsOnTheKernel, LeaveWhatReadsOfCopiesLeave) {
+  auto quietTracer = plat::makeObject<testing_support::RecordingTracer>();
+  auto tellingTracer = plat::makeObject<testing_support::RecordingTracer>();
+  quietTracer->passesTextsOn(false);
+  VireoKernelModel quiet(quietTracer);
+  VireoKernelModel telling(tellingTracer);
+  auto same = [&](const char* after) {
+    EXPECT_THAT(differences(dataSet(quiet, true), dataSet(telling, true)), testing::IsEmpty())
+        << after;
+    EXPECT_EQ(calls(quiet), calls(telling)) << after;
+    EXPECT_EQ(quiet.gui->traceObjectReads(), telling.gui->traceObjectReads()) << after;
+    EXPECT_EQ(frames(*quietTracer), frames(*tellingTracer)) << after;
+  };
+  same("the start-up");
+  for (VireoKernelModel* k : {&quiet, &telling}) {
+    k->holdCodes();
+    k->holds("level_units", plat::Variant(std::int32_t{47}));
+    k->holds("volume_units", plat::Variant(std::int32_t{41}));
+    for (const char* r : {"distance_units_relation", "scaling_units_relation", "unit_rt"})
+      k->kernel->ExecuteUnit(k->def(r, ddoKUnitDef).get(), nullptr);
+    runRelationsOf(*k, {"level_units", "volume_units", "tag"});
+  }
+  same("the units changed and every unit relation run");
 }
 
 // A kernel that keeps what its driver's relation fills gave and passes over the relations a

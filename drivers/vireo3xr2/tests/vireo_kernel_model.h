@@ -10,7 +10,8 @@
 namespace vireo_tests {
 
 struct VireoKernelModel : driver_framework_tests::KernelModel {
-  VireoKernelModel() : KernelModel("VXRHCRV56E50202.DDDataModel") {}
+  explicit VireoKernelModel(plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer = nullptr)
+      : KernelModel("VXRHCRV56E50202.DDDataModel", std::move(tracer)) {}
   // The dynamic variables assigned and the device variable codes set, as a read would give them
   // (0 to 3 in turn), so that the commands' references need no read.
   void holdCodes() {

@@ -97,6 +97,47 @@ TEST(Collection, AppendTextChangesOnlyTheTextItemItself) {
   EXPECT_EQ(errorOf([&] { c.AppendText(5, "", "x"); }), rt::SubscriptOutOfRange);
 }
 
+// A stack of texts that come and go: a text item appended after removals reads as a new one
+// (the removed text is never seen again, a reader's copy of a removed or kept item keeps what it
+// read), keyed items are removed with their keys, and the indexes are checked as RemoveAt does.
+TEST(Collection, TextItemsRemovedAndAppendedAgainReadAsNew) {
+  Collection c;
+  c.Add("keyed", "k");
+  c.AppendTextItem("[ A", 8);
+  ASSERT_TRUE(c.AppendText(2, "\r\n", "line of A"));
+  c.RemoveAtKeepingRoom(2);
+  c.AppendTextItem("[ B", 8);
+  EXPECT_EQ(c.Count(), 2);
+  EXPECT_EQ(c.Item(2).str(), "[ B");
+  EXPECT_EQ(c.KeyAt(2), "");
+  const Variant read = c.Item(2);  // shared now: not kept when removed
+  c.RemoveAtKeepingRoom(2);
+  c.AppendTextItem("[ C", 0);
+  ASSERT_TRUE(c.AppendText(2, "", " and more"));
+  EXPECT_EQ(read.str(), "[ B");
+  EXPECT_EQ(c.Item(2).str(), "[ C and more");
+  const std::string large(Collection::kKeptRoom + 1, 'x');  // too large to be kept
+  c.AppendTextItem(large, 0);
+  c.RemoveAtKeepingRoom(3);
+  c.AppendTextItem("", 0);
+  EXPECT_EQ(c.Item(3).str(), "");
+  c.Add(5);  // an item that is no text is removed as RemoveAt removes it
+  c.RemoveAtKeepingRoom(4);
+  c.RemoveAtKeepingRoom(1);
+  EXPECT_FALSE(c.Contains("k"));
+  c.Add("again", "K");
+  EXPECT_EQ(c.Count(), 3);
+  EXPECT_EQ(c.Item(1).str(), "[ C and more");
+  EXPECT_EQ(errorOf([&] { c.RemoveAtKeepingRoom(0); }), rt::SubscriptOutOfRange);
+  EXPECT_EQ(errorOf([&] { c.RemoveAtKeepingRoom(4); }), rt::SubscriptOutOfRange);
+  c.AppendTextItem("[ D", 4);
+  c.RemoveAtKeepingRoom(4);
+  c.FreeKeptRoom();
+  c.AppendTextItem("[ E", 4);
+  EXPECT_EQ(c.Item(4).str(), "[ E");
+  EXPECT_EQ(c.Count(), 4);
+}
+
 // Append stores what Add(item) stores: the value at the end, without a key (a reference is
 // read, not kept).
 TEST(Collection, AppendAddsTheValueAtTheEndAsAddDoes) {

@@ -1,5 +1,6 @@
 // The GUI manager: registration, the guarded pass-on to controls, throttled life signals,
 // user messages, UI locks across the managers of a thread, and the show and hide filters.
+#include "stdlib/infra/trace_object.h"
 #include "stdlib/jobs/tests/gui_manager_fixture.h"
 #include "stdlib/kernel/class_factory.h"
 
@@ -76,6 +77,34 @@ TEST_F(GuiManagerTest, WithoutTheErrorHandlerTheFirstFailingControlStopsThePass)
     EXPECT_TRUE(errorTraces().empty());
     gui_->UnregisterCtrl(nullptr);
   }
+}
+
+// A trace object of the manager works on the call stack the manager holds when the object
+// first traces, and passes texts on while the manager has a connection with an outside tracer
+// (none while no connection is set).
+TEST_F(GuiManagerTest, ATraceObjectTracesIntoTheStackTheManagerHoldsWhenItFirstTraces) {
+  using VXRHCRVH__000Vav::ITraceTextsPassedOn;
+  auto passesOn = [](const ComPtr<IDDDebugTracer>& t) {
+    return plat::query<ITraceTextsPassedOn>(t)->PassesTextsOn();
+  };
+  ComPtr<IDDDebugTracer> t = gui_->TraceObject();
+  const std::shared_ptr<plat::Collection> before = gui_->StackInformation();
+  auto replaced = std::make_shared<plat::Collection>();
+  replaced->Add(plat::Variant("No Trace Info Available!"));
+  gui_->StackInformation(replaced);
+  t->AddStack("[ A");
+  t->TraceStack("line");
+  ASSERT_EQ(replaced->Count(), 2);
+  EXPECT_EQ(replaced->Item(plat::Variant(2)).str(), "[ A\r\nline");
+  EXPECT_EQ(before->Count(), 1);
+  EXPECT_TRUE(passesOn(t));
+  t->ReleaseStack("] A");
+  EXPECT_EQ(replaced->Count(), 1);
+  const ComPtr<VXRHCRVH__000Vav::_CExtTraceConn> connection = gui_->ExternalTracer();
+  gui_->ExternalTracer(nullptr);
+  EXPECT_FALSE(passesOn(gui_->TraceObject()));
+  gui_->ExternalTracer(connection.get());  // set again: the manager terminates it
+  EXPECT_TRUE(passesOn(gui_->TraceObject()));
 }
 
 TEST_F(GuiManagerTest, TheDriverKeyIsFoundBelowAFolderOfTheLibraryKey) {

@@ -432,6 +432,73 @@ TEST(WorkerDBFillMarks, TheMarkedReadAndWriteAnswerAsReadObjectAndWriteObject) {
             errorOf([&] { m.store->WriteObject(makeItem("never", ddoKMenuDef).get()); }));
 }
 
+// The read that may look instead: a filled variable is looked at in place (the stored one, no
+// copy), and answers as ReadObjectMarked where the look declines, the variable is not filled or
+// the object is no variable; nothing stored gives nothing. Every such read counts for the sign
+// of life once.
+TEST(WorkerDBFillMarks, TheReadThatMayLookLooksAtFilledVariablesOnly) {
+  Model m;
+  m.add({.name = "filled", .value = plat::Variant(1.0), .available = true});
+  m.add({.name = "stale", .value = plat::Variant(2.0)});
+  m.add("menu", ddoKMenuDef);
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  compute(m, "menu");
+  ComPtr<_CObject> written = m.store->ReadObject(def("filled").get());
+  written->AttributesAvailable(true);
+  reading->WriteFilledObject(written.get(), 5);
+  struct Case {
+    const char* name;
+    bool lookAnswers;
+    bool looked;    // the look was called with the stored variable
+    bool answered;  // the read answers True
+  };
+  const Case cases[] = {
+      {"filled", true, true, true}, {"filled", false, true, false}, {"stale", true, false, false},
+      {"menu", true, false, false}, {"never", true, false, false},
+  };
+  // Reads up to the first sign of life: from then on every 26th read gives the next.
+  while (m.gui->callsOf("LifeSignal").empty()) m.store->ReadObject(def("stale").get());
+  int reads = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.lookAnswers ? " (look answers)" : " (look declines)"));
+    std::uint32_t mark = 99;
+    ComPtr<_CObject> object = makeItem("other", ddoKMenuDef);
+    _CVariable* looked = nullptr;
+    const bool answered =
+        reading->ReadObjectMarkedOrLook(def(c.name).get(), mark, object, [&](_CVariable& v) {
+          looked = &v;
+          return c.lookAnswers;
+        });
+    ++reads;
+    EXPECT_EQ(answered, c.answered);
+    EXPECT_EQ(looked != nullptr, c.looked);
+    if (c.looked) {  // the stored variable itself, as the save's read looks at it
+      _CVariable* stored = nullptr;
+      ASSERT_TRUE(plat::query<VXRHCRVH__000Vav::IStoredVariables>(m.db)->ReadStoredVariable(
+          def(c.name).get(), [&](_CVariable& v) { stored = &v; }));
+      ++reads;
+      EXPECT_EQ(looked, stored);
+    }
+    if (answered) {
+      EXPECT_FALSE(object);
+      EXPECT_EQ(mark, 0u);
+      continue;
+    }
+    std::uint32_t plainMark = 77;
+    ComPtr<_CObject> plain = reading->ReadObjectMarked(def(c.name).get(), plainMark);
+    ++reads;
+    EXPECT_EQ(mark, plainMark);
+    ASSERT_EQ(static_cast<bool>(object), static_cast<bool>(plain));
+    if (!plain) continue;
+    EXPECT_TRUE(object->Compare(plain.get()));
+    EXPECT_EQ(object->AttributesAvailable(), plain->AttributesAvailable());
+    EXPECT_EQ(object.get() == plain.get(), std::string_view(c.name) == "menu");
+  }
+  for (; reads % 26 != 0; ++reads) m.store->ReadObject(def("stale").get());
+  EXPECT_EQ(m.gui->callsOf("LifeSignal").size(), static_cast<std::size_t>(1 + reads / 26));
+}
+
 TEST(WorkerDBFillMarks, TheMarkedReadCountsAsAReadForTheLifeSignal) {
   Model m;
   m.add({.name = "v"});
