@@ -260,7 +260,9 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
     // The day number is written with "." whatever the user's locale, as the number's text
     // under the English locale.
     static const plat::Locale english = plat::Locale::english();
-    field(kTagDate, plat::detail::doubleText(variable->LastSetTime(), 15, english));
+    attributes.append(kTagDate);
+    plat::detail::appendDoubleText(attributes, variable->LastSetTime(), 15, english);
+    attributes.push_back('\0');
   }
   list.add(std::move(attributesName), Variant(attributes));  // a copy of the exact size
 }
