@@ -121,22 +121,33 @@ std::string SelectLanguageTextFor(std::string_view text, std::string_view langua
 bool SelectLanguagePartFor(std::string_view text, std::string_view language,
                            std::string_view& part) {
   if (language == "ru") return false;
-  // The parts whose code contains the language: 0, 1 or (more than one) 2.
-  auto matching = [&](std::string_view code) {
-    int found = 0;
-    std::string_view rest = text, partCode, piece;
-    while (nextPart(rest, partCode, piece)) {
-      if (!codeContains(partCode, code)) continue;
-      if (++found > 1) return found;
-      part = piece;
+  // One walk over the parts, counting those whose code contains the language and those whose
+  // code contains "en" (0, 1 or more than one each), and keeping the first part: the language's
+  // one part, else the English one, else the first.
+  const bool english = language == "en";
+  int found = 0, foundEnglish = 0;
+  std::string_view match, englishMatch, first;
+  std::string_view rest = text, code, piece;
+  for (bool firstCall = true;; firstCall = false) {
+    const bool taken = nextPart(rest, code, piece);
+    if (firstCall) first = piece;  // what the first call leaves, taken or not
+    if (!taken) break;
+    if (codeContains(code, language)) {
+      if (++found > 1) return false;
+      match = piece;
+    } else if (!english && foundEnglish < 2 && codeContains(code, "en")) {
+      if (++foundEnglish == 1) englishMatch = piece;
     }
-    return found;
-  };
-  if (const int found = matching(language); found != 0) return found == 1;
-  if (const int found = matching("en"); found != 0) return found == 1;
-  std::string_view rest = text, code;
-  part = {};
-  nextPart(rest, code, part);
+  }
+  if (found == 1) {
+    part = match;
+    return true;
+  }
+  if (foundEnglish != 0) {
+    part = englishMatch;
+    return foundEnglish == 1;
+  }
+  part = first;
   return true;
 }
 

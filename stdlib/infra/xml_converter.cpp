@@ -2,6 +2,7 @@
 // ranges, status and the whole fdt:DtmVariable.
 #include "stdlib/infra/xml_converter.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -79,8 +80,8 @@ void clsXmlConverter::appendAttribute(std::string& out, std::string_view name,
 void clsXmlConverter::appendTextAttribute(std::string& out, std::string_view name,
                                           std::string_view text) const {
   out += ' ';
-  out += name;
-  out += "=\"";
+  out.append(name.data(), name.size());
+  out.append("=\"", 2);
   xmlTools::AppendEscapedText(out, text);
   out += '"';
 }
@@ -168,16 +169,24 @@ std::string clsXmlConverter::xmlConvertDisplay(std::string_view text) {
 
 void clsXmlConverter::appendEntry(std::string& out, std::string_view element, std::int64_t index,
                                   std::string_view name, std::string_view descriptor) const {
-  out += '<';
-  out += element;
-  out += " index=\"";
-  char digits[24];
-  out.append(digits, static_cast<std::size_t>(
-                         std::to_chars(digits, digits + sizeof digits, index).ptr - digits));
-  out += '"';
+  // The element's head and its index in one piece.
+  constexpr std::string_view kIndex = " index=\"";
+  char head[96];
+  char* at = head;
+  if (1 + element.size() + kIndex.size() + 24 + 1 > sizeof head) {
+    out += '<';
+    out.append(element.data(), element.size());
+  } else {
+    *at++ = '<';
+    at = std::copy(element.begin(), element.end(), at);
+  }
+  at = std::copy(kIndex.begin(), kIndex.end(), at);
+  at = std::to_chars(at, at + 24, index).ptr;
+  *at++ = '"';
+  out.append(head, static_cast<std::size_t>(at - head));
   appendLanguageAttribute(out, "name", name);
   if (!descriptor.empty()) appendLanguageAttribute(out, "descriptor", descriptor);
-  out += "/>";
+  out.append("/>", 2);
 }
 
 std::string clsXmlConverter::xmlConvertEnumeratorEntry(std::int64_t index, std::string_view name,
