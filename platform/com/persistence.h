@@ -124,6 +124,12 @@ class PLAT_API PropertyBag final : public Implements<IPropertyBag> {
   // The byte image of the bag (layout above), appended to out.
   void appendImage(std::vector<std::uint8_t>& out) const;
   std::vector<std::uint8_t> image() const;
+  // The same bytes in a block of their own, which is not zeroed before they are written.
+  struct ImageBlock {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+  };
+  ImageBlock imageBlock() const;
   // Replaces the contents with those of an image; raises (STG_E_DOCFILECORRUPT or
   // STG_E_UNKNOWN) and keeps the contents when the image is anything but the layout above.
   void loadImage(std::span<const std::uint8_t> image);
