@@ -405,7 +405,10 @@ HRESULT PropertyBag::Read(std::string_view name, Variant* value) {
 
 HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
   return boundary([&] {
-    const Variant& v = value.isByRef() ? value.deref() : value;
+    // The value behind a reference is a copy; any other value is taken as it is.
+    Variant referenced;
+    if (value.isByRef()) referenced = value.deref();
+    const Variant& v = value.isByRef() ? referenced : value;
     if (!storable(v)) {
       raiseError(DISP_E_BADVARTYPE, kSource,
                  "A property bag cannot hold a value of type " + vtName(v.vt()));
@@ -425,7 +428,7 @@ HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
       }
       reserveIndex(entries_.size() + 1);
       Variant entryValue(v);
-      addEntry(name).value = std::move(entryValue);
+      addEntry(name, std::move(entryValue));
       indexLast(hash);
       return;
     }
@@ -467,15 +470,14 @@ std::vector<std::string> PropertyBag::names() const {
   return out;
 }
 
-PropertyBag::Entry& PropertyBag::addEntry(std::string_view name) {
+PropertyBag::Entry& PropertyBag::addEntry(std::string_view name, Variant&& value) {
   if (names_.size() + name.size() > 0xFFFFFFFFu)
     raiseError(STG_E_MEDIUMFULL, kSource, "The property bag's names are too long");
   const std::size_t at = names_.size();
   names_.append(name);
   try {
-    Entry& e = entries_.emplace_back();
-    e.nameAt = static_cast<std::uint32_t>(at);
-    e.nameSize = static_cast<std::uint32_t>(name.size());
+    Entry& e = entries_.emplace_back(static_cast<std::uint32_t>(at),
+                                     static_cast<std::uint32_t>(name.size()), std::move(value));
     return e;
   } catch (...) {
     names_.resize(at);

@@ -139,6 +139,9 @@ class PLAT_API PropertyBag final : public Implements<IPropertyBag> {
 
  private:
   struct Entry {
+    Entry() = default;
+    Entry(std::uint32_t at, std::uint32_t size, Variant&& v) noexcept
+        : nameAt(at), nameSize(size), value(std::move(v)) {}
     std::uint32_t nameAt = 0;  // the name in names_
     std::uint32_t nameSize = 0;
     Variant value;              // scalars, texts and byte arrays; Empty for an object entry
@@ -154,9 +157,9 @@ class PLAT_API PropertyBag final : public Implements<IPropertyBag> {
   std::string_view nameOf(const Entry& e) const noexcept {
     return {names_.data() + e.nameAt, e.nameSize};
   }
-  // Adds an entry under the name, its content to be set; raises (leaving the bag as it was)
-  // where there is no room.
-  Entry& addEntry(std::string_view name);
+  // Adds an entry under the name holding the value (an object entry's content to be set);
+  // raises (leaving the bag as it was) where there is no room.
+  Entry& addEntry(std::string_view name, Variant&& value = Variant());
   // Makes room in the index for n entries in all (it may raise; the bag is then unchanged).
   void reserveIndex(std::size_t n);
   // Files the last entry under its name, whose hash is given; room was reserved.
