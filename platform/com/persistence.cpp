@@ -415,21 +415,22 @@ HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
     }
     const std::uint32_t hash = hashOf(name);
     if (!v.isObject()) {
-      // A value: set in place, or a new entry made where it stays (nothing to move).
-      if (!index_.empty()) {
-        if (const auto& slot = index_[slotOf(name, hash)]; slot.item != 0) {
-          Entry& e = entries_[slot.item - 1];
-          e.value = v;
-          e.objectVt = 0;
-          e.clsid = Clsid{};
-          e.state = nullptr;
-          return;
-        }
-      }
+      // A value: set in place, or a new entry made where it stays (nothing to move). The
+      // index has room for one more first, so that the slot found for a new name is where it
+      // is filed.
       reserveIndex(entries_.size() + 1);
+      const std::size_t slot = slotOf(name, hash);
+      if (const std::uint32_t item = index_[slot].item; item != 0) {
+        Entry& e = entries_[item - 1];
+        e.value = v;
+        e.objectVt = 0;
+        e.clsid = Clsid{};
+        e.state = nullptr;
+        return;
+      }
       Variant entryValue(v);
       addEntry(name, std::move(entryValue));
-      indexLast(hash);
+      index_.put(slot, hash, entries_.size() - 1);
       return;
     }
     Entry fresh;
