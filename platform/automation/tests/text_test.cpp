@@ -341,3 +341,22 @@ TEST(AsciiFold, HashAndEqualityIgnoreTheCaseOfEveryByteOfAnyLength) {
 }
 
 }  // namespace
+
+namespace {
+
+// A letter beyond ASCII with a case at any place of a name, long or short: the names that
+// LCase makes alike hash alike.
+TEST(LCaseHash, ALetterWithACaseBeyondAsciiCountsAtAnyPlace) {
+  const std::string upperA = "\xC3\x84", lowerA = "\xC3\xA4";  // A and a with diaeresis
+  for (std::size_t before = 0; before < 20; ++before)
+    for (std::size_t after : {0u, 1u, 7u, 12u}) {
+      const std::string head = "VXR\xE2\x80\xA0" + std::string(before, 'x');
+      const std::string tail = std::string(after, 'Y');
+      const std::string a = head + upperA + tail, b = head + lowerA + tail;
+      EXPECT_EQ(plat::LCaseHash{}(a), plat::LCaseHash{}(b)) << before << " " << after;
+      EXPECT_TRUE(plat::LCaseEqual{}(a, b)) << before << " " << after;
+      EXPECT_EQ(plat::LCaseHash{}(head + "Z" + tail), plat::LCaseHash{}(head + "z" + tail));
+    }
+}
+
+}  // namespace
