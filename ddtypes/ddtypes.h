@@ -81,13 +81,20 @@ enum enumDDVariableType : std::int32_t {
 inline constexpr std::string_view kSecretMask = "********";
 inline bool isSecretVariable(std::int32_t kind, std::string_view name) {
   if (kind == ddvTPassword) return true;
-  const std::string lower = plat::toLowerAscii(name);
-  if (lower.find("passwd") != std::string::npos || lower.find("password") != std::string::npos)
+  // "passwd" or "password" anywhere, or "pw" as a word between underscores, ASCII letters
+  // of either case; looked at in place.
+  auto wordAt = [&](std::size_t at, std::string_view word) {
+    if (word.size() > name.size() - at) return false;
+    for (std::size_t k = 0; k < word.size(); ++k)
+      if (plat::lowerAscii(name[at + k]) != word[k]) return false;
     return true;
-  for (std::size_t at = lower.find("pw"); at != std::string::npos; at = lower.find("pw", at + 1)) {
-    const bool wordStart = at == 0 || lower[at - 1] == '_';
-    const bool wordEnd = at + 2 == lower.size() || lower[at + 2] == '_';
-    if (wordStart && wordEnd) return true;
+  };
+  for (std::size_t at = 0; at < name.size(); ++at) {
+    if (plat::lowerAscii(name[at]) != 'p') continue;
+    if (wordAt(at, "passwd") || wordAt(at, "password")) return true;
+    if (wordAt(at, "pw") && (at == 0 || name[at - 1] == '_') &&
+        (at + 2 == name.size() || name[at + 2] == '_'))
+      return true;
   }
   return false;
 }

@@ -1,5 +1,6 @@
 #include "platform/automation/numeric.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -114,7 +115,112 @@ bool nearestDouble(std::string_view digits, int exponent, double* out) {
 
 }  // namespace
 
+namespace {
+
+// 5^k for k in 0..32: with a mantissa below 2^53 the product stays below 2^128.
+constexpr std::array<u128, 33> kPow5 = [] {
+  std::array<u128, 33> p{};
+  p[0] = 1;
+  for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 5;
+  return p;
+}();
+
+// The exact binary value a (positive, finite) times 10^k rounded to a whole number, halves away
+// from zero; false where that takes more than 128 bits on the way (k outside 0..32, a shift
+// beyond the integer).
+// a (positive, finite) as m * 2^e exactly, m below 2^53.
+struct BinaryValue {
+  std::uint64_t m;
+  int e;
+};
+BinaryValue binaryOf(double a) {
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const auto field = static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (field == 0) return {fraction, -1074};  // subnormal
+  return {fraction | (std::uint64_t{1} << 52), field - 1075};
+}
+
+bool scaledRounded(const BinaryValue& a, int k, std::uint64_t* out) {
+  if (k < 0 || k >= static_cast<int>(kPow5.size())) return false;
+  const std::uint64_t m = a.m;
+  const int e = a.e;
+  const u128 n = u128{m} * kPow5[static_cast<std::size_t>(k)];  // a * 10^k = n * 2^(e + k)
+  const int shift = e + k;
+  u128 q = 0;
+  if (shift >= 0) {
+    if (shift >= 64 || (n >> (127 - shift)) != 0) return false;
+    q = n << shift;
+  } else {
+    const int s = -shift;
+    if (s >= 127) return false;
+    q = n >> s;
+    if ((n >> (s - 1)) & 1) ++q;  // the first bit dropped is the half
+  }
+  if (q >> 64) return false;
+  *out = static_cast<std::uint64_t>(q);
+  return true;
+}
+
+// significantDigits by whole numbers: a * 10^(significant - 1 - exponent) rounded once, the
+// exponent found from the binary one (a first guess, set right by at most a step or two).
+bool significantDigitsByScaling(double a, int significant, SignificantDigits* r) {
+  if (significant < 1 || significant > 17) return false;
+  static constexpr std::array<std::uint64_t, 18> kPow10 = [] {
+    std::array<std::uint64_t, 18> p{};
+    p[0] = 1;
+    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+    return p;
+  }();
+  const std::uint64_t low = kPow10[static_cast<std::size_t>(significant - 1)];
+  const std::uint64_t high = low * 10;
+  const BinaryValue b = binaryOf(a);
+  if (b.m == 0) return false;
+  const int log2 = b.e + 63 - std::countl_zero(b.m);  // 2^log2 <= a < 2^(log2 + 1)
+  int exp = static_cast<int>(std::floor(log2 * 0.30102999566398120));
+  std::uint64_t q = 0;
+  for (int tries = 0;; ++tries) {
+    if (tries == 4 || !scaledRounded(b, significant - 1 - exp, &q)) return false;
+    if (q >= high) {
+      ++exp;  // a rounds to 10^(exp + 1) or beyond: the next power shows it
+    } else if (q < low) {
+      --exp;
+    } else {
+      break;
+    }
+  }
+  r->exponent = exp;
+  r->count = significant;
+  // Two digits a step, from the last.
+  static constexpr std::array<char, 200> kPairs = [] {
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+      t[2 * i] = static_cast<char>('0' + i / 10);
+      t[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+  }();
+  int k = significant;
+  for (; k >= 2; k -= 2) {
+    const auto pair = static_cast<std::size_t>(q % 100) * 2;
+    q /= 100;
+    r->digit[k - 2] = kPairs[pair];
+    r->digit[k - 1] = kPairs[pair + 1];
+  }
+  if (k == 1) r->digit[0] = static_cast<char>('0' + q);
+  while (r->count > 1 && r->digit[r->count - 1] == '0') --r->count;
+  return true;
+}
+
+}  // namespace
+
 SignificantDigits significantDigits(double a, int significant) {
+  SignificantDigits r;
+  if (significantDigitsByScaling(a, significant, &r)) return r;
+  return significantDigitsByText(a, significant);
+}
+
+SignificantDigits significantDigitsByText(double a, int significant) {
   // One digit more than kept, correctly rounded: it decides the rounding unless it is a 5,
   // which may stand for an exact half or for digits on either side of it.
   SignificantDigits r = scientificDigits(a, significant);
@@ -237,14 +343,27 @@ std::string scaledText(u128 m, int scale, bool negative, const Locale& loc) {
 }  // namespace
 
 std::string doubleText(double x, int significant, const Locale& loc) {
-  if (std::isnan(x)) return std::signbit(x) ? "-1.#IND" : "1.#QNAN";
-  if (std::isinf(x)) return x < 0 ? "-1.#INF" : "1.#INF";
-  if (x == 0) return "0";
+  std::string out;
+  appendDoubleText(out, x, significant, loc);
+  return out;
+}
+
+void appendDoubleText(std::string& out, double x, int significant, const Locale& loc) {
+  if (std::isnan(x)) {
+    out += std::signbit(x) ? "-1.#IND" : "1.#QNAN";
+    return;
+  }
+  if (std::isinf(x)) {
+    out += x < 0 ? "-1.#INF" : "1.#INF";
+    return;
+  }
+  if (x == 0) {
+    out += '0';
+    return;
+  }
   const SignificantDigits sd = significantDigits(std::fabs(x), significant);
   const int exp = sd.exponent;
   const std::string_view digits(sd.digit, static_cast<size_t>(sd.count));
-  std::string out;
-  out.reserve(32);
   if (x < 0) out += '-';
   if (exp >= significant || exp < -11) {  // 15 for R8, 7 for R4
     out += digits[0];
@@ -274,7 +393,6 @@ std::string doubleText(double x, int significant, const Locale& loc) {
       out += digits.substr(ip);
     }
   }
-  return out;
 }
 
 std::string cyText(std::int64_t units, const Locale& loc) {

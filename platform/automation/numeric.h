@@ -39,7 +39,10 @@ struct SignificantDigits {
   int count = 0;     // 1..significant
   int exponent = 0;  // the power of ten of the first digit
 };
-SignificantDigits significantDigits(double a, int significant);
+PLAT_API SignificantDigits significantDigits(double a, int significant);
+// The same worked out from the correctly rounded text of one digit more (the way that takes any
+// double; significantDigits takes it where whole numbers of 128 bits cannot hold the value).
+PLAT_API SignificantDigits significantDigitsByText(double a, int significant);
 
 // A Decimal from a double with 15 significant digits (a single: 7), as its text shows it; 6 on
 // overflow.
@@ -53,6 +56,8 @@ i128 decToInteger(const Decimal& d);
 
 // Number text under the locale: R8 with 15 significant digits, R4 with 7.
 PLAT_API std::string doubleText(double x, int significant, const Locale& loc);
+// The same text appended to out.
+PLAT_API void appendDoubleText(std::string& out, double x, int significant, const Locale& loc);
 PLAT_API std::string cyText(std::int64_t units, const Locale& loc);
 PLAT_API std::string decText(const Decimal& d, const Locale& loc);
 

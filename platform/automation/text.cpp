@@ -312,8 +312,25 @@ namespace {
 // Whether LCase changes no character of the text but ASCII letters. Every character the case
 // tables map lies below U+0800, so only a lead byte of two (C2..DF, never a continuation) is
 // decoded; a longer sequence or an ill-formed byte stays as it is.
+// Whether one of the eight bytes of w is a lead byte of two (its top bits 110: C0..DF).
+bool holdsLeadOfTwo(std::uint64_t w) noexcept {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  const std::uint64_t v = (w & (0xE0 * kOnes)) ^ (0xC0 * kOnes);  // a zero byte for each
+  return ((v - kOnes) & ~v & (0x80 * kOnes)) != 0;
+}
+
 bool lowerCaseBeyondAscii(std::string_view s) noexcept {
   for (std::size_t i = 0; i < s.size(); ++i) {
+    // Eight bytes without a lead byte of two are passed over at once.
+    if (i % 8 == 0) {
+      while (i + 8 <= s.size()) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, s.data() + i, 8);
+        if (holdsLeadOfTwo(w)) break;
+        i += 8;
+      }
+      if (i >= s.size()) break;
+    }
     const auto b = static_cast<unsigned char>(s[i]);
     if (b < 0xC2 || b > 0xDF) continue;
     std::size_t next = i;

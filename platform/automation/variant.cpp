@@ -614,9 +614,15 @@ bool boolOfText(const std::string& s, bool localWords, const Locale& loc) {
 
 std::int8_t Variant::toI1() const { return toInteger<std::int8_t>(numOf(*this)); }
 std::uint8_t Variant::toUI1() const { return toInteger<std::uint8_t>(numOf(*this)); }
-std::int16_t Variant::toI2() const { return toInteger<std::int16_t>(numOf(*this)); }
+std::int16_t Variant::toI2() const {
+  if (vt_ == VT_I2) return u_.i2;  // the value itself, as the conversion gives it
+  return toInteger<std::int16_t>(numOf(*this));
+}
 std::uint16_t Variant::toUI2() const { return toInteger<std::uint16_t>(numOf(*this)); }
-std::int32_t Variant::toI4() const { return toInteger<std::int32_t>(numOf(*this)); }
+std::int32_t Variant::toI4() const {
+  if (vt_ == VT_I4) return u_.i4;
+  return toInteger<std::int32_t>(numOf(*this));
+}
 std::uint32_t Variant::toUI4() const { return toInteger<std::uint32_t>(numOf(*this)); }
 std::int64_t Variant::toI8() const { return toInteger<std::int64_t>(numOf(*this)); }
 std::uint64_t Variant::toUI8() const { return toInteger<std::uint64_t>(numOf(*this)); }
@@ -626,7 +632,10 @@ float Variant::toR4() const {
   if (vt_ == (VT_R4 | VT_BYREF)) return *static_cast<const float*>(u_.ref);
   return toFloat(numOf(*this));
 }
-double Variant::toR8() const { return toDouble(numOf(*this)); }
+double Variant::toR8() const {
+  if (vt_ == VT_R8) return u_.r8;
+  return toDouble(numOf(*this));
+}
 Currency Variant::toCy() const { return toCurrency(numOf(*this)); }
 Decimal Variant::toDecimal() const { return toDecimalTarget(numOf(*this)); }
 

@@ -2,6 +2,7 @@
 // INI sections and keys, window properties, member names).
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -46,6 +47,14 @@ inline std::string toUpperAscii(std::string_view s) {
 // 0x80 or above is taken as it is), eight bytes at a time.
 namespace ascii_words {
 inline constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+// A word of eight bytes with 'A'..'Z' made lower case.
+inline std::uint64_t foldedWord(std::uint64_t w) noexcept {
+  const std::uint64_t low7 = w & (0x7F * kOnes);
+  const std::uint64_t atLeastA = low7 + (0x80 - 'A') * kOnes;
+  const std::uint64_t aboveZ = low7 + (0x80 - 'Z' - 1) * kOnes;
+  const std::uint64_t upper = atLeastA & ~aboveZ & ~w & (0x80 * kOnes);
+  return w | (upper >> 2);
+}
 // The eight bytes at p (n of them, n <= 8; the rest zero) with 'A'..'Z' made lower case.
 inline std::uint64_t folded(const char* p, std::size_t n) noexcept {
   std::uint64_t w = 0;
@@ -56,11 +65,18 @@ inline std::uint64_t folded(const char* p, std::size_t n) noexcept {
     for (std::size_t i = 0; i < n; ++i)
       w |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
   }
-  const std::uint64_t low7 = w & (0x7F * kOnes);
-  const std::uint64_t atLeastA = low7 + (0x80 - 'A') * kOnes;
-  const std::uint64_t aboveZ = low7 + (0x80 - 'Z' - 1) * kOnes;
-  const std::uint64_t upper = atLeastA & ~aboveZ & ~w & (0x80 * kOnes);
-  return w | (upper >> 2);
+  return foldedWord(w);
+}
+// The same for the last n bytes (0 < n < 8) before end where at least eight bytes lie before
+// end: read as one word with the bytes before them shifted out (on a little-endian machine).
+inline std::uint64_t foldedTail(const char* end, std::size_t n) noexcept {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, end - 8, 8);
+    return foldedWord(w >> (8 * (8 - n)));
+  } else {
+    return folded(end - n, n);
+  }
 }
 }  // namespace ascii_words
 
@@ -86,7 +102,8 @@ struct AsciiFoldHash {
       h = (h ^ w) * kMul;
     }
     if (n) {
-      const std::uint64_t w = ascii_words::folded(p, n);
+      const std::uint64_t w =
+          s.size() >= 8 ? ascii_words::foldedTail(p + n, n) : ascii_words::folded(p, n);
       high |= w;
       h = (h ^ w) * kMul;
     }
@@ -104,7 +121,10 @@ struct AsciiFoldEqual {
     std::size_t n = a.size();
     for (; n >= 8; p += 8, q += 8, n -= 8)
       if (ascii_words::folded(p, 8) != ascii_words::folded(q, 8)) return false;
-    return n == 0 || ascii_words::folded(p, n) == ascii_words::folded(q, n);
+    if (n == 0) return true;
+    if (a.size() >= 8)
+      return ascii_words::foldedTail(p + n, n) == ascii_words::foldedTail(q + n, n);
+    return ascii_words::folded(p, n) == ascii_words::folded(q, n);
   }
 };
 

@@ -36,18 +36,7 @@ class PositionIndex {
   }
 
   void reserve(std::size_t n) {
-    if (2 * n <= slots_.size()) return;
-    std::size_t size = 16;
-    while (size < 2 * n) size *= 2;
-    std::vector<Slot> grown(size);
-    const std::size_t mask = size - 1;
-    for (const Slot& s : slots_) {
-      if (s.item == 0) continue;
-      std::size_t i = s.hash & mask;
-      while (grown[i].item != 0) i = (i + 1) & mask;
-      grown[i] = s;
-    }
-    slots_.swap(grown);
+    if (2 * n > slots_.size()) grow(n);
   }
 
   // Files the item at position at the slot find answered for its hash.
@@ -66,6 +55,22 @@ class PositionIndex {
   void swap(PositionIndex& other) noexcept { slots_.swap(other.slots_); }
 
  private:
+  // A table of twice n slots at least, every item filed anew (the strong guarantee: the index
+  // is unchanged where it raises).
+  [[gnu::noinline]] void grow(std::size_t n) {
+    std::size_t size = 16;
+    while (size < 2 * n) size *= 2;
+    std::vector<Slot> grown(size);
+    const std::size_t mask = size - 1;
+    for (const Slot& s : slots_) {
+      if (s.item == 0) continue;
+      std::size_t i = s.hash & mask;
+      while (grown[i].item != 0) i = (i + 1) & mask;
+      grown[i] = s;
+    }
+    slots_.swap(grown);
+  }
+
   std::vector<Slot> slots_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 #include "platform/base/ascii.h"
 #include "platform/com/classes.h"
@@ -63,9 +64,10 @@ class Writer {
     if (n) std::memcpy(at_, p, n);
     at_ += n;
   }
-  void number(std::uint64_t v, int size) {
-    room(static_cast<std::size_t>(size));
-    for (int i = 0; i < size; ++i) *at_++ = static_cast<std::uint8_t>(v >> (8 * i));
+  template <int Size>
+  void number(std::uint64_t v) {
+    room(Size);
+    for (int i = 0; i < Size; ++i) *at_++ = static_cast<std::uint8_t>(v >> (8 * i));
   }
   std::uint8_t* at() const noexcept { return at_; }
 
@@ -78,16 +80,19 @@ class Writer {
   std::uint8_t* end_;
 };
 
-void put(Writer& out, std::uint64_t v, int size) { out.number(v, size); }
+template <int Size>
+void put(Writer& out, std::uint64_t v) {
+  out.number<Size>(v);
+}
 void putBytes(Writer& out, const void* p, std::size_t n) { out.bytes(p, n); }
 void putText(Writer& out, std::string_view s) {
-  put(out, s.size(), 4);
+  put<4>(out, s.size());
   putBytes(out, s.data(), s.size());
 }
 void putGuid(Writer& out, const Guid& g) {
-  put(out, g.data1, 4);
-  put(out, g.data2, 2);
-  put(out, g.data3, 2);
+  put<4>(out, g.data1);
+  put<2>(out, g.data2);
+  put<2>(out, g.data3);
   putBytes(out, g.data4.data(), g.data4.size());
 }
 
@@ -103,26 +108,26 @@ void putScalar(Writer& out, const Variant& v) {
   switch (v.vt()) {
     case VT_EMPTY:
     case VT_NULL: return;
-    case VT_I1: return put(out, bitsOf(v.toI1()), 1);
-    case VT_UI1: return put(out, v.toUI1(), 1);
-    case VT_I2: return put(out, bitsOf(v.toI2()), 2);
-    case VT_UI2: return put(out, v.toUI2(), 2);
-    case VT_BOOL: return put(out, bitsOf(v.boolValue()), 2);
-    case VT_I4: return put(out, bitsOf(v.toI4()), 4);
-    case VT_UI4: return put(out, v.toUI4(), 4);
-    case VT_R4: return put(out, bitsOf(v.toR4()), 4);
-    case VT_ERROR: return put(out, bitsOf(v.scode()), 4);
-    case VT_I8: return put(out, bitsOf(v.toI8()), 8);
-    case VT_UI8: return put(out, v.toUI8(), 8);
-    case VT_R8: return put(out, bitsOf(v.toR8()), 8);
-    case VT_CY: return put(out, bitsOf(v.cyValue().value), 8);
-    case VT_DATE: return put(out, bitsOf(v.dateValue()), 8);
+    case VT_I1: return put<1>(out, bitsOf(v.toI1()));
+    case VT_UI1: return put<1>(out, v.toUI1());
+    case VT_I2: return put<2>(out, bitsOf(v.toI2()));
+    case VT_UI2: return put<2>(out, v.toUI2());
+    case VT_BOOL: return put<2>(out, bitsOf(v.boolValue()));
+    case VT_I4: return put<4>(out, bitsOf(v.toI4()));
+    case VT_UI4: return put<4>(out, v.toUI4());
+    case VT_R4: return put<4>(out, bitsOf(v.toR4()));
+    case VT_ERROR: return put<4>(out, bitsOf(v.scode()));
+    case VT_I8: return put<8>(out, bitsOf(v.toI8()));
+    case VT_UI8: return put<8>(out, v.toUI8());
+    case VT_R8: return put<8>(out, bitsOf(v.toR8()));
+    case VT_CY: return put<8>(out, bitsOf(v.cyValue().value));
+    case VT_DATE: return put<8>(out, bitsOf(v.dateValue()));
     case VT_DECIMAL: {
       Decimal d = v.decValue();
-      put(out, d.scale, 1);
-      put(out, d.negative ? 0x80 : 0, 1);
-      put(out, d.hi, 4);
-      return put(out, d.lo, 8);
+      put<1>(out, d.scale);
+      put<1>(out, d.negative ? 0x80 : 0);
+      put<4>(out, d.hi);
+      return put<8>(out, d.lo);
     }
     default: raiseError(DISP_E_BADVARTYPE, kSource);
   }
@@ -235,14 +240,14 @@ struct BagImageCodec {
   static void append(const PropertyBag& bag, Writer& out) {
     std::uint8_t* const start = out.at();
     putBytes(out, kBagImageMagic.data(), kBagImageMagic.size());
-    put(out, kBagImageVersion, 2);
-    put(out, 0, 4);  // the length, filled in below
-    put(out, bag.entries_.size(), 4);
+    put<2>(out, kBagImageVersion);
+    put<4>(out, 0);  // the length, filled in below
+    put<4>(out, bag.entries_.size());
     for (const PropertyBag::Entry& e : bag.entries_) {
       putText(out, bag.nameOf(e));
       if (e.objectVt) {
-        put(out, e.objectVt, 2);
-        put(out, e.state ? 1 : 0, 1);
+        put<2>(out, e.objectVt);
+        put<1>(out, e.state ? 1 : 0);
         if (e.state) {
           putGuid(out, e.clsid);
           append(*e.state, out);
@@ -250,17 +255,17 @@ struct BagImageCodec {
         continue;
       }
       const Variant& v = e.value;
-      put(out, v.vt(), 2);
+      put<2>(out, v.vt());
       if (v.vt() == VT_BSTR) {
         if (v.isNullString()) {
-          put(out, kNullText, 4);
+          put<4>(out, kNullText);
         } else {
           putText(out, v.str());
         }
       } else if (isByteArray(v)) {
         const SafeArray& a = v.array();
-        put(out, bitsOf(a.lower()), 4);
-        put(out, a.size(), 4);
+        put<4>(out, bitsOf(a.lower()));
+        put<4>(out, a.size());
         if (a.size()) putBytes(out, a.bytes(), a.size());
       } else {
         putScalar(out, v);
@@ -400,28 +405,32 @@ HRESULT PropertyBag::Read(std::string_view name, Variant* value) {
 
 HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
   return boundary([&] {
-    const Variant& v = value.isByRef() ? value.deref() : value;
+    // The value behind a reference is a copy; any other value is taken as it is.
+    Variant referenced;
+    if (value.isByRef()) referenced = value.deref();
+    const Variant& v = value.isByRef() ? referenced : value;
     if (!storable(v)) {
       raiseError(DISP_E_BADVARTYPE, kSource,
                  "A property bag cannot hold a value of type " + vtName(v.vt()));
     }
     const std::uint32_t hash = hashOf(name);
     if (!v.isObject()) {
-      // A value: set in place, or a new entry made where it stays (nothing to move).
-      if (!index_.empty()) {
-        if (const auto& slot = index_[slotOf(name, hash)]; slot.item != 0) {
-          Entry& e = entries_[slot.item - 1];
-          e.value = v;
-          e.objectVt = 0;
-          e.clsid = Clsid{};
-          e.state = nullptr;
-          return;
-        }
-      }
+      // A value: set in place, or a new entry made where it stays (nothing to move). The
+      // index has room for one more first, so that the slot found for a new name is where it
+      // is filed.
       reserveIndex(entries_.size() + 1);
+      const std::size_t slot = slotOf(name, hash);
+      if (const std::uint32_t item = index_[slot].item; item != 0) {
+        Entry& e = entries_[item - 1];
+        e.value = v;
+        e.objectVt = 0;
+        e.clsid = Clsid{};
+        e.state = nullptr;
+        return;
+      }
       Variant entryValue(v);
-      addEntry(name).value = std::move(entryValue);
-      indexLast(hash);
+      addEntry(name, std::move(entryValue));
+      index_.put(slot, hash, entries_.size() - 1);
       return;
     }
     Entry fresh;
@@ -462,15 +471,14 @@ std::vector<std::string> PropertyBag::names() const {
   return out;
 }
 
-PropertyBag::Entry& PropertyBag::addEntry(std::string_view name) {
+PropertyBag::Entry& PropertyBag::addEntry(std::string_view name, Variant&& value) {
   if (names_.size() + name.size() > 0xFFFFFFFFu)
     raiseError(STG_E_MEDIUMFULL, kSource, "The property bag's names are too long");
   const std::size_t at = names_.size();
   names_.append(name);
   try {
-    Entry& e = entries_.emplace_back();
-    e.nameAt = static_cast<std::uint32_t>(at);
-    e.nameSize = static_cast<std::uint32_t>(name.size());
+    Entry& e = entries_.emplace_back(static_cast<std::uint32_t>(at),
+                                     static_cast<std::uint32_t>(name.size()), std::move(value));
     return e;
   } catch (...) {
     names_.resize(at);
@@ -497,6 +505,17 @@ void PropertyBag::appendImage(std::vector<std::uint8_t>& out) const {
     out.resize(start);
     throw;
   }
+}
+
+PropertyBag::ImageBlock PropertyBag::imageBlock() const {
+  ImageBlock block;
+  block.size = BagImageCodec::sizeOf(*this);
+  block.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(block.size);
+  Writer writer(block.bytes.get(), block.bytes.get() + block.size);
+  BagImageCodec::append(*this, writer);
+  if (writer.at() != block.bytes.get() + block.size)
+    raiseError(E_UNEXPECTED, kSource, "The property bag's image fell short of its size");
+  return block;
 }
 
 std::vector<std::uint8_t> PropertyBag::image() const {
@@ -591,10 +610,11 @@ HRESULT saveThroughBag(IPersistPropertyBag* object, IStream* stream, bool clearD
   return boundary([&] {
     ComPtr<PropertyBag> bag = makePropertyBag();
     check(object->Save(bag.get(), clearDirty, true), kSource);
-    std::vector<std::uint8_t> image = bag->image();
+    const PropertyBag::ImageBlock image = bag->imageBlock();
     std::uint32_t written = 0;
-    check(stream->Write(image.data(), static_cast<std::uint32_t>(image.size()), &written), kSource);
-    if (written != image.size()) raiseError(STG_E_MEDIUMFULL, kSource);
+    check(stream->Write(image.bytes.get(), static_cast<std::uint32_t>(image.size), &written),
+          kSource);
+    if (written != image.size) raiseError(STG_E_MEDIUMFULL, kSource);
   });
 }
 

@@ -124,6 +124,12 @@ class PLAT_API PropertyBag final : public Implements<IPropertyBag> {
   // The byte image of the bag (layout above), appended to out.
   void appendImage(std::vector<std::uint8_t>& out) const;
   std::vector<std::uint8_t> image() const;
+  // The same bytes in a block of their own, which is not zeroed before they are written.
+  struct ImageBlock {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+  };
+  ImageBlock imageBlock() const;
   // Replaces the contents with those of an image; raises (STG_E_DOCFILECORRUPT or
   // STG_E_UNKNOWN) and keeps the contents when the image is anything but the layout above.
   void loadImage(std::span<const std::uint8_t> image);
@@ -133,6 +139,9 @@ class PLAT_API PropertyBag final : public Implements<IPropertyBag> {
 
  private:
   struct Entry {
+    Entry() = default;
+    Entry(std::uint32_t at, std::uint32_t size, Variant&& v) noexcept
+        : nameAt(at), nameSize(size), value(std::move(v)) {}
     std::uint32_t nameAt = 0;  // the name in names_
     std::uint32_t nameSize = 0;
     Variant value;              // scalars, texts and byte arrays; Empty for an object entry
@@ -148,9 +157,9 @@ class PLAT_API PropertyBag final : public Implements<IPropertyBag> {
   std::string_view nameOf(const Entry& e) const noexcept {
     return {names_.data() + e.nameAt, e.nameSize};
   }
-  // Adds an entry under the name, its content to be set; raises (leaving the bag as it was)
-  // where there is no room.
-  Entry& addEntry(std::string_view name);
+  // Adds an entry under the name holding the value (an object entry's content to be set);
+  // raises (leaving the bag as it was) where there is no room.
+  Entry& addEntry(std::string_view name, Variant&& value = Variant());
   // Makes room in the index for n entries in all (it may raise; the bag is then unchanged).
   void reserveIndex(std::size_t n);
   // Files the last entry under its name, whose hash is given; room was reserved.

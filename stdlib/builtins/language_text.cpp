@@ -25,7 +25,21 @@ std::string_view languageOfCountryCode(std::string_view code) {
 }
 
 bool codeContains(std::string_view code, std::string_view language) {
+  if (code.size() == language.size()) return !code.empty() && code == language;
   return !code.empty() && code.find(language) != std::string_view::npos;
+}
+
+bool asciiBytes(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// The text from byte n on, and its first n bytes (all of it when n is beyond), without the
+// checks of substr: n is never beyond the text where the rest is taken.
+std::string_view from(std::string_view s, std::size_t n) { return {s.data() + n, s.size() - n}; }
+std::string_view upTo(std::string_view s, std::size_t n) {
+  return n < s.size() ? std::string_view(s.data(), n) : s;
 }
 
 // Whether a text starting with "|" is too short to hold a code: fewer than four characters.
@@ -33,6 +47,7 @@ bool codeContains(std::string_view code, std::string_view language) {
 bool tooShortForCode(std::string_view text) {
   // No character takes more than four bytes: sixteen bytes hold four characters at least.
   if (text.size() >= 16) return false;
+  if (text.size() >= 4 && asciiBytes(text.substr(0, 4))) return false;  // four characters
   std::size_t pos = 0;
   for (int k = 0; k < 4; ++k) {
     if (pos >= text.size()) return true;
@@ -54,15 +69,19 @@ bool nextPart(std::string_view& text, std::string_view& code, std::string_view& 
     if (tooShortForCode(text)) return false;
     if (text[1] >= '0' && text[1] <= '9') {
       std::size_t pos = 1;
-      for (int k = 0; k < 3; ++k) plat::nextCodePoint(text, &pos);
+      if (asciiBytes(text.substr(1, 3))) {
+        pos = 4;  // three characters of a byte each
+      } else {
+        for (int k = 0; k < 3; ++k) plat::nextCodePoint(text, &pos);
+      }
       newCode = languageOfCountryCode(text.substr(1, pos - 1));
-      body = text.substr(pos);
+      body = from(text, pos);
     } else {
-      body = text.substr(1);
+      body = from(text, 1);
       std::size_t bar = body.find('|');
       if (bar != std::string_view::npos) {
-        newCode = body.substr(0, bar);
-        body = body.substr(bar + 1);
+        newCode = upTo(body, bar);
+        body = from(body, bar + 1);
       }
     }
   } else {
@@ -71,8 +90,8 @@ bool nextPart(std::string_view& text, std::string_view& code, std::string_view& 
   }
   std::size_t bar = body.find('|');
   code = newCode;
-  part = body.substr(0, bar);
-  text = bar == std::string_view::npos ? std::string_view() : body.substr(bar);
+  part = upTo(body, bar);
+  text = bar == std::string_view::npos ? std::string_view() : from(body, bar);
   return !part.empty();
 }
 
@@ -121,22 +140,33 @@ std::string SelectLanguageTextFor(std::string_view text, std::string_view langua
 bool SelectLanguagePartFor(std::string_view text, std::string_view language,
                            std::string_view& part) {
   if (language == "ru") return false;
-  // The parts whose code contains the language: 0, 1 or (more than one) 2.
-  auto matching = [&](std::string_view code) {
-    int found = 0;
-    std::string_view rest = text, partCode, piece;
-    while (nextPart(rest, partCode, piece)) {
-      if (!codeContains(partCode, code)) continue;
-      if (++found > 1) return found;
-      part = piece;
+  // One walk over the parts, counting those whose code contains the language and those whose
+  // code contains "en" (0, 1 or more than one each), and keeping the first part: the language's
+  // one part, else the English one, else the first.
+  const bool english = language == "en";
+  int found = 0, foundEnglish = 0;
+  std::string_view match, englishMatch, first;
+  std::string_view rest = text, code, piece;
+  for (bool firstCall = true;; firstCall = false) {
+    const bool taken = nextPart(rest, code, piece);
+    if (firstCall) first = piece;  // what the first call leaves, taken or not
+    if (!taken) break;
+    if (codeContains(code, language)) {
+      if (++found > 1) return false;
+      match = piece;
+    } else if (!english && foundEnglish < 2 && codeContains(code, "en")) {
+      if (++foundEnglish == 1) englishMatch = piece;
     }
-    return found;
-  };
-  if (const int found = matching(language); found != 0) return found == 1;
-  if (const int found = matching("en"); found != 0) return found == 1;
-  std::string_view rest = text, code;
-  part = {};
-  nextPart(rest, code, part);
+  }
+  if (found == 1) {
+    part = match;
+    return true;
+  }
+  if (foundEnglish != 0) {
+    part = englishMatch;
+    return foundEnglish == 1;
+  }
+  part = first;
   return true;
 }
 

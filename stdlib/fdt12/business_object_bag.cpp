@@ -1,10 +1,10 @@
 // The business object's property bag: reading it into the item lists, applying the item lists
 // to a worker database, and saving the state.
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "ddtypes/ddtypes.h"
 #include "ddtypes/variable_look.h"
@@ -18,6 +18,8 @@
 #include "platform/automation/locale.h"
 #include "platform/automation/numeric.h"
 #include "platform/automation/text.h"
+#include "platform/base/ascii.h"
+#include "platform/base/position_index.h"
 #include "stdlib/fdt12/business_object_detail.h"
 #include "stdlib/fdt12/fdt_business_object.h"
 #include "stdlib/fdt12/protected_value.h"
@@ -237,32 +239,44 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
                           std::string_view secretKey) {
   Variant value = variable->GetValuePlain();
   const std::string variableName = variable->Definition()->Name();
-  std::string name = std::string(kItemPrefix) + variableName;
+  // Both names at their exact size: the list keeps them.
+  std::string attributesName;
+  attributesName.reserve(kItemPrefix.size() + variableName.size() + kAttributeSuffix.size());
+  attributesName.append(kItemPrefix).append(variableName);
+  std::string name(attributesName);
+  attributesName.append(kAttributeSuffix);
   if (VXRHartTypes::isSecretVariable(-1, variableName) && ProtectedValue::protects(value))
     value = Variant(ProtectedValue::protectValue(value, secretKey));
   else if (value.isEmpty())
     value = Variant(kEmptyMarker);
   else if (value.isNull())
     value = Variant(kNullMarker);
-  std::string attributesName = name + std::string(kAttributeSuffix);
   list.add(std::move(name), std::move(value));
-  std::string attributes;
-  attributes.reserve(128);  // the six fields with a unit and an error text of usual length
+  // The fields are put together in the thread's room kept from the last entry; the list keeps
+  // a copy of their exact size.
+  thread_local std::string attributes;
+  attributes.clear();
   auto field = [&](std::string_view tag, std::string_view text) {
     attributes.append(tag).append(text).push_back('\0');
   };
   field(kTagAvailable, available ? "1" : "0");
   field(kTagToBeWritten, variable->ToBeWritten() ? "1" : "0");
   field(kTagUnit, variable->VariableUnit());
-  field(kTagErrorCode, std::to_string(variable->ErrorCode()));
+  char code[12];
+  field(kTagErrorCode,
+        std::string_view(
+            code, static_cast<std::size_t>(
+                      std::to_chars(code, code + sizeof code, variable->ErrorCode()).ptr - code)));
   field(kTagErrorText, variable->ErrorText());
   if (online) {
     // The day number is written with "." whatever the user's locale, as the number's text
     // under the English locale.
     static const plat::Locale english = plat::Locale::english();
-    field(kTagDate, plat::detail::doubleText(variable->LastSetTime(), 15, english));
+    attributes.append(kTagDate);
+    plat::detail::appendDoubleText(attributes, variable->LastSetTime(), 15, english);
+    attributes.push_back('\0');
   }
-  list.add(std::move(attributesName), Variant(attributes));  // a copy of the exact size
+  list.add(std::move(attributesName), Variant(std::string_view(attributes)));
 }
 
 // Whether a variable read in place counts as available now, as Available of a copy answers
@@ -323,30 +337,57 @@ class DefinitionSet {
   void insert(plat::ComPtr<_CDefinition> definition) {
     std::string name = definition->Name();
     if (!plainAscii(name)) name = plat::UCase(name);
-    auto [at, fresh] = positions_.try_emplace(std::move(name), items_.size());
-    if (!fresh) {
-      items_[at->second] = nullptr;
-      at->second = items_.size();
+    const auto hash = static_cast<std::uint32_t>(plat::AsciiFoldHash{}(name));
+    // Room first, growing as push_back would, so that nothing below fails half-way.
+    index_.reserve(keys_.size() + 1);
+    roomForOneMore(items_);
+    roomForOneMore(keys_);
+    const std::size_t slot = index_.find(
+        hash, [&](std::size_t k) { return plat::AsciiFoldEqual{}(keyText(keys_[k]), name); });
+    if (const std::uint32_t k = index_[slot].item; k != 0) {
+      Key& key = keys_[k - 1];
+      items_[key.item] = nullptr;
+      key.item = items_.size();
+    } else {
+      const std::size_t at = names_.size();
+      names_.append(name);
+      keys_.push_back(Key{at, name.size(), items_.size()});
+      index_.put(slot, hash, keys_.size() - 1);
     }
     items_.push_back(std::move(definition));
   }
   // The definitions in order; the set is left empty.
   Definitions take() {
     std::erase(items_, nullptr);
-    positions_.clear();
+    index_.clear();
+    keys_.clear();
+    names_.clear();
     return std::move(items_);
   }
 
  private:
+  // A name filed: its text in names_ and the place of its definition in items_.
+  struct Key {
+    std::size_t at, size, item;
+  };
+  std::string_view keyText(const Key& key) const noexcept {
+    return std::string_view(names_).substr(key.at, key.size);
+  }
   static bool plainAscii(std::string_view s) noexcept {
     for (char c : s)
       if (static_cast<unsigned char>(c) >= 0x80) return false;
     return true;
   }
+  template <class Vector>
+  static void roomForOneMore(Vector& v) {
+    if (v.size() == v.capacity()) v.reserve(std::max<std::size_t>(16, 2 * v.capacity()));
+  }
 
   Definitions items_;
-  std::unordered_map<std::string, std::size_t, plat::AsciiFoldHash, plat::AsciiFoldEqual>
-      positions_;
+  // The names one after the other and an index of their keys by hash: no node per name.
+  std::string names_;
+  std::vector<Key> keys_;
+  plat::PositionIndex index_;
 };
 
 }  // namespace

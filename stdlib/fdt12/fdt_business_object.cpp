@@ -288,10 +288,10 @@ HRESULT clsFDT12BusinessObject::Save(plat::IStream* stream, bool) {
   return plat::boundary([&] {
     auto bag = plat::makePropertyBag();
     Class_WriteProperties(bag.get());
-    const std::vector<std::uint8_t> image = bag->image();
+    const plat::PropertyBag::ImageBlock image = bag->imageBlock();
     std::uint32_t written = 0;
-    plat::check(stream->Write(image.data(), static_cast<std::uint32_t>(image.size()), &written));
-    if (written != image.size()) plat::check(plat::STG_E_MEDIUMFULL);
+    plat::check(stream->Write(image.bytes.get(), static_cast<std::uint32_t>(image.size), &written));
+    if (written != image.size) plat::check(plat::STG_E_MEDIUMFULL);
   });
 }
 

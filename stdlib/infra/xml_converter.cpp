@@ -2,9 +2,12 @@
 // ranges, status and the whole fdt:DtmVariable.
 #include "stdlib/infra/xml_converter.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <functional>
+#include <unordered_map>
 
 #include "ddtypes/hart_date.h"
 #include "ddtypes/variable_look.h"
@@ -79,11 +82,39 @@ void clsXmlConverter::appendAttribute(std::string& out, std::string_view name,
 void clsXmlConverter::appendTextAttribute(std::string& out, std::string_view name,
                                           std::string_view text) const {
   out += ' ';
-  out += name;
-  out += "=\"";
+  out.append(name.data(), name.size());
+  out.append("=\"", 2);
   xmlTools::AppendEscapedText(out, text);
   out += '"';
 }
+
+namespace {
+
+// The attribute values of language texts with parts as a thread last wrote them (the part
+// picked and escaped), by text, for one language code: a document writes the same enumerator
+// texts for many variables, and every document of an instance the same again. What is kept is
+// the selection and escaping of the text alone, which nothing but the code decides (Russian
+// texts, which the locale may convert, are never kept). At most kMaxKeptTexts texts of up to
+// kMaxKeptTextSize bytes; a full table is emptied.
+struct KeptLanguageTexts {
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+      return std::hash<std::string_view>{}(s);
+    }
+  };
+  static constexpr std::size_t kMaxKeptTexts = 1024;
+  static constexpr std::size_t kMaxKeptTextSize = 256;
+  std::string code;
+  std::unordered_map<std::string, std::string, Hash, std::equal_to<>> values;
+};
+
+KeptLanguageTexts& keptLanguageTexts() {
+  thread_local KeptLanguageTexts kept;
+  return kept;
+}
+
+}  // namespace
 
 void clsXmlConverter::appendLanguageAttribute(std::string& out, std::string_view name,
                                               std::string_view text) const {
@@ -91,13 +122,40 @@ void clsXmlConverter::appendLanguageAttribute(std::string& out, std::string_view
   // Nor is a text whose part in the language is one piece of it (a Russian part may be
   // converted, so Russian texts take the copy).
   const std::string_view code = language_.empty() ? std::string_view("en") : language_;
-  std::string_view part;
-  if (text.find('|') == std::string_view::npos)
+  if (text.find('|') == std::string_view::npos) {
     appendTextAttribute(out, name, text);
-  else if (modDDPrintF::SelectLanguagePartFor(text, code, part))
-    appendTextAttribute(out, name, part);
-  else
-    appendTextAttribute(out, name, ConvertLanguageText(text));
+    return;
+  }
+  auto escapedValue = [&](std::string& into) {
+    if (std::string_view part; modDDPrintF::SelectLanguagePartFor(text, code, part))
+      xmlTools::AppendEscapedText(into, part);
+    else
+      xmlTools::AppendEscapedText(into, ConvertLanguageText(text));
+  };
+  // The value is made (or found) before anything is written.
+  std::string own;
+  const std::string* value = &own;
+  if (code == "ru" || text.size() > KeptLanguageTexts::kMaxKeptTextSize) {
+    escapedValue(own);
+  } else {
+    KeptLanguageTexts& kept = keptLanguageTexts();
+    if (kept.code != code) {
+      kept.values.clear();
+      kept.code = code;
+    }
+    auto at = kept.values.find(text);
+    if (at == kept.values.end()) {
+      escapedValue(own);
+      if (kept.values.size() >= KeptLanguageTexts::kMaxKeptTexts) kept.values.clear();
+      at = kept.values.emplace(std::string(text), std::move(own)).first;
+    }
+    value = &at->second;
+  }
+  out += ' ';
+  out.append(name.data(), name.size());
+  out.append("=\"", 2);
+  out += *value;
+  out += '"';
 }
 
 std::string clsXmlConverter::xmlConvertAttribute(std::string_view name, const Variant& value) {
@@ -168,16 +226,24 @@ std::string clsXmlConverter::xmlConvertDisplay(std::string_view text) {
 
 void clsXmlConverter::appendEntry(std::string& out, std::string_view element, std::int64_t index,
                                   std::string_view name, std::string_view descriptor) const {
-  out += '<';
-  out += element;
-  out += " index=\"";
-  char digits[24];
-  out.append(digits, static_cast<std::size_t>(
-                         std::to_chars(digits, digits + sizeof digits, index).ptr - digits));
-  out += '"';
+  // The element's head and its index in one piece.
+  constexpr std::string_view kIndex = " index=\"";
+  char head[96];
+  char* at = head;
+  if (1 + element.size() + kIndex.size() + 24 + 1 > sizeof head) {
+    out += '<';
+    out.append(element.data(), element.size());
+  } else {
+    *at++ = '<';
+    at = std::copy(element.begin(), element.end(), at);
+  }
+  at = std::copy(kIndex.begin(), kIndex.end(), at);
+  at = std::to_chars(at, at + 24, index).ptr;
+  *at++ = '"';
+  out.append(head, static_cast<std::size_t>(at - head));
   appendLanguageAttribute(out, "name", name);
   if (!descriptor.empty()) appendLanguageAttribute(out, "descriptor", descriptor);
-  out += "/>";
+  out.append("/>", 2);
 }
 
 std::string clsXmlConverter::xmlConvertEnumeratorEntry(std::int64_t index, std::string_view name,

@@ -40,6 +40,14 @@ constexpr std::array<Replacement, 63> makeReplacements() {
 
 constexpr std::array<Replacement, 63> kReplacements = makeReplacements();
 
+// Whether a byte is copied as it is: plain ASCII without a replacement. The others are a
+// replacement's or a byte of a character outside ASCII, which is checked.
+constexpr std::array<bool, 256> kCopiedAsItIs = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 0x80; ++c) t[c] = c >= 63 || !kReplacements[c].text;
+  return t;
+}();
+
 const plat::Locale& englishLocale() {
   static const plat::Locale english = plat::Locale::english();
   return english;
@@ -59,7 +67,14 @@ void appendNumberText(std::string& out, std::string text) {
 
 void appendReal(std::string& out, double x, int significant) {
   if (!std::isfinite(x)) return;  // the forms of infinities and NaN hold "#": no text
-  appendNumberText(out, plat::detail::doubleText(x, significant, englishLocale()));
+  // Written in place, then the "0" before the point taken out as appendNumberText does.
+  const std::size_t start = out.size();
+  plat::detail::appendDoubleText(out, x, significant, englishLocale());
+  const std::string_view text = std::string_view(out).substr(start);
+  if (text.starts_with("0."))
+    out.erase(start, 1);
+  else if (text.starts_with("-0."))
+    out.erase(start + 1, 1);
 }
 
 }  // namespace
@@ -73,6 +88,10 @@ void AppendEscapedText(std::string& out, std::string_view text) {
   };
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
+    if (kCopiedAsItIs[c]) {
+      ++i;
+      continue;
+    }
     if (c >= 0x80) {
       // A character outside ASCII stays, unless XML does not allow it: a byte that is not
       // part of well-formed UTF-8 (a surrogate among them), U+FFFE and U+FFFF.
@@ -82,8 +101,7 @@ void AppendEscapedText(std::string& out, std::string_view text) {
       i = next;
       continue;
     }
-    if (c < 63 && kReplacements[c].text)
-      replace(i, i + 1, kReplacements[c].text, kReplacements[c].size);
+    replace(i, i + 1, kReplacements[c].text, kReplacements[c].size);  // c < 63: copied else
     ++i;
   }
   out.append(text.data() + run, text.size() - run);

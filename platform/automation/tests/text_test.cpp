@@ -3,6 +3,7 @@
 #include "platform/automation/codepage.h"
 #include "platform/automation/locale.h"
 #include "platform/automation/text.h"
+#include "platform/base/ascii.h"
 
 using namespace plat;
 
@@ -304,6 +305,58 @@ TEST(CodePage, AnsiFollowsTheThreadLocale) {
   LocaleScope russian(Locale::russian());
   EXPECT_EQ(utf8ToAnsi("\xD0\x9F"), "\xCF");
   EXPECT_EQ(ansiToUtf8("\xCF"), "\xD0\x9F");
+}
+
+}  // namespace
+
+namespace {
+
+// Names of every length up to three words: the hash and the equality ignoring ASCII case see
+// each byte, those of a word's tail as well as the whole words.
+TEST(AsciiFold, HashAndEqualityIgnoreTheCaseOfEveryByteOfAnyLength) {
+  const std::string_view letters =
+      "Vireo_PV-Unit\xE2\x80\xA0"
+      "Attrs\xE2\x80\xA0Zz[@`{09";
+  for (std::size_t n = 0; n <= letters.size(); ++n) {
+    const std::string name(letters.substr(0, n));
+    std::string upper = name, lower = name;
+    for (char& c : upper) c = plat::upperAscii(c);
+    for (char& c : lower) c = plat::lowerAscii(c);
+    EXPECT_EQ(plat::AsciiFoldHash{}(upper), plat::AsciiFoldHash{}(lower)) << name;
+    EXPECT_TRUE(plat::AsciiFoldEqual{}(upper, lower)) << name;
+    EXPECT_TRUE(plat::AsciiFoldEqual{}(name, lower)) << name;
+    for (std::size_t at = 0; at < n; ++at) {
+      std::string other = lower;
+      other[at] = other[at] == '#' ? '$' : '#';
+      EXPECT_FALSE(plat::AsciiFoldEqual{}(other, lower)) << name << " at " << at;
+      EXPECT_NE(plat::AsciiFoldHash{}(other), plat::AsciiFoldHash{}(lower)) << name << " at " << at;
+    }
+    // The bytes before a text take no part in its tail.
+    const std::string longer = "prefix--" + name;
+    EXPECT_TRUE(plat::AsciiFoldEqual{}(std::string_view(longer).substr(8), upper)) << name;
+    EXPECT_EQ(plat::AsciiFoldHash{}(std::string_view(longer).substr(8)),
+              plat::AsciiFoldHash{}(upper))
+        << name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A letter beyond ASCII with a case at any place of a name, long or short: the names that
+// LCase makes alike hash alike.
+TEST(LCaseHash, ALetterWithACaseBeyondAsciiCountsAtAnyPlace) {
+  const std::string upperA = "\xC3\x84", lowerA = "\xC3\xA4";  // A and a with diaeresis
+  for (std::size_t before = 0; before < 20; ++before)
+    for (std::size_t after : {0u, 1u, 7u, 12u}) {
+      const std::string head = "VXR\xE2\x80\xA0" + std::string(before, 'x');
+      const std::string tail = std::string(after, 'Y');
+      const std::string a = head + upperA + tail, b = head + lowerA + tail;
+      EXPECT_EQ(plat::LCaseHash{}(a), plat::LCaseHash{}(b)) << before << " " << after;
+      EXPECT_TRUE(plat::LCaseEqual{}(a, b)) << before << " " << after;
+      EXPECT_EQ(plat::LCaseHash{}(head + "Z" + tail), plat::LCaseHash{}(head + "z" + tail));
+    }
 }
 
 }  // namespace

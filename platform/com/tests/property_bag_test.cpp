@@ -127,6 +127,36 @@ TEST_F(PropertyBagImage, EveryStoredTypeRoundTrips) {
   EXPECT_EQ(again->image(), bag->image());
 }
 
+// The image in a block of its own holds the bytes of the image: every byte of the layout laid
+// down, also those of a nested object's bag, of texts and of the numbers of each size.
+TEST_F(PropertyBagImage, TheImageBlockHoldsTheImageBytes) {
+  ComPtr<Node> inner = node("inner");
+  ComPtr<Node> outer = node("outer", Variant::dispatch(ComPtr<plat::Unknown>(inner->identity())));
+  ComPtr<PropertyBag> bag = plat::makePropertyBag();
+  const Variant values[] = {Variant(std::int8_t{-5}),
+                            Variant(std::int16_t{-2}),
+                            Variant(std::int32_t{-7}),
+                            Variant(-9000000000000LL),
+                            Variant(1.5f),
+                            Variant(-0.1),
+                            Variant::date(45000.75),
+                            Variant(true),
+                            Variant(kNulAndDagger),
+                            Variant::nullString(),
+                            Variant(),
+                            Variant::null()};
+  int n = 0;
+  for (const Variant& v : values) ASSERT_EQ(bag->Write("V" + std::to_string(++n), v), plat::S_OK);
+  ASSERT_EQ(bag->Write("Tree", Variant::unknown(ComPtr<plat::Unknown>(outer->identity()))),
+            plat::S_OK);
+  ASSERT_EQ(bag->Write("Nothing", Variant::dispatch(nullptr)), plat::S_OK);
+  const std::vector<std::uint8_t> image = bag->image();
+  const PropertyBag::ImageBlock block = bag->imageBlock();
+  ASSERT_EQ(block.size, image.size());
+  EXPECT_EQ(std::vector<std::uint8_t>(block.bytes.get(), block.bytes.get() + block.size), image);
+  EXPECT_EQ(PropertyBag().imageBlock().size, plat::kBagImageHeaderSize);
+}
+
 TEST_F(PropertyBagImage, NestedObjectsComeBackAsNewObjectsOfTheirClass) {
   ComPtr<Node> inner = node("inner");
   ComPtr<Node> outer = node("outer", Variant::dispatch(ComPtr<plat::Unknown>(inner->identity())));

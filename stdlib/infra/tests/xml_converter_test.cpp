@@ -99,6 +99,54 @@ TEST(XmlConverter, MultiLanguageTextsInTheModelsLanguage) {
   EXPECT_EQ(c.LanguageCode(), "en");
 }
 
+// The part of a language text an entry shows, and its escaping, written again and again, in
+// turn for models of other languages, for many texts and for long ones: each time what the
+// text and the language give.
+TEST(XmlConverter, LanguageTextsWrittenAgainShowThePartOfTheModelsLanguage) {
+  struct Case {
+    const char* language;
+    std::string text;
+    std::string name;  // the name attribute's value
+  };
+  const std::string longText = std::string(300, 'a') + "|de|" + std::string(300, 'b');
+  const Case cases[] = {
+      {"de", "Level|de|F\xC3\xBCllstand", "F\xC3\xBCllstand"},
+      {"fr", "Level|de|F\xC3\xBCllstand", "Level"},
+      {"", "Level|de|F\xC3\xBCllstand", "Level"},
+      {"de", "A<B|de|C&D", "C&amp;D"},
+      {"fr", "A<B|de|C&D", "A&lt;B"},
+      {"de", "A|de|B|049C", "BC"},  // two German parts, joined
+      {"fr", "A|en|B|de|C", "AB"},  // two English parts, joined
+      {"de", longText, std::string(300, 'b')},
+      {"fr", longText, std::string(300, 'a')},
+      {"ru", "Device|ru|\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB1\xD0\xBE\xD1\x80",
+       "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB1\xD0\xBE\xD1\x80"},
+      {"ru", "Device|de|Ger\xC3\xA4t", "Device"},
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (const Case& c : cases) {
+      Model model(c.language);
+      clsXmlConverter converter;
+      converter.ComponentModel(model.container.get());
+      EXPECT_EQ(converter.xmlConvertEnumeratorEntry(1, c.text, ""),
+                "<fdt:EnumeratorEntry index=\"1\" name=\"" + c.name + "\"/>")
+          << c.language << " / " << c.text << " round " << round;
+    }
+  }
+  // Many texts: the first ones show their parts after all the others.
+  Model model("de");
+  clsXmlConverter converter;
+  converter.ComponentModel(model.container.get());
+  for (int round = 0; round < 2; ++round)
+    for (int k = 0; k < 1500; ++k) {
+      const std::string n = std::to_string(k);
+      ASSERT_EQ(converter.xmlConvertEnumeratorEntry(k, "E" + n + "|de|D" + n, "H|de|G" + n),
+                "<fdt:EnumeratorEntry index=\"" + n + "\" name=\"D" + n + "\" descriptor=\"G" + n +
+                    "\"/>")
+          << k;
+    }
+}
+
 TEST(XmlConverter, BitEnumeratedVariablesListTheBitsThatAreSet) {
   clsXmlConverter c;
   const std::string entries =

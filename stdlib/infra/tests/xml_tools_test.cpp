@@ -91,6 +91,48 @@ TEST(XmlEscape, NumbersAndDatesAreLocaleIndependent) {
   EXPECT_EQ(xmlTools::XmlEscape(Variant::dispatch(nullptr)), "");
 }
 
+TEST(XmlEscape, EveryAsciiByteHasItsForm) {
+  for (int c = 0; c < 0x80; ++c) {
+    std::string expected(1, static_cast<char>(c));
+    if (c < 0x20) expected = " ";
+    switch (c) {
+      case '"': expected = "&quot;"; break;
+      case '&': expected = "&amp;"; break;
+      case '\'': expected = "&apos;"; break;
+      case '/': expected = "&#47;"; break;
+      case '<': expected = "&lt;"; break;
+      case '=': expected = "&#61;"; break;
+      case '>': expected = "&gt;"; break;
+      default: break;
+    }
+    const std::string text = std::string("a") + static_cast<char>(c) + "b";
+    EXPECT_EQ(xmlTools::XmlEscape(Variant(text)), "a" + expected + "b") << c;
+    EXPECT_EQ(xmlTools::XmlEscape(Variant(std::string(3, static_cast<char>(c)))),
+              expected + expected + expected)
+        << c;
+  }
+}
+
+TEST(XmlEscape, NumbersAppendToWhatIsThere) {
+  struct Case {
+    Variant value;
+    const char* expected;
+  } cases[] = {
+      {Variant(0.5), "x=\".5"},
+      {Variant(-0.25), "x=\"-.25"},
+      {Variant(10.5), "x=\"10.5"},
+      {Variant(0.0), "x=\"0"},
+      {Variant(1e-20), "x=\"1E-20"},
+      {Variant(0.125f), "x=\".125"},
+      {Variant(46375.0 + 1.0 / 86400.0), "x=\"46375.0000115741"},
+  };
+  for (const auto& c : cases) {
+    std::string out = "x=\"";
+    xmlTools::AppendXmlEscape(out, c.value);
+    EXPECT_EQ(out, c.expected);
+  }
+}
+
 TEST(XmlEscape, LongTextsGrowTheResult) {
   EXPECT_EQ(xmlTools::XmlEscape(Variant(std::string(5000, '&'))).size(), 25000u);
   std::string mixed;
