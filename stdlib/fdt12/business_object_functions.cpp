@@ -155,8 +155,43 @@ struct EntryValues {
   std::string_view resizable = "1";
 };
 
+// The entry written in one pass over the template. It equals filling the placeholders one after
+// another (below) only where every '$' of the template starts one of them and no value holds a
+// '$' (so no value or join makes a placeholder a later fill would find); otherwise answers false.
+bool filledInOnePass(std::string_view entryTemplate, const EntryValues& v, std::string& out) {
+  const std::pair<std::string_view, std::string_view> places[] = {
+      {"$(FUNCTION_ID)", v.id},     {"$(LABEL)", v.label},
+      {"$(NAME)", v.name},          {"$(APPLICATIONID)", v.applicationId},
+      {"$(HELP)", v.help},          {"$(PRINTABLE)", v.printable},
+      {"$(ENABLED)", v.enabled},    {"$(HIDDEN)", v.hidden},
+      {"$(RESIZABLE)", v.resizable}};
+  std::size_t size = entryTemplate.size();
+  for (const auto& [place, value] : places) {
+    if (value.find('$') != std::string_view::npos) return false;
+    size += value.size();
+  }
+  out.clear();
+  out.reserve(size);
+  std::size_t from = 0;
+  for (std::size_t at = entryTemplate.find('$'); at != std::string_view::npos;
+       at = entryTemplate.find('$', from)) {
+    const std::string_view rest = entryTemplate.substr(at);
+    const auto match = std::find_if(std::begin(places), std::end(places), [&](const auto& p) {
+      return rest.substr(0, p.first.size()) == p.first;
+    });
+    if (match == std::end(places)) return false;
+    out.append(entryTemplate, from, at - from);
+    out.append(match->second);
+    from = at + match->first.size();
+  }
+  out.append(entryTemplate, from);
+  return true;
+}
+
 std::string filled(std::string_view entryTemplate, const EntryValues& v) {
-  std::string text(entryTemplate);
+  std::string text;
+  if (filledInOnePass(entryTemplate, v, text)) return text;
+  text = entryTemplate;
   documents::fill(text, "$(FUNCTION_ID)", v.id);
   documents::fill(text, "$(LABEL)", v.label);
   documents::fill(text, "$(NAME)", v.name);
