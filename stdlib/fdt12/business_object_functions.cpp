@@ -2,6 +2,7 @@
 // windows.
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/gui.h"
@@ -154,8 +155,43 @@ struct EntryValues {
   std::string_view resizable = "1";
 };
 
+// The entry written in one pass over the template. It equals filling the placeholders one after
+// another (below) only where every '$' of the template starts one of them and no value holds a
+// '$' (so no value or join makes a placeholder a later fill would find); otherwise answers false.
+bool filledInOnePass(std::string_view entryTemplate, const EntryValues& v, std::string& out) {
+  const std::pair<std::string_view, std::string_view> places[] = {
+      {"$(FUNCTION_ID)", v.id},     {"$(LABEL)", v.label},
+      {"$(NAME)", v.name},          {"$(APPLICATIONID)", v.applicationId},
+      {"$(HELP)", v.help},          {"$(PRINTABLE)", v.printable},
+      {"$(ENABLED)", v.enabled},    {"$(HIDDEN)", v.hidden},
+      {"$(RESIZABLE)", v.resizable}};
+  std::size_t size = entryTemplate.size();
+  for (const auto& [place, value] : places) {
+    if (value.find('$') != std::string_view::npos) return false;
+    size += value.size();
+  }
+  out.clear();
+  out.reserve(size);
+  std::size_t from = 0;
+  for (std::size_t at = entryTemplate.find('$'); at != std::string_view::npos;
+       at = entryTemplate.find('$', from)) {
+    const std::string_view rest = entryTemplate.substr(at);
+    const auto match = std::find_if(std::begin(places), std::end(places), [&](const auto& p) {
+      return rest.substr(0, p.first.size()) == p.first;
+    });
+    if (match == std::end(places)) return false;
+    out.append(entryTemplate, from, at - from);
+    out.append(match->second);
+    from = at + match->first.size();
+  }
+  out.append(entryTemplate, from);
+  return true;
+}
+
 std::string filled(std::string_view entryTemplate, const EntryValues& v) {
-  std::string text(entryTemplate);
+  std::string text;
+  if (filledInOnePass(entryTemplate, v, text)) return text;
+  text = entryTemplate;
   documents::fill(text, "$(FUNCTION_ID)", v.id);
   documents::fill(text, "$(LABEL)", v.label);
   documents::fill(text, "$(NAME)", v.name);
@@ -271,7 +307,12 @@ bool clsFDT12BusinessObject::IsStdFunctionPrintable(std::int32_t functionId) {
 }
 
 std::string clsFDT12BusinessObject::GetPrintableFlag(std::int32_t functionId, bool online) {
-  if (!GetKernelInformation()) return "0";
+  return printableFlag(GetKernelInformation().get(), functionId, online);
+}
+
+std::string clsFDT12BusinessObject::printableFlag(VXRHartComps::IKernelInformation* info,
+                                                  std::int32_t functionId, bool online) {
+  if (!info) return "0";
   if (functionId == kOfflineParametersId)
     return std::string(flag(IsStdFunctionPrintable(functionId)));
   return std::string(flag(online && IsStdFunctionPrintable(functionId)));
@@ -332,23 +373,33 @@ std::string clsFDT12BusinessObject::BuildFunctionEntries(std::string_view functi
   return entries;
 }
 
-void clsFDT12BusinessObject::LoadSdkFunctions() {
+bool clsFDT12BusinessObject::LoadSdkFunctions(std::vector<SdkGuiEntry>& read,
+                                              bool& configurationFound) {
   auto functions = std::make_shared<SdkFunctionList>();
   SdkFunctions = functions;
+  configurationFound = false;
   ComPtr<VXRHartComps::IKernelInformation> info = GetKernelInformation();
-  if (!info) return;
-  const auto entries = ReadSdkConfiguration(DriverDataFolder(info.get()));
-  if (!entries) return;
+  if (!info) return false;
+  auto entries = ReadSdkConfiguration(DriverDataFolder(info.get()));
+  if (!entries) return true;
   for (const SdkGuiEntry& e : *entries)
     if (IsSdkFunctionId(e.functionId)) functions->Add(DescriptorOf(e));
+  read = std::move(*entries);
+  configurationFound = true;
+  return true;
 }
 
-std::string clsFDT12BusinessObject::GetSdkGuiFunctionEntries(std::string_view functionTemplate,
-                                                             bool online) {
-  const auto entries = ReadSdkConfiguration(DriverDataFolder(GetKernelInformation().get()));
-  if (!entries) return {};
+std::string clsFDT12BusinessObject::GetSdkGuiFunctionEntries(
+    VXRHartComps::IKernelInformation* info, std::string_view functionTemplate, bool online,
+    const std::vector<SdkGuiEntry>* configuration) {
+  std::optional<std::vector<SdkGuiEntry>> own;
+  if (!configuration) {
+    own = ReadSdkConfiguration(DriverDataFolder(info));
+    if (!own) return {};
+    configuration = &*own;
+  }
   std::string out;
-  for (const SdkGuiEntry& e : *entries) {
+  for (const SdkGuiEntry& e : *configuration) {
     if (!IsSdkFunctionId(e.functionId)) continue;
     const std::string label = documents::languageText(e.label, LanguageCode);
     if (label.empty()) continue;
@@ -368,9 +419,9 @@ std::string clsFDT12BusinessObject::GetSdkGuiFunctionEntries(std::string_view fu
   return out;
 }
 
-std::string clsFDT12BusinessObject::standardFunctionEntries(bool online,
+std::string clsFDT12BusinessObject::standardFunctionEntries(VXRHartComps::IKernelInformation* info,
+                                                            bool online,
                                                             std::int32_t offlineParameters) {
-  ComPtr<VXRHartComps::IKernelInformation> info = GetKernelInformation();
   std::string out;
   for (const StandardFunctionRow& row : kStandardFunctions) {
     bool present = row.menuEntry == 0;
@@ -394,7 +445,7 @@ std::string clsFDT12BusinessObject::standardFunctionEntries(bool online,
       v.label = text;
       v.name = row.name;
     }
-    const std::string printable = GetPrintableFlag(row.id, online);
+    const std::string printable = printableFlag(info, row.id, online);
     v.printable = printable;
     v.enabled = flag(enabled);
     out += filled(row.form == EntryTemplate::Standard ? StandardFunctionTemplate : FunctionTemplate,
@@ -403,7 +454,8 @@ std::string clsFDT12BusinessObject::standardFunctionEntries(bool online,
   return out;
 }
 
-std::string clsFDT12BusinessObject::fixedFunctionEntries(bool online, std::int32_t onlineState) {
+std::string clsFDT12BusinessObject::fixedFunctionEntries(VXRHartComps::IKernelInformation* info,
+                                                         bool online, std::int32_t onlineState) {
   auto text = [&](std::int32_t id) {
     return documents::languageText(StdCodeLibCompat::ResStringVar(id).toText(), LanguageCode);
   };
@@ -421,8 +473,7 @@ std::string clsFDT12BusinessObject::fixedFunctionEntries(bool online, std::int32
   out += entry;
 
   bool trend = false;
-  plat::ignoreErrors(
-      [&] { trend = !GetKernelInformation()->StdMenuEntry(VXRHartComps::ProcessTrend).empty(); });
+  plat::ignoreErrors([&] { trend = !info->StdMenuEntry(VXRHartComps::ProcessTrend).empty(); });
   if (trend) {
     EntryValues v;
     v.id = std::to_string(detail::kTrendFunctionId);
@@ -479,7 +530,12 @@ HRESULT clsFDT12BusinessObject::GetFunctions(std::string_view operationState, st
   result->clear();
   return plat::boundary([&] {
     if (!detail::accepted(kFunctionListStates, DtmState_)) return;
-    if (!SdkFunctions) LoadSdkFunctions();
+    // The first call reads the SDK configuration for the descriptors and lists what it read;
+    // later calls read it again, as the list may change between calls.
+    std::vector<SdkGuiEntry> firstConfiguration;
+    bool firstRead = false;
+    bool firstFound = false;
+    if (!SdkFunctions) firstRead = LoadSdkFunctions(firstConfiguration, firstFound);
 
     bool phaseGiven = false;
     plat::ignoreErrors([&] {
@@ -502,11 +558,17 @@ HRESULT clsFDT12BusinessObject::GetFunctions(std::string_view operationState, st
       if (slot->empty()) *slot = documents::readTemplate(file);
 
     std::string entries;
-    if (!DataSetLocked && GetKernelInformation()) {
-      entries = standardFunctionEntries(online, offlineParameters);
+    // The settings and the kernel information are read once for the whole list.
+    ComPtr<VXRHartComps::IKernelInformation> info;
+    if (!DataSetLocked) info = GetKernelInformation();
+    if (info) {
+      entries = standardFunctionEntries(info.get(), online, offlineParameters);
       entries += BuildFunctionEntries(FunctionTemplate, online ? 1 : 0);
-      entries += GetSdkGuiFunctionEntries(FunctionTemplate, online);
-      entries += fixedFunctionEntries(online, onlineState);
+      // Where the first call found no configuration there are no SDK entries.
+      if (!firstRead || firstFound)
+        entries += GetSdkGuiFunctionEntries(info.get(), FunctionTemplate, online,
+                                            firstRead ? &firstConfiguration : nullptr);
+      entries += fixedFunctionEntries(info.get(), online, onlineState);
     }
     std::string answer = FunctionsDocumentTemplate;
     documents::fill(answer, kFunctionsPlaceholder, entries);

@@ -63,6 +63,7 @@ namespace VXRHCRVH__000Vav {
 
 class CXMLTester;
 class SdkFunctionList;
+struct SdkGuiEntry;
 
 inline constexpr std::string_view kBusinessObjectProgId = "VXRHCRVH__000Vav.clsFDT12BusinessObject";
 
@@ -403,10 +404,19 @@ class clsFDT12BusinessObject final
 
  private:
   std::string BuildFunctionEntries(std::string_view functionTemplate, std::int16_t online);
-  void LoadSdkFunctions();
-  std::string GetSdkGuiFunctionEntries(std::string_view functionTemplate, bool online);
-  std::string standardFunctionEntries(bool online, std::int32_t offlineParameters);
-  std::string fixedFunctionEntries(bool online, std::int32_t onlineState);
+  // Loads the SDK GUI functions; where the driver's configuration was read, it is handed back
+  // in read (none where the kernel information is missing) and true is answered.
+  bool LoadSdkFunctions(std::vector<SdkGuiEntry>& read, bool& configurationFound);
+  // The entries of one call's list; info is the kernel information the call read once.
+  std::string GetSdkGuiFunctionEntries(VXRHartComps::IKernelInformation* info,
+                                       std::string_view functionTemplate, bool online,
+                                       const std::vector<SdkGuiEntry>* configuration);
+  std::string standardFunctionEntries(VXRHartComps::IKernelInformation* info, bool online,
+                                      std::int32_t offlineParameters);
+  std::string fixedFunctionEntries(VXRHartComps::IKernelInformation* info, bool online,
+                                   std::int32_t onlineState);
+  std::string printableFlag(VXRHartComps::IKernelInformation* info, std::int32_t functionId,
+                            bool online);
   std::int32_t onlineStateOfFunctions();
   bool registryFunctionEnabled(bool onlineUse, bool online, std::int32_t functionId);
   bool IsReadyForFunctions() const;

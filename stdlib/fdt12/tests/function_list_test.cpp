@@ -283,6 +283,22 @@ const ListCase kListCases[] = {
          },
      .ids = {"1", "2", "16", "30005", "0", "4096"},
      .expects = {{"30005", "printable", "0"}, {"30005", "help", ""}}},
+    // The values are filled in one after another: a placeholder a text holds is filled by the
+    // values that come after it, as it always was.
+    {.name = "TextsHoldingAPlaceholderAreFilledInTurn",
+     .menus = {},
+     .prepare =
+         [](FunctionListTest& t) {
+           t.addRegistryFunction(
+               {"priced", 30006, "Price in $ and $(HELP)", "Level $(ENABLED)", "Euro", 0, 0});
+           t.addRegistryFunction({"plain", 30007, "Plain", "Plain", "Help", 0, 0});
+         },
+     .ids = {"1", "2", "16", "30006", "30007", "0", "4096"},
+     .expects = {{"30006", "label", "Price in $ and Euro"},
+                 {"30006", "name", "Level 1"},
+                 {"30006", "help", "Euro"},
+                 {"30007", "label", "Plain"},
+                 {"30007", "help", "Help"}}},
 };
 
 class FunctionListCases : public FunctionListTest,
