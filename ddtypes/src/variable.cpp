@@ -584,7 +584,8 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   // The steps of GetLegalValue; an error ends them with the candidate reached so far.
   void legalValue(Variant& cand) {
     int k = kind();
-    bool unset = variantEqual(value_, Variant());
+    // Empty compares equal to Empty: only a value held is compared (Empty equals 0 and "").
+    bool unset = value_.isEmpty() || variantEqual(value_, Variant());
     _CType* t = (made_ & kMadeType) ? type_.peek() : nullptr;
     auto check = [&](const Variant& v) { return legal(v, k); };
     switch (k) {

@@ -137,19 +137,24 @@ ComPtr<_CVariable> fillVarRecord(const Context& c, _CVariable* v) {
 }
 
 plat::Variant readValue(const Context& c, std::string_view name) {
-  ComPtr<_CDefinition> d = definition(name, ddoKVariableDef);
+  return readValue(c, definition(name, ddoKVariableDef).get());
+}
+
+plat::Variant readValue(const Context& c, _CDefinition* d) {
   // A kernel that reads values alone may answer without a copy of the variable.
   if (auto values = plat::query<VXRHartComps::IDDValueRead>(c.kernel))
-    return values->ReadVariableValue(d.get());
-  ComPtr<_CVariable> got = c.kernel->ReadVariable(d.get());
+    return values->ReadVariableValue(d);
+  ComPtr<_CVariable> got = c.kernel->ReadVariable(d);
   return got ? got->Value() : plat::Variant();
 }
 
 ComPtr<_CVariable> validWhenEither(const Context& c, _CVariable* v, std::string_view selector,
                                    std::int32_t first, std::int32_t second) {
   v->Validity(true);
-  const bool isFirst = equalsCode(readValue(c, selector), first);
-  const bool isSecond = equalsCode(readValue(c, selector), second);
+  // Read once per code compared, through one definition (the kernel changes none it reads).
+  const ComPtr<_CDefinition> d = definition(selector, ddoKVariableDef);
+  const bool isFirst = equalsCode(readValue(c, d.get()), first);
+  const bool isSecond = equalsCode(readValue(c, d.get()), second);
   v->Validity(isFirst || isSecond);
   return v;
 }
@@ -159,23 +164,26 @@ bool equalsCode(const plat::Variant& value, std::int32_t code) {
 }
 
 std::string_view levelUnitFormat(const Context& c) {
-  const bool inches = equalsCode(readValue(c, "level_units"), 47);
-  const bool centimetres = equalsCode(readValue(c, "level_units"), 48);
+  const ComPtr<_CDefinition> units = definition("level_units", ddoKVariableDef);
+  const bool inches = equalsCode(readValue(c, units.get()), 47);
+  const bool centimetres = equalsCode(readValue(c, units.get()), 48);
   if (inches || centimetres) return ".1f";
-  return equalsCode(readValue(c, "level_units"), 44) ? ".2f" : ".3f";
+  return equalsCode(readValue(c, units.get()), 44) ? ".2f" : ".3f";
 }
 
 std::string_view volumeUnitFormat(const Context& c) {
-  const bool cubicFeet = equalsCode(readValue(c, "volume_units"), 112);
-  const bool gallons = equalsCode(readValue(c, "volume_units"), 40);
-  const bool litres = equalsCode(readValue(c, "volume_units"), 41);
+  const ComPtr<_CDefinition> units = definition("volume_units", ddoKVariableDef);
+  const bool cubicFeet = equalsCode(readValue(c, units.get()), 112);
+  const bool gallons = equalsCode(readValue(c, units.get()), 40);
+  const bool litres = equalsCode(readValue(c, units.get()), 41);
   return cubicFeet || gallons || litres ? ".1f" : ".0f";
 }
 
 std::string_view primaryValueFormat(const Context& c) {
   bool oneDecimal = false;
+  const ComPtr<_CDefinition> units = definition("pv_digital_units", ddoKVariableDef);
   for (std::int32_t unit : {47, 48, 40, 41})
-    oneDecimal |= equalsCode(readValue(c, "pv_digital_units"), unit);
+    oneDecimal |= equalsCode(readValue(c, units.get()), unit);
   if (oneDecimal) return ".1f";
   return equalsCode(readValue(c, "level_units"), 44) ? ".2f" : ".3f";
 }
@@ -185,10 +193,12 @@ plat::ComPtr<VXRHartTypes::_CVariable> upToLargerOf(const Context& c, VXRHartTyp
                                                     std::string_view lower) {
   plat::ComPtr<VXRHartTypes::_CType> t = v->TypeInfo();
   t->MinValues(0, plat::Variant(static_cast<std::int16_t>(0)));
-  const plat::Variant high = readValue(c, upper);
-  const plat::Variant low = readValue(c, lower);
+  const ComPtr<_CDefinition> upperDef = definition(upper, ddoKVariableDef);
+  const ComPtr<_CDefinition> lowerDef = definition(lower, ddoKVariableDef);
+  const plat::Variant high = readValue(c, upperDef.get());
+  const plat::Variant low = readValue(c, lowerDef.get());
   const bool upperLarger = compare(high, low) == plat::VarCmp::Gt;
-  t->MaxValues(0, readValue(c, upperLarger ? upper : lower));
+  t->MaxValues(0, readValue(c, upperLarger ? upperDef.get() : lowerDef.get()));
   return v;
 }
 
@@ -197,9 +207,10 @@ plat::ComPtr<VXRHartTypes::_CVariable> handlingByLedSetting(const Context& c,
   using VXRHartTypes::ddvhTRead;
   using VXRHartTypes::ddvhTWrite;
   ClearVariableHandling(v);
-  if (equalsCode(readValue(c, "DTM_LED_Handling"), 1)) {
+  const ComPtr<_CDefinition> setting = definition("DTM_LED_Handling", ddoKVariableDef);
+  if (equalsCode(readValue(c, setting.get()), 1)) {
     v->Handling(ddvhTRead, true);
-  } else if (equalsCode(readValue(c, "DTM_LED_Handling"), 2)) {
+  } else if (equalsCode(readValue(c, setting.get()), 2)) {
     v->Handling(ddvhTWrite, true);
   } else {
     v->Handling(ddvhTRead, true);

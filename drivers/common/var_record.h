@@ -121,6 +121,9 @@ constexpr std::array<Binding<VXRHartTypes::_CVariable>, N> bindEach(
 
 // The value of a variable as the kernel reads it; empty when the kernel gives no object.
 plat::Variant readValue(const Context& context, std::string_view name);
+// The same through a definition the caller made: the kernel changes none it reads, so one
+// definition may serve every read of a rule that reads a variable more than once.
+plat::Variant readValue(const Context& context, VXRHartTypes::_CDefinition* definition);
 // Whether a value equals an integer code by the automation comparison (Empty equals 0).
 bool equalsCode(const plat::Variant& value, std::int32_t code);
 

@@ -125,9 +125,18 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
   variableFillsRunning_.push_back({&name, false});
   OnExit endFill([this] { variableFillsRunning_.pop_back(); });
 
-  step([&] { p.db->SetVariableInRecursion(Definition, true); });
+  // The fill's mark is set and cleared by name, the stored variable found once.
+  IStoredReading* const flags = p.reading();
+  std::int32_t place = -1;
+  auto markFill = [&](bool on) {
+    if (flags)
+      flags->SetVariableInRecursionAt(place, name, on);
+    else
+      p.db->SetVariableInRecursion(Definition, on);
+  };
+  step([&] { markFill(true); });
   OnExit clearMark([&] {
-    p.db->SetVariableInRecursion(Definition, false);
+    markFill(false);
     v->InRecursion(false);
   });
   std::int32_t lastChange = 0;
@@ -165,7 +174,7 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
         v = r;
     });
   step([&] {
-    p.db->SetVariableInRecursion(Definition, false);
+    markFill(false);
     v->InRecursion(false);
   });
   clearMark.release();

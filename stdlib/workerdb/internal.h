@@ -246,6 +246,8 @@ class CDDWorkerDB final
   bool CommandInRecursionAt(std::int32_t& Position, std::string_view Name) override;
   void SetVariableInReadRecursionAt(std::int32_t& Position, std::string_view Name,
                                     bool NewValue) override;
+  void SetVariableInRecursionAt(std::int32_t& Position, std::string_view Name,
+                                bool NewValue) override;
   bool ReadObjectState(_CDefinition* Definition, bool& AttributesAvailable,
                        std::int32_t& LastChangeLevel) override;
   ComPtr<_CObject> ObjectAsRead(_CDefinition* Definition) override;

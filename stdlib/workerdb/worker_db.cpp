@@ -434,6 +434,11 @@ void CDDWorkerDB::SetVariableInReadRecursionAt(std::int32_t& Position, std::stri
   Entry* e = findAt(Position, Name);
   if (e && ofKind(*e, kReadFlag)) kReadFlag.set(*e, NewValue);
 }
+void CDDWorkerDB::SetVariableInRecursionAt(std::int32_t& Position, std::string_view Name,
+                                           bool NewValue) {
+  Entry* e = findAt(Position, Name);
+  if (e && ofKind(*e, kVariableFlag)) kVariableFlag.set(*e, NewValue);
+}
 void CDDWorkerDB::SetVariableInRecursion(_CDefinition* Definition, bool NewValue) {
   setFlag(Definition, kVariableFlag, NewValue);
 }

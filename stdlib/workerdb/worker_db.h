@@ -120,6 +120,9 @@ struct IStoredReading : plat::Unknown {
   // SetVariableInReadRecursion for a definition of that name, Position kept as above.
   virtual void SetVariableInReadRecursionAt(std::int32_t& Position, std::string_view Name,
                                             bool NewValue) = 0;
+  // SetVariableInRecursion for a definition of that name, Position kept as above.
+  virtual void SetVariableInRecursionAt(std::int32_t& Position, std::string_view Name,
+                                        bool NewValue) = 0;
   // ReadObject in two steps, for a caller that needs the copy only in some cases: ReadObjectState
   // takes ReadObject's steps and gives the state of the object's attributes and its
   // LastChangeLevel as ReadObject's answer would carry them (False, both left as they were,

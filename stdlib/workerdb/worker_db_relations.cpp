@@ -80,7 +80,9 @@ void CDDWorkerDB::SetUnit(_CDefinition* RightVarDef, _CDefinition* LeftVarDef) {
   static constexpr const char* kSource = "CDDStdWorkerDB.SetUnit";
   checkKinds(RightVarDef, LeftVarDef, kSource);
   ComPtr<IDDComponents> model = componentModel_.get();
-  // The stored variable, computed by the kernel first while its type is unknown.
+  // The stored variable, computed by the kernel first while its type is unknown; its entry is
+  // kept in found (nothing below adds an entry, so it stays where it is).
+  Entry* found = nullptr;
   auto computed = [&](_CDefinition* definition) {
     Entry* e = &require(definition, kSource);
     if (typeUndefined(e->object->MakeVariable().get())) {
@@ -90,10 +92,12 @@ void CDDWorkerDB::SetUnit(_CDefinition* RightVarDef, _CDefinition* LeftVarDef) {
       kernel->GetVariable(definition);
       e = &require(definition, kSource);
     }
+    found = e;
     return e->object->MakeVariable();
   };
   ComPtr<_CVariable> unitVar = computed(LeftVarDef);
   ComPtr<_CVariable> rightVar = computed(RightVarDef);
+  Entry& right = *found;
 
   std::string unitText;
   const enumDDVariableType unitKind = unitVar->TypeInfo()->Kind();
@@ -111,7 +115,7 @@ void CDDWorkerDB::SetUnit(_CDefinition* RightVarDef, _CDefinition* LeftVarDef) {
       ComPtr<_CVariable> before = rightVar->GetCopy();
       rightVar->Available(false);
       if (!disableUnitRecalculation_) {
-        require(RightVarDef, kSource).fillMark = 0;  // the recalculation may move its default
+        right.fillMark = 0;  // the recalculation may move its default
         if (!unitTable_)
           rightVar->RecalcToUnit(unitText);
         else
@@ -129,7 +133,7 @@ void CDDWorkerDB::SetUnit(_CDefinition* RightVarDef, _CDefinition* LeftVarDef) {
   }
   // A first unit variable, or another one than before: the pair joins the relations that
   // order a download's writes, so that the unit goes to the device before the value.
-  require(RightVarDef, kSource).fillMark = 0;  // its fill may give it its own one again
+  right.fillMark = 0;  // its fill may give it its own one again
   rightVar->UnitVariable(unitDefinition.get());
   relationsOf(rightVar.get())->Insert(LeftVarDef);
   rightVar->VariableUnit(unitText);
