@@ -266,8 +266,6 @@ class CDDWorkerDB final
                           const std::function<void(_CVariable&)>& read) override;
   ComPtr<_CDefinition> AvailableDeviceVariableAt(std::int32_t Position) override;
   // --- IStoredRelations -------------------------------------------------------------------
-  bool LookAtStoredRelation(_CDefinition* Relation,
-                            const std::function<void(_CObject&)>& look) override;
   void StoreRelationAsRead(_CDefinition* Relation) override;
   bool LookAtStoredRelationAt(_CDefinition* Relation, std::int32_t& Position,
                               const std::function<void(_CObject&)>& look) override;

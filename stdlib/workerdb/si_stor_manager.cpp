@@ -13,18 +13,15 @@
 namespace VXRHCRVH__000Vav {
 namespace {
 
-// Every name the manager keeps holds this mark (the worker database's single-storage
-// definitions are the variables whose names hold it).
-constexpr std::string_view kSingleStorageNameMark = "VXRsingleStorage_";
-
-// Whether a plain ASCII name holds the mark in any case of its letters; true for a name with
+// Every name the manager keeps holds the single-storage mark. Whether a plain ASCII name holds
+// it in any case of its letters; true for a name with
 // other bytes, which only the kept names' own comparison answers.
 bool mayHoldTheMark(std::string_view name) {
   for (char c : name)
     if (static_cast<unsigned char>(c) >= 0x80) return true;
-  const std::size_t n = kSingleStorageNameMark.size();
+  const std::size_t n = kSingleStorageMark.size();
   for (std::size_t at = 0; at + n <= name.size(); ++at)
-    if (plat::equalsNoCaseAscii(name.substr(at, n), kSingleStorageNameMark)) return true;
+    if (plat::equalsNoCaseAscii(name.substr(at, n), kSingleStorageMark)) return true;
   return false;
 }
 

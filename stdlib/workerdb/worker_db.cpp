@@ -25,7 +25,6 @@ namespace {
 
 // The counter never goes above this plus one; the step after that starts again at 1.
 constexpr std::int32_t kLastPlainChangeLevel = 2000000000;
-constexpr std::string_view kSingleStorageMark = "VXRsingleStorage_";
 constexpr std::string_view kOnlineModeName = "__VXR__OnlineMode";
 
 // The registered names, kept once a process: a driver registers the same names in every

@@ -27,6 +27,9 @@
 
 namespace VXRHCRVH__000Vav {
 
+// The mark every single-storage variable's name holds.
+inline constexpr std::string_view kSingleStorageMark = "VXRsingleStorage_";
+
 using VXRHartTypes::_CDefinition;
 using VXRHartTypes::_CObject;
 using VXRHartTypes::_CVariable;
@@ -163,26 +166,24 @@ struct IStoredReading : plat::Unknown {
 // relation without the copies ReadObject and WriteObject take.
 struct IStoredRelations : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{8B38D9FC-CAB2-40FE-ACC8-0CCCDD9CF2B6}");
-  // For a refresh or unit relation stored under the definition's name with the definition's kind
-  // and not marked in recursion (IsRefreshInRecursion or IsUnitInRecursion False): ReadObject's
-  // steps (the sign of life, the state of the object's attributes), then look called with the
-  // stored object itself, which it only reads; True. False, with no step taken and look not
-  // called, otherwise. A caller that goes on to run the relation takes the object through
-  // IStoredReading::ObjectAsRead, not ReadObject, so that the steps count once.
-  virtual bool LookAtStoredRelation(_CDefinition* Relation,
-                                    const std::function<void(_CObject&)>& look) = 0;
   // What WriteObject does with the object ReadObject handed out for the relation, its
   // AttributesAvailable set False and nothing else changed since: the stored object's
   // AttributesAvailable becomes False and its ChangeLevel and LastChangeLevel the current level,
   // without the copy. Raises as WriteObject does for a relation that is not stored.
   virtual void StoreRelationAsRead(_CDefinition* Relation) = 0;
-  // The two above for a relation the caller looks at again and again: Position is the place of
-  // its entry the last look answered (-1 before the first). The entry at that place is taken
-  // where its name is the definition's, else the entry is found by name, and Position is set to
-  // the place of the entry taken (-1 where there is none). StoreRelationAsReadAt takes the place
-  // the look answered in the same way.
+  // For a refresh or unit relation stored under the definition's name with the definition's kind
+  // and not marked in recursion (IsRefreshInRecursion or IsUnitInRecursion False): ReadObject's
+  // steps (the sign of life, the state of the object's attributes), then look called with the
+  // stored object itself, which it only reads; True. False, with no step taken and look not
+  // called, otherwise. A caller that goes on to run the relation takes the object through
+  // IStoredReading::ObjectAsRead, not ReadObject, so that the steps count once. For a relation
+  // the caller looks at again and again, Position is the place of its entry the last look
+  // answered (-1 before the first): the entry at that place is taken where its name is the
+  // definition's, else the entry is found by name, and Position is set to the place of the entry
+  // taken (-1 where there is none).
   virtual bool LookAtStoredRelationAt(_CDefinition* Relation, std::int32_t& Position,
                                       const std::function<void(_CObject&)>& look) = 0;
+  // StoreRelationAsRead at the place the look answered, taken in the same way.
   virtual void StoreRelationAsReadAt(_CDefinition* Relation, std::int32_t Position) = 0;
   // For a variable a relation's fill read: ReadObject's steps, then True, with the value in
   // Value, when the stored variable's attributes count as computed and it is valid and

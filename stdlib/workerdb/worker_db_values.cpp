@@ -184,12 +184,6 @@ ComPtr<_CObject> CDDWorkerDB::ObjectAsRead(_CDefinition* Definition) {
   }
 }
 
-bool CDDWorkerDB::LookAtStoredRelation(_CDefinition* Relation,
-                                       const std::function<void(_CObject&)>& look) {
-  std::int32_t position = -1;
-  return LookAtStoredRelationAt(Relation, position, look);
-}
-
 bool CDDWorkerDB::LookAtStoredRelationAt(_CDefinition* Relation, std::int32_t& Position,
                                          const std::function<void(_CObject&)>& look) {
   try {
