@@ -264,41 +264,32 @@ void CHARTKernel::noteFailedRead(const Parts& p, _CTransactionDef* trans, _CDefi
 }
 
 ComPtr<_CVariable> CHARTKernel::ReadVariable(_CDefinition* Definition) {
-  if (recordings_.empty()) return readVariable(Definition);
+  return recordedRead(Definition, nullptr);
+}
+
+plat::Variant CHARTKernel::ReadVariableValue(_CDefinition* Definition) {
+  ValueLook look;
+  ComPtr<_CVariable> v = recordedRead(Definition, &look);
+  if (look.answered) return std::move(look.value);
+  return v ? v->Value() : plat::Variant();
+}
+
+ComPtr<_CVariable> CHARTKernel::recordedRead(_CDefinition* Definition, ValueLook* inPlace) {
+  if (recordings_.empty()) return readVariable(Definition, inPlace);
   FillReads* running = recordings_.back();
   ComPtr<_CVariable> v;
   try {
-    v = readVariable(Definition);
+    v = readVariable(Definition, inPlace);
   } catch (...) {
     // A fill that goes on after a failed read depends on more than values.
     running->complete = false;
     throw;
   }
-  noteRead(Definition, v.get());
+  if (inPlace && inPlace->answered)
+    noteReading(Definition, inPlace->available, inPlace->value);
+  else
+    noteRead(Definition, v.get());
   return v;
-}
-
-plat::Variant CHARTKernel::ReadVariableValue(_CDefinition* Definition) {
-  ValueLook look;
-  ComPtr<_CVariable> v;
-  if (recordings_.empty()) {
-    v = readVariable(Definition, &look);
-  } else {
-    FillReads* running = recordings_.back();
-    try {
-      v = readVariable(Definition, &look);
-    } catch (...) {
-      // A fill that goes on after a failed read depends on more than values.
-      running->complete = false;
-      throw;
-    }
-    if (look.answered)
-      noteReading(Definition, look.available, look.value);
-    else
-      noteRead(Definition, v.get());
-  }
-  if (look.answered) return std::move(look.value);
-  return v ? v->Value() : plat::Variant();
 }
 
 ComPtr<_CVariable> CHARTKernel::readVariable(_CDefinition* Definition, ValueLook* inPlace) {
