@@ -243,6 +243,8 @@ class CHARTKernel final
   // note) may answer in inPlace from the stored variable instead, handing out nothing.
   ComPtr<VXRHartTypes::_CVariable> readVariable(_CDefinition* Definition,
                                                 ValueLook* inPlace = nullptr);
+  // ReadVariable (inPlace as readVariable takes it), the read noted in the running recording.
+  ComPtr<VXRHartTypes::_CVariable> recordedRead(_CDefinition* Definition, ValueLook* inPlace);
   // GetVariable on the parts a member has fetched already. With inPlace, a variable whose
   // attributes are available may answer there from the stored variable, handing out nothing.
   ComPtr<VXRHartTypes::_CVariable> getVariable(const Parts& p, _CDefinition* Definition,

@@ -46,6 +46,20 @@ std::array<std::uint8_t, 3> replyStatusBytes(_CTransaction* t) {
   return {first, 0, second};
 }
 
+// Sets and clears one of a variable's marks: by name where the database reads by place (the
+// place found by the first call, then kept), else through the definition (byDefinition).
+template <class ByDefinition>
+auto markByPlace(IStoredReading* reading,
+                 void (IStoredReading::*at)(std::int32_t&, std::string_view, bool),
+                 const std::string& name, ByDefinition byDefinition) {
+  return [reading, at, &name, byDefinition, place = std::int32_t{-1}](bool on) mutable {
+    if (reading)
+      (reading->*at)(place, name, on);
+    else
+      byDefinition(on);
+  };
+}
+
 // Gives the variable the value, availability, error and download marks of the other.
 void takeValueState(_CVariable* from, _CVariable* to) {
   to->Value(from->GetValuePlain());
@@ -126,14 +140,8 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
   OnExit endFill([this] { variableFillsRunning_.pop_back(); });
 
   // The fill's mark is set and cleared by name, the stored variable found once.
-  IStoredReading* const flags = p.reading();
-  std::int32_t place = -1;
-  auto markFill = [&](bool on) {
-    if (flags)
-      flags->SetVariableInRecursionAt(place, name, on);
-    else
-      p.db->SetVariableInRecursion(Definition, on);
-  };
+  auto markFill = markByPlace(p.reading(), &IStoredReading::SetVariableInRecursionAt, name,
+                              [&](bool on) { p.db->SetVariableInRecursion(Definition, on); });
   step([&] { markFill(true); });
   OnExit clearMark([&] {
     markFill(false);
@@ -264,41 +272,32 @@ void CHARTKernel::noteFailedRead(const Parts& p, _CTransactionDef* trans, _CDefi
 }
 
 ComPtr<_CVariable> CHARTKernel::ReadVariable(_CDefinition* Definition) {
-  if (recordings_.empty()) return readVariable(Definition);
+  return recordedRead(Definition, nullptr);
+}
+
+plat::Variant CHARTKernel::ReadVariableValue(_CDefinition* Definition) {
+  ValueLook look;
+  ComPtr<_CVariable> v = recordedRead(Definition, &look);
+  if (look.answered) return std::move(look.value);
+  return v ? v->Value() : plat::Variant();
+}
+
+ComPtr<_CVariable> CHARTKernel::recordedRead(_CDefinition* Definition, ValueLook* inPlace) {
+  if (recordings_.empty()) return readVariable(Definition, inPlace);
   FillReads* running = recordings_.back();
   ComPtr<_CVariable> v;
   try {
-    v = readVariable(Definition);
+    v = readVariable(Definition, inPlace);
   } catch (...) {
     // A fill that goes on after a failed read depends on more than values.
     running->complete = false;
     throw;
   }
-  noteRead(Definition, v.get());
+  if (inPlace && inPlace->answered)
+    noteReading(Definition, inPlace->available, inPlace->value);
+  else
+    noteRead(Definition, v.get());
   return v;
-}
-
-plat::Variant CHARTKernel::ReadVariableValue(_CDefinition* Definition) {
-  ValueLook look;
-  ComPtr<_CVariable> v;
-  if (recordings_.empty()) {
-    v = readVariable(Definition, &look);
-  } else {
-    FillReads* running = recordings_.back();
-    try {
-      v = readVariable(Definition, &look);
-    } catch (...) {
-      // A fill that goes on after a failed read depends on more than values.
-      running->complete = false;
-      throw;
-    }
-    if (look.answered)
-      noteReading(Definition, look.available, look.value);
-    else
-      noteRead(Definition, v.get());
-  }
-  if (look.answered) return std::move(look.value);
-  return v ? v->Value() : plat::Variant();
 }
 
 ComPtr<_CVariable> CHARTKernel::readVariable(_CDefinition* Definition, ValueLook* inPlace) {
@@ -318,14 +317,8 @@ ComPtr<_CVariable> CHARTKernel::readVariable(_CDefinition* Definition, ValueLook
 
   const std::string name = Definition->Name();
   // The read mark is set and cleared by name, the stored variable found once.
-  IStoredReading* const marks = p.reading();
-  std::int32_t position = -1;
-  auto markRead = [&](bool on) {
-    if (marks)
-      marks->SetVariableInReadRecursionAt(position, name, on);
-    else
-      p.db->SetVariableInReadRecursion(Definition, on);
-  };
+  auto markRead = markByPlace(p.reading(), &IStoredReading::SetVariableInReadRecursionAt, name,
+                              [&](bool on) { p.db->SetVariableInReadRecursion(Definition, on); });
   v->InReadRecursion(true);
   markRead(true);
   ComPtr<_CVariable> marked = v;
