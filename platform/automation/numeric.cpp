@@ -125,9 +125,6 @@ constexpr std::array<u128, 33> kPow5 = [] {
   return p;
 }();
 
-// The exact binary value a (positive, finite) times 10^k rounded to a whole number, halves away
-// from zero; false where that takes more than 128 bits on the way (k outside 0..32, a shift
-// beyond the integer).
 // a (positive, finite) as m * 2^e exactly, m below 2^53.
 struct BinaryValue {
   std::uint64_t m;
@@ -141,6 +138,9 @@ BinaryValue binaryOf(double a) {
   return {fraction | (std::uint64_t{1} << 52), field - 1075};
 }
 
+// The exact binary value a (positive, finite) times 10^k rounded to a whole number, halves away
+// from zero; false where that takes more than 128 bits on the way (k outside 0..32, a shift
+// beyond the integer).
 bool scaledRounded(const BinaryValue& a, int k, std::uint64_t* out) {
   if (k < 0 || k >= static_cast<int>(kPow5.size())) return false;
   const std::uint64_t m = a.m;

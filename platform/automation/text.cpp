@@ -309,9 +309,6 @@ std::string UCase(std::string_view s) { return mapCase(s, true); }
 std::string LCase(std::string_view s) { return mapCase(s, false); }
 
 namespace {
-// Whether LCase changes no character of the text but ASCII letters. Every character the case
-// tables map lies below U+0800, so only a lead byte of two (C2..DF, never a continuation) is
-// decoded; a longer sequence or an ill-formed byte stays as it is.
 // Whether one of the eight bytes of w is a lead byte of two (its top bits 110: C0..DF).
 bool holdsLeadOfTwo(std::uint64_t w) noexcept {
   constexpr std::uint64_t kOnes = 0x0101010101010101ull;
@@ -319,6 +316,9 @@ bool holdsLeadOfTwo(std::uint64_t w) noexcept {
   return ((v - kOnes) & ~v & (0x80 * kOnes)) != 0;
 }
 
+// Whether LCase changes no character of the text but ASCII letters. Every character the case
+// tables map lies below U+0800, so only a lead byte of two (C2..DF, never a continuation) is
+// decoded; a longer sequence or an ill-formed byte stays as it is.
 bool lowerCaseBeyondAscii(std::string_view s) noexcept {
   for (std::size_t i = 0; i < s.size(); ++i) {
     // Eight bytes without a lead byte of two are passed over at once.

@@ -127,10 +127,7 @@ void clsXmlConverter::appendLanguageAttribute(std::string& out, std::string_view
     return;
   }
   auto escapedValue = [&](std::string& into) {
-    if (std::string_view part; modDDPrintF::SelectLanguagePartFor(text, code, part))
-      xmlTools::AppendEscapedText(into, part);
-    else
-      xmlTools::AppendEscapedText(into, ConvertLanguageText(text));
+    xmlTools::AppendEscapedText(into, ConvertLanguageText(text));
   };
   // The value is made (or found) before anything is written.
   std::string own;

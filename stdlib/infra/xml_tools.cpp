@@ -53,28 +53,27 @@ const plat::Locale& englishLocale() {
   return english;
 }
 
-// Number text without a "0" before the point: "0.5" gives ".5", "-0.25" gives "-.25".
-void appendNumberText(std::string& out, std::string text) {
-  if (text.size() >= 2 && text[0] == '0' && text[1] == '.') {
-    out.append(text, 1);
-  } else if (text.size() >= 3 && text[0] == '-' && text[1] == '0' && text[2] == '.') {
-    out += '-';
-    out.append(text, 2);
-  } else {
-    out += text;
-  }
-}
-
-void appendReal(std::string& out, double x, int significant) {
-  if (!std::isfinite(x)) return;  // the forms of infinities and NaN hold "#": no text
-  // Written in place, then the "0" before the point taken out as appendNumberText does.
-  const std::size_t start = out.size();
-  plat::detail::appendDoubleText(out, x, significant, englishLocale());
+// Number text without a "0" before the point: "0.5" gives ".5", "-0.25" gives "-.25". The
+// text is the end of out from start on.
+void dropZeroBeforePoint(std::string& out, std::size_t start) {
   const std::string_view text = std::string_view(out).substr(start);
   if (text.starts_with("0."))
     out.erase(start, 1);
   else if (text.starts_with("-0."))
     out.erase(start + 1, 1);
+}
+
+void appendNumberText(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  out += text;
+  dropZeroBeforePoint(out, start);
+}
+
+void appendReal(std::string& out, double x, int significant) {
+  if (!std::isfinite(x)) return;  // the forms of infinities and NaN hold "#": no text
+  const std::size_t start = out.size();
+  plat::detail::appendDoubleText(out, x, significant, englishLocale());
+  dropZeroBeforePoint(out, start);
 }
 
 }  // namespace
