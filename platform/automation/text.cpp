@@ -311,7 +311,7 @@ std::string LCase(std::string_view s) { return mapCase(s, false); }
 namespace {
 // Whether one of the eight bytes of w is a lead byte of two (its top bits 110: C0..DF).
 bool holdsLeadOfTwo(std::uint64_t w) noexcept {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  using ascii_words::kOnes;
   const std::uint64_t v = (w & (0xE0 * kOnes)) ^ (0xC0 * kOnes);  // a zero byte for each
   return ((v - kOnes) & ~v & (0x80 * kOnes)) != 0;
 }
@@ -339,11 +339,6 @@ bool lowerCaseBeyondAscii(std::string_view s) noexcept {
   }
   return true;
 }
-bool plainAscii(std::string_view s) noexcept {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
 }  // namespace
 
 std::size_t LCaseHash::operator()(std::string_view s) const {
@@ -354,7 +349,7 @@ std::size_t LCaseHash::operator()(std::string_view s) const {
 
 bool LCaseEqual::operator()(std::string_view a, std::string_view b) const {
   if (AsciiFoldEqual{}(a, b)) return true;
-  if (plainAscii(a) && plainAscii(b)) return false;
+  if (isAsciiText(a) && isAsciiText(b)) return false;
   return LCase(a) == LCase(b);
 }
 

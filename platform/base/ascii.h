@@ -30,6 +30,13 @@ constexpr bool startsWithNoCaseAscii(std::string_view s, std::string_view prefix
   return s.size() >= prefix.size() && equalsNoCaseAscii(s.substr(0, prefix.size()), prefix);
 }
 
+// Whether every byte of s is below 0x80.
+constexpr bool isAsciiText(std::string_view s) noexcept {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 inline std::string toLowerAscii(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = lowerAscii(c);

@@ -35,11 +35,6 @@ Variant DispatchArgs::putValue() const {
 // ---- member tables ------------------------------------------------------------------------
 
 namespace {
-bool isAsciiText(std::string_view s) noexcept {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
 std::vector<std::uint8_t> asciiNamesOf(const std::vector<DispatchMember>& members) {
   std::vector<std::uint8_t> out;
   out.reserve(members.size());

@@ -5,6 +5,7 @@
 
 #include "platform/automation/codepage.h"
 #include "platform/automation/text.h"
+#include "platform/base/ascii.h"
 #include "stdlib/builtins/dd_printf.h"
 
 namespace VXRHCRVH__000Vav::modDDPrintF {
@@ -29,12 +30,6 @@ bool codeContains(std::string_view code, std::string_view language) {
   return !code.empty() && code.find(language) != std::string_view::npos;
 }
 
-bool asciiBytes(std::string_view s) {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
-
 // The text from byte n on, and its first n bytes (all of it when n is beyond), without the
 // checks of substr: n is never beyond the text where the rest is taken.
 std::string_view from(std::string_view s, std::size_t n) { return {s.data() + n, s.size() - n}; }
@@ -47,7 +42,7 @@ std::string_view upTo(std::string_view s, std::size_t n) {
 bool tooShortForCode(std::string_view text) {
   // No character takes more than four bytes: sixteen bytes hold four characters at least.
   if (text.size() >= 16) return false;
-  if (text.size() >= 4 && asciiBytes(text.substr(0, 4))) return false;  // four characters
+  if (text.size() >= 4 && plat::isAsciiText(text.substr(0, 4))) return false;  // four characters
   std::size_t pos = 0;
   for (int k = 0; k < 4; ++k) {
     if (pos >= text.size()) return true;
@@ -69,7 +64,7 @@ bool nextPart(std::string_view& text, std::string_view& code, std::string_view& 
     if (tooShortForCode(text)) return false;
     if (text[1] >= '0' && text[1] <= '9') {
       std::size_t pos = 1;
-      if (asciiBytes(text.substr(1, 3))) {
+      if (plat::isAsciiText(text.substr(1, 3))) {
         pos = 4;  // three characters of a byte each
       } else {
         for (int k = 0; k < 3; ++k) plat::nextCodePoint(text, &pos);

@@ -336,7 +336,7 @@ class DefinitionSet {
  public:
   void insert(plat::ComPtr<_CDefinition> definition) {
     std::string name = definition->Name();
-    if (!plainAscii(name)) name = plat::UCase(name);
+    if (!plat::isAsciiText(name)) name = plat::UCase(name);
     const auto hash = static_cast<std::uint32_t>(plat::AsciiFoldHash{}(name));
     // Room first, growing as push_back would, so that nothing below fails half-way.
     index_.reserve(keys_.size() + 1);
@@ -372,11 +372,6 @@ class DefinitionSet {
   };
   std::string_view keyText(const Key& key) const noexcept {
     return std::string_view(names_).substr(key.at, key.size);
-  }
-  static bool plainAscii(std::string_view s) noexcept {
-    for (char c : s)
-      if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
   }
   template <class Vector>
   static void roomForOneMore(Vector& v) {
