@@ -44,6 +44,24 @@ void cloneBinding(SharedPart<_CDefinition>& def, SharedPart<_CObject>& obj,
     def.cloneFrom(fromDef);
 }
 
+// A shared part made on first use, its flag F telling whether it was: copied as made or not
+// made, compared and written as made (through Get).
+template <auto M, auto F, auto Get>
+struct MadeOnUse : fields::Child<M, fields::Copy::Deep, Get> {
+  using C = fields::ClassOf<M>;
+  static void copy(C& to, C& from) {
+    (to.*M).copyFrom(from.*M);
+    to.*F = from.*F;
+  }
+};
+template <auto M, auto F, auto Get>
+constexpr Field<fields::ClassOf<M>> madeOnUse(const char* label, int band, int down = 1) {
+  using P = MadeOnUse<M, F, Get>;
+  return {
+      label,   static_cast<std::int8_t>(band), static_cast<std::int8_t>(down), &P::copy, &P::equal,
+      &P::text};
+}
+
 class CMenuItem final : public Dual<_CMenuItem> {
  public:
   ComPtr<_CDefinition> Definition() override { return def().own(); }
@@ -98,29 +116,7 @@ class CMenuItem final : public Dual<_CMenuItem> {
     }
     return obj_;
   }
-  // The two parts are copied as made or not made, compared and written as made.
-  static void copyDefinition(CMenuItem& to, CMenuItem& from) {
-    to.def_.copyFrom(from.def_);
-    to.defMade_ = from.defMade_;
-  }
-  static bool sameDefinition(CMenuItem& a, CMenuItem& b) {
-    return bothEqual(a.def().peek(), b.def().peek());
-  }
-  static void definitionText(std::string& out, const char* label, CMenuItem& self, int level) {
-    out += label;
-    appendText(out, self.def().peek(), level);
-  }
-  static void copyObject(CMenuItem& to, CMenuItem& from) {
-    to.obj_.copyFrom(from.obj_);
-    to.objMade_ = from.objMade_;
-  }
-  static bool sameObject(CMenuItem& a, CMenuItem& b) {
-    return bothEqual(a.wrapper().peek(), b.wrapper().peek());
-  }
-  static void objectText(std::string& out, const char* label, CMenuItem& self, int level) {
-    out += label;
-    appendText(out, self.wrapper().peek(), level);
-  }
+  _CObject* peekObject() { return wrapper().peek(); }
 
   SharedPart<_CDefinition> def_;
   Bits bits_{2};
@@ -129,10 +125,9 @@ class CMenuItem final : public Dual<_CMenuItem> {
   bool objMade_ = false;
 
   static constexpr Field<CMenuItem> kFields[] = {
-      {"", 1, 0, &CMenuItem::copyDefinition, &CMenuItem::sameDefinition,
-       &CMenuItem::definitionText},
+      madeOnUse<&CMenuItem::def_, &CMenuItem::defMade_, &CMenuItem::peekDefinition>("", 1, 0),
       value<&CMenuItem::bits_>(", Qualification:", 2),
-      {", Object:", 2, 1, &CMenuItem::copyObject, &CMenuItem::sameObject, &CMenuItem::objectText},
+      madeOnUse<&CMenuItem::obj_, &CMenuItem::objMade_, &CMenuItem::peekObject>(", Object:", 2),
   };
 };
 
