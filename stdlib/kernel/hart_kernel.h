@@ -82,6 +82,7 @@
 #include "interfaces/hartcomps/tracing.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/collection.h"
+#include "platform/automation/locale.h"
 #include "platform/base/ascii.h"
 #include "platform/com/weak_ref.h"
 
@@ -378,6 +379,8 @@ class CHARTKernel final
     bool empty() const { return used_ == 0; }
     // Room for that many relations whose names are that long together.
     void reserve(std::size_t relations, std::size_t text);
+    // A copy of every relation kept, each with its contents left out (none).
+    KeptRelations withoutContents() const;
 
    private:
     struct Slot {
@@ -472,6 +475,29 @@ class CHARTKernel final
   void frameClosed(std::uint64_t reportsBefore);
   // Forgets every fill kept.
   void forgetFills();
+  // Copies of builds (kernel_build_copies.cpp): what InitializeDB's build of a model left,
+  // kept per thread for the data models' identities, and taken into the next model of the
+  // same identities instead of its build. BuildKey: the identities and what else the build
+  // reads (the thread's locale, the GUI manager's language). repeatableBuild: whether this
+  // build may keep or take a copy, with its key; takeBuildCopy: true where a kept copy stood in
+  // for the build; keepBuildCopy: keeps a copy of the build just ended.
+  struct BuildKey {
+    const void* driver = nullptr;
+    const void* host = nullptr;  // none without a host data model
+    const void* thread = nullptr;
+    plat::Locale locale;
+    std::string language;
+  };
+  struct BuildCopy;
+  struct BuildCopies;
+  static BuildCopies& buildCopies();
+  static bool sameBuild(const BuildKey& a, const BuildKey& b);
+  bool repeatableBuild(VXRHartComps::IDDComponents& model, BuildKey& key);
+  bool takeBuildCopy(VXRHartComps::IDDComponents& model, const BuildKey& key);
+  void keepBuildCopy(VXRHartComps::IDDComponents& model, BuildKey&& key);
+  // The kept relations whose contents flags marks (by place in relationList_) take the contents
+  // the worker database answers now.
+  void attachKeptContents(VXRHartComps::IDDComponents& model, const std::vector<bool>& flags);
   // The kept variable fills: what each fill read, filed once for all the variables whose fills
   // read the same; the mark the worker database keeps with each variable names one. fileVariable
   // Fill answers the mark of a complete fill's reads; variableFillHolding what the mark names
