@@ -214,6 +214,8 @@ class CHARTKernel final
   // --- state a test may look at ---------------------------------------------------------------
   bool suppressDeviceReads() const { return suppressDeviceReads_; }
   std::int32_t readCounter() const { return readCounter_; }
+  // Whether the last InitializeDB took a kept copy of a build in place of the build.
+  bool tookBuildCopy() const { return tookBuildCopy_; }
   _CDefinition* objectBeingComputed() const { return objectBeingComputed_.get(); }
   VXRHartTypes::_CDefinitionList* relationList() const { return relationList_.get(); }
   // The static relations filed under a variable's name (null when none).
@@ -484,7 +486,7 @@ class CHARTKernel final
   struct BuildKey {
     const void* driver = nullptr;
     const void* host = nullptr;  // none without a host data model
-    const void* thread = nullptr;
+    std::uint64_t thread = 0;
     plat::Locale locale;
     std::string language;
   };
@@ -681,6 +683,7 @@ class CHARTKernel final
   bool optimizeStaticRelations_ = false;
   bool detectConditionalObjects_ = false;
   bool downloadInProgress_ = false;
+  bool tookBuildCopy_ = false;
   std::shared_ptr<plat::Collection> arrayCommands_;
   // The variables queued per relation (by the relation's name, without regard to ASCII case)
   // while it was running.

@@ -11,6 +11,7 @@
 // also holds what the build reads besides the data models: the thread's locale and the GUI
 // manager's language. At most kMaxCopies copies are kept in a process, never dropped (a plant's
 // drivers are few; each copy holds about what one model's worker database holds).
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -33,8 +34,8 @@ struct CHARTKernel::BuildCopy {
   ComPtr<_CDefinitionList> relations;
   ComPtr<plat::Unknown> driverState;
   ComPtr<plat::Unknown> hostState;
-  KeptRelations kept;           // the contents left out
-  std::vector<bool> contents;   // by place in relations: the kept contents were the stored ones
+  KeptRelations kept;          // the contents left out
+  std::vector<bool> contents;  // by place in relations: the kept contents were the stored ones
   std::int32_t readCounter = 0;
 };
 
@@ -51,9 +52,11 @@ bool sameLocale(const plat::Locale& a, const plat::Locale& b) {
          a.currencySymbol == b.currencySymbol && a.ansiCodePage == b.ansiCodePage;
 }
 
-const void* thisThread() {
-  static thread_local const char mark = 0;
-  return &mark;
+// A number of the calling thread's own, never given to another thread.
+std::uint64_t thisThread() {
+  static std::atomic<std::uint64_t> threads{0};
+  static thread_local const std::uint64_t number = ++threads;
+  return number;
 }
 
 ComPtr<_CDefinition> listEntry(_CDefinitionList* list, std::int32_t i) {
@@ -77,7 +80,8 @@ bool CHARTKernel::repeatableBuild(IDDComponents& model, BuildKey& key) {
   ComPtr<VXRHartComps::IDDDTMGUI> gui = model.DDGUI();
   ComPtr<_CDDDTMGUI> manager = gui ? plat::query<_CDDDTMGUI>(gui) : nullptr;
   if (!manager || manager->ActiveControl() || manager->MessageControl()) return false;
-  if (ComPtr<_CExtTraceConn> tracer = manager->ExternalTracer(); tracer && tracer->CheckConnection())
+  if (ComPtr<_CExtTraceConn> tracer = manager->ExternalTracer();
+      tracer && tracer->CheckConnection())
     return false;
   if (!plat::query<IBuildCopies>(model.DDWorkerDB())) return false;
   key.driver = driver->BuildIdentity();

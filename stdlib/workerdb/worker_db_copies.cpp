@@ -6,11 +6,11 @@
 namespace VXRHCRVH__000Vav::workerdb {
 
 bool CDDWorkerDB::holdsOnlyABuild() noexcept {
-  return ownNames_.empty() && defaultValues_->Count() == 0 &&
-         busCategoryDefaults_->Count() == 0 && staticObjects_->Count() == 0 &&
-         !modelProvider_.get() && !dynamicDependencies_ && !dependentObjects_ &&
-         !detectConditionalObjects_ && !siStorManager_ && !unitTable_ && !unitCodes_ &&
-         methodBackups_.empty() && dbKind_ == -1 && !isSynchronized_ && !synchronousMode_;
+  return ownNames_.empty() && defaultValues_->Count() == 0 && busCategoryDefaults_->Count() == 0 &&
+         staticObjects_->Count() == 0 && !modelProvider_.get() && !dynamicDependencies_ &&
+         !dependentObjects_ && !detectConditionalObjects_ && !siStorManager_ && !unitTable_ &&
+         !unitCodes_ && methodBackups_.empty() && dbKind_ == -1 && !isSynchronized_ &&
+         !synchronousMode_;
 }
 
 void CDDWorkerDB::copyContents(const CDDWorkerDB& from, bool live) {
