@@ -9,6 +9,13 @@
 //   (kept as a weak back reference), then calls InitializeDB once. The host data model comes
 //   from the library's class factory when the kernel is created (none: only the driver's
 //   data model is asked).
+// - InitializeDB of a new kernel and worker database, whose data models both offer
+//   IDDRepeatableBuild and whose driver promises its fills, in the library's GUI manager with
+//   no external tracer connected: the first such build of a thread for those data models, the
+//   thread's locale and the GUI manager's language is kept (when it reported no evaluation
+//   error), and every later one takes a copy of it instead (the data models are not asked;
+//   the worker database, the lists, the kept relations and the read counter are as the build
+//   left them, each object the model's own; variables the build set are stamped as set now).
 // - Members trap nothing: errors of the data models, the worker database, the GUI manager and
 //   the communication wrapper reach the caller with their number and text. Device failures
 //   never raise: they show in the variables (Available, ErrorCode, ErrorText), in object
