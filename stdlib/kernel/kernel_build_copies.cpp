@@ -9,8 +9,9 @@
 // nothing counted), the GUI manager is the library's own with no external tracer connected
 // (only it sees the frames of the fills), and the build reports no evaluation error. The key
 // also holds what the build reads besides the data models: the thread's locale and the GUI
-// manager's language. At most kMaxCopies copies are kept in a process, never dropped (a plant's
-// drivers are few; each copy holds about what one model's worker database holds).
+// manager's language. At most kMaxCopies copies are kept in a process, never dropped: a plant has some tens of
+// drivers, and a copy holds about what one model's worker database holds (half a megabyte for
+// the model Vireo 3x R2); later builds of a driver without a copy build as before.
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -41,16 +42,7 @@ struct CHARTKernel::BuildCopy {
 
 namespace {
 
-constexpr std::size_t kMaxCopies = 16;
-
-bool sameLocale(const plat::Locale& a, const plat::Locale& b) {
-  return a.lcid == b.lcid && a.decimalSeparator == b.decimalSeparator &&
-         a.thousandsSeparator == b.thousandsSeparator && a.shortDate == b.shortDate &&
-         a.longTime == b.longTime && a.dateSeparator == b.dateSeparator &&
-         a.timeSeparator == b.timeSeparator && a.am == b.am && a.pm == b.pm &&
-         a.trueText == b.trueText && a.falseText == b.falseText &&
-         a.currencySymbol == b.currencySymbol && a.ansiCodePage == b.ansiCodePage;
-}
+constexpr std::size_t kMaxCopies = 64;
 
 // A number of the calling thread's own, never given to another thread.
 std::uint64_t thisThread() {
@@ -104,7 +96,7 @@ CHARTKernel::BuildCopies& CHARTKernel::buildCopies() {
 
 bool CHARTKernel::sameBuild(const BuildKey& a, const BuildKey& b) {
   return a.driver == b.driver && a.host == b.host && a.thread == b.thread &&
-         a.language == b.language && sameLocale(a.locale, b.locale);
+         a.language == b.language && a.locale == b.locale;
 }
 
 void CHARTKernel::attachKeptContents(IDDComponents& model, const std::vector<bool>& flags) {
