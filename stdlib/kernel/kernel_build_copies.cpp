@@ -9,9 +9,9 @@
 // nothing counted), the GUI manager is the library's own with no external tracer connected
 // (only it sees the frames of the fills), and the build reports no evaluation error. The key
 // also holds what the build reads besides the data models: the thread's locale and the GUI
-// manager's language. At most kMaxCopies copies are kept in a process, never dropped: a plant has some tens of
-// drivers, and a copy holds about what one model's worker database holds (half a megabyte for
-// the model Vireo 3x R2); later builds of a driver without a copy build as before.
+// manager's language. At most kMaxCopies copies are kept in a process, never dropped: a plant has
+// some tens of drivers, and a copy holds about what one model's worker database holds (half a
+// megabyte for the model Vireo 3x R2); later builds of a driver without a copy build as before.
 #include <atomic>
 #include <memory>
 #include <mutex>
