@@ -83,7 +83,8 @@ class DataModelCore {
 std::string loadedLibraryFolder(const void* addressInLibrary);
 
 template <class DefaultInterface, const Driver& D>
-class DataModel : public plat::Implements<DefaultInterface, VXRHartComps::IDDFillPromise> {
+class DataModel : public plat::Implements<DefaultInterface, VXRHartComps::IDDFillPromise,
+                                          VXRHartComps::IDDRepeatableBuild> {
   using K = VXRHartTypes::enumDDObjectKind;
   using List = VXRHartTypes::_CDefinitionList;
 
@@ -97,6 +98,10 @@ class DataModel : public plat::Implements<DefaultInterface, VXRHartComps::IDDFil
                             std::vector<std::string>& texts) override {
     return evaluationErrorTexts(from, to, texts);
   }
+  // The registration comes from the driver's record alone and leaves nothing in the data model.
+  const void* BuildIdentity() override { return &D; }
+  plat::ComPtr<plat::Unknown> StateAfterRegistration() override { return nullptr; }
+  void TakeStateAfterRegistration(plat::Unknown*) override {}
   void InitVariables(IDDComponents* m, List* c, List* r) override {
     core_.init(VXRHartTypes::ddoKVariableDef, m, c, r);
   }

@@ -51,6 +51,21 @@ struct IDDFillPromise : plat::Unknown {
                                     std::vector<std::string>& Texts) = 0;
 };
 
+// A data model whose registration is the same for every component model it serves, offered
+// beside IDDFillPromise: BuildIdentity is the same for every data model that registers the same
+// objects (a driver's record). The kernel may then keep what a build of a model left (the worker
+// database, its lists, its kept relations) and take a copy of it in place of the next build with
+// the same identities, where nothing else could tell the two apart (see
+// CHARTKernel::InitializeDB). StateAfterRegistration is what the data model keeps of its own
+// registration (null for nothing); TakeStateAfterRegistration gives such a state to another data
+// model of the same identity in place of its registration.
+struct IDDRepeatableBuild : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{C4D18E27-5B3A-4F9C-8E61-2A7D0B95F3E4}");
+  virtual const void* BuildIdentity() = 0;
+  virtual plat::ComPtr<plat::Unknown> StateAfterRegistration() = 0;
+  virtual void TakeStateAfterRegistration(plat::Unknown* State) = 0;
+};
+
 struct IDDDataModel : plat::Unknown {
   PLAT_CLASS_INTERFACE(plat::Unknown, "{A2BFC9E3-753C-4753-9783-141CAB744611}",
                        "{0EF654F1-262D-11D5-A28A-000000000000}");

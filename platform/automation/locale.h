@@ -24,6 +24,8 @@ struct Locale {
   std::string currencySymbol = "$";
   std::uint32_t ansiCodePage = 1252;
 
+  bool operator==(const Locale&) const = default;
+
   // English (United States), 1033.
   PLAT_API static Locale english();
   // German (Germany), 1031: "," decimals, "." thousands, dd.MM.yyyy.

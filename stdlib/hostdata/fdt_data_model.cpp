@@ -27,6 +27,20 @@ ComPtr<VXRHartComps::IDDDataModel> newFDTDataModel() { return plat::makeObject<C
 
 CFDTDataModel::CFDTDataModel() : driverOwned_(create<_CDefinitionSet>()) {}
 
+const void* CFDTDataModel::BuildIdentity() {
+  static constexpr char kIdentity = 0;
+  return &kIdentity;
+}
+
+ComPtr<plat::Unknown> CFDTDataModel::StateAfterRegistration() {
+  return ComPtr<plat::Unknown>(driverOwned_->GetCopy().get());
+}
+
+void CFDTDataModel::TakeStateAfterRegistration(plat::Unknown* State) {
+  ComPtr<_CDefinitionSet> owned = State ? plat::query<_CDefinitionSet>(State) : nullptr;
+  driverOwned_ = owned ? owned->GetCopy() : create<_CDefinitionSet>();
+}
+
 void CFDTDataModel::AddHostObject(VXRHartComps::IDDWorkerDB* db, _CObject* object) {
   ComPtr<_CDefinition> def = object->ObjectDefinition();
   if (db->ReadObject(def.get()))

@@ -20,12 +20,18 @@
 
 namespace VXRHCRVH__000Vav {
 
-class CFDTDataModel final : public plat::Implements<VXRHartComps::IDDDataModel> {
+class CFDTDataModel final
+    : public plat::Implements<VXRHartComps::IDDDataModel, VXRHartComps::IDDRepeatableBuild> {
  public:
   CFDTDataModel();
 
   // The driver-owned name set.
   VXRHartTypes::_CDefinitionSet* DriverOwned() const { return driverOwned_.get(); }
+
+  // The same registration for every model: its state is a copy of the driver-owned name set.
+  const void* BuildIdentity() override;
+  plat::ComPtr<plat::Unknown> StateAfterRegistration() override;
+  void TakeStateAfterRegistration(plat::Unknown* State) override;
 
   std::shared_ptr<plat::Collection> GetCompilerAttrs() override { return {}; }
   void InitVariables(VXRHartComps::IDDComponents* ComponentModel, VXRHartTypes::_CDefinitionList*,

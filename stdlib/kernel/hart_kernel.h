@@ -9,6 +9,13 @@
 //   (kept as a weak back reference), then calls InitializeDB once. The host data model comes
 //   from the library's class factory when the kernel is created (none: only the driver's
 //   data model is asked).
+// - InitializeDB of a new kernel and worker database, whose data models both offer
+//   IDDRepeatableBuild and whose driver promises its fills, in the library's GUI manager with
+//   no external tracer connected: the first such build of a thread for those data models, the
+//   thread's locale and the GUI manager's language is kept (when it reported no evaluation
+//   error), and every later one takes a copy of it instead (the data models are not asked;
+//   the worker database, the lists, the kept relations and the read counter are as the build
+//   left them, each object the model's own; variables the build set are stamped as set now).
 // - Members trap nothing: errors of the data models, the worker database, the GUI manager and
 //   the communication wrapper reach the caller with their number and text. Device failures
 //   never raise: they show in the variables (Available, ErrorCode, ErrorText), in object
@@ -82,6 +89,7 @@
 #include "interfaces/hartcomps/tracing.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/collection.h"
+#include "platform/automation/locale.h"
 #include "platform/base/ascii.h"
 #include "platform/com/weak_ref.h"
 
@@ -213,6 +221,8 @@ class CHARTKernel final
   // --- state a test may look at ---------------------------------------------------------------
   bool suppressDeviceReads() const { return suppressDeviceReads_; }
   std::int32_t readCounter() const { return readCounter_; }
+  // Whether the last InitializeDB took a kept copy of a build in place of the build.
+  bool tookBuildCopy() const { return tookBuildCopy_; }
   _CDefinition* objectBeingComputed() const { return objectBeingComputed_.get(); }
   VXRHartTypes::_CDefinitionList* relationList() const { return relationList_.get(); }
   // The static relations filed under a variable's name (null when none).
@@ -378,6 +388,8 @@ class CHARTKernel final
     bool empty() const { return used_ == 0; }
     // Room for that many relations whose names are that long together.
     void reserve(std::size_t relations, std::size_t text);
+    // A copy of every relation kept, each with its contents left out (none).
+    KeptRelations withoutContents() const;
 
    private:
     struct Slot {
@@ -472,6 +484,29 @@ class CHARTKernel final
   void frameClosed(std::uint64_t reportsBefore);
   // Forgets every fill kept.
   void forgetFills();
+  // Copies of builds (kernel_build_copies.cpp): what InitializeDB's build of a model left,
+  // kept per thread for the data models' identities, and taken into the next model of the
+  // same identities instead of its build. BuildKey: the identities and what else the build
+  // reads (the thread's locale, the GUI manager's language). repeatableBuild: whether this
+  // build may keep or take a copy, with its key; takeBuildCopy: true where a kept copy stood in
+  // for the build; keepBuildCopy: keeps a copy of the build just ended.
+  struct BuildKey {
+    const void* driver = nullptr;
+    const void* host = nullptr;  // none without a host data model
+    std::uint64_t thread = 0;
+    plat::Locale locale;
+    std::string language;
+  };
+  struct BuildCopy;
+  struct BuildCopies;
+  static BuildCopies& buildCopies();
+  static bool sameBuild(const BuildKey& a, const BuildKey& b);
+  bool repeatableBuild(VXRHartComps::IDDComponents& model, BuildKey& key);
+  bool takeBuildCopy(VXRHartComps::IDDComponents& model, const BuildKey& key);
+  void keepBuildCopy(VXRHartComps::IDDComponents& model, BuildKey&& key);
+  // The kept relations whose contents flags marks (by place in relationList_) take the contents
+  // the worker database answers now.
+  void attachKeptContents(VXRHartComps::IDDComponents& model, const std::vector<bool>& flags);
   // The kept variable fills: what each fill read, filed once for all the variables whose fills
   // read the same; the mark the worker database keeps with each variable names one. fileVariable
   // Fill answers the mark of a complete fill's reads; variableFillHolding what the mark names
@@ -655,6 +690,7 @@ class CHARTKernel final
   bool optimizeStaticRelations_ = false;
   bool detectConditionalObjects_ = false;
   bool downloadInProgress_ = false;
+  bool tookBuildCopy_ = false;
   std::shared_ptr<plat::Collection> arrayCommands_;
   // The variables queued per relation (by the relation's name, without regard to ASCII case)
   // while it was running.

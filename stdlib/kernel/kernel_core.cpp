@@ -204,6 +204,12 @@ void CHARTKernel::InitializeDB(std::string_view DataModelClass) {
   dataModel_ = plat::createObject<IDDDataModel>(DataModelClass);
   fillPromise_ = plat::query<VXRHartComps::IDDFillPromise>(dataModel_.get());
   ComPtr<VXRHartComps::IDDComponents> model = required(componentModel_.get());
+  // A build the same as one kept already is taken from its copy (kernel_build_copies.cpp).
+  BuildKey key;
+  const bool repeatable = repeatableBuild(*model, key);
+  tookBuildCopy_ = repeatable && takeBuildCopy(*model, key);
+  if (tookBuildCopy_) return;
+  const std::uint64_t reportsBefore = repeatable ? fillPromise_->EvaluationErrorsReported() : 0;
   using Init =
       void (IDDDataModel::*)(VXRHartComps::IDDComponents*, _CDefinitionList*, _CDefinitionList*);
   static constexpr Init kInits[] = {
@@ -239,6 +245,8 @@ void CHARTKernel::InitializeDB(std::string_view DataModelClass) {
     }
   }
   model->DDWorkerDB()->SetVariableAvailable(nullptr, false);
+  if (repeatable && fillPromise_->EvaluationErrorsReported() == reportsBefore)
+    keepBuildCopy(*model, std::move(key));
 }
 
 ComPtr<_CDefinitionList> CHARTKernel::Commands() { return commandList_->GetCopy(); }

@@ -170,6 +170,22 @@ void CHARTKernel::KeptRelations::reserve(std::size_t relations, std::size_t text
   names_.reserve(text);
 }
 
+CHARTKernel::KeptRelations CHARTKernel::KeptRelations::withoutContents() const {
+  KeptRelations copy;
+  copy.names_ = names_;
+  copy.used_ = used_;
+  copy.slots_.reserve(slots_.size());
+  for (const Slot& s : slots_) {
+    Slot& c = copy.slots_.emplace_back();
+    c.hash = s.hash;
+    c.at = s.at;
+    c.size = s.size;
+    c.used = s.used;
+    if (s.kept.fill) c.kept.fill = std::make_unique<KeptRelation::Fill>(*s.kept.fill);
+  }
+  return copy;
+}
+
 void CHARTKernel::KeptRelations::clear() {
   names_.clear();
   slots_.clear();

@@ -5,6 +5,7 @@ list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/kernel_variables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kernel_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kernel_fills.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kernel_build_copies.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kernel_objects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kernel_menus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kernel_validity.cpp

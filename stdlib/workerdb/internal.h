@@ -198,7 +198,8 @@ struct DependencySet {
 
 class CDDWorkerDB final
     : public plat::Implements<_CDDWorkerDB, IDDWorkerDB, IDataBaseExtension, IStoredReading,
-                              IStoredVariables, IStoredRelations, plat::WeakReferenceable> {
+                              IStoredVariables, IStoredRelations, IBuildCopies,
+                              plat::WeakReferenceable> {
  public:
   // --- _CDDWorkerDB, public ---------------------------------------------------------------
   std::int32_t DynAvailTime() override { return dynAvailTime_; }
@@ -301,6 +302,10 @@ class CDDWorkerDB final
   void SetVariableInReadRecursion(_CDefinition* Definition, bool NewValue) override;
   bool IsVariableInReadRecursion(_CDefinition* Definition) override;
 
+  // --- IBuildCopies -----------------------------------------------------------------------
+  ComPtr<plat::Unknown> CopyOfBuild() override;
+  bool TakeCopyOfBuild(plat::Unknown* Copy) override;
+
   // --- for tests: the change counter, read and jumped ---------------------------------------
   std::int32_t currentChangeLevel() const { return currentChangeLevel_; }
   void jumpChangeLevel(std::int32_t level) { currentChangeLevel_ = level; }
@@ -361,6 +366,11 @@ class CDDWorkerDB final
   void writeThrough(_CVariable& v);
   void startOnlineJob(const plat::Variant& value);
   void showObject(_CObject* object);
+
+  // Build copies: whether the database holds nothing but what a build leaves; copies from's
+  // entries and counters into this empty one (live: each variable's content held as its own).
+  bool holdsOnlyABuild() noexcept;
+  void copyContents(const CDDWorkerDB& from, bool live);
 
   // Relations.
   double recalcByUnitTable(_CVariable* variable, std::string_view newUnit);

@@ -6,6 +6,7 @@ list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/si_stor_manager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/worker_db.cpp
   ${CMAKE_CURRENT_LIST_DIR}/worker_db_backups.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/worker_db_copies.cpp
   ${CMAKE_CURRENT_LIST_DIR}/worker_db_defaults.cpp
   ${CMAKE_CURRENT_LIST_DIR}/worker_db_relations.cpp
   ${CMAKE_CURRENT_LIST_DIR}/worker_db_values.cpp)

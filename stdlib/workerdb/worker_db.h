@@ -222,6 +222,23 @@ struct IStoredVariables : plat::Unknown {
   virtual ComPtr<_CDefinition> AvailableDeviceVariableAt(std::int32_t Position) = 0;
 };
 
+// The contents a component model's build leaves in a database (the registered objects, what the
+// unit relations made of them, the change level and counters), copied to stand in for the same
+// build of another model: the kernel keeps such a copy per driver and takes it into the next
+// new database in place of the build (CHARTKernel::InitializeDB says when).
+struct IBuildCopies : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{5F7A2C3E-8B14-4D6E-9A07-3C2B1E4F6D58}");
+  // A copy of the contents as they stand, made of copies of the stored objects and owned by no
+  // model; null where the database holds more than a build leaves (defaults, static objects,
+  // dependencies, units, backups, a model provider or names the process's pool did not take).
+  virtual ComPtr<plat::Unknown> CopyOfBuild() = 0;
+  // Takes a copy CopyOfBuild made into this database, which holds no object yet and reads the
+  // driver's settings as the copied one did: every object a copy of its own (variables stamped
+  // as set now where they were set), the change level and counters as copied. False, nothing
+  // changed, where either is not so.
+  virtual bool TakeCopyOfBuild(plat::Unknown* Copy) = 0;
+};
+
 // A new, empty worker database.
 ComPtr<_CDDWorkerDB> newWorkerDB();
 

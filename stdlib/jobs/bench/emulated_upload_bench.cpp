@@ -1,9 +1,11 @@
 // The cost of the model Vireo 3x R2 in the library: building its component model as the business
-// object does (1,596 driver items and the host items), and the upload job against the
+// object does (1,596 driver items and the host items; built, or taken from the copy of a build
+// the kernel keeps), and the upload job against the
 // in-process emulator, per HART transaction of the driver's upload list and per variable of a
 // generated 1,600-variable menu.
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -41,19 +43,37 @@ std::int64_t upload(EmulatedJobEngine& m, benchmark::State& state) {
   return static_cast<std::int64_t>(m.line.device.transcript().size());
 }
 
+void buildTheComponentModel() {
+  auto m = plat::createObject<VXRHCRVH__000Vav::_CDDComponents>("VXRHCRVH__000Vav.CDDComponents");
+  m->DataModelClass(std::string(kProject) + ".DDDataModel");
+  m->KernelExtensionClass("VXRHCRVH__000Vav.clsSecureKernel");
+  m->CommWrapperClass("VXRHCRVH__000Vav.CDDCommWrapper");
+  m->Initialize(true);
+  benchmark::DoNotOptimize(m->DDWorkerDB()->Count());
+  m->PrepareTermination();
+}
+
+// Argument 0: the models one after another on the benchmark's thread, each after the first taking
+// the copy of the build its kernel keeps; 1: each model on a thread of its own, which has no copy
+// kept, so that the kernel builds it (the thread's start and end are timed with it: wall time).
 void BM_BuildTheComponentModel(benchmark::State& state) {
   testing_support::registerServersForProcess({"VXRAsynchronizer"});
+  const bool onNewThreads = state.range(0) != 0;
   for (auto _ : state) {
-    auto m = plat::createObject<VXRHCRVH__000Vav::_CDDComponents>("VXRHCRVH__000Vav.CDDComponents");
-    m->DataModelClass(std::string(kProject) + ".DDDataModel");
-    m->KernelExtensionClass("VXRHCRVH__000Vav.clsSecureKernel");
-    m->CommWrapperClass("VXRHCRVH__000Vav.CDDCommWrapper");
-    m->Initialize(true);
-    benchmark::DoNotOptimize(m->DDWorkerDB()->Count());
-    m->PrepareTermination();
+    if (!onNewThreads) {
+      buildTheComponentModel();
+      continue;
+    }
+    std::thread t(buildTheComponentModel);
+    t.join();
   }
 }
-BENCHMARK(BM_BuildTheComponentModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildTheComponentModel)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("built_on_a_new_thread")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The driver's upload list, read again on every iteration; items are transactions.
 void BM_EmulatedUploadPerTransaction(benchmark::State& state) {

@@ -22,3 +22,11 @@ dtm_test(vav_kernel_kept_fill_tests
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_test_driver dtm_testing_doubles
         plat_dispatch plat_win plat_registry
   DEPENDS VXRHCRV56E50202 dtmreg)
+
+# Copies of a component model's build standing in for the next build (the model Vireo 3x R2 in
+# the test program, the library's GUI manager and host data model).
+dtm_test(vav_kernel_build_copy_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/build_copies_test.cpp
+  LINKS VXRHCRV56E50202_objects dtm_vireo3xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects
+        LoomcastLib_objects dtm_testing_doubles plat_dispatch plat_win plat_registry
+  DEPENDS VXRAsynchronizer dtmreg)
