@@ -32,6 +32,42 @@ void answerDue(plat::HWND, plat::UINT, plat::UINT_PTR id, plat::DWORD) {
   channel->deliver(id);
 }
 
+// Answers that come at once go through the thread's queue, to a hidden window of the thread
+// that lives as long as the thread (made on the first such answer, disabled, never shown): a
+// message per answer, served in the order they were posted.
+constexpr std::string_view kAnswerWindowClass = "FdtFrame.HartChannelAnswers";
+constexpr plat::UINT kAnswerMessage = plat::WM_APP;
+
+struct QueuedAnswers {
+  plat::HWND window = 0;
+  std::uintptr_t nextId = 1;
+  std::vector<std::pair<std::uintptr_t, HartChannel*>> waiting;  // posted, oldest first
+};
+thread_local QueuedAnswers tQueued;
+
+plat::LRESULT answerWindowProc(plat::HWND h, plat::UINT msg, plat::WPARAM id, plat::LPARAM l) {
+  if (msg != kAnswerMessage) return plat::DefWindowProc(h, msg, id, l);
+  auto& waiting = tQueued.waiting;
+  const auto it =
+      std::find_if(waiting.begin(), waiting.end(), [id](const auto& e) { return e.first == id; });
+  if (it == waiting.end()) return 0;  // its channel is gone
+  HartChannel* channel = it->second;
+  waiting.erase(it);
+  channel->deliverQueued(id);
+  return 0;
+}
+
+plat::HWND answerWindow() {
+  if (tQueued.window && plat::IsWindow(tQueued.window)) return tQueued.window;
+  static const plat::ATOM registered =
+      plat::RegisterClass(plat::WNDCLASS{kAnswerWindowClass, answerWindowProc});
+  tQueued.window = registered
+                       ? plat::CreateWindowEx(0, kAnswerWindowClass, {},
+                                              plat::WS_POPUP | plat::WS_DISABLED, 0, 0, 0, 0, 0)
+                       : 0;
+  return tQueued.window;
+}
+
 void appendDecimal(std::string& out, unsigned v) {
   char buf[12];
   const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
@@ -79,8 +115,12 @@ HartChannel::HartChannel() { request_.tag.reserve(64); }
 
 HartChannel::~HartChannel() {
   for (const Pending& p : pending_) {
-    plat::KillTimer(0, p.timer);
-    std::erase_if(tTimers, [&](const auto& e) { return e.first == p.timer; });
+    if (p.queued) {
+      std::erase_if(tQueued.waiting, [&](const auto& e) { return e.first == p.key; });
+    } else {
+      plat::KillTimer(0, p.key);
+      std::erase_if(tTimers, [&](const auto& e) { return e.first == p.key; });
+    }
   }
 }
 
@@ -117,23 +157,44 @@ HartEmulator::Reply HartChannel::exchange(const HartEmulator::Request& r) {
 }
 
 void HartChannel::post(AnswerKind kind, FDT::IFdtCommunicationEvents* callback,
-                       std::string_view invokeId, std::string document,
-                       std::uint32_t extraDelayMs) {
-  const plat::UINT_PTR timer = plat::SetTimer(0, 0, delayMs_ + extraDelayMs, answerDue);
-  if (!timer)
-    plat::raiseError(plat::E_FAIL, std::string(kChannelSource), "no timer for the answer");
-  tTimers.emplace_back(timer, this);
+                       std::string_view invokeId, std::string document, std::uint32_t extraDelayMs,
+                       Line line) {
+  const std::uint32_t delay = delayMs_ + extraDelayMs;
+  // An answer that waits for nothing comes at once, unless it would overtake one on the line.
+  const bool atOnce =
+      line == Line::NotUsed && delay == 0 &&
+      std::all_of(pending_.begin(), pending_.end(), [](const Pending& p) { return p.queued; });
+  std::uintptr_t key = 0;
+  if (atOnce) {
+    // Nothing to wait for: the answer comes at the next pass of the message loop.
+    const plat::HWND window = answerWindow();
+    key = tQueued.nextId++;
+    if (!window || !plat::PostMessage(window, kAnswerMessage, key))
+      plat::raiseError(plat::E_FAIL, std::string(kChannelSource), "no queue for the answer");
+    tQueued.waiting.emplace_back(key, this);
+  } else {
+    key = plat::SetTimer(0, 0, delay, answerDue);
+    if (!key)
+      plat::raiseError(plat::E_FAIL, std::string(kChannelSource), "no timer for the answer");
+    tTimers.emplace_back(key, this);
+  }
   Pending& p = pending_.emplace_back();
-  p.timer = timer;
+  p.key = key;
+  p.queued = atOnce;
   p.kind = kind;
   p.callback = plat::ComPtr<FDT::IFdtCommunicationEvents>(callback);
   p.invokeId = invokeId;
   p.document = std::move(document);
 }
 
-void HartChannel::deliver(std::uintptr_t timer) {
-  const auto it = std::find_if(pending_.begin(), pending_.end(),
-                               [timer](const Pending& p) { return p.timer == timer; });
+void HartChannel::deliver(std::uintptr_t timer) { deliver(timer, false); }
+
+void HartChannel::deliverQueued(std::uintptr_t id) { deliver(id, true); }
+
+void HartChannel::deliver(std::uintptr_t key, bool queued) {
+  const auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) {
+    return p.key == key && p.queued == queued;
+  });
   if (it == pending_.end()) return;
   Pending p = std::move(*it);
   pending_.erase(it);
@@ -210,7 +271,7 @@ plat::HRESULT HartChannel::request(FDT::IFdtCommunicationEvents* callBack,
         doc += "/>";
         doc += kTail;
         connections_.erase(connections_.find(c->reference));
-        post(answer, callBack, invokeId, std::move(doc), 0);
+        post(answer, callBack, invokeId, std::move(doc), 0, Line::NotUsed);
         break;
       }
     }

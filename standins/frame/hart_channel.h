@@ -24,9 +24,14 @@
 //   read, an unknown communication reference or a protocol other than HART is refused (False) and
 //   nothing is answered; the reason stays readable in lastRefusal().
 //
-// Every answer comes later, never inside the request call: a timer of the calling thread
-// calls the request's callback after the scripted delay plus the device's reply delay (the
-// platform's timer minimum applies, so a delay of 0 still waits for the message loop).
+// Every answer comes later, never inside the request call, through the calling thread's
+// message loop. An answer that went over the line to a device (connect, data exchange), or a
+// scripted fault's, comes on a timer of the thread after the scripted delay plus the device's
+// reply delay (the platform's timer minimum applies: a delay of 0 still waits for it, the
+// emulated line's time). A disconnect needs no device: without a scripted delay, and with no
+// answer of the channel still on a timer (it never overtakes one), its answer comes at the
+// loop's next pass without waiting for any clock, as a message posted to a hidden window of
+// the thread; such answers come in the order they were given, ahead of timers due.
 // Scripted faults apply to the next requests of their kind, in the order added, each for
 // its count of requests (a negative count: for ever); a faulted request does not reach the
 // device, and a faulted connect opens no connection.
@@ -112,8 +117,10 @@ class HartChannel final : public plat::Implements<FDT::IFdtCommunication> {
   plat::HRESULT SequenceEnd(std::string_view fieldbusFrame, FDT::FdtBool* result) override;
   plat::HRESULT SequenceStart(std::string_view fieldbusFrame, FDT::FdtBool* result) override;
 
-  // Serves the timer of one answer (called by the thread's timer procedure).
+  // Serves the timer of one answer (called by the thread's timer procedure), or the posted
+  // message of one without delay (called by the thread's answer window).
   void deliver(std::uintptr_t timer);
+  void deliverQueued(std::uintptr_t id);
 
  private:
   struct Connection {
@@ -125,7 +132,8 @@ class HartChannel final : public plat::Implements<FDT::IFdtCommunication> {
   };
   enum class AnswerKind : std::uint8_t { Connect, Transaction, Disconnect, Abort };
   struct Pending {
-    std::uintptr_t timer = 0;
+    std::uintptr_t key = 0;  // the timer, or the posted message's number
+    bool queued = false;     // posted to the thread's queue rather than on a timer
     AnswerKind kind = AnswerKind::Transaction;
     plat::ComPtr<FDT::IFdtCommunicationEvents> callback;
     std::string invokeId;
@@ -139,8 +147,11 @@ class HartChannel final : public plat::Implements<FDT::IFdtCommunication> {
   const ChannelFault* takeFault(RequestKind kind);
   Connection* connection(std::string_view reference);
   HartEmulator::Reply exchange(const HartEmulator::Request& r);
+  // Whether an answer went over the line to a device (or stands for a fault of it).
+  enum class Line : std::uint8_t { Used, NotUsed };
   void post(AnswerKind kind, FDT::IFdtCommunicationEvents* callback, std::string_view invokeId,
-            std::string document, std::uint32_t extraDelayMs);
+            std::string document, std::uint32_t extraDelayMs, Line line = Line::Used);
+  void deliver(std::uintptr_t key, bool queued);
   void connect(FDT::IFdtCommunicationEvents* callback, std::string_view invokeId);
   void transact(Connection& c, std::string_view invokeId);
 

@@ -162,7 +162,7 @@ struct Frame {
 
 // The release of an online instance after an upload, with nothing pending (wall time: the
 // waits of the release jobs). Argument 1: the communication, then the instance, as a frame
-// closes it (the channel's disconnect answer comes on its timer, 10 ms at the least); 0: the
+// closes it (the channel's disconnect answer comes at the next pass of the loop); 0: the
 // instance alone, its communication released before the timing starts.
 void BM_ReleaseAfterAnUpload(benchmark::State& state) {
   installOnce();

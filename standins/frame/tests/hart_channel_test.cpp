@@ -318,3 +318,120 @@ TEST_F(ChannelTest, AChannelGoneBeforeItsAnswersLeavesNoTimerBehind) {
   EXPECT_TRUE(events_->answers.empty());
   channel_ = plat::makeObject<FdtFrame::HartChannel>();
 }
+
+TEST_F(ChannelTest, OnlyAnAnswerThatWaitsForNothingComesAtTheNextPass) {
+  struct Case {
+    const char* name;
+    RequestKind request;
+    std::uint32_t scripted;                   // the channel's delay
+    std::optional<ChannelFault::Kind> fault;  // met by the request, when set
+    const char* member;
+    std::uint64_t due;  // ms after the request; 0: at the next pass, the clock standing
+  };
+  using K = ChannelFault::Kind;
+  const Case cases[] = {
+      {"a disconnect", RequestKind::Disconnect, 0, std::nullopt, "OnDisconnectResponse", 0},
+      {"a disconnect with a scripted delay", RequestKind::Disconnect, 30, std::nullopt,
+       "OnDisconnectResponse", 30},
+      {"a scripted empty answer to a disconnect", RequestKind::Disconnect, 0, K::EmptyAnswer,
+       "OnDisconnectResponse", 10},
+      {"a transaction waits for the line", RequestKind::DataExchange, 0, std::nullopt,
+       "OnTransactionResponse", 10},
+      {"a connect waits for the line", RequestKind::Connect, 0, std::nullopt, "OnConnectResponse",
+       10},
+  };
+  int opened = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(connect(), -1);
+    plat::pumpMessagesFor(1000);
+    events_->answers.clear();
+    const std::string reference = "HART" + std::to_string(++opened);
+    channel_->setDelay(c.scripted);
+    if (c.fault) {
+      ChannelFault f;
+      f.kind = *c.fault;
+      channel_->addFault(f);
+    }
+    const std::uint64_t start = clock_->ticks();
+    std::int16_t ok = 0;
+    if (c.request == RequestKind::Connect) {
+      ok = connect("TT-101", 0, "x");
+    } else if (c.request == RequestKind::DataExchange) {
+      ok = transact(1, {}, reference, "x");
+    } else {
+      ASSERT_EQ(channel_->DisconnectRequest(
+                    "x", FdtFrame::fuzz::disconnectRequestDocument(reference), &ok),
+                plat::S_OK);
+    }
+    channel_->setDelay(0);
+    EXPECT_EQ(ok, -1);
+    EXPECT_TRUE(events_->answers.empty()) << "never inside the request call";
+    plat::DoEvents();
+    if (c.due == 0) {
+      ASSERT_EQ(events_->answers.size(), 1u);
+      EXPECT_EQ(clock_->ticks(), start);
+    } else {
+      EXPECT_TRUE(events_->answers.empty());
+      plat::pumpMessagesFor(static_cast<std::uint32_t>(c.due - 1));
+      EXPECT_TRUE(events_->answers.empty());
+      plat::pumpMessagesFor(1);
+      ASSERT_EQ(events_->answers.size(), 1u);
+    }
+    EXPECT_EQ(events_->answers[0].member, c.member);
+    EXPECT_EQ(events_->answers[0].invokeId, "x");
+    EXPECT_EQ(events_->answers[0].ticks, start + c.due);
+    EXPECT_EQ(channel_->pendingCount(), 0u);
+  }
+}
+
+TEST_F(ChannelTest, AnswersAtOnceKeepTheirOrderAndNeverOvertakeOneOnTheLine) {
+  for (int i = 0; i < 5; ++i) ASSERT_EQ(connect(), -1);
+  plat::pumpMessagesFor(1000);
+  events_->answers.clear();
+  auto disconnect = [&](const std::string& reference) {
+    std::int16_t ok = 0;
+    EXPECT_EQ(channel_->DisconnectRequest(
+                  "d" + reference, FdtFrame::fuzz::disconnectRequestDocument(reference), &ok),
+              plat::S_OK);
+    EXPECT_EQ(ok, -1);
+  };
+  const std::uint64_t start = clock_->ticks();
+  for (const char* reference : {"HART2", "HART1", "HART3"}) disconnect(reference);
+  EXPECT_EQ(plat::DoEvents(), 3) << "one message per answer";
+  ASSERT_EQ(events_->answers.size(), 3u);
+  EXPECT_EQ(events_->answers[0].invokeId, "dHART2");
+  EXPECT_EQ(events_->answers[1].invokeId, "dHART1");
+  EXPECT_EQ(events_->answers[2].invokeId, "dHART3");
+  for (const Answer& a : events_->answers) EXPECT_EQ(a.ticks, start);
+
+  // A transaction on the line: the disconnect after it waits behind it.
+  events_->answers.clear();
+  EXPECT_EQ(transact(1, {}, "HART4", "t4"), -1);
+  disconnect("HART5");
+  plat::DoEvents();
+  EXPECT_TRUE(events_->answers.empty());
+  plat::pumpMessagesFor(10);
+  ASSERT_EQ(events_->answers.size(), 2u);
+  EXPECT_EQ(events_->answers[0].invokeId, "t4");
+  EXPECT_EQ(events_->answers[1].invokeId, "dHART5");
+  EXPECT_EQ(events_->answers[1].ticks, start + 10);
+}
+
+TEST_F(ChannelTest, AnAnswerAtOnceOfAChannelGoneIsNeverGiven) {
+  connected();
+  std::int16_t ok = 0;
+  ASSERT_EQ(
+      channel_->DisconnectRequest("d1", FdtFrame::fuzz::disconnectRequestDocument("HART1"), &ok),
+      plat::S_OK);
+  channel_->detach(&device_);
+  channel_ = plat::makeObject<FdtFrame::HartChannel>();
+  channel_->attach(&device_);
+  connected();
+  ASSERT_EQ(
+      channel_->DisconnectRequest("d2", FdtFrame::fuzz::disconnectRequestDocument("HART1"), &ok),
+      plat::S_OK);
+  plat::DoEvents();
+  ASSERT_EQ(events_->answers.size(), 1u) << "only the live channel's";
+  EXPECT_EQ(events_->answers[0].invokeId, "d2");
+}
