@@ -1,6 +1,6 @@
 // The library's own component model of a driver built as the business object builds it (data
 // model, secure kernel extension and the library's communication wrapper, by ProgID), for the
-// drivers' benchmarks, which may not reach the library's class headers themselves.
+// drivers' benchmarks, which may not reach the library's class headers themselves, and for tests.
 //
 // Contract: buildAndEndComponentModel builds the model of the driver's project, answers the
 // number of objects its worker database holds and ends the model; LibraryComponentModel builds

@@ -15,6 +15,7 @@
 #include "platform/win/clock.h"
 #include "stdlib/kernel/component_model.h"
 #include "stdlib/kernel/hart_kernel.h"
+#include "testing/library_component_model.h"
 #include "testing/registered_servers.h"
 
 namespace build_copy_tests {
@@ -24,7 +25,7 @@ using namespace VXRHartTypes;
 using plat::ComPtr;
 using plat::Variant;
 
-constexpr std::string_view kProject = "VXRHCRV56E50202";
+constexpr std::string_view kDataModelClass = "VXRHCRV56E50202.DDDataModel";
 
 ComPtr<_CDefinition> def(std::string_view name) {
   auto d = create<_CDefinition>();
@@ -32,17 +33,8 @@ ComPtr<_CDefinition> def(std::string_view name) {
   return d;
 }
 
+// A model as the business object makes it, with what the tests ask of it.
 struct Model {
-  Model() {
-    m->DataModelClass(std::string(kProject) + ".DDDataModel");
-    m->KernelExtensionClass("VXRHCRVH__000Vav.clsSecureKernel");
-    m->CommWrapperClass("VXRHCRVH__000Vav.CDDCommWrapper");
-    m->Initialize(true);
-  }
-  ~Model() { m->PrepareTermination(); }
-  Model(const Model&) = delete;
-  Model& operator=(const Model&) = delete;
-
   bool tookACopy() const {
     auto kernel = plat::query<VXRHCRVH__000Vav::_CHARTKernel>(m->DDKernel());
     return dynamic_cast<VXRHCRVH__000Vav::CHARTKernel&>(*kernel).tookBuildCopy();
@@ -59,8 +51,8 @@ struct Model {
     m->DDKernel()->WriteVariable(def(name).get(), value);
   }
 
-  ComPtr<VXRHCRVH__000Vav::_CDDComponents> m =
-      plat::createObject<VXRHCRVH__000Vav::_CDDComponents>("VXRHCRVH__000Vav.CDDComponents");
+  testing_support::LibraryComponentModel library{kDataModelClass};
+  ComPtr<VXRHartComps::IDDComponents> m = library.model();
 };
 
 class ModelBuildCopies : public ::testing::Test {
