@@ -314,6 +314,7 @@ class CHARTKernel final
   // worker database's place of the command, and what the running search took of it (kept by the
   // first of the commands of a name).
   struct FillReads;
+  struct KeptReads;
   struct CommandSlot {
     ComPtr<_CDefinition> definition;
     bool named = false;  // an uninitialised definition has no name (it raises where asked)
@@ -328,7 +329,12 @@ class CHARTKernel final
     std::uint64_t fillsLayout = 0;
     ComPtr<VXRHartTypes::_CCommand>* kept = nullptr;
     const FillReads* fill = nullptr;
+    // Where keptReads_ files the name's reads (null until the name's kept command is first
+    // worked out under this layout; keptReads_ is emptied only where the layout changes).
+    std::shared_ptr<const KeptReads>* reads = nullptr;
   };
+  // Looks the slot's kept command and kept fill up again where fillsLayout_ changed.
+  void refreshSlot(CommandSlot& slot);
   // The slots of the list, made again where the list's length changed.
   std::vector<CommandSlot>& commandSlots();
   // The command's in-recursion flag, asked of the worker database by its place where it answers
@@ -557,6 +563,10 @@ class CHARTKernel final
   const std::vector<MemberLook>& membersOf(VXRHartTypes::_CCollection* c);
   std::deque<CollectionLook> searchCollections_;  // (its elements stay where they are)
   std::unordered_map<const void*, const CollectionLook*> searchCollectionLooks_;
+  // The definitions the running search made of the collections an index array's elements name,
+  // by name: each is handed to GetCollection and never changed, so the search makes one a name.
+  _CDefinition* searchCollectionDef(std::string_view name);
+  ByName<ComPtr<_CDefinition>> searchCollectionDefs_;
   // What a kept command answers a read search, worked out once for the kept object (which
   // never changes): its transactions, whether any has an index item, and per transaction the
   // definitions ("kind:name") its reply transfers that its request does not name as INFO or
@@ -570,7 +580,10 @@ class CHARTKernel final
   // The reads of the command when it is the one kept under the name; null otherwise. A search
   // holds them while it walks the command's transactions: a search nested in it that works
   // them out again for another kept object leaves them as they are.
-  std::shared_ptr<const KeptReads> keptReads(const HashedName& name, VXRHartTypes::_CCommand* k);
+  // The slot's kept command and the filing of its reads are looked up once a layout.
+  std::shared_ptr<const KeptReads> keptReads(CommandSlot& slot, VXRHartTypes::_CCommand* k);
+  // Works the reads out for k (the command kept under the name) where known holds none for it.
+  static void workOutReads(std::shared_ptr<const KeptReads>& known, VXRHartTypes::_CCommand* k);
   // Relations.
   bool dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable);
   // How a relation is run: as ExecuteRefresh and ExecuteUnit run it, with ReadObject's steps

@@ -669,6 +669,14 @@ void CHARTKernel::forgetSearch() {
   }
   searchCollectionLooks_.clear();
   searchCollections_.clear();
+  searchCollectionDefs_.clear();
+}
+
+_CDefinition* CHARTKernel::searchCollectionDef(std::string_view name) {
+  auto made = searchCollectionDefs_.find(name);
+  if (made == searchCollectionDefs_.end())
+    made = searchCollectionDefs_.emplace(name, newDefinition(name, ddoKCollectionDef)).first;
+  return made->second.get();
 }
 
 ComPtr<_CTransactionDef> CHARTKernel::matchReadTransaction(_CCommand* k, _CTransaction* t,
@@ -710,15 +718,22 @@ std::string readKey(_CDefinition* d) {
 }
 }  // namespace
 
-std::shared_ptr<const CHARTKernel::KeptReads> CHARTKernel::keptReads(const HashedName& name,
+std::shared_ptr<const CHARTKernel::KeptReads> CHARTKernel::keptReads(CommandSlot& slot,
                                                                      _CCommand* k) {
   if (!k || keptCommands_.empty()) return nullptr;
-  auto kept = keptCommands_.find(name);
-  if (kept == keptCommands_.end() || kept->second.get() != k) return nullptr;
-  auto filed = keptReads_.find(name);
-  if (filed == keptReads_.end()) filed = keptReads_.emplace(std::string(name.name), nullptr).first;
-  std::shared_ptr<const KeptReads>& known = filed->second;
-  if (known && known->command.get() == k) return known;
+  refreshSlot(slot);
+  if (!slot.kept || slot.kept->get() != k) return nullptr;
+  if (!slot.reads) {
+    auto filed = keptReads_.find(HashedName(slot.name, slot.hash));
+    if (filed == keptReads_.end()) filed = keptReads_.emplace(slot.name, nullptr).first;
+    slot.reads = &filed->second;
+  }
+  workOutReads(*slot.reads, k);
+  return *slot.reads;
+}
+
+void CHARTKernel::workOutReads(std::shared_ptr<const KeptReads>& known, _CCommand* k) {
+  if (known && known->command.get() == k) return;
   auto fresh = std::make_shared<KeptReads>();
   fresh->command = k;
   fresh->transactions = storedTransactions(k);
@@ -738,7 +753,6 @@ std::shared_ptr<const CHARTKernel::KeptReads> CHARTKernel::keptReads(const Hashe
     fresh->reads.push_back(std::move(reads));
   }
   known = std::move(fresh);
-  return known;
 }
 
 const std::vector<CHARTKernel::MemberLook>& CHARTKernel::membersOf(_CCollection* c) {
@@ -805,11 +819,9 @@ ComPtr<_CTransactionDef> CHARTKernel::matchIndexedTransaction(ComPtr<_CCommand>&
       if (!look->LookAtIndexArray(arrayDef, elements)) continue;
       for (const DDElementLook& e : elements) {
         if (!e.defined) continue;
-        const bool reaches =
-            e.kind == ddoKCollectionDef
-                ? isCollectionMember(newDefinition(e.name, ddoKCollectionDef).get(), d, dKind,
-                                     dName)
-                : e.kind == dKind && (dKind < 0 || e.name == dName);
+        const bool reaches = e.kind == ddoKCollectionDef
+                                 ? isCollectionMember(searchCollectionDef(e.name), d, dKind, dName)
+                                 : e.kind == dKind && (dKind < 0 || e.name == dName);
         if (reaches) {
           elementValue = e.value;
           break;
@@ -1000,7 +1012,7 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
       if (pass == 1) known.got = true;
       if (!k || k->Operation() != ddcoTRead) continue;
       if (!again) {
-        known.kept = isPrevious ? nullptr : keptReads(HashedName(slot.name, slot.hash), k.get());
+        known.kept = isPrevious ? nullptr : keptReads(slot, k.get());
         if (known.kept) {
           known.transactions = &known.kept->transactions;
           known.indexed = known.kept->indexed;
