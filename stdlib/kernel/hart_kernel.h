@@ -344,6 +344,22 @@ class CHARTKernel final
   // search). inRecursion: the worker database's in-recursion flag of the command, looked up by
   // the caller.
   ComPtr<VXRHartTypes::_CCommand> searchCommand(const Parts& p, std::size_t slot, bool inRecursion);
+  // What a read search learnt of each command of the list (kernel_commands.cpp), in a room
+  // taken from the thread's rooms and handed back emptied, so that a search allocates none.
+  struct SeenCommand;
+  class SeenRoom {
+   public:
+    explicit SeenRoom(std::size_t commands);
+    ~SeenRoom();
+    SeenRoom(const SeenRoom&) = delete;
+    SeenRoom& operator=(const SeenRoom&) = delete;
+    std::vector<SeenCommand>& seen() const { return seen_; }
+
+   private:
+    // The rooms the read searches of the thread handed back (one a level of nesting).
+    static std::vector<std::vector<SeenCommand>>& freeRooms();
+    mutable std::vector<SeenCommand> seen_;
+  };
   // Drops the commands the searches kept, when the outermost one ends.
   void forgetSearch();
   // The values a fill read (kernel_fills.cpp): every fill of a command, array or collection

@@ -952,6 +952,35 @@ void CHARTKernel::spreadIndexes(_CTransaction* t, _CDefinition* j, bool forWrite
   });
 }
 
+struct CHARTKernel::SeenCommand {
+  bool got = false;
+  bool indexed = false;
+  // The command's transactions: those of its kept reads, or those taken of the command.
+  const std::vector<ComPtr<_CTransaction>>* transactions = nullptr;
+  std::vector<ComPtr<_CTransaction>> taken;
+  std::shared_ptr<const KeptReads> kept;  // a kept command's reads, for the first pass
+};
+
+std::vector<std::vector<CHARTKernel::SeenCommand>>& CHARTKernel::SeenRoom::freeRooms() {
+  thread_local std::vector<std::vector<SeenCommand>> rooms;
+  return rooms;
+}
+
+CHARTKernel::SeenRoom::SeenRoom(std::size_t commands) {
+  auto& freeSeenRooms = freeRooms();
+  if (!freeSeenRooms.empty()) {
+    seen_ = std::move(freeSeenRooms.back());
+    freeSeenRooms.pop_back();
+  }
+  seen_.resize(commands);
+}
+
+CHARTKernel::SeenRoom::~SeenRoom() {
+  // Nothing the search took outlives it.
+  for (SeenCommand& s : seen_) s = SeenCommand{};
+  freeRooms().push_back(std::move(seen_));
+}
+
 ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
                                                       _CTransactionDef* Trans) {
   Parts p = parts();
@@ -974,20 +1003,14 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
   // transactions with index items, and the command a search filled and its transactions stay
   // as they are until the outermost search ends (a search changes copies only). A command the
   // first pass did not get (in recursion) is taken afresh.
-  struct Seen {
-    bool got = false;
-    bool indexed = false;
-    // The command's transactions: those of its kept reads, or those taken of the command.
-    const std::vector<ComPtr<_CTransaction>>* transactions = nullptr;
-    std::vector<ComPtr<_CTransaction>> taken;
-    std::shared_ptr<const KeptReads> kept;  // a kept command's reads, for the first pass
-  };
+  using Seen = SeenCommand;
   const std::string wanted = readKey(Definition);
   const HashedName wantedKey(wanted);
   // The worker database's look-up of a command's in-recursion flag by a name the search has.
   IStoredReading* const stored = p.reading();
   std::vector<CommandSlot>& slots = commandSlots();
-  std::vector<Seen> seen(static_cast<std::size_t>(count > 0 ? count + 1 : 1));
+  const SeenRoom room(static_cast<std::size_t>(count > 0 ? count + 1 : 1));
+  std::vector<Seen>& seen = room.seen();
   for (int pass = 1; pass <= 2; ++pass) {
     bool skipping = Trans != nullptr;
     for (std::int32_t n = 1; n <= count; ++n) {
