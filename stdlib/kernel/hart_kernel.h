@@ -565,20 +565,38 @@ class CHARTKernel final
   bool isCollectionMember(_CDefinition* collection, _CDefinition* d,
                           VXRHartTypes::enumDDObjectKind kind, const std::string& name);
   // The members of a collection GetCollection handed out, as the running search found them in it
-  // when it first looked into that object: each definition with its kind and name (none for an
-  // uninitialised one). The objects are held until the outermost search ends.
+  // when it first looked into that object: whether each has a definition, with its kind and name
+  // (none for an uninitialised one). The objects are held until the outermost search ends. A
+  // member collection is got again through a definition of its kind and name
+  // (searchCollectionDef), which is all a definition holds.
   struct MemberLook {
-    ComPtr<_CDefinition> definition;
-    VXRHartTypes::enumDDObjectKind kind;
+    bool defined = false;
+    VXRHartTypes::enumDDObjectKind kind = VXRHartTypes::ddoKUndefined;
     std::string name;
   };
+  using MemberLooks = std::shared_ptr<const std::vector<MemberLook>>;
   struct CollectionLook {
     ComPtr<VXRHartTypes::_CCollection> collection;
-    std::vector<MemberLook> members;
+    MemberLooks members;
   };
   const std::vector<MemberLook>& membersOf(VXRHartTypes::_CCollection* c);
   std::deque<CollectionLook> searchCollections_;  // (its elements stay where they are)
   std::unordered_map<const void*, const CollectionLook*> searchCollectionLooks_;
+  // The collections a refill from a kept fill wrote while a search ran (the object handed out),
+  // each with the kept object it copies; held until the outermost search ends.
+  struct KeptCopy {
+    ComPtr<VXRHartTypes::_CCollection> copy;
+    ComPtr<plat::Unknown> kept;
+  };
+  std::unordered_map<const void*, KeptCopy> searchKeptCopies_;
+  // The member looks of the kept collections (which never change) as a search first found them
+  // in a copy of one, by the kept object (held); used for every later copy of it. An entry goes
+  // where its name keeps another fill, and with forgetFills.
+  struct KeptMemberLook {
+    ComPtr<plat::Unknown> kept;
+    MemberLooks members;
+  };
+  std::unordered_map<const void*, KeptMemberLook> keptMemberLooks_;
   // The definitions the running search made of the collections an index array's elements name,
   // by name: each is handed to GetCollection and never changed, so the search makes one a name.
   _CDefinition* searchCollectionDef(std::string_view name);

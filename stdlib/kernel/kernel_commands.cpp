@@ -670,6 +670,7 @@ void CHARTKernel::forgetSearch() {
   searchCollectionLooks_.clear();
   searchCollections_.clear();
   searchCollectionDefs_.clear();
+  searchKeptCopies_.clear();
 }
 
 _CDefinition* CHARTKernel::searchCollectionDef(std::string_view name) {
@@ -757,29 +758,43 @@ void CHARTKernel::workOutReads(std::shared_ptr<const KeptReads>& known, _CComman
 
 const std::vector<CHARTKernel::MemberLook>& CHARTKernel::membersOf(_CCollection* c) {
   if (auto known = searchCollectionLooks_.find(c); known != searchCollectionLooks_.end())
-    return known->second->members;
-  CollectionLook look{ComPtr<_CCollection>(c), {}};
-  auto add = [&](_CMember* m) {
-    MemberLook member{m->Definition(), ddoKUndefined, {}};
-    if (member.definition) {
-      member.kind = member.definition->Kind();
-      if (member.kind >= 0) member.name = member.definition->Name();
-    }
-    look.members.push_back(std::move(member));
-    return true;
-  };
-  // The members visited in the collection itself where it answers so (its member set stays
-  // shared with its copies).
-  if (ComPtr<IDDSetElements> members = plat::query<IDDSetElements>(c))
-    members->VisitElements([&](plat::Unknown* item) {
-      ComPtr<_CMember> m = plat::query<_CMember>(item);
-      return !m || add(m.get());
-    });
-  else
-    visitSetElements<_CMember>(c->Members().get(), add);
-  searchCollections_.push_back(std::move(look));
+    return *known->second->members;
+  // A copy of a kept collection has the members the kept object has: they are looked at once.
+  const void* keptObject = nullptr;
+  if (auto copy = searchKeptCopies_.find(c); copy != searchKeptCopies_.end())
+    keptObject = copy->second.kept.get();
+  MemberLooks members;
+  if (keptObject)
+    if (auto look = keptMemberLooks_.find(keptObject); look != keptMemberLooks_.end())
+      members = look->second.members;
+  if (!members) {
+    auto looks = std::make_shared<std::vector<MemberLook>>();
+    auto add = [&](_CMember* m) {
+      MemberLook member;
+      if (ComPtr<_CDefinition> d = m->Definition()) {
+        member.defined = true;
+        member.kind = d->Kind();
+        if (member.kind >= 0) member.name = d->Name();
+      }
+      looks->push_back(std::move(member));
+      return true;
+    };
+    // The members visited in the collection itself where it answers so (its member set stays
+    // shared with its copies).
+    if (ComPtr<IDDSetElements> set = plat::query<IDDSetElements>(c))
+      set->VisitElements([&](plat::Unknown* item) {
+        ComPtr<_CMember> m = plat::query<_CMember>(item);
+        return !m || add(m.get());
+      });
+    else
+      visitSetElements<_CMember>(c->Members().get(), add);
+    members = std::move(looks);
+    if (keptObject)
+      keptMemberLooks_.emplace(keptObject, KeptMemberLook{searchKeptCopies_.at(c).kept, members});
+  }
+  searchCollections_.push_back(CollectionLook{ComPtr<_CCollection>(c), std::move(members)});
   searchCollectionLooks_.emplace(c, &searchCollections_.back());
-  return searchCollections_.back().members;
+  return *searchCollections_.back().members;
 }
 
 bool CHARTKernel::isCollectionMember(_CDefinition* collection, _CDefinition* d,
@@ -789,9 +804,10 @@ bool CHARTKernel::isCollectionMember(_CDefinition* collection, _CDefinition* d,
   // A member is the definition where both have its kind and name (sameDefinition), or both are
   // uninitialised.
   for (const MemberLook& m : membersOf(c.get())) {
-    if (!m.definition) continue;
+    if (!m.defined) continue;
     if (d && m.kind == kind && (kind < 0 || m.name == name)) return true;
-    if (m.kind == ddoKCollectionDef && isCollectionMember(m.definition.get(), d, kind, name))
+    if (m.kind == ddoKCollectionDef &&
+        isCollectionMember(searchCollectionDef(m.name), d, kind, name))
       return true;
   }
   return false;

@@ -284,6 +284,7 @@ void CHARTKernel::forgetFills() {
   keptCommands_.clear();
   ++fillsLayout_;
   keptGroups_.clear();
+  keptMemberLooks_.clear();
   keptRelations_.clear();
   keptReads_.clear();
   forgetVariableFills();
