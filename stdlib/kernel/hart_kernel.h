@@ -314,6 +314,7 @@ class CHARTKernel final
   // worker database's place of the command, and what the running search took of it (kept by the
   // first of the commands of a name).
   struct FillReads;
+  struct KeptReads;
   struct CommandSlot {
     ComPtr<_CDefinition> definition;
     bool named = false;  // an uninitialised definition has no name (it raises where asked)
@@ -328,7 +329,12 @@ class CHARTKernel final
     std::uint64_t fillsLayout = 0;
     ComPtr<VXRHartTypes::_CCommand>* kept = nullptr;
     const FillReads* fill = nullptr;
+    // Where keptReads_ files the name's reads (null until the name's kept command is first
+    // worked out under this layout; keptReads_ is emptied only where the layout changes).
+    std::shared_ptr<const KeptReads>* reads = nullptr;
   };
+  // Looks the slot's kept command and kept fill up again where fillsLayout_ changed.
+  void refreshSlot(CommandSlot& slot);
   // The slots of the list, made again where the list's length changed.
   std::vector<CommandSlot>& commandSlots();
   // The command's in-recursion flag, asked of the worker database by its place where it answers
@@ -338,6 +344,22 @@ class CHARTKernel final
   // search). inRecursion: the worker database's in-recursion flag of the command, looked up by
   // the caller.
   ComPtr<VXRHartTypes::_CCommand> searchCommand(const Parts& p, std::size_t slot, bool inRecursion);
+  // What a read search learnt of each command of the list (kernel_commands.cpp), in a room
+  // taken from the thread's rooms and handed back emptied, so that a search allocates none.
+  struct SeenCommand;
+  class SeenRoom {
+   public:
+    explicit SeenRoom(std::size_t commands);
+    ~SeenRoom();
+    SeenRoom(const SeenRoom&) = delete;
+    SeenRoom& operator=(const SeenRoom&) = delete;
+    std::vector<SeenCommand>& seen() const { return seen_; }
+
+   private:
+    // The rooms the read searches of the thread handed back (one a level of nesting).
+    static std::vector<std::vector<SeenCommand>>& freeRooms();
+    mutable std::vector<SeenCommand> seen_;
+  };
   // Drops the commands the searches kept, when the outermost one ends.
   void forgetSearch();
   // The values a fill read (kernel_fills.cpp): every fill of a command, array or collection
@@ -543,20 +565,42 @@ class CHARTKernel final
   bool isCollectionMember(_CDefinition* collection, _CDefinition* d,
                           VXRHartTypes::enumDDObjectKind kind, const std::string& name);
   // The members of a collection GetCollection handed out, as the running search found them in it
-  // when it first looked into that object: each definition with its kind and name (none for an
-  // uninitialised one). The objects are held until the outermost search ends.
+  // when it first looked into that object: whether each has a definition, with its kind and name
+  // (none for an uninitialised one). The objects are held until the outermost search ends. A
+  // member collection is got again through a definition of its kind and name
+  // (searchCollectionDef), which is all a definition holds.
   struct MemberLook {
-    ComPtr<_CDefinition> definition;
-    VXRHartTypes::enumDDObjectKind kind;
+    bool defined = false;
+    VXRHartTypes::enumDDObjectKind kind = VXRHartTypes::ddoKUndefined;
     std::string name;
   };
+  using MemberLooks = std::shared_ptr<const std::vector<MemberLook>>;
   struct CollectionLook {
     ComPtr<VXRHartTypes::_CCollection> collection;
-    std::vector<MemberLook> members;
+    MemberLooks members;
   };
   const std::vector<MemberLook>& membersOf(VXRHartTypes::_CCollection* c);
   std::deque<CollectionLook> searchCollections_;  // (its elements stay where they are)
   std::unordered_map<const void*, const CollectionLook*> searchCollectionLooks_;
+  // The collections a refill from a kept fill wrote while a search ran (the object handed out),
+  // each with the kept object it copies; held until the outermost search ends.
+  struct KeptCopy {
+    ComPtr<VXRHartTypes::_CCollection> copy;
+    ComPtr<plat::Unknown> kept;
+  };
+  std::unordered_map<const void*, KeptCopy> searchKeptCopies_;
+  // The member looks of the kept collections (which never change) as a search first found them
+  // in a copy of one, by the kept object (held); used for every later copy of it. An entry goes
+  // where its name keeps another fill, and with forgetFills.
+  struct KeptMemberLook {
+    ComPtr<plat::Unknown> kept;
+    MemberLooks members;
+  };
+  std::unordered_map<const void*, KeptMemberLook> keptMemberLooks_;
+  // The definitions the running search made of the collections an index array's elements name,
+  // by name: each is handed to GetCollection and never changed, so the search makes one a name.
+  _CDefinition* searchCollectionDef(std::string_view name);
+  ByName<ComPtr<_CDefinition>> searchCollectionDefs_;
   // What a kept command answers a read search, worked out once for the kept object (which
   // never changes): its transactions, whether any has an index item, and per transaction the
   // definitions ("kind:name") its reply transfers that its request does not name as INFO or
@@ -570,7 +614,10 @@ class CHARTKernel final
   // The reads of the command when it is the one kept under the name; null otherwise. A search
   // holds them while it walks the command's transactions: a search nested in it that works
   // them out again for another kept object leaves them as they are.
-  std::shared_ptr<const KeptReads> keptReads(const HashedName& name, VXRHartTypes::_CCommand* k);
+  // The slot's kept command and the filing of its reads are looked up once a layout.
+  std::shared_ptr<const KeptReads> keptReads(CommandSlot& slot, VXRHartTypes::_CCommand* k);
+  // Works the reads out for k (the command kept under the name) where known holds none for it.
+  static void workOutReads(std::shared_ptr<const KeptReads>& known, VXRHartTypes::_CCommand* k);
   // Relations.
   bool dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable);
   // How a relation is run: as ExecuteRefresh and ExecuteUnit run it, with ReadObject's steps

@@ -669,6 +669,15 @@ void CHARTKernel::forgetSearch() {
   }
   searchCollectionLooks_.clear();
   searchCollections_.clear();
+  searchCollectionDefs_.clear();
+  searchKeptCopies_.clear();
+}
+
+_CDefinition* CHARTKernel::searchCollectionDef(std::string_view name) {
+  auto made = searchCollectionDefs_.find(name);
+  if (made == searchCollectionDefs_.end())
+    made = searchCollectionDefs_.emplace(name, newDefinition(name, ddoKCollectionDef)).first;
+  return made->second.get();
 }
 
 ComPtr<_CTransactionDef> CHARTKernel::matchReadTransaction(_CCommand* k, _CTransaction* t,
@@ -710,15 +719,22 @@ std::string readKey(_CDefinition* d) {
 }
 }  // namespace
 
-std::shared_ptr<const CHARTKernel::KeptReads> CHARTKernel::keptReads(const HashedName& name,
+std::shared_ptr<const CHARTKernel::KeptReads> CHARTKernel::keptReads(CommandSlot& slot,
                                                                      _CCommand* k) {
   if (!k || keptCommands_.empty()) return nullptr;
-  auto kept = keptCommands_.find(name);
-  if (kept == keptCommands_.end() || kept->second.get() != k) return nullptr;
-  auto filed = keptReads_.find(name);
-  if (filed == keptReads_.end()) filed = keptReads_.emplace(std::string(name.name), nullptr).first;
-  std::shared_ptr<const KeptReads>& known = filed->second;
-  if (known && known->command.get() == k) return known;
+  refreshSlot(slot);
+  if (!slot.kept || slot.kept->get() != k) return nullptr;
+  if (!slot.reads) {
+    auto filed = keptReads_.find(HashedName(slot.name, slot.hash));
+    if (filed == keptReads_.end()) filed = keptReads_.emplace(slot.name, nullptr).first;
+    slot.reads = &filed->second;
+  }
+  workOutReads(*slot.reads, k);
+  return *slot.reads;
+}
+
+void CHARTKernel::workOutReads(std::shared_ptr<const KeptReads>& known, _CCommand* k) {
+  if (known && known->command.get() == k) return;
   auto fresh = std::make_shared<KeptReads>();
   fresh->command = k;
   fresh->transactions = storedTransactions(k);
@@ -738,34 +754,47 @@ std::shared_ptr<const CHARTKernel::KeptReads> CHARTKernel::keptReads(const Hashe
     fresh->reads.push_back(std::move(reads));
   }
   known = std::move(fresh);
-  return known;
 }
 
 const std::vector<CHARTKernel::MemberLook>& CHARTKernel::membersOf(_CCollection* c) {
   if (auto known = searchCollectionLooks_.find(c); known != searchCollectionLooks_.end())
-    return known->second->members;
-  CollectionLook look{ComPtr<_CCollection>(c), {}};
-  auto add = [&](_CMember* m) {
-    MemberLook member{m->Definition(), ddoKUndefined, {}};
-    if (member.definition) {
-      member.kind = member.definition->Kind();
-      if (member.kind >= 0) member.name = member.definition->Name();
-    }
-    look.members.push_back(std::move(member));
-    return true;
-  };
-  // The members visited in the collection itself where it answers so (its member set stays
-  // shared with its copies).
-  if (ComPtr<IDDSetElements> members = plat::query<IDDSetElements>(c))
-    members->VisitElements([&](plat::Unknown* item) {
-      ComPtr<_CMember> m = plat::query<_CMember>(item);
-      return !m || add(m.get());
-    });
-  else
-    visitSetElements<_CMember>(c->Members().get(), add);
-  searchCollections_.push_back(std::move(look));
+    return *known->second->members;
+  // A copy of a kept collection has the members the kept object has: they are looked at once.
+  const void* keptObject = nullptr;
+  if (auto copy = searchKeptCopies_.find(c); copy != searchKeptCopies_.end())
+    keptObject = copy->second.kept.get();
+  MemberLooks members;
+  if (keptObject)
+    if (auto look = keptMemberLooks_.find(keptObject); look != keptMemberLooks_.end())
+      members = look->second.members;
+  if (!members) {
+    auto looks = std::make_shared<std::vector<MemberLook>>();
+    auto add = [&](_CMember* m) {
+      MemberLook member;
+      if (ComPtr<_CDefinition> d = m->Definition()) {
+        member.defined = true;
+        member.kind = d->Kind();
+        if (member.kind >= 0) member.name = d->Name();
+      }
+      looks->push_back(std::move(member));
+      return true;
+    };
+    // The members visited in the collection itself where it answers so (its member set stays
+    // shared with its copies).
+    if (ComPtr<IDDSetElements> set = plat::query<IDDSetElements>(c))
+      set->VisitElements([&](plat::Unknown* item) {
+        ComPtr<_CMember> m = plat::query<_CMember>(item);
+        return !m || add(m.get());
+      });
+    else
+      visitSetElements<_CMember>(c->Members().get(), add);
+    members = std::move(looks);
+    if (keptObject)
+      keptMemberLooks_.emplace(keptObject, KeptMemberLook{searchKeptCopies_.at(c).kept, members});
+  }
+  searchCollections_.push_back(CollectionLook{ComPtr<_CCollection>(c), std::move(members)});
   searchCollectionLooks_.emplace(c, &searchCollections_.back());
-  return searchCollections_.back().members;
+  return *searchCollections_.back().members;
 }
 
 bool CHARTKernel::isCollectionMember(_CDefinition* collection, _CDefinition* d,
@@ -775,9 +804,10 @@ bool CHARTKernel::isCollectionMember(_CDefinition* collection, _CDefinition* d,
   // A member is the definition where both have its kind and name (sameDefinition), or both are
   // uninitialised.
   for (const MemberLook& m : membersOf(c.get())) {
-    if (!m.definition) continue;
+    if (!m.defined) continue;
     if (d && m.kind == kind && (kind < 0 || m.name == name)) return true;
-    if (m.kind == ddoKCollectionDef && isCollectionMember(m.definition.get(), d, kind, name))
+    if (m.kind == ddoKCollectionDef &&
+        isCollectionMember(searchCollectionDef(m.name), d, kind, name))
       return true;
   }
   return false;
@@ -805,11 +835,9 @@ ComPtr<_CTransactionDef> CHARTKernel::matchIndexedTransaction(ComPtr<_CCommand>&
       if (!look->LookAtIndexArray(arrayDef, elements)) continue;
       for (const DDElementLook& e : elements) {
         if (!e.defined) continue;
-        const bool reaches =
-            e.kind == ddoKCollectionDef
-                ? isCollectionMember(newDefinition(e.name, ddoKCollectionDef).get(), d, dKind,
-                                     dName)
-                : e.kind == dKind && (dKind < 0 || e.name == dName);
+        const bool reaches = e.kind == ddoKCollectionDef
+                                 ? isCollectionMember(searchCollectionDef(e.name), d, dKind, dName)
+                                 : e.kind == dKind && (dKind < 0 || e.name == dName);
         if (reaches) {
           elementValue = e.value;
           break;
@@ -940,6 +968,35 @@ void CHARTKernel::spreadIndexes(_CTransaction* t, _CDefinition* j, bool forWrite
   });
 }
 
+struct CHARTKernel::SeenCommand {
+  bool got = false;
+  bool indexed = false;
+  // The command's transactions: those of its kept reads, or those taken of the command.
+  const std::vector<ComPtr<_CTransaction>>* transactions = nullptr;
+  std::vector<ComPtr<_CTransaction>> taken;
+  std::shared_ptr<const KeptReads> kept;  // a kept command's reads, for the first pass
+};
+
+std::vector<std::vector<CHARTKernel::SeenCommand>>& CHARTKernel::SeenRoom::freeRooms() {
+  thread_local std::vector<std::vector<SeenCommand>> rooms;
+  return rooms;
+}
+
+CHARTKernel::SeenRoom::SeenRoom(std::size_t commands) {
+  auto& freeSeenRooms = freeRooms();
+  if (!freeSeenRooms.empty()) {
+    seen_ = std::move(freeSeenRooms.back());
+    freeSeenRooms.pop_back();
+  }
+  seen_.resize(commands);
+}
+
+CHARTKernel::SeenRoom::~SeenRoom() {
+  // Nothing the search took outlives it.
+  for (SeenCommand& s : seen_) s = SeenCommand{};
+  freeRooms().push_back(std::move(seen_));
+}
+
 ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
                                                       _CTransactionDef* Trans) {
   Parts p = parts();
@@ -962,20 +1019,14 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
   // transactions with index items, and the command a search filled and its transactions stay
   // as they are until the outermost search ends (a search changes copies only). A command the
   // first pass did not get (in recursion) is taken afresh.
-  struct Seen {
-    bool got = false;
-    bool indexed = false;
-    // The command's transactions: those of its kept reads, or those taken of the command.
-    const std::vector<ComPtr<_CTransaction>>* transactions = nullptr;
-    std::vector<ComPtr<_CTransaction>> taken;
-    std::shared_ptr<const KeptReads> kept;  // a kept command's reads, for the first pass
-  };
+  using Seen = SeenCommand;
   const std::string wanted = readKey(Definition);
   const HashedName wantedKey(wanted);
   // The worker database's look-up of a command's in-recursion flag by a name the search has.
   IStoredReading* const stored = p.reading();
   std::vector<CommandSlot>& slots = commandSlots();
-  std::vector<Seen> seen(static_cast<std::size_t>(count > 0 ? count + 1 : 1));
+  const SeenRoom room(static_cast<std::size_t>(count > 0 ? count + 1 : 1));
+  std::vector<Seen>& seen = room.seen();
   for (int pass = 1; pass <= 2; ++pass) {
     bool skipping = Trans != nullptr;
     for (std::int32_t n = 1; n <= count; ++n) {
@@ -1000,7 +1051,7 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
       if (pass == 1) known.got = true;
       if (!k || k->Operation() != ddcoTRead) continue;
       if (!again) {
-        known.kept = isPrevious ? nullptr : keptReads(HashedName(slot.name, slot.hash), k.get());
+        known.kept = isPrevious ? nullptr : keptReads(slot, k.get());
         if (known.kept) {
           known.transactions = &known.kept->transactions;
           known.indexed = known.kept->indexed;

@@ -25,14 +25,12 @@ namespace {
 // do), else on the heap.
 class Line {
  public:
+  // The stack's room is filled in place (inlined: a frame adds some ten pieces); a line that
+  // outgrows it goes on in the heap.
   Line& add(std::string_view s) {
-    if (!heap_.empty() || size_ + s.size() > sizeof(inline_)) {
-      if (heap_.empty()) heap_.assign(inline_, size_);
-      heap_.append(s);
-    } else {
-      s.copy(inline_ + size_, s.size());
-      size_ += s.size();
-    }
+    if (!heap_.empty() || size_ + s.size() > sizeof(inline_)) return addOnHeap(s);
+    s.copy(inline_ + size_, s.size());
+    size_ += s.size();
     return *this;
   }
   Line& add(std::int64_t n) {
@@ -45,6 +43,11 @@ class Line {
   }
 
  private:
+  [[gnu::noinline]] Line& addOnHeap(std::string_view s) {
+    if (heap_.empty()) heap_.assign(inline_, size_);
+    heap_.append(s);
+    return *this;
+  }
   char inline_[192];
   std::size_t size_ = 0;
   std::string heap_;

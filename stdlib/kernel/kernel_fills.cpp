@@ -228,17 +228,21 @@ ComPtr<_CCommand> CHARTKernel::keptCommand(const Parts& p, const HashedName& nam
 ComPtr<_CCommand> CHARTKernel::keptCommand(const Parts& p, CommandSlot& slot,
                                            const FillReads** reads, bool reporting) {
   if (!keepsFills()) return nullptr;
-  if (slot.fillsLayout != fillsLayout_) {
-    const HashedName name(slot.name, slot.hash);
-    auto kept = keptCommands_.find(name);
-    slot.kept = kept == keptCommands_.end() ? nullptr : &kept->second;
-    auto filed = fillReads_.find(name);
-    slot.fill = filed == fillReads_.end() ? nullptr : &filed->second;
-    slot.fillsLayout = fillsLayout_;
-  }
+  refreshSlot(slot);
   if (!slot.kept || !*slot.kept) return nullptr;
   *reads = readsHolding(p, slot.fill, reporting);
   return *reads ? *slot.kept : nullptr;
+}
+
+void CHARTKernel::refreshSlot(CommandSlot& slot) {
+  if (slot.fillsLayout == fillsLayout_) return;
+  const HashedName name(slot.name, slot.hash);
+  auto kept = keptCommands_.find(name);
+  slot.kept = kept == keptCommands_.end() ? nullptr : &kept->second;
+  auto filed = fillReads_.find(name);
+  slot.fill = filed == fillReads_.end() ? nullptr : &filed->second;
+  slot.reads = nullptr;
+  slot.fillsLayout = fillsLayout_;
 }
 
 void CHARTKernel::fileFillReads(const std::string& name, const FillReads* reads) {
@@ -280,6 +284,7 @@ void CHARTKernel::forgetFills() {
   keptCommands_.clear();
   ++fillsLayout_;
   keptGroups_.clear();
+  keptMemberLooks_.clear();
   keptRelations_.clear();
   keptReads_.clear();
   forgetVariableFills();

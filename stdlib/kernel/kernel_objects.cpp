@@ -118,7 +118,9 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   // A copy of the kept object, written as it is: the database keeps that copy itself where
   // nothing else holds it, and hands it out.
   bool keptCopyWritten = false;
+  plat::Unknown* keptObject = nullptr;  // (held by keptGroups_)
   if (ComPtr<T> kept = plat::query<T>(keptGroup(p, name, &keptRead).get())) {
+    keptObject = keptGroups_.find(HashedName(name))->second.get();
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     const std::int32_t reads = readCounter_;
     if (group) {
@@ -138,6 +140,9 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
     group = computeObject<T>(p, Definition, group.get(), compute);
     if (!fillPromise_ || fillPromise_->EvaluationErrorsReported() != errors) recording.incomplete();
     recording.file();
+    // The member looks of the fill kept so far go with it.
+    if (auto before = keptGroups_.find(HashedName(name)); before != keptGroups_.end())
+      keptMemberLooks_.erase(before->second.get());
     if (keepsFills() && group.get() == own.get() && recording.complete())
       keptGroups_[name] = ComPtr<plat::Unknown>(group->GetCopy().get());
     else
@@ -149,6 +154,11 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
     p.db->WriteObject(stored.get());
     stored = nullptr;
     group = storedGroup();
+    // A search that looks into the members of this copy looks at the kept object's.
+    if constexpr (std::is_same_v<T, _CCollection>)
+      if (searchDepth_ > 0)
+        searchKeptCopies_.insert_or_assign(group.get(),
+                                           KeptCopy{group, ComPtr<plat::Unknown>(keptObject)});
   } else {
     p.db->WriteObject(stored.get());
   }
