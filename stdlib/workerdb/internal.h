@@ -166,9 +166,19 @@ class Entry {
   }
   // Whether the entry still refers to the kept copy's object.
   bool refersToKeptCopy() const noexcept { return taken_ != nullptr; }
-  // An entry for a database that takes the kept entry: it refers to the kept object until
-  // first asked for it; taken (which outlives the entry) is what the database holds for it.
-  static Entry takenFrom(const Entry& kept, const TakenCopy* taken);
+  // Makes this new entry, for a database that takes the kept entry, refer to the kept object
+  // until first asked for it; taken (which outlives the entry) is what the database holds for it.
+  void takeFrom(const Entry& kept, const TakenCopy* taken) {
+    object_ = kept.object_;
+    name = kept.name;  // a name of the process's pool
+    kind = kept.kind;
+    taken_ = taken;
+  }
+  // Lets the variable go, then the object, as the entry's end would.
+  void release() noexcept {
+    variable_ = nullptr;
+    object_ = nullptr;
+  }
 
  private:
   // Makes the copy of the kept object the entry's own (strong guarantee).
@@ -190,7 +200,7 @@ class EntryStore {
   EntryStore(const EntryStore&) = delete;
   EntryStore& operator=(const EntryStore&) = delete;
   ~EntryStore() {
-    for (std::size_t i = 0; i < size_; ++i) Entry gone = std::move((*this)[i]);
+    for (std::size_t i = 0; i < size_; ++i) (*this)[i].release();
   }
 
   std::size_t size() const noexcept { return size_; }
@@ -200,13 +210,14 @@ class EntryStore {
   }
   Entry& back() noexcept { return (*this)[size_ - 1]; }
   // Adds an entry at the end (strong guarantee).
-  void push_back(Entry&& e) {
+  void push_back(Entry&& e) { emplace_back() = std::move(e); }
+  // Adds a new, empty entry at the end (strong guarantee).
+  Entry& emplace_back() {
     if ((size_ >> kBlockShift) == blocks_.size()) {
       auto block = std::make_unique<Entry[]>(kBlock);
       blocks_.push_back(std::move(block));
     }
-    (*this)[size_] = std::move(e);
-    ++size_;
+    return (*this)[size_++];
   }
 
   template <class Store, class E>

@@ -5,15 +5,6 @@
 
 namespace VXRHCRVH__000Vav::workerdb {
 
-Entry Entry::takenFrom(const Entry& kept, const TakenCopy* taken) {
-  Entry n;
-  n.object_ = kept.object_;
-  n.name = kept.name;  // a name of the process's pool
-  n.kind = kept.kind;
-  n.taken_ = taken;
-  return n;
-}
-
 void Entry::makeOwn() {
   // A stored variable is held by its entry beside its wrapper, so the wrapper's copy copies it;
   // another object is shared with the kept copy until either side makes it its own to change it.
@@ -79,7 +70,7 @@ bool CDDWorkerDB::TakeCopyOfBuild(plat::Unknown* Copy) {
   taken_.time = plat::currentClock().now();
   for (Entry& e : from->entries_) {
     if (!from->keptCopy_) e.object();
-    entries_.push_back(Entry::takenFrom(e, &taken_));
+    entries_.emplace_back().takeFrom(e, &taken_);
     if (!from->keptCopy_) entries_.back().object();
   }
   copyIndexAndCounters(*from);
