@@ -194,8 +194,12 @@ TEST(BuildCopies, AVariableFirstUsedLaterIsStampedAsSetWhenTakenOrWhenAllWereSet
   ComPtr<plat::Unknown> copy = copyOf(built);
   clock->advance(60000);
   const double takenAt = clock->now();
+  // Setting every variable while the database held none reaches no taken entry.
   Model m;
+  m.store->SetVariableAvailable(nullptr, true);
+  m.store->SetVariableAvailable(nullptr, false);
   ASSERT_TRUE(take(m, copy.get()));
+  EXPECT_TRUE(m.var("range")->GetAvailablePlain());
   clock->advance(60000);
   EXPECT_EQ(m.var("level")->LastSetTime(), takenAt);
   EXPECT_EQ(m.var("unset")->LastSetTime(), 0);
