@@ -120,15 +120,73 @@ class PositionIndex {
   std::size_t count_ = 0;
 };
 
-// One stored DD object.
-struct Entry {
-  ComPtr<_CObject> object;
-  ComPtr<_CVariable> variable;  // the live content of a variable, null for other kinds
+// What a database taken from a kept copy of a build holds for its entries that still refer to
+// the kept copy's objects: the time of the take, and what setting every variable of the database
+// available or not since (SetVariableAvailable of all variables) left, which such an entry's
+// variable takes when it makes its own copy: the last availability set and, where any set it
+// available, the time of the last that did (the time it stamps as set).
+struct TakenCopy {
+  enum class Availability : std::uint8_t { AsKept, Unavailable, Available };
+  double time = 0;
+  Availability availability = Availability::AsKept;
+  bool setAvailable = false;
+  double setAvailableAt = 0;
+};
+
+// One stored DD object. Its object and a variable's live content are reached only through
+// object() and variable(): an entry a database took from a kept copy of a build refers to the
+// kept copy's object (never changed, and shared by every database taken from that copy) until
+// anything asks for its object; then it makes its own copy first, as taking it at once would
+// have (its object's copy, a variable's content held as its own and, where the build set the
+// variable, stamped as set at the time of the take, then set available or not as every variable
+// of the database was since). Only the name, the kind and the fill mark need no object.
+class Entry {
+ public:
   // As registered: a name of the process's pool (never changed or released) or, once the pool
   // is full, of the database's own names (ownNames_).
   std::string_view name;
   enumDDObjectKind kind = VXRHartTypes::ddoKUndefined;
   std::uint32_t fillMark = 0;  // IStoredReading's mark of the filler, 0 for none
+
+  const ComPtr<_CObject>& object() {
+    if (taken_) makeOwn();
+    return object_;
+  }
+  // The live content of a variable, null for other kinds.
+  const ComPtr<_CVariable>& variable() {
+    if (taken_) makeOwn();
+    return variable_;
+  }
+  // A new entry's object.
+  void setObject(ComPtr<_CObject> object) { object_ = std::move(object); }
+  // The variable the object's wrapper holds as its own.
+  void setVariable(ComPtr<_CVariable> variable) {
+    if (taken_) makeOwn();
+    variable_ = std::move(variable);
+  }
+  // Whether the entry still refers to the kept copy's object.
+  bool refersToKeptCopy() const noexcept { return taken_ != nullptr; }
+  // Makes this new entry, for a database that takes the kept entry, refer to the kept object
+  // until first asked for it; taken (which outlives the entry) is what the database holds for it.
+  void takeFrom(const Entry& kept, const TakenCopy* taken) {
+    object_ = kept.object_;
+    name = kept.name;  // a name of the process's pool
+    kind = kept.kind;
+    taken_ = taken;
+  }
+  // Lets the variable go, then the object, as the entry's end would.
+  void release() noexcept {
+    variable_ = nullptr;
+    object_ = nullptr;
+  }
+
+ private:
+  // Makes the copy of the kept object the entry's own (strong guarantee).
+  void makeOwn();
+
+  ComPtr<_CObject> object_;
+  ComPtr<_CVariable> variable_;
+  const TakenCopy* taken_ = nullptr;  // while object_ is the kept copy's
 };
 
 // The stored entries in store order, in blocks of kBlock: an entry never moves while others are
@@ -142,7 +200,7 @@ class EntryStore {
   EntryStore(const EntryStore&) = delete;
   EntryStore& operator=(const EntryStore&) = delete;
   ~EntryStore() {
-    for (std::size_t i = 0; i < size_; ++i) Entry gone = std::move((*this)[i]);
+    for (std::size_t i = 0; i < size_; ++i) (*this)[i].release();
   }
 
   std::size_t size() const noexcept { return size_; }
@@ -152,13 +210,14 @@ class EntryStore {
   }
   Entry& back() noexcept { return (*this)[size_ - 1]; }
   // Adds an entry at the end (strong guarantee).
-  void push_back(Entry&& e) {
+  void push_back(Entry&& e) { emplace_back() = std::move(e); }
+  // Adds a new, empty entry at the end (strong guarantee).
+  Entry& emplace_back() {
     if ((size_ >> kBlockShift) == blocks_.size()) {
       auto block = std::make_unique<Entry[]>(kBlock);
       blocks_.push_back(std::move(block));
     }
-    (*this)[size_] = std::move(e);
-    ++size_;
+    return (*this)[size_++];
   }
 
   template <class Store, class E>
@@ -368,9 +427,9 @@ class CDDWorkerDB final
   void showObject(_CObject* object);
 
   // Build copies: whether the database holds nothing but what a build leaves; copies from's
-  // entries and counters into this empty one (live: each variable's content held as its own).
+  // index and counters into this empty one.
   bool holdsOnlyABuild() noexcept;
-  void copyContents(const CDDWorkerDB& from, bool live);
+  void copyIndexAndCounters(const CDDWorkerDB& from);
 
   // Relations.
   double recalcByUnitTable(_CVariable* variable, std::string_view newUnit);
@@ -391,6 +450,10 @@ class CDDWorkerDB final
   std::int32_t readCount_ = 0;
   std::int32_t dbKind_ = -1;
   std::int32_t staticAvailTime_ = -1;
+  // What a database taken from a kept copy holds for its entries that refer to it, and whether
+  // this database is such a copy (made by CopyOfBuild, never changed).
+  TakenCopy taken_;
+  bool keptCopy_ = false;
   EntryStore entries_;  // stable addresses while objects are added
   // Positions by name: a plain ASCII name is filed as the entry's own name (the hash and the
   // comparison fold it), another one under its folded form, kept in foldedNames_ by position.

@@ -12,6 +12,7 @@
 #include "platform/base/ascii.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/errors/errors.h"
+#include "platform/win/clock.h"
 #include "stdlib/infra/reg_util.h"
 #include "stdlib/workerdb/internal.h"
 
@@ -169,8 +170,8 @@ void CDDWorkerDB::AddObject(_CObject* DDObject) {
   entry.name = name;  // viewed only until the entry is filed; then a kept name
   entry.kind = definition->Kind();
   if (entry.kind == ddoKVariableDef) {
-    entry.variable = DDObject->MakeVariable();
-    _CVariable* v = entry.variable.get();
+    entry.setVariable(DDObject->MakeVariable());
+    _CVariable* v = entry.variable().get();
     plat::Variant found;
     // A driver registers its items before the defaults are read: no look-up then.
     if (defaultValues_->Count() > 0 && defaultValues_->TryItem(plat::Variant(entry.name), &found)) {
@@ -194,7 +195,7 @@ void CDDWorkerDB::AddObject(_CObject* DDObject) {
   const auto keyOf = [this](std::uint32_t position) { return keyAt(position); };
   if (index_.find(key, hash, keyOf) != PositionIndex::kNone)
     return;  // a second object of that name is dropped silently
-  entry.object = DDObject;
+  entry.setObject(DDObject);
   const std::optional<std::string_view> pooled = pooledName(name, nameHash);
   entry.name = pooled ? *pooled : std::string_view(ownNames_.emplace_back(name));
   entries_.push_back(std::move(entry));
@@ -216,14 +217,14 @@ ComPtr<_CObject> CDDWorkerDB::Object(const plat::Variant& Index) {
       plat::raiseError(plat::rt::SubscriptOutOfRange, "CDDWorkerDB.Object");
     e = &entries_[static_cast<std::size_t>(position - 1)];
   }
-  return e->object->GetCopy();
+  return e->object()->GetCopy();
 }
 
 bool CDDWorkerDB::AvailablePlainAt(std::int32_t Position) {
   if (Position < 1 || Position > Count())
     plat::raiseError(plat::rt::SubscriptOutOfRange, "CDDWorkerDB.Object");
-  const Entry& e = entries_[static_cast<std::size_t>(Position - 1)];
-  return e.variable && e.variable->GetAvailablePlain();
+  Entry& e = entries_[static_cast<std::size_t>(Position - 1)];
+  return e.variable() && e.variable()->GetAvailablePlain();
 }
 
 std::int32_t CDDWorkerDB::FindNextObject(std::int32_t Start, std::optional<enumDDObjectKind> Kind) {
@@ -239,7 +240,7 @@ std::int32_t CDDWorkerDB::FindNextObject(std::int32_t Start, std::optional<enumD
 ComPtr<plat::IEnumVariant> CDDWorkerDB::NewEnum() {
   std::vector<plat::Variant> items;
   items.reserve(entries_.size());
-  for (const Entry& e : entries_) items.push_back(plat::Variant::dispatch(e.object));
+  for (Entry& e : entries_) items.push_back(plat::Variant::dispatch(e.object()));
   return plat::makeVariantEnumerator(std::move(items));
 }
 
@@ -247,9 +248,9 @@ std::shared_ptr<plat::Collection> CDDWorkerDB::definitionsWhere(bool (*keep)(con
                                                                              std::int32_t),
                                                                 std::int32_t arg) {
   auto out = std::make_shared<plat::Collection>();
-  for (const Entry& e : entries_)
+  for (Entry& e : entries_)
     if (keep(e, arg))
-      out->Add(plat::Variant::dispatch(e.object->ObjectDefinition()), plat::Variant(e.name));
+      out->Add(plat::Variant::dispatch(e.object()->ObjectDefinition()), plat::Variant(e.name));
   return out;
 }
 
@@ -279,22 +280,22 @@ void CDDWorkerDB::nextChangeLevel() {
 void CDDWorkerDB::resetChangeLevels() {
   currentChangeLevel_ = 1;
   for (Entry& e : entries_) {
-    e.object->ChangeLevel(0);
-    e.object->LastChangeLevel(0);
+    e.object()->ChangeLevel(0);
+    e.object()->LastChangeLevel(0);
   }
   cleanChangeLevel_ = 0;
 }
 
 void CDDWorkerDB::applyAvailabilityTimes(Entry& e) {
   if (e.kind != ddoKVariableDef) return;
-  _CVariable* v = e.variable.get();
+  _CVariable* v = e.variable().get();
   auto applyHostTime = [&](std::int32_t& time, void (_CVariable::*spread)(std::int32_t)) {
     std::int32_t t = v->Value().toI4();
     if (t == 0) t = -1;
     if (t == time) return;
     if (v->Available()) {
       time = t;
-      forEachVariable([&](Entry& other) { (other.variable.get()->*spread)(t); });
+      forEachVariable([&](Entry& other) { (other.variable().get()->*spread)(t); });
     } else {
       v->Value(plat::Variant(time));
     }
@@ -314,7 +315,7 @@ void CDDWorkerDB::applyAvailabilityTimes(Entry& e) {
 void CDDWorkerDB::DetectConditionalObjects(bool v) {
   detectConditionalObjects_ = v;
   if (v)
-    for (Entry& e : entries_) e.object->AttributesAvailable(false);
+    for (Entry& e : entries_) e.object()->AttributesAvailable(false);
 }
 
 void CDDWorkerDB::StaticObjects(std::shared_ptr<plat::Collection> v) {
@@ -375,22 +376,22 @@ struct RecursionFlag {
 namespace {
 
 constexpr RecursionFlag kCommandFlag{
-    ddoKCommandDef, true, [](Entry& e) { return e.object->MakeCommand()->InRecursion(); },
-    [](Entry& e, bool v) { e.object->MakeCommand()->InRecursion(v); }};
+    ddoKCommandDef, true, [](Entry& e) { return e.object()->MakeCommand()->InRecursion(); },
+    [](Entry& e, bool v) { e.object()->MakeCommand()->InRecursion(v); }};
 constexpr RecursionFlag kVariableFlag{ddoKVariableDef, true,
-                                      [](Entry& e) { return e.variable->InRecursion(); },
-                                      [](Entry& e, bool v) { e.variable->InRecursion(v); }};
+                                      [](Entry& e) { return e.variable()->InRecursion(); },
+                                      [](Entry& e, bool v) { e.variable()->InRecursion(v); }};
 constexpr RecursionFlag kReadFlag{ddoKVariableDef, true,
-                                  [](Entry& e) { return e.variable->InReadRecursion(); },
-                                  [](Entry& e, bool v) { e.variable->InReadRecursion(v); }};
+                                  [](Entry& e) { return e.variable()->InReadRecursion(); },
+                                  [](Entry& e, bool v) { e.variable()->InReadRecursion(v); }};
 // The relation flags convert without a kind test: another kind fails with error 13. There is
 // no form for all relations.
 constexpr RecursionFlag kRefreshFlag{
-    ddoKUndefined, false, [](Entry& e) { return e.object->MakeRefresh()->InRecursion(); },
-    [](Entry& e, bool v) { e.object->MakeRefresh()->InRecursion(v); }};
+    ddoKUndefined, false, [](Entry& e) { return e.object()->MakeRefresh()->InRecursion(); },
+    [](Entry& e, bool v) { e.object()->MakeRefresh()->InRecursion(v); }};
 constexpr RecursionFlag kUnitFlag{ddoKUndefined, false,
-                                  [](Entry& e) { return e.object->MakeUnit()->InRecursion(); },
-                                  [](Entry& e, bool v) { e.object->MakeUnit()->InRecursion(v); }};
+                                  [](Entry& e) { return e.object()->MakeUnit()->InRecursion(); },
+                                  [](Entry& e, bool v) { e.object()->MakeUnit()->InRecursion(v); }};
 
 bool ofKind(const Entry& e, const RecursionFlag& flag) {
   return flag.kind == ddoKUndefined || e.kind == flag.kind;
@@ -466,10 +467,10 @@ bool CDDWorkerDB::IsUnitInRecursion(_CDefinition* Definition) {
 void CDDWorkerDB::ResetInRecursionFlags() {
   for (Entry& e : entries_) {
     if (e.kind == ddoKVariableDef) {
-      e.variable->InRecursion(false);
-      e.variable->InReadRecursion(false);
+      e.variable()->InRecursion(false);
+      e.variable()->InReadRecursion(false);
     } else if (e.kind == ddoKCommandDef) {
-      e.object->MakeCommand()->InRecursion(false);
+      e.object()->MakeCommand()->InRecursion(false);
     }
   }
 }
@@ -484,28 +485,38 @@ bool mayBeWritten(_CVariable* v) {
 void CDDWorkerDB::SetVariableError(_CDefinition* Definition, std::int32_t NewIndex,
                                    std::string_view NewValue) {
   forVariables(Definition, [&](Entry& e) {
-    e.variable->ErrorText(NewValue);
-    e.variable->ErrorCode(NewIndex);
+    e.variable()->ErrorText(NewValue);
+    e.variable()->ErrorCode(NewIndex);
   });
 }
 
 void CDDWorkerDB::SetVariableAvailable(_CDefinition* Definition, bool NewValue) {
   if (Definition) {
-    forVariables(Definition, [&](Entry& e) { e.variable->Available(NewValue); });
+    forVariables(Definition, [&](Entry& e) { e.variable()->Available(NewValue); });
     return;
   }
-  forEachVariable(
-      [&](Entry& e) { e.variable->Available(NewValue || e.name == kDynAvailTimeName); });
+  // A variable that still refers to the kept copy takes the availability when it makes its own
+  // copy, as if set now.
+  taken_.availability =
+      NewValue ? TakenCopy::Availability::Available : TakenCopy::Availability::Unavailable;
+  if (NewValue) {
+    taken_.setAvailable = true;
+    taken_.setAvailableAt = plat::currentClock().now();
+  }
+  forEachVariable([&](Entry& e) {
+    const bool available = NewValue || e.name == kDynAvailTimeName;
+    if (available != NewValue || !e.refersToKeptCopy()) e.variable()->Available(available);
+  });
   if (!NewValue) nextChangeLevel();
 }
 
 void CDDWorkerDB::SetVariableIsChecked(_CDefinition* Definition, bool NewValue) {
-  forVariables(Definition, [&](Entry& e) { e.variable->IsChecked(NewValue); });
+  forVariables(Definition, [&](Entry& e) { e.variable()->IsChecked(NewValue); });
 }
 
 void CDDWorkerDB::SetVariableToBeWritten(_CDefinition* Definition, bool NewValue) {
   forVariables(Definition, [&](Entry& e) {
-    e.variable->ToBeWritten(NewValue && mayBeWritten(e.variable.get()));
+    e.variable()->ToBeWritten(NewValue && mayBeWritten(e.variable().get()));
   });
 }
 
@@ -521,8 +532,8 @@ void CDDWorkerDB::SynchronousMode(bool v) {
   ComPtr<_CDefinition> definition = create<_CDefinition>();
   definition->Initialize(kOnlineModeName, ddoKVariableDef);
   Entry* e = find(kOnlineModeName);
-  if (!e || !e->variable) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.SynchronousMode");
-  const plat::Variant mode = e->variable->Value();
+  if (!e || !e->variable()) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.SynchronousMode");
+  const plat::Variant mode = e->variable()->Value();
   const plat::Variant zero(std::int16_t{0});
   const plat::Variant three(std::int16_t{3});
   if (compare(mode, zero, 0) != plat::VarCmp::Gt || compare(mode, three, 0) != plat::VarCmp::Lt)

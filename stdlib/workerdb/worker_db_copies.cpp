@@ -5,6 +5,24 @@
 
 namespace VXRHCRVH__000Vav::workerdb {
 
+void Entry::makeOwn() {
+  // A stored variable is held by its entry beside its wrapper, so the wrapper's copy copies it;
+  // another object is shared with the kept copy until either side makes it its own to change it.
+  ComPtr<_CObject> copy = object_->GetCopy();
+  ComPtr<_CVariable> content;
+  if (kind == VXRHartTypes::ddoKVariableDef) {
+    content = copy->MakeVariable();
+    // A variable the build set was set when its copy was taken.
+    if (content->LastSetTime() != 0) content->LastSetTime(taken_->time);
+    if (taken_->availability != TakenCopy::Availability::AsKept)
+      content->Available(taken_->availability == TakenCopy::Availability::Available);
+    if (taken_->setAvailable) content->LastSetTime(taken_->setAvailableAt);
+  }
+  object_ = std::move(copy);
+  variable_ = std::move(content);
+  taken_ = nullptr;
+}
+
 bool CDDWorkerDB::holdsOnlyABuild() noexcept {
   return ownNames_.empty() && defaultValues_->Count() == 0 && busCategoryDefaults_->Count() == 0 &&
          staticObjects_->Count() == 0 && !modelProvider_.get() && !dynamicDependencies_ &&
@@ -13,18 +31,7 @@ bool CDDWorkerDB::holdsOnlyABuild() noexcept {
          !synchronousMode_;
 }
 
-void CDDWorkerDB::copyContents(const CDDWorkerDB& from, bool live) {
-  // Every object a copy: a stored variable is held by its entry beside its wrapper, so the
-  // wrapper's copy copies it; another object is shared with the copy until either side makes it
-  // its own to change it. A live database holds each variable's content as its own.
-  for (const Entry& e : from.entries_) {
-    Entry n;
-    n.object = e.object->GetCopy();
-    if (live && e.kind == VXRHartTypes::ddoKVariableDef) n.variable = n.object->MakeVariable();
-    n.name = e.name;  // a name of the process's pool
-    n.kind = e.kind;
-    entries_.push_back(std::move(n));
-  }
+void CDDWorkerDB::copyIndexAndCounters(const CDDWorkerDB& from) {
   index_ = from.index_;
   foldedNames_ = from.foldedNames_;
   dynAvailTime_ = from.dynAvailTime_;
@@ -38,7 +45,16 @@ void CDDWorkerDB::copyContents(const CDDWorkerDB& from, bool live) {
 ComPtr<plat::Unknown> CDDWorkerDB::CopyOfBuild() {
   if (!holdsOnlyABuild()) return nullptr;
   ComPtr<CDDWorkerDB> copy = plat::makeObject<CDDWorkerDB>();
-  copy->copyContents(*this, false);
+  // Every object a copy, owned by no model: what a taker refers to is never changed.
+  for (Entry& e : entries_) {
+    Entry n;
+    n.setObject(e.object()->GetCopy());
+    n.name = e.name;  // a name of the process's pool
+    n.kind = e.kind;
+    copy->entries_.push_back(std::move(n));
+  }
+  copy->copyIndexAndCounters(*this);
+  copy->keptCopy_ = true;
   return ComPtr<plat::Unknown>(static_cast<IBuildCopies*>(copy.get()));
 }
 
@@ -48,12 +64,16 @@ bool CDDWorkerDB::TakeCopyOfBuild(plat::Unknown* Copy) {
   if (!from || entries_.size() != 0 || !holdsOnlyABuild() ||
       from->disableUnitRecalculation_ != disableUnitRecalculation_)
     return false;
-  copyContents(*from, true);
-  // A variable the build set was set when its copy is taken.
-  const double now = plat::currentClock().now();
-  forEachVariable([&](Entry& e) {
-    if (e.variable->LastSetTime() != 0) e.variable->LastSetTime(now);
-  });
+  // Each entry refers to the copy's object until first asked for it, then makes its own copy.
+  // Only a copy CopyOfBuild made is never changed: another database's objects are copied at once.
+  taken_ = TakenCopy{};
+  taken_.time = plat::currentClock().now();
+  for (Entry& e : from->entries_) {
+    if (!from->keptCopy_) e.object();
+    entries_.emplace_back().takeFrom(e, &taken_);
+    if (!from->keptCopy_) entries_.back().object();
+  }
+  copyIndexAndCounters(*from);
   return true;
 }
 

@@ -40,14 +40,14 @@ void CDDWorkerDB::applyDefaults(const plat::Collection& defaults, bool takeEmpty
   // An empty set of defaults names no variable: no look-up then.
   const bool none = defaults.Count() == 0;
   forEachVariable([&](Entry& e) {
-    _CVariable* v = e.variable.get();
     e.fillMark = 0;  // the default is the fill's too
-    if (isBurstMode(e.name)) v->DefaultValue(plat::Variant(kBurstModeDefault));
+    if (isBurstMode(e.name)) e.variable()->DefaultValue(plat::Variant(kBurstModeDefault));
     if (none) return;
     plat::ignoreErrors([&] {
       plat::Variant found;
       if (!defaults.TryItem(plat::Variant(e.name), &found)) return;
       if (!takeEmpty && found.isEmpty()) return;
+      _CVariable* v = e.variable().get();
       v->DefaultValue(found);
       v->Available(true);
     });

@@ -40,9 +40,9 @@ void CDDWorkerDB::SetRefresh(_CDefinition* RightVarDef, _CDefinition* LeftVarDef
   checkKinds(RightVarDef, LeftVarDef, kSource);
   Entry& left = require(LeftVarDef, kSource);
   Entry& right = require(RightVarDef, kSource);
-  ComPtr<_CVariable> rightVar = right.object->MakeVariable();
-  ComPtr<_CVariable> leftVar = left.object->MakeVariable();
-  if (!leftVar->Available() || left.object->LastChangeLevel() <= right.object->ChangeLevel())
+  ComPtr<_CVariable> rightVar = right.object()->MakeVariable();
+  ComPtr<_CVariable> leftVar = left.object()->MakeVariable();
+  if (!leftVar->Available() || left.object()->LastChangeLevel() <= right.object()->ChangeLevel())
     return;
   if (rightVar->Available()) {
     rightVar->Available(false);
@@ -53,7 +53,7 @@ void CDDWorkerDB::SetRefresh(_CDefinition* RightVarDef, _CDefinition* LeftVarDef
         for (const auto& item : items) {
           Entry* d = find(item.first);
           if (!d) plat::raiseError(plat::rt::InvalidCall, kSource);
-          d->object->AttributesAvailable(false);
+          d->object()->AttributesAvailable(false);
         }
       }
     }
@@ -63,16 +63,16 @@ void CDDWorkerDB::SetRefresh(_CDefinition* RightVarDef, _CDefinition* LeftVarDef
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       Entry& e = entries_[i];
       if (e.kind != ddoKVariableDef) continue;
-      ComPtr<_CDefinition> unit = e.variable->UnitVariable();
-      if (!unit || !unit->Compare(rightDefinition.get()) || !e.variable->Available()) continue;
-      e.variable->Available(false);
-      ComPtr<_CDefinition> definition = e.variable->Definition();
+      ComPtr<_CDefinition> unit = e.variable()->UnitVariable();
+      if (!unit || !unit->Compare(rightDefinition.get()) || !e.variable()->Available()) continue;
+      e.variable()->Available(false);
+      ComPtr<_CDefinition> definition = e.variable()->Definition();
       if (ComPtr<IDDWorkerDB> db = model ? model->DDWorkerDB() : nullptr)
         db->SetVariableAvailable(definition.get(), false);
-      showObject(entries_[i].object.get());
+      showObject(entries_[i].object().get());
     }
   }
-  right.object->ChangeLevel(currentChangeLevel_);
+  right.object()->ChangeLevel(currentChangeLevel_);
   if (!RightVarDef->Compare(LeftVarDef)) relationsOf(rightVar.get())->Insert(LeftVarDef);
 }
 
@@ -85,7 +85,7 @@ void CDDWorkerDB::SetUnit(_CDefinition* RightVarDef, _CDefinition* LeftVarDef) {
   Entry* found = nullptr;
   auto computed = [&](_CDefinition* definition) {
     Entry* e = &require(definition, kSource);
-    if (typeUndefined(e->object->MakeVariable().get())) {
+    if (typeUndefined(e->object()->MakeVariable().get())) {
       if (!model) plat::raiseError(plat::rt::ObjectNotSet, kSource);
       ComPtr<VXRHartComps::IDDKernel> kernel = model->DDKernelExtension();
       if (!kernel) plat::raiseError(plat::rt::ObjectNotSet, kSource);
@@ -93,7 +93,7 @@ void CDDWorkerDB::SetUnit(_CDefinition* RightVarDef, _CDefinition* LeftVarDef) {
       e = &require(definition, kSource);
     }
     found = e;
-    return e->object->MakeVariable();
+    return e->object()->MakeVariable();
   };
   ComPtr<_CVariable> unitVar = computed(LeftVarDef);
   ComPtr<_CVariable> rightVar = computed(RightVarDef);

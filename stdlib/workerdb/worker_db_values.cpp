@@ -36,7 +36,7 @@ void CDDWorkerDB::lifeSignalStep() {
 }
 
 void CDDWorkerDB::attributesStep(Entry& e) {
-  _CObject* object = e.object.get();
+  _CObject* object = e.object().get();
   if (detectConditionalObjects_) {
     if (dynamicDependencies_) {
       auto it = findName(*dynamicDependencies_, e.name);
@@ -45,8 +45,8 @@ void CDDWorkerDB::attributesStep(Entry& e) {
         for (const auto& item : it->second.items) {
           Entry* read = find(item.first);
           if (!read) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.ReadObject");
-          if (!read->variable) continue;  // only variables expire
-          if ((expired = !read->variable->Available())) break;
+          if (!read->variable()) continue;  // only variables expire
+          if ((expired = !read->variable()->Available())) break;
         }
         if (expired) {
           object->AttributesAvailable(false);
@@ -76,9 +76,9 @@ Entry* CDDWorkerDB::readEntryAt(_CDefinition* Definition, std::int32_t& Position
 namespace {
 // What ReadObject hands out of an entry whose steps are taken: a filled object other than a
 // variable as it is stored, else a copy.
-ComPtr<_CObject> handedOut(const Entry& e) {
-  _CObject* object = e.object.get();
-  if (object->AttributesAvailable() && e.kind != ddoKVariableDef) return e.object;
+ComPtr<_CObject> handedOut(Entry& e) {
+  _CObject* object = e.object().get();
+  if (object->AttributesAvailable() && e.kind != ddoKVariableDef) return e.object();
   return object->GetCopy();
 }
 }  // namespace
@@ -97,8 +97,8 @@ bool CDDWorkerDB::ReadObjectState(_CDefinition* Definition, bool& AttributesAvai
   try {
     Entry* e = readEntry(Definition);
     if (!e) return false;
-    AttributesAvailable = e->object->AttributesAvailable();
-    LastChangeLevel = e->object->LastChangeLevel();
+    AttributesAvailable = e->object()->AttributesAvailable();
+    LastChangeLevel = e->object()->LastChangeLevel();
     return true;
   } catch (const plat::ComError&) {
     return false;
@@ -130,8 +130,8 @@ bool CDDWorkerDB::ReadObjectMarkedOrLook(_CDefinition* Definition, std::uint32_t
     return false;
   }
   if (!e) return false;
-  if (e->kind == ddoKVariableDef && e->variable && e->object->AttributesAvailable() &&
-      Look(*e->variable))
+  if (e->kind == ddoKVariableDef && e->variable() && e->object()->AttributesAvailable() &&
+      Look(*e->variable()))
     return true;
   try {
     ComPtr<_CObject> out = handedOut(*e);
@@ -157,8 +157,8 @@ bool CDDWorkerDB::ReadObjectStateAt(_CDefinition* Definition, bool& AttributesAv
     std::int32_t at = -1;
     Entry* e = readEntryAt(Definition, at);
     if (!e) return false;
-    AttributesAvailable = e->object->AttributesAvailable();
-    LastChangeLevel = e->object->LastChangeLevel();
+    AttributesAvailable = e->object()->AttributesAvailable();
+    LastChangeLevel = e->object()->LastChangeLevel();
     Position = at;
     return true;
   } catch (const plat::ComError&) {
@@ -194,12 +194,12 @@ bool CDDWorkerDB::LookAtStoredRelationAt(_CDefinition* Relation, std::int32_t& P
     }
     Entry* e = findAt(Position, definitionName(Relation));
     if (!e || e->kind != kind) return false;
-    const bool inRecursion = kind == ddoKRefreshDef ? e->object->MakeRefresh()->InRecursion()
-                                                    : e->object->MakeUnit()->InRecursion();
+    const bool inRecursion = kind == ddoKRefreshDef ? e->object()->MakeRefresh()->InRecursion()
+                                                    : e->object()->MakeUnit()->InRecursion();
     if (inRecursion) return false;
     lifeSignalStep();
     attributesStep(*e);
-    look(*e->object);
+    look(*e->object());
     return true;
   } catch (const plat::ComError&) {
     return false;
@@ -213,7 +213,7 @@ void CDDWorkerDB::StoreRelationAsRead(_CDefinition* Relation) {
 void CDDWorkerDB::StoreRelationAsReadAt(_CDefinition* Relation, std::int32_t Position) {
   Entry* e = findAt(Position, definitionName(Relation));
   if (!e) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.WriteObject");
-  _CObject* s = e->object.get();
+  _CObject* s = e->object().get();
   s->AttributesAvailable(false);
   s->ChangeLevel(currentChangeLevel_);
   s->LastChangeLevel(currentChangeLevel_);
@@ -225,10 +225,10 @@ void CDDWorkerDB::StoreRelationAsReadAt(_CDefinition* Relation, std::int32_t Pos
 bool CDDWorkerDB::ReadComputedValue(_CDefinition* Variable, plat::Variant& Value) {
   try {
     Entry* e = readEntry(Variable);
-    if (!e || !e->variable || !e->object->AttributesAvailable() || !e->variable->Validity() ||
-        !e->variable->Available())
+    if (!e || !e->variable() || !e->object()->AttributesAvailable() || !e->variable()->Validity() ||
+        !e->variable()->Available())
       return false;
-    Value = e->variable->Value();
+    Value = e->variable()->Value();
     return true;
   } catch (const plat::ComError&) {
     return false;
@@ -241,8 +241,8 @@ ComPtr<plat::Unknown> CDDWorkerDB::StoredContents(_CDefinition* Relation) {
     if (kind != ddoKRefreshDef && kind != ddoKUnitDef) return nullptr;
     Entry* e = find(Relation);
     if (!e || e->kind != kind) return nullptr;
-    if (kind == ddoKRefreshDef) return ComPtr<plat::Unknown>(e->object->MakeRefresh().get());
-    return ComPtr<plat::Unknown>(e->object->MakeUnit().get());
+    if (kind == ddoKRefreshDef) return ComPtr<plat::Unknown>(e->object()->MakeRefresh().get());
+    return ComPtr<plat::Unknown>(e->object()->MakeUnit().get());
   } catch (const plat::ComError&) {
     return nullptr;
   }
@@ -251,8 +251,8 @@ ComPtr<plat::Unknown> CDDWorkerDB::StoredContents(_CDefinition* Relation) {
 bool CDDWorkerDB::ReadAvailableValue(_CDefinition* Definition, plat::Variant& Value) {
   try {
     Entry* e = readEntry(Definition);
-    if (!e || !e->variable || !e->variable->Available()) return false;
-    Value = e->variable->Value();
+    if (!e || !e->variable() || !e->variable()->Available()) return false;
+    Value = e->variable()->Value();
     return true;
   } catch (const plat::ComError&) {
     return false;
@@ -263,7 +263,7 @@ bool CDDWorkerDB::ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Le
   try {
     Entry* e = readEntry(Definition);
     if (!e) return false;
-    Level = e->object->LastChangeLevel();
+    Level = e->object()->LastChangeLevel();
     return true;
   } catch (const plat::ComError&) {
     return false;
@@ -278,21 +278,21 @@ bool CDDWorkerDB::ReadStoredVariable(_CDefinition* Definition,
   } catch (const plat::ComError&) {
     return false;
   }
-  if (!e || !e->variable) return false;
-  read(*e->variable);
+  if (!e || !e->variable()) return false;
+  read(*e->variable());
   return true;
 }
 
 ComPtr<_CDefinition> CDDWorkerDB::AvailableDeviceVariableAt(std::int32_t Position) {
   if (!AvailablePlainAt(Position)) return nullptr;
-  const Entry& e = entries_[static_cast<std::size_t>(Position - 1)];
-  if (auto look = plat::query<IDDVariableLook>(e.variable)) {
+  Entry& e = entries_[static_cast<std::size_t>(Position - 1)];
+  if (auto look = plat::query<IDDVariableLook>(e.variable())) {
     DDVariableLook l;
     if (!look->LookAtVariable(l) || l.local) return nullptr;
     return look->CopyOfVariableDefinition();
   }
   // A variable of another make is asked through a copy.
-  ComPtr<_CVariable> copy = e.object->GetCopy()->MakeVariable();
+  ComPtr<_CVariable> copy = e.object()->GetCopy()->MakeVariable();
   if (!copy || !copy->GetAvailablePlain()) return nullptr;
   if (copy->Class() && copy->Class()->ClassInfo(ddvCLocal)) return nullptr;
   return copy->Definition();
@@ -303,7 +303,7 @@ void CDDWorkerDB::WriteValue(_CDefinition* Definition, const plat::Variant& valu
   Entry* e = find(name);
   if (!e) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.WriteValue");
   if (e->kind == ddoKVariableDef) {
-    _CVariable* v = e->variable.get();
+    _CVariable* v = e->variable().get();
     v->IsChecked(true);
     const plat::Variant current = v->Value();
     const bool newIsNaN = API32Helpers::IsNaNOrInfinite(value);
@@ -327,11 +327,11 @@ void CDDWorkerDB::WriteValue(_CDefinition* Definition, const plat::Variant& valu
       invalidateDependents(name, visited);
     }
     nextChangeLevel();
-    e->object->LastChangeLevel(currentChangeLevel_);
+    e->object()->LastChangeLevel(currentChangeLevel_);
     if (name == kInvokeFunctionName) startOnlineJob(value);
-    showObject(e->object.get());
+    showObject(e->object().get());
     if (siStorManager_ && siStorManager_->IsSingleStorageObject(Definition))
-      siStorManager_->Update(dbKind_, e->object.get());
+      siStorManager_->Update(dbKind_, e->object().get());
   }
   applyAvailabilityTimes(*e);
 }
@@ -377,7 +377,7 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage) {
   }
   Entry* stored = find(name);
   if (!stored) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.WriteObject");
-  _CObject* s = stored->object.get();
+  _CObject* s = stored->object().get();
 
   ComPtr<_CVariable> incoming;
   if (kind == ddoKVariableDef) {
@@ -401,7 +401,7 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage) {
   }
 
   if (stored->kind == ddoKVariableDef) {
-    _CVariable* sv = stored->variable.get();
+    _CVariable* sv = stored->variable().get();
     if (!incoming) incoming = DDObject->MakeVariable();
     // Levels above this store's come from the other data set and are not taken over.
     if (DDObject->ChangeLevel() > currentChangeLevel_) DDObject->ChangeLevel(s->ChangeLevel());
@@ -447,7 +447,7 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage) {
 
   stored->fillMark = 0;
   s->SetFromObject(DDObject);
-  if (stored->kind == ddoKVariableDef) stored->variable = s->MakeVariable();
+  if (stored->kind == ddoKVariableDef) stored->setVariable(s->MakeVariable());
   if (PropagateSingleStorage && siStorManager_ &&
       siStorManager_->IsSingleStorageObject(s->ObjectDefinition().get()))
     siStorManager_->Update(dbKind_, s);
@@ -469,8 +469,8 @@ void CDDWorkerDB::invalidateDependents(std::string_view name, NameSet& visited) 
   for (const auto& [dependent, kind] : items) {
     if (findName(visited, dependent) != visited.end()) continue;
     if (Entry* d = find(dependent)) {
-      d->object->AttributesAvailable(false);
-      d->object->LastChangeLevel(currentChangeLevel_);
+      d->object()->AttributesAvailable(false);
+      d->object()->LastChangeLevel(currentChangeLevel_);
     }
     visited.insert(foldName(dependent));
     if (kind == ddoKArrayDef || kind == ddoKCollectionDef) invalidateDependents(dependent, visited);
@@ -484,8 +484,8 @@ ComPtr<_CValueList> CDDWorkerDB::ReadValues(_CDataItemList* DataItemList) {
     ComPtr<_CDataItem> item = DataItemList->Item(plat::Variant(i));
     if (item->Kind() == dddiTDefinition) {
       Entry& e = require(item->Definition().get(), "CDDWorkerDB.ReadValues");
-      if (!e.variable) plat::raiseError(plat::rt::TypeMismatch, "CDDWorkerDB.ReadValues");
-      values->Add(e.variable->Value(), 0, 0);
+      if (!e.variable()) plat::raiseError(plat::rt::TypeMismatch, "CDDWorkerDB.ReadValues");
+      values->Add(e.variable()->Value(), 0, 0);
     } else {
       values->Add(item->Value(), 0, 0);
     }

@@ -2,6 +2,9 @@
 // taken only into an empty one, and every side's objects its own once taken.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/win/clock.h"
 #include "stdlib/workerdb/tests/store_fixture.h"
 
@@ -85,6 +88,161 @@ TEST(BuildCopies, NoCopyOfMoreThanABuildNorIntoADatabaseThatHoldsObjects) {
   EXPECT_FALSE(take(empty, nullptr));
   EXPECT_FALSE(take(empty, plat::query<plat::Unknown>(holding.gui).get()));
   EXPECT_EQ(empty.store->Count(), 0);
+}
+
+// Everything a database shows of its entries, through the copies Object hands out: each object's
+// text, levels and state, and a variable's plain value, availability, flags and set time.
+std::vector<std::string> contentsOf(Model& m) {
+  std::vector<std::string> out;
+  for (std::int32_t i = 1; i <= m.store->Count(); ++i) {
+    ComPtr<_CObject> o = m.store->Object(plat::Variant(i));
+    std::string s = o->ToString(3).toText() + " levels " + std::to_string(o->ChangeLevel()) + "/" +
+                    std::to_string(o->LastChangeLevel()) +
+                    (o->AttributesAvailable() ? " filled" : "");
+    const enumDDObjectKind kind = o->ObjectDefinition()->Kind();
+    if (kind == ddoKVariableDef) {
+      ComPtr<_CVariable> v = o->MakeVariable();
+      s += " value " + v->GetValuePlain().toText() + (v->GetAvailablePlain() ? " available" : "") +
+           " set " + std::to_string(v->LastSetTime()) + " times " +
+           std::to_string(v->DynAvailability()) + "/" + std::to_string(v->Availability()) +
+           (v->InRecursion() ? " in" : "") + (v->InReadRecursion() ? " read" : "") +
+           (v->IsChecked() ? " checked" : "") + (v->ToBeWritten() ? " write" : "");
+    } else if (kind == ddoKUnitDef) {
+      s += o->MakeUnit()->InRecursion() ? " in" : "";
+    }
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
+// The build of the tests below: variables set and not, the host variable of the dynamic
+// availability, a command and a unit relation.
+void buildMore(Model& m) {
+  build(m);
+  m.add(Var{.name = "__VXR__DynAvailTime", .value = plat::Variant(std::int32_t{10})});
+  m.add(Var{.name = "range", .value = plat::Variant(4.0), .available = true});
+  m.add("reset", ddoKCommandDef);
+}
+
+void lookAt(Model& m, std::string_view name) {
+  plat::query<VXRHCRVH__000Vav::IStoredVariables>(m.db)->ReadStoredVariable(
+      def(name).get(), [](_CVariable& v) { (void)v.GetValuePlain(); });
+}
+
+TEST(BuildCopies, AnEntryFirstUsedLaterAnswersAsOneCopiedWhenTaken) {
+  // Each script runs step by step, a second apart, on a database as taken and on one whose
+  // entries were all copied at the take (every object handed out then); both must end alike.
+  using Step = void (*)(Model&);
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+  } kScripts[] = {
+      {"a look before a write",
+       {[](Model& m) { lookAt(m, "level"); },
+        [](Model& m) { m.write("level", plat::Variant(7.0)); }}},
+      {"a write, then a read of another variable",
+       {[](Model& m) { m.write("unset", plat::Variant(1.0)); },
+        [](Model& m) { (void)m.store->ReadObject(def("range").get()); }}},
+      {"every variable unavailable, then available",
+       {[](Model& m) { m.store->SetVariableAvailable(nullptr, false); },
+        [](Model& m) { lookAt(m, "range"); },
+        [](Model& m) { m.store->SetVariableAvailable(nullptr, true); }}},
+      {"one variable unavailable, then every one available, then every one not",
+       {[](Model& m) { m.store->SetVariableAvailable(def("range").get(), false); },
+        [](Model& m) { m.store->SetVariableAvailable(nullptr, true); },
+        [](Model& m) { m.write("level", plat::Variant(3.0)); },
+        [](Model& m) { m.store->SetVariableAvailable(nullptr, false); }}},
+      {"flags of every variable and command",
+       {[](Model& m) { m.store->SetVariableInRecursion(nullptr, true); },
+        [](Model& m) { m.store->SetCommandInRecursion(def("reset", ddoKCommandDef).get(), true); },
+        [](Model& m) { m.store->ResetInRecursionFlags(); }}},
+      {"a relation written back",
+       {[](Model& m) { m.store->SetUnitInRecursion(def("level_unit", ddoKUnitDef).get(), true); },
+        [](Model& m) {
+          ComPtr<_CObject> relation = m.object("level_unit");
+          relation->MakeUnit()->Unit(def("level").get());
+          m.store->WriteObject(relation.get());
+        }}},
+  };
+  for (const auto& script : kScripts) {
+    plat::ScopedManualClock clock(1000, 45000.0);
+    Model built;
+    buildMore(built);
+    ComPtr<plat::Unknown> copy = copyOf(built);
+    ASSERT_TRUE(copy);
+    clock->advance(60000);
+    Model lazy, copied;
+    ASSERT_TRUE(take(lazy, copy.get()));
+    ASSERT_TRUE(take(copied, copy.get()));
+    (void)contentsOf(copied);
+    for (Step step : script.steps) {
+      clock->advance(1000);
+      step(lazy);
+      step(copied);
+    }
+    EXPECT_EQ(contentsOf(lazy), contentsOf(copied)) << script.what;
+    EXPECT_EQ(lazy.level(), copied.level()) << script.what;
+    EXPECT_EQ(lazy.shown(), copied.shown()) << script.what;
+    EXPECT_EQ(lazy.kernel->calls, copied.kernel->calls) << script.what;
+  }
+}
+
+TEST(BuildCopies, AVariableFirstUsedLaterIsStampedAsSetWhenTakenOrWhenAllWereSetAvailable) {
+  plat::ScopedManualClock clock(1000, 45000.0);
+  Model built;
+  buildMore(built);
+  ComPtr<plat::Unknown> copy = copyOf(built);
+  clock->advance(60000);
+  const double takenAt = clock->now();
+  // Setting every variable while the database held none reaches no taken entry.
+  Model m;
+  m.store->SetVariableAvailable(nullptr, true);
+  m.store->SetVariableAvailable(nullptr, false);
+  ASSERT_TRUE(take(m, copy.get()));
+  EXPECT_TRUE(m.var("range")->GetAvailablePlain());
+  clock->advance(60000);
+  EXPECT_EQ(m.var("level")->LastSetTime(), takenAt);
+  EXPECT_EQ(m.var("unset")->LastSetTime(), 0);
+
+  clock->advance(60000);
+  const double setAt = clock->now();
+  m.store->SetVariableAvailable(nullptr, true);
+  clock->advance(60000);
+  for (const char* name : {"range", "unset", "__VXR__DynAvailTime"}) {
+    EXPECT_EQ(m.var(name)->LastSetTime(), setAt) << name;
+    EXPECT_TRUE(m.var(name)->GetAvailablePlain()) << name;
+  }
+}
+
+TEST(BuildCopies, TheKeptCopyStaysAsBuiltWhateverItsTakersDo) {
+  plat::ScopedManualClock clock(1000, 45000.0);
+  Model built;
+  buildMore(built);
+  ComPtr<plat::Unknown> copy = copyOf(built);
+  std::vector<std::string> asTaken;
+  {
+    Model first;
+    ASSERT_TRUE(take(first, copy.get()));
+    asTaken = contentsOf(first);
+  }
+  {
+    // One taker changes every kind of entry, another is released with its entries untouched.
+    Model changing, untouched;
+    ASSERT_TRUE(take(changing, copy.get()));
+    ASSERT_TRUE(take(untouched, copy.get()));
+    changing.write("level", plat::Variant(7.0));
+    changing.store->SetVariableAvailable(nullptr, false);
+    changing.store->SetVariableError(nullptr, 3, "broken");
+    changing.store->SetCommandInRecursion(def("reset", ddoKCommandDef).get(), true);
+    changing.store->SetUnitInRecursion(def("level_unit", ddoKUnitDef).get(), true);
+    ComPtr<_CObject> relation = changing.object("level_unit");
+    relation->MakeUnit()->Unit(def("level").get());
+    changing.store->WriteObject(relation.get());
+    changing.data->IsDirty(true);
+  }
+  Model later;
+  ASSERT_TRUE(take(later, copy.get()));
+  EXPECT_EQ(contentsOf(later), asTaken);
 }
 
 }  // namespace
