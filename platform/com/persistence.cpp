@@ -373,6 +373,11 @@ bool PropertyBag::contains(std::string_view name) const noexcept {
 
 void PropertyBag::reserveIndex(std::size_t n) { index_.reserve(n); }
 
+void PropertyBag::reserve(std::size_t entries, std::size_t nameBytes) {
+  index_.reserve(entries);
+  names_.reserve(nameBytes);
+}
+
 void PropertyBag::indexLast(std::uint32_t hash) noexcept { index_.add(hash, entries_.size() - 1); }
 
 HRESULT PropertyBag::Read(std::string_view name, Variant* value) {

@@ -116,6 +116,11 @@ class PLAT_API PropertyBag final : public Implements<IPropertyBag> {
   HRESULT Write(std::string_view name, const Variant& value) override;
 
   std::size_t count() const noexcept { return entries_.size(); }
+  // The bytes of all entries' names together.
+  std::size_t nameBytes() const noexcept { return names_.size(); }
+  // Makes room for that many entries and bytes of names in all, so that a bag filled to a size
+  // known beforehand does not grow on the way (it may raise; the bag is then unchanged).
+  void reserve(std::size_t entries, std::size_t nameBytes);
   bool contains(std::string_view name) const noexcept;
   // The names in the order they were first written.
   std::vector<std::string> names() const;

@@ -147,13 +147,36 @@ std::string resolvePath(std::string_view path) {
   if (path.empty()) return {};
   // A path that exists as written (most do) needs no walk: every part of it exists then, so
   // the walk below would keep each part as written.
-  if (std::string plain = plainPath(path); exists(plain)) return plain;
+  const std::string plain = plainPath(path);
+  if (exists(plain)) return plain;
   const bool absolute = isSep(path.front());
   const bool trailing = path.size() > 1 && isSep(path.back());
   std::string out = absolute ? "/" : "";
   bool searching = true;  // once a part matches nothing, the rest cannot exist
   std::size_t i = 0;
   bool first = true;
+  // Nor do the parts of a folder above the last part that exists as written (a missing file is
+  // mostly missing in a folder that exists, or in a missing folder of one that does): the walk
+  // starts below the nearer of the two folders above that exists, with the text it would have
+  // built for it, and from the start where neither does.
+  std::string_view folder = plain;
+  if (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
+  for (int up = 0; up < 2; ++up) {
+    const std::size_t cut = folder.find_last_of('/');
+    if (cut == std::string_view::npos || cut == 0) break;
+    folder = folder.substr(0, cut);
+    const std::string above(folder);
+    if (!exists(above)) continue;
+    std::size_t parts = static_cast<std::size_t>(std::count(folder.begin(), folder.end(), '/')) +
+                        (absolute ? 0 : 1);
+    for (; parts > 0; --parts) {
+      while (i < path.size() && isSep(path[i])) ++i;
+      while (i < path.size() && !isSep(path[i])) ++i;
+    }
+    out = above;
+    first = false;
+    break;
+  }
   while (i < path.size()) {
     while (i < path.size() && isSep(path[i])) ++i;
     std::size_t j = i;

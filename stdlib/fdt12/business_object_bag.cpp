@@ -117,13 +117,20 @@ void readListVersion1(plat::IPropertyBag* bag, const ListKeys& keys, bool trimNa
   if (count > 0) list.reserve(static_cast<std::size_t>(count));
   const Variant noName("");  // the default of every name, made once
   for (std::int32_t n = 1; n <= count; ++n) {
-    std::string name = readKey(bag, KeyOf(keys.name, n), noName).toText();
-    if (trimNames && (name.starts_with(' ') || name.ends_with(' '))) name = plat::Trim(name);
-    if (name.empty()) plat::raiseError(plat::rt::InvalidCall);
+    // A name stored as a text that needs no trimming is kept as the bag holds it (its text
+    // shared, not copied); any other is made a text first.
+    Variant name = readKey(bag, KeyOf(keys.name, n), noName);
+    if (!name.isString() ||
+        (trimNames && (name.str().starts_with(' ') || name.str().ends_with(' ')))) {
+      std::string text = name.toText();
+      if (trimNames && (text.starts_with(' ') || text.ends_with(' '))) text = plat::Trim(text);
+      name = Variant(std::move(text));
+    }
+    if (name.str().empty()) plat::raiseError(plat::rt::InvalidCall);
     const std::int16_t type = readKey(bag, KeyOf(keys.type, n), Variant(std::int16_t{0})).toI2();
     Variant data = readKey(bag, KeyOf(keys.data, n));
     if (type == plat::VT_DISPATCH && !data.isObject()) plat::raiseError(plat::rt::ObjectRequired);
-    list.add(std::move(name), std::move(data));
+    list.addNamedBy(std::move(name), std::move(data));
   }
 }
 
@@ -143,7 +150,7 @@ void writeList(plat::IPropertyBag* bag, const ListKeys& keys, const PersistItemL
   std::int32_t n = 0;
   for (const PersistItem& item : list.items()) {
     ++n;
-    writeKey(bag, KeyOf(keys.name, n), Variant(item.name));
+    writeKey(bag, KeyOf(keys.name, n), item.name.value());
     writeKey(bag, KeyOf(keys.type, n), Variant(PersistTypeOf(item.data)));
     writeKey(bag, KeyOf(keys.data, n), item.data);
   }
@@ -177,7 +184,7 @@ std::string secretKeyOf(const std::string& driverName) {
 // stored under another key, refuses the bag. The items keep their protected form.
 void checkSecrets(const PersistItemList& list, std::string_view secretKey) {
   for (const PersistItem& item : list.items()) {
-    std::string_view shown = item.name;
+    std::string_view shown = item.name.str();
     if (shown.starts_with(kItemPrefix)) shown.remove_prefix(kItemPrefix.size());
     ProtectedValue::revealValue(item.data, secretKey, shown);
   }
@@ -356,6 +363,12 @@ class DefinitionSet {
     }
     items_.push_back(std::move(definition));
   }
+  // Makes room for n names in all, so that the set does not grow name by name.
+  void reserve(std::size_t n) {
+    index_.reserve(n);
+    items_.reserve(n);
+    keys_.reserve(n);
+  }
   // The definitions in order; the set is left empty.
   Definitions take() {
     std::erase(items_, nullptr);
@@ -437,7 +450,7 @@ void clsFDT12BusinessObject::ApplyVariableEntries(const PersistItemList& list,
   // By position, each name copied: the list stays as it is meanwhile, but the loop does not
   // lean on that.
   for (std::size_t at = 0; at < list.items().size(); ++at) {
-    const std::string name = list.items()[at].name;
+    const std::string name = list.items()[at].name.str();
     if (!std::string_view(name).starts_with(kItemPrefix)) continue;
     const std::string variableName = name.substr(kItemPrefix.size());
     if (variableName.find(kDagger) != std::string::npos) continue;
@@ -529,36 +542,39 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
   Definitions offlineSet, onlineSet;
   DefinitionSet offlineNames;
   bool haveMenu = false, haveOnline = false;
-  plat::ignoreErrors([&] { OfflineComponents->DDGUI()->StopCurrentEditing(); },
-                     [&] {
-                       std::int32_t poll = 0;
-                       std::string tag, longAddress;
-                       plat::ignoreErrors([&] {
-                         std::int32_t p = 0;
-                         std::string t, l;
-                         OfflineComponents->HARTComm()->GetAddressInformation(p, t, l);
-                         poll = p;
-                         tag = t;
-                       });
-                       OfflineItems->add("POLLADDRESS", Variant(poll));
-                       OfflineItems->add("TAGNAME", Variant(tag));
-                     },
-                     [&] {
-                       const std::string menuName = ResourceUtil::StripBracketText(
-                           GetKernelInformation()->StdMenuEntry(VXRHartComps::UploadVariables));
-                       auto menu = OfflineComponents->DDKernelExtension()->GetMenu(
-                           detail::variableDefinition(menuName, VXRHartTypes::ddoKMenuDef).get());
-                       if (!menu) return;
-                       haveMenu = true;
-                       auto items = menu->Items();
-                       for (std::int32_t i = 1; items && i <= items->Count(); ++i) {
-                         auto definition = items->Item(Variant(i))->Definition();
-                         if (definition && definition->Kind() == VXRHartTypes::ddoKVariableDef)
-                           offlineNames.insert(std::move(definition));
-                       }
-                       for (std::string_view extra : kExtraSavedVariables)
-                         offlineNames.insert(detail::variableDefinition(extra));
-                     });
+  plat::ignoreErrors(
+      [&] { OfflineComponents->DDGUI()->StopCurrentEditing(); },
+      [&] {
+        std::int32_t poll = 0;
+        std::string tag, longAddress;
+        plat::ignoreErrors([&] {
+          std::int32_t p = 0;
+          std::string t, l;
+          OfflineComponents->HARTComm()->GetAddressInformation(p, t, l);
+          poll = p;
+          tag = t;
+        });
+        OfflineItems->add("POLLADDRESS", Variant(poll));
+        OfflineItems->add("TAGNAME", Variant(tag));
+      },
+      [&] {
+        const std::string menuName = ResourceUtil::StripBracketText(
+            GetKernelInformation()->StdMenuEntry(VXRHartComps::UploadVariables));
+        auto menu = OfflineComponents->DDKernelExtension()->GetMenu(
+            detail::variableDefinition(menuName, VXRHartTypes::ddoKMenuDef).get());
+        if (!menu) return;
+        haveMenu = true;
+        auto items = menu->Items();
+        if (const std::int32_t count = items ? items->Count() : 0; count > 0)
+          offlineNames.reserve(static_cast<std::size_t>(count) + std::size(kExtraSavedVariables));
+        for (std::int32_t i = 1; items && i <= items->Count(); ++i) {
+          auto definition = items->Item(Variant(i))->Definition();
+          if (definition && definition->Kind() == VXRHartTypes::ddoKVariableDef)
+            offlineNames.insert(std::move(definition));
+        }
+        for (std::string_view extra : kExtraSavedVariables)
+          offlineNames.insert(detail::variableDefinition(extra));
+      });
   // What the menu gave before any failure is saved.
   offlineSet = offlineNames.take();
   if (haveMenu) {
@@ -575,6 +591,9 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
           plat::ignoreErrors([&] { OnlineComponents->DDGUI()->StopCurrentEditing(); });
           ComPtr<VXRHartComps::IDDWorkerDB> onlineDb = OnlineComponents->DDWorkerDB();
           DefinitionSet set;
+          // Room for as many names as the thread's last save had.
+          thread_local std::size_t lastOnlineCount = 0;
+          set.reserve(lastOnlineCount);
           // The stored variables are looked at in place: only the definitions are copied.
           const auto stored = plat::query<IStoredVariables>(onlineDb);
           for (std::int32_t i = onlineDb->FindNextObject(1); i != -1;
@@ -591,6 +610,7 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
             set.insert(variable->Definition());
           }
           onlineSet = set.take();
+          lastOnlineCount = onlineSet.size();
           haveOnline = true;
           WriteVariableSet(*OnlineItems, onlineDb.get(), onlineSet, true, secretKey);
         });

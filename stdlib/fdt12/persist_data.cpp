@@ -1,5 +1,7 @@
 #include "stdlib/fdt12/persist_data.h"
 
+#include <ostream>
+
 #include "platform/automation/text.h"
 
 namespace VXRHCRVH__000Vav {
@@ -11,6 +13,8 @@ plat::Variant asObject(const plat::Variant& v) {
   return v.vt() == plat::VT_UNKNOWN ? plat::Variant::dispatch(v.object()) : v;
 }
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, const PersistName& name) { return out << name.str(); }
 
 std::int32_t PersistTypeOf(const plat::Variant& value) noexcept {
   return value.isObject() ? kObjectType : static_cast<std::int32_t>(value.vt());
@@ -47,8 +51,8 @@ plat::HRESULT clsFDT12PersistData::Save(plat::IPropertyBag* bag, bool, bool) {
 }
 
 std::size_t PersistItemList::slotOf(std::string_view name, std::uint32_t hash) const {
-  return index_.find(hash,
-                     [&](std::size_t at) { return plat::LCaseEqual{}(items_[at].name, name); });
+  return index_.find(
+      hash, [&](std::size_t at) { return plat::LCaseEqual{}(items_[at].name.str(), name); });
 }
 
 void PersistItemList::reserve(std::size_t n) {
@@ -57,11 +61,16 @@ void PersistItemList::reserve(std::size_t n) {
 }
 
 void PersistItemList::add(std::string name, plat::Variant data) {
-  const auto hash = static_cast<std::uint32_t>(plat::LCaseHash{}(name));
+  addNamedBy(plat::Variant(std::move(name)), std::move(data));
+}
+
+void PersistItemList::addNamedBy(plat::Variant name, plat::Variant data) {
+  const std::string& text = name.str();  // raises 13 for a variant that is no text
+  const auto hash = static_cast<std::uint32_t>(plat::LCaseHash{}(text));
   index_.reserve(items_.size() + 1);
-  const std::size_t at = slotOf(name, hash);
+  const std::size_t at = slotOf(text, hash);
   if (index_[at].item != 0) plat::raiseError(plat::rt::DuplicateKey);
-  items_.push_back(PersistItem{std::move(name), std::move(data)});
+  items_.push_back(PersistItem{PersistName(std::move(name)), std::move(data)});
   index_.put(at, hash, items_.size() - 1);
 }
 
@@ -74,7 +83,7 @@ const PersistItem* PersistItemList::find(std::string_view name) const {
 namespace {
 plat::ComPtr<_clsFDT12PersistData> objectOf(const PersistItem& item) {
   auto object = plat::makeObject<clsFDT12PersistData>();
-  object->Name(item.name);
+  object->Name(item.name.str());
   object->data(item.data);
   return object;
 }

@@ -10,9 +10,11 @@
 // An item list holds the items of a data set as names and values, in the order they were
 // added, keyed by name (compared as LCase compares them, unique: adding a name twice raises
 // 457 and leaves the list as it was). The items are plain records, not objects: a list costs
-// its names and values and an index, and its readers see the records in place.
+// its names and values and an index, and its readers see the records in place. A name is held
+// as a text variant, so that a bag the list is written to, or read from, shares its text.
 #pragma once
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,9 +57,25 @@ class clsFDT12PersistData final
 // The VARTYPE code stored beside an item's value: 9 for an object, else the value's own.
 std::int32_t PersistTypeOf(const plat::Variant& value) noexcept;
 
+// An item's name: held as a text variant (VT_BSTR), whose text a bag the item is written to or
+// read from shares; it reads and compares as its text.
+class PersistName {
+ public:
+  // text is a VT_BSTR variant (the list checks it).
+  explicit PersistName(plat::Variant text) noexcept : text_(std::move(text)) {}
+  const std::string& str() const { return text_.str(); }
+  operator const std::string&() const { return str(); }
+  const plat::Variant& value() const noexcept { return text_; }
+  friend bool operator==(const PersistName& a, std::string_view b) { return a.str() == b; }
+
+ private:
+  plat::Variant text_;
+};
+std::ostream& operator<<(std::ostream& out, const PersistName& name);
+
 // One item of a list: the name as it was added and the value (or object).
 struct PersistItem {
-  std::string name;
+  PersistName name;
   plat::Variant data;
 };
 
@@ -67,6 +85,9 @@ class PersistItemList {
   const std::vector<PersistItem>& items() const noexcept { return items_; }
   // Adds an item at the end; raises 457 for a name the list holds.
   void add(std::string name, plat::Variant data);
+  // The same for a name given as a text variant (VT_BSTR), whose text the item then shares;
+  // raises 13 for a variant of another type.
+  void addNamedBy(plat::Variant name, plat::Variant data);
   // The item of that name; null when the list lacks it.
   const PersistItem* find(std::string_view name) const;
   // Makes room for n items in all.

@@ -195,9 +195,11 @@ std::string GetTemplatePath(std::string_view fileName, std::string& folder) {
 std::string ReadTemplateFile(std::string_view fileName, std::string& folder) {
   const std::string path = GetTemplatePath(fileName, folder);
   std::string text;
-  // A missing template reads as an empty text without raising on the way.
+  // A missing template reads as an empty text without raising on the way. The path is resolved
+  // once, by the read: a path resolved again resolves to itself, and a missing one is walked
+  // part by part each time.
   plat::ignoreErrors([&] {
-    std::optional<std::string> file = plat::readFileIfPresent(plat::resolvePath(path));
+    std::optional<std::string> file = plat::readFileIfPresent(path);
     if (!file) return;
     std::string_view view = *file;
     if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);

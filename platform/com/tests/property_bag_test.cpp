@@ -239,6 +239,39 @@ TEST_F(PropertyBagImage, ManyNamesAreEachFoundByAnyCaseAndKeepTheirOrder) {
   EXPECT_EQ(again->Read(name(1), &v), plat::E_INVALIDARG);
 }
 
+// A bag given room first (too little, just enough, far more) holds, finds and writes what a
+// bag grown entry by entry does: the same image, and each name found by any case.
+TEST_F(PropertyBagImage, ABagGivenRoomFirstHoldsWhatAGrownBagHolds) {
+  constexpr int kNames = 1500;
+  auto name = [](int n) { return "FDTDATA_NAME" + std::to_string(n); };
+  auto filled = [&](ComPtr<PropertyBag> bag) {
+    for (int n = 0; n < kNames; ++n) EXPECT_EQ(bag->Write(name(n), Variant(name(n))), plat::S_OK);
+    for (int n = 0; n < kNames; n += 5)
+      EXPECT_EQ(bag->Write(plat::toLowerAscii(name(n)), Variant(n)), plat::S_OK);
+    return bag;
+  };
+  const ComPtr<PropertyBag> grown = filled(plat::makePropertyBag());
+  const struct {
+    std::size_t entries, nameBytes;
+  } rooms[] = {{0, 0}, {10, 40}, {kNames, grown->nameBytes()}, {4 * kNames, 100000}};
+  for (const auto& room : rooms) {
+    SCOPED_TRACE(room.entries);
+    ComPtr<PropertyBag> bag = plat::makePropertyBag();
+    bag->reserve(room.entries, room.nameBytes);
+    EXPECT_EQ(bag->count(), 0u);
+    filled(bag);
+    EXPECT_EQ(bag->count(), grown->count());
+    EXPECT_EQ(bag->nameBytes(), grown->nameBytes());
+    EXPECT_EQ(bag->image(), grown->image());
+    for (int n = 0; n < kNames; n += 7) {
+      Variant v;
+      ASSERT_EQ(bag->Read(plat::toUpperAscii(name(n)), &v), plat::S_OK);
+      EXPECT_EQ(v.toText(), n % 5 == 0 ? std::to_string(n) : name(n));
+    }
+    EXPECT_FALSE(bag->contains(name(kNames)));
+  }
+}
+
 // A name written again takes the new content whatever the old one was: a value, an object or
 // Nothing, and a value written from the bag's own entry.
 TEST_F(PropertyBagImage, ANameWrittenAgainHoldsOnlyItsNewContent) {

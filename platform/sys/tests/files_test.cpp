@@ -52,6 +52,33 @@ TEST(Paths, ResolveAcceptsBothSeparatorsAndFallsBackToCaseInsensitiveMatch) {
   for (const Case& c : cases) EXPECT_EQ(resolvePath(c.in), c.expected) << c.in;
 }
 
+// A path missing below folders that exist (as written or in another case), a folder or two
+// deep, resolves as a walk of every part from the start does: the parts that exist as written
+// kept, the first missing one matched without regard to case, the rest as written.
+TEST(Paths, ResolveOfAMissingPathKeepsWhatExistsAndMatchesTheFirstMissingPart) {
+  TempFolder t;
+  t.make("Data/Schemas/FDTDataTypes.xsd");
+  t.make("Data/Same/a");
+  const std::string root = t.path();
+  struct Case {
+    std::string in, expected;
+  };
+  const Case cases[] = {
+      {root + "\\Data\\Schemas\\missing.txt", root + "/Data/Schemas/missing.txt"},
+      {root + "\\Data\\Schemas\\Gone\\x.xsd", root + "/Data/Schemas/Gone/x.xsd"},
+      {root + "\\Data\\Schemas\\Gone\\Deeper\\x", root + "/Data/Schemas/Gone/Deeper/x"},
+      {root + "\\data\\schemas\\Gone\\Deeper\\x", root + "/Data/Schemas/Gone/Deeper/x"},
+      {root + "\\Data\\SCHEMAS\\missing.txt", root + "/Data/Schemas/missing.txt"},
+      {root + "\\Data\\same\\a\\b", root + "/Data/Same/a/b"},
+      {root + "/Data/Schemas/FDTDataTypes.xsd/x", root + "/Data/Schemas/FDTDataTypes.xsd/x"},
+      {root + "/Data/Schemas/../Same/none", root + "/Data/Schemas/../Same/none"},
+      {root + "/Data/Schemas/../same/none", root + "/Data/Schemas/../Same/none"},
+      {root + "\\Data\\Schemas\\Gone\\", root + "/Data/Schemas/Gone/"},
+      {root + "\\Gone\\Gone\\Gone\\x", root + "/Gone/Gone/Gone/x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(resolvePath(c.in), c.expected) << c.in;
+}
+
 // A folder searched without regard to case is listed once and the listing kept while the folder
 // stays as it was; a file added, removed or renamed since is seen at the next search.
 TEST(Paths, ResolveSeesAFolderChangedSinceItWasSearched) {

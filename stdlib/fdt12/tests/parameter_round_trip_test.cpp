@@ -247,5 +247,23 @@ TEST_F(VireoParameterRoundTrip, TheSavedStreamOfAnUploadedInstanceIsByteForByteA
   EXPECT_EQ(imageDigest(again->bytes()), 7272708218666706467u);
 }
 
+// The document an uploaded instance gives the frame (and hands it with every save) holds the
+// same bytes as before from its device element on: every exported variable with its value, unit,
+// ranges and status. The head before it names the installation's files and is left out.
+TEST_F(VireoParameterRoundTrip, TheDeviceElementOfTheDocumentIsByteForByteAsBefore) {
+  ASSERT_TRUE(uploaded());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "first document" : "document after a save");
+    const std::string document = parameters();
+    const std::size_t at = document.find("<DtmDevice");
+    ASSERT_NE(at, std::string::npos);
+    const std::string_view device = std::string_view(document).substr(at);
+    EXPECT_EQ(device.size(), 45811u);
+    EXPECT_EQ(imageDigest(std::vector<std::uint8_t>(device.begin(), device.end())),
+              17383125757046595012u);
+    ASSERT_TRUE(saves());
+  }
+}
+
 }  // namespace
 }  // namespace business_object_tests
