@@ -528,13 +528,29 @@ RegistryStore::~RegistryStore() = default;
 RegistryStore::RegistryStore(RegistryStore&&) noexcept = default;
 RegistryStore& RegistryStore::operator=(RegistryStore&&) noexcept = default;
 
+// Walks the path's names as it reads them, without a list of them: every read of a setting
+// opens its key, and most of a start-up's reads are of settings that are not there. It answers
+// as a walk of splitPath's names would: none for a path that names no hive or holds an empty
+// key name.
 RegKey* RegistryStore::openKey(std::string_view path) const {
-  auto parts = splitPath(path);
-  if (parts.empty()) return nullptr;
-  RegKey* k = root_.get();
-  for (auto p : parts) {
-    k = k->subKey(p);
-    if (!k) return nullptr;
+  while (!path.empty() && path.back() == '\\') path.remove_suffix(1);
+  std::size_t end = path.find('\\');
+  if (end == std::string_view::npos) end = path.size();
+  const std::string_view first = path.substr(0, end);
+  std::string_view hive;
+  for (const auto& h : kHives)
+    if (equalsNoCaseAscii(first, h.shortName) || equalsNoCaseAscii(first, h.name)) {
+      hive = h.name;
+      break;
+    }
+  if (hive.empty()) return nullptr;
+  RegKey* k = root_->subKey(hive);
+  while (k && end < path.size()) {
+    const std::size_t start = end + 1;
+    end = path.find('\\', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (end == start) return nullptr;
+    k = k->subKey(path.substr(start, end - start));
   }
   return k;
 }

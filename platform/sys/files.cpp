@@ -154,6 +154,29 @@ std::string resolvePath(std::string_view path) {
   bool searching = true;  // once a part matches nothing, the rest cannot exist
   std::size_t i = 0;
   bool first = true;
+  // A path that exists holds only parts that exist, so the walk would keep the longest leading
+  // part that exists as written: it is found from the end (most paths that are not there lack
+  // only their last names), and the walk starts behind it.
+  {
+    std::vector<std::size_t> ends;  // where each part ends in path
+    for (std::size_t k = 0; k < path.size();) {
+      while (k < path.size() && isSep(path[k])) ++k;
+      std::size_t e = k;
+      while (e < path.size() && !isSep(path[e])) ++e;
+      if (e == k) break;
+      ends.push_back(e);
+      k = e;
+    }
+    for (std::size_t n = ends.empty() ? 0 : ends.size() - 1; n > 0; --n) {
+      std::string lead = plainPath(path.substr(0, ends[n - 1]));
+      if (exists(lead)) {
+        out = std::move(lead);
+        i = ends[n - 1];
+        first = false;
+        break;
+      }
+    }
+  }
   while (i < path.size()) {
     while (i < path.size() && isSep(path[i])) ++i;
     std::size_t j = i;

@@ -9,11 +9,13 @@ namespace {
 
 constexpr const char* kSource = "RegistryAccess";
 
-std::string storePath(std::string_view path) {
+std::string_view storePathView(std::string_view path) {
   while (!path.empty() && path.front() == '\\') path.remove_prefix(1);
   while (!path.empty() && path.back() == '\\') path.remove_suffix(1);
-  return std::string(path);
+  return path;
 }
+
+std::string storePath(std::string_view path) { return std::string(storePathView(path)); }
 
 // The data of a value as the readers hand it out.
 plat::Variant dataOf(const plat::RegValue& value) {
@@ -57,6 +59,16 @@ plat::Variant RegistryKey::value(std::string_view name) const {
   if (!v)
     plat::raiseError(plat::rt::InvalidCall, kSource,
                      "Registry value not found: " + std::string(name));
+  return dataOf(*v);
+}
+
+std::optional<plat::Variant> RegistryKey::findValueAt(std::string_view path,
+                                                      std::string_view name) {
+  const std::string_view p = storePathView(path);
+  if (p.empty()) return std::nullopt;
+  const plat::RegKey* key = plat::registry().openKey(p);
+  const plat::RegValue* v = key ? key->value(name) : nullptr;
+  if (!v) return std::nullopt;
   return dataOf(*v);
 }
 
