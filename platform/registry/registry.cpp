@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -381,6 +382,9 @@ class Parser {
   RegKey* current_ = nullptr;
 };
 
+std::atomic<std::uint64_t> gChanges{0};
+void changed() noexcept { gChanges.fetch_add(1); }
+
 std::mutex gCurrentMutex;
 RegistryStore* gCurrent = new RegistryStore;  // never destroyed: references to it stay valid
 bool gLoaded = false;
@@ -451,6 +455,7 @@ RegKey& RegKey::createSubKey(std::string_view name) {
     subKeys_.pop_back();
     throw;
   }
+  changed();
   return *fresh;
 }
 
@@ -459,6 +464,7 @@ bool RegKey::removeSubKey(std::string_view name) {
     if (equalsNoCaseAscii((*it)->name(), name)) {
       if (index_) index_->erase((*it)->name());
       subKeys_.erase(it);
+      changed();
       return true;
     }
   }
@@ -476,10 +482,12 @@ void RegKey::setValue(RegValue v) {
     if (equalsNoCaseAscii(old.name, v.name)) {
       v.name = old.name;  // the name keeps the case it was first written with
       old = std::move(v);
+      changed();
       return;
     }
   }
   values_.push_back(std::move(v));
+  changed();
 }
 
 void RegKey::setString(std::string_view name, std::string_view text) {
@@ -510,6 +518,7 @@ bool RegKey::removeValue(std::string_view name) {
   for (auto it = values_.begin(); it != values_.end(); ++it) {
     if (equalsNoCaseAscii(it->name, name)) {
       values_.erase(it);
+      changed();
       return true;
     }
   }
@@ -525,16 +534,38 @@ RegistryFormatError::~RegistryFormatError() = default;
 
 RegistryStore::RegistryStore() : root_(std::make_unique<RegKey>("")) {}
 RegistryStore::~RegistryStore() = default;
-RegistryStore::RegistryStore(RegistryStore&&) noexcept = default;
-RegistryStore& RegistryStore::operator=(RegistryStore&&) noexcept = default;
+RegistryStore::RegistryStore(RegistryStore&& other) noexcept : root_(std::move(other.root_)) {
+  changed();
+}
+RegistryStore& RegistryStore::operator=(RegistryStore&& other) noexcept {
+  root_ = std::move(other.root_);
+  changed();
+  return *this;
+}
 
+// Walks the path's names as it reads them, without a list of them: every read of a setting
+// opens its key, and most of a start-up's reads are of settings that are not there. It answers
+// as a walk of splitPath's names would: none for a path that names no hive or holds an empty
+// key name.
 RegKey* RegistryStore::openKey(std::string_view path) const {
-  auto parts = splitPath(path);
-  if (parts.empty()) return nullptr;
-  RegKey* k = root_.get();
-  for (auto p : parts) {
-    k = k->subKey(p);
-    if (!k) return nullptr;
+  while (!path.empty() && path.back() == '\\') path.remove_suffix(1);
+  std::size_t end = path.find('\\');
+  if (end == std::string_view::npos) end = path.size();
+  const std::string_view first = path.substr(0, end);
+  std::string_view hive;
+  for (const auto& h : kHives)
+    if (equalsNoCaseAscii(first, h.shortName) || equalsNoCaseAscii(first, h.name)) {
+      hive = h.name;
+      break;
+    }
+  if (hive.empty()) return nullptr;
+  RegKey* k = root_->subKey(hive);
+  while (k && end < path.size()) {
+    const std::size_t start = end + 1;
+    end = path.find('\\', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (end == start) return nullptr;
+    k = k->subKey(path.substr(start, end - start));
   }
   return k;
 }
@@ -589,6 +620,7 @@ void RegistryStore::loadText(std::string_view text, std::string_view sourceName)
   auto fresh = std::make_unique<RegKey>("");
   Parser(text, sourceName, *fresh).run();
   root_ = std::move(fresh);
+  changed();
 }
 
 void RegistryStore::loadFile(const std::string& path) {
@@ -597,6 +629,7 @@ void RegistryStore::loadFile(const std::string& path) {
   if (const int err = readRegularFile(path, text)) {
     if (err == ENOENT) {
       root_ = std::make_unique<RegKey>("");
+      changed();
       return;
     }
     raiseError(STG_E_READFAULT, "Registry",
@@ -623,6 +656,8 @@ RegistryStore& registry() {
   ensureLoaded();
   return *gCurrent;
 }
+
+std::uint64_t registryChangeCount() noexcept { return gChanges.load(); }
 
 const std::string& registryPath() {
   std::lock_guard lock(gCurrentMutex);

@@ -127,6 +127,10 @@ class PLAT_API RegistryStore {
   std::unique_ptr<RegKey> root_;
 };
 
+// How many times the content of a store of this process changed: a key or value added, set or
+// removed, a store loaded or moved. What a reader took from a store holds while the count stays.
+PLAT_API std::uint64_t registryChangeCount() noexcept;
+
 // The process's current store: the file DTM_REGISTRY names, else etc/registry.reg beside the
 // platform libraries' folder. Loaded on first use.
 PLAT_API RegistryStore& registry();

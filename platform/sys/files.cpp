@@ -155,27 +155,28 @@ std::string resolvePath(std::string_view path) {
   bool searching = true;  // once a part matches nothing, the rest cannot exist
   std::size_t i = 0;
   bool first = true;
-  // Nor do the parts of a folder above the last part that exists as written (a missing file is
-  // mostly missing in a folder that exists, or in a missing folder of one that does): the walk
-  // starts below the nearer of the two folders above that exists, with the text it would have
-  // built for it, and from the start where neither does.
-  std::string_view folder = plain;
-  if (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
-  for (int up = 0; up < 2; ++up) {
-    const std::size_t cut = folder.find_last_of('/');
-    if (cut == std::string_view::npos || cut == 0) break;
-    folder = folder.substr(0, cut);
-    const std::string above(folder);
-    if (!exists(above)) continue;
-    std::size_t parts = static_cast<std::size_t>(std::count(folder.begin(), folder.end(), '/')) +
-                        (absolute ? 0 : 1);
-    for (; parts > 0; --parts) {
-      while (i < path.size() && isSep(path[i])) ++i;
-      while (i < path.size() && !isSep(path[i])) ++i;
+  // A path that exists holds only parts that exist, so the walk would keep the longest leading
+  // part that exists as written: it is found from the end (most paths that are not there lack
+  // only their last names), and the walk starts behind it.
+  {
+    std::vector<std::size_t> ends;  // where each part ends in path
+    for (std::size_t k = 0; k < path.size();) {
+      while (k < path.size() && isSep(path[k])) ++k;
+      std::size_t e = k;
+      while (e < path.size() && !isSep(path[e])) ++e;
+      if (e == k) break;
+      ends.push_back(e);
+      k = e;
     }
-    out = above;
-    first = false;
-    break;
+    for (std::size_t n = ends.empty() ? 0 : ends.size() - 1; n > 0; --n) {
+      std::string lead = plainPath(path.substr(0, ends[n - 1]));
+      if (exists(lead)) {
+        out = std::move(lead);
+        i = ends[n - 1];
+        first = false;
+        break;
+      }
+    }
   }
   while (i < path.size()) {
     while (i < path.size() && isSep(path[i])) ++i;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/builtins.h"
@@ -93,8 +94,6 @@ std::size_t advanceOf(Wire wire, std::size_t size) {
   }
 }
 
-std::string lower(std::string_view s) { return plat::toLowerAscii(s); }
-
 [[noreturn]] void notHere(const char* member) {
   plat::raiseError(plat::E_NOTIMPL, "HartEmulator", std::string(member) + " is not emulated");
 }
@@ -164,7 +163,7 @@ class ModelFace final : public plat::Implements<IDDComponents, IDDWorkerDB, IDDK
   void dataModel(IDDDataModel* m) { dataModel_ = m; }
 
   ComPtr<_CObject> find(std::string_view name) {
-    auto it = byName_.find(lower(name));
+    auto it = byName_.find(name);
     return it == byName_.end() ? ComPtr<_CObject>() : objects_[it->second];
   }
   const std::vector<ComPtr<_CObject>>& objects() const { return objects_; }
@@ -202,7 +201,7 @@ class ModelFace final : public plat::Implements<IDDComponents, IDDWorkerDB, IDDK
   void WriteObject(_CObject* o) override { AddObject(o); }
   void AddObject(_CObject* o) override {
     if (!o) return;
-    std::string key = lower(o->ObjectDefinition()->Name());
+    std::string key = o->ObjectDefinition()->Name();
     if (auto it = byName_.find(key); it != byName_.end()) {
       objects_[it->second] = ComPtr<_CObject>(o);
       return;
@@ -314,7 +313,8 @@ class ModelFace final : public plat::Implements<IDDComponents, IDDWorkerDB, IDDK
   DriverCommands* owner_;
   IDDDataModel* dataModel_ = nullptr;  // owned by the DriverCommands
   std::vector<ComPtr<_CObject>> objects_;
-  std::map<std::string, std::size_t, std::less<>> byName_;
+  // By name without regard to the case of ASCII letters, as the driver's names are compared.
+  std::unordered_map<std::string, std::size_t, plat::AsciiFoldHash, plat::AsciiFoldEqual> byName_;
 };
 
 ComPtr<_CVariable> ModelFace::GetVariable(_CDefinition* d) {
@@ -411,14 +411,13 @@ void DriverCommands::load() {
 }
 
 int DriverCommands::slotOf(std::string_view name) {
-  std::string key = lower(name);
-  if (auto it = slotByName_.find(key); it != slotByName_.end()) return it->second;
+  if (auto it = slotByName_.find(name); it != slotByName_.end()) return it->second;
   ComPtr<_CObject> o = face_->find(name);
   if (!o || o->ObjectDefinition()->Kind() != ddoKVariableDef) return -1;
   const int slot = static_cast<int>(slots_.size());
   slots_.push_back(Slot{});
   slots_.back().name = o->ObjectDefinition()->Name();
-  slotByName_.emplace(std::move(key), slot);  // before computing: the driver may read it back
+  slotByName_.emplace(std::string(name), slot);  // before computing: the driver may read it back
   ComPtr<_CVariable> v = o->MakeVariable();
   ComPtr<_CVariable> r = dataModel_->ComputeVarAttrs(face_.get(), face_.get(), name, v.get());
   if (r) v = r;

@@ -35,9 +35,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/automation/variant.h"
+#include "platform/base/ascii.h"
 #include "platform/com/unknown.h"
 
 namespace VXRHartComps {
@@ -121,7 +123,8 @@ class DriverCommands {
   plat::ComPtr<VXRHartComps::IDDDataModel> dataModel_;
   plat::ComPtr<ModelFace> face_;
   std::vector<Slot> slots_;
-  std::map<std::string, int, std::less<>> slotByName_;
+  // By name without regard to the case of ASCII letters.
+  std::unordered_map<std::string, int, plat::AsciiFoldHash, plat::AsciiFoldEqual> slotByName_;
   std::map<std::uint16_t, Command> commands_;
   std::vector<std::string> problems_;
 };

@@ -1,5 +1,6 @@
 // The FDT HART communication documents of the wrapper: the data-exchange request it writes and
 // the response it reads, the error marks of reply variables and the DDL error report.
+#include <algorithm>
 #include <string>
 
 #include "interfaces/hartcomps/gui.h"
@@ -41,18 +42,31 @@ std::string GetXmlAttribute(clsXml& doc, std::string_view path, std::string_view
   return value;
 }
 
-std::string withoutBlanks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text)
-    if (c != ' ') out.push_back(c);
-  return out;
+// The text's characters other than blanks, appended to out.
+void appendWithoutBlanks(std::string& out, std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t blank = std::min(text.find(' '), text.size());
+    out.append(text.data(), blank);
+    text.remove_prefix(std::min(blank + 1, text.size()));
+  }
 }
 
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+// A status attribute's number as the variant reads it: a text of one to four decimal digits
+// (what a response carries) is that number; any other text goes through the variant.
+std::int16_t statusNumber(const std::string& text) {
+  if (!text.empty() && text.size() <= 4) {
+    std::int16_t n = 0;
+    bool digits = true;
+    for (char c : text) {
+      if (c < '0' || c > '9') {
+        digits = false;
+        break;
+      }
+      n = static_cast<std::int16_t>(n * 10 + (c - '0'));
+    }
+    if (digits) return n;
+  }
+  return Variant(text).toI2();
 }
 
 }  // namespace
@@ -117,29 +131,33 @@ bool CDDCommWrapper::ParseDataExchangeResponse(CCommunicationObject* request,
   const std::string commandResponse =
       GetXmlAttribute(doc, "FDT/DataExchangeResponse/Status/CommandResponse", "value", "");
   if (!commandResponse.empty())
-    rc = Variant(commandResponse).toI2();
+    rc = statusNumber(commandResponse);
   else
-    rc = Variant(GetXmlAttribute(doc, "FDT/DataExchangeResponse/Status/CommunicationStatus",
-                                 "value", "0"))
-             .toI2() |
+    rc = statusNumber(GetXmlAttribute(doc, "FDT/DataExchangeResponse/Status/CommunicationStatus",
+                                      "value", "0")) |
          0x80;
   std::string statusText = STRING_UTIL::HexPadded(Variant(rc), "00");
   const std::int32_t ds =
-      Variant(GetXmlAttribute(doc, "FDT/DataExchangeResponse/Status", "deviceStatus", "0")).toI2();
+      statusNumber(GetXmlAttribute(doc, "FDT/DataExchangeResponse/Status", "deviceStatus", "0"));
   statusText += STRING_UTIL::HexPadded(Variant(ds), "00");
-  std::string data =
+  const std::string data =
       GetXmlAttribute(doc, "FDT/DataExchangeResponse/fdt:CommunicationData", "byteArray", "");
-  if (trimmed(data).empty() && rc != 0) {
+  const auto dataDigits =
+      static_cast<std::size_t>(data.size() - std::count(data.begin(), data.end(), ' '));
+  if (dataDigits == 0 && rc != 0) {
     setStatus(static_cast<std::uint8_t>(rc), static_cast<std::uint8_t>(ds));
     setStatusItems(rc, ds);
     MarkReplyVariables(t, rc, "");
     LastResult(VXRHartComps::BI_ERROR);
     return false;
   }
-  data = withoutBlanks(data);
-  if (data.size() % 2 != 0) data = "0" + data;
-  // The status bytes and the data, as hex digits.
-  const std::string received = withoutBlanks(statusText) + data;
+  // The status bytes and the data, as hex digits without blanks; an odd count of data digits
+  // takes a leading zero.
+  std::string received;
+  received.reserve(statusText.size() + dataDigits + 1);
+  appendWithoutBlanks(received, statusText);
+  if (dataDigits % 2 != 0) received.push_back('0');
+  appendWithoutBlanks(received, data);
   ComPtr<_CDataItemList> requestItems = t->Request();
   const std::int32_t requestCount = requestItems ? requestItems->Count() : 0;
   for (std::int32_t i = 1; i <= requestCount; ++i) {

@@ -3,6 +3,7 @@
 // lost device, and the connect and disconnect exchange with the parent channel.
 #include <string>
 
+#include "ddtypes/variable_look.h"
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
@@ -57,6 +58,17 @@ std::string stateName(std::int32_t state) { return std::string(OnlineStateName(s
 bool isLocal(_CVariable* v) {
   ComPtr<_CVariableClass> c = v ? v->Class() : nullptr;
   return c && c->ClassInfo(ddvCLocal);
+}
+
+// What isLocal answers for a copy of the stored variable, looked at in place; a variable of
+// another make is asked through its copy.
+bool storedIsLocal(_CVariable& stored) {
+  if (auto look = plat::query<IDDVariableLook>(&stored)) {
+    DDVariableLook l;
+    if (look->LookAtVariable(l)) return l.local;
+  }
+  ComPtr<_CObject> copy = stored.MakeObject()->GetCopy();
+  return isLocal(copy ? copy->MakeVariable().get() : nullptr);
 }
 
 }  // namespace
@@ -385,13 +397,22 @@ void CDDCommWrapper::SetVariablesAvailable(bool available) {
     db->SetVariableAvailable(nullptr, available);
     return;
   }
+  // Each variable is read with ReadObject's steps and looked at in place: where ReadObject
+  // hands out no variable, its copy was not local either.
+  const auto stored = plat::query<IStoredVariables>(db);
   const std::shared_ptr<plat::Collection> variables = library->GetObjectsByKind(ddoKVariableDef);
   for (const Variant& item : variables->Items()) {
     auto d = plat::query<_CDefinition>(item.object());
     if (!d) continue;
-    ComPtr<_CObject> o = db->ReadObject(d.get());
-    ComPtr<_CVariable> v = o ? o->MakeVariable() : nullptr;
-    if (isLocal(v.get())) continue;
+    bool local = false;
+    if (stored) {
+      stored->ReadStoredVariable(d.get(), [&](_CVariable& v) { local = storedIsLocal(v); });
+    } else {
+      ComPtr<_CObject> o = db->ReadObject(d.get());
+      ComPtr<_CVariable> v = o ? o->MakeVariable() : nullptr;
+      local = isLocal(v.get());
+    }
+    if (local) continue;
     db->SetVariableAvailable(d.get(), available);
   }
 }

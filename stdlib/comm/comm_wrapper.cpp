@@ -35,8 +35,8 @@ std::int32_t readTimeoutSetting() {
   plat::ignoreErrors([&] {
     std::string path(kVexorKey);
     path += "HART";
-    const Variant v = RegistryKey::open(path).value("Timeout");
-    if (!v.isEmpty() && !v.isNull()) timeout = v.toI4();
+    const std::optional<Variant> v = RegistryKey::findValueAt(path, "Timeout");
+    if (v && !v->isEmpty() && !v->isNull()) timeout = v->toI4();
   });
   return timeout;
 }

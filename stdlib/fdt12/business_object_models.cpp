@@ -133,6 +133,8 @@ void clsFDT12BusinessObject::buildOfflineModel() {
   ComPtr<VXRHartComps::IDDDTMGUI> message;
   plat::ignoreErrors([&] { LoadSettings(); },
                      [&] {
+                       // Most processes register no message control: asked without raising.
+                       if (!plat::clsidFromProgId(kModalMessageProgId)) return;
                        auto created = plat::createObject<plat::Unknown>(kModalMessageProgId);
                        auto provider = plat::makeObject<clsFdtDialogProvider>();
                        provider->Initialize(this);

@@ -9,7 +9,10 @@ namespace VXRHCRVH__000Vav {
 
 CExtTraceConn::CExtTraceConn() : watched_(VXRHartTypes::create<VXRHartTypes::_CObjectSet>()) {
   plat::ignoreErrors([&] {
-    const std::string className = RegistryKey::open(kTracerKey).value("ClassName").toText();
+    // Asked without raising: most processes name no tracer, and each instance asks.
+    const std::optional<plat::Variant> name = RegistryKey::findValueAt(kTracerKey, "ClassName");
+    if (!name) return;
+    const std::string className = name->toText();
     if (className.empty()) return;
     // Only a registered class, by ProgID or class identifier: never a file named by the value.
     if (className.find_first_of("\\/") != std::string::npos) return;

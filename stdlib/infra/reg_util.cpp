@@ -27,17 +27,15 @@ bool readValueAt(std::string_view key, const std::string_view* subKey, std::stri
                  plat::Variant& result) {
   bool found = false;
   plat::ignoreErrors([&] {
-    std::optional<RegistryKey> found_key;
+    std::optional<plat::Variant> v;
     if (subKey) {
       std::string path;
       path.reserve(key.size() + 1 + subKey->size());
       path.append(key).append(1, '\\').append(*subKey);
-      found_key = RegistryKey::find(path);
+      v = RegistryKey::findValueAt(path, valueName);
     } else {
-      found_key = RegistryKey::find(key);
+      v = RegistryKey::findValueAt(key, valueName);
     }
-    if (!found_key) return;
-    std::optional<plat::Variant> v = found_key->findValue(valueName);
     if (!v) return;
     result = std::move(*v);
     found = true;

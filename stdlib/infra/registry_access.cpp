@@ -1,6 +1,8 @@
 #include "stdlib/infra/registry_access.h"
 
+#include <cstdint>
 #include <cstring>
+#include <unordered_map>
 
 #include "platform/registry/registry.h"
 
@@ -9,11 +11,13 @@ namespace {
 
 constexpr const char* kSource = "RegistryAccess";
 
-std::string storePath(std::string_view path) {
+std::string_view storePathView(std::string_view path) {
   while (!path.empty() && path.front() == '\\') path.remove_prefix(1);
   while (!path.empty() && path.back() == '\\') path.remove_suffix(1);
-  return std::string(path);
+  return path;
 }
+
+std::string storePath(std::string_view path) { return std::string(storePathView(path)); }
 
 // The data of a value as the readers hand it out.
 plat::Variant dataOf(const plat::RegValue& value) {
@@ -58,6 +62,69 @@ plat::Variant RegistryKey::value(std::string_view name) const {
     plat::raiseError(plat::rt::InvalidCall, kSource,
                      "Registry value not found: " + std::string(name));
   return dataOf(*v);
+}
+
+namespace {
+
+// The answers findValueAt gave on this thread, by path and value name as written, while the
+// store's change count stays as it was when they were read: an instance reads some hundred
+// settings at start-up, the same ones for every instance.
+class KeptAnswers {
+ public:
+  const std::optional<plat::Variant>* find(std::string_view path, std::string_view name) {
+    if (count_ != plat::registryChangeCount()) {
+      answers_.clear();
+      return nullptr;
+    }
+    keyOf(path, name);
+    auto it = answers_.find(key_);
+    return it == answers_.end() ? nullptr : &it->second;
+  }
+  // countBefore: the change count before the store was asked, so that an answer read across a
+  // change is not kept.
+  void keep(std::uint64_t countBefore, std::string_view path, std::string_view name,
+            const std::optional<plat::Variant>& answer) {
+    if (countBefore != plat::registryChangeCount()) return;
+    if (count_ != countBefore) {
+      answers_.clear();
+      count_ = countBefore;
+    }
+    if (answers_.size() >= kMaxAnswers) answers_.clear();
+    keyOf(path, name);
+    answers_.insert_or_assign(key_, answer);
+  }
+
+ private:
+  static constexpr std::size_t kMaxAnswers = 1024;
+  void keyOf(std::string_view path, std::string_view name) {
+    key_.assign(path).append(1, '\0').append(name);
+  }
+  std::uint64_t count_ = 0;
+  std::string key_;
+  std::unordered_map<std::string, std::optional<plat::Variant>> answers_;
+};
+
+KeptAnswers& keptAnswers() {
+  thread_local KeptAnswers kept;
+  return kept;
+}
+
+}  // namespace
+
+std::optional<plat::Variant> RegistryKey::findValueAt(std::string_view path,
+                                                      std::string_view name) {
+  const std::string_view p = storePathView(path);
+  if (p.empty()) return std::nullopt;
+  plat::RegistryStore& store = plat::registry();
+  KeptAnswers& kept = keptAnswers();
+  if (const std::optional<plat::Variant>* answer = kept.find(p, name)) return *answer;
+  const std::uint64_t count = plat::registryChangeCount();
+  const plat::RegKey* key = store.openKey(p);
+  const plat::RegValue* v = key ? key->value(name) : nullptr;
+  std::optional<plat::Variant> answer;
+  if (v) answer = dataOf(*v);
+  kept.keep(count, p, name, answer);
+  return answer;
 }
 
 std::optional<plat::Variant> RegistryKey::findValue(std::string_view name) const {

@@ -24,6 +24,9 @@ class RegistryKey {
   // The key, or none where open raises (a missing setting is an expected answer, not a fault).
   static std::optional<RegistryKey> find(std::string_view path);
 
+  // find(path) and then findValue(name) in one walk to the key.
+  static std::optional<plat::Variant> findValueAt(std::string_view path, std::string_view name);
+
   const std::string& path() const { return path_; }
   // The value's data: text for string values, a 32-bit integer for DWORD values, a 64-bit
   // integer for QWORD values, a byte array for binary ones. Raises when the key or the value

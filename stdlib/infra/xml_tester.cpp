@@ -12,8 +12,9 @@ namespace {
 bool readValidationSwitch() noexcept {
   bool on = false;
   plat::ignoreErrors([&] {
-    RegistryKey key = RegistryKey::open(std::string(kVexorKey) + "HART\\FDT12");
-    on = key.value("ValidateXmlDocuments").toR8() > 0;
+    const std::optional<plat::Variant> v =
+        RegistryKey::findValueAt(std::string(kVexorKey) + "HART\\FDT12", "ValidateXmlDocuments");
+    if (v) on = v->toR8() > 0;
   });
   return on;
 }

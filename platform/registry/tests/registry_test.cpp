@@ -60,6 +60,41 @@ TEST(RegistryStore, FindsKeysAndValuesWhateverTheirCase) {
   EXPECT_EQ(s.openKey("NOHIVE\\Software"), nullptr);
 }
 
+// A key is named by its hive (long or short form, any case) and its keys' names; trailing
+// backslashes are dropped, an empty name anywhere names no key, whether or not the keys before
+// it are there.
+TEST(RegistryStore, OpensAKeyByItsPathInEveryForm) {
+  RegistryStore s;
+  s.loadText(kSample);
+  const RegKey* hart = s.openKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART");
+  ASSERT_NE(hart, nullptr);
+  const RegKey* machine = s.openKey("HKEY_LOCAL_MACHINE");
+  ASSERT_NE(machine, nullptr);
+  struct Case {
+    const char* path;
+    const RegKey* expected;
+  };
+  const Case cases[] = {
+      {"HKLM\\SOFTWARE\\Vexor\\HART", hart},
+      {"hklm\\software\\vexor\\hart", hart},
+      {"HKLM\\SOFTWARE\\Vexor\\HART\\", hart},
+      {"HKLM\\SOFTWARE\\Vexor\\HART\\\\\\", hart},
+      {"HKLM", machine},
+      {"hkey_local_machine\\", machine},
+      {"HKLM\\SOFTWARE\\\\Vexor\\HART", nullptr},
+      {"HKLM\\Nothing\\\\HART", nullptr},
+      {"HKLM\\Nothing\\HART", nullptr},
+      {"\\HKLM\\SOFTWARE\\Vexor\\HART", nullptr},
+      {"HKLMX\\SOFTWARE", nullptr},
+      {"SOFTWARE\\Vexor", nullptr},
+      {"", nullptr},
+      {"\\", nullptr},
+  };
+  for (const Case& c : cases) EXPECT_EQ(s.openKey(c.path), c.expected) << c.path;
+  EXPECT_NE(s.openKey("HKCR\\Some.Class"), nullptr);
+  EXPECT_EQ(s.openKey("HKCU\\Some.Class"), nullptr);
+}
+
 TEST(RegistryStore, EnumeratesInInsertionOrder) {
   RegistryStore s;
   s.loadText(kSample);

@@ -52,10 +52,35 @@ TEST(Paths, ResolveAcceptsBothSeparatorsAndFallsBackToCaseInsensitiveMatch) {
   for (const Case& c : cases) EXPECT_EQ(resolvePath(c.in), c.expected) << c.in;
 }
 
+// A path that is not there keeps every leading part that exists as written, steps into and out
+// of folders as written, and is matched without regard to case from the first part that is
+// missing; behind a part that matches nothing, or a file taken as a folder, it stays as written.
+TEST(Paths, ResolveKeepsTheLeadingPartsThatExistAndMatchesTheRest) {
+  TempFolder t;
+  t.make("Data/Schemas/FDTDataTypes.xsd");
+  t.make("Data/same/b");
+  const std::string root = t.path();
+  struct Case {
+    std::string in, expected;
+  };
+  const Case cases[] = {
+      {root + "\\Data\\Schemas\\missing.txt", root + "/Data/Schemas/missing.txt"},
+      {root + "\\data\\Schemas\\missing.txt", root + "/Data/Schemas/missing.txt"},
+      {root + "\\Data\\Schemas\\..\\same\\B", root + "/Data/Schemas/../same/b"},
+      {root + "\\Data\\Missing\\..\\same\\B", root + "/Data/Missing/../same/B"},
+      {root + "\\Data\\.\\SAME\\b", root + "/Data/./same/b"},
+      {root + "\\Data\\Schemas\\FDTDataTypes.xsd\\more",
+       root + "/Data/Schemas/FDTDataTypes.xsd/more"},
+      {root + "\\Data\\Nothing\\SCHEMAS\\x", root + "/Data/Nothing/SCHEMAS/x"},
+      {root + "\\Data\\SAME\\missing\\", root + "/Data/same/missing/"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(resolvePath(c.in), c.expected) << c.in;
+}
+
 // A path missing below folders that exist (as written or in another case), a folder or two
 // deep, resolves as a walk of every part from the start does: the parts that exist as written
 // kept, the first missing one matched without regard to case, the rest as written.
-TEST(Paths, ResolveOfAMissingPathKeepsWhatExistsAndMatchesTheFirstMissingPart) {
+TEST(Paths, ResolveOfAPathMissingFoldersDeepMatchesTheFirstMissingPart) {
   TempFolder t;
   t.make("Data/Schemas/FDTDataTypes.xsd");
   t.make("Data/Same/a");

@@ -200,6 +200,62 @@ TEST_F(CommTest, DataExchangeResponsesFillStatusDataAndReplyVariables) {
   model->comm(comm);
 }
 
+TEST_F(CommTest, StatusTextsAndBlankedBytesReadAsNumbersAndDigits) {
+  struct Case {
+    const char* name;
+    std::string response;
+    bool taken;
+    std::vector<std::uint8_t> status;
+    std::vector<std::uint8_t> lastData;
+  };
+  const auto status = [](const char* ds, const char* element, const char* value) {
+    return std::string("<Status deviceStatus=\"") + ds + "\"><" + element + " value=\"" + value +
+           "\"/></Status>";
+  };
+  const Case cases[] = {
+      {"leading zeros",
+       exchangeResponse(status("0064", "CommandResponse", "007"), "0102"),
+       true,
+       {7, 0, 64},
+       {1, 2}},
+      {"five digits",
+       exchangeResponse(status("00016", "CommandResponse", "00000"), "09"),
+       true,
+       {0, 0, 16},
+       {9}},
+      {"blanks between the digits",
+       exchangeResponse(status("0", "CommandResponse", "0"), " 01 0 2 "),
+       true,
+       {0, 0, 0},
+       {1, 2}},
+      {"odd digits with blanks",
+       exchangeResponse(status("0", "CommandResponse", "0"), "A BC"),
+       true,
+       {0, 0, 0},
+       {0x0A, 0xBC}},
+      {"only blanks after a response code",
+       exchangeResponse(status("16", "CommandResponse", "05"), "   "),
+       false,
+       {5, 0, 16},
+       {0, 0, 0}},
+      {"communication status with data",
+       exchangeResponse(status("8", "CommunicationStatus", "02"), "01"),
+       true,
+       {0, 130, 8},
+       {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto t = transaction({}, {constant(-1), constant(-1)});
+    auto r = record(3, t.get());
+    EXPECT_EQ(comm->ParseDataExchangeResponse(r.get(), c.response), c.taken);
+    EXPECT_EQ(comm->LastStatus(), c.status);
+    if (c.taken) {
+      EXPECT_EQ(comm->LastData(), c.lastData);
+    }
+  }
+}
+
 TEST_F(CommTest, AShorterResponseReplacesTheLastDataWhole) {
   auto t = transaction({}, {constant(0), constant(0)});
   auto r = record(3, t.get());

@@ -2,6 +2,7 @@
 // the per-thread "ShowDDInformation" switch.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "platform/registry/registry.h"
@@ -104,6 +105,52 @@ TEST(RegistrySettings, DriverSubKeyOverridesTheLibraryKeyValueByValue) {
   }
   testing_support::TempRegistry empty;
   EXPECT_EQ(RegUtil::ReadRegistryValue(sub, kLibrary, "Timeout", plat::Variant(7)).toI4(), 7);
+}
+
+// A setting read again answers what the store holds now, whichever way it changed since the
+// last read: a value set, replaced in type or removed, its key or the driver's sub-key removed
+// or added, or another file taken as the store.
+TEST(RegistrySettings, AReadAgainSeesEveryChangeOfTheStore) {
+  testing_support::TempRegistry reg(kSettings);
+  const std::string sub = "VXRHCRV56E50202.DDDataModel";
+  const std::string driverKey = std::string(kLibrary).substr(1) + "\\" + sub;
+  const std::string libraryKey = std::string(kLibrary).substr(1);
+  const auto read = [&](const char* name) {
+    return RegUtil::ReadRegistryValue(sub, kLibrary, name, plat::Variant("default"));
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* name;
+    plat::Variant expected;
+  };
+  const Step steps[] = {
+      {"as loaded", [] {}, "Timeout", plat::Variant(std::int32_t{100})},
+      {"set", [&] { plat::registry().openKey(driverKey)->setDword("Timeout", 7); }, "Timeout",
+       plat::Variant(std::int32_t{7})},
+      {"set as text", [&] { plat::registry().openKey(driverKey)->setString("timeout", "x"); },
+       "Timeout", plat::Variant("x")},
+      {"removed", [&] { plat::registry().openKey(driverKey)->removeValue("Timeout"); }, "Timeout",
+       plat::Variant(std::int32_t{30})},
+      {"sub-key removed", [&] { plat::registry().deleteKey(driverKey); }, "Style",
+       plat::Variant("library")},
+      {"sub-key added", [&] { plat::registry().createKey(driverKey).setString("Style", "again"); },
+       "Style", plat::Variant("again")},
+      {"added to the library key",
+       [&] { plat::registry().openKey(libraryKey)->setString("Fresh", "new"); }, "Fresh",
+       plat::Variant("new")},
+      {"loaded from text",
+       [&] { plat::registry().loadText("[" + libraryKey + "]\n\"Fresh\"=\"loaded\"\n"); }, "Fresh",
+       plat::Variant("loaded")},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_TRUE(read(step.name).identical(step.expected)) << step.what;
+    EXPECT_TRUE(read(step.name).identical(step.expected)) << step.what << ", read again";
+  }
+  testing_support::TempRegistry other("[" + libraryKey + "]\n\"Fresh\"=\"other file\"\n");
+  EXPECT_EQ(read("Fresh").str(), "other file");
+  EXPECT_EQ(read("Timeout").str(), "default");
 }
 
 TEST(RegistrySettings, EmulatorModeIsASixteenBitNumberOrZero) {
