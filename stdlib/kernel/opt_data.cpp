@@ -1,7 +1,9 @@
 // The command optimisation data: the reader of "OptData.Ini" and the array-command entries.
 #include "stdlib/kernel/opt_data.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -263,8 +265,18 @@ bool COptDataReader::ConfigureOptimization(IDDComponents& Components) {
   try {
     plat::ComPtr<VXRHartComps::IKernelInformation> information =
         kernel::required(Components.KernelInformation());
-    const std::string text =
-        plat::readFile(optDataFileOf(information->ServerPath(), information->ServerName()));
+    const std::string path = optDataFileOf(information->ServerPath(), information->ServerName());
+    const std::optional<std::string> file = plat::readFileIfPresent(path);
+    if (!file) {
+      // Most drivers come without the file: its absence is reported in the words the file
+      // reading raises with, without raising.
+      report_.append("plat.files - Cannot read \"")
+          .append(path)
+          .append("\": ")
+          .append(std::strerror(ENOENT));
+      return false;
+    }
+    const std::string& text = *file;
     section_ = kNoSection;
     std::string_view rest = text;
     while (!rest.empty()) {

@@ -2,6 +2,7 @@
 // kernel's command search through the array commands.
 #include "stdlib/kernel/opt_data.h"
 
+#include "platform/sys/files.h"
 #include "stdlib/kernel/tests/kernel_fixture.h"
 #include "testing/doubles/scripted_kernel.h"
 #include "testing/temp_folder.h"
@@ -104,6 +105,26 @@ TEST_F(OptDataTest, AMissingFileHandsNothingOver) {
   EXPECT_FALSE(reader.ConfigureOptimization(*model));
   EXPECT_THAT(reader.ErrorReport(), HasSubstr(" - "));
   EXPECT_THAT(staticObjects(), ElementsAre("preset"));
+}
+
+// A file that is missing, or a folder in its place, is reported as the file reading's error
+// would be: its source, " - " and its description, naming the file.
+TEST_F(OptDataTest, AnUnreadableFileIsReportedInTheWordsOfTheFileReading) {
+  const std::string file = VXRHCRVH__000Vav::optDataFileOf(folder.path(), "VXRHCRVTestDriver.so");
+  for (const bool folderInItsPlace : {false, true}) {
+    SCOPED_TRACE(folderInItsPlace ? "a folder in its place" : "missing");
+    if (folderInItsPlace) folder.make("VXRHCRVTestDriver/OptData.Ini/inside");
+    std::string raised;
+    try {
+      plat::readFile(file);
+    } catch (const plat::ComError& e) {
+      raised = e.source() + " - " + e.description();
+    }
+    ASSERT_THAT(raised, HasSubstr(file));
+    COptDataReader fresh;
+    EXPECT_FALSE(fresh.ConfigureOptimization(*model));
+    EXPECT_EQ(fresh.ErrorReport(), raised);
+  }
 }
 
 TEST_F(OptDataTest, SeparatorsOutOfOrderEndTheReading) {
