@@ -416,7 +416,7 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   std::int32_t unknownPlace = -1;
   std::int32_t& entryPlace = place ? *place : unknownPlace;
   const bool looked =
-      storedRelations->LookAtStoredRelationAt(relation, entryPlace, [at](_CObject& stored) {
+      storedRelations->LookAtNamedRelationAt(relation, name, entryPlace, [at](_CObject& stored) {
         Look& l = *at;
         _CDefinition* const variable = l.offer.variable;
         if (l.unitRelation) {
@@ -455,7 +455,7 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
       recordStaticObject(p, plat::query<_CUnit>(contents.get())->MakeObject().get());
   }
   // A unit relation's run ends by writing the relation back.
-  if (unitRelation) storedRelations->StoreRelationAsReadAt(relation, entryPlace);
+  if (unitRelation) storedRelations->StoreNamedRelationAsReadAt(name, entryPlace);
   return RelationRun::PassedOver;
 }
 

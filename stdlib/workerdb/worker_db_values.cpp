@@ -192,18 +192,39 @@ bool CDDWorkerDB::LookAtStoredRelationAt(_CDefinition* Relation, std::int32_t& P
       Position = -1;
       return false;
     }
-    Entry* e = findAt(Position, definitionName(Relation));
-    if (!e || e->kind != kind) return false;
-    const bool inRecursion = kind == ddoKRefreshDef ? e->object()->MakeRefresh()->InRecursion()
-                                                    : e->object()->MakeUnit()->InRecursion();
-    if (inRecursion) return false;
-    lifeSignalStep();
-    attributesStep(*e);
-    look(*e->object());
-    return true;
+    return lookAtRelation(kind, definitionName(Relation), Position, look);
   } catch (const plat::ComError&) {
     return false;
   }
+}
+
+bool CDDWorkerDB::LookAtNamedRelationAt(_CDefinition* Relation, std::string_view Name,
+                                        std::int32_t& Position,
+                                        const std::function<void(_CObject&)>& look) {
+  try {
+    const enumDDObjectKind kind = Relation ? Relation->Kind() : ddoKUndefined;
+    if (kind != ddoKRefreshDef && kind != ddoKUnitDef) {
+      Position = -1;
+      return false;
+    }
+    return lookAtRelation(kind, Name, Position, look);
+  } catch (const plat::ComError&) {
+    return false;
+  }
+}
+
+bool CDDWorkerDB::lookAtRelation(enumDDObjectKind kind, std::string_view name,
+                                 std::int32_t& Position,
+                                 const std::function<void(_CObject&)>& look) {
+  Entry* e = findAt(Position, name);
+  if (!e || e->kind != kind) return false;
+  const bool inRecursion = kind == ddoKRefreshDef ? e->object()->MakeRefresh()->InRecursion()
+                                                  : e->object()->MakeUnit()->InRecursion();
+  if (inRecursion) return false;
+  lifeSignalStep();
+  attributesStep(*e);
+  look(*e->object());
+  return true;
 }
 
 void CDDWorkerDB::StoreRelationAsRead(_CDefinition* Relation) {
@@ -211,7 +232,11 @@ void CDDWorkerDB::StoreRelationAsRead(_CDefinition* Relation) {
 }
 
 void CDDWorkerDB::StoreRelationAsReadAt(_CDefinition* Relation, std::int32_t Position) {
-  Entry* e = findAt(Position, definitionName(Relation));
+  StoreNamedRelationAsReadAt(definitionName(Relation), Position);
+}
+
+void CDDWorkerDB::StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) {
+  Entry* e = findAt(Position, Name);
   if (!e) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.WriteObject");
   _CObject* s = e->object().get();
   s->AttributesAvailable(false);
