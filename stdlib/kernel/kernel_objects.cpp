@@ -416,23 +416,23 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   Look* const at = &look;
   std::int32_t unknownPlace = -1;
   std::int32_t& entryPlace = place ? place->entry : unknownPlace;
-  const bool looked =
-      storedRelations->LookAtNamedRelationAt(relation, name, entryPlace, [at](_CObject& stored) {
+  const bool looked = storedRelations->LookAtNamedRelationAt(
+      relation, name, entryPlace, [at](_CObject& stored, _CRefresh* refresh, _CUnit* unit) {
         Look& l = *at;
         _CDefinition* const variable = l.offer.variable;
         if (l.unitRelation) {
-          ComPtr<_CUnit> contents = required(stored.MakeUnit());
+          _CUnit* const contents = required(unit);
           if (stored.AttributesAvailable()) {
-            l.acts = concerns(contents.get(), variable) ? Acts::Yes : Acts::No;
+            l.acts = concerns(contents, variable) ? Acts::Yes : Acts::No;
             return;
           }
-          if (l.kept && l.kept->contents && asStored(contents.get()) == l.kept->contents.get() &&
-              !concerns(contents.get(), variable))
+          if (l.kept && l.kept->contents && asStored(contents) == l.kept->contents.get() &&
+              !concerns(contents, variable))
             l.acts = Acts::UnlessAFillDiffers;
           return;
         }
         if (stored.AttributesAvailable()) {
-          l.acts = concerns(required(stored.MakeRefresh()), variable) ? Acts::Yes : Acts::No;
+          l.acts = concerns(required(refresh), variable) ? Acts::Yes : Acts::No;
           return;
         }
         if (l.kept && !mayConcern(*l.kept, l.offer)) l.acts = Acts::UnlessAFillDiffers;
