@@ -403,6 +403,9 @@ class CHARTKernel final
   class KeptRelations {
    public:
     KeptRelation* find(std::string_view name);
+    // find, trying first the slot at hint (the one a find with it answered before; any value
+    // before the first); hint is then the slot of the name, where there is one.
+    KeptRelation* find(std::string_view name, std::uint32_t& hint);
     // The slot of the name, emptied.
     KeptRelation& put(std::string_view name);
     void erase(std::string_view name);
@@ -640,10 +643,15 @@ class CHARTKernel final
   OfferedVariable offered(const Parts& p, _CDefinition* variable);
   // Offers the changed variable to the relation, as ExecuteRelations does.
   void offerRelation(const Parts& p, _CDefinition* relation, _CDefinition* variable);
-  // place: where the worker database last answered the relation's entry (relationPlaces_),
-  // or null.
+  // Where the last offer of a relation found it: the place of its entry the worker database
+  // answered (-1 before the first) and its kept relation's slot, which the next offer tries first.
+  struct RelationPlace {
+    std::int32_t entry = -1;
+    std::uint32_t kept = UINT32_MAX;
+  };
+  // place: where the last offer of the relation found it (relationPlaces_), or null.
   void offerRelation(const Parts& p, _CDefinition* relation, const OfferedVariable& variable,
-                     std::int32_t* place = nullptr);
+                     RelationPlace* place = nullptr);
   // For a driver that promises fills read through the kernel: whether running the relation for
   // the changed variable would change nothing but the relation's stored levels. It would when
   // the relation is not running, nothing is queued for it and the contents it would act on leave
@@ -654,7 +662,7 @@ class CHARTKernel final
   // and the answer is PassedOver; RunAsRead where the steps of reading the relation were taken,
   // Run otherwise.
   RelationRun passOver(const Parts& p, _CDefinition* relation, const OfferedVariable& offer,
-                       std::int32_t* place);
+                       RelationPlace* place);
   void executeRefresh(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead);
   void executeUnit(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead);
   // Keeps what KeptRelation keeps of a fill's contents; false where they cannot be kept.
@@ -769,10 +777,9 @@ class CHARTKernel final
   ByName<ComPtr<plat::Unknown>> keptGroups_;
   // The last complete fill of each refresh and unit relation, by name (see KeptRelation).
   KeptRelations keptRelations_;
-  // For each relation of relationList_, by its place there: the place of its entry the worker
-  // database answered its last look (-1 before the first), which the next look tries first.
+  // For each relation of relationList_, by its place there: where its last offer found it.
   // Made by InitializeDB with the list.
-  std::vector<std::int32_t> relationPlaces_;
+  std::vector<RelationPlace> relationPlaces_;
   // What the kept relation's fill read (nothing, where it read nothing).
   static const FillReads& readsOf(const KeptRelation& kept);
   // The kept relation of the name while what its fill read holds (computed, see readsHolding);

@@ -387,7 +387,7 @@ void CHARTKernel::executeOneRelation(_CDefinition* relation, _CDefinition* varia
 }
 
 CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* relation,
-                                               const OfferedVariable& offer, std::int32_t* place) {
+                                               const OfferedVariable& offer, RelationPlace* place) {
   _CDefinition* const variable = offer.variable;
   if (!variable || !keepsFills()) return RelationRun::Run;
   const enumDDObjectKind kind = relation->Kind();
@@ -400,7 +400,8 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   // A queue is acted on by the next run.
   if (!relationObjectsByName_.empty() && relationObjectsByName_.contains(name))
     return RelationRun::Run;
-  const KeptRelation* kept = keptRelations_.find(name);
+  const KeptRelation* kept =
+      place ? keptRelations_.find(name, place->kept) : keptRelations_.find(name);
   // What the run would act on: the stored contents where they count as computed, else a fill,
   // which the kept contents stand in for while what they read holds (a unit relation's kept
   // contents are the stored ones, while the stored object is the one the kept fill's run left).
@@ -414,24 +415,24 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   // The look is handed over by one pointer, which the function holds without a block of its own.
   Look* const at = &look;
   std::int32_t unknownPlace = -1;
-  std::int32_t& entryPlace = place ? *place : unknownPlace;
-  const bool looked =
-      storedRelations->LookAtStoredRelationAt(relation, entryPlace, [at](_CObject& stored) {
+  std::int32_t& entryPlace = place ? place->entry : unknownPlace;
+  const bool looked = storedRelations->LookAtNamedRelationAt(
+      relation, name, entryPlace, [at](_CObject& stored, _CRefresh* refresh, _CUnit* unit) {
         Look& l = *at;
         _CDefinition* const variable = l.offer.variable;
         if (l.unitRelation) {
-          ComPtr<_CUnit> contents = required(stored.MakeUnit());
+          _CUnit* const contents = required(unit);
           if (stored.AttributesAvailable()) {
-            l.acts = concerns(contents.get(), variable) ? Acts::Yes : Acts::No;
+            l.acts = concerns(contents, variable) ? Acts::Yes : Acts::No;
             return;
           }
-          if (l.kept && l.kept->contents && asStored(contents.get()) == l.kept->contents.get() &&
-              !concerns(contents.get(), variable))
+          if (l.kept && l.kept->contents && asStored(contents) == l.kept->contents.get() &&
+              !concerns(contents, variable))
             l.acts = Acts::UnlessAFillDiffers;
           return;
         }
         if (stored.AttributesAvailable()) {
-          l.acts = concerns(required(stored.MakeRefresh()), variable) ? Acts::Yes : Acts::No;
+          l.acts = concerns(required(refresh), variable) ? Acts::Yes : Acts::No;
           return;
         }
         if (l.kept && !mayConcern(*l.kept, l.offer)) l.acts = Acts::UnlessAFillDiffers;
@@ -455,7 +456,7 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
       recordStaticObject(p, plat::query<_CUnit>(contents.get())->MakeObject().get());
   }
   // A unit relation's run ends by writing the relation back.
-  if (unitRelation) storedRelations->StoreRelationAsReadAt(relation, entryPlace);
+  if (unitRelation) storedRelations->StoreNamedRelationAsReadAt(name, entryPlace);
   return RelationRun::PassedOver;
 }
 
@@ -464,7 +465,7 @@ void CHARTKernel::offerRelation(const Parts& p, _CDefinition* relation, _CDefini
 }
 
 void CHARTKernel::offerRelation(const Parts& p, _CDefinition* relation,
-                                const OfferedVariable& variable, std::int32_t* place) {
+                                const OfferedVariable& variable, RelationPlace* place) {
   const RelationRun how = passOver(p, relation, variable, place);
   if (how != RelationRun::PassedOver) executeOneRelation(relation, variable.variable, how);
 }
@@ -488,10 +489,11 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
   // The list (or its copy) holds the relations in the order InitializeDB filed them. Each offer
   // works on a place of its own, taken back after it: a run may offer relations anew.
   const std::int32_t count = list->Count();
-  if (relationPlaces_.size() != static_cast<std::size_t>(count)) relationPlaces_.assign(count, -1);
+  if (relationPlaces_.size() != static_cast<std::size_t>(count))
+    relationPlaces_.assign(count, RelationPlace{});
   for (std::int32_t i = 1; i <= list->Count(); ++i) {
     const std::size_t at = static_cast<std::size_t>(i - 1);
-    std::int32_t place = at < relationPlaces_.size() ? relationPlaces_[at] : -1;
+    RelationPlace place = at < relationPlaces_.size() ? relationPlaces_[at] : RelationPlace{};
     offerRelation(p, entry(list.get(), i).get(), offer, &place);
     if (at < relationPlaces_.size()) relationPlaces_[at] = place;
   }
