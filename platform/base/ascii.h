@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace plat {
 
@@ -31,9 +32,20 @@ constexpr bool startsWithNoCaseAscii(std::string_view s, std::string_view prefix
 }
 
 // Whether every byte of s is below 0x80.
+// Read eight bytes at a time outside constant evaluation.
 constexpr bool isAsciiText(std::string_view s) noexcept {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  std::size_t i = 0;
+  if (!std::is_constant_evaluated()) {
+    std::uint64_t bits = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, s.data() + i, 8);
+      bits |= word;
+    }
+    if (bits & 0x8080808080808080u) return false;
+  }
+  for (; i < s.size(); ++i)
+    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
   return true;
 }
 

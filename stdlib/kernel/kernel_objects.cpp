@@ -286,8 +286,7 @@ bool CHARTKernel::keepContents(KeptRelation& kept, _CRefresh* filled) {
   const ComPtr<_CVariableDefinitionSet> changed = filled->Changed();
   visitSetElements<_CDefinition>(required(changed), [&](_CDefinition* d) {
     const std::string name = d->Name();
-    plain = std::all_of(name.begin(), name.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    plain = plat::isAsciiText(name);
     if (plain) hashes.push_back(plat::AsciiFoldHash{}(name));
     return plain;
   });
@@ -316,8 +315,7 @@ CHARTKernel::OfferedVariable CHARTKernel::offered(const Parts& p, _CDefinition* 
   if (ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(p.db))
     offer.relations = relations.get();
   const std::string name = variable->Name();
-  offer.plainName = std::all_of(name.begin(), name.end(),
-                                [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  offer.plainName = plat::isAsciiText(name);
   if (offer.plainName) offer.nameHash = plat::AsciiFoldHash{}(name);
   return offer;
 }

@@ -1,9 +1,6 @@
 // The single-storage manager shared by the offline and the online worker database.
 #include "stdlib/workerdb/si_stor_manager.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/kernel.h"
@@ -17,19 +14,10 @@ namespace VXRHCRVH__000Vav {
 namespace {
 
 // Every name the manager keeps holds the single-storage mark. Whether a plain ASCII name holds
-// it in any case of its letters; true for a name with
-// other bytes, which only the kept names' own comparison answers.
+// it in any case of its letters; true for a name with other bytes, which only the kept names' own
+// comparison answers.
 bool mayHoldTheMark(std::string_view name) {
-  // A byte from 0x80 up, looked for eight bytes at a time.
-  std::uint64_t bits = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= name.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, name.data() + i, 8);
-    bits |= word;
-  }
-  for (; i < name.size(); ++i) bits |= static_cast<unsigned char>(name[i]);
-  if (bits & 0x8080808080808080u) return true;
+  if (!plat::isAsciiText(name)) return true;
   // The mark, compared only where its first letter stands (found by the library's byte search).
   constexpr std::size_t n = kSingleStorageMark.size();
   for (const char first :

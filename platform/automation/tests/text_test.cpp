@@ -346,6 +346,22 @@ namespace {
 
 // A letter beyond ASCII with a case at any place of a name, long or short: the names that
 // LCase makes alike hash alike.
+// A byte from 0x80 up makes a text other than plain ASCII at any place of any length, in the
+// words read eight bytes at a time and in the tail after them, at run time as at compile time.
+TEST(AsciiText, AByteFrom0x80UpCountsAtAnyPlace) {
+  static_assert(plat::isAsciiText("Level_units.0123456789") && !plat::isAsciiText("M\xC3\xA8tre"));
+  for (std::size_t length = 0; length <= 25; ++length) {
+    const std::string plain(length, 'a');
+    EXPECT_TRUE(plat::isAsciiText(plain)) << length;
+    for (std::size_t at = 0; at < length; ++at)
+      for (const char high : {'\x80', '\xFF'}) {
+        std::string other = plain;
+        other[at] = high;
+        EXPECT_FALSE(plat::isAsciiText(other)) << length << " at " << at;
+      }
+  }
+}
+
 TEST(LCaseHash, ALetterWithACaseBeyondAsciiCountsAtAnyPlace) {
   const std::string upperA = "\xC3\x84", lowerA = "\xC3\xA4";  // A and a with diaeresis
   for (std::size_t before = 0; before < 20; ++before)
