@@ -327,9 +327,6 @@ class CDDWorkerDB final
   ComPtr<_CDefinition> AvailableDeviceVariableAt(std::int32_t Position) override;
   // --- IStoredRelations -------------------------------------------------------------------
   void StoreRelationAsRead(_CDefinition* Relation) override;
-  bool LookAtStoredRelationAt(_CDefinition* Relation, std::int32_t& Position,
-                              const std::function<void(_CObject&)>& look) override;
-  void StoreRelationAsReadAt(_CDefinition* Relation, std::int32_t Position) override;
   bool LookAtNamedRelationAt(_CDefinition* Relation, std::string_view Name, std::int32_t& Position,
                              const std::function<void(_CObject&, VXRHartTypes::_CRefresh*,
                                                       VXRHartTypes::_CUnit*)>& look) override;
@@ -389,10 +386,6 @@ class CDDWorkerDB final
   Entry* readEntry(_CDefinition* Definition);
   // The two steps of readEntry: the sign of life every 26th read gives, and the state of the
   // attributes of the entry found.
-  // LookAtStoredRelationAt for a refresh or unit relation's kind and name; raises as the steps do.
-  bool lookAtRelation(
-      enumDDObjectKind kind, std::string_view name, std::int32_t& Position,
-      const std::function<void(_CObject&, VXRHartTypes::_CRefresh*, VXRHartTypes::_CUnit*)>& look);
   void lifeSignalStep();
   void attributesStep(Entry& e);
   // readEntry, with the entry's place in Position (-1 for none).

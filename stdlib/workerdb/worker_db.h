@@ -181,18 +181,15 @@ struct IStoredRelations : plat::Unknown {
   // answered (-1 before the first): the entry at that place is taken where its name is the
   // definition's, else the entry is found by name, and Position is set to the place of the entry
   // taken (-1 where there is none).
-  virtual bool LookAtStoredRelationAt(_CDefinition* Relation, std::int32_t& Position,
-                                      const std::function<void(_CObject&)>& look) = 0;
-  // StoreRelationAsRead at the place the look answered, taken in the same way.
-  virtual void StoreRelationAsReadAt(_CDefinition* Relation, std::int32_t Position) = 0;
-  // The two above for a caller that holds the definition's name already (Name, what
-  // Relation->Name() answers), which they take in place of asking the definition again. The look
-  // is handed the stored object's contents too, as its MakeRefresh or MakeUnit (by the kind; the
-  // other none) answers them.
+  // Name is the definition's name (what Relation->Name() answers), which the caller holds
+  // already. The look is handed the stored object's contents too, as its MakeRefresh or
+  // MakeUnit (by the kind; the other none) answers them.
   virtual bool LookAtNamedRelationAt(_CDefinition* Relation, std::string_view Name,
                                      std::int32_t& Position,
                                      const std::function<void(_CObject&, VXRHartTypes::_CRefresh*,
                                                               VXRHartTypes::_CUnit*)>& look) = 0;
+  // StoreRelationAsRead of the relation named Name at the place the look answered, taken in the
+  // same way.
   virtual void StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) = 0;
   // For a variable a relation's fill read: ReadObject's steps, then True, with the value in
   // Value, when the stored variable's attributes count as computed and it is valid and

@@ -184,21 +184,6 @@ ComPtr<_CObject> CDDWorkerDB::ObjectAsRead(_CDefinition* Definition) {
   }
 }
 
-bool CDDWorkerDB::LookAtStoredRelationAt(_CDefinition* Relation, std::int32_t& Position,
-                                         const std::function<void(_CObject&)>& look) {
-  try {
-    const enumDDObjectKind kind = Relation ? Relation->Kind() : ddoKUndefined;
-    if (kind != ddoKRefreshDef && kind != ddoKUnitDef) {
-      Position = -1;
-      return false;
-    }
-    return lookAtRelation(kind, definitionName(Relation), Position,
-                          [&look](_CObject& stored, _CRefresh*, _CUnit*) { look(stored); });
-  } catch (const plat::ComError&) {
-    return false;
-  }
-}
-
 bool CDDWorkerDB::LookAtNamedRelationAt(
     _CDefinition* Relation, std::string_view Name, std::int32_t& Position,
     const std::function<void(_CObject&, _CRefresh*, _CUnit*)>& look) {
@@ -208,38 +193,28 @@ bool CDDWorkerDB::LookAtNamedRelationAt(
       Position = -1;
       return false;
     }
-    return lookAtRelation(kind, Name, Position, look);
+    Entry* e = findAt(Position, Name);
+    if (!e || e->kind != kind) return false;
+    // The contents asked for once: the stored object answers the same ones again.
+    ComPtr<_CRefresh> refresh;
+    ComPtr<_CUnit> unit;
+    if (kind == ddoKRefreshDef)
+      refresh = e->object()->MakeRefresh();
+    else
+      unit = e->object()->MakeUnit();
+    const bool inRecursion = kind == ddoKRefreshDef ? refresh->InRecursion() : unit->InRecursion();
+    if (inRecursion) return false;
+    lifeSignalStep();
+    attributesStep(*e);
+    look(*e->object(), refresh.get(), unit.get());
+    return true;
   } catch (const plat::ComError&) {
     return false;
   }
 }
 
-bool CDDWorkerDB::lookAtRelation(enumDDObjectKind kind, std::string_view name,
-                                 std::int32_t& Position,
-                                 const std::function<void(_CObject&, _CRefresh*, _CUnit*)>& look) {
-  Entry* e = findAt(Position, name);
-  if (!e || e->kind != kind) return false;
-  // The contents asked for once: the stored object answers the same ones again.
-  ComPtr<_CRefresh> refresh;
-  ComPtr<_CUnit> unit;
-  if (kind == ddoKRefreshDef)
-    refresh = e->object()->MakeRefresh();
-  else
-    unit = e->object()->MakeUnit();
-  const bool inRecursion = kind == ddoKRefreshDef ? refresh->InRecursion() : unit->InRecursion();
-  if (inRecursion) return false;
-  lifeSignalStep();
-  attributesStep(*e);
-  look(*e->object(), refresh.get(), unit.get());
-  return true;
-}
-
 void CDDWorkerDB::StoreRelationAsRead(_CDefinition* Relation) {
-  StoreRelationAsReadAt(Relation, -1);
-}
-
-void CDDWorkerDB::StoreRelationAsReadAt(_CDefinition* Relation, std::int32_t Position) {
-  StoreNamedRelationAsReadAt(definitionName(Relation), Position);
+  StoreNamedRelationAsReadAt(definitionName(Relation), -1);
 }
 
 void CDDWorkerDB::StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) {

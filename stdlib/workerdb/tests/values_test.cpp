@@ -283,28 +283,30 @@ TEST(WorkerDBStoredRelations, LookAndWriteBackByPlaceAnswerAsByDefinition) {
       SCOPED_TRACE(std::string(r.name) + " at " + std::to_string(given));
       std::int32_t place = given;
       _CObject* seen = nullptr;
-      ASSERT_TRUE(relations->LookAtStoredRelationAt(def(r.name, r.kind).get(), place,
-                                                    [&](_CObject& o) { seen = &o; }));
+      ASSERT_TRUE(
+          relations->LookAtNamedRelationAt(def(r.name, r.kind).get(), r.name, place,
+                                           [&](_CObject& o, _CRefresh*, _CUnit*) { seen = &o; }));
       EXPECT_EQ(place, r.place);
       ASSERT_TRUE(seen);
       EXPECT_EQ(seen->ObjectDefinition()->Name(), r.name);
       // The write-back reaches the stored object the look was handed, whatever place it is given.
       seen->AttributesAvailable(true);
       seen->ChangeLevel(-5);
-      relations->StoreRelationAsReadAt(def(r.name, r.kind).get(), given);
+      relations->StoreNamedRelationAsReadAt(r.name, given);
       EXPECT_FALSE(seen->AttributesAvailable());
       EXPECT_EQ(seen->ChangeLevel(), m.level());
       EXPECT_EQ(seen->LastChangeLevel(), m.level());
     }
   }
   std::int32_t place = 2;
-  EXPECT_FALSE(relations->LookAtStoredRelationAt(def("v").get(), place, [](_CObject&) {}));
+  const auto noLook = [](_CObject&, _CRefresh*, _CUnit*) {};
+  EXPECT_FALSE(relations->LookAtNamedRelationAt(def("v").get(), "v", place, noLook));
   EXPECT_EQ(place, -1);
   place = 1;
   EXPECT_FALSE(
-      relations->LookAtStoredRelationAt(def("never", ddoKUnitDef).get(), place, [](_CObject&) {}));
+      relations->LookAtNamedRelationAt(def("never", ddoKUnitDef).get(), "never", place, noLook));
   EXPECT_EQ(place, -1);
-  EXPECT_EQ(errorOf([&] { relations->StoreRelationAsReadAt(def("never", ddoKUnitDef).get(), 1); }),
+  EXPECT_EQ(errorOf([&] { relations->StoreNamedRelationAsReadAt("never", 1); }),
             errorOf([&] { relations->StoreRelationAsRead(def("never", ddoKUnitDef).get()); }));
 }
 
