@@ -29,6 +29,13 @@ constexpr HiveAlias kHives[] = {
 
 // Splits "A\B\C" into its names; the first is the hive, in its long form. Empty on a path
 // that does not name a hive or holds an empty key name.
+// The full name of the hive a path's first name names (short or full, in any case), or none.
+std::string_view hiveName(std::string_view first) {
+  for (const auto& h : kHives)
+    if (equalsNoCaseAscii(first, h.shortName) || equalsNoCaseAscii(first, h.name)) return h.name;
+  return {};
+}
+
 std::vector<std::string_view> splitPath(std::string_view path) {
   std::vector<std::string_view> parts;
   while (!path.empty() && path.back() == '\\') path.remove_suffix(1);
@@ -40,15 +47,8 @@ std::vector<std::string_view> splitPath(std::string_view path) {
     start = end + 1;
   }
   if (parts.empty()) return {};
-  bool known = false;
-  for (const auto& h : kHives) {
-    if (equalsNoCaseAscii(parts[0], h.shortName) || equalsNoCaseAscii(parts[0], h.name)) {
-      parts[0] = h.name;
-      known = true;
-      break;
-    }
-  }
-  if (!known) return {};
+  parts[0] = hiveName(parts[0]);
+  if (parts[0].empty()) return {};
   for (auto p : parts)
     if (p.empty()) return {};
   return parts;
@@ -552,12 +552,7 @@ RegKey* RegistryStore::openKey(std::string_view path) const {
   std::size_t end = path.find('\\');
   if (end == std::string_view::npos) end = path.size();
   const std::string_view first = path.substr(0, end);
-  std::string_view hive;
-  for (const auto& h : kHives)
-    if (equalsNoCaseAscii(first, h.shortName) || equalsNoCaseAscii(first, h.name)) {
-      hive = h.name;
-      break;
-    }
+  const std::string_view hive = hiveName(first);
   if (hive.empty()) return nullptr;
   RegKey* k = root_->subKey(hive);
   while (k && end < path.size()) {
