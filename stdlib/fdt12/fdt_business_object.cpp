@@ -247,17 +247,22 @@ void clsFDT12BusinessObject::initializeJobEngine() {
 
 // ---- IInternalFDT12Util ---------------------------------------------------------------------
 
+ComPtr<plat::PropertyBag> clsFDT12BusinessObject::savedBag() {
+  // The bag starts with the room of the thread's last save: a save writes about a thousand
+  // entries, and a bag grown entry by entry files every name again each time it grows.
+  thread_local std::size_t lastEntries = 0, lastNameBytes = 0;
+  auto bag = plat::makePropertyBag();
+  bag->reserve(lastEntries, lastNameBytes);
+  Class_WriteProperties(bag.get());
+  lastEntries = bag->count();
+  lastNameBytes = bag->nameBytes();
+  return bag;
+}
+
 HRESULT clsFDT12BusinessObject::GetPersistentData(Variant* Buffer) {
   if (!Buffer) return plat::E_POINTER;
   return plat::boundary([&] {
-    // The bag starts with the room of the thread's last save: a save writes about a thousand
-    // entries, and a bag grown entry by entry files every name again each time it grows.
-    thread_local std::size_t lastEntries = 0, lastNameBytes = 0;
-    auto bag = plat::makePropertyBag();
-    bag->reserve(lastEntries, lastNameBytes);
-    Class_WriteProperties(bag.get());
-    lastEntries = bag->count();
-    lastNameBytes = bag->nameBytes();
+    const ComPtr<plat::PropertyBag> bag = savedBag();
     std::vector<std::uint8_t> image = bag->image();
     *Buffer = Variant::bytes(image.data(), image.size());
   });
@@ -292,14 +297,7 @@ HRESULT clsFDT12BusinessObject::Load(plat::IStream* stream) {
 HRESULT clsFDT12BusinessObject::Save(plat::IStream* stream, bool) {
   if (!stream) return plat::E_POINTER;
   return plat::boundary([&] {
-    // The bag starts with the room of the thread's last save: a save writes about a thousand
-    // entries, and a bag grown entry by entry files every name again each time it grows.
-    thread_local std::size_t lastEntries = 0, lastNameBytes = 0;
-    auto bag = plat::makePropertyBag();
-    bag->reserve(lastEntries, lastNameBytes);
-    Class_WriteProperties(bag.get());
-    lastEntries = bag->count();
-    lastNameBytes = bag->nameBytes();
+    const ComPtr<plat::PropertyBag> bag = savedBag();
     const plat::PropertyBag::ImageBlock image = bag->imageBlock();
     std::uint32_t written = 0;
     plat::check(stream->Write(image.bytes.get(), static_cast<std::uint32_t>(image.size), &written));

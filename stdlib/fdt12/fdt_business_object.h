@@ -286,6 +286,8 @@ class clsFDT12BusinessObject final
   // The property bag.
   void Class_ReadProperties(plat::IPropertyBag* bag);
   void Class_WriteProperties(plat::IPropertyBag* bag);
+  // A bag holding what Class_WriteProperties writes, as a save hands it on.
+  ComPtr<plat::PropertyBag> savedBag();
   void ApplyVariableEntries(const PersistItemList& list, VXRHartComps::IDDWorkerDB* workerDB);
 
   // The instance's job engine (null once the instance has ended).
