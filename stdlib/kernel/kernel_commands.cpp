@@ -760,12 +760,12 @@ const std::vector<CHARTKernel::MemberLook>& CHARTKernel::membersOf(_CCollection*
   if (auto known = searchCollectionLooks_.find(c); known != searchCollectionLooks_.end())
     return *known->second->members;
   // A copy of a kept collection has the members the kept object has: they are looked at once.
-  const void* keptObject = nullptr;
+  const KeptCopy* keptCopy = nullptr;
   if (auto copy = searchKeptCopies_.find(c); copy != searchKeptCopies_.end())
-    keptObject = copy->second.kept.get();
+    keptCopy = &copy->second;
   MemberLooks members;
-  if (keptObject)
-    if (auto look = keptMemberLooks_.find(keptObject); look != keptMemberLooks_.end())
+  if (keptCopy)
+    if (auto look = keptMemberLooks_.find(keptCopy->kept.get()); look != keptMemberLooks_.end())
       members = look->second.members;
   if (!members) {
     auto looks = std::make_shared<std::vector<MemberLook>>();
@@ -789,8 +789,8 @@ const std::vector<CHARTKernel::MemberLook>& CHARTKernel::membersOf(_CCollection*
     else
       visitSetElements<_CMember>(c->Members().get(), add);
     members = std::move(looks);
-    if (keptObject)
-      keptMemberLooks_.emplace(keptObject, KeptMemberLook{searchKeptCopies_.at(c).kept, members});
+    if (keptCopy)
+      keptMemberLooks_.emplace(keptCopy->kept.get(), KeptMemberLook{keptCopy->kept, members});
   }
   searchCollections_.push_back(CollectionLook{ComPtr<_CCollection>(c), std::move(members)});
   searchCollectionLooks_.emplace(c, &searchCollections_.back());
