@@ -67,7 +67,8 @@ xmlDocPtr parseText(std::string_view text, const char* url, XmlParseError& error
 // without white space, text, comments or references between them, names of ASCII letters,
 // digits, `_`, `.` and `-`, attribute values of printable ASCII without markup, namespaces
 // declared as absolute URIs. Null for any other text (and for one the parser would refuse),
-// which is then parsed. The tree has no dictionary; everything else is as parsed.
+// which is then parsed (so is one nested beyond 64 levels or with more than 16 attributes to
+// an element). The tree has no dictionary; everything else is as parsed.
 xmlDocPtr buildPlainTree(std::string_view text, int options);
 
 // Reads a whole file; false with the error filled when it cannot be read.

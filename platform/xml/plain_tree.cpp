@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstring>
-#include <vector>
 
 #include "platform/xml/internal.h"
 
@@ -37,6 +36,7 @@ constexpr std::array<bool, 256> kValueByte = [] {
 
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\"?>";
 constexpr std::size_t kMaxDepth = 64;
+constexpr std::size_t kMaxAttributes = 16;  // an element's, besides its namespace declarations
 
 struct QName {
   std::string_view prefix;
@@ -161,9 +161,8 @@ class Scanner {
     if (depth >= kMaxDepth || !next('<')) return false;
     QName name;
     if (!qName(name)) return false;
-    attributes_.resize(depth + 1);
-    std::vector<Attribute>& attrs = attributes_[depth];
-    attrs.clear();
+    std::array<Attribute, kMaxAttributes> attrs;
+    std::size_t count = 0;
     xmlNodePtr e = xmlNewDocNodeEatName(doc_, nullptr, copyOf(name.local), nullptr);
     if (!e) return false;
     e->line = 1;
@@ -188,13 +187,14 @@ class Scanner {
       } else if (a.name.prefix == "xmlns") {
         if (a.name.local.substr(0, 3) == "xml" || !declare(e, a.name.local, a.value)) return false;
       } else {
-        attrs.push_back(a);
+        if (count == attrs.size()) return false;
+        attrs[count++] = a;
       }
     }
     if (name.prefix.substr(0, 3) == "xml") return false;
     e->ns = inScope(e, name.prefix);
     if (!name.prefix.empty() && !e->ns) return false;
-    for (std::size_t i = 0; i < attrs.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
       const Attribute& a = attrs[i];
       if (a.name.prefix.substr(0, 3) == "xml") return false;
       xmlNsPtr ns = a.name.prefix.empty() ? nullptr : inScope(e, a.name.prefix);
@@ -246,7 +246,6 @@ class Scanner {
   std::size_t at_ = 0;
   xmlDocPtr doc_ = nullptr;
   int options_ = 0;
-  std::vector<std::vector<Attribute>> attributes_;
 };
 
 }  // namespace
