@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "platform/xml/internal.h"
 
@@ -51,7 +52,10 @@ struct Attribute {
 // A start tag's namespace declaration or attribute, and what the element is made of.
 class Scanner {
  public:
-  explicit Scanner(std::string_view text) : text_(text) {}
+  Scanner(std::string_view text, std::vector<Attribute>& attributes)
+      : text_(text), attributes_(attributes) {
+    attributes_.clear();
+  }
 
   xmlDocPtr build() {
     const bool declared = text_.substr(0, kDeclaration.size()) == kDeclaration;
@@ -90,7 +94,7 @@ class Scanner {
       return {};
     ++at_;
     while (at_ < text_.size() && kNameByte[static_cast<std::uint8_t>(text_[at_])] != 0) ++at_;
-    return text_.substr(from, at_ - from);
+    return {text_.data() + from, at_ - from};
   }
   bool qName(QName& name) {
     std::string_view first = ncName();
@@ -117,7 +121,7 @@ class Scanner {
            kValueByte[static_cast<std::uint8_t>(text_[at_])])
       ++at_;
     if (!next(quote)) return false;
-    a.value = text_.substr(from, at_ - 1 - from);
+    a.value = {text_.data() + from, at_ - 1 - from};
     return true;
   }
 
@@ -161,8 +165,8 @@ class Scanner {
     if (depth >= kMaxDepth || !next('<')) return false;
     QName name;
     if (!qName(name)) return false;
-    std::array<Attribute, kMaxAttributes> attrs;
-    std::size_t count = 0;
+    // The element's attributes, in the thread's room (given back before its content).
+    const std::size_t first = attributes_.size();
     xmlNodePtr e = xmlNewDocNodeEatName(doc_, nullptr, copyOf(name.local), nullptr);
     if (!e) return false;
     e->line = 1;
@@ -187,13 +191,15 @@ class Scanner {
       } else if (a.name.prefix == "xmlns") {
         if (a.name.local.substr(0, 3) == "xml" || !declare(e, a.name.local, a.value)) return false;
       } else {
-        if (count == attrs.size()) return false;
-        attrs[count++] = a;
+        if (attributes_.size() - first == kMaxAttributes) return false;
+        attributes_.push_back(a);
       }
     }
     if (name.prefix.substr(0, 3) == "xml") return false;
     e->ns = inScope(e, name.prefix);
     if (!name.prefix.empty() && !e->ns) return false;
+    const Attribute* attrs = attributes_.data() + first;
+    const std::size_t count = attributes_.size() - first;
     for (std::size_t i = 0; i < count; ++i) {
       const Attribute& a = attrs[i];
       if (a.name.prefix.substr(0, 3) == "xml") return false;
@@ -215,6 +221,7 @@ class Scanner {
       made->children = value;
       made->last = value;
     }
+    attributes_.resize(first);
     if (empty) return true;
     while (at_ + 1 < text_.size() && text_[at_] == '<' && text_[at_ + 1] != '/')
       if (!element(e, depth + 1)) return false;
@@ -246,6 +253,7 @@ class Scanner {
   std::size_t at_ = 0;
   xmlDocPtr doc_ = nullptr;
   int options_ = 0;
+  std::vector<Attribute>& attributes_;
 };
 
 }  // namespace
@@ -253,7 +261,9 @@ class Scanner {
 xmlDocPtr buildPlainTree(std::string_view text, int options) {
   // Below the parser's shortest limit (a name's length), so that none of its limits applies.
   if (text.size() >= static_cast<std::size_t>(XML_MAX_NAME_LENGTH)) return nullptr;
-  Scanner s(text);
+  // The thread's room for the attributes of a start tag and those it is in, kept for the next.
+  thread_local std::vector<Attribute> attributes;
+  Scanner s(text, attributes);
   s.options(options);
   return s.build();
 }
