@@ -1,5 +1,5 @@
 // Pieces of the document layer that need no libxml2 and that its tests reach directly: the
-// reading of typed text and the rewriting of path queries.
+// reading of typed text, the rewriting of path queries and the check of plain trees.
 #pragma once
 
 #include <cstdint>
@@ -34,5 +34,9 @@ PLAT_API bool isValidValue(std::string_view dataType, const std::vector<std::str
 // Rewrites a path query so that every name test compares the name as written:
 // "FDT/fdt:X/@a" becomes "*[name()='FDT']/*[name()='fdt:X']/@*[name()='a']".
 PLAT_API std::string rewriteQuery(std::string_view query);
+
+// How the tree built for a plain text in memory differs from the tree the parser makes of it:
+// empty where they are alike, "not plain" where the text has no such tree (it is parsed).
+PLAT_API std::string plainTreeDifference(std::string_view text);
 
 }  // namespace plat::xmldetail

@@ -58,7 +58,18 @@ class ErrorCapture {
 
 // Parses a document the safe way (no network, no external entities, no DTD loading).
 // Null with the error filled when the text is not well-formed or breaks the namespace rules.
-xmlDocPtr parseText(std::string_view text, const char* url, XmlParseError& error);
+// A plain text in memory (buildPlainTree) is not parsed unless withoutPlainTree.
+xmlDocPtr parseText(std::string_view text, const char* url, XmlParseError& error,
+                    bool withoutPlainTree = false);
+
+// The tree the parser makes of a text in memory with the options, built without the parser
+// where the text is of a plain form: an optional `<?xml version="1.0"?>`, then elements only,
+// without white space, text, comments or references between them, names of ASCII letters,
+// digits, `_`, `.` and `-`, attribute values of printable ASCII without markup, namespaces
+// declared as absolute URIs. Null for any other text (and for one the parser would refuse),
+// which is then parsed (so is one nested beyond 64 levels or with more than 16 attributes to
+// an element). The tree has no dictionary; everything else is as parsed.
+xmlDocPtr buildPlainTree(std::string_view text, int options);
 
 // Reads a whole file; false with the error filled when it cannot be read.
 bool readFile(const std::string& path, std::string& out, XmlParseError& error);

@@ -195,7 +195,8 @@ std::string lineOfText(std::string_view text, long line) {
   return std::string(l);
 }
 
-xmlDocPtr parseText(std::string_view text, const char* url, XmlParseError& error) {
+xmlDocPtr parseText(std::string_view text, const char* url, XmlParseError& error,
+                    bool withoutPlainTree) {
   initLibrary();
   error = {};
   if (text.size() > static_cast<std::size_t>(INT_MAX)) {
@@ -203,12 +204,15 @@ xmlDocPtr parseText(std::string_view text, const char* url, XmlParseError& error
     error.reason = "The document is too large.";
     return nullptr;
   }
+  const bool inMemory = !url || !*url;
+  int options = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_BIG_LINES | XML_PARSE_NOWARNING;
+  // A plain text in memory gets the tree the parser would make of it without the parser.
+  if (inMemory && !withoutPlainTree)
+    if (xmlDocPtr plain = buildPlainTree(text, options | XML_PARSE_IGNORE_ENC)) return plain;
   ErrorCapture capture;
   RefuseExternals refuse;
-  const bool inMemory = !url || !*url;
   ParserLease lease(inMemory);
   xmlParserCtxtPtr ctxt = lease.get();
-  int options = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_BIG_LINES | XML_PARSE_NOWARNING;
   // Text handed over in memory is already Unicode: a declared encoding does not apply to it.
   // Well-formed UTF-8 whose first four bytes hold no NUL is handed to libxml2 as it is: such
   // bytes name no other encoding, so libxml2 takes the text as UTF-8 (the option drops what the

@@ -74,12 +74,19 @@ std::int16_t statusNumber(const std::string& text) {
 std::string CDDCommWrapper::BuildDataExchangeRequest(CCommunicationObject* request) {
   request->RequestData->Length(0);
   request->BuildRequestData();
-  std::string doc(kExchangeHead);
+  const std::int32_t bytes = request->RequestData->Length();
+  // Sized once: the head, a command number of up to five characters, the reference, the data.
+  std::string doc;
+  doc.reserve(
+      kExchangeHead.size() + 5 + kExchangeReference.size() + m_CommunicationReference.size() +
+      (bytes != 0 ? kDataWithBytes.size() + 2 * static_cast<std::size_t>(bytes) + kDataTail.size()
+                  : kDataWithoutBytes.size()));
+  doc += kExchangeHead;
   doc += static_cast<std::uint16_t>(request->number) > 255 ? std::string("31")
                                                            : std::to_string(request->number);
   doc += kExchangeReference;
   doc += m_CommunicationReference;
-  if (request->RequestData->Length() != 0) {
+  if (bytes != 0) {
     doc += kDataWithBytes;
     doc += request->RequestData->compactHex();
     doc += kDataTail;

@@ -1,9 +1,11 @@
 #include "platform/xml/fuzz/load_and_query.h"
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "platform/automation/variant.h"
+#include "platform/xml/detail.h"
 #include "platform/xml/xml.h"
 
 namespace plat::xmlfuzz {
@@ -86,6 +88,9 @@ void loadAndQuery(const std::uint8_t* data, std::size_t size) {
     in = sep == std::string_view::npos ? std::string_view() : in.substr(sep + 4);
     ignoreErrors([&] { XmlSchemaCache::addText("x-schema:s.xml", schema); });
   }
+  // A text with a tree built without the parser gets the very tree the parser makes.
+  if (const std::string d = xmldetail::plainTreeDifference(in); !d.empty() && d != "not plain")
+    std::abort();
   XmlDocument doc;
   if (doc.loadXML(in)) {
     exercise(doc, query);
