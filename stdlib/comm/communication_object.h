@@ -78,9 +78,8 @@ class CCommunicationObject final : public plat::Implements<_CCommunicationObject
   CommOwner* ComParent = nullptr;  // the owning wrapper, which outlives its records
   std::shared_ptr<CLockObject> LockObject;
   bool m_IsAsync = false;
-  // Made by InitializeSync/InitializeASync (new streams at every initialisation); null before.
-  std::unique_ptr<HartStream> ResponseData;
-  std::unique_ptr<HartStream> RequestData;
+  std::unique_ptr<HartStream> ResponseData = std::make_unique<HartStream>();
+  std::unique_ptr<HartStream> RequestData = std::make_unique<HartStream>();
 
   bool IsAsync() const { return m_IsAsync; }
   const std::string& InvokeID() const { return m_InvokeID; }
