@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "ddtypes/ddtypes.h"
 #include "ddtypes/variable_look.h"
@@ -240,25 +241,58 @@ void ReadVariableEntries(const PersistItemList& list, _CVariable* variable,
   }
 }
 
-// A secret's value (by its name: the stored variables are not asked for their type) is written
-// in its protected form. available is the variable's availability as the entry shows it.
-void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool online, bool available,
-                          std::string_view secretKey) {
-  Variant value = variable->GetValuePlain();
-  const std::string variableName = variable->Definition()->Name();
-  // Both names at their exact size: the list keeps them.
+// The two entry names of a variable ("VXR†<name>" and "VXR†<name>†Attrs†") as text variants,
+// kept by the thread by the variable's name, with whether the name is a secret's: every save of
+// every instance writes the same names again, and the lists and the bag share a kept name's text
+// instead of making one. A name is a function of the variable's name alone. With them the
+// attribute text last written for a variable of that name, which an entry of the same text
+// shares. At most kMaxNames variables, emptied when full.
+struct KeptEntryNames {
+  struct Names {
+    Variant value, attributes;
+    bool secret = false;
+    Variant lastAttributeText;  // empty before the first
+  };
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+      return std::hash<std::string_view>{}(s);
+    }
+  };
+  static constexpr std::size_t kMaxNames = 4096;
+  std::unordered_map<std::string, Names, Hash, std::equal_to<>> byVariable;
+};
+
+KeptEntryNames::Names& entryNamesOf(std::string_view variableName) {
+  thread_local KeptEntryNames kept;
+  if (auto at = kept.byVariable.find(variableName); at != kept.byVariable.end()) return at->second;
+  // Both names at their exact size: the lists keep them.
   std::string attributesName;
   attributesName.reserve(kItemPrefix.size() + variableName.size() + kAttributeSuffix.size());
   attributesName.append(kItemPrefix).append(variableName);
   std::string name(attributesName);
   attributesName.append(kAttributeSuffix);
-  if (VXRHartTypes::isSecretVariable(-1, variableName) && ProtectedValue::protects(value))
+  KeptEntryNames::Names names{Variant(std::move(name)), Variant(std::move(attributesName)),
+                              VXRHartTypes::isSecretVariable(-1, variableName), Variant()};
+  if (kept.byVariable.size() >= KeptEntryNames::kMaxNames) kept.byVariable.clear();
+  return kept.byVariable.emplace(std::string(variableName), std::move(names)).first->second;
+}
+
+// A secret's value (by its name: the stored variables are not asked for their type) is written
+// in its protected form. available is the variable's availability as the entry shows it.
+void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool online, bool available,
+                          std::string_view secretKey) {
+  Variant value = variable->GetValuePlain();
+  // Nothing below looks another name up, which may empty the table.
+  KeptEntryNames::Names& names = entryNamesOf(variable->Definition()->Name());
+  Variant name = names.value, attributesName = names.attributes;
+  if (names.secret && ProtectedValue::protects(value))
     value = Variant(ProtectedValue::protectValue(value, secretKey));
   else if (value.isEmpty())
     value = Variant(kEmptyMarker);
   else if (value.isNull())
     value = Variant(kNullMarker);
-  list.add(std::move(name), std::move(value));
+  list.addNamedBy(std::move(name), std::move(value));
   // The fields are put together in the thread's room kept from the last entry; the list keeps
   // a copy of their exact size.
   thread_local std::string attributes;
@@ -283,7 +317,11 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
     plat::detail::appendDoubleText(attributes, variable->LastSetTime(), 15, english);
     attributes.push_back('\0');
   }
-  list.add(std::move(attributesName), Variant(std::string_view(attributes)));
+  // The same text as last time is the kept text, shared; another one is kept for the next.
+  const std::string_view text(attributes);
+  if (!names.lastAttributeText.isString() || names.lastAttributeText.str() != text)
+    names.lastAttributeText = Variant(text);
+  list.addNamedBy(std::move(attributesName), names.lastAttributeText);
 }
 
 // Whether a variable read in place counts as available now, as Available of a copy answers
