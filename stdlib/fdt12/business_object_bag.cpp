@@ -101,6 +101,22 @@ Variant readKey(plat::IPropertyBag* bag, std::string_view name,
   return v;
 }
 
+// The value of a key the bag may lack, where a missing key is no error: false, value left as it
+// was, for a missing key (the thread's error record cleared, as the failure's check would have
+// taken it); any other failure raises as readKey does. Raising costs more than a load's reading
+// of a whole item.
+bool readKeyIfPresent(plat::IPropertyBag* bag, std::string_view name, Variant& value) {
+  Variant v;
+  const plat::HRESULT h = bag->Read(name, &v);
+  if (h == plat::E_INVALIDARG) {
+    plat::clearErrorInfo();
+    return false;
+  }
+  plat::check(h, "PropertyBag");
+  value = std::move(v);
+  return true;
+}
+
 void writeKey(plat::IPropertyBag* bag, std::string_view name, const Variant& value) {
   plat::check(bag->Write(name, value), "PropertyBag");
 }
@@ -470,7 +486,7 @@ void clsFDT12BusinessObject::Class_ReadProperties(plat::IPropertyBag* bag) {
   OfflineItems = std::move(offline);
   OnlineItems = std::move(online);
   DriverName_ = std::move(driverName);
-  plat::ignoreErrors([&] { SdkManagerData = readKey(bag, "SDKManagerPersistent"); });
+  plat::ignoreErrors([&] { readKeyIfPresent(bag, "SDKManagerPersistent", SdkManagerData); });
   if (auto manager = plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal>(SdkManager_))
     plat::ignoreErrors([&] { plat::check(manager->put_PersistentData(SdkManagerData)); });
   plat::ignoreErrors([&] {
