@@ -1,6 +1,7 @@
 #include "platform/automation/collection.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/automation/text.h"
 
@@ -168,15 +169,33 @@ void Collection::RemoveAt(std::int32_t index) {
   items_.erase(items_.begin() + (index - 1));
 }
 
+// The entries RemoveAtKeepingRoom kept, for the next AppendTextItem of any collection of the
+// thread: texts without a key that nothing else holds.
+struct Collection::ThreadSpares {
+  std::array<std::unique_ptr<Entry>, kKeptEntries> entries;
+  std::size_t count = 0;
+};
+
+Collection::ThreadSpares& Collection::threadSpares() noexcept {
+  thread_local ThreadSpares spares;
+  return spares;
+}
+
+void Collection::FreeKeptRoom() noexcept {
+  ThreadSpares& kept = threadSpares();
+  while (kept.count > 0) kept.entries[--kept.count].reset();
+}
+
 void Collection::AppendTextItem(std::string_view text, std::size_t room) {
-  while (spares_ && !spares_->empty()) {
-    std::unique_ptr<Entry>& spare = spares_->back();
+  // Room first, growing as push_back would: an entry taken below is placed without failing.
+  if (items_.size() == items_.capacity())
+    items_.reserve(std::max<std::size_t>(4, 2 * items_.capacity()));
+  for (ThreadSpares& kept = threadSpares(); kept.count > 0;) {
+    std::unique_ptr<Entry> spare = std::move(kept.entries[--kept.count]);
     if (spare->item.setUniqueText(text)) {
       items_.push_back(std::move(spare));
-      spares_->pop_back();
       return;
     }
-    spares_->pop_back();
   }
   std::string s;
   s.reserve(text.size() + room);
@@ -191,14 +210,9 @@ void Collection::RemoveAtKeepingRoom(std::int32_t index) {
   auto& e = items_[static_cast<std::size_t>(index - 1)];
   if (e->hasKey) {
     byKey_.erase(foldKey(e->key));
-  } else if (const std::size_t room = e->item.uniqueTextCapacity();
-             room > 0 && room <= kKeptRoom && (!spares_ || spares_->size() < kKeptEntries)) {
-    if (!spares_) {
-      auto made = std::make_unique<std::vector<std::unique_ptr<Entry>>>();
-      made->reserve(kKeptEntries);
-      spares_ = std::move(made);
-    }
-    spares_->push_back(std::move(e));
+  } else if (ThreadSpares& kept = threadSpares(); kept.count < kKeptEntries) {
+    if (const std::size_t room = e->item.uniqueTextCapacity(); room > 0 && room <= kKeptRoom)
+      kept.entries[kept.count++] = std::move(e);
   }
   items_.erase(items_.begin() + (index - 1));
 }

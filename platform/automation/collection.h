@@ -56,13 +56,15 @@ class PLAT_API Collection {
   // For a stack of texts that come and go (a call stack's frames): AppendTextItem adds the text
   // at the end without a key, as Append(Variant(std::string(text))) would, with room for `room`
   // bytes more; RemoveAtKeepingRoom removes as RemoveAt does, and keeps the entry for the next
-  // AppendTextItem where its item is a text without a key that nothing else holds (at most
-  // kKeptEntries entries, of texts of at most kKeptRoom bytes). Neither changes what the
-  // collection answers.
+  // AppendTextItem where its item is a text without a key that nothing else holds. The entries
+  // are kept by the thread, not by the collection (at most kKeptEntries a thread, of texts of at
+  // most kKeptRoom bytes): the next AppendTextItem of any collection of the thread takes one, so
+  // a collection whose texts are all removed holds none. Neither changes what the collection
+  // answers.
   void AppendTextItem(std::string_view text, std::size_t room);
   void RemoveAtKeepingRoom(std::int32_t index);
-  // Frees the entries RemoveAtKeepingRoom kept (a stack whose frames are all closed).
-  void FreeKeptRoom() noexcept { spares_.reset(); }
+  // Frees the entries the thread keeps.
+  void FreeKeptRoom() noexcept;
   static constexpr std::size_t kKeptRoom = 1024;
   static constexpr std::size_t kKeptEntries = 4;
   std::int32_t Count() const noexcept { return static_cast<std::int32_t>(items_.size()); }
@@ -79,13 +81,13 @@ class PLAT_API Collection {
     std::string key;  // as given; "" when none
     bool hasKey = false;
   };
+  struct ThreadSpares;
+  static ThreadSpares& threadSpares() noexcept;
   // Index (0-based) of an item named by index or key; -1 with *error set when absent.
   std::ptrdiff_t find(const Variant& indexOrKey, int* error) const noexcept;
 
   std::vector<std::unique_ptr<Entry>> items_;
   std::unordered_map<std::string, Entry*> byKey_;  // folded key -> entry
-  // Kept by RemoveAtKeepingRoom (texts without a key), made on the first one kept.
-  std::unique_ptr<std::vector<std::unique_ptr<Entry>>> spares_;
 };
 
 }  // namespace plat

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "ddtypes/ddtypes.h"
 #include "ddtypes/variable_look.h"
@@ -100,6 +102,22 @@ Variant readKey(plat::IPropertyBag* bag, std::string_view name,
   return v;
 }
 
+// The value of a key the bag may lack, where a missing key is no error: false, value left as it
+// was, for a missing key (the thread's error record cleared, as the failure's check would have
+// taken it); any other failure raises as readKey does. Raising costs more than a load's reading
+// of a whole item.
+bool readKeyIfPresent(plat::IPropertyBag* bag, std::string_view name, Variant& value) {
+  Variant v;
+  const plat::HRESULT h = bag->Read(name, &v);
+  if (h == plat::E_INVALIDARG) {
+    plat::clearErrorInfo();
+    return false;
+  }
+  plat::check(h, "PropertyBag");
+  value = std::move(v);
+  return true;
+}
+
 void writeKey(plat::IPropertyBag* bag, std::string_view name, const Variant& value) {
   plat::check(bag->Write(name, value), "PropertyBag");
 }
@@ -111,9 +129,21 @@ void writeKey(plat::IPropertyBag* bag, std::string_view name, const Variant& val
                                               Variant(languageCode)));
 }
 
+// A number entry read as toI2 reads it: the four-byte whole number a save writes (an item's
+// type, a list's count) taken as it is where it fits, anything else converted.
+std::int16_t shortOf(const Variant& v) {
+  if (v.vt() == plat::VT_I4) {
+    const std::int32_t n = v.toI4();
+    if (n >= std::numeric_limits<std::int16_t>::min() &&
+        n <= std::numeric_limits<std::int16_t>::max())
+      return static_cast<std::int16_t>(n);
+  }
+  return v.toI2();
+}
+
 void readListVersion1(plat::IPropertyBag* bag, const ListKeys& keys, bool trimNames,
                       PersistItemList& list) {
-  const std::int16_t count = readKey(bag, keys.count, Variant(std::int16_t{0})).toI2();
+  const std::int16_t count = shortOf(readKey(bag, keys.count, Variant(std::int16_t{0})));
   if (count > 0) list.reserve(static_cast<std::size_t>(count));
   const Variant noName("");  // the default of every name, made once
   for (std::int32_t n = 1; n <= count; ++n) {
@@ -127,7 +157,7 @@ void readListVersion1(plat::IPropertyBag* bag, const ListKeys& keys, bool trimNa
       name = Variant(std::move(text));
     }
     if (name.str().empty()) plat::raiseError(plat::rt::InvalidCall);
-    const std::int16_t type = readKey(bag, KeyOf(keys.type, n), Variant(std::int16_t{0})).toI2();
+    const std::int16_t type = shortOf(readKey(bag, KeyOf(keys.type, n), Variant(std::int16_t{0})));
     Variant data = readKey(bag, KeyOf(keys.data, n));
     if (type == plat::VT_DISPATCH && !data.isObject()) plat::raiseError(plat::rt::ObjectRequired);
     list.addNamedBy(std::move(name), std::move(data));
@@ -240,25 +270,58 @@ void ReadVariableEntries(const PersistItemList& list, _CVariable* variable,
   }
 }
 
-// A secret's value (by its name: the stored variables are not asked for their type) is written
-// in its protected form. available is the variable's availability as the entry shows it.
-void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool online, bool available,
-                          std::string_view secretKey) {
-  Variant value = variable->GetValuePlain();
-  const std::string variableName = variable->Definition()->Name();
-  // Both names at their exact size: the list keeps them.
+// The two entry names of a variable ("VXR†<name>" and "VXR†<name>†Attrs†") as text variants,
+// kept by the thread by the variable's name, with whether the name is a secret's: every save of
+// every instance writes the same names again, and the lists and the bag share a kept name's text
+// instead of making one. A name is a function of the variable's name alone. With them the
+// attribute text last written for a variable of that name, which an entry of the same text
+// shares. At most kMaxNames variables, emptied when full.
+struct KeptEntryNames {
+  struct Names {
+    Variant value, attributes;
+    bool secret = false;
+    Variant lastAttributeText;  // empty before the first
+  };
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+      return std::hash<std::string_view>{}(s);
+    }
+  };
+  static constexpr std::size_t kMaxNames = 4096;
+  std::unordered_map<std::string, Names, Hash, std::equal_to<>> byVariable;
+};
+
+KeptEntryNames::Names& entryNamesOf(std::string_view variableName) {
+  thread_local KeptEntryNames kept;
+  if (auto at = kept.byVariable.find(variableName); at != kept.byVariable.end()) return at->second;
+  // Both names at their exact size: the lists keep them.
   std::string attributesName;
   attributesName.reserve(kItemPrefix.size() + variableName.size() + kAttributeSuffix.size());
   attributesName.append(kItemPrefix).append(variableName);
   std::string name(attributesName);
   attributesName.append(kAttributeSuffix);
-  if (VXRHartTypes::isSecretVariable(-1, variableName) && ProtectedValue::protects(value))
+  KeptEntryNames::Names names{Variant(std::move(name)), Variant(std::move(attributesName)),
+                              VXRHartTypes::isSecretVariable(-1, variableName), Variant()};
+  if (kept.byVariable.size() >= KeptEntryNames::kMaxNames) kept.byVariable.clear();
+  return kept.byVariable.emplace(std::string(variableName), std::move(names)).first->second;
+}
+
+// A secret's value (by its name: the stored variables are not asked for their type) is written
+// in its protected form. available is the variable's availability as the entry shows it.
+void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool online, bool available,
+                          std::string_view secretKey) {
+  Variant value = variable->GetValuePlain();
+  // Nothing below looks another name up, which may empty the table.
+  KeptEntryNames::Names& names = entryNamesOf(variable->Definition()->Name());
+  Variant name = names.value, attributesName = names.attributes;
+  if (names.secret && ProtectedValue::protects(value))
     value = Variant(ProtectedValue::protectValue(value, secretKey));
   else if (value.isEmpty())
     value = Variant(kEmptyMarker);
   else if (value.isNull())
     value = Variant(kNullMarker);
-  list.add(std::move(name), std::move(value));
+  list.addNamedBy(std::move(name), std::move(value));
   // The fields are put together in the thread's room kept from the last entry; the list keeps
   // a copy of their exact size.
   thread_local std::string attributes;
@@ -283,7 +346,11 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
     plat::detail::appendDoubleText(attributes, variable->LastSetTime(), 15, english);
     attributes.push_back('\0');
   }
-  list.add(std::move(attributesName), Variant(std::string_view(attributes)));
+  // The same text as last time is the kept text, shared; another one is kept for the next.
+  const std::string_view text(attributes);
+  if (!names.lastAttributeText.isString() || names.lastAttributeText.str() != text)
+    names.lastAttributeText = Variant(text);
+  list.addNamedBy(std::move(attributesName), names.lastAttributeText);
 }
 
 // Whether a variable read in place counts as available now, as Available of a copy answers
@@ -432,7 +499,7 @@ void clsFDT12BusinessObject::Class_ReadProperties(plat::IPropertyBag* bag) {
   OfflineItems = std::move(offline);
   OnlineItems = std::move(online);
   DriverName_ = std::move(driverName);
-  plat::ignoreErrors([&] { SdkManagerData = readKey(bag, "SDKManagerPersistent"); });
+  plat::ignoreErrors([&] { readKeyIfPresent(bag, "SDKManagerPersistent", SdkManagerData); });
   if (auto manager = plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal>(SdkManager_))
     plat::ignoreErrors([&] { plat::check(manager->put_PersistentData(SdkManagerData)); });
   plat::ignoreErrors([&] {

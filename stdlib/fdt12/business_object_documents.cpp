@@ -195,11 +195,17 @@ HRESULT clsFDT12BusinessObject::GetParameters(std::string_view parameterPath, st
     parameters.DDComponents(CreateComponentModel().get());
     if (ComPtr<VXRHartTypes::_CMenu> menu = exportedVariablesMenu()) parameters.DDMenu(menu.get());
     parameters.SchemaPath(SchemaPath_);
+    // The document keeps room for what is filled in below, as much as the thread's last one
+    // took: filled beyond its room, the whole document would be copied.
+    thread_local std::size_t lastFilledIn = 0;
+    parameters.RoomAfter(lastFilledIn);
     std::string document = parameters.GetParameters(parameterPath);
+    const std::size_t written = document.size();
     ComPtr<VXRHartComps::IKernelInformation> information = GetKernelInformation();
     const std::string busCategories = SupportedBusCategoriesXml(information.get());
     if (!busCategories.empty()) replaceBusCategories(document, busCategories);
     documents::fill(document, "$(SUPPORTED_LANGUAGES)", SupportedLanguagesXml(information.get()));
+    lastFilledIn = document.size() > written ? document.size() - written : 0;
     TraceFdtCallWith([&](std::string& line) {
       line.reserve(line.size() + parameterPath.size() + document.size() + 64);
       line.append("IDtmParameter_GetParameters\r\nparameterPath: ")

@@ -43,6 +43,8 @@ class clsParameters {
   void DDComponents(VXRHartComps::IDDComponents* model);
   void FDTBusinessObject(IFdtModelProvider* businessObject) { businessObject_ = businessObject; }
   void SchemaPath(std::string_view path) { schemaPath_ = path; }
+  // Room GetParameters leaves at the document's end for what its caller adds to it after.
+  void RoomAfter(std::size_t bytes) { roomAfter_ = bytes; }
   bool ErrorsDetected() const { return errorsDetected_; }
 
   std::string GetParameters(std::string_view parameterPath);
@@ -74,6 +76,7 @@ class clsParameters {
   std::string schemaPath_;
   clsXmlConverter converter_;
   std::string language_;
+  std::size_t roomAfter_ = 0;
   bool errorsDetected_ = false;
 };
 

@@ -93,10 +93,11 @@ std::string clsParameters::GetParameters(std::string_view /*parameterPath*/) {
   required(model_.get());
   const std::string deviceType = GetDeviceTypeElement();
   // The device element (most of the document) is written into the document itself, whose room
-  // is the size of the thread's last document: no copy of it and no growing from nothing.
+  // is the size of the thread's last document (and the room the caller asked for): no copy of it
+  // and no growing from nothing.
   thread_local std::size_t lastSize = 0;
   std::string document;
-  document.reserve(lastSize);
+  document.reserve(lastSize + roomAfter_);
   document += kDocumentHead;
   const std::size_t stateAt = document.size();
   document += '>';

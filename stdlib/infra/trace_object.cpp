@@ -84,9 +84,8 @@ enumHandlerResult CTraceObj::TraceStack(std::string_view Text) {
 enumHandlerResult CTraceObj::ReleaseStack(std::string_view Text) {
   if (position_ < 2) return VXRHartComps::ddhrStandard;
   plat::Collection& st = stack();
+  // The frames' entries are kept by the thread for the next frames of any stack.
   while (st.Count() >= position_) st.RemoveAtKeepingRoom(position_);
-  // The outermost frame closed: the room kept for frames is given back until the next one.
-  if (position_ == 2) st.FreeKeptRoom();
   if (auto tracer = passes_ ? tracer_ : nullptr) {
     const std::int32_t level = position_ - 1;
     tracer->ReleaseStack(level, Text);
@@ -143,7 +142,6 @@ CTraceObj::~CTraceObj() {
       st.Remove(plat::Variant(n - 1));
       st.Add(plat::Variant(joined));
     }
-    if (position_ == 2) st.FreeKeptRoom();  // the outermost frame is gone
   });
 }
 

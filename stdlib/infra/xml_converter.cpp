@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "ddtypes/hart_date.h"
 #include "ddtypes/variable_look.h"
@@ -257,13 +258,83 @@ std::string clsXmlConverter::xmlConvertBitEnumeratorEntry(std::int64_t index, st
   return out;
 }
 
+namespace {
+
+// The enumerator entries of sets as a thread last wrote them, by the elements' values and texts,
+// for one language code: a document writes the same unit set for many variables, and every
+// document of an instance the same sets again. What is kept is a function of the elements and
+// the code alone (as KeptLanguageTexts, Russian is never kept). At most kMaxBlocks blocks of up
+// to kMaxBlockSize bytes; a full table is emptied.
+struct KeptEntryBlocks {
+  struct Element {
+    std::int32_t value = 0;
+    std::string description, help;
+    bool operator==(const Element&) const = default;
+  };
+  struct Block {
+    std::vector<Element> elements;
+    std::string text;
+  };
+  static constexpr std::size_t kMaxBlocks = 32;
+  static constexpr std::size_t kMaxBlockSize = 64 * 1024;
+  std::string code;
+  std::vector<Block> blocks;
+  std::vector<Element> visited;  // the elements of the set at hand, their room kept
+};
+
+KeptEntryBlocks& keptEntryBlocks() {
+  thread_local KeptEntryBlocks kept;
+  return kept;
+}
+
+}  // namespace
+
 void clsXmlConverter::appendEnumeratorEntries(std::string& out, _CEnumeratorSet* set) const {
   xmldetail::required(set);
-  out += "<fdt:EnumeratorEntries>";
+  const std::string_view code = language_.empty() ? std::string_view("en") : language_;
+  if (code == "ru") {
+    out += "<fdt:EnumeratorEntries>";
+    xmldetail::forEachInSet<_CEnumerator>(set, [&](_CEnumerator* e) {
+      appendEntry(out, "fdt:EnumeratorEntry", e->Value(), e->Description(), e->Help());
+    });
+    out += "</fdt:EnumeratorEntries>";
+    return;
+  }
+  // The elements are read as the entries would read them, then the block written from them or
+  // found among those kept.
+  KeptEntryBlocks& kept = keptEntryBlocks();
+  std::vector<KeptEntryBlocks::Element>& elements = kept.visited;
+  std::size_t count = 0;
   xmldetail::forEachInSet<_CEnumerator>(set, [&](_CEnumerator* e) {
-    appendEntry(out, "fdt:EnumeratorEntry", e->Value(), e->Description(), e->Help());
+    if (count == elements.size()) elements.emplace_back();
+    KeptEntryBlocks::Element& element = elements[count];
+    element.value = e->Value();
+    element.description = e->Description();
+    element.help = e->Help();
+    ++count;
   });
+  if (kept.code != code) {
+    kept.blocks.clear();
+    kept.code = code;
+  }
+  for (const KeptEntryBlocks::Block& block : kept.blocks)
+    if (block.elements.size() == count &&
+        std::equal(block.elements.begin(), block.elements.end(), elements.begin())) {
+      out += block.text;
+      return;
+    }
+  const std::size_t start = out.size();
+  out += "<fdt:EnumeratorEntries>";
+  for (std::size_t i = 0; i < count; ++i)
+    appendEntry(out, "fdt:EnumeratorEntry", elements[i].value, elements[i].description,
+                elements[i].help);
   out += "</fdt:EnumeratorEntries>";
+  if (out.size() - start > KeptEntryBlocks::kMaxBlockSize) return;
+  if (kept.blocks.size() >= KeptEntryBlocks::kMaxBlocks) kept.blocks.clear();
+  KeptEntryBlocks::Block block;
+  block.elements.assign(elements.begin(), elements.begin() + static_cast<std::ptrdiff_t>(count));
+  block.text.assign(out, start, std::string::npos);
+  kept.blocks.push_back(std::move(block));
 }
 
 void clsXmlConverter::appendBitEnumeratorEntries(std::string& out, _CBitEnumeratorSet* set) const {

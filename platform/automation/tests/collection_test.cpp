@@ -138,6 +138,35 @@ TEST(Collection, TextItemsRemovedAndAppendedAgainReadAsNew) {
   EXPECT_EQ(c.Count(), 4);
 }
 
+// Text items removed from one stack serve the next stack's items: each stack reads only its own
+// texts, and a collection destroyed or copied meanwhile leaves the others as they were.
+TEST(Collection, TextItemsRemovedFromOneStackServeAnother) {
+  auto first = std::make_unique<Collection>();
+  Collection second;
+  for (const char* t : {"[ A1", "[ A2", "[ A3", "[ A4", "[ A5"}) first->AppendTextItem(t, 8);
+  second.AppendTextItem("[ B1", 8);
+  const Collection copy(*first);
+  for (int n = 5; n >= 2; --n) first->RemoveAtKeepingRoom(n);
+  for (const char* t : {"[ B2", "[ B3", "[ B4", "[ B5", "[ B6"}) second.AppendTextItem(t, 0);
+  ASSERT_TRUE(second.AppendText(6, "\r\n", "line of B6"));
+  first->AppendTextItem("[ A again", 0);
+  EXPECT_EQ(first->Count(), 2);
+  EXPECT_EQ(first->Item(1).str(), "[ A1");
+  EXPECT_EQ(first->Item(2).str(), "[ A again");
+  ASSERT_EQ(second.Count(), 6);
+  const char* seconds[] = {"[ B1", "[ B2", "[ B3", "[ B4", "[ B5", "[ B6\r\nline of B6"};
+  for (int n = 1; n <= 6; ++n) EXPECT_EQ(second.Item(n).str(), seconds[n - 1]) << n;
+  ASSERT_EQ(copy.Count(), 5);
+  EXPECT_EQ(copy.Item(5).str(), "[ A5");
+  for (int n = 6; n >= 1; --n) second.RemoveAtKeepingRoom(n);
+  first.reset();
+  Collection third;
+  third.AppendTextItem("[ C", 0);
+  EXPECT_EQ(third.Item(1).str(), "[ C");
+  EXPECT_EQ(copy.Item(2).str(), "[ A2");
+  EXPECT_EQ(second.Count(), 0);
+}
+
 // Append stores what Add(item) stores: the value at the end, without a key (a reference is
 // read, not kept).
 TEST(Collection, AppendAddsTheValueAtTheEndAsAddDoes) {

@@ -385,6 +385,51 @@ TEST_F(BusinessObjectTest, OfflineEntriesShowAnAvailabilityThatRanOutAndStoreNot
   }
 }
 
+// Each save's entries show the variables as they are then: a value, unit and error changed
+// since the last save, and back again, and the same variable of another instance in between.
+TEST_F(BusinessObjectTest, EntriesSavedAgainShowTheVariablesAsTheyAreThen) {
+  auto first = configured();
+  auto second = configured();
+  auto set = [&](clsFDT12BusinessObject* bo, double value, std::string_view unit, std::int32_t code,
+                 std::string_view text) {
+    auto model = bo->OfflineModel();
+    write(model.get(), "damping", Variant(value));
+    auto v = variable(model.get(), "damping");
+    v->VariableUnit(unit);
+    v->ErrorCode(code);
+    v->ErrorText(text);
+    model->DDWorkerDB()->WriteObject(v->MakeObject().get());
+  };
+  auto saved = [&](clsFDT12BusinessObject* bo) {
+    image(bo);
+    const auto value = VXRHCRVH__000Vav::FindPersistItem(bo->OfflineItemList(), kP + "damping");
+    const auto attributes =
+        VXRHCRVH__000Vav::FindPersistItem(bo->OfflineItemList(), kP + "damping" + kAttrs);
+    return std::pair{value->data().toR8(), attributes->data().toText()};
+  };
+  struct Step {
+    clsFDT12BusinessObject* bo;
+    double value;
+    const char* unit;
+    std::int32_t code;
+    const char* text;
+  } steps[] = {{first.get(), 1.5, "s", 0, ""},     {first.get(), 1.5, "s", 0, ""},
+               {first.get(), 2.5, "ms", 3, "bad"}, {second.get(), 7.0, "min", 0, ""},
+               {first.get(), 2.5, "ms", 3, "bad"}, {first.get(), 1.5, "s", 0, ""},
+               {second.get(), 7.0, "min", 0, "ok"}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::to_string(s.value) + " " + s.unit + " " + s.text);
+    set(s.bo, s.value, s.unit, s.code, s.text);
+    const auto [value, attributes] = saved(s.bo);
+    EXPECT_EQ(value, s.value);
+    const std::string fields[] = {std::string("Unit\u2020") + s.unit + '\0',
+                                  "ErrC\u2020" + std::to_string(s.code) + '\0',
+                                  std::string("ErrT\u2020") + s.text + '\0'};
+    for (const std::string& field : fields)
+      EXPECT_NE(attributes.find(field), std::string::npos) << attributes;
+  }
+}
+
 TEST_F(BusinessObjectTest, DayNumberIsWrittenWithAPointUnderAnyLocale) {
   auto bo = configured();
   auto online = bo->OnlineComponentsObject();

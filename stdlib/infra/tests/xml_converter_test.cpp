@@ -147,6 +147,68 @@ TEST(XmlConverter, LanguageTextsWrittenAgainShowThePartOfTheModelsLanguage) {
     }
 }
 
+// A set's entries written again after each change to its elements (a value, a name, a help
+// text, one more or one less), and for models of other languages, show the set as it is then.
+TEST(XmlConverter, EnumeratorEntriesWrittenAgainShowTheSetAsItIsThen) {
+  auto entry = [](std::int32_t value, std::string_view name, std::string_view help) {
+    std::string s = "<fdt:EnumeratorEntry index=\"" + std::to_string(value) + "\" name=\"" +
+                    std::string(name) + "\"";
+    if (!help.empty()) s += " descriptor=\"" + std::string(help) + "\"";
+    return s + "/>";
+  };
+  auto entries = [](const std::string& inside) {
+    return "<fdt:EnumeratorEntries>" + inside + "</fdt:EnumeratorEntries>";
+  };
+  ComPtr<_CEnumerator> first = enumerator(1, "bar|de|Bar", "");
+  ComPtr<_CEnumerator> second = enumerator(2, "psi", "pounds");
+  ComPtr<_CEnumeratorSet> set = create<_CEnumeratorSet>();
+  set->Add(first.get());
+  set->Add(second.get());
+  ComPtr<_CEnumeratorSet> same = create<_CEnumeratorSet>();
+  same->Add(enumerator(1, "bar|de|Bar", "").get());
+  same->Add(enumerator(2, "psi", "pounds").get());
+  Model german("de");
+  clsXmlConverter c;
+  c.ComponentModel(german.container.get());
+  const std::string both = entries(entry(1, "Bar", "") + entry(2, "psi", "pounds"));
+  EXPECT_EQ(c.xmlConvertEnumeratorEntries(set.get()), both);
+  EXPECT_EQ(c.xmlConvertEnumeratorEntries(same.get()), both);
+  second->Description("kPa");
+  EXPECT_EQ(c.xmlConvertEnumeratorEntries(set.get()),
+            entries(entry(1, "Bar", "") + entry(2, "kPa", "pounds")));
+  second->Help("kilopascal");
+  EXPECT_EQ(c.xmlConvertEnumeratorEntries(set.get()),
+            entries(entry(1, "Bar", "") + entry(2, "kPa", "kilopascal")));
+  first->Value(7);
+  EXPECT_EQ(c.xmlConvertEnumeratorEntries(set.get()),
+            entries(entry(7, "Bar", "") + entry(2, "kPa", "kilopascal")));
+  set->Add(enumerator(3, "mbar|de|Millibar", "").get());
+  EXPECT_EQ(
+      c.xmlConvertEnumeratorEntries(set.get()),
+      entries(entry(7, "Bar", "") + entry(2, "kPa", "kilopascal") + entry(3, "Millibar", "")));
+  set->Remove(second.get());
+  EXPECT_EQ(c.xmlConvertEnumeratorEntries(set.get()),
+            entries(entry(7, "Bar", "") + entry(3, "Millibar", "")));
+  EXPECT_EQ(c.xmlConvertEnumeratorEntries(same.get()), both);
+  // The same set for a model of another language shows that language's parts.
+  Model french("fr");
+  clsXmlConverter other;
+  other.ComponentModel(french.container.get());
+  EXPECT_EQ(other.xmlConvertEnumeratorEntries(set.get()),
+            entries(entry(7, "bar", "") + entry(3, "mbar", "")));
+  EXPECT_EQ(c.xmlConvertEnumeratorEntries(set.get()),
+            entries(entry(7, "Bar", "") + entry(3, "Millibar", "")));
+  // Many sets: the first ones written again after all the others show their own entries.
+  for (int round = 0; round < 2; ++round)
+    for (int k = 0; k < 100; ++k) {
+      ComPtr<_CEnumeratorSet> own = create<_CEnumeratorSet>();
+      own->Add(enumerator(k, "U" + std::to_string(k), "").get());
+      ASSERT_EQ(c.xmlConvertEnumeratorEntries(own.get()),
+                entries(entry(k, "U" + std::to_string(k), "")))
+          << k;
+    }
+}
+
 TEST(XmlConverter, BitEnumeratedVariablesListTheBitsThatAreSet) {
   clsXmlConverter c;
   const std::string entries =
