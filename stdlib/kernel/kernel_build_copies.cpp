@@ -1,7 +1,9 @@
 // Copies of builds: what InitializeDB's build of a component model left (the worker database,
 // the command and relation lists, the kept relations, the data models' own state of their
 // registration, the read counter), kept per thread for the data models' identities and taken
-// into the next model of the same identities in place of its build.
+// into the next model of the same identities in place of its build. The refresh relations'
+// fills, which no build makes, join the copy when a model of it (its data model the build's)
+// first keeps them: a later model takes them with the copy.
 //
 // A build may keep or take a copy only where a copy cannot be told from the build: both data
 // models offer IDDRepeatableBuild and the driver's fills read only through the kernel
@@ -112,7 +114,7 @@ void CHARTKernel::attachKeptContents(IDDComponents& model, const std::vector<boo
 
 bool CHARTKernel::takeBuildCopy(IDDComponents& model, const BuildKey& key) {
   BuildCopies& s = buildCopies();
-  const BuildCopy* copy = nullptr;
+  BuildCopy* copy = nullptr;
   {
     std::lock_guard<std::mutex> hold(s.lock);
     for (const auto& c : s.copies)
@@ -133,7 +135,19 @@ bool CHARTKernel::takeBuildCopy(IDDComponents& model, const BuildKey& key) {
     plat::query<IDDRepeatableBuild>(hostDataModel_)
         ->TakeStateAfterRegistration(copy->hostState.get());
   attachKeptContents(model, copy->contents);
+  buildCopy_ = copy;
   return true;
+}
+
+void CHARTKernel::shareRefreshFill(std::string_view name, const KeptRelation& kept) {
+  BuildCopy* const copy = buildCopy_;
+  if (!copy || !kept.fill || !kept.fill->reads.reports.empty() || copy->kept.find(name)) return;
+  KeptRelation& shared = copy->kept.put(name);
+  shared.fill = std::make_unique<KeptRelation::Fill>(*kept.fill);
+}
+
+bool CHARTKernel::keepsRelationFill(std::string_view relation) {
+  return keptRelations_.find(relation) != nullptr;
 }
 
 void CHARTKernel::keepBuildCopy(IDDComponents& model, BuildKey&& key) {
@@ -167,6 +181,7 @@ void CHARTKernel::keepBuildCopy(IDDComponents& model, BuildKey&& key) {
   // The copy may share the stored relations with this database until either side changes one:
   // the kept contents are the ones it answers now.
   attachKeptContents(model, copy->contents);
+  buildCopy_ = copy.get();
   s.copies.push_back(std::move(copy));
 }
 

@@ -347,6 +347,7 @@ ComPtr<T> CHARTKernel::relationContents(const Parts& p, _CDefinition* relation, 
         if (!kept.fill) kept.fill = std::make_unique<KeptRelation::Fill>();
         kept.fill->reads = std::move(reads);
       }
+      if constexpr (std::is_same_v<T, _CRefresh>) shareRefreshFill(name, kept);
       if (asKept) *asKept = true;
     } else {
       keptRelations_.erase(name);
