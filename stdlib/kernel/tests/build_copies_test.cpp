@@ -128,9 +128,10 @@ TEST_F(ModelBuildCopies, TheNextModelTakesACopyThatCannotBeToldFromTheBuild) {
 // The refresh relations are first filled at a model's first write, after its build: the fills
 // a model of the build's data model kept go with the kept copy to the models that take it later,
 // which then pass over the relations a write does not concern, as the model that filled them
-// does, and are told from a model that fills every refresh relation anew by nothing. A model
-// given another data model shares nothing.
+// does, and take the arrays and collections it kept, and are told from a model that fills every
+// refresh relation anew by nothing. A model given another data model shares nothing.
 TEST_F(ModelBuildCopies, ALaterModelStartsWithTheRefreshFillsOfTheBuildsDataModel) {
+  static constexpr std::string_view kArray = "deviceVariables";
   onANewThread([] {
     Model built;
     Model copied;
@@ -141,10 +142,17 @@ TEST_F(ModelBuildCopies, ALaterModelStartsWithTheRefreshFillsOfTheBuildsDataMode
         plat::makeObject<RefreshInFront>(fronted.kernel().DataModel()).get());
     fronted.write("DTM_LED_Handling", Variant(std::int32_t{2}));
     EXPECT_TRUE(fronted.keepsFillOf("ProbeModel_refresh"));
+    const void* frontedArray = fronted.kernel().keptGroupFill(kArray);
+    ASSERT_NE(frontedArray, nullptr);
+    const void* sharedArray = nullptr;
     {
       Model later;
       ASSERT_TRUE(later.tookACopy());
       EXPECT_FALSE(later.keepsFillOf("ProbeModel_refresh"));
+      later.write("DTM_LED_Handling", Variant(std::int32_t{2}));
+      sharedArray = later.kernel().keptGroupFill(kArray);
+      ASSERT_NE(sharedArray, nullptr);
+      EXPECT_NE(sharedArray, frontedArray);
     }
     EXPECT_FALSE(copied.keepsFillOf("ProbeModel_refresh"));
     built.write("DTM_LED_Handling", Variant(std::int32_t{2}));
@@ -166,6 +174,9 @@ TEST_F(ModelBuildCopies, ALaterModelStartsWithTheRefreshFillsOfTheBuildsDataMode
       for (Model* m : {&copied, &later}) m->write(w.name, Variant(w.value));
       EXPECT_EQ(later.dataSet(), copied.dataSet());
     }
+    // The array the unit relations' fills look into is the one the first model of the build's
+    // data model that filled it kept.
+    EXPECT_EQ(later.kernel().keptGroupFill(kArray), sharedArray);
   });
 }
 
