@@ -16,6 +16,10 @@
 //   error), and every later one takes a copy of it instead (the data models are not asked;
 //   the worker database, the lists, the kept relations and the read counter are as the build
 //   left them, each object the model's own; variables the build set are stamped as set now).
+//   The refresh relation fills a model of the build's data model keeps later (its first write
+//   fills them) join the kept copy, and the models that take it afterwards start with them; the
+//   arrays and collections such a model keeps join it too and stand in for the later models'
+//   first fills of them.
 // - Members trap nothing: errors of the data models, the worker database, the GUI manager and
 //   the communication wrapper reach the caller with their number and text. Device failures
 //   never raise: they show in the variables (Available, ErrorCode, ErrorText), in object
@@ -146,6 +150,7 @@ class CHARTKernel final
   void DataModel(VXRHartComps::IDDDataModel* v) override {
     dataModel_ = v;
     fillPromise_ = v ? plat::query<VXRHartComps::IDDFillPromise>(v) : nullptr;
+    buildCopy_ = nullptr;  // another data model's fills are not the build's
     forgetFills();
   }
   ComPtr<VXRHartComps::IDDDataModel> DataModel() override { return dataModel_; }
@@ -223,6 +228,10 @@ class CHARTKernel final
   std::int32_t readCounter() const { return readCounter_; }
   // Whether the last InitializeDB took a kept copy of a build in place of the build.
   bool tookBuildCopy() const { return tookBuildCopy_; }
+  // Whether a fill of the relation of that name is kept.
+  bool keepsRelationFill(std::string_view relation);
+  // The object kept as the last fill of the array or collection of that name (null: none).
+  const void* keptGroupFill(std::string_view name) const;
   _CDefinition* objectBeingComputed() const { return objectBeingComputed_.get(); }
   VXRHartTypes::_CDefinitionList* relationList() const { return relationList_.get(); }
   // The static relations filed under a variable's name (null when none).
@@ -532,6 +541,15 @@ class CHARTKernel final
   // The kept relations whose contents flags marks (by place in relationList_) take the contents
   // the worker database answers now.
   void attachKeptContents(VXRHartComps::IDDComponents& model, const std::vector<bool>& flags);
+  // A refresh relation's fill kept by a kernel whose build kept or took a copy goes into the
+  // copy where it holds none of that name, so that the models taking the copy later start with
+  // it: the driver's fill depends on the values it read through the kernel alone (the promise),
+  // and those are asked of the taking model's database wherever the fill stands in.
+  void shareRefreshFill(std::string_view name, const KeptRelation& kept);
+  // The same for the array or collection kept under the name (with what its fill read), and,
+  // for a name this kernel keeps no fill of, the copy's one taken as its own kept fill.
+  void shareGroupFill(const std::string& name);
+  void adoptGroupFill(const std::string& name);
   // The kept variable fills: what each fill read, filed once for all the variables whose fills
   // read the same; the mark the worker database keeps with each variable names one. fileVariable
   // Fill answers the mark of a complete fill's reads; variableFillHolding what the mark names
@@ -746,6 +764,9 @@ class CHARTKernel final
   bool detectConditionalObjects_ = false;
   bool downloadInProgress_ = false;
   bool tookBuildCopy_ = false;
+  // The copy this kernel's build kept or took (kept to the end of the process, used on this
+  // thread only), while the data model is the build's; null otherwise.
+  BuildCopy* buildCopy_ = nullptr;
   std::shared_ptr<plat::Collection> arrayCommands_;
   // The variables queued per relation (by the relation's name, without regard to ASCII case)
   // while it was running.

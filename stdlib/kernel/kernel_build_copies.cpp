@@ -1,7 +1,11 @@
 // Copies of builds: what InitializeDB's build of a component model left (the worker database,
 // the command and relation lists, the kept relations, the data models' own state of their
 // registration, the read counter), kept per thread for the data models' identities and taken
-// into the next model of the same identities in place of its build.
+// into the next model of the same identities in place of its build. The refresh relations'
+// fills, which no build makes, join the copy when a model of it (its data model the build's)
+// first keeps them: a later model takes them with the copy. The arrays and collections such a
+// model keeps join it alike, and a later model takes each as its own kept fill when it first
+// gets that array or collection without a fill of its own.
 //
 // A build may keep or take a copy only where a copy cannot be told from the build: both data
 // models offer IDDRepeatableBuild and the driver's fills read only through the kernel
@@ -38,6 +42,13 @@ struct CHARTKernel::BuildCopy {
   KeptRelations kept;          // the contents left out
   std::vector<bool> contents;  // by place in relations: the kept contents were the stored ones
   std::int32_t readCounter = 0;
+  // The arrays and collections the models of the copy kept (never changed), with what each
+  // fill read.
+  struct Group {
+    ComPtr<plat::Unknown> kept;
+    FillReads reads;
+  };
+  ByName<Group> groups;
 };
 
 namespace {
@@ -112,7 +123,7 @@ void CHARTKernel::attachKeptContents(IDDComponents& model, const std::vector<boo
 
 bool CHARTKernel::takeBuildCopy(IDDComponents& model, const BuildKey& key) {
   BuildCopies& s = buildCopies();
-  const BuildCopy* copy = nullptr;
+  BuildCopy* copy = nullptr;
   {
     std::lock_guard<std::mutex> hold(s.lock);
     for (const auto& c : s.copies)
@@ -133,7 +144,44 @@ bool CHARTKernel::takeBuildCopy(IDDComponents& model, const BuildKey& key) {
     plat::query<IDDRepeatableBuild>(hostDataModel_)
         ->TakeStateAfterRegistration(copy->hostState.get());
   attachKeptContents(model, copy->contents);
+  buildCopy_ = copy;
   return true;
+}
+
+void CHARTKernel::shareRefreshFill(std::string_view name, const KeptRelation& kept) {
+  BuildCopy* const copy = buildCopy_;
+  if (!copy || !kept.fill || !kept.fill->reads.reports.empty() || copy->kept.find(name)) return;
+  KeptRelation& shared = copy->kept.put(name);
+  shared.fill = std::make_unique<KeptRelation::Fill>(*kept.fill);
+}
+
+void CHARTKernel::shareGroupFill(const std::string& name) {
+  BuildCopy* const copy = buildCopy_;
+  if (!copy || copy->groups.contains(name)) return;
+  auto kept = keptGroups_.find(HashedName(name));
+  auto reads = fillReads_.find(HashedName(name));
+  if (kept == keptGroups_.end() || reads == fillReads_.end() || !reads->second.complete ||
+      !reads->second.reports.empty())
+    return;
+  copy->groups.try_emplace(name, BuildCopy::Group{kept->second, reads->second});
+}
+
+void CHARTKernel::adoptGroupFill(const std::string& name) {
+  BuildCopy* const copy = buildCopy_;
+  if (!copy || !keepsFills() || copy->groups.empty()) return;
+  auto shared = copy->groups.find(HashedName(name));
+  if (shared == copy->groups.end() || keptGroups_.contains(HashedName(name))) return;
+  fileFillReads(name, &shared->second.reads);
+  keptGroups_[name] = shared->second.kept;
+}
+
+const void* CHARTKernel::keptGroupFill(std::string_view name) const {
+  auto kept = keptGroups_.find(HashedName(name));
+  return kept == keptGroups_.end() ? nullptr : kept->second.get();
+}
+
+bool CHARTKernel::keepsRelationFill(std::string_view relation) {
+  return keptRelations_.find(relation) != nullptr;
 }
 
 void CHARTKernel::keepBuildCopy(IDDComponents& model, BuildKey&& key) {
@@ -167,6 +215,7 @@ void CHARTKernel::keepBuildCopy(IDDComponents& model, BuildKey&& key) {
   // The copy may share the stored relations with this database until either side changes one:
   // the kept contents are the ones it answers now.
   attachKeptContents(model, copy->contents);
+  buildCopy_ = copy.get();
   s.copies.push_back(std::move(copy));
 }
 

@@ -201,6 +201,7 @@ void CHARTKernel::advanceReadCounter() {
 }
 
 void CHARTKernel::InitializeDB(std::string_view DataModelClass) {
+  buildCopy_ = nullptr;
   forgetFills();
   commandSlots_.clear();
   relationPlaces_.clear();

@@ -105,6 +105,8 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   };
   recordDependency(p, Definition, false);
   const std::string name = Definition->Name();
+  // A fill another model of the build kept serves as this one's (kernel_build_copies.cpp).
+  if (!available) adoptGroupFill(name);
   // Without a kept fill of that name the stored object is checked and taken at once, as always.
   ComPtr<T> group = available || !reading || !keptGroups_.contains(name) ? storedGroup() : nullptr;
   if (available) {
@@ -143,10 +145,12 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
     // The member looks of the fill kept so far go with it.
     if (auto before = keptGroups_.find(HashedName(name)); before != keptGroups_.end())
       keptMemberLooks_.erase(before->second.get());
-    if (keepsFills() && group.get() == own.get() && recording.complete())
+    if (keepsFills() && group.get() == own.get() && recording.complete()) {
       keptGroups_[name] = ComPtr<plat::Unknown>(group->GetCopy().get());
-    else
+      shareGroupFill(name);
+    } else {
       keptGroups_.erase(name);
+    }
   }
   stored->AttributesAvailable(storedLastChange(p, Definition) == lastChange);
   if (keptCopyWritten) {
@@ -347,6 +351,7 @@ ComPtr<T> CHARTKernel::relationContents(const Parts& p, _CDefinition* relation, 
         if (!kept.fill) kept.fill = std::make_unique<KeptRelation::Fill>();
         kept.fill->reads = std::move(reads);
       }
+      if constexpr (std::is_same_v<T, _CRefresh>) shareRefreshFill(name, kept);
       if (asKept) *asKept = true;
     } else {
       keptRelations_.erase(name);

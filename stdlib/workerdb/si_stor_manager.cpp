@@ -70,6 +70,10 @@ class CDDSiStorManager final : public plat::Implements<_CDDSiStorManager> {
     return found;
   }
 
+  bool MayBeSingleStorageName(std::string_view Name) override {
+    return names_ && names_->Count() != 0 && mayHoldTheMark(Name);
+  }
+
   void Update(std::int32_t AccessMode, _CObject* DDObject) override {
     const bool toOffline = AccessMode != 0;
     ComPtr<IDDWorkerDB> db = (toOffline ? offlineDB_ : onlineDB_).get();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "interfaces/hartcomps/components.h"
 #include "platform/automation/variant.h"
@@ -36,6 +37,10 @@ struct _CDDSiStorManager : plat::Unknown {
   // a name the offline database lacks or an object that is not a variable.
   virtual void UploadVariableValue(VXRHartTypes::_CDefinition* Definition,
                                    const plat::Variant& Value) = 0;
+  // False where IsSingleStorageObject answers False for every definition whose name differs from
+  // Name in the case of ASCII letters at most (a plain ASCII name without the mark, or no shared
+  // names): a stored object's entry asks by its own name, without the object's definition.
+  virtual bool MayBeSingleStorageName(std::string_view Name) = 0;
 };
 
 plat::ComPtr<_CDDSiStorManager> newSiStorManager();

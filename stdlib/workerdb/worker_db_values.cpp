@@ -224,7 +224,10 @@ void CDDWorkerDB::StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t
   s->AttributesAvailable(false);
   s->ChangeLevel(currentChangeLevel_);
   s->LastChangeLevel(currentChangeLevel_);
-  if (siStorManager_ && siStorManager_->IsSingleStorageObject(s->ObjectDefinition().get()))
+  // The entry's name answers for a relation that is no shared one (the stored definition's name
+  // differs from it in ASCII case at most), without taking the object's definition.
+  if (siStorManager_ && siStorManager_->MayBeSingleStorageName(e->name) &&
+      siStorManager_->IsSingleStorageObject(s->ObjectDefinition().get()))
     siStorManager_->Update(dbKind_, s);
   applyAvailabilityTimes(*e);
 }
@@ -455,7 +458,7 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage) {
   stored->fillMark = 0;
   s->SetFromObject(DDObject);
   if (stored->kind == ddoKVariableDef) stored->setVariable(s->MakeVariable());
-  if (PropagateSingleStorage && siStorManager_ &&
+  if (PropagateSingleStorage && siStorManager_ && siStorManager_->MayBeSingleStorageName(name) &&
       siStorManager_->IsSingleStorageObject(s->ObjectDefinition().get()))
     siStorManager_->Update(dbKind_, s);
   applyAvailabilityTimes(*stored);

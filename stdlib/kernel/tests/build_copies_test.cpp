@@ -15,6 +15,7 @@
 #include "platform/win/clock.h"
 #include "stdlib/kernel/component_model.h"
 #include "stdlib/kernel/hart_kernel.h"
+#include "testing/forwarding_data_model.h"
 #include "testing/library_component_model.h"
 #include "testing/registered_servers.h"
 
@@ -35,10 +36,12 @@ ComPtr<_CDefinition> def(std::string_view name) {
 
 // A model as the business object makes it, with what the tests ask of it.
 struct Model {
-  bool tookACopy() const {
+  VXRHCRVH__000Vav::CHARTKernel& kernel() const {
     auto kernel = plat::query<VXRHCRVH__000Vav::_CHARTKernel>(m->DDKernel());
-    return dynamic_cast<VXRHCRVH__000Vav::CHARTKernel&>(*kernel).tookBuildCopy();
+    return dynamic_cast<VXRHCRVH__000Vav::CHARTKernel&>(*kernel);
   }
+  bool tookACopy() const { return kernel().tookBuildCopy(); }
+  bool keepsFillOf(std::string_view relation) const { return kernel().keepsRelationFill(relation); }
   // Every stored object as its trace text tells it, with its levels and state.
   std::vector<std::string> dataSet() const {
     ComPtr<VXRHartComps::IDDWorkerDB> db = m->DDWorkerDB();
@@ -53,6 +56,36 @@ struct Model {
 
   testing_support::LibraryComponentModel library{kDataModelClass};
   ComPtr<VXRHartComps::IDDComponents> m = library.model();
+};
+
+struct _RefreshInFront : VXRHartComps::IDDDataModel {
+  PLAT_CLASS_INTERFACE(VXRHartComps::IDDDataModel, "{5E2A9C14-7B38-4D06-A1F5-93C8E0B7D422}",
+                       "{5E2A9C14-7B38-4D06-A1F5-93C8E0B7D423}");
+};
+// The model's driver, with its promise, behind a data model whose fill of the probe model's
+// refresh relation also names the tag as changed: not the fill of the build's data model.
+class RefreshInFront final
+    : public testing_support::ForwardingDataModel<_RefreshInFront, VXRHartComps::IDDFillPromise> {
+ public:
+  explicit RefreshInFront(ComPtr<VXRHartComps::IDDDataModel> inner)
+      : promise_(plat::query<VXRHartComps::IDDFillPromise>(inner)) {
+    inner_ = std::move(inner);
+  }
+  ComPtr<_CRefresh> ComputeRefreshSpecifier(IDDKernel* k, IDDComponents* cm, std::string_view n,
+                                            _CRefresh* o) override {
+    ComPtr<_CRefresh> r = inner_->ComputeRefreshSpecifier(k, cm, n, o);
+    if (r && n == "ProbeModel_refresh") r->Changed()->Add(def("tag").get());
+    return r;
+  }
+  bool FillsReadThroughKernel() override { return promise_->FillsReadThroughKernel(); }
+  std::uint64_t EvaluationErrorsReported() override { return promise_->EvaluationErrorsReported(); }
+  bool EvaluationErrorTexts(std::uint64_t From, std::uint64_t To,
+                            std::vector<std::string>& Texts) override {
+    return promise_->EvaluationErrorTexts(From, To, Texts);
+  }
+
+ private:
+  ComPtr<VXRHartComps::IDDFillPromise> promise_;
 };
 
 class ModelBuildCopies : public ::testing::Test {
@@ -89,6 +122,61 @@ TEST_F(ModelBuildCopies, TheNextModelTakesACopyThatCannotBeToldFromTheBuild) {
     Model later;
     EXPECT_TRUE(later.tookACopy());
     EXPECT_EQ(later.dataSet(), asBuilt);
+  });
+}
+
+// The refresh relations are first filled at a model's first write, after its build: the fills
+// a model of the build's data model kept go with the kept copy to the models that take it later,
+// which then pass over the relations a write does not concern, as the model that filled them
+// does, and take the arrays and collections it kept, and are told from a model that fills every
+// refresh relation anew by nothing. A model given another data model shares nothing.
+TEST_F(ModelBuildCopies, ALaterModelStartsWithTheRefreshFillsOfTheBuildsDataModel) {
+  static constexpr std::string_view kArray = "deviceVariables";
+  onANewThread([] {
+    Model built;
+    Model copied;
+    Model fronted;
+    ASSERT_TRUE(copied.tookACopy());
+    ASSERT_TRUE(fronted.tookACopy());
+    fronted.kernel().DataModel(
+        plat::makeObject<RefreshInFront>(fronted.kernel().DataModel()).get());
+    fronted.write("DTM_LED_Handling", Variant(std::int32_t{2}));
+    EXPECT_TRUE(fronted.keepsFillOf("ProbeModel_refresh"));
+    const void* frontedArray = fronted.kernel().keptGroupFill(kArray);
+    ASSERT_NE(frontedArray, nullptr);
+    const void* sharedArray = nullptr;
+    {
+      Model later;
+      ASSERT_TRUE(later.tookACopy());
+      EXPECT_FALSE(later.keepsFillOf("ProbeModel_refresh"));
+      later.write("DTM_LED_Handling", Variant(std::int32_t{2}));
+      sharedArray = later.kernel().keptGroupFill(kArray);
+      ASSERT_NE(sharedArray, nullptr);
+      EXPECT_NE(sharedArray, frontedArray);
+    }
+    EXPECT_FALSE(copied.keepsFillOf("ProbeModel_refresh"));
+    built.write("DTM_LED_Handling", Variant(std::int32_t{2}));
+    ASSERT_TRUE(built.keepsFillOf("ProbeModel_refresh"));
+
+    Model later;
+    ASSERT_TRUE(later.tookACopy());
+    EXPECT_TRUE(later.keepsFillOf("ProbeModel_refresh"));
+    EXPECT_EQ(later.dataSet(), copied.dataSet());
+    // A local variable, a unit the unit relations spread and variables the refresh relations
+    // watch, written in the model that fills anew and in the one that starts with the fills.
+    const struct {
+      const char* name;
+      std::int32_t value;
+    } writes[] = {{"DTM_LED_Handling", 2}, {"level_units", 44}, {"ProbeModel", 2},
+                  {"MeasType", 1},         {"tag", 7},          {"ProbeLength", 3}};
+    for (const auto& w : writes) {
+      SCOPED_TRACE(w.name);
+      for (Model* m : {&copied, &later}) m->write(w.name, Variant(w.value));
+      EXPECT_EQ(later.dataSet(), copied.dataSet());
+    }
+    // The array the unit relations' fills look into is the one the first model of the build's
+    // data model that filled it kept.
+    EXPECT_EQ(later.kernel().keptGroupFill(kArray), sharedArray);
   });
 }
 

@@ -82,6 +82,32 @@ TEST(SingleStorage, NamesAreFoundWhateverTheCaseOfTheirLetters) {
     EXPECT_EQ(t.manager->IsSingleStorageObject(def(c.name).get()), c.found) << c.name;
 }
 
+// An entry asks by its own name whether its object may be a shared one: wherever a definition
+// whose name differs from the entry's in ASCII case at most is one, the name may be; a name
+// without the mark in any case is not, nor any once the manager holds no names.
+TEST(SingleStorage, AnEntrysNameAnswersForTheDefinitionsItStandsFor) {
+  TwoModels t;
+  const std::string shared(kShared);
+  const struct {
+    std::string name;
+    bool may;
+  } cases[] = {
+      {shared, true},       {plat::toLowerAscii(shared), true},
+      {shared + "x", true}, {"RECONNECTRETRYNO", false},
+      {"", false},          {"Einheit_\xC3\xA4", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(t.manager->MayBeSingleStorageName(c.name), c.may);
+    for (const std::string& spelt :
+         {c.name, plat::toUpperAscii(c.name), plat::toLowerAscii(c.name)})
+      if (t.manager->IsSingleStorageObject(def(spelt).get()))
+        EXPECT_TRUE(t.manager->MayBeSingleStorageName(c.name)) << spelt;
+  }
+  t.manager->DisConnect();
+  EXPECT_FALSE(t.manager->MayBeSingleStorageName(shared));
+}
+
 TEST(SingleStorage, UploadAndKernelWrites) {
   TwoModels t;
   t.manager->UploadVariableValue(def(kShared).get(), plat::Variant(std::int32_t{9}));
