@@ -139,7 +139,9 @@ struct TakenCopy {
 // anything asks for its object; then it makes its own copy first, as taking it at once would
 // have (its object's copy, a variable's content held as its own and, where the build set the
 // variable, stamped as set at the time of the take, then set available or not as every variable
-// of the database was since). Only the name, the kind and the fill mark need no object.
+// of the database was since). Only the name, the kind and the fill mark need no object. While it
+// refers to the kept copy's object it holds no reference of its own: the database holds the kept
+// copy, and so all its objects, for as long as it holds such entries (keptFrom_).
 class Entry {
  public:
   // As registered: a name of the process's pool (never changed or released) or, once the pool
@@ -158,7 +160,10 @@ class Entry {
     return variable_;
   }
   // A new entry's object.
-  void setObject(ComPtr<_CObject> object) { object_ = std::move(object); }
+  void setObject(ComPtr<_CObject> object) {
+    if (taken_) letKeptGo();
+    object_ = std::move(object);
+  }
   // The variable the object's wrapper holds as its own.
   void setVariable(ComPtr<_CVariable> variable) {
     if (taken_) makeOwn();
@@ -168,23 +173,33 @@ class Entry {
   bool refersToKeptCopy() const noexcept { return taken_ != nullptr; }
   // Makes this new entry, for a database that takes the kept entry, refer to the kept object
   // until first asked for it; taken (which outlives the entry) is what the database holds for it.
+  // Whoever hands taken in holds the kept entry's object for as long as this one refers to it.
   void takeFrom(const Entry& kept, const TakenCopy* taken) {
-    object_ = kept.object_;
-    name = kept.name;  // a name of the process's pool
+    if (taken_) letKeptGo();
+    variable_ = nullptr;
+    object_ = ComPtr<_CObject>::attach(kept.object_.get());  // no reference of its own
+    name = kept.name;                                        // a name of the process's pool
     kind = kept.kind;
+    fillMark = 0;
     taken_ = taken;
   }
   // Lets the variable go, then the object, as the entry's end would.
   void release() noexcept {
     variable_ = nullptr;
+    if (taken_) letKeptGo();
     object_ = nullptr;
   }
 
  private:
   // Makes the copy of the kept object the entry's own (strong guarantee).
   void makeOwn();
+  // Forgets the kept object, which holds no reference of the entry's.
+  void letKeptGo() noexcept {
+    object_.detach();
+    taken_ = nullptr;
+  }
 
-  ComPtr<_CObject> object_;
+  ComPtr<_CObject> object_;  // while taken_, the kept copy's, without a reference
   ComPtr<_CVariable> variable_;
   const TakenCopy* taken_ = nullptr;  // while object_ is the kept copy's
 };
@@ -211,6 +226,17 @@ class EntryStore {
   Entry& back() noexcept { return (*this)[size_ - 1]; }
   // Adds an entry at the end (strong guarantee).
   void push_back(Entry&& e) { emplace_back() = std::move(e); }
+  // Adds an entry for each of kept's, in order, each referring to the kept entry's object
+  // (Entry::takeFrom). On failure the entries added so far stay.
+  void takeFrom(const EntryStore& kept, const TakenCopy* taken) {
+    blocks_.reserve(blocks_.size() + kept.blocks_.size());
+    for (std::size_t i = 0; i < kept.size_; ++i) {
+      if ((size_ >> kBlockShift) == blocks_.size())
+        blocks_.push_back(std::make_unique<Entry[]>(kBlock));
+      (*this)[size_].takeFrom(kept[i], taken);
+      ++size_;
+    }
+  }
   // Adds a new, empty entry at the end (strong guarantee).
   Entry& emplace_back() {
     if ((size_ >> kBlockShift) == blocks_.size()) {
@@ -455,6 +481,9 @@ class CDDWorkerDB final
   // this database is such a copy (made by CopyOfBuild, never changed).
   TakenCopy taken_;
   bool keptCopy_ = false;
+  // The kept copy this database took, whose objects its entries refer to without references of
+  // their own: held until the entries are gone (so declared before them).
+  ComPtr<plat::Unknown> keptFrom_;
   EntryStore entries_;  // stable addresses while objects are added
   // Positions by name: a plain ASCII name is filed as the entry's own name (the hash and the
   // comparison fold it), another one under its folded form, kept in foldedNames_ by position.

@@ -245,5 +245,25 @@ TEST(BuildCopies, TheKeptCopyStaysAsBuiltWhateverItsTakersDo) {
   EXPECT_EQ(contentsOf(later), asTaken);
 }
 
+TEST(BuildCopies, ATakerOutlivesTheCopyItTookAndTheDatabaseItWasMadeOf) {
+  plat::ScopedManualClock clock(1000, 45000.0);
+  Model taker;
+  std::vector<std::string> asBuilt;
+  {
+    Model built;
+    buildMore(built);
+    ComPtr<plat::Unknown> copy = copyOf(built);
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(take(taker, copy.get()));
+    Model copied;
+    ASSERT_TRUE(take(copied, copy.get()));
+    asBuilt = contentsOf(copied);
+  }
+  // Its entries first used only now, after both are gone, still answer as taken.
+  EXPECT_EQ(contentsOf(taker), asBuilt);
+  taker.write("level", plat::Variant(7.0));
+  EXPECT_EQ(taker.var("level")->Value().toR8(), 7.0);
+}
+
 }  // namespace
 }  // namespace workerdb_tests
