@@ -2,6 +2,7 @@
 // members: the store, the value exchange, the relations, the defaults and the method backups.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -227,14 +228,17 @@ class EntryStore {
   // Adds an entry at the end (strong guarantee).
   void push_back(Entry&& e) { emplace_back() = std::move(e); }
   // Adds an entry for each of kept's, in order, each referring to the kept entry's object
-  // (Entry::takeFrom). On failure the entries added so far stay.
+  // (Entry::takeFrom), into a store that holds none yet. On failure the entries added so far stay.
   void takeFrom(const EntryStore& kept, const TakenCopy* taken) {
-    blocks_.reserve(blocks_.size() + kept.blocks_.size());
-    for (std::size_t i = 0; i < kept.size_; ++i) {
-      if ((size_ >> kBlockShift) == blocks_.size())
-        blocks_.push_back(std::make_unique<Entry[]>(kBlock));
-      (*this)[size_].takeFrom(kept[i], taken);
-      ++size_;
+    blocks_.reserve(kept.blocks_.size());
+    for (std::size_t first = 0; first < kept.size_; first += kBlock) {
+      // Each new entry is default-initialised once (the block's are then taken in place).
+      blocks_.push_back(std::make_unique_for_overwrite<Entry[]>(kBlock));
+      Entry* to = blocks_.back().get();
+      const Entry* from = kept.blocks_[first >> kBlockShift].get();
+      const std::size_t n = std::min(kBlock, kept.size_ - first);
+      for (std::size_t j = 0; j < n; ++j) to[j].takeFrom(from[j], taken);
+      size_ = first + n;
     }
   }
   // Adds a new, empty entry at the end (strong guarantee).
