@@ -529,9 +529,15 @@ class CHARTKernel final
   bool repeatableBuild(VXRHartComps::IDDComponents& model, BuildKey& key);
   bool takeBuildCopy(VXRHartComps::IDDComponents& model, const BuildKey& key);
   void keepBuildCopy(VXRHartComps::IDDComponents& model, BuildKey&& key);
-  // The kept relations whose contents flags marks (by place in relationList_) take the contents
-  // the worker database answers now.
-  void attachKeptContents(VXRHartComps::IDDComponents& model, const std::vector<bool>& flags);
+  // A kept relation whose kept contents were the stored ones when its copy was kept: its
+  // definition (as relationList_ holds it, never changed) and name, found once for every taker.
+  struct KeptContents {
+    ComPtr<_CDefinition> relation;
+    std::string name;
+  };
+  // The kept relations listed take the contents the worker database answers now.
+  void attachKeptContents(VXRHartComps::IDDComponents& model,
+                          const std::vector<KeptContents>& relations);
   // The kept variable fills: what each fill read, filed once for all the variables whose fills
   // read the same; the mark the worker database keeps with each variable names one. fileVariable
   // Fill answers the mark of a complete fill's reads; variableFillHolding what the mark names
