@@ -70,34 +70,40 @@ struct RecursionFlag;
 // where those agree and a growing table moves its slots without hashing a name again. Keys are
 // hashed and compared as NameHash and NameEq do (hash: NameHash of the key, where a caller
 // that hashed it already passes it on); keyAt(position) answers the key filed for a position
-// (the caller keeps the keys, the index only positions).
+// (the caller keeps the keys, the index only positions). A copy shares the table with the index it
+// was copied from until either adds a position (a taken database's index is its kept copy's).
 class PositionIndex {
  public:
   static constexpr std::uint32_t kNone = ~std::uint32_t{0};
 
   template <class KeyAt>
   std::uint32_t find(std::string_view key, const KeyAt& keyAt) const {
-    if (slots_.empty()) return kNone;
+    if (!slots_) return kNone;
     return find(key, NameHash{}(key), keyAt);
   }
   template <class KeyAt>
   std::uint32_t find(std::string_view key, std::size_t hash, const KeyAt& keyAt) const {
-    if (slots_.empty()) return kNone;
+    if (!slots_) return kNone;
+    const std::vector<Slot>& slots = *slots_;
     const std::uint32_t tag = tagOf(hash);
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = slots.size() - 1;
     for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
-      const Slot& s = slots_[i];
+      const Slot& s = slots[i];
       if (s.position == kNone) return kNone;
       if (s.tag == tag && NameEq{}(keyAt(s.position), key)) return s.position;
     }
   }
   // Files a position under a key (of that hash) that is not filed yet.
   void add(std::size_t hash, std::uint32_t position) {
-    if ((count_ + 1) * 2 > slots_.size()) {
-      std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
-      old.swap(slots_);
-      for (const Slot& s : old)
-        if (s.position != kNone) place(s.tag, s.position);
+    const std::size_t size = slots_ ? slots_->size() : 0;
+    if ((count_ + 1) * 2 > size) {
+      auto grown = std::make_shared<std::vector<Slot>>(size == 0 ? 64 : size * 2);
+      std::shared_ptr<std::vector<Slot>> old = std::exchange(slots_, std::move(grown));
+      if (old)
+        for (const Slot& s : *old)
+          if (s.position != kNone) place(s.tag, s.position);
+    } else if (slots_.use_count() > 1) {
+      slots_ = std::make_shared<std::vector<Slot>>(*slots_);  // the table made its own
     }
     place(tagOf(hash), position);
     ++count_;
@@ -112,12 +118,13 @@ class PositionIndex {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(h) >> 32);
   }
   void place(std::uint32_t tag, std::uint32_t position) noexcept {
-    const std::size_t mask = slots_.size() - 1;
+    std::vector<Slot>& slots = *slots_;
+    const std::size_t mask = slots.size() - 1;
     std::size_t i = tag & mask;
-    while (slots_[i].position != kNone) i = (i + 1) & mask;
-    slots_[i] = Slot{position, tag};
+    while (slots[i].position != kNone) i = (i + 1) & mask;
+    slots[i] = Slot{position, tag};
   }
-  std::vector<Slot> slots_;
+  std::shared_ptr<std::vector<Slot>> slots_;  // none before the first position
   std::size_t count_ = 0;
 };
 
