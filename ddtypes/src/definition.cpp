@@ -27,6 +27,12 @@ class CDefinition final : public Dual<_CDefinition> {
     name_.set(v);
   }
   enumDDObjectKind Kind() override { return kind_; }
+  // What Name() answers, without its copy; false where Name() raises.
+  bool nameInPlace(std::string_view& name) const {
+    if (kind_ < 0) return false;
+    name = name_.view();
+    return true;
+  }
   void Initialize(std::string_view NewName, enumDDObjectKind NewKind) override {
     if (kind_ >= 0 && kind_ != NewKind) raiseArg("CDefinition.Initialize", kKindFixed);
     if (NewKind < 0 || NewKind > ddoKMax) raiseArg("CDefinition.Initialize", kIndexRange);
@@ -309,6 +315,10 @@ ComPtr<_CObject> wrapperClone(_CObject* w) { return implClone<CObject>(w); }
 _CDefinition* wrappedDefinition(_CObject* w) {
   auto* o = dynamic_cast<CObject*>(w);
   return o ? o->wrappedDefinition() : nullptr;
+}
+bool definitionNameInPlace(_CDefinition* d, std::string_view& name) {
+  auto* c = dynamic_cast<CDefinition*>(d);
+  return c && c->nameInPlace(name);
 }
 bool wrapperCopyKeepsAll(_CObject* w) { return implCopyKeepsAll<CObject>(w); }
 bool innerPartsPrivate(_CVariableClass* p) { return implPartsPrivate<CVariableClass>(p); }

@@ -263,6 +263,9 @@ ComPtr<_CObject> wrapperClone(_CObject* w);
 // The own definition of the object a wrapper holds, read in place; null where it holds none (or
 // the wrapper is of another library).
 _CDefinition* wrappedDefinition(_CObject* w);
+// The name of a definition of this library read in place, where Name() would answer it without
+// raising; false (name left) for another definition.
+bool definitionNameInPlace(_CDefinition* d, std::string_view& name);
 template <class I>
 ComPtr<I> partCopy(I* p) {
   return ownCopy(p);

@@ -156,27 +156,31 @@ class ObjectSet : public Dual<I, IDDSetElements> {
     }
     // A snapshot, so that copying a set into itself ends.
     std::vector<ComPtr<E>> items;
+    items.reserve(o->store_.size());
     for (std::size_t i = 0; i < o->store_.size(); ++i) items.push_back(o->store_.at(i));
-    if (!Derived::emptiesOnCopy) {
+    if (!Derived::emptiesOnCopy && store_.size() != 0) {
       for (auto& e : items) Add(e.get());
       return;
     }
-    // Into an emptied set: while each element's key is the one the source filed it under (the
-    // source's keys are unique), it cannot be filed already and is appended without a search.
+    // Into an empty set (emptied, or one that held nothing, where each Add would take the same
+    // steps): while each element's key is the one the source filed it under (the source's keys
+    // are unique), it cannot be filed already and is appended without a search.
     store_.reserve(items.size());
     bool asFiled = true;
     for (std::size_t i = 0; i < items.size(); ++i) {
       E* e = items[i].get();
       self()->checkAdd(e);
       if (!e) raiseNoObject(Derived::source);
-      std::string folded = fold(Derived::key(e));
-      asFiled = asFiled && i < o->store_.size() && folded == o->store_.keyAt(i);
-      if (asFiled)
-        store_.append(std::move(folded), ComPtr<E>(e));
-      else if (!store_.add(std::move(folded), ComPtr<E>(e)))
-        raiseDuplicate(Derived::source);
+      if (asFiled && i < o->store_.size() && Derived::keyIs(e, o->store_.keyAt(i))) {
+        store_.append(o->store_.keyAt(i), ComPtr<E>(e));
+        continue;
+      }
+      asFiled = false;
+      if (!store_.add(fold(Derived::key(e)), ComPtr<E>(e))) raiseDuplicate(Derived::source);
     }
   }
+  // Whether an element's key, folded, is the one given (Derived may tell it without the key).
+  static bool keyIs(E* e, const std::string& folded) { return fold(Derived::key(e)) == folded; }
   bool Compare(I* ToCompare) override {
     Derived* o = impl<Derived>(ToCompare, Derived::source);
     if (!self()->flagsEqual(o)) return false;
@@ -238,6 +242,17 @@ class ObjectSet : public Dual<I, IDDSetElements> {
 };
 
 std::string definitionKey(_CDefinition* d) { return "I" + d->Name(); }
+// Whether fold(definitionKey(d)) is the key given, told from the name in place where it is plain
+// ASCII.
+bool definitionKeyIs(_CDefinition* d, const std::string& folded) {
+  std::string_view name;
+  if (!definitionNameInPlace(d, name) || !plat::isAsciiText(name))
+    return fold(definitionKey(d)) == folded;
+  if (folded.size() != name.size() + 1 || folded[0] != 'i') return false;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (plat::lowerAscii(name[i]) != folded[i + 1]) return false;
+  return true;
+}
 
 class CDefinitionSet final : public ObjectSet<CDefinitionSet, _CDefinitionSet, _CDefinition> {
  public:
@@ -247,6 +262,9 @@ class CDefinitionSet final : public ObjectSet<CDefinitionSet, _CDefinitionSet, _
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = true;
   static std::string key(_CDefinition* d) { return definitionKey(d); }
+  static bool keyIs(_CDefinition* d, const std::string& folded) {
+    return definitionKeyIs(d, folded);
+  }
 
   Variant UseExactKind() override { return rule_.useExactKind; }
   void UseExactKind(const Variant& v) override { rule_.useExactKind = v.deref(); }
@@ -275,6 +293,9 @@ class CVariableDefinitionSet final
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = true;
   static std::string key(_CDefinition* d) { return definitionKey(d); }
+  static bool keyIs(_CDefinition* d, const std::string& folded) {
+    return definitionKeyIs(d, folded);
+  }
 
   // A definition set holding this set's definitions with those of NewSet inserted.
   ComPtr<_CDefinitionSet> Union(_CDefinitionSet* NewSet) override {

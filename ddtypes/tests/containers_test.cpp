@@ -46,6 +46,46 @@ TEST(KeyedSet, KeysAreMadeOnceWhenAdded) {
   EXPECT_EQ(s->FindItem("A")->Name(), "B");
 }
 
+TEST(KeyedSet, ACopyFilesEachElementUnderItsNameAtTheTimeOfTheCopy) {
+  // Elements named "A", "B" and "\xC3\x84" ("Ä") are filed, then one is renamed; the copy of
+  // either kind of definition set files by the names as they are now, the source as it was.
+  const struct {
+    const char* what;
+    int renamed;  // index of the element renamed
+    const char* to;
+    const char* findInCopy;  // what the copy finds under the new name (nullptr: the copy raised)
+  } kCases[] = {
+      {"nothing renamed", 0, "A", "A"},
+      {"a letter's case only", 0, "a", "a"},
+      {"a new name", 0, "C", "C"},
+      {"a longer name", 1, "B_unit_relation_of_the_level", "B_unit_relation_of_the_level"},
+      {"the name of another element", 1, "a", nullptr},
+      {"a name of other bytes", 1, "\xC3\xA4", nullptr},
+      {"the other element's name in another case", 2, "b", nullptr},
+  };
+  auto check = [](const auto& set, const auto& c) {
+    std::vector<ComPtr<_CDefinition>> elements;
+    for (const char* name : {"A", "B", "\xC3\x84"}) {
+      elements.push_back(def(name, ddoKVariableDef));
+      set->Add(elements.back().get());
+    }
+    _CDefinition* const renamed = elements[static_cast<std::size_t>(c.renamed)].get();
+    renamed->Name(c.to);
+    const std::int32_t error = testing_support::errorOf([&] {
+      const auto copy = set->GetCopy();
+      EXPECT_EQ(copy->Count(), 3) << c.what;
+      EXPECT_EQ(copy->FindItem(c.findInCopy)->Name(), c.to) << c.what;
+      EXPECT_TRUE(copy->IsInSet(renamed)) << c.what;
+    });
+    EXPECT_EQ(error, c.findInCopy ? 0 : plat::rt::DuplicateKey) << c.what;
+    EXPECT_EQ(set->Count(), 3) << c.what;
+  };
+  for (const auto& c : kCases) {
+    check(create<_CDefinitionSet>(), c);
+    check(create<_CVariableDefinitionSet>(), c);
+  }
+}
+
 TEST(KeyedSet, ItemGivesACopyWhileEnumerationGivesTheStoredElement) {
   auto s = create<_CResponseCodeSet>();
   auto rc = create<_CResponseCode>();

@@ -225,6 +225,8 @@ void clsFDT12BusinessObject::buildOfflineModel() {
   }
 
   plat::ignoreErrors([&] {
+    // Most installations register no SDK manager: asked without raising.
+    if (!plat::clsidFromProgId(VXRHSDKCRVH__000INTERNALLib::kSdkManagerProgId)) return;
     SdkManager_ = plat::createObject<plat::Unknown>(VXRHSDKCRVH__000INTERNALLib::kSdkManagerProgId);
   });
   auto attachSdkManager = [&] {

@@ -538,9 +538,15 @@ class CHARTKernel final
   bool repeatableBuild(VXRHartComps::IDDComponents& model, BuildKey& key);
   bool takeBuildCopy(VXRHartComps::IDDComponents& model, const BuildKey& key);
   void keepBuildCopy(VXRHartComps::IDDComponents& model, BuildKey&& key);
-  // The kept relations whose contents flags marks (by place in relationList_) take the contents
-  // the worker database answers now.
-  void attachKeptContents(VXRHartComps::IDDComponents& model, const std::vector<bool>& flags);
+  // A kept relation whose kept contents were the stored ones when its copy was kept: its
+  // definition (as relationList_ holds it, never changed) and name, found once for every taker.
+  struct KeptContents {
+    ComPtr<_CDefinition> relation;
+    std::string name;
+  };
+  // The kept relations listed take the contents the worker database answers now.
+  void attachKeptContents(VXRHartComps::IDDComponents& model,
+                          const std::vector<KeptContents>& relations);
   // A refresh relation's fill kept by a kernel whose build kept or took a copy goes into the
   // copy where it holds none of that name, so that the models taking the copy later start with
   // it: the driver's fill depends on the values it read through the kernel alone (the promise),

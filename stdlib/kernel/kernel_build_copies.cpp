@@ -39,8 +39,8 @@ struct CHARTKernel::BuildCopy {
   ComPtr<_CDefinitionList> relations;
   ComPtr<plat::Unknown> driverState;
   ComPtr<plat::Unknown> hostState;
-  KeptRelations kept;          // the contents left out
-  std::vector<bool> contents;  // by place in relations: the kept contents were the stored ones
+  KeptRelations kept;                  // the contents left out
+  std::vector<KeptContents> contents;  // the kept contents that were the stored ones
   std::int32_t readCounter = 0;
   // The arrays and collections the models of the copy kept (never changed), with what each
   // fill read.
@@ -110,15 +110,12 @@ bool CHARTKernel::sameBuild(const BuildKey& a, const BuildKey& b) {
          a.language == b.language && a.locale == b.locale;
 }
 
-void CHARTKernel::attachKeptContents(IDDComponents& model, const std::vector<bool>& flags) {
+void CHARTKernel::attachKeptContents(IDDComponents& model,
+                                     const std::vector<KeptContents>& relations) {
   ComPtr<IStoredRelations> stored = plat::query<IStoredRelations>(model.DDWorkerDB());
-  const std::int32_t count = relationList_->Count();
-  for (std::int32_t i = 1; i <= count && static_cast<std::size_t>(i) <= flags.size(); ++i) {
-    if (!flags[static_cast<std::size_t>(i - 1)]) continue;
-    ComPtr<_CDefinition> d = listEntry(relationList_.get(), i);
-    if (KeptRelation* k = keptRelations_.find(d->Name()))
-      k->contents = stored ? stored->StoredContents(d.get()) : nullptr;
-  }
+  for (const KeptContents& r : relations)
+    if (KeptRelation* k = keptRelations_.find(r.name))
+      k->contents = stored ? stored->StoredContents(r.relation.get()) : nullptr;
 }
 
 bool CHARTKernel::takeBuildCopy(IDDComponents& model, const BuildKey& key) {
@@ -195,18 +192,24 @@ void CHARTKernel::keepBuildCopy(IDDComponents& model, BuildKey&& key) {
   if (!db || !stored) return;
   auto copy = std::make_unique<BuildCopy>();
   const std::int32_t count = relationList_->Count();
-  copy->contents.assign(static_cast<std::size_t>(count), false);
+  std::vector<std::int32_t> places;  // of the kept contents that are the stored ones
   for (std::int32_t i = 1; i <= count; ++i) {
     ComPtr<_CDefinition> d = listEntry(relationList_.get(), i);
     const KeptRelation* k = keptRelations_.find(d->Name());
-    copy->contents[static_cast<std::size_t>(i - 1)] =
-        k && k->contents && k->contents.get() == stored->StoredContents(d.get()).get();
+    if (k && k->contents && k->contents.get() == stored->StoredContents(d.get()).get())
+      places.push_back(i);
   }
   copy->db = db->CopyOfBuild();
   if (!copy->db) return;
   copy->key = std::move(key);
   copy->commands = commandList_->GetCopy();
   copy->relations = relationList_->GetCopy();
+  // The copy's own list is never handed out: its definitions stand for the relations' names.
+  for (std::int32_t i : places) {
+    ComPtr<_CDefinition> d = listEntry(copy->relations.get(), i);
+    std::string name = d->Name();
+    copy->contents.push_back({std::move(d), std::move(name)});
+  }
   copy->kept = keptRelations_.withoutContents();
   copy->driverState = plat::query<IDDRepeatableBuild>(dataModel_)->StateAfterRegistration();
   if (hostDataModel_)

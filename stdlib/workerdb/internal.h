@@ -2,6 +2,7 @@
 // members: the store, the value exchange, the relations, the defaults and the method backups.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -69,34 +70,40 @@ struct RecursionFlag;
 // where those agree and a growing table moves its slots without hashing a name again. Keys are
 // hashed and compared as NameHash and NameEq do (hash: NameHash of the key, where a caller
 // that hashed it already passes it on); keyAt(position) answers the key filed for a position
-// (the caller keeps the keys, the index only positions).
+// (the caller keeps the keys, the index only positions). A copy shares the table with the index it
+// was copied from until either adds a position (a taken database's index is its kept copy's).
 class PositionIndex {
  public:
   static constexpr std::uint32_t kNone = ~std::uint32_t{0};
 
   template <class KeyAt>
   std::uint32_t find(std::string_view key, const KeyAt& keyAt) const {
-    if (slots_.empty()) return kNone;
+    if (!slots_) return kNone;
     return find(key, NameHash{}(key), keyAt);
   }
   template <class KeyAt>
   std::uint32_t find(std::string_view key, std::size_t hash, const KeyAt& keyAt) const {
-    if (slots_.empty()) return kNone;
+    if (!slots_) return kNone;
+    const std::vector<Slot>& slots = *slots_;
     const std::uint32_t tag = tagOf(hash);
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = slots.size() - 1;
     for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
-      const Slot& s = slots_[i];
+      const Slot& s = slots[i];
       if (s.position == kNone) return kNone;
       if (s.tag == tag && NameEq{}(keyAt(s.position), key)) return s.position;
     }
   }
   // Files a position under a key (of that hash) that is not filed yet.
   void add(std::size_t hash, std::uint32_t position) {
-    if ((count_ + 1) * 2 > slots_.size()) {
-      std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
-      old.swap(slots_);
-      for (const Slot& s : old)
-        if (s.position != kNone) place(s.tag, s.position);
+    const std::size_t size = slots_ ? slots_->size() : 0;
+    if ((count_ + 1) * 2 > size) {
+      auto grown = std::make_shared<std::vector<Slot>>(size == 0 ? 64 : size * 2);
+      std::shared_ptr<std::vector<Slot>> old = std::exchange(slots_, std::move(grown));
+      if (old)
+        for (const Slot& s : *old)
+          if (s.position != kNone) place(s.tag, s.position);
+    } else if (slots_.use_count() > 1) {
+      slots_ = std::make_shared<std::vector<Slot>>(*slots_);  // the table made its own
     }
     place(tagOf(hash), position);
     ++count_;
@@ -111,12 +118,13 @@ class PositionIndex {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(h) >> 32);
   }
   void place(std::uint32_t tag, std::uint32_t position) noexcept {
-    const std::size_t mask = slots_.size() - 1;
+    std::vector<Slot>& slots = *slots_;
+    const std::size_t mask = slots.size() - 1;
     std::size_t i = tag & mask;
-    while (slots_[i].position != kNone) i = (i + 1) & mask;
-    slots_[i] = Slot{position, tag};
+    while (slots[i].position != kNone) i = (i + 1) & mask;
+    slots[i] = Slot{position, tag};
   }
-  std::vector<Slot> slots_;
+  std::shared_ptr<std::vector<Slot>> slots_;  // none before the first position
   std::size_t count_ = 0;
 };
 
@@ -139,7 +147,9 @@ struct TakenCopy {
 // anything asks for its object; then it makes its own copy first, as taking it at once would
 // have (its object's copy, a variable's content held as its own and, where the build set the
 // variable, stamped as set at the time of the take, then set available or not as every variable
-// of the database was since). Only the name, the kind and the fill mark need no object.
+// of the database was since). Only the name, the kind and the fill mark need no object. While it
+// refers to the kept copy's object it holds no reference of its own: the database holds the kept
+// copy, and so all its objects, for as long as it holds such entries (keptFrom_).
 class Entry {
  public:
   // As registered: a name of the process's pool (never changed or released) or, once the pool
@@ -158,7 +168,10 @@ class Entry {
     return variable_;
   }
   // A new entry's object.
-  void setObject(ComPtr<_CObject> object) { object_ = std::move(object); }
+  void setObject(ComPtr<_CObject> object) {
+    if (taken_) letKeptGo();
+    object_ = std::move(object);
+  }
   // The variable the object's wrapper holds as its own.
   void setVariable(ComPtr<_CVariable> variable) {
     if (taken_) makeOwn();
@@ -168,23 +181,33 @@ class Entry {
   bool refersToKeptCopy() const noexcept { return taken_ != nullptr; }
   // Makes this new entry, for a database that takes the kept entry, refer to the kept object
   // until first asked for it; taken (which outlives the entry) is what the database holds for it.
+  // Whoever hands taken in holds the kept entry's object for as long as this one refers to it.
   void takeFrom(const Entry& kept, const TakenCopy* taken) {
-    object_ = kept.object_;
-    name = kept.name;  // a name of the process's pool
+    if (taken_) letKeptGo();
+    variable_ = nullptr;
+    object_ = ComPtr<_CObject>::attach(kept.object_.get());  // no reference of its own
+    name = kept.name;                                        // a name of the process's pool
     kind = kept.kind;
+    fillMark = 0;
     taken_ = taken;
   }
   // Lets the variable go, then the object, as the entry's end would.
   void release() noexcept {
     variable_ = nullptr;
+    if (taken_) letKeptGo();
     object_ = nullptr;
   }
 
  private:
   // Makes the copy of the kept object the entry's own (strong guarantee).
   void makeOwn();
+  // Forgets the kept object, which holds no reference of the entry's.
+  void letKeptGo() noexcept {
+    object_.detach();
+    taken_ = nullptr;
+  }
 
-  ComPtr<_CObject> object_;
+  ComPtr<_CObject> object_;  // while taken_, the kept copy's, without a reference
   ComPtr<_CVariable> variable_;
   const TakenCopy* taken_ = nullptr;  // while object_ is the kept copy's
 };
@@ -211,6 +234,20 @@ class EntryStore {
   Entry& back() noexcept { return (*this)[size_ - 1]; }
   // Adds an entry at the end (strong guarantee).
   void push_back(Entry&& e) { emplace_back() = std::move(e); }
+  // Adds an entry for each of kept's, in order, each referring to the kept entry's object
+  // (Entry::takeFrom), into a store that holds none yet. On failure the entries added so far stay.
+  void takeFrom(const EntryStore& kept, const TakenCopy* taken) {
+    blocks_.reserve(kept.blocks_.size());
+    for (std::size_t first = 0; first < kept.size_; first += kBlock) {
+      // Each new entry is default-initialised once (the block's are then taken in place).
+      blocks_.push_back(std::make_unique_for_overwrite<Entry[]>(kBlock));
+      Entry* to = blocks_.back().get();
+      const Entry* from = kept.blocks_[first >> kBlockShift].get();
+      const std::size_t n = std::min(kBlock, kept.size_ - first);
+      for (std::size_t j = 0; j < n; ++j) to[j].takeFrom(from[j], taken);
+      size_ = first + n;
+    }
+  }
   // Adds a new, empty entry at the end (strong guarantee).
   Entry& emplace_back() {
     if ((size_ >> kBlockShift) == blocks_.size()) {
@@ -455,6 +492,9 @@ class CDDWorkerDB final
   // this database is such a copy (made by CopyOfBuild, never changed).
   TakenCopy taken_;
   bool keptCopy_ = false;
+  // The kept copy this database took, whose objects its entries refer to without references of
+  // their own: held until the entries are gone (so declared before them).
+  ComPtr<plat::Unknown> keptFrom_;
   EntryStore entries_;  // stable addresses while objects are added
   // Positions by name: a plain ASCII name is filed as the entry's own name (the hash and the
   // comparison fold it), another one under its folded form, kept in foldedNames_ by position.

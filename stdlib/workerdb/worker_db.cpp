@@ -257,7 +257,9 @@ std::shared_ptr<plat::Collection> CDDWorkerDB::definitionsWhere(bool (*keep)(con
 std::shared_ptr<plat::Collection> CDDWorkerDB::GetSingleStorageDefinitions() {
   return definitionsWhere(
       [](const Entry& e, std::int32_t) {
-        return e.kind == ddoKVariableDef && e.name.find(kSingleStorageMark) != std::string::npos;
+        // A name shorter than the mark cannot hold it: most are, and are passed without a search.
+        return e.kind == ddoKVariableDef && e.name.size() >= kSingleStorageMark.size() &&
+               e.name.find(kSingleStorageMark) != std::string::npos;
       },
       0);
 }

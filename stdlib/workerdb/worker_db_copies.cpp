@@ -18,9 +18,9 @@ void Entry::makeOwn() {
       content->Available(taken_->availability == TakenCopy::Availability::Available);
     if (taken_->setAvailable) content->LastSetTime(taken_->setAvailableAt);
   }
+  letKeptGo();
   object_ = std::move(copy);
   variable_ = std::move(content);
-  taken_ = nullptr;
 }
 
 bool CDDWorkerDB::holdsOnlyABuild() noexcept {
@@ -68,10 +68,22 @@ bool CDDWorkerDB::TakeCopyOfBuild(plat::Unknown* Copy) {
   // Only a copy CopyOfBuild made is never changed: another database's objects are copied at once.
   taken_ = TakenCopy{};
   taken_.time = plat::currentClock().now();
-  for (Entry& e : from->entries_) {
-    if (!from->keptCopy_) e.object();
-    entries_.emplace_back().takeFrom(e, &taken_);
-    if (!from->keptCopy_) entries_.back().object();
+  if (from->keptCopy_) {
+    keptFrom_ = Copy;
+    entries_.takeFrom(from->entries_, &taken_);
+  } else {
+    // Every entry makes its own copy at once; one whose copy fails still refers to the other
+    // database's object, which is then held as a kept copy's would be.
+    try {
+      for (Entry& e : from->entries_) {
+        e.object();
+        entries_.emplace_back().takeFrom(e, &taken_);
+        entries_.back().object();
+      }
+    } catch (...) {
+      keptFrom_ = Copy;
+      throw;
+    }
   }
   copyIndexAndCounters(*from);
   return true;

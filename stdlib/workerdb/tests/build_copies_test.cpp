@@ -245,5 +245,53 @@ TEST(BuildCopies, TheKeptCopyStaysAsBuiltWhateverItsTakersDo) {
   EXPECT_EQ(contentsOf(later), asTaken);
 }
 
+TEST(BuildCopies, ObjectsATakerOrTheBuiltDatabaseAddsAreTheirsAlone) {
+  Model built;
+  buildMore(built);
+  // A build of some blocks of entries, whose name index has room for as many again.
+  for (int i = 0; i < 130; ++i) built.add(Var{.name = "built_" + std::to_string(i)});
+  ComPtr<plat::Unknown> copy = copyOf(built);
+  ASSERT_TRUE(copy);
+  Model adding, other;
+  ASSERT_TRUE(take(adding, copy.get()));
+  ASSERT_TRUE(take(other, copy.get()));
+  // Enough names to grow a name index, and one that is every database's.
+  std::vector<std::string> added;
+  for (int i = 0; i < 100; ++i) added.push_back("added_" + std::to_string(i));
+  for (const std::string& name : added) adding.add(Var{.name = name});
+  built.add(Var{.name = "built_later"});
+  Model later;
+  ASSERT_TRUE(take(later, copy.get()));
+  for (Model* m : {&other, &later}) {
+    for (const std::string& name : added) EXPECT_FALSE(m->store->ReadObject(def(name).get()));
+    EXPECT_FALSE(m->store->ReadObject(def("built_later").get()));
+    EXPECT_TRUE(m->store->ReadObject(def("level").get()));
+  }
+  for (const std::string& name : added) EXPECT_TRUE(adding.store->ReadObject(def(name).get()));
+  EXPECT_FALSE(adding.store->ReadObject(def("built_later").get()));
+  EXPECT_TRUE(built.store->ReadObject(def("built_later").get()));
+  EXPECT_EQ(adding.store->Count(), later.store->Count() + 100);
+}
+
+TEST(BuildCopies, ATakerOutlivesTheCopyItTookAndTheDatabaseItWasMadeOf) {
+  plat::ScopedManualClock clock(1000, 45000.0);
+  Model taker;
+  std::vector<std::string> asBuilt;
+  {
+    Model built;
+    buildMore(built);
+    ComPtr<plat::Unknown> copy = copyOf(built);
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(take(taker, copy.get()));
+    Model copied;
+    ASSERT_TRUE(take(copied, copy.get()));
+    asBuilt = contentsOf(copied);
+  }
+  // Its entries first used only now, after both are gone, still answer as taken.
+  EXPECT_EQ(contentsOf(taker), asBuilt);
+  taker.write("level", plat::Variant(7.0));
+  EXPECT_EQ(taker.var("level")->Value().toR8(), 7.0);
+}
+
 }  // namespace
 }  // namespace workerdb_tests

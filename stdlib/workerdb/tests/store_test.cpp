@@ -211,6 +211,18 @@ TEST(WorkerDBStore, FindNextObjectWalksByKind) {
   EXPECT_EQ(errorOf([&] { empty.store->FindNextObject(0); }), plat::rt::SubscriptOutOfRange);
 }
 
+TEST(WorkerDBStore, ASingleStorageNameMayBeTheMarkAlone) {
+  Model m;
+  for (const char* name : {"VXRsingleStorage_", "VXRsingleStorage", "XRsingleStorage_",
+                           "aVXRsingleStorage_", "VXRsingleStorage_b", "VXRsingleStorageX_"})
+    m.add({.name = name});
+  const std::shared_ptr<plat::Collection> found = m.db->GetSingleStorageDefinitions();
+  std::vector<std::string> keys;
+  for (std::int32_t i = 1; i <= found->Count(); ++i) keys.push_back(found->KeyAt(i));
+  EXPECT_EQ(keys, (std::vector<std::string>{"VXRsingleStorage_", "aVXRsingleStorage_",
+                                            "VXRsingleStorage_b"}));
+}
+
 TEST(WorkerDBStore, DefinitionListsByKindAndSingleStorageNames) {
   Model m;
   m.add({.name = "mVXRsingleStorage_x"});
