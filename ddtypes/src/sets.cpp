@@ -157,12 +157,13 @@ class ObjectSet : public Dual<I, IDDSetElements> {
     // A snapshot, so that copying a set into itself ends.
     std::vector<ComPtr<E>> items;
     for (std::size_t i = 0; i < o->store_.size(); ++i) items.push_back(o->store_.at(i));
-    if (!Derived::emptiesOnCopy) {
+    if (!Derived::emptiesOnCopy && store_.size() != 0) {
       for (auto& e : items) Add(e.get());
       return;
     }
-    // Into an emptied set: while each element's key is the one the source filed it under (the
-    // source's keys are unique), it cannot be filed already and is appended without a search.
+    // Into an emptied (or empty) set: while each element's key is the one the source filed it
+    // under (the source's keys are unique), it cannot be filed already and is appended without a
+    // search.
     store_.reserve(items.size());
     bool asFiled = true;
     for (std::size_t i = 0; i < items.size(); ++i) {
