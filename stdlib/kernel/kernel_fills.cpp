@@ -18,9 +18,30 @@ using namespace kernel;
 namespace {
 
 // The same value of the same type (a value that cannot be compared is taken as changed).
+// Scalars and texts held alike are the same without the comparison, and integers that are not
+// held alike differ (the comparison of one integer type goes by value).
 bool sameReading(const plat::Variant& a, const plat::Variant& b) {
   if (a.vt() != b.vt()) return false;
   if (a.isEmpty() || a.isNull()) return true;
+  switch (a.vt()) {
+    case plat::VT_I1:
+    case plat::VT_UI1:
+    case plat::VT_I2:
+    case plat::VT_UI2:
+    case plat::VT_I4:
+    case plat::VT_UI4:
+    case plat::VT_I8:
+    case plat::VT_UI8: return a.identical(b);
+    case plat::VT_BOOL:
+    case plat::VT_R4:
+    case plat::VT_R8:
+    case plat::VT_DATE:
+    case plat::VT_CY:
+    case plat::VT_BSTR:
+      if (a.identical(b)) return true;
+      break;
+    default: break;
+  }
   bool same = false;
   plat::ignoreErrors([&] { same = plat::compare(a, b, 0) == plat::VarCmp::Eq; });
   return same;
