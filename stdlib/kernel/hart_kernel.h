@@ -602,8 +602,14 @@ class CHARTKernel final
   std::unordered_map<const void*, KeptMemberLook> keptMemberLooks_;
   // The definitions the running search made of the collections an index array's elements name,
   // by name: each is handed to GetCollection and never changed, so the search makes one a name.
+  // A search meets a few such names (some three a search of a Vireo 3x R2): they are compared in
+  // turn, the lengths first.
   _CDefinition* searchCollectionDef(std::string_view name);
-  ByName<ComPtr<_CDefinition>> searchCollectionDefs_;
+  struct SearchCollectionDef {
+    std::string name;
+    ComPtr<_CDefinition> definition;
+  };
+  std::vector<SearchCollectionDef> searchCollectionDefs_;
   // What a kept command answers a read search, worked out once for the kept object (which
   // never changes): its transactions, whether any has an index item, and per transaction the
   // definitions ("kind:name") its reply transfers that its request does not name as INFO or

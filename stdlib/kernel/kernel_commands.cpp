@@ -674,10 +674,11 @@ void CHARTKernel::forgetSearch() {
 }
 
 _CDefinition* CHARTKernel::searchCollectionDef(std::string_view name) {
-  auto made = searchCollectionDefs_.find(name);
-  if (made == searchCollectionDefs_.end())
-    made = searchCollectionDefs_.emplace(name, newDefinition(name, ddoKCollectionDef)).first;
-  return made->second.get();
+  for (const SearchCollectionDef& made : searchCollectionDefs_)
+    if (made.name == name) return made.definition.get();
+  searchCollectionDefs_.push_back(
+      SearchCollectionDef{std::string(name), newDefinition(name, ddoKCollectionDef)});
+  return searchCollectionDefs_.back().definition.get();
 }
 
 ComPtr<_CTransactionDef> CHARTKernel::matchReadTransaction(_CCommand* k, _CTransaction* t,
