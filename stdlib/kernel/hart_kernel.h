@@ -71,6 +71,7 @@
 //   message loops is expected, locks are not taken.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -234,6 +235,19 @@ class CHARTKernel final
   enum class AsyncRead { Plain, Ex };
   struct Parts;         // the components of the model, fetched once per member call
   struct StoredObject;  // a definition's stored object, taken where it is needed
+  // Where the worker database last found a definition's stored object, by the definition's
+  // address: a hint only, which the database checks against the name (another definition at
+  // that address, or another database, costs the look-up by name, as without the hint). A few
+  // slots, each definition in one of them: the definitions a read search reads again and again.
+  struct PlaceHint {
+    const void* definition = nullptr;
+    std::int32_t place = -1;
+  };
+  static constexpr std::size_t kPlaceHints = 32;
+  PlaceHint& placeHint(const void* definition) {
+    return placeHints_[(reinterpret_cast<std::uintptr_t>(definition) >> 4) % kPlaceHints];
+  }
+  std::array<PlaceHint, kPlaceHints> placeHints_{};
 
   Parts parts();
   void advanceReadCounter();

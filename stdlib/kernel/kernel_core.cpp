@@ -160,8 +160,12 @@ IStoredReading* CHARTKernel::Parts::reading() const {
 CHARTKernel::StoredObject::StoredObject(const Parts& p, _CDefinition* definition)
     : reading(p.reading()) {
   if (reading) {
+    // The place the last read of that definition found is tried first.
+    PlaceHint* hint = p.kernel ? &p.kernel->placeHint(definition) : nullptr;
+    if (hint && hint->definition == definition) place = hint->place;
     if (!reading->ReadObjectStateAt(definition, available, lastChange, place))
       plat::raiseError(plat::rt::ObjectNotSet, kSource);
+    if (hint) *hint = PlaceHint{definition, place};
     return;
   }
   object = required(p.db->ReadObject(definition));

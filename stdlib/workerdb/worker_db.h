@@ -136,7 +136,8 @@ struct IStoredReading : plat::Unknown {
                                std::int32_t& LastChangeLevel) = 0;
   virtual ComPtr<_CObject> ObjectAsRead(_CDefinition* Definition) = 0;
   // The same two steps by the object's place in the database: ReadObjectStateAt also gives the
-  // place of the object in Position (-1 where it answers False), and ObjectAsReadAt hands out
+  // place of the object in Position (-1 where it answers False; on entry, the place a former
+  // call gave, which the call checks against the name, or any value), and ObjectAsReadAt hands out
   // what ObjectAsRead would for the object at that place (nothing for a place outside the
   // database) without looking its name up again.
   virtual bool ReadObjectStateAt(_CDefinition* Definition, bool& AttributesAvailable,

@@ -66,7 +66,7 @@ Entry* CDDWorkerDB::readEntry(_CDefinition* Definition) {
 
 Entry* CDDWorkerDB::readEntryAt(_CDefinition* Definition, std::int32_t& Position) {
   lifeSignalStep();
-  Position = -1;
+  // Position: where a former look-up found the object (any value for none), tried first.
   Entry* e = findAt(Position, definitionName(Definition));
   if (!e) return nullptr;
   attributesStep(*e);
@@ -152,9 +152,9 @@ void CDDWorkerDB::ForgetFillMarks() {
 
 bool CDDWorkerDB::ReadObjectStateAt(_CDefinition* Definition, bool& AttributesAvailable,
                                     std::int32_t& LastChangeLevel, std::int32_t& Position) {
+  std::int32_t at = Position;
   Position = -1;
   try {
-    std::int32_t at = -1;
     Entry* e = readEntryAt(Definition, at);
     if (!e) return false;
     AttributesAvailable = e->object()->AttributesAvailable();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "platform/win/clock.h"
 #include "stdlib/workerdb/tests/store_fixture.h"
@@ -260,6 +261,51 @@ TEST(WorkerDBStoredReading, TwoStepReadByPlaceAnswersAsByDefinition) {
   EXPECT_TRUE(untouched);
   EXPECT_EQ(level, -7);
   for (std::int32_t outside : {-1, 3, 1000}) EXPECT_FALSE(reading->ObjectAsReadAt(outside));
+}
+
+// The place handed in is only tried first: the right one, another object's, one outside the
+// database or none, each name answers its own state and place, a name of other case included,
+// and counts as one read for the life signal.
+TEST(WorkerDBStoredReading, ReadByPlaceTriesThePlaceHandedInAndAnswersTheObjectsOwn) {
+  Model m;
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading = staleCommandAndFilledMenu(m);
+  std::int32_t vPlace = -1, cmdPlace = -1;
+  bool available = false;
+  std::int32_t level = 0;
+  ASSERT_TRUE(reading->ReadObjectStateAt(def("v").get(), available, level, vPlace));
+  ASSERT_TRUE(reading->ReadObjectStateAt(def("cmd").get(), available, level, cmdPlace));
+  ASSERT_NE(vPlace, cmdPlace);
+  struct Case {
+    const char* name;
+    std::int32_t handed;
+    std::int32_t answered;
+  };
+  const Case cases[] = {{"cmd", cmdPlace, cmdPlace}, {"cmd", vPlace, cmdPlace},
+                        {"CMD", cmdPlace, cmdPlace}, {"cmd", 1000, cmdPlace},
+                        {"cmd", -5, cmdPlace},       {"v", cmdPlace, vPlace},
+                        {"never", cmdPlace, -1},     {"never", -1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " handed " + std::to_string(c.handed));
+    bool byName = false, byPlace = true;
+    std::int32_t levelByName = -7, levelByPlace = -8;
+    const bool stored = reading->ReadObjectState(def(c.name).get(), byName, levelByName);
+    std::int32_t place = c.handed;
+    EXPECT_EQ(reading->ReadObjectStateAt(def(c.name).get(), byPlace, levelByPlace, place), stored);
+    EXPECT_EQ(place, c.answered);
+    if (!stored) continue;
+    EXPECT_EQ(byPlace, byName);
+    EXPECT_EQ(levelByPlace, levelByName);
+  }
+  Model fresh;
+  fresh.add("cmd", ddoKCommandDef);
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> counted =
+      plat::query<VXRHCRVH__000Vav::IStoredReading>(fresh.db);
+  std::int32_t place = -1;
+  for (int i = 0; i < 25; ++i)
+    counted->ReadObjectStateAt(def("cmd").get(), available, level, place);
+  EXPECT_TRUE(fresh.gui->callsOf("LifeSignal").empty());
+  counted->ReadObjectStateAt(def("cmd").get(), available, level, place);
+  EXPECT_EQ(fresh.gui->callsOf("LifeSignal").size(), 1u);
 }
 
 // A look at a stored relation and its write-back by the place of its entry answer as by
