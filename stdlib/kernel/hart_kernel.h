@@ -383,6 +383,9 @@ class CHARTKernel final
   struct FillRead {
     ComPtr<_CDefinition> variable;
     plat::Variant value;
+    // Where the worker database found the variable when it was last asked whether the reading
+    // holds (-1: not yet); the database checks it against the name.
+    mutable std::int32_t place = -1;
   };
   struct FillReads {
     std::vector<FillRead> reads;

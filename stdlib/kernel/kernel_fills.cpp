@@ -118,7 +118,8 @@ bool CHARTKernel::readingsHold(const Parts& p, const FillReads& reads, bool comp
   for (const FillRead& r : reads.reads) {
     if (stored) {
       plat::Variant value;
-      if (!stored->ReadAvailableValue(r.variable.get(), value) || !sameReading(value, r.value))
+      if (!stored->ReadAvailableValueAt(r.variable.get(), r.place, value) ||
+          !sameReading(value, r.value))
         return false;
       continue;
     }
@@ -390,7 +391,8 @@ const CHARTKernel::FillReads* CHARTKernel::variableFillHolding(const Parts& p, s
   if (!stored) return nullptr;
   for (const FillRead& r : reads.reads) {
     plat::Variant value;
-    if (!stored->ReadAvailableValue(r.variable.get(), value) || !sameReading(value, r.value))
+    if (!stored->ReadAvailableValueAt(r.variable.get(), r.place, value) ||
+        !sameReading(value, r.value))
       return nullptr;
   }
   return &reads;

@@ -301,6 +301,8 @@ class CDDWorkerDB final
   ComPtr<_CObject> ReadObject(_CDefinition* Definition) override;
   // --- IStoredReading ----------------------------------------------------------------------
   bool ReadAvailableValue(_CDefinition* Definition, plat::Variant& Value) override;
+  bool ReadAvailableValueAt(_CDefinition* Definition, std::int32_t& Position,
+                            plat::Variant& Value) override;
   bool ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) override;
   bool CommandInRecursionNamed(std::string_view Name) override;
   bool CommandInRecursionAt(std::int32_t& Position, std::string_view Name) override;

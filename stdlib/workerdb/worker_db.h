@@ -110,6 +110,11 @@ struct IStoredReading : plat::Unknown {
   // as it was) for a variable not available, an object not stored or not a variable, or a
   // read that fails.
   virtual bool ReadAvailableValue(_CDefinition* Definition, plat::Variant& Value) = 0;
+  // The same for a caller that reads the variable again and again: Position is the place of its
+  // stored object as a former call left it (any value for none yet), which the call checks
+  // against the name and puts right (-1 where nothing of that name is stored).
+  virtual bool ReadAvailableValueAt(_CDefinition* Definition, std::int32_t& Position,
+                                    plat::Variant& Value) = 0;
   // The stored object's LastChangeLevel, as the copy ReadObject hands out has it, in Level;
   // False (Level left as it was) where ReadObject would hand out nothing.
   virtual bool ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) = 0;

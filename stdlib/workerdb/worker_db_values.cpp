@@ -266,6 +266,18 @@ bool CDDWorkerDB::ReadAvailableValue(_CDefinition* Definition, plat::Variant& Va
   }
 }
 
+bool CDDWorkerDB::ReadAvailableValueAt(_CDefinition* Definition, std::int32_t& Position,
+                                       plat::Variant& Value) {
+  try {
+    Entry* e = readEntryAt(Definition, Position);
+    if (!e || !e->variable() || !e->variable()->Available()) return false;
+    Value = e->variable()->Value();
+    return true;
+  } catch (const plat::ComError&) {
+    return false;
+  }
+}
+
 bool CDDWorkerDB::ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) {
   try {
     Entry* e = readEntry(Definition);

@@ -263,6 +263,41 @@ TEST(WorkerDBStoredReading, TwoStepReadByPlaceAnswersAsByDefinition) {
   for (std::int32_t outside : {-1, 3, 1000}) EXPECT_FALSE(reading->ObjectAsReadAt(outside));
 }
 
+// A variable's reading by place answers what its reading by definition answers, whatever place
+// it is handed, and gives the variable's own place (-1 where nothing of the name is stored).
+TEST(WorkerDBStoredReading, AvailableValueByPlaceAnswersAsByDefinition) {
+  Model m;
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading = staleCommandAndFilledMenu(m);
+  m.add({.name = "w", .value = plat::Variant(4.0)});
+  m.store->SetVariableAvailable(def("v").get(), true);
+  bool available = false;
+  std::int32_t level = 0, vPlace = -1, wPlace = -1, cmdPlace = -1;
+  ASSERT_TRUE(reading->ReadObjectStateAt(def("v").get(), available, level, vPlace));
+  ASSERT_TRUE(reading->ReadObjectStateAt(def("w").get(), available, level, wPlace));
+  ASSERT_TRUE(reading->ReadObjectStateAt(def("cmd").get(), available, level, cmdPlace));
+  struct Case {
+    const char* name;
+    std::int32_t handed;
+    std::int32_t answered;
+  };
+  const Case cases[] = {{"v", vPlace, vPlace}, {"v", wPlace, vPlace}, {"V", -1, vPlace},
+                        {"w", vPlace, wPlace}, {"w", 1000, wPlace},   {"cmd", vPlace, cmdPlace},
+                        {"never", vPlace, -1}, {"never", -3, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " handed " + std::to_string(c.handed));
+    plat::Variant byName(-1), byPlace(-2);
+    const bool answered = reading->ReadAvailableValue(def(c.name).get(), byName);
+    std::int32_t place = c.handed;
+    EXPECT_EQ(reading->ReadAvailableValueAt(def(c.name).get(), place, byPlace), answered);
+    EXPECT_EQ(place, c.answered);
+    EXPECT_TRUE(byPlace.identical(answered ? byName : plat::Variant(-2)));
+  }
+  std::int32_t place = -1;
+  plat::Variant none(-2);
+  EXPECT_FALSE(reading->ReadAvailableValueAt(nullptr, place, none));
+  EXPECT_EQ(place, -1);
+}
+
 // The place handed in is only tried first: the right one, another object's, one outside the
 // database or none, each name answers its own state and place, a name of other case included,
 // and counts as one read for the life signal.
