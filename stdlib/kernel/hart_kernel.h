@@ -248,6 +248,9 @@ class CHARTKernel final
     return placeHints_[(reinterpret_cast<std::uintptr_t>(definition) >> 4) % kPlaceHints];
   }
   std::array<PlaceHint, kPlaceHints> placeHints_{};
+  // IStoredReading::ReadObjectMarked at the place the hint gives.
+  ComPtr<VXRHartTypes::_CObject> readObjectMarked(IStoredReading& marks, _CDefinition* definition,
+                                                  std::uint32_t& mark);
 
   Parts parts();
   void advanceReadCounter();

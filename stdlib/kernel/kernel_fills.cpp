@@ -245,8 +245,11 @@ const CHARTKernel::KeptRelation* CHARTKernel::keptRelationHolding(const Parts& p
 std::int32_t CHARTKernel::storedLastChange(const Parts& p, _CDefinition* definition) {
   if (IStoredReading* stored = p.reading()) {
     std::int32_t level = 0;
-    if (!stored->ReadLastChangeLevel(definition, level))
+    PlaceHint* hint = p.kernel ? &p.kernel->placeHint(definition) : nullptr;
+    std::int32_t place = hint && hint->definition == definition ? hint->place : -1;
+    if (!stored->ReadLastChangeLevelAt(definition, place, level))
       plat::raiseError(plat::rt::ObjectNotSet, kSource);
+    if (hint) *hint = PlaceHint{definition, place};
     return level;
   }
   return required(p.db->ReadObject(definition))->LastChangeLevel();

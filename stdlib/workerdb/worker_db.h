@@ -118,6 +118,9 @@ struct IStoredReading : plat::Unknown {
   // The stored object's LastChangeLevel, as the copy ReadObject hands out has it, in Level;
   // False (Level left as it was) where ReadObject would hand out nothing.
   virtual bool ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) = 0;
+  // The same, Position kept as ReadAvailableValueAt keeps it.
+  virtual bool ReadLastChangeLevelAt(_CDefinition* Definition, std::int32_t& Position,
+                                     std::int32_t& Level) = 0;
   // What IsCommandInRecursion answers for a definition of that name, for a caller that has the
   // name already (IsCommandInRecursion asks the definition for a copy of it).
   virtual bool CommandInRecursionNamed(std::string_view Name) = 0;
@@ -156,6 +159,9 @@ struct IStoredReading : plat::Unknown {
   // mark away; a variable's value, availability, error and flags keep it. ForgetFillMarks takes
   // every mark away.
   virtual ComPtr<_CObject> ReadObjectMarked(_CDefinition* Definition, std::uint32_t& FillMark) = 0;
+  // ReadObjectMarked, Position kept as ReadAvailableValueAt keeps it.
+  virtual ComPtr<_CObject> ReadObjectMarkedAt(_CDefinition* Definition, std::int32_t& Position,
+                                              std::uint32_t& FillMark) = 0;
   // ReadObjectMarked for a caller that needs no copy of a filled variable: ReadObject's steps;
   // where the stored object is a variable whose attributes are available, Look is called with
   // the stored variable itself (it only reads, as IStoredVariables::ReadStoredVariable's read),

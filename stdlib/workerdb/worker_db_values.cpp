@@ -106,9 +106,15 @@ bool CDDWorkerDB::ReadObjectState(_CDefinition* Definition, bool& AttributesAvai
 }
 
 ComPtr<_CObject> CDDWorkerDB::ReadObjectMarked(_CDefinition* Definition, std::uint32_t& FillMark) {
+  std::int32_t position = -1;
+  return ReadObjectMarkedAt(Definition, position, FillMark);
+}
+
+ComPtr<_CObject> CDDWorkerDB::ReadObjectMarkedAt(_CDefinition* Definition, std::int32_t& Position,
+                                                 std::uint32_t& FillMark) {
   FillMark = 0;
   try {
-    Entry* e = readEntry(Definition);
+    Entry* e = readEntryAt(Definition, Position);
     if (!e) return nullptr;
     ComPtr<_CObject> out = handedOut(*e);
     FillMark = e->fillMark;
@@ -279,8 +285,14 @@ bool CDDWorkerDB::ReadAvailableValueAt(_CDefinition* Definition, std::int32_t& P
 }
 
 bool CDDWorkerDB::ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) {
+  std::int32_t position = -1;
+  return ReadLastChangeLevelAt(Definition, position, Level);
+}
+
+bool CDDWorkerDB::ReadLastChangeLevelAt(_CDefinition* Definition, std::int32_t& Position,
+                                        std::int32_t& Level) {
   try {
-    Entry* e = readEntry(Definition);
+    Entry* e = readEntryAt(Definition, Position);
     if (!e) return false;
     Level = e->object()->LastChangeLevel();
     return true;

@@ -298,6 +298,43 @@ TEST(WorkerDBStoredReading, AvailableValueByPlaceAnswersAsByDefinition) {
   EXPECT_EQ(place, -1);
 }
 
+// The last change level and the marked read by place answer what they answer by definition,
+// whatever place they are handed, and give the object's own place.
+TEST(WorkerDBStoredReading, LastChangeAndMarkedReadByPlaceAnswerAsByDefinition) {
+  Model m;
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading = staleCommandAndFilledMenu(m);
+  bool available = false;
+  std::int32_t level = 0, vPlace = -1, cmdPlace = -1, menuPlace = -1;
+  ASSERT_TRUE(reading->ReadObjectStateAt(def("v").get(), available, level, vPlace));
+  ASSERT_TRUE(reading->ReadObjectStateAt(def("cmd").get(), available, level, cmdPlace));
+  ASSERT_TRUE(reading->ReadObjectStateAt(def("menu").get(), available, level, menuPlace));
+  struct Case {
+    const char* name;
+    std::int32_t handed;
+    std::int32_t answered;
+  };
+  const Case cases[] = {{"v", vPlace, vPlace},   {"v", cmdPlace, vPlace},
+                        {"CMD", 1000, cmdPlace}, {"menu", vPlace, menuPlace},
+                        {"never", vPlace, -1},   {"never", -4, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " handed " + std::to_string(c.handed));
+    std::int32_t byName = -7, byPlace = -7, place = c.handed;
+    const bool stored = reading->ReadLastChangeLevel(def(c.name).get(), byName);
+    EXPECT_EQ(reading->ReadLastChangeLevelAt(def(c.name).get(), place, byPlace), stored);
+    EXPECT_EQ(byPlace, byName);
+    EXPECT_EQ(place, c.answered);
+    std::uint32_t markByName = 9, markByPlace = 9;
+    ComPtr<_CObject> objectByName = reading->ReadObjectMarked(def(c.name).get(), markByName);
+    place = c.handed;
+    ComPtr<_CObject> objectByPlace =
+        reading->ReadObjectMarkedAt(def(c.name).get(), place, markByPlace);
+    EXPECT_EQ(markByPlace, markByName);
+    ASSERT_EQ(!objectByPlace, !objectByName);
+    if (objectByName) EXPECT_TRUE(objectByPlace->Compare(objectByName.get()));
+    EXPECT_EQ(place, c.answered);
+  }
+}
+
 // The place handed in is only tried first: the right one, another object's, one outside the
 // database or none, each name answers its own state and place, a name of other case included,
 // and counts as one read for the life signal.
