@@ -254,6 +254,8 @@ class CHARTKernel final
 
   Parts parts();
   void advanceReadCounter();
+  // That many advances at once (none for 0 or less), the counter as the single ones leave it.
+  void advanceReadCounter(std::int32_t steps);
   // Notes that the object being computed read the item (while conditional objects are
   // detected); a dynamic variable is noted as such too.
   void recordDependency(const Parts& p, _CDefinition* item, bool dynamic);

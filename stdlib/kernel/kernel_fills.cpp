@@ -462,7 +462,7 @@ bool CHARTKernel::Recording::readsSoFar(FillReads& reads) const {
 }
 
 void CHARTKernel::replayFill(const FillReads& reads) {
-  for (std::int32_t n = 0; n < reads.readCount; ++n) advanceReadCounter();
+  advanceReadCounter(reads.readCount);
   noteStoredFill(&reads);
 }
 
