@@ -75,6 +75,7 @@
 //   message loops is expected, locks are not taken.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -243,9 +244,27 @@ class CHARTKernel final
   enum class AsyncRead { Plain, Ex };
   struct Parts;         // the components of the model, fetched once per member call
   struct StoredObject;  // a definition's stored object, taken where it is needed
+  // Where the worker database last found a definition's stored object, by the definition's
+  // address: a hint only, which the database checks against the name (another definition at
+  // that address, or another database, costs the look-up by name, as without the hint). A few
+  // slots, each definition in one of them: the definitions a read search reads again and again.
+  struct PlaceHint {
+    const void* definition = nullptr;
+    std::int32_t place = -1;
+  };
+  static constexpr std::size_t kPlaceHints = 32;
+  PlaceHint& placeHint(const void* definition) {
+    return placeHints_[(reinterpret_cast<std::uintptr_t>(definition) >> 4) % kPlaceHints];
+  }
+  std::array<PlaceHint, kPlaceHints> placeHints_{};
+  // IStoredReading::ReadObjectMarked at the place the hint gives.
+  ComPtr<VXRHartTypes::_CObject> readObjectMarked(IStoredReading& marks, _CDefinition* definition,
+                                                  std::uint32_t& mark);
 
   Parts parts();
   void advanceReadCounter();
+  // That many advances at once (none for 0 or less), the counter as the single ones leave it.
+  void advanceReadCounter(std::int32_t steps);
   // Notes that the object being computed read the item (while conditional objects are
   // detected); a dynamic variable is noted as such too.
   void recordDependency(const Parts& p, _CDefinition* item, bool dynamic);
@@ -378,6 +397,9 @@ class CHARTKernel final
   struct FillRead {
     ComPtr<_CDefinition> variable;
     plat::Variant value;
+    // Where the worker database found the variable when it was last asked whether the reading
+    // holds (-1: not yet); the database checks it against the name.
+    mutable std::int32_t place = -1;
   };
   struct FillReads {
     std::vector<FillRead> reads;
@@ -626,8 +648,14 @@ class CHARTKernel final
   std::unordered_map<const void*, KeptMemberLook> keptMemberLooks_;
   // The definitions the running search made of the collections an index array's elements name,
   // by name: each is handed to GetCollection and never changed, so the search makes one a name.
+  // A search meets a few such names (some three a search of a Vireo 3x R2): they are compared in
+  // turn, the lengths first.
   _CDefinition* searchCollectionDef(std::string_view name);
-  ByName<ComPtr<_CDefinition>> searchCollectionDefs_;
+  struct SearchCollectionDef {
+    std::string name;
+    ComPtr<_CDefinition> definition;
+  };
+  std::vector<SearchCollectionDef> searchCollectionDefs_;
   // What a kept command answers a read search, worked out once for the kept object (which
   // never changes): its transactions, whether any has an index item, and per transaction the
   // definitions ("kind:name") its reply transfers that its request does not name as INFO or

@@ -58,10 +58,16 @@ std::int32_t lastResolvedItem(_CDataItemList* list) {
   return last;
 }
 
-std::vector<ComPtr<_CTransaction>> storedTransactions(_CCommand* c) {
-  std::vector<ComPtr<_CTransaction>> out;
+// The command's transactions in place of what out held (its room kept).
+void takeStoredTransactions(_CCommand* c, std::vector<ComPtr<_CTransaction>>& out) {
+  out.clear();
   forEachInSet<_CTransaction>(c->Transactions().get(),
                               [&](_CTransaction* t) { out.emplace_back(t); });
+}
+
+std::vector<ComPtr<_CTransaction>> storedTransactions(_CCommand* c) {
+  std::vector<ComPtr<_CTransaction>> out;
+  takeStoredTransactions(c, out);
   return out;
 }
 
@@ -674,10 +680,11 @@ void CHARTKernel::forgetSearch() {
 }
 
 _CDefinition* CHARTKernel::searchCollectionDef(std::string_view name) {
-  auto made = searchCollectionDefs_.find(name);
-  if (made == searchCollectionDefs_.end())
-    made = searchCollectionDefs_.emplace(name, newDefinition(name, ddoKCollectionDef)).first;
-  return made->second.get();
+  for (const SearchCollectionDef& made : searchCollectionDefs_)
+    if (made.name == name) return made.definition.get();
+  searchCollectionDefs_.push_back(
+      SearchCollectionDef{std::string(name), newDefinition(name, ddoKCollectionDef)});
+  return searchCollectionDefs_.back().definition.get();
 }
 
 ComPtr<_CTransactionDef> CHARTKernel::matchReadTransaction(_CCommand* k, _CTransaction* t,
@@ -992,8 +999,14 @@ CHARTKernel::SeenRoom::SeenRoom(std::size_t commands) {
 }
 
 CHARTKernel::SeenRoom::~SeenRoom() {
-  // Nothing the search took outlives it.
-  for (SeenCommand& s : seen_) s = SeenCommand{};
+  // Nothing the search took outlives it (a list's room stays for the next search).
+  for (SeenCommand& s : seen_) {
+    s.got = false;
+    s.indexed = false;
+    s.transactions = nullptr;
+    s.taken.clear();
+    s.kept.reset();
+  }
   freeRooms().push_back(std::move(seen_));
 }
 
@@ -1056,7 +1069,7 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
           known.transactions = &known.kept->transactions;
           known.indexed = known.kept->indexed;
         } else {
-          known.taken = storedTransactions(k.get());
+          takeStoredTransactions(k.get(), known.taken);
           known.transactions = &known.taken;
           known.indexed =
               std::any_of(known.taken.begin(), known.taken.end(),

@@ -1,5 +1,6 @@
 // The kernel object: creation, database initialisation, setters, the trace frame and the
 // members that are not here yet.
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -160,8 +161,12 @@ IStoredReading* CHARTKernel::Parts::reading() const {
 CHARTKernel::StoredObject::StoredObject(const Parts& p, _CDefinition* definition)
     : reading(p.reading()) {
   if (reading) {
+    // The place the last read of that definition found is tried first.
+    PlaceHint* hint = p.kernel ? &p.kernel->placeHint(definition) : nullptr;
+    if (hint && hint->definition == definition) place = hint->place;
     if (!reading->ReadObjectStateAt(definition, available, lastChange, place))
       plat::raiseError(plat::rt::ObjectNotSet, kSource);
+    if (hint) *hint = PlaceHint{definition, place};
     return;
   }
   object = required(p.db->ReadObject(definition));
@@ -196,8 +201,28 @@ void CHARTKernel::frameClosed(std::uint64_t reportsBefore) {
   for (FillReads* r : recordings_) r->nestedReports = true;
 }
 
+namespace {
+// Past this the read counter starts again at 0.
+constexpr std::int32_t kReadCounterBound = 2000000000;
+}  // namespace
+
 void CHARTKernel::advanceReadCounter() {
-  readCounter_ = readCounter_ > 2000000000 ? 0 : readCounter_ + 1;
+  readCounter_ = readCounter_ > kReadCounterBound ? 0 : readCounter_ + 1;
+}
+
+void CHARTKernel::advanceReadCounter(std::int32_t steps) {
+  while (steps > 0) {
+    if (readCounter_ > kReadCounterBound) {
+      readCounter_ = 0;
+      --steps;
+      continue;
+    }
+    // The advances up to the first value past the bound, at once.
+    const auto step = static_cast<std::int32_t>(
+        std::min<std::int64_t>(steps, std::int64_t{kReadCounterBound} + 1 - readCounter_));
+    readCounter_ += step;
+    steps -= step;
+  }
 }
 
 void CHARTKernel::InitializeDB(std::string_view DataModelClass) {

@@ -18,9 +18,30 @@ using namespace kernel;
 namespace {
 
 // The same value of the same type (a value that cannot be compared is taken as changed).
+// Scalars and texts held alike are the same without the comparison, and integers that are not
+// held alike differ (the comparison of one integer type goes by value).
 bool sameReading(const plat::Variant& a, const plat::Variant& b) {
   if (a.vt() != b.vt()) return false;
   if (a.isEmpty() || a.isNull()) return true;
+  switch (a.vt()) {
+    case plat::VT_I1:
+    case plat::VT_UI1:
+    case plat::VT_I2:
+    case plat::VT_UI2:
+    case plat::VT_I4:
+    case plat::VT_UI4:
+    case plat::VT_I8:
+    case plat::VT_UI8: return a.identical(b);
+    case plat::VT_BOOL:
+    case plat::VT_R4:
+    case plat::VT_R8:
+    case plat::VT_DATE:
+    case plat::VT_CY:
+    case plat::VT_BSTR:
+      if (a.identical(b)) return true;
+      break;
+    default: break;
+  }
   bool same = false;
   plat::ignoreErrors([&] { same = plat::compare(a, b, 0) == plat::VarCmp::Eq; });
   return same;
@@ -97,7 +118,8 @@ bool CHARTKernel::readingsHold(const Parts& p, const FillReads& reads, bool comp
   for (const FillRead& r : reads.reads) {
     if (stored) {
       plat::Variant value;
-      if (!stored->ReadAvailableValue(r.variable.get(), value) || !sameReading(value, r.value))
+      if (!stored->ReadAvailableValueAt(r.variable.get(), r.place, value) ||
+          !sameReading(value, r.value))
         return false;
       continue;
     }
@@ -223,8 +245,11 @@ const CHARTKernel::KeptRelation* CHARTKernel::keptRelationHolding(const Parts& p
 std::int32_t CHARTKernel::storedLastChange(const Parts& p, _CDefinition* definition) {
   if (IStoredReading* stored = p.reading()) {
     std::int32_t level = 0;
-    if (!stored->ReadLastChangeLevel(definition, level))
+    PlaceHint* hint = p.kernel ? &p.kernel->placeHint(definition) : nullptr;
+    std::int32_t place = hint && hint->definition == definition ? hint->place : -1;
+    if (!stored->ReadLastChangeLevelAt(definition, place, level))
       plat::raiseError(plat::rt::ObjectNotSet, kSource);
+    if (hint) *hint = PlaceHint{definition, place};
     return level;
   }
   return required(p.db->ReadObject(definition))->LastChangeLevel();
@@ -369,7 +394,8 @@ const CHARTKernel::FillReads* CHARTKernel::variableFillHolding(const Parts& p, s
   if (!stored) return nullptr;
   for (const FillRead& r : reads.reads) {
     plat::Variant value;
-    if (!stored->ReadAvailableValue(r.variable.get(), value) || !sameReading(value, r.value))
+    if (!stored->ReadAvailableValueAt(r.variable.get(), r.place, value) ||
+        !sameReading(value, r.value))
       return nullptr;
   }
   return &reads;
@@ -436,7 +462,7 @@ bool CHARTKernel::Recording::readsSoFar(FillReads& reads) const {
 }
 
 void CHARTKernel::replayFill(const FillReads& reads) {
-  for (std::int32_t n = 0; n < reads.readCount; ++n) advanceReadCounter();
+  advanceReadCounter(reads.readCount);
   noteStoredFill(&reads);
 }
 

@@ -90,6 +90,15 @@ bool CHARTKernel::ValueLook::lookAt(_CVariable& v) {
   return true;
 }
 
+ComPtr<_CObject> CHARTKernel::readObjectMarked(IStoredReading& marks, _CDefinition* definition,
+                                               std::uint32_t& mark) {
+  PlaceHint& hint = placeHint(definition);
+  std::int32_t place = hint.definition == definition ? hint.place : -1;
+  ComPtr<_CObject> read = marks.ReadObjectMarkedAt(definition, place, mark);
+  hint = PlaceHint{definition, place};
+  return read;
+}
+
 ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Definition,
                                             ValueLook* inPlace) {
   KernelTrace t(p, "IDDKernel_GetVariable", Definition);
@@ -109,7 +118,7 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
     required(stored);
   } else {
     stored =
-        required(marks ? marks->ReadObjectMarked(Definition, mark) : p.db->ReadObject(Definition));
+        required(marks ? readObjectMarked(*marks, Definition, mark) : p.db->ReadObject(Definition));
   }
   ComPtr<_CVariable> v = stored->MakeVariable();
   if (stored->AttributesAvailable()) {

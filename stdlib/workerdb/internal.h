@@ -338,7 +338,11 @@ class CDDWorkerDB final
   ComPtr<_CObject> ReadObject(_CDefinition* Definition) override;
   // --- IStoredReading ----------------------------------------------------------------------
   bool ReadAvailableValue(_CDefinition* Definition, plat::Variant& Value) override;
+  bool ReadAvailableValueAt(_CDefinition* Definition, std::int32_t& Position,
+                            plat::Variant& Value) override;
   bool ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) override;
+  bool ReadLastChangeLevelAt(_CDefinition* Definition, std::int32_t& Position,
+                             std::int32_t& Level) override;
   bool CommandInRecursionNamed(std::string_view Name) override;
   bool CommandInRecursionAt(std::int32_t& Position, std::string_view Name) override;
   void SetVariableInReadRecursionAt(std::int32_t& Position, std::string_view Name,
@@ -352,6 +356,8 @@ class CDDWorkerDB final
                          std::int32_t& LastChangeLevel, std::int32_t& Position) override;
   ComPtr<_CObject> ObjectAsReadAt(std::int32_t Position) override;
   ComPtr<_CObject> ReadObjectMarked(_CDefinition* Definition, std::uint32_t& FillMark) override;
+  ComPtr<_CObject> ReadObjectMarkedAt(_CDefinition* Definition, std::int32_t& Position,
+                                      std::uint32_t& FillMark) override;
   bool ReadObjectMarkedOrLook(_CDefinition* Definition, std::uint32_t& FillMark,
                               ComPtr<_CObject>& Object,
                               const std::function<bool(_CVariable&)>& Look) override;

@@ -110,9 +110,17 @@ struct IStoredReading : plat::Unknown {
   // as it was) for a variable not available, an object not stored or not a variable, or a
   // read that fails.
   virtual bool ReadAvailableValue(_CDefinition* Definition, plat::Variant& Value) = 0;
+  // The same for a caller that reads the variable again and again: Position is the place of its
+  // stored object as a former call left it (any value for none yet), which the call checks
+  // against the name and puts right (-1 where nothing of that name is stored).
+  virtual bool ReadAvailableValueAt(_CDefinition* Definition, std::int32_t& Position,
+                                    plat::Variant& Value) = 0;
   // The stored object's LastChangeLevel, as the copy ReadObject hands out has it, in Level;
   // False (Level left as it was) where ReadObject would hand out nothing.
   virtual bool ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) = 0;
+  // The same, Position kept as ReadAvailableValueAt keeps it.
+  virtual bool ReadLastChangeLevelAt(_CDefinition* Definition, std::int32_t& Position,
+                                     std::int32_t& Level) = 0;
   // What IsCommandInRecursion answers for a definition of that name, for a caller that has the
   // name already (IsCommandInRecursion asks the definition for a copy of it).
   virtual bool CommandInRecursionNamed(std::string_view Name) = 0;
@@ -136,7 +144,8 @@ struct IStoredReading : plat::Unknown {
                                std::int32_t& LastChangeLevel) = 0;
   virtual ComPtr<_CObject> ObjectAsRead(_CDefinition* Definition) = 0;
   // The same two steps by the object's place in the database: ReadObjectStateAt also gives the
-  // place of the object in Position (-1 where it answers False), and ObjectAsReadAt hands out
+  // place of the object in Position (-1 where it answers False; on entry, the place a former
+  // call gave, which the call checks against the name, or any value), and ObjectAsReadAt hands out
   // what ObjectAsRead would for the object at that place (nothing for a place outside the
   // database) without looking its name up again.
   virtual bool ReadObjectStateAt(_CDefinition* Definition, bool& AttributesAvailable,
@@ -150,6 +159,9 @@ struct IStoredReading : plat::Unknown {
   // mark away; a variable's value, availability, error and flags keep it. ForgetFillMarks takes
   // every mark away.
   virtual ComPtr<_CObject> ReadObjectMarked(_CDefinition* Definition, std::uint32_t& FillMark) = 0;
+  // ReadObjectMarked, Position kept as ReadAvailableValueAt keeps it.
+  virtual ComPtr<_CObject> ReadObjectMarkedAt(_CDefinition* Definition, std::int32_t& Position,
+                                              std::uint32_t& FillMark) = 0;
   // ReadObjectMarked for a caller that needs no copy of a filled variable: ReadObject's steps;
   // where the stored object is a variable whose attributes are available, Look is called with
   // the stored variable itself (it only reads, as IStoredVariables::ReadStoredVariable's read),

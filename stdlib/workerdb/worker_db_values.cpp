@@ -66,7 +66,7 @@ Entry* CDDWorkerDB::readEntry(_CDefinition* Definition) {
 
 Entry* CDDWorkerDB::readEntryAt(_CDefinition* Definition, std::int32_t& Position) {
   lifeSignalStep();
-  Position = -1;
+  // Position: where a former look-up found the object (any value for none), tried first.
   Entry* e = findAt(Position, definitionName(Definition));
   if (!e) return nullptr;
   attributesStep(*e);
@@ -106,9 +106,15 @@ bool CDDWorkerDB::ReadObjectState(_CDefinition* Definition, bool& AttributesAvai
 }
 
 ComPtr<_CObject> CDDWorkerDB::ReadObjectMarked(_CDefinition* Definition, std::uint32_t& FillMark) {
+  std::int32_t position = -1;
+  return ReadObjectMarkedAt(Definition, position, FillMark);
+}
+
+ComPtr<_CObject> CDDWorkerDB::ReadObjectMarkedAt(_CDefinition* Definition, std::int32_t& Position,
+                                                 std::uint32_t& FillMark) {
   FillMark = 0;
   try {
-    Entry* e = readEntry(Definition);
+    Entry* e = readEntryAt(Definition, Position);
     if (!e) return nullptr;
     ComPtr<_CObject> out = handedOut(*e);
     FillMark = e->fillMark;
@@ -152,9 +158,9 @@ void CDDWorkerDB::ForgetFillMarks() {
 
 bool CDDWorkerDB::ReadObjectStateAt(_CDefinition* Definition, bool& AttributesAvailable,
                                     std::int32_t& LastChangeLevel, std::int32_t& Position) {
+  std::int32_t at = Position;
   Position = -1;
   try {
-    std::int32_t at = -1;
     Entry* e = readEntryAt(Definition, at);
     if (!e) return false;
     AttributesAvailable = e->object()->AttributesAvailable();
@@ -269,9 +275,27 @@ bool CDDWorkerDB::ReadAvailableValue(_CDefinition* Definition, plat::Variant& Va
   }
 }
 
-bool CDDWorkerDB::ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) {
+bool CDDWorkerDB::ReadAvailableValueAt(_CDefinition* Definition, std::int32_t& Position,
+                                       plat::Variant& Value) {
   try {
-    Entry* e = readEntry(Definition);
+    Entry* e = readEntryAt(Definition, Position);
+    if (!e || !e->variable() || !e->variable()->Available()) return false;
+    Value = e->variable()->Value();
+    return true;
+  } catch (const plat::ComError&) {
+    return false;
+  }
+}
+
+bool CDDWorkerDB::ReadLastChangeLevel(_CDefinition* Definition, std::int32_t& Level) {
+  std::int32_t position = -1;
+  return ReadLastChangeLevelAt(Definition, position, Level);
+}
+
+bool CDDWorkerDB::ReadLastChangeLevelAt(_CDefinition* Definition, std::int32_t& Position,
+                                        std::int32_t& Level) {
+  try {
+    Entry* e = readEntryAt(Definition, Position);
     if (!e) return false;
     Level = e->object()->LastChangeLevel();
     return true;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "platform/win/clock.h"
 #include "stdlib/workerdb/tests/store_fixture.h"
@@ -260,6 +261,123 @@ TEST(WorkerDBStoredReading, TwoStepReadByPlaceAnswersAsByDefinition) {
   EXPECT_TRUE(untouched);
   EXPECT_EQ(level, -7);
   for (std::int32_t outside : {-1, 3, 1000}) EXPECT_FALSE(reading->ObjectAsReadAt(outside));
+}
+
+// A variable's reading by place answers what its reading by definition answers, whatever place
+// it is handed, and gives the variable's own place (-1 where nothing of the name is stored).
+TEST(WorkerDBStoredReading, AvailableValueByPlaceAnswersAsByDefinition) {
+  Model m;
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading = staleCommandAndFilledMenu(m);
+  m.add({.name = "w", .value = plat::Variant(4.0)});
+  m.store->SetVariableAvailable(def("v").get(), true);
+  bool available = false;
+  std::int32_t level = 0, vPlace = -1, wPlace = -1, cmdPlace = -1;
+  ASSERT_TRUE(reading->ReadObjectStateAt(def("v").get(), available, level, vPlace));
+  ASSERT_TRUE(reading->ReadObjectStateAt(def("w").get(), available, level, wPlace));
+  ASSERT_TRUE(reading->ReadObjectStateAt(def("cmd").get(), available, level, cmdPlace));
+  struct Case {
+    const char* name;
+    std::int32_t handed;
+    std::int32_t answered;
+  };
+  const Case cases[] = {{"v", vPlace, vPlace}, {"v", wPlace, vPlace}, {"V", -1, vPlace},
+                        {"w", vPlace, wPlace}, {"w", 1000, wPlace},   {"cmd", vPlace, cmdPlace},
+                        {"never", vPlace, -1}, {"never", -3, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " handed " + std::to_string(c.handed));
+    plat::Variant byName(-1), byPlace(-2);
+    const bool answered = reading->ReadAvailableValue(def(c.name).get(), byName);
+    std::int32_t place = c.handed;
+    EXPECT_EQ(reading->ReadAvailableValueAt(def(c.name).get(), place, byPlace), answered);
+    EXPECT_EQ(place, c.answered);
+    EXPECT_TRUE(byPlace.identical(answered ? byName : plat::Variant(-2)));
+  }
+  std::int32_t place = -1;
+  plat::Variant none(-2);
+  EXPECT_FALSE(reading->ReadAvailableValueAt(nullptr, place, none));
+  EXPECT_EQ(place, -1);
+}
+
+// The last change level and the marked read by place answer what they answer by definition,
+// whatever place they are handed, and give the object's own place.
+TEST(WorkerDBStoredReading, LastChangeAndMarkedReadByPlaceAnswerAsByDefinition) {
+  Model m;
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading = staleCommandAndFilledMenu(m);
+  bool available = false;
+  std::int32_t level = 0, vPlace = -1, cmdPlace = -1, menuPlace = -1;
+  ASSERT_TRUE(reading->ReadObjectStateAt(def("v").get(), available, level, vPlace));
+  ASSERT_TRUE(reading->ReadObjectStateAt(def("cmd").get(), available, level, cmdPlace));
+  ASSERT_TRUE(reading->ReadObjectStateAt(def("menu").get(), available, level, menuPlace));
+  struct Case {
+    const char* name;
+    std::int32_t handed;
+    std::int32_t answered;
+  };
+  const Case cases[] = {{"v", vPlace, vPlace},   {"v", cmdPlace, vPlace},
+                        {"CMD", 1000, cmdPlace}, {"menu", vPlace, menuPlace},
+                        {"never", vPlace, -1},   {"never", -4, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " handed " + std::to_string(c.handed));
+    std::int32_t byName = -7, byPlace = -7, place = c.handed;
+    const bool stored = reading->ReadLastChangeLevel(def(c.name).get(), byName);
+    EXPECT_EQ(reading->ReadLastChangeLevelAt(def(c.name).get(), place, byPlace), stored);
+    EXPECT_EQ(byPlace, byName);
+    EXPECT_EQ(place, c.answered);
+    std::uint32_t markByName = 9, markByPlace = 9;
+    ComPtr<_CObject> objectByName = reading->ReadObjectMarked(def(c.name).get(), markByName);
+    place = c.handed;
+    ComPtr<_CObject> objectByPlace =
+        reading->ReadObjectMarkedAt(def(c.name).get(), place, markByPlace);
+    EXPECT_EQ(markByPlace, markByName);
+    ASSERT_EQ(!objectByPlace, !objectByName);
+    if (objectByName) EXPECT_TRUE(objectByPlace->Compare(objectByName.get()));
+    EXPECT_EQ(place, c.answered);
+  }
+}
+
+// The place handed in is only tried first: the right one, another object's, one outside the
+// database or none, each name answers its own state and place, a name of other case included,
+// and counts as one read for the life signal.
+TEST(WorkerDBStoredReading, ReadByPlaceTriesThePlaceHandedInAndAnswersTheObjectsOwn) {
+  Model m;
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading = staleCommandAndFilledMenu(m);
+  std::int32_t vPlace = -1, cmdPlace = -1;
+  bool available = false;
+  std::int32_t level = 0;
+  ASSERT_TRUE(reading->ReadObjectStateAt(def("v").get(), available, level, vPlace));
+  ASSERT_TRUE(reading->ReadObjectStateAt(def("cmd").get(), available, level, cmdPlace));
+  ASSERT_NE(vPlace, cmdPlace);
+  struct Case {
+    const char* name;
+    std::int32_t handed;
+    std::int32_t answered;
+  };
+  const Case cases[] = {{"cmd", cmdPlace, cmdPlace}, {"cmd", vPlace, cmdPlace},
+                        {"CMD", cmdPlace, cmdPlace}, {"cmd", 1000, cmdPlace},
+                        {"cmd", -5, cmdPlace},       {"v", cmdPlace, vPlace},
+                        {"never", cmdPlace, -1},     {"never", -1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " handed " + std::to_string(c.handed));
+    bool byName = false, byPlace = true;
+    std::int32_t levelByName = -7, levelByPlace = -8;
+    const bool stored = reading->ReadObjectState(def(c.name).get(), byName, levelByName);
+    std::int32_t place = c.handed;
+    EXPECT_EQ(reading->ReadObjectStateAt(def(c.name).get(), byPlace, levelByPlace, place), stored);
+    EXPECT_EQ(place, c.answered);
+    if (!stored) continue;
+    EXPECT_EQ(byPlace, byName);
+    EXPECT_EQ(levelByPlace, levelByName);
+  }
+  Model fresh;
+  fresh.add("cmd", ddoKCommandDef);
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> counted =
+      plat::query<VXRHCRVH__000Vav::IStoredReading>(fresh.db);
+  std::int32_t place = -1;
+  for (int i = 0; i < 25; ++i)
+    counted->ReadObjectStateAt(def("cmd").get(), available, level, place);
+  EXPECT_TRUE(fresh.gui->callsOf("LifeSignal").empty());
+  counted->ReadObjectStateAt(def("cmd").get(), available, level, place);
+  EXPECT_EQ(fresh.gui->callsOf("LifeSignal").size(), 1u);
 }
 
 // A look at a stored relation and its write-back by the place of its entry answer as by
