@@ -2,10 +2,14 @@
 // every member to it unchanged. A test's driver derives from it, names its class interface (and
 // any further faces), sets the data model it stands in front of (inner_) and overrides only the
 // members whose answers it changes; an override calls the inner member where it adds to it.
+// ForwardingPromisingDataModel stands in front of a driver that makes the fill promise and
+// makes the inner one's.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "interfaces/hartcomps/driver.h"
 #include "platform/com/unknown.h"
@@ -115,6 +119,26 @@ class ForwardingDataModel : public plat::Implements<ClassInterface, Faces...> {
 
  protected:
   ComPtr<VXRHartComps::IDDDataModel> inner_;
+};
+
+// The same in front of a driver that makes the fill promise: its promise is the inner one's.
+template <class ClassInterface>
+class ForwardingPromisingDataModel
+    : public ForwardingDataModel<ClassInterface, VXRHartComps::IDDFillPromise> {
+ public:
+  explicit ForwardingPromisingDataModel(plat::ComPtr<VXRHartComps::IDDDataModel> inner)
+      : promise_(plat::query<VXRHartComps::IDDFillPromise>(inner)) {
+    this->inner_ = std::move(inner);
+  }
+  bool FillsReadThroughKernel() override { return promise_->FillsReadThroughKernel(); }
+  std::uint64_t EvaluationErrorsReported() override { return promise_->EvaluationErrorsReported(); }
+  bool EvaluationErrorTexts(std::uint64_t From, std::uint64_t To,
+                            std::vector<std::string>& Texts) override {
+    return promise_->EvaluationErrorTexts(From, To, Texts);
+  }
+
+ private:
+  plat::ComPtr<VXRHartComps::IDDFillPromise> promise_;
 };
 
 }  // namespace testing_support

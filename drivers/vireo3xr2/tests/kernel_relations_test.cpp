@@ -42,13 +42,9 @@ class Unpromising final : public testing_support::ForwardingDataModel<_Relations
 // filled in place as a copy: a fill whose result is another object is never kept, so its kernel
 // fills and runs every relation every time and keeps its commands, arrays and collections.
 class RelationCopies final
-    : public testing_support::ForwardingDataModel<_RelationCopiesInFront,
-                                                  VXRHartComps::IDDFillPromise> {
+    : public testing_support::ForwardingPromisingDataModel<_RelationCopiesInFront> {
  public:
-  explicit RelationCopies(ComPtr<VXRHartComps::IDDDataModel> inner)
-      : promise_(plat::query<VXRHartComps::IDDFillPromise>(inner)) {
-    inner_ = std::move(inner);
-  }
+  using ForwardingPromisingDataModel::ForwardingPromisingDataModel;
   ComPtr<_CRefresh> ComputeRefreshSpecifier(IDDKernel* k, IDDComponents* cm, std::string_view n,
                                             _CRefresh* o) override {
     ComPtr<_CRefresh> r = inner_->ComputeRefreshSpecifier(k, cm, n, o);
@@ -59,15 +55,6 @@ class RelationCopies final
     ComPtr<_CUnit> r = inner_->ComputeUnitSpecifier(k, cm, n, o);
     return r ? r->GetCopy() : r;
   }
-  bool FillsReadThroughKernel() override { return promise_->FillsReadThroughKernel(); }
-  std::uint64_t EvaluationErrorsReported() override { return promise_->EvaluationErrorsReported(); }
-  bool EvaluationErrorTexts(std::uint64_t From, std::uint64_t To,
-                            std::vector<std::string>& Texts) override {
-    return promise_->EvaluationErrorTexts(From, To, Texts);
-  }
-
- private:
-  ComPtr<VXRHartComps::IDDFillPromise> promise_;
 };
 
 // Every stored variable and relation as the data set holds it: a variable's text with its value,

@@ -64,28 +64,15 @@ struct _RefreshInFront : VXRHartComps::IDDDataModel {
 };
 // The model's driver, with its promise, behind a data model whose fill of the probe model's
 // refresh relation also names the tag as changed: not the fill of the build's data model.
-class RefreshInFront final
-    : public testing_support::ForwardingDataModel<_RefreshInFront, VXRHartComps::IDDFillPromise> {
+class RefreshInFront final : public testing_support::ForwardingPromisingDataModel<_RefreshInFront> {
  public:
-  explicit RefreshInFront(ComPtr<VXRHartComps::IDDDataModel> inner)
-      : promise_(plat::query<VXRHartComps::IDDFillPromise>(inner)) {
-    inner_ = std::move(inner);
-  }
+  using ForwardingPromisingDataModel::ForwardingPromisingDataModel;
   ComPtr<_CRefresh> ComputeRefreshSpecifier(IDDKernel* k, IDDComponents* cm, std::string_view n,
                                             _CRefresh* o) override {
     ComPtr<_CRefresh> r = inner_->ComputeRefreshSpecifier(k, cm, n, o);
     if (r && n == "ProbeModel_refresh") r->Changed()->Add(def("tag").get());
     return r;
   }
-  bool FillsReadThroughKernel() override { return promise_->FillsReadThroughKernel(); }
-  std::uint64_t EvaluationErrorsReported() override { return promise_->EvaluationErrorsReported(); }
-  bool EvaluationErrorTexts(std::uint64_t From, std::uint64_t To,
-                            std::vector<std::string>& Texts) override {
-    return promise_->EvaluationErrorTexts(From, To, Texts);
-  }
-
- private:
-  ComPtr<VXRHartComps::IDDFillPromise> promise_;
 };
 
 class ModelBuildCopies : public ::testing::Test {
