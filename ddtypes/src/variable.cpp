@@ -233,12 +233,12 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   // ---- value and availability ------------------------------------------------------------------
   Variant Value() override {
     if (!value_.isEmpty()) {
-      value_ = normalised(value_);
+      if (normalises(value_)) value_ = normalised(value_);
       return value_;
     }
     Variant taken;
     if (rare_ && !rare_->defaultValue.isEmpty()) {
-      rare_->defaultValue = normalised(rare_->defaultValue);
+      if (normalises(rare_->defaultValue)) rare_->defaultValue = normalised(rare_->defaultValue);
       taken = rare_->defaultValue;
     } else {
       taken = GetLegalValue();
@@ -458,7 +458,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   // A stored text converted for the type: reals read with either decimal mark, integers,
   // enumerations, indexes and dates by the integer reading above; other values unchanged.
   Variant normalised(const Variant& v) {
-    if (!v.isString()) return v;
+    if (!normalises(v)) return v;
     int k = kind();
     if (k == ddvTFloat || k == ddvTDouble) {
       std::string t = v.str();
@@ -468,10 +468,16 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
       plat::ignoreErrors([&] { r = Variant(plat::Val(t)); });
       return r;
     }
-    if ((k >= ddvTInt && k <= ddvTIndex) || (k >= ddvTDate && k <= ddvTDuration)) {
-      if (auto n = readIntegerText(v.str())) return Variant(*n);
-    }
+    if (auto n = readIntegerText(v.str())) return Variant(*n);
     return v;
+  }
+  // Whether normalised may answer another value: a text of a number's type. Any other value
+  // is kept and handed out as it is, without the copy put back.
+  bool normalises(const Variant& v) {
+    if (!v.isString()) return false;
+    const int k = kind();
+    return k == ddvTFloat || k == ddvTDouble || (k >= ddvTInt && k <= ddvTIndex) ||
+           (k >= ddvTDate && k <= ddvTDuration);
   }
 
   std::int32_t sizeFor(std::int32_t* TestSize) {

@@ -93,6 +93,39 @@ TEST(Variable, StoredTextsAreReadWithEitherDecimalMarkWhateverTheLocale) {
   }
 }
 
+TEST(Variable, StoredAndDefaultTextsAreReadAsTheTypeIsWhenTheValueIsAsked) {
+  struct Case {
+    enumDDVariableType storedUnder, askedUnder;
+    bool asDefault;
+    plat::Variant expected;
+  };
+  const Case cases[] = {
+      {ddvTASCII, ddvTASCII, false, plat::Variant("13,5")},
+      {ddvTASCII, ddvTInt, false, plat::Variant(std::int32_t(14))},
+      // Read under a number type, the stored text became the number.
+      {ddvTInt, ddvTASCII, false, plat::Variant(std::int32_t(14))},
+      {ddvTPackedASCII, ddvTFloat, false, plat::Variant(13.5)},
+      {ddvTASCII, ddvTASCII, true, plat::Variant("13,5")},
+      {ddvTASCII, ddvTDate, true, plat::Variant(std::int32_t(14))},
+      {ddvTBitString, ddvTDouble, true, plat::Variant(13.5)},
+  };
+  for (const auto& c : cases) {
+    auto v = typed(c.storedUnder, 4);
+    if (c.asDefault)
+      v->DefaultValue(plat::Variant("13,5"));
+    else
+      v->Value(plat::Variant("13,5"));
+    // Read once under the first type: a text kept as it is must still convert later.
+    (void)v->Value();
+    v->TypeInfo(typed(c.askedUnder, 4)->TypeInfo().get());
+    const plat::Variant got = v->Value();
+    EXPECT_TRUE(got.identical(c.expected)) << c.storedUnder << " to " << c.askedUnder << " gave "
+                                           << plat::vtName(got.vt()) << " " << got.toText();
+    EXPECT_TRUE(v->Value().identical(c.expected)) << "asked again";
+    EXPECT_EQ(v->GetValuePlain().isEmpty(), c.asDefault) << "a default stays no value";
+  }
+}
+
 TEST(Variable, DefaultIsTakenWithoutStoringAValue) {
   plat::ScopedManualClock clock;
   auto v = typed(ddvTInt, 2);

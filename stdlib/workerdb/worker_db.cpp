@@ -85,6 +85,21 @@ std::string foldName(std::string_view name) { return plat::LCase(name); }
 
 bool valuesDiffer(const plat::Variant& a, const plat::Variant& b) {
   if (a.isArray() || b.isArray() || a.isObject() || b.isObject()) return !a.identical(b);
+  // The same text or whole number compares equal: a value written back unchanged (most writes)
+  // is answered without the comparison's copies.
+  switch (a.vt()) {
+    case plat::VT_BSTR:
+    case plat::VT_I1:
+    case plat::VT_UI1:
+    case plat::VT_I2:
+    case plat::VT_UI2:
+    case plat::VT_I4:
+    case plat::VT_UI4:
+    case plat::VT_BOOL:
+      if (a.identical(b)) return false;
+      break;
+    default: break;
+  }
   plat::VarCmp c = compare(a, b, 0);
   return c != plat::VarCmp::Eq && c != plat::VarCmp::Null;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/win/clock.h"
+#include "stdlib/workerdb/internal.h"
 #include "stdlib/workerdb/tests/store_fixture.h"
 #include "testing/error_of.h"
 
@@ -796,6 +797,35 @@ TEST(WorkerDBWriteValue, ChangeRules) {
     EXPECT_EQ(m.level(), before + 1);
     EXPECT_EQ(m.object("v")->LastChangeLevel(), m.level());
     EXPECT_EQ(m.shown(), std::vector<std::string>{"v"});
+  }
+}
+
+TEST(WorkerDBWriteValue, ValuesDifferAsTheVariantComparisonTellsThemApart) {
+  using plat::Variant;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* what;
+    Variant a, b;
+    bool differ;
+  } cases[] = {
+      {"the same text", Variant("EMULATED"), Variant("EMULATED"), false},
+      {"texts of another case", Variant("tag"), Variant("TAG"), true},
+      {"texts of other bytes", Variant("tag"), Variant("tah"), true},
+      {"the empty text and empty", Variant(""), Variant(), false},
+      {"the same whole number", Variant(std::int32_t{7}), Variant(std::int32_t{7}), false},
+      {"whole numbers of two sizes", Variant(std::int16_t{7}), Variant(std::int32_t{7}), false},
+      {"other whole numbers", Variant(std::int32_t{7}), Variant(std::int32_t{8}), true},
+      {"true and minus one", Variant(true), Variant(std::int16_t{-1}), false},
+      {"a number and its text", Variant(std::int32_t{1}), Variant("1"), true},
+      {"null and null", Variant::null(), Variant::null(), false},
+      {"null and a number", Variant::null(), Variant(std::int32_t{1}), false},
+      {"NaN and NaN", Variant(nan), Variant(nan), false},
+      {"a double and a whole number", Variant(1.0), Variant(std::int32_t{1}), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(VXRHCRVH__000Vav::workerdb::valuesDiffer(c.a, c.b), c.differ);
+    EXPECT_EQ(VXRHCRVH__000Vav::workerdb::valuesDiffer(c.b, c.a), c.differ);
   }
 }
 
