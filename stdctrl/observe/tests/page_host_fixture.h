@@ -30,6 +30,7 @@ using plat::Variant;
 
 inline constexpr std::string_view kHostProgId = "ObservePagesTests.PageHost";
 inline constexpr std::string_view kVireo = "VXRHCRV56E50202";
+inline constexpr std::string_view kVireoDataModel = "VXRHCRV56E50202.DDDataModel";
 
 // What the page host hands its pages.
 struct HostState {
@@ -120,8 +121,7 @@ class PageHostTest : public ::testing::Test {
   // The model's kernel on the Vireo's data model, or on dataModel (a test's driver in front of
   // it, in the class table before the fixture is made).
   explicit PageHostTest(std::string_view dataModel = {})
-      : emulated(kVireo, dataModel.empty() ? std::string(kVireo) + ".DDDataModel"
-                                           : std::string(dataModel)) {
+      : emulated(kVireo, std::string(dataModel.empty() ? kVireoDataModel : dataModel)) {
     hostState() = HostState{};
     emulated.model->gui(gui);
     hostState().model = emulated.model;

@@ -54,8 +54,7 @@ struct _TitleWatchingVireo : VXRHartComps::IDDDataModel {
 class TitleWatchingVireo final : public testing_support::ForwardingDataModel<_TitleWatchingVireo> {
  public:
   TitleWatchingVireo() {
-    inner_ = plat::createObject<VXRHartComps::IDDDataModel>(std::string(page_host::kVireo) +
-                                                            ".DDDataModel");
+    inner_ = plat::createObject<VXRHartComps::IDDDataModel>(page_host::kVireoDataModel);
   }
   void InitMethods(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
     inner_->InitMethods(cm, c, r);

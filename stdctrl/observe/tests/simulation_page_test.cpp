@@ -413,8 +413,7 @@ struct _ClosingVireo : VXRHartComps::IDDDataModel {
 class ClosingVireo final : public testing_support::ForwardingDataModel<_ClosingVireo> {
  public:
   ClosingVireo() {
-    inner_ = plat::createObject<VXRHartComps::IDDDataModel>(std::string(page_host::kVireo) +
-                                                            ".DDDataModel");
+    inner_ = plat::createObject<VXRHartComps::IDDDataModel>(page_host::kVireoDataModel);
   }
   void InitMethods(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
     inner_->InitMethods(cm, c, r);
