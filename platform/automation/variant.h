@@ -51,6 +51,12 @@ inline constexpr VarType VT_ARRAY = 0x2000;
 inline constexpr VarType VT_BYREF = 0x4000;
 inline constexpr VarType VT_TYPEMASK = 0x0FFF;
 
+// Whether a type is one of the whole-number types (I1 to UI8; not BOOL), whose values compare
+// equal exactly where they are held alike.
+constexpr bool isWholeNumberType(VarType vt) noexcept {
+  return vt == VT_I2 || vt == VT_I4 || (vt >= VT_I1 && vt <= VT_UI8);
+}
+
 // VARIANT_BOOL values.
 inline constexpr std::int16_t VARIANT_TRUE = -1;
 inline constexpr std::int16_t VARIANT_FALSE = 0;

@@ -97,11 +97,14 @@ std::shared_ptr<const std::vector<std::string>> searchedFolder(const std::string
 }
 
 [[noreturn]] void fileError(int number, std::string_view what, std::string_view path, int err) {
-  raiseError(number, "plat.files",
-             std::string(what) + " \"" + std::string(path) + "\": " + fileResultText(err));
+  raiseError(number, std::string(kFilesSource), fileErrorText(what, path, err));
 }
 
 }  // namespace
+
+std::string fileErrorText(std::string_view what, std::string_view path, int err) {
+  return std::string(what) + " \"" + std::string(path) + "\": " + fileResultText(err);
+}
 
 std::string joinPath(std::string_view folder, std::string_view name) {
   if (folder.empty()) return std::string(name);

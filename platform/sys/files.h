@@ -38,6 +38,11 @@ struct FoundFile {
 // The entries that match, by name ("." and ".." never).
 PLAT_API std::vector<FoundFile> findFiles(std::string_view pattern);
 
+// The source of the file errors raised here, and the description of one: what was done
+// ("Cannot read"), the path and the reason for the result err (an errno or a fileio result).
+inline constexpr std::string_view kFilesSource = "plat.files";
+PLAT_API std::string fileErrorText(std::string_view what, std::string_view path, int err);
+
 // The whole file; raises error 53 when it does not exist and 75 when it cannot be read or is
 // no regular file (a FIFO or device is refused at once, never waited on).
 PLAT_API std::string readFile(std::string_view path);

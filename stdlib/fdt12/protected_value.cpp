@@ -42,18 +42,7 @@ std::uint64_t getLow(const std::uint8_t* p, std::size_t n) noexcept {
 }
 
 bool integral(plat::VarType vt) noexcept {
-  switch (vt) {
-    case plat::VT_I1:
-    case plat::VT_UI1:
-    case plat::VT_I2:
-    case plat::VT_UI2:
-    case plat::VT_I4:
-    case plat::VT_UI4:
-    case plat::VT_I8:
-    case plat::VT_UI8:
-    case plat::VT_BOOL: return true;
-    default: return false;
-  }
+  return plat::isWholeNumberType(vt) || vt == plat::VT_BOOL;
 }
 
 [[noreturn]] void unreadable(std::string_view item) {

@@ -23,15 +23,8 @@ namespace {
 bool sameReading(const plat::Variant& a, const plat::Variant& b) {
   if (a.vt() != b.vt()) return false;
   if (a.isEmpty() || a.isNull()) return true;
+  if (plat::isWholeNumberType(a.vt())) return a.identical(b);
   switch (a.vt()) {
-    case plat::VT_I1:
-    case plat::VT_UI1:
-    case plat::VT_I2:
-    case plat::VT_UI2:
-    case plat::VT_I4:
-    case plat::VT_UI4:
-    case plat::VT_I8:
-    case plat::VT_UI8: return a.identical(b);
     case plat::VT_BOOL:
     case plat::VT_R4:
     case plat::VT_R8:

@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -270,10 +269,9 @@ bool COptDataReader::ConfigureOptimization(IDDComponents& Components) {
     if (!file) {
       // Most drivers come without the file: its absence is reported in the words the file
       // reading raises with, without raising.
-      report_.append("plat.files - Cannot read \"")
-          .append(path)
-          .append("\": ")
-          .append(std::strerror(ENOENT));
+      report_.append(plat::kFilesSource)
+          .append(" - ")
+          .append(plat::fileErrorText("Cannot read", path, ENOENT));
       return false;
     }
     const std::string& text = *file;

@@ -87,19 +87,9 @@ bool valuesDiffer(const plat::Variant& a, const plat::Variant& b) {
   if (a.isArray() || b.isArray() || a.isObject() || b.isObject()) return !a.identical(b);
   // The same text or whole number compares equal: a value written back unchanged (most writes)
   // is answered without the comparison's copies.
-  switch (a.vt()) {
-    case plat::VT_BSTR:
-    case plat::VT_I1:
-    case plat::VT_UI1:
-    case plat::VT_I2:
-    case plat::VT_UI2:
-    case plat::VT_I4:
-    case plat::VT_UI4:
-    case plat::VT_BOOL:
-      if (a.identical(b)) return false;
-      break;
-    default: break;
-  }
+  if ((plat::isWholeNumberType(a.vt()) || a.vt() == plat::VT_BSTR || a.vt() == plat::VT_BOOL) &&
+      a.identical(b))
+    return false;
   plat::VarCmp c = compare(a, b, 0);
   return c != plat::VarCmp::Eq && c != plat::VarCmp::Null;
 }
