@@ -142,7 +142,12 @@ void writeWindowPicture(FunctionWindow& window, const std::string& file) {
   for (;;) {
     bool served = false;
     while (plat::DoEvents() > 0) served = true;
-    if (!window.open() || clock.ticks() - start >= kRenderLimitMs) break;
+    const std::uint64_t servedMs = clock.ticks() - start;
+    if (!window.open() || servedMs >= kRenderLimitMs) break;
+    if (servedMs < kRenderSettleFromMs) {
+      if (!served) plat::waitForMessages(kSettleMs);
+      continue;
+    }
     if (!served && !plat::waitForMessages(kSettleMs)) break;
   }
   if (!window.open()) throw WindowStepFailed("render: the window closed before it was drawn");

@@ -16,11 +16,13 @@
 // - closeWanted(): the user closed the form (its QueryUnload from the close box is cancelled
 //   and remembered, so the frame asks the DTM first) or the DTM asked the frame to close the
 //   window (CloseFunctionWindow with its invoke identifier, as the frame container records it).
-// - writeWindowPicture serves the loop until nothing is queued and nothing waits to be painted
-//   (a message that comes within kSettleMs still counts), at most kRenderLimitMs of clock
-//   time, and writes the form's framed image (the layer's caption and border around the
-//   client area) as a PNG, replacing FILE in one step: a failure leaves no file and throws
-//   "render: cannot write FILE: <reason>".
+// - writeWindowPicture draws the window as a user sees it a moment after it opened: it serves
+//   the loop for at least kRenderSettleFromMs of clock time (the DTM fetches the values a window
+//   shows on its own timers, about once a second), then until nothing is queued and nothing
+//   waits to be painted (a message that comes within kSettleMs still counts), at most
+//   kRenderLimitMs in all, and writes the form's framed image (the layer's caption and border
+//   around the client area) as a PNG, replacing FILE in one step: a failure leaves no file and
+//   throws "render: cannot write FILE: <reason>".
 // - FrameDisplay connects to the display DISPLAY names (a display that cannot be opened throws
 //   "window: " and the connection's error), so the window step connects before it opens the
 //   window. run() shows the window there (every visible window of the layer gets its X window)
@@ -56,7 +58,8 @@ class Display;
 
 namespace FdtFrame {
 
-inline constexpr std::uint32_t kRenderLimitMs = 2000;
+inline constexpr std::uint32_t kRenderSettleFromMs = 1250;
+inline constexpr std::uint32_t kRenderLimitMs = 5000;
 inline constexpr std::uint32_t kSettleMs = 50;
 
 class WindowStepFailed : public std::runtime_error {

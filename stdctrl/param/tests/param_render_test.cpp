@@ -1,6 +1,7 @@
-// The frame's render step on the offline parameter window of a Vireo 3x R2: the window the DTM
+// The frame's render step on the parameter windows of a Vireo 3x R2: the offline window the DTM
 // names for function 1, hosted by the frame, drawn into a PNG of the framed window's size, its
-// first page's actions painted inside the page area.
+// first page's actions painted inside the page area; the online window drawn with the values
+// the device holds.
 #include <gmock/gmock.h>
 
 #include "platform/draw/picture_files.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr std::string_view kOfflineCall =
     R"(<FDT xmlns="x-schema:DTMFunctionCallSchema.xml" xmlns:func="x-schema:DTMFunctionsSchema.xml"><FDTFunctionCall func:functionId="1"/></FDT>)";
+
+constexpr std::string_view kOnlineCall =
+    R"(<FDT xmlns="x-schema:DTMFunctionCallSchema.xml" xmlns:func="x-schema:DTMFunctionsSchema.xml"><FDTFunctionCall func:functionId="64"/></FDT>)";
 
 class RenderTest : public ParamPageTest {
  protected:
@@ -72,6 +76,43 @@ TEST_F(RenderTest, TheOfflineWindowRendersWithItsFirstPagesActionsInThePageArea)
     for (const plat::DrawOp& op : painted->ops())
       shown = shown || (op.kind == plat::OpKind::Text && op.text == caption);
     EXPECT_TRUE(shown) << key << " paints " << caption;
+  }
+  container = nullptr;
+  EXPECT_TRUE(window.release());
+}
+
+// The picture of an online window is drawn once the values its page shows were fetched from the
+// device on the DTM's own refresh: the emulated tank holds 2.437 m at 10.39 mA, 39.95 % of the
+// range (shown with one place).
+TEST_F(RenderTest, TheOnlineWindowRendersWithTheValuesTheDeviceHolds) {
+  line = std::make_unique<testing_support::EmulatedLine>(
+      testing_support::builtinDevice(kVireoServer), std::string(kVireoServer) + ".DDDataModel");
+  instance();
+  FDT::FdtBool ok = 0;
+  ASSERT_EQ(dtm->SetCommunication(line->channel.get(), &ok), plat::S_OK);
+  ASSERT_TRUE(ok);
+  ASSERT_TRUE(frameTold("OnOnlineStateChanged DTM1 1"));
+  FdtFrame::FunctionWindow window(dtm.get(), frame.get(),
+                                  {"render", 64, std::string(kOnlineCall), "DTM1: Online"});
+  FdtFrame::writeWindowPicture(window, folder_ / "online.png");
+  for (const std::string& name : window.form().Controls().names())
+    if (auto* c = dynamic_cast<ctrlGUIContainer*>(window.form().Controls().Item(name)))
+      container = c;
+  ASSERT_TRUE(container);
+  page = pageOf("root_menu");
+  ASSERT_TRUE(page);
+  const struct {
+    const char* key;
+    const char* shown;
+  } rows[] = {
+      {"pv_digital_value^I0001", "2.437"},
+      {"pv_analog_value^I0002", "10.39"},
+      {"pv_percent_range^I0003", "40.0"},
+  };
+  for (const auto& row : rows) {
+    ComPtr<VXRControls::_VXREdit> edit = editOf(top(page).get(), row.key);
+    ASSERT_TRUE(edit) << row.key;
+    EXPECT_EQ(edit->ValueText(), row.shown) << row.key;
   }
   container = nullptr;
   EXPECT_TRUE(window.release());
