@@ -152,9 +152,8 @@ class ParamPageTest : public ::testing::Test {
     if (HasFatalFailure()) return;
     window(functionId);
   }
-  // A configured Vireo instance connected to its emulated device, and the window of one of its
-  // functions.
-  void openOnline(std::string_view functionId) {
+  // A configured Vireo instance connected to its emulated device.
+  void connectedInstance() {
     line = std::make_unique<testing_support::EmulatedLine>(
         testing_support::builtinDevice(kVireoServer), std::string(kVireoServer) + ".DDDataModel");
     instance();
@@ -163,6 +162,11 @@ class ParamPageTest : public ::testing::Test {
     ASSERT_EQ(dtm->SetCommunication(line->channel.get(), &ok), plat::S_OK);
     ASSERT_TRUE(ok);
     ASSERT_TRUE(frameTold("OnOnlineStateChanged DTM1 1"));
+  }
+  // A connected Vireo instance and the window of one of its functions.
+  void openOnline(std::string_view functionId) {
+    connectedInstance();
+    if (HasFatalFailure()) return;
     window(functionId);
   }
   // Runs the messages until the frame is told what starts with prefix; false when it never is.

@@ -85,13 +85,8 @@ TEST_F(RenderTest, TheOfflineWindowRendersWithItsFirstPagesActionsInThePageArea)
 // device on the DTM's own refresh: the emulated tank holds 2.437 m at 10.39 mA, 39.95 % of the
 // range (shown with one place).
 TEST_F(RenderTest, TheOnlineWindowRendersWithTheValuesTheDeviceHolds) {
-  line = std::make_unique<testing_support::EmulatedLine>(
-      testing_support::builtinDevice(kVireoServer), std::string(kVireoServer) + ".DDDataModel");
-  instance();
-  FDT::FdtBool ok = 0;
-  ASSERT_EQ(dtm->SetCommunication(line->channel.get(), &ok), plat::S_OK);
-  ASSERT_TRUE(ok);
-  ASSERT_TRUE(frameTold("OnOnlineStateChanged DTM1 1"));
+  connectedInstance();
+  if (HasFatalFailure()) return;
   FdtFrame::FunctionWindow window(dtm.get(), frame.get(),
                                   {"render", 64, std::string(kOnlineCall), "DTM1: Online"});
   FdtFrame::writeWindowPicture(window, folder_ / "online.png");
