@@ -430,6 +430,64 @@ TEST_F(BusinessObjectTest, EntriesSavedAgainShowTheVariablesAsTheyAreThen) {
   }
 }
 
+// The attribute entries of one variable in both lists, saved again after each of its fields
+// changed in turn and back: every entry shows the fields as they are at that save, whatever the
+// other list or the save before wrote.
+TEST_F(BusinessObjectTest, AttributeEntriesSavedAgainShowEachFieldAsItIsThen) {
+  auto bo = configured();
+  auto offline = bo->OfflineModel();
+  auto online = bo->OnlineComponentsObject();
+  auto d = create<_CDefinition>();
+  d->Initialize("damping", ddoKVariableDef);
+  online->DDWorkerDB()->SetVariableAvailable(d.get(), true);
+  struct Fields {
+    bool available, toBeWritten;
+    const char* unit;
+    std::int32_t code;
+    const char* text;
+    double date;
+    const char* dateText;
+  } steps[] = {
+      {true, false, "s", 0, "", 45000.25, "45000.25"},
+      {true, false, "s", 0, "", 45000.25, "45000.25"},
+      {false, false, "s", 0, "", 45000.25, "45000.25"},
+      {true, true, "s", 0, "", 45000.25, "45000.25"},
+      {true, false, "ms", 0, "", 45000.25, "45000.25"},
+      {true, false, "s", 7, "", 45000.25, "45000.25"},
+      {true, false, "s", 0, "bad", 45000.25, "45000.25"},
+      {true, false, "s", 0, "", 45000.5, "45000.5"},
+      {true, false, "s", 0, "", 45000.25, "45000.25"},
+  };
+  for (const Fields& f : steps) {
+    SCOPED_TRACE(std::string(f.available ? "available " : "") + (f.toBeWritten ? "due " : "") +
+                 f.unit + " " + std::to_string(f.code) + " " + f.text + " " + f.dateText);
+    clock->setNow(f.date);  // a write sets the time
+    for (VXRHartComps::IDDComponents* model : {offline.get(), online.get()}) {
+      auto v = variable(model, "damping");
+      v->Available(model == offline.get() ? f.available : true);
+      v->ToBeWritten(f.toBeWritten);
+      v->VariableUnit(f.unit);
+      v->ErrorCode(f.code);
+      v->ErrorText(f.text);
+      model->DDWorkerDB()->WriteObject(v->MakeObject().get());
+    }
+    image(bo.get());
+    const std::string common[] = {
+        std::string("TBWr\u2020") + (f.toBeWritten ? "1" : "0"), std::string("Unit\u2020") + f.unit,
+        "ErrC\u2020" + std::to_string(f.code), std::string("ErrT\u2020") + f.text};
+    const std::string offlineShown = std::string("Avai\u2020") + (f.available ? "1" : "0");
+    EXPECT_EQ(VXRHCRVH__000Vav::FindPersistItem(bo->OfflineItemList(), kP + "damping" + kAttrs)
+                  ->data()
+                  .toText(),
+              attributes({offlineShown, common[0], common[1], common[2], common[3]}));
+    EXPECT_EQ(VXRHCRVH__000Vav::FindPersistItem(bo->OnlineItemList(), kP + "damping" + kAttrs)
+                  ->data()
+                  .toText(),
+              attributes({"Avai\u20201", common[0], common[1], common[2], common[3],
+                          std::string("DATE\u2020") + f.dateText}));
+  }
+}
+
 TEST_F(BusinessObjectTest, DayNumberIsWrittenWithAPointUnderAnyLocale) {
   auto bo = configured();
   auto online = bo->OnlineComponentsObject();
