@@ -692,20 +692,22 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
           // Room for as many names as the thread's last save had.
           thread_local std::size_t lastOnlineCount = 0;
           set.reserve(lastOnlineCount);
-          // The stored variables are looked at in place: only the definitions are copied.
+          // The stored variables are looked at in place, walked by the database: only the
+          // definitions are copied.
           const auto stored = plat::query<IStoredVariables>(onlineDb);
-          for (std::int32_t i = onlineDb->FindNextObject(1); i != -1;
-               i = onlineDb->FindNextObject(i + 1)) {
-            if (stored) {
-              if (auto definition = stored->AvailableDeviceVariableAt(i))
-                set.insert(std::move(definition));
-              continue;
+          if (stored) {
+            std::int32_t at = 0;
+            while (auto definition = stored->NextAvailableDeviceVariable(at + 1, at))
+              set.insert(std::move(definition));
+          } else {
+            for (std::int32_t i = onlineDb->FindNextObject(1); i != -1;
+                 i = onlineDb->FindNextObject(i + 1)) {
+              auto variable = onlineDb->Object(Variant(i))->MakeVariable();
+              if (!variable || !variable->GetAvailablePlain()) continue;
+              if (variable->Class() && variable->Class()->ClassInfo(VXRHartTypes::ddvCLocal))
+                continue;
+              set.insert(variable->Definition());
             }
-            auto variable = onlineDb->Object(Variant(i))->MakeVariable();
-            if (!variable || !variable->GetAvailablePlain()) continue;
-            if (variable->Class() && variable->Class()->ClassInfo(VXRHartTypes::ddvCLocal))
-              continue;
-            set.insert(variable->Definition());
           }
           onlineSet = set.take();
           lastOnlineCount = onlineSet.size();
