@@ -273,11 +273,11 @@ void ReadVariableEntries(const PersistItemList& list, _CVariable* variable,
 // The two entry names of a variable ("VXR†<name>" and "VXR†<name>†Attrs†") as text variants,
 // kept by the thread by the variable's name, with whether the name is a secret's: every save of
 // every instance writes the same names again, and the lists and the bag share a kept name's text
-// instead of making one. A name is a function of the variable's name alone. With them, for the
-// offline and the online list each, the attribute text last written for a variable of that name
-// and the fields it was written from: an entry of the same fields shares that text without
-// writing it again (the text is a function of its fields alone). At most kMaxNames variables,
-// emptied when full.
+// instead of making one. A name (and its hash in the lists) is a function of the variable's name
+// alone. With them, for the offline and the online list each, the attribute text last written
+// for a variable of that name and the fields it was written from: an entry of the same fields
+// shares that text without writing it again (the text is a function of its fields alone). At
+// most kMaxNames variables, emptied when full.
 struct KeptEntryNames {
   struct Attributes {
     Variant text;  // empty before the first
@@ -288,6 +288,7 @@ struct KeptEntryNames {
   };
   struct Names {
     Variant value, attributes;
+    std::uint32_t valueHash = 0, attributesHash = 0;  // as the item lists hash the names
     bool secret = false;
     Attributes last[2];  // the offline list's, the online list's
   };
@@ -313,6 +314,8 @@ KeptEntryNames::Names& entryNamesOf(std::string_view variableName) {
   KeptEntryNames::Names names;
   names.value = Variant(std::move(name));
   names.attributes = Variant(std::move(attributesName));
+  names.valueHash = PersistItemList::hashOf(names.value.str());
+  names.attributesHash = PersistItemList::hashOf(names.attributes.str());
   names.secret = VXRHartTypes::isSecretVariable(-1, variableName);
   if (kept.byVariable.size() >= KeptEntryNames::kMaxNames) kept.byVariable.clear();
   return kept.byVariable.emplace(std::string(variableName), std::move(names)).first->second;
@@ -332,7 +335,7 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
     value = Variant(kEmptyMarker);
   else if (value.isNull())
     value = Variant(kNullMarker);
-  list.addNamedBy(std::move(name), std::move(value));
+  list.addNamedBy(std::move(name), std::move(value), names.valueHash);
   // The fields, asked in the order the text shows them; the same fields as this list's last
   // entry of that name share its text.
   const bool toBeWritten = variable->ToBeWritten();
@@ -346,7 +349,7 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
   if (last.text.isString() && last.available == available && last.toBeWritten == toBeWritten &&
       last.errorCode == errorCode && last.dateBits == dateBits && last.unit == unit &&
       last.errorText == errorText) {
-    list.addNamedBy(std::move(attributesName), last.text);
+    list.addNamedBy(std::move(attributesName), last.text, names.attributesHash);
     return;
   }
   // The fields are put together in the thread's room kept from the last entry; the list keeps
@@ -381,7 +384,7 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
   last.errorCode = errorCode;
   last.errorText = std::move(errorText);
   last.dateBits = dateBits;
-  list.addNamedBy(std::move(attributesName), last.text);
+  list.addNamedBy(std::move(attributesName), last.text, names.attributesHash);
 }
 
 // Whether a variable read in place counts as available now, as Available of a copy answers

@@ -64,9 +64,17 @@ void PersistItemList::add(std::string name, plat::Variant data) {
   addNamedBy(plat::Variant(std::move(name)), std::move(data));
 }
 
+std::uint32_t PersistItemList::hashOf(std::string_view name) {
+  return static_cast<std::uint32_t>(plat::LCaseHash{}(name));
+}
+
 void PersistItemList::addNamedBy(plat::Variant name, plat::Variant data) {
+  const std::uint32_t hash = hashOf(name.str());  // raises 13 for a variant that is no text
+  addNamedBy(std::move(name), std::move(data), hash);
+}
+
+void PersistItemList::addNamedBy(plat::Variant name, plat::Variant data, std::uint32_t hash) {
   const std::string& text = name.str();  // raises 13 for a variant that is no text
-  const auto hash = static_cast<std::uint32_t>(plat::LCaseHash{}(text));
   index_.reserve(items_.size() + 1);
   const std::size_t at = slotOf(text, hash);
   if (index_[at].item != 0) plat::raiseError(plat::rt::DuplicateKey);

@@ -192,6 +192,32 @@ TEST(PersistItems, NamesAreUniqueWithoutRegardToCaseAndARefusedNameChangesNothin
   EXPECT_EQ(testing_support::errorOf([&] { VXRHCRVH__000Vav::PersistItemAt(list, 0); }), 9);
 }
 
+// A name added with the hash its caller kept is found, and refused again, as one the list
+// hashed itself: by any case of its letters, beyond ASCII too.
+TEST(PersistItems, NamesAddedWithTheirKeptHashAreFoundAsAnyOther) {
+  const std::string names[] = {kP + "damping", kP + "damping" + kAttrs, "\xC3\x84rger",
+                               "POLLADDRESS", kP + std::string(40, 'x')};
+  VXRHCRVH__000Vav::PersistItemList kept, hashed;
+  for (const std::string& name : names) {
+    kept.addNamedBy(Variant(name), Variant(name), VXRHCRVH__000Vav::PersistItemList::hashOf(name));
+    hashed.addNamedBy(Variant(name), Variant(name));
+  }
+  const std::string asked[] = {kP + "DAMPING", kP + "Damping" + kAttrs, "\xC3\xA4RGER",
+                               "polladdress", kP + std::string(40, 'X')};
+  for (std::size_t i = 0; i < std::size(asked); ++i) {
+    SCOPED_TRACE(asked[i]);
+    ASSERT_NE(kept.find(asked[i]), nullptr);
+    EXPECT_EQ(kept.find(asked[i])->data.toText(), names[i]);
+    EXPECT_EQ(hashed.find(asked[i])->data.toText(), names[i]);
+    EXPECT_EQ(testing_support::errorOf([&] {
+                kept.addNamedBy(Variant(asked[i]), Variant(1),
+                                VXRHCRVH__000Vav::PersistItemList::hashOf(asked[i]));
+              }),
+              457);
+  }
+  EXPECT_EQ(itemNames(kept), itemNames(hashed));
+}
+
 TEST_F(BusinessObjectTest, LoadedEntriesAreAppliedWhenTheModelsAreBuilt) {
   const std::string dampingAttrs =
       attributes({"Avai\u20201", "TBWr\u20200", "Unit\u2020mm", "ErrC\u20200", "ErrT\u2020"});
