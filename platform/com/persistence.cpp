@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -145,9 +146,21 @@ class Reader {
   std::size_t left() const { return b_.size() - pos_; }
   std::uint64_t get(int size, const char* what) {
     need(static_cast<std::size_t>(size), what);
-    std::uint64_t v = 0;
-    for (int i = 0; i < size; ++i) v |= std::uint64_t{b_[pos_ + i]} << (8 * i);
+    const std::uint8_t* const at = b_.data() + pos_;
     pos_ += static_cast<std::size_t>(size);
+    // The sizes the image holds are read as one number each where the machine's order is the
+    // image's (little-endian); any other size, or order, byte by byte.
+    if constexpr (std::endian::native == std::endian::little) {
+      switch (size) {
+        case 1: return at[0];
+        case 2: return fixed<std::uint16_t>(at);
+        case 4: return fixed<std::uint32_t>(at);
+        case 8: return fixed<std::uint64_t>(at);
+        default: break;
+      }
+    }
+    std::uint64_t v = 0;
+    for (int i = 0; i < size; ++i) v |= std::uint64_t{at[i]} << (8 * i);
     return v;
   }
   std::span<const std::uint8_t> take(std::size_t n, const char* what) {
@@ -164,6 +177,12 @@ class Reader {
  private:
   void need(std::size_t n, const char* what) {
     if (n > left()) corrupt(std::string(what) + " is cut short");
+  }
+  template <class Number>
+  static std::uint64_t fixed(const std::uint8_t* at) noexcept {
+    Number n;
+    std::memcpy(&n, at, sizeof n);
+    return n;
   }
   std::span<const std::uint8_t> b_;
   std::size_t pos_ = 0;

@@ -273,14 +273,24 @@ void ReadVariableEntries(const PersistItemList& list, _CVariable* variable,
 // The two entry names of a variable ("VXR†<name>" and "VXR†<name>†Attrs†") as text variants,
 // kept by the thread by the variable's name, with whether the name is a secret's: every save of
 // every instance writes the same names again, and the lists and the bag share a kept name's text
-// instead of making one. A name is a function of the variable's name alone. With them the
-// attribute text last written for a variable of that name, which an entry of the same text
-// shares. At most kMaxNames variables, emptied when full.
+// instead of making one. A name (and its hash in the lists) is a function of the variable's name
+// alone. With them, for the offline and the online list each, the attribute text last written
+// for a variable of that name and the fields it was written from: an entry of the same fields
+// shares that text without writing it again (the text is a function of its fields alone). At
+// most kMaxNames variables, emptied when full.
 struct KeptEntryNames {
+  struct Attributes {
+    Variant text;  // empty before the first
+    bool available = false, toBeWritten = false;
+    std::string unit, errorText;
+    std::int32_t errorCode = 0;
+    std::uint64_t dateBits = 0;  // the day number's bytes (online entries only)
+  };
   struct Names {
     Variant value, attributes;
+    std::uint32_t valueHash = 0, attributesHash = 0;  // as the item lists hash the names
     bool secret = false;
-    Variant lastAttributeText;  // empty before the first
+    Attributes last[2];  // the offline list's, the online list's
   };
   struct Hash {
     using is_transparent = void;
@@ -301,8 +311,12 @@ KeptEntryNames::Names& entryNamesOf(std::string_view variableName) {
   attributesName.append(kItemPrefix).append(variableName);
   std::string name(attributesName);
   attributesName.append(kAttributeSuffix);
-  KeptEntryNames::Names names{Variant(std::move(name)), Variant(std::move(attributesName)),
-                              VXRHartTypes::isSecretVariable(-1, variableName), Variant()};
+  KeptEntryNames::Names names;
+  names.value = Variant(std::move(name));
+  names.attributes = Variant(std::move(attributesName));
+  names.valueHash = PersistItemList::hashOf(names.value.str());
+  names.attributesHash = PersistItemList::hashOf(names.attributes.str());
+  names.secret = VXRHartTypes::isSecretVariable(-1, variableName);
   if (kept.byVariable.size() >= KeptEntryNames::kMaxNames) kept.byVariable.clear();
   return kept.byVariable.emplace(std::string(variableName), std::move(names)).first->second;
 }
@@ -321,7 +335,23 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
     value = Variant(kEmptyMarker);
   else if (value.isNull())
     value = Variant(kNullMarker);
-  list.addNamedBy(std::move(name), std::move(value));
+  list.addNamedBy(std::move(name), std::move(value), names.valueHash);
+  // The fields, asked in the order the text shows them; the same fields as this list's last
+  // entry of that name share its text.
+  const bool toBeWritten = variable->ToBeWritten();
+  std::string unit = variable->VariableUnit();
+  const std::int32_t errorCode = variable->ErrorCode();
+  std::string errorText = variable->ErrorText();
+  const double date = online ? variable->LastSetTime() : 0.0;
+  std::uint64_t dateBits = 0;
+  std::memcpy(&dateBits, &date, sizeof dateBits);
+  KeptEntryNames::Attributes& last = names.last[online ? 1 : 0];
+  if (last.text.isString() && last.available == available && last.toBeWritten == toBeWritten &&
+      last.errorCode == errorCode && last.dateBits == dateBits && last.unit == unit &&
+      last.errorText == errorText) {
+    list.addNamedBy(std::move(attributesName), last.text, names.attributesHash);
+    return;
+  }
   // The fields are put together in the thread's room kept from the last entry; the list keeps
   // a copy of their exact size.
   thread_local std::string attributes;
@@ -330,27 +360,31 @@ void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool onli
     attributes.append(tag).append(text).push_back('\0');
   };
   field(kTagAvailable, available ? "1" : "0");
-  field(kTagToBeWritten, variable->ToBeWritten() ? "1" : "0");
-  field(kTagUnit, variable->VariableUnit());
+  field(kTagToBeWritten, toBeWritten ? "1" : "0");
+  field(kTagUnit, unit);
   char code[12];
   field(kTagErrorCode,
-        std::string_view(
-            code, static_cast<std::size_t>(
-                      std::to_chars(code, code + sizeof code, variable->ErrorCode()).ptr - code)));
-  field(kTagErrorText, variable->ErrorText());
+        std::string_view(code, static_cast<std::size_t>(
+                                   std::to_chars(code, code + sizeof code, errorCode).ptr - code)));
+  field(kTagErrorText, errorText);
   if (online) {
     // The day number is written with "." whatever the user's locale, as the number's text
     // under the English locale.
     static const plat::Locale english = plat::Locale::english();
     attributes.append(kTagDate);
-    plat::detail::appendDoubleText(attributes, variable->LastSetTime(), 15, english);
+    plat::detail::appendDoubleText(attributes, date, 15, english);
     attributes.push_back('\0');
   }
-  // The same text as last time is the kept text, shared; another one is kept for the next.
-  const std::string_view text(attributes);
-  if (!names.lastAttributeText.isString() || names.lastAttributeText.str() != text)
-    names.lastAttributeText = Variant(text);
-  list.addNamedBy(std::move(attributesName), names.lastAttributeText);
+  // The fields are taken only once the text is made, so that a failure keeps the last ones.
+  Variant text{std::string_view(attributes)};
+  last.text = std::move(text);
+  last.available = available;
+  last.toBeWritten = toBeWritten;
+  last.unit = std::move(unit);
+  last.errorCode = errorCode;
+  last.errorText = std::move(errorText);
+  last.dateBits = dateBits;
+  list.addNamedBy(std::move(attributesName), last.text, names.attributesHash);
 }
 
 // Whether a variable read in place counts as available now, as Available of a copy answers
@@ -661,20 +695,22 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
           // Room for as many names as the thread's last save had.
           thread_local std::size_t lastOnlineCount = 0;
           set.reserve(lastOnlineCount);
-          // The stored variables are looked at in place: only the definitions are copied.
+          // The stored variables are looked at in place, walked by the database: only the
+          // definitions are copied.
           const auto stored = plat::query<IStoredVariables>(onlineDb);
-          for (std::int32_t i = onlineDb->FindNextObject(1); i != -1;
-               i = onlineDb->FindNextObject(i + 1)) {
-            if (stored) {
-              if (auto definition = stored->AvailableDeviceVariableAt(i))
-                set.insert(std::move(definition));
-              continue;
+          if (stored) {
+            std::int32_t at = 0;
+            while (auto definition = stored->NextAvailableDeviceVariable(at + 1, at))
+              set.insert(std::move(definition));
+          } else {
+            for (std::int32_t i = onlineDb->FindNextObject(1); i != -1;
+                 i = onlineDb->FindNextObject(i + 1)) {
+              auto variable = onlineDb->Object(Variant(i))->MakeVariable();
+              if (!variable || !variable->GetAvailablePlain()) continue;
+              if (variable->Class() && variable->Class()->ClassInfo(VXRHartTypes::ddvCLocal))
+                continue;
+              set.insert(variable->Definition());
             }
-            auto variable = onlineDb->Object(Variant(i))->MakeVariable();
-            if (!variable || !variable->GetAvailablePlain()) continue;
-            if (variable->Class() && variable->Class()->ClassInfo(VXRHartTypes::ddvCLocal))
-              continue;
-            set.insert(variable->Definition());
           }
           onlineSet = set.take();
           lastOnlineCount = onlineSet.size();

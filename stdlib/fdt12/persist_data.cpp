@@ -64,9 +64,22 @@ void PersistItemList::add(std::string name, plat::Variant data) {
   addNamedBy(plat::Variant(std::move(name)), std::move(data));
 }
 
+std::uint32_t PersistItemList::hashOf(std::string_view name) {
+  return static_cast<std::uint32_t>(plat::LCaseHash{}(name));
+}
+
 void PersistItemList::addNamedBy(plat::Variant name, plat::Variant data) {
   const std::string& text = name.str();  // raises 13 for a variant that is no text
-  const auto hash = static_cast<std::uint32_t>(plat::LCaseHash{}(text));
+  fileNamed(name, text, static_cast<std::uint32_t>(plat::LCaseHash{}(text)), data);
+}
+
+void PersistItemList::addNamedBy(plat::Variant name, plat::Variant data, std::uint32_t hash) {
+  const std::string& text = name.str();  // raises 13 for a variant that is no text
+  fileNamed(name, text, hash, data);
+}
+
+void PersistItemList::fileNamed(plat::Variant& name, const std::string& text, std::uint32_t hash,
+                                plat::Variant& data) {
   index_.reserve(items_.size() + 1);
   const std::size_t at = slotOf(text, hash);
   if (index_[at].item != 0) plat::raiseError(plat::rt::DuplicateKey);

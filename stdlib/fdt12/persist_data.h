@@ -88,6 +88,11 @@ class PersistItemList {
   // The same for a name given as a text variant (VT_BSTR), whose text the item then shares;
   // raises 13 for a variant of another type.
   void addNamedBy(plat::Variant name, plat::Variant data);
+  // The same with the name's hash as plat::LCaseHash gives it (a caller that keeps a name keeps
+  // its hash); the list files the name under that hash.
+  void addNamedBy(plat::Variant name, plat::Variant data, std::uint32_t hash);
+  // The hash addNamedBy files a name under.
+  static std::uint32_t hashOf(std::string_view name);
   // The item of that name; null when the list lacks it.
   const PersistItem* find(std::string_view name) const;
   // Makes room for n items in all.
@@ -95,6 +100,9 @@ class PersistItemList {
 
  private:
   std::size_t slotOf(std::string_view name, std::uint32_t hash) const;
+  // Files the item of name (whose text is text) under hash; name and data are taken.
+  void fileNamed(plat::Variant& name, const std::string& text, std::uint32_t hash,
+                 plat::Variant& data);
 
   std::vector<PersistItem> items_;
   plat::PositionIndex index_;

@@ -1,5 +1,6 @@
 // The writing side of the parameter document: the state attributes, the device element with
 // its exported variables, and the device-type element at its head.
+#include <algorithm>
 #include <filesystem>
 
 #include "interfaces/hartcomps/driver.h"
@@ -149,8 +150,11 @@ void clsParameters::appendMenuGroup(std::string& out) {
   ComPtr<VXRHartComps::IDDWorkerDB> db = model_->DDWorkerDB();
   const std::string tagName = tagVariableName();
   ComPtr<_CMenuItemList> items = required(menu_.get())->Items();
-  // Each variable's element is written into one room, kept from one variable to the next.
+  // Each variable's element is written into one room, kept from one variable to the next and
+  // as large as the thread's largest element so far.
+  thread_local std::size_t largestElement = 0;
   std::string element;
+  element.reserve(largestElement);
   for (std::int32_t i = 1, n = required(items.get())->Count(); i <= n; ++i) {
     ComPtr<_CMenuItem> item = items->Item(Variant(i));
     ComPtr<_CDefinition> definition = required(item.get())->Definition();
@@ -175,6 +179,7 @@ void clsParameters::appendMenuGroup(std::string& out) {
       converter_.AppendDtmVariable(element, variable.get(), readOnly, "");
       documents::maskSecretValue(element, variable.get());
       out += element;
+      largestElement = std::max(largestElement, element.size());
     }
     if (variable->ErrorCode() != 0) errorsDetected_ = true;
   }

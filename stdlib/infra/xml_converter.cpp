@@ -673,6 +673,13 @@ std::string clsXmlConverter::xmlConvertUpperRange(const Variant& bound) {
 
 std::string clsXmlConverter::xmlConvertRange(CVariable* variable, const Variant& lower,
                                              const Variant& upper) {
+  std::string out;
+  appendRange(out, variable, lower, upper);
+  return out;
+}
+
+void clsXmlConverter::appendRange(std::string& out, CVariable* variable, const Variant& lower,
+                                  const Variant& upper) {
   xmldetail::required(variable);
   plat::ComPtr<_CType> type = variable->TypeInfo();
   xmldetail::required(type.get());
@@ -680,17 +687,17 @@ std::string clsXmlConverter::xmlConvertRange(CVariable* variable, const Variant&
   auto shown = [&](const Variant& bound) {
     return bound.isNull() ? bound : Variant(modDDPrintF::GetValueDisplayString(bound, type.get()));
   };
-  std::string out = "<fdt:Range>";
+  out += "<fdt:Range>";
   appendBound(out, "fdt:LowerRange", shown(lower));
   appendBound(out, "fdt:UpperRange", shown(upper));
   if (hasUnit(variable)) appendUnit(out, variable);
   out += "</fdt:Range>";
-  return out;
 }
 
 bool clsXmlConverter::appendRanges(std::string& out, CVariable* variable) {
-  // Built aside: a failure anywhere drops the ranges as a whole.
-  std::string ranges;
+  // Written in place: a failure anywhere cuts the ranges off as a whole.
+  const std::size_t start = out.size();
+  std::string& ranges = out;
   bool complete = false;
   plat::ignoreErrors([&] {
     plat::ComPtr<_CType> type = xmldetail::required(variable)->TypeInfo();
@@ -700,7 +707,7 @@ bool clsXmlConverter::appendRanges(std::string& out, CVariable* variable) {
     if ((kind < ddvTFloat || kind > ddvTUnsigned) && type->CheckForExactKind()) return;
     const std::int16_t maxRange = type->MaxRangeNo();
     if (maxRange < 0) return;
-    ranges = "<fdt:Ranges";
+    ranges += "<fdt:Ranges";
     appendAccess(ranges, variable);
     ranges += '>';
     bool any = false;
@@ -708,14 +715,16 @@ bool clsXmlConverter::appendRanges(std::string& out, CVariable* variable) {
       const Variant lower = type->MinValues(i);
       const Variant upper = type->MaxValues(i);
       if (lower.isNull() && upper.isNull()) continue;
-      ranges += xmlConvertRange(variable, lower, upper);
+      appendRange(ranges, variable, lower, upper);
       any = true;
     }
     ranges += "</fdt:Ranges>";
     complete = any;
   });
-  if (!complete) return false;
-  out += ranges;
+  if (!complete) {
+    out.resize(start);
+    return false;
+  }
   return true;
 }
 

@@ -141,6 +141,8 @@ class clsXmlConverter {
   bool appendVariant(std::string& out, CVariable* variable);
   void appendValue(std::string& out, CVariable* variable, bool forceReadOnly);
   bool appendRanges(std::string& out, CVariable* variable);
+  void appendRange(std::string& out, CVariable* variable, const plat::Variant& lower,
+                   const plat::Variant& upper);
   void appendBound(std::string& out, std::string_view element, const plat::Variant& bound) const;
   void appendStatusInformation(std::string& out, CVariable* variable) const;
   void appendHartDate(std::string& out, std::int32_t value) const;

@@ -28,7 +28,7 @@ class Line {
  public:
   // The stack's room is filled in place (inlined: a frame adds some ten pieces); a line that
   // outgrows it goes on in the heap.
-  Line& add(std::string_view s) {
+  [[gnu::always_inline]] Line& add(std::string_view s) {
     if (!heap_.empty() || size_ + s.size() > sizeof(inline_)) return addOnHeap(s);
     s.copy(inline_ + size_, s.size());
     size_ += s.size();

@@ -368,6 +368,8 @@ class CDDWorkerDB final
   bool ReadStoredVariable(_CDefinition* Definition,
                           const std::function<void(_CVariable&)>& read) override;
   ComPtr<_CDefinition> AvailableDeviceVariableAt(std::int32_t Position) override;
+  ComPtr<_CDefinition> NextAvailableDeviceVariable(std::int32_t Start,
+                                                   std::int32_t& Position) override;
   // --- IStoredRelations -------------------------------------------------------------------
   void StoreRelationAsRead(_CDefinition* Relation) override;
   bool LookAtNamedRelationAt(_CDefinition* Relation, std::string_view Name, std::int32_t& Position,
@@ -431,6 +433,9 @@ class CDDWorkerDB final
   // attributes of the entry found.
   void lifeSignalStep();
   void attributesStep(Entry& e);
+  // The definition AvailableDeviceVariableAt answers for a variable's entry available as
+  // stored: a copy of it where the variable is not local, else none.
+  ComPtr<_CDefinition> availableDeviceDefinition(Entry& e);
   // readEntry, with the entry's place in Position (-1 for none).
   Entry* readEntryAt(_CDefinition* Definition, std::int32_t& Position);
   Entry* find(_CDefinition* definition) noexcept { return find(definitionName(definition)); }

@@ -238,6 +238,12 @@ struct IStoredVariables : plat::Unknown {
   // the definition is copied, and no part of the stored variable leaves sharing. Raises as
   // Object does for a position outside the database.
   virtual ComPtr<_CDefinition> AvailableDeviceVariableAt(std::int32_t Position) = 0;
+  // The first variable from the position Start on (1 or more; less raises as FindNextObject
+  // does) that AvailableDeviceVariableAt answers a definition for: that definition, its position
+  // in Position. None, and -1 in Position, where there is none. What FindNextObject and
+  // AvailableDeviceVariableAt answer position by position, walked without a call a position.
+  virtual ComPtr<_CDefinition> NextAvailableDeviceVariable(std::int32_t Start,
+                                                           std::int32_t& Position) = 0;
 };
 
 // The contents a component model's build leaves in a database (the registered objects, what the

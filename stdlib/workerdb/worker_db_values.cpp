@@ -319,7 +319,27 @@ bool CDDWorkerDB::ReadStoredVariable(_CDefinition* Definition,
 
 ComPtr<_CDefinition> CDDWorkerDB::AvailableDeviceVariableAt(std::int32_t Position) {
   if (!AvailablePlainAt(Position)) return nullptr;
-  Entry& e = entries_[static_cast<std::size_t>(Position - 1)];
+  return availableDeviceDefinition(entries_[static_cast<std::size_t>(Position - 1)]);
+}
+
+ComPtr<_CDefinition> CDDWorkerDB::NextAvailableDeviceVariable(std::int32_t Start,
+                                                              std::int32_t& Position) {
+  if (Start < 1) plat::raiseError(plat::rt::SubscriptOutOfRange, "CDDWorkerDB.FindNextObject");
+  const std::int32_t n = Count();
+  for (std::int32_t i = Start; i <= n; ++i) {
+    Entry& e = entries_[static_cast<std::size_t>(i - 1)];
+    // FindNextObject's kind, then AvailablePlainAt's answer.
+    if (e.kind != ddoKVariableDef || !e.variable() || !e.variable()->GetAvailablePlain()) continue;
+    if (ComPtr<_CDefinition> d = availableDeviceDefinition(e)) {
+      Position = i;
+      return d;
+    }
+  }
+  Position = -1;
+  return nullptr;
+}
+
+ComPtr<_CDefinition> CDDWorkerDB::availableDeviceDefinition(Entry& e) {
   if (auto look = plat::query<IDDVariableLook>(e.variable())) {
     DDVariableLook l;
     if (!look->LookAtVariable(l) || l.local) return nullptr;

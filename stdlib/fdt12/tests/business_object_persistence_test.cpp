@@ -192,6 +192,32 @@ TEST(PersistItems, NamesAreUniqueWithoutRegardToCaseAndARefusedNameChangesNothin
   EXPECT_EQ(testing_support::errorOf([&] { VXRHCRVH__000Vav::PersistItemAt(list, 0); }), 9);
 }
 
+// A name added with the hash its caller kept is found, and refused again, as one the list
+// hashed itself: by any case of its letters, beyond ASCII too.
+TEST(PersistItems, NamesAddedWithTheirKeptHashAreFoundAsAnyOther) {
+  const std::string names[] = {kP + "damping", kP + "damping" + kAttrs, "\xC3\x84rger",
+                               "POLLADDRESS", kP + std::string(40, 'x')};
+  VXRHCRVH__000Vav::PersistItemList kept, hashed;
+  for (const std::string& name : names) {
+    kept.addNamedBy(Variant(name), Variant(name), VXRHCRVH__000Vav::PersistItemList::hashOf(name));
+    hashed.addNamedBy(Variant(name), Variant(name));
+  }
+  const std::string asked[] = {kP + "DAMPING", kP + "Damping" + kAttrs, "\xC3\xA4RGER",
+                               "polladdress", kP + std::string(40, 'X')};
+  for (std::size_t i = 0; i < std::size(asked); ++i) {
+    SCOPED_TRACE(asked[i]);
+    ASSERT_NE(kept.find(asked[i]), nullptr);
+    EXPECT_EQ(kept.find(asked[i])->data.toText(), names[i]);
+    EXPECT_EQ(hashed.find(asked[i])->data.toText(), names[i]);
+    EXPECT_EQ(testing_support::errorOf([&] {
+                kept.addNamedBy(Variant(asked[i]), Variant(1),
+                                VXRHCRVH__000Vav::PersistItemList::hashOf(asked[i]));
+              }),
+              457);
+  }
+  EXPECT_EQ(itemNames(kept), itemNames(hashed));
+}
+
 TEST_F(BusinessObjectTest, LoadedEntriesAreAppliedWhenTheModelsAreBuilt) {
   const std::string dampingAttrs =
       attributes({"Avai\u20201", "TBWr\u20200", "Unit\u2020mm", "ErrC\u20200", "ErrT\u2020"});
@@ -427,6 +453,64 @@ TEST_F(BusinessObjectTest, EntriesSavedAgainShowTheVariablesAsTheyAreThen) {
                                   std::string("ErrT\u2020") + s.text + '\0'};
     for (const std::string& field : fields)
       EXPECT_NE(attributes.find(field), std::string::npos) << attributes;
+  }
+}
+
+// The attribute entries of one variable in both lists, saved again after each of its fields
+// changed in turn and back: every entry shows the fields as they are at that save, whatever the
+// other list or the save before wrote.
+TEST_F(BusinessObjectTest, AttributeEntriesSavedAgainShowEachFieldAsItIsThen) {
+  auto bo = configured();
+  auto offline = bo->OfflineModel();
+  auto online = bo->OnlineComponentsObject();
+  auto d = create<_CDefinition>();
+  d->Initialize("damping", ddoKVariableDef);
+  online->DDWorkerDB()->SetVariableAvailable(d.get(), true);
+  struct Fields {
+    bool available, toBeWritten;
+    const char* unit;
+    std::int32_t code;
+    const char* text;
+    double date;
+    const char* dateText;
+  } steps[] = {
+      {true, false, "s", 0, "", 45000.25, "45000.25"},
+      {true, false, "s", 0, "", 45000.25, "45000.25"},
+      {false, false, "s", 0, "", 45000.25, "45000.25"},
+      {true, true, "s", 0, "", 45000.25, "45000.25"},
+      {true, false, "ms", 0, "", 45000.25, "45000.25"},
+      {true, false, "s", 7, "", 45000.25, "45000.25"},
+      {true, false, "s", 0, "bad", 45000.25, "45000.25"},
+      {true, false, "s", 0, "", 45000.5, "45000.5"},
+      {true, false, "s", 0, "", 45000.25, "45000.25"},
+  };
+  for (const Fields& f : steps) {
+    SCOPED_TRACE(std::string(f.available ? "available " : "") + (f.toBeWritten ? "due " : "") +
+                 f.unit + " " + std::to_string(f.code) + " " + f.text + " " + f.dateText);
+    clock->setNow(f.date);  // a write sets the time
+    for (VXRHartComps::IDDComponents* model : {offline.get(), online.get()}) {
+      auto v = variable(model, "damping");
+      v->Available(model == offline.get() ? f.available : true);
+      v->ToBeWritten(f.toBeWritten);
+      v->VariableUnit(f.unit);
+      v->ErrorCode(f.code);
+      v->ErrorText(f.text);
+      model->DDWorkerDB()->WriteObject(v->MakeObject().get());
+    }
+    image(bo.get());
+    const std::string common[] = {
+        std::string("TBWr\u2020") + (f.toBeWritten ? "1" : "0"), std::string("Unit\u2020") + f.unit,
+        "ErrC\u2020" + std::to_string(f.code), std::string("ErrT\u2020") + f.text};
+    const std::string offlineShown = std::string("Avai\u2020") + (f.available ? "1" : "0");
+    EXPECT_EQ(VXRHCRVH__000Vav::FindPersistItem(bo->OfflineItemList(), kP + "damping" + kAttrs)
+                  ->data()
+                  .toText(),
+              attributes({offlineShown, common[0], common[1], common[2], common[3]}));
+    EXPECT_EQ(VXRHCRVH__000Vav::FindPersistItem(bo->OnlineItemList(), kP + "damping" + kAttrs)
+                  ->data()
+                  .toText(),
+              attributes({"Avai\u20201", common[0], common[1], common[2], common[3],
+                          std::string("DATE\u2020") + f.dateText}));
   }
 }
 

@@ -437,6 +437,26 @@ TEST(XmlConverter, ValuesWithoutVariantAreShownAsDisplayText) {
   EXPECT_EQ(value.substr(value.size() - 12), "</fdt:Value>");
 }
 
+// A range that fails half-way (a bound its type cannot show) drops the ranges as a whole, and
+// only them: what the variable's element holds before and after them stays.
+TEST(XmlConverter, RangesThatFailHalfWayLeaveTheRestOfTheElement) {
+  clsXmlConverter c;
+  auto v = numberVariable("level", ddvTFloat, Variant(12.5));
+  ComPtr<_CType> type = v->TypeInfo();
+  type->MaxRangeNo(1);
+  type->MinValues(0, Variant(0.0));
+  type->MaxValues(0, Variant(1.0));
+  v->ErrorCode(5);
+  const std::string whole = c.xmlConvertDtmVariable(v.get(), false, "");
+  ASSERT_NE(whole.find("<fdt:Ranges"), std::string::npos) << whole;
+  type->MinValues(1, Variant("not a number"));
+  const std::string cut = c.xmlConvertDtmVariable(v.get(), false, "");
+  EXPECT_EQ(c.xmlConvertRanges(v.get()), "");
+  const std::size_t from = whole.find("<fdt:Ranges");
+  const std::size_t to = whole.find("</fdt:Ranges>") + std::string_view("</fdt:Ranges>").size();
+  EXPECT_EQ(cut, whole.substr(0, from) + whole.substr(to));
+}
+
 TEST(XmlConverter, RangesWithABoundAndStatus) {
   plat::LocaleScope german(plat::Locale::german());
   clsXmlConverter c;

@@ -139,6 +139,48 @@ TEST(WorkerDBStoredVariables, AvailableDeviceVariablesByPositionAnswerAsTheCopie
     EXPECT_THROW(stored->AvailableDeviceVariableAt(outside), plat::ComError);
 }
 
+// The walk a save makes of the same database answers, in order, the positions the position by
+// position answers give a definition for, from any start on.
+TEST(WorkerDBStoredVariables, NextAvailableDeviceVariableWalksAsThePositionsAnswer) {
+  Model m;
+  m.add("menuFirst", ddoKMenuDef);
+  m.add({.name = "on", .value = plat::Variant(4.5), .available = true});
+  m.add({.name = "off", .value = plat::Variant(2.0)});
+  m.add({.name = "localOn", .value = plat::Variant(1.0), .available = true, .local = true});
+  m.add("menu", ddoKMenuDef);
+  m.add({.name = "alsoOn", .value = plat::Variant(3.0), .available = true});
+  ComPtr<_CVariable> classless = create<_CVariable>();
+  classless->Definition(def("Classless").get());
+  classless->Available(true);
+  m.store->AddObject(classless->MakeObject().get());
+  m.add({.name = "offLast", .value = plat::Variant(2.0)});
+  auto stored = plat::query<VXRHCRVH__000Vav::IStoredVariables>(m.db);
+  ASSERT_TRUE(stored);
+  const std::int32_t count = m.store->Count();
+  for (std::int32_t start = 1; start <= count + 1; ++start) {
+    SCOPED_TRACE(start);
+    std::vector<std::pair<std::int32_t, std::string>> byPosition, walked;
+    for (std::int32_t i = m.store->FindNextObject(start); i != -1;
+         i = m.store->FindNextObject(i + 1))
+      if (ComPtr<_CDefinition> d = stored->AvailableDeviceVariableAt(i))
+        byPosition.emplace_back(i, d->Name());
+    std::int32_t at = 0;
+    for (ComPtr<_CDefinition> d = stored->NextAvailableDeviceVariable(start, at); d;
+         d = stored->NextAvailableDeviceVariable(at + 1, at))
+      walked.emplace_back(at, d->Name());
+    EXPECT_EQ(walked, byPosition);
+    EXPECT_EQ(at, -1);
+  }
+  std::vector<std::string> names;
+  std::int32_t at = 0;
+  while (ComPtr<_CDefinition> d = stored->NextAvailableDeviceVariable(at + 1, at))
+    names.push_back(d->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"on", "alsoOn", "Classless"}));
+  at = 5;
+  EXPECT_THROW(stored->NextAvailableDeviceVariable(0, at), plat::ComError);
+  EXPECT_THROW(m.store->FindNextObject(0), plat::ComError);
+}
+
 TEST(WorkerDBStoredReading, CountsAsAReadForTheLifeSignal) {
   Model m;
   m.add({.name = "v", .value = plat::Variant(1.0), .available = true});
