@@ -116,7 +116,9 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
     t.leave(1);
     return c;
   }
-  if (c ? c->InRecursion() : reading->CommandInRecursionNamed(name)) {
+  // The flag asked at the place the state read found (checked against the name).
+  std::int32_t place = at.place;
+  if (c ? c->InRecursion() : reading->CommandInRecursionAt(place, name)) {
     if (!c) c = storedCommand();
     if (!recordings_.empty()) recordings_.back()->complete = false;
     p.gui->ObjectError(stored.get(), kCyclicCommand);
