@@ -257,6 +257,15 @@ class CHARTKernel final
     return placeHints_[(reinterpret_cast<std::uintptr_t>(definition) >> 4) % kPlaceHints];
   }
   std::array<PlaceHint, kPlaceHints> placeHints_{};
+  // The worker database's reading as the outermost Parts that asked for it found it: the Parts
+  // made while that one lives (and holds the database) take it for the same database without
+  // asking the database again (kernel_core.cpp).
+  struct SharedReading {
+    const void* db = nullptr;
+    IStoredReading* reading = nullptr;
+    const Parts* owner = nullptr;
+  };
+  SharedReading sharedReading_;
   // IStoredReading::ReadObjectMarked at the place the hint gives.
   ComPtr<VXRHartTypes::_CObject> readObjectMarked(IStoredReading& marks, _CDefinition* definition,
                                                   std::uint32_t& mark);

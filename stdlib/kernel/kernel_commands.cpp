@@ -116,7 +116,9 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
     t.leave(1);
     return c;
   }
-  if (c ? c->InRecursion() : reading->CommandInRecursionNamed(name)) {
+  // The flag asked at the place the state read found (checked against the name).
+  std::int32_t place = at.place;
+  if (c ? c->InRecursion() : reading->CommandInRecursionAt(place, name)) {
     if (!c) c = storedCommand();
     if (!recordings_.empty()) recordings_.back()->complete = false;
     p.gui->ObjectError(stored.get(), kCyclicCommand);
@@ -826,13 +828,16 @@ ComPtr<_CTransactionDef> CHARTKernel::matchIndexedTransaction(ComPtr<_CCommand>&
   Parts p = parts();
   ComPtr<_CDataItemList> request = t->Request();
   const std::int32_t count = request->Count();
+  // The name of d, taken at the first index item (the search changes no definition).
+  std::optional<std::string> dNameTaken;
   for (std::int32_t n = 1; n <= count; ++n) {
     ComPtr<_CDataItem> x = item(request.get(), n);
     if (!x->Index() || !isDefinitionItem(x.get())) continue;
     ComPtr<_CDefinition> xDef = x->Definition();
     ComPtr<_CVariable> index = required(GetVariable(xDef.get()));
     const enumDDObjectKind dKind = d->Kind();
-    const std::string dName = dKind >= 0 ? d->Name() : std::string();
+    if (!dNameTaken) dNameTaken = dKind >= 0 ? d->Name() : std::string();
+    const std::string& dName = *dNameTaken;
     // The index's array, looked at without taking its type out of sharing where the variable
     // answers so: the definition of the array and the value of the element that reaches d.
     ComPtr<_CDefinition> arrayDef;

@@ -153,9 +153,21 @@ CHARTKernel::~CHARTKernel() {
 IStoredReading* CHARTKernel::Parts::reading() const {
   if (!readingAsked_) {
     readingAsked_ = true;
+    // The Parts that shares its answer holds its database, so the same address is the same
+    // database.
+    SharedReading* const shared = kernel ? &kernel->sharedReading_ : nullptr;
+    if (shared && shared->owner && shared->db == db.get()) {
+      reading_ = shared->reading;
+      return reading_;
+    }
     reading_ = plat::query<IStoredReading>(db).get();  // db holds the object
+    if (shared && !shared->owner) *shared = SharedReading{db.get(), reading_, this};
   }
   return reading_;
+}
+
+CHARTKernel::Parts::~Parts() {
+  if (kernel && kernel->sharedReading_.owner == this) kernel->sharedReading_ = SharedReading{};
 }
 
 CHARTKernel::StoredObject::StoredObject(const Parts& p, _CDefinition* definition)

@@ -104,17 +104,20 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
     return ComPtr<T>(required(plat::query<T>(at.take()->UntypedObject().get())));
   };
   recordDependency(p, Definition, false);
-  const std::string name = Definition->Name();
-  // A fill another model of the build kept serves as this one's (kernel_build_copies.cpp).
-  if (!available) adoptGroupFill(name);
-  // Without a kept fill of that name the stored object is checked and taken at once, as always.
-  ComPtr<T> group = available || !reading || !keptGroups_.contains(name) ? storedGroup() : nullptr;
+  // A filled object is handed out as it is stored; its name is asked for only where a fill is
+  // recorded (the database found the definition, so it has one).
   if (available) {
-    noteStoredFill(name);
+    ComPtr<T> group = storedGroup();
+    if (!recordings_.empty()) noteStoredFill(Definition->Name());
     t.result(stored.get());
     t.leave(1);
     return group;
   }
+  const std::string name = Definition->Name();
+  // A fill another model of the build kept serves as this one's (kernel_build_copies.cpp).
+  adoptGroupFill(name);
+  // Without a kept fill of that name the stored object is checked and taken at once, as always.
+  ComPtr<T> group = !reading || !keptGroups_.contains(name) ? storedGroup() : nullptr;
   // The fill kept stands in for a new one while what it read holds.
   const FillReads* keptRead = nullptr;
   // A copy of the kept object, written as it is: the database keeps that copy itself where

@@ -18,12 +18,17 @@
 namespace VXRHCRVH__000Vav {
 
 struct CHARTKernel::Parts {
+  Parts() = default;
+  Parts(const Parts&) = default;
+  Parts& operator=(const Parts&) = delete;
+  ~Parts();
   plat::ComPtr<VXRHartComps::IDDComponents> model;
   plat::ComPtr<VXRHartComps::IDDWorkerDB> db;
   plat::ComPtr<VXRHartComps::IDDDTMGUI> gui;
   CHARTKernel* kernel = nullptr;  // told of the frames that open while a fill is recorded
   // The worker database's own reading (stdlib/workerdb), asked for once; null where the
-  // database offers none. It lives as long as db.
+  // database offers none. It lives as long as db. The first Parts of a kernel that asks shares
+  // its answer with the Parts of the same database made while it lives.
   IStoredReading* reading() const;
 
  private:

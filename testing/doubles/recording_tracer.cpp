@@ -6,12 +6,38 @@ namespace testing_support {
 
 void RecordingTracer::record(bool external, std::string_view member,
                              std::optional<std::int32_t> level, std::string_view text) {
-  calls_.push_back(TraceCall{external, std::string(member), level, std::string(text)});
+  texts_.append(text);
+  log_.push_back(Entry{external, member, level, texts_.size()});
+}
+
+const std::vector<TraceCall>& RecordingTracer::calls() const {
+  for (std::size_t i = calls_.size(); i < log_.size(); ++i) {
+    const std::size_t begin = i == 0 ? 0 : log_[i - 1].textEnd;
+    calls_.push_back(TraceCall{log_[i].external, std::string(log_[i].member), log_[i].level,
+                               texts_.substr(begin, log_[i].textEnd - begin)});
+  }
+  return calls_;
+}
+
+const std::vector<std::string>& RecordingTracer::stack() const {
+  stack_.clear();
+  std::size_t begin = 0;
+  for (const std::size_t end : stackEnds_) {
+    stack_.push_back(stackTexts_.substr(begin, end - begin));
+    begin = end;
+  }
+  return stack_;
+}
+
+void RecordingTracer::clear() {
+  log_.clear();
+  texts_.clear();
+  calls_.clear();
 }
 
 std::vector<std::string> RecordingTracer::lines() const {
   std::vector<std::string> out;
-  for (const auto& c : calls_) {
+  for (const auto& c : calls()) {
     std::string s = c.external ? "ext " : "";
     s += c.member;
     if (c.level) s += " " + std::to_string(*c.level);
@@ -23,7 +49,8 @@ std::vector<std::string> RecordingTracer::lines() const {
 
 enumHandlerResult RecordingTracer::AddStack(std::string_view Text) {
   record(false, "AddStack", std::nullopt, Text);
-  stack_.emplace_back(Text);
+  stackTexts_.append(Text);
+  stackEnds_.push_back(stackTexts_.size());
   return debugAnswer_;
 }
 
@@ -34,7 +61,10 @@ enumHandlerResult RecordingTracer::TraceStack(std::string_view Text) {
 
 enumHandlerResult RecordingTracer::ReleaseStack(std::string_view Text) {
   record(false, "ReleaseStack", std::nullopt, Text);
-  if (!stack_.empty()) stack_.pop_back();
+  if (!stackEnds_.empty()) {
+    stackEnds_.pop_back();
+    stackTexts_.resize(stackEnds_.empty() ? 0 : stackEnds_.back());
+  }
   return debugAnswer_;
 }
 

@@ -46,15 +46,15 @@ class RecordingTracer final
                               VXRHCRVH__000Vav::ITraceTextsPassedOn> {
  public:
   // --- what was received --------------------------------------------------------------------
-  const std::vector<TraceCall>& calls() const { return calls_; }
+  const std::vector<TraceCall>& calls() const;
   // The calls as lines: "AddStack: text", "ext TraceText 2: text" (the level where the member
   // has one, negative levels included).
   std::vector<std::string> lines() const;
   // The texts of the debug face's open steps, oldest first.
-  const std::vector<std::string>& stack() const { return stack_; }
+  const std::vector<std::string>& stack() const;
   VXRHartComps::IDDExternalTracerCallBack* callBack() const { return callBack_.get(); }
   bool terminated() const { return terminated_; }
-  void clear() { calls_.clear(); }
+  void clear();
 
   // --- scripted answers ---------------------------------------------------------------------
   // The answer of every debug-face member.
@@ -94,8 +94,21 @@ class RecordingTracer final
   void record(bool external, std::string_view member, std::optional<std::int32_t> level,
               std::string_view text);
 
-  std::vector<TraceCall> calls_;
-  std::vector<std::string> stack_;
+  // The calls as they come, their texts one after another in texts_, and the open steps' texts
+  // in stackTexts_, so that recording costs no allocation once the room is there; calls() and
+  // stack() spell them out when asked.
+  struct Entry {
+    bool external;
+    std::string_view member;  // a literal
+    std::optional<std::int32_t> level;
+    std::size_t textEnd;  // where the call's text ends in texts_
+  };
+  std::vector<Entry> log_;
+  std::string texts_;
+  std::string stackTexts_;
+  std::vector<std::size_t> stackEnds_;  // where each open step's text ends in stackTexts_
+  mutable std::vector<TraceCall> calls_;
+  mutable std::vector<std::string> stack_;
   std::int32_t traceInfoLevel_ = 0;
   enumHandlerResult debugAnswer_ = VXRHartComps::ddhrStandard;
   enumHandlerResult breakAnswer_ = VXRHartComps::ddhrStandard;

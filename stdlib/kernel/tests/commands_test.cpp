@@ -130,6 +130,27 @@ TEST_F(CommandTest, GetSafeCommandAnswersNothingForACyclicFillAndPassesItsCritic
   EXPECT_FALSE(db->IsCommandInRecursion(def("read_tag", ddoKCommandDef).get()));
 }
 
+TEST_F(CommandTest, AMemberCalledWithinAFillWorksOnTheDatabaseTheModelHandsOutThen) {
+  // While read_tag is filled the model hands out a database of its own: a get inside the fill
+  // looks there (and finds nothing), the fill around it goes on with the one it started with.
+  ComPtr<VXRHartComps::IDDWorkerDB> other =
+      plat::query<VXRHartComps::IDDWorkerDB>(VXRHCRVH__000Vav::newWorkerDB().get());
+  std::int32_t innerError = -1;
+  hostStub()->hook("read_tag", [&] {
+    model->workerDB(other);
+    innerError = testing_support::errorOf([&] { command("read_pv"); });
+    model->workerDB(db);
+  });
+  EXPECT_TRUE(command("read_tag"));
+  EXPECT_EQ(innerError, plat::rt::ObjectNotSet);
+  hostStub()->hook("read_tag", {});
+  // Back on the model's database, the same get inside a fill finds its command.
+  hostStub()->hook("read_settings",
+                   [&] { innerError = testing_support::errorOf([&] { command("read_pv"); }); });
+  EXPECT_TRUE(command("read_settings"));
+  EXPECT_EQ(innerError, 0);
+}
+
 TEST_F(CommandTest, AFailingCommandFillLeavesNoMark) {
   hostStub()->hook("read_tag", [] { plat::raiseError(77, "test", "fill failed"); });
   EXPECT_FALSE(kernel->GetSafeCommand(def("read_tag", ddoKCommandDef).get()));
