@@ -209,7 +209,10 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
   template <class I>
   ComPtr<I> cast() {
     if (!top_) return {};
-    ComPtr<I> r = plat::query<I>(top_.own().get());
+    ComPtr<IDDTopLevel> top = top_.own();
+    // The wrapped object's own interface is answered without the look-up.
+    if (void* p = top->topPublic(I::iid)) return ComPtr<I>(static_cast<I*>(p));
+    ComPtr<I> r = plat::query<I>(top.get());
     if (!r) plat::raiseError(plat::rt::TypeMismatch, "CObject", {});
     return r;
   }

@@ -204,7 +204,11 @@ void appendItem(std::string& out, const ComPtr<I>& item, int level) {
 struct IDDTopLevel : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{5B0D6C1E-2F43-4E7A-9D21-7C3A8E90B114}");
   virtual _CDefinition* ownDefinition() = 0;
-  virtual ComPtr<plat::Unknown> topCopy() = 0;
+  // The object's own copy (GetCopy), as the private interface.
+  virtual ComPtr<IDDTopLevel> topCopy() = 0;
+  // The object as its public interface where iid names that interface (what QueryInterface
+  // answers for it, without a reference taken), else null.
+  virtual void* topPublic(const plat::Iid& iid) = 0;
   virtual bool topCompare(plat::Unknown* other) = 0;
   virtual Variant topText(std::int16_t level) = 0;
   // Whether nothing outside holds a part the object owns (see SharedPart).
@@ -252,9 +256,7 @@ template <class I>
 ComPtr<I> ownCopy(I* p) {
   return p->GetCopy();
 }
-inline ComPtr<IDDTopLevel> ownCopy(IDDTopLevel* p) {
-  return plat::query<IDDTopLevel>(p->topCopy());
-}
+inline ComPtr<IDDTopLevel> ownCopy(IDDTopLevel* p) { return p->topCopy(); }
 // The copy a shared part is given when a holder takes it back for itself: every field the part
 // held. A type's own copy keeps only what its kind uses, and the wrapper's own copy leaves the
 // stamps out where it wraps nothing; every other part's own copy keeps all it holds.
@@ -581,9 +583,16 @@ template <class Self, class I, class... More>
 class TopLevel : public Dual<I, IDDTopLevel, More...> {
  public:
   _CDefinition* ownDefinition() override { return self()->def(); }
-  ComPtr<plat::Unknown> topCopy() override {
+  // A copy of the class itself is its private interface without a look-up; a copy of
+  // another class (or none) is asked for it.
+  ComPtr<IDDTopLevel> topCopy() override {
     ComPtr<I> c = self()->GetCopy();
-    return ComPtr<plat::Unknown>(static_cast<plat::Unknown*>(c.get()));
+    if (c && typeid(*c) == typeid(Self))
+      return ComPtr<IDDTopLevel>(static_cast<IDDTopLevel*>(static_cast<Self*>(c.get())));
+    return plat::query<IDDTopLevel>(c.get());
+  }
+  void* topPublic(const plat::Iid& iid) override {
+    return iid == I::iid ? static_cast<void*>(static_cast<I*>(this)) : nullptr;
   }
   bool topCompare(plat::Unknown* other) override {
     ComPtr<I> o = plat::query<I>(other);
