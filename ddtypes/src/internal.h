@@ -215,6 +215,11 @@ struct IDDTopLevel : plat::Unknown {
   virtual bool topPartsPrivate() = 0;
   // The object's look without a copy (variable_look.h); null for every object but a variable.
   virtual IDDVariableLook* topVariableLook() = 0;
+  // Takes every field of another object of its class in place, as a new copy of that object
+  // would hold them, where nothing can fail once the first field is taken; false, the object
+  // left as it was, where it cannot (it then needs a new copy). Only an object nothing but
+  // its wrapper holds may be changed so.
+  virtual bool topAssign(IDDTopLevel* from) = 0;
 };
 
 // Definitions owned by objects.
@@ -268,6 +273,9 @@ _CDefinition* wrappedDefinition(_CObject* w);
 // The name of a definition of this library read in place, where Name() would answer it without
 // raising; false (name left) for another definition.
 bool definitionNameInPlace(_CDefinition* d, std::string_view& name);
+// Whether a copy of b would answer all that a answers: both definitions of this library, of
+// one kind (set) and one name. Never raises.
+bool sameDefinition(_CDefinition* a, _CDefinition* b) noexcept;
 template <class I>
 ComPtr<I> partCopy(I* p) {
   return ownCopy(p);
@@ -451,6 +459,12 @@ class SharedPart {
     return !p || (bits_ & kShared) ||
            (referenceCount(p) == 1 && partsPrivate(p) && copyKeepsAll(p));
   }
+  // Whether this slot alone holds the part, and it is not marked shared: whoever changes it
+  // in place changes what no other owner, copy or caller sees.
+  bool soleHolder() const {
+    I* p = peek();
+    return p && !(bits_ & kMarks) && referenceCount(p) == 1;
+  }
   // Whether the part binds parts of its own into one object (see above).
   bool binds() const {
     I* p = peek();
@@ -601,6 +615,7 @@ class TopLevel : public Dual<I, IDDTopLevel, More...> {
   Variant topText(std::int16_t level) override { return self()->ToString(level); }
   bool topPartsPrivate() override { return self()->partsPrivate(); }
   IDDVariableLook* topVariableLook() override { return nullptr; }
+  bool topAssign(IDDTopLevel*) override { return false; }
   // The classes whose parts are shared answer for themselves; the others are copied at once.
   bool partsPrivate() { return false; }
   ComPtr<_CObject> MakeObject() override { return wrapperOf(static_cast<IDDTopLevel*>(this)); }
