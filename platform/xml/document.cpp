@@ -97,7 +97,11 @@ bool resolveSchemas(Tree& tree, XmlParseError& error) {
         error.line = xmlGetLineNo(n);
         return false;
       }
-      tree.schemas.emplace(std::string(href), std::move(schema));
+      // A namespace declared again keeps the schema found first.
+      if (tree.schemaOfUri(href)) continue;
+      if (tree.schemas.empty()) tree.schemas.reserve(2);
+      std::string written = href == schema->namespaceUri ? std::string() : std::string(href);
+      tree.schemas.push_back({std::move(schema), std::move(written)});
     }
     // Next element in document order.
     xmlNodePtr next = nullptr;
@@ -245,9 +249,12 @@ Tree::~Tree() {
 const XdrSchema* Tree::schemaFor(const xmlNs* ns) const {
   if (!ns || !ns->href || schemas.empty()) return nullptr;
   // A document names a schema or two: their keys are compared as texts, not ordered.
-  const std::string_view href = str(ns->href);
-  for (const auto& [uri, schema] : schemas)
-    if (uri == href) return schema.get();
+  return schemaOfUri(str(ns->href));
+}
+
+const XdrSchema* Tree::schemaOfUri(std::string_view uri) const {
+  for (const NamespaceSchema& s : schemas)
+    if (s.uri() == uri) return s.schema.get();
   return nullptr;
 }
 
