@@ -312,7 +312,9 @@ TEST(XmlDocument, AnEmptyDocumentIsOneTreeHoweverItIsFirstReached) {
       EXPECT_EQ(doc.documentElement(), a);
       EXPECT_EQ(doc.selectSingleNode("a"), a);
       EXPECT_EQ(doc.xml(), "<a/>\r\n");
-      if (failedLoad) EXPECT_EQ(old.nodeName(), "ok");
+      if (failedLoad) {
+        EXPECT_EQ(old.nodeName(), "ok");
+      }
     }
   }
 }
