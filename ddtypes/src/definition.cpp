@@ -27,6 +27,10 @@ class CDefinition final : public Dual<_CDefinition> {
     name_.set(v);
   }
   enumDDObjectKind Kind() override { return kind_; }
+  // Whether a copy of the other would answer all this one answers.
+  bool sameAs(const CDefinition& o) const noexcept {
+    return kind_ >= 0 && kind_ == o.kind_ && name_ == o.name_;
+  }
   // What Name() answers, without its copy; false where Name() raises.
   bool nameInPlace(std::string_view& name) const {
     if (kind_ < 0) return false;
@@ -110,7 +114,12 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
       top_.set(nullptr);
       return;
     }
-    top_.copyFrom(o->top_);
+    // An object that only this wrapper holds takes the other's fields in place where it can
+    // (no new object and no end of the old one); otherwise the wrapper takes a copy as before.
+    IDDTopLevel* mine = top_.peek();
+    if (!(mine && mine != o->top_.peek() && top_.soleHolder() && !o->top_.isPrivate() &&
+          mine->topAssign(o->top_.peek())))
+      top_.copyFrom(o->top_);
     copyFields<kStamps>(*this, *o);
   }
   // The stamps are left out.
@@ -209,7 +218,10 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
   template <class I>
   ComPtr<I> cast() {
     if (!top_) return {};
-    ComPtr<I> r = plat::query<I>(top_.own().get());
+    ComPtr<IDDTopLevel> top = top_.own();
+    // The wrapped object's own interface is answered without the look-up.
+    if (void* p = top->topPublic(I::iid)) return ComPtr<I>(static_cast<I*>(p));
+    ComPtr<I> r = plat::query<I>(top.get());
     if (!r) plat::raiseError(plat::rt::TypeMismatch, "CObject", {});
     return r;
   }
@@ -319,6 +331,11 @@ _CDefinition* wrappedDefinition(_CObject* w) {
 bool definitionNameInPlace(_CDefinition* d, std::string_view& name) {
   auto* c = dynamic_cast<CDefinition*>(d);
   return c && c->nameInPlace(name);
+}
+bool sameDefinition(_CDefinition* a, _CDefinition* b) noexcept {
+  auto* x = exactImpl<CDefinition>(a);
+  auto* y = exactImpl<CDefinition>(b);
+  return x && y && x->sameAs(*y);
 }
 bool wrapperCopyKeepsAll(_CObject* w) { return implCopyKeepsAll<CObject>(w); }
 bool innerPartsPrivate(_CVariableClass* p) { return implPartsPrivate<CVariableClass>(p); }

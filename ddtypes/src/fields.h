@@ -261,6 +261,11 @@ struct OwnDefinition : Child<M, Copy::Deep, Get> {
       to.*M = nullptr;
       return;
     }
+    // A definition only this object holds that a copy of the other's would equal stays: the
+    // copy would answer the same and nobody else sees which of the two is kept.
+    if (to.*M && referenceCount((to.*M).get()) == 1 &&
+        sameDefinition((to.*M).get(), (from.*M).get()))
+      return;
     (to.*Set)((from.*M)->GetCopy().get());
   }
 };

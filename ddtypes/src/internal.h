@@ -204,13 +204,22 @@ void appendItem(std::string& out, const ComPtr<I>& item, int level) {
 struct IDDTopLevel : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{5B0D6C1E-2F43-4E7A-9D21-7C3A8E90B114}");
   virtual _CDefinition* ownDefinition() = 0;
-  virtual ComPtr<plat::Unknown> topCopy() = 0;
+  // The object's own copy (GetCopy), as the private interface.
+  virtual ComPtr<IDDTopLevel> topCopy() = 0;
+  // The object as its public interface where iid names that interface (what QueryInterface
+  // answers for it, without a reference taken), else null.
+  virtual void* topPublic(const plat::Iid& iid) = 0;
   virtual bool topCompare(plat::Unknown* other) = 0;
   virtual Variant topText(std::int16_t level) = 0;
   // Whether nothing outside holds a part the object owns (see SharedPart).
   virtual bool topPartsPrivate() = 0;
   // The object's look without a copy (variable_look.h); null for every object but a variable.
   virtual IDDVariableLook* topVariableLook() = 0;
+  // Takes every field of another object of its class in place, as a new copy of that object
+  // would hold them, where nothing can fail once the first field is taken; false, the object
+  // left as it was, where it cannot (it then needs a new copy). Only an object nothing but
+  // its wrapper holds may be changed so.
+  virtual bool topAssign(IDDTopLevel* from) = 0;
 };
 
 // Definitions owned by objects.
@@ -252,9 +261,7 @@ template <class I>
 ComPtr<I> ownCopy(I* p) {
   return p->GetCopy();
 }
-inline ComPtr<IDDTopLevel> ownCopy(IDDTopLevel* p) {
-  return plat::query<IDDTopLevel>(p->topCopy());
-}
+inline ComPtr<IDDTopLevel> ownCopy(IDDTopLevel* p) { return p->topCopy(); }
 // The copy a shared part is given when a holder takes it back for itself: every field the part
 // held. A type's own copy keeps only what its kind uses, and the wrapper's own copy leaves the
 // stamps out where it wraps nothing; every other part's own copy keeps all it holds.
@@ -266,6 +273,9 @@ _CDefinition* wrappedDefinition(_CObject* w);
 // The name of a definition of this library read in place, where Name() would answer it without
 // raising; false (name left) for another definition.
 bool definitionNameInPlace(_CDefinition* d, std::string_view& name);
+// Whether a copy of b would answer all that a answers: both definitions of this library, of
+// one kind (set) and one name. Never raises.
+bool sameDefinition(_CDefinition* a, _CDefinition* b) noexcept;
 template <class I>
 ComPtr<I> partCopy(I* p) {
   return ownCopy(p);
@@ -449,6 +459,12 @@ class SharedPart {
     return !p || (bits_ & kShared) ||
            (referenceCount(p) == 1 && partsPrivate(p) && copyKeepsAll(p));
   }
+  // Whether this slot alone holds the part, and it is not marked shared: whoever changes it
+  // in place changes what no other owner, copy or caller sees.
+  bool soleHolder() const {
+    I* p = peek();
+    return p && !(bits_ & kMarks) && referenceCount(p) == 1;
+  }
   // Whether the part binds parts of its own into one object (see above).
   bool binds() const {
     I* p = peek();
@@ -581,9 +597,16 @@ template <class Self, class I, class... More>
 class TopLevel : public Dual<I, IDDTopLevel, More...> {
  public:
   _CDefinition* ownDefinition() override { return self()->def(); }
-  ComPtr<plat::Unknown> topCopy() override {
+  // A copy of the class itself is its private interface without a look-up; a copy of
+  // another class (or none) is asked for it.
+  ComPtr<IDDTopLevel> topCopy() override {
     ComPtr<I> c = self()->GetCopy();
-    return ComPtr<plat::Unknown>(static_cast<plat::Unknown*>(c.get()));
+    if (c && typeid(*c) == typeid(Self))
+      return ComPtr<IDDTopLevel>(static_cast<IDDTopLevel*>(static_cast<Self*>(c.get())));
+    return plat::query<IDDTopLevel>(c.get());
+  }
+  void* topPublic(const plat::Iid& iid) override {
+    return iid == I::iid ? static_cast<void*>(static_cast<I*>(this)) : nullptr;
   }
   bool topCompare(plat::Unknown* other) override {
     ComPtr<I> o = plat::query<I>(other);
@@ -592,6 +615,7 @@ class TopLevel : public Dual<I, IDDTopLevel, More...> {
   Variant topText(std::int16_t level) override { return self()->ToString(level); }
   bool topPartsPrivate() override { return self()->partsPrivate(); }
   IDDVariableLook* topVariableLook() override { return nullptr; }
+  bool topAssign(IDDTopLevel*) override { return false; }
   // The classes whose parts are shared answer for themselves; the others are copied at once.
   bool partsPrivate() { return false; }
   ComPtr<_CObject> MakeObject() override { return wrapperOf(static_cast<IDDTopLevel*>(this)); }

@@ -407,6 +407,18 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     return true;
   }
   IDDVariableLook* topVariableLook() override { return this; }
+  // In place only where the copy's steps after the definition (the first, which changes
+  // nothing when it fails) cannot fail: neither side has the block of rare attributes or a
+  // live handling object, and every part the other made is shared rather than copied.
+  bool topAssign(IDDTopLevel* from) override {
+    CVariable* f = exactImpl<CVariable>(from);
+    if (!f || f == this || rare_ || f->rare_ || handling_.isLive() || f->handling_.isLive())
+      return false;
+    if ((f->made_ & kMadeClass) && !f->class_.isPrivate()) return false;
+    if ((f->made_ & kMadeType) && !f->type_.isPrivate()) return false;
+    copyFields<kFields>(*this, *f);
+    return true;
+  }
 
   bool partsPrivate() {
     if (!(privateChild(def_) && !handling_.isLive() && class_.isPrivate() && type_.isPrivate()))

@@ -689,3 +689,118 @@ TEST(DdObjectCopies, TheOriginalKeepsItsItemsBoundAndACopyHoldsWhatTheItemsOwnCo
     if (order != Order::CopyFirst) EXPECT_FALSE(renamesItsObject(edit(copy)));
   }
 }
+
+// A wrapper set from another takes a copy of the other's object; where nothing but the wrapper
+// holds its own object, the object takes the fields in place. Either way it then holds what a
+// copy holds, and whatever was handed out of it before (the object, its definition, its type,
+// its live handling bits) keeps what it held, as the end of the old object would leave it.
+TEST(DdObjectCopies, AWrapperSetFromAnotherHoldsACopyAndLeavesWhatItHandedOutAsItWas) {
+  plat::ScopedManualClock clock;
+  // The written objects: a variable without rare attributes, one with them (units, an error,
+  // actions and relations), and one whose handling differs.
+  auto plain = [] {
+    ComPtr<_CVariable> v = numberVariable();
+    v->Value(plat::Variant(12.5));
+    v->Label("Primary value");
+    return v;
+  };
+  auto rare = [] {
+    ComPtr<_CVariable> v = richVariable();
+    v->ConstantUnit("mA");
+    v->ErrorText("no answer");
+    v->ErrorCode(5);
+    return v;
+  };
+  auto writeOnly = [] {
+    ComPtr<_CVariable> v = numberVariable();
+    v->Handling(ddvhTRead, false);
+    v->Value(plat::Variant(1.0));
+    return v;
+  };
+  struct Held {
+    const char* name;
+    // Takes something out of the wrapper's object; after the wrapper was set, checks it.
+    std::function<std::function<void(const ComPtr<_CObject>&)>(const ComPtr<_CObject>&)> take;
+  };
+  const Held helds[] = {
+      {"nothing", [](const ComPtr<_CObject>&) { return [](const ComPtr<_CObject>&) {}; }},
+      {"the object",
+       [](const ComPtr<_CObject>& w) {
+         // Read at a level that makes no part of it (the full text makes its rare block).
+         ComPtr<_CVariable> v = w->MakeVariable();
+         const std::string before = text(v->ToString(2));
+         return [v, before](const ComPtr<_CObject>&) { EXPECT_EQ(text(v->ToString(2)), before); };
+       }},
+      {"its definition",
+       [](const ComPtr<_CObject>& w) {
+         ComPtr<_CDefinition> d = w->MakeVariable()->Definition();
+         return [d](const ComPtr<_CObject>& w) {
+           const std::string name = w->MakeVariable()->Definition()->Name();
+           d->Name("renamed");
+           EXPECT_EQ(w->MakeVariable()->Definition()->Name(), name);
+         };
+       }},
+      {"its type",
+       [](const ComPtr<_CObject>& w) {
+         ComPtr<_CType> t = w->MakeVariable()->TypeInfo();
+         const std::string before = text(t->ToString(kAllParts));
+         return [t, before](const ComPtr<_CObject>& w) {
+           EXPECT_EQ(text(t->ToString(kAllParts)), before);
+           const std::string now = text(w->MakeVariable()->TypeInfo()->ToString(kAllParts));
+           if (t->Kind() == ddvTEnumerator)
+             t->MaxEnumIndex(4);
+           else
+             t->MaxRangeNo(1);
+           EXPECT_EQ(text(w->MakeVariable()->TypeInfo()->ToString(kAllParts)), now);
+         };
+       }},
+      {"its live handling bits",
+       [](const ComPtr<_CObject>& w) {
+         ComPtr<plat::Unknown> bits = w->MakeVariable()->GetHandlingObj();
+         const std::string before = plat::getProperty(bits.get(), "StringMask").str();
+         return [bits, before](const ComPtr<_CObject>&) {
+           EXPECT_EQ(plat::getProperty(bits.get(), "StringMask").str(), before);
+         };
+       }},
+  };
+  const struct {
+    const char* name;
+    std::function<ComPtr<_CVariable>()> target, written;
+  } cases[] = {
+      {"a plain variable over a plain one", plain,
+       [plain] {
+         ComPtr<_CVariable> v = plain();
+         v->Value(plat::Variant(77.0));
+         return v;
+       }},
+      {"rare attributes over a plain variable", plain, rare},
+      {"a plain variable over rare attributes", rare, plain},
+      {"another handling", plain, writeOnly},
+      {"another name", plain,
+       [plain] {
+         ComPtr<_CVariable> v = plain();
+         v->Definition()->Name("sv");
+         return v;
+       }},
+  };
+  for (const auto& c : cases) {
+    for (const Held& held : helds) {
+      SCOPED_TRACE(std::string(c.name) + ", holding " + held.name);
+      ComPtr<_CObject> wrapper = c.target()->MakeObject();
+      ComPtr<_CVariable> written = c.written();
+      // The written object held by its caller as well, as a worker database's writer holds it.
+      ComPtr<_CObject> source = written->MakeObject();
+      const std::string expected = shown(written->GetCopy());
+      auto check = held.take(wrapper);
+      wrapper->SetFromObject(source.get());
+      check(wrapper);
+      EXPECT_EQ(shown(wrapper->MakeVariable()), expected);
+      EXPECT_TRUE(wrapper->MakeVariable()->Compare(source->MakeVariable().get()));
+      // Neither side's later change reaches the other.
+      wrapper->MakeVariable()->Label("changed on the wrapper");
+      EXPECT_EQ(shown(source->MakeVariable()), expected);
+      source->MakeVariable()->Help("changed on the source");
+      EXPECT_EQ(wrapper->MakeVariable()->Help(), "");
+    }
+  }
+}

@@ -97,7 +97,11 @@ bool resolveSchemas(Tree& tree, XmlParseError& error) {
         error.line = xmlGetLineNo(n);
         return false;
       }
-      tree.schemas.emplace(std::string(href), std::move(schema));
+      // A namespace declared again keeps the schema found first.
+      if (tree.schemaOfUri(href)) continue;
+      if (tree.schemas.empty()) tree.schemas.reserve(2);
+      std::string written = href == schema->namespaceUri ? std::string() : std::string(href);
+      tree.schemas.push_back({std::move(schema), std::move(written)});
     }
     // Next element in document order.
     xmlNodePtr next = nullptr;
@@ -245,9 +249,12 @@ Tree::~Tree() {
 const XdrSchema* Tree::schemaFor(const xmlNs* ns) const {
   if (!ns || !ns->href || schemas.empty()) return nullptr;
   // A document names a schema or two: their keys are compared as texts, not ordered.
-  const std::string_view href = str(ns->href);
-  for (const auto& [uri, schema] : schemas)
-    if (uri == href) return schema.get();
+  return schemaOfUri(str(ns->href));
+}
+
+const XdrSchema* Tree::schemaOfUri(std::string_view uri) const {
+  for (const NamespaceSchema& s : schemas)
+    if (s.uri() == uri) return s.schema.get();
   return nullptr;
 }
 
@@ -294,12 +301,17 @@ std::shared_ptr<Tree> emptyTree() {
 
 }  // namespace
 
-XmlDocument::XmlDocument() : tree_(emptyTree()) {}
+XmlDocument::XmlDocument() { initLibrary(); }
 XmlDocument::~XmlDocument() = default;
+
+const std::shared_ptr<Tree>& XmlDocument::tree() const {
+  if (!tree_) tree_ = emptyTree();
+  return tree_;
+}
 
 void XmlDocument::fail(XmlParseError error) {
   error_ = std::move(error);
-  tree_ = emptyTree();
+  tree_.reset();
 }
 
 bool XmlDocument::loadXML(std::string_view text) {
@@ -349,46 +361,47 @@ bool XmlDocument::load(const std::string& path) {
   return true;
 }
 
-XmlNode XmlDocument::node() const { return Tree::handle(tree_, tree_->doc); }
+XmlNode XmlDocument::node() const { return Tree::handle(tree(), tree()->doc); }
 
 XmlNode XmlDocument::documentElement() const {
-  xmlNodePtr r = xmlDocGetRootElement(tree_->doc);
+  // A document without a tree yet has no element: none is made to answer that.
+  xmlNodePtr r = tree_ ? xmlDocGetRootElement(tree_->doc) : nullptr;
   return r ? Tree::handle(tree_, r) : XmlNode();
 }
 
 void XmlDocument::setDocumentElement(const XmlNode& element) {
   auto* e = static_cast<xmlNodePtr>(Tree::nodeOf(element));
   if (!e) raiseNoObject();
-  if (Tree::of(element) != tree_ || Tree::ownerOf(element) || e->type != XML_ELEMENT_NODE)
+  if (Tree::of(element) != tree() || Tree::ownerOf(element) || e->type != XML_ELEMENT_NODE)
     raiseError(E_INVALIDARG, "documentElement", "The node is no element of this document.");
-  if (xmlDocGetRootElement(tree_->doc) == e) return;
+  if (xmlDocGetRootElement(tree()->doc) == e) return;
   xmlUnlinkNode(e);
-  if (xmlNodePtr old = xmlDocSetRootElement(tree_->doc, e)) tree_->created.push_back(old);
+  if (xmlNodePtr old = xmlDocSetRootElement(tree()->doc, e)) tree()->created.push_back(old);
 }
 
 XmlNode XmlDocument::createElement(std::string_view name) {
   checkName(name, "createElement");
   std::string n(name);
-  xmlNodePtr e = xmlNewDocNode(tree_->doc, nullptr, xs(n), nullptr);
+  xmlNodePtr e = xmlNewDocNode(tree()->doc, nullptr, xs(n), nullptr);
   if (!e) throw std::bad_alloc();
-  tree_->created.push_back(e);
-  return Tree::handle(tree_, e);
+  tree()->created.push_back(e);
+  return Tree::handle(tree(), e);
 }
 
 XmlNode XmlDocument::createTextNode(std::string_view text) {
-  xmlNodePtr t = xmlNewDocTextLen(tree_->doc, reinterpret_cast<const xmlChar*>(text.data()),
+  xmlNodePtr t = xmlNewDocTextLen(tree()->doc, reinterpret_cast<const xmlChar*>(text.data()),
                                   static_cast<int>(text.size()));
   if (!t) throw std::bad_alloc();
-  tree_->created.push_back(t);
-  return Tree::handle(tree_, t);
+  tree()->created.push_back(t);
+  return Tree::handle(tree(), t);
 }
 
 XmlNode XmlDocument::createComment(std::string_view text) {
   std::string s(text);
-  xmlNodePtr c = xmlNewDocComment(tree_->doc, xs(s));
+  xmlNodePtr c = xmlNewDocComment(tree()->doc, xs(s));
   if (!c) throw std::bad_alloc();
-  tree_->created.push_back(c);
-  return Tree::handle(tree_, c);
+  tree()->created.push_back(c);
+  return Tree::handle(tree(), c);
 }
 
 void XmlDocument::save(const std::string& path) const {

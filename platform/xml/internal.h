@@ -144,8 +144,19 @@ struct Tree {
 
   xmlDocPtr doc;
   bool hasDeclaration = false;
-  // The schemas of the document's x-schema namespaces, as found when it was loaded.
-  std::map<std::string, std::shared_ptr<const XdrSchema>, std::less<>> schemas;
+  // The schemas of the document's x-schema namespaces, as found when it was loaded, each by its
+  // namespace as the document writes it (a document names one or two: compared as texts). The
+  // namespace is kept as a text of its own only where the schema's own name is written otherwise.
+  struct NamespaceSchema {
+    std::shared_ptr<const XdrSchema> schema;
+    std::string written;
+    std::string_view uri() const {
+      return written.empty() ? std::string_view(schema->namespaceUri) : std::string_view(written);
+    }
+  };
+  std::vector<NamespaceSchema> schemas;
+  // The schema of the namespace as written, or null.
+  const XdrSchema* schemaOfUri(std::string_view uri) const;
   // Nodes made by the document's create members; those still outside the tree are freed
   // with it.
   std::vector<xmlNodePtr> created;

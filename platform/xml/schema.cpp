@@ -243,8 +243,8 @@ const XdrAttributeType* typeOfUse(const Tree& tree, const xmlNode* e, const XdrE
     const XdrSchema* s = tree.schemaFor(e->ns);
     return s ? s->attribute(use.name) : nullptr;
   }
-  auto it = tree.schemas.find(use.namespaceUri);
-  return it == tree.schemas.end() ? nullptr : it->second->attribute(use.name);
+  const XdrSchema* s = tree.schemaOfUri(use.namespaceUri);
+  return s ? s->attribute(use.name) : nullptr;
 }
 
 std::string displayName(const xmlNode* e, const XdrAttributeUse& use) {

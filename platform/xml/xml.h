@@ -236,8 +236,11 @@ class PLAT_API XmlDocument {
 
  private:
   void fail(XmlParseError error);
+  // The document's tree; an empty one is made where it is first asked for (most documents
+  // are loaded at once, which replaces it).
+  const std::shared_ptr<xmldetail::Tree>& tree() const;
 
-  std::shared_ptr<xmldetail::Tree> tree_;
+  mutable std::shared_ptr<xmldetail::Tree> tree_;  // none until loaded or first asked for
   XmlParseError error_;
   bool preserveWhiteSpace_ = false;
 };

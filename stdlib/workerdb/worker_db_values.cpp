@@ -500,8 +500,21 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage) {
   }
 
   stored->fillMark = 0;
-  s->SetFromObject(DDObject);
-  if (stored->kind == ddoKVariableDef) stored->setVariable(s->MakeVariable());
+  if (stored->kind == ddoKVariableDef) {
+    // The entry lets its own handle go first, so that a stored variable nothing else holds
+    // takes the written one's fields in place instead of being replaced by a new copy; on a
+    // failure the entry takes back what the wrapper holds, which SetFromObject left as it was.
+    stored->setVariable(nullptr);
+    try {
+      s->SetFromObject(DDObject);
+    } catch (...) {
+      stored->setVariable(s->MakeVariable());
+      throw;
+    }
+    stored->setVariable(s->MakeVariable());
+  } else {
+    s->SetFromObject(DDObject);
+  }
   if (PropagateSingleStorage && siStorManager_ && siStorManager_->MayBeSingleStorageName(name) &&
       siStorManager_->IsSingleStorageObject(s->ObjectDefinition().get()))
     siStorManager_->Update(dbKind_, s);

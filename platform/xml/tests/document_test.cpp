@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/xml/xml.h"
@@ -278,6 +279,44 @@ TEST(XmlDocument, BuildsAndWritesADocument) {
   XmlDocument again;
   ASSERT_TRUE(again.loadXML("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doc.xml()));
   EXPECT_EQ(again.xml(), "<?xml version=\"1.0\"?>\r\n" + doc.xml());
+}
+
+// A document that was never loaded, or whose load failed, is one empty document however it is
+// first reached: the handles taken of it and the nodes made for it belong to the tree it is
+// then built in, and a handle into the tree a failed load replaced keeps that tree.
+TEST(XmlDocument, AnEmptyDocumentIsOneTreeHoweverItIsFirstReached) {
+  const struct {
+    const char* name;
+    std::function<void(XmlDocument&)> reach;
+  } reaches[] = {
+      {"its node", [](XmlDocument& d) { EXPECT_EQ(d.node().nodeName(), "#document"); }},
+      {"its document element", [](XmlDocument& d) { EXPECT_FALSE(d.documentElement()); }},
+      {"a query", [](XmlDocument& d) { EXPECT_FALSE(d.selectSingleNode("a")); }},
+      {"its text", [](XmlDocument& d) { EXPECT_EQ(d.xml(), ""); }},
+      {"a new element", [](XmlDocument& d) { EXPECT_FALSE(d.createElement("b").parentNode()); }},
+  };
+  for (bool failedLoad : {false, true}) {
+    for (const auto& r : reaches) {
+      SCOPED_TRACE(std::string(r.name) + (failedLoad ? ", after a failed load" : ", new"));
+      XmlDocument doc;
+      XmlNode old;
+      if (failedLoad) {
+        ASSERT_TRUE(doc.loadXML("<ok/>"));
+        old = doc.documentElement();
+        EXPECT_FALSE(doc.loadXML("<broken"));
+      }
+      r.reach(doc);
+      XmlNode top = doc.node();
+      XmlNode a = doc.createElement("a");
+      top.appendChild(a);
+      EXPECT_EQ(doc.documentElement(), a);
+      EXPECT_EQ(doc.selectSingleNode("a"), a);
+      EXPECT_EQ(doc.xml(), "<a/>\r\n");
+      if (failedLoad) {
+        EXPECT_EQ(old.nodeName(), "ok");
+      }
+    }
+  }
 }
 
 TEST(XmlDocument, RefusesChangesThatBreakTheTree) {

@@ -359,3 +359,40 @@ TEST(XmlTypedValue, ReadsTheTextFormsOfEachType) {
   ASSERT_TRUE(readTyped("date", "0100-01-01", d));
   EXPECT_EQ(d.real, *partsToDate(100, 1, 1));
 }
+
+// A document finds the schema of each namespace as it writes the namespace: with the scheme in
+// any case, and declared again further down (by the same or another prefix), where the schema
+// found first stays. Its elements are then checked against it, whichever way it was written.
+TEST_F(SchemaFolder, NamespacesWrittenAnyWayFindTheirSchemaOnce) {
+  const struct {
+    const char* what;
+    const char* root;     // the declarations of the document element
+    const char* reading;  // the reading element, %s for its attributes
+    bool goodLoads;
+  } cases[] = {
+      {"as the cache names them", "xmlns=\"x-schema:Main.xml\" xmlns:fdt=\"x-schema:Types.xml\"",
+       "<Reading %s fdt:tag=\"LT-1\"/>", true},
+      {"the scheme in capitals", "xmlns=\"X-SCHEMA:Main.xml\" xmlns:fdt=\"X-Schema:Types.xml\"",
+       "<Reading %s fdt:tag=\"LT-1\"/>", false},
+      {"declared again by another prefix",
+       "xmlns=\"x-schema:Main.xml\" xmlns:fdt=\"x-schema:Types.xml\"",
+       "<Reading xmlns:t=\"x-schema:Types.xml\" %s t:tag=\"LT-1\"/>", true},
+      {"declared again with the scheme in capitals",
+       "xmlns=\"x-schema:Main.xml\" xmlns:fdt=\"x-schema:Types.xml\"",
+       "<Reading xmlns:t=\"X-SCHEMA:Types.xml\" %s t:tag=\"LT-1\"/>", false},
+  };
+  auto text = [](const auto& c, const std::string& attributes) {
+    std::string reading = c.reading;
+    reading.replace(reading.find("%s"), 2, attributes);
+    return std::string("<?xml version=\"1.0\"?>\n<Root ") + c.root + ">" + reading +
+           "<fdt:Data byteArray=\"0A10ff\"/></Root>";
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    XmlDocument doc;
+    EXPECT_EQ(loadWithRetry(doc, text(c, "gain=\"1\" small=\"255\"")), c.goodLoads)
+        << doc.parseError().reason;
+    EXPECT_FALSE(loadWithRetry(doc, text(c, "gain=\"1\" small=\"256\"")));
+    EXPECT_EQ(doc.parseError().errorCode, XML_E_INVALID);
+  }
+}
