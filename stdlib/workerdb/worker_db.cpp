@@ -510,7 +510,17 @@ void CDDWorkerDB::SetVariableAvailable(_CDefinition* Definition, bool NewValue) 
     taken_.setAvailable = true;
     taken_.setAvailableAt = plat::currentClock().now();
   }
-  forEachVariable([&](Entry& e) {
+  // An entry that still refers to the kept copy is left as it is, unless it is the time of the
+  // dynamic availability, which stays available.
+  std::size_t dynamicTime[1] = {0};
+  std::span<const std::size_t> also;
+  if (!NewValue)
+    if (const std::uint32_t at = positionOf(kDynAvailTimeName); at != PositionIndex::kNone) {
+      dynamicTime[0] = at;
+      also = dynamicTime;
+    }
+  forEachOwnEntry(also, [&](Entry& e) {
+    if (e.kind != ddoKVariableDef) return;
     const bool available = NewValue || e.name == kDynAvailTimeName;
     if (available != NewValue || !e.refersToKeptCopy()) e.variable()->Available(available);
   });
