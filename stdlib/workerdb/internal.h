@@ -541,6 +541,10 @@ class CDDWorkerDB final
   // The kept copy this database took, whose objects its entries refer to without references of
   // their own: held until the entries are gone (so declared before them).
   ComPtr<plat::Unknown> keptFrom_;
+  // That kept copy, where this database refers to it (held by keptFrom_), and, in a kept copy,
+  // the positions of its single-storage names once a taker asked for them (on its thread).
+  CDDWorkerDB* keptSource_ = nullptr;
+  std::optional<std::vector<std::uint32_t>> singleStorageAt_;
   EntryStore entries_;  // stable addresses while objects are added
   // Positions by name: a plain ASCII name is filed as the entry's own name (the hash and the
   // comparison fold it), another one under its folded form, kept in foldedNames_ by position.

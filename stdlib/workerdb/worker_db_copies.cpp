@@ -100,6 +100,7 @@ bool CDDWorkerDB::TakeCopyOfBuild(plat::Unknown* Copy) {
   taken_.time = plat::currentClock().now();
   if (from->keptCopy_) {
     keptFrom_ = Copy;
+    keptSource_ = from;
     taken_.lazy = true;
     taken_.listed = true;
     taken_.entries = from->entries_.size();

@@ -306,6 +306,44 @@ TEST(BuildCopies, ATakeWithManyEntriesCopiedSinceStillReachesEachOfThem) {
   }
 }
 
+TEST(BuildCopies, ATakeListsTheSingleStorageNamesOfTheBuildAndItsOwnInStoreOrder) {
+  // The positions of the build's names are found once a kept copy; each taker still lists its
+  // own objects' definitions and the names it added after the take.
+  auto names = [](Model& m) {
+    std::vector<std::string> out;
+    std::shared_ptr<plat::Collection> found = m.db->GetSingleStorageDefinitions();
+    for (std::int32_t i = 1; i <= found->Count(); ++i) {
+      ComPtr<_CDefinition> d = plat::query<_CDefinition>(found->Item(plat::Variant(i)).object());
+      out.push_back(d->Name() + "/" + found->KeyAt(i));
+    }
+    return out;
+  };
+  Model built;
+  built.add(Var{.name = "a_VXRsingleStorage_1"});
+  built.add(Var{.name = "plain"});
+  built.add("b_VXRsingleStorage_cmd", ddoKCommandDef);  // not a variable
+  built.add(Var{.name = "VXRsingleStorage_2"});
+  ComPtr<plat::Unknown> copy = copyOf(built);
+  ASSERT_TRUE(copy);
+  const std::vector<std::string> expected = {"a_VXRsingleStorage_1/a_VXRsingleStorage_1",
+                                             "VXRsingleStorage_2/VXRsingleStorage_2"};
+  for (int taker = 0; taker < 2; ++taker) {
+    Model lazy, copied;
+    ASSERT_TRUE(take(lazy, copy.get()));
+    ASSERT_TRUE(take(copied, copy.get()));
+    (void)contentsOf(copied);
+    for (Model* m : {&lazy, &copied}) {
+      m->add(Var{.name = "late_VXRsingleStorage_" + std::to_string(taker)});
+      m->add(Var{.name = "late"});
+    }
+    std::vector<std::string> withLate = expected;
+    const std::string late = "late_VXRsingleStorage_" + std::to_string(taker);
+    withLate.push_back(late + "/" + late);
+    EXPECT_EQ(names(lazy), withLate) << taker;
+    EXPECT_EQ(names(copied), withLate) << taker;
+  }
+}
+
 TEST(BuildCopies, TheKeptCopyStaysAsBuiltWhateverItsTakersDo) {
   plat::ScopedManualClock clock(1000, 45000.0);
   Model built;
