@@ -151,13 +151,16 @@ struct TakenCopy {
   // Notes an entry made its own (strong guarantee).
   void noteMadeOwn(const void* entry) const {
     if (!listed) return;
-    if (madeOwn.size() >= std::max<std::size_t>(entries / 16, 64)) {
+    if (madeOwn.size() + ownAt.size() >= std::max<std::size_t>(entries / 16, 64)) {
       listed = false;
       std::vector<const void*>().swap(madeOwn);
+      std::vector<std::size_t>().swap(ownAt);
       return;
     }
     madeOwn.push_back(entry);
   }
+  // The positions of the entries made their own so far (madeOwn placed and emptied), in order.
+  mutable std::vector<std::size_t> ownAt;
 };
 
 // One stored DD object. Its object and a variable's live content are reached only through
@@ -477,10 +480,22 @@ class CDDWorkerDB final
       for (Entry& e : entries_) f(e);
       return;
     }
-    std::vector<std::size_t> positions = entries_.positionsOf(taken_.madeOwn);
-    positions.insert(positions.end(), also.begin(), also.end());
-    std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    // The entries made their own since the last visit are placed once.
+    if (!taken_.madeOwn.empty()) {
+      const std::vector<std::size_t> placed = entries_.positionsOf(taken_.madeOwn);
+      std::vector<std::size_t>& at = taken_.ownAt;
+      const auto middle = static_cast<std::ptrdiff_t>(at.size());
+      at.insert(at.end(), placed.begin(), placed.end());
+      std::inplace_merge(at.begin(), at.begin() + middle, at.end());
+      at.erase(std::unique(at.begin(), at.end()), at.end());
+      taken_.madeOwn.clear();
+    }
+    std::vector<std::size_t> positions = taken_.ownAt;
+    if (!also.empty()) {
+      positions.insert(positions.end(), also.begin(), also.end());
+      std::sort(positions.begin(), positions.end());
+      positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    }
     for (std::size_t p : positions)
       if (p < taken_.entries && p < entries_.size()) f(entries_[p]);
     for (std::size_t p = taken_.entries; p < entries_.size(); ++p) f(entries_[p]);
