@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -132,13 +134,33 @@ class PositionIndex {
 // the kept copy's objects: the time of the take, and what setting every variable of the database
 // available or not since (SetVariableAvailable of all variables) left, which such an entry's
 // variable takes when it makes its own copy: the last availability set and, where any set it
-// available, the time of the last that did (the time it stamps as set).
+// available, the time of the last that did (the time it stamps as set). A take that leaves its
+// entries referring to the kept copy (lazy) also lists the entries made their own since, while
+// they are few (listed): only those and the ones added after the take can hold what a member over
+// every entry changes. A list grown past a sixteenth of the entries (and 64) is dropped for good.
 struct TakenCopy {
   enum class Availability : std::uint8_t { AsKept, Unavailable, Available };
   double time = 0;
   Availability availability = Availability::AsKept;
   bool setAvailable = false;
   double setAvailableAt = 0;
+  bool lazy = false;
+  std::size_t entries = 0;                   // how many entries the take filled
+  mutable bool listed = false;               // madeOwn lists every entry made its own since
+  mutable std::vector<const void*> madeOwn;  // the entries (Entry*) made their own since
+  // Notes an entry made its own (strong guarantee).
+  void noteMadeOwn(const void* entry) const {
+    if (!listed) return;
+    if (madeOwn.size() + ownAt.size() >= std::max<std::size_t>(entries / 16, 64)) {
+      listed = false;
+      std::vector<const void*>().swap(madeOwn);
+      std::vector<std::size_t>().swap(ownAt);
+      return;
+    }
+    madeOwn.push_back(entry);
+  }
+  // The positions of the entries made their own so far (madeOwn placed and emptied), in order.
+  mutable std::vector<std::size_t> ownAt;
 };
 
 // One stored DD object. Its object and a variable's live content are reached only through
@@ -248,6 +270,9 @@ class EntryStore {
       size_ = first + n;
     }
   }
+  // The positions of the entries (Entry*), in store order; one that is none of this store's is
+  // left out.
+  std::vector<std::size_t> positionsOf(std::span<const void* const> entries) const;
   // Adds a new, empty entry at the end (strong guarantee).
   Entry& emplace_back() {
     if ((size_ >> kBlockShift) == blocks_.size()) {
@@ -450,6 +475,36 @@ class CDDWorkerDB final
     for (Entry& e : entries_)
       if (e.kind == VXRHartTypes::ddoKVariableDef) f(e);
   }
+  // Calls f(entry), in store order, for every entry of a lazy take that no longer refers to the
+  // kept copy's object and for those at the positions also names, while the take lists them; for
+  // every entry otherwise. So
+  // f must leave an entry that still refers to the kept copy as it is, unless also names it.
+  template <class F>
+  void forEachOwnEntry(std::span<const std::size_t> also, F&& f) {
+    if (!taken_.lazy || !taken_.listed) {
+      for (Entry& e : entries_) f(e);
+      return;
+    }
+    // The entries made their own since the last visit are placed once.
+    if (!taken_.madeOwn.empty()) {
+      const std::vector<std::size_t> placed = entries_.positionsOf(taken_.madeOwn);
+      std::vector<std::size_t>& at = taken_.ownAt;
+      const auto middle = static_cast<std::ptrdiff_t>(at.size());
+      at.insert(at.end(), placed.begin(), placed.end());
+      std::inplace_merge(at.begin(), at.begin() + middle, at.end());
+      at.erase(std::unique(at.begin(), at.end()), at.end());
+      taken_.madeOwn.clear();
+    }
+    std::vector<std::size_t> positions = taken_.ownAt;
+    if (!also.empty()) {
+      positions.insert(positions.end(), also.begin(), also.end());
+      std::sort(positions.begin(), positions.end());
+      positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    }
+    for (std::size_t p : positions)
+      if (p < taken_.entries && p < entries_.size()) f(entries_[p]);
+    for (std::size_t p = taken_.entries; p < entries_.size(); ++p) f(entries_[p]);
+  }
   // Calls f(entry) for the stored variable of the definition (none for another kind or an
   // unknown name), or for every stored variable without a definition.
   template <class F>
@@ -506,6 +561,10 @@ class CDDWorkerDB final
   // The kept copy this database took, whose objects its entries refer to without references of
   // their own: held until the entries are gone (so declared before them).
   ComPtr<plat::Unknown> keptFrom_;
+  // That kept copy, where this database refers to it (held by keptFrom_), and, in a kept copy,
+  // the positions of its single-storage names once a taker asked for them (on its thread).
+  CDDWorkerDB* keptSource_ = nullptr;
+  std::optional<std::vector<std::uint32_t>> singleStorageAt_;
   EntryStore entries_;  // stable addresses while objects are added
   // Positions by name: a plain ASCII name is filed as the entry's own name (the hash and the
   // comparison fold it), another one under its folded form, kept in foldedNames_ by position.

@@ -259,14 +259,35 @@ std::shared_ptr<plat::Collection> CDDWorkerDB::definitionsWhere(bool (*keep)(con
   return out;
 }
 
+namespace {
+bool holdsTheSingleStorageMark(const Entry& e, std::int32_t = 0) {
+  // A name shorter than the mark cannot hold it: most are, and are passed without a search.
+  return e.kind == ddoKVariableDef && e.name.size() >= kSingleStorageMark.size() &&
+         e.name.find(kSingleStorageMark) != std::string::npos;
+}
+}  // namespace
+
 std::shared_ptr<plat::Collection> CDDWorkerDB::GetSingleStorageDefinitions() {
-  return definitionsWhere(
-      [](const Entry& e, std::int32_t) {
-        // A name shorter than the mark cannot hold it: most are, and are passed without a search.
-        return e.kind == ddoKVariableDef && e.name.size() >= kSingleStorageMark.size() &&
-               e.name.find(kSingleStorageMark) != std::string::npos;
-      },
-      0);
+  if (!taken_.lazy || !keptSource_) return definitionsWhere(holdsTheSingleStorageMark, 0);
+  // The entries of the take hold the kept copy's names and kinds, which never change: the kept
+  // copy finds the positions once for all its takers.
+  std::optional<std::vector<std::uint32_t>>& kept = keptSource_->singleStorageAt_;
+  if (!kept) {
+    std::vector<std::uint32_t> at;
+    const EntryStore& from = keptSource_->entries_;
+    for (std::size_t i = 0; i < from.size(); ++i)
+      if (holdsTheSingleStorageMark(from[i])) at.push_back(static_cast<std::uint32_t>(i));
+    kept = std::move(at);
+  }
+  auto out = std::make_shared<plat::Collection>();
+  auto add = [&](Entry& e) {
+    out->Add(plat::Variant::dispatch(e.object()->ObjectDefinition()), plat::Variant(e.name));
+  };
+  for (const std::uint32_t p : *kept)
+    if (p < taken_.entries && p < entries_.size()) add(entries_[p]);
+  for (std::size_t p = taken_.entries; p < entries_.size(); ++p)
+    if (holdsTheSingleStorageMark(entries_[p])) add(entries_[p]);
+  return out;
 }
 
 std::shared_ptr<plat::Collection> CDDWorkerDB::GetObjectsByKind(std::int32_t Kind) {
@@ -510,7 +531,17 @@ void CDDWorkerDB::SetVariableAvailable(_CDefinition* Definition, bool NewValue) 
     taken_.setAvailable = true;
     taken_.setAvailableAt = plat::currentClock().now();
   }
-  forEachVariable([&](Entry& e) {
+  // An entry that still refers to the kept copy is left as it is, unless it is the time of the
+  // dynamic availability, which stays available.
+  std::size_t dynamicTime[1] = {0};
+  std::span<const std::size_t> also;
+  if (!NewValue)
+    if (const std::uint32_t at = positionOf(kDynAvailTimeName); at != PositionIndex::kNone) {
+      dynamicTime[0] = at;
+      also = dynamicTime;
+    }
+  forEachOwnEntry(also, [&](Entry& e) {
+    if (e.kind != ddoKVariableDef) return;
     const bool available = NewValue || e.name == kDynAvailTimeName;
     if (available != NewValue || !e.refersToKeptCopy()) e.variable()->Available(available);
   });

@@ -1,5 +1,8 @@
 // Copies of what a component model's build leaves in a database, made from a live database and
 // taken into a new one (IBuildCopies).
+#include <algorithm>
+#include <functional>
+
 #include "platform/win/clock.h"
 #include "stdlib/workerdb/internal.h"
 
@@ -18,9 +21,36 @@ void Entry::makeOwn() {
       content->Available(taken_->availability == TakenCopy::Availability::Available);
     if (taken_->setAvailable) content->LastSetTime(taken_->setAvailableAt);
   }
+  if (taken_->lazy) taken_->noteMadeOwn(this);
   letKeptGo();
   object_ = std::move(copy);
   variable_ = std::move(content);
+}
+
+std::vector<std::size_t> EntryStore::positionsOf(std::span<const void* const> entries) const {
+  // The blocks by their place in memory, each with its number.
+  std::vector<std::pair<const Entry*, std::size_t>> blocks;
+  blocks.reserve(blocks_.size());
+  for (std::size_t b = 0; b < blocks_.size(); ++b) blocks.emplace_back(blocks_[b].get(), b);
+  const std::less<const Entry*> before;
+  std::sort(blocks.begin(), blocks.end(),
+            [&](const auto& a, const auto& b) { return before(a.first, b.first); });
+  std::vector<std::size_t> positions;
+  positions.reserve(entries.size());
+  for (const void* p : entries) {
+    const auto* e = static_cast<const Entry*>(p);
+    auto at = std::upper_bound(blocks.begin(), blocks.end(), e,
+                               [&](const Entry* x, const auto& b) { return before(x, b.first); });
+    if (at == blocks.begin()) continue;
+    --at;
+    if (!before(e, at->first + kBlock)) continue;
+    const std::size_t position =
+        (at->second << kBlockShift) + static_cast<std::size_t>(e - at->first);
+    if (position < size_) positions.push_back(position);
+  }
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  return positions;
 }
 
 bool CDDWorkerDB::holdsOnlyABuild() noexcept {
@@ -70,6 +100,10 @@ bool CDDWorkerDB::TakeCopyOfBuild(plat::Unknown* Copy) {
   taken_.time = plat::currentClock().now();
   if (from->keptCopy_) {
     keptFrom_ = Copy;
+    keptSource_ = from;
+    taken_.lazy = true;
+    taken_.listed = true;
+    taken_.entries = from->entries_.size();
     entries_.takeFrom(from->entries_, &taken_);
   } else {
     // Every entry makes its own copy at once; one whose copy fails still refers to the other

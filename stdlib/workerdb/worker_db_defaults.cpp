@@ -39,7 +39,8 @@ std::string iniFileOf(VXRHartComps::IKernelInformation& information, CIniCollect
 void CDDWorkerDB::applyDefaults(const plat::Collection& defaults, bool takeEmpty) {
   // An empty set of defaults names no variable: no look-up then.
   const bool none = defaults.Count() == 0;
-  forEachVariable([&](Entry& e) {
+  auto apply = [&](Entry& e) {
+    if (e.kind != ddoKVariableDef) return;
     e.fillMark = 0;  // the default is the fill's too
     if (isBurstMode(e.name)) e.variable()->DefaultValue(plat::Variant(kBurstModeDefault));
     if (none) return;
@@ -51,7 +52,18 @@ void CDDWorkerDB::applyDefaults(const plat::Collection& defaults, bool takeEmpty
       v->DefaultValue(found);
       v->Available(true);
     });
-  });
+  };
+  if (!none) {
+    forEachVariable(apply);
+    return;
+  }
+  // Without defaults an entry that refers to the kept copy (and so holds no fill mark) is left
+  // as it is, unless it is one of the burst-mode variables.
+  std::array<std::size_t, kBurstModeNames.size()> burst{};
+  std::size_t found = 0;
+  for (std::string_view b : kBurstModeNames)
+    if (const std::uint32_t at = positionOf(b); at != PositionIndex::kNone) burst[found++] = at;
+  forEachOwnEntry(std::span<const std::size_t>(burst.data(), found), apply);
 }
 
 bool CDDWorkerDB::InitDefaultData(std::string_view KernelClassName) {

@@ -153,7 +153,8 @@ void CDDWorkerDB::WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) 
 }
 
 void CDDWorkerDB::ForgetFillMarks() {
-  for (Entry& e : entries_) e.fillMark = 0;
+  // An entry that refers to the kept copy holds none: only a write of its own gives it one.
+  forEachOwnEntry({}, [](Entry& e) { e.fillMark = 0; });
 }
 
 bool CDDWorkerDB::ReadObjectStateAt(_CDefinition* Definition, bool& AttributesAvailable,

@@ -214,6 +214,136 @@ TEST(BuildCopies, AVariableFirstUsedLaterIsStampedAsSetWhenTakenOrWhenAllWereSet
   }
 }
 
+TEST(BuildCopies, MembersOverEveryEntryReachTheEntriesCopiedOrAddedSinceTheTake) {
+  // A lazy take visits only the entries that no longer refer to the kept copy (and those a member
+  // must reach anyway): each script must leave it as it leaves a take whose entries were all
+  // copied at once, fill marks and defaults included.
+  using Step = void (*)(Model&);
+  auto forgetMarks = [](Model& m) {
+    plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db)->ForgetFillMarks();
+  };
+  auto noDefaults = [](Model& m) {
+    auto missing =
+        plat::makeObject<testing_support::DriverInformation>("NoSuchDriver.dll", "no such folder");
+    (void)m.db->LoadIniDefaults(missing.get(), "Default");
+  };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+  } kScripts[] = {
+      {"a filled variable's mark forgotten",
+       {[](Model& m) { m.writeFilled("level", 5); }, [](Model& m) { m.writeFilled("range", 6); },
+        forgetMarks}},
+      {"marks of a variable added after the take forgotten",
+       {[](Model& m) { m.add(Var{.name = "late", .value = plat::Variant(1.0)}); },
+        [](Model& m) { m.writeFilled("late", 7); }, forgetMarks}},
+      {"every variable unavailable after a look and an added variable",
+       {[](Model& m) { lookAt(m, "range"); },
+        [](Model& m) {
+          m.add(Var{.name = "late", .value = plat::Variant(1.0), .available = true});
+        },
+        [](Model& m) { m.store->SetVariableAvailable(nullptr, false); }}},
+      {"every variable available after a write, then unavailable",
+       {[](Model& m) { m.write("unset", plat::Variant(2.0)); },
+        [](Model& m) { m.store->SetVariableAvailable(nullptr, true); },
+        [](Model& m) { m.store->SetVariableAvailable(nullptr, false); }}},
+      {"no defaults after fills: the marks go, the burst-mode defaults come",
+       {[](Model& m) { m.writeFilled("level", 5); },
+        [](Model& m) { m.writeFilled("burst_mode", 8); }, noDefaults}},
+      {"no defaults on a database as taken", {noDefaults}},
+  };
+  for (const auto& script : kScripts) {
+    plat::ScopedManualClock clock(1000, 45000.0);
+    Model built;
+    buildMore(built);
+    built.add(Var{.name = "burst_mode"});
+    built.add(Var{.name = "burst_mode_select", .value = plat::Variant(std::int16_t{1})});
+    built.add(Var{.name = "Burst_Mode_Control_Code"});  // not the burst-mode name in this case
+    ComPtr<plat::Unknown> copy = copyOf(built);
+    ASSERT_TRUE(copy);
+    clock->advance(60000);
+    Model lazy, copied;
+    ASSERT_TRUE(take(lazy, copy.get()));
+    ASSERT_TRUE(take(copied, copy.get()));
+    (void)contentsOf(copied);
+    for (Step step : script.steps) {
+      clock->advance(1000);
+      step(lazy);
+      step(copied);
+    }
+    EXPECT_EQ(contentsOf(lazy), contentsOf(copied)) << script.what;
+    EXPECT_EQ(lazy.level(), copied.level()) << script.what;
+    ASSERT_EQ(lazy.store->Count(), copied.store->Count()) << script.what;
+    for (std::int32_t i = 1; i <= copied.store->Count(); ++i) {
+      const std::string name = copied.store->Object(plat::Variant(i))->ObjectDefinition()->Name();
+      if (copied.store->Object(plat::Variant(i))->ObjectDefinition()->Kind() != ddoKVariableDef)
+        continue;
+      EXPECT_EQ(lazy.fillMark(name), copied.fillMark(name)) << script.what << ": " << name;
+      EXPECT_TRUE(lazy.var(name)->DefaultValue().identical(copied.var(name)->DefaultValue()))
+          << script.what << ": " << name;
+    }
+  }
+}
+
+TEST(BuildCopies, ATakeWithManyEntriesCopiedSinceStillReachesEachOfThem) {
+  // Past a number of entries made their own the take no longer lists them: every entry is then
+  // visited again, and a mark of each is forgotten.
+  plat::ScopedManualClock clock(1000, 45000.0);
+  constexpr int kVariables = 200;
+  Model built;
+  for (int i = 0; i < kVariables; ++i) built.add(Var{.name = "v" + std::to_string(i)});
+  ComPtr<plat::Unknown> copy = copyOf(built);
+  ASSERT_TRUE(copy);
+  Model m;
+  ASSERT_TRUE(take(m, copy.get()));
+  for (int i = 0; i < kVariables; i += 2) m.writeFilled("v" + std::to_string(i), 3);
+  plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db)->ForgetFillMarks();
+  m.store->SetVariableAvailable(nullptr, true);
+  for (int i = 0; i < kVariables; ++i) {
+    const std::string name = "v" + std::to_string(i);
+    EXPECT_EQ(m.fillMark(name), 0u) << name;
+    EXPECT_TRUE(m.var(name)->GetAvailablePlain()) << name;
+  }
+}
+
+TEST(BuildCopies, ATakeListsTheSingleStorageNamesOfTheBuildAndItsOwnInStoreOrder) {
+  // The positions of the build's names are found once a kept copy; each taker still lists its
+  // own objects' definitions and the names it added after the take.
+  auto names = [](Model& m) {
+    std::vector<std::string> out;
+    std::shared_ptr<plat::Collection> found = m.db->GetSingleStorageDefinitions();
+    for (std::int32_t i = 1; i <= found->Count(); ++i) {
+      ComPtr<_CDefinition> d = plat::query<_CDefinition>(found->Item(plat::Variant(i)).object());
+      out.push_back(d->Name() + "/" + found->KeyAt(i));
+    }
+    return out;
+  };
+  Model built;
+  built.add(Var{.name = "a_VXRsingleStorage_1"});
+  built.add(Var{.name = "plain"});
+  built.add("b_VXRsingleStorage_cmd", ddoKCommandDef);  // not a variable
+  built.add(Var{.name = "VXRsingleStorage_2"});
+  ComPtr<plat::Unknown> copy = copyOf(built);
+  ASSERT_TRUE(copy);
+  const std::vector<std::string> expected = {"a_VXRsingleStorage_1/a_VXRsingleStorage_1",
+                                             "VXRsingleStorage_2/VXRsingleStorage_2"};
+  for (int taker = 0; taker < 2; ++taker) {
+    Model lazy, copied;
+    ASSERT_TRUE(take(lazy, copy.get()));
+    ASSERT_TRUE(take(copied, copy.get()));
+    (void)contentsOf(copied);
+    for (Model* m : {&lazy, &copied}) {
+      m->add(Var{.name = "late_VXRsingleStorage_" + std::to_string(taker)});
+      m->add(Var{.name = "late"});
+    }
+    std::vector<std::string> withLate = expected;
+    const std::string late = "late_VXRsingleStorage_" + std::to_string(taker);
+    withLate.push_back(late + "/" + late);
+    EXPECT_EQ(names(lazy), withLate) << taker;
+    EXPECT_EQ(names(copied), withLate) << taker;
+  }
+}
+
 TEST(BuildCopies, TheKeptCopyStaysAsBuiltWhateverItsTakersDo) {
   plat::ScopedManualClock clock(1000, 45000.0);
   Model built;
