@@ -218,10 +218,10 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
   template <class I>
   ComPtr<I> cast() {
     if (!top_) return {};
-    ComPtr<IDDTopLevel> top = top_.own();
+    IDDTopLevel* top = top_.ownLent();
     // The wrapped object's own interface is answered without the look-up.
     if (void* p = top->topPublic(I::iid)) return ComPtr<I>(static_cast<I*>(p));
-    ComPtr<I> r = plat::query<I>(top.get());
+    ComPtr<I> r = plat::query<I>(top);
     if (!r) plat::raiseError(plat::rt::TypeMismatch, "CObject", {});
     return r;
   }

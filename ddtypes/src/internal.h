@@ -434,6 +434,12 @@ class SharedPart {
 
   I* peek() const { return reinterpret_cast<I*>(bits_ & ~kMarks); }
   explicit operator bool() const { return peek() != nullptr; }
+  // The part made this slot's own, as own() makes it, lent for as long as the slot holds it:
+  // a part that is the slot's own already costs no reference.
+  I* ownLent() {
+    if (bits_ & kMarks) (void)own();
+    return peek();
+  }
   ComPtr<I> own() {
     if (bits_ & kCopySide) {
       ComPtr<I> mine = ownCopy(peek());
