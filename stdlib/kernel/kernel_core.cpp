@@ -2,6 +2,7 @@
 // members that are not here yet.
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <utility>
 
 #include "platform/base/ascii.h"
@@ -30,7 +31,9 @@ class Line {
   // outgrows it goes on in the heap.
   [[gnu::always_inline]] Line& add(std::string_view s) {
     if (!heap_.empty() || size_ + s.size() > sizeof(inline_)) return addOnHeap(s);
-    s.copy(inline_ + size_, s.size());
+    // A plain copy: the piece is known to fit (string_view::copy would check it again, out of
+    // line).
+    if (!s.empty()) std::memcpy(inline_ + size_, s.data(), s.size());
     size_ += s.size();
     return *this;
   }
