@@ -2,6 +2,7 @@
 // taken only into an empty one, and every side's objects its own once taken.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -129,10 +130,36 @@ void lookAt(Model& m, std::string_view name) {
       def(name).get(), [](_CVariable& v) { (void)v.GetValuePlain(); });
 }
 
+using Step = void (*)(Model&);
+
+// Two models that took the kept copy of `built` a minute after it was kept: `lazy` as a take
+// leaves it, `copied` with every entry copied at once (every object handed out then); each step
+// has run on both, a second of clock time apart. Null where the copy or a take failed.
+struct TwoTakes {
+  Model lazy, copied;
+};
+std::unique_ptr<TwoTakes> takeTwiceAndRun(plat::ManualClock& clock, Model& built,
+                                          const std::vector<Step>& steps) {
+  ComPtr<plat::Unknown> copy = copyOf(built);
+  EXPECT_TRUE(copy);
+  if (!copy) return nullptr;
+  clock.advance(60000);
+  auto t = std::make_unique<TwoTakes>();
+  const bool taken = take(t->lazy, copy.get()) && take(t->copied, copy.get());
+  EXPECT_TRUE(taken);
+  if (!taken) return nullptr;
+  (void)contentsOf(t->copied);
+  for (Step step : steps) {
+    clock.advance(1000);
+    step(t->lazy);
+    step(t->copied);
+  }
+  return t;
+}
+
 TEST(BuildCopies, AnEntryFirstUsedLaterAnswersAsOneCopiedWhenTaken) {
   // Each script runs step by step, a second apart, on a database as taken and on one whose
   // entries were all copied at the take (every object handed out then); both must end alike.
-  using Step = void (*)(Model&);
   const struct {
     const char* what;
     std::vector<Step> steps;
@@ -168,18 +195,9 @@ TEST(BuildCopies, AnEntryFirstUsedLaterAnswersAsOneCopiedWhenTaken) {
     plat::ScopedManualClock clock(1000, 45000.0);
     Model built;
     buildMore(built);
-    ComPtr<plat::Unknown> copy = copyOf(built);
-    ASSERT_TRUE(copy);
-    clock->advance(60000);
-    Model lazy, copied;
-    ASSERT_TRUE(take(lazy, copy.get()));
-    ASSERT_TRUE(take(copied, copy.get()));
-    (void)contentsOf(copied);
-    for (Step step : script.steps) {
-      clock->advance(1000);
-      step(lazy);
-      step(copied);
-    }
+    const std::unique_ptr<TwoTakes> t = takeTwiceAndRun(*clock, built, script.steps);
+    ASSERT_TRUE(t) << script.what;
+    Model &lazy = t->lazy, &copied = t->copied;
     EXPECT_EQ(contentsOf(lazy), contentsOf(copied)) << script.what;
     EXPECT_EQ(lazy.level(), copied.level()) << script.what;
     EXPECT_EQ(lazy.shown(), copied.shown()) << script.what;
@@ -218,7 +236,6 @@ TEST(BuildCopies, MembersOverEveryEntryReachTheEntriesCopiedOrAddedSinceTheTake)
   // A lazy take visits only the entries that no longer refer to the kept copy (and those a member
   // must reach anyway): each script must leave it as it leaves a take whose entries were all
   // copied at once, fill marks and defaults included.
-  using Step = void (*)(Model&);
   auto forgetMarks = [](Model& m) {
     plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db)->ForgetFillMarks();
   };
@@ -259,18 +276,9 @@ TEST(BuildCopies, MembersOverEveryEntryReachTheEntriesCopiedOrAddedSinceTheTake)
     built.add(Var{.name = "burst_mode"});
     built.add(Var{.name = "burst_mode_select", .value = plat::Variant(std::int16_t{1})});
     built.add(Var{.name = "Burst_Mode_Control_Code"});  // not the burst-mode name in this case
-    ComPtr<plat::Unknown> copy = copyOf(built);
-    ASSERT_TRUE(copy);
-    clock->advance(60000);
-    Model lazy, copied;
-    ASSERT_TRUE(take(lazy, copy.get()));
-    ASSERT_TRUE(take(copied, copy.get()));
-    (void)contentsOf(copied);
-    for (Step step : script.steps) {
-      clock->advance(1000);
-      step(lazy);
-      step(copied);
-    }
+    const std::unique_ptr<TwoTakes> t = takeTwiceAndRun(*clock, built, script.steps);
+    ASSERT_TRUE(t) << script.what;
+    Model &lazy = t->lazy, &copied = t->copied;
     EXPECT_EQ(contentsOf(lazy), contentsOf(copied)) << script.what;
     EXPECT_EQ(lazy.level(), copied.level()) << script.what;
     ASSERT_EQ(lazy.store->Count(), copied.store->Count()) << script.what;
