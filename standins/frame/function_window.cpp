@@ -144,11 +144,8 @@ void writeWindowPicture(FunctionWindow& window, const std::string& file) {
     while (plat::DoEvents() > 0) served = true;
     const std::uint64_t servedMs = clock.ticks() - start;
     if (!window.open() || servedMs >= kRenderLimitMs) break;
-    if (servedMs < kRenderSettleFromMs) {
-      if (!served) plat::waitForMessages(kSettleMs);
-      continue;
-    }
-    if (!served && !plat::waitForMessages(kSettleMs)) break;
+    // Quiet ends the serving only once the window has stood open for kRenderSettleFromMs.
+    if (!served && !plat::waitForMessages(kSettleMs) && servedMs >= kRenderSettleFromMs) break;
   }
   if (!window.open()) throw WindowStepFailed("render: the window closed before it was drawn");
   const std::vector<std::uint8_t> png = plat::writePng(plat::framedImage(window.form().hWnd()));
