@@ -616,6 +616,9 @@ std::int8_t Variant::toI1() const { return toInteger<std::int8_t>(numOf(*this));
 std::uint8_t Variant::toUI1() const { return toInteger<std::uint8_t>(numOf(*this)); }
 std::int16_t Variant::toI2() const {
   if (vt_ == VT_I2) return u_.i2;  // the value itself, as the conversion gives it
+  if (vt_ == VT_I4 && u_.i4 >= std::numeric_limits<std::int16_t>::min() &&
+      u_.i4 <= std::numeric_limits<std::int16_t>::max())
+    return static_cast<std::int16_t>(u_.i4);  // a four-byte whole number that fits, as it is
   return toInteger<std::int16_t>(numOf(*this));
 }
 std::uint16_t Variant::toUI2() const { return toInteger<std::uint16_t>(numOf(*this)); }

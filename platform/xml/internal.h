@@ -2,6 +2,7 @@
 // schemas and the typed values. Not for use outside platform/xml.
 #pragma once
 
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <cstdint>
@@ -55,6 +56,13 @@ class ErrorCapture {
   void* previousContext_;
   void* previousHandler_;
 };
+
+// The parser's options for every document (no network, no external entities, line numbers past
+// 65535, no warnings); a text in memory is Unicode already, so the encoding it declares is
+// ignored. The plain tree takes the same, so that it is the tree the parser makes.
+inline constexpr int kParseOptions =
+    XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_BIG_LINES | XML_PARSE_NOWARNING;
+inline constexpr int kInMemoryParseOptions = kParseOptions | XML_PARSE_IGNORE_ENC;
 
 // Parses a document the safe way (no network, no external entities, no DTD loading).
 // Null with the error filled when the text is not well-formed or breaks the namespace rules.

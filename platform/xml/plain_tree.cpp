@@ -342,9 +342,7 @@ std::string nodesDifference(xmlNodePtr a, xmlNodePtr b, const std::string& where
 
 std::string plainTreeDifference(std::string_view text) {
   initLibrary();
-  const int options = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_BIG_LINES |
-                      XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC;
-  xmlDocPtr plain = buildPlainTree(text, options);
+  xmlDocPtr plain = buildPlainTree(text, kInMemoryParseOptions);
   if (!plain) return "not plain";
   XmlParseError error;
   xmlDocPtr parsed = parseText(text, nullptr, error, true);

@@ -205,10 +205,10 @@ xmlDocPtr parseText(std::string_view text, const char* url, XmlParseError& error
     return nullptr;
   }
   const bool inMemory = !url || !*url;
-  int options = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_BIG_LINES | XML_PARSE_NOWARNING;
+  int options = kParseOptions;
   // A plain text in memory gets the tree the parser would make of it without the parser.
   if (inMemory && !withoutPlainTree)
-    if (xmlDocPtr plain = buildPlainTree(text, options | XML_PARSE_IGNORE_ENC)) return plain;
+    if (xmlDocPtr plain = buildPlainTree(text, kInMemoryParseOptions)) return plain;
   ErrorCapture capture;
   RefuseExternals refuse;
   ParserLease lease(inMemory);
@@ -221,7 +221,7 @@ xmlDocPtr parseText(std::string_view text, const char* url, XmlParseError& error
   // characters.
   const char* encoding = nullptr;
   if (inMemory) {
-    options |= XML_PARSE_IGNORE_ENC;
+    options = kInMemoryParseOptions;
     const bool readInPlace =
         plat::isValidUtf8(text) && text.substr(0, 4).find('\0') == std::string_view::npos;
     if (!readInPlace) encoding = "UTF-8";

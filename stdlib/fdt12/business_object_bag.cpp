@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <limits>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -129,21 +128,9 @@ void writeKey(plat::IPropertyBag* bag, std::string_view name, const Variant& val
                                               Variant(languageCode)));
 }
 
-// A number entry read as toI2 reads it: the four-byte whole number a save writes (an item's
-// type, a list's count) taken as it is where it fits, anything else converted.
-std::int16_t shortOf(const Variant& v) {
-  if (v.vt() == plat::VT_I4) {
-    const std::int32_t n = v.toI4();
-    if (n >= std::numeric_limits<std::int16_t>::min() &&
-        n <= std::numeric_limits<std::int16_t>::max())
-      return static_cast<std::int16_t>(n);
-  }
-  return v.toI2();
-}
-
 void readListVersion1(plat::IPropertyBag* bag, const ListKeys& keys, bool trimNames,
                       PersistItemList& list) {
-  const std::int16_t count = shortOf(readKey(bag, keys.count, Variant(std::int16_t{0})));
+  const std::int16_t count = readKey(bag, keys.count, Variant(std::int16_t{0})).toI2();
   if (count > 0) list.reserve(static_cast<std::size_t>(count));
   const Variant noName("");  // the default of every name, made once
   for (std::int32_t n = 1; n <= count; ++n) {
@@ -157,7 +144,7 @@ void readListVersion1(plat::IPropertyBag* bag, const ListKeys& keys, bool trimNa
       name = Variant(std::move(text));
     }
     if (name.str().empty()) plat::raiseError(plat::rt::InvalidCall);
-    const std::int16_t type = shortOf(readKey(bag, KeyOf(keys.type, n), Variant(std::int16_t{0})));
+    const std::int16_t type = readKey(bag, KeyOf(keys.type, n), Variant(std::int16_t{0})).toI2();
     Variant data = readKey(bag, KeyOf(keys.data, n));
     if (type == plat::VT_DISPATCH && !data.isObject()) plat::raiseError(plat::rt::ObjectRequired);
     list.addNamedBy(std::move(name), std::move(data));

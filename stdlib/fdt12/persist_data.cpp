@@ -69,17 +69,12 @@ std::uint32_t PersistItemList::hashOf(std::string_view name) {
 }
 
 void PersistItemList::addNamedBy(plat::Variant name, plat::Variant data) {
-  const std::string& text = name.str();  // raises 13 for a variant that is no text
-  fileNamed(name, text, static_cast<std::uint32_t>(plat::LCaseHash{}(text)), data);
+  const std::uint32_t hash = hashOf(name.str());  // raises 13 for a variant that is no text
+  addNamedBy(std::move(name), std::move(data), hash);
 }
 
 void PersistItemList::addNamedBy(plat::Variant name, plat::Variant data, std::uint32_t hash) {
   const std::string& text = name.str();  // raises 13 for a variant that is no text
-  fileNamed(name, text, hash, data);
-}
-
-void PersistItemList::fileNamed(plat::Variant& name, const std::string& text, std::uint32_t hash,
-                                plat::Variant& data) {
   index_.reserve(items_.size() + 1);
   const std::size_t at = slotOf(text, hash);
   if (index_[at].item != 0) plat::raiseError(plat::rt::DuplicateKey);
@@ -89,7 +84,7 @@ void PersistItemList::fileNamed(plat::Variant& name, const std::string& text, st
 
 const PersistItem* PersistItemList::find(std::string_view name) const {
   if (index_.empty()) return nullptr;
-  const auto& slot = index_[slotOf(name, static_cast<std::uint32_t>(plat::LCaseHash{}(name)))];
+  const auto& slot = index_[slotOf(name, hashOf(name))];
   return slot.item == 0 ? nullptr : &items_[slot.item - 1];
 }
 

@@ -100,9 +100,6 @@ class PersistItemList {
 
  private:
   std::size_t slotOf(std::string_view name, std::uint32_t hash) const;
-  // Files the item of name (whose text is text) under hash; name and data are taken.
-  void fileNamed(plat::Variant& name, const std::string& text, std::uint32_t hash,
-                 plat::Variant& data);
 
   std::vector<PersistItem> items_;
   plat::PositionIndex index_;

@@ -697,7 +697,6 @@ void clsXmlConverter::appendRange(std::string& out, CVariable* variable, const V
 bool clsXmlConverter::appendRanges(std::string& out, CVariable* variable) {
   // Written in place: a failure anywhere cuts the ranges off as a whole.
   const std::size_t start = out.size();
-  std::string& ranges = out;
   bool complete = false;
   plat::ignoreErrors([&] {
     plat::ComPtr<_CType> type = xmldetail::required(variable)->TypeInfo();
@@ -707,18 +706,18 @@ bool clsXmlConverter::appendRanges(std::string& out, CVariable* variable) {
     if ((kind < ddvTFloat || kind > ddvTUnsigned) && type->CheckForExactKind()) return;
     const std::int16_t maxRange = type->MaxRangeNo();
     if (maxRange < 0) return;
-    ranges += "<fdt:Ranges";
-    appendAccess(ranges, variable);
-    ranges += '>';
+    out += "<fdt:Ranges";
+    appendAccess(out, variable);
+    out += '>';
     bool any = false;
     for (std::int32_t i = 0; i <= maxRange; ++i) {
       const Variant lower = type->MinValues(i);
       const Variant upper = type->MaxValues(i);
       if (lower.isNull() && upper.isNull()) continue;
-      appendRange(ranges, variable, lower, upper);
+      appendRange(out, variable, lower, upper);
       any = true;
     }
-    ranges += "</fdt:Ranges>";
+    out += "</fdt:Ranges>";
     complete = any;
   });
   if (!complete) {
