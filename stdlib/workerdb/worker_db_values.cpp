@@ -266,14 +266,8 @@ ComPtr<plat::Unknown> CDDWorkerDB::StoredContents(_CDefinition* Relation) {
 }
 
 bool CDDWorkerDB::ReadAvailableValue(_CDefinition* Definition, plat::Variant& Value) {
-  try {
-    Entry* e = readEntry(Definition);
-    if (!e || !e->variable() || !e->variable()->Available()) return false;
-    Value = e->variable()->Value();
-    return true;
-  } catch (const plat::ComError&) {
-    return false;
-  }
+  std::int32_t position = -1;
+  return ReadAvailableValueAt(Definition, position, Value);
 }
 
 bool CDDWorkerDB::ReadAvailableValueAt(_CDefinition* Definition, std::int32_t& Position,
@@ -504,12 +498,14 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage) {
   if (stored->kind == ddoKVariableDef) {
     // The entry lets its own handle go first, so that a stored variable nothing else holds
     // takes the written one's fields in place instead of being replaced by a new copy; on a
-    // failure the entry takes back what the wrapper holds, which SetFromObject left as it was.
+    // failure the entry takes back what the wrapper holds, which SetFromObject left as it was
+    // (the variable it had: taking it back is a reference, which cannot fail).
+    _CVariable* const held = stored->variable().get();
     stored->setVariable(nullptr);
     try {
       s->SetFromObject(DDObject);
     } catch (...) {
-      stored->setVariable(s->MakeVariable());
+      stored->setVariable(ComPtr<_CVariable>(held));
       throw;
     }
     stored->setVariable(s->MakeVariable());
