@@ -325,6 +325,21 @@ ComPtr<_CVariable> CHARTKernel::readVariable(_CDefinition* Definition, ValueLook
   if (v->InReadRecursion() || suppressDeviceReads_) return v;
 
   const std::string name = Definition->Name();
+  // A valid variable that needs no device read ends here: its read marks would be set and
+  // cleared with nothing between them but looks at the copy, so the worker database's own
+  // reading (which no double stands in for) is not asked to set them. Whether a read is due is
+  // looked at once: for a valid variable nothing runs before the look that could change it.
+  std::optional<bool> dueSeen;
+  if (p.reading() && v->Validity()) {
+    dueSeen = readIsDue(v.get());
+    if (!*dueSeen) {
+      p.gui->ShowObject(v->MakeObject().get());
+      t.line(1, "Read VARIABLE ", name, " completed");
+      t.lineAndResult(2, "VARIABLE ", name, ":", v.get());
+      t.leave(3);
+      return v;
+    }
+  }
   // The read mark is set and cleared by name, the stored variable found once.
   auto markRead = markByPlace(p.reading(), &IStoredReading::SetVariableInReadRecursionAt, name,
                               [&](bool on) { p.db->SetVariableInReadRecursion(Definition, on); });
@@ -346,7 +361,7 @@ ComPtr<_CVariable> CHARTKernel::readVariable(_CDefinition* Definition, ValueLook
     v->Value(substituteValue(v.get()));
     v->Available(true);
     p.db->WriteObject(v->MakeObject().get());
-  } else if (readIsDue(v.get()) && !p.model->HARTComm()->Emulate() &&
+  } else if ((dueSeen ? *dueSeen : readIsDue(v.get())) && !p.model->HARTComm()->Emulate() &&
              !failedReads_.contains(name)) {
     readUnitVariableFirst(p, v.get());
     ComPtr<_CTransactionDef> trans = FindReadCommand(Definition, nullptr);
