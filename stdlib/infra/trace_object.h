@@ -31,6 +31,11 @@ struct _CExtTraceConn;  // stdlib/infra/ext_trace_conn.h
 struct ITraceTextsPassedOn : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{55E3B4D4-6203-4A24-8FFC-F5EA5FB02408}");
   virtual bool PassesTextsOn() = 0;
+  // Whether, while the object passes nothing on, a TraceText, an empty TraceStack and the text
+  // of a ReleaseStack change nothing at all (nothing records or answers them otherwise), so that
+  // a caller may leave those out, or hand ReleaseStack no text. An object that records what it
+  // is handed answers False.
+  virtual bool IgnoresWhatItPassesNotOn() { return false; }
 };
 
 struct _CTraceObj : plat::Unknown {
@@ -83,6 +88,9 @@ class CTraceObj final
   // TraceText goes to the external tracer only: none, or a connection to an outside tracer
   // that has none, takes nothing.
   bool PassesTextsOn() override { return passes_; }
+  // Without a tracer to pass them to, TraceText and an empty TraceStack do nothing, and
+  // ReleaseStack only removes the frame.
+  bool IgnoresWhatItPassesNotOn() override { return true; }
 
   // The index of the object's frame in the stack, 0 when it owns none.
   std::int32_t StackPosition() const { return position_; }

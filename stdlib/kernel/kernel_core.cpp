@@ -64,8 +64,10 @@ KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry)
   required(tracer_);
   tracer_->AddStack(Line().add("[ ").add(entry).view());
   level_ = static_cast<std::int16_t>(tracer_->TraceInfoLevel());
-  if (auto passes = plat::query<ITraceTextsPassedOn>(tracer_))
+  if (auto passes = plat::query<ITraceTextsPassedOn>(tracer_)) {
     linesTraced_ = passes->PassesTextsOn();
+    textsIgnored_ = !linesTraced_ && passes->IgnoresWhatItPassesNotOn();
+  }
   if (p.kernel && p.kernel->reportsCounted(reportsBefore_)) recordingKernel_ = p.kernel;
 }
 
@@ -90,14 +92,21 @@ void KernelTrace::arg(std::string_view label, _CDefinition* definition) {
   tracer_->TraceStack(s.view());
 }
 
-void KernelTrace::database() { tracer_->TraceStack({}); }
+void KernelTrace::database() {
+  if (!textsIgnored_) tracer_->TraceStack({});
+}
 
 void KernelTrace::line(std::int32_t traceLevel, std::string_view a, std::string_view b,
                        std::string_view c, std::string_view d) {
+  if (textsIgnored_) return;
   tracer_->TraceText(traceLevel, Line().add(a).add(b).add(c).add(d).view());
 }
 
 void KernelTrace::leave(int exitNumber) {
+  if (textsIgnored_) {
+    tracer_->ReleaseStack({});
+    return;
+  }
   tracer_->ReleaseStack(
       Line().add("] ").add(entry_).add(": Exit(").add(std::int64_t{exitNumber}).add(")").view());
 }

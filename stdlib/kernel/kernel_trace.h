@@ -128,6 +128,9 @@ class KernelTrace {
   std::string_view entry_;
   std::int16_t level_ = 1;
   bool linesTraced_ = true;
+  // The trace object passes nothing on and ignores what it does not pass on: lines, the
+  // database line and the exit text are left out (the frame's own texts are still written).
+  bool textsIgnored_ = false;
 };
 
 namespace kernel {

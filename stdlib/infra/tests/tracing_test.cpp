@@ -204,6 +204,43 @@ TEST_F(CallStack, OnlyATraceObjectWithAnExternalTracerPassesItsTextsOn) {
   EXPECT_TRUE(plat::query<ITraceTextsPassedOn>(trace())->PassesTextsOn());
 }
 
+// A caller leaves out the lines, empty stack lines and exit texts of a trace object that passes
+// nothing on and says it ignores them: the stack it keeps is the same, frame by frame, with or
+// without them.
+TEST_F(CallStack, ATraceObjectThatPassesNothingOnKeepsTheSameStackWithoutItsLines) {
+  auto run = [&](bool withTexts) {
+    gui_->StackInformation()->Clear();
+    gui_->StackInformation()->Add(plat::Variant(kNoTrace));
+    std::vector<Lines> seen;
+    auto outer = trace(false);
+    outer->AddStack("[ A");
+    outer->TraceStack("> Def: a");
+    if (withTexts) {
+      outer->TraceStack("");
+      outer->TraceText(1, "A line");
+    }
+    {
+      auto inner = trace(false);
+      inner->AddStack("[ B");
+      if (withTexts) inner->TraceText(2, "B line");
+      seen.push_back(stack());
+      inner->ReleaseStack(withTexts ? "] B: Exit(1)" : "");
+    }
+    seen.push_back(stack());
+    outer->ReleaseStack(withTexts ? "] A: Exit(3)" : "");
+    seen.push_back(stack());
+    return seen;
+  };
+  EXPECT_TRUE(plat::query<ITraceTextsPassedOn>(trace(false))->IgnoresWhatItPassesNotOn());
+  const std::vector<Lines> expected = {
+      {kNoTrace, "[ A\r\n> Def: a", "[ B"}, {kNoTrace, "[ A\r\n> Def: a"}, {kNoTrace}};
+  EXPECT_EQ(run(true), expected);
+  EXPECT_EQ(run(false), expected);
+  EXPECT_TRUE(external().empty());
+  // A tracer that records what it is handed is handed everything.
+  EXPECT_FALSE(plat::query<ITraceTextsPassedOn>(recorder_)->IgnoresWhatItPassesNotOn());
+}
+
 TEST_F(CallStack, WithoutAGuiManagerTheStackMembersFail) {
   auto t = plat::makeObject<CTraceObj>();
   EXPECT_THROW(t->AddStack("[ A"), plat::ComError);

@@ -159,6 +159,48 @@ TEST_F(ReadTest, ReadsNothingWhileSuppressedEmulatedOrNotDue) {
   EXPECT_THAT(exchanges(), IsEmpty());
 }
 
+// However a read ends, the variable is shown, its completion traced, and the stored variable
+// keeps no read mark.
+TEST_F(ReadTest, EveryEndOfAReadShowsTheVariableAndLeavesNoReadMark) {
+  struct Case {
+    const char* name;
+    const char* variable;
+    bool heldAvailable;  // the value is held as read from the device before the read
+    std::vector<std::string> exchanges;
+  };
+  const Case cases[] = {
+      {"read from the device", "tag", false, {"ExecuteCommand 13"}},
+      {"held already", "tag", true, {}},
+      {"local", "local_counter", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    initialize();
+    const std::size_t sentBefore = exchanges().size();
+    reply(13, text8("LT-7"));
+    if (c.heldAvailable) {
+      db->WriteValue(def("tag").get(), plat::Variant("LT-7"));
+      db->SetVariableAvailable(def("tag").get(), true);
+    }
+    guiMark_ = gui->calls().size();
+    ComPtr<_CVariable> v = kernel->ReadVariable(def(c.variable).get());
+    const std::vector<std::string> sent = exchanges();
+    EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<std::ptrdiff_t>(sentBefore),
+                                       sent.end()),
+              c.exchanges);
+    ASSERT_TRUE(v);
+    EXPECT_FALSE(stored(c.variable)->InReadRecursion());
+    EXPECT_FALSE(db->IsVariableInReadRecursion(def(c.variable).get()));
+    const auto shown = guiCalls("ShowObject");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().text, c.variable);
+    const auto lines = traceLines();
+    EXPECT_THAT(lines,
+                Contains("TraceText 1: Read VARIABLE " + std::string(c.variable) + " completed"));
+    EXPECT_EQ(lines.back(), "ReleaseStack: ] IDDKernel_ReadVariable: Exit(3)");
+  }
+}
+
 TEST_F(ReadTest, AVariableInNoCommandCountsAsReadWithAnError) {
   ComPtr<_CVariable> v = kernel->ReadVariable(def("orphan").get());
   EXPECT_EQ(v->ErrorCode(), -1);
