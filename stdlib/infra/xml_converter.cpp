@@ -258,6 +258,34 @@ std::string clsXmlConverter::xmlConvertBitEnumeratorEntry(std::int64_t index, st
   return out;
 }
 
+// A set's enumerator entries as written, with the elements they were written from (value, name
+// and help text of each, in set order) and where each element's entry ends in the text.
+struct clsXmlConverter::EntryBlock {
+  struct Element {
+    std::int32_t value = 0;
+    std::string description, help;
+    bool operator==(const Element&) const = default;
+  };
+  static constexpr std::string_view kHead = "<fdt:EnumeratorEntries>";
+  static constexpr std::string_view kTail = "</fdt:EnumeratorEntries>";
+  std::vector<Element> elements;
+  std::vector<std::size_t> entryEnds;
+  std::string text;
+
+  // The entry of this text that appendEntry writes for the index, name and descriptor (the
+  // entry of an element of those three fields); empty where no element has them.
+  std::string_view entryOf(std::int64_t index, std::string_view name,
+                           std::string_view descriptor) const {
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+      const Element& e = elements[i];
+      if (e.value != index || e.description != name || e.help != descriptor) continue;
+      const std::size_t begin = i == 0 ? kHead.size() : entryEnds[i - 1];
+      return std::string_view(text).substr(begin, entryEnds[i] - begin);
+    }
+    return {};
+  }
+};
+
 namespace {
 
 // The enumerator entries of sets as a thread last wrote them, by the elements' values and texts,
@@ -266,20 +294,14 @@ namespace {
 // the code alone (as KeptLanguageTexts, Russian is never kept). At most kMaxBlocks blocks of up
 // to kMaxBlockSize bytes; a full table is emptied.
 struct KeptEntryBlocks {
-  struct Element {
-    std::int32_t value = 0;
-    std::string description, help;
-    bool operator==(const Element&) const = default;
-  };
-  struct Block {
-    std::vector<Element> elements;
-    std::string text;
-  };
+  using Block = clsXmlConverter::EntryBlock;
+  using Element = Block::Element;
   static constexpr std::size_t kMaxBlocks = 32;
   static constexpr std::size_t kMaxBlockSize = 64 * 1024;
   std::string code;
   std::vector<Block> blocks;
   std::vector<Element> visited;  // the elements of the set at hand, their room kept
+  Block unkept;                  // the block of a set too large to keep
 };
 
 KeptEntryBlocks& keptEntryBlocks() {
@@ -288,6 +310,44 @@ KeptEntryBlocks& keptEntryBlocks() {
 }
 
 }  // namespace
+
+const clsXmlConverter::EntryBlock& clsXmlConverter::entriesOf(_CEnumeratorSet& set) const {
+  const std::string_view code = language_.empty() ? std::string_view("en") : language_;
+  // The elements are read as the entries would read them, then the block found among those
+  // kept or written from them.
+  KeptEntryBlocks& kept = keptEntryBlocks();
+  std::vector<KeptEntryBlocks::Element>& elements = kept.visited;
+  std::size_t count = 0;
+  xmldetail::forEachInSet<_CEnumerator>(&set, [&](_CEnumerator* e) {
+    if (count == elements.size()) elements.emplace_back();
+    KeptEntryBlocks::Element& element = elements[count];
+    element.value = e->Value();
+    element.description = e->Description();
+    element.help = e->Help();
+    ++count;
+  });
+  if (kept.code != code) {
+    kept.blocks.clear();
+    kept.code = code;
+  }
+  for (const EntryBlock& block : kept.blocks)
+    if (block.elements.size() == count &&
+        std::equal(block.elements.begin(), block.elements.end(), elements.begin()))
+      return block;
+  EntryBlock& block = kept.unkept;
+  block.elements.assign(elements.begin(), elements.begin() + static_cast<std::ptrdiff_t>(count));
+  block.entryEnds.clear();
+  block.text.assign(EntryBlock::kHead);
+  for (const KeptEntryBlocks::Element& e : block.elements) {
+    appendEntry(block.text, "fdt:EnumeratorEntry", e.value, e.description, e.help);
+    block.entryEnds.push_back(block.text.size());
+  }
+  block.text += EntryBlock::kTail;
+  if (block.text.size() > KeptEntryBlocks::kMaxBlockSize) return block;
+  if (kept.blocks.size() >= KeptEntryBlocks::kMaxBlocks) kept.blocks.clear();
+  kept.blocks.push_back(std::move(block));
+  return kept.blocks.back();
+}
 
 void clsXmlConverter::appendEnumeratorEntries(std::string& out, _CEnumeratorSet* set) const {
   xmldetail::required(set);
@@ -300,41 +360,7 @@ void clsXmlConverter::appendEnumeratorEntries(std::string& out, _CEnumeratorSet*
     out += "</fdt:EnumeratorEntries>";
     return;
   }
-  // The elements are read as the entries would read them, then the block written from them or
-  // found among those kept.
-  KeptEntryBlocks& kept = keptEntryBlocks();
-  std::vector<KeptEntryBlocks::Element>& elements = kept.visited;
-  std::size_t count = 0;
-  xmldetail::forEachInSet<_CEnumerator>(set, [&](_CEnumerator* e) {
-    if (count == elements.size()) elements.emplace_back();
-    KeptEntryBlocks::Element& element = elements[count];
-    element.value = e->Value();
-    element.description = e->Description();
-    element.help = e->Help();
-    ++count;
-  });
-  if (kept.code != code) {
-    kept.blocks.clear();
-    kept.code = code;
-  }
-  for (const KeptEntryBlocks::Block& block : kept.blocks)
-    if (block.elements.size() == count &&
-        std::equal(block.elements.begin(), block.elements.end(), elements.begin())) {
-      out += block.text;
-      return;
-    }
-  const std::size_t start = out.size();
-  out += "<fdt:EnumeratorEntries>";
-  for (std::size_t i = 0; i < count; ++i)
-    appendEntry(out, "fdt:EnumeratorEntry", elements[i].value, elements[i].description,
-                elements[i].help);
-  out += "</fdt:EnumeratorEntries>";
-  if (out.size() - start > KeptEntryBlocks::kMaxBlockSize) return;
-  if (kept.blocks.size() >= KeptEntryBlocks::kMaxBlocks) kept.blocks.clear();
-  KeptEntryBlocks::Block block;
-  block.elements.assign(elements.begin(), elements.begin() + static_cast<std::ptrdiff_t>(count));
-  block.text.assign(out, start, std::string::npos);
-  kept.blocks.push_back(std::move(block));
+  out += entriesOf(*set).text;
 }
 
 void clsXmlConverter::appendBitEnumeratorEntries(std::string& out, _CBitEnumeratorSet* set) const {
@@ -442,21 +468,45 @@ void clsXmlConverter::appendEnumeratorVariableOf(std::string& out, CVariable* va
   };
 
   out += "<fdt:EnumeratorVariable><fdt:Variable>";
+  // The selected entry's fields, its entry written once the set's entries are known: an entry
+  // of the kept block is copied from there.
   std::int32_t index = 0;
+  std::int64_t selected = 0;
+  std::string name, descriptor;
   const Variant value = variable->Value();
   if (plat::ComPtr<_CEnumerator> e = findByValue(value, index)) {
-    appendEntry(out, "fdt:EnumeratorEntry", index, e->Description(), e->Help());
+    selected = index;
+    name = e->Description();
+    descriptor = e->Help();
   } else if (plat::ComPtr<_CEnumerator> d = findByValue(variable->DefaultValue(), index)) {
-    appendEntry(out, "fdt:EnumeratorEntry", index, d->Description(), variable->Help());
+    selected = index;
+    name = d->Description();
+    descriptor = variable->Help();
   } else if (set->Count() == 0) {
-    appendEntry(out, "fdt:EnumeratorEntry", 0, "unknown", "undefine");
+    name = "unknown";
+    descriptor = "undefine";
   } else {
     // No enumerator matches: the value stands for itself.
     const std::int32_t own = value.toI4();
-    appendEntry(out, "fdt:EnumeratorEntry", own, std::to_string(own), variable->Help());
+    selected = own;
+    name = std::to_string(own);
+    descriptor = variable->Help();
   }
-  out += "</fdt:Variable>";
-  if (set->Count() > 0) appendEnumeratorEntries(out, set);
+  const bool withEntries = set->Count() > 0;
+  const std::string_view code = language_.empty() ? std::string_view("en") : language_;
+  if (withEntries && code != "ru") {
+    const EntryBlock& block = entriesOf(*set);
+    if (const std::string_view entry = block.entryOf(selected, name, descriptor); !entry.empty())
+      out += entry;
+    else
+      appendEntry(out, "fdt:EnumeratorEntry", selected, name, descriptor);
+    out += "</fdt:Variable>";
+    out += block.text;
+  } else {
+    appendEntry(out, "fdt:EnumeratorEntry", selected, name, descriptor);
+    out += "</fdt:Variable>";
+    if (withEntries) appendEnumeratorEntries(out, set);
+  }
   out += "</fdt:EnumeratorVariable>";
 }
 

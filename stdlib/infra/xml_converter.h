@@ -28,6 +28,10 @@ class clsXmlConverter {
  public:
   using CVariable = VXRHartTypes::_CVariable;
 
+  // A set's enumerator entries as written, with the elements they were written from (defined
+  // and kept by the converter's source).
+  struct EntryBlock;
+
   clsXmlConverter() = default;
   clsXmlConverter(const clsXmlConverter&) = delete;
   clsXmlConverter& operator=(const clsXmlConverter&) = delete;
@@ -128,6 +132,9 @@ class clsXmlConverter {
   void appendTimeData(std::string& out, double date) const;
   void appendAccess(std::string& out, CVariable* variable) const;
   void appendEnumeratorEntries(std::string& out, VXRHartTypes::_CEnumeratorSet* set) const;
+  // A set's enumerator entries as the thread keeps them for the converter's language (not for
+  // Russian), with each entry's place in the text.
+  const EntryBlock& entriesOf(VXRHartTypes::_CEnumeratorSet& set) const;
   void appendBitEnumeratorEntries(std::string& out, VXRHartTypes::_CBitEnumeratorSet* set) const;
   void appendBitVariable(std::string& out, CVariable* variable) const;
   void appendEnumeratorVariable(std::string& out, CVariable* variable) const;
