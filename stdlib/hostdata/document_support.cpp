@@ -251,11 +251,11 @@ bool isSecret(VXRHartTypes::_CVariable* variable) {
   return VXRHartTypes::isSecretVariable(kind, variable->Definition()->Name());
 }
 
-void maskSecretValue(std::string& element, VXRHartTypes::_CVariable* variable) {
+void maskSecretValue(std::string& element, VXRHartTypes::_CVariable* variable, std::size_t from) {
   if (!isSecret(variable)) return;
   static constexpr std::string_view kOpen = "<fdt:Variant";
   static constexpr std::string_view kClose = "</fdt:Variant>";
-  const std::size_t begin = element.find(kOpen);
+  const std::size_t begin = element.find(kOpen, from);
   const std::size_t close = element.find(kClose, begin);
   std::string masked;
   if (begin != std::string::npos && close != std::string::npos) {
@@ -277,7 +277,7 @@ void maskSecretValue(std::string& element, VXRHartTypes::_CVariable* variable) {
   }
   // A value shown as a display only.
   static constexpr std::string_view kDisplay = "<fdt:Display";
-  const std::size_t display = element.find(kDisplay);
+  const std::size_t display = element.find(kDisplay, from);
   if (display == std::string::npos) return;
   const std::size_t end = element.find("/>", display);
   if (end == std::string::npos) return;

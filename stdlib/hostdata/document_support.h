@@ -96,8 +96,9 @@ std::string defaultDeviceIconPath();
 // Whether the variable's value is a secret.
 bool isSecret(VXRHartTypes::_CVariable* variable);
 // The fdt:DtmVariable element of a secret variable with its value masked; other elements are
-// left as they are.
-void maskSecretValue(std::string& element, VXRHartTypes::_CVariable* variable);
+// left as they are. The element is the text from `from` on (a document's last element).
+void maskSecretValue(std::string& element, VXRHartTypes::_CVariable* variable,
+                     std::size_t from = 0);
 
 // How a value of the frame's document is read where the documents differ.
 struct ValueRules {
