@@ -474,8 +474,10 @@ std::string clsXmlConverter::xmlConvertBitEnumeratorVariable(CVariable* variable
 
 bool clsXmlConverter::appendEnumeratorVariableInPlace(std::string& out, CVariable* variable) const {
   auto look = plat::query<VXRHartTypes::IDDVariableLook>(variable);
-  return look && look->LookAtEnumeratorSet(
-                     [&](_CEnumeratorSet& set) { appendEnumeratorVariableOf(out, variable, set); });
+  // Handed over by reference: the look's function holds the one reference in place, where a
+  // writer of three captures was copied to the heap on every call.
+  const auto write = [&](_CEnumeratorSet& set) { appendEnumeratorVariableOf(out, variable, set); };
+  return look && look->LookAtEnumeratorSet(std::cref(write));
 }
 
 void clsXmlConverter::appendEnumeratorVariable(std::string& out, CVariable* variable) const {
