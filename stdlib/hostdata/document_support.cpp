@@ -116,7 +116,10 @@ XmlNode required(XmlNode node) {
 }
 
 std::string escaped(std::string_view text) {
-  return xmlTools::XmlEscape(Variant(std::string(text)));
+  // What XmlEscape writes for the text as a variant, without the variant's copy of it.
+  std::string out;
+  xmlTools::AppendEscapedText(out, text);
+  return out;
 }
 
 std::string readTemplate(std::string_view name) {
@@ -240,8 +243,12 @@ std::string driverFileDate(VXRHartComps::IKernelInformation* information) {
 
 std::string framePath(std::string_view path) { return plat::resolvePath(path); }
 
-std::string defaultDeviceIconPath() {
-  return framePath(xmlTools::DefaultTemplateFolder() + "\\DevIcon.ico");
+std::string defaultDeviceIconPath() { return deviceIconPathIn(xmlTools::DefaultTemplateFolder()); }
+
+std::string deviceIconPathIn(std::string_view templateFolder) {
+  std::string path(templateFolder);
+  path += "\\DevIcon.ico";
+  return framePath(path);
 }
 
 bool isSecret(VXRHartTypes::_CVariable* variable) {

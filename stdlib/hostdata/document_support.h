@@ -92,6 +92,8 @@ std::string driverFileDate(VXRHartComps::IKernelInformation* information);
 std::string framePath(std::string_view path);
 // The library's default device icon as a frame opens it.
 std::string defaultDeviceIconPath();
+// The same for the template folder as xmlTools::DefaultTemplateFolder gave it.
+std::string deviceIconPathIn(std::string_view templateFolder);
 
 // Whether the variable's value is a secret.
 bool isSecret(VXRHartTypes::_CVariable* variable);

@@ -197,7 +197,7 @@ std::string clsParameters::busCategoryGroup() {
     variable->Value(Variant(std::int16_t{0}));
     model_->DDWorkerDB()->WriteObject(variable->MakeObject().get());
   }
-  out += converter_.xmlConvertDtmVariable(variable.get(), false, "");
+  converter_.AppendDtmVariable(out, variable.get(), false, "");
   out += "</fdt:DtmVariables>";
   return out;
 }
@@ -249,8 +249,10 @@ std::string clsParameters::GetDeviceTypeElement() {
   documents::fill(text, "$(DtmDate)",
                   escaped(keyText(key, "Date", documents::driverFileDate(information.get()))));
   documents::fill(text, "$(SubDeviceType)", escaped(documents::driverKeyName(key)));
-  documents::fill(text, "$(DeviceIconElement)",
-                  "<fdt:DeviceIcon path=\"" + escaped(documents::defaultDeviceIconPath()) + "\"/>");
+  documents::fill(
+      text, "$(DeviceIconElement)",
+      // The template folder the device type's template was read from, the default.
+      "<fdt:DeviceIcon path=\"" + escaped(documents::deviceIconPathIn(folder)) + "\"/>");
   return text;
 }
 
