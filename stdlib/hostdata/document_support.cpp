@@ -116,7 +116,10 @@ XmlNode required(XmlNode node) {
 }
 
 std::string escaped(std::string_view text) {
-  return xmlTools::XmlEscape(Variant(std::string(text)));
+  // What XmlEscape writes for the text as a variant, without the variant's copy of it.
+  std::string out;
+  xmlTools::AppendEscapedText(out, text);
+  return out;
 }
 
 std::string readTemplate(std::string_view name) {
@@ -240,8 +243,12 @@ std::string driverFileDate(VXRHartComps::IKernelInformation* information) {
 
 std::string framePath(std::string_view path) { return plat::resolvePath(path); }
 
-std::string defaultDeviceIconPath() {
-  return framePath(xmlTools::DefaultTemplateFolder() + "\\DevIcon.ico");
+std::string defaultDeviceIconPath() { return deviceIconPathIn(xmlTools::DefaultTemplateFolder()); }
+
+std::string deviceIconPathIn(std::string_view templateFolder) {
+  std::string path(templateFolder);
+  path += "\\DevIcon.ico";
+  return framePath(path);
 }
 
 bool isSecret(VXRHartTypes::_CVariable* variable) {
@@ -251,11 +258,11 @@ bool isSecret(VXRHartTypes::_CVariable* variable) {
   return VXRHartTypes::isSecretVariable(kind, variable->Definition()->Name());
 }
 
-void maskSecretValue(std::string& element, VXRHartTypes::_CVariable* variable) {
+void maskSecretValue(std::string& element, VXRHartTypes::_CVariable* variable, std::size_t from) {
   if (!isSecret(variable)) return;
   static constexpr std::string_view kOpen = "<fdt:Variant";
   static constexpr std::string_view kClose = "</fdt:Variant>";
-  const std::size_t begin = element.find(kOpen);
+  const std::size_t begin = element.find(kOpen, from);
   const std::size_t close = element.find(kClose, begin);
   std::string masked;
   if (begin != std::string::npos && close != std::string::npos) {
@@ -277,7 +284,7 @@ void maskSecretValue(std::string& element, VXRHartTypes::_CVariable* variable) {
   }
   // A value shown as a display only.
   static constexpr std::string_view kDisplay = "<fdt:Display";
-  const std::size_t display = element.find(kDisplay);
+  const std::size_t display = element.find(kDisplay, from);
   if (display == std::string::npos) return;
   const std::size_t end = element.find("/>", display);
   if (end == std::string::npos) return;

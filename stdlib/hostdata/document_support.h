@@ -92,12 +92,15 @@ std::string driverFileDate(VXRHartComps::IKernelInformation* information);
 std::string framePath(std::string_view path);
 // The library's default device icon as a frame opens it.
 std::string defaultDeviceIconPath();
+// The same for the template folder as xmlTools::DefaultTemplateFolder gave it.
+std::string deviceIconPathIn(std::string_view templateFolder);
 
 // Whether the variable's value is a secret.
 bool isSecret(VXRHartTypes::_CVariable* variable);
 // The fdt:DtmVariable element of a secret variable with its value masked; other elements are
-// left as they are.
-void maskSecretValue(std::string& element, VXRHartTypes::_CVariable* variable);
+// left as they are. The element is the text from `from` on (a document's last element).
+void maskSecretValue(std::string& element, VXRHartTypes::_CVariable* variable,
+                     std::size_t from = 0);
 
 // How a value of the frame's document is read where the documents differ.
 struct ValueRules {

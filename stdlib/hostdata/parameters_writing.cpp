@@ -150,11 +150,6 @@ void clsParameters::appendMenuGroup(std::string& out) {
   ComPtr<VXRHartComps::IDDWorkerDB> db = model_->DDWorkerDB();
   const std::string tagName = tagVariableName();
   ComPtr<_CMenuItemList> items = required(menu_.get())->Items();
-  // Each variable's element is written into one room, kept from one variable to the next and
-  // as large as the thread's largest element so far.
-  thread_local std::size_t largestElement = 0;
-  std::string element;
-  element.reserve(largestElement);
   for (std::int32_t i = 1, n = required(items.get())->Count(); i <= n; ++i) {
     ComPtr<_CMenuItem> item = items->Item(Variant(i));
     ComPtr<_CDefinition> definition = required(item.get())->Definition();
@@ -175,11 +170,10 @@ void clsParameters::appendMenuGroup(std::string& out) {
       db->WriteObject(variable->MakeObject().get());
     }
     if (!hasNoValue(variable->Value())) {
-      element.clear();
-      converter_.AppendDtmVariable(element, variable.get(), readOnly, "");
-      documents::maskSecretValue(element, variable.get());
-      out += element;
-      largestElement = std::max(largestElement, element.size());
+      // The element is written into the document itself and masked there.
+      const std::size_t at = out.size();
+      converter_.AppendDtmVariable(out, variable.get(), readOnly, "");
+      documents::maskSecretValue(out, variable.get(), at);
     }
     if (variable->ErrorCode() != 0) errorsDetected_ = true;
   }
@@ -203,7 +197,7 @@ std::string clsParameters::busCategoryGroup() {
     variable->Value(Variant(std::int16_t{0}));
     model_->DDWorkerDB()->WriteObject(variable->MakeObject().get());
   }
-  out += converter_.xmlConvertDtmVariable(variable.get(), false, "");
+  converter_.AppendDtmVariable(out, variable.get(), false, "");
   out += "</fdt:DtmVariables>";
   return out;
 }
@@ -255,8 +249,10 @@ std::string clsParameters::GetDeviceTypeElement() {
   documents::fill(text, "$(DtmDate)",
                   escaped(keyText(key, "Date", documents::driverFileDate(information.get()))));
   documents::fill(text, "$(SubDeviceType)", escaped(documents::driverKeyName(key)));
-  documents::fill(text, "$(DeviceIconElement)",
-                  "<fdt:DeviceIcon path=\"" + escaped(documents::defaultDeviceIconPath()) + "\"/>");
+  documents::fill(
+      text, "$(DeviceIconElement)",
+      // The template folder the device type's template was read from, the default.
+      "<fdt:DeviceIcon path=\"" + escaped(documents::deviceIconPathIn(folder)) + "\"/>");
   return text;
 }
 

@@ -28,6 +28,8 @@ namespace VXRHCRVH__000Vav {
 
 using namespace VXRHartTypes;
 using plat::Variant;
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr std::string_view kEmptyBitVariable = "<fdt:BitVariable></fdt:BitVariable>";
@@ -39,6 +41,28 @@ constexpr std::array<std::string_view, 15> kTypeNames = {
     "bitEnumerator", "index",  "ascii", "packedAscii", "password",
     "bitString",     "date",   "time",  "dateAndTime", "duration",
 };
+
+// The head of an fdt:Variant of each kind, its data type written in.
+constexpr std::array<std::string_view, 15> kVariantHeads = {
+    "<fdt:Variant dataType=\"float\">",       "<fdt:Variant dataType=\"double\">",
+    "<fdt:Variant dataType=\"int\">",         "<fdt:Variant dataType=\"unsigned\">",
+    "<fdt:Variant dataType=\"enumerator\">",  "<fdt:Variant dataType=\"bitEnumerator\">",
+    "<fdt:Variant dataType=\"index\">",       "<fdt:Variant dataType=\"ascii\">",
+    "<fdt:Variant dataType=\"packedAscii\">", "<fdt:Variant dataType=\"password\">",
+    "<fdt:Variant dataType=\"bitString\">",   "<fdt:Variant dataType=\"date\">",
+    "<fdt:Variant dataType=\"time\">",        "<fdt:Variant dataType=\"dateAndTime\">",
+    "<fdt:Variant dataType=\"duration\">",
+};
+static_assert([] {
+  constexpr std::string_view kOpen = "<fdt:Variant dataType=\"", kClose = "\">";
+  for (std::size_t k = 0; k < kTypeNames.size(); ++k) {
+    const std::string_view head = kVariantHeads[k], name = kTypeNames[k];
+    if (head.size() != kOpen.size() + name.size() + kClose.size() || !head.starts_with(kOpen) ||
+        head.substr(kOpen.size(), name.size()) != name || !head.ends_with(kClose))
+      return false;
+  }
+  return true;
+}());
 
 bool hasUnit(_CVariable* variable) {
   return !variable->ConstantUnit().empty() || variable->UnitVariable();
@@ -75,7 +99,7 @@ void clsXmlConverter::appendAttribute(std::string& out, std::string_view name,
                                       const Variant& value) const {
   out += ' ';
   out += name;
-  out += "=\"";
+  out += "=\""sv;
   xmlTools::AppendXmlEscape(out, value);
   out += '"';
 }
@@ -165,13 +189,23 @@ std::string clsXmlConverter::xmlConvertAttribute(std::string_view name, const Va
 // ---- numbers, dates, texts, bytes -----------------------------------------------------------
 
 bool clsXmlConverter::appendNumberData(std::string& out, const Variant& number) const {
-  std::string text = xmlTools::XmlEscape(number);
-  if (text.empty()) return false;
-  for (char& c : text)
-    if (c == ',') c = '.';
-  out += "<fdt:NumberData number=\"";
-  out += text;
-  out += "\"/>";
+  // The number's text is escaped into its place behind the element's head; a number without
+  // text, or a failure, leaves nothing.
+  const std::size_t start = out.size();
+  out += "<fdt:NumberData number=\""sv;
+  const std::size_t text = out.size();
+  try {
+    xmlTools::AppendXmlEscape(out, number);
+  } catch (...) {
+    out.resize(start);
+    throw;
+  }
+  if (out.size() == text) {
+    out.resize(start);
+    return false;
+  }
+  std::replace(out.begin() + static_cast<std::ptrdiff_t>(text), out.end(), ',', '.');
+  out += "\"/>"sv;
   return true;
 }
 
@@ -182,9 +216,9 @@ std::string clsXmlConverter::xmlConvertNumberData(const Variant& number) {
 }
 
 void clsXmlConverter::appendTimeData(std::string& out, double date) const {
-  out += "<fdt:TimeData time=\"";
+  out += "<fdt:TimeData time=\""sv;
   xmlTools::AppendEscapedText(out, xmlTools::DateText(date));
-  out += "\"/>";
+  out += "\"/>"sv;
 }
 
 std::string clsXmlConverter::xmlConvertTimeData(const Variant& date) {
@@ -202,21 +236,21 @@ std::string clsXmlConverter::xmlConvertBinaryVariable(std::string_view value) {
     out += kHex[b >> 4];
     out += kHex[b & 0x0F];
   }
-  out += "\"/>";
+  out += "\"/>"sv;
   return out;
 }
 
 std::string clsXmlConverter::xmlConvertStringData(std::string_view text) {
   std::string out = "<fdt:StringData";
   appendTextAttribute(out, "string", ConvertLanguageText(text));
-  out += "/>";
+  out += "/>"sv;
   return out;
 }
 
 std::string clsXmlConverter::xmlConvertDisplay(std::string_view text) {
   std::string out = "<fdt:Display";
   appendTextAttribute(out, "string", ConvertLanguageText(text));
-  out += "/>";
+  out += "/>"sv;
   return out;
 }
 
@@ -258,6 +292,34 @@ std::string clsXmlConverter::xmlConvertBitEnumeratorEntry(std::int64_t index, st
   return out;
 }
 
+// A set's enumerator entries as written, with the elements they were written from (value, name
+// and help text of each, in set order) and where each element's entry ends in the text.
+struct clsXmlConverter::EntryBlock {
+  struct Element {
+    std::int32_t value = 0;
+    std::string description, help;
+    bool operator==(const Element&) const = default;
+  };
+  static constexpr std::string_view kHead = "<fdt:EnumeratorEntries>";
+  static constexpr std::string_view kTail = "</fdt:EnumeratorEntries>";
+  std::vector<Element> elements;
+  std::vector<std::size_t> entryEnds;
+  std::string text;
+
+  // The entry of this text that appendEntry writes for the index, name and descriptor (the
+  // entry of an element of those three fields); empty where no element has them.
+  std::string_view entryOf(std::int64_t index, std::string_view name,
+                           std::string_view descriptor) const {
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+      const Element& e = elements[i];
+      if (e.value != index || e.description != name || e.help != descriptor) continue;
+      const std::size_t begin = i == 0 ? kHead.size() : entryEnds[i - 1];
+      return std::string_view(text).substr(begin, entryEnds[i] - begin);
+    }
+    return {};
+  }
+};
+
 namespace {
 
 // The enumerator entries of sets as a thread last wrote them, by the elements' values and texts,
@@ -266,20 +328,14 @@ namespace {
 // the code alone (as KeptLanguageTexts, Russian is never kept). At most kMaxBlocks blocks of up
 // to kMaxBlockSize bytes; a full table is emptied.
 struct KeptEntryBlocks {
-  struct Element {
-    std::int32_t value = 0;
-    std::string description, help;
-    bool operator==(const Element&) const = default;
-  };
-  struct Block {
-    std::vector<Element> elements;
-    std::string text;
-  };
+  using Block = clsXmlConverter::EntryBlock;
+  using Element = Block::Element;
   static constexpr std::size_t kMaxBlocks = 32;
   static constexpr std::size_t kMaxBlockSize = 64 * 1024;
   std::string code;
   std::vector<Block> blocks;
   std::vector<Element> visited;  // the elements of the set at hand, their room kept
+  Block unkept;                  // the block of a set too large to keep
 };
 
 KeptEntryBlocks& keptEntryBlocks() {
@@ -289,23 +345,14 @@ KeptEntryBlocks& keptEntryBlocks() {
 
 }  // namespace
 
-void clsXmlConverter::appendEnumeratorEntries(std::string& out, _CEnumeratorSet* set) const {
-  xmldetail::required(set);
+const clsXmlConverter::EntryBlock& clsXmlConverter::entriesOf(_CEnumeratorSet& set) const {
   const std::string_view code = language_.empty() ? std::string_view("en") : language_;
-  if (code == "ru") {
-    out += "<fdt:EnumeratorEntries>";
-    xmldetail::forEachInSet<_CEnumerator>(set, [&](_CEnumerator* e) {
-      appendEntry(out, "fdt:EnumeratorEntry", e->Value(), e->Description(), e->Help());
-    });
-    out += "</fdt:EnumeratorEntries>";
-    return;
-  }
-  // The elements are read as the entries would read them, then the block written from them or
-  // found among those kept.
+  // The elements are read as the entries would read them, then the block found among those
+  // kept or written from them.
   KeptEntryBlocks& kept = keptEntryBlocks();
   std::vector<KeptEntryBlocks::Element>& elements = kept.visited;
   std::size_t count = 0;
-  xmldetail::forEachInSet<_CEnumerator>(set, [&](_CEnumerator* e) {
+  xmldetail::forEachInSet<_CEnumerator>(&set, [&](_CEnumerator* e) {
     if (count == elements.size()) elements.emplace_back();
     KeptEntryBlocks::Element& element = elements[count];
     element.value = e->Value();
@@ -317,33 +364,46 @@ void clsXmlConverter::appendEnumeratorEntries(std::string& out, _CEnumeratorSet*
     kept.blocks.clear();
     kept.code = code;
   }
-  for (const KeptEntryBlocks::Block& block : kept.blocks)
+  for (const EntryBlock& block : kept.blocks)
     if (block.elements.size() == count &&
-        std::equal(block.elements.begin(), block.elements.end(), elements.begin())) {
-      out += block.text;
-      return;
-    }
-  const std::size_t start = out.size();
-  out += "<fdt:EnumeratorEntries>";
-  for (std::size_t i = 0; i < count; ++i)
-    appendEntry(out, "fdt:EnumeratorEntry", elements[i].value, elements[i].description,
-                elements[i].help);
-  out += "</fdt:EnumeratorEntries>";
-  if (out.size() - start > KeptEntryBlocks::kMaxBlockSize) return;
-  if (kept.blocks.size() >= KeptEntryBlocks::kMaxBlocks) kept.blocks.clear();
-  KeptEntryBlocks::Block block;
+        std::equal(block.elements.begin(), block.elements.end(), elements.begin()))
+      return block;
+  EntryBlock& block = kept.unkept;
   block.elements.assign(elements.begin(), elements.begin() + static_cast<std::ptrdiff_t>(count));
-  block.text.assign(out, start, std::string::npos);
+  block.entryEnds.clear();
+  block.text.assign(EntryBlock::kHead);
+  for (const KeptEntryBlocks::Element& e : block.elements) {
+    appendEntry(block.text, "fdt:EnumeratorEntry", e.value, e.description, e.help);
+    block.entryEnds.push_back(block.text.size());
+  }
+  block.text += EntryBlock::kTail;
+  if (block.text.size() > KeptEntryBlocks::kMaxBlockSize) return block;
+  if (kept.blocks.size() >= KeptEntryBlocks::kMaxBlocks) kept.blocks.clear();
   kept.blocks.push_back(std::move(block));
+  return kept.blocks.back();
+}
+
+void clsXmlConverter::appendEnumeratorEntries(std::string& out, _CEnumeratorSet* set) const {
+  xmldetail::required(set);
+  const std::string_view code = language_.empty() ? std::string_view("en") : language_;
+  if (code == "ru") {
+    out += "<fdt:EnumeratorEntries>"sv;
+    xmldetail::forEachInSet<_CEnumerator>(set, [&](_CEnumerator* e) {
+      appendEntry(out, "fdt:EnumeratorEntry", e->Value(), e->Description(), e->Help());
+    });
+    out += "</fdt:EnumeratorEntries>"sv;
+    return;
+  }
+  out += entriesOf(*set).text;
 }
 
 void clsXmlConverter::appendBitEnumeratorEntries(std::string& out, _CBitEnumeratorSet* set) const {
   xmldetail::required(set);
-  out += "<fdt:BitEnumeratorEntries>";
+  out += "<fdt:BitEnumeratorEntries>"sv;
   xmldetail::forEachInSet<_CBitEnumerator>(set, [&](_CBitEnumerator* e) {
     appendEntry(out, "fdt:BitEnumeratorEntry", e->Value(), e->Description(), e->Help());
   });
-  out += "</fdt:BitEnumeratorEntries>";
+  out += "</fdt:BitEnumeratorEntries>"sv;
 }
 
 std::string clsXmlConverter::xmlConvertEnumeratorEntries(_CEnumeratorSet* set) {
@@ -362,7 +422,7 @@ std::string clsXmlConverter::xmlConvertVariable(std::int64_t index, std::string_
                                                 std::string_view descriptor) {
   std::string out = "<fdt:Variable>";
   appendEntry(out, "fdt:EnumeratorEntry", index, name, descriptor);
-  out += "</fdt:Variable>";
+  out += "</fdt:Variable>"sv;
   return out;
 }
 
@@ -391,9 +451,9 @@ void clsXmlConverter::appendBitVariable(std::string& out, CVariable* variable) c
     out += kEmptyBitVariable;
     return;
   }
-  out += "<fdt:BitVariable>";
+  out += "<fdt:BitVariable>"sv;
   out += entries;
-  out += "</fdt:BitVariable>";
+  out += "</fdt:BitVariable>"sv;
 }
 
 std::string clsXmlConverter::xmlConvertBitVariable(CVariable* variable) {
@@ -408,14 +468,16 @@ std::string clsXmlConverter::xmlConvertBitEnumeratorVariable(CVariable* variable
   plat::ComPtr<_CType> type = xmldetail::required(variable)->TypeInfo();
   plat::ComPtr<_CBitEnumeratorSet> set = xmldetail::required(type.get())->BitEnumeratorSet();
   if (xmldetail::required(set.get())->Count() > 0) appendBitEnumeratorEntries(out, set.get());
-  out += "</fdt:BitEnumeratorVariable>";
+  out += "</fdt:BitEnumeratorVariable>"sv;
   return out;
 }
 
 bool clsXmlConverter::appendEnumeratorVariableInPlace(std::string& out, CVariable* variable) const {
   auto look = plat::query<VXRHartTypes::IDDVariableLook>(variable);
-  return look && look->LookAtEnumeratorSet(
-                     [&](_CEnumeratorSet& set) { appendEnumeratorVariableOf(out, variable, set); });
+  // Handed over by reference: the look's function holds the one reference in place, where a
+  // writer of three captures was copied to the heap on every call.
+  const auto write = [&](_CEnumeratorSet& set) { appendEnumeratorVariableOf(out, variable, set); };
+  return look && look->LookAtEnumeratorSet(std::cref(write));
 }
 
 void clsXmlConverter::appendEnumeratorVariable(std::string& out, CVariable* variable) const {
@@ -441,23 +503,47 @@ void clsXmlConverter::appendEnumeratorVariableOf(std::string& out, CVariable* va
     return found;
   };
 
-  out += "<fdt:EnumeratorVariable><fdt:Variable>";
+  out += "<fdt:EnumeratorVariable><fdt:Variable>"sv;
+  // The selected entry's fields, its entry written once the set's entries are known: an entry
+  // of the kept block is copied from there.
   std::int32_t index = 0;
+  std::int64_t selected = 0;
+  std::string name, descriptor;
   const Variant value = variable->Value();
   if (plat::ComPtr<_CEnumerator> e = findByValue(value, index)) {
-    appendEntry(out, "fdt:EnumeratorEntry", index, e->Description(), e->Help());
+    selected = index;
+    name = e->Description();
+    descriptor = e->Help();
   } else if (plat::ComPtr<_CEnumerator> d = findByValue(variable->DefaultValue(), index)) {
-    appendEntry(out, "fdt:EnumeratorEntry", index, d->Description(), variable->Help());
+    selected = index;
+    name = d->Description();
+    descriptor = variable->Help();
   } else if (set->Count() == 0) {
-    appendEntry(out, "fdt:EnumeratorEntry", 0, "unknown", "undefine");
+    name = "unknown";
+    descriptor = "undefine";
   } else {
     // No enumerator matches: the value stands for itself.
     const std::int32_t own = value.toI4();
-    appendEntry(out, "fdt:EnumeratorEntry", own, std::to_string(own), variable->Help());
+    selected = own;
+    name = std::to_string(own);
+    descriptor = variable->Help();
   }
-  out += "</fdt:Variable>";
-  if (set->Count() > 0) appendEnumeratorEntries(out, set);
-  out += "</fdt:EnumeratorVariable>";
+  const bool withEntries = set->Count() > 0;
+  const std::string_view code = language_.empty() ? std::string_view("en") : language_;
+  if (withEntries && code != "ru") {
+    const EntryBlock& block = entriesOf(*set);
+    if (const std::string_view entry = block.entryOf(selected, name, descriptor); !entry.empty())
+      out += entry;
+    else
+      appendEntry(out, "fdt:EnumeratorEntry", selected, name, descriptor);
+    out += "</fdt:Variable>"sv;
+    out += block.text;
+  } else {
+    appendEntry(out, "fdt:EnumeratorEntry", selected, name, descriptor);
+    out += "</fdt:Variable>"sv;
+    if (withEntries) appendEnumeratorEntries(out, set);
+  }
+  out += "</fdt:EnumeratorVariable>"sv;
 }
 
 std::string clsXmlConverter::xmlConvertEnumeratorVariable(CVariable* variable) {
@@ -468,21 +554,39 @@ std::string clsXmlConverter::xmlConvertEnumeratorVariable(CVariable* variable) {
 
 // ---- unit, substitute type, static value, alarms ----------------------------------------------
 
-void clsXmlConverter::appendAccess(std::string& out, CVariable* variable) const {
-  if (!variable->Handling(ddvhTRead)) out += " readAccess=\"0\"";
-  if (variable->Handling(ddvhTWrite)) out += " writeAccess=\"1\"";
+namespace {
+
+// The access attributes of an element by what the variable's handling allows: the read access
+// written where it is denied (1), the write access where it is granted (2).
+int accessOf(_CVariable* variable) {
+  const bool denied = !variable->Handling(ddvhTRead);
+  const bool granted = variable->Handling(ddvhTWrite);
+  return (denied ? 1 : 0) | (granted ? 2 : 0);
 }
+
+constexpr std::string_view kUnitHeads[] = {
+    "<fdt:Unit>",
+    "<fdt:Unit readAccess=\"0\">",
+    "<fdt:Unit writeAccess=\"1\">",
+    "<fdt:Unit readAccess=\"0\" writeAccess=\"1\">",
+};
+constexpr std::string_view kRangesHeads[] = {
+    "<fdt:Ranges>",
+    "<fdt:Ranges readAccess=\"0\">",
+    "<fdt:Ranges writeAccess=\"1\">",
+    "<fdt:Ranges readAccess=\"0\" writeAccess=\"1\">",
+};
+
+}  // namespace
 
 void clsXmlConverter::appendUnit(std::string& out, CVariable* variable) {
   xmldetail::required(variable);
-  out += "<fdt:Unit";
-  appendAccess(out, variable);
-  out += '>';
+  out += kUnitHeads[accessOf(variable)];
   const std::string constant = variable->ConstantUnit();
   if (!constant.empty()) {
-    out += "<fdt:EnumeratorVariable><fdt:Variable>";
+    out += "<fdt:EnumeratorVariable><fdt:Variable>"sv;
     appendEntry(out, "fdt:EnumeratorEntry", 251, constant, {});
-    out += "</fdt:Variable></fdt:EnumeratorVariable>";
+    out += "</fdt:Variable></fdt:EnumeratorVariable>"sv;
   } else if (plat::ComPtr<_CDefinition> unitDefinition = variable->UnitVariable();
              !unitDefinition) {
     out += kEmptyEnumeratorVariable;
@@ -494,7 +598,7 @@ void clsXmlConverter::appendUnit(std::string& out, CVariable* variable) {
         xmldetail::required(kernel.get())->ReadVariable(unitDefinition.get());
     appendEnumeratorVariable(out, xmldetail::required(unitVariable.get()));
   }
-  out += "</fdt:Unit>";
+  out += "</fdt:Unit>"sv;
 }
 
 std::string clsXmlConverter::xmlConvertUnit(CVariable* variable) {
@@ -506,14 +610,14 @@ std::string clsXmlConverter::xmlConvertUnit(CVariable* variable) {
 std::string clsXmlConverter::xmlConvertSubstituteType(std::string_view substituteType) {
   std::string out = "<fdt:SubstituteType ";
   appendTextAttribute(out, "substituteType", substituteType);
-  out += "/>";
+  out += "/>"sv;
   return out;
 }
 
 std::string clsXmlConverter::xmlConvertStaticValue(const Variant& staticValue) {
   std::string out = "<StaticValue";
   appendAttribute(out, "staticValue", staticValue);
-  out += "/>";
+  out += "/>"sv;
   return out;
 }
 
@@ -535,9 +639,9 @@ void clsXmlConverter::appendHartDate(std::string& out, std::int32_t value) const
     plat::raiseError(plat::rt::TypeMismatch, "clsXmlConverter", "The value is no HART date");
   char buf[16];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", date.year, date.month, date.day);
-  out += "<fdt:TimeData time=\"";
+  out += "<fdt:TimeData time=\""sv;
   out += buf;
-  out += "\"/>";
+  out += "\"/>"sv;
 }
 
 bool clsXmlConverter::appendVariant(std::string& out, CVariable* variable) {
@@ -548,18 +652,16 @@ bool clsXmlConverter::appendVariant(std::string& out, CVariable* variable) {
   if (typeName.empty()) return false;
 
   const std::size_t start = out.size();
-  out += "<fdt:Variant dataType=\"";
-  out += typeName;
-  out += "\">";
+  out += kVariantHeads[static_cast<std::size_t>(kind)];
   bool written = true;
   switch (kind) {
     case ddvTASCII:
     case ddvTPackedASCII:
     case ddvTPassword:
     case ddvTBitString: {
-      out += "<fdt:StringData";
+      out += "<fdt:StringData"sv;
       appendTextAttribute(out, "string", ConvertLanguageText(variable->Value().toText()));
-      out += "/>";
+      out += "/>"sv;
       break;
     }
     case ddvTDate:
@@ -600,7 +702,7 @@ bool clsXmlConverter::appendVariant(std::string& out, CVariable* variable) {
     out.resize(start);
     return false;
   }
-  out += "</fdt:Variant>";
+  out += "</fdt:Variant>"sv;
   return true;
 }
 
@@ -613,17 +715,20 @@ std::string clsXmlConverter::xmlConvertVariant(CVariable* variable) {
 std::string clsXmlConverter::xmlConvertSubstituteValue(CVariable* variable) {
   std::string out = "<fdt:SubstituteValue>";
   appendVariant(out, variable);
-  out += "</fdt:SubstituteValue>";
+  out += "</fdt:SubstituteValue>"sv;
   return out;
 }
 
 void clsXmlConverter::appendValue(std::string& out, CVariable* variable, bool forceReadOnly) {
   xmldetail::required(variable);
-  out += "<fdt:Value readAccess=\"";
-  out += variable->Handling(ddvhTRead) ? '1' : '0';
-  out += "\" writeAccess=\"";
-  out += variable->Handling(ddvhTWrite) && !forceReadOnly ? '1' : '0';
-  out += "\">";
+  // The head with both access digits in one piece.
+  constexpr std::string_view kHead = "<fdt:Value readAccess=\"1\" writeAccess=\"1\">";
+  constexpr std::size_t kRead = kHead.find('1'), kWrite = kHead.find('1', kRead + 1);
+  char head[kHead.size()];
+  std::copy(kHead.begin(), kHead.end(), head);
+  head[kRead] = variable->Handling(ddvhTRead) ? '1' : '0';
+  head[kWrite] = variable->Handling(ddvhTWrite) && !forceReadOnly ? '1' : '0';
+  out.append(head, sizeof head);
   if (!appendVariant(out, variable)) {
     // A value the type cannot show (an enumerated type without enumerators, a date without a
     // date) is shown as its plain text.
@@ -633,11 +738,11 @@ void clsXmlConverter::appendValue(std::string& out, CVariable* variable, bool fo
       display.clear();
       plat::ignoreErrors([&] { display = variable->Value().toText(); });
     }
-    out += "<fdt:Display";
+    out += "<fdt:Display"sv;
     appendTextAttribute(out, "string", ConvertLanguageText(display));
-    out += "/>";
+    out += "/>"sv;
   }
-  out += "</fdt:Value>";
+  out += "</fdt:Value>"sv;
 }
 
 std::string clsXmlConverter::xmlConvertValue(CVariable* variable, bool forceReadOnly) {
@@ -648,26 +753,29 @@ std::string clsXmlConverter::xmlConvertValue(CVariable* variable, bool forceRead
 
 // ---- ranges and status --------------------------------------------------------------------------
 
-void clsXmlConverter::appendBound(std::string& out, std::string_view element,
+namespace {
+
+constexpr std::string_view kLowerRange = "<fdt:LowerRange>", kLowerRangeEnd = "</fdt:LowerRange>";
+constexpr std::string_view kUpperRange = "<fdt:UpperRange>", kUpperRangeEnd = "</fdt:UpperRange>";
+
+}  // namespace
+
+void clsXmlConverter::appendBound(std::string& out, std::string_view open, std::string_view close,
                                   const Variant& bound) const {
-  out += '<';
-  out += element;
-  out += '>';
+  out += open;
   if (!bound.isNull()) appendNumberData(out, bound);
-  out += "</";
-  out += element;
-  out += '>';
+  out += close;
 }
 
 std::string clsXmlConverter::xmlConvertLowerRange(const Variant& bound) {
   std::string out;
-  appendBound(out, "fdt:LowerRange", bound);
+  appendBound(out, kLowerRange, kLowerRangeEnd, bound);
   return out;
 }
 
 std::string clsXmlConverter::xmlConvertUpperRange(const Variant& bound) {
   std::string out;
-  appendBound(out, "fdt:UpperRange", bound);
+  appendBound(out, kUpperRange, kUpperRangeEnd, bound);
   return out;
 }
 
@@ -687,11 +795,11 @@ void clsXmlConverter::appendRange(std::string& out, CVariable* variable, const V
   auto shown = [&](const Variant& bound) {
     return bound.isNull() ? bound : Variant(modDDPrintF::GetValueDisplayString(bound, type.get()));
   };
-  out += "<fdt:Range>";
-  appendBound(out, "fdt:LowerRange", shown(lower));
-  appendBound(out, "fdt:UpperRange", shown(upper));
+  out += "<fdt:Range>"sv;
+  appendBound(out, kLowerRange, kLowerRangeEnd, shown(lower));
+  appendBound(out, kUpperRange, kUpperRangeEnd, shown(upper));
   if (hasUnit(variable)) appendUnit(out, variable);
-  out += "</fdt:Range>";
+  out += "</fdt:Range>"sv;
 }
 
 bool clsXmlConverter::appendRanges(std::string& out, CVariable* variable) {
@@ -706,9 +814,7 @@ bool clsXmlConverter::appendRanges(std::string& out, CVariable* variable) {
     if ((kind < ddvTFloat || kind > ddvTUnsigned) && type->CheckForExactKind()) return;
     const std::int16_t maxRange = type->MaxRangeNo();
     if (maxRange < 0) return;
-    out += "<fdt:Ranges";
-    appendAccess(out, variable);
-    out += '>';
+    out += kRangesHeads[accessOf(variable)];
     bool any = false;
     for (std::int32_t i = 0; i <= maxRange; ++i) {
       const Variant lower = type->MinValues(i);
@@ -717,7 +823,7 @@ bool clsXmlConverter::appendRanges(std::string& out, CVariable* variable) {
       appendRange(out, variable, lower, upper);
       any = true;
     }
-    out += "</fdt:Ranges>";
+    out += "</fdt:Ranges>"sv;
     complete = any;
   });
   if (!complete) {
@@ -737,10 +843,10 @@ void clsXmlConverter::appendStatusInformation(std::string& out, CVariable* varia
   std::int64_t code = variable->ErrorCode();
   if (code == 0) return;
   if (code < 0) code -= 32768;
-  out += "<fdt:StatusInformation>";
+  out += "<fdt:StatusInformation>"sv;
   appendEntry(out, "fdt:EnumeratorEntry", code, "Error" + std::to_string(code),
               variable->ErrorText());
-  out += "</fdt:StatusInformation>";
+  out += "</fdt:StatusInformation>"sv;
 }
 
 // ---- the whole variable -------------------------------------------------------------------------
@@ -749,11 +855,13 @@ void clsXmlConverter::AppendDtmVariable(std::string& out, CVariable* variable, b
                                         std::string_view description) {
   xmldetail::required(variable);
   const std::size_t start = out.size();
-  out += "<fdt:DtmVariable";
+  // The head's attributes as appendTextAttribute writes them, the pieces between in one each.
+  out += "<fdt:DtmVariable name=\""sv;
   plat::ComPtr<_CDefinition> definition = variable->Definition();
-  appendTextAttribute(out, "name", xmldetail::required(definition.get())->Name());
-  appendTextAttribute(out, "descriptor", description);
-  out += variable->ErrorCode() != 0 ? " statusFlag=\"error\">" : " statusFlag=\"ok\">";
+  xmlTools::AppendEscapedText(out, xmldetail::required(definition.get())->Name());
+  out += "\" descriptor=\""sv;
+  xmlTools::AppendEscapedText(out, description);
+  out += variable->ErrorCode() != 0 ? "\" statusFlag=\"error\">"sv : "\" statusFlag=\"ok\">"sv;
   try {
     appendValue(out, variable, forceReadOnly);
     if (hasUnit(variable)) appendUnit(out, variable);
@@ -763,7 +871,7 @@ void clsXmlConverter::AppendDtmVariable(std::string& out, CVariable* variable, b
     out.resize(start);  // nothing of a failed variable stays in the buffer
     throw;
   }
-  out += "</fdt:DtmVariable>";
+  out += "</fdt:DtmVariable>"sv;
 }
 
 std::string clsXmlConverter::xmlConvertDtmVariable(CVariable* variable, bool forceReadOnly,

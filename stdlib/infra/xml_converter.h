@@ -28,6 +28,10 @@ class clsXmlConverter {
  public:
   using CVariable = VXRHartTypes::_CVariable;
 
+  // A set's enumerator entries as written, with the elements they were written from (defined
+  // and kept by the converter's source).
+  struct EntryBlock;
+
   clsXmlConverter() = default;
   clsXmlConverter(const clsXmlConverter&) = delete;
   clsXmlConverter& operator=(const clsXmlConverter&) = delete;
@@ -126,8 +130,10 @@ class clsXmlConverter {
                    std::string_view name, std::string_view descriptor) const;
   bool appendNumberData(std::string& out, const plat::Variant& number) const;
   void appendTimeData(std::string& out, double date) const;
-  void appendAccess(std::string& out, CVariable* variable) const;
   void appendEnumeratorEntries(std::string& out, VXRHartTypes::_CEnumeratorSet* set) const;
+  // A set's enumerator entries as the thread keeps them for the converter's language (not for
+  // Russian), with each entry's place in the text.
+  const EntryBlock& entriesOf(VXRHartTypes::_CEnumeratorSet& set) const;
   void appendBitEnumeratorEntries(std::string& out, VXRHartTypes::_CBitEnumeratorSet* set) const;
   void appendBitVariable(std::string& out, CVariable* variable) const;
   void appendEnumeratorVariable(std::string& out, CVariable* variable) const;
@@ -143,7 +149,9 @@ class clsXmlConverter {
   bool appendRanges(std::string& out, CVariable* variable);
   void appendRange(std::string& out, CVariable* variable, const plat::Variant& lower,
                    const plat::Variant& upper);
-  void appendBound(std::string& out, std::string_view element, const plat::Variant& bound) const;
+  // The bound's element: its open tag, the number (none for a null bound), its close tag.
+  void appendBound(std::string& out, std::string_view open, std::string_view close,
+                   const plat::Variant& bound) const;
   void appendStatusInformation(std::string& out, CVariable* variable) const;
   void appendHartDate(std::string& out, std::int32_t value) const;
   void appendAuditTrailVariable(std::string& out, CVariable* variable, const plat::Variant& value);

@@ -460,6 +460,48 @@ TEST(TagNormalisation, PackedAsciiTagsAreUpperCaseAndCutToTheirSize) {
     EXPECT_EQ(clsParameters::NormalisedTag(c.tag, c.kind, c.size), c.normalised) << c.tag;
 }
 
+// A secret's element at the end of a document is masked there; the elements before it, whose
+// values and displays the mask would find first, stay as they are.
+TEST(SecretMask, TheLastElementOfADocumentIsMaskedAndNothingBeforeIt) {
+  const std::string before =
+      "<fdt:DtmVariable name=\"tag\"><fdt:Value><fdt:Variant dataType=\"ascii\">"
+      "<fdt:StringData string=\"TT-101\"/></fdt:Variant></fdt:Value></fdt:DtmVariable>"
+      "<fdt:DtmVariable name=\"mode\"><fdt:Value><fdt:Display string=\"Normal\"/></fdt:Value>"
+      "</fdt:DtmVariable>";
+  struct Case {
+    const char* name;
+    std::int32_t kind;
+    const char* value;   // the element's value as written
+    const char* masked;  // and as masked
+  } cases[] = {
+      {"password", ddvTASCII,
+       "<fdt:Variant dataType=\"ascii\"><fdt:StringData string=\"hunter2\"/></fdt:Variant>",
+       "<fdt:Variant dataType=\"ascii\"><fdt:StringData string=\"********\"/></fdt:Variant>"},
+      {"old_pw", ddvTInt,
+       "<fdt:Variant dataType=\"int\"><fdt:NumberData number=\"1234\"/></fdt:Variant>",
+       "<fdt:Display string=\"********\"/>"},
+      {"code", ddvTPassword, "<fdt:Display string=\"hunter2\"/>",
+       "<fdt:Display string=\"********\"/>"},
+      {"damping", ddvTFloat,
+       "<fdt:Variant dataType=\"float\"><fdt:NumberData number=\"1\"/></fdt:Variant>",
+       "<fdt:Variant dataType=\"float\"><fdt:NumberData number=\"1\"/></fdt:Variant>"},
+  };
+  for (const Case& c : cases) {
+    auto type = create<_CType>();
+    type->Kind(static_cast<enumDDVariableType>(c.kind));
+    auto variable = create<_CVariable>();
+    variable->TypeInfo(type.get());
+    variable->Definition(def(c.name).get());
+    auto element = [&](const char* value) {
+      return "<fdt:DtmVariable name=\"" + std::string(c.name) + "\"><fdt:Value>" + value +
+             "</fdt:Value></fdt:DtmVariable>";
+    };
+    std::string document = before + element(c.value);
+    VXRHCRVH__000Vav::documents::maskSecretValue(document, variable.get(), before.size());
+    EXPECT_EQ(document, before + element(c.masked)) << c.name;
+  }
+}
+
 TEST(ParameterValues, EachDataTypeIsReadByItsRule) {
   const VXRHCRVH__000Vav::documents::ValueRules rules{.hartDate = true,
                                                       .bitEntriesOfBitEnumeratorVariable = true};

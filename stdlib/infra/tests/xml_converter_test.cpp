@@ -209,6 +209,65 @@ TEST(XmlConverter, EnumeratorEntriesWrittenAgainShowTheSetAsItIsThen) {
     }
 }
 
+// An enumerated variable written again and again, in turn with other values, defaults, help texts
+// and elements of its set, shows the entry its value selects then, even where the selected
+// entry's fields are those of no element of the set (an element whose value changed after it
+// was added is still found by the value it was added with).
+TEST(XmlConverter, EnumeratorVariablesWrittenAgainShowTheSelectedEntryAsItIsThen) {
+  auto entry = [](std::int32_t value, std::string_view name, std::string_view help) {
+    std::string s = "<fdt:EnumeratorEntry index=\"" + std::to_string(value) + "\" name=\"" +
+                    std::string(name) + "\"";
+    if (!help.empty()) s += " descriptor=\"" + std::string(help) + "\"";
+    return s + "/>";
+  };
+  ComPtr<_CEnumerator> first = enumerator(1, "bar|de|Bar", "");
+  ComPtr<_CEnumerator> second = enumerator(2, "psi", "pounds");
+  ComPtr<_CVariable> v = variable("unit", ddvTEnumerator);
+  v->TypeInfo()->EnumeratorSet()->Add(first.get());
+  v->TypeInfo()->EnumeratorSet()->Add(second.get());
+  Model german("de");
+  clsXmlConverter c;
+  c.ComponentModel(german.container.get());
+  struct Case {
+    std::int32_t value, defaultValue;
+    const char* help;
+    std::int32_t firstValue;  // the first element's value, added as 1
+    const char* secondName;
+    std::string selected, entries;
+  };
+  const std::string both = entry(1, "Bar", "") + entry(2, "psi", "pounds");
+  const std::string renamed = entry(1, "Bar", "") + entry(2, "kPa", "pounds");
+  const std::string changed = entry(7, "Bar", "") + entry(2, "psi", "pounds");
+  const Case cases[] = {
+      {2, 2, "Unit help", 1, "psi", entry(2, "psi", "pounds"), both},
+      {1, 2, "Unit help", 1, "psi", entry(1, "Bar", ""), both},
+      // No element of the value: the default's, with the variable's help.
+      {3, 2, "Unit help", 1, "psi", entry(2, "psi", "Unit help"), both},
+      {3, 2, "pounds", 1, "psi", entry(2, "psi", "pounds"), both},
+      // Nor of the default: the value itself.
+      {3, 4, "pounds", 1, "psi", entry(3, "3", "pounds"), both},
+      {2, 2, "Unit help", 1, "kPa", entry(2, "kPa", "pounds"), renamed},
+      {1, 2, "Unit help", 7, "psi", entry(1, "Bar", ""), changed},
+      {7, 2, "Unit help", 7, "psi", entry(2, "psi", "Unit help"), changed},
+      {7, 4, "Unit help", 7, "psi", entry(7, "7", "Unit help"), changed},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const Case& k : cases) {
+      v->Value(Variant(k.value));
+      v->DefaultValue(Variant(k.defaultValue));
+      v->Help(k.help);
+      first->Value(k.firstValue);
+      second->Description(k.secondName);
+      EXPECT_EQ(c.xmlConvertEnumeratorVariable(v.get()),
+                "<fdt:EnumeratorVariable><fdt:Variable>" + k.selected +
+                    "</fdt:Variable><fdt:EnumeratorEntries>" + k.entries +
+                    "</fdt:EnumeratorEntries></fdt:EnumeratorVariable>")
+          << "value " << k.value << ", default " << k.defaultValue << ", help " << k.help
+          << ", first element " << k.firstValue << ", second " << k.secondName << ", round "
+          << round;
+    }
+}
+
 TEST(XmlConverter, BitEnumeratedVariablesListTheBitsThatAreSet) {
   clsXmlConverter c;
   const std::string entries =
