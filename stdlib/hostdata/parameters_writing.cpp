@@ -170,10 +170,16 @@ void clsParameters::appendMenuGroup(std::string& out) {
       db->WriteObject(variable->MakeObject().get());
     }
     if (!hasNoValue(variable->Value())) {
-      // The element is written into the document itself and masked there.
+      // The element is written into the document itself and masked there; a failure takes the
+      // element's part back out, so the document ends with its last whole element.
       const std::size_t at = out.size();
-      converter_.AppendDtmVariable(out, variable.get(), readOnly, "");
-      documents::maskSecretValue(out, variable.get(), at);
+      try {
+        converter_.AppendDtmVariable(out, variable.get(), readOnly, "");
+        documents::maskSecretValue(out, variable.get(), at);
+      } catch (...) {
+        out.resize(at);
+        throw;
+      }
     }
     if (variable->ErrorCode() != 0) errorsDetected_ = true;
   }

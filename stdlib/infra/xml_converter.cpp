@@ -855,23 +855,23 @@ void clsXmlConverter::AppendDtmVariable(std::string& out, CVariable* variable, b
                                         std::string_view description) {
   xmldetail::required(variable);
   const std::size_t start = out.size();
-  // The head's attributes as appendTextAttribute writes them, the pieces between in one each.
-  out += "<fdt:DtmVariable name=\""sv;
-  plat::ComPtr<_CDefinition> definition = variable->Definition();
-  xmlTools::AppendEscapedText(out, xmldetail::required(definition.get())->Name());
-  out += "\" descriptor=\""sv;
-  xmlTools::AppendEscapedText(out, description);
-  out += variable->ErrorCode() != 0 ? "\" statusFlag=\"error\">"sv : "\" statusFlag=\"ok\">"sv;
   try {
+    // The head's attributes as appendTextAttribute writes them, the pieces between in one each.
+    out += "<fdt:DtmVariable name=\""sv;
+    plat::ComPtr<_CDefinition> definition = variable->Definition();
+    xmlTools::AppendEscapedText(out, xmldetail::required(definition.get())->Name());
+    out += "\" descriptor=\""sv;
+    xmlTools::AppendEscapedText(out, description);
+    out += variable->ErrorCode() != 0 ? "\" statusFlag=\"error\">"sv : "\" statusFlag=\"ok\">"sv;
     appendValue(out, variable, forceReadOnly);
     if (hasUnit(variable)) appendUnit(out, variable);
     appendRanges(out, variable);
     appendStatusInformation(out, variable);
+    out += "</fdt:DtmVariable>"sv;
   } catch (...) {
     out.resize(start);  // nothing of a failed variable stays in the buffer
     throw;
   }
-  out += "</fdt:DtmVariable>"sv;
 }
 
 std::string clsXmlConverter::xmlConvertDtmVariable(CVariable* variable, bool forceReadOnly,
