@@ -60,6 +60,16 @@ Impl* impl(I* p, std::string_view source) {
   return r;
 }
 
+// The implementation behind an interface pointer, null for null or an object of another class:
+// dynamic_cast's answer, with the object's type compared first (most objects are of exactly that
+// class, and the cast's search costs more than many of the members that ask).
+template <class Impl, class I>
+Impl* implOrNull(I* p) {
+  if (!p) return nullptr;
+  if (typeid(*p) == typeid(Impl)) return static_cast<Impl*>(p);
+  return dynamic_cast<Impl*>(p);
+}
+
 // The implementation behind an interface pointer where it is exactly of that final class, else
 // null: a look in place asks it of every entry, where a dynamic_cast would cost more than the look.
 template <class Impl, class I>
@@ -375,19 +385,19 @@ bool partsPrivate(I* p) {
 // partsPrivate of an owner whose class is Impl (false for an object of another class).
 template <class Impl, class I>
 bool implPartsPrivate(I* p) {
-  auto* o = dynamic_cast<Impl*>(p);
+  auto* o = implOrNull<Impl>(p);
   return o && o->partsPrivate();
 }
 // The copy of every field and copyKeepsAll of an object whose class is Impl (the part's own copy,
 // and false, for an object of another class).
 template <class Impl, class I>
 ComPtr<I> implClone(I* p) {
-  auto* o = dynamic_cast<Impl*>(p);
+  auto* o = implOrNull<Impl>(p);
   return o ? o->clone() : p->GetCopy();
 }
 template <class Impl, class I>
 bool implCopyKeepsAll(I* p) {
-  auto* o = dynamic_cast<Impl*>(p);
+  auto* o = implOrNull<Impl>(p);
   return o && o->copyKeepsAll();
 }
 // The same for a part an object owns outright (copied deep on every copy, never shared): it

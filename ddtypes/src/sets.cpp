@@ -543,7 +543,7 @@ ComPtr<_CEnumeratorSet> newEnumeratorSet() { return plat::makeObject<CEnumerator
 ComPtr<_CBitEnumeratorSet> newBitEnumeratorSet() { return plat::makeObject<CBitEnumeratorSet>(); }
 
 _CEnumerator* storedEnumerator(_CEnumeratorSet* set, std::int32_t value) {
-  auto* s = dynamic_cast<CEnumeratorSet*>(set);
+  auto* s = implOrNull<CEnumeratorSet>(set);
   if (s) return s->stored(value);
   return nullptr;
 }
