@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -11,44 +12,53 @@
 
 namespace VXRHartTypes {
 
-Variant sharedText(std::string_view s) {
+TextBlock* newTextBlock(std::string_view s) { return new TextBlock(s); }
+
+TextBlock* sharedText(std::string_view s) {
   // Made once and never released: the blocks it holds are held by objects until the process
   // ends. At most so many texts and bytes, so that texts made at run time cannot grow it
   // without end. A driver sets its texts from the same tables every time: the last text seen
   // at each place of memory is found again by its place (checked by its bytes, so that a
-  // place used again for other bytes finds nothing) without hashing the text.
+  // place used again for other bytes finds nothing) without hashing the text. The pool holds
+  // each of its blocks once, for good; a place names a block of the pool.
   constexpr std::size_t kMaxTexts = 32768, kMaxBytes = std::size_t{8} << 20, kPlaces = 4096;
   struct Place {
     const char* data = nullptr;
     std::size_t size = 0;
-    Variant text;
+    TextBlock* text = nullptr;
   };
   struct Pool {
     std::mutex lock;
-    std::unordered_map<std::string_view, Variant> texts;  // keys view the blocks held
+    std::unordered_map<std::string_view, TextBlock*> texts;  // keys view the blocks held
     std::size_t bytes = 0;
     Place places[kPlaces];
   };
   static Pool* const pool = new Pool;
+  const auto answer = [](TextBlock* b) {
+    b->holders.fetch_add(1, std::memory_order_relaxed);
+    return b;
+  };
   const auto at = reinterpret_cast<std::uintptr_t>(s.data());
   Place& place = pool->places[((at >> 3) ^ (at >> 15) ^ s.size()) % kPlaces];
   std::lock_guard<std::mutex> hold(pool->lock);
-  if (place.data == s.data() && place.size == s.size() &&
-      std::memcmp(place.text.str().data(), s.data(), s.size()) == 0)
-    return place.text;
-  Variant text;
+  if (place.text && place.data == s.data() && place.size == s.size() &&
+      std::memcmp(place.text->text.data(), s.data(), s.size()) == 0)
+    return answer(place.text);
+  TextBlock* text = nullptr;
   if (auto it = pool->texts.find(s); it != pool->texts.end()) {
     text = it->second;
   } else {
-    text = Variant(s);
-    if (pool->texts.size() >= kMaxTexts || pool->bytes + s.size() > kMaxBytes) return text;
-    pool->texts.emplace(std::string_view(text.str()), text);
+    if (pool->texts.size() >= kMaxTexts || pool->bytes + s.size() > kMaxBytes)
+      return newTextBlock(s);
+    std::unique_ptr<TextBlock> made(newTextBlock(s));
+    pool->texts.emplace(std::string_view(made->text), made.get());
+    text = made.release();  // the pool's hold
     pool->bytes += s.size();
   }
   place.data = s.data();
   place.size = s.size();
   place.text = text;
-  return text;
+  return answer(text);
 }
 
 void raiseArg(std::string_view source, std::string_view description) {

@@ -85,7 +85,7 @@ class CDefinition final : public Dual<_CDefinition> {
 
 void appendText(std::string& out, _CDefinition* obj, int level) {
   if (!obj) return;
-  if (auto* d = dynamic_cast<CDefinition*>(obj)) {
+  if (auto* d = implOrNull<CDefinition>(obj)) {
     const std::int16_t asked = static_cast<std::int16_t>(level);  // as ToString takes it
     if (asked > 0) d->appendTo(out, asked);
     return;
@@ -325,11 +325,11 @@ bool innerPartsPrivate(_CObject* p) { return implPartsPrivate<CObject>(p); }
 
 ComPtr<_CObject> wrapperClone(_CObject* w) { return implClone<CObject>(w); }
 _CDefinition* wrappedDefinition(_CObject* w) {
-  auto* o = dynamic_cast<CObject*>(w);
+  auto* o = implOrNull<CObject>(w);
   return o ? o->wrappedDefinition() : nullptr;
 }
 bool definitionNameInPlace(_CDefinition* d, std::string_view& name) {
-  auto* c = dynamic_cast<CDefinition*>(d);
+  auto* c = implOrNull<CDefinition>(d);
   return c && c->nameInPlace(name);
 }
 bool sameDefinition(_CDefinition* a, _CDefinition* b) noexcept {

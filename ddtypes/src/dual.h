@@ -87,6 +87,11 @@ const plat::DispatchTable& dualTable(const _CBitEnumeratorSet*);
 template <class I, class... More>
 class Dual : public plat::Implements<I, More...> {
  public:
+  // The interfaces Implements answers, in its order, with its comparisons of the identifiers
+  // made in place: callers ask a variable for its look once per entry of a save.
+  [[gnu::flatten]] plat::HRESULT QueryInterface(const plat::Iid& iid, void** out) override {
+    return plat::Implements<I, More...>::QueryInterface(iid, out);
+  }
   plat::HRESULT GetIDsOfNames(std::string_view name, plat::DispId* id) override {
     return dualTable(static_cast<const I*>(nullptr)).idOfName(name, id);
   }

@@ -3,6 +3,7 @@
 // top-level objects.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -60,6 +61,16 @@ Impl* impl(I* p, std::string_view source) {
   return r;
 }
 
+// The implementation behind an interface pointer, null for null or an object of another class:
+// dynamic_cast's answer, with the object's type compared first (most objects are of exactly that
+// class, and the cast's search costs more than many of the members that ask).
+template <class Impl, class I>
+Impl* implOrNull(I* p) {
+  if (!p) return nullptr;
+  if (typeid(*p) == typeid(Impl)) return static_cast<Impl*>(p);
+  return dynamic_cast<Impl*>(p);
+}
+
 // The implementation behind an interface pointer where it is exactly of that final class, else
 // null: a look in place asks it of every entry, where a dynamic_cast would cost more than the look.
 template <class Impl, class I>
@@ -68,43 +79,69 @@ Impl* exactImpl(I* p) {
   return p && typeid(*p) == typeid(Impl) ? static_cast<Impl*>(p) : nullptr;
 }
 
+// An immutable text with its count of holders (Text below): the last holder deletes it.
+struct TextBlock {
+  explicit TextBlock(std::string_view s) : text(s) {}
+  std::atomic<std::uint32_t> holders{1};
+  const std::string text;
+};
+// A block of its own for a text, held once (by the caller).
+TextBlock* newTextBlock(std::string_view s);
+
 // The block of a text of at least kSharedTextLength bytes (every text but the empty one),
 // shared by every object of the process that holds the same text (common.cpp): the DD's names,
 // help, descriptions and labels are the same in every instance of a driver. The pool keeps at
 // most a bounded number of texts; a text beyond it gets a block of its own. A block the pool
-// holds is never changed in place.
+// holds is never changed in place. The block answered is held once more, for the caller.
 inline constexpr std::size_t kSharedTextLength = 1;
-Variant sharedText(std::string_view s);
+TextBlock* sharedText(std::string_view s);
 
-// A text stored as a shared immutable block: copies share it.
+// A text stored as a shared immutable block: copies share it. A copy, an assignment and the end
+// of a text count the block's holders in place (no call into the automation library, whose
+// variant these texts were before).
 class Text {
  public:
   Text() = default;
   Text(std::string_view s) { set(s); }
-  const std::string& get() const { return v_.str(); }
-  std::string str() const { return v_.isString() ? v_.str() : std::string(); }
-  void set(std::string_view s) {
-    if (s.empty())
-      v_.clear();
-    else if (s.size() >= kSharedTextLength)
-      v_ = sharedText(s);
-    else
-      v_ = Variant(s);
+  Text(const Text& o) noexcept : block_(o.block_) { hold(block_); }
+  Text(Text&& o) noexcept : block_(std::exchange(o.block_, nullptr)) {}
+  Text& operator=(const Text& o) noexcept {
+    assign(o);
+    return *this;
   }
-  bool empty() const { return !v_.isString() || v_.str().empty(); }
-  // Copies another text; copying an unset text over an unset one (most of an object's texts,
-  // into a new copy) costs nothing.
-  void assign(const Text& o) {
-    if (o.v_.isEmpty() && v_.isEmpty()) return;
-    v_ = o.v_;
+  Text& operator=(Text&& o) noexcept {
+    std::swap(block_, o.block_);
+    return *this;
+  }
+  ~Text() { drop(block_); }
+  std::string str() const { return block_ ? block_->text : std::string(); }
+  void set(std::string_view s) {
+    TextBlock* b = s.empty()                       ? nullptr
+                   : s.size() >= kSharedTextLength ? sharedText(s)
+                                                   : newTextBlock(s);
+    drop(std::exchange(block_, b));
+  }
+  bool empty() const { return !block_ || block_->text.empty(); }
+  // Copies another text; copying a text over the same block (an unset one over an unset one:
+  // most of an object's texts, into a new copy) costs nothing.
+  void assign(const Text& o) noexcept {
+    if (o.block_ == block_) return;
+    hold(o.block_);
+    drop(std::exchange(block_, o.block_));
   }
   friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
   std::string_view view() const {
-    return v_.isString() ? std::string_view(v_.str()) : std::string_view();
+    return block_ ? std::string_view(block_->text) : std::string_view();
   }
 
  private:
-  Variant v_;
+  static void hold(TextBlock* b) noexcept {
+    if (b) b->holders.fetch_add(1, std::memory_order_relaxed);
+  }
+  static void drop(TextBlock* b) noexcept {
+    if (b && b->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete b;
+  }
+  TextBlock* block_ = nullptr;
 };
 
 // A set of up to 16 flags kept inline; the runtime library's bit array object is made only
@@ -375,19 +412,19 @@ bool partsPrivate(I* p) {
 // partsPrivate of an owner whose class is Impl (false for an object of another class).
 template <class Impl, class I>
 bool implPartsPrivate(I* p) {
-  auto* o = dynamic_cast<Impl*>(p);
+  auto* o = implOrNull<Impl>(p);
   return o && o->partsPrivate();
 }
 // The copy of every field and copyKeepsAll of an object whose class is Impl (the part's own copy,
 // and false, for an object of another class).
 template <class Impl, class I>
 ComPtr<I> implClone(I* p) {
-  auto* o = dynamic_cast<Impl*>(p);
+  auto* o = implOrNull<Impl>(p);
   return o ? o->clone() : p->GetCopy();
 }
 template <class Impl, class I>
 bool implCopyKeepsAll(I* p) {
-  auto* o = dynamic_cast<Impl*>(p);
+  auto* o = implOrNull<Impl>(p);
   return o && o->copyKeepsAll();
 }
 // The same for a part an object owns outright (copied deep on every copy, never shared): it

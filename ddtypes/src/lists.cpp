@@ -258,7 +258,7 @@ void lookAtElements(_CElementList* l, std::vector<DDElementLook>& elements) {
     }
     elements.push_back(std::move(look));
   };
-  auto* list = dynamic_cast<CElementList*>(l);
+  auto* list = implOrNull<CElementList>(l);
   if (!list) {
     // A list of another library answers through its members.
     const std::int32_t count = l->Count();
@@ -274,11 +274,11 @@ bool innerPartsPrivate(_CEditDisplayItemList* p) {
   return implPartsPrivate<CEditDisplayItemList>(p);
 }
 bool innerBindsParts(_CMenuItemList* p) {
-  auto* o = dynamic_cast<CMenuItemList*>(p);
+  auto* o = implOrNull<CMenuItemList>(p);
   return o && o->bindsParts();
 }
 bool innerBindsParts(_CEditDisplayItemList* p) {
-  auto* o = dynamic_cast<CEditDisplayItemList*>(p);
+  auto* o = implOrNull<CEditDisplayItemList>(p);
   return o && o->bindsParts();
 }
 _CMenuItem* storedMenuItem(_CMenuItemList* list, std::int32_t position) {

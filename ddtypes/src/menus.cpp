@@ -350,11 +350,11 @@ class CMethod final : public TopLevel<CMethod, _CMethod> {
 bool innerPartsPrivate(_CMenuItem* p) { return implPartsPrivate<CMenuItem>(p); }
 bool innerPartsPrivate(_CEditDisplayItem* p) { return implPartsPrivate<CEditDisplayItem>(p); }
 bool innerBindsParts(_CMenuItem* p) {
-  auto* o = dynamic_cast<CMenuItem*>(p);
+  auto* o = implOrNull<CMenuItem>(p);
   return o && o->bindsParts();
 }
 bool innerBindsParts(_CEditDisplayItem* p) {
-  auto* o = dynamic_cast<CEditDisplayItem*>(p);
+  auto* o = implOrNull<CEditDisplayItem>(p);
   return o && o->bindsParts();
 }
 ComPtr<_CMenuItem> partCopy(_CMenuItem* p) { return implClone<CMenuItem>(p); }

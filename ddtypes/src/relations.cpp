@@ -246,7 +246,7 @@ bool innerPartsPrivate(_CElement* p) { return implPartsPrivate<CElement>(p); }
 
 void lookAtArray(_CArray* a, ComPtr<_CDefinition>& arrayDefinition,
                  std::vector<DDElementLook>& elements) {
-  if (auto* array = dynamic_cast<CArray*>(a)) return array->look(arrayDefinition, elements);
+  if (auto* array = implOrNull<CArray>(a)) return array->look(arrayDefinition, elements);
   // An array of another library answers through its members.
   arrayDefinition = copyOf(a->Definition());
   lookAtElements(a->Elements().get(), elements);

@@ -1,5 +1,6 @@
 // Keyed sets: elements filed under a text key made from the element when it is added; keys
 // are unique and compared ignoring case; entries keep the order they were added in.
+#include <charconv>
 #include <unordered_map>
 
 #include "ddtypes/src/internal.h"
@@ -95,6 +96,12 @@ class KeyedStore {
 }
 
 std::string numKey(std::int64_t n) { return "I" + std::to_string(n); }
+// fold(numKey(n)), written at once: a value's look-up in an enumerator set builds no text twice.
+std::string foldedNumKey(std::int64_t n) {
+  char text[24] = {'i'};
+  const auto end = std::to_chars(text + 1, text + sizeof text, n).ptr;
+  return std::string(text, static_cast<std::size_t>(end - text));
+}
 
 // The shared shape of the object sets. Derived gives: key(E*), label, level0 (or nullptr),
 // emptiesOnCopy, membersRule, checkAdd(E*) and copyFlags(Derived*).
@@ -416,13 +423,13 @@ class CEnumeratorSet final : public ObjectSet<CEnumeratorSet, _CEnumeratorSet, _
   ComPtr<_CEnumeratorSet> Union(_CEnumeratorSet* NewSet) override { return unionWith(NewSet); }
   ComPtr<_CEnumerator> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
   ComPtr<_CEnumerator> FindItem(std::int32_t Value) override {
-    std::ptrdiff_t i = store_.find(fold(numKey(Value)));
+    std::ptrdiff_t i = store_.find(foldedNumKey(Value));
     if (i < 0) return {};
     return store_.at(static_cast<std::size_t>(i))->GetCopy();
   }
   // The stored enumerator of a value, or null (for the type's own look-ups).
   _CEnumerator* stored(std::int32_t Value) {
-    std::ptrdiff_t i = store_.find(fold(numKey(Value)));
+    std::ptrdiff_t i = store_.find(foldedNumKey(Value));
     return i < 0 ? nullptr : store_.at(static_cast<std::size_t>(i)).get();
   }
 };
@@ -543,7 +550,7 @@ ComPtr<_CEnumeratorSet> newEnumeratorSet() { return plat::makeObject<CEnumerator
 ComPtr<_CBitEnumeratorSet> newBitEnumeratorSet() { return plat::makeObject<CBitEnumeratorSet>(); }
 
 _CEnumerator* storedEnumerator(_CEnumeratorSet* set, std::int32_t value) {
-  auto* s = dynamic_cast<CEnumeratorSet*>(set);
+  auto* s = implOrNull<CEnumeratorSet>(set);
   if (s) return s->stored(value);
   return nullptr;
 }

@@ -463,7 +463,7 @@ bool typeCopyKeepsAll(_CType* t) { return implCopyKeepsAll<CType>(t); }
 
 bool lookAtIndexArray(_CType* t, ComPtr<_CDefinition>& arrayDefinition,
                       std::vector<DDElementLook>& elements) {
-  if (auto* type = dynamic_cast<CType*>(t)) return type->lookAtArray(arrayDefinition, elements);
+  if (auto* type = implOrNull<CType>(t)) return type->lookAtArray(arrayDefinition, elements);
   // A type of another library answers through its members.
   if (t->Kind() != ddvTIndex) return false;
   lookAtArray(t->ArrayObject().get(), arrayDefinition, elements);
@@ -471,7 +471,7 @@ bool lookAtIndexArray(_CType* t, ComPtr<_CDefinition>& arrayDefinition,
 }
 
 ComPtr<_CEnumeratorSet> lookAtEnumeratorSet(_CType* t) {
-  if (auto* type = dynamic_cast<CType*>(t)) return ComPtr<_CEnumeratorSet>(type->enumSet());
+  if (auto* type = implOrNull<CType>(t)) return ComPtr<_CEnumeratorSet>(type->enumSet());
   // A type of another library hands its set out.
   return t->EnumeratorSet();
 }

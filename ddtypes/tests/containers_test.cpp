@@ -189,6 +189,29 @@ TEST(KeyedSet, InsertReplacesAndUnionPutsTheArgumentsElementsLast) {
   EXPECT_THROW(create<_CBitEnumeratorSet>()->FindItem(7), plat::ComError);
 }
 
+TEST(KeyedSet, AnEnumeratorIsFoundByItsValueWhateverItsSignOrSize) {
+  // A set searched element by element and one large enough to search through its index.
+  const std::vector<std::int32_t> edges = {0, 7, -3, 1000000, INT32_MAX, INT32_MIN};
+  for (std::size_t fill : {std::size_t{0}, std::size_t{40}}) {
+    auto s = create<_CEnumeratorSet>();
+    std::vector<std::int32_t> added = edges;
+    for (std::size_t i = 0; i < fill; ++i) added.push_back(100 + static_cast<std::int32_t>(i));
+    for (std::int32_t v : added) {
+      auto e = create<_CEnumerator>();
+      e->Value(v);
+      e->Description("d" + std::to_string(v));
+      s->Add(e.get());
+    }
+    for (std::int32_t v : added) {
+      ComPtr<_CEnumerator> found = s->FindItem(v);
+      ASSERT_TRUE(found) << v << " in a set of " << added.size();
+      EXPECT_EQ(found->Description(), "d" + std::to_string(v));
+    }
+    for (std::int32_t v : {1, -7, 70, -1000000, INT32_MAX - 1, INT32_MIN + 1})
+      EXPECT_FALSE(s->FindItem(v)) << v << " in a set of " << added.size();
+  }
+}
+
 TEST(KeyedSet, CopiesShareElementsAndCompareByKeyOrContents) {
   auto t0 = create<_CTransaction>();
   auto s = create<_CTransactionSet>();

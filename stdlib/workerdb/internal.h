@@ -92,7 +92,10 @@ class PositionIndex {
     for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
       const Slot& s = slots[i];
       if (s.position == kNone) return kNone;
-      if (s.tag == tag && NameEq{}(keyAt(s.position), key)) return s.position;
+      if (s.tag != tag) continue;
+      // A name asked as it was registered (nearly every one) compares equal byte for byte.
+      const std::string_view filed = keyAt(s.position);
+      if (filed == key || NameEq{}(filed, key)) return s.position;
     }
   }
   // Files a position under a key (of that hash) that is not filed yet.
