@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "platform/base/ascii.h"
 #include "platform/com/classes.h"
@@ -310,14 +311,18 @@ struct BagImageCodec {
     if (r.get(4, "the header") != r.left()) corrupt("its length disagrees with its data");
     const auto count = r.get(4, "the header");
     // An entry takes at least its name count and its type: a damaged count reserves no more.
-    bag.reserveIndex(static_cast<std::size_t>(std::min<std::uint64_t>(count, r.left() / 6)));
+    const auto expected = static_cast<std::size_t>(std::min<std::uint64_t>(count, r.left() / 6));
+    bag.reserveIndex(expected);
+    bag.entries_.reserve(expected);
     for (std::uint64_t i = 0; i < count; ++i) {
       const auto nameLength = r.get(4, "a name");
       std::string_view name = r.text(nameLength, "a name");
       const std::uint32_t hash = PropertyBag::hashOf(name);
       bag.reserveIndex(bag.entries_.size() + 1);
-      if (bag.index_[bag.slotOf(name, hash)].item != 0)
-        corrupt("the name \"" + std::string(name) + "\" repeats");
+      // The slot the look-up ends on is where the entry is filed: nothing below touches the
+      // index (a nested object is read into a bag of its own).
+      const std::size_t slot = bag.slotOf(name, hash);
+      if (bag.index_[slot].item != 0) corrupt("the name \"" + std::string(name) + "\" repeats");
       PropertyBag::Entry e;
       e.nameAt = static_cast<std::uint32_t>(bag.names_.size());
       e.nameSize = static_cast<std::uint32_t>(name.size());
@@ -355,7 +360,7 @@ struct BagImageCodec {
         e.value = getScalar(r, vt);
       }
       bag.entries_.push_back(std::move(e));
-      bag.indexLast(hash);
+      bag.index_.put(slot, hash, bag.entries_.size() - 1);
     }
     if (r.left() != 0) corrupt("bytes follow its last entry");
   }
@@ -394,6 +399,7 @@ void PropertyBag::reserveIndex(std::size_t n) { index_.reserve(n); }
 
 void PropertyBag::reserve(std::size_t entries, std::size_t nameBytes) {
   index_.reserve(entries);
+  entries_.reserve(entries);
   names_.reserve(nameBytes);
 }
 
@@ -408,21 +414,26 @@ HRESULT PropertyBag::Read(std::string_view name, Variant* value) {
       *value = e->value;
       return S_OK;
     }
+    // What the entry holds is taken before the object is made and loaded: the entries may
+    // move when the bag grows.
+    const VarType objectVt = e->objectVt;
+    const Clsid clsid = e->clsid;
+    const ComPtr<PropertyBag> state = e->state;
     ComPtr<Unknown> object;
-    if (e->state) {
+    if (state) {
       ComPtr<IPersistPropertyBag> target = query<IPersistPropertyBag>(value->objectPtr());
       Clsid current{};
-      if (!target || failed(target->GetClassID(&current)) || !(current == e->clsid)) {
+      if (!target || failed(target->GetClassID(&current)) || !(current == clsid)) {
         ComPtr<Unknown> made;
-        check(createInstance(e->clsid, Unknown::iid, made.putVoid()), kSource);
+        check(createInstance(clsid, Unknown::iid, made.putVoid()), kSource);
         target = query<IPersistPropertyBag>(made);
         if (!target)
           raiseError(E_NOINTERFACE, kSource, "The saved object's class cannot load a property bag");
       }
-      check(target->Load(e->state.get()), kSource);
+      check(target->Load(state.get()), kSource);
       object = query<Unknown>(target);
     }
-    *value = e->objectVt == VT_DISPATCH ? Variant::dispatch(object) : Variant::unknown(object);
+    *value = objectVt == VT_DISPATCH ? Variant::dispatch(object) : Variant::unknown(object);
     return S_OK;
   });
 }
@@ -439,7 +450,7 @@ HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
     }
     const std::uint32_t hash = hashOf(name);
     if (!v.isObject()) {
-      // A value: set in place, or a new entry made where it stays (nothing to move). The
+      // A value: set in place, or a new entry made with it (the value copied once). The
       // index has room for one more first, so that the slot found for a new name is where it
       // is filed.
       reserveIndex(entries_.size() + 1);
@@ -496,6 +507,8 @@ std::vector<std::string> PropertyBag::names() const {
 }
 
 PropertyBag::Entry& PropertyBag::addEntry(std::string_view name, Variant&& value) {
+  // The entries grow as a vector: a move that raised would break the strong guarantee.
+  static_assert(std::is_nothrow_move_constructible_v<Entry>);
   if (names_.size() + name.size() > 0xFFFFFFFFu)
     raiseError(STG_E_MEDIUMFULL, kSource, "The property bag's names are too long");
   const std::size_t at = names_.size();
@@ -567,11 +580,13 @@ void PropertyBag::loadImage(IStream* stream) {
   std::uint64_t rest = 0;
   for (int k = 0; k < 4; ++k) rest |= std::uint64_t{head[6 + k]} << (8 * k);
   if (rest > bytesLeft(stream)) corrupt("it states more bytes than the stream holds");
-  std::vector<std::uint8_t> image(head, head + sizeof head);
-  image.resize(sizeof head + rest);
-  check(stream->Read(image.data() + sizeof head, static_cast<std::uint32_t>(rest), &got), kSource);
+  // A block of its own, not zeroed: the stream's read fills it, and a short read refuses it.
+  const std::size_t size = sizeof head + static_cast<std::size_t>(rest);
+  const auto image = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+  std::memcpy(image.get(), head, sizeof head);
+  check(stream->Read(image.get() + sizeof head, static_cast<std::uint32_t>(rest), &got), kSource);
   if (got != rest) corrupt("the stream ended inside it");
-  loadImage(image);
+  loadImage(std::span<const std::uint8_t>(image.get(), size));
 }
 
 ComPtr<PropertyBag> makePropertyBag() { return makeObject<PropertyBag>(); }
