@@ -161,6 +161,37 @@ TEST(BusinessObjectBag, OfflineNamesAreTrimmedOnlineNamesKeptAsStored) {
   EXPECT_THAT(itemNames(bo->OnlineItemList()), ElementsAre("  " + kP + "tag "));
 }
 
+// The keys of a list's items carry the item's number in decimal: lists whose last number
+// gains a digit load every item in order, and a loaded instance saved again writes the keys
+// as they were read.
+TEST(BusinessObjectBag, ItemKeysCountInDecimalAcrossEveryNewDigit) {
+  for (const std::size_t count : {1u, 9u, 10u, 11u, 99u, 100u, 101u, 999u, 1000u, 1001u}) {
+    SCOPED_TRACE(count);
+    std::vector<std::pair<std::string, Variant>> offline, online;
+    for (std::size_t n = 1; n <= count; ++n) {
+      offline.emplace_back(kP + "off" + std::to_string(n), Variant(static_cast<std::int32_t>(n)));
+      if (n <= 12) online.emplace_back(kP + "on" + std::to_string(n), Variant(std::to_string(n)));
+    }
+    auto bag = versionOneBag(offline, online);
+    auto bo = loaded(bag.get());
+    std::vector<std::string> expected;
+    for (const auto& item : offline) expected.push_back(item.first);
+    ASSERT_EQ(itemNames(bo->OfflineItemList()), expected);
+    ASSERT_EQ(bo->OnlineItemList().Count(), static_cast<std::int32_t>(online.size()));
+    EXPECT_EQ(bo->OfflineItemList().items().back().data.toI4(), static_cast<std::int32_t>(count));
+
+    auto saved = plat::makePropertyBag();
+    bo->Class_WriteProperties(saved.get());
+    auto listKeys = [](const plat::PropertyBag& b) {
+      std::vector<std::string> keys;
+      for (const std::string& name : b.names())
+        if (name.starts_with("FDT")) keys.push_back(name);
+      return keys;
+    };
+    EXPECT_EQ(listKeys(*saved), listKeys(*bag));
+  }
+}
+
 // An item list finds each name by any case of its letters (beyond ASCII too), refuses a name
 // it holds with 457 and is then as it was, and hands out its items in the order they came.
 TEST(PersistItems, NamesAreUniqueWithoutRegardToCaseAndARefusedNameChangesNothing) {
