@@ -69,7 +69,13 @@ class Writer {
   template <int Size>
   void number(std::uint64_t v) {
     room(Size);
-    for (int i = 0; i < Size; ++i) *at_++ = static_cast<std::uint8_t>(v >> (8 * i));
+    // The image's order is little-endian: on such a machine the number's own bytes.
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(at_, &v, Size);
+      at_ += Size;
+    } else {
+      for (int i = 0; i < Size; ++i) *at_++ = static_cast<std::uint8_t>(v >> (8 * i));
+    }
   }
   std::uint8_t* at() const noexcept { return at_; }
 
@@ -369,8 +375,36 @@ struct BagImageCodec {
 PropertyBag::PropertyBag() = default;
 PropertyBag::~PropertyBag() = default;
 
+// Names that differ only in the case of ASCII letters hash alike: every byte is taken with its
+// 0x20 bit set, the one bit folding an ASCII letter changes (other names may share a hash; the
+// index compares the names). Eight bytes at a time, the last few of a longer name as the word
+// that ends it, the bytes already taken shifted out (little-endian machines).
 std::uint32_t PropertyBag::hashOf(std::string_view name) noexcept {
-  return static_cast<std::uint32_t>(AsciiFoldHash{}(name));
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  constexpr std::uint64_t kCaseBits = 0x2020202020202020ull;
+  const char* p = name.data();
+  std::size_t n = name.size();
+  std::uint64_t h = n * kMul;
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ (w | kCaseBits)) * kMul;
+  }
+  if (n) {
+    std::uint64_t w = 0;
+    if (std::endian::native == std::endian::little && name.size() >= 8) {
+      std::memcpy(&w, p + n - 8, 8);
+      w >>= 8 * (8 - n);
+    } else {
+      for (std::size_t i = 0; i < n; ++i)
+        w |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    }
+    h = (h ^ (w | kCaseBits)) * kMul;
+  }
+  // The low bits pick the slot: the high ones, which every byte reaches, mixed down.
+  h ^= h >> 32;
+  h *= 0xD6E8FEB86659FD93ull;
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 std::size_t PropertyBag::slotOf(std::string_view name, std::uint32_t hash) const noexcept {

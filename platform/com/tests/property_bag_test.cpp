@@ -239,6 +239,41 @@ TEST_F(PropertyBagImage, ManyNamesAreEachFoundByAnyCaseAndKeepTheirOrder) {
   EXPECT_EQ(again->Read(name(1), &v), plat::E_INVALIDARG);
 }
 
+// A name of any length is found with any one of its letters in the other case, in the bag and
+// in its image; a name that differs only where folding changes nothing (a bit of a non-letter,
+// as '@' and '`', '[' and '{', or a byte beyond ASCII) is another name.
+TEST_F(PropertyBagImage, NamesOfAnyLengthAreFoundWithAnyLetterInTheOtherCase) {
+  // Letters, and non-letters one case bit away from one another, at every place.
+  const std::string pattern = "aB@z[Q`{\xC4\xE4_9m^~Y";
+  for (std::size_t length = 0; length <= 40; ++length) {
+    std::string name;
+    for (std::size_t i = 0; i < length; ++i) name.push_back(pattern[i % pattern.size()]);
+    SCOPED_TRACE(length);
+    ComPtr<PropertyBag> bag = plat::makePropertyBag();
+    ASSERT_EQ(bag->Write(name, Variant(std::int32_t{7})), plat::S_OK);
+    const ComPtr<PropertyBag> again = reloaded(*bag);
+    for (std::size_t at = 0; at < length; ++at) {
+      SCOPED_TRACE(at);
+      std::string other = name;
+      other[at] = static_cast<char>(other[at] ^ 0x20);
+      const bool letter = (name[at] | 0x20) >= 'a' && (name[at] | 0x20) <= 'z';
+      for (PropertyBag* b : {bag.get(), again.get()}) {
+        Variant v;
+        EXPECT_EQ(b->contains(other), letter);
+        ASSERT_EQ(b->Read(other, &v), letter ? plat::S_OK : plat::E_INVALIDARG);
+        if (letter) EXPECT_EQ(v.toI4(), 7);
+      }
+      ASSERT_EQ(bag->Write(other, Variant(std::int32_t{8})), plat::S_OK);
+      EXPECT_EQ(bag->count(), letter ? 1u : 2u);
+      EXPECT_EQ(bag->names().front(), name) << "the first spelling stays";
+      Variant v;
+      ASSERT_EQ(bag->Read(name, &v), plat::S_OK);
+      EXPECT_EQ(v.toI4(), letter ? 8 : 7);
+      bag = reloaded(*again);
+    }
+  }
+}
+
 // A bag given room first (too little, just enough, far more) holds, finds and writes what a
 // bag grown entry by entry does: the same image, and each name found by any case.
 TEST_F(PropertyBagImage, ABagGivenRoomFirstHoldsWhatAGrownBagHolds) {
