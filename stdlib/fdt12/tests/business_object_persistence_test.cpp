@@ -2,6 +2,7 @@
 // model, saving with its side effects, and the round trips through the byte image.
 #include <algorithm>
 #include <functional>
+#include "platform/automation/text.h"
 #include "platform/com/streams.h"
 #include "platform/win/win.h"
 #include "stdlib/fdt12/fuzz/persistent_data_fuzz.h"
@@ -247,6 +248,25 @@ TEST(PersistItems, NamesAddedWithTheirKeptHashAreFoundAsAnyOther) {
               457);
   }
   EXPECT_EQ(itemNames(kept), itemNames(hashed));
+}
+
+// The hash a list files a name under is plat::LCaseHash's, for names of any length with a
+// character beyond ASCII (one of two bytes with a case of its own, one of three, a byte that
+// leads none) at any place, so a caller's kept hash finds what the list hashed itself.
+TEST(PersistItems, TheListsHashIsTheLCaseHashOfTheName) {
+  const std::string insides[] = {"\xC3\x84", "\xC3\xA4", "\xE2\x80\xA0", "\xC0", "\xC1\xBF", "Q"};
+  for (const std::string& inside : insides) {
+    for (std::size_t length = 0; length <= 24; ++length) {
+      for (std::size_t at = 0; at <= length; ++at) {
+        std::string name(length, 'x');
+        for (std::size_t i = 0; i < length; i += 3) name[i] = 'M';
+        name.insert(at, inside);
+        SCOPED_TRACE(testing::PrintToString(name));
+        ASSERT_EQ(VXRHCRVH__000Vav::PersistItemList::hashOf(name),
+                  static_cast<std::uint32_t>(plat::LCaseHash{}(name)));
+      }
+    }
+  }
 }
 
 TEST_F(BusinessObjectTest, LoadedEntriesAreAppliedWhenTheModelsAreBuilt) {
