@@ -604,8 +604,30 @@ void PropertyBag::loadImage(std::span<const std::uint8_t> image) {
   next_ = 0;
 }
 
+namespace {
+// loadImage of a stream in memory, read where its bytes are (no copy): the steps of the reads
+// of any other stream, each moving the position as far as that read would have.
+void loadImageInPlace(PropertyBag& bag, MemoryStream& stream) {
+  const std::vector<std::uint8_t>& bytes = stream.bytes();
+  const std::uint64_t at = stream.position();
+  const std::uint64_t left = at < bytes.size() ? bytes.size() - at : 0;
+  const std::size_t got = static_cast<std::size_t>(std::min<std::uint64_t>(10, left));
+  check(stream.Seek(static_cast<std::int64_t>(got), SeekOrigin::Current, nullptr), kSource);
+  if (got < 10) raiseError(STG_E_DOCFILECORRUPT, kSource, "The data is not a property bag image");
+  const std::uint8_t* const head = bytes.data() + at;
+  if (std::memcmp(head, kBagImageMagic.data(), kBagImageMagic.size()) != 0)
+    raiseError(STG_E_DOCFILECORRUPT, kSource, "The data is not a property bag image");
+  std::uint64_t rest = 0;
+  for (int k = 0; k < 4; ++k) rest |= std::uint64_t{head[6 + k]} << (8 * k);
+  if (rest > left - 10) corrupt("it states more bytes than the stream holds");
+  check(stream.Seek(static_cast<std::int64_t>(rest), SeekOrigin::Current, nullptr), kSource);
+  bag.loadImage(std::span<const std::uint8_t>(head, 10 + static_cast<std::size_t>(rest)));
+}
+}  // namespace
+
 void PropertyBag::loadImage(IStream* stream) {
   if (!stream) raiseError(E_POINTER, kSource);
+  if (auto* memory = dynamic_cast<MemoryStream*>(stream)) return loadImageInPlace(*this, *memory);
   std::uint8_t head[10];
   std::uint32_t got = 0;
   check(stream->Read(head, sizeof head, &got), kSource);
