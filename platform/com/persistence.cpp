@@ -329,10 +329,13 @@ struct BagImageCodec {
       // index (a nested object is read into a bag of its own).
       const std::size_t slot = bag.slotOf(name, hash);
       if (bag.index_[slot].item != 0) corrupt("the name \"" + std::string(name) + "\" repeats");
-      PropertyBag::Entry e;
+      // The entry is made in its place and filled there: a damaged one leaves it, and its name,
+      // in the new bag, which is dropped. Nothing below adds to this bag's entries (a nested
+      // object is read into a bag of its own), so the reference stays.
+      PropertyBag::Entry& e = bag.entries_.emplace_back();
       e.nameAt = static_cast<std::uint32_t>(bag.names_.size());
       e.nameSize = static_cast<std::uint32_t>(name.size());
-      bag.names_.append(name);  // a damaged entry leaves it in the new bag, which is dropped
+      bag.names_.append(name);
       const auto vt = static_cast<VarType>(r.get(2, "a variant type"));
       if (vt == VT_UNKNOWN || vt == VT_DISPATCH) {
         e.objectVt = vt;
@@ -365,7 +368,6 @@ struct BagImageCodec {
       } else {
         e.value = getScalar(r, vt);
       }
-      bag.entries_.push_back(std::move(e));
       bag.index_.put(slot, hash, bag.entries_.size() - 1);
     }
     if (r.left() != 0) corrupt("bytes follow its last entry");
