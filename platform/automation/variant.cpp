@@ -66,35 +66,6 @@ Variant::Variant(const ComPtr<Unknown>& p) noexcept : vt_(VT_UNKNOWN) {
   if (u_.obj) u_.obj->AddRef();
 }
 
-Variant::Variant(const Variant& o)
-    : vt_(o.vt_), scale_(o.scale_), sign_(o.sign_), hi_(o.hi_), u_(o.u_) {
-  if (vt_ >= VT_BSTR) addRefPayload();
-}
-
-Variant& Variant::operator=(const Variant& o) {
-  if (this != &o) {
-    Variant t(o);
-    swap(t);
-  }
-  return *this;
-}
-
-Variant& Variant::operator=(Variant&& o) noexcept {
-  if (this != &o) {
-    Variant t(std::move(o));
-    swap(t);
-  }
-  return *this;
-}
-
-void Variant::swap(Variant& o) noexcept {
-  std::swap(vt_, o.vt_);
-  std::swap(scale_, o.scale_);
-  std::swap(sign_, o.sign_);
-  std::swap(hi_, o.hi_);
-  std::swap(u_, o.u_);
-}
-
 void Variant::addRefPayload() noexcept {
   if (vt_ & VT_BYREF) return;
   if (vt_ & VT_ARRAY) {

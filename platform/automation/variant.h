@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/base/ascii.h"
@@ -99,14 +100,31 @@ inline constexpr unsigned NORM_IGNORECASE = 0x1;
 class PLAT_API Variant {
  public:
   Variant() noexcept { u_.u64 = 0; }
-  Variant(const Variant& o);
+  // Copies and assignments are inline: a scalar's costs no call, a text's one reference. An
+  // assignment takes the new value before it lets the old one go (releasing the old value may
+  // release what held the new one).
+  Variant(const Variant& o) : vt_(o.vt_), scale_(o.scale_), sign_(o.sign_), hi_(o.hi_), u_(o.u_) {
+    if (vt_ >= VT_BSTR) addRefPayload();
+  }
   Variant(Variant&& o) noexcept
       : vt_(o.vt_), scale_(o.scale_), sign_(o.sign_), hi_(o.hi_), u_(o.u_) {
     o.vt_ = VT_EMPTY;
     o.u_.u64 = 0;
   }
-  Variant& operator=(const Variant& o);
-  Variant& operator=(Variant&& o) noexcept;
+  Variant& operator=(const Variant& o) {
+    if (this != &o) {
+      Variant t(o);
+      swap(t);
+    }
+    return *this;
+  }
+  Variant& operator=(Variant&& o) noexcept {
+    if (this != &o) {
+      Variant t(std::move(o));
+      swap(t);
+    }
+    return *this;
+  }
   ~Variant() {
     if (vt_ >= VT_BSTR) release();
   }
@@ -290,7 +308,13 @@ class PLAT_API Variant {
     vt_ = VT_EMPTY;
     u_.u64 = 0;
   }
-  void swap(Variant& o) noexcept;
+  void swap(Variant& o) noexcept {
+    std::swap(vt_, o.vt_);
+    std::swap(scale_, o.scale_);
+    std::swap(sign_, o.sign_);
+    std::swap(hi_, o.hi_);
+    std::swap(u_, o.u_);
+  }
 
  private:
   struct StrRep;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "platform/base/ascii.h"
 #include "platform/com/classes.h"
@@ -68,7 +69,13 @@ class Writer {
   template <int Size>
   void number(std::uint64_t v) {
     room(Size);
-    for (int i = 0; i < Size; ++i) *at_++ = static_cast<std::uint8_t>(v >> (8 * i));
+    // The image's order is little-endian: on such a machine the number's own bytes.
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(at_, &v, Size);
+      at_ += Size;
+    } else {
+      for (int i = 0; i < Size; ++i) *at_++ = static_cast<std::uint8_t>(v >> (8 * i));
+    }
   }
   std::uint8_t* at() const noexcept { return at_; }
 
@@ -310,18 +317,25 @@ struct BagImageCodec {
     if (r.get(4, "the header") != r.left()) corrupt("its length disagrees with its data");
     const auto count = r.get(4, "the header");
     // An entry takes at least its name count and its type: a damaged count reserves no more.
-    bag.reserveIndex(static_cast<std::size_t>(std::min<std::uint64_t>(count, r.left() / 6)));
+    const auto expected = static_cast<std::size_t>(std::min<std::uint64_t>(count, r.left() / 6));
+    bag.reserveIndex(expected);
+    bag.entries_.reserve(expected);
     for (std::uint64_t i = 0; i < count; ++i) {
       const auto nameLength = r.get(4, "a name");
       std::string_view name = r.text(nameLength, "a name");
       const std::uint32_t hash = PropertyBag::hashOf(name);
       bag.reserveIndex(bag.entries_.size() + 1);
-      if (bag.index_[bag.slotOf(name, hash)].item != 0)
-        corrupt("the name \"" + std::string(name) + "\" repeats");
-      PropertyBag::Entry e;
+      // The slot the look-up ends on is where the entry is filed: nothing below touches the
+      // index (a nested object is read into a bag of its own).
+      const std::size_t slot = bag.slotOf(name, hash);
+      if (bag.index_[slot].item != 0) corrupt("the name \"" + std::string(name) + "\" repeats");
+      // The entry is made in its place and filled there: a damaged one leaves it, and its name,
+      // in the new bag, which is dropped. Nothing below adds to this bag's entries (a nested
+      // object is read into a bag of its own), so the reference stays.
+      PropertyBag::Entry& e = bag.entries_.emplace_back();
       e.nameAt = static_cast<std::uint32_t>(bag.names_.size());
       e.nameSize = static_cast<std::uint32_t>(name.size());
-      bag.names_.append(name);  // a damaged entry leaves it in the new bag, which is dropped
+      bag.names_.append(name);
       const auto vt = static_cast<VarType>(r.get(2, "a variant type"));
       if (vt == VT_UNKNOWN || vt == VT_DISPATCH) {
         e.objectVt = vt;
@@ -354,8 +368,7 @@ struct BagImageCodec {
       } else {
         e.value = getScalar(r, vt);
       }
-      bag.entries_.push_back(std::move(e));
-      bag.indexLast(hash);
+      bag.index_.put(slot, hash, bag.entries_.size() - 1);
     }
     if (r.left() != 0) corrupt("bytes follow its last entry");
   }
@@ -364,8 +377,36 @@ struct BagImageCodec {
 PropertyBag::PropertyBag() = default;
 PropertyBag::~PropertyBag() = default;
 
+// Names that differ only in the case of ASCII letters hash alike: every byte is taken with its
+// 0x20 bit set, the one bit folding an ASCII letter changes (other names may share a hash; the
+// index compares the names). Eight bytes at a time, the last few of a longer name as the word
+// that ends it, the bytes already taken shifted out (little-endian machines).
 std::uint32_t PropertyBag::hashOf(std::string_view name) noexcept {
-  return static_cast<std::uint32_t>(AsciiFoldHash{}(name));
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  constexpr std::uint64_t kCaseBits = 0x2020202020202020ull;
+  const char* p = name.data();
+  std::size_t n = name.size();
+  std::uint64_t h = n * kMul;
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ (w | kCaseBits)) * kMul;
+  }
+  if (n) {
+    std::uint64_t w = 0;
+    if (std::endian::native == std::endian::little && name.size() >= 8) {
+      std::memcpy(&w, p + n - 8, 8);
+      w >>= 8 * (8 - n);
+    } else {
+      for (std::size_t i = 0; i < n; ++i)
+        w |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    }
+    h = (h ^ (w | kCaseBits)) * kMul;
+  }
+  // The low bits pick the slot: the high ones, which every byte reaches, mixed down.
+  h ^= h >> 32;
+  h *= 0xD6E8FEB86659FD93ull;
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 std::size_t PropertyBag::slotOf(std::string_view name, std::uint32_t hash) const noexcept {
@@ -394,6 +435,7 @@ void PropertyBag::reserveIndex(std::size_t n) { index_.reserve(n); }
 
 void PropertyBag::reserve(std::size_t entries, std::size_t nameBytes) {
   index_.reserve(entries);
+  entries_.reserve(entries);
   names_.reserve(nameBytes);
 }
 
@@ -408,21 +450,26 @@ HRESULT PropertyBag::Read(std::string_view name, Variant* value) {
       *value = e->value;
       return S_OK;
     }
+    // What the entry holds is taken before the object is made and loaded: the entries may
+    // move when the bag grows.
+    const VarType objectVt = e->objectVt;
+    const Clsid clsid = e->clsid;
+    const ComPtr<PropertyBag> state = e->state;
     ComPtr<Unknown> object;
-    if (e->state) {
+    if (state) {
       ComPtr<IPersistPropertyBag> target = query<IPersistPropertyBag>(value->objectPtr());
       Clsid current{};
-      if (!target || failed(target->GetClassID(&current)) || !(current == e->clsid)) {
+      if (!target || failed(target->GetClassID(&current)) || !(current == clsid)) {
         ComPtr<Unknown> made;
-        check(createInstance(e->clsid, Unknown::iid, made.putVoid()), kSource);
+        check(createInstance(clsid, Unknown::iid, made.putVoid()), kSource);
         target = query<IPersistPropertyBag>(made);
         if (!target)
           raiseError(E_NOINTERFACE, kSource, "The saved object's class cannot load a property bag");
       }
-      check(target->Load(e->state.get()), kSource);
+      check(target->Load(state.get()), kSource);
       object = query<Unknown>(target);
     }
-    *value = e->objectVt == VT_DISPATCH ? Variant::dispatch(object) : Variant::unknown(object);
+    *value = objectVt == VT_DISPATCH ? Variant::dispatch(object) : Variant::unknown(object);
     return S_OK;
   });
 }
@@ -439,7 +486,7 @@ HRESULT PropertyBag::Write(std::string_view name, const Variant& value) {
     }
     const std::uint32_t hash = hashOf(name);
     if (!v.isObject()) {
-      // A value: set in place, or a new entry made where it stays (nothing to move). The
+      // A value: set in place, or a new entry made with it (the value copied once). The
       // index has room for one more first, so that the slot found for a new name is where it
       // is filed.
       reserveIndex(entries_.size() + 1);
@@ -496,6 +543,8 @@ std::vector<std::string> PropertyBag::names() const {
 }
 
 PropertyBag::Entry& PropertyBag::addEntry(std::string_view name, Variant&& value) {
+  // The entries grow as a vector: a move that raised would break the strong guarantee.
+  static_assert(std::is_nothrow_move_constructible_v<Entry>);
   if (names_.size() + name.size() > 0xFFFFFFFFu)
     raiseError(STG_E_MEDIUMFULL, kSource, "The property bag's names are too long");
   const std::size_t at = names_.size();
@@ -557,8 +606,30 @@ void PropertyBag::loadImage(std::span<const std::uint8_t> image) {
   next_ = 0;
 }
 
+namespace {
+// loadImage of a stream in memory, read where its bytes are (no copy): the steps of the reads
+// of any other stream, each moving the position as far as that read would have.
+void loadImageInPlace(PropertyBag& bag, MemoryStream& stream) {
+  const std::vector<std::uint8_t>& bytes = stream.bytes();
+  const std::uint64_t at = stream.position();
+  const std::uint64_t left = at < bytes.size() ? bytes.size() - at : 0;
+  const std::size_t got = static_cast<std::size_t>(std::min<std::uint64_t>(10, left));
+  check(stream.Seek(static_cast<std::int64_t>(got), SeekOrigin::Current, nullptr), kSource);
+  if (got < 10) raiseError(STG_E_DOCFILECORRUPT, kSource, "The data is not a property bag image");
+  const std::uint8_t* const head = bytes.data() + at;
+  if (std::memcmp(head, kBagImageMagic.data(), kBagImageMagic.size()) != 0)
+    raiseError(STG_E_DOCFILECORRUPT, kSource, "The data is not a property bag image");
+  std::uint64_t rest = 0;
+  for (int k = 0; k < 4; ++k) rest |= std::uint64_t{head[6 + k]} << (8 * k);
+  if (rest > left - 10) corrupt("it states more bytes than the stream holds");
+  check(stream.Seek(static_cast<std::int64_t>(rest), SeekOrigin::Current, nullptr), kSource);
+  bag.loadImage(std::span<const std::uint8_t>(head, 10 + static_cast<std::size_t>(rest)));
+}
+}  // namespace
+
 void PropertyBag::loadImage(IStream* stream) {
   if (!stream) raiseError(E_POINTER, kSource);
+  if (auto* memory = dynamic_cast<MemoryStream*>(stream)) return loadImageInPlace(*this, *memory);
   std::uint8_t head[10];
   std::uint32_t got = 0;
   check(stream->Read(head, sizeof head, &got), kSource);
@@ -567,11 +638,13 @@ void PropertyBag::loadImage(IStream* stream) {
   std::uint64_t rest = 0;
   for (int k = 0; k < 4; ++k) rest |= std::uint64_t{head[6 + k]} << (8 * k);
   if (rest > bytesLeft(stream)) corrupt("it states more bytes than the stream holds");
-  std::vector<std::uint8_t> image(head, head + sizeof head);
-  image.resize(sizeof head + rest);
-  check(stream->Read(image.data() + sizeof head, static_cast<std::uint32_t>(rest), &got), kSource);
+  // A block of its own, not zeroed: the stream's read fills it, and a short read refuses it.
+  const std::size_t size = sizeof head + static_cast<std::size_t>(rest);
+  const auto image = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+  std::memcpy(image.get(), head, sizeof head);
+  check(stream->Read(image.get() + sizeof head, static_cast<std::uint32_t>(rest), &got), kSource);
   if (got != rest) corrupt("the stream ended inside it");
-  loadImage(image);
+  loadImage(std::span<const std::uint8_t>(image.get(), size));
 }
 
 ComPtr<PropertyBag> makePropertyBag() { return makeObject<PropertyBag>(); }

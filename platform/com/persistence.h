@@ -33,7 +33,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -170,7 +169,9 @@ class PLAT_API PropertyBag final : public Implements<IPropertyBag> {
   // Files the last entry under its name, whose hash is given; room was reserved.
   void indexLast(std::uint32_t hash) noexcept;
 
-  std::deque<Entry> entries_;
+  // In the order they were first written; an entry moves when the vector grows (its move
+  // does not raise), so no reference to one is kept across a call that may add one.
+  std::vector<Entry> entries_;
   // The names of the entries one after the other: one text a bag, not one an entry.
   std::string names_;
   // The entries by name ignoring ASCII case, open addressing: no node per entry, at most half

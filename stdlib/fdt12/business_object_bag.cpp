@@ -91,6 +91,33 @@ class KeyOf {
   std::size_t size_;
 };
 
+// A list's keys of the items one after the other (the stem and 1, 2, 3 ...): the number is
+// counted up in place, as KeyOf would write it, not written anew for every key.
+class KeysInTurn {
+ public:
+  explicit KeysInTurn(std::string_view stem) noexcept : stem_(stem.size()), size_(stem.size() + 1) {
+    std::memcpy(text_, stem.data(), stem.size());
+    text_[stem_] = '0';
+  }
+  // The key of the next item.
+  std::string_view next() noexcept {
+    std::size_t at = size_;
+    while (at > stem_ && text_[at - 1] == '9') text_[--at] = '0';
+    if (at > stem_) {
+      ++text_[at - 1];
+    } else {
+      // All nines: a one and the zeros, one digit more.
+      text_[stem_] = '1';
+      text_[size_++] = '0';
+    }
+    return {text_, size_};
+  }
+
+ private:
+  char text_[40];  // the longest stem has 19 characters; a list holds fewer than 10^20 items
+  std::size_t stem_, size_;
+};
+
 // The value of the key; the default for a key the bag lacks; without a default, that fails.
 Variant readKey(plat::IPropertyBag* bag, std::string_view name,
                 const Variant& defaultValue = Variant::missing()) {
@@ -133,10 +160,11 @@ void readListVersion1(plat::IPropertyBag* bag, const ListKeys& keys, bool trimNa
   const std::int16_t count = readKey(bag, keys.count, Variant(std::int16_t{0})).toI2();
   if (count > 0) list.reserve(static_cast<std::size_t>(count));
   const Variant noName("");  // the default of every name, made once
+  KeysInTurn nameKeys(keys.name), typeKeys(keys.type), dataKeys(keys.data);
   for (std::int32_t n = 1; n <= count; ++n) {
     // A name stored as a text that needs no trimming is kept as the bag holds it (its text
     // shared, not copied); any other is made a text first.
-    Variant name = readKey(bag, KeyOf(keys.name, n), noName);
+    Variant name = readKey(bag, nameKeys.next(), noName);
     if (!name.isString() ||
         (trimNames && (name.str().starts_with(' ') || name.str().ends_with(' ')))) {
       std::string text = name.toText();
@@ -144,8 +172,8 @@ void readListVersion1(plat::IPropertyBag* bag, const ListKeys& keys, bool trimNa
       name = Variant(std::move(text));
     }
     if (name.str().empty()) plat::raiseError(plat::rt::InvalidCall);
-    const std::int16_t type = readKey(bag, KeyOf(keys.type, n), Variant(std::int16_t{0})).toI2();
-    Variant data = readKey(bag, KeyOf(keys.data, n));
+    const std::int16_t type = readKey(bag, typeKeys.next(), Variant(std::int16_t{0})).toI2();
+    Variant data = readKey(bag, dataKeys.next());
     if (type == plat::VT_DISPATCH && !data.isObject()) plat::raiseError(plat::rt::ObjectRequired);
     list.addNamedBy(std::move(name), std::move(data));
   }
@@ -164,12 +192,11 @@ void readListVersion0(plat::IPropertyBag* bag, const ListKeys& keys, PersistItem
 
 void writeList(plat::IPropertyBag* bag, const ListKeys& keys, const PersistItemList& list) {
   writeKey(bag, keys.count, Variant(list.Count()));
-  std::int32_t n = 0;
+  KeysInTurn nameKeys(keys.name), typeKeys(keys.type), dataKeys(keys.data);
   for (const PersistItem& item : list.items()) {
-    ++n;
-    writeKey(bag, KeyOf(keys.name, n), item.name.value());
-    writeKey(bag, KeyOf(keys.type, n), Variant(PersistTypeOf(item.data)));
-    writeKey(bag, KeyOf(keys.data, n), item.data);
+    writeKey(bag, nameKeys.next(), item.name.value());
+    writeKey(bag, typeKeys.next(), Variant(PersistTypeOf(item.data)));
+    writeKey(bag, dataKeys.next(), item.data);
   }
 }
 

@@ -239,6 +239,41 @@ TEST_F(PropertyBagImage, ManyNamesAreEachFoundByAnyCaseAndKeepTheirOrder) {
   EXPECT_EQ(again->Read(name(1), &v), plat::E_INVALIDARG);
 }
 
+// A name of any length is found with any one of its letters in the other case, in the bag and
+// in its image; a name that differs only where folding changes nothing (a bit of a non-letter,
+// as '@' and '`', '[' and '{', or a byte beyond ASCII) is another name.
+TEST_F(PropertyBagImage, NamesOfAnyLengthAreFoundWithAnyLetterInTheOtherCase) {
+  // Letters, and non-letters one case bit away from one another, at every place.
+  const std::string pattern = "aB@z[Q`{\xC4\xE4_9m^~Y";
+  for (std::size_t length = 0; length <= 40; ++length) {
+    std::string name;
+    for (std::size_t i = 0; i < length; ++i) name.push_back(pattern[i % pattern.size()]);
+    SCOPED_TRACE(length);
+    ComPtr<PropertyBag> bag = plat::makePropertyBag();
+    ASSERT_EQ(bag->Write(name, Variant(std::int32_t{7})), plat::S_OK);
+    const ComPtr<PropertyBag> again = reloaded(*bag);
+    for (std::size_t at = 0; at < length; ++at) {
+      SCOPED_TRACE(at);
+      std::string other = name;
+      other[at] = static_cast<char>(other[at] ^ 0x20);
+      const bool letter = (name[at] | 0x20) >= 'a' && (name[at] | 0x20) <= 'z';
+      for (PropertyBag* b : {bag.get(), again.get()}) {
+        Variant v;
+        EXPECT_EQ(b->contains(other), letter);
+        ASSERT_EQ(b->Read(other, &v), letter ? plat::S_OK : plat::E_INVALIDARG);
+        if (letter) EXPECT_EQ(v.toI4(), 7);
+      }
+      ASSERT_EQ(bag->Write(other, Variant(std::int32_t{8})), plat::S_OK);
+      EXPECT_EQ(bag->count(), letter ? 1u : 2u);
+      EXPECT_EQ(bag->names().front(), name) << "the first spelling stays";
+      Variant v;
+      ASSERT_EQ(bag->Read(name, &v), plat::S_OK);
+      EXPECT_EQ(v.toI4(), letter ? 8 : 7);
+      bag = reloaded(*again);
+    }
+  }
+}
+
 // A bag given room first (too little, just enough, far more) holds, finds and writes what a
 // bag grown entry by entry does: the same image, and each name found by any case.
 TEST_F(PropertyBagImage, ABagGivenRoomFirstHoldsWhatAGrownBagHolds) {
@@ -440,6 +475,82 @@ TEST_F(PropertyBagImage, AStreamHoldsImagesOneAfterTheOther) {
   ComPtr<plat::MemoryStream> shorter = plat::makeMemoryStream(cut);
   ASSERT_EQ(plat::loadThroughBag(a.get(), shorter.get()), plat::S_OK);
   EXPECT_EQ(plat::loadThroughBag(b.get(), shorter.get()), plat::STG_E_DOCFILECORRUPT);
+}
+
+// A stream of another make over a stream in memory: read through its members.
+class ForwardingStream final : public plat::Implements<plat::IStream> {
+ public:
+  explicit ForwardingStream(ComPtr<plat::MemoryStream> to) : to_(std::move(to)) {}
+  HRESULT Read(void* b, std::uint32_t n, std::uint32_t* r) override { return to_->Read(b, n, r); }
+  HRESULT Write(const void* b, std::uint32_t n, std::uint32_t* w) override {
+    return to_->Write(b, n, w);
+  }
+  HRESULT Seek(std::int64_t m, plat::SeekOrigin o, std::uint64_t* p) override {
+    return to_->Seek(m, o, p);
+  }
+  HRESULT SetSize(std::uint64_t n) override { return to_->SetSize(n); }
+  HRESULT GetSize(std::uint64_t* n) override { return to_->GetSize(n); }
+
+ private:
+  ComPtr<plat::MemoryStream> to_;
+};
+
+// A stream in memory is read where its bytes are: what loads, what is refused and why, and
+// where the position is left are what a stream of another make over the same bytes gives.
+TEST_F(PropertyBagImage, AStreamInMemoryLoadsAsAnyOtherStream) {
+  ComPtr<PropertyBag> source = plat::makePropertyBag();
+  source->Write("Alpha", Variant("one"));
+  source->Write("Beta", Variant(std::int32_t{2}));
+  const std::vector<std::uint8_t> good = source->image();
+  auto changed = [&](std::size_t at, std::uint8_t to) {
+    std::vector<std::uint8_t> b = good;
+    b[at] = to;
+    return b;
+  };
+  const std::vector<std::uint8_t> three = {1, 2, 3};
+  auto joined = [](std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    std::int64_t start;
+  } cases[] = {
+      {"an image and bytes after it", joined(good, three), 0},
+      {"an image after other bytes", joined(three, good), 3},
+      {"two images", joined(good, good), static_cast<std::int64_t>(good.size())},
+      {"nothing", {}, 0},
+      {"beyond the end", good, static_cast<std::int64_t>(good.size()) + 5},
+      {"less than a head", std::vector<std::uint8_t>(good.begin(), good.begin() + 7), 0},
+      {"another magic", changed(0, 'W'), 0},
+      {"another version", changed(4, 9), 0},
+      {"a length past the end", std::vector<std::uint8_t>(good.begin(), good.end() - 1), 0},
+      {"a type it does not know", changed(14 + 4 + 5, 0x77), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ComPtr<plat::MemoryStream> memory = plat::makeMemoryStream(c.bytes);
+    ComPtr<plat::IStream> other =
+        plat::makeObject<ForwardingStream>(plat::makeMemoryStream(c.bytes));
+    ComPtr<PropertyBag> inPlace = plat::makePropertyBag(), read = plat::makePropertyBag();
+    for (PropertyBag* b : {inPlace.get(), read.get()}) b->Write("Kept", Variant("as it was"));
+    ASSERT_EQ(memory->Seek(c.start, plat::SeekOrigin::Set, nullptr), plat::S_OK);
+    ASSERT_EQ(other->Seek(c.start, plat::SeekOrigin::Set, nullptr), plat::S_OK);
+    const auto fromMemory =
+        testing_support::errorRaisedBy([&] { inPlace->loadImage(memory.get()); });
+    const auto fromOther = testing_support::errorRaisedBy([&] { read->loadImage(other.get()); });
+    ASSERT_EQ(fromMemory.has_value(), fromOther.has_value());
+    if (fromMemory) {
+      EXPECT_EQ(fromMemory->number(), fromOther->number());
+      EXPECT_EQ(fromMemory->description(), fromOther->description());
+    }
+    EXPECT_EQ(inPlace->image(), read->image());
+    std::uint64_t memoryAt = 0, otherAt = 0;
+    memory->Seek(0, plat::SeekOrigin::Current, &memoryAt);
+    other->Seek(0, plat::SeekOrigin::Current, &otherAt);
+    EXPECT_EQ(memoryAt, otherAt);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // model, saving with its side effects, and the round trips through the byte image.
 #include <algorithm>
 #include <functional>
+#include "platform/automation/text.h"
 #include "platform/com/streams.h"
 #include "platform/win/win.h"
 #include "stdlib/fdt12/fuzz/persistent_data_fuzz.h"
@@ -161,6 +162,37 @@ TEST(BusinessObjectBag, OfflineNamesAreTrimmedOnlineNamesKeptAsStored) {
   EXPECT_THAT(itemNames(bo->OnlineItemList()), ElementsAre("  " + kP + "tag "));
 }
 
+// The keys of a list's items carry the item's number in decimal: lists whose last number
+// gains a digit load every item in order, and a loaded instance saved again writes the keys
+// as they were read.
+TEST(BusinessObjectBag, ItemKeysCountInDecimalAcrossEveryNewDigit) {
+  for (const std::size_t count : {1u, 9u, 10u, 11u, 99u, 100u, 101u, 999u, 1000u, 1001u}) {
+    SCOPED_TRACE(count);
+    std::vector<std::pair<std::string, Variant>> offline, online;
+    for (std::size_t n = 1; n <= count; ++n) {
+      offline.emplace_back(kP + "off" + std::to_string(n), Variant(static_cast<std::int32_t>(n)));
+      if (n <= 12) online.emplace_back(kP + "on" + std::to_string(n), Variant(std::to_string(n)));
+    }
+    auto bag = versionOneBag(offline, online);
+    auto bo = loaded(bag.get());
+    std::vector<std::string> expected;
+    for (const auto& item : offline) expected.push_back(item.first);
+    ASSERT_EQ(itemNames(bo->OfflineItemList()), expected);
+    ASSERT_EQ(bo->OnlineItemList().Count(), static_cast<std::int32_t>(online.size()));
+    EXPECT_EQ(bo->OfflineItemList().items().back().data.toI4(), static_cast<std::int32_t>(count));
+
+    auto saved = plat::makePropertyBag();
+    bo->Class_WriteProperties(saved.get());
+    auto listKeys = [](const plat::PropertyBag& b) {
+      std::vector<std::string> keys;
+      for (const std::string& name : b.names())
+        if (name.starts_with("FDT")) keys.push_back(name);
+      return keys;
+    };
+    EXPECT_EQ(listKeys(*saved), listKeys(*bag));
+  }
+}
+
 // An item list finds each name by any case of its letters (beyond ASCII too), refuses a name
 // it holds with 457 and is then as it was, and hands out its items in the order they came.
 TEST(PersistItems, NamesAreUniqueWithoutRegardToCaseAndARefusedNameChangesNothing) {
@@ -216,6 +248,25 @@ TEST(PersistItems, NamesAddedWithTheirKeptHashAreFoundAsAnyOther) {
               457);
   }
   EXPECT_EQ(itemNames(kept), itemNames(hashed));
+}
+
+// The hash a list files a name under is plat::LCaseHash's, for names of any length with a
+// character beyond ASCII (one of two bytes with a case of its own, one of three, a byte that
+// leads none) at any place, so a caller's kept hash finds what the list hashed itself.
+TEST(PersistItems, TheListsHashIsTheLCaseHashOfTheName) {
+  const std::string insides[] = {"\xC3\x84", "\xC3\xA4", "\xE2\x80\xA0", "\xC0", "\xC1\xBF", "Q"};
+  for (const std::string& inside : insides) {
+    for (std::size_t length = 0; length <= 24; ++length) {
+      for (std::size_t at = 0; at <= length; ++at) {
+        std::string name(length, 'x');
+        for (std::size_t i = 0; i < length; i += 3) name[i] = 'M';
+        name.insert(at, inside);
+        SCOPED_TRACE(testing::PrintToString(name));
+        ASSERT_EQ(VXRHCRVH__000Vav::PersistItemList::hashOf(name),
+                  static_cast<std::uint32_t>(plat::LCaseHash{}(name)));
+      }
+    }
+  }
 }
 
 TEST_F(BusinessObjectTest, LoadedEntriesAreAppliedWhenTheModelsAreBuilt) {
