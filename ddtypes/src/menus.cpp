@@ -218,6 +218,26 @@ class CMenu final : public TopLevel<CMenu, _CMenu, IDDMenuLook> {
     ComPtr<_CDefinition> keep;
     return Definition->Compare(entryDefinition(Position, keep));
   }
+  bool LookAtEntryCount(std::int32_t& Count) override {
+    _CMenuItemList* list = items_.peek();
+    if (!list) return false;
+    Count = list->Count();
+    return true;
+  }
+  ComPtr<_CDefinition> EntryDefinition(std::int32_t Position) override {
+    ComPtr<_CMenuItem> keep;
+    _CMenuItem* entry = storedEntry(Position, keep);
+    if (!entry) return nullptr;
+    if (auto* mine = exactImpl<CMenuItem>(entry))
+      return ComPtr<_CDefinition>(mine->peekDefinition());
+    return entry->Definition();
+  }
+  bool EntryQualification(std::int32_t Position, enumDDMenuItemQualificationType Which) override {
+    ComPtr<_CMenuItem> keep;
+    _CMenuItem* entry = storedEntry(Position, keep);
+    if (!entry) raiseNoObject("CMenu.Items");
+    return entry->Qualification(Which);
+  }
   // A menu whose items bind their objects' definitions is not shared as a whole: its item list
   // is, with the sides marked.
   bool partsPrivate() { return privateChild(def_) && items_.isPrivate() && !items_.binds(); }
@@ -234,6 +254,14 @@ class CMenu final : public TopLevel<CMenu, _CMenu, IDDMenuLook> {
     _CMenuItemList* list = items_.peek();
     if (!list) raiseNoObject("CMenu.Items");
     return list;
+  }
+  // The entry at a position: the stored item where the list is this library's and holds one,
+  // else what the list's Item answers (held in keep).
+  _CMenuItem* storedEntry(std::int32_t position, ComPtr<_CMenuItem>& keep) {
+    _CMenuItemList* list = storedItems();
+    if (_CMenuItem* stored = storedMenuItem(list, position)) return stored;
+    keep = list->Item(Variant(position));
+    return keep.get();
   }
   _CDefinition* entryDefinition(std::int32_t position, ComPtr<_CDefinition>& keep) {
     _CMenuItemList* list = storedItems();

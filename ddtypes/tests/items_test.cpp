@@ -261,3 +261,69 @@ TEST(Menu, ALookAtItsEntriesAnswersWhatItsItemsAnswer) {
   EXPECT_EQ(raised([&] { plat::query<IDDMenuLook>(menu)->EntryCount(); }).number(),
             plat::rt::ObjectNotSet);
 }
+
+// A walk's look at each entry answers the definition and the qualification its item answers, on
+// the menu and on its copy, raises where Item raises, and changes neither menu.
+TEST(Menu, AWalkReadsEachEntrysDefinitionAndQualificationInPlace) {
+  auto menu = create<_CMenu>();
+  {
+    auto bound = create<_CMenuItem>();
+    auto v = create<_CVariable>();
+    v->Definition()->Name("level");
+    bound->obj(v->MakeObject().get());
+    bound->Qualification(ddmiqTReadOnly, true);
+    menu->Items()->Add(bound.get());
+    auto shown = create<_CMenuItem>();
+    shown->Definition(def("pressure", ddoKVariableDef).get());
+    shown->Qualification(ddmiqTDisplayValue, true);
+    menu->Items()->Add(shown.get());
+    auto method = create<_CMenuItem>();
+    method->Definition(def("calibrate", ddoKMethodDef).get());
+    method->Qualification(ddmiqTDisplayValue, true);
+    method->Qualification(ddmiqTReadOnly, true);
+    menu->Items()->Add(method.get());
+    menu->Items()->Add(create<_CMenuItem>().get());  // named nothing yet
+    auto cleared = create<_CMenuItem>();
+    cleared->Definition(nullptr);
+    menu->Items()->Add(cleared.get());
+  }
+  ComPtr<_CMenu> copy = menu->GetCopy();
+  const std::string before = text(menu->ToString(13));
+  for (const ComPtr<_CMenu>& m : {menu, copy}) {
+    auto look = plat::query<IDDMenuLook>(m);
+    ASSERT_TRUE(look);
+    std::int32_t count = -1;
+    ASSERT_TRUE(look->LookAtEntryCount(count));
+    ASSERT_EQ(count, 5);
+    for (std::int32_t i = 1; i <= count; ++i) {
+      // The items are read from a copy, so that the look reads the menu as the copy left it.
+      ComPtr<_CMenuItem> item = m->GetCopy()->Items()->Item(plat::Variant(i));
+      ComPtr<_CDefinition> d = item->Definition();
+      ComPtr<_CDefinition> lent = look->EntryDefinition(i);
+      ASSERT_EQ(static_cast<bool>(lent), static_cast<bool>(d)) << i;
+      if (d) {
+        EXPECT_TRUE(lent->Compare(d.get())) << i;
+        EXPECT_EQ(lent->Kind(), d->Kind()) << i;
+        if (d->Kind() != ddoKUndefined) EXPECT_EQ(lent->Name(), d->Name()) << i;
+      }
+      for (auto which : {ddmiqTDisplayValue, ddmiqTReadOnly})
+        EXPECT_EQ(look->EntryQualification(i, which), item->Qualification(which))
+            << i << " " << which;
+    }
+    for (std::int32_t outside : {0, 6}) {
+      const plat::ComError byItems = raised([&] { m->Items()->Item(plat::Variant(outside)); });
+      for (const plat::ComError& byLook :
+           {raised([&] { look->EntryDefinition(outside); }),
+            raised([&] { look->EntryQualification(outside, ddmiqTReadOnly); })}) {
+        EXPECT_EQ(byLook.number(), byItems.number());
+        EXPECT_EQ(byLook.source(), byItems.source());
+      }
+    }
+  }
+  EXPECT_EQ(text(menu->ToString(13)), before);
+  EXPECT_EQ(text(copy->ToString(13)), before);
+  std::int32_t count = 7;
+  menu->Items(nullptr);
+  EXPECT_FALSE(plat::query<IDDMenuLook>(menu)->LookAtEntryCount(count));
+  EXPECT_EQ(count, 7);
+}

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "ddtypes/menu_look.h"
+#include "ddtypes/variable_look.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
@@ -53,6 +55,16 @@ Address addressOf(VXRHartComps::IDDComponents* model) {
 }
 
 bool hasNoValue(const Variant& v) { return v.isEmpty() || v.isNull(); }
+
+// TypeInfo()->Kind() of the variable, looked at in place where the variable answers it (its
+// type stays shared with the copies), else asked of its TypeInfo.
+enumDDVariableType typeKind(_CVariable* variable) {
+  enumDDVariableType kind = ddvTUndefined;
+  std::int16_t size = 0;
+  if (auto look = plat::query<IDDVariableLook>(variable); look && look->LookAtType(kind, size))
+    return kind;
+  return required(variable->TypeInfo().get())->Kind();
+}
 
 // The folder of the driver's own files: its path and its file name without the extension.
 std::string driverFolderOf(VXRHartComps::IKernelInformation* information) {
@@ -149,21 +161,41 @@ void clsParameters::appendMenuGroup(std::string& out) {
   out += '>';
   ComPtr<VXRHartComps::IDDWorkerDB> db = model_->DDWorkerDB();
   const std::string tagName = tagVariableName();
-  ComPtr<_CMenuItemList> items = required(menu_.get())->Items();
-  for (std::int32_t i = 1, n = required(items.get())->Count(); i <= n; ++i) {
-    ComPtr<_CMenuItem> item = items->Item(Variant(i));
-    ComPtr<_CDefinition> definition = required(item.get())->Definition();
+  // The menu's entries are read in place where its look is offered (no copy of the list, of an
+  // item or of its definition), else through copies of its items.
+  _CMenu* menu = required(menu_.get());
+  auto look = plat::query<IDDMenuLook>(menu);
+  std::int32_t n = 0;
+  ComPtr<_CMenuItemList> items;
+  if (!look || !look->LookAtEntryCount(n)) {
+    look = nullptr;
+    items = menu->Items();
+    n = required(items.get())->Count();
+  }
+  for (std::int32_t i = 1; i <= n; ++i) {
+    ComPtr<_CMenuItem> item;
+    ComPtr<_CDefinition> definition;
+    if (look) {
+      definition = look->EntryDefinition(i);
+    } else {
+      item = items->Item(Variant(i));
+      definition = required(item.get())->Definition();
+    }
     if (required(definition.get())->Kind() != ddoKVariableDef) continue;
-    const bool readOnly = item->Qualification(ddmiqTReadOnly);
+    const bool readOnly =
+        look ? look->EntryQualification(i, ddmiqTReadOnly) : item->Qualification(ddmiqTReadOnly);
     const std::string name = definition->Name();
     ComPtr<_CVariable> variable =
         required(required(db.get())->ReadObject(definition.get()).get())->MakeVariable();
     required(variable.get());
     // A variable whose type is not computed yet is read through the kernel first (the tag
-    // and the polling address too, so that they are written with their type).
-    if (required(variable->TypeInfo().get())->Kind() == ddvTUndefined)
-      variable = required(
-          required(model_->DDKernelExtension().get())->ReadVariable(definition.get()).get());
+    // and the polling address too, so that they are written with their type). The kernel is
+    // handed a definition of its own, as an item's copy would hand it out.
+    if (typeKind(variable.get()) == ddvTUndefined) {
+      ComPtr<_CDefinition> asked = look ? definition->GetCopy() : definition;
+      variable =
+          required(required(model_->DDKernelExtension().get())->ReadVariable(asked.get()).get());
+    }
     if (name == tagName || name == "polling_address") {
       const Address address = addressOf(model_.get());
       variable->Value(name == tagName ? Variant(address.tag) : Variant(address.pollingAddress));
