@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "ddtypes/ddtypes.h"
+#include "ddtypes/menu_look.h"
 #include "ddtypes/variable_look.h"
 #include "interfaces/hartcomps/audit_trail.h"
 #include "interfaces/hartcomps/gui.h"
@@ -679,13 +680,27 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
             detail::variableDefinition(menuName, VXRHartTypes::ddoKMenuDef).get());
         if (!menu) return;
         haveMenu = true;
-        auto items = menu->Items();
-        if (const std::int32_t count = items ? items->Count() : 0; count > 0)
-          offlineNames.reserve(static_cast<std::size_t>(count) + std::size(kExtraSavedVariables));
-        for (std::int32_t i = 1; items && i <= items->Count(); ++i) {
-          auto definition = items->Item(Variant(i))->Definition();
-          if (definition && definition->Kind() == VXRHartTypes::ddoKVariableDef)
-            offlineNames.insert(std::move(definition));
+        // The entries are read in place where the menu's look is offered: only the variables'
+        // definitions are copied, for the set that is kept. Else through copies of its items.
+        std::int32_t count = 0;
+        if (auto look = plat::query<VXRHartTypes::IDDMenuLook>(menu);
+            look && look->LookAtEntryCount(count)) {
+          if (count > 0)
+            offlineNames.reserve(static_cast<std::size_t>(count) + std::size(kExtraSavedVariables));
+          for (std::int32_t i = 1; i <= count; ++i) {
+            auto definition = look->EntryDefinition(i);
+            if (definition && definition->Kind() == VXRHartTypes::ddoKVariableDef)
+              offlineNames.insert(definition->GetCopy());
+          }
+        } else {
+          auto items = menu->Items();
+          if (count = items ? items->Count() : 0; count > 0)
+            offlineNames.reserve(static_cast<std::size_t>(count) + std::size(kExtraSavedVariables));
+          for (std::int32_t i = 1; items && i <= items->Count(); ++i) {
+            auto definition = items->Item(Variant(i))->Definition();
+            if (definition && definition->Kind() == VXRHartTypes::ddoKVariableDef)
+              offlineNames.insert(std::move(definition));
+          }
         }
         for (std::string_view extra : kExtraSavedVariables)
           offlineNames.insert(detail::variableDefinition(extra));
