@@ -47,20 +47,6 @@ _CValueSet* typeDomain(_CType* t);
 // another library (sets.cpp).
 _CEnumerator* storedEnumerator(_CEnumeratorSet* set, std::int32_t value);
 
-// The implementation behind an interface pointer of this library; raises 91 for null and a
-// type mismatch for an object of another library.
-template <class Impl, class I>
-Impl* impl(I* p, std::string_view source) {
-  if (!p) raiseNoObject(source);
-  // Most objects are of exactly that class: their type is compared before the cast searches.
-  if (typeid(*p) == typeid(Impl)) return static_cast<Impl*>(p);
-  auto* r = dynamic_cast<Impl*>(p);
-  if (!r)
-    plat::raiseError(plat::rt::TypeMismatch, std::string(source),
-                     "The object does not belong to this library");
-  return r;
-}
-
 // The implementation behind an interface pointer, null for null or an object of another class:
 // dynamic_cast's answer, with the object's type compared first (most objects are of exactly that
 // class, and the cast's search costs more than many of the members that ask).
@@ -69,6 +55,18 @@ Impl* implOrNull(I* p) {
   if (!p) return nullptr;
   if (typeid(*p) == typeid(Impl)) return static_cast<Impl*>(p);
   return dynamic_cast<Impl*>(p);
+}
+
+// The implementation behind an interface pointer of this library; raises 91 for null and a
+// type mismatch for an object of another library.
+template <class Impl, class I>
+Impl* impl(I* p, std::string_view source) {
+  if (!p) raiseNoObject(source);
+  auto* r = implOrNull<Impl>(p);
+  if (!r)
+    plat::raiseError(plat::rt::TypeMismatch, std::string(source),
+                     "The object does not belong to this library");
+  return r;
 }
 
 // The implementation behind an interface pointer where it is exactly of that final class, else

@@ -342,8 +342,11 @@ bool lowerCaseBeyondAscii(std::string_view s) noexcept {
 }  // namespace
 
 std::size_t LCaseHash::operator()(std::string_view s) const {
-  // Such a text's LCase is its ASCII folding, which the ASCII hash folds as it goes.
-  if (lowerCaseBeyondAscii(s)) return AsciiFoldHash{}(s);
+  // Such a text's LCase is its ASCII folding, which the ASCII hash ignores as it goes; the
+  // hash's own pass says whether the text is ASCII, and only a text that is not is looked at.
+  bool ascii = false;
+  const std::size_t folded = AsciiFoldHash::hash(s, ascii);
+  if (ascii || lowerCaseBeyondAscii(s)) return folded;
   return AsciiFoldHash{}(LCase(s));
 }
 

@@ -62,8 +62,10 @@ inline std::string toUpperAscii(std::string_view s) {
 }
 
 // Hash and equality of names ignoring ASCII case, for maps keyed by names that look names up
-// by a string_view without building a folded copy. Both fold the ASCII letters only (a byte of
-// 0x80 or above is taken as it is), eight bytes at a time.
+// by a string_view without building a folded copy, eight bytes at a time. The equality folds the
+// ASCII letters only (a byte of 0x80 or above is taken as it is); the hash takes every byte with
+// its 0x20 bit set, the one bit in which the two cases of an ASCII letter differ, so that names
+// equal ignoring ASCII case hash alike (others may share a hash; the equality tells them apart).
 namespace ascii_words {
 inline constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 // A word of eight bytes with 'A'..'Z' made lower case.
@@ -74,8 +76,8 @@ inline std::uint64_t foldedWord(std::uint64_t w) noexcept {
   const std::uint64_t upper = atLeastA & ~aboveZ & ~w & (0x80 * kOnes);
   return w | (upper >> 2);
 }
-// The eight bytes at p (n of them, n <= 8; the rest zero) with 'A'..'Z' made lower case.
-inline std::uint64_t folded(const char* p, std::size_t n) noexcept {
+// The eight bytes at p (n of them, n <= 8; the rest zero) as one word.
+inline std::uint64_t word(const char* p, std::size_t n) noexcept {
   std::uint64_t w = 0;
   if (n == 8) {
     std::memcpy(&w, p, 8);
@@ -84,18 +86,25 @@ inline std::uint64_t folded(const char* p, std::size_t n) noexcept {
     for (std::size_t i = 0; i < n; ++i)
       w |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
   }
-  return foldedWord(w);
+  return w;
 }
 // The same for the last n bytes (0 < n < 8) before end where at least eight bytes lie before
 // end: read as one word with the bytes before them shifted out (on a little-endian machine).
-inline std::uint64_t foldedTail(const char* end, std::size_t n) noexcept {
+inline std::uint64_t tailWord(const char* end, std::size_t n) noexcept {
   if constexpr (std::endian::native == std::endian::little) {
     std::uint64_t w = 0;
     std::memcpy(&w, end - 8, 8);
-    return foldedWord(w >> (8 * (8 - n)));
+    return w >> (8 * (8 - n));
   } else {
-    return folded(end - n, n);
+    return word(end - n, n);
   }
+}
+// word and tailWord with 'A'..'Z' made lower case.
+inline std::uint64_t folded(const char* p, std::size_t n) noexcept {
+  return foldedWord(word(p, n));
+}
+inline std::uint64_t foldedTail(const char* end, std::size_t n) noexcept {
+  return foldedWord(tailWord(end, n));
 }
 }  // namespace ascii_words
 
@@ -115,16 +124,17 @@ struct AsciiFoldHash {
     const char* p = s.data();
     std::size_t n = s.size();
     std::uint64_t high = 0;
+    constexpr std::uint64_t kCaseBits = 0x20 * ascii_words::kOnes;
     for (; n >= 8; p += 8, n -= 8) {
-      const std::uint64_t w = ascii_words::folded(p, 8);  // folding keeps the high bits
+      const std::uint64_t w = ascii_words::word(p, 8);
       high |= w;
-      h = (h ^ w) * kMul;
+      h = (h ^ (w | kCaseBits)) * kMul;
     }
     if (n) {
       const std::uint64_t w =
-          s.size() >= 8 ? ascii_words::foldedTail(p + n, n) : ascii_words::folded(p, n);
+          s.size() >= 8 ? ascii_words::tailWord(p + n, n) : ascii_words::word(p, n);
       high |= w;
-      h = (h ^ w) * kMul;
+      h = (h ^ (w | kCaseBits)) * kMul;
     }
     ascii = (high & (0x80 * ascii_words::kOnes)) == 0;
     h ^= h >> 32;

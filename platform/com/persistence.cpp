@@ -377,36 +377,8 @@ struct BagImageCodec {
 PropertyBag::PropertyBag() = default;
 PropertyBag::~PropertyBag() = default;
 
-// Names that differ only in the case of ASCII letters hash alike: every byte is taken with its
-// 0x20 bit set, the one bit folding an ASCII letter changes (other names may share a hash; the
-// index compares the names). Eight bytes at a time, the last few of a longer name as the word
-// that ends it, the bytes already taken shifted out (little-endian machines).
 std::uint32_t PropertyBag::hashOf(std::string_view name) noexcept {
-  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
-  constexpr std::uint64_t kCaseBits = 0x2020202020202020ull;
-  const char* p = name.data();
-  std::size_t n = name.size();
-  std::uint64_t h = n * kMul;
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    h = (h ^ (w | kCaseBits)) * kMul;
-  }
-  if (n) {
-    std::uint64_t w = 0;
-    if (std::endian::native == std::endian::little && name.size() >= 8) {
-      std::memcpy(&w, p + n - 8, 8);
-      w >>= 8 * (8 - n);
-    } else {
-      for (std::size_t i = 0; i < n; ++i)
-        w |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-    }
-    h = (h ^ (w | kCaseBits)) * kMul;
-  }
-  // The low bits pick the slot: the high ones, which every byte reaches, mixed down.
-  h ^= h >> 32;
-  h *= 0xD6E8FEB86659FD93ull;
-  return static_cast<std::uint32_t>(h ^ (h >> 32));
+  return static_cast<std::uint32_t>(AsciiFoldHash{}(name));
 }
 
 std::size_t PropertyBag::slotOf(std::string_view name, std::uint32_t hash) const noexcept {
@@ -607,36 +579,43 @@ void PropertyBag::loadImage(std::span<const std::uint8_t> image) {
 }
 
 namespace {
+// An image's head: its magic and the length of the rest, in its first ten bytes.
+constexpr std::size_t kImageHeadSize = 10;
+
+// The length of the rest the head states, got of its bytes read: a head that is short or not
+// an image's is refused.
+std::uint64_t restOfImage(const std::uint8_t* head, std::size_t got) {
+  if (got < kImageHeadSize || std::memcmp(head, kBagImageMagic.data(), kBagImageMagic.size()) != 0)
+    raiseError(STG_E_DOCFILECORRUPT, kSource, "The data is not a property bag image");
+  std::uint64_t rest = 0;
+  for (int k = 0; k < 4; ++k) rest |= std::uint64_t{head[6 + k]} << (8 * k);
+  return rest;
+}
+
 // loadImage of a stream in memory, read where its bytes are (no copy): the steps of the reads
 // of any other stream, each moving the position as far as that read would have.
 void loadImageInPlace(PropertyBag& bag, MemoryStream& stream) {
   const std::vector<std::uint8_t>& bytes = stream.bytes();
   const std::uint64_t at = stream.position();
   const std::uint64_t left = at < bytes.size() ? bytes.size() - at : 0;
-  const std::size_t got = static_cast<std::size_t>(std::min<std::uint64_t>(10, left));
+  const auto got = static_cast<std::size_t>(std::min<std::uint64_t>(kImageHeadSize, left));
   check(stream.Seek(static_cast<std::int64_t>(got), SeekOrigin::Current, nullptr), kSource);
-  if (got < 10) raiseError(STG_E_DOCFILECORRUPT, kSource, "The data is not a property bag image");
-  const std::uint8_t* const head = bytes.data() + at;
-  if (std::memcmp(head, kBagImageMagic.data(), kBagImageMagic.size()) != 0)
-    raiseError(STG_E_DOCFILECORRUPT, kSource, "The data is not a property bag image");
-  std::uint64_t rest = 0;
-  for (int k = 0; k < 4; ++k) rest |= std::uint64_t{head[6 + k]} << (8 * k);
-  if (rest > left - 10) corrupt("it states more bytes than the stream holds");
+  const std::uint8_t* const head = got ? bytes.data() + at : nullptr;
+  const std::uint64_t rest = restOfImage(head, got);
+  if (rest > left - kImageHeadSize) corrupt("it states more bytes than the stream holds");
   check(stream.Seek(static_cast<std::int64_t>(rest), SeekOrigin::Current, nullptr), kSource);
-  bag.loadImage(std::span<const std::uint8_t>(head, 10 + static_cast<std::size_t>(rest)));
+  bag.loadImage(
+      std::span<const std::uint8_t>(head, kImageHeadSize + static_cast<std::size_t>(rest)));
 }
 }  // namespace
 
 void PropertyBag::loadImage(IStream* stream) {
   if (!stream) raiseError(E_POINTER, kSource);
   if (auto* memory = dynamic_cast<MemoryStream*>(stream)) return loadImageInPlace(*this, *memory);
-  std::uint8_t head[10];
+  std::uint8_t head[kImageHeadSize];
   std::uint32_t got = 0;
   check(stream->Read(head, sizeof head, &got), kSource);
-  if (got < sizeof head || std::memcmp(head, kBagImageMagic.data(), kBagImageMagic.size()) != 0)
-    raiseError(STG_E_DOCFILECORRUPT, kSource, "The data is not a property bag image");
-  std::uint64_t rest = 0;
-  for (int k = 0; k < 4; ++k) rest |= std::uint64_t{head[6 + k]} << (8 * k);
+  const std::uint64_t rest = restOfImage(head, got);
   if (rest > bytesLeft(stream)) corrupt("it states more bytes than the stream holds");
   // A block of its own, not zeroed: the stream's read fills it, and a short read refuses it.
   const std::size_t size = sizeof head + static_cast<std::size_t>(rest);

@@ -1,10 +1,8 @@
 #include "stdlib/fdt12/persist_data.h"
 
-#include <cstring>
 #include <ostream>
 
 #include "platform/automation/text.h"
-#include "platform/base/ascii.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -66,44 +64,7 @@ void PersistItemList::add(std::string name, plat::Variant data) {
   addNamedBy(plat::Variant(std::move(name)), std::move(data));
 }
 
-namespace {
-// Whether a byte of the name may lead a character of two bytes (top bits 110): only such a
-// character has a lower case of its own that LCase makes, so a name without one hashes as
-// plat::LCaseHash hashes it, that is as its ASCII folding. Eight bytes at a time, the last few
-// of a longer name as the word that ends it; C0 and C1, which lead no character, count too (the
-// name is then hashed as plat::LCaseHash hashes it, which gives the same).
-bool mayHoldLeadOfTwo(std::string_view s) noexcept {
-  using plat::ascii_words::kOnes;
-  auto holds = [](std::uint64_t w) {
-    const std::uint64_t v = (w & (0xE0 * kOnes)) ^ (0xC0 * kOnes);  // a zero byte for each
-    return ((v - kOnes) & ~v & (0x80 * kOnes)) != 0;
-  };
-  const char* p = s.data();
-  std::size_t n = s.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    if (holds(w)) return true;
-  }
-  if (n == 0) return false;
-  if (s.size() >= 8) {
-    // The word that ends the name: the bytes looked at already again, which changes nothing.
-    std::uint64_t w;
-    std::memcpy(&w, s.data() + s.size() - 8, 8);
-    return holds(w);
-  }
-  for (std::size_t i = 0; i < n; ++i)
-    if ((static_cast<unsigned char>(p[i]) & 0xE0) == 0xC0) return true;
-  return false;
-}
-}  // namespace
-
 std::uint32_t PersistItemList::hashOf(std::string_view name) {
-  // The ASCII folding hash in one pass, which is what plat::LCaseHash answers for a name
-  // without a lead byte of two (its own look for them walks the last bytes one by one).
-  bool ascii = false;
-  const std::size_t folded = plat::AsciiFoldHash::hash(name, ascii);
-  if (ascii || !mayHoldLeadOfTwo(name)) return static_cast<std::uint32_t>(folded);
   return static_cast<std::uint32_t>(plat::LCaseHash{}(name));
 }
 

@@ -4,13 +4,13 @@
 #include <filesystem>
 
 #include "ddtypes/menu_look.h"
-#include "ddtypes/variable_look.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/base/ascii.h"
 #include "platform/sys/files.h"
 #include "platform/win/clock.h"
+#include "stdlib/codec/item_codec.h"
 #include "stdlib/hostdata/data_set_state.h"
 #include "stdlib/hostdata/document_support.h"
 #include "stdlib/hostdata/parameters.h"
@@ -55,16 +55,6 @@ Address addressOf(VXRHartComps::IDDComponents* model) {
 }
 
 bool hasNoValue(const Variant& v) { return v.isEmpty() || v.isNull(); }
-
-// TypeInfo()->Kind() of the variable, looked at in place where the variable answers it (its
-// type stays shared with the copies), else asked of its TypeInfo.
-enumDDVariableType typeKind(_CVariable* variable) {
-  enumDDVariableType kind = ddvTUndefined;
-  std::int16_t size = 0;
-  if (auto look = plat::query<IDDVariableLook>(variable); look && look->LookAtType(kind, size))
-    return kind;
-  return required(variable->TypeInfo().get())->Kind();
-}
 
 // The folder of the driver's own files: its path and its file name without the extension.
 std::string driverFolderOf(VXRHartComps::IKernelInformation* information) {
@@ -191,7 +181,8 @@ void clsParameters::appendMenuGroup(std::string& out) {
     // A variable whose type is not computed yet is read through the kernel first (the tag
     // and the polling address too, so that they are written with their type). The kernel is
     // handed a definition of its own, as an item's copy would hand it out.
-    if (typeKind(variable.get()) == ddvTUndefined) {
+    // Its kind is looked at in place (variableKind): the type stays shared with the copies.
+    if (std::int32_t size = 0; HartItemCodec::variableKind(variable.get(), size) == ddvTUndefined) {
       ComPtr<_CDefinition> asked = look ? definition->GetCopy() : definition;
       variable =
           required(required(model_->DDKernelExtension().get())->ReadVariable(asked.get()).get());

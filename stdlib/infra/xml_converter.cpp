@@ -85,7 +85,7 @@ void clsXmlConverter::ComponentModel(VXRHartComps::IDDComponents* model) {
 std::string clsXmlConverter::ConvertLanguageText(std::string_view text) const {
   // A text without parts is its own English part, whatever the language.
   if (text.find('|') == std::string_view::npos) return std::string(text);
-  const std::string_view code = language_.empty() ? std::string_view("en") : language_;
+  const std::string_view code = languageCode();
   if (std::string_view piece; modDDPrintF::SelectLanguagePartFor(text, code, piece))
     return std::string(piece);
   std::string part = modDDPrintF::SelectLanguageTextFor(text, code);
@@ -146,7 +146,7 @@ void clsXmlConverter::appendLanguageAttribute(std::string& out, std::string_view
   // A text without parts is its own part: written as it is, without a copy.
   // Nor is a text whose part in the language is one piece of it (a Russian part may be
   // converted, so Russian texts take the copy).
-  const std::string_view code = language_.empty() ? std::string_view("en") : language_;
+  const std::string_view code = languageCode();
   if (text.find('|') == std::string_view::npos) {
     appendTextAttribute(out, name, text);
     return;
@@ -346,7 +346,7 @@ KeptEntryBlocks& keptEntryBlocks() {
 }  // namespace
 
 const clsXmlConverter::EntryBlock& clsXmlConverter::entriesOf(_CEnumeratorSet& set) const {
-  const std::string_view code = language_.empty() ? std::string_view("en") : language_;
+  const std::string_view code = languageCode();
   // The elements are read as the entries would read them, then the block found among those
   // kept or written from them.
   KeptEntryBlocks& kept = keptEntryBlocks();
@@ -385,8 +385,7 @@ const clsXmlConverter::EntryBlock& clsXmlConverter::entriesOf(_CEnumeratorSet& s
 
 void clsXmlConverter::appendEnumeratorEntries(std::string& out, _CEnumeratorSet* set) const {
   xmldetail::required(set);
-  const std::string_view code = language_.empty() ? std::string_view("en") : language_;
-  if (code == "ru") {
+  if (!keepsEntryBlocks()) {
     out += "<fdt:EnumeratorEntries>"sv;
     xmldetail::forEachInSet<_CEnumerator>(set, [&](_CEnumerator* e) {
       appendEntry(out, "fdt:EnumeratorEntry", e->Value(), e->Description(), e->Help());
@@ -529,8 +528,7 @@ void clsXmlConverter::appendEnumeratorVariableOf(std::string& out, CVariable* va
     descriptor = variable->Help();
   }
   const bool withEntries = set->Count() > 0;
-  const std::string_view code = language_.empty() ? std::string_view("en") : language_;
-  if (withEntries && code != "ru") {
+  if (withEntries && keepsEntryBlocks()) {
     const EntryBlock& block = entriesOf(*set);
     if (const std::string_view entry = block.entryOf(selected, name, descriptor); !entry.empty())
       out += entry;

@@ -119,6 +119,13 @@ class clsXmlConverter {
                          std::string_view description);
 
  private:
+  // The language the texts are converted for: "en" where none is set.
+  std::string_view languageCode() const {
+    return language_.empty() ? std::string_view("en") : std::string_view(language_);
+  }
+  // Whether the enumerator entries are kept (entriesOf) for the language: a Russian text may be
+  // converted, so its entries are written each time.
+  bool keepsEntryBlocks() const { return languageCode() != "ru"; }
   std::string ConvertLanguageText(std::string_view text) const;
   // A text attribute holding ConvertLanguageText of the text.
   void appendLanguageAttribute(std::string& out, std::string_view name,
