@@ -258,7 +258,6 @@ struct ISDKUIContainer : plat::Unknown {
   virtual HRESULT StartSDKUI(std::string_view progId, ISDKModule** result) = 0;
 };
 
-
 // ---- the SDK manager ----------------------------------------------------------------------
 
 // The identifier of one DD object in one data set, handed out by the manager; no members.

@@ -19,11 +19,14 @@ namespace {
 
 // The attributes each kind of object serves, in the order of the contract's numbers.
 constexpr std::int32_t kVariableAttributes[] = {
-    sdk::sdkAOValue,          sdk::sdkAOUnit,          sdk::sdkAOStatus,
-    sdk::sdkAOValidity,       sdk::sdkAOHandling,      sdk::sdkAORanges,
-    sdk::sdkAOValidEnumItems, sdk::sdkAOExtValidEnumItems, sdk::sdkAOFormatString,
-    sdk::sdkAOLabelRefString, sdk::sdkAOType,          sdk::sdkAOAvailable,
-    sdk::sdkAOUnitXLang,      sdk::sdkAOStatusExt,     sdk::sdkAOLabel,
+    sdk::sdkAOValue,          sdk::sdkAOUnit,
+    sdk::sdkAOStatus,         sdk::sdkAOValidity,
+    sdk::sdkAOHandling,       sdk::sdkAORanges,
+    sdk::sdkAOValidEnumItems, sdk::sdkAOExtValidEnumItems,
+    sdk::sdkAOFormatString,   sdk::sdkAOLabelRefString,
+    sdk::sdkAOType,           sdk::sdkAOAvailable,
+    sdk::sdkAOUnitXLang,      sdk::sdkAOStatusExt,
+    sdk::sdkAOLabel,
 };
 constexpr std::int32_t kMenuAttributes[] = {sdk::sdkAOValidity, sdk::sdkAOLabelRefString,
                                             sdk::sdkAOMenuItemsExt, sdk::sdkAOAvailable,
@@ -78,8 +81,7 @@ std::optional<std::pair<double, double>> typeBounds(ddt::_CType* type) {
                        double(std::numeric_limits<float>::max())};
     case ddt::ddvTDouble:
       return std::pair{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-    case ddt::ddvTInt:
-      return std::pair{-std::ldexp(1.0, bits - 1), std::ldexp(1.0, bits - 1) - 1};
+    case ddt::ddvTInt: return std::pair{-std::ldexp(1.0, bits - 1), std::ldexp(1.0, bits - 1) - 1};
     case ddt::ddvTUnsigned: return std::pair{0.0, std::ldexp(1.0, bits) - 1};
     default: return std::nullopt;
   }
@@ -103,7 +105,8 @@ Variant rangesOf(ddt::_CType* type) {
   }
   Variant out = Variant::array(plat::VT_VARIANT, 0, static_cast<std::uint32_t>(ends.size()));
   plat::SafeArray& a = out.arrayForWrite();
-  for (std::size_t i = 0; i < ends.size(); ++i) a.put(static_cast<std::int32_t>(i), Variant(ends[i]));
+  for (std::size_t i = 0; i < ends.size(); ++i)
+    a.put(static_cast<std::int32_t>(i), Variant(ends[i]));
   return out;
 }
 
@@ -356,8 +359,7 @@ sdk::enumSDKVariableType variableType(ddt::_CType* type) {
       if (scaled(type))
         return static_cast<sdk::enumSDKVariableType>(
             bySize(size, sdk::sdkVTUInt8FP, sdk::sdkVTUInt32FP));
-      return static_cast<sdk::enumSDKVariableType>(
-          bySize(size, sdk::sdkVTUInt8, sdk::sdkVTULong));
+      return static_cast<sdk::enumSDKVariableType>(bySize(size, sdk::sdkVTUInt8, sdk::sdkVTULong));
     case ddt::ddvTEnumerator:
       return static_cast<sdk::enumSDKVariableType>(bySize(size, sdk::sdkVTEnum8, sdk::sdkVTEnum32));
     case ddt::ddvTBitEnumerator:

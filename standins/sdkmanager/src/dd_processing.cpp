@@ -23,7 +23,6 @@ using VXRHartComps::IDDKernel;
 
 namespace {
 
-
 // The end of a call that completes at once: Result, then Status done.
 void finish(ISDKAsyncStatus* status, bool ok, const std::string& reason = {}) {
   if (!status) return;
@@ -55,13 +54,10 @@ class MessageWatch final : public plat::Implements<VXRHartComps::GuiDefaults> {
   void ShowObject(ddt::_CObject* o) override { inner_->ShowObject(o); }
   void HideObject(ddt::_CObject* o) override { inner_->HideObject(o); }
   Variant GetObjectValue(ddt::_CObject* o) override { return inner_->GetObjectValue(o); }
-  VXRHartComps::enumDDBuiltinResponses ShowUserMessage(std::int32_t& DisplayId,
-                                                       VXRHartComps::enumDDMessageIcon Icon,
-                                                       std::string_view Title,
-                                                       std::string_view Prompt,
-                                                       std::string_view HelpString,
-                                                       std::int32_t DelayTime,
-                                                       ddt::_CVariable* InputVar) override {
+  VXRHartComps::enumDDBuiltinResponses ShowUserMessage(
+      std::int32_t& DisplayId, VXRHartComps::enumDDMessageIcon Icon, std::string_view Title,
+      std::string_view Prompt, std::string_view HelpString, std::int32_t DelayTime,
+      ddt::_CVariable* InputVar) override {
     const VXRHartComps::enumDDBuiltinResponses answer =
         inner_->ShowUserMessage(DisplayId, Icon, Title, Prompt, HelpString, DelayTime, InputVar);
     if (answer == VXRHartComps::BI_ABORT) cancelled_ = true;
@@ -167,8 +163,10 @@ bool deviceTook(ManagerCore& core, IDDComponents* model, IDDKernel* kernel, ddt:
   plat::ignoreErrors([&] {
     ComPtr<ddt::_CTransactionDef> write = kernel->FindWriteCommand(d);
     ComPtr<ddt::_CCommand> command = write->Command();
-    plat::ignoreErrors(
-        [&] { code = command->Transactions()->FindItem(write->Number())->ResponseCodes()->FindItem(response); });
+    plat::ignoreErrors([&] {
+      code =
+          command->Transactions()->FindItem(write->Number())->ResponseCodes()->FindItem(response);
+    });
     if (!code) code = command->ResponseCodes()->FindItem(response);
   });
   if (code) {
@@ -272,8 +270,8 @@ bool runMethod(ManagerCore& core, IDDComponents* model, IDDKernel* kernel, Pendi
   ComPtr<ddt::_CMenu> menu = menuHolding(core, kernel, work.menu.get(), element, readOnly);
   const WatchedMessages messages(model);
   if (menu)
-    kernel->ExecuteMenu(menu.get(),
-                        kernel->GetMethod(element.definition())->MakeObject().get(), true);
+    kernel->ExecuteMenu(menu.get(), kernel->GetMethod(element.definition())->MakeObject().get(),
+                        true);
   else
     kernel->ExecuteMethod(element.definition(), nullptr);
   if (messages.cancelled()) {
@@ -295,9 +293,7 @@ bool execute(ManagerCore& core, PendingWork& work, std::string& reason) {
     case ddt::ddoKVariableDef:
       return writeVariable(core, link, model.get(), kernel.get(), work, reason);
     case ddt::ddoKMethodDef: return runMethod(core, model.get(), kernel.get(), work, reason);
-    default:
-      reason = work.element->name() + " is neither a variable nor a method.";
-      return false;
+    default: reason = work.element->name() + " is neither a variable nor a method."; return false;
   }
 }
 

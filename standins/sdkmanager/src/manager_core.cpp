@@ -22,14 +22,12 @@ constexpr std::int32_t kConnectedState = 100;
 
 int slot(enumSDKAccessType access) { return access == SdkTypeCatalog::sdkATonline ? 0 : 1; }
 
-
 }  // namespace
 
 // ---- object identifiers and observers ---------------------------------------------------------
 
-ObjectId::ObjectId(std::weak_ptr<ManagerCore> core, enumSDKAccessType access,
-                   enumDDObjectKind kind, std::string name,
-                   ComPtr<VXRHartTypes::_CDefinition> definition)
+ObjectId::ObjectId(std::weak_ptr<ManagerCore> core, enumSDKAccessType access, enumDDObjectKind kind,
+                   std::string name, ComPtr<VXRHartTypes::_CDefinition> definition)
     : core_(std::move(core)),
       access_(access),
       kind_(kind),
@@ -124,8 +122,8 @@ ComPtr<ObjectId> ManagerCore::objectId(enumSDKAccessType access, std::string_vie
   auto key = std::make_pair(slot(access), stored);
   auto found = objects_.find(key);
   if (found != objects_.end()) return found->second;
-  auto id = plat::makeObject<ObjectId>(self, access, definition->Kind(), std::move(stored),
-                                       definition);
+  auto id =
+      plat::makeObject<ObjectId>(self, access, definition->Kind(), std::move(stored), definition);
   objects_.emplace(std::move(key), id);
   return id;
 }
@@ -248,8 +246,7 @@ std::string ManagerCore::languagePart(std::string_view text, std::string_view la
   }
   std::string part(text);
   if (tools_)
-    plat::ignoreErrors(
-        [&] { part = tools_->LangText(text, Variant(std::string(language))); });
+    plat::ignoreErrors([&] { part = tools_->LangText(text, Variant(std::string(language))); });
   return part;
 }
 

@@ -169,8 +169,8 @@ struct ManagerCore {
   void markStale(enumSDKAccessType access);
 
   // --- registrations ----------------------------------------------------------------------
-  std::shared_ptr<Registration> attach(ObjectId& object, std::int32_t attribute,
-                                       SDKHANDLE observer, ISDKObserverCallback* callback);
+  std::shared_ptr<Registration> attach(ObjectId& object, std::int32_t attribute, SDKHANDLE observer,
+                                       ISDKObserverCallback* callback);
   std::shared_ptr<Registration> registration(SDKHANDLE handle) const;
   // Enables the registration and delivers the attribute's current value when it is known.
   void enable(const std::shared_ptr<Registration>& r);

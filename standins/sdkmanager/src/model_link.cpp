@@ -108,9 +108,9 @@ std::optional<Variant> ModelLink::currentValue(Registration& r, StateCache& cach
 void ModelLink::markStale() {
   stale_ = true;
   if (locked_ || posted_) return;
-  posted_ = postSignal(core_.signalSerial, access_ == SdkTypeCatalog::sdkATonline
-                                               ? kSignalOnlinePass
-                                               : kSignalOfflinePass);
+  posted_ =
+      postSignal(core_.signalSerial,
+                 access_ == SdkTypeCatalog::sdkATonline ? kSignalOnlinePass : kSignalOfflinePass);
 }
 
 void ModelLink::lockUpdate(bool locked) {
@@ -176,8 +176,7 @@ Variant ModelLink::valueBeingWritten(VXRHartTypes::_CObject* object) const {
   if (!writing_ || !object) return Variant::null();
   std::string name;
   plat::ignoreErrors([&] { name = object->ObjectDefinition()->Name(); });
-  return plat::equalsNoCaseAscii(name, writing_->first) ? writing_->second
-                                                               : Variant::null();
+  return plat::equalsNoCaseAscii(name, writing_->first) ? writing_->second : Variant::null();
 }
 
 // ---- the sink ---------------------------------------------------------------------------------

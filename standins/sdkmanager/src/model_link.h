@@ -31,8 +31,7 @@ class GuiSink;
 
 class ModelLink {
  public:
-  ModelLink(ManagerCore& core, enumSDKAccessType access,
-            ComPtr<VXRHartComps::IDDComponents> model);
+  ModelLink(ManagerCore& core, enumSDKAccessType access, ComPtr<VXRHartComps::IDDComponents> model);
   ~ModelLink();
   ModelLink(const ModelLink&) = delete;
   ModelLink& operator=(const ModelLink&) = delete;
@@ -86,9 +85,9 @@ class ModelLink {
 };
 
 // The control the link registers with the GUI manager.
-class GuiSink final : public plat::Implements<VXRHartComps::GuiDefaults,
-                                              VXRHartComps::IDDDTMGUIUpdateControl,
-                                              VXRHCRVH__000Vav::IGuiCont2> {
+class GuiSink final
+    : public plat::Implements<VXRHartComps::GuiDefaults, VXRHartComps::IDDDTMGUIUpdateControl,
+                              VXRHCRVH__000Vav::IGuiCont2> {
  public:
   explicit GuiSink(ModelLink* link);
   void drop() { link_ = nullptr; }

@@ -39,8 +39,7 @@ HRESULT SDKManager::RequestModule(SdkTypeCatalog::typeSDKModuleIdentifier, ISDKA
   return core_->released ? plat::E_UNEXPECTED : plat::E_NOTIMPL;
 }
 
-HRESULT SDKManager::DestroyModule(SdkTypeCatalog::typeSDKModuleIdentifier,
-                                  std::int32_t* lResult) {
+HRESULT SDKManager::DestroyModule(SdkTypeCatalog::typeSDKModuleIdentifier, std::int32_t* lResult) {
   if (!lResult) return plat::E_POINTER;
   *lResult = 0;
   return core_->released ? plat::E_UNEXPECTED : plat::E_NOTIMPL;

@@ -30,11 +30,10 @@ inline constexpr std::string_view kSdkManagerProgId = "VXRHSDKCRVH__000Manager.S
 
 class DDProcessing;
 
-class SDKManager final
-    : public plat::Implements<SdkTypeCatalog::ISDKManager,
-                              VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal,
-                              VXRHSDKCRVH__000INTERNALLib::ISDKManagerHost,
-                              VXRHSDKCRVH__000INTERNALLib::ISDKManagerUI> {
+class SDKManager final : public plat::Implements<SdkTypeCatalog::ISDKManager,
+                                                 VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal,
+                                                 VXRHSDKCRVH__000INTERNALLib::ISDKManagerHost,
+                                                 VXRHSDKCRVH__000INTERNALLib::ISDKManagerUI> {
  public:
   static constexpr plat::Clsid clsid = plat::guid("{8E1C4A72-3D55-4B9A-A0C6-71F2E94B5D10}");
 

@@ -21,13 +21,13 @@ TEST_F(ObjectIds, NamesAreFoundAsTheWorkerDatabaseFindsThem) {
     const char* name;
     plat::HRESULT answer;
   } cases[] = {
-      {sdkAToffline, "damping", plat::S_OK},                       // a variable
-      {sdkAToffline, "DAMPING", plat::S_OK},                       // in any case
-      {sdkAToffline, "root_menu", plat::S_OK},                     // a menu
-      {sdkAToffline, "TK_check_transmitter_rev", plat::S_OK},      // a method
-      {sdkAToffline, "__VXR__FDTUserLevel", plat::S_OK},           // a host variable
+      {sdkAToffline, "damping", plat::S_OK},                   // a variable
+      {sdkAToffline, "DAMPING", plat::S_OK},                   // in any case
+      {sdkAToffline, "root_menu", plat::S_OK},                 // a menu
+      {sdkAToffline, "TK_check_transmitter_rev", plat::S_OK},  // a method
+      {sdkAToffline, "__VXR__FDTUserLevel", plat::S_OK},       // a host variable
       {sdkAToffline, "__VXR__LASTCOMMUNICATIONSTATUS", plat::S_OK},
-      {sdkATonline, "level_value", plat::S_OK},                    // the online data set
+      {sdkATonline, "level_value", plat::S_OK},  // the online data set
       {sdkAToffline, "no_such_variable", plat::E_INVALIDARG},
       {sdkAToffline, "", plat::E_INVALIDARG},
       {SdkTypeCatalog::sdkATunknown, "damping", plat::E_INVALIDARG},
@@ -75,9 +75,9 @@ TEST_F(ObjectIds, EachKindServesItsAttributesAndRefusesTheRest) {
     for (std::int32_t a = -1; a <= 43; ++a) {
       const bool served = std::find(c.served.begin(), c.served.end(), a) != c.served.end();
       ComPtr<ISDKObserver> o;
-      EXPECT_EQ(objects->GetStdAttributeObserver(static_cast<enumSDKStdAttributeObserver>(a),
-                                                 o.put()),
-                served ? plat::S_OK : plat::S_FALSE)
+      EXPECT_EQ(
+          objects->GetStdAttributeObserver(static_cast<enumSDKStdAttributeObserver>(a), o.put()),
+          served ? plat::S_OK : plat::S_FALSE)
           << a;
       EXPECT_EQ(static_cast<bool>(o), served) << a;
     }

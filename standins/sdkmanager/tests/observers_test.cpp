@@ -233,9 +233,9 @@ TEST_F(Observers, RangesGiveBothEndsTheTypesBoundsStandingForOpenOnes) {
     const char* name;
     std::vector<double> ends;
   } cases[] = {
-      {"polling_address", {0, 63}},       // unsigned, one byte: no lower end
-      {"universal_revision", {6, 255}},   // no upper end
-      {"response_preambles", {5, 20}},    // both ends
+      {"polling_address", {0, 63}},           // unsigned, one byte: no lower end
+      {"universal_revision", {6, 255}},       // no upper end
+      {"response_preambles", {5, 20}},        // both ends
       {"config_change_counter", {0, 65535}},  // none: the type's bounds
   };
   for (const Case& c : cases) {
@@ -256,8 +256,7 @@ TEST_F(Observers, LabelsAndUnitsFollowTheLanguageOfTheDataSet) {
   auto label = plat::makeObject<RecordingCallback>();
   auto unit = plat::makeObject<RecordingCallback>();
   observe(observer(sdkAToffline, "message", SdkTypeCatalog::sdkAOLabel).get(), label.get());
-  observe(observer(sdkAToffline, "loopCurrent", SdkTypeCatalog::sdkAOUnitXLang).get(),
-          unit.get());
+  observe(observer(sdkAToffline, "loopCurrent", SdkTypeCatalog::sdkAOUnitXLang).get(), unit.get());
   model(sdkAToffline)->DDGUI()->LanguageID("de");
   pump();
   ASSERT_EQ(label->updates.size(), 2u);

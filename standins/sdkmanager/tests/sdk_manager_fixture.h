@@ -17,6 +17,7 @@
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "interfaces/library/data_extensions.h"
+#include "interfaces/library/gui_manager_class.h"
 #include "interfaces/library/model_provider.h"
 #include "interfaces/sdk/sdk_contract.h"
 #include "interfaces/sdk/sdk_manager.h"
@@ -39,9 +40,9 @@ using SdkTypeCatalog::ISDKDDProcessing;
 using SdkTypeCatalog::ISDKManager;
 using SdkTypeCatalog::ISDKObserver;
 using SdkTypeCatalog::ISDKObserverCallback;
-using SdkTypeCatalog::SDKHANDLE;
-using SdkTypeCatalog::sdkATonline;
 using SdkTypeCatalog::sdkAToffline;
+using SdkTypeCatalog::sdkATonline;
+using SdkTypeCatalog::SDKHANDLE;
 
 inline constexpr std::string_view kVireoServer = "VXRHCRV56E50202";
 inline constexpr std::string_view kFamilyKeyPath =
