@@ -34,7 +34,8 @@ using plat::Variant;
 using namespace SdkTypeCatalog;
 
 constexpr std::string_view kVireoServer = "VXRHCRV56E50202";
-constexpr std::string_view kFamilyKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
+constexpr std::string_view kFamilyKey =
+    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
 constexpr int kObservations = 200;
 constexpr int kWrites = 100;
 constexpr int kAttached = 100;
@@ -181,10 +182,8 @@ void BM_TheFiveCallsToAnEnabledObservationForAHundredVariables(benchmark::State&
     for (auto& o : observers) o = nullptr;
     state.ResumeTiming();
   }
-  if (callback->updates != static_cast<std::int64_t>(state.iterations()) * kAttached)
-    std::abort();
+  if (callback->updates != static_cast<std::int64_t>(state.iterations()) * kAttached) std::abort();
 }
-BENCHMARK(BM_TheFiveCallsToAnEnabledObservationForAHundredVariables)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TheFiveCallsToAnEnabledObservationForAHundredVariables)->Unit(benchmark::kMillisecond);
 
 }  // namespace

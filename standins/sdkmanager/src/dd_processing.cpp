@@ -3,11 +3,9 @@
 #include <set>
 #include <string>
 
-#include "interfaces/hartcomps/gui_defaults.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "interfaces/library/data_extensions.h"
-#include "interfaces/library/gui_manager_class.h"
 #include "platform/base/ascii.h"
 #include "platform/errors/errors.h"
 #include "standins/sdkmanager/src/model_link.h"
@@ -36,72 +34,6 @@ void finish(ISDKAsyncStatus* status, bool ok, const std::string& reason = {}) {
 std::string describe(const plat::ComError& e) {
   return e.description().empty() ? "Error " + std::to_string(e.number()) : e.description();
 }
-
-// The GUI manager's message control for the length of a method run, with every answer of a
-// message passed on as it was given; it notes whether the user cancelled one.
-class MessageWatch final : public plat::Implements<VXRHartComps::GuiDefaults> {
- public:
-  explicit MessageWatch(ComPtr<IDDDTMGUI> inner) : inner_(std::move(inner)) {}
-  bool cancelled() const { return cancelled_; }
-
-  void ErrorHandler(VXRHartComps::IDDErrorHandler* v) override { inner_->ErrorHandler(v); }
-  ComPtr<VXRHartComps::IDDErrorHandler> ErrorHandler() override { return inner_->ErrorHandler(); }
-  void ComponentModel(IDDComponents* v) override { inner_->ComponentModel(v); }
-  ComPtr<IDDComponents> ComponentModel() override { return inner_->ComponentModel(); }
-  void LanguageID(std::string_view v) override { inner_->LanguageID(v); }
-  std::string LanguageID() override { return inner_->LanguageID(); }
-  ComPtr<VXRHartComps::IDDDebugTracer> TraceObject() override { return inner_->TraceObject(); }
-  void ShowObject(ddt::_CObject* o) override { inner_->ShowObject(o); }
-  void HideObject(ddt::_CObject* o) override { inner_->HideObject(o); }
-  Variant GetObjectValue(ddt::_CObject* o) override { return inner_->GetObjectValue(o); }
-  VXRHartComps::enumDDBuiltinResponses ShowUserMessage(
-      std::int32_t& DisplayId, VXRHartComps::enumDDMessageIcon Icon, std::string_view Title,
-      std::string_view Prompt, std::string_view HelpString, std::int32_t DelayTime,
-      ddt::_CVariable* InputVar) override {
-    const VXRHartComps::enumDDBuiltinResponses answer =
-        inner_->ShowUserMessage(DisplayId, Icon, Title, Prompt, HelpString, DelayTime, InputVar);
-    if (answer == VXRHartComps::BI_ABORT) cancelled_ = true;
-    return answer;
-  }
-  void HideUserMessage(std::int32_t DisplayId) override { inner_->HideUserMessage(DisplayId); }
-  void LifeSignal(VXRHartComps::enumGuiLifeSignal code, const Variant& signal) override {
-    inner_->LifeSignal(code, signal);
-  }
-  void StopCurrentEditing() override { inner_->StopCurrentEditing(); }
-  std::int32_t SetUILock() override { return inner_->SetUILock(); }
-  bool IsUILocked() override { return inner_->IsUILocked(); }
-  void ReleaseUILock(std::int32_t id) override { inner_->ReleaseUILock(id); }
-
- private:
-  ComPtr<IDDDTMGUI> inner_;
-  bool cancelled_ = false;
-};
-
-// Puts the watch in the place of the model's message control for its scope.
-class WatchedMessages {
- public:
-  explicit WatchedMessages(IDDComponents* model) {
-    plat::ignoreErrors([&] {
-      gui_ = plat::query<VXRHCRVH__000Vav::_CDDDTMGUI>(model->DDGUI());
-      if (!gui_) return;
-      previous_ = gui_->MessageControl();
-      if (!previous_) return;
-      watch_ = plat::makeObject<MessageWatch>(previous_);
-      gui_->MessageControl(watch_.get());
-    });
-  }
-  ~WatchedMessages() {
-    if (watch_) plat::ignoreErrors([&] { gui_->MessageControl(previous_.get()); });
-  }
-  WatchedMessages(const WatchedMessages&) = delete;
-  WatchedMessages& operator=(const WatchedMessages&) = delete;
-  bool cancelled() const { return watch_ && watch_->cancelled(); }
-
- private:
-  ComPtr<VXRHCRVH__000Vav::_CDDDTMGUI> gui_;
-  ComPtr<IDDDTMGUI> previous_;
-  ComPtr<MessageWatch> watch_;
-};
 
 // The value being written, answered to the kernel for the length of its scope.
 class WritingScope {
@@ -255,8 +187,7 @@ bool writeVariable(ManagerCore& core, ModelLink& link, IDDComponents* model, IDD
   return toDevice(core, model, kernel, d, reason);
 }
 
-bool runMethod(ManagerCore& core, IDDComponents* model, IDDKernel* kernel, PendingWork& work,
-               std::string& reason) {
+bool runMethod(ManagerCore& core, IDDKernel* kernel, PendingWork& work, std::string& reason) {
   const ObjectId& element = *work.element;
   if (!work.value.isEmpty()) {
     reason = "The method " + element.name() + " takes no value.";
@@ -268,16 +199,11 @@ bool runMethod(ManagerCore& core, IDDComponents* model, IDDKernel* kernel, Pendi
   }
   bool readOnly = false;
   ComPtr<ddt::_CMenu> menu = menuHolding(core, kernel, work.menu.get(), element, readOnly);
-  const WatchedMessages messages(model);
   if (menu)
     kernel->ExecuteMenu(menu.get(), kernel->GetMethod(element.definition())->MakeObject().get(),
                         true);
   else
     kernel->ExecuteMethod(element.definition(), nullptr);
-  if (messages.cancelled()) {
-    reason = "The method " + element.name() + " was cancelled.";
-    return false;
-  }
   return true;
 }
 
@@ -292,7 +218,7 @@ bool execute(ManagerCore& core, PendingWork& work, std::string& reason) {
   switch (work.element->kind()) {
     case ddt::ddoKVariableDef:
       return writeVariable(core, link, model.get(), kernel.get(), work, reason);
-    case ddt::ddoKMethodDef: return runMethod(core, model.get(), kernel.get(), work, reason);
+    case ddt::ddoKMethodDef: return runMethod(core, kernel.get(), work, reason);
     default: reason = work.element->name() + " is neither a variable nor a method."; return false;
   }
 }

@@ -16,11 +16,12 @@
 //     variable then goes to the device, after the variables it relates to, while the data set
 //     matches the device, each variable once;
 //   - a method (with an empty value) runs in the data set, inside the menu where the menu holds
-//     it; its messages reach the user through the GUI manager, and a message the user
-//     cancels counts as the method broken off;
+//     it; its messages reach the user through the GUI manager. A method the DD breaks off (the
+//     user cancelling one of its messages among them) returns through the kernel as one that
+//     ran to its end; one whose run fails ends as failed;
 //   - at the end Result (True, or False with ErrorInformation: a value the variable refuses, a
-//     read-only item, a failed device write, a method broken off or failing) and then Status
-//     sdkASDone. The new value reaches the observers through the GUI manager.
+//     read-only item, a failed device write, a method that fails) and then Status sdkASDone.
+//     The new value reaches the observers through the GUI manager.
 #pragma once
 
 #include <memory>

@@ -17,7 +17,6 @@
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "interfaces/library/data_extensions.h"
-#include "interfaces/library/gui_manager_class.h"
 #include "interfaces/library/model_provider.h"
 #include "interfaces/sdk/sdk_contract.h"
 #include "interfaces/sdk/sdk_manager.h"
