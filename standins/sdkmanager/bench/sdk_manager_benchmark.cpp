@@ -23,6 +23,7 @@
 #include "platform/registry/registry.h"
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
+#include "testing/configured_instance.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/registered_servers.h"
 #include "testing/stand_in_frame.h"
@@ -62,13 +63,8 @@ struct Vireo {
         .setString("Description", "Model Vireo 3x R2");
     dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
     frame->host("DTM1", dtm.get());
-    FDT::FdtBool ok = 0;
-    dtm->InitNew(R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" +
-                     std::string(kVireoServer) + R"(.DDDataModel"/></FDT>)",
-                 &ok);
-    dtm->Config(
-        R"(<FDT><FDTUserInformation userLevel="planningEngineer" projectName="P" userName="U"/></FDT>)",
-        &ok);
+    if (!testing_support::configureInstance(dtm.get(), std::string(kVireoServer) + ".DDDataModel"))
+      std::abort();
     provider = plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(dtm.get());
     if (!provider) std::abort();
     model = provider->OfflineComponentsObject();

@@ -289,28 +289,34 @@ HRESULT DDProcessing::ExitMenu(ISDKDDObjectID* pMenu, ISDKAsyncStatus* pAsyncSta
   return plat::S_OK;
 }
 
-HRESULT DDProcessing::EnterMenuObject(ISDKDDObjectID* pMenu, ISDKDDObjectID* pElement,
-                                      ISDKAsyncStatus* pAsyncStatus) {
-  const std::shared_ptr<ManagerCore> core = liveCore(core_);
+namespace {
+
+// Enters (or leaves) an element of a menu: both this manager's objects of one data set.
+HRESULT enterOrLeave(const std::weak_ptr<ManagerCore>& weak, ISDKDDObjectID* pMenu,
+                     ISDKDDObjectID* pElement, ISDKAsyncStatus* pAsyncStatus, bool enter) {
+  const std::shared_ptr<ManagerCore> core = liveCore(weak);
   if (!core) return plat::E_UNEXPECTED;
   ObjectId* menu = ownMenu(*core, pMenu);
   ObjectId* element = core->ownId(pElement);
   if (!menu || !element || menu->access() != element->access()) return plat::E_INVALIDARG;
-  core->enteredElements.emplace(menu, element);
+  if (enter)
+    core->enteredElements.emplace(menu, element);
+  else
+    core->enteredElements.erase({menu, element});
   finish(pAsyncStatus, true);
   return plat::S_OK;
 }
 
+}  // namespace
+
+HRESULT DDProcessing::EnterMenuObject(ISDKDDObjectID* pMenu, ISDKDDObjectID* pElement,
+                                      ISDKAsyncStatus* pAsyncStatus) {
+  return enterOrLeave(core_, pMenu, pElement, pAsyncStatus, true);
+}
+
 HRESULT DDProcessing::ExitMenuObject(ISDKDDObjectID* pMenu, ISDKDDObjectID* pElement,
                                      ISDKAsyncStatus* pAsyncStatus) {
-  const std::shared_ptr<ManagerCore> core = liveCore(core_);
-  if (!core) return plat::E_UNEXPECTED;
-  ObjectId* menu = ownMenu(*core, pMenu);
-  ObjectId* element = core->ownId(pElement);
-  if (!menu || !element || menu->access() != element->access()) return plat::E_INVALIDARG;
-  core->enteredElements.erase({menu, element});
-  finish(pAsyncStatus, true);
-  return plat::S_OK;
+  return enterOrLeave(core_, pMenu, pElement, pAsyncStatus, false);
 }
 
 HRESULT DDProcessing::ExecuteMenuObject(ISDKDDObjectID* pMenu, ISDKDDObjectID* pElement,

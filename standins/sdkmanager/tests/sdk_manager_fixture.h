@@ -23,6 +23,7 @@
 #include "platform/registry/registry.h"
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
+#include "testing/configured_instance.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/emulated_line.h"
 #include "testing/profile_text.h"
@@ -164,18 +165,8 @@ class SdkManagerTest : public ::testing::Test {
     dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
     ASSERT_TRUE(dtm);
     frame->host(kTag, dtm.get());
-    FDT::FdtBool ok = 0;
-    ASSERT_EQ(dtm->InitNew(R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" +
-                               std::string(kVireoServer) + R"(.DDDataModel"/></FDT>)",
-                           &ok),
-              plat::S_OK);
-    ASSERT_EQ(
-        dtm->Config(
-            R"(<FDT><FDTUserInformation userLevel="planningEngineer" projectName="P" userName="U"/></FDT>)",
-            &ok),
-        plat::S_OK);
-    std::string functions;
-    ASSERT_EQ(dtm->GetFunctions(R"(<FDT operationPhase="engineering"/>)", &functions), plat::S_OK);
+    ASSERT_TRUE(
+        testing_support::configureInstance(dtm.get(), std::string(kVireoServer) + ".DDDataModel"));
     provider_ = plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(dtm.get());
     ASSERT_TRUE(provider_);
     manager_ = plat::query<ISDKManager>(provider_->SdkManager());
