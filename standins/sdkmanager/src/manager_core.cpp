@@ -108,6 +108,9 @@ ComPtr<ObjectId> ManagerCore::objectId(enumSDKAccessType access, std::string_vie
     plat::raiseError(plat::E_INVALIDARG, std::string(kSource), "The access type is unknown");
   ComPtr<VXRHartComps::IDDComponents> model = link(access).model();
   if (!model) plat::raiseError(plat::E_FAIL, std::string(kSource), "The data set is gone");
+  // A name asked before answers without a look into the worker database.
+  auto request = std::make_pair(slot(access), std::string(name));
+  if (auto asked = requested_.find(request); asked != requested_.end()) return asked->second;
   ComPtr<VXRHartTypes::_CObject> copy;
   try {
     copy = model->DDWorkerDB()->Object(Variant(std::string(name)));
@@ -120,11 +123,15 @@ ComPtr<ObjectId> ManagerCore::objectId(enumSDKAccessType access, std::string_vie
   ComPtr<VXRHartTypes::_CDefinition> definition = copy->ObjectDefinition();
   std::string stored = definition->Name();
   auto key = std::make_pair(slot(access), stored);
-  auto found = objects_.find(key);
-  if (found != objects_.end()) return found->second;
-  auto id =
-      plat::makeObject<ObjectId>(self, access, definition->Kind(), std::move(stored), definition);
-  objects_.emplace(std::move(key), id);
+  ComPtr<ObjectId> id;
+  if (auto found = objects_.find(key); found != objects_.end()) {
+    id = found->second;
+  } else {
+    id =
+        plat::makeObject<ObjectId>(self, access, definition->Kind(), std::move(stored), definition);
+    objects_.emplace(std::move(key), id);
+  }
+  requested_.emplace(std::move(request), id);
   return id;
 }
 
@@ -273,6 +280,8 @@ void ManagerCore::release() {
   enteredElements.clear();
   auto objects = std::move(objects_);
   objects_.clear();
+  auto requested = std::move(requested_);
+  requested_.clear();
   // Work that did not run ends as broken off; its callers hear of it.
   std::deque<PendingWork> unfinished = std::move(pendingWork);
   pendingWork.clear();

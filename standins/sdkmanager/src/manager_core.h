@@ -204,7 +204,9 @@ struct ManagerCore {
  private:
   void dropLinks();
 
+  // By data set and the name the worker database holds; by the name as asked.
   std::map<std::pair<int, std::string>, ComPtr<ObjectId>> objects_;
+  std::map<std::pair<int, std::string>, ComPtr<ObjectId>> requested_;
   std::unordered_map<SDKHANDLE, std::shared_ptr<Registration>> registrations_;
   SDKHANDLE nextHandle_ = 1;
   std::shared_ptr<ModelLink> links_[kAccessCount];
