@@ -1,6 +1,6 @@
 // The entries of the SDK manager: its one public class, created by ProgID.
 #include "platform/com/server.h"
-#include "standins/sdkmanager/src/sdk_manager.h"
+#include "standins/sdkmanager/src/sdk_manager_class.h"
 
 namespace VXRHSDKCRVH__000Manager {
 namespace {

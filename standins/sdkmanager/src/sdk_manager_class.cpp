@@ -1,4 +1,4 @@
-#include "standins/sdkmanager/src/sdk_manager.h"
+#include "standins/sdkmanager/src/sdk_manager_class.h"
 
 #include "platform/errors/errors.h"
 #include "standins/sdkmanager/src/dd_processing.h"
