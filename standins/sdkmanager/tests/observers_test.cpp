@@ -131,7 +131,10 @@ TEST_F(Observers, ABurstOfWritesIsDeliveredByOnePass) {
   ComPtr<ISDKObserver> o = observer(sdkAToffline, "damping", SdkTypeCatalog::sdkAOValue);
   auto callback = plat::makeObject<RecordingCallback>();
   observe(o.get(), callback.get());
-  for (double v : {1.0, 2.0, 3.0, 6.5}) store(sdkAToffline, "damping", Variant(v));
+  store(sdkAToffline, "damping", Variant(1.0));
+  const std::size_t queued = plat::queuedMessageCount();
+  for (double v : {2.0, 3.0, 6.5}) store(sdkAToffline, "damping", Variant(v));
+  EXPECT_EQ(plat::queuedMessageCount(), queued) << "the later writes post nothing more";
   pump();
   ASSERT_EQ(callback->updates.size(), 2u);
   EXPECT_EQ(callback->updates[1].value.toR8(), 6.5);
