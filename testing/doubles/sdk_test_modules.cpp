@@ -16,12 +16,6 @@ using plat::S_OK;
 
 namespace {
 
-HRESULT answerFlag(std::int16_t* out) {
-  if (!out) return plat::E_POINTER;
-  *out = 0;
-  return S_OK;
-}
-
 HRESULT answerEmpty(plat::Variant* out) {
   if (!out) return plat::E_POINTER;
   *out = plat::Variant();
@@ -126,7 +120,7 @@ HRESULT RecordingSdkModule::OnConnectionStatusChange(std::string_view BusID, std
 
 HRESULT RecordingSdkModule::OnIdle(std::int32_t lCount, std::int16_t* bReturn) {
   record("OnIdle " + std::to_string(lCount));
-  return answerFlag(bReturn);
+  return none(bReturn);
 }
 
 HRESULT RecordingSdkModule::QueryDestroyModule(sdk::typeSDKModuleIdentifier moduleID,
@@ -171,18 +165,18 @@ HRESULT RecordingSdkModule::OnLanguageIDChange(std::string_view bstrNewLanguageI
 
 HRESULT RecordingSdkModule::OnFdtPrint(std::string_view, std::int16_t* bReturn) {
   record("OnFdtPrint");
-  return answerFlag(bReturn);
+  return none(bReturn);
 }
 
 HRESULT RecordingSdkModule::OnPrint(const plat::Variant&, std::int32_t lType,
                                     std::int16_t* bReturn) {
   record("OnPrint " + std::to_string(lType));
-  return answerFlag(bReturn);
+  return none(bReturn);
 }
 
 HRESULT RecordingSdkModule::GetPersistentData(plat::Variant* varData) {
   record("GetPersistentData");
-  return answerEmpty(varData);
+  return none(varData);
 }
 
 HRESULT RecordingSdkModule::SetPersistentData(const plat::Variant&) {
@@ -192,7 +186,7 @@ HRESULT RecordingSdkModule::SetPersistentData(const plat::Variant&) {
 
 HRESULT RecordingSdkModule::GetModuleKey(plat::Variant* varData) {
   record("GetModuleKey");
-  return answerEmpty(varData);
+  return none(varData);
 }
 
 ScopedSdkModuleClass::ScopedSdkModuleClass(std::string progId) : progId_(std::move(progId)) {
@@ -316,21 +310,15 @@ HRESULT SdkPanelModule::OnConnectionStatusChange(std::string_view BusID, std::in
   return S_OK;
 }
 
-HRESULT SdkPanelModule::OnIdle(std::int32_t, std::int16_t* bReturn) { return answerFlag(bReturn); }
-
 HRESULT SdkPanelModule::QueryDestroyModule(sdk::typeSDKModuleIdentifier moduleID,
                                            std::int32_t* lResult) {
   recordPanel("QueryDestroyModule " + std::string(moduleID));
-  if (!lResult) return plat::E_POINTER;
-  *lResult = sdk::sdkQDRDisconnectPrepared;
-  return S_OK;
+  return SDKModuleDefaults::QueryDestroyModule(moduleID, lResult);
 }
 
 HRESULT SdkPanelModule::QueryDisconnect(std::int32_t* lResult) {
   recordPanel("QueryDisconnect");
-  if (!lResult) return plat::E_POINTER;
-  *lResult = sdk::sdkQDRDisconnectPrepared;
-  return S_OK;
+  return SDKModuleDefaults::QueryDisconnect(lResult);
 }
 
 HRESULT SdkPanelModule::Disconnect() {
@@ -339,18 +327,6 @@ HRESULT SdkPanelModule::Disconnect() {
   manager_ = nullptr;
   return S_OK;
 }
-
-HRESULT SdkPanelModule::OnFdtPrint(std::string_view, std::int16_t* bReturn) {
-  return answerFlag(bReturn);
-}
-
-HRESULT SdkPanelModule::OnPrint(const plat::Variant&, std::int32_t, std::int16_t* bReturn) {
-  return answerFlag(bReturn);
-}
-
-HRESULT SdkPanelModule::GetPersistentData(plat::Variant* varData) { return answerEmpty(varData); }
-
-HRESULT SdkPanelModule::GetModuleKey(plat::Variant* varData) { return answerEmpty(varData); }
 
 ScopedSdkPanelClass::ScopedSdkPanelClass(std::string_view progId) {
   if (panelClass()) throw std::logic_error("one panel class at a time");

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "interfaces/sdk/sdk_contract.h"
+#include "interfaces/sdk/sdk_module_defaults.h"
 #include "platform/ui/user_control_faces.h"
 
 namespace testing_support {
@@ -37,7 +38,7 @@ struct SdkModuleLog {
   int alive = 0;
 };
 
-class RecordingSdkModule final : public plat::Implements<SdkTypeCatalog::ISDKModule> {
+class RecordingSdkModule final : public plat::Implements<SdkTypeCatalog::SDKModuleDefaults> {
  public:
   // The module keeps its log: it may outlive its class's scope.
   explicit RecordingSdkModule(std::shared_ptr<SdkModuleLog> log)
@@ -109,7 +110,7 @@ struct _SdkPanelModule : plat::Unknown {
 };
 
 class SdkPanelModule final
-    : public plat::UserControlFaces<_SdkPanelModule, SdkTypeCatalog::ISDKModule,
+    : public plat::UserControlFaces<_SdkPanelModule, SdkTypeCatalog::SDKModuleDefaults,
                                     SdkTypeCatalog::ISDKObserverCallback> {
  public:
   SdkPanelModule();
@@ -127,19 +128,10 @@ class SdkPanelModule final
                            std::int32_t lFunctionId, std::string_view bstrInitialization,
                            SdkTypeCatalog::ISDKManager* pSDKManager) override;
   plat::HRESULT OnConnectionStatusChange(std::string_view BusID, std::int32_t iStatus) override;
-  plat::HRESULT OnIdle(std::int32_t lCount, std::int16_t* bReturn) override;
   plat::HRESULT QueryDestroyModule(SdkTypeCatalog::typeSDKModuleIdentifier moduleID,
                                    std::int32_t* lResult) override;
   plat::HRESULT QueryDisconnect(std::int32_t* lResult) override;
   plat::HRESULT Disconnect() override;
-  plat::HRESULT LockGUI() override { return plat::S_OK; }
-  plat::HRESULT UnlockGUI() override { return plat::S_OK; }
-  plat::HRESULT OnLanguageIDChange(std::string_view) override { return plat::S_OK; }
-  plat::HRESULT OnFdtPrint(std::string_view, std::int16_t* bReturn) override;
-  plat::HRESULT OnPrint(const plat::Variant&, std::int32_t, std::int16_t* bReturn) override;
-  plat::HRESULT GetPersistentData(plat::Variant* varData) override;
-  plat::HRESULT SetPersistentData(const plat::Variant&) override { return plat::S_OK; }
-  plat::HRESULT GetModuleKey(plat::Variant* varData) override;
 
   // --- ISDKObserverCallback -----------------------------------------------------------------
   plat::HRESULT Update(SdkTypeCatalog::SDKHANDLE hObserver,

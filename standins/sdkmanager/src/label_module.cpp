@@ -49,18 +49,6 @@ class LabelForward final : public plat::Implements<sdk::ISDKObserverCallback> {
   std::string last_;
 };
 
-plat::HRESULT answer(std::int16_t* out, std::int16_t value) {
-  if (!out) return plat::E_POINTER;
-  *out = value;
-  return plat::S_OK;
-}
-
-plat::HRESULT answer(plat::Variant* out) {
-  if (!out) return plat::E_POINTER;
-  *out = plat::Variant();
-  return plat::S_OK;
-}
-
 }  // namespace
 
 plat::ComPtr<plat::Unknown> makeLabelModule(const std::weak_ptr<ManagerCore>& core) {
@@ -145,22 +133,6 @@ plat::HRESULT LabelModule::Detach(sdk::SDKHANDLE hModuleHandle) {
   return plat::S_OK;
 }
 
-plat::HRESULT LabelModule::OnIdle(std::int32_t, std::int16_t* bReturn) {
-  return answer(bReturn, 0);
-}
-
-plat::HRESULT LabelModule::QueryDestroyModule(sdk::typeSDKModuleIdentifier, std::int32_t* lResult) {
-  if (!lResult) return plat::E_POINTER;
-  *lResult = sdk::sdkQDRDisconnectPrepared;
-  return plat::S_OK;
-}
-
-plat::HRESULT LabelModule::QueryDisconnect(std::int32_t* lResult) {
-  if (!lResult) return plat::E_POINTER;
-  *lResult = sdk::sdkQDRDisconnectPrepared;
-  return plat::S_OK;
-}
-
 plat::HRESULT LabelModule::Disconnect() {
   std::map<std::int32_t, Observation> observations = std::move(observations_);
   observations_.clear();
@@ -173,17 +145,5 @@ plat::HRESULT LabelModule::Disconnect() {
   }
   return plat::S_OK;
 }
-
-plat::HRESULT LabelModule::OnFdtPrint(std::string_view, std::int16_t* bReturn) {
-  return answer(bReturn, 0);
-}
-
-plat::HRESULT LabelModule::OnPrint(const plat::Variant&, std::int32_t, std::int16_t* bReturn) {
-  return answer(bReturn, 0);
-}
-
-plat::HRESULT LabelModule::GetPersistentData(plat::Variant* varData) { return answer(varData); }
-
-plat::HRESULT LabelModule::GetModuleKey(plat::Variant* varData) { return answer(varData); }
 
 }  // namespace VXRHSDKCRVH__000Manager

@@ -10,9 +10,8 @@
 //   delivery where none is given; the scope is not used) goes to the client's Update with the
 //   client's handle at once and whenever it changes. StopObservation ends one (an unknown
 //   handle answers E_INVALIDARG).
-// - As a module it answers the module's members with nothing to do; its Disconnect, which the
-//   manager's release calls, tells every attached client ReleaseLabelModule and ends
-//   everything.
+// - As a module it has nothing to do but at its Disconnect, which the manager's release calls:
+//   it tells every attached client ReleaseLabelModule and ends everything.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +20,7 @@
 #include <string>
 
 #include "interfaces/sdk/sdk_contract.h"
+#include "interfaces/sdk/sdk_module_defaults.h"
 #include "platform/com/unknown.h"
 
 namespace VXRHSDKCRVH__000Manager {
@@ -31,7 +31,7 @@ struct Registration;
 plat::ComPtr<plat::Unknown> makeLabelModule(const std::weak_ptr<ManagerCore>& core);
 
 class LabelModule final
-    : public plat::Implements<SdkTypeCatalog::ISDKLabelModule, SdkTypeCatalog::ISDKModule> {
+    : public plat::Implements<SdkTypeCatalog::ISDKLabelModule, SdkTypeCatalog::SDKModuleDefaults> {
  public:
   explicit LabelModule(std::weak_ptr<ManagerCore> core) : core_(std::move(core)) {}
   ~LabelModule() override;
@@ -50,26 +50,7 @@ class LabelModule final
   plat::HRESULT Detach(SdkTypeCatalog::SDKHANDLE hModuleHandle) override;
 
   // --- ISDKModule ---------------------------------------------------------------------------
-  plat::HRESULT Initialize(SdkTypeCatalog::typeSDKModuleIdentifier, std::int32_t, std::string_view,
-                           SdkTypeCatalog::ISDKManager*) override {
-    return plat::S_OK;
-  }
-  plat::HRESULT OnConnectionStatusChange(std::string_view, std::int32_t) override {
-    return plat::S_OK;
-  }
-  plat::HRESULT OnIdle(std::int32_t, std::int16_t* bReturn) override;
-  plat::HRESULT QueryDestroyModule(SdkTypeCatalog::typeSDKModuleIdentifier,
-                                   std::int32_t* lResult) override;
-  plat::HRESULT QueryDisconnect(std::int32_t* lResult) override;
   plat::HRESULT Disconnect() override;
-  plat::HRESULT LockGUI() override { return plat::S_OK; }
-  plat::HRESULT UnlockGUI() override { return plat::S_OK; }
-  plat::HRESULT OnLanguageIDChange(std::string_view) override { return plat::S_OK; }
-  plat::HRESULT OnFdtPrint(std::string_view, std::int16_t* bReturn) override;
-  plat::HRESULT OnPrint(const plat::Variant&, std::int32_t, std::int16_t* bReturn) override;
-  plat::HRESULT GetPersistentData(plat::Variant* varData) override;
-  plat::HRESULT SetPersistentData(const plat::Variant&) override { return plat::S_OK; }
-  plat::HRESULT GetModuleKey(plat::Variant* varData) override;
 
  private:
   struct Client {

@@ -106,26 +106,27 @@ ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> ManagerCore::provider() const {
   return plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(businessObject);
 }
 
+ComPtr<VXRHartComps::IKernelInformation> ManagerCore::information() const {
+  ComPtr<VXRHartComps::IKernelInformation> information;
+  plat::ignoreErrors([&] {
+    if (const ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> p = provider())
+      information = p->InformationObject();
+  });
+  return information;
+}
+
 std::string ManagerCore::dataFolder() const {
   std::string folder;
-  plat::ignoreErrors([&] {
-    const ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> p = provider();
-    if (!p) return;
-    if (ComPtr<VXRHartComps::IKernelInformation> information = p->InformationObject())
-      folder = VXRHartComps::DriverDataFolder(*information);
-  });
+  if (const ComPtr<VXRHartComps::IKernelInformation> i = information())
+    plat::ignoreErrors([&] { folder = VXRHartComps::DriverDataFolder(*i); });
   while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
   return folder;
 }
 
 std::string ManagerCore::driverKeyName() const {
   std::string name;
-  plat::ignoreErrors([&] {
-    const ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> p = provider();
-    if (!p) return;
-    if (ComPtr<VXRHartComps::IKernelInformation> information = p->InformationObject())
-      name = information->ServerName();
-  });
+  if (const ComPtr<VXRHartComps::IKernelInformation> i = information())
+    plat::ignoreErrors([&] { name = i->ServerName(); });
   if (name.empty()) return name;
   const std::size_t point = name.find('.');
   return (point == std::string::npos ? name + "." : name.substr(0, point + 1)) + "DDDataModel";

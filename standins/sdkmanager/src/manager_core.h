@@ -161,6 +161,8 @@ struct ManagerCore {
   // --- the DTM ----------------------------------------------------------------------------
   // The business object's model provider; null while none is attached.
   ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> provider() const;
+  // The driver's information object; null without it.
+  ComPtr<VXRHartComps::IKernelInformation> information() const;
   // The driver's data folder (VXRHartComps::DriverDataFolder of the driver's information, with
   // no separator at its end); "" without the information.
   std::string dataFolder() const;

@@ -1,6 +1,8 @@
 #include "standins/sdkmanager/src/sdk_function_entries.h"
 
 #include <charconv>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/errors/errors.h"
 #include "platform/sys/files.h"
@@ -58,17 +60,35 @@ std::vector<SdkFunctionEntry> sdkFunctionEntries(std::string_view xmlText) {
   return entries;
 }
 
+namespace {
+
+// A folder's configuration and schema as last read, and the entries of the configuration.
+struct ReadFolder {
+  std::optional<std::string> file, schema;
+  std::vector<SdkFunctionEntry> entries;
+};
+
+}  // namespace
+
 std::vector<SdkFunctionEntry> loadSdkFunctionEntries(std::string_view folder) {
   if (folder.empty()) return {};
   const std::string file = plat::resolvePath(plat::joinPath(folder, kConfigurationFile));
   const std::string schema = plat::resolvePath(plat::joinPath(folder, kConfigurationSchema));
+  std::optional<std::string> fileText, schemaText;
+  plat::ignoreErrors([&] { fileText = plat::readFileIfPresent(file); },
+                     [&] { schemaText = plat::readFileIfPresent(schema); });
+  if (!fileText) return {};
+  // Every instance of a driver reads the same folder: the entries are kept while the two files
+  // hold what they held (reading them costs little beside the validation).
+  static thread_local std::unordered_map<std::string, ReadFolder> read;
+  ReadFolder& kept = read[file];
+  if (kept.file == fileText && kept.schema == schemaText) return kept.entries;
   std::vector<SdkFunctionEntry> entries;
   plat::ignoreErrors([&] {
-    std::optional<std::string> text = plat::readFileIfPresent(file);
-    if (!text) return;
-    if (!plat::validateWithXsd(file, schema).valid()) return;
-    entries = sdkFunctionEntries(*text);
+    if (schemaText && plat::validateWithXsd(file, schema).valid())
+      entries = sdkFunctionEntries(*fileText);
   });
+  kept = ReadFolder{std::move(fileText), std::move(schemaText), entries};
   return entries;
 }
 

@@ -7,7 +7,8 @@
 //   the "value" of its first "ProgID" and "Initialization" children (other children, and
 //   children of other names, are passed by). A text that is no XML document has no entries.
 // - loadSdkFunctionEntries reads the folder's configuration when it validates; none when it is
-//   missing, does not validate or its schema cannot be read.
+//   missing, does not validate or its schema cannot be read. The entries are kept for the
+//   thread while the two files hold what they held when they were validated.
 // - The entry of a function is the first of its number; the entry of an identifier the first
 //   whose "id" is that text exactly.
 #pragma once

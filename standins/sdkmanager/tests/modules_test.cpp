@@ -50,22 +50,6 @@ class Modules : public SdkManagerTest {
     EXPECT_EQ(manager()->DestroyModule(identifier, &answer), plat::S_OK);
     return answer;
   }
-  // Ends the instance as the frame ends it: the manager's release comes with it.
-  void endInstance() {
-    manager_ = nullptr;
-    FDT::FdtBool ok = 0;
-    if (line) {
-      dtm->PrepareToReleaseCommunication(&ok);
-      if (ok) testing_support::frameTold(*frame, "OnPreparedToReleaseCommunication");
-      dtm->ReleaseCommunication(&ok);
-    }
-    dtm->PrepareToRelease(&ok);
-    ASSERT_TRUE(testing_support::frameTold(*frame, "OnPreparedToRelease"));
-    frame->remove(kTag);
-    dtm = nullptr;
-    provider_ = nullptr;
-  }
-
   testing_support::ScopedSdkModuleClass modules_{std::string(kModuleClass)};
   Variant last_;
 };
@@ -180,12 +164,7 @@ TEST_F(Modules, EveryModuleHearsOfTheConnectionInItsOwnStates) {
   for (int i = 0; i < 100 && modules_.log().calls.back() != "1 OnConnectionStatusChange HART 0";
        ++i)
     plat::pumpMessagesFor(100);
-  FDT::FdtBool ok = 0;
-  dtm->PrepareToReleaseCommunication(&ok);
-  if (ok) testing_support::frameTold(*frame, "OnPreparedToReleaseCommunication");
-  dtm->ReleaseCommunication(&ok);
-  line.reset();
-  pump();
+  disconnect();
   const Lines expected = {"OnConnectionStatusChange HART 2", "OnConnectionStatusChange HART 0",
                           "OnConnectionStatusChange HART 1", "OnConnectionStatusChange HART 2"};
   for (const testing_support::SdkModuleLog* log : {&modules_.log(), &other.log()}) {

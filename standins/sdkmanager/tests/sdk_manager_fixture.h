@@ -145,23 +145,33 @@ class SdkManagerTest : public ::testing::Test {
         .setString("Description", "Model Vireo 3x R2");
   }
   ~SdkManagerTest() override {
-    manager_ = nullptr;
-    provider_ = nullptr;
-    if (dtm) {
-      FDT::FdtBool ok = 0;
-      if (line) {
-        dtm->PrepareToReleaseCommunication(&ok);
-        if (ok) testing_support::frameTold(*frame, "OnPreparedToReleaseCommunication");
-        dtm->ReleaseCommunication(&ok);
-      }
-      // As a frame ends an instance: its release runs until the frame is told.
-      dtm->PrepareToRelease(&ok);
-      if (ok) testing_support::frameTold(*frame, "OnPreparedToRelease");
-      frame->remove(kTag);
-      dtm = nullptr;
-    }
+    endInstance();
     plat::DoEvents();
     plat::registry().deleteKey(kFamilyKeyPath);
+  }
+
+  // Releases the communication as a frame does (the emulated line goes with it).
+  void disconnect() {
+    if (!dtm || !line) return;
+    FDT::FdtBool ok = 0;
+    dtm->PrepareToReleaseCommunication(&ok);
+    if (ok) testing_support::frameTold(*frame, "OnPreparedToReleaseCommunication");
+    dtm->ReleaseCommunication(&ok);
+    line.reset();
+    pump();
+  }
+  // Ends the instance as a frame ends it: its release runs until the frame is told, and the
+  // manager's release comes with it.
+  void endInstance() {
+    manager_ = nullptr;
+    provider_ = nullptr;
+    if (!dtm) return;
+    disconnect();
+    FDT::FdtBool ok = 0;
+    dtm->PrepareToRelease(&ok);
+    if (ok) testing_support::frameTold(*frame, "OnPreparedToRelease");
+    frame->remove(kTag);
+    dtm = nullptr;
   }
 
   // A configured instance of the Vireo on the frame (or of another driver's project); its user

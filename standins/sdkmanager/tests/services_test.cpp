@@ -107,11 +107,7 @@ TEST_F(Services, ACommunicationServerOfTheChannelRunsAModulesTransactionOnTheDev
   server->Detach();
   server = nullptr;
 
-  FDT::FdtBool ok = 0;
-  dtm->PrepareToReleaseCommunication(&ok);
-  if (ok) testing_support::frameTold(*frame, "OnPreparedToReleaseCommunication");
-  dtm->ReleaseCommunication(&ok);
-  line.reset();
+  disconnect();
   ComPtr<sdk::ISDKCommServer> none;
   EXPECT_EQ(manager()->CreateCommunicationObject(none.put()), plat::E_FAIL)
       << "no channel once the communication is released";
