@@ -19,6 +19,7 @@ namespace testing_support {
 
 inline constexpr std::string_view kDataFolderDriver = "VXRHCRVFolderDriver";
 inline constexpr std::string_view kDataFolderDriverDataModel = "VXRHCRVFolderDriver.DDDataModel";
+inline constexpr std::string_view kDataFolderDriverServerName = "VXRHCRVFolderDriver.dll";
 
 namespace data_folder_driver {
 
@@ -52,7 +53,7 @@ class Information final : public plat::Implements<VXRHartComps::IKernelInformati
     inner_->GetExtMenuDescription(index, application, name, description);
   }
   std::string ServerPath() override { return script().serverPath; }
-  std::string ServerName() override { return std::string(kDataFolderDriver) + ".dll"; }
+  std::string ServerName() override { return std::string(kDataFolderDriverServerName); }
   std::string GetLocalVersion() override { return inner_->GetLocalVersion(); }
 
  private:

@@ -247,5 +247,68 @@ TEST_F(FunctionModules, AnIdentifierOfTheDriversFunctionsOpensTheFunctionsWindow
   EXPECT_EQ(modules_.log().made, 0);
 }
 
+// A function window without a window: StartSDKUI answers a recording module of its log (none
+// when the test says so) and records the ProgID asked for.
+class ModuleWindow final : public plat::Implements<SdkTypeCatalog::ISDKUIContainer> {
+ public:
+  plat::HRESULT StartSDKUI(std::string_view progId, SdkTypeCatalog::ISDKModule** result) override {
+    asked.emplace_back(progId);
+    *result = hosts ? plat::makeObject<testing_support::RecordingSdkModule>(log).detach() : nullptr;
+    return plat::S_OK;
+  }
+  std::shared_ptr<testing_support::SdkModuleLog> log =
+      std::make_shared<testing_support::SdkModuleLog>();
+  bool hosts = true;
+  Lines asked;
+};
+
+TEST_F(FunctionModules, AFunctionUiIsTheWindowsModuleInitialisedAsTheConfigurationSays) {
+  auto ui = plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerUI>(manager());
+  ASSERT_TRUE(ui);
+  auto window = plat::makeObject<ModuleWindow>();
+  ASSERT_EQ(ui->StartFunctionUI("SdkManagerTests.Frame", 20010, "{W1}", window.get()), plat::S_OK);
+  ASSERT_EQ(ui->StartFunctionUI("SdkManagerTests.Trend", 20200, "{W2}", window.get()), plat::S_OK);
+  EXPECT_EQ(window->asked, (Lines{"SdkManagerTests.Frame", "SdkManagerTests.Trend"}));
+  EXPECT_EQ(window->log->calls,
+            (Lines{"1 Initialize GuiFrame 20010 ", "1 OnConnectionStatusChange HART 2",
+                   "2 Initialize SdkManagerTests.Trend 20200 ",
+                   "2 OnConnectionStatusChange HART 2"}))
+      << "the configured id; the ProgID for a function the configuration does not name";
+  // A window starting again replaces its module; the window's FDT function identifier at its
+  // release is not the SDK number.
+  ASSERT_EQ(ui->StartFunctionUI("SdkManagerTests.Frame", 20010, "{W1}", window.get()), plat::S_OK);
+  EXPECT_EQ(window->log->calls[4], "1 Disconnect");
+  EXPECT_EQ(ui->ReleaseFunctionUI(64, "{W1}"), plat::S_OK);
+  EXPECT_EQ(window->log->calls.back(), "3 Disconnect");
+  EXPECT_EQ(ui->ReleaseFunctionUI(20010, "{W1}"), plat::S_FALSE) << "released already";
+  EXPECT_EQ(ui->ReleaseFunctionUI(20200, "{W9}"), plat::S_FALSE);
+
+  window->hosts = false;
+  EXPECT_EQ(ui->StartFunctionUI("SdkManagerTests.Frame", 20010, "{W3}", window.get()),
+            plat::S_FALSE)
+      << "no module in the window";
+  window->hosts = true;
+  window->log->initializeAnswer = plat::E_FAIL;
+  EXPECT_EQ(ui->StartFunctionUI("SdkManagerTests.Frame", 20010, "{W4}", window.get()),
+            plat::E_FAIL);
+  EXPECT_EQ(ui->ReleaseFunctionUI(20010, "{W4}"), plat::S_FALSE) << "not held";
+  EXPECT_EQ(ui->StartFunctionUI("SdkManagerTests.Frame", 20010, "{W5}", nullptr),
+            plat::E_POINTER);
+
+  // The UI's identifier asks the frame to close its window; the window's release follows.
+  std::int32_t closed = 0;
+  EXPECT_EQ(manager()->DestroyModule("SdkManagerTests.Trend", &closed), plat::S_OK);
+  EXPECT_EQ(closed, -1);
+  EXPECT_EQ(frame->calls().back(), "CloseFunctionWindow {W2}");
+  frame->script().closeFunctionWindow = false;
+  EXPECT_EQ(manager()->DestroyModule("SdkManagerTests.Trend", &closed), plat::S_OK);
+  EXPECT_EQ(closed, 0) << "the frame's answer";
+  EXPECT_EQ(ui->ReleaseFunctionUI(20200, "{W2}"), plat::S_OK);
+  window->log->calls.clear();
+  endInstance();
+  EXPECT_TRUE(window->log->calls.empty()) << "nothing left to disconnect";
+  EXPECT_EQ(window->log->alive, 0);
+}
+
 }  // namespace
 }  // namespace sdk_manager_tests
