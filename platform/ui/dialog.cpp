@@ -152,6 +152,9 @@ SIZE outerSize(DWORD style, DWORD exStyle, SIZE client) {
   return SIZE{client.cx + 2 * border, client.cy + 2 * border};
 }
 
+// The classes a template names are there from the start, as the platform's own classes are.
+[[maybe_unused]] const bool kClassesRegistered = (ui::registerDialogClasses(), true);
+
 }  // namespace
 
 LRESULT DefDlgProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -116,7 +116,8 @@ PLAT_API SIZE dialogTemplateSize(const DialogTemplate& dialog);
 // (from: 0 starts at the beginning); 0 when there is none.
 PLAT_API HWND nextDialogTabStop(HWND dialog, HWND from, bool previous);
 // Registers the window classes a template names: the dialog, button, edit, static, list,
-// combo, scroll-bar, tab, progress and "AtlAxWin" classes (not the rich edit's).
+// combo, scroll-bar, tab, progress and "AtlAxWin" classes (not the rich edit's). The layer
+// does so as it loads.
 PLAT_API void registerDialogClasses();
 
 }  // namespace ui
