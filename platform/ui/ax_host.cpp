@@ -22,6 +22,11 @@ class AxSite final : public Implements<IControlSite> {
 };
 
 struct AxHostState : ui_detail::ControlState {
+  ~AxHostState() override {
+    // Only a thread's end frees a hosting window without WM_DESTROY: its control is left to the
+    // process's end rather than released into a thread that is going.
+    if (control) (void)control.detach();
+  }
   ComPtr<IHostedControl> control;
   ComPtr<AxSite> site;
   HWND controlWindow = 0;

@@ -170,6 +170,7 @@ LRESULT DefDlgProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!IsWindow(h)) return r;
     if (r) return answeredByReturn(msg) ? r : GetWindowLongPtr(h, DWLP_MSGRESULT);
   }
+  if (msg == WM_COMMAND || msg == WM_NOTIFY) return 0;  // what the procedure left of its items
   DialogState* s = dialogState(h);
   if (!s) return DefWindowProc(h, msg, wParam, lParam);
   if (auto r = dialogDefault(h, *s, msg, wParam, lParam)) return *r;

@@ -15,18 +15,26 @@ namespace {
 
 DWORD styleOf(HWND h) { return static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE)); }
 DWORD exStyleOf(HWND h) { return static_cast<DWORD>(GetWindowLongPtr(h, GWL_EXSTYLE)); }
-bool usable(HWND h) {
-  const DWORD s = styleOf(h);
-  return (s & WS_VISIBLE) && !(s & WS_DISABLED);
-}
+bool usableStyle(DWORD style) { return (style & WS_VISIBLE) && !(style & WS_DISABLED); }
 
 // A window whose children stand in its parent's tab order in its place.
 bool controlParent(HWND h) {
-  return (exStyleOf(h) & WS_EX_CONTROLPARENT) ||
-         (UserControl::fromWindow(h) && GetWindow(h, GW_CHILD) != 0);
+  if (exStyleOf(h) & WS_EX_CONTROLPARENT) return true;
+  return GetWindow(h, GW_CHILD) != 0 && UserControl::fromWindow(h);
 }
-bool entered(HWND h) { return usable(h) && controlParent(h); }
-bool isStop(HWND h) { return usable(h) && (styleOf(h) & WS_TABSTOP) && !controlParent(h); }
+
+// How a window stands in a tab order: entered (its children take its place) or a stop.
+struct Place {
+  bool entered = false;
+  bool stop = false;
+};
+Place placeOf(HWND h) {
+  const DWORD style = styleOf(h);
+  if (!usableStyle(style)) return {};
+  const bool parent = controlParent(h);
+  return {parent, !parent && (style & WS_TABSTOP) != 0};
+}
+bool entered(HWND h) { return placeOf(h).entered; }
 
 // The outermost window a dialog lies in through control parents: the tab order's root.
 HWND tabRoot(HWND dialog) {
@@ -40,14 +48,18 @@ HWND tabRoot(HWND dialog) {
 }
 
 // The window that stands for `from` in the root's order: the first window on the way down from
-// the root to it that is not entered (a combo box for its edit field).
+// the root to it that is not entered (a combo box for its edit field); 0 outside the root and
+// for the root itself.
 HWND standIn(HWND root, HWND from) {
-  std::vector<HWND> path;
-  for (HWND w = from; w && w != root; w = GetParent(w)) path.push_back(w);
-  if (path.empty() || GetParent(path.back()) != root) return 0;  // not inside the root
-  for (auto it = path.rbegin(); it != path.rend(); ++it)
-    if (!entered(*it)) return *it;
-  return from;
+  if (from == root) return 0;
+  HWND found = from;
+  for (HWND w = from; (styleOf(w) & WS_CHILD);) {
+    w = GetParent(w);
+    if (!w) return 0;
+    if (w == root) return found;
+    if (!entered(w)) found = w;
+  }
+  return 0;
 }
 
 // The last window of the order within w (w itself when it is not entered).
@@ -61,8 +73,8 @@ HWND lastWithin(HWND w) {
 }
 
 // The window after w in the root's order (children of entered windows after them), wrapping.
-HWND stepForward(HWND root, HWND w) {
-  if (w == root || entered(w))
+HWND stepForward(HWND root, HWND w, bool wEntered) {
+  if (w == root || wEntered)
     if (const HWND c = GetWindow(w, GW_CHILD)) return c;
   for (HWND x = w; x && x != root; x = GetParent(x))
     if (const HWND next = GetWindow(x, GW_HWNDNEXT)) return next;
@@ -78,17 +90,19 @@ HWND stepBack(HWND root, HWND w) {
   return first ? lastWithin(GetWindow(first, GW_HWNDLAST)) : 0;
 }
 
-HWND dialogTabStop(HWND root, HWND from, bool previous) {
-  HWND start = from ? standIn(root, from) : 0;
-  if (!start) start = root;
+// The stop after (before) start in the root's order; start is the root or a window inside it.
+HWND dialogTabStop(HWND root, HWND start, bool previous) {
   HWND w = start;
+  bool wEntered = w == root || entered(w);
   HWND firstSeen = 0;
   for (;;) {
-    w = previous ? stepBack(root, w) : stepForward(root, w);
+    w = previous ? stepBack(root, w) : stepForward(root, w, wEntered);
     if (!w || w == firstSeen) return 0;
     if (!firstSeen) firstSeen = w;
-    if (isStop(w)) return w;
+    const Place p = placeOf(w);
+    if (p.stop) return w;
     if (w == start) return 0;
+    wEntered = p.entered;
   }
 }
 
@@ -111,7 +125,7 @@ HWND groupNeighbour(HWND w, bool previous) {
   const std::size_t n = group.size();
   for (std::size_t step = 1; step < n; ++step) {
     const HWND c = group[(at + (previous ? n - step : step)) % n];
-    if (usable(c)) return c;
+    if (usableStyle(styleOf(c))) return c;
   }
   return w;
 }
@@ -178,8 +192,7 @@ bool character(const MSG& m) {
 }  // namespace
 
 bool IsDialogMessage(HWND dialog, const MSG* msg) {
-  if (!msg || !IsWindow(dialog) || !IsWindow(msg->hwnd)) return false;
-  if (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd)) return false;
+  if (!msg || !msg->hwnd || (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd))) return false;
   switch (msg->message) {
     case WM_KEYDOWN: return keyDown(dialog, *msg);
     case WM_CHAR: return character(*msg);
@@ -192,9 +205,10 @@ namespace ui {
 HWND nextDialogTabStop(HWND dialog, HWND from, bool previous) {
   if (!IsWindow(dialog)) return 0;
   const HWND root = tabRoot(dialog);
-  if (!from || (from != root && !IsChild(root, from))) return dialogTabStop(dialog, 0, previous);
+  const HWND start = from ? standIn(root, from) : 0;
+  if (!start && from != root) return dialogTabStop(dialog, dialog, previous);  // from outside
   if (Form::fromWindow(root)) return nextTabStop(from, previous);  // the form's own order
-  return dialogTabStop(root, from, previous);
+  return dialogTabStop(root, start ? start : root, previous);
 }
 
 }  // namespace ui

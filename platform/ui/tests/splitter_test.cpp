@@ -60,8 +60,12 @@ TEST_F(SplitterTest, ThePanesLieEitherSideOfTheBarOrOneFillsTheWindow) {
     EXPECT_EQ(s.singlePane(), c.single);
     EXPECT_EQ(IsWindowVisible(s.pane(Splitter::Pane::First)), c.firstShown);
     EXPECT_EQ(IsWindowVisible(s.pane(Splitter::Pane::Second)), c.secondShown);
-    if (c.firstShown) EXPECT_EQ(paneRect(s, Splitter::Pane::First), c.first);
-    if (c.secondShown) EXPECT_EQ(paneRect(s, Splitter::Pane::Second), c.second);
+    if (c.firstShown) {
+      EXPECT_EQ(paneRect(s, Splitter::Pane::First), c.first);
+    }
+    if (c.secondShown) {
+      EXPECT_EQ(paneRect(s, Splitter::Pane::Second), c.second);
+    }
     EXPECT_EQ(isEmptyRect(s.barRect()), c.single != Splitter::Pane::None);
   }
 }
@@ -164,8 +168,9 @@ TEST_F(SplitterTest, ResizingKeepsWhatTheStylesSay) {
     s.setPosition(200);
     MoveWindow(h, 0, 0, 500, 400);
     EXPECT_EQ(s.position(), c.after) << c.style;
-    if (c.style == Splitter::kBottomAligned)
+    if (c.style == Splitter::kBottomAligned) {
       EXPECT_EQ(paneRect(s, Splitter::Pane::Second), (RECT{0, 304, 500, 400}));
+    }
   }
 }
 
