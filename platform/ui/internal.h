@@ -66,6 +66,9 @@ struct WindowData : WindowExtension {
 WindowData* windowData(HWND h);
 // Only when it is there already.
 WindowData* findWindowData(HWND h);
+// Tells the thread's paint observer (screen_image.h) that the window's area was painted: what
+// EndPaint does, for a paint that takes its picture from elsewhere (a persistent image).
+void announcePaint(HWND h, const RECT& area);
 
 // The topmost windowless control of window h at a client point; null for none.
 const WindowData::Windowless* windowlessAt(HWND h, int x, int y);

@@ -181,6 +181,8 @@ Canvas* BeginPaint(HWND h, PAINTSTRUCT* ps) {
     area = client;  // a new surface is painted whole
   } else if (intersectRect(area, client) == client) {
     d->surface->clearOps();
+  } else if (!isEmptyRect(area)) {
+    d->surface->dropOpsWithin(area);
   }
   Canvas* c = d->surface.get();
   c->pushClip(area);
@@ -192,26 +194,33 @@ Canvas* BeginPaint(HWND h, PAINTSTRUCT* ps) {
   return c;
 }
 
+namespace ui_detail {
+
+void announcePaint(HWND h, const RECT& area) {
+  if (!paintObserver() || isEmptyRect(area)) return;
+  // The area in the client coordinates of the top-level window.
+  HWND top = h;
+  POINT origin{0, 0};
+  while (GetWindowLongPtr(top, GWL_STYLE) & WS_CHILD) {
+    const HWND parent = GetParent(top);
+    if (!parent) break;
+    top = parent;
+  }
+  if (top != h) {
+    ClientToScreen(h, &origin);
+    ScreenToClient(top, &origin);
+  }
+  paintObserver()(top, moved(area, origin.x, origin.y));
+}
+
+}  // namespace ui_detail
+
 bool EndPaint(HWND h, const PAINTSTRUCT& ps) {
   WindowData* d = findWindowData(h);
   if (!d || !d->surface || d->paintDepth == 0) return false;
   --d->paintDepth;
   d->surface->popClip();
-  if (paintObserver() && !isEmptyRect(ps.rcPaint)) {
-    // The area in the client coordinates of the top-level window.
-    HWND top = h;
-    POINT origin{0, 0};
-    while (GetWindowLongPtr(top, GWL_STYLE) & WS_CHILD) {
-      const HWND parent = GetParent(top);
-      if (!parent) break;
-      top = parent;
-    }
-    if (top != h) {
-      ClientToScreen(h, &origin);
-      ScreenToClient(top, &origin);
-    }
-    paintObserver()(top, moved(ps.rcPaint, origin.x, origin.y));
-  }
+  ui_detail::announcePaint(h, ps.rcPaint);
   return true;
 }
 
