@@ -1,7 +1,7 @@
 // A top-level window's picture kept as a screen keeps it: rendered whole once, then only the
-// areas the paint observer (platform/ui/screen_image.h) reports, as the live display copies
-// them. Tests compare it with a fresh render: a change of the windows that reaches no paint
-// leaves the kept picture stale.
+// areas the paint observer (platform/ui/screen_image.h) reports, coalesced, as the live
+// display renders and copies them. Tests compare it with a fresh render: a change of the windows
+// that reaches no paint leaves the kept picture stale.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +31,8 @@ class ObservedScreen {
   // windows up to date, which may paint more, so it goes on until nothing is left.
   void catchUp() {
     for (int round = 0; round < 4 && !areas_.empty(); ++round) {
-      const std::vector<plat::RECT> areas = std::exchange(areas_, {});
+      std::vector<plat::RECT> areas = std::exchange(areas_, {});
+      plat::coalesceAreas(areas);
       for (const plat::RECT& a : areas) plat::renderArea(top_, picture_, a);
     }
   }

@@ -327,6 +327,7 @@ struct Display::State final : InputSink {
     for (int round = 0; round < 4 && !s.toRender.empty(); ++round) {
       std::vector<RECT> areas;
       areas.swap(s.toRender);
+      coalesceAreas(areas);
       for (const RECT& a : areas) {
         const RECT area = intersectRect(a, RECT{0, 0, s.width, s.height});
         if (isEmptyRect(area)) continue;

@@ -327,6 +327,28 @@ void renderArea(HWND h, CanvasTarget& target, const RECT& area) {
   compose(h, 0, 0, clip, target, true);
 }
 
+void coalesceAreas(std::vector<RECT>& areas) {
+  std::erase_if(areas, [](const RECT& r) { return isEmptyRect(r); });
+  const auto size = [](const RECT& r) {
+    return static_cast<std::int64_t>(r.width()) * static_cast<std::int64_t>(r.height());
+  };
+  // Each area takes in the later ones it may, looking at them again whenever it grew.
+  for (std::size_t i = 0; i < areas.size(); ++i)
+    for (std::size_t j = i + 1; j < areas.size();) {
+      const RECT& a = areas[i];
+      const RECT& b = areas[j];
+      const RECT both{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                      std::max(a.bottom, b.bottom)};
+      if (size(both) > size(a) + size(b)) {
+        ++j;
+        continue;
+      }
+      areas[i] = both;
+      areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+      j = i + 1;
+    }
+}
+
 PaintObserver setPaintObserver(PaintObserver observer) {
   return std::exchange(paintObserver(), std::move(observer));
 }

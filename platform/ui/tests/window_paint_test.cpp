@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/draw/raster_target.h"
+#include "platform/ui/screen_image.h"
 #include "platform/win/clock.h"
 #include "testing/observed_screen.h"
 
@@ -245,6 +246,32 @@ TEST_F(WindowPaint, WhatChildrenDoReachesAScreenThatRendersOnlyWhatWasPainted) {
     k.change(box, a, b, c);
     pump();
     EXPECT_EQ(screen.stalePixels(), 0u) << k.name;
+  }
+}
+
+// The areas a screen renders: fewer, each pixel of those told still in one.
+TEST(PaintedAreas, AreCoalescedWithoutLeavingAPixelOut) {
+  struct Case {
+    const char* name;
+    std::vector<RECT> told, rendered;
+  };
+  const Case cases[] = {
+      {"nested windows' paints",
+       {{0, 0, 100, 100}, {10, 10, 50, 50}, {20, 20, 30, 30}},
+       {{0, 0, 100, 100}}},
+      {"the inner first", {{20, 20, 30, 30}, {0, 0, 100, 100}}, {{0, 0, 100, 100}}},
+      {"side by side", {{0, 0, 10, 10}, {10, 0, 20, 10}}, {{0, 0, 20, 10}}},
+      {"overlapping", {{0, 0, 10, 10}, {5, 0, 15, 10}}, {{0, 0, 15, 10}}},
+      {"far apart", {{0, 0, 10, 10}, {90, 90, 100, 100}}, {{0, 0, 10, 10}, {90, 90, 100, 100}}},
+      {"one that grew takes in another",
+       {{0, 0, 10, 10}, {40, 0, 50, 10}, {10, 0, 40, 10}},
+       {{0, 0, 50, 10}}},
+      {"empty ones", {{5, 5, 5, 9}, {0, 0, 4, 4}}, {{0, 0, 4, 4}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<RECT> areas = c.told;
+    coalesceAreas(areas);
+    EXPECT_EQ(areas, c.rendered) << c.name;
   }
 }
 
