@@ -24,11 +24,10 @@ constexpr auto kLevelPixels = iconPixels([](std::size_t px, std::size_t py) -> s
   return kWhite;
 });
 
-constexpr plat::PictureImage kImage{32, 32, 4, plat::kStandardPalette, kLevelPixels};
-static_assert(plat::pictureImageFits(kImage));
+static_assert(plat::pictureImageFits(DriverFramework::iconImage(kLevelPixels)));
 
 }  // namespace
 
-constinit const plat::PictureImage kDeviceIcon = kImage;
+constinit const plat::PictureImage kDeviceIcon = DriverFramework::iconImage(kLevelPixels);
 
 }  // namespace Heron

@@ -22,11 +22,10 @@ constexpr auto kRadarPixels = iconPixels([](std::size_t x, std::size_t y) -> std
   return kSky;
 });
 
-constexpr plat::PictureImage kImage{32, 32, 4, plat::kStandardPalette, kRadarPixels};
-static_assert(plat::pictureImageFits(kImage));
+static_assert(plat::pictureImageFits(DriverFramework::iconImage(kRadarPixels)));
 
 }  // namespace
 
-constinit const plat::PictureImage kDeviceIcon = kImage;
+constinit const plat::PictureImage kDeviceIcon = DriverFramework::iconImage(kRadarPixels);
 
 }  // namespace KestrelR2

@@ -31,11 +31,10 @@ constexpr auto kFlowPixels = iconPixels([](std::size_t px, std::size_t py) -> st
   return kWhite;
 });
 
-constexpr plat::PictureImage kImage{32, 32, 4, plat::kStandardPalette, kFlowPixels};
-static_assert(plat::pictureImageFits(kImage));
+static_assert(plat::pictureImageFits(DriverFramework::iconImage(kFlowPixels)));
 
 }  // namespace
 
-constinit const plat::PictureImage kDeviceIcon = kImage;
+constinit const plat::PictureImage kDeviceIcon = DriverFramework::iconImage(kFlowPixels);
 
 }  // namespace Plover2xR2

@@ -76,10 +76,7 @@ class LiveForm final : public plat::Form {
 
  private:
   void add(std::string_view progId, std::string_view name, plat::RECT place) {
-    plat::AddOptions options;
-    options.place = &place;
-    Controls().Add(progId, name, options);
-    Controls().Visible(name, true);
+    addShown(Controls(), progId, name, place);
   }
 };
 
@@ -130,20 +127,8 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
 
   // What the screen shows is the layer's render.
   ASSERT_TRUE(serveUntil(display, [&] { return !display.update(); }));
-  plat::RECT client{};
-  plat::GetClientRect(form.hWnd(), &client);
-  plat::RasterTarget render(client.width(), client.height());
-  plat::renderWindow(form.hWnd(), render);
-  const std::vector<std::uint32_t> screen = display.readPixels(form.hWnd(), client);
-  ASSERT_EQ(screen.size(), render.pixels().size());
-  int compared = 0, differing = 0;
-  for (std::int32_t y = 1; y < client.height(); y += 7)
-    for (std::int32_t x = 1; x < client.width(); x += 5) {
-      const std::size_t at = static_cast<std::size_t>(y * client.width() + x);
-      ++compared;
-      if (screen[at] != render.pixels()[at]) ++differing;
-    }
-  EXPECT_EQ(differing, 0) << "of " << compared << " points";
+  const ScreenComparison seen = screenAgainstRender(display, form.hWnd(), 5, 7);
+  EXPECT_EQ(seen.differing, 0) << "of " << seen.compared << " points";
 
   // The close box of a window manager: QueryUnload runs and the form goes.
   display.sendClose(form.hWnd());

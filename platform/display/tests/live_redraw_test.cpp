@@ -11,11 +11,9 @@
 #include "platform/dispatch/dispatch.h"
 #include "platform/display/display.h"
 #include "platform/display/tests/live_session.h"
-#include "platform/draw/raster_target.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
 #include "platform/ui/intrinsic_controls.h"
-#include "platform/ui/window_paint.h"
 #include "testing/frame_program.h"
 
 namespace {
@@ -58,11 +56,7 @@ class ScrolledPage final : public plat::Form {
   }
   void add(std::string_view progId, const std::string& name, plat::RECT place,
            std::string_view container = {}) {
-    plat::AddOptions options;
-    options.place = &place;
-    options.container = container;
-    Controls().Add(progId, name, options);
-    Controls().Visible(name, true);
+    addShown(Controls(), progId, name, place, container);
   }
 };
 
@@ -93,16 +87,8 @@ TEST(LiveDisplay, AScrolledPageShowsOnTheScreenWhatAFreshRenderShows) {
   }
   ASSERT_TRUE(serveUntil(display, [&] { return !display.update(); }));
 
-  plat::RECT client{};
-  plat::GetClientRect(page.hWnd(), &client);
-  plat::RasterTarget render(client.width(), client.height());
-  plat::renderWindow(page.hWnd(), render);
-  const std::vector<std::uint32_t> screen = display.readPixels(page.hWnd(), client);
-  ASSERT_EQ(screen.size(), render.pixels().size());
-  int differing = 0;
-  for (std::size_t i = 0; i < screen.size(); ++i)
-    if (screen[i] != (render.pixels()[i] & 0x00FFFFFF)) ++differing;
-  EXPECT_EQ(differing, 0) << "of " << screen.size() << " pixels";
+  const ScreenComparison seen = screenAgainstRender(display, page.hWnd());
+  EXPECT_EQ(seen.differing, 0) << "of " << seen.compared << " pixels";
   EXPECT_EQ(display.errors(), 0u);
   page.Unload();
 }

@@ -20,6 +20,9 @@
 #include <vector>
 
 #include "platform/display/display.h"
+#include "platform/draw/raster_target.h"
+#include "platform/ui/control_host.h"
+#include "platform/ui/window_paint.h"
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "testing/program_run.h"
@@ -247,6 +250,42 @@ inline testing_support::TreeWindow childOf(const std::vector<testing_support::Tr
       if (tree[j].depth == tree[i].depth + 1 && tree[j].name == child) return tree[j];
   }
   return {};
+}
+
+// How many of the points compared (every stepX-th column and stepY-th row of the window's
+// client area from (1, 1)) the screen shows other than a fresh render of the window; -1 when
+// the screen gives no pixels of it.
+struct ScreenComparison {
+  int compared = 0, differing = -1;
+};
+inline ScreenComparison screenAgainstRender(plat::display::Display& display, plat::HWND h,
+                                            int stepX = 1, int stepY = 1) {
+  plat::RECT client{};
+  plat::GetClientRect(h, &client);
+  plat::RasterTarget render(client.width(), client.height());
+  plat::renderWindow(h, render);
+  const std::vector<std::uint32_t> screen = display.readPixels(h, client);
+  ScreenComparison c;
+  if (screen.size() != render.pixels().size()) return c;
+  c.differing = 0;
+  for (std::int32_t y = 1; y < client.height(); y += stepY)
+    for (std::int32_t x = 1; x < client.width(); x += stepX) {
+      const std::size_t at = static_cast<std::size_t>(y * client.width() + x);
+      ++c.compared;
+      if (screen[at] != render.pixels()[at]) ++c.differing;
+    }
+  return c;
+}
+
+// A control of a form placed in pixels (in a container control of it, when one is named) and
+// shown.
+inline void addShown(plat::ControlHost& host, std::string_view progId, std::string_view name,
+                     plat::RECT place, std::string_view container = {}) {
+  plat::AddOptions options;
+  options.place = &place;
+  options.container = container;
+  host.Add(progId, name, options);
+  host.Visible(name, true);
 }
 
 }  // namespace live_session
