@@ -714,7 +714,7 @@ TEST_F(CommandLineFrameRun, TheDtmsMessagesArePrefixedLineByLineAndTheFailureSay
   EXPECT_EQ(r.status, 1);
   expectPrefixedLines(r.err, "LT7");
   EXPECT_TRUE(has(r.err, "LT7: Upload Failed!\n")) << r.err;
-  EXPECT_TRUE(has(r.err, "dtmframe: upload failed: Command Error tag (tag): Device is busy; "))
+  EXPECT_TRUE(has(r.err, "dtmframe: upload failed: Upload Failed! tag (tag): Device is busy\n"))
       << r.err;
 }
 
