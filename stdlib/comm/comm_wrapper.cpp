@@ -30,16 +30,20 @@ namespace {
 
 using kernel::variableDef;
 
-std::int32_t readTimeoutSetting() {
-  std::int32_t timeout = kDefaultTimeoutMs;
+// A value of "SOFTWARE\Vexor\HART" as a 32-bit number; the fallback when it is missing or
+// cannot be read.
+std::int32_t hartSetting(std::string_view name, std::int32_t fallback) {
+  std::int32_t value = fallback;
   plat::ignoreErrors([&] {
     std::string path(kVexorKey);
     path += "HART";
-    const std::optional<Variant> v = RegistryKey::findValueAt(path, "Timeout");
-    if (v && !v->isEmpty() && !v->isNull()) timeout = v->toI4();
+    const std::optional<Variant> v = RegistryKey::findValueAt(path, name);
+    if (v && !v->isEmpty() && !v->isNull()) value = v->toI4();
   });
-  return timeout;
+  return value;
 }
+
+std::int32_t readTimeoutSetting() { return hartSetting("Timeout", kDefaultTimeoutMs); }
 
 }  // namespace
 
@@ -54,14 +58,8 @@ std::int16_t busyAttempts(VXRHartComps::IDDComponents* model) {
 }
 
 std::int32_t busyTimeSetting() {
-  std::int32_t ms = kDefaultBusyTimeMs;
-  plat::ignoreErrors([&] {
-    std::string path(kVexorKey);
-    path += "HART";
-    const std::optional<Variant> v = RegistryKey::findValueAt(path, "BusyTimeout");
-    if (v && !v->isEmpty() && !v->isNull() && v->toI4() >= 0) ms = v->toI4();
-  });
-  return ms;
+  const std::int32_t ms = hartSetting("BusyTimeout", kDefaultBusyTimeMs);
+  return ms >= 0 ? ms : kDefaultBusyTimeMs;
 }
 
 CDDCommWrapper::CDDCommWrapper()

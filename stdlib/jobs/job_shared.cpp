@@ -511,12 +511,15 @@ void JobPhases::checkReplyErrors(Job& job, _CTransaction* transaction, std::int3
   bool warned = false;
   // An error is reported under the variable the transaction was sent for, where it failed
   // with the reply, else under the reply's first variable in error.
-  ComPtr<_CVariable> sentFor;
-  plat::ignoreErrors([&] {
-    if (!db || !job.CurrentObject) return;
-    if (auto o = db->ReadObject(job.CurrentObject->ObjectDefinition().get()))
-      if (auto v = o->MakeVariable(); v->ErrorCode() != 0) sentFor = v;
-  });
+  auto subjectOf = [&](const ComPtr<_CVariable>& inError) {
+    ComPtr<_CVariable> sentFor;
+    plat::ignoreErrors([&] {
+      if (!db || !job.CurrentObject) return;
+      if (auto o = db->ReadObject(job.CurrentObject->ObjectDefinition().get()))
+        if (auto v = o->MakeVariable(); v->ErrorCode() != 0) sentFor = v;
+    });
+    return sentFor ? sentFor : inError;
+  };
   plat::ignoreErrors([&] {
     auto reply = transaction->Reply();
     for (std::int32_t i = from; i <= reply->Count(); ++i) {
@@ -537,15 +540,14 @@ void JobPhases::checkReplyErrors(Job& job, _CTransaction* transaction, std::int3
           ((v->ErrorCode() == kBusyResponseCode && busyRepeatFollows(job)) || deviceLost))
         break;
       job.JobErrors = true;
-      _CVariable* subject = sentFor ? sentFor.get() : v.get();
       if (running && !continueAfterError) {
-        job.JobErrorText = variableErrorText(subject, true);
+        job.JobErrorText = variableErrorText(subjectOf(v).get(), true);
         job.JobStatus = jsFailed;
         break;
       }
       // An upload that goes on after errors reports its first one when it ends failed.
       if (running && job.Kind == jkUpload && job.JobErrorText.empty())
-        job.JobErrorText = variableErrorText(subject, true);
+        job.JobErrorText = variableErrorText(subjectOf(v).get(), true);
     }
   });
 }

@@ -260,6 +260,8 @@ void JobPhases::DoEndUpload(Job& job) {
     if (failed) {
       if (!e.settings_.continueUploadAfterError) showVariableError(v.get());
       job.JobErrors = true;
+      // The failure names its first error.
+      if (job.JobErrorText.empty()) job.JobErrorText = variableErrorText(v.get(), true);
     }
     // Only what the device delivered replaces the offline value.
     if (v->ErrorCode() != 0 || !v->Available()) continue;
