@@ -33,6 +33,7 @@
 #include "standins/frame/console_presenter.h"
 #include "standins/frame/console_text.h"
 #include "standins/frame/console_tracer.h"
+#include "standins/frame/documentation_print.h"
 #include "standins/frame/frame_container.h"
 #include "standins/frame/function_window.h"
 #include "standins/frame/hart_channel.h"
@@ -542,22 +543,9 @@ void Session::runStep(const FrameStep& step) {
 std::optional<std::string> Session::offeredFunction(int functionId) {
   std::string list;
   if (plat::failed(face<FDT::IDtm>()->GetFunctions(kOperationState, &list))) list.clear();
-  // The list names the frame's schemas: each one the reader lacks is added from the frame's
-  // folder and the list read again.
+  // The list names the frame's schemas, which the reader takes from the frame's folder.
   plat::XmlDocument doc;
-  bool read = !list.empty() && doc.loadXML(list);
-  for (int added = 0; !read && !list.empty() && added < 8; ++added) {
-    const std::string schema = doc.parseError().url;
-    if (schema.empty() || plat::XmlSchemaCache::contains("x-schema:" + schema)) break;
-    bool found = true;
-    try {
-      plat::XmlSchemaCache::addFromFolder(FrameContainer::defaultSchemaFolder(), schema);
-    } catch (const std::exception&) {
-      found = false;
-    }
-    read = found && doc.loadXML(list);
-    if (!found) break;
-  }
+  const bool read = loadFrameDocument(doc, list, FrameContainer::defaultSchemaFolder());
   if (!read) return std::nullopt;
   const std::string id = std::to_string(functionId);
   for (std::string_view element : {"Function", "StandardFunction"})
@@ -624,7 +612,11 @@ void Session::functionWindow(const FrameStep& step) {
     out_ << "render: " << step.file << std::endl;
   } else {
     display->run(
-        *window, [&] { writeWindows(); },
+        *window,
+        [&] {
+          observeFrame();
+          writeWindows();
+        },
         [&] { err_ << "dtmframe: window: the DTM keeps the window open" << std::endl; });
   }
   if (window->open() && !window->release()) {
@@ -957,11 +949,20 @@ void Session::observeFrame() {
   if (!frame_) return;
   const std::string errorPrefix = "OnErrorMessage " + options_.tag + " ";
   const std::string onlinePrefix = "OnOnlineStateChanged " + options_.tag + " ";
+  const std::string printedPrefix = "Printed " + options_.tag + " ";
+  const std::string printFailedPrefix = "PrintFailed " + options_.tag + " ";
   const auto& calls = frame_->calls();
   for (; observed_ < calls.size(); ++observed_) {
     const std::string& call = calls[observed_];
     if (call.starts_with(errorPrefix)) logError(std::string_view(call).substr(errorPrefix.size()));
     if (call.starts_with(onlinePrefix)) online_ = call.substr(onlinePrefix.size()) == "1";
+    // What the DTM had printed: where the document went, or why it did not.
+    if (call.starts_with(printedPrefix))
+      out_ << "print: " << printable(std::string_view(call).substr(printedPrefix.size()))
+           << std::endl;
+    if (call.starts_with(printFailedPrefix))
+      err_ << "dtmframe: print: " << oneLine(std::string_view(call).substr(printFailedPrefix.size()))
+           << std::endl;
   }
 }
 

@@ -35,6 +35,9 @@
 // - A window or render step opens only a function the DTM's function list offers (any entry of
 //   that identifier, enabled or not); any other fails with "<step>: the DTM offers no function
 //   N" before a window opens (function_window.h says what the step does then).
+// - A print job of the DTM (its window's Print) is printed by the frame (frame_container.h): the
+//   run says "print: <PDF file>" on the output, or "dtmframe: print: " and why on the error
+//   stream, as the frame's record comes in.
 // - Save and export ask the DTM for the data first and then replace the file in one step
 //   (plat::replaceFileContents): on any failure the old file stays as it was and no temporary
 //   file is left. Load and import read the whole file first; a file that cannot be read, an
