@@ -324,8 +324,9 @@ void ctrlGUIContainer::UpdatePageState() {
   for (std::string_view button : kTransferButtons)
     step([&] { setVisible(button, childWindow(button), false); });
   step([&] {
-    const bool help = (!externalHelpFile_.empty() || helpAvailable_) && provider &&
-                      provider->PrivateDialogsEnabled();
+    // Help answers whenever the frame lets the DTM show its own dialogs: it opens the manual,
+    // or says that the driver has none.
+    const bool help = provider && provider->PrivateDialogsEnabled();
     for (std::string_view b : {"cmdDownload", "cmdUpload", "cmdWrite"}) setEnabled(b, isOnline_);
     setEnabled("cmdHelp", help);
     setEnabled("cmdSetDefault", !isOnlineFunction_);
