@@ -336,9 +336,14 @@ class Session {
   void importFile(const FrameStep& step);
   // The window and render steps (function_window.h).
   void functionWindow(const FrameStep& step);
-  // The label of a function in the DTM's function list (its name where it has no label,
-  // "function N" where it has neither); nothing when the list, or a list at all, lacks it.
-  std::optional<std::string> offeredFunction(int functionId);
+  // A function of the DTM's function list: its label (its name where it has no label,
+  // "function N" where it has neither) and whether its window is resizable; nothing when the
+  // list, or a list at all, lacks it.
+  struct OfferedFunction {
+    std::string label;
+    bool resizable = false;
+  };
+  std::optional<OfferedFunction> offeredFunction(int functionId);
   // Writes the tree of the open windows to the --windows file, when one is given.
   void writeWindows();
 
@@ -540,7 +545,7 @@ void Session::runStep(const FrameStep& step) {
   }
 }
 
-std::optional<std::string> Session::offeredFunction(int functionId) {
+std::optional<Session::OfferedFunction> Session::offeredFunction(int functionId) {
   std::string list;
   if (plat::failed(face<FDT::IDtm>()->GetFunctions(kOperationState, &list))) list.clear();
   // The list names the frame's schemas, which the reader takes from the frame's folder.
@@ -553,7 +558,8 @@ std::optional<std::string> Session::offeredFunction(int functionId) {
       if (f.getAttribute("functionId").value_or("") != id) continue;
       std::string label = f.getAttribute("label").value_or("");
       if (label.empty()) label = f.getAttribute("name").value_or("");
-      return label.empty() ? "function " + id : label;
+      return OfferedFunction{label.empty() ? "function " + id : label,
+                             f.getAttribute("resizable").value_or("0") == "1"};
     }
   return std::nullopt;
 }
@@ -575,11 +581,11 @@ void Session::functionWindow(const FrameStep& step) {
   }
   ensureInstance();
   // Only a function the DTM's list offers opens: the list is what a frame's menus show.
-  const std::optional<std::string> label = offeredFunction(step.function);
-  if (!label)
+  const std::optional<OfferedFunction> offered = offeredFunction(step.function);
+  if (!offered)
     throw StepFailed(word + ": the DTM offers no function " + std::to_string(step.function));
   FunctionWindowRequest request{word, step.function, functionCall(step.function),
-                                options_.tag + ": " + *label};
+                                options_.tag + ": " + offered->label, offered->resizable};
   // The DTM may show its own dialogs while its window is open.
   auto dtm = face<FDT::IDtm>();
   FdtBool answered = 0;
