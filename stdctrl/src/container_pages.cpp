@@ -177,8 +177,10 @@ bool ctrlGUIContainer::StartMenu(std::string_view HartName, std::string& Title,
   } catch (const plat::ComError&) {
     MousePointer(0);
     if (ComPtr<VXRHartComps::IDDDTMGUI> gui = modelGui())
-      gui->EvaluationError("Failed to start Menu:" + std::string(HartName) + ":" + Title +
-                           " with " + SubCtrlName);
+      // The title in the current language: the message is shown by its language part, which
+      // would end at the title's first other language and cut off the page class.
+      gui->EvaluationError("Failed to start Menu:" + std::string(HartName) + ":" +
+                           StdCodeCtlCompat::LocalText(Title) + " with " + SubCtrlName);
     RemoveMenu(HartName, SubCtrlName);
     return false;
   }
