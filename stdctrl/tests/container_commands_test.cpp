@@ -443,6 +443,7 @@ TEST_F(ContainerCommandsTest, HelpOpensTheManualOrSaysThatTheDriverHasNone) {
     } else {
       ASSERT_EQ(questions.size(), asked + 1);
       EXPECT_EQ(questions.back().text, c.said);
+      if (!c.installed) EXPECT_EQ(questions.back().title, "DTM Manual");
     }
     dtm->PrivateDialogEnabled(0, &ok);
     w.container->UpdatePageState();
