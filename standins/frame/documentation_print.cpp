@@ -66,12 +66,11 @@ std::string printDocumentation(std::string_view document, const std::string& sch
   if (!root) throw std::runtime_error("the DTM's document holds no documentation");
   std::vector<PrintLine> lines;
   lines.push_back({attribute(root, "title"), 0, true});
-  if (const plat::XmlNode v = root.selectSingleNode("fdt:VersionInformation"))
-  {
+  if (const plat::XmlNode v = root.selectSingleNode("fdt:VersionInformation")) {
     std::string version = attribute(v, "version");
     version.erase(0, version.find_first_not_of(' '));
-    lines.push_back({attribute(v, "name") + ", " + attribute(v, "vendor") + ", version " +
-                     version + ", " + attribute(v, "date")});
+    lines.push_back({attribute(v, "name") + ", " + attribute(v, "vendor") + ", version " + version +
+                     ", " + attribute(v, "date")});
   }
   lines.push_back({});
   collectLines(root, 0, lines);

@@ -178,8 +178,8 @@ plat::HRESULT FrameContainer::OnPrint(std::string_view systemTag, std::string_vi
     std::string document;
     const plat::HRESULT hr = documentation->GetDocumentation(functionCall, &document);
     if (plat::failed(hr))
-      throw std::runtime_error("the DTM gave no documentation (" + std::string(plat::errorText(hr)) +
-                               ")");
+      throw std::runtime_error("the DTM gave no documentation (" +
+                               std::string(plat::errorText(hr)) + ")");
     if (document.empty()) throw std::runtime_error("the DTM gave no documentation");
     record({"Printed", systemTag, printDocumentation(document, schemaFolder_)});
     return plat::S_OK;

@@ -227,19 +227,19 @@ bool driverInstalled(std::string_view subDeviceType) {
 
 // The model name of a sub-device type: the "Description" of its driver's key ("" for none).
 std::string modelNameOf(std::string_view subDeviceType) {
-  const plat::RegKey* driver = plat::registry().openKey(std::string(kFamilies) + "\\" +
-                                                        std::string(kLibraryKey) + "\\" +
-                                                        std::string(subDeviceType));
+  const plat::RegKey* driver = plat::registry().openKey(
+      std::string(kFamilies) + "\\" + std::string(kLibraryKey) + "\\" + std::string(subDeviceType));
   const plat::RegValue* description = driver ? driver->value("Description") : nullptr;
   return description && description->type == plat::RegType::String ? description->text
-                                                                      : std::string();
+                                                                   : std::string();
 }
 
 // A model name as asked: the whole name, or the name less its leading "Model ".
 bool modelNameIs(std::string_view model, std::string_view asked, bool prefix) {
   const auto matches = [&](std::string_view name) {
     if (prefix)
-      return name.size() >= asked.size() && plat::equalsNoCaseAscii(name.substr(0, asked.size()), asked);
+      return name.size() >= asked.size() &&
+             plat::equalsNoCaseAscii(name.substr(0, asked.size()), asked);
     return plat::equalsNoCaseAscii(name, asked);
   };
   if (model.empty() || asked.empty()) return false;
@@ -272,7 +272,8 @@ std::string familyTypeFor(std::string_view asked) {
       std::string which;
       for (const InstalledType* t : named)
         which += (which.empty() ? "" : ", ") + t->subDeviceType + " (" + t->model + ")";
-      throw DeviceRefused("the device \"" + printable(asked) + "\" is ambiguous: it names " + which);
+      throw DeviceRefused("the device \"" + printable(asked) + "\" is ambiguous: it names " +
+                          which);
     }
   }
   return std::string(asked);
@@ -967,8 +968,8 @@ void Session::observeFrame() {
       out_ << "print: " << printable(std::string_view(call).substr(printedPrefix.size()))
            << std::endl;
     if (call.starts_with(printFailedPrefix))
-      err_ << "dtmframe: print: " << oneLine(std::string_view(call).substr(printFailedPrefix.size()))
-           << std::endl;
+      err_ << "dtmframe: print: "
+           << oneLine(std::string_view(call).substr(printFailedPrefix.size())) << std::endl;
   }
 }
 
@@ -1013,8 +1014,9 @@ std::string installedTypesText() {
              std::string(kFamily) + "\" is installed)\n";
     std::size_t width = 0;
     for (const InstalledType& t : types) width = std::max(width, t.subDeviceType.size());
-    text = "installed device types (--device takes the sub-device type, its project name or its "
-           "model name):\n";
+    text =
+        "installed device types (--device takes the sub-device type, its project name or its "
+        "model name):\n";
     for (const InstalledType& t : types)
       text += "  " + printable(t.subDeviceType) +
               std::string(width - t.subDeviceType.size() + 2, ' ') +

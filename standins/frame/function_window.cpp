@@ -41,9 +41,7 @@ class FunctionWindow::FrameForm final : public plat::Form {
  protected:
   void Form_Resize() override {
     if (!followsSize || !control) return;
-    plat::ignoreErrors([&] {
-      Controls().Move(kControlName, 0, 0, Width(), Height());
-    });
+    plat::ignoreErrors([&] { Controls().Move(kControlName, 0, 0, Width(), Height()); });
   }
   void Form_QueryUnload(int& cancel, int unloadMode) override {
     if (releasing || unloadMode != plat::vbFormControlMenu) return;

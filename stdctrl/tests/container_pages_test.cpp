@@ -78,8 +78,7 @@ TEST_F(ContainerTest, APageThatFailsToStartIsReportedAndRemoved) {
     EXPECT_EQ(tabCount(w), 1);
     EXPECT_FALSE(hasControl(w, "broken_menu_TestPages_Recording"));
     EXPECT_EQ(logOf("broken_menu: QueryClose").size(), 1u) << "the page is closed on removal";
-    testing_support::MessageControlDouble* messages =
-        testing_support::MessageControlDouble::last();
+    testing_support::MessageControlDouble* messages = testing_support::MessageControlDouble::last();
     ASSERT_TRUE(messages);
     bool reported = false;
     for (const std::string& m : messages->messages())

@@ -475,8 +475,7 @@ TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakes
   };
   // The server's window of a title; "" while there is none.
   const auto titled = [&](std::string_view title) {
-    const testing_support::ProgramRun r =
-        xdo({"search", "--name", "^" + std::string(title) + "$"});
+    const testing_support::ProgramRun r = xdo({"search", "--name", "^" + std::string(title) + "$"});
     return r.status == 0 ? r.out : std::string();
   };
   // The first window whose name begins so (an item's name carries its place after "^I").

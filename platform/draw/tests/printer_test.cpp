@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // What pdfinfo says of a file, or "" when it cannot read it.
 std::string pdfInfo(const std::string& path) {
   std::string out;

@@ -13,8 +13,8 @@ namespace HartEmulatorTest {
 namespace {
 
 constexpr std::string_view kEveryModel[] = {
-    "VXRHCRV56E50202", "VXRHCRV00005600E20301", "VXRHCRV56E10201", "VXRHCRV56E40101",
-    "VXRHCRV56E50101A", "VXRHCRV56E20101",      "VXRHCRV56E10101"};
+    "VXRHCRV56E50202",  "VXRHCRV00005600E20301", "VXRHCRV56E10201", "VXRHCRV56E40101",
+    "VXRHCRV56E50101A", "VXRHCRV56E20101",       "VXRHCRV56E10101"};
 
 float floatAt(const HartEmulator::Reply& r, std::size_t at) {
   const auto& b = r.bytes();
@@ -72,13 +72,20 @@ struct IdentityRead {
   std::string_view text;
 };
 constexpr IdentityRead kIdentityReads[] = {
-    {"VXRHCRV56E50202", 161, "V3-00583920"},        {"VXRHCRV56E50202", 179, "V3R2 4.11"},
-    {"VXRHCRV56E50101A", 161, "H1-00058392"},       {"VXRHCRV56E50101A", 179, "V32 3.07"},
-    {"VXRHCRV00005600E20301", 161, "K2A04417"},     {"VXRHCRV00005600E20301", 171, "KR2 3.02"},
-    {"VXRHCRV56E20101", 161, "K1A01268"},           {"VXRHCRV56E20101", 171, "K1 2.14"},
-    {"VXRHCRV56E40101", 169, "H1-00031877"},        {"VXRHCRV56E40101", 173, "HRN 1.04"},
-    {"VXRHCRV56E10201", 161, "P2-00731642"},        {"VXRHCRV56E10201", 179, "PLV2 5.03 2023-11-07"},
-    {"VXRHCRV56E10201", 229, "GAS FEED 4IN"},       {"VXRHCRV56E10101", 161, "P2-00731642"},
+    {"VXRHCRV56E50202", 161, "V3-00583920"},
+    {"VXRHCRV56E50202", 179, "V3R2 4.11"},
+    {"VXRHCRV56E50101A", 161, "H1-00058392"},
+    {"VXRHCRV56E50101A", 179, "V32 3.07"},
+    {"VXRHCRV00005600E20301", 161, "K2A04417"},
+    {"VXRHCRV00005600E20301", 171, "KR2 3.02"},
+    {"VXRHCRV56E20101", 161, "K1A01268"},
+    {"VXRHCRV56E20101", 171, "K1 2.14"},
+    {"VXRHCRV56E40101", 169, "H1-00031877"},
+    {"VXRHCRV56E40101", 173, "HRN 1.04"},
+    {"VXRHCRV56E10201", 161, "P2-00731642"},
+    {"VXRHCRV56E10201", 179, "PLV2 5.03 2023-11-07"},
+    {"VXRHCRV56E10201", 229, "GAS FEED 4IN"},
+    {"VXRHCRV56E10101", 161, "P2-00731642"},
     {"VXRHCRV56E10101", 179, "PLV2 5.03 2023-11-07"},
 };
 
@@ -90,7 +97,8 @@ TEST_F(EveryModel, TheIdentityCommandsAnswerTheDevicesOwnTexts) {
     ASSERT_EQ(r.responseCode(), 0);
     const std::string text(r.bytes().begin() + 2, r.bytes().end());
     EXPECT_EQ(text.substr(0, read.text.size()), read.text) << "\"" << text << "\"";
-    EXPECT_EQ(text.find_first_not_of(std::string_view(" \0", 2), read.text.size()), std::string::npos)
+    EXPECT_EQ(text.find_first_not_of(std::string_view(" \0", 2), read.text.size()),
+              std::string::npos)
         << "padded with blanks: \"" << text << "\"";
   }
 }

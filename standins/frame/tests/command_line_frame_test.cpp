@@ -407,10 +407,11 @@ TEST_F(CommandLineFrameRun, AnAskedForTypeIsFoundByItsModelNameUnlessTwoFitIt) {
   const RunResult r = run({"--device", "te", "refresh"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_TRUE(r.err.starts_with("dtmframe: the device \"te\" is ambiguous: it names "
-                                "VXRHCRVTestDriver.DDDataModel (Model Tern), "
-                                "VXRHCRVTestDriver.SecondModel (Model Tern Two)\n"
-                                "installed device types"))
+  EXPECT_TRUE(
+      r.err.starts_with("dtmframe: the device \"te\" is ambiguous: it names "
+                        "VXRHCRVTestDriver.DDDataModel (Model Tern), "
+                        "VXRHCRVTestDriver.SecondModel (Model Tern Two)\n"
+                        "installed device types"))
       << r.err;
 }
 
@@ -1035,7 +1036,8 @@ TEST_F(MainJobRun, AFunctionTheListDoesNotOfferIsRefusedWithoutAWindow) {
     const std::string picture = files / "window.png";
     const RunResult r = run({"render", function, picture});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "dtmframe: render: the DTM offers no function " + std::string(function) + "\n");
+    EXPECT_EQ(r.err,
+              "dtmframe: render: the DTM offers no function " + std::string(function) + "\n");
     EXPECT_FALSE(std::filesystem::exists(picture));
     EXPECT_TRUE(test_control::script().calls.empty()) << "no window was made";
   }
@@ -1046,12 +1048,12 @@ TEST_F(MainJobRun, AFunctionTheListDoesNotOfferIsRefusedWithoutAWindow) {
 
 // --help names the installed types with their model names.
 TEST_F(MainJobRun, HelpListsTheInstalledTypeWithItsModelName) {
-  const testing_support::ProgramRun help =
-      runProgram(*folder_, plat::registryPath(), {"--help"});
+  const testing_support::ProgramRun help = runProgram(*folder_, plat::registryPath(), {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.ends_with(
       "installed device types (--device takes the sub-device type, its project name or its "
-      "model name):\n  " + vireo() + "  Model Vireo 3x R2\n"))
+      "model name):\n  " +
+      vireo() + "  Model Vireo 3x R2\n"))
       << help.out;
 }
 

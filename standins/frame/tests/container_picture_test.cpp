@@ -236,7 +236,7 @@ TEST_F(ContainerPictureRun, TheAboutPageShowsTheVireosNamesVersionsPathsAndPictu
   EXPECT_NE(windows.find("VXRHCRV56E50202\""), std::string::npos) << "the device code path\n"
                                                                   << windows;
   EXPECT_EQ(windows.find("\\VXRHCRV56E50202\""), std::string::npos) << "in one separator\n"
-                                                                     << windows;
+                                                                    << windows;
   // The device's picture in its box at (16, 16) and the manufacturer's at (16, 96): not the
   // page's face colour.
   const std::uint32_t face = pixelAt(png, 8, 8);

@@ -126,8 +126,8 @@ TEST_F(ConfigDialogTest, OpensCentredOnItsPageAtItsDesignedSizeWithWholeLabels) 
     const struct {
       const char* label;
       const char* field;  // what lies right of it
-    } labels[] = {{"lblMinimum", "txtMinimum"}, {"lblMaximum", "txtMaximum"},
-                  {"lblColor", "btColor"}};
+    } labels[] = {
+        {"lblMinimum", "txtMinimum"}, {"lblMaximum", "txtMaximum"}, {"lblColor", "btColor"}};
     for (const auto& l : labels) {
       SCOPED_TRACE(l.label);
       const std::string caption = get(l.label, "Caption").toText();
