@@ -284,6 +284,10 @@ RunResult runWith(const std::vector<std::string>& args) {
   return r;
 }
 
+// The build tree's dtmframe run as a program on a registry file.
+testing_support::ProgramRun runProgram(const testing_support::TempFolder& folder,
+                                       const std::string& registry, std::vector<std::string> args);
+
 // The nth document printed under "<what> document:" (its lines up to the first that starts
 // no markup), or "" when none was.
 std::string document(const std::string& out, std::string_view what, std::size_t nth = 0) {
@@ -359,13 +363,56 @@ TEST_F(CommandLineFrameRun, WithoutAnInstalledDriverItSaysSoAndSucceeds) {
   EXPECT_EQ(r.err, "");
 }
 
-TEST_F(CommandLineFrameRun, AnAskedForTypeWithoutItsDriverFails) {
-  for (std::string_view asked : {"VXRHCRVMissingDriver.DDDataModel", "VXRHCRVMissingDriver"}) {
+// The installed types' list, as --help and a refused --device print it.
+constexpr std::string_view kTestDriverList =
+    "installed device types (--device takes the sub-device type, its project name or its model "
+    "name):\n"
+    "  VXRHCRVTestDriver.DDDataModel  Test driver\n";
+
+TEST_F(CommandLineFrameRun, AnAskedForTypeWithoutItsDriverFailsWithTheInstalledTypes) {
+  for (std::string_view asked :
+       {"VXRHCRVMissingDriver.DDDataModel", "VXRHCRVMissingDriver", "Model Missing"}) {
     const RunResult r = run({"--device", std::string(asked), "refresh"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "dtmframe: the device driver of the sub-device type \"" + std::string(asked) +
-                         "\" is not installed\n");
+                         "\" is not installed\n" + std::string(kTestDriverList));
   }
+}
+
+// A name no family key names is an installed type's model name, whole or without "Model ", in
+// any letter case, else the beginning of one; one that fits two types names neither.
+TEST_F(CommandLineFrameRun, AnAskedForTypeIsFoundByItsModelNameUnlessTwoFitIt) {
+  constexpr std::string_view kSecond = "VXRHCRVTestDriver.SecondModel";
+  plat::registry().openKey(std::string(kFamilies) + "\\CORVANE")->createSubKey(kSecond);
+  plat::registry()
+      .createKey(std::string(kLibraryKey) + "\\VXRHCRVTestDriver.DDDataModel")
+      .setString("Description", "Model Tern");
+  plat::registry()
+      .createKey(std::string(kLibraryKey) + "\\" + std::string(kSecond))
+      .setString("Description", "Model Tern Two");
+  EXPECT_EQ(installedTypesText(),
+            "installed device types (--device takes the sub-device type, its project name or its "
+            "model name):\n"
+            "  VXRHCRVTestDriver.DDDataModel  Model Tern\n"
+            "  VXRHCRVTestDriver.SecondModel  Model Tern Two\n");
+  const std::pair<std::string_view, std::string_view> found[] = {
+      {"Model Tern", kTestType},   {"model tern", kTestType}, {"TERN", kTestType},
+      {"Model Tern Two", kSecond}, {"tern t", kSecond},       {"Model Tern T", kSecond},
+  };
+  for (const auto& [asked, type] : found) {
+    SCOPED_TRACE(asked);
+    const RunResult r = run({"--device", std::string(asked), "--profile", profile(""), "refresh"});
+    EXPECT_TRUE(r.out.starts_with("dtmframe: " + std::string(type) + "\n")) << r.out << r.err;
+  }
+  const RunResult r = run({"--device", "te", "refresh"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(
+      r.err.starts_with("dtmframe: the device \"te\" is ambiguous: it names "
+                        "VXRHCRVTestDriver.DDDataModel (Model Tern), "
+                        "VXRHCRVTestDriver.SecondModel (Model Tern Two)\n"
+                        "installed device types"))
+      << r.err;
 }
 
 TEST_F(CommandLineFrameRun, ConnectsToTheFamilysFirstInstalledType) {
@@ -982,6 +1029,37 @@ TEST_F(MainJobRun, AFunctionWindowWhoseControlIsMissingSaysSoAndWritesNoPicture)
             "window to a picture\n");
 }
 
+// Only what the function list offers opens: a standard function the Vireo's menus do not give,
+// a function no one knows, each before any window shows.
+TEST_F(MainJobRun, AFunctionTheListDoesNotOfferIsRefusedWithoutAWindow) {
+  test_control::ScopedFunctionControl control("VXRHCRVH__000Ctrl.ctrlGUIContainer");
+  testing_support::TempFolder files;
+  for (const char* function : {"32", "128", "512", "1024", "99", "-7"}) {
+    SCOPED_TRACE(function);
+    const std::string picture = files / "window.png";
+    const RunResult r = run({"render", function, picture});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "dtmframe: render: the DTM offers no function " + std::string(function) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(picture));
+    EXPECT_TRUE(test_control::script().calls.empty()) << "no window was made";
+  }
+  // The list's own functions open, about among them.
+  EXPECT_EQ(run({"render", "4096", files / "about.png"}).err.find("offers no function"),
+            std::string::npos);
+}
+
+// --help names the installed types with their model names.
+TEST_F(MainJobRun, HelpListsTheInstalledTypeWithItsModelName) {
+  const testing_support::ProgramRun help = runProgram(*folder_, plat::registryPath(), {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.ends_with(
+      "installed device types (--device takes the sub-device type, its project name or its "
+      "model name):\n  " +
+      vireo() + "  Model Vireo 3x R2\n"))
+      << help.out;
+}
+
 // With a control installed under the container's ProgID, render draws the function's window:
 // the control gets the function call and the instance, the picture has the framed window's
 // size, the windows file names the form and the control, and the window is released.
@@ -1427,7 +1505,9 @@ TEST(CommandLineFrameProgram, ExitStatusTellsHelpUsageErrorsAndAnInstallationWit
       "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CORVANE]\n\"Family\"=\"CORVANE\"\n");
   const testing_support::ProgramRun help = runProgram(folder, registry, {"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out, usageText());
+  EXPECT_EQ(help.out, std::string(usageText()) +
+                          "\ninstalled device types: none (no device driver of the family "
+                          "\"CORVANE\" is installed)\n");
   const testing_support::ProgramRun usage = runProgram(folder, registry, {"upload", "--colour"});
   EXPECT_EQ(usage.status, 2);
   EXPECT_EQ(usage.out, "");
