@@ -31,7 +31,12 @@ inline constexpr std::string_view kGuiXmlModelVersionedProgId = "CRVH__000Gui.Gu
 enum ModuleIntegration : std::int32_t { kTAB = 0, kMENU = 1, kNONE = 2 };
 enum AnchorType : std::int32_t { kNO = 0, kEQTOID = 1, kEQTOHELPTOPIC = 2 };
 enum HelpFileType : std::int32_t { kHELPDTM = 0, kHELPUI = 1 };
-enum HandlingType : std::int32_t { kREADONLY = 0, kREADWRITE = 1, kWRITEONLY = 2, kCONDITIONAL = 3 };
+enum HandlingType : std::int32_t {
+  kREADONLY = 0,
+  kREADWRITE = 1,
+  kWRITEONLY = 2,
+  kCONDITIONAL = 3
+};
 enum MenuType : std::int32_t { kPOPUP_BEGIN = 0, kPOPUP_END = 1, kMENUITEM = 2, kSEPARATOR = 3 };
 enum ToolbarType : std::int32_t { kTOOLBAR_BUTTON = 0, kTOOLBAR_SEP = 1, kTOOLBAR_CHECK = 2 };
 enum ActionType : std::int32_t {
@@ -190,7 +195,8 @@ struct GuiXmlEnumerationMember {
   std::int32_t value;
 };
 
-#define CRVH_GUIXML_MEMBER(e, m) GuiXmlEnumerationMember{#e, #m, e::m}
+#define CRVH_GUIXML_MEMBER(e, m) \
+  GuiXmlEnumerationMember { #e, #m, e::m }
 inline constexpr GuiXmlEnumerationMember kGuiXmlEnumerationMembers[] = {
     CRVH_GUIXML_MEMBER(ModuleIntegration, kTAB),
     CRVH_GUIXML_MEMBER(ModuleIntegration, kMENU),
@@ -373,10 +379,10 @@ struct IGuiXmlModel : plat::Unknown {
   virtual HRESULT GetDisplayInfo(std::string_view bstrModuleID, std::string_view bstrDisplayID,
                                  std::string* pbstrLabel, DisplayType* penDisplayType,
                                  std::string* pbstrValidId) = 0;
-  virtual HRESULT GetDisplayButtonNav(std::string_view bstrModuleID,
-                                      std::string_view bstrDisplayID, std::string* pbstrFirst,
-                                      std::string* pbstrPrev, std::string* pbstrNext,
-                                      std::string* pbstrLast, std::string* pbstrHome) = 0;
+  virtual HRESULT GetDisplayButtonNav(std::string_view bstrModuleID, std::string_view bstrDisplayID,
+                                      std::string* pbstrFirst, std::string* pbstrPrev,
+                                      std::string* pbstrNext, std::string* pbstrLast,
+                                      std::string* pbstrHome) = 0;
   virtual HRESULT GetItemInfo(std::string_view bstrModuleID, std::string_view bstrParentMenuID,
                               std::string_view bstrItemID, std::string* pbstrLabel,
                               std::int32_t* pIsConditionalLabel, std::int32_t* pIconID,
@@ -409,8 +415,7 @@ struct IGuiXmlModel : plat::Unknown {
   virtual HRESULT GetMenubarItems(plat::Variant* pvarMenubarItems) = 0;
   virtual HRESULT GetExternModule(std::string_view bstrModuleID, std::string* pbstrExternModule,
                                   std::string* pbstrLabel, std::string* pbstrInit) = 0;
-  virtual HRESULT GetModulebarItems(std::string_view moduleID,
-                                    plat::Variant* pvarMenubarItems) = 0;
+  virtual HRESULT GetModulebarItems(std::string_view moduleID, plat::Variant* pvarMenubarItems) = 0;
   virtual HRESULT GetToolbarItems(plat::Variant* pvarMenubarItems) = 0;
   virtual HRESULT GetToolbarIconsList(std::string* pbstrPath) = 0;
   virtual HRESULT OnLanguageIDChange(std::string_view bstrLangID, std::int32_t lWndProgress) = 0;
@@ -421,10 +426,9 @@ struct IGuiXmlModel : plat::Unknown {
   virtual HRESULT GetFunctionIdIsOnline(std::int32_t* online) = 0;
   virtual HRESULT GetHeaderRefs(std::string_view bstrModule, std::string* strHeaderRefOffline,
                                 std::string* strHeaderRefOnline) = 0;
-  virtual HRESULT GetHeaderCtrlInfo(Mode enMode, std::string_view bstrMapping,
-                                    std::string* pbstrID, std::string* pbstrProgID,
-                                    std::string* pbstrInit, std::int32_t* plWidth,
-                                    std::int32_t* plHeight) = 0;
+  virtual HRESULT GetHeaderCtrlInfo(Mode enMode, std::string_view bstrMapping, std::string* pbstrID,
+                                    std::string* pbstrProgID, std::string* pbstrInit,
+                                    std::int32_t* plWidth, std::int32_t* plHeight) = 0;
   virtual HRESULT GetGuiLabel(std::string_view bstrLabelID, std::string* pbstrLabelText) = 0;
   virtual HRESULT SetSDKInitialization(std::string_view bstrSDKInitialization) = 0;
   virtual HRESULT GetSDKInitialization(std::string* pbstrSDKInitialization) = 0;

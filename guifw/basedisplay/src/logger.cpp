@@ -117,9 +117,7 @@ void Logger::LogIt(std::string_view text, int fileIndex) {
   m_clockLast = t;
 }
 
-double Logger::GetTicker() {
-  return static_cast<double>(plat::currentClock().ticks()) / 1000.0;
-}
+double Logger::GetTicker() { return static_cast<double>(plat::currentClock().ticks()) / 1000.0; }
 
 void Logger::LogIn(std::string_view format, Args args) { logFormatted("in :", format, args); }
 void Logger::LogOut(std::string_view format, Args args) { logFormatted("out:", format, args); }

@@ -1,7 +1,7 @@
 // The entries of the base display control library: its type library, and the library's own
 // owner logger made at load (logging is off then, so it holds nothing and closes nothing).
-#include "guifw/basedisplay/logger.h"
 #include "platform/com/server.h"
+#include "guifw/basedisplay/logger.h"
 
 namespace CRVH__000DtmBaseDisplayCtrl {
 namespace {

@@ -14,23 +14,25 @@ std::string benchFolder() {
     const std::string d = std::filesystem::temp_directory_path().string() + "/guixml_bench_" +
                           std::to_string(::getpid()) + "/";
     std::filesystem::create_directories(d);
-    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path().parent_path() /
-                                   "data/vadade.xsd",
-                               d + "vadade.xsd", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(
+        std::filesystem::path(__FILE__).parent_path().parent_path() / "data/vadade.xsd",
+        d + "vadade.xsd", std::filesystem::copy_options::overwrite_existing);
     std::string doc =
         "<?xml version=\"1.0\"?>\n<GUI_DESCRIPTION xmlns=\"urn:vexor:dtm:gui-description\" "
         "xmlns:dn=\"urn:vexor:dtm:gui-description\" "
         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
         "xsi:schemaLocation=\"urn:vexor:dtm:gui-description vadade.xsd\">\n";
     for (int i = 0; i < 500; ++i)
-      doc += "<VAR_DEC VAR_ID=\"var" + std::to_string(i) +
-             "\"><DATATYPE STORAGE=\"STATIC\">DD_ENUM8</DATATYPE><MODIFIER HANDLING=\"READWRITE\"/>"
-             "<GUI_FORMAT FORMAT_CONTROL=\"%.2f\"/><ENUM_ITEM VALUE=\"1\"/><ENUM_ITEM VALUE=\"2\"/></VAR_DEC>\n";
+      doc +=
+          "<VAR_DEC VAR_ID=\"var" + std::to_string(i) +
+          "\"><DATATYPE STORAGE=\"STATIC\">DD_ENUM8</DATATYPE><MODIFIER HANDLING=\"READWRITE\"/>"
+          "<GUI_FORMAT FORMAT_CONTROL=\"%.2f\"/><ENUM_ITEM VALUE=\"1\"/><ENUM_ITEM VALUE=\"2\"/></VAR_DEC>\n";
     doc += "<FUNCTION_ID ID=\"1\">";
     for (int m = 0; m < 20; ++m) doc += "<MODULE MOD_REF=\"mod" + std::to_string(m) + "\"/>";
     doc += "</FUNCTION_ID>\n";
     for (int m = 0; m < 20; ++m) {
-      doc += "<MODULE_DEC MOD_ID=\"mod" + std::to_string(m) + "\" MOD_INTEGRATION=\"TAB\"><NAVIGATION_AREA>";
+      doc += "<MODULE_DEC MOD_ID=\"mod" + std::to_string(m) +
+             "\" MOD_INTEGRATION=\"TAB\"><NAVIGATION_AREA>";
       for (int k = 0; k < 2; ++k) {
         doc += "<MENU_DEC MENU_ID=\"menu" + std::to_string(m * 2 + k) + "\">";
         for (int v = 0; v < 12; ++v)
@@ -68,8 +70,8 @@ void ParameterInfo10000(benchmark::State& state) {
     std::int32_t conditional = 0;
     for (int i = 0; i < 10000; ++i)
       model->GetParameterInfo(ids[static_cast<std::size_t>(i % 500)], "", "",
-                              CRVH__000GUIXMLREADERLib::PAR_VARIABLE, &value, &label,
-                              &conditional, &tooltip, &topic, &ref);
+                              CRVH__000GUIXMLREADERLib::PAR_VARIABLE, &value, &label, &conditional,
+                              &tooltip, &topic, &ref);
     benchmark::DoNotOptimize(label);
   }
 }

@@ -16,11 +16,11 @@ std::string folder() {
     const std::string d = std::filesystem::temp_directory_path().string() + "/guixml_fuzz_" +
                           std::to_string(::getpid()) + "/";
     std::filesystem::create_directories(d);
-    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path().parent_path() /
-                                   "data/vadade.xsd",
-                               d + "vadade.xsd",
-                               std::filesystem::copy_options::overwrite_existing);
-    plat::setProcessUserPrompt(std::make_shared<plat::NonInteractivePrompt>([](std::string_view) {}));
+    std::filesystem::copy_file(
+        std::filesystem::path(__FILE__).parent_path().parent_path() / "data/vadade.xsd",
+        d + "vadade.xsd", std::filesystem::copy_options::overwrite_existing);
+    plat::setProcessUserPrompt(
+        std::make_shared<plat::NonInteractivePrompt>([](std::string_view) {}));
     return d;
   }();
   return dir;

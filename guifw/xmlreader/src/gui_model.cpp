@@ -37,7 +37,9 @@ auto* firstOf(const List& list, std::string_view id) {
   return static_cast<decltype(list.front().get())>(nullptr);
 }
 
-const LabelledElement* labelled(const DescElement* e) { return dynamic_cast<const LabelledElement*>(e); }
+const LabelledElement* labelled(const DescElement* e) {
+  return dynamic_cast<const LabelledElement*>(e);
+}
 
 }  // namespace
 
@@ -150,7 +152,8 @@ void GuiModel::setSdkInitialization(std::string_view text) {
 
 // ---- searches ----
 
-std::int32_t GuiModel::supportedLanguages(std::map<std::string, std::string, Utf16Less>& out) const {
+std::int32_t GuiModel::supportedLanguages(
+    std::map<std::string, std::string, Utf16Less>& out) const {
   out.clear();
   if (languages.empty()) return -1;
   for (const auto& l : languages)
@@ -214,8 +217,7 @@ std::int32_t GuiModel::itemInfo(std::string_view moduleId, std::string_view pare
         return 0;
       }
       return -1;
-    default:
-      return 0;
+    default: return 0;
   }
   if (!record) return -1;
   io.conditional = record->isConditionalLabel() ? 1 : 0;
@@ -244,8 +246,7 @@ std::int32_t GuiModel::parameterType(std::string_view id, ParType kind, VarType&
     case PAR_METHODE:
       if (const MethodDecl* m = firstOf(methods, id)) handling = m->handling;
       return -1;
-    default:
-      return -1;
+    default: return -1;
   }
 }
 
@@ -348,7 +349,8 @@ std::int32_t GuiModel::parameterDatatype(std::string_view id, ParType kind, Para
   return result;
 }
 
-std::int32_t GuiModel::parameterFormat(std::string_view id, ParType kind, ParameterFormat& out) const {
+std::int32_t GuiModel::parameterFormat(std::string_view id, ParType kind,
+                                       ParameterFormat& out) const {
   const VariableDecl* v = nullptr;
   if (kind == PAR_META)
     v = firstOf(metaVariables, id);

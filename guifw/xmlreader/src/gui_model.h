@@ -70,7 +70,9 @@ class GuiModel : public CDDParserXML {
   std::int32_t parameterRef(std::string_view id, ParType kind, std::string& out) const;
 
   // A text prefixed with the data directory.
-  std::string inDataDirectory(std::string_view file) const { return dataDirectory + std::string(file); }
+  std::string inDataDirectory(std::string_view file) const {
+    return dataDirectory + std::string(file);
+  }
 
   std::string dataDirectory, descriptionFile;
   std::string sdkInitialization, helpApplication, helpParameter;

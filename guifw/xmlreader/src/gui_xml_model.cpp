@@ -23,16 +23,19 @@ HRESULT okIf(bool found) { return found ? S_OK : S_FALSE; }
 // A list (one dimension) or a table (rows in dimension 1) of Variants, lower bounds 0, built
 // element by element.
 plat::Variant listOf(const std::vector<std::string>& items) {
-  plat::Variant v = plat::Variant::array(plat::VT_VARIANT, 0, static_cast<std::uint32_t>(items.size()));
+  plat::Variant v =
+      plat::Variant::array(plat::VT_VARIANT, 0, static_cast<std::uint32_t>(items.size()));
   plat::SafeArray& a = v.arrayForWrite();
-  for (std::size_t i = 0; i < items.size(); ++i) a.put(static_cast<std::int32_t>(i), plat::Variant(items[i]));
+  for (std::size_t i = 0; i < items.size(); ++i)
+    a.put(static_cast<std::int32_t>(i), plat::Variant(items[i]));
   return v;
 }
 
 class Table {
  public:
   Table(std::size_t rows, std::uint32_t columns)
-      : v_(plat::Variant::array2(plat::VT_VARIANT, 0, static_cast<std::uint32_t>(rows), 0, columns)) {}
+      : v_(plat::Variant::array2(plat::VT_VARIANT, 0, static_cast<std::uint32_t>(rows), 0,
+                                 columns)) {}
   void put(std::size_t row, std::int32_t column, const plat::Variant& value) {
     try {
       v_.arrayForWrite().put(static_cast<std::int32_t>(row), column, value);
@@ -185,8 +188,8 @@ HRESULT GuiXmlModel::GetDisplayItems(std::string_view, std::string_view, std::st
   return S_FALSE;
 }
 
-HRESULT GuiXmlModel::GetDisplayInfo(std::string_view, std::string_view, std::string*,
-                                    DisplayType*, std::string*) {
+HRESULT GuiXmlModel::GetDisplayInfo(std::string_view, std::string_view, std::string*, DisplayType*,
+                                    std::string*) {
   return S_FALSE;
 }
 
@@ -302,8 +305,8 @@ HRESULT GuiXmlModel::GetParameterEnumItems(std::string_view id, ParType, plat::V
   });
 }
 
-HRESULT GuiXmlModel::GetHeaderVarRef(Mode, std::string_view, std::string*, ParType*,
-                                     std::string*, std::string*, HeaderVarType*) {
+HRESULT GuiXmlModel::GetHeaderVarRef(Mode, std::string_view, std::string*, ParType*, std::string*,
+                                     std::string*, HeaderVarType*) {
   return S_FALSE;
 }
 
@@ -342,8 +345,7 @@ HRESULT GuiXmlModel::GetToolbarItems(plat::Variant*) { return S_FALSE; }
 HRESULT GuiXmlModel::GetToolbarIconsList(std::string*) { return S_FALSE; }
 
 HRESULT GuiXmlModel::OnLanguageIDChange(std::string_view id, std::int32_t lWndProgress) {
-  return answer(
-      [&] { return model_.changeLanguage(id, static_cast<plat::HWND>(lWndProgress)); });
+  return answer([&] { return model_.changeLanguage(id, static_cast<plat::HWND>(lWndProgress)); });
 }
 
 HRESULT GuiXmlModel::GetConditionalLabelData(std::string_view, plat::Variant*) { return S_FALSE; }
@@ -357,9 +359,7 @@ HRESULT GuiXmlModel::GetFunctionIdIsOnline(std::int32_t* online) {
   return S_OK;
 }
 
-HRESULT GuiXmlModel::GetHeaderRefs(std::string_view, std::string*, std::string*) {
-  return S_FALSE;
-}
+HRESULT GuiXmlModel::GetHeaderRefs(std::string_view, std::string*, std::string*) { return S_FALSE; }
 HRESULT GuiXmlModel::GetHeaderCtrlInfo(Mode, std::string_view, std::string*, std::string*,
                                        std::string*, std::int32_t*, std::int32_t*) {
   return S_FALSE;

@@ -39,8 +39,8 @@ class GuiXmlModel final : public plat::Implements<IGuiXmlModel, ISupportErrorInf
                       std::string* pbstrDisplayID, ItemType* penType) override;
   HRESULT GetLogo(LogoType, plat::Variant*) override;
   HRESULT GetMetaVarRef(plat::Variant*) override;
-  HRESULT GetParameterType(std::string_view bstrParameterID, ParType enParType,
-                           VarType* penVarType, HandlingType* penHandlingType) override;
+  HRESULT GetParameterType(std::string_view bstrParameterID, ParType enParType, VarType* penVarType,
+                           HandlingType* penHandlingType) override;
   HRESULT GetParameterInfo(std::string_view bstrParameterID, std::string_view bstrLabelRef,
                            std::string_view bstrLegend, ParType enParType, std::string* pbstrValue,
                            std::string* pbstrLabel, std::int32_t* nIsConditionalLabel,

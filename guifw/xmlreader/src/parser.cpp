@@ -218,7 +218,8 @@ std::int32_t CDDParserXML::parseDescriptionFiles(std::string_view descriptionPat
       const std::u16string systemId = plat::utf8ToUtf16(descriptionPath);
       if (!bytes) {
         const std::u16string message = u"cannot open the description file " + systemId;
-        reporter_->fatalError(x::SAXParseException(message.c_str(), nullptr, systemId.c_str(), 0, 0));
+        reporter_->fatalError(
+            x::SAXParseException(message.c_str(), nullptr, systemId.c_str(), 0, 0));
       } else {
         x::MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes->data()), bytes->size(),
                                     systemId.c_str(), false);
@@ -277,16 +278,26 @@ std::int32_t CDDParserXML::parseDocument(const XmlDocument& document, std::int32
     if (list && read(*list) != 0) failed = -1;
     if (stepAfter) step();
   };
-  area(u"LABEL_DEC", [&](const XmlNodeList& l) { return readLabelDecs(l); }, true);
-  area(u"VAR_DEC", [&](const XmlNodeList& l) { return readVarDecs(l); }, true);
-  area(u"FUNCTION_ID", [&](const XmlNodeList& l) { return readFunctionIds(l, function); }, true);
-  area(u"MODULE_DEC", [&](const XmlNodeList& l) { return readModuleDecs(l); }, true);
-  area(u"HEADER_AREA", [&](const XmlNodeList& l) { return readHeaderArea(l); }, true);
-  area(u"METAINFORMATION", [&](const XmlNodeList& l) { return readMetainformation(l); }, true);
-  area(u"MET_DEC", [&](const XmlNodeList& l) { return readMetDecs(l); }, true);
-  area(u"IMAGE_DEC", [&](const XmlNodeList& l) { return readImageDecs(l); }, true);
-  area(u"MENUBAR", [&](const XmlNodeList& l) { return readMenubar(l); }, true);
-  area(u"TOOLBAR", [&](const XmlNodeList& l) { return readToolbar(l); }, false);
+  area(
+      u"LABEL_DEC", [&](const XmlNodeList& l) { return readLabelDecs(l); }, true);
+  area(
+      u"VAR_DEC", [&](const XmlNodeList& l) { return readVarDecs(l); }, true);
+  area(
+      u"FUNCTION_ID", [&](const XmlNodeList& l) { return readFunctionIds(l, function); }, true);
+  area(
+      u"MODULE_DEC", [&](const XmlNodeList& l) { return readModuleDecs(l); }, true);
+  area(
+      u"HEADER_AREA", [&](const XmlNodeList& l) { return readHeaderArea(l); }, true);
+  area(
+      u"METAINFORMATION", [&](const XmlNodeList& l) { return readMetainformation(l); }, true);
+  area(
+      u"MET_DEC", [&](const XmlNodeList& l) { return readMetDecs(l); }, true);
+  area(
+      u"IMAGE_DEC", [&](const XmlNodeList& l) { return readImageDecs(l); }, true);
+  area(
+      u"MENUBAR", [&](const XmlNodeList& l) { return readMenubar(l); }, true);
+  area(
+      u"TOOLBAR", [&](const XmlNodeList& l) { return readToolbar(l); }, false);
   return failed;
 }
 

@@ -113,7 +113,6 @@ class CDDParserXML : public ModelStore {
   virtual std::int32_t parseLocFile(plat::HWND progress);
 
  protected:
-
  private:
   std::unique_ptr<XmlErrorReporter> reporter_;
 };

@@ -1,7 +1,7 @@
 // The entries of the GUI description reader: the model class, registered apartment-threaded
 // with its versioned ProgID, class description and the Programmable key.
-#include "guifw/xmlreader/src/gui_xml_model.h"
 #include "platform/com/server.h"
+#include "guifw/xmlreader/src/gui_xml_model.h"
 
 namespace CRVH__000GuiXmlReader {
 namespace {
@@ -17,7 +17,8 @@ void registerDescription(plat::RegistryStore& reg, const std::string&) {
   for (const plat::ClassEntry& e : kClasses) {
     const std::string description(kDescription);
     reg.createKey("HKEY_CLASSES_ROOT\\" + std::string(e.progId)).setString("", description);
-    reg.createKey("HKEY_CLASSES_ROOT\\" + std::string(e.versionedProgId)).setString("", description);
+    reg.createKey("HKEY_CLASSES_ROOT\\" + std::string(e.versionedProgId))
+        .setString("", description);
     plat::RegKey& c = reg.createKey("HKEY_CLASSES_ROOT\\CLSID\\" + e.clsid.toString());
     c.setString("", description);
     c.createSubKey("Programmable");

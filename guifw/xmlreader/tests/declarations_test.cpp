@@ -18,17 +18,26 @@ TEST(Declarations, VariablesAsTheirChildrenSayTable) {
     VarType type;
     HandlingType handling;
   } rows[] = {
-      {"float", R"(<VAR_DEC VAR_ID="v"><DATATYPE>DD_FLOAT</DATATYPE></VAR_DEC>)", false, TYPE_DD_FLOAT, kREADWRITE},
-      {"password", R"(<VAR_DEC VAR_ID="v"><DATATYPE>DD_PASSWORD</DATATYPE></VAR_DEC>)", false, TYPE_DD_PASSWORD, kREADWRITE},
-      {"blank before the word", R"(<VAR_DEC VAR_ID="v"><DATATYPE> DD_FLOAT</DATATYPE></VAR_DEC>)", true, TYPE_UNKNOWN, kREADWRITE},
-      {"comment last", R"(<VAR_DEC VAR_ID="v"><DATATYPE>DD_INT8<!-- x --></DATATYPE></VAR_DEC>)", false, TYPE_UNKNOWN, kREADWRITE},
-      {"empty datatype", R"(<VAR_DEC VAR_ID="v"><DATATYPE/></VAR_DEC>)", true, TYPE_UNKNOWN, kREADWRITE},
-      {"handling", R"(<VAR_DEC VAR_ID="v"><MODIFIER HANDLING="WRITEONLY"/></VAR_DEC>)", false, TYPE_UNKNOWN, kWRITEONLY},
-      {"cond handling", R"(<VAR_DEC VAR_ID="v"><MODIFIER HANDLING="COND"/></VAR_DEC>)", false, TYPE_UNKNOWN, kCONDITIONAL},
-      {"lower-case handling", R"(<VAR_DEC VAR_ID="v"><MODIFIER HANDLING="readonly"/></VAR_DEC>)", true, TYPE_UNKNOWN, kREADWRITE},
+      {"float", R"(<VAR_DEC VAR_ID="v"><DATATYPE>DD_FLOAT</DATATYPE></VAR_DEC>)", false,
+       TYPE_DD_FLOAT, kREADWRITE},
+      {"password", R"(<VAR_DEC VAR_ID="v"><DATATYPE>DD_PASSWORD</DATATYPE></VAR_DEC>)", false,
+       TYPE_DD_PASSWORD, kREADWRITE},
+      {"blank before the word", R"(<VAR_DEC VAR_ID="v"><DATATYPE> DD_FLOAT</DATATYPE></VAR_DEC>)",
+       true, TYPE_UNKNOWN, kREADWRITE},
+      {"comment last", R"(<VAR_DEC VAR_ID="v"><DATATYPE>DD_INT8<!-- x --></DATATYPE></VAR_DEC>)",
+       false, TYPE_UNKNOWN, kREADWRITE},
+      {"empty datatype", R"(<VAR_DEC VAR_ID="v"><DATATYPE/></VAR_DEC>)", true, TYPE_UNKNOWN,
+       kREADWRITE},
+      {"handling", R"(<VAR_DEC VAR_ID="v"><MODIFIER HANDLING="WRITEONLY"/></VAR_DEC>)", false,
+       TYPE_UNKNOWN, kWRITEONLY},
+      {"cond handling", R"(<VAR_DEC VAR_ID="v"><MODIFIER HANDLING="COND"/></VAR_DEC>)", false,
+       TYPE_UNKNOWN, kCONDITIONAL},
+      {"lower-case handling", R"(<VAR_DEC VAR_ID="v"><MODIFIER HANDLING="readonly"/></VAR_DEC>)",
+       true, TYPE_UNKNOWN, kREADWRITE},
       {"not unique", R"(<VAR_DEC VAR_ID="__1ab"/>)", false, TYPE_DD_NOTUNIQUE, kREADWRITE},
       {"four characters", R"(<VAR_DEC VAR_ID="__12"/>)", false, TYPE_UNKNOWN, kREADWRITE},
-      {"a line break inside", "<VAR_DEC VAR_ID=\"__1ab\">\n</VAR_DEC>", false, TYPE_UNKNOWN, kREADWRITE},
+      {"a line break inside", "<VAR_DEC VAR_ID=\"__1ab\">\n</VAR_DEC>", false, TYPE_UNKNOWN,
+       kREADWRITE},
       {"no digit third", R"(<VAR_DEC VAR_ID="__abc"/>)", false, TYPE_UNKNOWN, kREADWRITE},
   };
   for (const Row& r : rows) {
@@ -133,8 +142,14 @@ TEST(Declarations, ReadLongReadsAsAStringToLongConversion) {
   struct Row {
     const char* text;
     std::int32_t value;
-  } rows[] = {{"12", 12},   {" \t-5", -5},      {"+7", 7},          {"12abc", 12},
-              {"abc", 0},   {"", 0},            {"- 1", 0},         {"99999999999", INT32_MAX},
+  } rows[] = {{"12", 12},
+              {" \t-5", -5},
+              {"+7", 7},
+              {"12abc", 12},
+              {"abc", 0},
+              {"", 0},
+              {"- 1", 0},
+              {"99999999999", INT32_MAX},
               {"-99999999999", INT32_MIN}};
   for (const Row& r : rows) EXPECT_EQ(CRVH__000GuiXmlReader::readLong(r.text), r.value) << r.text;
 }

@@ -33,8 +33,9 @@ inline const std::string kLooseSchema = R"(<?xml version="1.0"?>
 
 // A whole description around the given areas, naming its schema by the given location.
 inline std::string description(const std::string& areas, const std::string& schema = "vadade.xsd") {
-  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<GUI_DESCRIPTION xmlns=\"") +
+  return std::string(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             "<GUI_DESCRIPTION xmlns=\"") +
          kNamespace + "\" xmlns:dn=\"" + kNamespace +
          "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" +
          kNamespace + " " + schema + "\">\n" + areas + "\n</GUI_DESCRIPTION>\n";
@@ -43,10 +44,9 @@ inline std::string description(const std::string& areas, const std::string& sche
 class DescriptionFolder {
  public:
   DescriptionFolder() {
-    folder_.make("vadade.xsd", testing_support::TempFolder::read(
-                                   (testing_support::sourceTree() /
-                                    "guifw/xmlreader/data/vadade.xsd")
-                                       .string()));
+    folder_.make("vadade.xsd",
+                 testing_support::TempFolder::read(
+                     (testing_support::sourceTree() / "guifw/xmlreader/data/vadade.xsd").string()));
     folder_.make("loose.xsd", kLooseSchema);
   }
   // The folder with a closing "/".

@@ -18,7 +18,8 @@ using plat::S_OK;
 
 namespace {
 
-const std::string kOneVariable = R"(<VAR_DEC VAR_ID="level"><DATATYPE>DD_FLOAT</DATATYPE></VAR_DEC>)";
+const std::string kOneVariable =
+    R"(<VAR_DEC VAR_ID="level"><DATATYPE>DD_FLOAT</DATATYPE></VAR_DEC>)";
 
 TEST(DescriptionParse, DirectoryJoinAndSeparator) {
   DescriptionFolder files;
@@ -43,7 +44,8 @@ TEST(DescriptionParse, DirectoryJoinAndSeparator) {
     auto model = plat::makeObject<CRVH__000GuiXmlReader::GuiXmlModel>();
     const auto result = model->Initialize(r.directory, "vadade.xml", "vadadeloc.xml", "en", 1, 0);
     EXPECT_EQ(model->model().descriptionPath, r.expectedDescription);
-    EXPECT_EQ(model->model().localisationPath, r.expectedDescription.substr(0, r.expectedDescription.size() - 10) + "vadadeloc.xml");
+    EXPECT_EQ(model->model().localisationPath,
+              r.expectedDescription.substr(0, r.expectedDescription.size() - 10) + "vadadeloc.xml");
     EXPECT_EQ(model->model().dataDirectory, r.expectedDataDirectory);
     EXPECT_EQ(result, r.directory == d + "/" ? S_OK : S_FALSE);
   }
@@ -148,7 +150,8 @@ TEST(DescriptionParse, AValidDescriptionIsReadAndASecondInitializeAddsToIt) {
   EXPECT_EQ(read.result, S_OK);
   ASSERT_EQ(read.store().variables.size(), 1u);
   EXPECT_EQ(read.store().variables[0]->dataType, CRVH__000GUIXMLREADERLib::TYPE_DD_FLOAT);
-  EXPECT_EQ(read.model->Initialize(read.files.dir(), "vadade.xml", "vadadeloc.xml", "en", 1, 0), S_OK);
+  EXPECT_EQ(read.model->Initialize(read.files.dir(), "vadade.xml", "vadadeloc.xml", "en", 1, 0),
+            S_OK);
   EXPECT_EQ(read.store().variables.size(), 2u);
   EXPECT_EQ(read.store().declIndex.findChild("level"), read.store().variables[0].get());
 }
@@ -159,14 +162,16 @@ std::vector<std::pair<plat::UINT, plat::LPARAM>>& progressMessages() {
   return got;
 }
 plat::LRESULT progressProc(plat::HWND h, plat::UINT m, plat::WPARAM w, plat::LPARAM l) {
-  if (m >= 1231 && m <= 1235) progressMessages().push_back({m, m == 1234 ? static_cast<plat::LPARAM>(w) : l});
+  if (m >= 1231 && m <= 1235)
+    progressMessages().push_back({m, m == 1234 ? static_cast<plat::LPARAM>(w) : l});
   return plat::DefWindowProc(h, m, w, l);
 }
 
 TEST(DescriptionParse, ProgressGoesToAWindowOnly) {
   plat::ScopedManualClock clock;
   plat::RegisterClass(plat::WNDCLASS{"GuiXmlProgressRecorder", &progressProc});
-  const plat::HWND window = plat::CreateWindowEx(0, "GuiXmlProgressRecorder", "", 0, 0, 0, 10, 10, 0);
+  const plat::HWND window =
+      plat::CreateWindowEx(0, "GuiXmlProgressRecorder", "", 0, 0, 0, 10, 10, 0);
   ASSERT_NE(window, 0u);
   progressMessages().clear();
   ReadModel quiet(kOneVariable);
@@ -188,8 +193,12 @@ TEST(DescriptionParse, SchemasOnlyByPlainNameBesideTheDescription) {
   DescriptionFolder files;
   files.write("sub/vadade.xsd", testing_support::TempFolder::read(files.dir() + "vadade.xsd"));
   const std::string refused[] = {
-      "sub/vadade.xsd", "../vadade.xsd", files.dir() + "vadade.xsd",
-      "file://" + files.dir() + "vadade.xsd", "http://127.0.0.1:9/vadade.xsd", "sub\\vadade.xsd",
+      "sub/vadade.xsd",
+      "../vadade.xsd",
+      files.dir() + "vadade.xsd",
+      "file://" + files.dir() + "vadade.xsd",
+      "http://127.0.0.1:9/vadade.xsd",
+      "sub\\vadade.xsd",
       "missing.xsd",
   };
   for (const std::string& location : refused) {
@@ -212,13 +221,16 @@ TEST(DescriptionParse, EntitiesOfOtherFilesAreNeverLoaded) {
   plat::ScopedScriptedPrompt prompt;
   prompt->answerButton(plat::IDOK);
   auto model = plat::makeObject<CRVH__000GuiXmlReader::GuiXmlModel>();
-  const auto result = model->model().parseDescriptionFiles(files.dir() + "vadade.xml", "", "en", 1, 0);
+  const auto result =
+      model->model().parseDescriptionFiles(files.dir() + "vadade.xml", "", "en", 1, 0);
   EXPECT_EQ(result, -1);
-  for (const auto& v : model->model().variables) EXPECT_NE(v->dataType, CRVH__000GUIXMLREADERLib::TYPE_DD_FLOAT);
+  for (const auto& v : model->model().variables)
+    EXPECT_NE(v->dataType, CRVH__000GUIXMLREADERLib::TYPE_DD_FLOAT);
 }
 
 TEST(DescriptionParse, EntityExpansionIsBounded) {
-  std::string doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE GUI_DESCRIPTION [<!ENTITY a \"aaaaaaaaaa\">";
+  std::string doc =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE GUI_DESCRIPTION [<!ENTITY a \"aaaaaaaaaa\">";
   char prev = 'a';
   for (char c = 'b'; c <= 'j'; ++c) {
     doc += std::string("<!ENTITY ") + c + " \"";
@@ -226,7 +238,8 @@ TEST(DescriptionParse, EntityExpansionIsBounded) {
     doc += "\">";
     prev = c;
   }
-  doc += "]>\n<GUI_DESCRIPTION xmlns=\"urn:vexor:dtm:gui-description\"><LABEL_DEC LABEL_ID=\"&j;\"/></GUI_DESCRIPTION>";
+  doc +=
+      "]>\n<GUI_DESCRIPTION xmlns=\"urn:vexor:dtm:gui-description\"><LABEL_DEC LABEL_ID=\"&j;\"/></GUI_DESCRIPTION>";
   DescriptionFolder files;
   files.write("vadade.xml", doc);
   plat::ScopedScriptedPrompt prompt;

@@ -17,17 +17,52 @@ TEST(FunctionModules, OnlineFlagAndTheFirstMatchingFunctionTable) {
     std::int32_t online;
     std::vector<std::string> modules;
   } rows[] = {
-      {"function 4 without IS_ONLINE", R"(<FUNCTION_ID ID="4"><MODULE MOD_REF="a"/></FUNCTION_ID>)", 4, false, 0, {"a"}},
-      {"function 1 without IS_ONLINE", R"(<FUNCTION_ID ID="1"><MODULE MOD_REF="a"/></FUNCTION_ID>)", 1, false, 1, {"a"}},
+      {"function 4 without IS_ONLINE",
+       R"(<FUNCTION_ID ID="4"><MODULE MOD_REF="a"/></FUNCTION_ID>)",
+       4,
+       false,
+       0,
+       {"a"}},
+      {"function 1 without IS_ONLINE",
+       R"(<FUNCTION_ID ID="1"><MODULE MOD_REF="a"/></FUNCTION_ID>)",
+       1,
+       false,
+       1,
+       {"a"}},
       {"false", R"(<FUNCTION_ID ID="4" IS_ONLINE="false"/>)", 4, false, 0, {}},
       {"zero", R"(<FUNCTION_ID ID="1" IS_ONLINE="0"/>)", 1, false, 0, {}},
       {"other word", R"(<FUNCTION_ID ID="4" IS_ONLINE="yes"/>)", 4, false, 1, {}},
       {"empty word", R"(<FUNCTION_ID ID="4" IS_ONLINE=""/>)", 4, false, 1, {}},
-      {"leading number", R"(<FUNCTION_ID ID="12abc"><MODULE MOD_REF="b"/></FUNCTION_ID>)", 12, true, 1, {"b"}},
-      {"two of one ID", R"(<FUNCTION_ID ID="2"><MODULE MOD_REF="a"/></FUNCTION_ID><FUNCTION_ID ID="2"><MODULE MOD_REF="b"/></FUNCTION_ID>)", 2, false, 1, {"a"}},
-      {"no match", R"(<FUNCTION_ID ID="3" IS_ONLINE="0"><MODULE MOD_REF="a"/></FUNCTION_ID>)", 4, false, 1, {}},
-      {"module without MOD_REF", R"(<FUNCTION_ID ID="1"><MODULE/><MODULE MOD_REF="c"/></FUNCTION_ID>)", 1, true, 1, {"c"}},
-      {"without ID", R"(<FUNCTION_ID/><FUNCTION_ID ID="1"><MODULE MOD_REF="a"/></FUNCTION_ID>)", 1, true, 1, {}},
+      {"leading number",
+       R"(<FUNCTION_ID ID="12abc"><MODULE MOD_REF="b"/></FUNCTION_ID>)",
+       12,
+       true,
+       1,
+       {"b"}},
+      {"two of one ID",
+       R"(<FUNCTION_ID ID="2"><MODULE MOD_REF="a"/></FUNCTION_ID><FUNCTION_ID ID="2"><MODULE MOD_REF="b"/></FUNCTION_ID>)",
+       2,
+       false,
+       1,
+       {"a"}},
+      {"no match",
+       R"(<FUNCTION_ID ID="3" IS_ONLINE="0"><MODULE MOD_REF="a"/></FUNCTION_ID>)",
+       4,
+       false,
+       1,
+       {}},
+      {"module without MOD_REF",
+       R"(<FUNCTION_ID ID="1"><MODULE/><MODULE MOD_REF="c"/></FUNCTION_ID>)",
+       1,
+       true,
+       1,
+       {"c"}},
+      {"without ID",
+       R"(<FUNCTION_ID/><FUNCTION_ID ID="1"><MODULE MOD_REF="a"/></FUNCTION_ID>)",
+       1,
+       true,
+       1,
+       {}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -39,7 +74,8 @@ TEST(FunctionModules, OnlineFlagAndTheFirstMatchingFunctionTable) {
     std::vector<std::string> ids;
     for (const auto& m : read.store().modules) ids.push_back(m->id());
     EXPECT_EQ(ids, r.modules);
-    for (const auto& m : read.store().modules) EXPECT_EQ(read.store().declIndex.findChild(m->id()) != nullptr, true);
+    for (const auto& m : read.store().modules)
+      EXPECT_EQ(read.store().declIndex.findChild(m->id()) != nullptr, true);
     EXPECT_EQ(read.store().indexes.size(), 1 + r.modules.size());
   }
   ReadModel none("");
@@ -112,7 +148,7 @@ TEST(Navigation, MenusEntriesAndTheirFlags) {
     EXPECT_EQ(root.entries[i].displayRef, expected[i].page) << i;
     EXPECT_EQ(root.entries[i].labelRef, expected[i].label) << i;
   }
-  EXPECT_EQ(root.rwro, 1);       // a VARIABLE_NAV with COND "1", no RWRO_COND
+  EXPECT_EQ(root.rwro, 1);         // a VARIABLE_NAV with COND "1", no RWRO_COND
   EXPECT_EQ(m.menus[1]->rwro, 0);  // RWRO_COND other than "1" wins
   EXPECT_EQ(m.menus[2]->rwro, 1);
   EXPECT_EQ(m.findChild("root"), m.menus[0].get());  // the first menu of an identifier

@@ -66,7 +66,8 @@ class Queries : public ::testing::Test {
     for (std::uint32_t r = 0; r < a.count(1); ++r) {
       out.emplace_back();
       for (std::uint32_t c = 0; c < a.count(2); ++c)
-        out.back().push_back(a.get(static_cast<std::int32_t>(r), static_cast<std::int32_t>(c)).toText());
+        out.back().push_back(
+            a.get(static_cast<std::int32_t>(r), static_cast<std::int32_t>(c)).toText());
     }
     return out;
   }
@@ -80,8 +81,8 @@ TEST_F(Queries, TabModulesAndTheFirstModulesIntegration) {
   // The second module "main" was never declared (a declaration applies to the first), so it
   // is no tab; its row still carries the first module's integration.
   EXPECT_EQ(read.model->GetTabModules(0, &others), S_OK);
-  EXPECT_EQ(rows(others),
-            (std::vector<std::vector<std::string>>{{"menuMod", "1"}, {"main", "0"}, {"plain", "2"}}));
+  EXPECT_EQ(rows(others), (std::vector<std::vector<std::string>>{
+                              {"menuMod", "1"}, {"main", "0"}, {"plain", "2"}}));
   ReadModel empty("");
   EXPECT_EQ(empty.model->GetTabModules(1, &untouched), S_FALSE);
   EXPECT_EQ(untouched.toText(), "7");
@@ -187,7 +188,9 @@ TEST_F(Queries, ItemInfoTable) {
   ASSERT_EQ(read.model->GetMenuItems("main", "root", nullptr), S_FALSE);
   auto& entries = read.store().modules[0]->menus[0]->entries;
   entries.erase(entries.begin());
-  EXPECT_EQ(read.model->GetItemInfo("main", "root", "level", &label, &conditional, &icon, &display, &type), S_OK);
+  EXPECT_EQ(read.model->GetItemInfo("main", "root", "level", &label, &conditional, &icon, &display,
+                                    &type),
+            S_OK);
   EXPECT_EQ(label, "Tag");
   EXPECT_EQ(CRVH__000GuiXmlReader::iconIndexOf("3"), 3);
   EXPECT_EQ(CRVH__000GuiXmlReader::iconIndexOf(""), -1);
@@ -255,7 +258,8 @@ TEST_F(Queries, ParameterInfoTable) {
   ReadModel noImages(R"(<LABEL_DEC LABEL_ID="h"/>)");
   std::string v, l, t, h, r;
   std::int32_t c = 0;
-  EXPECT_EQ(noImages.model->GetParameterInfo("h", "", "", PAR_HEADLINE, &v, &l, &c, &t, &h, &r), S_FALSE);
+  EXPECT_EQ(noImages.model->GetParameterInfo("h", "", "", PAR_HEADLINE, &v, &l, &c, &t, &h, &r),
+            S_FALSE);
 }
 
 TEST_F(Queries, ParameterDatatypeTable) {
@@ -277,8 +281,9 @@ TEST_F(Queries, ParameterDatatypeTable) {
     VarType type = TYPE_DD_DATE;
     std::int32_t size = 5, cond = 6;
     std::string storage = "s", handling = "h";
-    EXPECT_EQ(read.model->GetParameterDatatype(r.id, r.kind, &type, &size, &cond, &storage, &handling),
-              r.result);
+    EXPECT_EQ(
+        read.model->GetParameterDatatype(r.id, r.kind, &type, &size, &cond, &storage, &handling),
+        r.result);
     EXPECT_EQ(type, r.type);
     EXPECT_EQ(size, r.size);
     EXPECT_EQ(cond, r.cond);
@@ -291,18 +296,23 @@ TEST_F(Queries, ParameterFormatEnumItemsAndRef) {
   std::string format = "f", align = "a", style = "s";
   DisplayCondition condition = kDISPLAYNOTZERO;
   std::int32_t flag = 5;
-  EXPECT_EQ(read.model->GetParameterFormat("level", PAR_VARIABLE, &format, &align, &condition, &style, &flag), S_OK);
+  EXPECT_EQ(read.model->GetParameterFormat("level", PAR_VARIABLE, &format, &align, &condition,
+                                           &style, &flag),
+            S_OK);
   EXPECT_EQ(format + "|" + align + "|" + style, "%.3f|LEFT|");
   EXPECT_EQ(condition, kDISPLAYOFFLINE);
   EXPECT_EQ(flag, 0);
-  EXPECT_EQ(read.model->GetParameterFormat("unknown", PAR_VARIABLE, &format, &align, &condition, &style, &flag), S_FALSE);
+  EXPECT_EQ(read.model->GetParameterFormat("unknown", PAR_VARIABLE, &format, &align, &condition,
+                                           &style, &flag),
+            S_FALSE);
   EXPECT_EQ(format + align + style, "");
   EXPECT_EQ(condition, kDISPLAYALWAYS);
 
   Variant items, none(3);
   EXPECT_EQ(read.model->GetParameterEnumItems("mode", PAR_META, &items), S_OK);  // any kind
   EXPECT_EQ(items.array().get(0, 1).vt(), plat::VT_I4);
-  EXPECT_EQ(rows(items), (std::vector<std::vector<std::string>>{{"", "2", "", "two"}, {"", "1", "", ""}}));
+  EXPECT_EQ(rows(items),
+            (std::vector<std::vector<std::string>>{{"", "2", "", "two"}, {"", "1", "", ""}}));
   EXPECT_EQ(read.model->GetParameterEnumItems("level", PAR_VARIABLE, &none), S_FALSE);
   EXPECT_EQ(none.toText(), "3");
 

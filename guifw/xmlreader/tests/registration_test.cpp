@@ -13,16 +13,19 @@ using namespace CRVH__000GUIXMLREADERLib;
 namespace {
 
 TEST(GuiXmlReaderServer, RegisteredAndCreatedByProgId) {
-  testing_support::RegisteredServers servers({"CRVH__000DtmBaseDisplayCtrl", "CRVH__000GuiXmlReader"});
+  testing_support::RegisteredServers servers(
+      {"CRVH__000DtmBaseDisplayCtrl", "CRVH__000GuiXmlReader"});
   plat::RegistryStore& r = plat::registry();
   const std::string clsid = IGuiXmlModel::clsid.toString();
   EXPECT_EQ(clsid, "{150F04BE-870E-4BCD-AB80-7E9C80BA5F91}");
   EXPECT_EQ(r.readString("HKCR\\CRVH__000Gui.GuiXmlModel", ""), "CRVH__000DTM.GuiXmlModel Class");
-  EXPECT_EQ(r.readString("HKCR\\CRVH__000Gui.GuiXmlModel\\CurVer", ""), "CRVH__000Gui.GuiXmlModel.1");
+  EXPECT_EQ(r.readString("HKCR\\CRVH__000Gui.GuiXmlModel\\CurVer", ""),
+            "CRVH__000Gui.GuiXmlModel.1");
   EXPECT_EQ(r.readString("HKCR\\CRVH__000Gui.GuiXmlModel.1\\CLSID", ""), clsid);
   EXPECT_EQ(r.readString("HKCR\\CLSID\\" + clsid, ""), "CRVH__000DTM.GuiXmlModel Class");
   EXPECT_TRUE(r.openKey("HKCR\\CLSID\\" + clsid + "\\Programmable"));
-  EXPECT_EQ(r.readString("HKCR\\CLSID\\" + clsid + "\\InprocServer32", "ThreadingModel"), "Apartment");
+  EXPECT_EQ(r.readString("HKCR\\CLSID\\" + clsid + "\\InprocServer32", "ThreadingModel"),
+            "Apartment");
   EXPECT_EQ(r.readString("HKCR\\CLSID\\" + clsid + "\\TypeLib", ""), kTypeLib.toString());
 
   auto model = plat::createObject<IGuiXmlModel>("CRVH__000Gui.GuiXmlModel");

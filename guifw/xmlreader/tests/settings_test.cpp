@@ -17,10 +17,17 @@ TEST(InitString, ParameterLookupTable) {
     const char* name;
     const char* value;
   } rows[] = {
-      {"a=1|b=x||y|c=", "b", "x|y"}, {"a=1|b=x||y|c=", "c", ""},  {"a=1|b=x||y|c=", "B", ""},
-      {"a=1|b=x||y|c=", "d", ""},    {"a=1|b=x||y|c=", "a", "1"}, {"", "a", ""},
-      {"a=1", "", ""},               {"a=x|", "a", "x|"},         {"a=x||", "a", "x|"},
-      {"a=||||b", "a", "||b"},       {"xa=1|a=2", "a", "2"},
+      {"a=1|b=x||y|c=", "b", "x|y"},
+      {"a=1|b=x||y|c=", "c", ""},
+      {"a=1|b=x||y|c=", "B", ""},
+      {"a=1|b=x||y|c=", "d", ""},
+      {"a=1|b=x||y|c=", "a", "1"},
+      {"", "a", ""},
+      {"a=1", "", ""},
+      {"a=x|", "a", "x|"},
+      {"a=x||", "a", "x|"},
+      {"a=||||b", "a", "||b"},
+      {"xa=1|a=2", "a", "2"},
   };
   for (const Row& r : rows)
     EXPECT_EQ(CRVH__000GuiXmlReader::initStringParameter(r.text, r.name), r.value)
@@ -32,7 +39,8 @@ TEST(InitString, MembersOnTheStoredString) {
   std::string value = "keep";
   EXPECT_EQ(model->ParseInitString("a", &value), S_FALSE);
   EXPECT_EQ(value, "keep");
-  EXPECT_EQ(model->SetSDKInitialization("a=1|b=x||y|c=|HelpApplication=viewer|HelpParameter=-p"), S_OK);
+  EXPECT_EQ(model->SetSDKInitialization("a=1|b=x||y|c=|HelpApplication=viewer|HelpParameter=-p"),
+            S_OK);
   EXPECT_EQ(model->ParseInitString("b", &value), S_OK);
   EXPECT_EQ(value, "x|y");
   EXPECT_EQ(model->ParseInitString("c", &value), S_FALSE);
@@ -71,12 +79,18 @@ TEST(HelpFile, TheDescriptionsFileOrTheDefaultBesideTheLibrary) {
     std::string path;
     AnchorType anchor;
   } rows[] = {
-      {"declared and there", "de", "dtm.pdf", kEQTOHELPTOPIC, kHELPDTM, S_OK, data / "dtm.pdf", kEQTOHELPTOPIC},
-      {"declared and missing", "de", "gone.pdf", kEQTOHELPTOPIC, kHELPDTM, S_OK, library / "default_device_help_de.pdf", kNO},
-      {"not declared", "de", "", kEQTOID, kHELPDTM, S_FALSE, library / "default_device_help_de.pdf", kNO},
-      {"no help of the language", "fr", "", kEQTOID, kHELPDTM, S_FALSE, library / "default_device_help_en.pdf", kNO},
-      {"no such type", "de", "dtm.pdf", kEQTOID, 7, S_FALSE, library / "default_device_help_de.pdf", kNO},
-      {"before a language", "", "", kEQTOID, kHELPUI, S_FALSE, library / "default_device_help_en.pdf", kNO},
+      {"declared and there", "de", "dtm.pdf", kEQTOHELPTOPIC, kHELPDTM, S_OK, data / "dtm.pdf",
+       kEQTOHELPTOPIC},
+      {"declared and missing", "de", "gone.pdf", kEQTOHELPTOPIC, kHELPDTM, S_OK,
+       library / "default_device_help_de.pdf", kNO},
+      {"not declared", "de", "", kEQTOID, kHELPDTM, S_FALSE, library / "default_device_help_de.pdf",
+       kNO},
+      {"no help of the language", "fr", "", kEQTOID, kHELPDTM, S_FALSE,
+       library / "default_device_help_en.pdf", kNO},
+      {"no such type", "de", "dtm.pdf", kEQTOID, 7, S_FALSE, library / "default_device_help_de.pdf",
+       kNO},
+      {"before a language", "", "", kEQTOID, kHELPUI, S_FALSE,
+       library / "default_device_help_en.pdf", kNO},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
