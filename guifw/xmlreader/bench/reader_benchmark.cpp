@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "guifw/xmlreader/src/gui_xml_model.h"
+#include "guifw/xmlreader/src/model_object.h"
 
 namespace {
 

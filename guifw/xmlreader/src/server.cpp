@@ -1,7 +1,7 @@
 // The entries of the GUI description reader: the model class, registered apartment-threaded
 // with its versioned ProgID, class description and the Programmable key.
 #include "platform/com/server.h"
-#include "guifw/xmlreader/src/gui_xml_model.h"
+#include "guifw/xmlreader/src/model_object.h"
 
 namespace CRVH__000GuiXmlReader {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "guifw/xmlreader/src/gui_xml_model.h"
+#include "guifw/xmlreader/src/model_object.h"
 #include "platform/win/prompt.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"

@@ -1,6 +1,6 @@
 // IGuiXmlModel's answers: arguments to the model's searches and what they found to the
 // outputs, lists and tables. Every member answers S_OK or S_FALSE and raises nothing.
-#include "guifw/xmlreader/src/gui_xml_model.h"
+#include "guifw/xmlreader/src/model_object.h"
 
 namespace CRVH__000GuiXmlReader {
 namespace {
