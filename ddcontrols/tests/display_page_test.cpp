@@ -11,6 +11,7 @@
 #include "platform/draw/colors.h"
 #include "platform/ui/input_router.h"
 #include "testing/error_of.h"
+#include "testing/observed_screen.h"
 
 using namespace VXRControls;
 using controls_fixture::buttonsOf;
@@ -297,6 +298,25 @@ TEST_F(DisplayPageTest, TheWheelStepsByTheHeightPerItemBetweenTheEnds) {
   plat::putProperty(bar, "Value", at(0));
   ui.wheel(-120, 0);
   EXPECT_EQ(plat::getProperty(bar, "Value").toI4(), step);
+}
+
+// A screen keeps its picture and renders only what was painted since: a page scrolled by the
+// wheel, step by step, shows there what a fresh render of it shows.
+TEST_F(DisplayPageTest, AScrolledPageShowsOnAScreenWhatAFreshRenderShows) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 40; ++i) names.push_back(addParameter("", "Label " + std::to_string(i)));
+  display->LayoutControls(false);
+  for (int i = 0; i < 40; ++i)
+    edit(names[static_cast<std::size_t>(i)])->ValueText(std::to_string(i));
+  ui.pump();
+  testing_support::ObservedScreen screen(form.hWnd());
+  plat::IHostedControl* bar = parts().Item("sbrVertical");
+  display->SetItemFocus(at(1));
+  for (int step = 1; step <= 3; ++step) {
+    ui.wheel(-120, 0);
+    ASSERT_GT(plat::getProperty(bar, "Value").toI4(), 0);
+    EXPECT_EQ(screen.stalePixels(), 0u) << "after step " << step;
+  }
 }
 
 TEST_F(DisplayPageTest, WithoutItemsTheWheelDoesNothing) {

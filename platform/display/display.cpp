@@ -177,8 +177,10 @@ struct Display::State final : InputSink {
   void close(std::uint32_t xid) override {
     if (Shown* s = byXid(xid)) PostMessage(s->hwnd, WM_CLOSE);
   }
+  // What the server lost is rendered afresh, not copied from the kept image: the screen then
+  // shows the layer's windows as they are, whatever the image missed.
   void expose(std::uint32_t xid, const RECT& area) override {
-    if (Shown* s = byXid(xid)) s->toCopy.push_back(area);
+    if (Shown* s = byXid(xid)) s->toRender.push_back(area);
   }
   void resized(std::uint32_t xid, std::int32_t width, std::int32_t height) override {
     Shown* s = byXid(xid);
@@ -325,6 +327,7 @@ struct Display::State final : InputSink {
     for (int round = 0; round < 4 && !s.toRender.empty(); ++round) {
       std::vector<RECT> areas;
       areas.swap(s.toRender);
+      coalesceAreas(areas);
       for (const RECT& a : areas) {
         const RECT area = intersectRect(a, RECT{0, 0, s.width, s.height});
         if (isEmptyRect(area)) continue;

@@ -15,7 +15,8 @@
 //   sizes), every other one (pop-up menus, drop-down lists, tooltips) override-redirect. Windows
 //   the layer hid or destroyed go; a changed caption or size follows. What the layer painted since
 //   the last update (the paint observer of platform/ui/screen_image.h) is rendered into the
-//   window's image and copied to the X window, and so is what an Expose asks for; update
+//   window's image and copied to the X window, and so is what an Expose asks for (rendered
+//   afresh, not taken from the image); update
 //   answers whether anything was copied. The cursor follows the layer's (arrow, I-beam,
 //   hourglass, hand from the core cursor font) and each new bell of the layer rings.
 // - X events go through the event translation (event_translation.h) to the router, and what

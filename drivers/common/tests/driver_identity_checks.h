@@ -81,8 +81,8 @@ struct ExpectedIdentity {
   std::span<const StandardMenuCase> standardMenus = kFamilyStandardMenus;
   // Whether the driver key says the parameter document lists the upload variables.
   bool exportsUploadVariables = false;
-  // The device's picture: the family's, unless the driver draws its own.
-  const plat::PictureImage* deviceIcon = &DriverFramework::kFamilyIcon;
+  // The device's picture, the driver's own (the maker's is the family's).
+  const plat::PictureImage* deviceIcon = nullptr;
 };
 
 inline plat::ComPtr<VXRHartComps::IKernelInformation> kernelInformation(std::string_view project) {
@@ -111,6 +111,9 @@ inline void expectInformationAnswersTheIdentity(const ExpectedIdentity& expected
   const auto& identity = expected.driver->identity;
   EXPECT_EQ(identity.manufacturerIcon, &DriverFramework::kFamilyIcon);
   EXPECT_EQ(identity.deviceIcon, expected.deviceIcon);
+  ASSERT_TRUE(identity.deviceIcon);
+  EXPECT_FALSE(std::ranges::equal(identity.deviceIcon->pixels, DriverFramework::kFamilyIcon.pixels))
+      << "the about page shows the device beside its maker, each in a picture of its own";
   for (auto icon : {info->ManufacturerIcon(), info->DeviceIcon()}) {
     auto picture = plat::query<plat::IPicture>(icon.get());
     ASSERT_TRUE(picture);

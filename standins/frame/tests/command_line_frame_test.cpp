@@ -660,10 +660,13 @@ TEST_F(CommandLineFrameRun, AValueTheDtmDoesNotTakeFailsTheDownloadNamingIt) {
        "dtmframe: download: the variable \"pv\" is read-only: the DTM does not let the user write "
        "it\n"},
       {{"no_such=1"}, "dtmframe: download: the parameter document has no variable \"no_such\"\n"},
-      // Outside the variable's ranges, and a text that is no number: the DTM keeps its own.
+      // Outside the variable's ranges: the DTM keeps its own.
       {{"damping=2", "limit=3"},
        "dtmframe: download: the DTM did not take limit=3 (it holds 20)\n"},
-      {{"damping=abc"}, "dtmframe: download: the DTM did not take damping=abc (it holds 0)\n"},
+      // A text that is no number never reaches the DTM.
+      {{"damping=abc"},
+       "dtmframe: download: the variable \"damping\" takes a number: \"abc\" is not a number (it "
+       "holds 1)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
@@ -714,7 +717,7 @@ TEST_F(CommandLineFrameRun, TheDtmsMessagesArePrefixedLineByLineAndTheFailureSay
   EXPECT_EQ(r.status, 1);
   expectPrefixedLines(r.err, "LT7");
   EXPECT_TRUE(has(r.err, "LT7: Upload Failed!\n")) << r.err;
-  EXPECT_TRUE(has(r.err, "dtmframe: upload failed: Command Error tag (tag): Device is busy; "))
+  EXPECT_TRUE(has(r.err, "dtmframe: upload failed: Upload Failed! tag (tag): Device is busy\n"))
       << r.err;
 }
 
@@ -1052,6 +1055,55 @@ TEST_F(MainJobRun, AMessageOfSeveralLinesIsPrintedLineByLineAndTheFailureCarries
       << r.err;
 }
 
+// A device that answers every request of command 15 busy, or too short for its items: the
+// upload ends soon, on the clock, with one message that names the variable and the reason.
+TEST_F(MainJobRun, AnUploadFromADeviceThatFailsCommand15EndsSoonNamingTheVariableOnce) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"fault 15 response 32", "Busy"},
+      {"fault 15 short 4", "Not enough bytes received!"},
+  };
+  for (const auto& [fault, reason] : cases) {
+    SCOPED_TRACE(fault);
+    const std::string profile = folder_->make(
+        "command15.profile", testing_support::builtinProfileAnd("VXRHCRV56E50202", fault));
+    const std::uint64_t started = clock->ticks();
+    const RunResult r = run({"--profile", profile, "upload"});
+    EXPECT_LT(clock->ticks() - started, 5000u);
+    EXPECT_EQ(r.status, 1);
+    const std::string named = std::string("PV LRV (lowerRange_value): ") + reason;
+    EXPECT_EQ(r.err, "DTM1: Upload Failed!\nDTM1: " + named +
+                         "\ndtmframe: upload failed: Upload Failed! " + named + "\n");
+  }
+}
+
+// The identity answered busy at the connect is asked again: the device comes online.
+TEST_F(MainJobRun, AnIdentityAnsweredBusyAtTheConnectIsAskedAgain) {
+  const std::string profile = folder_->make(
+      "busy0.profile", testing_support::builtinProfileAnd("VXRHCRV56E50202", "fault 0 busy 2"));
+  const RunResult r = run({"--profile", profile, "refresh"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "dtmframe: " + vireo() + "\nconnect: online\nrefresh: done\n");
+  EXPECT_EQ(r.err, "");
+}
+
+// The tag goes to the device (the DTM takes it from the document's device element) and comes back
+// with the next upload; a number that is not one is refused before anything is written.
+TEST_F(MainJobRun, ADownloadWritesTheTagAndRefusesANumberThatIsNone) {
+  RunResult r = run({"upload", "download", "tag=NEWTAG", "upload", "parameters"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string doc = document(r.out, "parameters");
+  EXPECT_TRUE(has(doc, "<DtmDevice fdt:tag=\"NEWTAG  \">")) << doc.substr(0, 400);
+  EXPECT_TRUE(has(doc, "<fdt:StringData string=\"NEWTAG  \"/>")) << doc.substr(0, 400);
+
+  r = run({"upload", "download", "ProbeLength=abc", "parameters"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(has(r.err,
+                  "dtmframe: download: the variable \"ProbeLength\" takes a number: "
+                  "\"abc\" is not a number (it holds 6.1)\n"))
+      << r.err;
+  EXPECT_FLOAT_EQ(std::stof(numberOf(document(r.out, "parameters"), "ProbeLength")), 6.1f);
+}
+
 // ---- the program -------------------------------------------------------------------------
 
 // The built program on a registry file.
@@ -1239,6 +1291,70 @@ TEST_F(HeronMainJobRun, ADeviceOfALaterRevisionIsNamedAndStillUploaded) {
   EXPECT_NE(message, std::string::npos) << r.out.substr(0, 600);
   EXPECT_LT(message, r.out.find("upload: done")) << r.out.substr(0, 600);
   EXPECT_EQ(r.err, "");
+}
+
+// A device-specific command that the connect's check reads and the device does not implement:
+// the device, whose identity matches, comes online, and the failed read is named with its
+// response code's text; no identity value is marked.
+TEST_F(HeronMainJobRun, AFailedReadAtTheConnectsCheckIsNamedAndTheMatchingDeviceComesOnline) {
+  const std::string profile = folder_->make(
+      "no149.prof", testing_support::builtinProfileAnd("VXRHCRV56E40101", "fault 149 response 64"));
+  const RunResult r = runWith({"--device", "VXRHCRV56E40101", "--profile", profile, "upload"});
+  EXPECT_TRUE(has(r.out, "connect: online\nupload: done\n")) << r.out;
+  EXPECT_EQ(
+      r.err,
+      "DTM1: Command Error\nDTM1: Command 149 (read_measure_type): Command not implemented\n");
+}
+
+// Every model with a device that does not use its fourth dynamic-variable slot (code 250): the
+// upload shows no evaluation error; and with an identity that fails as well, the failed upload
+// names the failed check.
+class EveryModelMainJobRun : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    installation_ = new frame_tests::InstallationRegistry({"VXRHCRV00005600E20301",
+                                                           "VXRHCRV56E10201", "VXRHCRV56E40101",
+                                                           "VXRHCRV56E20101", "VXRHCRV56E50101A"});
+    folder_ = &installation_->folder();
+  }
+  static void TearDownTestSuite() { delete installation_; }
+
+  plat::ScopedManualClock clock;
+  static inline frame_tests::InstallationRegistry* installation_ = nullptr;
+  static inline testing_support::TempFolder* folder_ = nullptr;
+};
+
+TEST_F(EveryModelMainJobRun, AnUnusedFourthSlotUploadsWithoutAnEvaluationError) {
+  const std::pair<std::string, const char*> models[] = {
+      {"VXRHCRV56E50202", "quaternary_variable_code"},
+      {"VXRHCRV00005600E20301", "fourth_variable_code"},
+      {"VXRHCRV56E10201", "fourth_variable_code"},
+      {"VXRHCRV56E40101", "fourth_variable_code"},
+      {"VXRHCRV56E20101", "fourth_variable_code"},
+      {"VXRHCRV56E50101A", "fourth_variable_code"},
+  };
+  for (const auto& [project, slot] : models) {
+    SCOPED_TRACE(project);
+    const std::string profile = folder_->make(
+        project + "-unused.prof", testing_support::builtinProfileAnd(
+                                      project, std::string("value ") + slot + " 250 unlisted"));
+    const RunResult r = runWith({"--device", project, "--profile", profile, "upload"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+  }
+  // The Kestrel R2 answering as another model: the failure names the check.
+  const std::string profile = folder_->make(
+      "other-model.prof", testing_support::builtinProfileWith(
+                              "VXRHCRV00005600E20301", "device_type 0x56E2",
+                              "device_type 0x56E5\nvalue fourth_variable_code 250 unlisted"));
+  const RunResult r =
+      runWith({"--device", "VXRHCRV00005600E20301", "--profile", profile, "upload"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(has(r.err,
+                  "dtmframe: upload failed: could not establish a connection The connected "
+                  "device does not match to the current DTM."))
+      << r.err;
+  EXPECT_FALSE(has(r.err, "Evaluation Error")) << r.err;
 }
 
 TEST(CommandLineFrameProgram, ARegistryFileThatIsMissingOrNoFileEndsTheRunWithWhy) {
