@@ -376,6 +376,9 @@ LRESULT popupProc(HWND p, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (Canvas* c = BeginPaint(p, &ps)) {
         ui_detail::paintRows(*c, s->list, s->dropTop, row, client.width(), s->font,
                              resolveColor(s->foreColor), false, false, s->highlight, false);
+        // The list's edge, over its rows: nothing draws a top-level window's frame on a
+        // screen, and the list lies on the rows of the page below it.
+        c->frameRect(client, GetSysColor(COLOR_WINDOWFRAME));
         ui_detail::drawOwnScrollBars(p, *c);
         EndPaint(p, ps);
       }
@@ -588,6 +591,11 @@ LRESULT comboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
           return std::optional<LRESULT>();
         }
         if (msg == WM_CREATE) s.ready = true;
+        if (msg == WM_SETFONT) {  // the edit field and the height follow the font at once
+          const auto r = ui_detail::fontMessage(h, msg, wParam, lParam);
+          if (s.ready) sync(h, s);
+          return r;
+        }
         if (s.ready) sync(h, s);
         return message(h, s, msg, wParam, lParam);
       });

@@ -177,10 +177,14 @@ Canvas* BeginPaint(HWND h, PAINTSTRUCT* ps) {
   const RECT client = clientRect(h);
   if (!d->surface || d->surface->width() != client.width() ||
       d->surface->height() != client.height()) {
-    d->surface = std::make_unique<Canvas>(client.width(), client.height());
+    auto fresh = std::make_unique<Canvas>(client.width(), client.height());
+    if (d->surface) ui_detail::surfaceReplaced(d->surface.get(), fresh.get());
+    d->surface = std::move(fresh);
     area = client;  // a new surface is painted whole
   } else if (intersectRect(area, client) == client) {
     d->surface->clearOps();
+  } else if (!isEmptyRect(area)) {
+    d->surface->dropOpsWithin(area);
   }
   Canvas* c = d->surface.get();
   c->pushClip(area);
@@ -192,26 +196,33 @@ Canvas* BeginPaint(HWND h, PAINTSTRUCT* ps) {
   return c;
 }
 
+namespace ui_detail {
+
+void announcePaint(HWND h, const RECT& area) {
+  if (!paintObserver() || isEmptyRect(area)) return;
+  // The area in the client coordinates of the top-level window.
+  HWND top = h;
+  POINT origin{0, 0};
+  while (GetWindowLongPtr(top, GWL_STYLE) & WS_CHILD) {
+    const HWND parent = GetParent(top);
+    if (!parent) break;
+    top = parent;
+  }
+  if (top != h) {
+    ClientToScreen(h, &origin);
+    ScreenToClient(top, &origin);
+  }
+  paintObserver()(top, moved(area, origin.x, origin.y));
+}
+
+}  // namespace ui_detail
+
 bool EndPaint(HWND h, const PAINTSTRUCT& ps) {
   WindowData* d = findWindowData(h);
   if (!d || !d->surface || d->paintDepth == 0) return false;
   --d->paintDepth;
   d->surface->popClip();
-  if (paintObserver() && !isEmptyRect(ps.rcPaint)) {
-    // The area in the client coordinates of the top-level window.
-    HWND top = h;
-    POINT origin{0, 0};
-    while (GetWindowLongPtr(top, GWL_STYLE) & WS_CHILD) {
-      const HWND parent = GetParent(top);
-      if (!parent) break;
-      top = parent;
-    }
-    if (top != h) {
-      ClientToScreen(h, &origin);
-      ScreenToClient(top, &origin);
-    }
-    paintObserver()(top, moved(ps.rcPaint, origin.x, origin.y));
-  }
+  ui_detail::announcePaint(h, ps.rcPaint);
   return true;
 }
 
@@ -316,6 +327,28 @@ void renderArea(HWND h, CanvasTarget& target, const RECT& area) {
   const RECT clip = intersectRect(clientRect(h), area);
   if (isEmptyRect(clip)) return;
   compose(h, 0, 0, clip, target, true);
+}
+
+void coalesceAreas(std::vector<RECT>& areas) {
+  std::erase_if(areas, [](const RECT& r) { return isEmptyRect(r); });
+  const auto size = [](const RECT& r) {
+    return static_cast<std::int64_t>(r.width()) * static_cast<std::int64_t>(r.height());
+  };
+  // Each area takes in the later ones it may, looking at them again whenever it grew.
+  for (std::size_t i = 0; i < areas.size(); ++i)
+    for (std::size_t j = i + 1; j < areas.size();) {
+      const RECT& a = areas[i];
+      const RECT& b = areas[j];
+      const RECT both{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                      std::max(a.bottom, b.bottom)};
+      if (size(both) > size(a) + size(b)) {
+        ++j;
+        continue;
+      }
+      areas[i] = both;
+      areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+      j = i + 1;
+    }
 }
 
 PaintObserver setPaintObserver(PaintObserver observer) {

@@ -352,6 +352,21 @@ struct LayoutChange {
   LayoutChange& operator=(const LayoutChange&) = delete;
 };
 
+// A window's own scroll bars (WS_VSCROLL on the right, WS_HSCROLL at the bottom) and their
+// thickness (below), as the window layer draws them (platform/ui/control_messages.h).
+constexpr DWORD kStyleVScroll = 0x00200000u, kStyleHScroll = 0x00100000u;
+
+// What a visible child covers of its parent changed (it moved, changed its size, came, went,
+// changed its place in the order or its frame): the parent paints that area again, so that
+// what the child left is painted over and a picture composed of the parent's paints (a screen)
+// is told of the area. A window that is not shown, or whose parent is not, changes nothing.
+void parentPaintsAgain(Apartment& a, const Window* w, const RECT& placeInParent) {
+  if (!w->parent || !(w->style & WS_VISIBLE) || isEmptyArea(placeInParent)) return;
+  Window* p = a.find(w->parent);
+  if (!p || p->destroying) return;
+  InvalidateRect(p->handle, &placeInParent);
+}
+
 void finishDestroy(Apartment& a, Window* w) {
   const LayoutChange layoutChange;
   const std::vector<HWND> kids = w->children;
@@ -443,6 +458,7 @@ ATOM RegisterClass(const WNDCLASS& wc) {
   c->name = std::string(wc.className);
   c->proc = wc.wndProc;
   c->style = wc.style;
+  c->extra = std::clamp(wc.windowExtra, 0, 1 << 16) / static_cast<int>(sizeof(LONG_PTR));
   c->atom = static_cast<ATOM>(0xC000 + r.classes.size());
   r.classes.push_back(std::move(c));
   return r.classes.back()->atom;
@@ -451,7 +467,8 @@ ATOM RegisterClass(const WNDCLASS& wc) {
 bool GetClassInfo(std::string_view className, WNDCLASS* out) {
   const WindowClass* c = findClass(className);
   if (!c) return false;
-  if (out) *out = WNDCLASS{c->name, c->proc, c->style};
+  if (out)
+    *out = WNDCLASS{c->name, c->proc, c->style, c->extra * static_cast<int>(sizeof(LONG_PTR))};
   return true;
 }
 
@@ -478,6 +495,7 @@ HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view 
   }
   w->cls = cls;
   w->proc = cls->proc;
+  w->extra.assign(static_cast<std::size_t>(cls->extra), 0);
   w->style = style;
   w->exStyle = exStyle;
   w->text = std::string(title);
@@ -517,6 +535,7 @@ bool DestroyWindow(HWND h) {
   notifyParents(a, h, lifeEvent(WM_DESTROY, w), nullptr);
   w = localWindow(h);  // the notification may have destroyed it already
   if (!w || w->destroying) return false;
+  parentPaintsAgain(a, w, w->rect);
   w->destroying = true;
   // Owned windows go first.
   std::vector<HWND> owned;
@@ -549,6 +568,13 @@ LRESULT CallWindowProc(WNDPROC proc, HWND h, UINT msg, WPARAM wParam, LPARAM lPa
   return proc ? proc(h, msg, wParam, lParam) : DefWindowProc(h, msg, wParam, lParam);
 }
 
+namespace {
+LPARAM packPoint(int x, int y) {
+  return static_cast<LPARAM>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16) |
+                             static_cast<std::uint16_t>(x));
+}
+}  // namespace
+
 LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   Window* w = localWindow(h);
   if (!w) return 0;
@@ -575,6 +601,26 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       const int x = static_cast<std::int16_t>(lParam & 0xFFFF);
       const int y = static_cast<std::int16_t>((lParam >> 16) & 0xFFFF);
       return (x >= r.left && x < r.right && y >= r.top && y < r.bottom) ? HTCLIENT : HTNOWHERE;
+    }
+    case WM_MOUSEACTIVATE:  // a child asks its parent first
+      if ((w->style & WS_CHILD) && w->parent)
+        if (const LRESULT r = SendMessage(w->parent, msg, wParam, lParam)) return r;
+      return MA_ACTIVATE;
+    case WM_CONTEXTMENU:  // unhandled, it goes on up
+      return (w->style & WS_CHILD) && w->parent ? SendMessage(w->parent, msg, wParam, lParam) : 0;
+    case WM_RBUTTONUP: {
+      POINT p{static_cast<std::int16_t>(lParam & 0xFFFF),
+              static_cast<std::int16_t>((lParam >> 16) & 0xFFFF)};
+      ClientToScreen(h, &p);
+      SendMessage(h, WM_CONTEXTMENU, h, packPoint(p.x, p.y));
+      return 0;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      const int vk = static_cast<int>(wParam & 0xFF);
+      if (vk == VK_APPS || (vk == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000)))
+        SendMessage(h, WM_CONTEXTMENU, h, packPoint(-1, -1));
+      return 0;
     }
     default: return 0;
   }
@@ -646,9 +692,22 @@ LRESULT DefSubclassProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
+namespace {
+// The extra field at a byte offset, null for one the class does not have.
+LONG_PTR* extraField(Window* w, int index) {
+  if (index < 0 || index % static_cast<int>(sizeof(LONG_PTR)) != 0) return nullptr;
+  const auto slot = static_cast<std::size_t>(index) / sizeof(LONG_PTR);
+  return slot < w->extra.size() ? &w->extra[slot] : nullptr;
+}
+}  // namespace
+
 LONG_PTR GetWindowLongPtr(HWND h, int index) {
   Window* w = localWindow(h);
   if (!w) return 0;
+  if (index >= 0) {
+    const LONG_PTR* field = extraField(w, index);
+    return field ? *field : 0;
+  }
   switch (index) {
     case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
     case GWLP_USERDATA: return w->userData;
@@ -663,7 +722,19 @@ LONG_PTR SetWindowLongPtr(HWND h, int index, LONG_PTR value) {
   const LayoutChange layoutChange;
   Window* w = localWindow(h);
   if (!w) return 0;
+  if (index >= 0) {
+    LONG_PTR* field = extraField(w, index);
+    return field ? std::exchange(*field, value) : 0;
+  }
   LONG_PTR old = GetWindowLongPtr(h, index);
+  // The styles a parent's picture shows of a child: its visibility and its frame.
+  const DWORD shownStyles = index == GWL_STYLE
+                                ? (WS_VISIBLE | WS_BORDER | kStyleVScroll | kStyleHScroll)
+                            : index == GWL_EXSTYLE ? WS_EX_CLIENTEDGE
+                                                   : 0;
+  const bool shownChange =
+      ((static_cast<DWORD>(old) ^ static_cast<DWORD>(value)) & shownStyles) != 0;
+  if (shownChange) parentPaintsAgain(apartment(), w, w->rect);
   switch (index) {
     case GWLP_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
     case GWLP_USERDATA: w->userData = value; break;
@@ -672,6 +743,7 @@ LONG_PTR SetWindowLongPtr(HWND h, int index, LONG_PTR value) {
     case GWL_EXSTYLE: w->exStyle = static_cast<DWORD>(value); break;
     default: return 0;
   }
+  if (shownChange) parentPaintsAgain(apartment(), w, w->rect);
   return old;
 }
 
@@ -738,6 +810,7 @@ HWND SetParent(HWND h, HWND newParent) {
   Window* np = newParent ? a.find(newParent) : nullptr;
   if (newParent && (!np || isDescendant(a, h, newParent))) return 0;
   const HWND old = w->parent;
+  parentPaintsAgain(a, w, w->rect);
   unlink(a, w);
   w->parent = newParent;
   if (np) {
@@ -747,6 +820,7 @@ HWND SetParent(HWND h, HWND newParent) {
     a.topLevel.push_back(h);
     w->style &= ~WS_CHILD;
   }
+  parentPaintsAgain(a, w, w->rect);
   return old;
 }
 
@@ -777,6 +851,22 @@ std::vector<HWND> GetChildren(HWND h) {
 }
 
 std::vector<HWND> GetThreadWindows() { return apartment().topLevel; }
+
+HWND threadDesktopWindow(int width, int height) {
+  Apartment& a = apartment();
+  if (!a.find(a.desktop)) {
+    static const ATOM atom = RegisterClass({"PlatDesktop", &DefWindowProc});
+    if (!atom) return 0;
+    a.desktop = CreateWindowEx(0, "PlatDesktop", "", WS_POPUP, 0, 0, width, height, 0);
+    if (!a.desktop) return 0;
+    const LayoutChange layoutChange;
+    std::erase(a.topLevel, a.desktop);
+  }
+  RECT r;
+  if (GetWindowRect(a.desktop, &r) && (r.width() != width || r.height() != height))
+    MoveWindow(a.desktop, 0, 0, width, height);
+  return a.desktop;
+}
 
 HWND FindWindowEx(HWND parent, HWND after, std::string_view className, std::string_view title) {
   Apartment& a = apartment();
@@ -849,9 +939,7 @@ int borderOf(const Window* w) {
   return (w->style & WS_BORDER) ? 1 : 0;
 }
 
-// A window's own scroll bars (WS_VSCROLL on the right, WS_HSCROLL at the bottom) and their
-// thickness, as the window layer draws them (platform/ui/control_messages.h).
-constexpr DWORD kStyleVScroll = 0x00200000u, kStyleHScroll = 0x00100000u;
+// The thickness of a window's own scroll bars.
 constexpr int kOwnScrollBarSize = 16;
 
 RECT clientOf(const Window* w) {
@@ -933,6 +1021,7 @@ bool SetWindowPos(HWND h, HWND insertAfter, int x, int y, int width, int height,
       }
     } else if (Window* p = w->parent ? a.find(w->parent) : nullptr) {
       auto& kids = p->children;
+      const std::vector<HWND> before = kids;
       std::erase(kids, h);
       if (insertAfter == HWND_TOP)
         kids.insert(kids.begin(), h);
@@ -940,6 +1029,7 @@ bool SetWindowPos(HWND h, HWND insertAfter, int x, int y, int width, int height,
         kids.push_back(h);
       else
         kids.insert(std::find(kids.begin(), kids.end(), insertAfter) + 1, h);
+      if (kids != before) parentPaintsAgain(a, w, w->rect);
     } else if (!w->parent) {  // top-level windows: the last is on top
       auto& order = a.topLevel;
       std::erase(order, h);
@@ -1026,13 +1116,6 @@ HWND ChildWindowFromPoint(HWND parent, POINT client) {
   return parent;
 }
 
-namespace {
-LPARAM packPoint(int x, int y) {
-  return static_cast<LPARAM>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16) |
-                             static_cast<std::uint16_t>(x));
-}
-}  // namespace
-
 bool MoveWindow(HWND h, int x, int y, int width, int height) {
   const LayoutChange layoutChange;
   Apartment& a = apartment();
@@ -1040,6 +1123,10 @@ bool MoveWindow(HWND h, int x, int y, int width, int height) {
   if (!w) return false;
   const RECT old = w->rect;
   w->rect = RECT{x, y, x + width, y + height};
+  if (!(old == w->rect)) {
+    parentPaintsAgain(a, w, old);
+    parentPaintsAgain(a, w, w->rect);
+  }
   if (old.left != x || old.top != y) sendTo(a, w, WM_MOVE, 0, packPoint(x, y));
   if (Window* still = localWindow(h); still && (old.width() != width || old.height() != height))
     sendTo(a, still, WM_SIZE, 0, packPoint(width, height));
@@ -1054,10 +1141,12 @@ bool ShowWindow(HWND h, int cmd) {
   const bool was = (w->style & WS_VISIBLE) != 0;
   const bool show = cmd != SW_HIDE;
   if (was != show) {
+    if (!show) parentPaintsAgain(a, w, w->rect);
     if (show)
       w->style |= WS_VISIBLE;
     else
       w->style &= ~WS_VISIBLE;
+    if (show) parentPaintsAgain(a, w, w->rect);
     sendTo(a, w, WM_SHOWWINDOW, show ? 1 : 0, 0);
   }
   return was;
@@ -1299,9 +1388,10 @@ int DoEvents() {
       PostQuitMessage(static_cast<int>(m.wParam));
       break;
     }
+    ++n;
+    if (preTranslateMessage(m)) continue;
     TranslateMessage(m);
     DispatchMessage(m);
-    ++n;
   }
   return n;
 }
@@ -1310,10 +1400,30 @@ int RunMessageLoop() {
   MSG m;
   int r;
   while ((r = GetMessage(&m)) > 0) {
+    if (preTranslateMessage(m)) continue;
     TranslateMessage(m);
     DispatchMessage(m);
   }
   return r == 0 ? static_cast<int>(m.wParam) : -1;
+}
+
+namespace {
+std::atomic<MessagePreTranslation> gPreTranslation{nullptr};
+}  // namespace
+
+MessagePreTranslation setMessagePreTranslation(MessagePreTranslation translation) {
+  return gPreTranslation.exchange(translation);
+}
+
+bool preTranslateMessage(const MSG& msg) {
+  const MessagePreTranslation t = gPreTranslation.load(std::memory_order_acquire);
+  if (!t) return false;
+  try {
+    return t(msg);
+  } catch (const ComError& e) {  // as DispatchMessage does: reported, and the message goes on
+    reportThreadError(e);
+    return false;
+  }
 }
 
 bool pumpMessagesFor(std::uint32_t ms) {
@@ -1327,6 +1437,7 @@ bool pumpMessagesFor(std::uint32_t ms) {
         PostQuitMessage(static_cast<int>(m.wParam));
         return false;
       }
+      if (preTranslateMessage(m)) continue;
       TranslateMessage(m);
       DispatchMessage(m);
     }
