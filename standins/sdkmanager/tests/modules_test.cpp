@@ -269,10 +269,10 @@ TEST_F(FunctionModules, AFunctionUiIsTheWindowsModuleInitialisedAsTheConfigurati
   ASSERT_EQ(ui->StartFunctionUI("SdkManagerTests.Frame", 20010, "{W1}", window.get()), plat::S_OK);
   ASSERT_EQ(ui->StartFunctionUI("SdkManagerTests.Trend", 20200, "{W2}", window.get()), plat::S_OK);
   EXPECT_EQ(window->asked, (Lines{"SdkManagerTests.Frame", "SdkManagerTests.Trend"}));
-  EXPECT_EQ(window->log->calls,
-            (Lines{"1 Initialize GuiFrame 20010 ", "1 OnConnectionStatusChange HART 2",
-                   "2 Initialize SdkManagerTests.Trend 20200 ",
-                   "2 OnConnectionStatusChange HART 2"}))
+  EXPECT_EQ(
+      window->log->calls,
+      (Lines{"1 Initialize GuiFrame 20010 ", "1 OnConnectionStatusChange HART 2",
+             "2 Initialize SdkManagerTests.Trend 20200 ", "2 OnConnectionStatusChange HART 2"}))
       << "the configured id; the ProgID for a function the configuration does not name";
   // A window starting again replaces its module; the window's FDT function identifier at its
   // release is not the SDK number.
@@ -292,8 +292,7 @@ TEST_F(FunctionModules, AFunctionUiIsTheWindowsModuleInitialisedAsTheConfigurati
   EXPECT_EQ(ui->StartFunctionUI("SdkManagerTests.Frame", 20010, "{W4}", window.get()),
             plat::E_FAIL);
   EXPECT_EQ(ui->ReleaseFunctionUI(20010, "{W4}"), plat::S_FALSE) << "not held";
-  EXPECT_EQ(ui->StartFunctionUI("SdkManagerTests.Frame", 20010, "{W5}", nullptr),
-            plat::E_POINTER);
+  EXPECT_EQ(ui->StartFunctionUI("SdkManagerTests.Frame", 20010, "{W5}", nullptr), plat::E_POINTER);
 
   // The UI's identifier asks the frame to close its window; the window's release follows.
   std::int32_t closed = 0;
