@@ -107,13 +107,20 @@ inline constexpr std::array kUnits = {
     Unit{"CRVH__000DtmBaseDisplayCtrl", "guifw_interfaces"},
     Unit{"dtm_guifw_base", "CRVH__000DtmBaseDisplayCtrl"},
     Unit{"guifw", "dtm_guifw_base"},
-    Unit{"sdkmodules", "VXRHCRVH__000Vav"},
+    // The SDK modules' contracts (the curve business object's interfaces), the curve business
+    // object (both builds), which stands on the platform and the contracts alone, and the
+    // modules, which meet it through those contracts.
+    Unit{"sdkmodules_interfaces", "interfaces"},
+    Unit{"TKCRVCOMMONBOHART", "sdkmodules_interfaces"},
+    Unit{"sdkmodules", "VXRHCRVH__000Vav sdkmodules_interfaces"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
     Unit{"installer", "platform"},
     Unit{"standins", "platform interfaces plat_display"},
     Unit{"tools", "platform"},
     // Test fixtures: above everything they stand in for.
-    Unit{"testing", "drivers fdtmain stdctrl guifw sdkmodules testcomm installer standins tools"},
+    Unit{"testing",
+         "drivers fdtmain stdctrl guifw TKCRVCOMMONBOHART sdkmodules testcomm installer "
+         "standins tools"},
 };
 
 inline constexpr std::array kPlaces = {
@@ -139,6 +146,7 @@ inline constexpr std::array kPlaces = {
     Place{"runtime/", "runtime"},
     Place{"ddtypes/", "VXRHartTypes"},
     Place{"interfaces/guifw/", "guifw_interfaces"},
+    Place{"interfaces/sdkmodules/", "sdkmodules_interfaces"},
     Place{"interfaces/", "interfaces"},
     Place{"stdlib/infra/string_table.", "vav_string_table"},
     Place{"stdlib/codec/", "hart_item_codec"},
@@ -150,6 +158,7 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/basedisplay/", "CRVH__000DtmBaseDisplayCtrl"},
     Place{"guifw/base/", "dtm_guifw_base"},
     Place{"guifw/", "guifw"},
+    Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
     Place{"sdkmodules/", "sdkmodules"},
     Place{"testcomm/", "testcomm"},
     Place{"installer/", "installer"},
@@ -172,6 +181,8 @@ inline constexpr std::array kFaces = {
     // The base display control library: its exports (the logger and the export macro).
     PublicFace{"CRVH__000DtmBaseDisplayCtrl",
                "guifw/basedisplay/logger.h guifw/basedisplay/basedisplay_api.h"},
+    // The curve business object is reached through its contracts and the class table only.
+    PublicFace{"TKCRVCOMMONBOHART", ""},
     // Other folders reach the library through the contracts and the class table only.
     PublicFace{"VXRHCRVH__000Vav", ""},
 };
