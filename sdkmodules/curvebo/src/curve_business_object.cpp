@@ -161,16 +161,21 @@ HRESULT TKCRVBO::Update(sdk::SDKHANDLE, const plat::Variant&) { return plat::E_N
 
 // ---- reads ----------------------------------------------------------------------------------
 
-HRESULT TKCRVBO::read(std::int32_t hHandle, Cyclic cyclic, ReaderEvent e, std::int32_t* bResult) {
-  if (!bResult) return plat::E_POINTER;
-  *bResult = 0;
+template <class Step>
+HRESULT TKCRVBO::onReader(std::int32_t hHandle, Step step) {
   std::shared_ptr<CurveReader> reader;
   const HRESULT found = readerOf(hHandle, reader);
   if (found != plat::S_OK) return found == plat::S_FALSE ? plat::S_OK : found;
-  return plat::boundary([&] {
-    if (cyclic != Cyclic::Keep) reader->cyclic = cyclic == Cyclic::Set;
-    reader->event(e);
-    *bResult = reader->state() == CurveReader::State::Reading ? 1 : 0;
+  return plat::boundary([&] { step(*reader); });
+}
+
+HRESULT TKCRVBO::read(std::int32_t hHandle, Cyclic cyclic, ReaderEvent e, std::int32_t* bResult) {
+  if (!bResult) return plat::E_POINTER;
+  *bResult = 0;
+  return onReader(hHandle, [&](CurveReader& reader) {
+    if (cyclic != Cyclic::Keep) reader.cyclic = cyclic == Cyclic::Set;
+    reader.event(e);
+    *bResult = reader.state() == CurveReader::State::Reading ? 1 : 0;
   });
 }
 
@@ -189,37 +194,26 @@ HRESULT TKCRVBO::MakeTransaction(std::int32_t hHandle, std::int32_t* bResult) {
 HRESULT TKCRVBO::MakePartialTransaction(std::int32_t hHandle, std::int32_t TransactionIndex,
                                         std::int32_t DataLength, std::int32_t* bResult) {
   if (!bResult) return plat::E_POINTER;
-  std::shared_ptr<CurveReader> reader;
-  if (readerOf(hHandle, reader) == plat::S_OK) {
-    reader->start = static_cast<std::uint16_t>(TransactionIndex);
-    reader->length = static_cast<std::uint16_t>(DataLength);
-  }
+  onReader(hHandle, [&](CurveReader& reader) {
+    reader.start = static_cast<std::uint16_t>(TransactionIndex);
+    reader.length = static_cast<std::uint16_t>(DataLength);
+  });
   return read(hHandle, Cyclic::Clear, ReaderEvent::ReadPart, bResult);
 }
 
 HRESULT TKCRVBO::CancelRequest(std::int32_t hHandle) {
-  std::shared_ptr<CurveReader> reader;
-  const HRESULT found = readerOf(hHandle, reader);
-  if (found != plat::S_OK) return found == plat::S_FALSE ? plat::S_OK : found;
-  return plat::boundary([&] { reader->event(ReaderEvent::Cancel); });
+  return onReader(hHandle, [](CurveReader& reader) { reader.event(ReaderEvent::Cancel); });
 }
 
 HRESULT TKCRVBO::SetCyclicMode(std::int32_t hHandle, std::int32_t bCyclicMode) {
-  std::shared_ptr<CurveReader> reader;
-  const HRESULT found = readerOf(hHandle, reader);
-  if (found != plat::S_OK) return found == plat::S_FALSE ? plat::S_OK : found;
-  return plat::boundary([&] {
-    reader->cyclic = bCyclicMode != 0;
-    reader->event(ReaderEvent::CyclicChanged);
+  return onReader(hHandle, [&](CurveReader& reader) {
+    reader.cyclic = bCyclicMode != 0;
+    reader.event(ReaderEvent::CyclicChanged);
   });
 }
 
 HRESULT TKCRVBO::SetTargetRejection(std::int32_t hHandle, std::int32_t newVal) {
-  std::shared_ptr<CurveReader> reader;
-  const HRESULT found = readerOf(hHandle, reader);
-  if (found != plat::S_OK) return found == plat::S_FALSE ? plat::S_OK : found;
-  reader->setTargetRejection(newVal != 0);
-  return plat::S_OK;
+  return onReader(hHandle, [&](CurveReader& reader) { reader.setTargetRejection(newVal != 0); });
 }
 
 // ---- shared flags and resources -------------------------------------------------------------

@@ -132,6 +132,10 @@ class TKCRVBO final : public plat::Implements<Build::Interface, SdkTypeCatalog::
   // The reader of an in-use echo curve client's slot; E_INVALIDARG for a caller error, S_FALSE
   // for a free slot.
   plat::HRESULT readerOf(std::int32_t hHandle, std::shared_ptr<CurveReader>& out);
+  // Runs the step on the reader of the handle (kept alive meanwhile); nothing for a free slot,
+  // E_INVALIDARG for a caller error.
+  template <class Step>
+  plat::HRESULT onReader(std::int32_t hHandle, Step step);
 
   std::string moduleId_;
   std::string initialization_;

@@ -24,48 +24,6 @@ constexpr std::string_view kFamilyKeyPath =
     "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
 constexpr std::string_view kTag = "DTM1";
 
-// The status object a module request puts its module into.
-class ModuleStatus final : public plat::Implements<sdk::ISDKAsyncStatus> {
- public:
-  HRESULT get_OwnerData(Variant* v) override { return get(v, Variant()); }
-  HRESULT put_OwnerData(const Variant&) override { return plat::S_OK; }
-  HRESULT get_Status(sdk::enumSDKAsyncStatus* v) override {
-    if (!v) return plat::E_POINTER;
-    *v = status;
-    return plat::S_OK;
-  }
-  HRESULT put_Status(sdk::enumSDKAsyncStatus v) override {
-    status = v;
-    return plat::S_OK;
-  }
-  HRESULT get_ErrorInformation(std::string* v) override {
-    if (!v) return plat::E_POINTER;
-    *v = error;
-    return plat::S_OK;
-  }
-  HRESULT put_ErrorInformation(std::string_view v) override {
-    error = v;
-    return plat::S_OK;
-  }
-  HRESULT get_WorkerData(Variant* v) override { return get(v, Variant()); }
-  HRESULT put_WorkerData(const Variant&) override { return plat::S_OK; }
-  HRESULT get_Result(Variant* v) override { return get(v, result); }
-  HRESULT put_Result(const Variant& v) override {
-    result = v;
-    return plat::S_OK;
-  }
-  sdk::enumSDKAsyncStatus status = sdk::sdkASInitialized;
-  Variant result;
-  std::string error;
-
- private:
-  static HRESULT get(Variant* out, const Variant& v) {
-    if (!out) return plat::E_POINTER;
-    *out = v;
-    return plat::S_OK;
-  }
-};
-
 class EmulatedDevices : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -110,10 +68,15 @@ class EmulatedDevices : public ::testing::Test {
   // The module the manager hands out for the identifier.
   template <class Interface>
   ComPtr<Interface> module(std::string_view identifier) {
-    auto status = plat::makeObject<ModuleStatus>();
-    EXPECT_EQ(manager_->RequestModule(identifier, status.get()), plat::S_OK) << status->error;
-    EXPECT_EQ(status->status, sdk::sdkASDone);
-    return plat::query<Interface>(status->result.objectPtr());
+    // The business object's own status class, as a module asking for it uses.
+    auto status = plat::createObject<sdk::ISDKAsyncStatus>("TKCRVCOMMONBOLibrary.SDKAsyncStatus");
+    EXPECT_EQ(manager_->RequestModule(identifier, status.get()), plat::S_OK);
+    sdk::enumSDKAsyncStatus ended = sdk::sdkASInitialized;
+    status->get_Status(&ended);
+    EXPECT_EQ(ended, sdk::sdkASDone);
+    Variant result;
+    status->get_Result(&result);
+    return plat::query<Interface>(result.isObject() ? result.objectPtr() : nullptr);
   }
   // Runs the loop until the client has heard the end of a read.
   template <class Client>

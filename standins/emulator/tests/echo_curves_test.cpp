@@ -6,10 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "standins/emulator/builtin_profiles.h"
 #include "standins/emulator/echo_curves.h"
-#include "standins/emulator/tests/device_fixture.h"
-#include "testing/registered_servers.h"
+#include "standins/emulator/tests/model_device_fixture.h"
 
 namespace HartEmulatorTest {
 namespace {
@@ -24,23 +22,8 @@ std::vector<std::uint16_t> wordsOf(const Bytes& data) {
   return words;
 }
 
-class EchoCurves : public DeviceTest {
+class EchoCurves : public ModelDeviceTest<kEchoModels> {
  protected:
-  static void SetUpTestSuite() {
-    servers_ = new testing_support::RegisteredServers(
-        std::vector<std::string>(std::begin(kEchoModels), std::end(kEchoModels)));
-  }
-  static void TearDownTestSuite() {
-    delete servers_;
-    servers_ = nullptr;
-  }
-  void model(std::string_view project) {
-    device_ = std::make_unique<HartEmulator::HartDevice>(
-        HartEmulator::readProfile(HartEmulator::builtinProfile(project)));
-  }
-  static Bytes data(const HartEmulator::Reply& r) {
-    return Bytes(r.bytes().begin() + 2, r.bytes().end());
-  }
   // A part of a curve: its data bytes, with response code 0 expected.
   Bytes part(std::uint8_t curve, std::uint16_t index) {
     const HartEmulator::Reply r = ask(dataCommand_, {curve, static_cast<std::uint8_t>(index >> 8),
@@ -65,7 +48,6 @@ class EchoCurves : public DeviceTest {
            c.begin();
   }
   std::uint16_t dataCommand_ = 226;
-  static inline testing_support::RegisteredServers* servers_ = nullptr;
 };
 
 TEST_F(EchoCurves, TheSummaryCommandAnswersTheModelsWordsBigEndian) {
