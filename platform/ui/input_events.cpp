@@ -674,6 +674,9 @@ LRESULT hitTestOf(HWND h, LPARAM lParam) {
   RECT client;
   GetClientRect(h, &client);
   if (p.x >= 0 && p.y >= 0 && p.x < client.right && p.y < client.bottom) return HTCLIENT;
+  if (const int b = windowBorderWidth(h);
+      p.y < 0 && p.y >= -windowMenuBarHeight(h) && screen.x >= r.left + b && screen.x < r.right - b)
+    return HTMENU;
   const LRESULT bar = ownScrollBarHit(h, p);
   return bar != HTNOWHERE ? bar : HTBORDER;
 }

@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/draw/canvas.h"
 #include "platform/draw/colors.h"
+#include "platform/draw/gdi.h"
 #include "platform/win/win.h"
 
 namespace plat {
@@ -63,6 +65,7 @@ struct WindowData : WindowExtension {
   std::string toolTip;                       // the ToolTipText of the control
   std::unique_ptr<ControlState> scrollBars;  // the window's own scroll bars
   IPreTranslateMessage* translation = nullptr;  // its control's (pre_translate.h), not counted
+  std::unique_ptr<ControlState> menuBar;        // the window's menu bar (menu_bar.cpp)
 };
 
 // The layer's record of a window, made on first use; null for a window that is not there or
@@ -83,6 +86,20 @@ T* controlState(HWND h) {
   if (d->control) return dynamic_cast<T*>(d->control.get());
   d->control = std::make_unique<T>();
   return static_cast<T*>(d->control.get());
+}
+
+// Copies at most size - 1 bytes of a text, cut before a character that does not fit whole, and
+// a closing zero into the buffer; answers the bytes copied (0 for no buffer or no room).
+inline int copyToBuffer(std::string_view text, char* buffer, int size) {
+  if (!buffer || size < 1) return 0;
+  std::size_t n = text.size() < static_cast<std::size_t>(size) - 1
+                      ? text.size()
+                      : static_cast<std::size_t>(size) - 1;
+  if (n < text.size())
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  for (std::size_t i = 0; i < n; ++i) buffer[i] = text[i];
+  buffer[n] = 0;
+  return static_cast<int>(n);
 }
 
 // The point of a client mouse message (x and y signed 16-bit in lParam).
@@ -123,6 +140,25 @@ std::optional<LRESULT> controlWindowMessage(HWND h, UINT msg, WPARAM wParam, LPA
 // (0 flat: one pixel, WS_BORDER; 1 3-D: the client edge); it repaints.
 void applyBorderStyle(HWND h, int borderStyle, int appearance);
 inline DWORD styleOf(HWND h) { return static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE)); }
+
+// The display list of a window's menu bar (menu_bar.cpp), in the bar's coordinates; null for a
+// window without one.
+const Canvas* menuBarSurface(HWND h);
+
+// The messages of the cursor leaving a window (by their platform numbers).
+inline constexpr UINT WM_NCMOUSELEAVE = 0x02A2, WM_MOUSELEAVE = 0x02A3;
+// Asks the router for one WM_MOUSELEAVE (nonClient: WM_NCMOUSELEAVE) to the window, posted at
+// the first move without a capture that no longer lies on its client area (its non-client
+// area).
+void trackMouseLeave(HWND h, bool nonClient);
+// The tooltip windows' side of the router (tooltip_window.cpp): the cursor moved to a screen
+// point over window h with hit code `hit` (0: over none), a mouse button was pressed.
+void toolTipWindowsMouseMove(HWND h, LRESULT hit, POINT screen);
+void toolTipWindowsPress();
+// A tooltip pop-up's size for a text wrapped at wrapWidth pixels (-1: only at "\n"), and its
+// paint (tooltip.cpp): the tooltip colours, a one-pixel frame and the margin around the text.
+SIZE toolTipSize(std::string_view text, int wrapWidth);
+void paintToolTip(HWND h, std::string_view text, int wrapWidth);
 
 // A window's own scroll bars (scroll_bar.cpp): their mouse and timer messages, the hit code
 // of a client point over one (HTNOWHERE for none), and their drawing in client coordinates.
