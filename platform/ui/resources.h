@@ -79,7 +79,7 @@ constexpr bool menuItemsFit(std::span<const MenuTemplateItem> items, int depth) 
   for (const MenuTemplateItem& item : items) {
     if ((item.flags & MF_OWNERDRAW) || ((item.flags & MF_POPUP) && item.command)) return false;
     if ((item.flags & MF_SEPARATOR) && (!item.text.empty() || !item.popup.empty())) return false;
-    if (!menuItemsFit(item.popup, depth + 1)) return false;
+    if (!item.popup.empty() && !menuItemsFit(item.popup, depth + 1)) return false;
   }
   return true;
 }
