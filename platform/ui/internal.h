@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/draw/canvas.h"
@@ -47,7 +48,11 @@ struct ControlFace {
   virtual void faceLostFocus() = 0;
 };
 
+// The layer number of the window layer's records (WindowExtension::layer).
+inline constexpr std::uint32_t kWindowDataLayer = 0x504C5549;  // "PLUI"
+
 struct WindowData : WindowExtension {
+  WindowData() { layer = kWindowDataLayer; }
   ~WindowData() override;           // the window's contexts (window_dc.h) draw nothing after it
   std::unique_ptr<Canvas> surface;  // the display list of the last paint
   COLORREF backColor = GetSysColor(COLOR_BTNFACE);
@@ -73,6 +78,22 @@ struct WindowData : WindowExtension {
 WindowData* windowData(HWND h);
 // Only when it is there already.
 WindowData* findWindowData(HWND h);
+// The layer's record an extension is (null for none or another layer's).
+inline WindowData* asWindowData(WindowExtension* ext) {
+  return ext && ext->layer == kWindowDataLayer ? static_cast<WindowData*>(ext) : nullptr;
+}
+// Visits the window and its ancestors while each is a child, nearest first, with the layer's
+// record of each (null for none): visit(HWND, WindowData*) answers whether to go on. It reads
+// only (visitChildChain, platform/win).
+template <class Visit>
+void forChildChain(HWND h, Visit&& visit) {
+  visitChildChain(
+      h,
+      [](void* context, HWND w, WindowExtension* ext) {
+        return (*static_cast<std::remove_reference_t<Visit>*>(context))(w, asWindowData(ext));
+      },
+      &visit);
+}
 
 // The topmost windowless control of window h at a client point; null for none.
 const WindowData::Windowless* windowlessAt(HWND h, int x, int y);

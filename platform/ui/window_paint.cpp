@@ -13,11 +13,11 @@
 namespace plat {
 namespace ui_detail {
 
-WindowData* findWindowData(HWND h) { return dynamic_cast<WindowData*>(GetWindowExtension(h)); }
+WindowData* findWindowData(HWND h) { return asWindowData(GetWindowExtension(h)); }
 
 WindowData* windowData(HWND h) {
   if (!IsWindow(h)) return nullptr;
-  if (WindowExtension* ext = GetWindowExtension(h)) return dynamic_cast<WindowData*>(ext);
+  if (WindowExtension* ext = GetWindowExtension(h)) return asWindowData(ext);
   auto made = std::make_unique<WindowData>();
   WindowData* d = made.get();
   return SetWindowExtension(h, std::move(made)) ? d : nullptr;

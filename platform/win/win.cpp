@@ -1229,6 +1229,15 @@ bool SetWindowExtension(HWND h, std::unique_ptr<WindowExtension> ext) {
   return true;
 }
 
+void visitChildChain(HWND h, WindowChainVisitor visit, void* context) {
+  Apartment& a = apartment();
+  for (Window* w = h ? a.find(h) : nullptr; w;) {
+    if (!visit(context, w->handle, w->ext.get())) return;
+    if (!(w->style & WS_CHILD) || !w->parent) return;
+    w = a.find(w->parent);
+  }
+}
+
 // ---- Posting and the queue ----
 
 bool PostMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -208,13 +208,21 @@ PLAT_API bool GetUpdateRect(HWND h, RECT* r);
 PLAT_API bool UpdateWindow(HWND h);
 
 // Room for the layers built on the window records (the GUI model): one object per window,
-// owned by the record and deleted with it.
+// owned by the record and deleted with it. Its layer number (the layer's own; 0 none) lets the
+// layer recognise its records without a dynamic cast.
 class PLAT_API WindowExtension {
  public:
   virtual ~WindowExtension();
+  std::uint32_t layer = 0;
 };
 PLAT_API WindowExtension* GetWindowExtension(HWND h);
 PLAT_API bool SetWindowExtension(HWND h, std::unique_ptr<WindowExtension> ext);
+// Visits the window and its ancestors while each is a child (WS_CHILD): the window, its
+// parent, ... up to and with the first that is no child, nearest first, each with its
+// extension, in one walk of the thread's records; a visit answering false ends the walk. The
+// visitor reads only: it may not create, destroy, move or restyle windows.
+using WindowChainVisitor = bool (*)(void* context, HWND h, WindowExtension* ext);
+PLAT_API void visitChildChain(HWND h, WindowChainVisitor visit, void* context);
 
 // ---- Posting and the queue ------------------------------------------------------------------
 
