@@ -345,6 +345,7 @@ void paintHeader(Canvas& c, const ListViewState& s, const Geometry& g, int width
   if (g.header == 0) return;
   c.fillRect(RECT{0, 0, width, g.header}, GetSysColor(COLOR_BTNFACE));
   c.setTextColor(GetSysColor(COLOR_BTNTEXT));
+  c.setBkMode(TRANSPARENT);
   int x = 0;
   for (const Column& col : s.columns) {
     const RECT r{x, 0, x + col.width, g.header};
@@ -370,6 +371,7 @@ void paintRow(Canvas& c, const ListViewState& s, const Geometry& g, int i, const
     drawImage(c, s.small, row.image, r.icon.left, r.icon.top + (g.row - imageSize(s.small).cy) / 2);
   c.setFont(font);
   c.setTextColor(text);
+  c.setBkMode(TRANSPARENT);
   int x = 0;
   for (std::size_t col = 0; col < s.columns.size(); ++col) {
     const int width = s.columns[col].width;

@@ -136,6 +136,7 @@ LRESULT menuProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         RECT client;
         GetClientRect(h, &client);
         c->frameRect(client, GetSysColor(COLOR_BTNSHADOW));
+        c->setBkMode(TRANSPARENT);  // the highlight shows behind the text
         for (std::size_t i = 0; i < m->shown.size(); ++i) {
           const MenuEntry* e = m->shown[i];
           const RECT row = m->rows[i];

@@ -62,8 +62,8 @@ LRESULT benchParentProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
 HWND benchParent(int width, int height) {
   static const ATOM atom = RegisterClass({"ReportListBenchParent", &benchParentProc});
   (void)atom;
-  return CreateWindowEx(0, "ReportListBenchParent", "", WS_POPUP | WS_VISIBLE, 0, 0, width,
-                        height, 0);
+  return CreateWindowEx(0, "ReportListBenchParent", "", WS_POPUP | WS_VISIBLE, 0, 0, width, height,
+                        0);
 }
 
 // A list of 16-pixel images, each a square of its own colour on a transparent ground.
@@ -109,8 +109,8 @@ void addRows(HWND list, int count) {
     item.iIndent = i % 3;
     item.state = INDEXTOSTATEIMAGEMASK(static_cast<UINT>(1 + i % 3));
     item.stateMask = LVIS_STATEIMAGEMASK;
-    const auto row = static_cast<WPARAM>(
-        SendMessage(list, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item)));
+    const auto row =
+        static_cast<WPARAM>(SendMessage(list, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item)));
     LVITEM sub;
     sub.iSubItem = 1;
     sub.pszText = value.data();

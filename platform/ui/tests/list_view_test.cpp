@@ -335,6 +335,7 @@ TEST_F(ReportListTest, CustomDrawingChangesTheFontAndColourOfOneRowOnly) {
     const bool special = std::string(text) == "row 1" || std::string(text) == "v1";
     EXPECT_EQ(op->font.bold(), special) << text;
     EXPECT_EQ(op->color, special ? RGB(255, 0, 0) : GetSysColor(COLOR_WINDOWTEXT)) << text;
+    EXPECT_EQ(op->bkMode, TRANSPARENT) << "the row's background shows behind " << text;
   }
   dialog_fixture::hostAnswer() = nullptr;
   DeleteObject(font);
