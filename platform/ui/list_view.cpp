@@ -607,24 +607,14 @@ std::optional<LRESULT> message(HWND h, ListViewState& s, UINT msg, WPARAM wParam
   }
 }
 
-LRESULT listViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ui_detail::controlClassProc(
-      h, msg, wParam, lParam,
-      []() -> std::unique_ptr<ui_detail::ControlState> {
-        return std::make_unique<ListViewState>();
-      },
-      ui::kWindowColor,
-      [](HWND h, ui_detail::ControlState& c, UINT msg, WPARAM wParam, LPARAM lParam) {
-        return message(h, static_cast<ListViewState&>(c), msg, wParam, lParam);
-      });
-}
-
 }  // namespace
 
 namespace ui {
 
 ATOM registerListViewClass() {
-  static const ATOM atom = RegisterClass({kListViewClass, &listViewProc, CS_DBLCLKS});
+  static const ATOM atom = RegisterClass(
+      {kListViewClass, &ui_detail::stateClassProc<ListViewState, &message, ui::kWindowColor>,
+       CS_DBLCLKS});
   return atom;
 }
 

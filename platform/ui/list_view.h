@@ -137,15 +137,8 @@ struct NMLVKEYDOWN {
   UINT flags = 0;
 };
 
-struct NMITEMACTIVATE {
-  NMHDR hdr;
-  int iItem = -1;
-  int iSubItem = 0;
-  UINT uNewState = 0;
-  UINT uOldState = 0;
-  UINT uChanged = 0;
-  POINT ptAction;
-  LPARAM lParam = 0;
+// The record of NM_CLICK, NM_DBLCLK and NM_RCLICK: the row and the point of an NMLISTVIEW.
+struct NMITEMACTIVATE : NMLISTVIEW {
   UINT uKeyFlags = 0;
 };
 

@@ -369,23 +369,14 @@ std::optional<LRESULT> message(HWND h, ToolbarState& s, UINT msg, WPARAM wParam,
   }
 }
 
-LRESULT toolbarProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ui_detail::controlClassProc(
-      h, msg, wParam, lParam,
-      []() -> std::unique_ptr<ui_detail::ControlState> { return std::make_unique<ToolbarState>(); },
-      std::nullopt,
-      [](HWND h, ui_detail::ControlState& c, UINT msg, WPARAM wParam, LPARAM lParam) {
-        return message(h, static_cast<ToolbarState&>(c), msg, wParam, lParam);
-      });
-}
-
 }  // namespace
 
 namespace ui {
 
 ATOM registerToolbarClass() {
   registerTooltipClass();
-  static const ATOM atom = RegisterClass({kToolbarClass, &toolbarProc, 0});
+  static const ATOM atom =
+      RegisterClass({kToolbarClass, &ui_detail::stateClassProc<ToolbarState, &message>, 0});
   return atom;
 }
 

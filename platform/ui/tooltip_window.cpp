@@ -261,16 +261,6 @@ std::optional<LRESULT> message(HWND h, TipState& s, UINT msg, WPARAM wParam, LPA
   }
 }
 
-LRESULT tooltipProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return ui_detail::controlClassProc(
-      h, msg, wParam, lParam,
-      []() -> std::unique_ptr<ui_detail::ControlState> { return std::make_unique<TipState>(); },
-      ui::kTooltipBackColor,
-      [](HWND h, ui_detail::ControlState& c, UINT msg, WPARAM wParam, LPARAM lParam) {
-        return message(h, static_cast<TipState&>(c), msg, wParam, lParam);
-      });
-}
-
 }  // namespace
 
 namespace ui_detail {
@@ -296,7 +286,8 @@ void toolTipWindowsPress() {
 namespace ui {
 
 ATOM registerTooltipClass() {
-  static const ATOM atom = RegisterClass({kTooltipClass, &tooltipProc, 0});
+  static const ATOM atom = RegisterClass(
+      {kTooltipClass, &ui_detail::stateClassProc<TipState, &message, ui::kTooltipBackColor>, 0});
   return atom;
 }
 

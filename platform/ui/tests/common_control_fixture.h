@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,19 @@ class CommonControlTest : public dialog_fixture::DialogTest {
     return testing_support::UiHarness::screenPoint(h, x, y);
   }
 };
+
+// A message and the answer it must give.
+struct MessageCase {
+  const char* what;
+  UINT msg;
+  WPARAM wParam;
+  LPARAM lParam;
+  LRESULT expected;
+};
+inline void expectAnswers(HWND h, std::initializer_list<MessageCase> cases) {
+  for (const MessageCase& c : cases)
+    EXPECT_EQ(SendMessage(h, c.msg, c.wParam, c.lParam), c.expected) << c.what;
+}
 
 // The text operations of a display list, in order.
 inline std::vector<const DrawOp*> textOps(const Canvas* c) {

@@ -395,34 +395,27 @@ TEST_F(ReportListTest, BadInputAnswersFailureAndChangesNothing) {
   LVITEM sub;
   sub.pszText = small;
   sub.cchTextMax = sizeof small;
-  struct Case {
-    const char* what;
-    UINT msg;
-    WPARAM wParam;
-    LPARAM lParam;
-    LRESULT expected;
-  };
-  const Case cases[] = {
-      {"insert a null record", LVM_INSERTITEM, 0, 0, -1},
-      {"set a row that is not there", LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item), FALSE},
-      {"get a row that is not there", LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item), FALSE},
-      {"rectangle of a row that is not there", LVM_GETITEMRECT, 9, reinterpret_cast<LPARAM>(&r),
-       FALSE},
-      {"rectangle into nothing", LVM_GETITEMRECT, 0, 0, FALSE},
-      {"delete a row that is not there", LVM_DELETEITEM, 3, 0, FALSE},
-      {"state of a row that is not there", LVM_SETITEMSTATE, 5, reinterpret_cast<LPARAM>(&item),
-       FALSE},
-      {"a null state record", LVM_SETITEMSTATE, 0, 0, FALSE},
-      {"a column that is not there", LVM_SETCOLUMNWIDTH, 3, 10, FALSE},
-      {"its width", LVM_GETCOLUMNWIDTH, 3, 0, 0},
-      {"a null column", LVM_INSERTCOLUMN, 0, 0, -1},
-      {"a null hit test", LVM_HITTEST, 0, 0, -1},
-      {"ensure a row that is not there", LVM_ENSUREVISIBLE, 3, 0, FALSE},
-      {"text cut to the buffer", LVM_GETITEMTEXT, 0, reinterpret_cast<LPARAM>(&sub), 3},
-      {"the width of no text", LVM_GETSTRINGWIDTH, 0, 0, 0},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(SendMessage(list, c.msg, c.wParam, c.lParam), c.expected) << c.what;
+  control_fixture::expectAnswers(
+      list,
+      {
+          {"insert a null record", LVM_INSERTITEM, 0, 0, -1},
+          {"set a row that is not there", LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item), FALSE},
+          {"get a row that is not there", LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item), FALSE},
+          {"rectangle of a row that is not there", LVM_GETITEMRECT, 9, reinterpret_cast<LPARAM>(&r),
+           FALSE},
+          {"rectangle into nothing", LVM_GETITEMRECT, 0, 0, FALSE},
+          {"delete a row that is not there", LVM_DELETEITEM, 3, 0, FALSE},
+          {"state of a row that is not there", LVM_SETITEMSTATE, 5, reinterpret_cast<LPARAM>(&item),
+           FALSE},
+          {"a null state record", LVM_SETITEMSTATE, 0, 0, FALSE},
+          {"a column that is not there", LVM_SETCOLUMNWIDTH, 3, 10, FALSE},
+          {"its width", LVM_GETCOLUMNWIDTH, 3, 0, 0},
+          {"a null column", LVM_INSERTCOLUMN, 0, 0, -1},
+          {"a null hit test", LVM_HITTEST, 0, 0, -1},
+          {"ensure a row that is not there", LVM_ENSUREVISIBLE, 3, 0, FALSE},
+          {"text cut to the buffer", LVM_GETITEMTEXT, 0, reinterpret_cast<LPARAM>(&sub), 3},
+          {"the width of no text", LVM_GETSTRINGWIDTH, 0, 0, 0},
+      });
   EXPECT_STREQ(small, "row");
   EXPECT_EQ(SendMessage(list, LVM_GETITEMCOUNT, 0, 0), 3);
   // Without a header the rows start at the top; an insertion far past the end appends.

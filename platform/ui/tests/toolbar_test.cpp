@@ -215,27 +215,19 @@ TEST_F(ToolbarTest, CommandsAndIndexesItHasNotAnswerFailure) {
   RECT r{};
   SIZE size{};
   const TBBUTTON one{0, 9, TBSTATE_ENABLED, BTNS_BUTTON, 0, nullptr};
-  struct Case {
-    const char* what;
-    UINT msg;
-    WPARAM wParam;
-    LPARAM lParam;
-    LRESULT expected;
-  };
-  const Case cases[] = {
-      {"state of no button", TB_GETSTATE, 999, 0, -1},
-      {"set the state of no button", TB_SETSTATE, 999, TBSTATE_ENABLED, FALSE},
-      {"check no button", TB_CHECKBUTTON, 999, TRUE, FALSE},
-      {"enable no button", TB_ENABLEBUTTON, 999, TRUE, FALSE},
-      {"is no button checked", TB_ISBUTTONCHECKED, 999, 0, -1},
-      {"rectangle of no button", TB_GETRECT, 999, reinterpret_cast<LPARAM>(&r), FALSE},
-      {"rectangle into nothing", TB_GETRECT, kOpen, 0, FALSE},
-      {"delete past the end", TB_DELETEBUTTON, 5, 0, FALSE},
-      {"size into nothing", TB_GETMAXSIZE, 0, 0, FALSE},
-      {"add from nothing", TB_ADDBUTTONS, 1, 0, FALSE},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(SendMessage(bar, c.msg, c.wParam, c.lParam), c.expected) << c.what;
+  control_fixture::expectAnswers(
+      bar, {
+               {"state of no button", TB_GETSTATE, 999, 0, -1},
+               {"set the state of no button", TB_SETSTATE, 999, TBSTATE_ENABLED, FALSE},
+               {"check no button", TB_CHECKBUTTON, 999, TRUE, FALSE},
+               {"enable no button", TB_ENABLEBUTTON, 999, TRUE, FALSE},
+               {"is no button checked", TB_ISBUTTONCHECKED, 999, 0, -1},
+               {"rectangle of no button", TB_GETRECT, 999, reinterpret_cast<LPARAM>(&r), FALSE},
+               {"rectangle into nothing", TB_GETRECT, kOpen, 0, FALSE},
+               {"delete past the end", TB_DELETEBUTTON, 5, 0, FALSE},
+               {"size into nothing", TB_GETMAXSIZE, 0, 0, FALSE},
+               {"add from nothing", TB_ADDBUTTONS, 1, 0, FALSE},
+           });
   EXPECT_EQ(SendMessage(bar, TB_BUTTONCOUNT, 0, 0), 5);
   // A record size other than the layer's refuses the buttons.
   SendMessage(bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON) - 4, 0);
