@@ -191,6 +191,10 @@ void drawOwnScrollBars(HWND h, Canvas& canvas);
 // kept within 0..last; nothing for a code that moves nothing.
 std::optional<int> scrolledPosition(HWND h, int bar, int code, int pos, int line, int page,
                                     int last);
+// The first row a list of `count` rows, `page` of them shown, scrolls to from `top` for the
+// wheel (three rows a notch, not kept in range) or its own vertical bar (WM_VSCROLL); nothing
+// for other messages and codes that move nothing.
+std::optional<int> scrolledRows(HWND h, UINT msg, WPARAM wParam, int top, int count, int page);
 // Sets a bar (SB_CTL for the control h) over rows: count of them, page shown, the first at top.
 void setRowScroll(HWND h, int bar, int count, int page, int top);
 // A scroll arrow's button in r, its point towards the end (down or right) or the start, pressed

@@ -505,22 +505,15 @@ std::optional<LRESULT> message(HWND h, ListViewState& s, UINT msg, WPARAM wParam
                      i, p);
       return 0;
     }
-    case WM_MOUSEWHEEL: {
-      const int notches = static_cast<std::int16_t>(HIWORD(wParam)) / WHEEL_DELTA;
-      s.top -= 3 * notches;
-      syncScroll(h, s);
+    case WM_MOUSEWHEEL:
+    case WM_VSCROLL:
+      if (const auto to =
+              ui_detail::scrolledRows(h, msg, wParam, s.top, static_cast<int>(s.rows.size()),
+                                      pageRows(h, s, geometryOf(h, s)))) {
+        s.top = *to;
+        syncScroll(h, s);
+      }
       return 0;
-    }
-    case WM_VSCROLL: {
-      const int page = pageRows(h, s, geometryOf(h, s));
-      const auto to =
-          ui_detail::scrolledPosition(h, SB_VERT, static_cast<int>(LOWORD(wParam)), s.top, 1, page,
-                                      static_cast<int>(s.rows.size()) - page);
-      if (!to) return 0;
-      s.top = *to;
-      syncScroll(h, s);
-      return 0;
-    }
     case LVM_SETIMAGELIST: {
       HIMAGELIST& slot = wParam == LVSIL_STATE ? s.stateImages : s.small;
       if (wParam != LVSIL_STATE && wParam != LVSIL_SMALL) return 0;
