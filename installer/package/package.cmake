@@ -107,4 +107,13 @@ function(dtm_finish_package)
     COMMENT "Packing the install tree into ${DTM_PACKAGE_FILE}"
     VERBATIM)
   add_custom_target(msi-package DEPENDS ${DTM_PACKAGE_FILE})
+
+  # The package installed by the engine's program, run and removed.
+  dtm_test(installed_package_tests
+    SOURCES ${DTM_PACKAGE_SOURCE}/tests/installed_package_test.cpp
+    DEPENDS msi-package msiexec dtmframe dtmreg register_deliverables)
+  target_compile_definitions(installed_package_tests PRIVATE
+    MSIEXEC_PROGRAM="$<TARGET_FILE:msiexec>"
+    DTM_PACKAGE="${DTM_PACKAGE_FILE}"
+    DTM_PACKAGE_TRANSFORM="${DTM_PACKAGE_DIR}/0009_l.mst")
 endfunction()

@@ -195,8 +195,6 @@ void Installation::note(const std::string& line) {
     // A log that cannot be written (a full disk) does not change the installation's outcome.
     [[maybe_unused]] const ssize_t n = ::write(logFd_, out.data(), out.size());
   }
-  if (request_.ui != UiLevel::None && line.rfind("ACTIONSTART: ", 0) == 0)
-    std::printf("%s\n", line.c_str() + 13);
 }
 
 bool Installation::cancelled() const {
@@ -225,7 +223,8 @@ Database Installation::openDatabase(std::uint64_t* unpackedBytes) {
   const std::string packageFolder =
       folderAbove(request_.package.front() == '/' ? request_.package : "./" + request_.package);
   for (const std::string& name : splitList(commandLine("TRANSFORMS"))) {
-    const std::string path = name.front() == '/' ? name : packageFolder + "/" + name;
+    const std::string path =
+        name.find('/') != std::string::npos ? name : packageFolder + "/" + name;
     std::string text;
     const int rc = plat::readRegularFile(path, text);
     if (rc != 0)
@@ -278,6 +277,9 @@ unsigned Installation::runAction(const CustomAction& action, bool counted) {
                               std::fprintf(stderr, "msiexec: error %s\n",
                                            m.record.display().c_str());
                           }
+                          if (m.kind == INSTALLMESSAGE_ACTIONSTART &&
+                              request_.ui != UiLevel::None && m.record.fields.size() > 2)
+                            std::printf("%s\n", m.record.fields[2].display().c_str());
                           note(messageKindName(m.kind) + ": " + m.record.display());
                           return IDOK;
                         });

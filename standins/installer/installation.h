@@ -3,9 +3,10 @@
 //
 // Install (/I):
 //  1. The package is read whole and every member checked (package_archive.h); its database
-//     must validate. Each transform named by TRANSFORMS (";" between them; a relative name is
-//     taken beside the package) must exist, validate and be made for the package's product
-//     (else 1624); its rows replace the database's. The command line's properties come last.
+//     must validate. Each transform named by TRANSFORMS (";" between them; a bare file name is
+//     taken beside the package, a path as it stands) must exist, validate and be made for the
+//     package's product (else 1624); its rows replace the database's. The command line's properties
+//     come last.
 //  2. The target is SILENT_INSTALL_PATH, else INSTALLDIR: an absolute path without ".." whose
 //     folder exists. It must be absent, an empty folder, or an earlier installation of the
 //     same ProductCode (its own Package.xml says so); a link or any other folder is refused.

@@ -192,6 +192,7 @@ struct Member {
   bool folder = false;
   std::uint64_t size = 0;
   mode_t mode = 0;
+  timespec modified{0, UTIME_OMIT};  // the member's time, where the archive gives one
 };
 
 // The member's place and kind, checked.
@@ -216,6 +217,8 @@ Member checkedMember(archive_entry* entry) {
   m.size = static_cast<std::uint64_t>(archive_entry_size(entry));
   if (m.folder && m.size != 0) refusePackage("the package holds a folder with data: " + name);
   m.mode = archive_entry_perm(entry) & 0777;
+  if (archive_entry_mtime_is_set(entry))
+    m.modified = {static_cast<time_t>(archive_entry_mtime(entry)), archive_entry_mtime_nsec(entry)};
   return m;
 }
 
@@ -325,6 +328,7 @@ void extractPackage(const std::string& packagePath, const std::string& folder,
   struct FolderMode {
     std::string path;
     mode_t mode;
+    timespec modified;
   };
   std::vector<FolderMode> folderModes;
   while (archive_entry* entry = reader.next()) {
@@ -338,7 +342,7 @@ void extractPackage(const std::string& packagePath, const std::string& folder,
         refusePackage("the folder " + m.path + " cannot be made: " + archiveErrnoText(errno));
       Descriptor made(openFolderAt(parent.get(), leaf));
       if (made.get() < 0) refusePackage("the package holds " + m.path + " twice");
-      folderModes.push_back({m.path, m.mode});
+      folderModes.push_back({m.path, m.mode, m.modified});
       reader.data(0, [](const char*, std::size_t) {});
       continue;
     }
@@ -355,6 +359,8 @@ void extractPackage(const std::string& packagePath, const std::string& folder,
       if ((++blocks & 63) == 0) stopIfCancelled();
       writeAll(file.get(), p, n, m.path);
     });
+    const timespec times[2] = {m.modified, m.modified};
+    ::futimens(file.get(), times);  // a time the file system refuses leaves the present one
     if (::fchmod(file.get(), m.mode) != 0)
       refusePackage("the file " + m.path +
                     " cannot get its permissions: " + archiveErrnoText(errno));

@@ -6,9 +6,9 @@
 // a rule: regular files and folders only (no link of either kind, device or FIFO); each path
 // relative, without ".." parts, backslashes or NUL bytes; a member's data exactly as long as
 // its header says; every header's checksum right; the gzip stream whole, its check value and
-// length right, and nothing but zero bytes (a last block's padding) after it. Permission bits are
-// kept without setuid, setgid and sticky. Writes go below one folder only, opened part by part
-// without following links, and never replace anything.
+// length right, and nothing but zero bytes (a last block's padding) after it. Permission bits
+// are kept without setuid, setgid and sticky, and each member keeps its time. Writes go below
+// one folder only, opened part by part without following links, and never replace anything.
 #pragma once
 
 #include <cstdint>
