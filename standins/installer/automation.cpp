@@ -1,10 +1,10 @@
 #include "standins/installer/automation.h"
 
-#include <cctype>
 #include <memory>
 #include <vector>
 
 #include "interfaces/installer/engine_version.h"
+#include "platform/base/ascii.h"
 #include "platform/com/server.h"
 #include "platform/sys/child_program.h"
 #include "standins/installer/installation.h"
@@ -22,15 +22,6 @@ constexpr std::string_view kSource = "WindowsInstaller.Installer";
 
 [[noreturn]] void raiseAutomationError(const std::string& description) {
   plat::raiseError(plat::E_FAIL, std::string(kSource), description);
-}
-
-bool sameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
 }
 
 using Table = std::vector<std::vector<std::string>>;
@@ -109,8 +100,8 @@ class InstallerDatabase final : public plat::DispatchObject<InstallerDatabase, I
 
   plat::ComPtr<InstallerView> openView(std::string_view query) const {
     const std::vector<std::string> words = plat::splitCommandLine(query);
-    if (words.size() != 4 || !sameWord(words[0], "SELECT") || words[1] != "*" ||
-        !sameWord(words[2], "FROM"))
+    if (words.size() != 4 || !plat::equalsNoCaseAscii(words[0], "SELECT") || words[1] != "*" ||
+        !plat::equalsNoCaseAscii(words[2], "FROM"))
       raiseAutomationError("only SELECT * FROM a table is supported: " + std::string(query));
     std::optional<Table> rows = db_.table(words[3]);
     if (!rows) raiseAutomationError("the database has no table " + words[3]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/base/ascii.h"
 #include "platform/sys/child_program.h"
 
 namespace MsiEngine {
@@ -11,13 +12,6 @@ namespace {
 
 [[noreturn]] void refuseCommandLine(const std::string& reason) {
   throw InstallError{kInvalidCommandLine, reason};
-}
-
-bool sameOption(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 // A NAME=VALUE argument into the rows; false when the argument is none.
@@ -51,17 +45,17 @@ CommandLine parseArguments(const std::vector<std::string>& args) {
         refuseCommandLine("the option " + std::string(option) + " needs an argument");
       return args[++i];
     };
-    if (sameOption(a, "/i") || sameOption(a, "/x")) {
+    if (plat::equalsNoCaseAscii(a, "/i") || plat::equalsNoCaseAscii(a, "/x")) {
       if (haveAction) refuseCommandLine("only one of /I and /x may be given");
       haveAction = true;
-      cl.action =
-          sameOption(a, "/i") ? CommandLine::Action::Install : CommandLine::Action::Uninstall;
+      cl.action = plat::equalsNoCaseAscii(a, "/i") ? CommandLine::Action::Install
+                                                   : CommandLine::Action::Uninstall;
       cl.package = argumentOf(a);
-    } else if (sameOption(a, "/lv")) {
+    } else if (plat::equalsNoCaseAscii(a, "/lv")) {
       cl.logFile = argumentOf(a);
-    } else if (sameOption(a, "/qr")) {
+    } else if (plat::equalsNoCaseAscii(a, "/qr")) {
       cl.ui = UiLevel::Reduced;
-    } else if (sameOption(a, "/qn")) {
+    } else if (plat::equalsNoCaseAscii(a, "/qn")) {
       cl.ui = UiLevel::None;
     } else if (!takeProperty(a, cl.properties)) {
       refuseCommandLine("unknown option: " + a);

@@ -14,7 +14,8 @@ TEST(DtmregCheck, ConfirmsBothRegistrationEntriesOrSaysWhy) {
   TempFolder folder;
   const std::string text = folder.make("text.so", "not a library");
   const std::string registry = folder / "registry.reg";
-  const std::string server = std::filesystem::canonical(testing_support::libraryPath("SampleServer"));
+  const std::string server =
+      std::filesystem::canonical(testing_support::libraryPath("SampleServer"));
   const std::string plain =
       std::filesystem::canonical(testing_support::buildDir() + "/lib/libplat_errors.so");
   // The custom action needs the installer's functions, which only the installer's process has.
@@ -31,7 +32,9 @@ TEST(DtmregCheck, ConfirmsBothRegistrationEntriesOrSaysWhy) {
       {{action}, 1, "", "cannot load " + action},
       {{folder / "missing.so"}, 1, "", "cannot load " + (folder / "missing.so")},
       {{text}, 1, "", "cannot load " + text},
-      {{server, plain}, 1, server + ": a server with both registration entries\n",
+      {{server, plain},
+       1,
+       server + ": a server with both registration entries\n",
        plain + " has no DllRegisterServer"},
       {{}, 2, "", "usage:"},
   };

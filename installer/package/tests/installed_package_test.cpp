@@ -39,9 +39,9 @@ TEST(InstalledPackage, InstallsRunsAsTheBuildTreeDoesAndIsRemoved) {
   const std::vector<std::string> leakSuppressions = {testing_support::frameEnvironment()[1]};
 
   const auto installed = testing_support::runProgram(
-      folder.path(), {MSIEXEC_PROGRAM, "/qn", "/lv", folder / "install.log", "/I", DTM_PACKAGE,
-                      "SILENT=TRUE", "SILENT_INSTALL_PATH=" + target,
-                      "TRANSFORMS=" + std::string(DTM_PACKAGE_TRANSFORM)},
+      folder.path(),
+      {MSIEXEC_PROGRAM, "/qn", "/lv", folder / "install.log", "/I", DTM_PACKAGE, "SILENT=TRUE",
+       "SILENT_INSTALL_PATH=" + target, "TRANSFORMS=" + std::string(DTM_PACKAGE_TRANSFORM)},
       leakSuppressions);
   ASSERT_EQ(installed.status, 0) << TempFolder::read(folder / "install.log");
   EXPECT_EQ(linesOf(TempFolder::read(folder / "install.log")).back(), "Result: 0");
@@ -66,8 +66,8 @@ TEST(InstalledPackage, InstallsRunsAsTheBuildTreeDoesAndIsRemoved) {
   EXPECT_TRUE(run.out == expectedOut) << "the parameter document differs from the build tree's";
 
   // Every server the build registers is registered from its place in the target.
-  const auto list = testing_support::runProgram(folder.path(), {target + "/bin/dtmreg", "list"},
-                                                environment);
+  const auto list =
+      testing_support::runProgram(folder.path(), {target + "/bin/dtmreg", "list"}, environment);
   const auto buildList = testing_support::runProgram(
       folder.path(), {build + "/bin/dtmreg", "--registry", build + "/etc/registry.reg", "list"});
   std::vector<std::string> listed = linesOf(list.out), expected = linesOf(buildList.out);
@@ -81,10 +81,11 @@ TEST(InstalledPackage, InstallsRunsAsTheBuildTreeDoesAndIsRemoved) {
   for (const std::string& line : listed)
     EXPECT_NE(line.find(" " + target + "/lib/"), std::string::npos) << line;
 
-  const auto removed = testing_support::runProgram(
-      folder.path(), {MSIEXEC_PROGRAM, "/qn", "/lv", folder / "remove.log", "/x", DTM_PACKAGE,
-                      "SILENT_INSTALL_PATH=" + target},
-      leakSuppressions);
+  const auto removed =
+      testing_support::runProgram(folder.path(),
+                                  {MSIEXEC_PROGRAM, "/qn", "/lv", folder / "remove.log", "/x",
+                                   DTM_PACKAGE, "SILENT_INSTALL_PATH=" + target},
+                                  leakSuppressions);
   EXPECT_EQ(removed.status, 0) << TempFolder::read(folder / "remove.log");
   EXPECT_TRUE(fs::is_empty(parent)) << "the removal leaves nothing";
 }

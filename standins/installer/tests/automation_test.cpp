@@ -28,7 +28,7 @@ plat::ComPtr<plat::Unknown> objectOf(const Variant& v) {
 std::string languagePackage(const TempFolder& folder) {
   return installer_tests::writePackage(
       folder, "languages.msi",
-      {file("Package.xml", database("{11111111-2222-3333-4444-555555555555}", "/nonexistent",
+      {file("Package.xml", database(installer_tests::kTestProduct, "/nonexistent",
                                     "<UIText Key=\"Lang0009\" Text=\"English\"/>\n"
                                     "<UIText Key=\"Lang0007\" Text=\"Deutsch\"/>\n"
                                     "<UIText Key=\"Title\" Text=\"Setup\"/>\n"))});

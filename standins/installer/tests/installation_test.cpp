@@ -18,6 +18,7 @@ using installer_tests::database;
 using installer_tests::file;
 using installer_tests::folder;
 using installer_tests::Member;
+using installer_tests::namesIn;
 using MsiEngine::Installation;
 using MsiEngine::InstallRequest;
 using MsiEngine::Rows;
@@ -27,14 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCode = "{11111111-2222-3333-4444-555555555555}";
-
-std::set<std::string> namesIn(const std::string& folderPath) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(folderPath))
-    names.insert(e.path().filename().string());
-  return names;
-}
+constexpr const char* kCode = installer_tests::kTestProduct;
 
 // Every file below a folder with its bytes and permission bits.
 std::map<std::string, std::string> treeOf(const std::string& root) {

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kProduct = "{11111111-2222-3333-4444-555555555555}";
+constexpr const char* kProduct = installer_tests::kTestProduct;
 
 std::vector<std::string> msiexec(std::vector<std::string> args) {
   args.insert(args.begin(), MSIEXEC_PROGRAM);
@@ -32,13 +32,6 @@ std::string lastLine(const std::string& text) {
   std::string t = text;
   while (!t.empty() && t.back() == '\n') t.pop_back();
   return t.substr(t.rfind('\n') + 1);
-}
-
-std::vector<std::string> namesBeside(const std::string& folderPath) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folderPath)) names.push_back(e.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 }  // namespace
@@ -108,7 +101,7 @@ TEST(Msiexec, AWriteThatFailsUnderAFileSizeLimitLeavesNothing) {
   const std::string text = TempFolder::read(log);
   EXPECT_NE(text.find("lib/big.bin cannot be written: File too large"), std::string::npos) << text;
   EXPECT_EQ(lastLine(text), "Result: 1603");
-  EXPECT_TRUE(namesBeside(folder / "targets").empty());
+  EXPECT_TRUE(installer_tests::namesIn(folder / "targets").empty());
 }
 
 // SIGINT while the custom actions run cancels the installation: the next progress message is
@@ -136,6 +129,6 @@ TEST(Msiexec, AnInterruptDuringTheActionsRollsBack) {
                               "SILENT_INSTALL_PATH=" + (folder / "targets/app")}));
   EXPECT_EQ(run.status, 1602 & 0xFF) << run.err;
   EXPECT_EQ(TempFolder::read(record), "undone\n");
-  EXPECT_TRUE(namesBeside(folder / "targets").empty());
+  EXPECT_TRUE(installer_tests::namesIn(folder / "targets").empty());
   EXPECT_EQ(lastLine(TempFolder::read(folder / "install.log")), "Result: 1602");
 }

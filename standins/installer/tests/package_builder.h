@@ -10,12 +10,25 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "testing/temp_folder.h"
 
 namespace installer_tests {
+
+// The product of the tests' packages.
+inline constexpr const char* kTestProduct = "{11111111-2222-3333-4444-555555555555}";
+
+// The names of a folder's entries.
+inline std::set<std::string> namesIn(const std::string& folderPath) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folderPath))
+    names.insert(e.path().filename().string());
+  return names;
+}
 
 struct Member {
   enum class Kind { File, Folder, Symlink, HardLink, Fifo };
@@ -34,9 +47,9 @@ inline Member folder(std::string path, int mode = 0755) {
 }
 
 // A package database of one product (Package.xml), with the rows given in between.
-inline std::string database(
-    const std::string& productCode = "{11111111-2222-3333-4444-555555555555}",
-    const std::string& installDir = "/nonexistent/default", const std::string& rows = {}) {
+inline std::string database(const std::string& productCode = kTestProduct,
+                            const std::string& installDir = "/nonexistent/default",
+                            const std::string& rows = {}) {
   return "<?xml version=\"1.0\"?>\n<Package>\n"
          "  <Property Name=\"ProductName\" Value=\"Test product\"/>\n"
          "  <Property Name=\"ProductVersion\" Value=\"1.0\"/>\n"

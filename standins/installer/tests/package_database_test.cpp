@@ -77,7 +77,7 @@ TEST(PackageDatabase, TheProductsDatabaseAndTransformsValidateAndApply) {
 
 TEST(PackageDatabase, TablesAnswerTheirRowsInColumnOrder) {
   const Database db = MsiEngine::readDatabase(installer_tests::database(
-      "{11111111-2222-3333-4444-555555555555}", "/opt/x",
+      installer_tests::kTestProduct, "/opt/x",
       "<UIText Key=\"Lang0009\" Text=\"English\"/>"
       "<CustomAction Name=\"Act\" Kind=\"uninstall-rollback\" Library=\"lib/a.so\" Entry=\"Go\"/>"));
   EXPECT_EQ(*db.table("UIText"), (std::vector<std::vector<std::string>>{{"Lang0009", "English"}}));
@@ -92,7 +92,7 @@ TEST(PackageDatabase, TablesAnswerTheirRowsInColumnOrder) {
 }
 
 TEST(PackageDatabase, ADatabaseThatBreaksItsRulesIsRefusedWith1603) {
-  const std::string code = "{11111111-2222-3333-4444-555555555555}";
+  const std::string code = installer_tests::kTestProduct;
   auto action = [](const std::string& attributes) {
     return "<CustomAction Name=\"A\" Kind=\"deferred\" Entry=\"Go\" " + attributes + "/>";
   };
