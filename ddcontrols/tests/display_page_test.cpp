@@ -484,6 +484,35 @@ TEST_F(DisplayPageTest, TabWalksTheItemsThenTheButtonsInLayoutOrder) {
   EXPECT_EQ(display->GetActiveItem(false), 2) << "Shift+Tab goes back";
 }
 
+// An edit item's editor keeps the key for the item's events (ItemKeyDown), then Tab and
+// Shift+Tab go on along the layout's order through parameters and actions alike; Ctrl+Tab
+// stays.
+TEST_F(DisplayPageTest, TabFromAnEditorGoesOnToTheNextItemAfterTheItemsKeyEvent) {
+  const std::string first = addParameter("", "First");
+  addAction("Second");
+  const std::string third = addParameter("", "Third");
+  arrange();
+  const auto holds = [&](const std::string& item) {
+    return plat::IsChild(parts().windowOf(item), plat::GetFocus());
+  };
+  display->SetItemFocus(at(1));
+  ASSERT_TRUE(holds(first));
+  take();
+  ui.key(9);
+  EXPECT_EQ(display->GetActiveItem(false), 2);
+  const std::vector<std::string> events = take();
+  EXPECT_NE(std::find(events.begin(), events.end(), "ItemKeyDown(1,9,0)"), events.end())
+      << ::testing::PrintToString(events);
+  ui.key(9);
+  EXPECT_TRUE(holds(third));
+  ui.key(9, 2);
+  EXPECT_TRUE(holds(third)) << "Ctrl+Tab is the item's own";
+  ui.key(9, 1);
+  EXPECT_EQ(display->GetActiveItem(false), 2) << "Shift+Tab goes back";
+  ui.key(9, 1);
+  EXPECT_TRUE(holds(first));
+}
+
 // The page the in-place message box builds: a dialog without maximise and close icons, centred
 // buttons, an action with a tooltip text, a Long parameter and an item tooltip.
 TEST_F(DisplayPageTest, TheMessageBoxPageRaisesWhatItsHostListensTo) {

@@ -2,9 +2,10 @@
 #
 # `cmake --install` gives a tree that runs as the build tree does: bin/ (dtmframe, dtmreg),
 # lib/ (the platform libraries, every registered server with the libraries it links, the
-# custom action InteropRegistrar, the library's template folder), schemas/ (the frame's
-# document schemas), etc/registry.reg (the default registry, without any server: the package's
-# custom actions register them into it), and Package.xml, the package database, at the root.
+# custom action InteropRegistrar, the library's template folder, the drivers' data folders),
+# schemas/ (the frame's document schemas), etc/registry.reg (the default registry, without any
+# server: the package's custom actions register them into it), and Package.xml, the package
+# database, at the root.
 # Libraries find each other through "$ORIGIN", programs through "$ORIGIN/../lib".
 #
 # The target msi-package (`make package` on the program build) hands that install to CPack's
@@ -92,6 +93,9 @@ function(dtm_finish_package)
 
   file(GLOB templates CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/VXRHCRVH__000Vav/*)
   file(GLOB schemas CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/standins/frame/schemas/*)
+  # The drivers' data folders are installed where they are copied (standins/sdkmanager/).
+  file(GLOB_RECURSE driverData CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/drivers/*
+       ${CMAKE_SOURCE_DIR}/data/schemas/*)
   set(transforms ${DTM_PACKAGE_SOURCE}/0009_l.mst ${DTM_PACKAGE_SOURCE}/0007_l.mst)
   add_custom_command(OUTPUT ${DTM_PACKAGE_FILE}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/cpack
@@ -101,7 +105,7 @@ function(dtm_finish_package)
             ${DTM_PACKAGE_FILE}
     COMMAND ${CMAKE_COMMAND} -E copy ${transforms} ${DTM_PACKAGE_DIR}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/cpack
-    DEPENDS ${programs} ${libraries} ${transforms} ${templates} ${schemas}
+    DEPENDS ${programs} ${libraries} ${transforms} ${templates} ${schemas} ${driverData}
             ${CMAKE_BINARY_DIR}/package_database/Package.xml
             ${CMAKE_SOURCE_DIR}/data/registry/default.reg
     COMMENT "Packing the install tree into ${DTM_PACKAGE_FILE}"

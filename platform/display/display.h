@@ -23,6 +23,9 @@
 //   the router posted for one event is dispatched before the next is translated; the close
 //   box's WM_DELETE_WINDOW posts WM_CLOSE to the form; focus in activates the form; a size
 //   change of a sizable form resizes it; a press in a window without the input focus takes it.
+//   A form a modal loop disabled neither takes the focus nor becomes active; the X input focus
+//   follows the layer's active form, so a message box or dialog the program shows takes the
+//   keys at once, with or without a window manager.
 // - An X error of a single request is counted (errors()) and never ends the program. A lost
 //   connection is a state (connected() false): the back end stops using it.
 #pragma once

@@ -136,6 +136,31 @@ inline void expectStandardMenusAreRegistered(const ExpectedIdentity& expected) {
   }
 }
 
+// The functions the installation adds under a driver's key: online pages of the driver's own
+// menus, one each of the observe bars, the simulation and the trend.
+inline void expectRegisteredPagesAreTheDriversMenus(const plat::RegistryStore& store,
+                                                    const std::string& key,
+                                                    std::span<const std::string_view> menus) {
+  const plat::RegKey* functions = store.openKey(key + "\\Functions");
+  ASSERT_TRUE(functions);
+  std::vector<std::string> pages;
+  for (const auto& f : functions->subKeys()) {
+    const std::string entry = key + "\\Functions\\" + f->name();
+    SCOPED_TRACE(entry);
+    EXPECT_TRUE(store.readDword(entry, "FUNCTIONID").has_value());
+    EXPECT_FALSE(store.readString(entry, "LABEL").value_or("").empty());
+    EXPECT_FALSE(store.readString(entry, "NAME").value_or("").empty());
+    EXPECT_EQ(store.readDword(entry, "ONLINEUSE"), std::optional<std::uint32_t>(1));
+    const std::string menu = store.readString(entry, "STARTOBJECT").value_or("");
+    EXPECT_NE(std::find(menus.begin(), menus.end(), menu), menus.end()) << menu;
+    pages.push_back(store.readString(entry, "STARTCONTROL").value_or(""));
+  }
+  std::sort(pages.begin(), pages.end());
+  EXPECT_EQ(pages, (std::vector<std::string>{"VXRHCRVH__000Ctrl.ctrlObserve",
+                                             "VXRHCRVH__000Ctrl.ctrlSimulation",
+                                             "VXRHCRVH__000Ctrl.ctrlStdTrend"}));
+}
+
 // The sub-device type under the family key and the driver key whose values agree with the
 // identity; the local version is the product version after its blank.
 inline void expectDefaultRegistryAgrees(const ExpectedIdentity& expected) {
@@ -166,6 +191,7 @@ inline void expectDefaultRegistryAgrees(const ExpectedIdentity& expected) {
   EXPECT_EQ(store.readString(key, "Version"), local.substr(1));
   if (expected.exportsUploadVariables)
     EXPECT_EQ(store.readDword(key, "ExportUploadVariables"), std::optional<std::uint32_t>(1));
+  expectRegisteredPagesAreTheDriversMenus(store, key, expected.driver->catalogue.menus);
 }
 
 // An item's place in the worker database once every item is registered.

@@ -5,14 +5,16 @@
 // window manager sends. Then, on the same server, the command-line frame's real DTM window
 // (the emulated Vireo's offline parameters), found through the tree of windows the frame
 // writes and driven by xdotool the same way, until the frame prints the value typed in its
-// parameter document. The only test that needs a display server; every wait is bounded and
-// ends as soon as what it waits for is there.
+// parameter document; and the online window worked by the keyboard (Tab, a typed value, Enter,
+// message boxes answered with Enter) and resized by the user. The only test that needs a
+// display server; every wait is bounded and ends as soon as what it waits for is there.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -217,6 +219,138 @@ TEST(LiveDisplay, AnUnreachableDisplayIsAnErrorInWords) {
     EXPECT_TRUE(std::string(e.what()).starts_with("cannot open the display \":987654\""))
         << e.what();
   }
+}
+
+// The keyboard alone on the frame's online window of the emulated Vireo, as a device engineer
+// works it: the calibration page opened by clicks, the focus put into one field, Tab twice to
+// the damping, a value typed and committed with Enter (it reaches the device, which a second
+// upload reads back); a message box of the system and a method's message box, each answered
+// with Enter alone; and the window, which the function list calls resizable, taking the size the
+// user gives it.
+TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakesItsNewSize) {
+  const std::string xdotool = programPath("xdotool");
+  ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
+  DisplayServer server;
+  ASSERT_TRUE(server.failure().empty()) << server.failure();
+  testing_support::TempFolder folder;
+  auto xdo = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), xdotool);
+    return testing_support::runProgram(folder.path(), args, {"DISPLAY=" + server.name()});
+  };
+  const auto click = [&](int x, int y) {
+    EXPECT_EQ(xdo({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}).status, 0);
+  };
+  const auto keys = [&](std::vector<std::string> names) {
+    names.insert(names.begin(), "key");
+    EXPECT_EQ(xdo(names).status, 0);
+  };
+  // The server's window of a title; "" while there is none.
+  const auto titled = [&](std::string_view title) {
+    const testing_support::ProgramRun r = xdo({"search", "--name", "^" + std::string(title) + "$"});
+    return r.status == 0 ? r.out : std::string();
+  };
+  // The first window whose name begins so (an item's name carries its place after "^I").
+  const auto named = [](const std::vector<testing_support::TreeWindow>& tree,
+                        std::string_view prefix) {
+    for (const testing_support::TreeWindow& w : tree)
+      if (w.name.starts_with(prefix)) return w;
+    return testing_support::TreeWindow{};
+  };
+  const auto field = [&](const std::vector<testing_support::TreeWindow>& tree,
+                         std::string_view prefix) {
+    return childOf(tree, named(tree, prefix).name, "txtValue");
+  };
+
+  const std::string tree = folder / "windows.txt";
+  testing_support::ChildProgram frame(
+      folder.path(), "dtmframe",
+      testing_support::frameCommand(
+          {"--windows", tree, "upload", "window", "64", "upload", "parameters"}),
+      [&] {
+        std::vector<std::string> env = testing_support::frameEnvironment();
+        env.push_back("DISPLAY=" + server.name());
+        return env;
+      }());
+  ASSERT_TRUE(frame.started());
+  FrameTree windows(folder.path(), tree);
+  for (std::string_view menu : {"device_setup_menu^I", "calibration_menu^I"}) {
+    // The upload comes first: on a slow machine the window takes a few of the waits' times.
+    auto shown = windows.waitFor(frame, [&](const auto& t) { return named(t, menu).depth >= 0; });
+    for (int more = 0; more < 5 && named(shown, menu).depth < 0 && !frame.exited(); ++more)
+      shown = windows.waitFor(frame, [&](const auto& t) { return named(t, menu).depth >= 0; });
+    const testing_support::TreeWindow action = named(shown, menu);
+    ASSERT_GE(action.depth, 0) << menu << "\n" << windows.text();
+    click(action.left + 40, action.centreY());  // the action's label
+  }
+  auto shown = windows.waitFor(
+      frame, [&](const auto& t) { return field(t, "lowerRange_value^I").depth >= 0; });
+  const testing_support::TreeWindow lower = field(shown, "lowerRange_value^I");
+  ASSERT_GE(lower.depth, 0) << windows.text();
+  click(lower.centreX(), lower.centreY());
+  keys({"Tab"});
+  keys({"Tab"});
+  EXPECT_EQ(xdo({"type", "--delay", "5", "2.5"}).status, 0);
+  // What the frame wrote after the commit: it writes its tree only while no modal loop runs.
+  const auto writtenAt = [&] {
+    struct stat st {};
+    ::stat(tree.c_str(), &st);
+    return std::pair<long, long>(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
+  };
+  const auto beforeEnter = writtenAt();
+  keys({"Return"});
+  shown = windows.waitFor(frame, [&](const auto& t) {
+    return field(t, "damping^I").caption == "2.5" && writtenAt() != beforeEnter;
+  });
+  EXPECT_EQ(field(shown, "damping^I").caption, "2.5") << windows.text();
+  EXPECT_EQ(field(shown, "lowerRange_value^I").caption, "0.000") << "the fields passed keep theirs";
+
+  // A message box of the system, shown within the click that asked for it (Help, where the
+  // driver has no manual): it takes the keys at once too.
+  const testing_support::TreeWindow help = testing_support::findWindow(shown, "cmdHelp");
+  ASSERT_GE(help.depth, 0) << windows.text();
+  click(help.centreX(), help.centreY());
+  windows.waitFor(frame, [&](const auto&) { return !titled("DTM Manual").empty(); });
+  ASSERT_FALSE(titled("DTM Manual").empty()) << "Help said nothing";
+  keys({"Return"});
+  windows.waitFor(frame, [&](const auto&) { return titled("DTM Manual").empty(); });
+  EXPECT_TRUE(titled("DTM Manual").empty()) << "Enter alone answers the box";
+
+  // A method's question: its box takes the keys as it opens.
+  const testing_support::TreeWindow method = named(shown, "SZAlarmReset_method^I");
+  ASSERT_GE(method.depth, 0) << windows.text();
+  click(method.left + 40, method.top + 8);
+  windows.waitFor(frame, [&](const auto&) { return !titled("SZ Alarm Reset").empty(); });
+  ASSERT_FALSE(titled("SZ Alarm Reset").empty()) << "the method's box did not open";
+  keys({"Return"});
+  windows.waitFor(frame, [&](const auto&) { return titled("SZ Alarm Reset").empty(); });
+  EXPECT_TRUE(titled("SZ Alarm Reset").empty()) << "Enter alone answers the box";
+
+  // The user's size: the form and the container in it take it.
+  const std::string dtmWindow = titled("DTM1: Online Parameterize");
+  ASSERT_FALSE(dtmWindow.empty());
+  EXPECT_EQ(xdo({"windowsize", std::to_string(std::stoul(dtmWindow)), "900", "560"}).status, 0);
+  shown = windows.waitFor(frame, [&](const auto& t) {
+    const testing_support::TreeWindow c = testing_support::findWindow(t, "FunctionControl");
+    return c.width == 900 && c.height == 560;
+  });
+  const testing_support::TreeWindow control = testing_support::findWindow(shown, "FunctionControl");
+  EXPECT_EQ(control.width, 900) << windows.text();
+  EXPECT_EQ(control.height, 560) << windows.text();
+
+  // The close box: the frame uploads again and prints the device's damping.
+  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
+  const std::uint64_t closing = plat::currentClock().ticks();
+  while (!frame.exited() && plat::currentClock().ticks() - closing < 6 * kWaitLimitMs)
+    windows.waitFor(frame, [](const auto&) { return false; });
+  const testing_support::ProgramRun run = frame.wait();
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::size_t document = run.out.find("parameters document:\n<?xml");
+  ASSERT_NE(document, std::string::npos) << run.out << run.err;
+  const std::size_t damping = run.out.find("<fdt:DtmVariable name=\"damping\"", document);
+  ASSERT_NE(damping, std::string::npos) << run.out;
+  const std::size_t end = run.out.find("</fdt:DtmVariable>", damping);
+  EXPECT_NE(run.out.substr(damping, end - damping).find("number=\"2.5\""), std::string::npos)
+      << run.out.substr(damping, end - damping);
 }
 
 }  // namespace
