@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +18,7 @@ namespace testing_support {
 class ServerTree {
  public:
   // Each pair: the name in the tree's lib/ ("A" gives lib/A.so) and the build's server.
-  explicit ServerTree(const std::vector<std::pair<std::string, std::string>>& servers = {}) {
+  ServerTree(std::initializer_list<std::pair<const char*, const char*>> servers = {}) {
     namespace fs = std::filesystem;
     root_ = folder_.path();
     fs::create_directories(folder_ / "bin");

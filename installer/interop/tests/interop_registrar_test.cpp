@@ -133,7 +133,7 @@ TEST(InteropRegistrar, SendsItsRecordsFieldByField) {
 // A library that fails between two good ones is reported with 1904 and the action goes on:
 // both good ones are registered into their tree's registry, and the action still answers 0.
 TEST(InteropRegistrar, AFailedLibraryBetweenTwoGoodOnesIsReportedAndTheNextOneRegistered) {
-  const ServerTree tree({{"A", "SampleServer"}, {"C", "LoomcastLib"}});
+  const ServerTree tree{{"A", "SampleServer"}, {"C", "LoomcastLib"}};
   const std::string a = tree.library("A"), b = tree.library("B"), c = tree.library("C");
   const std::string data = "Registering*" + a + "?" + b + "?" + c;
   const ScriptedActionRun run = runWithData("RegisterCOMInteropAssembly", data);
@@ -159,7 +159,7 @@ TEST(InteropRegistrar, AFailedLibraryBetweenTwoGoodOnesIsReportedAndTheNextOneRe
 // rollback unregisters what the registration wrote; when every library fails it still answers
 // 0 with the summary line (the same words in both directions).
 TEST(InteropRegistrar, RollbacksUndoTheOtherDirectionAndAlwaysAnswerZero) {
-  const ServerTree tree({{"A", "SampleServer"}});
+  const ServerTree tree{{"A", "SampleServer"}};
   const std::string data = "Registering*" + tree.library("A");
   ASSERT_EQ(runWithData("RegisterCOMInteropAssembly", data).result, 0u);
   ASSERT_NE(tree.registryText().find("SampleServer.Counter"), std::string::npos);
@@ -194,12 +194,12 @@ TEST(InteropRegistrar, RollbacksUndoTheOtherDirectionAndAlwaysAnswerZero) {
 // A library is only registered from an installed tree with its tool and registry; a relative
 // path or a library without them fails to load.
 TEST(InteropRegistrar, OnlyALibraryOfAnInstalledTreeLoads) {
-  const ServerTree tree({{"A", "SampleServer"}});
-  const ServerTree bare({{"A", "SampleServer"}});
+  const ServerTree tree{{"A", "SampleServer"}};
+  const ServerTree bare{{"A", "SampleServer"}};
   std::filesystem::remove(bare.registry());
-  const ServerTree noTool({{"A", "SampleServer"}});
+  const ServerTree noTool{{"A", "SampleServer"}};
   std::filesystem::remove(noTool.root() + "/bin/dtmreg");
-  const ServerTree noServer({});
+  const ServerTree noServer;
   testing_support::TempFolder::write(noServer.library("Text"), "not a library");
   const struct {
     std::string path;
