@@ -122,14 +122,20 @@ endfunction()
 
 # dtm_benchmark(name SOURCES ... [LINKS ...]): built, never run as a test. Every benchmark is
 # part of the target `benchmarks` (`make bench`: the program build's benchmarks) and, with
-# DTM_TESTS, of `all`, so that the test build keeps them compiling.
+# DTM_TESTS, of `all`, so that the test build keeps them compiling. It reuses the tests'
+# precompiled header (and so takes the test framework's definitions) and compiles its files in
+# unity batches.
 function(dtm_benchmark name)
   if(NOT DTM_BENCHMARKS)
     return()
   endif()
   cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_LINKS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${A_LINKS} benchmark::benchmark benchmark::benchmark_main
+                        GTest::gtest)
+  if(DTM_PCH)
+    target_precompile_headers(${name} REUSE_FROM dtm_test_prelude)
+  endif()
   dtm_test_support(${name})
   if(NOT TARGET benchmarks)
     add_custom_target(benchmarks)
