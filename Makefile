@@ -32,14 +32,16 @@ bench: build
 
 # The CI build: sanitizers on, every test under ctest with a time-out. Built for compile speed:
 # clang without optimisation and with line tables only (the sanitizers' stacks keep file and
-# line), linked by lld; unity batches and the tests' shared precompiled header are on by
-# default (DTM_UNITY, DTM_PCH).
+# line), linked by lld on one thread each (the build runs links side by side; lld's own threads
+# nearly doubled a link's CPU time); unity batches and the tests' shared precompiled header are
+# on by default (DTM_UNITY, DTM_PCH).
 CI_FLAGS := -O0 -gline-tables-only
+CI_LINK := -fuse-ld=lld -Wl,--threads=1
 test-build: bootstrap
 	cmake -S . -B $(BUILD_DIR)/ci -G "$(call generator,$(BUILD_DIR)/ci)" -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_CXX_FLAGS_DEBUG="$(CI_FLAGS)" -DCMAKE_C_FLAGS_DEBUG="$(CI_FLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(CI_LINK)" -DCMAKE_SHARED_LINKER_FLAGS="$(CI_LINK)" \
 	  -DDTM_SANITIZE=ON -DDTM_WERROR=ON -DDTM_TESTS=ON
 	cmake --build $(BUILD_DIR)/ci -j $(JOBS)
 
