@@ -114,13 +114,19 @@ inline constexpr std::array kUnits = {
     Unit{"TKCRVCOMMONBOHART", "sdkmodules_interfaces"},
     Unit{"sdkmodules", "VXRHCRVH__000Vav sdkmodules_interfaces"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
-    Unit{"installer", "platform"},
+    // The custom-action contract between the installer engine and the libraries it loads.
+    Unit{"installer_contract", "plat_base"},
+    // The interop registration custom action, and the rest of the installer.
+    Unit{"InteropRegistrar", "platform installer_contract"},
+    Unit{"installer", "platform installer_contract"},
+    // The installer engine: the automation object, the custom-action host, msiexec.
+    Unit{"installer_engine", "platform installer_contract"},
     Unit{"standins", "platform interfaces plat_display"},
     Unit{"tools", "platform"},
     // Test fixtures: above everything they stand in for.
     Unit{"testing",
-         "drivers fdtmain stdctrl guifw TKCRVCOMMONBOHART sdkmodules testcomm installer "
-         "standins tools"},
+         "drivers fdtmain stdctrl guifw TKCRVCOMMONBOHART sdkmodules testcomm InteropRegistrar "
+         "installer installer_engine standins tools"},
 };
 
 inline constexpr std::array kPlaces = {
@@ -145,6 +151,7 @@ inline constexpr std::array kPlaces = {
     Place{"runtime/asynchronizer/", "VXRAsynchronizer"},
     Place{"runtime/", "runtime"},
     Place{"ddtypes/", "VXRHartTypes"},
+    Place{"interfaces/installer/", "installer_contract"},
     Place{"interfaces/guifw/", "guifw_interfaces"},
     Place{"interfaces/sdkmodules/", "sdkmodules_interfaces"},
     Place{"interfaces/", "interfaces"},
@@ -161,7 +168,9 @@ inline constexpr std::array kPlaces = {
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
     Place{"sdkmodules/", "sdkmodules"},
     Place{"testcomm/", "testcomm"},
+    Place{"installer/interop/", "InteropRegistrar"},
     Place{"installer/", "installer"},
+    Place{"standins/installer/", "installer_engine"},
     Place{"standins/", "standins"},
     Place{"tools/", "tools"},
     Place{"testing/", "testing"},
@@ -185,6 +194,10 @@ inline constexpr std::array kFaces = {
     PublicFace{"TKCRVCOMMONBOHART", ""},
     // Other folders reach the library through the contracts and the class table only.
     PublicFace{"VXRHCRVH__000Vav", ""},
+    // The custom action and the installer engine are reached by their exports, the engine's
+    // ProgID and its program only (interfaces/installer/ holds the contract).
+    PublicFace{"InteropRegistrar", ""},
+    PublicFace{"installer_engine", ""},
 };
 
 inline constexpr std::array kStemExceptions = {
