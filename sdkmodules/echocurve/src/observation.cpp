@@ -137,6 +137,16 @@ plat::HRESULT clsVariableObserver::Update(SDKHANDLE hObserver, const plat::Varia
   });
 }
 
+namespace {
+// Keeps the new value; answers whether it differs from the one kept.
+template <class T>
+bool keep(T& kept, T now) {
+  const bool changed = kept != now;
+  kept = std::move(now);
+  return changed;
+}
+}  // namespace
+
 // Keeps the new value of the attribute; answers whether the owner is told.
 bool clsVariableObserver::update(SDKHANDLE hObserver, const plat::Variant& varNewValue) {
   switch (hObserver) {
@@ -146,30 +156,11 @@ bool clsVariableObserver::update(SDKHANDLE hObserver, const plat::Variant& varNe
       value_ = varNewValue.deref();
       return inform;
     }
-    case ATTR_OBSERVER_HANDLE_UNIT: {
-      std::string unit = varNewValue.toText();
-      const bool inform = unit != unit_;
-      unit_ = std::move(unit);
-      return inform;
-    }
-    case ATTR_OBSERVER_HANDLE_VALIDITY: {
-      const bool valid = varNewValue.toBool();
-      return std::exchange(validity_, valid) != valid;
-    }
-    case ATTR_OBSERVER_HANDLE_LABEL: {
-      std::string label = varNewValue.toText();
-      const bool inform = label != label_;
-      label_ = std::move(label);
-      return inform;
-    }
-    case ATTR_OBSERVER_HANDLE_TYPE: {
-      const std::int32_t type = varNewValue.toI4();
-      return std::exchange(type_, type) != type;
-    }
-    case ATTR_OBSERVER_HANDLE_AVAILABLE: {
-      const bool available = varNewValue.toBool();
-      return std::exchange(available_, available) != available;
-    }
+    case ATTR_OBSERVER_HANDLE_UNIT: return keep(unit_, varNewValue.toText());
+    case ATTR_OBSERVER_HANDLE_VALIDITY: return keep(validity_, varNewValue.toBool());
+    case ATTR_OBSERVER_HANDLE_LABEL: return keep(label_, varNewValue.toText());
+    case ATTR_OBSERVER_HANDLE_TYPE: return keep(type_, varNewValue.toI4());
+    case ATTR_OBSERVER_HANDLE_AVAILABLE: return keep(available_, varNewValue.toBool());
     default:  // handling, ranges and any other handle
       return false;
   }

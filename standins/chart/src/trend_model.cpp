@@ -92,8 +92,22 @@ void drawCurve(const TrendModel& model, const TrendCurve& curve, int scaleNumber
   flush();
 }
 
-// The x ticks of the position style: plain numbers on a {1, 2, 5} x 10^k step, a label that
-// would pass the chart's edge left out (its tick stays).
+// A tick of the x axis at x, with its label (left out where it would pass the chart's edge; the
+// tick stays) and, when the grid is on, its grid line.
+void drawXTick(const TrendModel& model, plat::Canvas& canvas, const plat::RECT& area,
+               const plat::RECT& plot, std::int32_t x, const std::string& label) {
+  canvas.line({x, plot.bottom}, {x, plot.bottom + kTick + 1});
+  const std::int32_t labelLeft = x - canvas.textExtent(label).cx / 2;
+  if (labelLeft >= area.left && labelLeft + canvas.textExtent(label).cx <= area.right)
+    canvas.textOut({labelLeft, plot.bottom + kTick + 2}, label);
+  if (model.options[0]) {
+    canvas.setPen(plat::Pen{kGridColor, 1, plat::PS_DOT});
+    canvas.line({x, plot.top}, {x, plot.bottom});
+    canvas.setPen(plat::Pen{0, 1, plat::PS_SOLID});
+  }
+}
+
+// The x ticks of the position style: plain numbers on a {1, 2, 5} x 10^k step.
 void paintPositionTicks(const TrendModel& model, plat::Canvas& canvas, const plat::RECT& area,
                         const plat::RECT& plot) {
   const double widest = std::max(canvas.textExtent(tickLabel(model.timeMin, 0)).cx,
@@ -103,18 +117,7 @@ void paintPositionTicks(const TrendModel& model, plat::Canvas& canvas, const pla
   const int decimals = decimalsOf(step);
   for (double v : ticksOf(model.timeMin, model.timeMax, step)) {
     const auto place = placeOnAxis(v, model.timeMin, model.timeMax, plot.left, plot.right - 1);
-    if (!place) continue;
-    const std::int32_t x = pixel(*place);
-    canvas.line({x, plot.bottom}, {x, plot.bottom + kTick + 1});
-    const std::string label = tickLabel(v, decimals);
-    const std::int32_t labelLeft = x - canvas.textExtent(label).cx / 2;
-    if (labelLeft >= area.left && labelLeft + canvas.textExtent(label).cx <= area.right)
-      canvas.textOut({labelLeft, plot.bottom + kTick + 2}, label);
-    if (model.options[0]) {
-      canvas.setPen(plat::Pen{kGridColor, 1, plat::PS_DOT});
-      canvas.line({x, plot.top}, {x, plot.bottom});
-      canvas.setPen(plat::Pen{0, 1, plat::PS_SOLID});
-    }
+    if (place) drawXTick(model, canvas, area, plot, pixel(*place), tickLabel(v, decimals));
   }
 }
 
@@ -396,18 +399,7 @@ void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area) 
       const auto place =
           placeOnAxis(s / kSecondsPerDay, model.timeMin, model.timeMax, plot.left, plot.right - 1);
       if (!place) break;
-      const std::int32_t x = pixel(*place);
-      canvas.line({x, plot.bottom}, {x, plot.bottom + kTick + 1});
-      // A label that would pass the chart's edge is left out; its tick stays.
-      const std::string label = timeOfDayText(s / kSecondsPerDay);
-      const std::int32_t labelLeft = x - canvas.textExtent(label).cx / 2;
-      if (labelLeft >= area.left && labelLeft + canvas.textExtent(label).cx <= area.right)
-        canvas.textOut({labelLeft, plot.bottom + kTick + 2}, label);
-      if (model.options[0]) {
-        canvas.setPen(plat::Pen{kGridColor, 1, plat::PS_DOT});
-        canvas.line({x, plot.top}, {x, plot.bottom});
-        canvas.setPen(plat::Pen{0, 1, plat::PS_SOLID});
-      }
+      drawXTick(model, canvas, area, plot, pixel(*place), timeOfDayText(s / kSecondsPerDay));
     }
   }
   if (model.options[2] && !model.positionStyle) {
