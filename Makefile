@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 cached_generator = $(shell sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' $(1)/CMakeCache.txt 2>/dev/null)
 generator = $(or $(call cached_generator,$(1)),$(if $(shell command -v ninja 2>/dev/null),Ninja,Unix Makefiles))
 
-.PHONY: all bootstrap build run test test-build check-format fuzz clean
+.PHONY: all bootstrap build run package test test-build check-format fuzz clean
 
 all: build
 
@@ -21,6 +21,11 @@ build: bootstrap
 # Builds, registers every deliverable into the build tree's registry and runs the main job.
 run: build
 	tools/run-main $(BUILD_DIR)/release
+
+# The package of the program build's install tree (CPack), with its language transforms:
+# $(BUILD_DIR)/release/package/*.msi, 0009_l.mst and 0007_l.mst.
+package: build
+	cmake --build $(BUILD_DIR)/release -j $(JOBS) --target msi-package
 
 # The CI build: sanitizers on, every test under ctest with a time-out. Built for compile speed:
 # clang without optimisation and with line tables only (the sanitizers' stacks keep file and

@@ -119,11 +119,19 @@ inline constexpr std::array kUnits = {
     Unit{"tankview", "interfaces sdk_module_support"},
     Unit{"sdkmodules", "VXRHCRVH__000Vav echocurve vireoecho trendmodule savetofile tankview"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
-    Unit{"installer", "platform"},
+    // The custom-action contract between the installer engine and the libraries it loads.
+    Unit{"installer_contract", "plat_base"},
+    // The interop registration custom action, and the rest of the installer.
+    Unit{"InteropRegistrar", "platform installer_contract"},
+    Unit{"installer", "platform installer_contract"},
+    // The installer engine: the automation object, the custom-action host, msiexec.
+    Unit{"installer_engine", "platform installer_contract"},
     Unit{"standins", "platform interfaces plat_display"},
     Unit{"tools", "platform"},
     // Test fixtures: above everything they stand in for.
-    Unit{"testing", "drivers fdtmain stdctrl guifw sdkmodules testcomm installer standins tools"},
+    Unit{"testing",
+         "drivers fdtmain stdctrl guifw sdkmodules testcomm InteropRegistrar installer "
+         "installer_engine standins tools"},
 };
 
 inline constexpr std::array kPlaces = {
@@ -148,6 +156,7 @@ inline constexpr std::array kPlaces = {
     Place{"runtime/asynchronizer/", "VXRAsynchronizer"},
     Place{"runtime/", "runtime"},
     Place{"ddtypes/", "VXRHartTypes"},
+    Place{"interfaces/installer/", "installer_contract"},
     Place{"interfaces/guifw/", "guifw_interfaces"},
     Place{"interfaces/", "interfaces"},
     Place{"stdlib/infra/string_table.", "vav_string_table"},
@@ -168,7 +177,9 @@ inline constexpr std::array kPlaces = {
     Place{"sdkmodules/tankview/", "tankview"},
     Place{"sdkmodules/", "sdkmodules"},
     Place{"testcomm/", "testcomm"},
+    Place{"installer/interop/", "InteropRegistrar"},
     Place{"installer/", "installer"},
+    Place{"standins/installer/", "installer_engine"},
     Place{"standins/", "standins"},
     Place{"tools/", "tools"},
     Place{"testing/", "testing"},
@@ -199,6 +210,10 @@ inline constexpr std::array kFaces = {
     PublicFace{"trendmodule", ""},
     PublicFace{"savetofile", ""},
     PublicFace{"tankview", ""},
+    // The custom action and the installer engine are reached by their exports, the engine's
+    // ProgID and its program only (interfaces/installer/ holds the contract).
+    PublicFace{"InteropRegistrar", ""},
+    PublicFace{"installer_engine", ""},
 };
 
 inline constexpr std::array kStemExceptions = {
