@@ -1,7 +1,6 @@
 #include "sdkmodules/echocurve/src/summary_record.h"
 
 #include <array>
-#include <span>
 
 #include "sdkmodules/echocurve/src/trace_output.h"
 
@@ -11,7 +10,9 @@ namespace {
 using Member = std::int32_t clsECSummaryData::*;
 using S = clsECSummaryData;
 
-// Members 1 to 13 in declaration order: the Heron build's elements, one to one.
+// Members 1 to 13 in declaration order: the Heron build's elements, one to one. The Kestrel
+// build's elements 0 to 10 go by absolute index onto these less EchoRejectionOffset, which the
+// device's summary of this type has no element for: element 2 goes there too.
 constexpr std::array<Member, 13> kDeclared = {
     &S::NumberOfEchoPoints,
     &S::EchoCurveWidth,
@@ -27,24 +28,15 @@ constexpr std::array<Member, 13> kDeclared = {
     &S::TargetAmplitude,
     &S::LevelUnits,
 };
-// The Kestrel build's elements 0 to 10 by absolute index; element 2 also goes into
-// EchoRejectionOffset, which the device's summary of this type has no element for.
-constexpr std::array<Member, 11> kByIndex = {
-    &S::NumberOfEchoPoints,
-    &S::EchoCurveWidth,
-    &S::SensorReferncePoint,
-    &S::BlockingDistancePosition,
-    &S::MediaPosition,
-    &S::LevelOffset,
-    &S::EndOfRange,
-    &S::EchoRejectionEndpoint,
-    &S::NumberOfEcohoRejectionPoints,
-    &S::PeakThreshold,
-    &S::TargetAmplitude,
-};
+constexpr std::size_t kRejectionOffset = 7;  // EchoRejectionOffset's place in kDeclared
 constexpr std::size_t kSharedElement = 2;
-static_assert((BuildTraits::kSummaryOneToOne ? kDeclared.size() : kByIndex.size()) ==
-              BuildTraits::kSummaryElements);
+static_assert(kDeclared[kRejectionOffset] == &S::EchoRejectionOffset);
+static_assert(BuildTraits::kSummaryElements == (BuildTraits::kSummaryOneToOne ? 13 : 11));
+
+// The member element i of the build's summary goes into.
+constexpr Member memberOfElement(std::size_t i) {
+  return kDeclared[BuildTraits::kSummaryOneToOne || i < kRejectionOffset ? i : i + 1];
+}
 
 // The positions a device word carries: converted once per taken summary.
 constexpr std::array<Member, 8> kSignedPositions = {
@@ -70,12 +62,9 @@ void clsECSummaryData::TakeData(const plat::Variant& Data) {
   converted_ = false;
   const plat::Variant value = Data.deref();
   const plat::SafeArray& elements = value.array();
-  const std::span<const Member> targets = BuildTraits::kSummaryOneToOne
-                                              ? std::span<const Member>(kDeclared)
-                                              : std::span<const Member>(kByIndex);
-  for (std::size_t i = 0; i < targets.size(); ++i) {
+  for (std::size_t i = 0; i < BuildTraits::kSummaryElements; ++i) {
     const std::int32_t v = elements.get(static_cast<std::int32_t>(i)).toI4();
-    this->*targets[i] = v;
+    this->*memberOfElement(i) = v;
     if (!BuildTraits::kSummaryOneToOne && i == kSharedElement) EchoRejectionOffset = v;
   }
 }
