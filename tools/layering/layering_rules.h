@@ -107,12 +107,21 @@ inline constexpr std::array kUnits = {
     Unit{"CRVH__000DtmBaseDisplayCtrl", "guifw_interfaces"},
     Unit{"dtm_guifw_base", "CRVH__000DtmBaseDisplayCtrl"},
     Unit{"guifw", "dtm_guifw_base"},
-    // The SDK modules' contracts (the curve business object's interfaces), the curve business
-    // object (both builds), which stands on the platform and the contracts alone, and the
-    // modules, which meet it through those contracts.
+    // The SDK modules' contracts (the curve business object's interfaces) and the curve
+    // business object (both builds), which stands on the platform and the contracts alone.
     Unit{"sdkmodules_interfaces", "interfaces"},
     Unit{"TKCRVCOMMONBOHART", "sdkmodules_interfaces"},
-    Unit{"sdkmodules", "VXRHCRVH__000Vav sdkmodules_interfaces"},
+    // The SDK modules meet the DTM through the SDK manager alone: each stands on the platform
+    // and the contracts (the curve business object's among them), and the echo curve,
+    // save-to-file and tank view modules on the library they share (sdk_module_support); none
+    // includes another. The rest of sdkmodules/ comes after them.
+    Unit{"sdk_module_support", "interfaces"},
+    Unit{"echocurve", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"vireoecho", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"trendmodule", "interfaces"},
+    Unit{"savetofile", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"tankview", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"sdkmodules", "VXRHCRVH__000Vav echocurve vireoecho trendmodule savetofile tankview"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
     // The custom-action contract between the installer engine and the libraries it loads.
     Unit{"installer_contract", "plat_base"},
@@ -166,6 +175,12 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/base/", "dtm_guifw_base"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
+    Place{"sdkmodules/support/", "sdk_module_support"},
+    Place{"sdkmodules/echocurve/", "echocurve"},
+    Place{"sdkmodules/vireoecho/", "vireoecho"},
+    Place{"sdkmodules/trend/", "trendmodule"},
+    Place{"sdkmodules/savetofile/", "savetofile"},
+    Place{"sdkmodules/tankview/", "tankview"},
     Place{"sdkmodules/", "sdkmodules"},
     Place{"testcomm/", "testcomm"},
     Place{"installer/interop/", "InteropRegistrar"},
@@ -194,6 +209,15 @@ inline constexpr std::array kFaces = {
     PublicFace{"TKCRVCOMMONBOHART", ""},
     // Other folders reach the library through the contracts and the class table only.
     PublicFace{"VXRHCRVH__000Vav", ""},
+    // The SDK modules' shared library: its classes and its export mark. The modules themselves
+    // are reached by ProgID only.
+    PublicFace{"sdk_module_support",
+               "sdkmodules/support/std_scroll_bar.h sdkmodules/support/support_api.h"},
+    PublicFace{"echocurve", ""},
+    PublicFace{"vireoecho", ""},
+    PublicFace{"trendmodule", ""},
+    PublicFace{"savetofile", ""},
+    PublicFace{"tankview", ""},
     // The custom action and the installer engine are reached by their exports, the engine's
     // ProgID and its program only (interfaces/installer/ holds the contract).
     PublicFace{"InteropRegistrar", ""},
