@@ -40,7 +40,7 @@
 #include <string>
 
 #include "interfaces/sdk/sdk_contract.h"
-#include "sdkmodules/curvebo/src/build_traits.h"
+#include "sdkmodules/curvebo/src/curve_bo_build.h"
 #include "sdkmodules/curvebo/src/curve_reader.h"
 #include "sdkmodules/curvebo/src/modules_config.h"
 
