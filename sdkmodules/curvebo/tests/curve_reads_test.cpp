@@ -100,6 +100,36 @@ TYPED_TEST(CurveReads, ThreeFailuresInARowEndTheReadAndATakenReplyStartsTheCount
   EXPECT_EQ(this->server_->calls.back(), "ReleaseExclusive");
 }
 
+// A part reply of status 0 that brings no point, or that comes with a communication error, is
+// no part: it is asked again like a reply not taken, so a device that answers nothing ends the
+// read after three attempts rather than being asked for ever.
+TYPED_TEST(CurveReads, APartReplyWithoutPointsOrWithACommunicationErrorIsNotTaken) {
+  const struct Case {
+    const char* name;
+    DeviceReply reply;
+  } cases[] = {
+      {"no point", {0, {}}},
+      {"a communication error", {0, {10, 11}, false, {0x82, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    this->server_ = plat::makeObject<ScriptedCommServer>();
+    this->manager_->commServer(this->server_);
+    this->server_->device.rejectionPoints = 0;
+    const std::int32_t h = this->reader();
+    this->server_->replies = {
+        {0, this->server_->device.summary()}, c.reply, {0, {10, 11}}, c.reply, c.reply, c.reply};
+    this->single(h);
+    this->server_->answerAll();
+    EXPECT_EQ(this->parts(), (Lines{"0 0 0", "0 0 0", "0 0 2", "0 0 2", "0 0 2"}));
+    EXPECT_EQ(this->client_->lines,
+              (Lines{"Summary 5 7750 0 30", "Error 254", "Curve 10 11", "Progress 40", "Error 254",
+                     "Error 254", "Error 254", "Error 254", "Finished"}));
+    EXPECT_EQ(this->bo_->Detach(h), plat::S_OK);
+    this->module_->Disconnect();
+  }
+}
+
 // A status other than 0 and 8 counts twice: two such replies end the read with that status.
 TYPED_TEST(CurveReads, TwoPartsOfStatus16EndTheRead) {
   const std::int32_t h = this->reader();
