@@ -53,29 +53,24 @@ HRESULT CSdkObserverLink::attachSlot(std::string_view name, Slot& s, std::int32_
   return S_OK;
 }
 
-HRESULT CSdkObserverLink::Enable(std::int32_t slot) {
-  if (!isSlot(slot)) return S_FALSE;
-  Slot& s = slots_[slot];
-  if (!s.attributeObserver || s.callbackHandle == 0 || s.enabled) return S_FALSE;
-  try {
-    s.attributeObserver->Enable(s.callbackHandle);
-  } catch (...) {
-    return S_FALSE;
-  }
-  s.enabled = 1;
-  return S_OK;
-}
+HRESULT CSdkObserverLink::Enable(std::int32_t slot) { return switchSlot(slot, true); }
 
-HRESULT CSdkObserverLink::Disable(std::int32_t slot) {
+HRESULT CSdkObserverLink::Disable(std::int32_t slot) { return switchSlot(slot, false); }
+
+// Enables or disables an attached slot that is not so yet.
+HRESULT CSdkObserverLink::switchSlot(std::int32_t slot, bool on) {
   if (!isSlot(slot)) return S_FALSE;
   Slot& s = slots_[slot];
-  if (!s.attributeObserver || s.callbackHandle == 0 || !s.enabled) return S_FALSE;
+  if (!s.attributeObserver || s.callbackHandle == 0 || (s.enabled != 0) == on) return S_FALSE;
   try {
-    s.attributeObserver->Disable(s.callbackHandle);
+    if (on)
+      s.attributeObserver->Enable(s.callbackHandle);
+    else
+      s.attributeObserver->Disable(s.callbackHandle);
   } catch (...) {
     return S_FALSE;
   }
-  s.enabled = 0;
+  s.enabled = on ? 1 : 0;
   return S_OK;
 }
 

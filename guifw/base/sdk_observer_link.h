@@ -89,6 +89,7 @@ class CSdkObserverLink : public CTKStatus {
     std::int32_t enabled = 0;
   };
   HRESULT attachSlot(std::string_view name, Slot& s, std::int32_t slot);
+  HRESULT switchSlot(std::int32_t slot, bool on);
 
   LibraryShare& share_;
   plat::ComPtr<SdkTypeCatalog::ISDKObserverCallback> callback_;

@@ -44,25 +44,22 @@ bool CSdkVariableLink::canProcess(std::int32_t slot) const {
   return processing_ && isSlot(slot) && objectId(slot) && menuIds_[slot];
 }
 
-HRESULT CSdkVariableLink::EnterMenuObject(std::int32_t slot) {
-  if (entered_ || !canProcess(slot)) return S_FALSE;
-  try {
-    processing_->EnterMenuObject(menuIds_[slot].get(), objectId(slot), nullptr);
-  } catch (...) {
-    return S_FALSE;
-  }
-  entered_ = 1;
-  return S_OK;
-}
+HRESULT CSdkVariableLink::EnterMenuObject(std::int32_t slot) { return stepElement(slot, true); }
 
-HRESULT CSdkVariableLink::ExitMenuObject(std::int32_t slot) {
-  if (!entered_ || !canProcess(slot)) return S_FALSE;
+HRESULT CSdkVariableLink::ExitMenuObject(std::int32_t slot) { return stepElement(slot, false); }
+
+// Enters the slot's element when none is entered, or leaves it when one is.
+HRESULT CSdkVariableLink::stepElement(std::int32_t slot, bool enter) {
+  if ((entered_ != 0) == enter || !canProcess(slot)) return S_FALSE;
   try {
-    processing_->ExitMenuObject(menuIds_[slot].get(), objectId(slot), nullptr);
+    if (enter)
+      processing_->EnterMenuObject(menuIds_[slot].get(), objectId(slot), nullptr);
+    else
+      processing_->ExitMenuObject(menuIds_[slot].get(), objectId(slot), nullptr);
   } catch (...) {
     return S_FALSE;
   }
-  entered_ = 0;
+  entered_ = enter ? 1 : 0;
   return S_OK;
 }
 

@@ -52,6 +52,7 @@ class CSdkVariableLink : public CSdkObserverLink {
  private:
   // Whether the DD processing and the slot's object id and menu id are there.
   bool canProcess(std::int32_t slot) const;
+  HRESULT stepElement(std::int32_t slot, bool enter);
 
   std::string m_strMenuId;
   plat::ComPtr<SdkTypeCatalog::ISDKDDProcessing> processing_;
