@@ -47,7 +47,7 @@ char32_t firstCharacter(const std::string& text, std::string_view fallback) {
 // vertical tab, form feed, carriage return.
 bool isBlank(char32_t c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
 
-std::size_t find(const std::u32string& s, char32_t c, std::size_t end) {
+std::size_t findIn(const std::u32string& s, char32_t c, std::size_t end) {
   const auto it = std::find(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(end), c);
   return it == s.begin() + static_cast<std::ptrdiff_t>(end)
              ? std::u32string::npos
@@ -65,9 +65,9 @@ std::size_t removeSeparatorsIn(std::u32string& s, std::size_t end, char32_t deci
   s.erase(0, first);
   end = last - first;
 
-  std::size_t exponent = find(s, U'e', end);
-  if (exponent == std::u32string::npos) exponent = find(s, U'E', end);
-  const std::size_t split = std::min(find(s, decimal, end), exponent);
+  std::size_t exponent = findIn(s, U'e', end);
+  if (exponent == std::u32string::npos) exponent = findIn(s, U'E', end);
+  const std::size_t split = std::min(findIn(s, decimal, end), exponent);
   if (split != std::u32string::npos)
     end = end - split + removeSeparatorsIn(s, split, decimal, thousands);
 
@@ -84,7 +84,7 @@ void normalizeIn(std::u32string& s, char32_t decimal, char32_t thousands) {
   if (s.empty()) return;
   const std::size_t end = removeSeparatorsIn(s, s.size(), decimal, thousands);
   s.resize(end);
-  const std::size_t mark = find(s, decimal, s.size());
+  const std::size_t mark = findIn(s, decimal, s.size());
   if (mark != std::u32string::npos) s[mark] = U'.';
 }
 

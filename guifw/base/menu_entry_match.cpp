@@ -51,8 +51,8 @@ std::vector<TextRow> textRows(const plat::Variant& rows, std::vector<MenuEntryMa
 }
 
 // Pairs the record with the row: it takes the row's text where it differs.
-void pair(MenuEntryMatch& r, std::int32_t index, const std::vector<TextRow>& rows,
-          std::int32_t& replaced) {
+void pairWith(MenuEntryMatch& r, std::int32_t index, const std::vector<TextRow>& rows,
+              std::int32_t& replaced) {
   r.matched = true;
   r.rowIndex = index;
   const std::string& text = rows[static_cast<std::size_t>(index)].text;
@@ -105,7 +105,7 @@ std::int32_t MatchMenuEntryTexts(const plat::Variant& rows, std::vector<MenuEntr
     const std::int32_t c = rowForPositional(records, j, texts);
     if (c < 0) continue;
     texts[static_cast<std::size_t>(c)].used = true;
-    pair(records[j], c, texts, replaced);
+    pairWith(records[j], c, texts, replaced);
     // The others of its group: a free row of the same text each, else the same row.
     for (std::size_t k = 0; k < records.size(); ++k) {
       if (k == j || records[k].matched || records[k].group != records[j].group) continue;
@@ -118,7 +118,7 @@ std::int32_t MatchMenuEntryTexts(const plat::Variant& rows, std::vector<MenuEntr
         texts[t].used = true;
         break;
       }
-      pair(records[k], s, texts, replaced);
+      pairWith(records[k], s, texts, replaced);
     }
   }
   return replaced;

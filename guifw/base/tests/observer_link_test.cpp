@@ -251,5 +251,15 @@ TEST(ObserverLink, AnErrorRaisedOnTheWayAnswersFalseAndEveryLinkFillsTheLocaleTe
   EXPECT_EQ(link.Enable(1), S_FALSE);
 }
 
+TEST(ObserverLink, TheHostStatusStartsAtZeroAndTravelsWithACopy) {
+  GuiFrameworkBase::LibraryShare share;
+  CSdkObserverLink link(share, sdk::sdkAOValue);
+  EXPECT_EQ(link.GetStatus(), 0);
+  GuiFrameworkBase::CTKStatus status;
+  status.SetStatus(1);
+  const GuiFrameworkBase::CTKStatus copy = status;
+  EXPECT_EQ(copy.GetStatus(), 1);
+}
+
 }  // namespace
 }  // namespace guifw_base_testing
