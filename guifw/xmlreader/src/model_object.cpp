@@ -2,6 +2,8 @@
 // outputs, lists and tables. Every member answers S_OK or S_FALSE and raises nothing.
 #include "guifw/xmlreader/src/model_object.h"
 
+#include <span>
+
 namespace CRVH__000GuiXmlReader {
 namespace {
 
@@ -42,6 +44,10 @@ class Table {
     } catch (...) {
       complete_ = false;
     }
+  }
+  void putRow(std::size_t row, std::span<const plat::Variant> values) {
+    for (std::size_t c = 0; c < values.size(); ++c)
+      put(row, static_cast<std::int32_t>(c), values[c]);
   }
   // Hands the table to the output: S_OK when every element was stored.
   HRESULT into(plat::Variant* out) {
@@ -183,19 +189,67 @@ HRESULT GuiXmlModel::GetMenuItems(std::string_view moduleId, std::string_view me
   });
 }
 
-HRESULT GuiXmlModel::GetDisplayItems(std::string_view, std::string_view, std::string*,
-                                     plat::Variant*, std::int32_t*) {
-  return S_FALSE;
+HRESULT GuiXmlModel::GetDisplayItems(std::string_view moduleId, std::string_view pageId,
+                                     std::string* imagePath, plat::Variant* out,
+                                     std::int32_t* rwroCond) {
+  return answer([&] {
+    if (!imagePath || !out || !rwroCond) return S_FALSE;
+    imagePath->clear();  // no element of a description fills a page's image
+    const PardisDecl* page = model_.anyModulesPage(moduleId, pageId);
+    if (!page) return S_FALSE;
+    *rwroCond = page->rwroCond ? 1 : 0;
+    if (page->items.empty()) return S_FALSE;
+    Table t(page->items.size(), 15);
+    for (std::size_t r = 0; r < page->items.size(); ++r) {
+      const DisplayItem& i = page->items[r];
+      const plat::Variant row[] = {
+          plat::Variant(i.reference),
+          plat::Variant(i.labelRef),
+          plat::Variant(i.legend),
+          plat::Variant(static_cast<std::int32_t>(i.displayCondition)),
+          plat::Variant(i.alignment),
+          plat::Variant(i.format),
+          plat::Variant(static_cast<std::int32_t>(i.kind)),
+          plat::Variant(static_cast<std::int32_t>(i.style)),
+          plat::Variant(i.fontName),
+          plat::Variant(i.colorNormal),
+          plat::Variant(i.colorVisited),
+          plat::Variant(i.height),
+          plat::Variant(i.weight),
+          plat::Variant(i.italic != 0),
+          plat::Variant(i.underline != 0),
+      };
+      t.putRow(r, row);
+    }
+    return t.into(out);
+  });
 }
 
-HRESULT GuiXmlModel::GetDisplayInfo(std::string_view, std::string_view, std::string*, DisplayType*,
-                                    std::string*) {
-  return S_FALSE;
+HRESULT GuiXmlModel::GetDisplayInfo(std::string_view moduleId, std::string_view pageId,
+                                    std::string* label, DisplayType* type, std::string* validId) {
+  return answer([&] {
+    const PardisDecl* page = model_.firstModulesPage(moduleId, pageId);
+    if (!page || !label || !type || !validId) return S_FALSE;
+    *label = page->label();
+    *type = page->displayType;
+    *validId = page->validityId;
+    return S_OK;
+  });
 }
 
-HRESULT GuiXmlModel::GetDisplayButtonNav(std::string_view, std::string_view, std::string*,
-                                         std::string*, std::string*, std::string*, std::string*) {
-  return S_FALSE;
+HRESULT GuiXmlModel::GetDisplayButtonNav(std::string_view moduleId, std::string_view pageId,
+                                         std::string* first, std::string* previous,
+                                         std::string* next, std::string* last, std::string* home) {
+  return answer([&] {
+    const PardisDecl* page = model_.firstModulesPage(moduleId, pageId);
+    if (!page || !first || !previous || !next || !last || !home) return S_FALSE;
+    *first = page->first;
+    *previous = page->previous;
+    *next = page->next;
+    *last = page->last;
+    *home = page->home;
+    return S_OK;
+  });
 }
 
 HRESULT GuiXmlModel::GetItemInfo(std::string_view moduleId, std::string_view parent,
@@ -219,8 +273,28 @@ HRESULT GuiXmlModel::GetItemInfo(std::string_view moduleId, std::string_view par
   });
 }
 
-HRESULT GuiXmlModel::GetLogo(LogoType, plat::Variant*) { return S_FALSE; }
-HRESULT GuiXmlModel::GetMetaVarRef(plat::Variant*) { return S_FALSE; }
+HRESULT GuiXmlModel::GetLogo(LogoType type, plat::Variant* out) {
+  return answer([&] {
+    if (!out || model_.logos.empty()) return S_FALSE;
+    std::vector<std::string> files;
+    for (const LogoEntry& logo : model_.logos)
+      if (logo.type == type)
+        files.push_back(logo.file.empty() ? std::string() : model_.inDataDirectory(logo.file));
+    *out = listOf(files);
+    return S_OK;
+  });
+}
+
+HRESULT GuiXmlModel::GetMetaVarRef(plat::Variant* out) {
+  return answer([&] {
+    if (!out || model_.metaVariables.empty()) return S_FALSE;
+    std::vector<std::string> ids;
+    for (const auto& m : model_.metaVariables)
+      if (m) ids.push_back(m->id());
+    *out = listOf(ids);
+    return S_OK;
+  });
+}
 
 HRESULT GuiXmlModel::GetParameterType(std::string_view id, ParType kind, VarType* type,
                                       HandlingType* handling) {
@@ -305,9 +379,19 @@ HRESULT GuiXmlModel::GetParameterEnumItems(std::string_view id, ParType, plat::V
   });
 }
 
-HRESULT GuiXmlModel::GetHeaderVarRef(Mode, std::string_view, std::string*, ParType*, std::string*,
-                                     std::string*, HeaderVarType*) {
-  return S_FALSE;
+HRESULT GuiXmlModel::GetHeaderVarRef(Mode mode, std::string_view mapping, std::string* parId,
+                                     ParType* origin, std::string* labelRef, std::string* statusId,
+                                     HeaderVarType* varType) {
+  return answer([&] {
+    const HeaderEntry* e = model_.headerEntry(mode, mapping);
+    if (!e || !parId || !origin || !labelRef || !varType) return S_FALSE;
+    *parId = e->reference;
+    *origin = e->origin;
+    labelRef->clear();
+    if (statusId) *statusId = e->statusRef;
+    *varType = e->varType;
+    return S_OK;
+  });
 }
 
 HRESULT GuiXmlModel::GetParameterRef(std::string_view id, ParType kind, std::string* out) {
@@ -320,7 +404,27 @@ HRESULT GuiXmlModel::GetParameterRef(std::string_view id, ParType kind, std::str
   });
 }
 
-HRESULT GuiXmlModel::GetMenubarItems(plat::Variant*) { return S_FALSE; }
+HRESULT GuiXmlModel::GetMenubarItems(plat::Variant* out) {
+  return answer([&] {
+    const auto& entries = model_.menubarEntries;
+    if (!out || entries.empty()) return S_FALSE;
+    Table t(entries.size(), 6);
+    for (std::size_t r = 0; r < entries.size(); ++r) {
+      const MenubarEntry& e = *entries[r];
+      const bool isEnum = e.action == kENUM;
+      const plat::Variant row[] = {
+          plat::Variant(e.label()),
+          plat::Variant(static_cast<std::int32_t>(e.kind)),
+          plat::Variant(static_cast<std::int32_t>(e.action)),
+          plat::Variant(e.target),
+          plat::Variant(isEnum ? e.ddMenuId : std::string()),
+          plat::Variant(isEnum ? e.variableId : std::string()),
+      };
+      t.putRow(r, row);
+    }
+    return t.into(out);
+  });
+}
 
 HRESULT GuiXmlModel::GetExternModule(std::string_view id, std::string* externModule,
                                      std::string* label, std::string* init) {
@@ -340,17 +444,85 @@ HRESULT GuiXmlModel::GetExternModule(std::string_view id, std::string* externMod
   });
 }
 
-HRESULT GuiXmlModel::GetModulebarItems(std::string_view, plat::Variant*) { return S_FALSE; }
-HRESULT GuiXmlModel::GetToolbarItems(plat::Variant*) { return S_FALSE; }
-HRESULT GuiXmlModel::GetToolbarIconsList(std::string*) { return S_FALSE; }
+HRESULT GuiXmlModel::GetModulebarItems(std::string_view moduleId, plat::Variant* out) {
+  return answer([&] {
+    const ModuleDecl* m = model_.firstModule(moduleId);
+    if (!m || !out || m->menubar.empty()) return S_FALSE;
+    Table t(m->menubar.size(), 4);
+    for (std::size_t r = 0; r < m->menubar.size(); ++r) {
+      const MenubarEntry& e = *m->menubar[r];
+      const plat::Variant row[] = {
+          plat::Variant(e.label()),
+          plat::Variant(static_cast<std::int32_t>(e.kind)),
+          plat::Variant(static_cast<std::int32_t>(e.action)),
+          plat::Variant(e.target),
+      };
+      t.putRow(r, row);
+    }
+    return t.into(out);
+  });
+}
+
+HRESULT GuiXmlModel::GetToolbarItems(plat::Variant* out) {
+  return answer([&] {
+    const auto& entries = model_.toolbarEntries;
+    if (!out || entries.empty()) return S_FALSE;
+    Table t(entries.size(), 6);
+    for (std::size_t r = 0; r < entries.size(); ++r) {
+      const ToolbarEntry& e = *entries[r];
+      const plat::Variant row[] = {
+          plat::Variant(e.label()),
+          plat::Variant(static_cast<std::int32_t>(e.kind)),
+          plat::Variant(static_cast<std::int32_t>(e.action)),
+          plat::Variant(e.target),
+          plat::Variant(e.bitmapIndex),
+          plat::Variant(e.id()),
+      };
+      t.putRow(r, row);
+    }
+    return t.into(out);
+  });
+}
+
+HRESULT GuiXmlModel::GetToolbarIconsList(std::string* out) {
+  return answer([&] {
+    if (!out) return S_FALSE;
+    const bool named = !model_.toolbarImageList.empty();
+    *out = named ? model_.inDataDirectory(model_.toolbarImageList) : std::string();
+    return okIf(named);
+  });
+}
 
 HRESULT GuiXmlModel::OnLanguageIDChange(std::string_view id, std::int32_t lWndProgress) {
   return answer([&] { return model_.changeLanguage(id, static_cast<plat::HWND>(lWndProgress)); });
 }
 
-HRESULT GuiXmlModel::GetConditionalLabelData(std::string_view, plat::Variant*) { return S_FALSE; }
-HRESULT GuiXmlModel::GetModuleFeature(std::string_view, std::string_view, std::string*) {
-  return S_FALSE;
+HRESULT GuiXmlModel::GetConditionalLabelData(std::string_view id, plat::Variant* out) {
+  return answer([&] {
+    const auto* e = dynamic_cast<const LabelledElement*>(model_.declIndex.findChild(id));
+    if (!e || !out || !e->isConditionalLabel()) return S_FALSE;
+    const std::vector<KeyedText> texts = e->keyedTexts();
+    Table t(texts.size(), 3);
+    for (std::size_t r = 0; r < texts.size(); ++r) {
+      const plat::Variant row[] = {plat::Variant(texts[r].ddString), plat::Variant(texts[r].label),
+                                   plat::Variant(texts[r].tooltip)};
+      t.putRow(r, row);
+    }
+    return t.into(out);
+  });
+}
+
+HRESULT GuiXmlModel::GetModuleFeature(std::string_view moduleId, std::string_view name,
+                                      std::string* out) {
+  return answer([&] {
+    const ModuleDecl* m = model_.firstModule(moduleId);
+    const std::string* value = m ? m->feature(name) : nullptr;
+    if (!value || !out) return S_FALSE;
+    out->clear();
+    if (value->empty()) return S_FALSE;
+    *out = *value;
+    return S_OK;
+  });
 }
 
 HRESULT GuiXmlModel::GetFunctionIdIsOnline(std::int32_t* online) {
@@ -359,12 +531,45 @@ HRESULT GuiXmlModel::GetFunctionIdIsOnline(std::int32_t* online) {
   return S_OK;
 }
 
-HRESULT GuiXmlModel::GetHeaderRefs(std::string_view, std::string*, std::string*) { return S_FALSE; }
-HRESULT GuiXmlModel::GetHeaderCtrlInfo(Mode, std::string_view, std::string*, std::string*,
-                                       std::string*, std::int32_t*, std::int32_t*) {
-  return S_FALSE;
+HRESULT GuiXmlModel::GetHeaderRefs(std::string_view moduleId, std::string* offline,
+                                   std::string* online) {
+  return answer([&] {
+    const ModuleDecl* m = model_.firstModule(moduleId);
+    if (!m || !offline || !online) return S_FALSE;
+    bool written = false;
+    for (auto [out, value] :
+         {std::pair{offline, &m->headerRefOffline}, std::pair{online, &m->headerRefOnline}}) {
+      if (value->empty()) continue;
+      *out = *value;
+      written = true;
+    }
+    return okIf(written);
+  });
 }
-HRESULT GuiXmlModel::GetGuiLabel(std::string_view, std::string*) { return S_FALSE; }
+
+HRESULT GuiXmlModel::GetHeaderCtrlInfo(Mode mode, std::string_view mapping, std::string* id,
+                                       std::string* progId, std::string* init, std::int32_t* width,
+                                       std::int32_t* height) {
+  return answer([&] {
+    const HeaderEntry* e = model_.headerEntry(mode, mapping);
+    if (!e) return S_FALSE;
+    if (height) *height = e->height;
+    if (width) *width = e->width;
+    if (id) *id = e->moduleId;
+    if (progId) *progId = e->moduleProgId;
+    if (init) *init = e->moduleInit;
+    return S_OK;
+  });
+}
+
+HRESULT GuiXmlModel::GetGuiLabel(std::string_view key, std::string* out) {
+  return answer([&] {
+    const auto* e = dynamic_cast<const LabelledElement*>(model_.builtInLabels.findChild(key));
+    if (!e) return S_FALSE;
+    if (out) *out = e->label();
+    return S_OK;
+  });
+}
 
 HRESULT GuiXmlModel::SetSDKInitialization(std::string_view text) {
   return answer([&] {

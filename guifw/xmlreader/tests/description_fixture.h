@@ -1,6 +1,6 @@
-// Descriptions written by a test into a folder of its own, with the shipped schema beside them
-// (or a looser schema of the test's own, for documents the shipped one refuses), and a model
-// object made straight from the reader's objects.
+// Descriptions and localisation files written by a test into a folder of its own, with the
+// shipped schemas beside them (or a looser schema of the test's own, for documents the shipped
+// one refuses), and a model object made straight from the reader's objects.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -41,13 +41,42 @@ inline std::string description(const std::string& areas, const std::string& sche
          kNamespace + " " + schema + "\">\n" + areas + "\n</GUI_DESCRIPTION>\n";
 }
 
+// A localisation file of the given LANG blocks, naming its schema by the given location.
+inline std::string localisation(const std::string& blocks,
+                                const std::string& schema = "vadadeloc.xsd") {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<LANGUAGE_SUPPORT xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+         "xsi:noNamespaceSchemaLocation=\"" +
+         schema + "\">" + blocks + "</LANGUAGE_SUPPORT>\n";
+}
+
+// A localisation schema that takes anything below the root, for files the shipped one refuses.
+inline const std::string kLooseLocalisationSchema = R"(<?xml version="1.0"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
+  <xs:element name="LANGUAGE_SUPPORT">
+    <xs:complexType>
+      <xs:sequence>
+        <xs:any minOccurs="0" maxOccurs="unbounded" processContents="skip"/>
+      </xs:sequence>
+    </xs:complexType>
+  </xs:element>
+</xs:schema>
+)";
+
+inline std::string shippedSchema(const std::string& name) {
+  return testing_support::TempFolder::read(
+      (testing_support::sourceTree() / "guifw/xmlreader/data" / name).string());
+}
+
+// A folder with both shipped schemas, the loose ones and a localisation file without blocks.
 class DescriptionFolder {
  public:
   DescriptionFolder() {
-    folder_.make("vadade.xsd",
-                 testing_support::TempFolder::read(
-                     (testing_support::sourceTree() / "guifw/xmlreader/data/vadade.xsd").string()));
+    folder_.make("vadade.xsd", shippedSchema("vadade.xsd"));
     folder_.make("loose.xsd", kLooseSchema);
+    folder_.make("vadadeloc.xsd", shippedSchema("vadadeloc.xsd"));
+    folder_.make("looseloc.xsd", kLooseLocalisationSchema);
+    folder_.make("vadadeloc.xml", localisation(""));
   }
   // The folder with a closing "/".
   std::string dir() const { return folder_.path() + "/"; }
@@ -60,11 +89,14 @@ class DescriptionFolder {
   testing_support::TempFolder folder_;
 };
 
-// A model object with a description of the given areas read for a function.
+// A model object with a description of the given areas read for a function, and with the
+// localisation file when one is given.
 struct ReadModel {
-  explicit ReadModel(const std::string& areas, std::int32_t function = 1, bool loose = false) {
+  explicit ReadModel(const std::string& areas, std::int32_t function = 1, bool loose = false,
+                     const std::string& localisationFile = {}, const std::string& language = "en") {
     files.write("vadade.xml", description(areas, loose ? "loose.xsd" : "vadade.xsd"));
-    result = model->Initialize(files.dir(), "vadade.xml", "vadadeloc.xml", "en", function, 0);
+    if (!localisationFile.empty()) files.write("vadadeloc.xml", localisationFile);
+    result = model->Initialize(files.dir(), "vadade.xml", "vadadeloc.xml", language, function, 0);
   }
   CRVH__000GuiXmlReader::GuiModel& store() { return model->model(); }
 
