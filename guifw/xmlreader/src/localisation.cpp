@@ -7,9 +7,9 @@
 #include <iostream>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
@@ -65,8 +65,8 @@ constexpr std::pair<std::string_view, AnchorType> kAnchorWords[] = {
     {"EQTOHELPTOPIC", kEQTOHELPTOPIC},
 };
 
-bool is(const XMLCh* name, std::u16string_view expected) {
-  return name && std::u16string_view(name) == expected;
+std::u16string_view nameOf(const XMLCh* name) {
+  return name ? std::u16string_view(name) : std::u16string_view();
 }
 
 // An attribute's value, or nothing when the element lacks it.
@@ -86,42 +86,44 @@ class LocFileReader final : public x::DefaultHandler {
  public:
   LocFileReader(ModelStore& store, LocReaderState& state) : store_(store), s_(state) {}
 
-  void startElement(const XMLCh*, const XMLCh*, const XMLCh* name,
+  void startElement(const XMLCh*, const XMLCh*, const XMLCh* qname,
                     const x::Attributes& attributes) override {
+    const std::u16string_view name = nameOf(qname);
     if (!s_.inLanguage) {
-      if (is(name, u"LANG")) {
-        const bool selected = attributeOf(attributes, u"DEFAULT") == std::optional<std::string>("1") ||
-                              textOf(attributes, u"ID") == store_.language;
+      if (name == u"LANG") {
+        const bool selected =
+            attributeOf(attributes, u"DEFAULT") == std::optional<std::string>("1") ||
+            textOf(attributes, u"ID") == store_.language;
         if (selected) {
           s_.inLanguage = true;
           s_.blockState = 1;
         }
-      } else if (is(name, u"LANGUAGE_SUPPORT")) {
+      } else if (name == u"LANGUAGE_SUPPORT") {
         s_.blockState = 0;
       }
       return;
     }
     if (s_.skip) return;
-    if (is(name, u"SCOPE")) {
+    if (name == u"SCOPE") {
       startScope(textOf(attributes, u"ID"));
-    } else if (is(name, u"ID")) {
+    } else if (name == u"ID") {
       startId(textOf(attributes, u"NAME"));
-    } else if (is(name, u"LABEL")) {
+    } else if (name == u"LABEL") {
       s_.ddString = textOf(attributes, u"DDSTRING");
       s_.label = true;
-    } else if (is(name, u"TOOLTIP")) {
+    } else if (name == u"TOOLTIP") {
       s_.ddString = textOf(attributes, u"DDSTRING");
       s_.tooltip = true;
-    } else if (is(name, u"HELPTOPIC")) {
+    } else if (name == u"HELPTOPIC") {
       s_.helpTopic = true;
-    } else if (is(name, u"ENUM")) {
+    } else if (name == u"ENUM") {
       s_.enumValue = textOf(attributes, u"ID");
       s_.enumLegend = textOf(attributes, u"LEGEND");
       s_.ddString = textOf(attributes, u"DDSTRING");
       s_.enumeration = true;
-    } else if (is(name, u"HELPFILE")) {
+    } else if (name == u"HELPFILE") {
       helpFile(attributes, store_.dtmHelpPath, store_.dtmHelpAnchor);
-    } else if (is(name, u"UIHELPFILE")) {
+    } else if (name == u"UIHELPFILE") {
       helpFile(attributes, store_.uiHelpPath, store_.uiHelpAnchor);
     }
   }
@@ -130,35 +132,36 @@ class LocFileReader final : public x::DefaultHandler {
     if (!s_.skip) s_.characters.append(chars, length);
   }
 
-  void endElement(const XMLCh*, const XMLCh*, const XMLCh* name) override {
+  void endElement(const XMLCh*, const XMLCh*, const XMLCh* qname) override {
+    const std::u16string_view name = nameOf(qname);
     applyText();
     s_.characters.clear();
-    if (is(name, u"LANGUAGE_SUPPORT")) {
+    if (name == u"LANGUAGE_SUPPORT") {
       s_.blockState = 2;
       return;
     }
-    if (is(name, u"LANG")) {
+    if (name == u"LANG") {
       s_.inLanguage = false;
       s_.targets.clear();
       s_.blockState = 2;
       return;
     }
     if (!s_.inLanguage) return;
-    if (is(name, u"SCOPE")) {
+    if (name == u"SCOPE") {
       if (!s_.targets.empty()) s_.targets.pop_back();
       s_.skip = false;
-    } else if (is(name, u"ID")) {
+    } else if (name == u"ID") {
       s_.currentId.clear();
       if (s_.targets.size() >= 2) s_.targets.pop_back();
-    } else if (is(name, u"LABEL")) {
+    } else if (name == u"LABEL") {
       s_.label = false;
       s_.ddString.clear();
-    } else if (is(name, u"TOOLTIP")) {
+    } else if (name == u"TOOLTIP") {
       s_.tooltip = false;
       s_.ddString.clear();
-    } else if (is(name, u"HELPTOPIC")) {
+    } else if (name == u"HELPTOPIC") {
       s_.helpTopic = false;
-    } else if (is(name, u"ENUM")) {
+    } else if (name == u"ENUM") {
       s_.enumeration = false;
       s_.enumValue.clear();
       s_.enumLegend.clear();
@@ -374,8 +377,7 @@ bool CDDParserXML::readLocalisationFile() {
                                 systemId.c_str(), false);
     reader->parse(source);
   } catch (const x::XMLException& e) {
-    std::cerr << "\nAn error occurred\n  Error: " << dom::text(e.getMessage()) << "\n"
-              << std::endl;
+    std::cerr << "\nAn error occurred\n  Error: " << dom::text(e.getMessage()) << "\n" << std::endl;
     return false;
   } catch (...) {
     // Any other exception ends the read too: what was read so far stays, the read failed.

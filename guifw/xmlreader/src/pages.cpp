@@ -7,7 +7,7 @@ namespace CRVH__000GuiXmlReader {
 namespace {
 
 constexpr std::pair<std::string_view, ControlStyle> kVariableStyleWords[] = {
-    {"COMBO", CTRL_VAR_COMBO},   {"LIST", CTRL_VAR_LIST},     {"RADIO", CTRL_VAR_RADIO},
+    {"COMBO", CTRL_VAR_COMBO},       {"LIST", CTRL_VAR_LIST},     {"RADIO", CTRL_VAR_RADIO},
     {"CHECKBOX", CTRL_VAR_CHECKBOX}, {"STATIC", CTRL_VAR_STATIC}, {"EDIT", CTRL_VAR_EDIT},
     {"LED", CTRL_VAR_LED},
 };

@@ -60,6 +60,14 @@ class Utf16Units {
 }  // namespace
 
 bool Utf16Less::operator()(std::string_view a, std::string_view b) const {
+  // Up to the first byte that differs the texts are the same characters. Where both bytes
+  // are ASCII (or one text ends), that difference decides in any encoding.
+  const std::size_t n = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  while (i < n && a[i] == b[i]) ++i;
+  if (i == n) return a.size() < b.size();
+  const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+  if (x < 0x80 && y < 0x80) return x < y;
   Utf16Units ua(a), ub(b);
   for (;;) {
     const std::int32_t x = ua.next(), y = ub.next();
