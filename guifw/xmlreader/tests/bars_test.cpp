@@ -56,7 +56,9 @@ TEST(Menubar, EntriesAsTheElementsSayTable) {
           <MENUBAR_ITEM MENUBAR_TYPE="SETLANGUAGE" MENUBAR_ACTION="de"/></MENUBAR>)",
        false,
        {"2|0|d|||", "2|1|m|||", "2|2|f|||", "2|2|o|||", "2|3|de|||"}},
-      {"an unknown action word", R"(<MENUBAR><MENUBAR_ITEM MENUBAR_TYPE="module"/></MENUBAR>)", true,
+      {"an unknown action word",
+       R"(<MENUBAR><MENUBAR_ITEM MENUBAR_TYPE="module"/></MENUBAR>)",
+       true,
        {"2|0||||"}},
       // A variable entry turns the last entry of the whole list into an enumeration menu.
       {"first in a later bar",
@@ -84,11 +86,11 @@ TEST(Menubar, EntriesAsTheElementsSayTable) {
 }
 
 TEST(Menubar, PopupsAndItemsAreLabelledThroughTheDeclarationIndex) {
-  ReadModel read(R"(<MENUBAR><MENUBAR_POPUP MENUBAR_ID="file"><MENUBAR_ITEM MENUBAR_ID="open" MENUBAR_TYPE="DIALOGBOX" MENUBAR_ACTION="dlg"/>
+  ReadModel read(
+      R"(<MENUBAR><MENUBAR_POPUP MENUBAR_ID="file"><MENUBAR_ITEM MENUBAR_ID="open" MENUBAR_TYPE="DIALOGBOX" MENUBAR_ACTION="dlg"/>
         <MENUBAR_SEPARATOR/><MENUBAR_ITEM MENUBAR_ID="lang"/><MENUBAR_VARIABLE MENUBAR_MENU_ID="dd" MENUBAR_VARIABLE_ID="v"/>
       </MENUBAR_POPUP></MENUBAR>)",
-                 1, false,
-                 localisation(R"(<LANG ID="en" DEFAULT="1"><SCOPE ID="GLOBAL">
+      1, false, localisation(R"(<LANG ID="en" DEFAULT="1"><SCOPE ID="GLOBAL">
         <ID NAME="file"><LABEL>File</LABEL></ID><ID NAME="open"><LABEL>Open...</LABEL></ID>
         <ID NAME="lang"><LABEL>Language</LABEL></ID></SCOPE></LANG>)"));
   ASSERT_EQ(read.result, S_OK);
@@ -105,7 +107,8 @@ TEST(Menubar, PopupsAndItemsAreLabelledThroughTheDeclarationIndex) {
 }
 
 TEST(Menubar, ModuleBarsOfTheFirstModule) {
-  ReadModel read(R"(<FUNCTION_ID ID="1"><MODULE MOD_REF="m"/><MODULE MOD_REF="m"/><MODULE MOD_REF="n"/></FUNCTION_ID>
+  ReadModel read(
+      R"(<FUNCTION_ID ID="1"><MODULE MOD_REF="m"/><MODULE MOD_REF="m"/><MODULE MOD_REF="n"/></FUNCTION_ID>
       <MODULE_DEC MOD_ID="m"><MODULEMENUBAR><MENUBAR_POPUP MENUBAR_ID="tools"><MENUBAR_ITEM MENUBAR_TYPE="FUNCTION" MENUBAR_ACTION="7"/>
         </MENUBAR_POPUP><MENUBAR_VARIABLE MENUBAR_MENU_ID="dd" MENUBAR_VARIABLE_ID="v"/></MODULEMENUBAR></MODULE_DEC>
       <MENUBAR><MENUBAR_ITEM MENUBAR_ID="global"/></MENUBAR>)");
@@ -141,8 +144,11 @@ TEST(Toolbar, EntriesAndTheImageListTable) {
     std::vector<std::string> expected;
     const char* imageList;
   } rows[] = {
-      {"a check item with defaults", R"(<TOOLBAR><TOOLBARITEM_DEC TOOLBAR_ITEMTYPE="TOOLBAR_CHECK"/></TOOLBAR>)",
-       false, {"2|0||0|"}, ""},
+      {"a check item with defaults",
+       R"(<TOOLBAR><TOOLBARITEM_DEC TOOLBAR_ITEMTYPE="TOOLBAR_CHECK"/></TOOLBAR>)",
+       false,
+       {"2|0||0|"},
+       ""},
       {"every attribute",
        R"(<TOOLBAR TOOLBAR_IMAGELIST="bar.bmp"><TOOLBARITEM_DEC TOOLBAR_ITEMTYPE="TOOLBAR_BUTTON" TOOLBAR_ACTIONTYPE="FUNCTIONONLINE"
             TOOLBAR_ACTION="12" TOOLBAR_ID="online" TOOLBAR_BITMAPINDEX="3"/>
@@ -150,18 +156,24 @@ TEST(Toolbar, EntriesAndTheImageListTable) {
           <TOOLBARITEM_DEC TOOLBAR_ITEMTYPE="TOOLBAR_BUTTON" TOOLBAR_ACTIONTYPE="MODULE" TOOLBAR_ACTION="trend"/>
           <TOOLBARITEM_DEC TOOLBAR_ITEMTYPE="TOOLBAR_BUTTON" TOOLBAR_ACTIONTYPE="FUNCTION"/>
           <TOOLBARITEM_DEC TOOLBAR_ITEMTYPE="TOOLBAR_BUTTON" TOOLBAR_ACTIONTYPE="DIALOGBOX"/></TOOLBAR>)",
-       false, {"0|5|12|3|online", "1|0||0|", "0|1|trend|0|", "0|2||0|", "0|0||0|"}, "bar.bmp"},
+       false,
+       {"0|5|12|3|online", "1|0||0|", "0|1|trend|0|", "0|2||0|", "0|0||0|"},
+       "bar.bmp"},
       {"two toolbars: both item lists, the later image list",
        R"(<TOOLBAR TOOLBAR_IMAGELIST="a.bmp"><TOOLBARITEM_DEC TOOLBAR_ITEMTYPE="TOOLBAR_BUTTON" TOOLBAR_ID="one"/></TOOLBAR>
           <TOOLBAR TOOLBAR_IMAGELIST="b.bmp"><TOOLBARITEM_DEC TOOLBAR_ITEMTYPE="TOOLBAR_CHECK" TOOLBAR_ID="two"/></TOOLBAR>
           <TOOLBAR/>)",
-       false, {"0|0||0|one", "2|0||0|two"}, "b.bmp"},
+       false,
+       {"0|0||0|one", "2|0||0|two"},
+       "b.bmp"},
       // An unknown kind is none of the three; an item without a kind ends its toolbar.
       {"an unknown kind and a missing kind",
        R"(<TOOLBAR><TOOLBARITEM_DEC TOOLBAR_ITEMTYPE="TOOLBAR_check" TOOLBAR_ACTIONTYPE="SETLANGUAGE"/>
             <TOOLBARITEM_DEC TOOLBAR_ID="stop"/><TOOLBARITEM_DEC TOOLBAR_ITEMTYPE="TOOLBAR_BUTTON"/></TOOLBAR>
           <TOOLBAR><TOOLBARITEM_DEC TOOLBAR_ITEMTYPE="TOOLBAR_BUTTON" TOOLBAR_ID="next"/></TOOLBAR>)",
-       true, {"-1|0||0|", "0|0||0|next"}, ""},
+       true,
+       {"-1|0||0|", "0|0||0|next"},
+       ""},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -175,7 +187,8 @@ TEST(Toolbar, EntriesAndTheImageListTable) {
 }
 
 TEST(Toolbar, ItemsTableHasSixColumns) {
-  ReadModel read(R"(<TOOLBAR><TOOLBARITEM_DEC TOOLBAR_ITEMTYPE="TOOLBAR_BUTTON" TOOLBAR_ACTIONTYPE="MODULE"
+  ReadModel read(
+      R"(<TOOLBAR><TOOLBARITEM_DEC TOOLBAR_ITEMTYPE="TOOLBAR_BUTTON" TOOLBAR_ACTIONTYPE="MODULE"
       TOOLBAR_ACTION="trend" TOOLBAR_ID="t" TOOLBAR_BITMAPINDEX="4"/></TOOLBAR>)");
   Variant items, untouched(7);
   EXPECT_EQ(read.model->GetToolbarItems(&items), S_OK);
@@ -233,8 +246,7 @@ const char* kMeta = R"(
   <LABEL_DEC LABEL_ID="title"/>)";
 
 TEST(Metainformation, MetaVariablesLogosAndLanguages) {
-  ReadModel read(kMeta, 1, true,
-                 localisation(R"(<LANG ID="en" DEFAULT="1"><SCOPE ID="GLOBAL">
+  ReadModel read(kMeta, 1, true, localisation(R"(<LANG ID="en" DEFAULT="1"><SCOPE ID="GLOBAL">
         <ID NAME="serial"><LABEL>Serial</LABEL><TOOLTIP>Its serial number</TOOLTIP><HELPTOPIC>serial.htm</HELPTOPIC></ID>
         <ID NAME="title"><LABEL>Title</LABEL></ID></SCOPE></LANG>)"));
   ASSERT_EQ(read.result, S_OK);
@@ -263,8 +275,7 @@ TEST(Metainformation, MetaVariablesLogosAndLanguages) {
 }
 
 TEST(Metainformation, ParameterAnswersOfMetaVariables) {
-  ReadModel read(kMeta, 1, true,
-                 localisation(R"(<LANG ID="en" DEFAULT="1"><SCOPE ID="GLOBAL">
+  ReadModel read(kMeta, 1, true, localisation(R"(<LANG ID="en" DEFAULT="1"><SCOPE ID="GLOBAL">
         <ID NAME="serial"><LABEL>Serial</LABEL><TOOLTIP>Its serial number</TOOLTIP><HELPTOPIC>serial.htm</HELPTOPIC></ID>
         <ID NAME="title"><LABEL>Title</LABEL></ID></SCOPE></LANG>)"));
   ASSERT_EQ(read.result, S_OK);

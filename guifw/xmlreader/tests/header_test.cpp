@@ -19,9 +19,9 @@ std::vector<std::string> headerEntriesOf(ReadModel& read) {
   std::vector<std::string> out;
   for (const auto& e : read.store().headerEntries)
     out.push_back(e->mapping + "|" + e->reference + "|" + e->statusRef + "|" + e->use + "|" +
-                  std::to_string(e->origin) + "|" + std::to_string(e->varType) + "|" +
-                  e->moduleId + "|" + e->moduleProgId + "|" + e->moduleInit + "|" +
-                  std::to_string(e->width) + "|" + std::to_string(e->height));
+                  std::to_string(e->origin) + "|" + std::to_string(e->varType) + "|" + e->moduleId +
+                  "|" + e->moduleProgId + "|" + e->moduleInit + "|" + std::to_string(e->width) +
+                  "|" + std::to_string(e->height));
   return out;
 }
 
@@ -144,9 +144,9 @@ TEST(HeaderArea, LookupsByModeAndMappingTable) {
               r.result == S_OK ? std::string(r.variable) : std::string("keepkeepkeep"));
   }
   // Null outputs are skipped where they may be.
-  EXPECT_EQ(read.model->GetHeaderCtrlInfo(MODE_ONLINE, "A", nullptr, nullptr, nullptr, nullptr,
-                                          nullptr),
-            S_OK);
+  EXPECT_EQ(
+      read.model->GetHeaderCtrlInfo(MODE_ONLINE, "A", nullptr, nullptr, nullptr, nullptr, nullptr),
+      S_OK);
   std::string par, label;
   ParType origin = PAR_UNKNOWN;
   HeaderVarType type = HEADERVARTYPE_UNDEF;
@@ -167,16 +167,18 @@ TEST(HeaderArea, ModuleHeaderReferencesTable) {
       // Only the non-empty ones are written; the online one alone empties the offline one.
       {"online only", R"(<HEADER_REF OFFLINE="off"/><HEADER_REF ONLINE="on"/>)", S_OK, "keep",
        "on"},
-      {"both empty changes nothing", R"(<HEADER_REF ONLINE="on"/><HEADER_REF ONLINE="" OFFLINE=""/>)",
-       S_OK, "keep", "on"},
-      {"a later one replaces both", R"(<HEADER_REF ONLINE="a" OFFLINE="b"/><HEADER_REF OFFLINE="c"/>)",
-       S_OK, "c", "keep"},
+      {"both empty changes nothing",
+       R"(<HEADER_REF ONLINE="on"/><HEADER_REF ONLINE="" OFFLINE=""/>)", S_OK, "keep", "on"},
+      {"a later one replaces both",
+       R"(<HEADER_REF ONLINE="a" OFFLINE="b"/><HEADER_REF OFFLINE="c"/>)", S_OK, "c", "keep"},
       {"none", "", S_FALSE, "keep", "keep"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    ReadModel read(std::string(R"(<FUNCTION_ID ID="1"><MODULE MOD_REF="m"/></FUNCTION_ID><MODULE_DEC MOD_ID="m">)") +
-                   r.refs + "</MODULE_DEC>");
+    ReadModel read(
+        std::string(
+            R"(<FUNCTION_ID ID="1"><MODULE MOD_REF="m"/></FUNCTION_ID><MODULE_DEC MOD_ID="m">)") +
+        r.refs + "</MODULE_DEC>");
     ASSERT_EQ(read.result, S_OK);
     std::string offline = "keep", online = "keep";
     EXPECT_EQ(read.model->GetHeaderRefs("m", &offline, &online), r.result);
@@ -210,7 +212,8 @@ TEST(Logos, ByTypeWithTheDataDirectory) {
 }
 
 TEST(Logos, OnlyVendorLogosNoLogosAndUnknownTypes) {
-  ReadModel vendorOnly(R"(<METAINFORMATION><AUX_FILES><LOGO TYPE="VENDOR" HREF="v.bmp"/></AUX_FILES></METAINFORMATION>)");
+  ReadModel vendorOnly(
+      R"(<METAINFORMATION><AUX_FILES><LOGO TYPE="VENDOR" HREF="v.bmp"/></AUX_FILES></METAINFORMATION>)");
   Variant list(7);
   EXPECT_EQ(vendorOnly.model->GetLogo(LOGO_DEVICE, &list), S_OK);
   EXPECT_TRUE(list.isArray());

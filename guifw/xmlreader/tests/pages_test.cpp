@@ -31,8 +31,8 @@ std::string customPage(const std::string& items, const std::string& id = "p") {
 // and visited colour, height, weight or width, italic, underline, control style.
 std::string fieldsOf(const DisplayItem& i) {
   return std::to_string(i.kind) + "|" + i.reference + "|" + i.labelRef + "|" + i.legend + "|" +
-         std::to_string(i.displayCondition) + "|" + i.alignment + "|" + i.format + "|" +
-         i.helpRef + "|" + i.fontName + "|" + std::to_string(i.colorNormal) + "|" +
+         std::to_string(i.displayCondition) + "|" + i.alignment + "|" + i.format + "|" + i.helpRef +
+         "|" + i.fontName + "|" + std::to_string(i.colorNormal) + "|" +
          std::to_string(i.colorVisited) + "|" + std::to_string(i.height) + "|" +
          std::to_string(i.weight) + "|" + std::to_string(i.italic) + "|" +
          std::to_string(i.underline) + "|" + std::to_string(i.style);
@@ -64,7 +64,9 @@ TEST(Pages, ItemsAsTheirElementsSayTable) {
     bool loose;
     std::vector<std::string> expected;
   } rows[] = {
-      {"variable without CONTROLSTYLE", R"(<VARIABLE_PARDIS VAR_REF="v"/>)", false,
+      {"variable without CONTROLSTYLE",
+       R"(<VARIABLE_PARDIS VAR_REF="v"/>)",
+       false,
        {"2|v|||0|||||-1|-1|0|0|0|0|1"}},
       {"variable with every attribute",
        R"(<VARIABLE_PARDIS VAR_REF="v" LABEL_REF="l" LEGEND="1.2" HELPREF="h" CONTROLSTYLE="COMBO"/>)",
@@ -75,10 +77,12 @@ TEST(Pages, ItemsAsTheirElementsSayTable) {
           <VARIABLE_PARDIS VAR_REF="c" CONTROLSTYLE="CHECKBOX"/><VARIABLE_PARDIS VAR_REF="d" CONTROLSTYLE="STATIC"/>
           <VARIABLE_PARDIS VAR_REF="e" CONTROLSTYLE="EDIT"/><VARIABLE_PARDIS VAR_REF="f" CONTROLSTYLE="LED"/>)",
        false,
-       {"2|a|||0|||||-1|-1|0|0|0|0|5", "2|b|||0|||||-1|-1|0|0|0|0|3",
-        "2|c|||0|||||-1|-1|0|0|0|0|4", "2|d|||0|||||-1|-1|0|0|0|0|2",
-        "2|e|||0|||||-1|-1|0|0|0|0|1", "2|f|||0|||||-1|-1|0|0|0|0|11"}},
-      {"EDIT in lower case", R"(<VARIABLE_PARDIS VAR_REF="v" CONTROLSTYLE="edit"/>)", true,
+       {"2|a|||0|||||-1|-1|0|0|0|0|5", "2|b|||0|||||-1|-1|0|0|0|0|3", "2|c|||0|||||-1|-1|0|0|0|0|4",
+        "2|d|||0|||||-1|-1|0|0|0|0|2", "2|e|||0|||||-1|-1|0|0|0|0|1",
+        "2|f|||0|||||-1|-1|0|0|0|0|11"}},
+      {"EDIT in lower case",
+       R"(<VARIABLE_PARDIS VAR_REF="v" CONTROLSTYLE="edit"/>)",
+       true,
        {"2|v|||0|||||-1|-1|0|0|0|0|0"}},
       // A later GUI_FORMAT sets only what it names; "%COND%" sets no format of an item.
       {"two formats",
@@ -87,12 +91,16 @@ TEST(Pages, ItemsAsTheirElementsSayTable) {
        false,
        {"2|v|||2|LEFT|%.3f|||-1|-1|0|0|0|0|1"}},
       {"a format without a display condition",
-       R"(<VARIABLE_PARDIS VAR_REF="v"><GUI_FORMAT ALIGN="RIGHT"/></VARIABLE_PARDIS>)", false,
+       R"(<VARIABLE_PARDIS VAR_REF="v"><GUI_FORMAT ALIGN="RIGHT"/></VARIABLE_PARDIS>)",
+       false,
        {"2|v|||0|RIGHT||||-1|-1|0|0|0|0|1"}},
-      {"variable without VAR_REF", R"(<VARIABLE_PARDIS LABEL_REF="l"/><EMPTYFIELD_PARDIS/>)", true,
+      {"variable without VAR_REF",
+       R"(<VARIABLE_PARDIS LABEL_REF="l"/><EMPTYFIELD_PARDIS/>)",
+       true,
        {"6||||0|||||-1|-1|0|0|0|0|8"}},
       {"methods",
-       R"(<METHOD_PARDIS MET_REF="a"/><METHOD_PARDIS MET_REF="b" CONTROLSTYLE="BUTTON"/>)", false,
+       R"(<METHOD_PARDIS MET_REF="a"/><METHOD_PARDIS MET_REF="b" CONTROLSTYLE="BUTTON"/>)",
+       false,
        {"3|a|||0|||||-1|-1|0|0|0|0|0", "3|b|||0|||||-1|-1|0|0|0|0|7"}},
       {"method style in lower case, method without MET_REF",
        R"(<METHOD_PARDIS MET_REF="a" CONTROLSTYLE="button"/><METHOD_PARDIS CONTROLSTYLE="BUTTON"/>)",
@@ -105,12 +113,17 @@ TEST(Pages, ItemsAsTheirElementsSayTable) {
        R"(<MODULE_PARDIS MOD_ID="trend" MOD_PROGID="Trend.Control" MOD_INITSTRING="a=1" WIDTH="300" HEIGHT="200"/>)",
        false,
        {"4|trend|Trend.Control|a=1|0|||||-1|-1|200|300|0|0|0"}},
-      {"module without size", R"(<MODULE_PARDIS MOD_ID="trend" MOD_PROGID="Trend.Control"/>)",
+      {"module without size",
+       R"(<MODULE_PARDIS MOD_ID="trend" MOD_PROGID="Trend.Control"/>)",
        false,
        {"4|trend|Trend.Control||0|||||-1|-1|0|0|0|0|0"}},
       {"module without MOD_PROGID or MOD_ID",
-       R"(<MODULE_PARDIS MOD_ID="trend"/><MODULE_PARDIS MOD_PROGID="Trend.Control"/>)", true, {}},
-      {"headline with a weight only", R"(<HEADLINE_PARDIS LABEL_REF="title" WEIGHT="700"/>)", false,
+       R"(<MODULE_PARDIS MOD_ID="trend"/><MODULE_PARDIS MOD_PROGID="Trend.Control"/>)",
+       true,
+       {}},
+      {"headline with a weight only",
+       R"(<HEADLINE_PARDIS LABEL_REF="title" WEIGHT="700"/>)",
+       false,
        {"7|title|title||0|||||-1|-1|0|700|0|0|12"}},
       {"headline with every font attribute",
        R"(<HEADLINE_PARDIS LABEL_REF="t" FONTNAME="Arial" COLOR_NORMAL="16711680" COLOR_VISITED="-1" HEIGHT="14" WEIGHT="400" ITALIC="no" UNDERLINE="TRUE"/>)",
@@ -126,14 +139,18 @@ TEST(Pages, ItemsAsTheirElementsSayTable) {
        false,
        {"7|a|a||0|||||-1|-1|0|0|0|0|12", "7|b|b||0|||||-1|-1|0|0|0|1|12",
         "7|c|c||0|||||-1|-1|0|0|0|0|12"}},
-      {"empty field and new column", R"(<EMPTYFIELD_PARDIS/><NEWCOLUMN_PARDIS/>)", false,
+      {"empty field and new column",
+       R"(<EMPTYFIELD_PARDIS/><NEWCOLUMN_PARDIS/>)",
+       false,
        {"6||||0|||||-1|-1|0|0|0|0|8", "6||||0|||||-1|-1|0|0|0|0|9"}},
       {"document order across kinds",
        R"(<VARIABLE_PARDIS VAR_REF="a"/><NEWCOLUMN_PARDIS/><HOR_NAV TARGET="NEXT" PARDIS_REF="q"/><VARIABLE_PARDIS VAR_REF="b"/>)",
        false,
        {"2|a|||0|||||-1|-1|0|0|0|0|1", "6||||0|||||-1|-1|0|0|0|0|9",
         "2|b|||0|||||-1|-1|0|0|0|0|1"}},
-      {"unknown elements skipped", R"(<SOMETHING/>text<VARIABLE_PARDIS VAR_REF="a"/>)", true,
+      {"unknown elements skipped",
+       R"(<SOMETHING/>text<VARIABLE_PARDIS VAR_REF="a"/>)",
+       true,
        {"2|a|||0|||||-1|-1|0|0|0|0|1"}},
   };
   for (const Row& r : rows) {
@@ -249,8 +266,8 @@ TEST(Pages, DisplayItemsFifteenColumnsOfEveryKind) {
        "11:False", "11:False"},
       {"8:pic", "8:", "8:", "3:0", "8:", "8:", "3:5", "3:0", "8:", "3:-1", "3:-1", "3:0", "3:0",
        "11:False", "11:False"},
-      {"8:trend", "8:Trend.Control", "8:a=1", "3:0", "8:", "8:", "3:4", "3:0", "8:", "3:-1",
-       "3:-1", "3:200", "3:300", "11:False", "11:False"},
+      {"8:trend", "8:Trend.Control", "8:a=1", "3:0", "8:", "8:", "3:4", "3:0", "8:", "3:-1", "3:-1",
+       "3:200", "3:300", "11:False", "11:False"},
       {"8:title", "8:title", "8:", "3:0", "8:", "8:", "3:7", "3:12", "8:Arial", "3:255", "3:-1",
        "3:12", "3:700", "11:True", "11:False"},
       {"8:", "8:", "8:", "3:0", "8:", "8:", "3:6", "3:8", "8:", "3:-1", "3:-1", "3:0", "3:0",
@@ -292,8 +309,7 @@ TEST(Pages, PageMembersForMissingPagesAndModules) {
   } rows[] = {
       {"m", "empty", S_FALSE, 0, false, S_OK},  // a page without items
       {"m", "later", S_OK, 1, true, S_FALSE},   // found by the items search alone
-      {"m", "none", S_FALSE, -1, false, S_FALSE},
-      {"x", "all", S_FALSE, -1, false, S_FALSE},
+      {"m", "none", S_FALSE, -1, false, S_FALSE}, {"x", "all", S_FALSE, -1, false, S_FALSE},
       {"n", "all", S_FALSE, -1, false, S_FALSE},
   };
   for (const Row& r : rows) {
@@ -341,18 +357,19 @@ TEST(ConditionalPages, PagesNamedByConditionalMenusAreMarked) {
         <MENU_DEC MENU_ID="d"><VARIABLE_NAV VAR_REF="v" PARDIS_REF="byCond"/>
           <VARIABLE_NAV VAR_REF="v" PARDIS_REF="plain"/></MENU_DEC>
       </NAVIGATION_AREA>
-      <PARDIS_AREA>)" + pages + R"(</PARDIS_AREA>
+      <PARDIS_AREA>)" +
+                 pages + R"(</PARDIS_AREA>
     </MODULE_DEC>
     <MODULE_DEC MOD_ID="o"><PARDIS_AREA>)" +
-                     customPage("", "byCond") + R"(</PARDIS_AREA></MODULE_DEC>)");
+                 customPage("", "byCond") + R"(</PARDIS_AREA></MODULE_DEC>)");
   ASSERT_EQ(read.result, S_OK);
   std::vector<std::string> marks;
   for (const auto& module : read.store().modules)
     for (const auto& page : module->pages)
       marks.push_back(module->id() + "/" + page->id() + "=" + std::to_string(page->rwroCond));
-  EXPECT_EQ(marks, (std::vector<std::string>{"m/byCond=1", "m/byRwro=1", "m/notMarked=0",
-                                             "m/byRoot=0", "m/twice=1", "m/twice=1", "m/plain=0",
-                                             "o/byCond=0"}));
+  EXPECT_EQ(marks,
+            (std::vector<std::string>{"m/byCond=1", "m/byRwro=1", "m/notMarked=0", "m/byRoot=0",
+                                      "m/twice=1", "m/twice=1", "m/plain=0", "o/byCond=0"}));
   Variant items;
   std::string image;
   std::int32_t rwro = -1;
