@@ -138,8 +138,7 @@ void askEveryMember(GuiXmlModel& model) {
 
 plat::HRESULT readAndAsk(const std::string& folder) {
   auto model = plat::makeObject<GuiXmlModel>();
-  const plat::HRESULT result =
-      model->Initialize(folder, "vadade.xml", "vadadeloc.xml", "en", 1, 0);
+  const plat::HRESULT result = model->Initialize(folder, "vadade.xml", "vadadeloc.xml", "en", 1, 0);
   askEveryMember(*model);
   model->OnLanguageIDChange("de", 0);
   askEveryMember(*model);
@@ -167,13 +166,15 @@ const std::string& fuzzFolder() {
 plat::HRESULT readDescription(const std::string& folder, const std::uint8_t* data,
                               std::size_t size) {
   write(folder + "vadade.xml", reinterpret_cast<const char*>(data), size);
-  write(folder + "vadadeloc.xml", kSmallLocalisation, std::char_traits<char>::length(kSmallLocalisation));
+  write(folder + "vadadeloc.xml", kSmallLocalisation,
+        std::char_traits<char>::length(kSmallLocalisation));
   return readAndAsk(folder);
 }
 
 plat::HRESULT readLocalisation(const std::string& folder, const std::uint8_t* data,
                                std::size_t size) {
-  write(folder + "vadade.xml", kSmallDescription, std::char_traits<char>::length(kSmallDescription));
+  write(folder + "vadade.xml", kSmallDescription,
+        std::char_traits<char>::length(kSmallDescription));
   write(folder + "vadadeloc.xml", reinterpret_cast<const char*>(data), size);
   return readAndAsk(folder);
 }

@@ -2,7 +2,7 @@
 // outputs, lists and tables. Every member answers S_OK or S_FALSE and raises nothing.
 #include "guifw/xmlreader/src/model_object.h"
 
-#include <span>
+#include <array>
 
 namespace CRVH__000GuiXmlReader {
 namespace {
@@ -45,10 +45,6 @@ class Table {
       complete_ = false;
     }
   }
-  void putRow(std::size_t row, std::span<const plat::Variant> values) {
-    for (std::size_t c = 0; c < values.size(); ++c)
-      put(row, static_cast<std::int32_t>(c), values[c]);
-  }
   // Hands the table to the output: S_OK when every element was stored.
   HRESULT into(plat::Variant* out) {
     *out = std::move(v_);
@@ -59,6 +55,30 @@ class Table {
   plat::Variant v_;
   bool complete_ = true;
 };
+
+// A table of `rows` rows into the output, row r holding the first `columns` Variants rowOf(r)
+// gives.
+template <class RowOf>
+HRESULT rowsInto(std::size_t rows, std::uint32_t columns, plat::Variant* out, RowOf&& rowOf) {
+  Table t(rows, columns);
+  for (std::size_t r = 0; r < rows; ++r) {
+    const auto row = rowOf(r);
+    for (std::uint32_t c = 0; c < columns; ++c) t.put(r, static_cast<std::int32_t>(c), row[c]);
+  }
+  return t.into(out);
+}
+
+// A menu-bar entry's row: caption, kind, action, target, and for an enumeration entry its DD
+// menu and variable (a module's bar answers the first four).
+std::array<plat::Variant, 6> menubarRow(const MenubarEntry& e) {
+  const bool isEnum = e.action == kENUM;
+  return {plat::Variant(e.label()),
+          plat::Variant(static_cast<std::int32_t>(e.kind)),
+          plat::Variant(static_cast<std::int32_t>(e.action)),
+          plat::Variant(e.target),
+          plat::Variant(isEnum ? e.ddMenuId : std::string()),
+          plat::Variant(isEnum ? e.variableId : std::string())};
+}
 
 }  // namespace
 
@@ -199,10 +219,9 @@ HRESULT GuiXmlModel::GetDisplayItems(std::string_view moduleId, std::string_view
     if (!page) return S_FALSE;
     *rwroCond = page->rwroCond ? 1 : 0;
     if (page->items.empty()) return S_FALSE;
-    Table t(page->items.size(), 15);
-    for (std::size_t r = 0; r < page->items.size(); ++r) {
+    return rowsInto(page->items.size(), 15, out, [&](std::size_t r) {
       const DisplayItem& i = page->items[r];
-      const plat::Variant row[] = {
+      return std::array<plat::Variant, 15>{
           plat::Variant(i.reference),
           plat::Variant(i.labelRef),
           plat::Variant(i.legend),
@@ -219,9 +238,7 @@ HRESULT GuiXmlModel::GetDisplayItems(std::string_view moduleId, std::string_view
           plat::Variant(i.italic != 0),
           plat::Variant(i.underline != 0),
       };
-      t.putRow(r, row);
-    }
-    return t.into(out);
+    });
   });
 }
 
@@ -408,21 +425,7 @@ HRESULT GuiXmlModel::GetMenubarItems(plat::Variant* out) {
   return answer([&] {
     const auto& entries = model_.menubarEntries;
     if (!out || entries.empty()) return S_FALSE;
-    Table t(entries.size(), 6);
-    for (std::size_t r = 0; r < entries.size(); ++r) {
-      const MenubarEntry& e = *entries[r];
-      const bool isEnum = e.action == kENUM;
-      const plat::Variant row[] = {
-          plat::Variant(e.label()),
-          plat::Variant(static_cast<std::int32_t>(e.kind)),
-          plat::Variant(static_cast<std::int32_t>(e.action)),
-          plat::Variant(e.target),
-          plat::Variant(isEnum ? e.ddMenuId : std::string()),
-          plat::Variant(isEnum ? e.variableId : std::string()),
-      };
-      t.putRow(r, row);
-    }
-    return t.into(out);
+    return rowsInto(entries.size(), 6, out, [&](std::size_t r) { return menubarRow(*entries[r]); });
   });
 }
 
@@ -448,18 +451,8 @@ HRESULT GuiXmlModel::GetModulebarItems(std::string_view moduleId, plat::Variant*
   return answer([&] {
     const ModuleDecl* m = model_.firstModule(moduleId);
     if (!m || !out || m->menubar.empty()) return S_FALSE;
-    Table t(m->menubar.size(), 4);
-    for (std::size_t r = 0; r < m->menubar.size(); ++r) {
-      const MenubarEntry& e = *m->menubar[r];
-      const plat::Variant row[] = {
-          plat::Variant(e.label()),
-          plat::Variant(static_cast<std::int32_t>(e.kind)),
-          plat::Variant(static_cast<std::int32_t>(e.action)),
-          plat::Variant(e.target),
-      };
-      t.putRow(r, row);
-    }
-    return t.into(out);
+    return rowsInto(m->menubar.size(), 4, out,
+                    [&](std::size_t r) { return menubarRow(*m->menubar[r]); });
   });
 }
 
@@ -467,20 +460,15 @@ HRESULT GuiXmlModel::GetToolbarItems(plat::Variant* out) {
   return answer([&] {
     const auto& entries = model_.toolbarEntries;
     if (!out || entries.empty()) return S_FALSE;
-    Table t(entries.size(), 6);
-    for (std::size_t r = 0; r < entries.size(); ++r) {
+    return rowsInto(entries.size(), 6, out, [&](std::size_t r) {
       const ToolbarEntry& e = *entries[r];
-      const plat::Variant row[] = {
-          plat::Variant(e.label()),
-          plat::Variant(static_cast<std::int32_t>(e.kind)),
-          plat::Variant(static_cast<std::int32_t>(e.action)),
-          plat::Variant(e.target),
-          plat::Variant(e.bitmapIndex),
-          plat::Variant(e.id()),
-      };
-      t.putRow(r, row);
-    }
-    return t.into(out);
+      return std::array<plat::Variant, 6>{plat::Variant(e.label()),
+                                          plat::Variant(static_cast<std::int32_t>(e.kind)),
+                                          plat::Variant(static_cast<std::int32_t>(e.action)),
+                                          plat::Variant(e.target),
+                                          plat::Variant(e.bitmapIndex),
+                                          plat::Variant(e.id())};
+    });
   });
 }
 
@@ -502,13 +490,11 @@ HRESULT GuiXmlModel::GetConditionalLabelData(std::string_view id, plat::Variant*
     const auto* e = dynamic_cast<const LabelledElement*>(model_.declIndex.findChild(id));
     if (!e || !out || !e->isConditionalLabel()) return S_FALSE;
     const std::vector<KeyedText> texts = e->keyedTexts();
-    Table t(texts.size(), 3);
-    for (std::size_t r = 0; r < texts.size(); ++r) {
-      const plat::Variant row[] = {plat::Variant(texts[r].ddString), plat::Variant(texts[r].label),
-                                   plat::Variant(texts[r].tooltip)};
-      t.putRow(r, row);
-    }
-    return t.into(out);
+    return rowsInto(texts.size(), 3, out, [&](std::size_t r) {
+      return std::array<plat::Variant, 3>{plat::Variant(texts[r].ddString),
+                                          plat::Variant(texts[r].label),
+                                          plat::Variant(texts[r].tooltip)};
+    });
   });
 }
 

@@ -29,6 +29,18 @@ std::string* navigationTarget(PardisDecl& page, std::string_view word) {
   return nullptr;
 }
 
+// A fresh item of that kind whose reference is the required attribute, or nothing when the
+// element lacks it.
+std::optional<DisplayItem> referencingItem(const XmlElement& element, const char16_t* attribute,
+                                           ParType kind) {
+  const auto ref = dom::attribute(element, attribute);
+  if (!ref) return std::nullopt;
+  DisplayItem item;
+  item.kind = kind;
+  item.reference = *ref;
+  return item;
+}
+
 }  // namespace
 
 void CDDParserXML::readPardisArea(const XmlElement& element, ModuleDecl& module) {
@@ -77,11 +89,9 @@ std::int32_t CDDParserXML::readPardisDecl(const XmlElement& element, ModuleDecl&
 }
 
 void CDDParserXML::readVariablePardis(const XmlElement& element, PardisDecl& page) {
-  const auto ref = dom::attribute(element, u"VAR_REF");
-  if (!ref) return;
-  DisplayItem item;
-  item.kind = PAR_VARIABLE;
-  item.reference = *ref;
+  auto found = referencingItem(element, u"VAR_REF", PAR_VARIABLE);
+  if (!found) return;
+  DisplayItem& item = *found;
   dom::setIfPresent(item.labelRef, dom::attribute(element, u"LABEL_REF"));
   dom::setIfPresent(item.legend, dom::attribute(element, u"LEGEND"));
   const auto style = dom::attribute(element, u"CONTROLSTYLE");
@@ -95,24 +105,17 @@ void CDDParserXML::readVariablePardis(const XmlElement& element, PardisDecl& pag
 }
 
 void CDDParserXML::readMethodPardis(const XmlElement& element, PardisDecl& page) {
-  const auto ref = dom::attribute(element, u"MET_REF");
-  if (!ref) return;
-  DisplayItem item;
-  item.kind = PAR_METHODE;
-  item.reference = *ref;
-  item.style = dom::attribute(element, u"CONTROLSTYLE") == std::optional<std::string>("BUTTON")
-                   ? CTRL_MET_BUTTON
-                   : CTRL_UNKNOWN;
-  page.items.push_back(std::move(item));
+  auto item = referencingItem(element, u"MET_REF", PAR_METHODE);
+  if (!item) return;
+  item->style = dom::attribute(element, u"CONTROLSTYLE") == std::optional<std::string>("BUTTON")
+                    ? CTRL_MET_BUTTON
+                    : CTRL_UNKNOWN;
+  page.items.push_back(std::move(*item));
 }
 
 void CDDParserXML::readImagePardis(const XmlElement& element, PardisDecl& page) {
-  const auto ref = dom::attribute(element, u"IMAGE_REF");
-  if (!ref) return;
-  DisplayItem item;
-  item.kind = PAR_IMAGE;
-  item.reference = *ref;
-  page.items.push_back(std::move(item));
+  if (auto item = referencingItem(element, u"IMAGE_REF", PAR_IMAGE))
+    page.items.push_back(std::move(*item));
 }
 
 void CDDParserXML::readModulePardis(const XmlElement& element, PardisDecl& page) {

@@ -37,52 +37,43 @@ std::vector<std::string> menubarOf(
 }
 
 TEST(Menubar, EntriesAsTheElementsSayTable) {
-  struct Row {
-    const char* name;
-    const char* areas;
-    bool loose;
-    std::vector<std::string> expected;
-  } rows[] = {
-      {"popups nest in one flat list",
-       R"(<MENUBAR><MENUBAR_POPUP MENUBAR_ID="file"><MENUBAR_ITEM MENUBAR_ID="open"/><MENUBAR_SEPARATOR/>
+  expectEveryCase(
+      {
+          {"popups nest in one flat list",
+           R"(<MENUBAR><MENUBAR_POPUP MENUBAR_ID="file"><MENUBAR_ITEM MENUBAR_ID="open"/><MENUBAR_SEPARATOR/>
             <MENUBAR_POPUP MENUBAR_ID="recent"><MENUBAR_ITEM MENUBAR_ID="last"/></MENUBAR_POPUP></MENUBAR_POPUP>
           <MENUBAR_ITEM MENUBAR_ID="help"/></MENUBAR>)",
-       false,
-       {"0|0||||file", "2|0||||open", "3|0||||", "0|0||||recent", "2|0||||last", "1|0||||",
-        "1|0||||", "2|0||||help"}},
-      {"the action words",
-       R"(<MENUBAR><MENUBAR_ITEM MENUBAR_TYPE="DIALOGBOX" MENUBAR_ACTION="d"/><MENUBAR_ITEM MENUBAR_TYPE="MODULE" MENUBAR_ACTION="m"/>
+           false,
+           {"0|0||||file", "2|0||||open", "3|0||||", "0|0||||recent", "2|0||||last", "1|0||||",
+            "1|0||||", "2|0||||help"}},
+          {"the action words",
+           R"(<MENUBAR><MENUBAR_ITEM MENUBAR_TYPE="DIALOGBOX" MENUBAR_ACTION="d"/><MENUBAR_ITEM MENUBAR_TYPE="MODULE" MENUBAR_ACTION="m"/>
           <MENUBAR_ITEM MENUBAR_TYPE="FUNCTION" MENUBAR_ACTION="f"/><MENUBAR_ITEM MENUBAR_TYPE="FUNCTIONONLINE" MENUBAR_ACTION="o"/>
           <MENUBAR_ITEM MENUBAR_TYPE="SETLANGUAGE" MENUBAR_ACTION="de"/></MENUBAR>)",
-       false,
-       {"2|0|d|||", "2|1|m|||", "2|2|f|||", "2|2|o|||", "2|3|de|||"}},
-      {"an unknown action word",
-       R"(<MENUBAR><MENUBAR_ITEM MENUBAR_TYPE="module"/></MENUBAR>)",
-       true,
-       {"2|0||||"}},
-      // A variable entry turns the last entry of the whole list into an enumeration menu.
-      {"first in a later bar",
-       R"(<MENUBAR><MENUBAR_ITEM MENUBAR_ID="a" MENUBAR_TYPE="MODULE"/></MENUBAR>
+           false,
+           {"2|0|d|||", "2|1|m|||", "2|2|f|||", "2|2|o|||", "2|3|de|||"}},
+          {"an unknown action word",
+           R"(<MENUBAR><MENUBAR_ITEM MENUBAR_TYPE="module"/></MENUBAR>)",
+           true,
+           {"2|0||||"}},
+          // A variable entry turns the last entry of the whole list into an enumeration menu.
+          {"first in a later bar",
+           R"(<MENUBAR><MENUBAR_ITEM MENUBAR_ID="a" MENUBAR_TYPE="MODULE"/></MENUBAR>
           <MENUBAR><MENUBAR_VARIABLE MENUBAR_MENU_ID="dd" MENUBAR_VARIABLE_ID="lang"/><MENUBAR_ITEM MENUBAR_ID="b"/></MENUBAR>)",
-       false,
-       {"2|4||dd|lang|a", "2|0||||b"}},
-      {"first in a popup and right after it",
-       R"(<MENUBAR><MENUBAR_POPUP><MENUBAR_VARIABLE MENUBAR_MENU_ID="m1" MENUBAR_VARIABLE_ID="v1"/></MENUBAR_POPUP>
+           false,
+           {"2|4||dd|lang|a", "2|0||||b"}},
+          {"first in a popup and right after it",
+           R"(<MENUBAR><MENUBAR_POPUP><MENUBAR_VARIABLE MENUBAR_MENU_ID="m1" MENUBAR_VARIABLE_ID="v1"/></MENUBAR_POPUP>
           <MENUBAR_VARIABLE MENUBAR_MENU_ID="m2" MENUBAR_VARIABLE_ID="v2"/></MENUBAR>)",
-       false,
-       {"0|4||m1|v1|", "1|4||m2|v2|"}},
-      {"without a variable, without a menu, or with nothing before it",
-       R"(<MENUBAR><MENUBAR_VARIABLE MENUBAR_MENU_ID="m" MENUBAR_VARIABLE_ID="v"/><MENUBAR_ITEM/>
+           false,
+           {"0|4||m1|v1|", "1|4||m2|v2|"}},
+          {"without a variable, without a menu, or with nothing before it",
+           R"(<MENUBAR><MENUBAR_VARIABLE MENUBAR_MENU_ID="m" MENUBAR_VARIABLE_ID="v"/><MENUBAR_ITEM/>
           <MENUBAR_VARIABLE MENUBAR_MENU_ID="m"/><MENUBAR_VARIABLE MENUBAR_VARIABLE_ID="v"/></MENUBAR>)",
-       true,
-       {"2|0||||"}},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    ReadModel read(r.areas, 1, r.loose);
-    ASSERT_EQ(read.result, S_OK);
-    EXPECT_EQ(menubarOf(read.store().menubarEntries), r.expected);
-  }
+           true,
+           {"2|0||||"}},
+      },
+      [](ReadModel& read) { return menubarOf(read.store().menubarEntries); });
 }
 
 TEST(Menubar, PopupsAndItemsAreLabelledThroughTheDeclarationIndex) {

@@ -26,65 +26,56 @@ std::vector<std::string> headerEntriesOf(ReadModel& read) {
 }
 
 TEST(HeaderArea, EntriesAsTheirElementsSayTable) {
-  struct Row {
-    const char* name;
-    const char* areas;
-    bool loose;
-    std::vector<std::string> expected;
-  } rows[] = {
-      {"the origins",
-       R"(<HEADER_AREA USE="ONLINE"><VARIABLE_HEADER STYLEGUIDE_MAPPING="a" VAR_REF="x" ORIGIN="META"/>
+  expectEveryCase(
+      {
+          {"the origins",
+           R"(<HEADER_AREA USE="ONLINE"><VARIABLE_HEADER STYLEGUIDE_MAPPING="a" VAR_REF="x" ORIGIN="META"/>
           <VARIABLE_HEADER STYLEGUIDE_MAPPING="b" VAR_REF="y" ORIGIN="METHODS"/>
           <VARIABLE_HEADER STYLEGUIDE_MAPPING="c" VAR_REF="z" ORIGIN="VARIABLE"/></HEADER_AREA>)",
-       false,
-       {"a|x||ONLINE|1|0||||0|0", "b|y||ONLINE|3|0||||0|0", "c|z||ONLINE|2|0||||0|0"}},
-      {"any other origin is a variable",
-       R"(<HEADER_AREA USE="GENERAL"><VARIABLE_HEADER STYLEGUIDE_MAPPING="a" VAR_REF="x" ORIGIN=""/>
+           false,
+           {"a|x||ONLINE|1|0||||0|0", "b|y||ONLINE|3|0||||0|0", "c|z||ONLINE|2|0||||0|0"}},
+          {"any other origin is a variable",
+           R"(<HEADER_AREA USE="GENERAL"><VARIABLE_HEADER STYLEGUIDE_MAPPING="a" VAR_REF="x" ORIGIN=""/>
           <VARIABLE_HEADER STYLEGUIDE_MAPPING="b" VAR_REF="y" ORIGIN="meta"/></HEADER_AREA>)",
-       true,
-       {"a|x||GENERAL|2|0||||0|0", "b|y||GENERAL|2|0||||0|0"}},
-      {"the header variable types",
-       R"(<HEADER_AREA USE="GENERAL">
+           true,
+           {"a|x||GENERAL|2|0||||0|0", "b|y||GENERAL|2|0||||0|0"}},
+          {"the header variable types",
+           R"(<HEADER_AREA USE="GENERAL">
           <VARIABLE_HEADER STYLEGUIDE_MAPPING="a" VAR_REF="x" ORIGIN="VARIABLE" HEADER_VAR_TYPE="STATIC"/>
           <VARIABLE_HEADER STYLEGUIDE_MAPPING="b" VAR_REF="x" ORIGIN="VARIABLE" HEADER_VAR_TYPE="LED"/>
           <VARIABLE_HEADER STYLEGUIDE_MAPPING="c" VAR_REF="x" ORIGIN="VARIABLE" HEADER_VAR_TYPE="LED_HANDLING"/>
           <VARIABLE_HEADER STYLEGUIDE_MAPPING="d" VAR_REF="x" ORIGIN="VARIABLE" HEADER_VAR_TYPE="MODULE"/>
           </HEADER_AREA>)",
-       false,
-       {"a|x||GENERAL|2|1||||0|0", "b|x||GENERAL|2|2||||0|0", "c|x||GENERAL|2|3||||0|0",
-        "d|x||GENERAL|2|4||||0|0"}},
-      {"a header variable type in lower case",
-       R"(<HEADER_AREA USE="GENERAL"><VARIABLE_HEADER STYLEGUIDE_MAPPING="a" VAR_REF="x" ORIGIN="VARIABLE" HEADER_VAR_TYPE="led"/></HEADER_AREA>)",
-       true,
-       {"a|x||GENERAL|2|0||||0|0"}},
-      {"status, module and size",
-       R"(<HEADER_AREA USE="OFFLINE"><VARIABLE_HEADER STYLEGUIDE_MAPPING="a" VAR_REF="x" ORIGIN="VARIABLE"
+           false,
+           {"a|x||GENERAL|2|1||||0|0", "b|x||GENERAL|2|2||||0|0", "c|x||GENERAL|2|3||||0|0",
+            "d|x||GENERAL|2|4||||0|0"}},
+          {"a header variable type in lower case",
+           R"(<HEADER_AREA USE="GENERAL"><VARIABLE_HEADER STYLEGUIDE_MAPPING="a" VAR_REF="x" ORIGIN="VARIABLE" HEADER_VAR_TYPE="led"/></HEADER_AREA>)",
+           true,
+           {"a|x||GENERAL|2|0||||0|0"}},
+          {"status, module and size",
+           R"(<HEADER_AREA USE="OFFLINE"><VARIABLE_HEADER STYLEGUIDE_MAPPING="a" VAR_REF="x" ORIGIN="VARIABLE"
             VAR_STATUS="st" MOD_ID="mod" MOD_PROGID="Mod.Ctrl" MOD_INITSTRING="i=1" WIDTH="120" HEIGHT="40"/></HEADER_AREA>)",
-       false,
-       {"a|x|st|OFFLINE|2|0|mod|Mod.Ctrl|i=1|120|40"}},
-      {"an image entry",
-       R"(<HEADER_AREA USE="ONLINE"><IMAGE_HEADER LAYOUT_POSITION="logo" IMAGE_REF="pic"/></HEADER_AREA>)",
-       false,
-       {"logo|pic||ONLINE|5|0||||0|0"}},
-      {"entries without a required attribute are dropped",
-       R"(<HEADER_AREA USE="ONLINE"><VARIABLE_HEADER VAR_REF="x" ORIGIN="VARIABLE"/>
+           false,
+           {"a|x|st|OFFLINE|2|0|mod|Mod.Ctrl|i=1|120|40"}},
+          {"an image entry",
+           R"(<HEADER_AREA USE="ONLINE"><IMAGE_HEADER LAYOUT_POSITION="logo" IMAGE_REF="pic"/></HEADER_AREA>)",
+           false,
+           {"logo|pic||ONLINE|5|0||||0|0"}},
+          {"entries without a required attribute are dropped",
+           R"(<HEADER_AREA USE="ONLINE"><VARIABLE_HEADER VAR_REF="x" ORIGIN="VARIABLE"/>
           <VARIABLE_HEADER STYLEGUIDE_MAPPING="a" ORIGIN="VARIABLE"/><VARIABLE_HEADER STYLEGUIDE_MAPPING="a" VAR_REF="x"/>
           <IMAGE_HEADER LAYOUT_POSITION="p"/><IMAGE_HEADER IMAGE_REF="i"/>
           <OTHER/><VARIABLE_HEADER STYLEGUIDE_MAPPING="kept" VAR_REF="x" ORIGIN="VARIABLE"/></HEADER_AREA>)",
-       true,
-       {"kept|x||ONLINE|2|0||||0|0"}},
-      {"an area without USE gives an empty use",
-       R"(<HEADER_AREA><VARIABLE_HEADER STYLEGUIDE_MAPPING="a" VAR_REF="x" ORIGIN="VARIABLE"/></HEADER_AREA>
+           true,
+           {"kept|x||ONLINE|2|0||||0|0"}},
+          {"an area without USE gives an empty use",
+           R"(<HEADER_AREA><VARIABLE_HEADER STYLEGUIDE_MAPPING="a" VAR_REF="x" ORIGIN="VARIABLE"/></HEADER_AREA>
           <HEADER_AREA USE="ONLINE"><VARIABLE_HEADER STYLEGUIDE_MAPPING="b" VAR_REF="y" ORIGIN="VARIABLE"/></HEADER_AREA>)",
-       false,
-       {"a|x|||2|0||||0|0", "b|y||ONLINE|2|0||||0|0"}},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    ReadModel read(r.areas, 1, r.loose);
-    ASSERT_EQ(read.result, S_OK);
-    EXPECT_EQ(headerEntriesOf(read), r.expected);
-  }
+           false,
+           {"a|x|||2|0||||0|0", "b|y||ONLINE|2|0||||0|0"}},
+      },
+      headerEntriesOf);
 }
 
 const char* kHeader = R"(

@@ -26,7 +26,9 @@ const char* kLocalised = R"(
   <MODULE_DEC MOD_ID="m"><NAVIGATION_AREA><MENU_DEC MENU_ID="menu"/></NAVIGATION_AREA>
     <PARDIS_AREA><PARDIS_DEC PARDIS_ID="page" xsi:type="dn:custompardisdecType"/></PARDIS_AREA></MODULE_DEC>)";
 
-std::string globalIds(const std::string& ids) { return R"(<SCOPE ID="GLOBAL">)" + ids + "</SCOPE>"; }
+std::string globalIds(const std::string& ids) {
+  return R"(<SCOPE ID="GLOBAL">)" + ids + "</SCOPE>";
+}
 
 // One text of the model, by a key "what:identifier".
 std::string textOf(ReadModel& read, const std::string& key) {
@@ -80,27 +82,31 @@ TEST(Localisation, BlocksScopesAndTextsTable) {
   } rows[] = {
       {"a de block after the default block",
        R"(<LANG ID="en" DEFAULT="1">)" +
-           globalIds(R"(<ID NAME="tag"><LABEL>Tag</LABEL></ID><ID NAME="level"><LABEL>Level</LABEL></ID>)") +
-           R"(</LANG><LANG ID="de">)" + globalIds(R"(<ID NAME="tag"><LABEL>Marke</LABEL></ID>)") + "</LANG>",
+           globalIds(
+               R"(<ID NAME="tag"><LABEL>Tag</LABEL></ID><ID NAME="level"><LABEL>Level</LABEL></ID>)") +
+           R"(</LANG><LANG ID="de">)" + globalIds(R"(<ID NAME="tag"><LABEL>Marke</LABEL></ID>)") +
+           "</LANG>",
        "de",
        false,
        {{"label:tag", "Marke"}, {"label:level", "Level"}}},
       {"the default block after the de block",
        R"(<LANG ID="de">)" + globalIds(R"(<ID NAME="tag"><LABEL>Marke</LABEL></ID>)") +
-           R"(</LANG><LANG DEFAULT="1">)" + globalIds(R"(<ID NAME="tag"><LABEL>Tag</LABEL></ID>)") + "</LANG>",
+           R"(</LANG><LANG DEFAULT="1">)" + globalIds(R"(<ID NAME="tag"><LABEL>Tag</LABEL></ID>)") +
+           "</LANG>",
        "de",
        false,
        {{"label:tag", "Tag"}}},
       {"a language without a block",
        R"(<LANG ID="en" DEFAULT="1">)" + globalIds(R"(<ID NAME="tag"><LABEL>Tag</LABEL></ID>)") +
-           R"(</LANG><LANG ID="de">)" + globalIds(R"(<ID NAME="tag"><LABEL>Marke</LABEL></ID>)") + "</LANG>",
+           R"(</LANG><LANG ID="de">)" + globalIds(R"(<ID NAME="tag"><LABEL>Marke</LABEL></ID>)") +
+           "</LANG>",
        "fr",
        false,
        {{"label:tag", "Tag"}}},
       {"DEFAULT true and 1 with a blank mark no default",
        R"(<LANG ID="x" DEFAULT="true">)" + globalIds(R"(<ID NAME="tag"><LABEL>A</LABEL></ID>)") +
-           R"(</LANG><LANG ID="y" DEFAULT="1 ">)" + globalIds(R"(<ID NAME="level"><LABEL>B</LABEL></ID>)") +
-           "</LANG>",
+           R"(</LANG><LANG ID="y" DEFAULT="1 ">)" +
+           globalIds(R"(<ID NAME="level"><LABEL>B</LABEL></ID>)") + "</LANG>",
        "fr",
        false,
        {{"label:tag", ""}, {"label:level", ""}}},
@@ -116,10 +122,13 @@ TEST(Localisation, BlocksScopesAndTextsTable) {
            "</LANG>",
        "en",
        false,
-       {{"label:tag", "Plain"}, {"tooltip:tag", "Tip"}, {"keyed:tag", "conditional;1|One|;2|Two|Tip two"}}},
+       {{"label:tag", "Plain"},
+        {"tooltip:tag", "Tip"},
+        {"keyed:tag", "conditional;1|One|;2|Two|Tip two"}}},
       {"tooltips and help topics",
        R"(<LANG DEFAULT="1">)" +
-           globalIds(R"(<ID NAME="level"><TOOLTIP>The level</TOOLTIP><HELPTOPIC>level.htm</HELPTOPIC></ID>)") +
+           globalIds(
+               R"(<ID NAME="level"><TOOLTIP>The level</TOOLTIP><HELPTOPIC>level.htm</HELPTOPIC></ID>)") +
            "</LANG>",
        "en",
        false,
@@ -128,15 +137,18 @@ TEST(Localisation, BlocksScopesAndTextsTable) {
       // nothing; the items follow the order of their texts, those without one keeping theirs.
       {"enumeration texts",
        R"(<LANG DEFAULT="1">)" +
-           globalIds(R"(<ID NAME="mode"><ENUM ID="3" LEGEND="L3">Three</ENUM><ENUM ID="2" DDSTRING="other">Other two</ENUM>
+           globalIds(
+               R"(<ID NAME="mode"><ENUM ID="3" LEGEND="L3">Three</ENUM><ENUM ID="2" DDSTRING="other">Other two</ENUM>
              <ENUM ID="2">Two</ENUM><ENUM ID="9">Nine</ENUM></ID>)") +
            "</LANG>",
        "en",
        false,
        {{"enums:mode", "|1||;Three|3|L3|;Other two|2||other;Two|2||two"}}},
       {"an ENUM without LEGEND empties the legend",
-       R"(<LANG DEFAULT="1">)" + globalIds(R"(<ID NAME="mode"><ENUM ID="3" LEGEND="L3">Three</ENUM></ID>)") +
-           R"(</LANG><LANG ID="de">)" + globalIds(R"(<ID NAME="mode"><ENUM ID="3">Drei</ENUM></ID>)") + "</LANG>",
+       R"(<LANG DEFAULT="1">)" +
+           globalIds(R"(<ID NAME="mode"><ENUM ID="3" LEGEND="L3">Three</ENUM></ID>)") +
+           R"(</LANG><LANG ID="de">)" +
+           globalIds(R"(<ID NAME="mode"><ENUM ID="3">Drei</ENUM></ID>)") + "</LANG>",
        "de",
        false,
        {{"enums:mode", "|1||;|2||two;|2||other;Drei|3||"}}},
@@ -146,7 +158,10 @@ TEST(Localisation, BlocksScopesAndTextsTable) {
        "en",
        false,
        {{"gui:toolInfoRangeTo", "bis "}, {"gui:myKey", "Mine"}, {"label:myKey", "<none>"}}},
-      {"the built-in texts with their blanks", "", "en", false,
+      {"the built-in texts with their blanks",
+       "",
+       "en",
+       false,
        {{"gui:toolInfoRangeTo", "up to "},
         {"gui:toolInfoRangeRest", " characters allowed"},
         {"gui:toolInfoStateErrorText", "Error: "},
@@ -167,7 +182,9 @@ TEST(Localisation, BlocksScopesAndTextsTable) {
        false,
        {{"help:dtm", "b.pdf|0"}, {"help:ui", "|1"}}},
       {"ANCHORS in lower case",
-       R"(<LANG DEFAULT="1"><HELPFILE FREF="a.pdf" ANCHORS="eqtohelptopic"/></LANG>)", "en", true,
+       R"(<LANG DEFAULT="1"><HELPFILE FREF="a.pdf" ANCHORS="eqtohelptopic"/></LANG>)",
+       "en",
+       true,
        {{"help:dtm", "a.pdf|1"}}},
       {"an unknown scope is skipped whole",
        R"(<LANG DEFAULT="1"><SCOPE ID="nowhere"><ID NAME="tag"><LABEL>X</LABEL></ID><HELPFILE FREF="x.pdf"/></SCOPE>
@@ -179,7 +196,8 @@ TEST(Localisation, BlocksScopesAndTextsTable) {
       {"a module scope, and IDs the scope does not hold",
        R"(<LANG DEFAULT="1"><SCOPE ID="m"><ID NAME="menu"><LABEL>Menu</LABEL></ID>
            <ID NAME="tag"><LABEL>Through the declarations</LABEL></ID></SCOPE>)" +
-           globalIds(R"(<ID NAME="page"><LABEL>Through the module</LABEL></ID><ID NAME="m"><LABEL>Module</LABEL></ID>)") +
+           globalIds(
+               R"(<ID NAME="page"><LABEL>Through the module</LABEL></ID><ID NAME="m"><LABEL>Module</LABEL></ID>)") +
            "</LANG>",
        "en",
        false,
@@ -188,14 +206,15 @@ TEST(Localisation, BlocksScopesAndTextsTable) {
         {"inModule:page", "Through the module"},
         {"label:m", "Module"}}},
       {"texts outside an ID or a known element reach nothing",
-       R"(<LANG DEFAULT="1"><SCOPE ID="GLOBAL"><ID NAME="nothing"><LABEL>X</LABEL></ID></SCOPE></LANG>)", "en",
+       R"(<LANG DEFAULT="1"><SCOPE ID="GLOBAL"><ID NAME="nothing"><LABEL>X</LABEL></ID></SCOPE></LANG>)",
+       "en",
        false,
        {{"label:tag", ""}, {"label:nothing", "<none>"}}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    ReadModel read(kLocalised, 1, false, localisation(r.blocks, r.loose ? "looseloc.xsd" : "vadadeloc.xsd"),
-                   r.language);
+    ReadModel read(kLocalised, 1, false,
+                   localisation(r.blocks, r.loose ? "looseloc.xsd" : "vadadeloc.xsd"), r.language);
     ASSERT_EQ(read.result, S_OK);
     for (const auto& [key, expected] : r.texts) EXPECT_EQ(textOf(read, key), expected) << key;
   }
@@ -229,8 +248,10 @@ TEST(Localisation, APrettyPrintedFileGivesTextsWithoutTheLayout) {
 const std::string kTwoLanguages =
     R"(<LANG ID="en" DEFAULT="1">)" + globalIds(R"(<ID NAME="tag"><LABEL>Tag</LABEL></ID>)") +
     R"(</LANG><LANG ID="de">)" +
-    globalIds(R"(<ID NAME="tag"><LABEL>Marke</LABEL></ID><ID NAME="deOnly"><LABEL>Nur deutsch</LABEL></ID>)") +
-    R"(</LANG><LANG ID="en">)" + globalIds(R"(<ID NAME="level"><LABEL>Level</LABEL></ID>)") + "</LANG>";
+    globalIds(
+        R"(<ID NAME="tag"><LABEL>Marke</LABEL></ID><ID NAME="deOnly"><LABEL>Nur deutsch</LABEL></ID>)") +
+    R"(</LANG><LANG ID="en">)" + globalIds(R"(<ID NAME="level"><LABEL>Level</LABEL></ID>)") +
+    "</LANG>";
 
 TEST(Localisation, ASwitchKeepsTextsNoReadBlockSets) {
   ReadModel read(kLocalised, 1, false, localisation(kTwoLanguages), "de");
@@ -274,16 +295,20 @@ TEST(Localisation, EnumerationItemsInTheOrderOfTheirTexts) {
       {"no texts: the declaration order", "", "en", "|1||;|2||;|3||;|4||"},
       {"texts for 3, 1, 2",
        R"(<LANG DEFAULT="1">)" +
-           globalIds(R"(<ID NAME="e"><ENUM ID="3">c</ENUM><ENUM ID="1">a</ENUM><ENUM ID="2">b</ENUM></ID>)") +
+           globalIds(
+               R"(<ID NAME="e"><ENUM ID="3">c</ENUM><ENUM ID="1">a</ENUM><ENUM ID="2">b</ENUM></ID>)") +
            "</LANG>",
        "en", "c|3||;|4||;a|1||;b|2||"},
-      {"texts for every item", R"(<LANG DEFAULT="1">)" + globalIds(R"(<ID NAME="e"><ENUM ID="4">d</ENUM>
-           <ENUM ID="2">b</ENUM><ENUM ID="1">a</ENUM><ENUM ID="3">c</ENUM></ID>)") + "</LANG>",
+      {"texts for every item",
+       R"(<LANG DEFAULT="1">)" + globalIds(R"(<ID NAME="e"><ENUM ID="4">d</ENUM>
+           <ENUM ID="2">b</ENUM><ENUM ID="1">a</ENUM><ENUM ID="3">c</ENUM></ID>)") +
+           "</LANG>",
        "en", "d|4||;b|2||;a|1||;c|3||"},
       // The order counter runs on over blocks: the later block's order wins.
       {"a later block reorders",
        R"(<LANG DEFAULT="1">)" +
-           globalIds(R"(<ID NAME="e"><ENUM ID="3">c</ENUM><ENUM ID="1">a</ENUM><ENUM ID="2">b</ENUM></ID>)") +
+           globalIds(
+               R"(<ID NAME="e"><ENUM ID="3">c</ENUM><ENUM ID="1">a</ENUM><ENUM ID="2">b</ENUM></ID>)") +
            R"(</LANG><LANG ID="de">)" +
            globalIds(R"(<ID NAME="e"><ENUM ID="2">B</ENUM><ENUM ID="1">A</ENUM></ID>)") + "</LANG>",
        "de", "c|3||;|4||;B|2||;A|1||"},
@@ -324,54 +349,37 @@ TEST(Localisation, ConditionalLabelDataAndGuiLabelAnswers) {
   EXPECT_EQ(text, "keep");
 }
 
-// Logging on into a file of the test's own, off again at the end; standard error captured.
-class LocalisationFailure : public ::testing::Test {
+// Logging on; the log's lines from the one that names a file on.
+class LocalisationFailure : public WithLogFile {
  protected:
-  void SetUp() override {
-    Logger::m_bActiveLog = 1;
-    ASSERT_EQ(Logger::initLog(log_.path() + "/gui.log"), 0);
-  }
-  void TearDown() override {
-    { Logger closer("", 0, 1); }
-    Logger::m_bActiveLog = 0;
-  }
-  // The log's texts without their time stamps, from the line that names the file on.
   std::vector<std::string> linesFrom(const std::string& first) const {
     std::vector<std::string> out;
-    const std::string text = testing_support::TempFolder::read(log_.path() + "/gui.log");
-    bool on = false;
-    for (std::size_t start = 0; start < text.size();) {
-      std::size_t end = text.find("\r\n", start);
-      if (end == std::string::npos) end = text.size();
-      const std::string line = text.substr(start, end - start);
-      const std::string body = line.substr(line.find('}') + 1);
-      on = on || body == first;
-      if (on) out.push_back(body);
-      start = end + 2;
-    }
+    for (const std::string& line : logTexts())
+      if (!out.empty() || line == first) out.push_back(line);
     return out;
   }
-  testing_support::TempFolder log_;
 };
 
 // Ten levels of entities, each ten of the one below: far more expansions than a file may make.
 std::string expandingEntities() {
-  std::string doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE LANGUAGE_SUPPORT [<!ENTITY a \"aaaaaaaaaa\">";
+  std::string doc =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE LANGUAGE_SUPPORT [<!ENTITY a \"aaaaaaaaaa\">";
   for (char c = 'b'; c <= 'j'; ++c) {
     doc += std::string("<!ENTITY ") + c + " \"";
     for (int i = 0; i < 10; ++i) doc += std::string("&") + static_cast<char>(c - 1) + ";";
     doc += "\">";
   }
   return doc + "]>\n" +
-         localisation(R"(<LANG DEFAULT="1"><SCOPE ID="GLOBAL"><ID NAME="tag"><LABEL>&j;</LABEL></ID></SCOPE></LANG>)")
+         localisation(
+             R"(<LANG DEFAULT="1"><SCOPE ID="GLOBAL"><ID NAME="tag"><LABEL>&j;</LABEL></ID></SCOPE></LANG>)")
              .substr(std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n").size());
 }
 
 TEST_F(LocalisationFailure, DamagedFilesFailWithTheirReportsTable) {
   struct Row {
     const char* name;
-    std::string content;  // empty: no file
-    const char* report;   // the start of the error handler's line
+    std::string content;          // empty: no file
+    const char* report;           // the start of the error handler's line
     const char* named = nullptr;  // the file it names: the localisation file unless given
   } rows[] = {
       {"no file", "", "XMLError at file ("},
@@ -379,11 +387,11 @@ TEST_F(LocalisationFailure, DamagedFilesFailWithTheirReportsTable) {
       {"binary", std::string("\x00\xff\xfe<\x01", 5), "Fatal XMLError at file ("},
       {"unclosed", localisation("<LANG DEFAULT=\"1\">"), "Fatal XMLError at file ("},
       {"an element the schema lacks",
-       localisation(R"(<LANG DEFAULT="1">)" + globalIds(R"(<ID NAME="tag"><LABEL>Kept</LABEL></ID>)") +
-                    R"(<WRONG/></LANG>)"),
+       localisation(R"(<LANG DEFAULT="1">)" +
+                    globalIds(R"(<ID NAME="tag"><LABEL>Kept</LABEL></ID>)") + R"(<WRONG/></LANG>)"),
        "XMLError at file ("},
-      {"no schema named",
-       R"(<LANGUAGE_SUPPORT><LANG DEFAULT="1"/></LANGUAGE_SUPPORT>)", "XMLError at file ("},
+      {"no schema named", R"(<LANGUAGE_SUPPORT><LANG DEFAULT="1"/></LANGUAGE_SUPPORT>)",
+       "XMLError at file ("},
       // A refused location is the file its report names.
       {"a schema by a path", localisation("", "../vadadeloc.xsd"), "XMLError at file (",
        "../vadadeloc.xsd"},
@@ -423,7 +431,8 @@ TEST_F(LocalisationFailure, DamagedFilesFailWithTheirReportsTable) {
     EXPECT_EQ(lines.back(), "CDDParserXML: ParseLocFile() failed!");
     // What the file gave before the failing point stays; the built-in labels are there; no
     // entity of another file was read.
-    const auto* tag = dynamic_cast<const LabelledElement*>(model->model().declIndex.findChild("tag"));
+    const auto* tag =
+        dynamic_cast<const LabelledElement*>(model->model().declIndex.findChild("tag"));
     ASSERT_TRUE(tag);
     EXPECT_EQ(tag->label(), std::string(r.name) == "an element the schema lacks" ? "Kept" : "");
     EXPECT_EQ(model->model().builtInLabelRecords.size(), 26u);

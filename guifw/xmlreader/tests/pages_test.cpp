@@ -58,163 +58,149 @@ std::vector<std::vector<std::string>> rowsOf(const Variant& table) {
 }
 
 TEST(Pages, ItemsAsTheirElementsSayTable) {
-  struct Row {
-    const char* name;
-    std::string items;
-    bool loose;
-    std::vector<std::string> expected;
-  } rows[] = {
-      {"variable without CONTROLSTYLE",
-       R"(<VARIABLE_PARDIS VAR_REF="v"/>)",
-       false,
-       {"2|v|||0|||||-1|-1|0|0|0|0|1"}},
-      {"variable with every attribute",
-       R"(<VARIABLE_PARDIS VAR_REF="v" LABEL_REF="l" LEGEND="1.2" HELPREF="h" CONTROLSTYLE="COMBO"/>)",
-       false,
-       {"2|v|l|1.2|0|||h||-1|-1|0|0|0|0|6"}},
-      {"the variable styles",
-       R"(<VARIABLE_PARDIS VAR_REF="a" CONTROLSTYLE="LIST"/><VARIABLE_PARDIS VAR_REF="b" CONTROLSTYLE="RADIO"/>
+  expectEveryCase(
+      {
+          {"variable without CONTROLSTYLE",
+           R"(<VARIABLE_PARDIS VAR_REF="v"/>)",
+           false,
+           {"2|v|||0|||||-1|-1|0|0|0|0|1"}},
+          {"variable with every attribute",
+           R"(<VARIABLE_PARDIS VAR_REF="v" LABEL_REF="l" LEGEND="1.2" HELPREF="h" CONTROLSTYLE="COMBO"/>)",
+           false,
+           {"2|v|l|1.2|0|||h||-1|-1|0|0|0|0|6"}},
+          {"the variable styles",
+           R"(<VARIABLE_PARDIS VAR_REF="a" CONTROLSTYLE="LIST"/><VARIABLE_PARDIS VAR_REF="b" CONTROLSTYLE="RADIO"/>
           <VARIABLE_PARDIS VAR_REF="c" CONTROLSTYLE="CHECKBOX"/><VARIABLE_PARDIS VAR_REF="d" CONTROLSTYLE="STATIC"/>
           <VARIABLE_PARDIS VAR_REF="e" CONTROLSTYLE="EDIT"/><VARIABLE_PARDIS VAR_REF="f" CONTROLSTYLE="LED"/>)",
-       false,
-       {"2|a|||0|||||-1|-1|0|0|0|0|5", "2|b|||0|||||-1|-1|0|0|0|0|3", "2|c|||0|||||-1|-1|0|0|0|0|4",
-        "2|d|||0|||||-1|-1|0|0|0|0|2", "2|e|||0|||||-1|-1|0|0|0|0|1",
-        "2|f|||0|||||-1|-1|0|0|0|0|11"}},
-      {"EDIT in lower case",
-       R"(<VARIABLE_PARDIS VAR_REF="v" CONTROLSTYLE="edit"/>)",
-       true,
-       {"2|v|||0|||||-1|-1|0|0|0|0|0"}},
-      // A later GUI_FORMAT sets only what it names; "%COND%" sets no format of an item.
-      {"two formats",
-       R"(<VARIABLE_PARDIS VAR_REF="v"><GUI_FORMAT DISPLAY_CONDITION="NOTZERO" ALIGN="LEFT" FORMAT_CONTROL="%.1f"/>
+           false,
+           {"2|a|||0|||||-1|-1|0|0|0|0|5", "2|b|||0|||||-1|-1|0|0|0|0|3",
+            "2|c|||0|||||-1|-1|0|0|0|0|4", "2|d|||0|||||-1|-1|0|0|0|0|2",
+            "2|e|||0|||||-1|-1|0|0|0|0|1", "2|f|||0|||||-1|-1|0|0|0|0|11"}},
+          {"EDIT in lower case",
+           R"(<VARIABLE_PARDIS VAR_REF="v" CONTROLSTYLE="edit"/>)",
+           true,
+           {"2|v|||0|||||-1|-1|0|0|0|0|0"}},
+          // A later GUI_FORMAT sets only what it names; "%COND%" sets no format of an item.
+          {"two formats",
+           R"(<VARIABLE_PARDIS VAR_REF="v"><GUI_FORMAT DISPLAY_CONDITION="NOTZERO" ALIGN="LEFT" FORMAT_CONTROL="%.1f"/>
           <GUI_FORMAT FORMAT_CONTROL="%.3f"/><GUI_FORMAT FORMAT_CONTROL="%COND%"/></VARIABLE_PARDIS>)",
-       false,
-       {"2|v|||2|LEFT|%.3f|||-1|-1|0|0|0|0|1"}},
-      {"a format without a display condition",
-       R"(<VARIABLE_PARDIS VAR_REF="v"><GUI_FORMAT ALIGN="RIGHT"/></VARIABLE_PARDIS>)",
-       false,
-       {"2|v|||0|RIGHT||||-1|-1|0|0|0|0|1"}},
-      {"variable without VAR_REF",
-       R"(<VARIABLE_PARDIS LABEL_REF="l"/><EMPTYFIELD_PARDIS/>)",
-       true,
-       {"6||||0|||||-1|-1|0|0|0|0|8"}},
-      {"methods",
-       R"(<METHOD_PARDIS MET_REF="a"/><METHOD_PARDIS MET_REF="b" CONTROLSTYLE="BUTTON"/>)",
-       false,
-       {"3|a|||0|||||-1|-1|0|0|0|0|0", "3|b|||0|||||-1|-1|0|0|0|0|7"}},
-      {"method style in lower case, method without MET_REF",
-       R"(<METHOD_PARDIS MET_REF="a" CONTROLSTYLE="button"/><METHOD_PARDIS CONTROLSTYLE="BUTTON"/>)",
-       true,
-       {"3|a|||0|||||-1|-1|0|0|0|0|0"}},
-      {"image", R"(<IMAGE_PARDIS IMAGE_REF="pic"/>)", false, {"5|pic|||0|||||-1|-1|0|0|0|0|0"}},
-      {"image without IMAGE_REF", R"(<IMAGE_PARDIS/>)", true, {}},
-      // The width goes into the weight field, the height into the height field.
-      {"module",
-       R"(<MODULE_PARDIS MOD_ID="trend" MOD_PROGID="Trend.Control" MOD_INITSTRING="a=1" WIDTH="300" HEIGHT="200"/>)",
-       false,
-       {"4|trend|Trend.Control|a=1|0|||||-1|-1|200|300|0|0|0"}},
-      {"module without size",
-       R"(<MODULE_PARDIS MOD_ID="trend" MOD_PROGID="Trend.Control"/>)",
-       false,
-       {"4|trend|Trend.Control||0|||||-1|-1|0|0|0|0|0"}},
-      {"module without MOD_PROGID or MOD_ID",
-       R"(<MODULE_PARDIS MOD_ID="trend"/><MODULE_PARDIS MOD_PROGID="Trend.Control"/>)",
-       true,
-       {}},
-      {"headline with a weight only",
-       R"(<HEADLINE_PARDIS LABEL_REF="title" WEIGHT="700"/>)",
-       false,
-       {"7|title|title||0|||||-1|-1|0|700|0|0|12"}},
-      {"headline with every font attribute",
-       R"(<HEADLINE_PARDIS LABEL_REF="t" FONTNAME="Arial" COLOR_NORMAL="16711680" COLOR_VISITED="-1" HEIGHT="14" WEIGHT="400" ITALIC="no" UNDERLINE="TRUE"/>)",
-       false,
-       {"7|t|t||0||||Arial|16711680|-1|14|400|1|1|12"}},
-      {"headline without LABEL_REF reads no font",
-       R"(<HEADLINE_PARDIS FONTNAME="Arial" COLOR_NORMAL="5" HEIGHT="14" WEIGHT="700" ITALIC="1" UNDERLINE="1"/>)",
-       false,
-       {"7||||0|||||-1|-1|0|0|0|0|12"}},
-      {"the boolean words",
-       R"(<HEADLINE_PARDIS LABEL_REF="a" ITALIC="false" UNDERLINE="FALSE"/><HEADLINE_PARDIS LABEL_REF="b" ITALIC="0" UNDERLINE=""/>
+           false,
+           {"2|v|||2|LEFT|%.3f|||-1|-1|0|0|0|0|1"}},
+          {"a format without a display condition",
+           R"(<VARIABLE_PARDIS VAR_REF="v"><GUI_FORMAT ALIGN="RIGHT"/></VARIABLE_PARDIS>)",
+           false,
+           {"2|v|||0|RIGHT||||-1|-1|0|0|0|0|1"}},
+          {"variable without VAR_REF",
+           R"(<VARIABLE_PARDIS LABEL_REF="l"/><EMPTYFIELD_PARDIS/>)",
+           true,
+           {"6||||0|||||-1|-1|0|0|0|0|8"}},
+          {"methods",
+           R"(<METHOD_PARDIS MET_REF="a"/><METHOD_PARDIS MET_REF="b" CONTROLSTYLE="BUTTON"/>)",
+           false,
+           {"3|a|||0|||||-1|-1|0|0|0|0|0", "3|b|||0|||||-1|-1|0|0|0|0|7"}},
+          {"method style in lower case, method without MET_REF",
+           R"(<METHOD_PARDIS MET_REF="a" CONTROLSTYLE="button"/><METHOD_PARDIS CONTROLSTYLE="BUTTON"/>)",
+           true,
+           {"3|a|||0|||||-1|-1|0|0|0|0|0"}},
+          {"image", R"(<IMAGE_PARDIS IMAGE_REF="pic"/>)", false, {"5|pic|||0|||||-1|-1|0|0|0|0|0"}},
+          {"image without IMAGE_REF", R"(<IMAGE_PARDIS/>)", true, {}},
+          // The width goes into the weight field, the height into the height field.
+          {"module",
+           R"(<MODULE_PARDIS MOD_ID="trend" MOD_PROGID="Trend.Control" MOD_INITSTRING="a=1" WIDTH="300" HEIGHT="200"/>)",
+           false,
+           {"4|trend|Trend.Control|a=1|0|||||-1|-1|200|300|0|0|0"}},
+          {"module without size",
+           R"(<MODULE_PARDIS MOD_ID="trend" MOD_PROGID="Trend.Control"/>)",
+           false,
+           {"4|trend|Trend.Control||0|||||-1|-1|0|0|0|0|0"}},
+          {"module without MOD_PROGID or MOD_ID",
+           R"(<MODULE_PARDIS MOD_ID="trend"/><MODULE_PARDIS MOD_PROGID="Trend.Control"/>)",
+           true,
+           {}},
+          {"headline with a weight only",
+           R"(<HEADLINE_PARDIS LABEL_REF="title" WEIGHT="700"/>)",
+           false,
+           {"7|title|title||0|||||-1|-1|0|700|0|0|12"}},
+          {"headline with every font attribute",
+           R"(<HEADLINE_PARDIS LABEL_REF="t" FONTNAME="Arial" COLOR_NORMAL="16711680" COLOR_VISITED="-1" HEIGHT="14" WEIGHT="400" ITALIC="no" UNDERLINE="TRUE"/>)",
+           false,
+           {"7|t|t||0||||Arial|16711680|-1|14|400|1|1|12"}},
+          {"headline without LABEL_REF reads no font",
+           R"(<HEADLINE_PARDIS FONTNAME="Arial" COLOR_NORMAL="5" HEIGHT="14" WEIGHT="700" ITALIC="1" UNDERLINE="1"/>)",
+           false,
+           {"7||||0|||||-1|-1|0|0|0|0|12"}},
+          {"the boolean words",
+           R"(<HEADLINE_PARDIS LABEL_REF="a" ITALIC="false" UNDERLINE="FALSE"/><HEADLINE_PARDIS LABEL_REF="b" ITALIC="0" UNDERLINE=""/>
           <HEADLINE_PARDIS LABEL_REF="c" ITALIC="False"/>)",
-       false,
-       {"7|a|a||0|||||-1|-1|0|0|0|0|12", "7|b|b||0|||||-1|-1|0|0|0|1|12",
-        "7|c|c||0|||||-1|-1|0|0|0|0|12"}},
-      {"empty field and new column",
-       R"(<EMPTYFIELD_PARDIS/><NEWCOLUMN_PARDIS/>)",
-       false,
-       {"6||||0|||||-1|-1|0|0|0|0|8", "6||||0|||||-1|-1|0|0|0|0|9"}},
-      {"document order across kinds",
-       R"(<VARIABLE_PARDIS VAR_REF="a"/><NEWCOLUMN_PARDIS/><HOR_NAV TARGET="NEXT" PARDIS_REF="q"/><VARIABLE_PARDIS VAR_REF="b"/>)",
-       false,
-       {"2|a|||0|||||-1|-1|0|0|0|0|1", "6||||0|||||-1|-1|0|0|0|0|9",
-        "2|b|||0|||||-1|-1|0|0|0|0|1"}},
-      {"unknown elements skipped",
-       R"(<SOMETHING/>text<VARIABLE_PARDIS VAR_REF="a"/>)",
-       true,
-       {"2|a|||0|||||-1|-1|0|0|0|0|1"}},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    ReadModel read(pagesOfModule(customPage(r.items)), 1, r.loose);
-    ASSERT_EQ(read.result, S_OK);
-    ASSERT_EQ(read.store().modules[0]->pages.size(), 1u);
-    EXPECT_EQ(itemsOf(*read.store().modules[0]->pages[0]), r.expected);
-  }
+           false,
+           {"7|a|a||0|||||-1|-1|0|0|0|0|12", "7|b|b||0|||||-1|-1|0|0|0|1|12",
+            "7|c|c||0|||||-1|-1|0|0|0|0|12"}},
+          {"empty field and new column",
+           R"(<EMPTYFIELD_PARDIS/><NEWCOLUMN_PARDIS/>)",
+           false,
+           {"6||||0|||||-1|-1|0|0|0|0|8", "6||||0|||||-1|-1|0|0|0|0|9"}},
+          {"document order across kinds",
+           R"(<VARIABLE_PARDIS VAR_REF="a"/><NEWCOLUMN_PARDIS/><HOR_NAV TARGET="NEXT" PARDIS_REF="q"/><VARIABLE_PARDIS VAR_REF="b"/>)",
+           false,
+           {"2|a|||0|||||-1|-1|0|0|0|0|1", "6||||0|||||-1|-1|0|0|0|0|9",
+            "2|b|||0|||||-1|-1|0|0|0|0|1"}},
+          {"unknown elements skipped",
+           R"(<SOMETHING/>text<VARIABLE_PARDIS VAR_REF="a"/>)",
+           true,
+           {"2|a|||0|||||-1|-1|0|0|0|0|1"}},
+      },
+      [](ReadModel& read) { return itemsOf(*read.store().modules.at(0)->pages.at(0)); },
+      [](const std::string& items) { return pagesOfModule(customPage(items)); });
 }
 
 TEST(Pages, DeclarationsTypesAndNavigationTable) {
-  struct Row {
-    const char* name;
-    std::string pages;
-    bool loose;
-    // Per page kept: identifier, type, validity and the five targets, joined by "|".
-    std::vector<std::string> expected;
-  } rows[] = {
-      {"the two types",
-       R"(<PARDIS_DEC PARDIS_ID="a" xsi:type="dn:custompardisdecType" VALIDITY_ID="valid"/>
+  expectEveryCase(
+      {
+          {"the two types",
+           R"(<PARDIS_DEC PARDIS_ID="a" xsi:type="dn:custompardisdecType" VALIDITY_ID="valid"/>
           <PARDIS_DEC PARDIS_ID="b" xsi:type="dn:singlemodulepardisdecType"/>)",
-       false,
-       {"a|0|valid|||||", "b|1||||||"}},
-      // The type is compared as written, prefix included: another prefix or none is unknown.
-      {"a type without the prefix dn",
-       R"(<PARDIS_DEC PARDIS_ID="a" xsi:type="custompardisdecType"/>
+           false,
+           {"a|0|valid|||||", "b|1||||||"}},
+          // The type is compared as written, prefix included: another prefix or none is unknown.
+          {"a type without the prefix dn",
+           R"(<PARDIS_DEC PARDIS_ID="a" xsi:type="custompardisdecType"/>
           <PARDIS_DEC xmlns:x="urn:vexor:dtm:gui-description" PARDIS_ID="b" xsi:type="x:custompardisdecType"/>)",
-       false,
-       {"a|2||||||", "b|2||||||"}},
-      {"without PARDIS_ID or xsi:type",
-       R"(<PARDIS_DEC xsi:type="dn:custompardisdecType"/><PARDIS_DEC PARDIS_ID="b"/>
+           false,
+           {"a|2||||||", "b|2||||||"}},
+          {"without PARDIS_ID or xsi:type",
+           R"(<PARDIS_DEC xsi:type="dn:custompardisdecType"/><PARDIS_DEC PARDIS_ID="b"/>
           <PARDIS_DEC PARDIS_ID="c" xsi:type="dn:custompardisdecType"/>)",
-       true,
-       {"c|0||||||"}},
-      {"the five targets",
-       R"(<PARDIS_DEC PARDIS_ID="a" xsi:type="dn:custompardisdecType">
+           true,
+           {"c|0||||||"}},
+          {"the five targets",
+           R"(<PARDIS_DEC PARDIS_ID="a" xsi:type="dn:custompardisdecType">
             <HOR_NAV TARGET="FIRST" PARDIS_REF="f"/><HOR_NAV TARGET="PREVIOUS" PARDIS_REF="p"/>
             <HOR_NAV TARGET="NEXT" PARDIS_REF="n"/><HOR_NAV TARGET="LAST" PARDIS_REF="l"/>
             <HOR_NAV TARGET="HOME" PARDIS_REF="h"/></PARDIS_DEC>)",
-       false,
-       {"a|0||f|p|n|l|h"}},
-      {"a later target replaces, an unknown word or a missing reference changes nothing",
-       R"(<PARDIS_DEC PARDIS_ID="a" xsi:type="dn:custompardisdecType">
+           false,
+           {"a|0||f|p|n|l|h"}},
+          {"a later target replaces, an unknown word or a missing reference changes nothing",
+           R"(<PARDIS_DEC PARDIS_ID="a" xsi:type="dn:custompardisdecType">
             <HOR_NAV TARGET="NEXT" PARDIS_REF="n1"/><HOR_NAV TARGET="NEXT" PARDIS_REF="n2"/>
             <HOR_NAV TARGET="next" PARDIS_REF="x"/><HOR_NAV TARGET="UP" PARDIS_REF="x"/>
             <HOR_NAV TARGET="LAST"/><HOR_NAV PARDIS_REF="x"/></PARDIS_DEC>)",
-       true,
-       {"a|0||||n2||"}},
-      {"other children of the area skipped",
-       R"(<PAGE PARDIS_ID="x"/><PARDIS_DEC PARDIS_ID="a" xsi:type="dn:custompardisdecType"/>)",
-       true,
-       {"a|0||||||"}},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    ReadModel read(pagesOfModule(r.pages), 1, r.loose);
-    ASSERT_EQ(read.result, S_OK);
-    std::vector<std::string> got;
-    for (const auto& p : read.store().modules[0]->pages)
-      got.push_back(p->id() + "|" + std::to_string(p->displayType) + "|" + p->validityId + "|" +
-                    p->first + "|" + p->previous + "|" + p->next + "|" + p->last + "|" + p->home);
-    EXPECT_EQ(got, r.expected);
-  }
+           true,
+           {"a|0||||n2||"}},
+          {"other children of the area skipped",
+           R"(<PAGE PARDIS_ID="x"/><PARDIS_DEC PARDIS_ID="a" xsi:type="dn:custompardisdecType"/>)",
+           true,
+           {"a|0||||||"}},
+      },
+      // Per page kept: identifier, type, validity and the five targets, joined by "|".
+      [](ReadModel& read) {
+        std::vector<std::string> got;
+        for (const auto& p : read.store().modules.at(0)->pages)
+          got.push_back(p->id() + "|" + std::to_string(p->displayType) + "|" + p->validityId + "|" +
+                        p->first + "|" + p->previous + "|" + p->next + "|" + p->last + "|" +
+                        p->home);
+        return got;
+      },
+      pagesOfModule);
 }
 
 TEST(Pages, TwoPagesOfOneIdentifierAreBothKeptAndTheFirstIsFound) {
