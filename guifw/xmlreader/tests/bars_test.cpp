@@ -171,6 +171,8 @@ TEST(Toolbar, EntriesAndTheImageListTable) {
     ReadModel read(r.areas, 1, r.loose);
     ASSERT_EQ(read.result, S_OK);
     EXPECT_EQ(toolbarOf(read), r.expected);
+    for (const auto& e : read.store().toolbarEntries)  // toolbar entries are in no index
+      if (!e->id().empty()) EXPECT_EQ(read.store().declIndex.findChild(e->id()), nullptr);
     std::string path = "keep";
     EXPECT_EQ(read.model->GetToolbarIconsList(&path), *r.imageList ? S_OK : S_FALSE);
     EXPECT_EQ(path, *r.imageList ? read.store().dataDirectory + r.imageList : "");
