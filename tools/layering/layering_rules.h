@@ -110,8 +110,11 @@ inline constexpr std::array kUnits = {
     // The SDK modules' contracts (the curve business object's interfaces), the curve business
     // object (both builds), which stands on the platform and the contracts alone, and the
     // modules, which meet it through those contracts.
+    // The observation table of the SDK business objects is compiled into each of them.
     Unit{"sdkmodules_interfaces", "interfaces"},
-    Unit{"TKCRVCOMMONBOHART", "sdkmodules_interfaces"},
+    Unit{"sdk_observation", "interfaces"},
+    Unit{"TKCRVCOMMONBOHART", "sdkmodules_interfaces sdk_observation"},
+    Unit{"TKCRVSTFBO", "sdkmodules_interfaces sdk_observation"},
     Unit{"sdkmodules", "VXRHCRVH__000Vav sdkmodules_interfaces"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
     Unit{"installer", "platform"},
@@ -119,8 +122,8 @@ inline constexpr std::array kUnits = {
     Unit{"tools", "platform"},
     // Test fixtures: above everything they stand in for.
     Unit{"testing",
-         "drivers fdtmain stdctrl guifw TKCRVCOMMONBOHART sdkmodules testcomm installer "
-         "standins tools"},
+         "drivers fdtmain stdctrl guifw TKCRVCOMMONBOHART TKCRVSTFBO sdkmodules testcomm "
+         "installer standins tools"},
 };
 
 inline constexpr std::array kPlaces = {
@@ -159,6 +162,8 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/base/", "dtm_guifw_base"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
+    Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
+    Place{"sdkmodules/observation/", "sdk_observation"},
     Place{"sdkmodules/", "sdkmodules"},
     Place{"testcomm/", "testcomm"},
     Place{"installer/", "installer"},
@@ -183,6 +188,7 @@ inline constexpr std::array kFaces = {
                "guifw/basedisplay/logger.h guifw/basedisplay/basedisplay_api.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"TKCRVCOMMONBOHART", ""},
+    PublicFace{"TKCRVSTFBO", ""},
     // Other folders reach the library through the contracts and the class table only.
     PublicFace{"VXRHCRVH__000Vav", ""},
 };
