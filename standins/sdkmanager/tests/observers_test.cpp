@@ -247,8 +247,7 @@ TEST_F(Observers, AnIntegersValueArrivesAsAFourByteInteger) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.delivered);
     store(sdkAToffline, "CRV_History_MaxNumberOfEvents", c.held);
-    EXPECT_EQ(firstValue("CRV_History_MaxNumberOfEvents", SdkTypeCatalog::sdkAOValue),
-              c.delivered);
+    EXPECT_EQ(firstValue("CRV_History_MaxNumberOfEvents", SdkTypeCatalog::sdkAOValue), c.delivered);
   }
 }
 
