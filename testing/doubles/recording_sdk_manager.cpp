@@ -50,7 +50,7 @@ struct SdkDoubleState {
   std::vector<std::string> calls;
   std::map<NameKey, ComPtr<DoubleObjectId>> known;
   std::set<AttributeKey> refused;
-  std::set<AttributeKey> attachRefused;
+  std::map<AttributeKey, HRESULT> attachRefusals;
   std::optional<std::uint32_t> enableLater;
   std::map<AttributeKey, Variant> values;
   std::map<sdk::SDKHANDLE, Registration> registrations;
@@ -135,7 +135,9 @@ class DoubleObserver final : public plat::Implements<sdk::ISDKObserver> {
     if (!s) return plat::E_UNEXPECTED;
     s->record("Attach " + what() + " " + std::to_string(hObserver));
     if (!callback) return plat::E_POINTER;
-    if (s->attachRefused.erase(AttributeKey(name_.first, name_.second, attribute_))) return S_OK;
+    const auto refusal =
+        s->attachRefusals.find(AttributeKey(name_.first, name_.second, attribute_));
+    if (refusal != s->attachRefusals.end()) return refusal->second;
     const sdk::SDKHANDLE h = s->nextHandle++;
     s->registrations[h] = {hObserver, name_, attribute_,
                            ComPtr<sdk::ISDKObserverCallback>(callback), false};
@@ -367,6 +369,11 @@ void RecordingSdkManager::refuses(AccessType access, std::string name, Attribute
   state_->refused.emplace(access, std::move(name), attribute);
 }
 
+void RecordingSdkManager::refusesAttach(AccessType access, std::string name, Attribute attribute,
+                                        plat::HRESULT failure) {
+  state_->attachRefusals[AttributeKey(access, std::move(name), attribute)] = failure;
+}
+
 void RecordingSdkManager::push(AccessType access, std::string_view name, Attribute attribute,
                                const Variant& value) {
   const AttributeKey key(access, std::string(name), attribute);
@@ -379,9 +386,6 @@ void RecordingSdkManager::enableDelivers(std::optional<std::uint32_t> laterMs) {
   state_->enableLater = laterMs;
 }
 
-void RecordingSdkManager::refusesAttach(AccessType access, std::string name, Attribute attribute) {
-  state_->attachRefused.emplace(access, std::move(name), attribute);
-}
 
 void RecordingSdkManager::processingEnds(Ending ending) { state_->ending = ending; }
 

@@ -27,12 +27,13 @@
 //   "Label StopObservation <observation>", "Label Detach <handle>":
 // - names: GetObjectID knows the names the test lists for an access (E_INVALIDARG for others,
 //   none); the same object for the same access and name. An observer of an attribute the test
-//   refuses for the name is none (S_FALSE).
+//   refuses for the name is none (S_FALSE); an attach the test refuses answers the handle 0,
+//   failing with the result the test gives (S_OK: it succeeds).
 // - values: push() keeps the attribute's value of the name and delivers it to every enabled
 //   registration of it (Update with the registration's own handle); Enable delivers the value
 //   kept, when there is one, inside the call, or, as the test sets it, that many milliseconds
 //   of the clock later on the thread's loop (the value kept then, to a registration still
-//   enabled). Attach answers handles from 1; one attach the test names answers the handle 0.
+//   enabled). Attach answers handles from 1.
 // - DD processing: StartMenu, EnterMenuObject, ExitMenuObject and ExitMenu put Result True and
 //   Status sdkASDone at once when given a status object. ExecuteMenuObject ends as the script
 //   says: AtOnce (Result True, sdkASDone inside the call), OnCall (Status sdkASRunning; the end
@@ -98,12 +99,12 @@ class RecordingSdkManager final
   // --- script: the modules' side ------------------------------------------------------------
   void knows(AccessType access, std::string name);
   void refuses(AccessType access, std::string name, Attribute attribute);
+  void refusesAttach(AccessType access, std::string name, Attribute attribute,
+                     plat::HRESULT failure = plat::S_OK);
   void push(AccessType access, std::string_view name, Attribute attribute,
             const plat::Variant& value);
   // Enable delivers inside the call (none, the default) or that many milliseconds later.
   void enableDelivers(std::optional<std::uint32_t> laterMs);
-  // The next Attach of the attribute of the name answers S_OK with the handle 0.
-  void refusesAttach(AccessType access, std::string name, Attribute attribute);
   void processingEnds(Ending ending);
   // Ends the oldest write or method run that waits (Result, then sdkASDone); false when none
   // waits.

@@ -137,8 +137,8 @@ TEST_F(SdkManagerDouble, KnowsTheNamesOfItsScriptAndDeliversThePushedValuesToEna
 }
 
 // Enable's delivery as the test sets it: inside the call, or later on the thread's loop, with
-// the value kept then, to a registration still enabled; an attach the test refuses answers 0.
-TEST_F(SdkManagerDouble, DeliversOnEnableInsideTheCallOrLaterAndRefusesAnAttach) {
+// the value kept then, to a registration still enabled.
+TEST_F(SdkManagerDouble, DeliversOnEnableInsideTheCallOrLater) {
   plat::ScopedManualClock clock;
   double_->knows(sdk::sdkATonline, "level");
   double_->push(sdk::sdkATonline, "level", sdk::sdkAOValue, Variant(1.5));
@@ -161,12 +161,26 @@ TEST_F(SdkManagerDouble, DeliversOnEnableInsideTheCallOrLaterAndRefusesAnAttach)
   ASSERT_EQ(value->Enable(second), plat::S_OK);
   EXPECT_EQ(callback->updates.back(), "8 2.5") << "inside the call again";
 
+}
+
+TEST_F(SdkManagerDouble, RefusesTheAttachesItsScriptRefuses) {
+  double_->knows(sdk::sdkATonline, "level");
   double_->refusesAttach(sdk::sdkATonline, "level", sdk::sdkAOValue);
-  sdk::SDKHANDLE refused = 9, next = 0;
-  EXPECT_EQ(value->Attach(7, callback.get(), &refused), plat::S_OK);
-  EXPECT_EQ(refused, 0);
-  EXPECT_EQ(value->Attach(7, callback.get(), &next), plat::S_OK);
-  EXPECT_NE(next, 0) << "once";
+  double_->refusesAttach(sdk::sdkATonline, "level", sdk::sdkAOUnit, plat::E_FAIL);
+  auto callback = plat::makeObject<KeepingCallback>();
+  sdk::SDKHANDLE h = 5;
+  EXPECT_EQ(observer(sdk::sdkATonline, "level", sdk::sdkAOValue)->Attach(1, callback.get(), &h),
+            plat::S_OK);
+  EXPECT_EQ(h, 0) << "refused with the handle 0";
+  h = 5;
+  EXPECT_EQ(observer(sdk::sdkATonline, "level", sdk::sdkAOUnit)->Attach(2, callback.get(), &h),
+            plat::E_FAIL);
+  EXPECT_EQ(h, 0);
+  EXPECT_EQ(observer(sdk::sdkATonline, "level", sdk::sdkAOLabel)->Attach(3, callback.get(), &h),
+            plat::S_OK);
+  EXPECT_EQ(h, 1) << "another attribute attaches";
+  double_->push(sdk::sdkATonline, "level", sdk::sdkAOValue, Variant(1.0));
+  EXPECT_EQ(double_->enabled(sdk::sdkATonline, "level", sdk::sdkAOValue), 0);
 }
 
 TEST_F(SdkManagerDouble, RecordsTheDDProcessingAndEndsItsWritesAsScripted) {

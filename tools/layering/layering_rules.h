@@ -107,23 +107,38 @@ inline constexpr std::array kUnits = {
     Unit{"CRVH__000DtmBaseDisplayCtrl", "guifw_interfaces"},
     Unit{"dtm_guifw_base", "CRVH__000DtmBaseDisplayCtrl"},
     Unit{"guifw", "dtm_guifw_base"},
-    // The SDK modules' contracts (the curve business object's interfaces), the curve business
-    // object (both builds), which stands on the platform and the contracts alone, and the
-    // modules, which meet it through those contracts.
-    // The observation table of the SDK business objects is compiled into each of them.
+    // The SDK modules' contracts (the business objects' interfaces) and the business objects
+    // (the curve object's two builds, the save-to-file object), which stand on the platform and
+    // the contracts alone; the observation table is compiled into each of them.
     Unit{"sdkmodules_interfaces", "interfaces"},
     Unit{"sdk_observation", "interfaces"},
     Unit{"TKCRVCOMMONBOHART", "sdkmodules_interfaces sdk_observation"},
     Unit{"TKCRVSTFBO", "sdkmodules_interfaces sdk_observation"},
-    Unit{"sdkmodules", "VXRHCRVH__000Vav sdkmodules_interfaces"},
+    // The SDK modules meet the DTM through the SDK manager alone: each stands on the platform
+    // and the contracts (the curve business object's among them), and the echo curve,
+    // save-to-file and tank view modules on the library they share (sdk_module_support); none
+    // includes another. The rest of sdkmodules/ comes after them.
+    Unit{"sdk_module_support", "interfaces"},
+    Unit{"echocurve", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"vireoecho", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"trendmodule", "interfaces"},
+    Unit{"savetofile", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"tankview", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"sdkmodules", "VXRHCRVH__000Vav echocurve vireoecho trendmodule savetofile tankview"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
-    Unit{"installer", "platform"},
+    // The custom-action contract between the installer engine and the libraries it loads.
+    Unit{"installer_contract", "plat_base"},
+    // The interop registration custom action, and the rest of the installer.
+    Unit{"InteropRegistrar", "platform installer_contract"},
+    Unit{"installer", "platform installer_contract"},
+    // The installer engine: the automation object, the custom-action host, msiexec.
+    Unit{"installer_engine", "platform installer_contract"},
     Unit{"standins", "platform interfaces plat_display"},
     Unit{"tools", "platform"},
     // Test fixtures: above everything they stand in for.
     Unit{"testing",
          "drivers fdtmain stdctrl guifw TKCRVCOMMONBOHART TKCRVSTFBO sdkmodules testcomm "
-         "installer standins tools"},
+         "InteropRegistrar installer installer_engine standins tools"},
 };
 
 inline constexpr std::array kPlaces = {
@@ -148,6 +163,7 @@ inline constexpr std::array kPlaces = {
     Place{"runtime/asynchronizer/", "VXRAsynchronizer"},
     Place{"runtime/", "runtime"},
     Place{"ddtypes/", "VXRHartTypes"},
+    Place{"interfaces/installer/", "installer_contract"},
     Place{"interfaces/guifw/", "guifw_interfaces"},
     Place{"interfaces/sdkmodules/", "sdkmodules_interfaces"},
     Place{"interfaces/", "interfaces"},
@@ -164,9 +180,17 @@ inline constexpr std::array kPlaces = {
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
     Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
     Place{"sdkmodules/observation/", "sdk_observation"},
+    Place{"sdkmodules/support/", "sdk_module_support"},
+    Place{"sdkmodules/echocurve/", "echocurve"},
+    Place{"sdkmodules/vireoecho/", "vireoecho"},
+    Place{"sdkmodules/trend/", "trendmodule"},
+    Place{"sdkmodules/savetofile/", "savetofile"},
+    Place{"sdkmodules/tankview/", "tankview"},
     Place{"sdkmodules/", "sdkmodules"},
     Place{"testcomm/", "testcomm"},
+    Place{"installer/interop/", "InteropRegistrar"},
     Place{"installer/", "installer"},
+    Place{"standins/installer/", "installer_engine"},
     Place{"standins/", "standins"},
     Place{"tools/", "tools"},
     Place{"testing/", "testing"},
@@ -191,6 +215,19 @@ inline constexpr std::array kFaces = {
     PublicFace{"TKCRVSTFBO", ""},
     // Other folders reach the library through the contracts and the class table only.
     PublicFace{"VXRHCRVH__000Vav", ""},
+    // The SDK modules' shared library: its classes and its export mark. The modules themselves
+    // are reached by ProgID only.
+    PublicFace{"sdk_module_support",
+               "sdkmodules/support/std_scroll_bar.h sdkmodules/support/support_api.h"},
+    PublicFace{"echocurve", ""},
+    PublicFace{"vireoecho", ""},
+    PublicFace{"trendmodule", ""},
+    PublicFace{"savetofile", ""},
+    PublicFace{"tankview", ""},
+    // The custom action and the installer engine are reached by their exports, the engine's
+    // ProgID and its program only (interfaces/installer/ holds the contract).
+    PublicFace{"InteropRegistrar", ""},
+    PublicFace{"installer_engine", ""},
 };
 
 inline constexpr std::array kStemExceptions = {

@@ -37,6 +37,8 @@ void TKCRVBO::freeEverySlot() {
   for (Slot& s : gone)
     if (s.reader) s.reader->clearCallback();
   requestOwner_ = -1;
+  // No handle outlives its slot: a resource its client held is free for the next clients.
+  resourceHolder_ = {-1, -1};
 }
 
 void TKCRVBO::releaseResourcesOf(std::int32_t hHandle) {
@@ -105,14 +107,14 @@ HRESULT TKCRVBO::AttachSaveModule(Callback* ctrlGUI, std::int32_t, std::int32_t*
 HRESULT TKCRVBO::Detach(std::int32_t hHandle) {
   Slot* slot = slotOf(hHandle);
   if (!slot) return plat::E_INVALIDARG;
+  if (slot->inUse && !slot->reader) return plat::E_INVALIDARG;
+  releaseResourcesOf(hHandle);
   if (!slot->inUse) return plat::S_OK;
-  if (!slot->reader) return plat::E_INVALIDARG;
   return plat::boundary([&] {
     // The slot is free before the reader ends: what the client hears then may attach again.
     const std::shared_ptr<CurveReader> reader = slot->reader;
     const plat::ComPtr<Callback> client = slot->echo;
     *slot = Slot{};
-    releaseResourcesOf(hHandle);
     reader->event(ReaderEvent::End);
     reader->clearCallback();
   });
@@ -122,8 +124,9 @@ HRESULT TKCRVBO::DetachSaveModule(std::int32_t hHandle) {
   if (hHandle < 0) return plat::S_OK;
   Slot* slot = slotOf(hHandle);
   if (!slot) return plat::E_INVALIDARG;
+  if (slot->inUse && !slot->save) return plat::E_INVALIDARG;
+  releaseResourcesOf(hHandle);
   if (!slot->inUse) return plat::S_OK;
-  if (!slot->save) return plat::E_INVALIDARG;
   if (requestOwner_ == hHandle) {
     disableRequest();
     detachRequest();
@@ -131,7 +134,6 @@ HRESULT TKCRVBO::DetachSaveModule(std::int32_t hHandle) {
   }
   const plat::ComPtr<Callback> client = std::move(slot->save);
   *slot = Slot{};
-  releaseResourcesOf(hHandle);
   return plat::S_OK;
 }
 

@@ -18,7 +18,8 @@
 //   inside the call.
 // - AllocateResource: resources 0 and 1 each have one holder; asking for a held one answers 0
 //   (to its holder too), releasing frees it whoever holds it; other resources answer 1 and
-//   change nothing. Detaching releases what the handle holds.
+//   change nothing. Detaching releases what the handle holds (also where its slot is free), and
+//   so do Initialize and Disconnect, which free every slot.
 // - As an SDK module: Initialize (E_FAIL without a manager) clears every slot and loads
 //   DataPath + "\" + "CRVModulesConfig.xml" (the units variable's name and the kind of one
 //   record are kept); S_OK whatever the file. The connection goes to every reader: connected
@@ -60,7 +61,7 @@
 #include <string>
 
 #include "interfaces/sdk/sdk_contract.h"
-#include "sdkmodules/curvebo/src/build_traits.h"
+#include "sdkmodules/curvebo/src/curve_bo_build.h"
 #include "sdkmodules/curvebo/src/curve_reader.h"
 #include "sdkmodules/curvebo/src/modules_config.h"
 #include "sdkmodules/observation/observation_table.h"

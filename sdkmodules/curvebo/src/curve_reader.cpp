@@ -105,7 +105,9 @@ void CurveReader::letTransactionGo() {
   const std::shared_ptr<HartTransaction> t = std::move(transaction_);
   if (!t) return;
   t->event(TransactionEvent::Disconnect);
+  // A transaction let go tells nobody, also while it finishes what it was doing.
   t->forgetOwner();
+  t->clearCallback();
 }
 
 }  // namespace CURVEBO_NAMESPACE

@@ -13,8 +13,9 @@
 //   End aborts the read and lets the transaction go (Created).
 // - Released: nothing.
 // Making the transaction connects it (a transaction that cannot be made is none); letting it go
-// disconnects it first. Each event takes its next state before it calls the transaction, which
-// may call the client and so this reader again.
+// disconnects it first, and it tells nobody from then on. A read's end (ReadDone) comes before
+// the client hears it, a cycle's end (ReadDoneRepeat) after. Each event takes its next state before
+// it calls the transaction, which may call the client and so this reader again.
 #pragma once
 
 #include <cstdint>

@@ -100,6 +100,9 @@ void HartTransaction::event(TransactionEvent e) {
     case State::Connected:
       if (e == E::StartRead) {
         requestExclusive();
+      } else if (cycleEnding_ && (e == E::Abort || e == E::Disconnect)) {
+        endCycleAfterAll();
+        if (e == E::Disconnect) disconnect();
       } else if (e == E::Disconnect || e == E::Failed) {
         disconnect();
       } else if (e == E::Abort) {
@@ -360,20 +363,38 @@ void HartTransaction::finish(Ending ending) {
 }
 
 void HartTransaction::endOfRead(Ending ending) {
-  ++read_;
-  bool error = true;
-  if (ending == Ending::Unreadable) {
-    tellError(kUnreadable);
+  const std::uint32_t read = ++read_;
+  std::int32_t error = 0;
+  if (ending == Ending::Unreadable)
+    error = kUnreadable;
+  else if (attempts_ >= 3)
+    error = lastStatus_;
+  const bool ended = ending == Ending::Unreadable || attempts_ >= 3;
+  if (ended || !cyclic || ending != Ending::Normal) {
+    // The reader is ready again before the client hears the end: what the client asks then (a
+    // new read, a cancel, a detach) meets a reader that no longer reads.
+    if (owner_) owner_->readEnded(false);
+    if (ended) {
+      tellError(error);
+      if (read_ != read) return;  // the client began a new read
+    }
     tell(&CurveClient::OnDataFinished);
-  } else if (attempts_ >= 3) {
-    tellError(lastStatus_);
-    tell(&CurveClient::OnDataFinished);
-  } else {
-    error = false;
-    tell(cyclic && ending == Ending::Normal ? &CurveClient::OnDataRefreshed
-                                            : &CurveClient::OnDataFinished);
+    return;
   }
-  if (owner_) owner_->readEnded(cyclic && ending == Ending::Normal && !error);
+  // A cycle ends refreshed and the next begins, unless the client cancels (or the connection
+  // goes) while it hears the end: endCycleAfterAll.
+  cycleEnding_ = true;
+  tell(&CurveClient::OnDataRefreshed);
+  if (read_ != read) return;
+  cycleEnding_ = false;
+  if (owner_) owner_->readEnded(true);
+}
+
+void HartTransaction::endCycleAfterAll() {
+  cycleEnding_ = false;
+  ++read_;
+  tell(&CurveClient::OnDataFinished);
+  if (owner_) owner_->readEnded(false);
 }
 
 void HartTransaction::tell(plat::HRESULT (CurveClient::*member)()) {

@@ -21,8 +21,11 @@
 // - The end of a read releases exclusive access (a request still running is broken by the
 //   caller where the build's rules say so), then tells the client: OnErrorInfo(last status)
 //   and OnDataFinished after 3 attempts; OnDataRefreshed for a cycle of a cyclic read that
-//   ended normally; else OnDataFinished. The owner then hears ReadDoneRepeat (a cycle ended
-//   normally without an error), else ReadDone.
+//   ended normally; else OnDataFinished. The owner hears ReadDone before the client hears
+//   the end (so the client may read again, cancel or detach from there), and ReadDoneRepeat
+//   after a cycle's OnDataRefreshed (a cycle ended normally without an error); a cancel or the
+//   connection's end while the client hears OnDataRefreshed ends the cyclic read there, with
+//   OnDataFinished and ReadDone.
 // - Reads that would never end end at once with OnErrorInfo(254) and OnDataFinished: a Failed
 //   while exclusive access is asked for, a StartRead without a server (Idle), a request the
 //   server does not take. A configuration without the HART form ends the read with
@@ -127,6 +130,9 @@ class HartTransaction final : public StatusOwner,
   // Releases exclusive access and ends the read (state Connected first).
   void finish(Ending ending);
   void endOfRead(Ending ending);
+  // A cancel (or the connection's end) while the client hears a cycle end refreshed: the cyclic
+  // read ends there, with OnDataFinished.
+  void endCycleAfterAll();
 
   // Whether the read of that serial is still waiting in that state.
   bool still(std::uint32_t read, State waiting) const { return read_ == read && state_ == waiting; }
@@ -149,7 +155,8 @@ class HartTransaction final : public StatusOwner,
   std::uint16_t curveEnd_ = 0, curveIndex_ = 0, rejectionEnd_ = 0, rejectionIndex_ = 0;
   int attempts_ = 0;
   std::int32_t lastStatus_ = 0;
-  std::uint32_t read_ = 0;  // counts the reads begun and ended
+  std::uint32_t read_ = 0;    // counts the reads begun and ended
+  bool cycleEnding_ = false;  // the client hears a cycle end refreshed
 };
 
 }  // namespace CURVEBO_NAMESPACE

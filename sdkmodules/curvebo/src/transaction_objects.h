@@ -20,7 +20,7 @@
 #include <string>
 
 #include "interfaces/sdk/sdk_contract.h"
-#include "sdkmodules/curvebo/src/build_traits.h"
+#include "sdkmodules/curvebo/src/curve_bo_build.h"
 
 namespace CURVEBO_NAMESPACE {
 

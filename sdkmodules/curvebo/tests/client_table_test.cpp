@@ -156,6 +156,21 @@ TYPED_TEST(ClientTable, TheTwoResourcesHaveOneHolderEach) {
   EXPECT_EQ(r, 0);
   ASSERT_EQ(this->bo_->DetachSaveModule(saver), plat::S_OK);
   EXPECT_EQ(this->bo_->AllocateResource(saver, 1, 0, nullptr), plat::E_POINTER);
+  // A free slot's handle that holds a resource loses it to its detach.
+  ASSERT_EQ(this->bo_->AllocateResource(b, 1, 0, &r), plat::S_OK);
+  ASSERT_EQ(this->bo_->AllocateResource(42, 1, 1, &r), plat::S_OK);
+  ASSERT_EQ(r, 1);
+  ASSERT_EQ(this->bo_->Detach(42), plat::S_OK);
+  EXPECT_EQ(this->bo_->AllocateResource(b, 1, 1, &r), plat::S_OK);
+  EXPECT_EQ(r, 1);
+  // Disconnect frees every slot and what their handles held: b held both.
+  ASSERT_EQ(this->module_->Disconnect(), plat::S_OK);
+  this->initialize();
+  const std::int32_t next = this->attach(c.get());
+  for (const std::int32_t resource : {0, 1}) {
+    EXPECT_EQ(this->bo_->AllocateResource(next, resource, 1, &r), plat::S_OK);
+    EXPECT_EQ(r, 1) << resource;
+  }
 }
 
 TYPED_TEST(ClientTable, TheSharedFlagsAndTheirNullPointers) {

@@ -100,6 +100,36 @@ TYPED_TEST(CurveReads, ThreeFailuresInARowEndTheReadAndATakenReplyStartsTheCount
   EXPECT_EQ(this->server_->calls.back(), "ReleaseExclusive");
 }
 
+// A part reply of status 0 that brings no point, or that comes with a communication error, is
+// no part: it is asked again like a reply not taken, so a device that answers nothing ends the
+// read after three attempts rather than being asked for ever.
+TYPED_TEST(CurveReads, APartReplyWithoutPointsOrWithACommunicationErrorIsNotTaken) {
+  const struct Case {
+    const char* name;
+    DeviceReply reply;
+  } cases[] = {
+      {"no point", {0, {}}},
+      {"a communication error", {0, {10, 11}, false, {0x82, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    this->server_ = plat::makeObject<ScriptedCommServer>();
+    this->manager_->commServer(this->server_);
+    this->server_->device.rejectionPoints = 0;
+    const std::int32_t h = this->reader();
+    this->server_->replies = {
+        {0, this->server_->device.summary()}, c.reply, {0, {10, 11}}, c.reply, c.reply, c.reply};
+    this->single(h);
+    this->server_->answerAll();
+    EXPECT_EQ(this->parts(), (Lines{"0 0 0", "0 0 0", "0 0 2", "0 0 2", "0 0 2"}));
+    EXPECT_EQ(this->client_->lines,
+              (Lines{"Summary 5 7750 0 30", "Error 254", "Curve 10 11", "Progress 40", "Error 254",
+                     "Error 254", "Error 254", "Error 254", "Finished"}));
+    EXPECT_EQ(this->bo_->Detach(h), plat::S_OK);
+    this->module_->Disconnect();
+  }
+}
+
 // A status other than 0 and 8 counts twice: two such replies end the read with that status.
 TYPED_TEST(CurveReads, TwoPartsOfStatus16EndTheRead) {
   const std::int32_t h = this->reader();
@@ -357,6 +387,85 @@ TYPED_TEST(CurveReads, CallbackResultsAndExceptionsAreIgnored) {
   EXPECT_EQ(this->client_->without("Progress"),
             (Lines{"Summary 5 7750 3 30", "Curve 10 11", "RJ 50 51", "Curve 12 13", "RJ 52",
                    "Curve 14", "Finished"}));
+}
+
+// What a client asks while it hears the end of a read meets a reader that no longer reads: a
+// new read starts, a cancel finds nothing to cancel, a detach ends nothing twice. A cancel, a
+// detach or the connection's end while a cycle is heard refreshed ends the cyclic read there,
+// with OnDataFinished. Either way the next read is served.
+TYPED_TEST(CurveReads, AClientCallingInWhileItHearsTheEnd) {
+  const struct Case {
+    const char* name;
+    bool cyclic;
+    const char* at;      // the line the client calls in at
+    const char* call;    // "read", "cancel", "detach", "offline"
+    std::size_t reads;   // summaries asked in all (a summary not taken is asked three times)
+    Lines ends;          // the lines that end reads, in order
+    std::int32_t inner;  // what the read member called in answers
+  } cases[] = {
+      {"a new read", false, "Finished", "read", 2, {"Finished", "Finished"}, 1},
+      {"a new read after an error", false, "Error 254", "read", 4, {"Error 254", "Finished"}, 1},
+      {"a cancel", false, "Finished", "cancel", 1, {"Finished"}, -7},
+      {"a detach", false, "Finished", "detach", 1, {"Finished"}, -7},
+      {"a cancel of a cyclic read", true, "Refreshed", "cancel", 1, {"Refreshed", "Finished"}, -7},
+      {"a detach from a cyclic read",
+       true,
+       "Refreshed",
+       "detach",
+       1,
+       {"Refreshed", "Finished"},
+       -7},
+      {"the connection's end in a cyclic read",
+       true,
+       "Refreshed",
+       "offline",
+       1,
+       {"Refreshed", "Finished"},
+       -7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    this->server_ = plat::makeObject<ScriptedCommServer>();
+    this->manager_->commServer(this->server_);
+    this->client_->lines.clear();
+    const std::int32_t h = this->reader(false);
+    if (std::string_view(c.at) == "Error 254")
+      this->server_->replies = {{0, {}, true}, {0, {}, true}, {0, {}, true}};
+    std::int32_t inner = -7;
+    bool once = true;
+    this->client_->onLine = [&](const std::string& line) {
+      if (line != c.at || !once) return;
+      once = false;
+      const std::string_view call = c.call;
+      if (call == "read") EXPECT_EQ(this->bo_->MakeSingleTransaction(h, &inner), plat::S_OK);
+      if (call == "cancel") EXPECT_EQ(this->bo_->CancelRequest(h), plat::S_OK);
+      if (call == "detach") EXPECT_EQ(this->bo_->Detach(h), plat::S_OK);
+      if (call == "offline") this->connection(sdk::sdkCSDisconnecting);
+    };
+    EXPECT_EQ(c.cyclic ? this->cyclic(h) : this->single(h), 1);
+    this->server_->answerAll();
+    this->client_->onLine = nullptr;
+    EXPECT_EQ(inner, c.inner);
+    EXPECT_EQ(this->server_->transactions(199).size(), c.reads);
+    Lines ends;
+    for (const std::string& l : this->client_->lines)
+      if (l == "Finished" || l == "Refreshed" || l.starts_with("Error")) ends.push_back(l);
+    EXPECT_EQ(ends, c.ends);
+    if (std::string_view(c.call) == "detach") {
+      EXPECT_EQ(this->server_->calls.back(), "Detach");
+    } else {
+      if (std::string_view(c.call) == "offline") {
+        EXPECT_EQ(this->server_->calls.back(), "Detach");
+        this->connection(sdk::sdkCSConnected);
+      }
+      this->client_->lines.clear();
+      EXPECT_EQ(this->single(h), 1) << "the next read is served";
+      this->server_->answerAll();
+      EXPECT_EQ(this->client_->lines.back(), "Finished");
+      EXPECT_EQ(this->bo_->Detach(h), plat::S_OK);
+    }
+    this->module_->Disconnect();
+  }
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 //   granted (Result True, then sdkASDone) or refused (Result False, sdkASError) inside the call,
 //   or waits for grantExclusive/refuseExclusive; a transaction puts sdkASRunning and is answered
 //   inside the call or waits for answer(), oldest first. An answer fills the protocol record
-//   with the next scripted reply, else the device's (ReplyData, an empty ErrorCode, Status), then
+//   with the next scripted reply (ReplyData, ErrorCode, Status), else the device's (its ErrorCode
+//   empty), then
 //   Result True and sdkASDone; a request the caller broke (sdkASBreakByCaller) ends as
 //   sdkASBreakByCallee with the record untouched. Any call may be refused with a result code.
 // - CurveDevice answers the summary command with its points, a width of 7750, its rejection
@@ -85,7 +86,8 @@ inline std::string bytesText(const Variant& v) {
 struct DeviceReply {
   std::int32_t status = 0;
   std::vector<std::uint8_t> bytes;
-  bool noBytes = false;  // ReplyData empty rather than an array
+  bool noBytes = false;                  // ReplyData empty rather than an array
+  std::vector<std::uint8_t> error = {};  // the bytes of a communication error
 };
 
 struct CurveDevice {
@@ -190,7 +192,7 @@ class ScriptedCommServer final : public plat::Implements<sdk::ISDKCommServer> {
     }
     p.protocol->put_ReplyData(
         reply.noBytes ? Variant() : Variant::bytes(reply.bytes.data(), reply.bytes.size()));
-    p.protocol->put_ErrorCode(Variant::bytes(nullptr, 0));
+    p.protocol->put_ErrorCode(Variant::bytes(reply.error.data(), reply.error.size()));
     p.protocol->put_Status(reply.status);
     p.status->put_Result(Variant(true));
     p.status->put_Status(sdk::sdkASDone);

@@ -31,8 +31,8 @@ class ObservedVariables : public CurveBoTest<B> {
  public:
   ObservedVariables() {
     for (auto access : {kOnline, kOffline})
-      for (const char* name : {"tag", "descriptor", "level_units", "percent_range", "level",
-                               "probe_length", "primary_variable_code"})
+      for (const char* name : {"tag", "descriptor", "message", "level_units", "percent_range",
+                               "level", "probe_length", "primary_variable_code"})
         this->manager_->knows(access, name);
   }
   // The value, unit, type and availability of a variable in a data set, as the manager holds
@@ -120,31 +120,33 @@ TYPED_TEST(ObservedVariables, ARequestAttachesSixObserversInTheirOrder) {
 // is left out; the others are kept and the result still comes.
 TYPED_TEST(ObservedVariables, AnAttributeRefusedLeavesTheOthers) {
   const struct Case {
+    const char* name;
     bool noObserver;
     sdk::enumSDKStdAttributeObserver attribute;
     const char* heard;
   } cases[] = {
-      {false, sdk::sdkAOUnit, "Variable tag 'TT-1' '' I4:26 -"},
-      {false, sdk::sdkAOValidity, "Variable tag 'TT-1' 'm' I4:26 -"},
-      {true, sdk::sdkAOType, "Variable tag 'TT-1' 'm' - -"},  // refused from here on
+      {"tag", false, sdk::sdkAOUnit, "Variable tag 'TT-1' '' I4:26 -"},
+      {"descriptor", false, sdk::sdkAOValidity, "Variable descriptor 'TT-1' 'm' I4:26 -"},
+      {"message", true, sdk::sdkAOType, "Variable message 'TT-1' 'm' - -"},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(k.attribute);
+    SCOPED_TRACE(k.name);
     this->initialize();
     if (k.noObserver)
-      this->manager_->refuses(kOnline, "tag", k.attribute);
+      this->manager_->refuses(kOnline, k.name, k.attribute);
     else
-      this->manager_->refusesAttach(kOnline, "tag", k.attribute);
+      this->manager_->refusesAttach(kOnline, k.name, k.attribute);
     auto c = this->client();
     const std::int32_t h = this->attachSave(c.get());
-    this->variable(kOnline, "tag", Variant("TT-1"), 0);
+    this->variable(kOnline, k.name, Variant("TT-1"), 0);
     this->calls();
-    EXPECT_EQ(this->request(h, "tag"), 1);
+    EXPECT_EQ(this->request(h, k.name), 1);
     const Lines enabled = this->callsOf("Enable");
     EXPECT_EQ(enabled.size(), 5u);
-    EXPECT_EQ(
-        std::count(enabled.begin(), enabled.end(), "Enable tag " + std::to_string(k.attribute)), 0);
-    this->manager_->push(kOnline, "tag", sdk::sdkAOAvailable, Variant(std::int32_t{1}));
+    EXPECT_EQ(std::count(enabled.begin(), enabled.end(),
+                         "Enable " + std::string(k.name) + " " + std::to_string(k.attribute)),
+              0);
+    this->manager_->push(kOnline, k.name, sdk::sdkAOAvailable, Variant(std::int32_t{1}));
     EXPECT_EQ(c->lines, Lines{k.heard});
   }
 }
