@@ -207,9 +207,11 @@ inline constexpr std::array kFaces = {
     PublicFace{"ddcontrols", "ddcontrols/controls.h ddcontrols/enumerations.h"},
     // The GUI container's library: its ProgIDs and public interfaces.
     PublicFace{"stdctrl", "stdctrl/ctrl_interfaces.h"},
-    // The base display control library: its exports (the logger and the export macro).
+    // The base display control library: its exports (the logger, the layout values and
+    // special-value texts, the export macro) and the binding rule its callbacks share.
     PublicFace{"CRVH__000DtmBaseDisplayCtrl",
-               "guifw/basedisplay/logger.h guifw/basedisplay/basedisplay_api.h"},
+               "guifw/basedisplay/logger.h guifw/basedisplay/basedisplay_api.h "
+               "guifw/basedisplay/ckw_dtm_base.h guifw/basedisplay/target_binding.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"TKCRVCOMMONBOHART", ""},
     PublicFace{"TKCRVSTFBO", ""},
