@@ -70,24 +70,23 @@ void ObservationTable::detach(std::initializer_list<std::int32_t> indexes) {
   for (std::int32_t i : indexes) detachEntry(i);
 }
 
-void ObservationTable::enable(std::initializer_list<std::int32_t> indexes) {
+void ObservationTable::each(std::initializer_list<std::int32_t> indexes,
+                            plat::HRESULT (sdk::ISDKObserver::*step)(sdk::SDKHANDLE)) {
   for (std::int32_t i : indexes) {
     Entry* e = entry(i);
     if (!e || !e->observer || e->handle == 0) continue;
     const ComPtr<sdk::ISDKObserver> observer = e->observer;
     const sdk::SDKHANDLE handle = e->handle;
-    plat::ignoreErrors([&] { observer->Enable(handle); });
+    plat::ignoreErrors([&] { (observer.get()->*step)(handle); });
   }
 }
 
+void ObservationTable::enable(std::initializer_list<std::int32_t> indexes) {
+  each(indexes, &sdk::ISDKObserver::Enable);
+}
+
 void ObservationTable::disable(std::initializer_list<std::int32_t> indexes) {
-  for (std::int32_t i : indexes) {
-    Entry* e = entry(i);
-    if (!e || !e->observer || e->handle == 0) continue;
-    const ComPtr<sdk::ISDKObserver> observer = e->observer;
-    const sdk::SDKHANDLE handle = e->handle;
-    plat::ignoreErrors([&] { observer->Disable(handle); });
-  }
+  each(indexes, &sdk::ISDKObserver::Disable);
 }
 
 void ObservationTable::endAll() {

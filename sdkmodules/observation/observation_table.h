@@ -85,6 +85,9 @@ class ObservationTable {
   };
 
   Entry* entry(std::int32_t index);
+  // Calls the step (Enable or Disable) of each entry that holds a handle.
+  void each(std::initializer_list<std::int32_t> indexes,
+            plat::HRESULT (SdkTypeCatalog::ISDKObserver::*step)(SdkTypeCatalog::SDKHANDLE));
   void detachEntry(std::int32_t index);
   void detach(const Indexes& at);
   // Attaches the entry to the attribute; true when it counts.

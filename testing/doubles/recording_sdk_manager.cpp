@@ -386,7 +386,6 @@ void RecordingSdkManager::enableDelivers(std::optional<std::uint32_t> laterMs) {
   state_->enableLater = laterMs;
 }
 
-
 void RecordingSdkManager::processingEnds(Ending ending) { state_->ending = ending; }
 
 bool RecordingSdkManager::finishProcessing(bool result) {

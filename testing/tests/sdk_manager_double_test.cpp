@@ -160,7 +160,6 @@ TEST_F(SdkManagerDouble, DeliversOnEnableInsideTheCallOrLater) {
   double_->enableDelivers(std::nullopt);
   ASSERT_EQ(value->Enable(second), plat::S_OK);
   EXPECT_EQ(callback->updates.back(), "8 2.5") << "inside the call again";
-
 }
 
 TEST_F(SdkManagerDouble, RefusesTheAttachesItsScriptRefuses) {

@@ -33,6 +33,7 @@
 
 #include "interfaces/sdk/sdk_contract.h"
 #include "interfaces/sdkmodules/curve_bo.h"
+#include "testing/typed_value_text.h"
 
 namespace curve_bo_tests {
 
@@ -271,27 +272,8 @@ inline std::string valuesText(const Variant* v) {
   return out;
 }
 
-// A value with its type: "-" for an empty one, "I4:47", "R4:12.5", "R8:100", "'text'", arrays
-// as "[...]" of their elements.
-inline std::string shownValue(const Variant& v) {
-  if (v.isArray()) {
-    std::string out = "[";
-    const plat::SafeArray& a = v.array();
-    for (std::size_t i = 0; i < a.size(); ++i) out += (i ? "," : "") + shownValue(a.at(i));
-    return out + "]";
-  }
-  switch (v.vt()) {
-    case plat::VT_EMPTY: return "-";
-    case plat::VT_BSTR: return "'" + v.str() + "'";
-    case plat::VT_I2: return "I2:" + v.toText();
-    case plat::VT_I4: return "I4:" + v.toText();
-    case plat::VT_UI1: return "UI1:" + v.toText();
-    case plat::VT_R4: return "R4:" + v.toText();
-    case plat::VT_R8: return "R8:" + v.toText();
-    case plat::VT_BOOL: return v.toBool() ? "True" : "False";
-    default: return "VT" + std::to_string(v.vt()) + ":" + v.toText();
-  }
-}
+// A value with its type (testing/typed_value_text.h).
+inline std::string shownValue(const Variant& v) { return testing_support::typedValueText(v); }
 
 template <class Callback>
 class RecordingClient final : public plat::Implements<Callback> {

@@ -12,6 +12,7 @@
 #include "interfaces/sdkmodules/stf_bo.h"
 #include "platform/com/classes.h"
 #include "testing/registered_servers.h"
+#include "testing/typed_value_text.h"
 
 namespace stfbo_tests {
 
@@ -24,24 +25,8 @@ namespace sdk = SdkTypeCatalog;
 // Every server the program's tests create through the registry, registered once.
 void registerProgramServers();
 
-// A value with its type: "-" for an empty one, "I4:3", "R4:2.5", "'text'", arrays as "[...]".
-inline std::string shownValue(const Variant& v) {
-  if (v.isArray()) {
-    std::string out = "[";
-    const plat::SafeArray& a = v.array();
-    for (std::size_t i = 0; i < a.size(); ++i) out += (i ? "," : "") + shownValue(a.at(i));
-    return out + "]";
-  }
-  switch (v.vt()) {
-    case plat::VT_EMPTY: return "-";
-    case plat::VT_BSTR: return "'" + v.str() + "'";
-    case plat::VT_BOOL: return v.toBool() ? "True" : "False";
-    case plat::VT_I2: return "I2:" + v.toText();
-    case plat::VT_I4: return "I4:" + v.toText();
-    case plat::VT_R4: return "R4:" + v.toText();
-    default: return "VT" + std::to_string(v.vt()) + ":" + v.toText();
-  }
-}
+// A value with its type (testing/typed_value_text.h).
+inline std::string shownValue(const Variant& v) { return testing_support::typedValueText(v); }
 
 class RecordingClient final : public plat::Implements<TKCRVSTFBOLibrary::ICRVBOSTFCallback> {
  public:
