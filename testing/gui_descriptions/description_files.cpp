@@ -444,9 +444,94 @@ std::string descriptionText(const ModelContent& m) {
   return x.text();
 }
 
+namespace {
+
+// The texts of one ID of a scope in every language of kLanguages.
+struct TextsOfId {
+  std::string name;
+  std::vector<std::string> labels, tooltips;  // per language; tooltips empty for none
+  const std::vector<EnumeratorText>* enumerators = nullptr;
+};
+
+// An ID whose texts are a driver's: each language's part of them.
+TextsOfId driverTexts(std::string name, std::string_view label, std::string_view help = {},
+                      const std::vector<EnumeratorText>* enumerators = nullptr) {
+  TextsOfId t{std::move(name), {}, {}, enumerators};
+  for (std::size_t l = 0; l < std::size(kLanguages); ++l) {
+    t.labels.push_back(part(label, l));
+    t.tooltips.push_back(part(help, l));
+  }
+  return t;
+}
+TextsOfId ownTexts(std::string name, const Texts& texts) {
+  TextsOfId t{std::move(name), {}, {}, nullptr};
+  for (const char* text : texts) {
+    t.labels.push_back(text);
+    t.tooltips.emplace_back();
+  }
+  return t;
+}
+
+// The ID's line in block l: the default block gives every text, another block the texts that
+// differ from the default block's (its enumeration texts all or none, so that their order stays
+// the default's); nothing when no text differs.
+void writeId(XmlText& x, const TextsOfId& t, std::size_t l) {
+  const bool all = l == 0;
+  bool enumerations = false;
+  if (t.enumerators)
+    for (const EnumeratorText& e : *t.enumerators)
+      enumerations = enumerations || all || part(e.description, l) != part(e.description, 0);
+  const bool label = all || t.labels[l] != t.labels[0];
+  const bool tooltip = !t.tooltips[l].empty() && (all || t.tooltips[l] != t.tooltips[0]);
+  if (!label && !tooltip && !enumerations) return;
+  std::string& line = x.openLine("ID", {{"NAME", t.name}});
+  if (label) line += XmlText::inline_("LABEL", {}, t.labels[l]);
+  if (tooltip) line += XmlText::inline_("TOOLTIP", {}, t.tooltips[l]);
+  if (enumerations)
+    for (const EnumeratorText& e : *t.enumerators)
+      line += XmlText::inline_("ENUM", {{"ID", number(e.value)}, {"DDSTRING", e.description}},
+                               part(e.description, l));
+  x.closeLine();
+}
+
+}  // namespace
+
 std::string localisationText(const ModelContent& m) {
   checkDeclarations(m);
   const std::vector<Module> modules = modulesOf(m);
+  std::vector<TextsOfId> global;
+  std::set<std::string> headlines;
+  for (const Module& module : modules)
+    for (const MenuContent& menu : *module.menus)
+      if (headlines.insert(menu.name).second)
+        global.push_back(driverTexts(headlineOf(menu.name), menu.label));
+  for (const auto& [name, v] : m.variables)
+    global.push_back(driverTexts(name, v.label, v.help, &v.enumerators));
+  for (const Module& module : modules)
+    global.push_back(driverTexts(module.id, module.menus->front().label));
+  global.push_back(m.deviceTypeLabel.empty() ? ownTexts(kMetaDeviceType, kModelTexts)
+                                             : driverTexts(kMetaDeviceType, m.deviceTypeLabel));
+  for (const auto& [name, method] : m.methods)
+    global.push_back(driverTexts(name, method.label, method.help));
+  global.push_back(ownTexts(menubarIdOf("view"), kViewTexts));
+  for (const Module& module : modules)
+    global.push_back(driverTexts(menubarIdOf(module.id), module.menus->front().label));
+  global.push_back(ownTexts(menubarIdOf("language"), kLanguageTexts));
+  for (const Language& language : kLanguages)
+    global.push_back(driverTexts(menubarIdOf(language.code), language.localName));
+  if (!m.primaryUnitMenu.empty())
+    global.push_back(driverTexts(menubarIdOf(m.primaryUnit), m.variables.at(m.primaryUnit).label));
+  std::vector<std::vector<TextsOfId>> scopes;
+  for (const Module& module : modules) {
+    scopes.emplace_back();
+    for (const MenuContent& menu : *module.menus) {
+      scopes.back().push_back(driverTexts(menu.name, menu.label));
+      scopes.back().push_back(driverTexts(pageOf(menu.name), menu.label));
+    }
+  }
+  std::vector<TextsOfId> builtins;
+  for (const BuiltinLabel& b : kBuiltinLabels) builtins.push_back(ownTexts(b.key, b.texts));
+
   XmlText x;
   x.comment("The texts of the GUI description of the model " + modelName(m) +
             ", written from its driver by dtm_gui_descriptions (testing/gui_descriptions/): "
@@ -457,52 +542,14 @@ std::string localisationText(const ModelContent& m) {
     Attributes lang{{"ID", kLanguages[l].code}};
     if (l == 0) lang.emplace_back("DEFAULT", "1");
     x.open("LANG", lang);
-    // One ID a line: its label, then its tooltip or enumeration texts.
-    const auto id = [&](const std::string& name, std::string_view label, std::string_view help,
-                        const std::vector<EnumeratorText>* enumerators) {
-      std::string& line = x.openLine("ID", {{"NAME", name}});
-      line += XmlText::inline_("LABEL", {}, label);
-      if (!help.empty()) line += XmlText::inline_("TOOLTIP", {}, help);
-      if (enumerators)
-        for (const EnumeratorText& e : *enumerators)
-          line += XmlText::inline_("ENUM", {{"ID", number(e.value)}, {"DDSTRING", e.description}},
-                                   part(e.description, l));
-      x.closeLine();
-    };
-    x.open("SCOPE", {{"ID", "GLOBAL"}});
-    std::set<std::string> headlines;
-    for (const Module& module : modules)
-      for (const MenuContent& menu : *module.menus)
-        if (headlines.insert(menu.name).second)
-          id(headlineOf(menu.name), part(menu.label, l), {}, nullptr);
-    for (const auto& [name, v] : m.variables)
-      id(name, part(v.label, l), part(v.help, l), &v.enumerators);
-    for (const Module& module : modules)
-      id(module.id, part(module.menus->front().label, l), {}, nullptr);
-    id(kMetaDeviceType, m.deviceTypeLabel.empty() ? kModelTexts[l] : part(m.deviceTypeLabel, l), {},
-       nullptr);
-    for (const auto& [name, method] : m.methods)
-      id(name, part(method.label, l), part(method.help, l), nullptr);
-    id(menubarIdOf("view"), kViewTexts[l], {}, nullptr);
-    for (const Module& module : modules)
-      id(menubarIdOf(module.id), part(module.menus->front().label, l), {}, nullptr);
-    id(menubarIdOf("language"), kLanguageTexts[l], {}, nullptr);
-    for (const Language& language : kLanguages)
-      id(menubarIdOf(language.code), language.localName, {}, nullptr);
-    if (!m.primaryUnitMenu.empty())
-      id(menubarIdOf(m.primaryUnit), part(m.variables.at(m.primaryUnit).label, l), {}, nullptr);
-    x.close("SCOPE");
-    for (const Module& module : modules) {
-      x.open("SCOPE", {{"ID", module.id}});
-      for (const MenuContent& menu : *module.menus) {
-        id(menu.name, part(menu.label, l), {}, nullptr);
-        id(pageOf(menu.name), part(menu.label, l), {}, nullptr);
-      }
+    const auto scope = [&](const std::string& id, const std::vector<TextsOfId>& texts) {
+      x.open("SCOPE", {{"ID", id}});
+      for (const TextsOfId& t : texts) writeId(x, t, l);
       x.close("SCOPE");
-    }
-    x.open("SCOPE", {{"ID", "SDKSTDGUI"}});
-    for (const BuiltinLabel& b : kBuiltinLabels) id(b.key, b.texts[l], {}, nullptr);
-    x.close("SCOPE");
+    };
+    scope("GLOBAL", global);
+    for (std::size_t k = 0; k < modules.size(); ++k) scope(modules[k].id, scopes[k]);
+    scope("SDKSTDGUI", builtins);
     x.close("LANG");
   }
   x.close("LANGUAGE_SUPPORT");

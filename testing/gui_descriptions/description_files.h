@@ -7,8 +7,10 @@
 //   (parameter module, and the diagnosis module where the model has a diagnosis menu). Every
 //   menu of a module's tree is a MENU_DEC and a page (pageOf) with a headline (headlineOf);
 //   every variable named anywhere is a VAR_DEC, every method a MET_DEC. Texts come from the
-//   localisation: its default block "en" and the blocks "de", "fr" and "ru", each setting every
-//   text the description's declarations, modules, pages, menus and the built-in labels take.
+//   localisation: its default block "en" sets every text the description's declarations,
+//   modules, pages, menus and the built-in labels take; the blocks "de", "fr" and "ru" those that
+//   differ in their language (a variable's enumeration texts all or none), as the readers of the
+//   file take the default block's text where the language's block has none.
 // - A driver text becomes the language's part of it (the English part, or the first, where the
 //   text has none); enumeration texts are keyed by the enumerator's whole description, as the
 //   description's ENUM_ITEM gives it.

@@ -420,25 +420,39 @@ TEST_F(ShippedGuiDescriptions, ALanguageSwitchGivesTheDriversOwnTexts) {
     const auto localisation = shippedDocument(driver, gd::kLocalisationFile);
     const std::vector<std::string> names =
         attributeValues(description->documentElement(), "VAR_DEC", "VAR_ID");
-    for (const gd::Language& language : gd::kLanguages) {
-      SCOPED_TRACE(language.code);
-      ASSERT_EQ(reader->OnLanguageIDChange(language.code, 0), plat::S_OK);
-      std::map<std::string, plat::XmlNode> saved;
-      for (const plat::XmlNode& id : localisation->selectNodes(
-               std::string("//LANG[@ID=\"") + language.code + "\"]/SCOPE[@ID=\"GLOBAL\"]/ID"))
-        saved.emplace(*id.getAttribute("NAME"), id);
+    // The IDs of a block's global scope, by name.
+    const auto block = [&](const char* code) {
+      std::map<std::string, plat::XmlNode> ids;
+      for (const plat::XmlNode& id : localisation->selectNodes(std::string("//LANG[@ID=\"") + code +
+                                                               "\"]/SCOPE[@ID=\"GLOBAL\"]/ID"))
+        ids.emplace(*id.getAttribute("NAME"), id);
+      return ids;
+    };
+    const std::map<std::string, plat::XmlNode> english = block("en");
+    // Each language in turn, and English again, whose texts replace every other.
+    for (const char* code : {"en", "de", "fr", "ru", "en"}) {
+      SCOPED_TRACE(code);
+      ASSERT_EQ(reader->OnLanguageIDChange(code, 0), plat::S_OK);
+      const std::map<std::string, plat::XmlNode> own = block(code);
+      // The save-to-file module's look-up: the language's block, else the English one.
+      const auto saved = [&](const std::string& name, const char* query) {
+        for (const auto* ids : {&own, &english})
+          if (const auto at = ids->find(name); at != ids->end())
+            if (at->second.selectNodes(query).length() > 0) return at->second.selectNodes(query);
+        return plat::XmlNodeList();
+      };
       for (const std::string& name : names) {
         ComPtr<_CVariable> v = driver.variable(name);
-        const std::string label = testing_support::languagePart(v->Label(), language.code);
+        const std::string label = testing_support::languagePart(v->Label(), code);
         EXPECT_EQ(labelOf(reader.get(), name, PAR_VARIABLE), label) << name;
         Variant items;
         reader->GetParameterEnumItems(name, PAR_VARIABLE, &items);
-        const auto enumerators = enumeratorRows(v.get(), language.code);
+        const auto enumerators = enumeratorRows(v.get(), code);
         EXPECT_EQ(rows(items), enumerators) << name;
-        ASSERT_TRUE(saved.count(name)) << name;
-        EXPECT_EQ(textOf(saved[name].selectSingleNode("LABEL")), label) << name;
+        ASSERT_TRUE(english.count(name)) << name;
+        EXPECT_EQ(textOf(saved(name, "LABEL").item(0)), label) << name;
         std::vector<std::vector<std::string>> texts;
-        for (const plat::XmlNode& e : saved[name].selectNodes("ENUM"))
+        for (const plat::XmlNode& e : saved(name, "ENUM"))
           texts.push_back({textOf(e), *e.getAttribute("ID"), "", *e.getAttribute("DDSTRING")});
         EXPECT_EQ(texts, enumerators) << name;
       }
