@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "guifw/xmlreader/src/model_object.h"
 
@@ -22,12 +24,25 @@ constexpr const char* kLocalisationHead =
     "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
     "xsi:noNamespaceSchemaLocation=\"vadadeloc.xsd\">\n";
 
+// The folders the benchmarks made, removed when the program ends.
+struct MadeFolders {
+  ~MadeFolders() {
+    for (const std::string& d : made) {
+      std::error_code ec;
+      fs::remove_all(d, ec);
+    }
+  }
+  std::vector<std::string> made;
+};
+
 // A folder of the benchmark's own with both schemas and the given files.
 std::string folderWith(const std::string& name, const std::string& description,
                        const std::string& localisation) {
+  static MadeFolders folders;
   const std::string d = fs::temp_directory_path().string() + "/guixml_bench_" +
                         std::to_string(::getpid()) + "_" + name + "/";
   fs::create_directories(d);
+  folders.made.push_back(d);
   const fs::path data = fs::path(__FILE__).parent_path().parent_path() / "data";
   for (const char* schema : {"vadade.xsd", "vadadeloc.xsd"})
     fs::copy_file(data / schema, d + schema, fs::copy_options::overwrite_existing);
