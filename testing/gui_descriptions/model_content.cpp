@@ -77,8 +77,9 @@ class MenuReader {
     runs_.clear();
     MenuContent menu{name, {}, {}};
     base_ = run(name, &menu.label);
-    std::set<std::string> known(reads_.begin(), reads_.end());
-    explore(name, reads_, known, 0);
+    const std::vector<std::string> reads = reads_;
+    std::set<std::string> known(reads.begin(), reads.end());
+    explore(name, reads, known, 0);
     // The values that showed more, all at once, give the order of what they show together.
     forced_ = showing_;
     if (!forced_.empty()) plat::ignoreErrors([&] { mergeEntries(menu.entries, run(name)); });
