@@ -107,14 +107,13 @@ inline constexpr std::array kUnits = {
     Unit{"CRVH__000DtmBaseDisplayCtrl", "guifw_interfaces"},
     Unit{"dtm_guifw_base", "CRVH__000DtmBaseDisplayCtrl"},
     Unit{"guifw", "dtm_guifw_base"},
-    // The SDK modules meet the DTM through the SDK manager alone: each stands on the platform
-    // and the contracts, and the echo curve, save-to-file and tank view modules on the library
-    // they share (sdk_module_support); none includes another. The rest of sdkmodules/ (the
-    // business objects) comes after them.
+    // The SDK modules meet the DTM through the SDK manager alone: each stands on the platform,
+    // the contracts and the library they share (sdk_module_support); none includes another.
+    // The rest of sdkmodules/ (the business objects) comes after them.
     Unit{"sdk_module_support", "interfaces"},
     Unit{"echocurve", "interfaces sdk_module_support"},
     Unit{"vireoecho", "interfaces sdk_module_support"},
-    Unit{"trendmodule", "interfaces"},
+    Unit{"trendmodule", "interfaces sdk_module_support"},
     Unit{"savetofile", "interfaces sdk_module_support"},
     Unit{"tankview", "interfaces sdk_module_support"},
     Unit{"sdkmodules", "VXRHCRVH__000Vav echocurve vireoecho trendmodule savetofile tankview"},
@@ -204,7 +203,8 @@ inline constexpr std::array kFaces = {
     // The SDK modules' shared library: its classes and its export mark. The modules themselves
     // are reached by ProgID only.
     PublicFace{"sdk_module_support",
-               "sdkmodules/support/std_scroll_bar.h sdkmodules/support/support_api.h"},
+               "sdkmodules/support/std_scroll_bar.h sdkmodules/support/attr_observer.h "
+               "sdkmodules/support/support_api.h"},
     PublicFace{"echocurve", ""},
     PublicFace{"vireoecho", ""},
     PublicFace{"trendmodule", ""},
