@@ -1,6 +1,7 @@
 #include "sdkmodules/trend/src/trend_tools.h"
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 
 #include "platform/automation/codepage.h"
@@ -60,29 +61,60 @@ std::string standardText(const plat::Variant& v) {
   return s;
 }
 
+// What a character below 128 is written as: itself (empty), a blank for the control
+// characters, a reference for the specials.
+constexpr std::array<std::string_view, 128> kAsciiEscapes = [] {
+  std::array<std::string_view, 128> t{};
+  for (std::size_t c = 0; c < 32; ++c) t[c] = " ";
+  t['"'] = "&quot;";
+  t['&'] = "&amp;";
+  t['\''] = "&apos;";
+  t['/'] = "&#47;";
+  t['<'] = "&lt;";
+  t['='] = "&#61;";
+  t['>'] = "&gt;";
+  return t;
+}();
+
+// The code point of the character at byte `at` (not ASCII), `at` moved past it: the two-byte
+// forms read here, every other form by the platform's decoder (an ill-formed byte as itself).
+char32_t codePointAt(std::string_view s, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(s[at]);
+  if (lead >= 0xC2 && lead <= 0xDF && at + 1 < s.size()) {
+    const auto next = static_cast<unsigned char>(s[at + 1]);
+    if ((next & 0xC0) == 0x80) {
+      at += 2;
+      return static_cast<char32_t>((lead & 0x1F) << 6 | (next & 0x3F));
+    }
+  }
+  return plat::nextCodePoint(s, &at);
+}
+
 void appendEscaped(std::string& out, std::string_view s) {
+  out.reserve(out.size() + s.size() + s.size() / 2 + 16);
   std::size_t at = 0;
   while (at < s.size()) {
-    const char32_t c = plat::nextCodePoint(s, &at);
-    switch (c) {
-      case '"': out += "&quot;"; break;
-      case '&': out += "&amp;"; break;
-      case '\'': out += "&apos;"; break;
-      case '/': out += "&#47;"; break;
-      case '<': out += "&lt;"; break;
-      case '=': out += "&#61;"; break;
-      case '>': out += "&gt;"; break;
-      default:
-        if (c < 32) {
-          out += ' ';
-        } else if (c < 128) {
-          out += static_cast<char>(c);
-        } else {
-          out += "&#";
-          out += std::to_string(static_cast<std::uint32_t>(c));
-          out += ';';
-        }
+    // A run of characters written as they are, at once.
+    std::size_t plain = at;
+    while (plain < s.size() && static_cast<unsigned char>(s[plain]) < 128 &&
+           kAsciiEscapes[static_cast<unsigned char>(s[plain])].empty())
+      ++plain;
+    out.append(s.data() + at, plain - at);
+    at = plain;
+    if (at == s.size()) break;
+    const auto byte = static_cast<unsigned char>(s[at]);
+    if (byte < 128) {
+      out += kAsciiEscapes[byte];
+      ++at;
+      continue;
     }
+    // From 128 up: the reference to the character's code point.
+    const char32_t c = codePointAt(s, at);
+    char digits[16] = {'&', '#'};
+    char* end =
+        std::to_chars(digits + 2, digits + sizeof digits - 1, static_cast<std::uint32_t>(c)).ptr;
+    *end++ = ';';
+    out.append(digits, end);
   }
 }
 
@@ -147,7 +179,8 @@ std::string ConvertCyrillicText(std::string_view text) {
 }
 
 std::string XmlEscape(const plat::Variant& value) {
-  const plat::Variant v = value.isByRef() ? value.deref() : value;
+  const plat::Variant referred = value.isByRef() ? value.deref() : plat::Variant();
+  const plat::Variant& v = value.isByRef() ? referred : value;
   if (v.isArray()) return {};
   switch (v.vt()) {
     case plat::VT_I2:
