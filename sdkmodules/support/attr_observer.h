@@ -22,10 +22,12 @@
 // valueChanged(kept, now): whether a new value counts as changed against the one kept, by the
 // automation runtime's comparison: unequal values differ (5 and 5.0 are equal); a pair that
 // cannot be compared (an array, an object, an error) differs; Null on either side compares
-// neither way and so does not differ.
+// neither way and so does not differ. keepChanged(kept, now) keeps a text, number or truth and
+// answers whether it differs from the one kept before.
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "interfaces/sdk/sdk_contract.h"
 #include "platform/com/weak_ref.h"
@@ -54,5 +56,12 @@ class SDK_SUPPORT_API clsAttrObserver {
 };
 
 SDK_SUPPORT_API bool valueChanged(const plat::Variant& kept, const plat::Variant& now);
+
+template <class T>
+bool keepChanged(T& kept, T now) {
+  const bool changed = kept != now;
+  kept = std::move(now);
+  return changed;
+}
 
 }  // namespace SdkModuleSupport

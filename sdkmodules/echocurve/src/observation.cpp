@@ -85,18 +85,9 @@ plat::HRESULT clsVariableObserver::Update(SDKHANDLE hObserver, const plat::Varia
   });
 }
 
-namespace {
-// Keeps the new value; answers whether it differs from the one kept.
-template <class T>
-bool keep(T& kept, T now) {
-  const bool changed = kept != now;
-  kept = std::move(now);
-  return changed;
-}
-}  // namespace
-
 // Keeps the new value of the attribute; answers whether the owner is told.
 bool clsVariableObserver::update(SDKHANDLE hObserver, const plat::Variant& varNewValue) {
+  using SdkModuleSupport::keepChanged;
   switch (hObserver) {
     case ATTR_OBSERVER_HANDLE_VALUE: {
       const bool inform =
@@ -105,11 +96,11 @@ bool clsVariableObserver::update(SDKHANDLE hObserver, const plat::Variant& varNe
       value_ = varNewValue.deref();
       return inform;
     }
-    case ATTR_OBSERVER_HANDLE_UNIT: return keep(unit_, varNewValue.toText());
-    case ATTR_OBSERVER_HANDLE_VALIDITY: return keep(validity_, varNewValue.toBool());
-    case ATTR_OBSERVER_HANDLE_LABEL: return keep(label_, varNewValue.toText());
-    case ATTR_OBSERVER_HANDLE_TYPE: return keep(type_, varNewValue.toI4());
-    case ATTR_OBSERVER_HANDLE_AVAILABLE: return keep(available_, varNewValue.toBool());
+    case ATTR_OBSERVER_HANDLE_UNIT: return keepChanged(unit_, varNewValue.toText());
+    case ATTR_OBSERVER_HANDLE_VALIDITY: return keepChanged(validity_, varNewValue.toBool());
+    case ATTR_OBSERVER_HANDLE_LABEL: return keepChanged(label_, varNewValue.toText());
+    case ATTR_OBSERVER_HANDLE_TYPE: return keepChanged(type_, varNewValue.toI4());
+    case ATTR_OBSERVER_HANDLE_AVAILABLE: return keepChanged(available_, varNewValue.toBool());
     default:  // handling, ranges and any other handle
       return false;
   }

@@ -14,6 +14,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "interfaces/sdk/sdk_contract.h"
 #include "sdkmodules/trend/src/trend_interfaces.h"
@@ -26,28 +27,20 @@ class AsyncStatusHolder : public plat::Implements<SdkTypeCatalog::ISDKAsyncStatu
   plat::HRESULT get_OwnerData(plat::Variant* v) override { return read(v, ownerData_); }
   plat::HRESULT put_OwnerData(const plat::Variant& v) override { return write(ownerData_, v); }
   plat::HRESULT get_Status(SdkTypeCatalog::enumSDKAsyncStatus* v) override {
-    if (!v) return plat::E_POINTER;
-    *v = status_;
-    return plat::S_OK;
+    return read(v, status_);
   }
   plat::HRESULT put_Status(SdkTypeCatalog::enumSDKAsyncStatus v) override {
-    status_ = v;
-    return plat::S_OK;
+    return write(status_, v);
   }
-  plat::HRESULT get_ErrorInformation(std::string* v) override {
-    if (!v) return plat::E_POINTER;
-    *v = errorInformation_;
-    return plat::S_OK;
-  }
+  plat::HRESULT get_ErrorInformation(std::string* v) override { return read(v, errorInformation_); }
   plat::HRESULT put_ErrorInformation(std::string_view v) override {
-    errorInformation_ = v;
-    return plat::S_OK;
+    return write(errorInformation_, std::string(v));
   }
   plat::HRESULT get_WorkerData(plat::Variant* v) override { return read(v, workerData_); }
   plat::HRESULT put_WorkerData(const plat::Variant& v) override { return write(workerData_, v); }
   plat::HRESULT get_Result(plat::Variant* v) override { return read(v, result_); }
   plat::HRESULT put_Result(const plat::Variant& v) override {
-    result_ = v.deref();
+    write(result_, v);
     return plat::boundary([&] { resultWritten(); });
   }
   plat::Variant ISDKAsyncStatus_Result() override { return result_; }
@@ -58,13 +51,18 @@ class AsyncStatusHolder : public plat::Implements<SdkTypeCatalog::ISDKAsyncStatu
   virtual void resultWritten() {}
 
  private:
-  static plat::HRESULT read(plat::Variant* out, const plat::Variant& kept) {
+  template <class T>
+  static plat::HRESULT read(T* out, const T& kept) {
     if (!out) return plat::E_POINTER;
     *out = kept;
     return plat::S_OK;
   }
-  static plat::HRESULT write(plat::Variant& kept, const plat::Variant& v) {
-    kept = v.deref();
+  template <class T>
+  static plat::HRESULT write(T& kept, const T& v) {
+    if constexpr (std::is_same_v<T, plat::Variant>)
+      kept = v.deref();
+    else
+      kept = v;
     return plat::S_OK;
   }
 

@@ -28,13 +28,7 @@ constexpr SlotOfAttribute kSlots[] = {
     {kHandleLabel, sdk::sdkAOLabel},       {kHandleRanges, sdk::sdkAORanges},
 };
 
-// Keeps the new value; answers whether it differs from the one kept.
-template <class T>
-bool keep(T& kept, T now) {
-  const bool changed = kept != now;
-  kept = std::move(now);
-  return changed;
-}
+using SdkModuleSupport::keepChanged;
 
 }  // namespace
 
@@ -173,7 +167,7 @@ plat::HRESULT CTrendVariable::ReleaseLabelModule() {
 
 plat::HRESULT CTrendVariable::Update(SDKHANDLE, std::string_view bstrCurrentLabel) {
   return plat::boundary([&] {
-    if (keep(m_Label, std::string(bstrCurrentLabel))) tellOwner();
+    if (keepChanged(m_Label, std::string(bstrCurrentLabel))) tellOwner();
   });
 }
 
@@ -186,11 +180,11 @@ bool CTrendVariable::update(SDKHANDLE hObserver, const Variant& varNewValue) {
       m_Value = std::move(now);
       return changed;
     }
-    case kHandleUnit: return keep(m_Unit, varNewValue.toText());
-    case kHandleValidity: return keep(m_Valid, varNewValue.toBool());
-    case kHandleLabel: return keep(m_Label, varNewValue.toText());
-    case kHandleType: return keep(m_VarType, varNewValue.toI4());
-    case kHandleAvailable: return keep(m_Available, varNewValue.toBool());
+    case kHandleUnit: return keepChanged(m_Unit, varNewValue.toText());
+    case kHandleValidity: return keepChanged(m_Valid, varNewValue.toBool());
+    case kHandleLabel: return keepChanged(m_Label, varNewValue.toText());
+    case kHandleType: return keepChanged(m_VarType, varNewValue.toI4());
+    case kHandleAvailable: return keepChanged(m_Available, varNewValue.toBool());
     case kHandleRanges: return !m_RangesReceived && takeRanges(varNewValue.deref());
     default:  // the handling and any other handle
       return false;
