@@ -1,5 +1,12 @@
 # Build helpers shared by every folder.
 
+# What a test or benchmark of a configured Vireo 3x R2 instance on the stand-in frame loads
+# through the registry (testing/sdk_manager_instance.h, testing/benchmark_vireo.h): its servers,
+# the registration tool, the library's templates and the drivers' data folders.
+set(DTM_VIREO_INSTANCE_TARGETS VXRHSDKCRVH__000Manager VXRHCRVH__000Vav VXRHCRVH__000Ctrl
+    VXRHCRV56E50202 VXRHartTypes VXRHartComps VXRAsynchronizer VXRFDTTools LoomcastLib dtmreg
+    vav_templates driver_data_folders)
+
 # dtm_platform_library(name SOURCES ... [LINKS ...])
 # A part of the platform layer: one shared library with hidden visibility; only what its
 # headers mark PLAT_API is visible to other libraries and programs.
