@@ -81,6 +81,18 @@ PLAT_API HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate
                                         HWND parent, DLGPROC procedure, LPARAM parameter);
 PLAT_API HWND CreateDialogParam(HINSTANCE instance, std::uint32_t number, HWND parent,
                                 DLGPROC procedure, LPARAM parameter);
+// A modal dialog: made as CreateDialogIndirectParam makes it (owned by owner; no WS_CHILD
+// template), shown, with the thread's other top-level windows disabled while a nested loop
+// serves the queue (ui::runModal), until its procedure calls EndDialog; then destroyed.
+// Answers the result EndDialog gave, 0 when a quit request ended the loop first, -1 when the
+// dialog could not be made.
+PLAT_API INT_PTR DialogBoxIndirectParam(HINSTANCE instance, const DialogTemplate* dialog,
+                                        HWND owner, DLGPROC procedure, LPARAM parameter);
+PLAT_API INT_PTR DialogBoxParam(HINSTANCE instance, std::uint32_t number, HWND owner,
+                                DLGPROC procedure, LPARAM parameter);
+// Ends the modal loop of a dialog with the result (the dialog is hidden at once and destroyed
+// when its loop has ended); false for a window that is no dialog.
+PLAT_API bool EndDialog(HWND dialog, INT_PTR result);
 PLAT_API LRESULT DefDlgProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 // What a dialog procedure returns for a message it handled with the answer `result`: the result
 // itself for the messages whose answer is the procedure's return value, else TRUE with the

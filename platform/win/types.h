@@ -15,6 +15,7 @@ using LRESULT = std::int64_t;
 using UINT_PTR = std::uint64_t;
 using DWORD_PTR = std::uint64_t;
 using LONG_PTR = std::int64_t;
+using INT_PTR = std::int64_t;
 using ATOM = std::uint16_t;
 using HCURSOR = std::uint32_t;
 using HANDLE = std::uint32_t;
