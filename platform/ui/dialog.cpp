@@ -200,7 +200,8 @@ HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialog,
   const HFONT font = (t.style & DS_SETFONT) ? CreateFontIndirect(logFontOf(t.font)) : 0;
   const FontSpec spec = ui::dialogTemplateFont(t);
   const DialogBaseUnits base = ui::dialogBaseUnits(spec);
-  const DWORD exStyle = t.exStyle | ((t.style & DS_CONTROL) ? WS_EX_CONTROLPARENT : 0);
+  const DWORD exStyle = t.exStyle | ((t.style & DS_CONTROL) ? WS_EX_CONTROLPARENT : 0) |
+                        ((t.style & DS_SYSMODAL) && !child ? WS_EX_TOPMOST : 0);
   const RECT place = dialogUnitsToPixels(RECT{t.x, t.y, t.cx, t.cy}, base);
   const SIZE outer = outerSize(t.style, exStyle, SIZE{place.right, place.bottom});
   POINT at{place.left, place.top};

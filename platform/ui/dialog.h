@@ -6,7 +6,7 @@
 //   dialog: a child of parent for a template with WS_CHILD, else a top-level window owned by it
 //   (placed from the owner's client area). Its client area has the template's size in dialog
 //   units of the template's font (DS_SETFONT; the layer's default interface font without it);
-//   DS_CONTROL adds WS_EX_CONTROLPARENT. Then WM_SETFONT goes to the dialog and the items are
+//   DS_CONTROL adds WS_EX_CONTROLPARENT, DS_SYSMODAL WS_EX_TOPMOST (a top-level dialog). Then WM_SETFONT goes to the dialog and the items are
 //   made in template order (the first on top of the order), each with WS_CHILD and
 //   WS_EX_NOPARENTNOTIFY and given the dialog's font (WM_SETFONT); an item that cannot be made
 //   (an "AtlAxWin" item whose control cannot be created, a class nobody registered) is left out.

@@ -319,4 +319,26 @@ TEST_F(DialogTest, AModalDialogRunsUntilEndDialogAndAnswersItsResult) {
   EXPECT_FALSE(EndDialog(host, 1)) << "no dialog";
 }
 
+// A group box lies over the items it frames (it comes first, on top of the order): a click
+// on a framed button reaches the button, not the box. A system-modal dialog is topmost.
+TEST_F(DialogTest, AGroupBoxLetsTheItemsItFramesTakeTheMouse) {
+  constexpr DialogItem items[] = {
+      {"Button", 30, "Group", WS_VISIBLE | BS_GROUPBOX, 0, 0, 0, 100, 40},
+      {"Button", 31, "Inside", WS_VISIBLE | WS_TABSTOP, 0, 10, 12, 40, 14},
+  };
+  const DialogTemplate t{WS_CHILD | WS_VISIBLE | kFont, 0, 0, 0, 120, 50, kSansSerif8, {}, items};
+  const HWND d = child(t);
+  ui.click(GetDlgItem(d, 31), vbLeftButton, 3, 3);
+  bool clicked = false;
+  for (const auto& m : dialog_fixture::seenOf(WM_COMMAND))
+    clicked = clicked || (LOWORD(m.wParam) == 31 && HIWORD(m.wParam) == BN_CLICKED);
+  EXPECT_TRUE(clicked);
+  DestroyWindow(d);
+  DialogTemplate topmost{WS_POPUP | DS_SYSMODAL | kFont, 0, 0, 0, 120, 50, kSansSerif8, {}, items};
+  const HWND popup =
+      CreateDialogIndirectParam(kInstance, &topmost, host, &recordingDialogProc, 0);
+  EXPECT_TRUE(GetWindowLongPtr(popup, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  DestroyWindow(popup);
+}
+
 }  // namespace

@@ -8,7 +8,7 @@
 #include "interfaces/installer/engine_version.h"
 #include "platform/com/classes.h"
 #include "platform/dispatch/dispatch.h"
-#include "standins/installer/tests/package_builder.h"
+#include "testing/installer_packages.h"
 #include "testing/error_of.h"
 #include "testing/registered_servers.h"
 #include "testing/temp_folder.h"
