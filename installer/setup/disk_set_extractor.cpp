@@ -187,8 +187,8 @@ bool DiskSetExtractor::CopyVolumeRange(const std::string& volume, const std::str
   std::vector<char> buffer(static_cast<std::size_t>(kCopyBlock));
   const Descriptor in(openRegularForReading(volume));
   if (!in.ok()) return false;
-  const Descriptor out(::open(target.c_str(),
-                              O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644));
+  const Descriptor out(
+      ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644));
   if (!out.ok()) return false;
   if (::lseek(in.get(), offset, SEEK_SET) != offset) return false;
   std::int64_t copied = 0;
@@ -259,7 +259,8 @@ bool EnsureTempSpace(std::string& folder, std::int64_t total, const FreeSpaceQue
     message(kMsgFreeSpaceUnknown);
     return false;
   }
-  const std::int64_t need = total > INT64_MAX - kTempSpaceReserve ? INT64_MAX : total + kTempSpaceReserve;
+  const std::int64_t need =
+      total > INT64_MAX - kTempSpaceReserve ? INT64_MAX : total + kTempSpaceReserve;
   while (*free <= need) {
     const std::optional<std::string> chosen = askFolder(folder);
     if (!chosen) return false;

@@ -34,7 +34,8 @@ void ExtractionWorker::run() {
     return true;
   };
   callbacks.volume = [main](int number, bool prompt) {
-    if (prompt && plat::SendMessage(main, WM_SETUP_VOLUME_PROMPT, static_cast<plat::WPARAM>(number)) == 0)
+    if (prompt &&
+        plat::SendMessage(main, WM_SETUP_VOLUME_PROMPT, static_cast<plat::WPARAM>(number)) == 0)
       return false;
     plat::SendMessage(main, WM_SETUP_DISK_NUMBER, static_cast<plat::WPARAM>(number));
     return true;

@@ -110,8 +110,8 @@ void InstallerEngine::SetUILevel(int level) {
 
 void InstallerEngine::OpenDatabase(const std::string& path) {
   if (!installer_) plat::raiseError(plat::E_FAIL, "Setup", "no installer object");
-  database_ = objectOf(plat::callByName(installer_.get(), "OpenDatabase",
-                                        {plat::Variant(path), plat::Variant(0)}));
+  database_ = objectOf(
+      plat::callByName(installer_.get(), "OpenDatabase", {plat::Variant(path), plat::Variant(0)}));
   if (!database_) plat::raiseError(plat::E_FAIL, "Setup", "the package has no database");
 }
 
@@ -207,8 +207,7 @@ std::string buildMsiexecCommand(const std::string& packagePath, const std::strin
   return line;
 }
 
-std::optional<int> RunProcess(const std::string& program, std::string_view commandLine,
-                              bool wait) {
+std::optional<int> RunProcess(const std::string& program, std::string_view commandLine, bool wait) {
   std::vector<std::string> args = plat::splitCommandLine(commandLine);
   args.insert(args.begin(), program);
   std::vector<char*> argv;
@@ -232,9 +231,10 @@ std::string FindPackage(const std::string& folder, const std::string& name) {
   return {};
 }
 
-bool WalkPrerequisites(const std::string& folder, std::string excludedName,
-                       const std::string& pattern, const std::string& switches,
-                       const std::function<bool(const std::string&, const std::string&)>& callback) {
+bool WalkPrerequisites(
+    const std::string& folder, std::string excludedName, const std::string& pattern,
+    const std::string& switches,
+    const std::function<bool(const std::string&, const std::string&)>& callback) {
   while (!excludedName.empty() && (excludedName.back() == '/' || excludedName.back() == '\\'))
     excludedName.pop_back();
   for (char& c : excludedName) c = plat::upperAscii(c);
@@ -258,14 +258,14 @@ bool WalkPrerequisites(const std::string& folder, std::string excludedName,
   return goOn;
 }
 
-int RunPrerequisite(InstallerEngine& engine, const std::string& path,
-                    const std::string& switches) {
+int RunPrerequisite(InstallerEngine& engine, const std::string& path, const std::string& switches) {
   const std::string ext = extensionOf(path);
   if (ext == "MSI") {
     InstallRequest r;
     r.packagePath = path;
     r.throughMsiexec = false;
-    r.silent = switches.find("/q") != std::string::npos || switches.find("/eq") != std::string::npos;
+    r.silent =
+        switches.find("/q") != std::string::npos || switches.find("/eq") != std::string::npos;
     r.extraSilent = switches.find("/eq") != std::string::npos;
     r.changeFolder = true;
     if (engine.Created()) engine.InstallPackage(r, [](int) {});

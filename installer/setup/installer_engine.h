@@ -87,8 +87,7 @@ std::string buildMsiexecCommand(const std::string& packagePath, const std::strin
 // shell, with standard input closed, in the current directory. With wait it waits for the end
 // (looking every 500 ms) and answers the exit code (128 + the signal for a program a signal
 // ended); without wait it answers 0. Nothing when the program cannot be started.
-std::optional<int> RunProcess(const std::string& program, std::string_view commandLine,
-                              bool wait);
+std::optional<int> RunProcess(const std::string& program, std::string_view commandLine, bool wait);
 
 // The package in a folder: the name given, else the first "*.msi"; the folder and the entry's
 // name, or empty when there is none.

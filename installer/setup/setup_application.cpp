@@ -59,7 +59,8 @@ SetupApplication::SetupApplication(std::vector<std::string> parameters, std::str
 
 SetupApplication::~SetupApplication() {
   languages_.destroy();
-  if (state_.progressDialog && IsWindow(state_.progressDialog)) DestroyWindow(state_.progressDialog);
+  if (state_.progressDialog && IsWindow(state_.progressDialog))
+    DestroyWindow(state_.progressDialog);
   if (state_.mainWindow && IsWindow(state_.mainWindow)) DestroyWindow(state_.mainWindow);
 }
 
@@ -126,8 +127,8 @@ bool SetupApplication::Start() {
     return askTempPath(current);
   };
   bool created = false;
-  if (!EnsureTempSpace(folder, total, system_.freeSpace, askFolder,
-                       [this](int id) { showError(id); }, created))
+  if (!EnsureTempSpace(
+          folder, total, system_.freeSpace, askFolder, [this](int id) { showError(id); }, created))
     return false;
   tempFolder_ = folder;
   tempFolderCreated_ = created;
@@ -171,7 +172,8 @@ void SetupApplication::CleanUp() {
     std::filesystem::remove_all(extractionFolder_, ec);  // the private folder: ours alone
   }
   languages_.destroy();
-  if (state_.progressDialog && IsWindow(state_.progressDialog)) DestroyWindow(state_.progressDialog);
+  if (state_.progressDialog && IsWindow(state_.progressDialog))
+    DestroyWindow(state_.progressDialog);
   state_.progressDialog = 0;
   if (state_.mainWindow && IsWindow(state_.mainWindow)) DestroyWindow(state_.mainWindow);
   state_.mainWindow = 0;
@@ -196,7 +198,9 @@ LONG_PTR SetupApplication::mainProcedure(HWND h, UINT msg, WPARAM wParam, LPARAM
 bool SetupApplication::onMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& answer) {
   switch (msg) {
     case WM_SETUP_EXTRACT_BEGIN: state_.progressDialog = createProgressDialog(state_); break;
-    case WM_SETUP_DISK_NUMBER: setDiskNumber(state_.progressDialog, static_cast<int>(wParam)); break;
+    case WM_SETUP_DISK_NUMBER:
+      setDiskNumber(state_.progressDialog, static_cast<int>(wParam));
+      break;
     case WM_SETUP_TOTAL_PROGRESS:
     case WM_SETUP_DISK_PROGRESS:
       setProgress(state_.progressDialog,

@@ -42,8 +42,8 @@ class SetupApplication {
   using Log = std::function<void(std::string_view line)>;
   // programPath: the program file (its folder is the source folder); log: the lines for
   // standard error (none: standard error itself).
-  SetupApplication(std::vector<std::string> parameters, std::string programPath,
-                   SetupSystem system, bool unattended, Log log = {});
+  SetupApplication(std::vector<std::string> parameters, std::string programPath, SetupSystem system,
+                   bool unattended, Log log = {});
   ~SetupApplication();
   SetupApplication(const SetupApplication&) = delete;
   SetupApplication& operator=(const SetupApplication&) = delete;

@@ -26,15 +26,22 @@ constexpr DialogTemplate kMainDialog{
 
 constexpr DialogItem kLanguageItems[] = {
     {kStaticClass, IDC_STATIC, "", kItem | SS_BITMAP | SS_CENTERIMAGE, 0, 7, 6, 21, 20},
-    {kStaticClass, IDC_STATIC, "Please select the language :",
-     kItem | SS_LEFT | SS_CENTERIMAGE, 0, 61, 6, 121, 12},
+    {kStaticClass, IDC_STATIC, "Please select the language :", kItem | SS_LEFT | SS_CENTERIMAGE, 0,
+     61, 6, 121, 12},
     {kComboBoxClass, IDC_LANGUAGES, "",
      kItem | CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP, 0, 35, 23, 156, 53},
     {kButtonClass, IDOK, "OK", kItem | BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 78, 52, 50, 14},
 };
 constexpr DialogTemplate kLanguageDialog{
     WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SYSMODAL | DS_SETFONT,
-    0, 0, 0, 203, 74, kDialogFont, "Language selection", kLanguageItems};
+    0,
+    0,
+    0,
+    203,
+    74,
+    kDialogFont,
+    "Language selection",
+    kLanguageItems};
 
 constexpr DialogItem kProgressItems[] = {
     {kButtonClass, IDC_STATIC, "Total ", kItem | BS_GROUPBOX | BS_CENTER, 0, 5, 1, 30, 67},
@@ -47,7 +54,14 @@ constexpr DialogItem kProgressItems[] = {
 };
 constexpr DialogTemplate kProgressDialog{
     WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_SETFONT,
-    0, 0, 0, 267, 71, kDialogFont, "Extracting files ...", kProgressItems};
+    0,
+    0,
+    0,
+    267,
+    71,
+    kDialogFont,
+    "Extracting files ...",
+    kProgressItems};
 
 constexpr DialogItem kTempPathItems[] = {
     {kButtonClass, IDOK, "OK", kItem | BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 255, 7, 50, 14},
@@ -55,13 +69,20 @@ constexpr DialogItem kTempPathItems[] = {
     {kEditClass, IDC_TEMP_PATH, "", kItem | ES_READONLY | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP,
      0, 15, 49, 232, 14},
     {kStaticClass, IDC_STATIC, "Current Temp Path:", kItem | SS_LEFT, 0, 15, 29, 68, 12},
-    {kStaticClass, IDC_STATIC, "You have no enough free space for temporary files",
-     kItem | SS_LEFT, 0, 15, 7, 172, 16},
+    {kStaticClass, IDC_STATIC, "You have no enough free space for temporary files", kItem | SS_LEFT,
+     0, 15, 7, 172, 16},
     {kButtonClass, IDC_CHANGE, "Change", kItem | BS_PUSHBUTTON | WS_TABSTOP, 0, 256, 49, 49, 14},
 };
 constexpr DialogTemplate kTempPathDialog{
     WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_SYSMODAL | DS_SETFONT,
-    0, 0, 0, 312, 87, kDialogFont, "No free disk space", kTempPathItems};
+    0,
+    0,
+    0,
+    312,
+    87,
+    kDialogFont,
+    "No free disk space",
+    kTempPathItems};
 
 static_assert(dialogTemplateFits(kMainDialog) && dialogTemplateFits(kLanguageDialog) &&
               dialogTemplateFits(kProgressDialog) && dialogTemplateFits(kTempPathDialog));
@@ -82,15 +103,14 @@ constexpr auto kProgramIconArt = [] {
 constexpr PictureImage kProgramIcon = pixelTableImage(kProgramIconArt);
 
 const ResourceEntry kResources[] = {
-    dialogResource(IDD_MAIN, kMainDialog),
-    dialogResource(IDD_LANGUAGE, kLanguageDialog),
-    bitmapResource(IDI_PROGRAM, kProgramIcon),
-    dialogResource(IDD_PROGRESS, kProgressDialog),
-    dialogResource(IDD_TEMP_PATH, kTempPathDialog),
-    stringTableResource(kSetupStrings),
+    dialogResource(IDD_MAIN, kMainDialog),          dialogResource(IDD_LANGUAGE, kLanguageDialog),
+    bitmapResource(IDI_PROGRAM, kProgramIcon),      dialogResource(IDD_PROGRESS, kProgressDialog),
+    dialogResource(IDD_TEMP_PATH, kTempPathDialog), stringTableResource(kSetupStrings),
 };
 
-SetupState* stateOf(HWND h) { return reinterpret_cast<SetupState*>(GetWindowLongPtr(h, DWLP_USER)); }
+SetupState* stateOf(HWND h) {
+  return reinterpret_cast<SetupState*>(GetWindowLongPtr(h, DWLP_USER));
+}
 
 LONG_PTR progressProcedure(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_INITDIALOG) {
@@ -207,8 +227,8 @@ int LanguageDialog::count() const {
 }
 
 std::string LanguageDialog::codeOf(int entry) const {
-  const auto data = SendDlgItemMessage(window_, IDC_LANGUAGES, CB_GETITEMDATA,
-                                       static_cast<WPARAM>(entry));
+  const auto data =
+      SendDlgItemMessage(window_, IDC_LANGUAGES, CB_GETITEMDATA, static_cast<WPARAM>(entry));
   if (entry < 0 || data < 0 || static_cast<std::size_t>(data) >= codes_.size()) return {};
   return codes_[static_cast<std::size_t>(data)];
 }
@@ -238,8 +258,10 @@ void setProgress(HWND dialog, int bar, std::int64_t maximum, std::int64_t positi
     maximum /= 2;
     position /= 2;
   }
-  SendDlgItemMessage(dialog, bar, PBM_SETRANGE32, 0, static_cast<LPARAM>(std::max<std::int64_t>(maximum, 0)));
-  SendDlgItemMessage(dialog, bar, PBM_SETPOS, static_cast<WPARAM>(std::max<std::int64_t>(position, 0)));
+  SendDlgItemMessage(dialog, bar, PBM_SETRANGE32, 0,
+                     static_cast<LPARAM>(std::max<std::int64_t>(maximum, 0)));
+  SendDlgItemMessage(dialog, bar, PBM_SETPOS,
+                     static_cast<WPARAM>(std::max<std::int64_t>(position, 0)));
 }
 
 void setDiskNumber(HWND dialog, int number) {

@@ -3,8 +3,8 @@
 #include <dlfcn.h>
 #include <sys/statvfs.h>
 
-#include <cstdio>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 #include "interfaces/installer/engine_version.h"

@@ -226,8 +226,9 @@ void paintGroup(HWND h, Canvas& c, const ButtonState& s, const RECT& all) {
   if (caption.empty()) return;
   const TextSize size = captionSize(caption, s.font);
   const int width = size.cx + 2 * ui::kFrameCaptionGap;
-  const int x = (ui_detail::styleOf(h) & BS_CENTER) == BS_CENTER ? ui::centredLeft(all.width(), width)
-                                                                 : ui::kFrameCaptionIndent;
+  const int x = (ui_detail::styleOf(h) & BS_CENTER) == BS_CENTER
+                    ? ui::centredLeft(all.width(), width)
+                    : ui::kFrameCaptionIndent;
   c.fillRect(RECT{x, 0, x + width, line}, windowBackColor(h));
   drawCaption(c, caption, POINT{x + ui::kFrameCaptionGap, 0}, resolveColor(s.foreColor),
               IsWindowEnabled(h), s.font);

@@ -49,7 +49,8 @@ void BM_ExtractOneFileOf64MiBAcrossThreeVolumes(benchmark::State& state) {
     std::filesystem::remove(folder + "/out/big.bin");
     state.ResumeTiming();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kSize));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(kSize));
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_ExtractOneFileOf64MiBAcrossThreeVolumes)->Unit(benchmark::kMillisecond);

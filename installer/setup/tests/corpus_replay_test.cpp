@@ -5,9 +5,9 @@
 #include "testing/corpus_replay.h"
 
 TEST(SetupCorpus, FileListSeedsReadWithoutFault) {
-  EXPECT_GT(testing_support::replayCorpus("installer/setup/fuzz/file_list_corpus",
-                                          Setup::fuzzFileList),
-            0u);
+  EXPECT_GT(
+      testing_support::replayCorpus("installer/setup/fuzz/file_list_corpus", Setup::fuzzFileList),
+      0u);
 }
 
 TEST(SetupCorpus, CommandLineSeedsParseWithoutFault) {

@@ -38,7 +38,9 @@ struct Extraction {
   }
   std::string set() const { return folder / "set"; }
   std::string out() const { return folder / "out"; }
-  std::string extracted(const std::string& rel) const { return TempFolder::read(out() + "/" + rel); }
+  std::string extracted(const std::string& rel) const {
+    return TempFolder::read(out() + "/" + rel);
+  }
 
   const TempFolder& folder;
   std::atomic<std::int64_t> free{std::int64_t{1} << 40};
@@ -98,7 +100,8 @@ TEST(DiskSetExtraction, FilesAreCutAcrossVolumesAndAMissingVolumeIsAskedFor) {
   ASSERT_TRUE(e.extractor.Extract());
   EXPECT_EQ(e.extracted("Setup.msi"), bytesOf('a', 1000));
   EXPECT_EQ(e.extracted("Bootstrap/Msi/big.bin"), big);
-  EXPECT_EQ(e.volumes, (Volumes{{1, false}, {2, true}, {2, false}, {3, true}, {3, false}, {4, false}}));
+  EXPECT_EQ(e.volumes,
+            (Volumes{{1, false}, {2, true}, {2, false}, {3, true}, {3, false}, {4, false}}));
   EXPECT_EQ(e.totals.back(), (std::pair<std::int64_t, std::int64_t>{121'000, 121'000}));
   // The disk progress counts within each volume: Disk.4 holds the last 20,000 bytes.
   EXPECT_EQ(e.disks.back(), (std::pair<std::int64_t, std::int64_t>{20'000, 20'000}));
@@ -190,7 +193,9 @@ TEST(DiskSetExtraction, TheCleanUpRemovesTheFilesAndTheirEmptyFolders) {
   TempFolder folder;
   Extraction e(folder);
   writeDiskSet(e.set(),
-               {{"Setup.msi", "m"}, {"Bootstrap\\Msi\\WinNT\\a.exe", "a"}, {"Bootstrap\\b.exe", "b"},
+               {{"Setup.msi", "m"},
+                {"Bootstrap\\Msi\\WinNT\\a.exe", "a"},
+                {"Bootstrap\\b.exe", "b"},
                 {"Keep\\c.txt", "c"}},
                {});
   ASSERT_TRUE(e.extractor.Extract());

@@ -24,8 +24,8 @@ using namespace plat;
 void writeLanguageSet(setup_tests::TestSystem& sys, const std::string& set,
                       std::vector<std::size_t> volumes = {}) {
   TempFolder scratch;
-  const std::string package = TempFolder::read(
-      setup_tests::languagePackage(scratch, "p.msi", {{"Lang0009", "English"}}));
+  const std::string package =
+      TempFolder::read(setup_tests::languagePackage(scratch, "p.msi", {{"Lang0009", "English"}}));
   writeDiskSet(set,
                {{"Setup.msi", package},
                 {"0009_l.mst", "<Transform/>"},
@@ -40,14 +40,13 @@ std::vector<std::pair<UINT, WPARAM>>& heard() {
 }
 LRESULT hearing(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
   if (msg >= Setup::WM_SETUP_LANGUAGE_CHOSEN && msg <= Setup::WM_SETUP_SHOW_MESSAGE)
-    heard().emplace_back(msg, msg == Setup::WM_SETUP_TOTAL_PROGRESS ||
-                                      msg == Setup::WM_SETUP_DISK_PROGRESS
-                                  ? 0
-                                  : w);
+    heard().emplace_back(
+        msg, msg == Setup::WM_SETUP_TOTAL_PROGRESS || msg == Setup::WM_SETUP_DISK_PROGRESS ? 0 : w);
   return DefSubclassProc(h, msg, w, l);
 }
 
-// The messages heard, each run of progress messages (total and disk) as one WM_SETUP_TOTAL_PROGRESS.
+// The messages heard, each run of progress messages (total and disk) as one
+// WM_SETUP_TOTAL_PROGRESS.
 std::vector<std::pair<UINT, WPARAM>> foldedHeard() {
   const auto progress = [](UINT m) {
     return m == Setup::WM_SETUP_TOTAL_PROGRESS || m == Setup::WM_SETUP_DISK_PROGRESS;
@@ -90,8 +89,9 @@ class DiskSetFlow : public ::testing::Test {
 };
 
 constexpr auto kBegin = Setup::WM_SETUP_EXTRACT_BEGIN, kEnd = Setup::WM_SETUP_EXTRACT_END,
-               kTotal = Setup::WM_SETUP_TOTAL_PROGRESS, kNumber = Setup::WM_SETUP_DISK_NUMBER, kChosen = Setup::WM_SETUP_LANGUAGE_CHOSEN,
-               kPrompt = Setup::WM_SETUP_VOLUME_PROMPT, kMessage = Setup::WM_SETUP_SHOW_MESSAGE;
+               kTotal = Setup::WM_SETUP_TOTAL_PROGRESS, kNumber = Setup::WM_SETUP_DISK_NUMBER,
+               kChosen = Setup::WM_SETUP_LANGUAGE_CHOSEN, kPrompt = Setup::WM_SETUP_VOLUME_PROMPT,
+               kMessage = Setup::WM_SETUP_SHOW_MESSAGE;
 
 }  // namespace
 
@@ -108,15 +108,18 @@ TEST_F(DiskSetFlow, ASetIsExtractedInstalledFromItsFolderAndRemoved) {
             std::filesystem::perms::owner_all);
   EXPECT_EQ(finish(*app), 0);
   EXPECT_TRUE(ui.prompt().questions().empty());
-  EXPECT_EQ(foldedHeard(), (std::vector<std::pair<UINT, WPARAM>>{
-                               {kBegin, 0}, {kNumber, 1}, {kTotal, 0}, {kNumber, 2}, {kTotal, 0},
-                               {kEnd, 0}, {kChosen, 0}}));
+  EXPECT_EQ(foldedHeard(), (std::vector<std::pair<UINT, WPARAM>>{{kBegin, 0},
+                                                                 {kNumber, 1},
+                                                                 {kTotal, 0},
+                                                                 {kNumber, 2},
+                                                                 {kTotal, 0},
+                                                                 {kEnd, 0},
+                                                                 {kChosen, 0}}));
   const auto calls = callsOf(sys.msiexec());
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].args,
-            (std::vector<std::string>{"/qr", "SILENT=TRUE", "SILENT_INSTALL_PATH=/opt/Target", "/I",
-                                      extracted + "Setup.msi",
-                                      "TRANSFORMS=" + extracted + "0009_l.mst"}));
+  EXPECT_EQ(calls[0].args, (std::vector<std::string>{
+                               "/qr", "SILENT=TRUE", "SILENT_INSTALL_PATH=/opt/Target", "/I",
+                               extracted + "Setup.msi", "TRANSFORMS=" + extracted + "0009_l.mst"}));
   EXPECT_TRUE(namesBelow(sys.temp()).empty());
 }
 
@@ -134,8 +137,8 @@ TEST_F(DiskSetFlow, CancelAtTheVolumePromptShowsMessage9) {
   EXPECT_EQ(ui.prompt().questions()[0].title, "Please Insert Disk");
   EXPECT_EQ(ui.prompt().questions()[0].style & 0xF, MB_RETRYCANCEL);
   EXPECT_EQ(ui.prompt().questions()[1].title, "Installation Error");
-  EXPECT_EQ(foldedHeard(), (std::vector<std::pair<UINT, WPARAM>>{
-                               {kBegin, 0}, {kPrompt, 1}, {kEnd, 0}}));
+  EXPECT_EQ(foldedHeard(),
+            (std::vector<std::pair<UINT, WPARAM>>{{kBegin, 0}, {kPrompt, 1}, {kEnd, 0}}));
   EXPECT_TRUE(callsOf(sys.msiexec()).empty());
   EXPECT_TRUE(namesBelow(sys.temp()).empty());
 }
@@ -213,9 +216,8 @@ TEST_F(DiskSetFlow, TooLittleFreeSpaceBeforeOrDuringTheCopyEndsTheRun) {
   }
   {
     sys.freeBytes = 10;
-    auto app = std::make_unique<Setup::SetupApplication>(std::vector<std::string>{"/s"},
-                                                         set() + "/Setup", sys.system(), true,
-                                                         logLine());
+    auto app = std::make_unique<Setup::SetupApplication>(
+        std::vector<std::string>{"/s"}, set() + "/Setup", sys.system(), true, logLine());
     EXPECT_FALSE(app->Start()) << "unattended: the dialog answers Exit";
     app->CleanUp();
     EXPECT_EQ(app->ExitCode(), 0) << "no message was shown";

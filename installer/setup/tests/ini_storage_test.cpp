@@ -69,10 +69,17 @@ TEST(FileList, ALineLongerThanTheBufferMakesTheListUnreadable) {
 
 TEST(FileList, TheSizeIsTheDecimalAfterTheSecondComma) {
   const std::pair<const char*, std::int64_t> cases[] = {
-      {"1,a,123456", 123456},     {"1,a,  42", 42},     {"1,a,+7", 7},
-      {"1,a,-5", -5},             {"1,a, 12abc", 12},   {"1,a,abc", 0},
-      {"1,a", 0},                 {"1,a,", 0},          {"1,a,1,2", 1},
-      {"1,a,99999999999999999999", INT64_MAX},          {"1,a,5368709120", 5368709120},
+      {"1,a,123456", 123456},
+      {"1,a,  42", 42},
+      {"1,a,+7", 7},
+      {"1,a,-5", -5},
+      {"1,a, 12abc", 12},
+      {"1,a,abc", 0},
+      {"1,a", 0},
+      {"1,a,", 0},
+      {"1,a,1,2", 1},
+      {"1,a,99999999999999999999", INT64_MAX},
+      {"1,a,5368709120", 5368709120},
   };
   for (const auto& [line, size] : cases) EXPECT_EQ(Setup::sizeField(line), size) << line;
   EXPECT_EQ(Setup::pathField("1,Bootstrap\\x.exe,3"), "Bootstrap\\x.exe");

@@ -16,8 +16,8 @@ struct CommandLineCase {
 
 SetupCommandLineInfo options(bool log, bool silent, bool extraSilent, std::string path = {},
                              std::string properties = {}, std::string refused = {}) {
-  return SetupCommandLineInfo{log, silent, extraSilent, std::move(path), std::move(properties),
-                              std::move(refused)};
+  return SetupCommandLineInfo{
+      log, silent, extraSilent, std::move(path), std::move(properties), std::move(refused)};
 }
 
 }  // namespace
@@ -35,16 +35,22 @@ TEST(SetupCommandLine, EachParameterSetsItsOption) {
       {"l", {"/l"}, options(true, false, false)},
       {"a path after /s", {"/s", "C:\\Target"}, options(false, true, false, "C:\\Target")},
       {"a path before /s is ignored", {"C:\\Target", "/s"}, options(false, true, false)},
-      {"a later path replaces", {"/s", "/first", "/second"}, options(false, true, false, "/second")},
+      {"a later path replaces",
+       {"/s", "/first", "/second"},
+       options(false, true, false, "/second")},
       {"the path is kept as typed, with its case and blanks",
        {"-es", "/opt/My Tree"},
        options(false, true, true, "/opt/My Tree")},
-      {"a property", {"wi:INSTALLLEVEL=3"}, options(false, false, false, {}, "INSTALLLEVEL=\"3\" ")},
+      {"a property",
+       {"wi:INSTALLLEVEL=3"},
+       options(false, false, false, {}, "INSTALLLEVEL=\"3\" ")},
       {"a property without =", {"wi:FLAG"}, options(false, false, false, {}, "FLAG ")},
       {"a property in any case, quoted after its first =",
        {"/WI:A=b=c", "wi:Mixed=Case Value"},
        options(false, false, false, {}, "A=\"b=c\" Mixed=\"Case Value\" ")},
-      {"a property is never the path", {"/s", "wi:X=1"}, options(false, true, false, {}, "X=\"1\" ")},
+      {"a property is never the path",
+       {"/s", "wi:X=1"},
+       options(false, true, false, {}, "X=\"1\" ")},
       {"unknown words are ignored", {"/x", "/lv", "--s"}, options(false, false, false)},
       {"a path with a quote is refused",
        {"/s", "/tmp/a\" /x \"b"},
@@ -52,7 +58,9 @@ TEST(SetupCommandLine, EachParameterSetsItsOption) {
       {"a path with a control character is refused",
        {"/s", "/tmp/a\nb"},
        options(false, true, false, "/tmp/a\nb", {}, quoteRefused)},
-      {"a replaced path counts no more", {"/s", "a\"b", "/good"}, options(false, true, false, "/good")},
+      {"a replaced path counts no more",
+       {"/s", "a\"b", "/good"},
+       options(false, true, false, "/good")},
       {"an ignored parameter is no path", {"a\"b", "/s"}, options(false, true, false)},
       {"a property with a quote is refused",
        {"wi:X=\"1\""},

@@ -70,7 +70,8 @@ class SetupDialogs : public ::testing::Test {
 }  // namespace
 
 TEST_F(SetupDialogs, TheMainWindowIsAHiddenPopUpWithoutControls) {
-  const HWND main = Setup::createMainWindow(state, [](HWND, UINT, WPARAM, LPARAM) -> LONG_PTR { return 0; });
+  const HWND main =
+      Setup::createMainWindow(state, [](HWND, UINT, WPARAM, LPARAM) -> LONG_PTR { return 0; });
   ASSERT_NE(main, 0u);
   RECT client{};
   GetClientRect(main, &client);
@@ -82,7 +83,8 @@ TEST_F(SetupDialogs, TheMainWindowIsAHiddenPopUpWithoutControls) {
 }
 
 TEST_F(SetupDialogs, TheLanguageDialogListsItsEntriesSortedAndOkChoosesOne) {
-  state.mainWindow = Setup::createMainWindow(state, [](HWND, UINT, WPARAM, LPARAM) -> LONG_PTR { return 0; });
+  state.mainWindow =
+      Setup::createMainWindow(state, [](HWND, UINT, WPARAM, LPARAM) -> LONG_PTR { return 0; });
   Setup::LanguageDialog dialog(state);
   const HWND h = dialog.create();
   ASSERT_NE(h, 0u);
@@ -93,14 +95,15 @@ TEST_F(SetupDialogs, TheLanguageDialogListsItsEntriesSortedAndOkChoosesOne) {
   RECT client{};
   GetClientRect(h, &client);
   EXPECT_EQ(client, units(0, 0, 203, 74));
-  expectItems(h, {
-                     {-1, kStaticClass, "", SS_BITMAP, units(7, 6, 21, 20)},
-                     {-1, kStaticClass, "Please select the language :", SS_CENTERIMAGE,
-                      units(61, 6, 121, 12)},
-                     {Setup::IDC_LANGUAGES, kComboBoxClass, "",
-                      CBS_DROPDOWNLIST | CBS_SORT | WS_TABSTOP, units(35, 23, 156, 53)},
-                     {IDOK, kButtonClass, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, units(78, 52, 50, 14)},
-                 });
+  expectItems(
+      h,
+      {
+          {-1, kStaticClass, "", SS_BITMAP, units(7, 6, 21, 20)},
+          {-1, kStaticClass, "Please select the language :", SS_CENTERIMAGE, units(61, 6, 121, 12)},
+          {Setup::IDC_LANGUAGES, kComboBoxClass, "", CBS_DROPDOWNLIST | CBS_SORT | WS_TABSTOP,
+           units(35, 23, 156, 53)},
+          {IDOK, kButtonClass, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, units(78, 52, 50, 14)},
+      });
   EXPECT_NE(SendMessage(GetChildren(h)[0], STM_GETIMAGE, IMAGE_BITMAP), 0) << "the program icon";
   dialog.add("English", "0009");
   dialog.add("Deutsch", "0007");
@@ -134,8 +137,8 @@ TEST_F(SetupDialogs, TheProgressDialogShowsBothBarsAndTheDiskAndExitAsksToStop) 
   EXPECT_EQ(GetWindowText(h), "Extracting files ...");
   expectItems(h, {
                      {-1, kButtonClass, "Total ", BS_GROUPBOX | BS_CENTER, units(5, 1, 30, 67)},
-                     {Setup::IDC_TOTAL_BAR, kProgressClass, "", PBS_VERTICAL | PBS_SMOOTH | WS_BORDER,
-                      units(14, 13, 12, 49)},
+                     {Setup::IDC_TOTAL_BAR, kProgressClass, "",
+                      PBS_VERTICAL | PBS_SMOOTH | WS_BORDER, units(14, 13, 12, 49)},
                      {-1, kButtonClass, "Current Disk", BS_GROUPBOX, units(37, 1, 227, 67)},
                      {Setup::IDC_DISK_BAR, kProgressClass, "", PBS_SMOOTH | WS_BORDER,
                       units(50, 19, 201, 11)},
@@ -190,7 +193,9 @@ TEST_F(SetupDialogs, TheTempPathDialogTakesTheEditsFolderOnOkAndNothingOnExit) {
   EXPECT_EQ(Setup::askTempPath("/tmp/full/"), std::nullopt);
 
   const std::pair<const char*, const char*> edits[] = {
-      {"/srv/room", "/srv/room/"}, {"/srv/room///", "/srv/room/"}, {"rel\\dir\\", "rel\\dir/"},
+      {"/srv/room", "/srv/room/"},
+      {"/srv/room///", "/srv/room/"},
+      {"rel\\dir\\", "rel\\dir/"},
   };
   for (const auto& [text, folder] : edits) EXPECT_EQ(Setup::tempPathOfEdit(text), folder);
   EXPECT_EQ(Setup::folderOfChosenFile("/srv/room/file.txt"), "/srv/room");
@@ -205,7 +210,8 @@ TEST(SetupDialogPictures, EachDialogRendersToAPicture) {
   testing_support::UiHarness ui;
   testing_support::TempFolder folder;
   Setup::SetupState state;
-  state.mainWindow = Setup::createMainWindow(state, [](HWND, UINT, WPARAM, LPARAM) -> LONG_PTR { return 0; });
+  state.mainWindow =
+      Setup::createMainWindow(state, [](HWND, UINT, WPARAM, LPARAM) -> LONG_PTR { return 0; });
   Setup::LanguageDialog languages(state);
   const HWND language = languages.create();
   for (const char* text : {"English", "Deutsch", "Français"}) languages.add(text, "0000");

@@ -101,15 +101,15 @@ class TestSystem {
 };
 
 // A package whose database offers the language rows given (Key, Text).
-inline std::string languagePackage(const testing_support::TempFolder& folder, const std::string& path,
+inline std::string languagePackage(const testing_support::TempFolder& folder,
+                                   const std::string& path,
                                    const std::vector<std::pair<std::string, std::string>>& rows) {
   std::string xml;
   for (const auto& [key, text] : rows)
     xml += "<UIText Key=\"" + key + "\" Text=\"" + text + "\"/>\n";
-  const std::string bytes = installer_tests::archiveBytes(
-      {installer_tests::file("Package.xml",
-                             installer_tests::database(installer_tests::kTestProduct,
-                                                       "/nonexistent/default", xml))});
+  const std::string bytes = installer_tests::archiveBytes({installer_tests::file(
+      "Package.xml",
+      installer_tests::database(installer_tests::kTestProduct, "/nonexistent/default", xml))});
   return folder.make(path, bytes);
 }
 
@@ -121,7 +121,8 @@ struct SetFile {
   std::string bytes;
 };
 inline void writeDiskSet(const std::string& folder, const std::vector<SetFile>& files,
-                         const std::vector<std::size_t>& volumeSizes, const std::string& extraLines = {}) {
+                         const std::vector<std::size_t>& volumeSizes,
+                         const std::string& extraLines = {}) {
   fs::create_directories(folder);
   std::string list, all;
   int n = 0;

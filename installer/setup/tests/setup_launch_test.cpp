@@ -10,8 +10,8 @@
 #include "installer/setup/setup_dialogs.h"
 #include "installer/setup/setup_messages.h"
 #include "installer/setup/tests/setup_fixture.h"
-#include "platform/ui/common_controls.h"
 #include "platform/draw/text_metric.h"
+#include "platform/ui/common_controls.h"
 #include "testing/ui_harness.h"
 
 using setup_tests::callsOf;
@@ -29,12 +29,14 @@ class SetupLaunch : public ::testing::Test {
   std::string package(const Rows& rows = {{"Lang0009", "English"}}) {
     return setup_tests::languagePackage(sys.folder(), "medium/product.msi", rows);
   }
-  void transform(const std::string& code) { sys.folder().make("medium/" + code + "_l.mst", "<T/>"); }
+  void transform(const std::string& code) {
+    sys.folder().make("medium/" + code + "_l.mst", "<T/>");
+  }
   std::unique_ptr<Setup::SetupApplication> app(std::vector<std::string> parameters,
                                                bool unattended = false) {
-    return std::make_unique<Setup::SetupApplication>(std::move(parameters), medium() + "/Setup",
-                                                     sys.system(), unattended,
-                                                     [this](std::string_view l) { logged.emplace_back(l); });
+    return std::make_unique<Setup::SetupApplication>(
+        std::move(parameters), medium() + "/Setup", sys.system(), unattended,
+        [this](std::string_view l) { logged.emplace_back(l); });
   }
   int run(std::vector<std::string> parameters = {}, bool unattended = false) {
     return app(std::move(parameters), unattended)->Run();
@@ -68,8 +70,10 @@ TEST(SetupVersion, TheVersionIsTheFirstTwoPartsReadAsOneNumber) {
 
 TEST(SetupLanguage, TheUsersLanguageComesFromTheLocaleAndGivesAFourDigitCode) {
   const std::pair<const char*, int> cases[] = {
-      {"de_DE.UTF-8", 7}, {"en_US", 9}, {"fr_FR", 12}, {"it_IT@euro", 16}, {"es", 10},
-      {"ru_RU.KOI8-R", 25}, {"C", 9}, {"POSIX", 9}, {"", 9}, {"xx_YY", 9}, {"pt_BR", 22},
+      {"de_DE.UTF-8", 7}, {"en_US", 9},  {"fr_FR", 12},
+      {"it_IT@euro", 16}, {"es", 10},    {"ru_RU.KOI8-R", 25},
+      {"C", 9},           {"POSIX", 9},  {"", 9},
+      {"xx_YY", 9},       {"pt_BR", 22},
   };
   for (const auto& [locale, id] : cases) EXPECT_EQ(Setup::primaryLanguageOf(locale), id) << locale;
   EXPECT_EQ(Setup::languageCode(7), "0007");
@@ -131,8 +135,11 @@ TEST_F(SetupLaunch, TheTransformOfTheUsersLanguageSkipsTheDialog) {
 // Several language rows: the dialog lists their texts sorted, the first preselected; Escape
 // leaves it open, Down and Enter choose the next one.
 TEST_F(SetupLaunch, SeveralLanguagesAreOfferedSortedAndTheChoiceIsInstalled) {
-  package({{"Lang0009", "English"}, {"Lang0007", "Deutsch"}, {"Title", "Setup"},
-           {"Lang0012", "Français"}, {"Lang0016", ""}});
+  package({{"Lang0009", "English"},
+           {"Lang0007", "Deutsch"},
+           {"Title", "Setup"},
+           {"Lang0012", "Français"},
+           {"Lang0016", ""}});
   transform("0009");
   sys.language = 19;  // no transform of its own
   auto setup = app({});
@@ -177,10 +184,16 @@ TEST_F(SetupLaunch, OneLanguageSilentModeAndNoDisplayNeedNoAnswer) {
   };
   const Case cases[] = {
       {"one row", {{"Title", "x"}, {"Lang0007", "Deutsch"}}, {}, false, "0007"},
-      {"silent: the first language row", {{"Title", "x"}, {"Lang0016", "Italiano"}, {"Lang0007", "Deutsch"}},
-       {"/s"}, false, "0016"},
+      {"silent: the first language row",
+       {{"Title", "x"}, {"Lang0016", "Italiano"}, {"Lang0007", "Deutsch"}},
+       {"/s"},
+       false,
+       "0016"},
       {"no display: the first entry of the sorted list",
-       {{"Lang0009", "English"}, {"Lang0007", "Deutsch"}}, {}, true, "0007"},
+       {{"Lang0009", "English"}, {"Lang0007", "Deutsch"}},
+       {},
+       true,
+       "0007"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -279,10 +292,14 @@ TEST_F(SetupLaunch, EachFailureShowsItsMessage) {
        [](SetupLaunch& t) { t.sys.folder().make("medium/broken.msi", "not an archive"); },
        Setup::kMsgPackageOpen},
       {"no language row",
-       [](SetupLaunch& t) { t.package({{"Title", "x"}, {"Lang0009", ""}}); },
+       [](SetupLaunch& t) {
+         t.package({{"Title", "x"}, {"Lang0009", ""}});
+       },
        Setup::kMsgNoLanguage},
       {"silent without a language row",
-       [](SetupLaunch& t) { t.package({{"Title", "x"}}); },
+       [](SetupLaunch& t) {
+         t.package({{"Title", "x"}});
+       },
        Setup::kMsgWrongLanguage},
       {"no transform of the language", [](SetupLaunch& t) { t.package(); }, Setup::kMsgNoTransform},
       {"msiexec cannot be started",
@@ -331,8 +348,9 @@ TEST(SetupMessages, TheThirteenMessagesAndTheErrorKeys) {
       {10, "Error determining free disk space. Installation failed."},
       {11, "Not enough free space for temporary files."},
       {12, "Language not found. Installation is impossible."},
-      {13, "Required NT Service Pack 6 not found ! Please install this before starting the "
-           "installation."},
+      {13,
+       "Required NT Service Pack 6 not found ! Please install this before starting the "
+       "installation."},
   };
   FixedTextMetric metric;
   ScopedTextMetric scopedMetric{metric};
@@ -372,6 +390,5 @@ TEST(SetupMessages, TheThirteenMessagesAndTheErrorKeys) {
   EXPECT_TRUE(Setup::VolumePrompt(3));
   EXPECT_FALSE(Setup::VolumePrompt(12));
   EXPECT_EQ(ui.prompt().questions().back().text, "Please insert disk number 12     ");
-  EXPECT_EQ(ui.prompt().questions().back().style,
-            MB_RETRYCANCEL | MB_ICONQUESTION | MB_TOPMOST);
+  EXPECT_EQ(ui.prompt().questions().back().style, MB_RETRYCANCEL | MB_ICONQUESTION | MB_TOPMOST);
 }

@@ -335,8 +335,7 @@ TEST_F(DialogTest, AGroupBoxLetsTheItemsItFramesTakeTheMouse) {
   EXPECT_TRUE(clicked);
   DestroyWindow(d);
   DialogTemplate topmost{WS_POPUP | DS_SYSMODAL | kFont, 0, 0, 0, 120, 50, kSansSerif8, {}, items};
-  const HWND popup =
-      CreateDialogIndirectParam(kInstance, &topmost, host, &recordingDialogProc, 0);
+  const HWND popup = CreateDialogIndirectParam(kInstance, &topmost, host, &recordingDialogProc, 0);
   EXPECT_TRUE(GetWindowLongPtr(popup, GWL_EXSTYLE) & WS_EX_TOPMOST);
   DestroyWindow(popup);
 }
