@@ -57,6 +57,7 @@ struct HistoryEvent {
 };
 
 struct ProcessMap;
+struct EchoCurveRecord;
 
 // A device procedure runs before the driver's definition of its command answers: it puts the
 // values the reply carries and moves the device's state on. Answers 0 to go on, or the response
@@ -75,8 +76,11 @@ struct ProcedureEntry {
 
 // The procedures a map can name.
 namespace procedures {
-// The block of map.echoSamples from the start index in request bytes 1 and 2.
+// The block of map.echoSamples of the echo curve (echo_curves.h) from the start index in request
+// bytes 1 and 2.
 std::uint8_t echoBlock(ProcedureContext& c);
+// The summary words of the echo curve into the variables they name.
+std::uint8_t echoSummary(ProcedureContext& c);
 // The present status is read: the earlier events start again from the newest.
 std::uint8_t historyStart(ProcedureContext& c);
 // The next earlier event; response code 29 after the last.
@@ -107,7 +111,9 @@ struct ProcessMap {
   std::array<std::string_view, 2> statusWords;  // command 48's device-specific status 0 and 1
   // The device procedures of the model's commands.
   std::span<const ProcedureEntry> procedures;
-  // The echo block: the request's start index and the samples of the reply.
+  // The echo curve (echo_curves.h): its record, and for a block the driver's definition answers,
+  // the request's start index and the samples of the reply.
+  const EchoCurveRecord* echoCurve = nullptr;
   std::string_view echoStart;
   std::span<const std::string_view> echoSamples;
   // The earlier events: the reply's variables, in the order of HistoryEvent; the status of "no
@@ -144,9 +150,6 @@ std::size_t processReplyBytes(std::uint16_t number, int universalRevision);
 // map names for the command, if any. Answers 0 to go on, or the response code to answer instead.
 std::uint8_t prepareDeviceCommand(const ProcessMap& map, ProcessValues& values, DeviceState& state,
                                   std::uint16_t number, std::span<const std::uint8_t> request);
-// The sample at a position of the emulated echo curve: a fiducial, the level and the end of the
-// probe over a low noise floor.
-std::uint8_t echoSample(std::size_t index);
 // The command 48 bytes the two status words take: a device with a map has at least these.
 inline constexpr std::size_t kStatusWordBytes = 4;
 // Puts the two status words into the command 48 bytes (sized to kStatusWordBytes first where

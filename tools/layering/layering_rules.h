@@ -107,7 +107,21 @@ inline constexpr std::array kUnits = {
     Unit{"CRVH__000DtmBaseDisplayCtrl", "guifw_interfaces"},
     Unit{"dtm_guifw_base", "CRVH__000DtmBaseDisplayCtrl"},
     Unit{"guifw", "dtm_guifw_base"},
-    Unit{"sdkmodules", "VXRHCRVH__000Vav"},
+    // The SDK modules' contracts (the curve business object's interfaces) and the curve
+    // business object (both builds), which stands on the platform and the contracts alone.
+    Unit{"sdkmodules_interfaces", "interfaces"},
+    Unit{"TKCRVCOMMONBOHART", "sdkmodules_interfaces"},
+    // The SDK modules meet the DTM through the SDK manager alone: each stands on the platform
+    // and the contracts (the curve business object's among them), and the echo curve,
+    // save-to-file and tank view modules on the library they share (sdk_module_support); none
+    // includes another. The rest of sdkmodules/ comes after them.
+    Unit{"sdk_module_support", "interfaces"},
+    Unit{"echocurve", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"vireoecho", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"trendmodule", "interfaces"},
+    Unit{"savetofile", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"tankview", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"sdkmodules", "VXRHCRVH__000Vav echocurve vireoecho trendmodule savetofile tankview"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
     // The custom-action contract between the installer engine and the libraries it loads.
     Unit{"installer_contract", "plat_base"},
@@ -122,8 +136,8 @@ inline constexpr std::array kUnits = {
     Unit{"tools", "platform"},
     // Test fixtures: above everything they stand in for.
     Unit{"testing",
-         "drivers fdtmain stdctrl guifw sdkmodules testcomm InteropRegistrar installer Setup "
-         "installer_engine standins tools"},
+         "drivers fdtmain stdctrl guifw TKCRVCOMMONBOHART sdkmodules testcomm InteropRegistrar "
+         "installer Setup installer_engine standins tools"},
 };
 
 inline constexpr std::array kPlaces = {
@@ -150,6 +164,7 @@ inline constexpr std::array kPlaces = {
     Place{"ddtypes/", "VXRHartTypes"},
     Place{"interfaces/installer/", "installer_contract"},
     Place{"interfaces/guifw/", "guifw_interfaces"},
+    Place{"interfaces/sdkmodules/", "sdkmodules_interfaces"},
     Place{"interfaces/", "interfaces"},
     Place{"stdlib/infra/string_table.", "vav_string_table"},
     Place{"stdlib/codec/", "hart_item_codec"},
@@ -161,6 +176,13 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/basedisplay/", "CRVH__000DtmBaseDisplayCtrl"},
     Place{"guifw/base/", "dtm_guifw_base"},
     Place{"guifw/", "guifw"},
+    Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
+    Place{"sdkmodules/support/", "sdk_module_support"},
+    Place{"sdkmodules/echocurve/", "echocurve"},
+    Place{"sdkmodules/vireoecho/", "vireoecho"},
+    Place{"sdkmodules/trend/", "trendmodule"},
+    Place{"sdkmodules/savetofile/", "savetofile"},
+    Place{"sdkmodules/tankview/", "tankview"},
     Place{"sdkmodules/", "sdkmodules"},
     Place{"testcomm/", "testcomm"},
     Place{"installer/interop/", "InteropRegistrar"},
@@ -183,11 +205,24 @@ inline constexpr std::array kFaces = {
     PublicFace{"ddcontrols", "ddcontrols/controls.h ddcontrols/enumerations.h"},
     // The GUI container's library: its ProgIDs and public interfaces.
     PublicFace{"stdctrl", "stdctrl/ctrl_interfaces.h"},
-    // The base display control library: its exports (the logger and the export macro).
+    // The base display control library: its exports (the logger, the layout values and
+    // special-value texts, the export macro) and the binding rule its callbacks share.
     PublicFace{"CRVH__000DtmBaseDisplayCtrl",
-               "guifw/basedisplay/logger.h guifw/basedisplay/basedisplay_api.h"},
+               "guifw/basedisplay/logger.h guifw/basedisplay/basedisplay_api.h "
+               "guifw/basedisplay/ckw_dtm_base.h guifw/basedisplay/target_binding.h"},
+    // The curve business object is reached through its contracts and the class table only.
+    PublicFace{"TKCRVCOMMONBOHART", ""},
     // Other folders reach the library through the contracts and the class table only.
     PublicFace{"VXRHCRVH__000Vav", ""},
+    // The SDK modules' shared library: its classes and its export mark. The modules themselves
+    // are reached by ProgID only.
+    PublicFace{"sdk_module_support",
+               "sdkmodules/support/std_scroll_bar.h sdkmodules/support/support_api.h"},
+    PublicFace{"echocurve", ""},
+    PublicFace{"vireoecho", ""},
+    PublicFace{"trendmodule", ""},
+    PublicFace{"savetofile", ""},
+    PublicFace{"tankview", ""},
     // The custom action and the installer engine are reached by their exports, the engine's
     // ProgID and its program only (interfaces/installer/ holds the contract).
     PublicFace{"InteropRegistrar", ""},
