@@ -131,6 +131,8 @@ function(dtm_finish_package)
     COMMENT "Packing the install tree into ${DTM_PACKAGE_FILE}, with Setup's media"
     VERBATIM)
   add_custom_target(msi-package DEPENDS ${DTM_PACKAGE_FILE})
+  # The media are installed by the build tree's engine (system/): it comes with them.
+  add_dependencies(msi-package msiexec)
 
   # The package installed by the engine's program, run and removed.
   dtm_test(installed_package_tests

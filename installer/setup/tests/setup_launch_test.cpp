@@ -212,8 +212,9 @@ TEST_F(SetupLaunch, OneLanguageSilentModeAndNoDisplayNeedNoAnswer) {
 }
 
 // The prerequisites: every file below "Bootstrap/" depth first, but nothing in a folder named
-// Msi at any level; programs (".exe") with the switches of the mode, files of other kinds left
-// alone; a program that answers 1 ends the walk, and the package is installed all the same.
+// Msi at any level; programs (".exe") with the switches of the mode, packages (".msi") through
+// the installer object, files of other kinds left alone; a program that answers 1 ends the
+// walk, and the package is installed all the same.
 TEST_F(SetupLaunch, PrerequisitesRunDepthFirstUntilOneFails) {
   package();
   transform("0009");
@@ -223,13 +224,42 @@ TEST_F(SetupLaunch, PrerequisitesRunDepthFirstUntilOneFails) {
   const std::string text = recordingProgram(medium() + "/Bootstrap/b_notes.txt");
   const std::string failing = recordingProgram(medium() + "/Bootstrap/c.EXE", 1);
   const std::string after = recordingProgram(medium() + "/Bootstrap/d.exe");
-  EXPECT_EQ(run({"/es"}), 0);
-  ASSERT_EQ(callsOf(first).size(), 1u);
-  EXPECT_EQ(callsOf(first)[0].args, std::vector<std::string>{"/eq"});
-  EXPECT_EQ(callsOf(failing).size(), 1u);
-  for (const std::string& p : {inMsi, inMsiLower, text, after})
-    EXPECT_TRUE(callsOf(p).empty()) << p;
-  EXPECT_EQ(msiexecArgs().size(), 1u) << "the package is installed all the same";
+  sys.folder().make(
+      "medium/Bootstrap/a/runtime.msi",
+      installer_tests::archiveBytes(
+          {installer_tests::file("Package.xml",
+                                 installer_tests::database("{22222222-3333-4444-5555-666666666666}",
+                                                           sys / "runtime")),
+           installer_tests::file("bin/runtime", "runtime")}));
+  const std::pair<std::vector<std::string>, std::vector<std::string>> modes[] = {
+      {{"/es"}, {"/eq"}}, {{"/s"}, {"/q"}}, {{}, {}}};
+  for (const auto& [parameters, switches] : modes) {
+    for (const std::string& p : {first, failing, sys.msiexec()})
+      std::filesystem::remove(p + ".calls");
+    std::filesystem::remove_all(sys / "runtime");
+    EXPECT_EQ(run(parameters), 0);
+    ASSERT_EQ(callsOf(first).size(), 1u);
+    EXPECT_EQ(callsOf(first)[0].args, switches);
+    EXPECT_EQ(TempFolder::read(sys / "runtime/bin/runtime"), "runtime") << "installed";
+    EXPECT_EQ(callsOf(failing).size(), 1u);
+    for (const std::string& p : {inMsi, inMsiLower, text, after})
+      EXPECT_TRUE(callsOf(p).empty()) << p;
+    EXPECT_EQ(msiexecArgs().size(), 1u) << "the package is installed all the same";
+  }
+}
+
+// The system's close command ends the run at once: nothing is installed.
+TEST_F(SetupLaunch, TheCloseCommandEndsTheRun) {
+  package({{"Lang0009", "English"}, {"Lang0007", "Deutsch"}});
+  transform("0009");
+  sys.language = 19;
+  auto setup = app({});
+  ASSERT_TRUE(setup->Start());
+  SendMessage(setup->MainWindow(), WM_SYSCOMMAND, 0xF060);
+  setup->RunMessageLoop();
+  setup->CleanUp();
+  EXPECT_EQ(setup->ExitCode(), 0);
+  EXPECT_TRUE(msiexecArgs().empty());
 }
 
 // msiexec's command line for each mode, whole; msiexec runs in Setup's current directory.
