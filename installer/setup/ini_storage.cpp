@@ -1,13 +1,9 @@
 #include "installer/setup/ini_storage.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <limits>
 
 #include "platform/base/ascii.h"
+#include "platform/fileio/fileio.h"
 
 namespace Setup {
 
@@ -47,25 +43,8 @@ bool IniStorage::ReadText(std::string_view text) {
 bool IniStorage::Read() {
   map_.clear();
   next_ = map_.end();
-  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
   std::string text;
-  char buffer[65536];
-  bool ok = true;
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return ok && ReadText(text);
+  return plat::readRegularFile(path_, text) == 0 && ReadText(text);
 }
 
 std::optional<std::string> IniStorage::Lookup(std::string_view key) const {
