@@ -75,7 +75,7 @@ class InstallerEngine {
   std::string languagePrefix_;
 };
 
-// The pieces of msiexec's command line, in their order (it begins with a blank):
+// What msiexec's command line is made of, in this order (it begins with a blank):
 // " /lv setup.log" (log), " /qr" (silent), " SILENT=TRUE SILENT_INSTALL_PATH=" and the quoted
 // install path (silent with a path) or " SILENT=TRUE" (silent without), " /I ", the quoted
 // package and a blank, then the argument.
