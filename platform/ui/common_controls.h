@@ -18,8 +18,9 @@
 //   list (CBN_DROPDOWN first). With it open, the keys move the highlight, Enter or a click
 //   chooses, Esc closes with no change (CBN_CLOSEUP either way); a press outside or a lost focus
 //   closes it. CBS_UPPERCASE (read at each use) upper-cases items added afterwards and typing.
-//   The simple combo's list shows a scroll bar (a child scroll-bar control) while its rows
-//   overflow; a selection, by the user or by code, is scrolled into view.
+//   WS_VSCROLL gives the window no scroll bar of its own (the drop-down list shows one while its
+//   rows overflow). The simple combo's list shows a scroll bar (a child scroll-bar control) while
+//   its rows overflow; a selection, by the user or by code, is scrolled into view.
 // - List box: one row per item, the line height high (at least kCheckRowHeight with
 //   LBS_CHECKBOXES, the layer's own style: a 13-pixel box before each item); a window of
 //   LBS_NOINTEGRALHEIGHT keeps its height, otherwise it is rounded down to whole rows. A click
