@@ -212,31 +212,23 @@ HRESULT ToolbarControl::GetState(std::int32_t command, std::uint8_t* state) {
 }
 
 HRESULT ToolbarControl::SetCheck(std::int32_t command, std::uint8_t checked) {
-  return answer([&] {
-    if (!hasWindow()) return E_UNEXPECTED;
-    if (isEntryCommand(command) || indexOf(command) < 0) return E_INVALIDARG;
-    plat::SendMessage(toolbar_, plat::TB_CHECKBUTTON, static_cast<plat::WPARAM>(command),
-                      checked ? plat::TRUE : plat::FALSE);
-    return S_OK;
-  });
+  return changeButton(command, plat::TB_CHECKBUTTON, checked ? plat::TRUE : plat::FALSE);
 }
 
 HRESULT ToolbarControl::SetState(std::int32_t command, std::uint8_t state) {
-  return answer([&] {
-    if (!hasWindow()) return E_UNEXPECTED;
-    if (isEntryCommand(command) || indexOf(command) < 0 || (state & ~kStateBits))
-      return E_INVALIDARG;
-    plat::SendMessage(toolbar_, plat::TB_SETSTATE, static_cast<plat::WPARAM>(command), state);
-    return S_OK;
-  });
+  if (state & ~kStateBits) return E_INVALIDARG;
+  return changeButton(command, plat::TB_SETSTATE, state);
 }
 
 HRESULT ToolbarControl::Enable(std::int32_t command, std::uint8_t enabled) {
+  return changeButton(command, plat::TB_ENABLEBUTTON, enabled ? plat::TRUE : plat::FALSE);
+}
+
+HRESULT ToolbarControl::changeButton(std::int32_t command, plat::UINT msg, plat::LPARAM value) {
   return answer([&] {
     if (!hasWindow()) return E_UNEXPECTED;
     if (isEntryCommand(command) || indexOf(command) < 0) return E_INVALIDARG;
-    plat::SendMessage(toolbar_, plat::TB_ENABLEBUTTON, static_cast<plat::WPARAM>(command),
-                      enabled ? plat::TRUE : plat::FALSE);
+    plat::SendMessage(toolbar_, msg, static_cast<plat::WPARAM>(command), value);
     return S_OK;
   });
 }

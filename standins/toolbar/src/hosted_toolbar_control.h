@@ -90,6 +90,8 @@ class ToolbarControl final : public plat::Implements<IToolbarControl, plat::IHos
   // Puts the buttons and their records before index `at` (at the end from the count on).
   bool addButtons(std::span<const Record> records, std::span<const plat::TBBUTTON> buttons,
                   std::size_t at);
+  // Sends the toolbar a change of the first button of a command the caller may change.
+  HRESULT changeButton(std::int32_t command, plat::UINT msg, plat::LPARAM value);
   // The index of the first button of the command; -1 for none.
   int indexOf(std::int32_t command) const;
   // Takes every button, record and image away and takes the list given (0: none).
