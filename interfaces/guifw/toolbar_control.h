@@ -26,8 +26,9 @@
 //    description's toolbar entries: buttons, separators and check buttons (rows of another kind
 //    are left out) with their images cut in cells of the list's width (16 pixels without a
 //    list) from the picture file the description names, 0x808000 transparent (a file that
-//    cannot be read gives buttons without images), their caption as tooltip (the model's GUI
-//    label of the entry's identifier, or the identifier, when the caption is empty). A click
+//    cannot be read gives buttons without images), their caption as tooltip (when it is empty
+//    the model's GUI label of the entry's identifier, for a module entry without one the
+//    module's name, else the identifier). A click
 //    sends the command window WM_COMMAND with WM_DISPLAYMODULE (1225) and the module
 //    identifier's text for a module entry, WM_SETLANGUAGE (1236) and the language for a
 //    language entry, kTargetCommand (1024) and the target for a dialog-box, function and online

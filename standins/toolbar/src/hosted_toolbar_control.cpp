@@ -535,7 +535,16 @@ std::string ToolbarControl::tooltipOf(std::int32_t command) const {
   const Record& r = records_[static_cast<std::size_t>(i)];
   switch (r.source) {
     case Source::Caller: return guiLabel(r.label);
-    case Source::Description: return r.label.empty() ? guiLabel(r.identifier) : r.label;
+    case Source::Description: {
+      if (!r.label.empty()) return r.label;
+      std::string text = guiLabel(r.identifier);
+      if (text != r.identifier || r.action != gx::kMODULE || !model_) return text;
+      // A module entry without a label of its own: the module's name.
+      std::string name, icon, treeIcons, help;
+      if (model_->GetModuleInfo(r.target, &name, &icon, &treeIcons, &help) == S_OK && !name.empty())
+        return name;
+      return text;
+    }
     case Source::Module:
       return std::string(
           plat::findStringResource(moduleLibrary_, static_cast<std::uint32_t>(command))

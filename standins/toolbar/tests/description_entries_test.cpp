@@ -152,6 +152,28 @@ TEST_F(DescriptionEntriesTest, APictureThatCannotBeReadGivesButtonsWithoutImages
   EXPECT_EQ(commands(), (std::vector<Command>{{KWToolbarControl::kTargetCommand, 0, "a"}}));
 }
 
+// A model's shipped description, in the data folder the build installs beside the libraries:
+// a module entry for each module of the online function, with the shared toolbar picture.
+TEST_F(DescriptionEntriesTest, AShippedDescriptionsEntriesShowItsPictureAndOpenItsModules) {
+  makeFrameToolbar();
+  const std::string folder = testing_support::buildDir() + "/lib/VXRHCRV56E10201/";
+  model = createObject<gx::IGuiXmlModel>(gx::kGuiXmlModelProgId);
+  ASSERT_TRUE(model);
+  ASSERT_EQ(model->Initialize(folder, "vadade.xml", "vadadeloc.xml", "en", 20011, 0), S_OK);
+  ASSERT_EQ(toolbar->Initialize(model.get(), static_cast<std::int32_t>(frame)), S_OK);
+  const std::string bytes = testing_support::TempFolder::read(folder + "toolbar_images.bmp");
+  const PictureRead read = readBmp(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  ASSERT_TRUE(read.ok());
+  const Pixmap& picture = read.image;
+  EXPECT_EQ(size(), (SIZE{100 + 8 + 2 * 23, 22}));
+  EXPECT_TRUE(showsCell(imageOn(kFirstEntryCommand), picture, 0));
+  EXPECT_TRUE(showsCell(imageOn(kFirstEntryCommand + 1), picture, 1));
+  EXPECT_EQ(tooltipOf(kFirstEntryCommand), "Main Menu") << "a module entry: the module's name";
+  savePicture("shipped_description");
+  clickOn(kFirstEntryCommand + 1);
+  EXPECT_EQ(commands(), (std::vector<Command>{{gx::WM_DISPLAYMODULE, 0, "diagnosis"}}));
+}
+
 TEST_F(DescriptionEntriesTest, ANavigationBarTakesTheModelForItsTooltipsOnly) {
   ASSERT_EQ(toolbar->LoadImageList(static_cast<std::int32_t>(kLibrary), kNavigationBitmap, 16, 16,
                                    8, kTeal),
