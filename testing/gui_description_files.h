@@ -31,12 +31,13 @@ inline const std::string kLooseSchema = R"(<?xml version="1.0"?>
 
 // A whole description around the given areas, naming its schema by the given location.
 inline std::string description(const std::string& areas, const std::string& schema = "vadade.xsd") {
-  return std::string(
-             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-             "<GUI_DESCRIPTION xmlns=\"") +
-         kGuiDescriptionNamespace + "\" xmlns:dn=\"" + kGuiDescriptionNamespace +
-         "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" +
-         kGuiDescriptionNamespace + " " + schema + "\">\n" + areas + "\n</GUI_DESCRIPTION>\n";
+  const std::string ns = kGuiDescriptionNamespace;
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GUI_DESCRIPTION xmlns=\"";
+  out.append(ns).append("\" xmlns:dn=\"").append(ns);
+  out.append("\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"");
+  out.append(ns).append(" ").append(schema).append("\">\n").append(areas);
+  out.append("\n</GUI_DESCRIPTION>\n");
+  return out;
 }
 
 // A localisation file of the given LANG blocks, naming its schema by the given location.
