@@ -114,14 +114,13 @@ inline constexpr std::array kUnits = {
     Unit{"sdk_observation", "interfaces"},
     Unit{"TKCRVCOMMONBOHART", "sdkmodules_interfaces sdk_observation"},
     Unit{"TKCRVSTFBO", "sdkmodules_interfaces sdk_observation"},
-    // The SDK modules meet the DTM through the SDK manager alone: each stands on the platform
-    // and the contracts (the curve business object's among them), and the echo curve,
-    // save-to-file and tank view modules on the library they share (sdk_module_support); none
-    // includes another. The rest of sdkmodules/ comes after them.
+    // The SDK modules meet the DTM through the SDK manager alone: each stands on the platform,
+    // the contracts (the curve business object's among them) and the library they share
+    // (sdk_module_support); none includes another. The rest of sdkmodules/ comes after them.
     Unit{"sdk_module_support", "interfaces"},
     Unit{"echocurve", "interfaces sdkmodules_interfaces sdk_module_support"},
     Unit{"vireoecho", "interfaces sdkmodules_interfaces sdk_module_support"},
-    Unit{"trendmodule", "interfaces"},
+    Unit{"trendmodule", "interfaces sdk_module_support"},
     Unit{"savetofile", "interfaces sdkmodules_interfaces sdk_module_support"},
     Unit{"tankview", "interfaces sdkmodules_interfaces sdk_module_support"},
     Unit{"sdkmodules", "VXRHCRVH__000Vav echocurve vireoecho trendmodule savetofile tankview"},
@@ -222,7 +221,8 @@ inline constexpr std::array kFaces = {
     // The SDK modules' shared library: its classes and its export mark. The modules themselves
     // are reached by ProgID only.
     PublicFace{"sdk_module_support",
-               "sdkmodules/support/std_scroll_bar.h sdkmodules/support/support_api.h"},
+               "sdkmodules/support/std_scroll_bar.h sdkmodules/support/attr_observer.h "
+               "sdkmodules/support/support_api.h"},
     PublicFace{"echocurve", ""},
     PublicFace{"vireoecho", ""},
     PublicFace{"trendmodule", ""},
