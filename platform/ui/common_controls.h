@@ -281,6 +281,11 @@ PLAT_API void richEditSetFont(HWND h, const FontSpec& font);
 PLAT_API std::shared_ptr<const Pixmap> imageListImage(HIMAGELIST list, int index);
 // Adds or replaces (index below the count) an image whose transparent pixels are already set.
 PLAT_API int imageListPut(HIMAGELIST list, int index, const Pixmap& image);
+// Cuts a strip of images into cells as wide as the list's images (square cells as high as the
+// strip when the list has no size yet), left to right, leaving out a rest narrower than a cell,
+// and adds each with the pixels of the mask colour transparent (CLR_NONE: none); answers how
+// many it added, -1 for a bad handle.
+PLAT_API int addImageCells(HIMAGELIST list, const Pixmap& strip, COLORREF mask);
 // Makes the pixels of the mask colour (0x00BBGGRR) transparent.
 PLAT_API void clearMaskColor(Pixmap& image, COLORREF mask);
 

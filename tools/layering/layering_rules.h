@@ -134,7 +134,9 @@ inline constexpr std::array kUnits = {
     Unit{"Setup", "platform installer_contract plat_display"},
     // The installer engine: the automation object, the custom-action host, msiexec.
     Unit{"installer_engine", "platform installer_contract"},
-    Unit{"standins", "platform interfaces plat_display"},
+    // The stand-ins of outside components: on the platform and the contracts (the GUI
+    // framework's among them, for the type converter and the toolbar control).
+    Unit{"standins", "platform interfaces guifw_interfaces plat_display"},
     Unit{"tools", "platform"},
     // Test fixtures: above everything they stand in for.
     Unit{"testing",
