@@ -46,7 +46,10 @@ inline std::string programPath(std::string_view name) {
   return {};
 }
 
-// Xvfb on a display it picks (-displayfd), 1024 x 768 x 24, no TCP listener.
+// Xvfb on a display it picks (-displayfd), 1024 x 768 x 24, no TCP listener. It does not reset
+// when its last client leaves (-noreset), as a session's server does not while its window
+// manager is connected: else every xdotool run that leaves the server empty resets it, and a
+// program connecting in that moment is dropped and finds no display.
 class DisplayServer {
  public:
   DisplayServer() {
@@ -62,7 +65,7 @@ class DisplayServer {
     }
     std::vector<std::string> args = {xvfb,        "-displayfd", std::to_string(fds[1]),
                                      "-screen",   "0",          "1024x768x24",
-                                     "-nolisten", "tcp"};
+                                     "-nolisten", "tcp",        "-noreset"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
