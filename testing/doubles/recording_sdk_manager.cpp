@@ -47,6 +47,7 @@ struct SdkDoubleState {
   };
 
   std::vector<std::string> calls;
+  std::vector<Variant> written;
   std::map<NameKey, ComPtr<DoubleObjectId>> known;
   std::set<AttributeKey> refused;
   std::map<AttributeKey, HRESULT> attachRefusals;
@@ -202,6 +203,7 @@ class DoubleProcessing final : public plat::Implements<sdk::ISDKDDProcessing> {
     if (!s) return plat::E_UNEXPECTED;
     s->record("ExecuteMenuObject " + objectName(menu) + " " + objectName(element) + " " +
               shown(value.deref()));
+    s->written.push_back(value.deref());
     if (!status) return S_OK;
     switch (s->ending) {
       case RecordingSdkManager::Ending::AtOnce: putDone(status, Variant(true)); break;
@@ -326,6 +328,7 @@ RecordingSdkManager::RecordingSdkManager() : state_(std::make_shared<SdkDoubleSt
 RecordingSdkManager::~RecordingSdkManager() = default;
 
 const std::vector<std::string>& RecordingSdkManager::calls() const { return state_->calls; }
+const std::vector<Variant>& RecordingSdkManager::written() const { return state_->written; }
 void RecordingSdkManager::clearCalls() { state_->calls.clear(); }
 
 // ---- script -----------------------------------------------------------------------------------

@@ -1,0 +1,201 @@
+// The text a display control shows for a value of its parameter: by the data type's class, the
+// description's format or the automatic notation, dates in the user's order, passwords masked.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "guifw/base/parameter_info.h"
+#include "guifw/base/src/c_numbers.h"
+#include "guifw/base/src/data_type_table.h"
+#include "guifw/base/src/number_pattern.h"
+#include "guifw/base/src/variant_change.h"
+#include "guifw/basedisplay/ckw_dtm_base.h"
+#include "platform/automation/text.h"
+
+namespace GuiFrameworkBase {
+
+using datatypes::ValueClass;
+using plat::S_OK;
+using plat::Variant;
+
+namespace {
+
+// The automation's text of a value; the failure's result with an empty text when it has none.
+HRESULT plainText(const Variant& value, std::string* text) {
+  Variant changed;
+  const HRESULT hr = ChangeVariantType(value, plat::VT_BSTR, &changed);
+  if (hr == S_OK)
+    *text = changed.str();
+  else
+    text->clear();
+  return hr;
+}
+
+void trimEnd(std::string& text) {
+  std::size_t n = text.size();
+  while (n > 0 && cnumbers::isCSpace(text[n - 1])) --n;
+  text.resize(n);
+}
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The date format applied as the C library's strftime applies it to a day, month and year
+// (%d, %m, %Y, %y and %%, other characters as they stand); nothing when the format holds
+// another conversion, the result passes 127 characters or the day or month lies outside what
+// a calendar date can hold.
+std::string formatDate(std::string_view format, int day, int month, int year) {
+  if (day < 1 || day > 31 || month < 1 || month > 12) return {};
+  std::string out;
+  char field[8];
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%') {
+      out.push_back(format[i]);
+    } else if (++i < format.size()) {
+      const char c = format[i];
+      if (c == 'd' || c == 'm')
+        std::snprintf(field, sizeof field, "%02d", c == 'd' ? day : month);
+      else if (c == 'Y')
+        std::snprintf(field, sizeof field, "%d", year);
+      else if (c == 'y')
+        std::snprintf(field, sizeof field, "%02d", year % 100);
+      else if (c == '%')
+        std::snprintf(field, sizeof field, "%%");
+      else
+        return {};
+      out += field;
+    } else {
+      return {};
+    }
+    if (out.size() > 127) return {};
+  }
+  return out;
+}
+
+// A HART date (day in bits 16 to 23, month in 8 to 15, year - 1900 in 0 to 7) in the user's
+// order; false for a value that is no 32-bit number.
+bool dateText(const Variant& value, std::string_view format, std::string* text) {
+  std::uint32_t bits = 0;
+  if (value.vt() == plat::VT_UI4) {
+    bits = value.toUI4();
+  } else {
+    Variant number;
+    if (ChangeVariantType(value, plat::VT_I4, &number) != S_OK) return false;
+    bits = static_cast<std::uint32_t>(number.toI4());
+  }
+  const int day = static_cast<int>((bits >> 16) & 0xFF);
+  const int month = static_cast<int>((bits >> 8) & 0xFF);
+  const int year = static_cast<int>(bits & 0xFF) + 1900;
+  *text = formatDate(format, day, month, year);
+  if (text->empty()) {
+    char fallback[32];
+    std::snprintf(fallback, sizeof fallback, "%02d.%02d.%04d", day, month, year);
+    *text = fallback;
+  }
+  return true;
+}
+
+}  // namespace
+
+HRESULT CParameterInfo::FormatValue(std::string* text, const Variant& value) {
+  std::string out;
+  const datatypes::ValueClass kind = datatypes::of(m_eVarType).valueClass;
+  Variant number = value;
+  // An unsigned value delivered as a signed one is taken by its bits.
+  if (kind == ValueClass::Unsigned && value.vt() == plat::VT_I4)
+    number = Variant(static_cast<std::uint32_t>(value.toI4()));
+  HRESULT hr = plainText(number, &out);
+  if (hr == S_OK) {
+    switch (kind) {
+      case ValueClass::Text: trimEnd(out); break;
+      case ValueClass::Password: out.assign(plat::Len(out), '*'); break;
+      case ValueClass::Date: {
+        std::string date;
+        if (dateText(number, localeTexts().sUserDateFormat, &date))
+          out = std::move(date);
+        else
+          trimEnd(out);
+        break;
+      }
+      case ValueClass::Real:
+      case ValueClass::Signed:
+      case ValueClass::Unsigned: {
+        std::string replacement;
+        if (CRVH__000DtmBaseDisplayCtrl::CKWDtmBase::isNaN(out, &replacement)) {
+          out = std::move(replacement);
+          break;
+        }
+        std::size_t last = m_strFormat.size();
+        while (last > 1 && m_strFormat[last - 1] == ' ') --last;
+        const char letter = last == 0 ? '\0' : upper(m_strFormat[last - 1]);
+        if (kind == ValueClass::Real || letter == 'E' || letter == 'F' || letter == 'G') {
+          FormatFloat(number, out);
+          break;
+        }
+        Variant integer;
+        hr = ChangeVariantType(number, kind == ValueClass::Signed ? plat::VT_I4 : plat::VT_UI4,
+                               &integer);
+        if (hr != S_OK || m_strFormat.empty()) break;
+        const std::string pattern = "%" + m_strFormat;
+        std::string formatted;
+        if (FormatOneNumber(pattern, integer, &formatted))
+          out = upper(pattern.back()) == 'X' ? "0x" + formatted : std::move(formatted);
+        break;
+      }
+    }
+  }
+  if (text) *text = std::move(out);
+  return hr;
+}
+
+void CParameterInfo::FormatFloat(const Variant& value, std::string& text) const {
+  Variant real;
+  if (ChangeVariantType(value, plat::VT_R8, &real) == S_OK) {
+    const double v = real.toR8();
+    std::string lowered;
+    for (char c : m_strFormat)
+      if (c != '%') lowered.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    if (m_strFormat.empty() || lowered == "g") {
+      // The automatic notation: fixed point for exponents of -F + 1 to D - 1, the fraction
+      // cut at D - 1, seven significant digits else, with a two-digit exponent where the
+      // formatter gives three.
+      const std::int32_t digits = m_nFixedDigits, fraction = m_nFixedFractionExp;
+      const double magnitude = v == 0 ? 0.0 : std::trunc(std::log10(std::fabs(v)));
+      std::string conversion = "%.6E";
+      bool cut = false;
+      if (std::isfinite(magnitude) && -fraction < magnitude && magnitude < digits) {
+        auto e = static_cast<std::int32_t>(magnitude);
+        if (e == digits - 1) {
+          conversion = "%1f";
+          cut = true;
+        } else {
+          if (e < 1 && v != 0 && std::fabs(v) < 1) --e;
+          conversion = "%." + std::to_string(digits - e - 1) + "f";
+        }
+      }
+      if (FormatOneNumber(conversion, real, &text)) {
+        const std::size_t p = text.find('E');
+        if (p != std::string::npos && p > 0 && p + 1 < text.size() &&
+            (text[p + 1] == '+' || text[p + 1] == '-') && text.find('0', p) == p + 2) {
+          text.erase(p + 2, 1);
+        } else if (cut) {
+          const std::size_t point = text.find('.');
+          if (point != std::string::npos && point > 0) text.resize(point);
+        }
+      }
+    } else if (FormatOneNumber("%" + m_strFormat, real, &text) && m_bConditionalFormat == 0 &&
+               plat::Len(text) > 16 && m_strFormat == "f") {
+      FormatOneNumber("%E", real, &text);
+    }
+  }
+  const std::string& separator = localeTexts().sUserDecimalSeparator;
+  if (separator.empty() || separator == ".") return;
+  std::size_t end = 0;
+  plat::nextCodePoint(separator, &end);
+  const std::string_view mark(separator.data(), end);
+  for (std::size_t at = text.find('.'); at != std::string::npos; at = text.find('.', at)) {
+    text.replace(at, 1, mark);
+    at += mark.size();
+  }
+}
+
+}  // namespace GuiFrameworkBase
