@@ -7,8 +7,10 @@
 #include <limits>
 
 #include "guifw/base/enum_parameter_info.h"
+#include "guifw/base/fuzz/value_text_entry.h"
 #include "interfaces/guifw/gui_xml_model.h"
 #include "platform/automation/locale.h"
+#include "testing/corpus_replay.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
 
 namespace guifw_base_testing {
@@ -244,6 +246,15 @@ TEST(ValueText, EnumerationsShowTheirValidItemsPasswordsAsterisks) {
   info.m_eVarType = guixml::TYPE_DD_ENUM8;
   EXPECT_EQ(info.GetValueText(&text, Variant(3)), S_FALSE);
   EXPECT_EQ(text, "");
+}
+
+TEST(ValueText, EverySeedOfTheValueTextCorpusIsAnswered) {
+  const std::size_t seeds = testing_support::replayCorpus(
+      "guifw/base/fuzz/value_text_corpus", [](const std::uint8_t* d, std::size_t n) {
+        EXPECT_TRUE(guifw_base_fuzz::answerValueTexts(
+            std::string_view(reinterpret_cast<const char*>(d), n)));
+      });
+  EXPECT_GE(seeds, 14u);
 }
 
 }  // namespace
