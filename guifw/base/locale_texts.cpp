@@ -128,14 +128,14 @@ char32_t LocaleTexts::thousandsMark() const {
 }
 
 void LocaleTexts::RemoveThousandSeparators(std::string& text) const {
-  std::u32string s;
+  thread_local std::u32string s;
   decode(text, s);
   s.resize(removeSeparatorsIn(s, s.size(), decimalMark(), thousandsMark()));
   encode(s, text);
 }
 
 void LocaleTexts::NormalizeNumberText(std::string& text) const {
-  std::u32string s;
+  thread_local std::u32string s;
   decode(text, s);
   normalizeIn(s, decimalMark(), thousandsMark());
   encode(s, text);

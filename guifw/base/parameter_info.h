@@ -117,8 +117,11 @@ class CParameterInfo : public CSdkVariableLink {
   std::int32_t m_nFixedFractionExp = 3;
 
  private:
-  void formatInteger(std::string* text, const plat::Variant& value, bool isSigned,
-                     HRESULT* result) const;
+  // The text of a real by the format or the automatic notation; false when it makes none.
+  bool realText(double value, std::string* text) const;
+  void useDecimalSeparator(std::string& text) const;
+  HRESULT formatNumber(const plat::Variant& number, bool real, bool isSigned, bool finite,
+                       std::string* text) const;
 };
 
 }  // namespace GuiFrameworkBase

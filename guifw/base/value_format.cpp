@@ -2,6 +2,7 @@
 // description's format or the automatic notation, dates in the user's order, passwords masked.
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "guifw/base/parameter_info.h"
@@ -94,99 +95,80 @@ bool dateText(const Variant& value, std::string_view format, std::string* text) 
   return true;
 }
 
-}  // namespace
-
-HRESULT CParameterInfo::FormatValue(std::string* text, const Variant& value) {
-  std::string out;
-  const datatypes::ValueClass kind = datatypes::of(m_eVarType).valueClass;
-  Variant number = value;
-  // An unsigned value delivered as a signed one is taken by its bits.
-  if (kind == ValueClass::Unsigned && value.vt() == plat::VT_I4)
-    number = Variant(static_cast<std::uint32_t>(value.toI4()));
-  HRESULT hr = plainText(number, &out);
-  if (hr == S_OK) {
-    switch (kind) {
-      case ValueClass::Text: trimEnd(out); break;
-      case ValueClass::Password: out.assign(plat::Len(out), '*'); break;
-      case ValueClass::Date: {
-        std::string date;
-        if (dateText(number, localeTexts().sUserDateFormat, &date))
-          out = std::move(date);
-        else
-          trimEnd(out);
-        break;
-      }
-      case ValueClass::Real:
-      case ValueClass::Signed:
-      case ValueClass::Unsigned: {
-        std::string replacement;
-        if (CRVH__000DtmBaseDisplayCtrl::CKWDtmBase::isNaN(out, &replacement)) {
-          out = std::move(replacement);
-          break;
-        }
-        std::size_t last = m_strFormat.size();
-        while (last > 1 && m_strFormat[last - 1] == ' ') --last;
-        const char letter = last == 0 ? '\0' : upper(m_strFormat[last - 1]);
-        if (kind == ValueClass::Real || letter == 'E' || letter == 'F' || letter == 'G') {
-          FormatFloat(number, out);
-          break;
-        }
-        Variant integer;
-        hr = ChangeVariantType(number, kind == ValueClass::Signed ? plat::VT_I4 : plat::VT_UI4,
-                               &integer);
-        if (hr != S_OK || m_strFormat.empty()) break;
-        const std::string pattern = "%" + m_strFormat;
-        std::string formatted;
-        if (FormatOneNumber(pattern, integer, &formatted))
-          out = upper(pattern.back()) == 'X' ? "0x" + formatted : std::move(formatted);
-        break;
-      }
-    }
+// Whether the value is a number whose plain text holds no IEEE special form: only a real that
+// is no finite number prints with a "#".
+bool finiteNumber(const Variant& v) {
+  switch (v.vt()) {
+    case plat::VT_I1:
+    case plat::VT_UI1:
+    case plat::VT_I2:
+    case plat::VT_UI2:
+    case plat::VT_I4:
+    case plat::VT_UI4:
+    case plat::VT_I8:
+    case plat::VT_UI8: return true;
+    case plat::VT_R4:
+    case plat::VT_R8: return std::isfinite(v.toR8());
+    default: return false;
   }
-  if (text) *text = std::move(out);
-  return hr;
 }
 
-void CParameterInfo::FormatFloat(const Variant& value, std::string& text) const {
-  Variant real;
-  if (ChangeVariantType(value, plat::VT_R8, &real) == S_OK) {
-    const double v = real.toR8();
+// The conversions of the automatic notation's fixed point with n decimals.
+constexpr const char* kFixedPoint[] = {"%.0f",  "%.1f",  "%.2f",  "%.3f",  "%.4f",
+                                       "%.5f",  "%.6f",  "%.7f",  "%.8f",  "%.9f",
+                                       "%.10f", "%.11f", "%.12f", "%.13f", "%.14f"};
+
+// The automatic notation: fixed point for exponents of -fraction + 1 to digits - 1, the
+// fraction cut at digits - 1, seven significant digits else, with a two-digit exponent where
+// the formatter gives three.
+bool automaticText(double v, std::int32_t digits, std::int32_t fraction, std::string* text) {
+  const double magnitude = v == 0 ? 0.0 : std::trunc(std::log10(std::fabs(v)));
+  std::string conversion = "%.6E";
+  bool cut = false;
+  if (std::isfinite(magnitude) && -fraction < magnitude && magnitude < digits) {
+    auto e = static_cast<std::int32_t>(magnitude);
+    if (e == digits - 1) {
+      conversion = "%1f";
+      cut = true;
+    } else {
+      if (e < 1 && v != 0 && std::fabs(v) < 1) --e;
+      const std::int64_t decimals = std::int64_t{digits} - e - 1;
+      conversion = decimals >= 0 && decimals < std::ssize(kFixedPoint)
+                       ? kFixedPoint[decimals]
+                       : "%." + std::to_string(decimals) + "f";
+    }
+  }
+  if (!FormatOneNumber(conversion, Variant(v), text)) return false;
+  const std::size_t p = text->find('E');
+  if (p != std::string::npos && p > 0 && p + 1 < text->size() &&
+      ((*text)[p + 1] == '+' || (*text)[p + 1] == '-') && text->find('0', p) == p + 2) {
+    text->erase(p + 2, 1);
+  } else if (cut) {
+    const std::size_t point = text->find('.');
+    if (point != std::string::npos && point > 0) text->resize(point);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CParameterInfo::realText(double v, std::string* text) const {
+  bool automatic = m_strFormat.empty();
+  if (!automatic) {
     std::string lowered;
     for (char c : m_strFormat)
       if (c != '%') lowered.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    if (m_strFormat.empty() || lowered == "g") {
-      // The automatic notation: fixed point for exponents of -F + 1 to D - 1, the fraction
-      // cut at D - 1, seven significant digits else, with a two-digit exponent where the
-      // formatter gives three.
-      const std::int32_t digits = m_nFixedDigits, fraction = m_nFixedFractionExp;
-      const double magnitude = v == 0 ? 0.0 : std::trunc(std::log10(std::fabs(v)));
-      std::string conversion = "%.6E";
-      bool cut = false;
-      if (std::isfinite(magnitude) && -fraction < magnitude && magnitude < digits) {
-        auto e = static_cast<std::int32_t>(magnitude);
-        if (e == digits - 1) {
-          conversion = "%1f";
-          cut = true;
-        } else {
-          if (e < 1 && v != 0 && std::fabs(v) < 1) --e;
-          conversion = "%." + std::to_string(digits - e - 1) + "f";
-        }
-      }
-      if (FormatOneNumber(conversion, real, &text)) {
-        const std::size_t p = text.find('E');
-        if (p != std::string::npos && p > 0 && p + 1 < text.size() &&
-            (text[p + 1] == '+' || text[p + 1] == '-') && text.find('0', p) == p + 2) {
-          text.erase(p + 2, 1);
-        } else if (cut) {
-          const std::size_t point = text.find('.');
-          if (point != std::string::npos && point > 0) text.resize(point);
-        }
-      }
-    } else if (FormatOneNumber("%" + m_strFormat, real, &text) && m_bConditionalFormat == 0 &&
-               plat::Len(text) > 16 && m_strFormat == "f") {
-      FormatOneNumber("%E", real, &text);
-    }
+    automatic = lowered == "g";
   }
+  if (automatic) return automaticText(v, m_nFixedDigits, m_nFixedFractionExp, text);
+  const Variant real(v);
+  if (!FormatOneNumber("%" + m_strFormat, real, text)) return false;
+  if (m_bConditionalFormat == 0 && m_strFormat == "f" && plat::Len(*text) > 16)
+    FormatOneNumber("%E", real, text);
+  return true;
+}
+
+void CParameterInfo::useDecimalSeparator(std::string& text) const {
   const std::string& separator = localeTexts().sUserDecimalSeparator;
   if (separator.empty() || separator == ".") return;
   std::size_t end = 0;
@@ -196,6 +178,82 @@ void CParameterInfo::FormatFloat(const Variant& value, std::string& text) const 
     text.replace(at, 1, mark);
     at += mark.size();
   }
+}
+
+HRESULT CParameterInfo::FormatValue(std::string* text, const Variant& value) {
+  std::string out;
+  const ValueClass kind = datatypes::of(m_eVarType).valueClass;
+  Variant number = value;
+  // An unsigned value delivered as a signed one is taken by its bits.
+  if (kind == ValueClass::Unsigned && value.vt() == plat::VT_I4)
+    number = Variant(static_cast<std::uint32_t>(value.toI4()));
+  HRESULT hr = S_OK;
+  if (kind == ValueClass::Text || kind == ValueClass::Password || kind == ValueClass::Date) {
+    hr = plainText(number, &out);
+    if (hr == S_OK && kind == ValueClass::Password) {
+      out.assign(plat::Len(out), '*');
+    } else if (hr == S_OK) {
+      std::string date;
+      if (kind == ValueClass::Date && dateText(number, localeTexts().sUserDateFormat, &date))
+        out = std::move(date);
+      else
+        trimEnd(out);
+    }
+  } else {
+    // The plain text is made where it is shown, or where it may hold an IEEE special form.
+    const bool finite = finiteNumber(number);
+    std::string replacement;
+    if (!finite) hr = plainText(number, &out);
+    if (hr == S_OK && !finite &&
+        CRVH__000DtmBaseDisplayCtrl::CKWDtmBase::isNaN(out, &replacement)) {
+      out = std::move(replacement);
+    } else if (hr == S_OK) {
+      hr = formatNumber(number, kind == ValueClass::Real, kind == ValueClass::Signed, finite, &out);
+    }
+  }
+  if (text) *text = std::move(out);
+  return hr;
+}
+
+// A number by the format: a real, or an integer whose format's letter asks for an exponent or
+// fixed point, as a real; any other integer through the format. The plain text stands where
+// nothing else is made (*text holds it already unless finite).
+HRESULT CParameterInfo::formatNumber(const Variant& number, bool real, bool isSigned, bool finite,
+                                     std::string* text) const {
+  std::size_t last = m_strFormat.size();
+  while (last > 1 && m_strFormat[last - 1] == ' ') --last;
+  const char letter = last == 0 ? '\0' : upper(m_strFormat[last - 1]);
+  if (real || letter == 'E' || letter == 'F' || letter == 'G') {
+    Variant changed;
+    std::string formatted;
+    if (ChangeVariantType(number, plat::VT_R8, &changed) == S_OK &&
+        realText(changed.toR8(), &formatted))
+      *text = std::move(formatted);
+    else if (finite)
+      plainText(number, text);
+    useDecimalSeparator(*text);
+    return S_OK;
+  }
+  Variant integer;
+  const HRESULT hr = ChangeVariantType(number, isSigned ? plat::VT_I4 : plat::VT_UI4, &integer);
+  std::string formatted;
+  if (hr == S_OK && !m_strFormat.empty()) {
+    const std::string pattern = "%" + m_strFormat;
+    if (FormatOneNumber(pattern, integer, &formatted)) {
+      *text = upper(pattern.back()) == 'X' ? "0x" + formatted : std::move(formatted);
+      return hr;
+    }
+  }
+  if (finite) plainText(number, text);
+  return hr;
+}
+
+void CParameterInfo::FormatFloat(const Variant& value, std::string& text) const {
+  Variant real;
+  std::string formatted;
+  if (ChangeVariantType(value, plat::VT_R8, &real) == S_OK && realText(real.toR8(), &formatted))
+    text = std::move(formatted);
+  useDecimalSeparator(text);
 }
 
 }  // namespace GuiFrameworkBase

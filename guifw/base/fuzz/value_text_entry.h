@@ -37,7 +37,8 @@ inline std::vector<std::string_view> fields(std::string_view text, std::size_t n
 
 inline plat::Variant valueOf(std::uint8_t kind, std::string_view bytes) {
   char raw[8] = {};
-  if (!bytes.empty()) std::memcpy(raw, bytes.data(), std::min<std::size_t>(bytes.size(), sizeof raw));
+  if (!bytes.empty())
+    std::memcpy(raw, bytes.data(), std::min<std::size_t>(bytes.size(), sizeof raw));
   switch (kind % 6) {
     case 0: {
       std::int32_t v = 0;

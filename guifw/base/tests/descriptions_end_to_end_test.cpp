@@ -51,9 +51,8 @@ class OwnDescription : public WithTheReader {
   OwnDescription() {
     const auto source = testing_support::sourceTree();
     for (const char* file : {"vadade.xml", "vadadeloc.xml"})
-      folder_.make(file,
-                   testing_support::TempFolder::read(
-                       (source / "guifw/base/tests/descriptions" / file).string()));
+      folder_.make(file, testing_support::TempFolder::read(
+                             (source / "guifw/base/tests/descriptions" / file).string()));
     for (const char* schema : {"vadade.xsd", "vadadeloc.xsd"})
       folder_.make(schema, testing_support::TempFolder::read(
                                (source / "guifw/xmlreader/data" / schema).string()));
@@ -199,9 +198,9 @@ class VireoDescription : public WithTheReader {
 TEST_F(VireoDescription, AnEnumerationNarrowedByTheManagersItemsShowsItsValue) {
   LibraryShare share;
   CEnumParameterInfo info(share);
-  ASSERT_EQ(info.ReadParameterInfo("primary_variable_code", "", "", guixml::PAR_VARIABLE,
-                                   description()),
-            S_OK);
+  ASSERT_EQ(
+      info.ReadParameterInfo("primary_variable_code", "", "", guixml::PAR_VARIABLE, description()),
+      S_OK);
   ASSERT_EQ(info.ReadParameterType("primary_variable_code", guixml::PAR_VARIABLE, description()),
             S_OK);
   EXPECT_EQ(info.m_strLabel, "PV is");
@@ -212,8 +211,8 @@ TEST_F(VireoDescription, AnEnumerationNarrowedByTheManagersItemsShowsItsValue) {
             (std::vector<std::string>{" Level", " Volume", " Ifclvl", " Ifcvol"}));
 
   // The manager's valid items (values) and extended items (names) of the same variable.
-  const Variant values = delivered("primary_variable_code", SdkTypeCatalog::sdkAOValidEnumItems,
-                                   share);
+  const Variant values =
+      delivered("primary_variable_code", SdkTypeCatalog::sdkAOValidEnumItems, share);
   ASSERT_EQ(values.vt(), plat::VT_ARRAY | plat::VT_I4);
   EXPECT_EQ(info.UpdateValidItems(values, 1), S_OK);
   EXPECT_EQ(info.m_items.Count(), static_cast<std::int32_t>(values.array().count()));
@@ -251,9 +250,13 @@ TEST_F(VireoDescription, NumbersFormattedByTheirDescriptionAndCheckedAgainstTheM
     std::string shown;
     std::vector<std::pair<std::string, bool>> checks;
   } cases[] = {
-      {"damping", Variant(1.25), " 1,2",
+      {"damping",
+       Variant(1.25),
+       " 1,2",
        {{" 1,2", true}, {"3,4E+38", true}, {"3,5E+38", false}, {"+INF", false}}},
-      {"polling_address", Variant(std::uint8_t{5}), "5,000000",
+      {"polling_address",
+       Variant(std::uint8_t{5}),
+       "5,000000",
        {{"63", true}, {"64", false}, {"3F", true}, {"-1", false}}},
   };
   for (const Case& c : cases) {
@@ -264,8 +267,7 @@ TEST_F(VireoDescription, NumbersFormattedByTheirDescriptionAndCheckedAgainstTheM
     range.SetTypeBounds(info.m_eVarType);
     store(sdkAToffline, c.name, c.stored);
     std::string text;
-    EXPECT_EQ(info.GetValueText(&text, delivered(c.name, SdkTypeCatalog::sdkAOValue, share)),
-              S_OK);
+    EXPECT_EQ(info.GetValueText(&text, delivered(c.name, SdkTypeCatalog::sdkAOValue, share)), S_OK);
     EXPECT_EQ(text, c.shown);
     range.SetRange(delivered(c.name, SdkTypeCatalog::sdkAORanges, share));
     for (const auto& [check, passes] : c.checks)
