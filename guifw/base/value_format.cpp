@@ -44,26 +44,36 @@ char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 // (%d, %m, %Y, %y and %%, other characters as they stand); nothing when the format holds
 // another conversion, the result passes 127 characters or the day or month lies outside what
 // a calendar date can hold.
+// Appends a number of 0 to 9999 with at least the given number of digits.
+void appendDigits(std::string& out, int n, int digits) {
+  char buffer[4];
+  int used = 0;
+  do {
+    buffer[used++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n > 0 && used < 4);
+  while (used < digits) buffer[used++] = '0';
+  while (used > 0) out.push_back(buffer[--used]);
+}
+
 std::string formatDate(std::string_view format, int day, int month, int year) {
   if (day < 1 || day > 31 || month < 1 || month > 12) return {};
   std::string out;
-  char field[8];
   for (std::size_t i = 0; i < format.size(); ++i) {
     if (format[i] != '%') {
       out.push_back(format[i]);
     } else if (++i < format.size()) {
       const char c = format[i];
       if (c == 'd' || c == 'm')
-        std::snprintf(field, sizeof field, "%02d", c == 'd' ? day : month);
+        appendDigits(out, c == 'd' ? day : month, 2);
       else if (c == 'Y')
-        std::snprintf(field, sizeof field, "%d", year);
+        appendDigits(out, year, 1);
       else if (c == 'y')
-        std::snprintf(field, sizeof field, "%02d", year % 100);
+        appendDigits(out, year % 100, 2);
       else if (c == '%')
-        std::snprintf(field, sizeof field, "%%");
+        out.push_back('%');
       else
         return {};
-      out += field;
     } else {
       return {};
     }
@@ -98,19 +108,8 @@ bool dateText(const Variant& value, std::string_view format, std::string* text) 
 // Whether the value is a number whose plain text holds no IEEE special form: only a real that
 // is no finite number prints with a "#".
 bool finiteNumber(const Variant& v) {
-  switch (v.vt()) {
-    case plat::VT_I1:
-    case plat::VT_UI1:
-    case plat::VT_I2:
-    case plat::VT_UI2:
-    case plat::VT_I4:
-    case plat::VT_UI4:
-    case plat::VT_I8:
-    case plat::VT_UI8: return true;
-    case plat::VT_R4:
-    case plat::VT_R8: return std::isfinite(v.toR8());
-    default: return false;
-  }
+  if (plat::isWholeNumberType(v.vt())) return true;
+  return (v.vt() == plat::VT_R4 || v.vt() == plat::VT_R8) && std::isfinite(v.toR8());
 }
 
 // The conversions of the automatic notation's fixed point with n decimals.

@@ -123,7 +123,8 @@ void BM_CheckValueOfAHundredThousandTexts(benchmark::State& state) {
 BENCHMARK(BM_CheckValueOfAHundredThousandTexts)->Unit(benchmark::kMillisecond);
 
 void BM_ReadThreeHundredVariablesOfTheVireosDescription(benchmark::State& state) {
-  testing_support::registerServersForProcess({"CRVH__000GuiXmlReader", "CRVH__000DtmBaseDisplayCtrl"});
+  testing_support::registerServersForProcess(
+      {"CRVH__000GuiXmlReader", "CRVH__000DtmBaseDisplayCtrl"});
   const std::string folder = testing_support::buildDir() + "/lib/VXRHCRV56E50202/";
   auto model = plat::createObject<guixml::IGuiXmlModel>("CRVH__000Gui.GuiXmlModel");
   if (!model ||
