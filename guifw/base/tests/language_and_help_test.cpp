@@ -104,6 +104,20 @@ TEST(ParameterHelp, TheCommandLineFromThePathTheAnchorAndTheTemplate) {
   }
 }
 
+TEST(ParameterHelp, AFailedReadOfTheHelpSettingsKeepsWhatTheHelpFileGave) {
+  DescriptionBench b;
+  b.model->helpFilePath = "C:\\Dtm\\help.htm";
+  b.model->anchorType = guixml::kNO;
+  b.model->answer("GetSDKInitHelp", plat::E_UNEXPECTED, "No initialisation");
+  b.info.m_strHelpCommand = "old";
+  const plat::ComError e =
+      testing_support::raised([&] { b.info.PrepareParameterHelp(b.model->identity()); });
+  EXPECT_EQ(e.hresult(), plat::E_UNEXPECTED);
+  EXPECT_EQ(e.description(), "No initialisation");
+  EXPECT_EQ(b.info.m_eAnchorType, guixml::kNO);
+  EXPECT_EQ(b.info.m_strHelpCommand + b.info.m_strHelpApplication, "old");
+}
+
 TEST(ParameterHelp, AnIndexSuffixIsAnUnderscoreAndDigitsAfterTheFirstCharacter) {
   const std::pair<const char*, const char*> cases[] = {
       {"Level_2", "Level"},
