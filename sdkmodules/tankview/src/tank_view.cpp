@@ -117,8 +117,11 @@ void ctlTankView::create() {
   resizeControl();
 }
 
+// The lamp with its magenta ground hidden, as the image list's mask colour hides it.
 plat::ComPtr<plat::IPicture> ctlTankView::lampImage(std::int32_t index) const {
-  return plat::pictureOf(index == 2 ? kLampOn : kLampOff);
+  const std::shared_ptr<const plat::Pixmap> pixels =
+      plat::picturePixels(plat::pictureOf(index == 2 ? kLampOn : kLampOff).get());
+  return plat::makeImagePicture(plat::PictureType::Bitmap, plat::withColorKey(*pixels));
 }
 
 void ctlTankView::showLamp(std::int32_t index) {
@@ -157,13 +160,16 @@ bool ctlTankView::shown(std::string_view control) const {
 
 // ---- ISDKModule ----------------------------------------------------------------------------
 
-std::string ctlTankView::dataFolder() const {
+std::string ctlTankView::dataFolder() {
   if (!m_SDKManager) plat::raiseError(plat::rt::ObjectNotSet, kTankViewSource);
   plat::ComPtr<sdk::ISDKDDInformation> information;
   plat::check(m_SDKManager->get_DDInformation(information.put()), kTankViewSource);
   if (!information) plat::raiseError(plat::rt::ObjectNotSet, kTankViewSource);
   std::string path;
   plat::check(information->get_DataPath(&path), kTankViewSource);
+  std::string language;
+  if (plat::succeeded(information->get_LanguageIdentifier(&language)))
+    dtmLanguage_ = language;
   return path + "\\";
 }
 

@@ -126,7 +126,8 @@ class ctlTankView final
   void caption(std::string_view label, const std::string& text);
   plat::ComPtr<plat::IPicture> lampImage(std::int32_t index) const;
   void showLamp(std::int32_t index);
-  std::string dataFolder() const;
+  std::string dataFolder();
+  std::string_view language() const;
 
   void TakeConfiguration(const std::string& folder);
   void BeginObservation();
@@ -166,6 +167,8 @@ class ctlTankView final
   double m_vPercent = 0;
   std::unique_ptr<SdkModuleSupport::cStdScrollBar> m_oVScroll;
   bool resizingAgain_ = false;
+  // The DTM's language at the start, for the units and labels the manager gives in several.
+  std::string dtmLanguage_;
   std::int32_t lamp_ = 1;
   std::string tankFile_;
 };

@@ -29,6 +29,23 @@ std::string replaced(std::string text, std::string_view what, std::string_view w
   return text;
 }
 
+// The part of a text in several languages ("m|de|m|ru|м": the first part, then language and
+// text in turn) for the language; the first part when the language has none.
+std::string languagePart(const std::string& text, std::string_view language) {
+  const std::size_t first = text.find('|');
+  if (first == std::string::npos) return text;
+  for (std::size_t at = first; at != std::string::npos;) {
+    const std::size_t textAt = text.find('|', at + 1);
+    if (textAt == std::string::npos) break;
+    const std::size_t next = text.find('|', textAt + 1);
+    if (std::string_view(text).substr(at + 1, textAt - at - 1) == language)
+      return text.substr(textAt + 1, next == std::string::npos ? std::string::npos
+                                                               : next - textAt - 1);
+    at = next;
+  }
+  return text.substr(0, first);
+}
+
 const clsVariableObserver& present(const plat::ComPtr<clsVariableObserver>& observer) {
   if (!observer) plat::raiseError(plat::rt::ObjectNotSet, kValuesSource);
   return *observer;
@@ -43,9 +60,15 @@ double numberOf(const Variant& v) {
   return value.toR8();
 }
 
+// The language of the texts: the one the host set last, else the DTM's.
+std::string_view ctlTankView::language() const {
+  return m_labels.LanguageId().empty() ? std::string_view(dtmLanguage_)
+                                       : std::string_view(m_labels.LanguageId());
+}
+
 void ctlTankView::UpdateLevel() {
   const clsVariableObserver& level = present(m_varSource);
-  const std::string unit = level.VariableUnit();
+  const std::string unit = languagePart(level.VariableUnit(), language());
   const double value = numberOf(level.Value());
   const std::string text = level.Value().toText();
   const std::string_view format = unit == "m" ? "0.00" : unit == "ft" ? "0.000" : "0.0";
@@ -70,7 +93,7 @@ void ctlTankView::UpdatePercentOutput() {
     if (value < 0) value = 0;
     m_vPercent = value;
     setProperty("txtPercent", "Text", Variant(plat::Format(Variant(m_vPercent), "0.0")));
-    caption("lblPercentUnit", percent.VariableUnit());
+    caption("lblPercentUnit", languagePart(percent.VariableUnit(), language()));
   }
   UpdateTankPicture();
 }
@@ -101,7 +124,7 @@ void ctlTankView::UpdateMessages() {
   if (mode.IsShowMessage) {
     caption("lblWarning", m_labels.GetLabel(mode.MessageRef));
   } else {
-    const std::string& label = present(m_varSource).VariableLabel();
+    const std::string label = languagePart(present(m_varSource).VariableLabel(), language());
     caption("lblLevel", label.empty() ? m_labels.GetLabel(mode.SourceTempLabelRef) : label);
   }
   caption("lblPercent", m_labels.GetLabel("Message.Output"));

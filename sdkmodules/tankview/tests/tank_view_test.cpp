@@ -159,6 +159,8 @@ TEST_F(TankView, TheLevelShowsItsDecimalsByItsUnit) {
       {"m", 1.23456, "1.23", "m"},     {"ft", 1.23456, "1.235", "ft"},
       {"M", 1.23456, "1.2", "M"},      {"mm", 1.23456, "1.2", "mm"},
       {"m", kInfinity, "IEEE+Infinite", ""}, {"m", std::nan(""), "IEEE+Infinite", ""},
+      // A unit in several languages: its part in the view's language.
+      {"ft|de|ft|ru|фут", 1.23456, "1.235", "ft"},
   };
   for (const LevelCase& c : cases) {
     push("level_value", sdk::sdkAOUnit, Variant(std::string(c.unit)));
@@ -169,9 +171,9 @@ TEST_F(TankView, TheLevelShowsItsDecimalsByItsUnit) {
   }
   // A value that is no number fails its update and leaves the display.
   value("level_value", Variant(2.0));
-  EXPECT_EQ(view->text("txtValue", "Text"), "2.00");
+  EXPECT_EQ(view->text("txtValue", "Text"), "2.000");
   value("level_value", Variant("no number"));
-  EXPECT_EQ(view->text("txtValue", "Text"), "2.00");
+  EXPECT_EQ(view->text("txtValue", "Text"), "2.000");
 }
 
 TEST_F(TankView, ThePercentIsClampedAndPicksTheTankOfItsStep) {
