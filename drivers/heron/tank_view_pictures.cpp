@@ -58,7 +58,8 @@ plat::Pixmap tankPicture(int step) {
 }
 
 plat::Pixmap picturePixels(const plat::PictureImage& image) {
-  const auto pixels = plat::picturePixels(plat::makePicture(plat::PictureType::Bitmap, image).get());
+  const auto pixels =
+      plat::picturePixels(plat::makePicture(plat::PictureType::Bitmap, image).get());
   return pixels ? *pixels : plat::Pixmap();
 }
 
@@ -69,7 +70,8 @@ plat::Pixmap devicePicture() {
   out.width = 145;
   out.height = 160;
   out.pixels.assign(static_cast<std::size_t>(out.width * out.height), 0xFFFFFFFFu);
-  const std::int32_t left = (out.width - 4 * icon.width) / 2, top = (out.height - 4 * icon.height) / 2;
+  const std::int32_t left = (out.width - 4 * icon.width) / 2,
+                     top = (out.height - 4 * icon.height) / 2;
   for (std::int32_t y = 0; y < 4 * icon.height; ++y)
     for (std::int32_t x = 0; x < 4 * icon.width; ++x)
       out.pixels[static_cast<std::size_t>((top + y) * out.width + left + x)] =

@@ -97,9 +97,9 @@ void LabelObservation::start(sdk::ISDKLabelModuleCB* client, sdk::enumSDKAccessT
               kSlotsSource);
   moduleHandle_ = handle;
   std::int32_t observation = -1, status = 0;
-  plat::check(module_->StartLabelObservation(moduleHandle_, access, name, "", "", 0, &observation,
-                                             &status),
-              kSlotsSource);
+  plat::check(
+      module_->StartLabelObservation(moduleHandle_, access, name, "", "", 0, &observation, &status),
+      kSlotsSource);
   observation_ = observation;
 }
 

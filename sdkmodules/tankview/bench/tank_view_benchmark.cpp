@@ -4,9 +4,9 @@
 // Heron's data folder beside the program.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "platform/com/classes.h"
 #include "platform/ui/form.h"

@@ -67,7 +67,7 @@ void clsMode::Init(std::int32_t EnVal, std::string_view source, std::string_view
 
 void clsMode::Dump() const {
   clsLog::OutputText("clsMode: " + std::to_string(EnumValue) + " " + Source + " " +
-                        SourceTempLabelRef + " " + MessageRef);
+                     SourceTempLabelRef + " " + MessageRef);
 }
 
 // ---- clsConfiguration -----------------------------------------------------------------------

@@ -106,9 +106,7 @@ bool clsVariableObserver::update(SDKHANDLE hObserver, const Variant& varNewValue
       m_Value = std::move(now);
       return changed;
     }
-    case ATTR_OBSERVER_HANDLE_AVAILABLE:
-      m_Available = varNewValue.toBool();
-      return true;
+    case ATTR_OBSERVER_HANDLE_AVAILABLE: m_Available = varNewValue.toBool(); return true;
     case ATTR_OBSERVER_HANDLE_VALIDITY: return keepChanged(m_Validity, varNewValue.toBool());
     case ATTR_OBSERVER_HANDLE_TYPE: return keepChanged(m_Type, varNewValue.toI4());
     case ATTR_OBSERVER_HANDLE_RANGES:

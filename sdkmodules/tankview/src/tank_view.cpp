@@ -168,8 +168,7 @@ std::string ctlTankView::dataFolder() {
   std::string path;
   plat::check(information->get_DataPath(&path), kTankViewSource);
   std::string language;
-  if (plat::succeeded(information->get_LanguageIdentifier(&language)))
-    dtmLanguage_ = language;
+  if (plat::succeeded(information->get_LanguageIdentifier(&language))) dtmLanguage_ = language;
   return path + "\\";
 }
 

@@ -54,8 +54,7 @@ constexpr plat::DesignedControl kTankViewDesign[] = {
     {"picBack", ui::kPictureBoxProgId, "", 0, px(2), px(1015), px(810), kInactivePanel},
     {"panelWarning", ui::kPictureBoxProgId, "picBack", px(56), px(560), px(806), px(139),
      kHiddenPanel},
-    {"lblWarning", ui::kLabelProgId, "panelWarning", px(80), px(48), px(609), px(49),
-     kWarningText},
+    {"lblWarning", ui::kLabelProgId, "panelWarning", px(80), px(48), px(609), px(49), kWarningText},
     {"picHeaderBack", ui::kPictureBoxProgId, "picBack", px(1), px(1), px(641), px(49),
      kWorkspacePanel},
     {"picHeader", ui::kPictureBoxProgId, "picHeaderBack", px(1), px(1), px(514), px(46), kPanel},
@@ -79,8 +78,7 @@ constexpr plat::DesignedControl kTankViewDesign[] = {
     {"picCrv", ui::kPictureBoxProgId, "picCrvBack", px(1), 0, px(214), px(299), kPanel},
     {"picDevice", ui::kPictureBoxProgId, "picCrv", px(24), px(8), px(145), px(160), kDevicePicture},
     {"lblCrv", ui::kLabelProgId, "picCrv", px(40), px(176), px(121), px(33), kDeviceName},
-    {"picTankBack", ui::kPictureBoxProgId, "picBack", 0, px(51), px(623), px(404),
-     kWorkspacePanel},
+    {"picTankBack", ui::kPictureBoxProgId, "picBack", 0, px(51), px(623), px(404), kWorkspacePanel},
     {"picTank", ui::kPictureBoxProgId, "picTankBack", px(1), px(1), px(604), px(312), kTankPicture},
 };
 

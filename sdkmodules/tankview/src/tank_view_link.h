@@ -11,7 +11,8 @@ namespace CRVTankView_E4 {
 
 class ctlTankView;
 
-class TankViewLink final : public plat::Implements<IVariableObserverCallBack, plat::WeakReferenceable> {
+class TankViewLink final
+    : public plat::Implements<IVariableObserverCallBack, plat::WeakReferenceable> {
  public:
   explicit TankViewLink(ctlTankView* view) : view_(view) {}
   void forget() { view_ = nullptr; }

@@ -39,8 +39,8 @@ std::string languagePart(const std::string& text, std::string_view language) {
     if (textAt == std::string::npos) break;
     const std::size_t next = text.find('|', textAt + 1);
     if (std::string_view(text).substr(at + 1, textAt - at - 1) == language)
-      return text.substr(textAt + 1, next == std::string::npos ? std::string::npos
-                                                               : next - textAt - 1);
+      return text.substr(textAt + 1,
+                         next == std::string::npos ? std::string::npos : next - textAt - 1);
     at = next;
   }
   return text.substr(0, first);
@@ -103,9 +103,8 @@ void ctlTankView::UpdateTankPicture() {
   plat::ignoreErrors([&] {
     const std::string folder = dataFolder();
     const double step = 5 * std::nearbyint(std::nearbyint(m_vPercent) / 5);
-    const std::string file =
-        replaced(replaced(m_strTankPicturesPattern, "{0}", folder), "{1}",
-                 std::to_string(static_cast<std::int32_t>(step)));
+    const std::string file = replaced(replaced(m_strTankPicturesPattern, "{0}", folder), "{1}",
+                                      std::to_string(static_cast<std::int32_t>(step)));
     // An empty name clears the picture, as loading no file gives none.
     plat::ComPtr<plat::IPicture> picture;
     if (!file.empty()) picture = plat::LoadPicture(plat::resolvePath(file));

@@ -88,10 +88,13 @@ const ConfigurationCase kConfigurationCases[] = {
      "<root><!-- c --> text <MeasurementType><source>first</source><!-- c -->"
      "<source>second</source></MeasurementType><unknown/></root>",
      {"", "", "second"}},
-    {"another document element: lists present and empty", "<Root><data key='A'><value>1</value>"
-                                                            "</data></Root>",
+    {"another document element: lists present and empty",
+     "<Root><data key='A'><value>1</value>"
+     "</data></Root>",
      {"", "", ""}},
-    {"a document that is not well-formed: no lists", "<root><data key='A'>", {"absent", "absent", ""}},
+    {"a document that is not well-formed: no lists",
+     "<root><data key='A'>",
+     {"absent", "absent", ""}},
 };
 
 TEST(TankViewConfiguration, FilesAreReadUpToTheirFirstFault) {

@@ -78,10 +78,10 @@ class TankViewOnTheHeron : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     static const testing_support::RegisteredServers* servers =
-        new testing_support::RegisteredServers(
-            {"CRVTankView_E4", "VXRHSDKCRVH__000Manager", "VXRHCRVH__000Vav", "VXRHCRVH__000Ctrl",
-             "VXRHartTypes", "VXRHartComps", "VXRAsynchronizer", "VXRFDTTools", "LoomcastLib",
-             "VXRHCRV56E40101"});
+        new testing_support::RegisteredServers({"CRVTankView_E4", "VXRHSDKCRVH__000Manager",
+                                                "VXRHCRVH__000Vav", "VXRHCRVH__000Ctrl",
+                                                "VXRHartTypes", "VXRHartComps", "VXRAsynchronizer",
+                                                "VXRFDTTools", "LoomcastLib", "VXRHCRV56E40101"});
     (void)servers;
     testing_support::MessageControlDouble::registerClass();
   }
@@ -113,9 +113,9 @@ class TankViewOnTheHeron : public ::testing::Test {
     const std::string picture = folder_ / name;
     FdtFrame::writeWindowPicture(*window_, picture);
     const std::string bytes = testing_support::TempFolder::read(picture);
-    EXPECT_TRUE(plat::readPng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                        bytes.size()))
-                    .ok());
+    EXPECT_TRUE(
+        plat::readPng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))
+            .ok());
     if (const char* keep = std::getenv("TANK_VIEW_PICTURES"))
       testing_support::TempFolder::write(std::string(keep) + "/" + name, bytes);
   }
@@ -134,8 +134,8 @@ TEST_F(TankViewOnTheHeron, TheWindowShowsTheLevelAndSwitchesToTheWarningOfTheFlo
   writeMeasurementType(0);
   window_ = std::make_unique<FdtFrame::FunctionWindow>(
       dtm_.dtm.get(), dtm_.frame.get(),
-      FdtFrame::FunctionWindowRequest{"render", kTankViewFunction,
-                                      functionCall(kTankViewFunction), "DTM1: Tank view", true});
+      FdtFrame::FunctionWindowRequest{"render", kTankViewFunction, functionCall(kTankViewFunction),
+                                      "DTM1: Tank view", true});
   EXPECT_EQ(window_->progId(), "VXRHCRVH__000Ctrl.ctrlGUIContainer");
 
   // The level in metres with two decimals, the percent with one.
@@ -163,9 +163,9 @@ TEST_F(TankViewOnTheHeron, TheWindowShowsTheLevelAndSwitchesToTheWarningOfTheFlo
   ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil(
       [&] { return visible("picTankBack") && !visible("panelWarning"); }));
   device.driver()->setValue("level_value", "0.5");
-  ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil(
-      [&] { return caption("txtValue") == "0.50"; }))
-      << FdtFrame::windowTree();
+  ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil([&] {
+    return caption("txtValue") == "0.50";
+  })) << FdtFrame::windowTree();
 
   ASSERT_TRUE(window_->release());
   window_.reset();

@@ -23,9 +23,9 @@ namespace fs = std::filesystem;
 bool validates(const fs::path& file, std::string_view schema, std::string* why = nullptr) {
   testing_support::TempFolder scratch;
   const testing_support::ProgramRun r = testing_support::runProgram(
-      scratch.path(), {"/usr/bin/xmllint", "--noout", "--schema",
-                       (testing_support::sourceTree() / "data/schemas" / schema).string(),
-                       file.string()});
+      scratch.path(),
+      {"/usr/bin/xmllint", "--noout", "--schema",
+       (testing_support::sourceTree() / "data/schemas" / schema).string(), file.string()});
   if (why) *why = r.err;
   return r.status == 0 && r.err.find("validates") != std::string::npos;
 }
@@ -44,8 +44,7 @@ TEST(TankViewFiles, EveryShippedConfigurationAndItsMessagesAreCompleteInEachLang
     CRVTankView_E4::clsConfiguration configuration;
     configuration.ReadConfiguration(e.path().string());
     ASSERT_TRUE(configuration.modes());
-    std::vector<std::string> keys = {"Message.Header", "Message.Output",
-                                     "Message.ParametersGroup"};
+    std::vector<std::string> keys = {"Message.Header", "Message.Output", "Message.ParametersGroup"};
     for (const CRVTankView_E4::clsMode& m : *configuration.modes()) {
       keys.push_back(m.SourceTempLabelRef);
       if (m.IsShowMessage) keys.push_back(m.MessageRef);
@@ -84,8 +83,7 @@ TEST(TankViewFiles, TheSchemaTakesTheWellFormedSeedsAndRefusesTheFaultyOnes) {
       {"empty.xml", false},
       {"numbers.xml", false},
   };
-  const fs::path corpus =
-      testing_support::sourceTree() / "sdkmodules/tankview/fuzz/config_corpus";
+  const fs::path corpus = testing_support::sourceTree() / "sdkmodules/tankview/fuzz/config_corpus";
   for (const Case& c : cases) {
     std::string why;
     EXPECT_EQ(validates(corpus / c.seed, "TankViewConfig.xsd", &why), c.valid) << c.seed << why;

@@ -63,9 +63,9 @@ class TankViewTest : public ::testing::Test {
   TankViewTest() {
     plat::addClass(plat::classEntry<ctlTankView, CRVTankView_E4::_ctlTankView>(
         "ctlTankView", CRVTankView_E4::kTankViewProgId));
-    folder_.make("CVTankMessages.xml",
-                 testing_support::TempFolder::read(testing_support::sourceTree() /
-                                                   "data/drivers/VXRHCRV56E40101/CVTankMessages.xml"));
+    folder_.make("CVTankMessages.xml", testing_support::TempFolder::read(
+                                           testing_support::sourceTree() /
+                                           "data/drivers/VXRHCRV56E40101/CVTankMessages.xml"));
     for (int step = 0; step <= 100; step += 5)
       folder_.make("Tank_" + std::to_string(step) + ".bmp",
                    pictureBytes(20 + step, 10, static_cast<std::uint32_t>(step)));

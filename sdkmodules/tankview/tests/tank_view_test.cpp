@@ -96,10 +96,7 @@ TEST_F(TankView, ALanguageChangeBeforeTheFirstModeAsksForModeZero) {
   std::string modes(kTestModes);
   modes.replace(modes.find("enum='0'"), 8, "enum='9'");
   start(testConfiguration("{0}Tank_{1}.bmp", modes));
-  EXPECT_EQ(testing_support::errorOf([&] {
-              plat::check(view->OnLanguageIDChange("de"));
-            }),
-            5)
+  EXPECT_EQ(testing_support::errorOf([&] { plat::check(view->OnLanguageIDChange("de")); }), 5)
       << "no mode 0";
 
   ASSERT_EQ(view->Disconnect(), plat::S_OK);
@@ -156,9 +153,12 @@ TEST_F(TankView, TheLevelShowsItsDecimalsByItsUnit) {
     const char* shownUnit;
   };
   const LevelCase cases[] = {
-      {"m", 1.23456, "1.23", "m"},     {"ft", 1.23456, "1.235", "ft"},
-      {"M", 1.23456, "1.2", "M"},      {"mm", 1.23456, "1.2", "mm"},
-      {"m", kInfinity, "IEEE+Infinite", ""}, {"m", std::nan(""), "IEEE+Infinite", ""},
+      {"m", 1.23456, "1.23", "m"},
+      {"ft", 1.23456, "1.235", "ft"},
+      {"M", 1.23456, "1.2", "M"},
+      {"mm", 1.23456, "1.2", "mm"},
+      {"m", kInfinity, "IEEE+Infinite", ""},
+      {"m", std::nan(""), "IEEE+Infinite", ""},
       // A unit in several languages: its part in the view's language.
       {"ft|de|ft|ru|фут", 1.23456, "1.235", "ft"},
   };
@@ -185,15 +185,15 @@ TEST_F(TankView, ThePercentIsClampedAndPicksTheTankOfItsStep) {
     const char* text;
     int step;
   };
-  const PercentCase cases[] = {{150, "100.0", 100}, {-3, "0.0", 0},       {12.5, "12.5", 10},
-                               {2.5, "2.5", 0},     {3.5, "3.5", 5},      {97.4, "97.4", 95},
+  const PercentCase cases[] = {{150, "100.0", 100}, {-3, "0.0", 0},
+                               {12.5, "12.5", 10},  {2.5, "2.5", 0},
+                               {3.5, "3.5", 5},     {97.4, "97.4", 95},
                                {97.6, "97.6", 100}, {kInfinity, "IEEE+Infinite", 0}};
   for (const PercentCase& c : cases) {
     value("percent_range", Variant(50.0));
     available("percent_range", Variant(c.percent), "%");
     EXPECT_EQ(view->text("txtPercent", "Text"), c.text) << c.percent;
-    EXPECT_EQ(view->tankPictureFile(),
-              folder_.path() + "\\Tank_" + std::to_string(c.step) + ".bmp")
+    EXPECT_EQ(view->tankPictureFile(), folder_.path() + "\\Tank_" + std::to_string(c.step) + ".bmp")
         << c.percent;
     EXPECT_TRUE(view->tankHasPicture());
   }
