@@ -115,4 +115,24 @@ void LabelObservation::end() {
   module_.reset();
 }
 
+// ---- ranges ---------------------------------------------------------------------------------
+
+void takeRanges(const plat::Variant& ranges, std::span<plat::Variant> lower,
+                std::span<plat::Variant> upper, std::string_view source) {
+  if (!ranges.isArray())
+    plat::raiseError(plat::rt::TypeMismatch, std::string(source), "The ranges are no list");
+  const plat::SafeArray& list = ranges.array();
+  std::size_t pair = 0;
+  bool lowerDue = true;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    plat::Variant end = list.at(i);
+    if (end.isNull()) continue;
+    if (pair >= lower.size() || pair >= upper.size())
+      plat::raiseError(plat::rt::SubscriptOutOfRange, std::string(source));
+    (lowerDue ? lower : upper)[pair] = std::move(end);
+    if (!lowerDue) ++pair;
+    lowerDue = !lowerDue;
+  }
+}
+
 }  // namespace SdkModuleSupport

@@ -25,11 +25,17 @@
 // - end, with a label module and a module handle of 0 or more: StopObservation of an observation
 //   handle of 0 or more (its failure ignored, the handle -1), Detach of the module handle (the
 //   handle -1, its error to the caller) and the module let go, so a later start observes nothing.
+//
+// takeRanges(ranges, lower, upper, source): the range ends of a ranges update, an array walked
+// in storage order with its Null entries skipped, lower and upper ends in turn into the pairs
+// from index 0. A value that is no array raises 13, an end past the last pair 9 (the ends taken
+// before it stay).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "interfaces/sdk/sdk_contract.h"
@@ -78,5 +84,8 @@ class SDK_SUPPORT_API LabelObservation {
   SdkTypeCatalog::SDKHANDLE moduleHandle_ = -1;
   std::int32_t observation_ = -1;
 };
+
+SDK_SUPPORT_API void takeRanges(const plat::Variant& ranges, std::span<plat::Variant> lower,
+                                std::span<plat::Variant> upper, std::string_view source);
 
 }  // namespace SdkModuleSupport

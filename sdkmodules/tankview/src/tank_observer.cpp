@@ -110,28 +110,11 @@ bool clsVariableObserver::update(SDKHANDLE hObserver, const Variant& varNewValue
     case ATTR_OBSERVER_HANDLE_VALIDITY: return keepChanged(m_Validity, varNewValue.toBool());
     case ATTR_OBSERVER_HANDLE_TYPE: return keepChanged(m_Type, varNewValue.toI4());
     case ATTR_OBSERVER_HANDLE_RANGES:
-      takeRanges(varNewValue.deref());
+      SdkModuleSupport::takeRanges(varNewValue.deref(), m_RangeMin, m_RangeMax, kObserverSource);
       m_RangeChanged = true;
       return true;
     default:  // the handling and any other handle
       return false;
-  }
-}
-
-// The range ends in turn, Null entries skipped: lower, upper, lower ... into pairs 0 to 5.
-void clsVariableObserver::takeRanges(const Variant& ranges) {
-  if (!ranges.isArray())
-    plat::raiseError(plat::rt::TypeMismatch, kObserverSource, "The ranges are no list");
-  const plat::SafeArray& list = ranges.array();
-  std::size_t k = 0;
-  bool lower = true;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const Variant end = list.at(i);
-    if (end.isNull()) continue;
-    if (k >= kRangePairs) plat::raiseError(plat::rt::SubscriptOutOfRange, kObserverSource);
-    (lower ? m_RangeMin : m_RangeMax)[k] = end;
-    if (!lower) ++k;
-    lower = !lower;
   }
 }
 

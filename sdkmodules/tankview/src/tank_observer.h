@@ -92,7 +92,6 @@ class clsVariableObserver final
 
  private:
   bool update(SDKHANDLE hObserver, const plat::Variant& varNewValue);
-  void takeRanges(const plat::Variant& ranges);
 
   plat::WeakRef<IVariableObserverCallBack> m_CallBack;
   std::string m_strVariableName;

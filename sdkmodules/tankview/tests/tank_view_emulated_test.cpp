@@ -16,6 +16,7 @@
 #include "platform/win/clock.h"
 #include "standins/frame/function_window.h"
 #include "testing/doubles/message_control_double.h"
+#include "testing/doubles/recording_sdk_callbacks.h"
 #include "testing/emulated_sdk_instance.h"
 #include "testing/registered_servers.h"
 #include "testing/temp_folder.h"
@@ -33,46 +34,6 @@ std::string functionCall(int functionId) {
          "xmlns:func=\"x-schema:DTMFunctionsSchema.xml\"><FDTFunctionCall func:functionId=\"" +
          std::to_string(functionId) + "\"/></FDT>";
 }
-
-// The status of one write: its puts kept.
-class WriteStatus final : public plat::Implements<sdk::ISDKAsyncStatus> {
- public:
-  plat::HRESULT get_OwnerData(Variant* v) override { return give(v, owner_); }
-  plat::HRESULT put_OwnerData(const Variant& v) override { return keep(owner_, v); }
-  plat::HRESULT get_Status(sdk::enumSDKAsyncStatus* v) override {
-    *v = status;
-    return plat::S_OK;
-  }
-  plat::HRESULT put_Status(sdk::enumSDKAsyncStatus v) override {
-    status = v;
-    return plat::S_OK;
-  }
-  plat::HRESULT get_ErrorInformation(std::string* v) override {
-    *v = error_;
-    return plat::S_OK;
-  }
-  plat::HRESULT put_ErrorInformation(std::string_view v) override {
-    error_ = v;
-    return plat::S_OK;
-  }
-  plat::HRESULT get_WorkerData(Variant* v) override { return give(v, worker_); }
-  plat::HRESULT put_WorkerData(const Variant& v) override { return keep(worker_, v); }
-  plat::HRESULT get_Result(Variant* v) override { return give(v, result_); }
-  plat::HRESULT put_Result(const Variant& v) override { return keep(result_, v); }
-  sdk::enumSDKAsyncStatus status = sdk::sdkASInitialized;
-
- private:
-  static plat::HRESULT give(Variant* out, const Variant& v) {
-    *out = v;
-    return plat::S_OK;
-  }
-  static plat::HRESULT keep(Variant& kept, const Variant& v) {
-    kept = v;
-    return plat::S_OK;
-  }
-  Variant owner_, worker_, result_;
-  std::string error_;
-};
 
 class TankViewOnTheHeron : public ::testing::Test {
  protected:
@@ -102,7 +63,7 @@ class TankViewOnTheHeron : public ::testing::Test {
     ASSERT_EQ(dtm_.manager->GetObjectID(sdk::sdkATonline, "measure_type", id.put()), plat::S_OK);
     plat::ComPtr<sdk::ISDKDDProcessing> processing;
     ASSERT_EQ(dtm_.manager->get_DDProcessing(processing.put()), plat::S_OK);
-    auto status = plat::makeObject<WriteStatus>();
+    auto status = plat::makeObject<testing_support::RecordingStatus>();
     ASSERT_EQ(processing->ExecuteMenuObject(nullptr, id.get(), Variant(type), status.get()),
               plat::S_OK);
     ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil(
