@@ -130,14 +130,18 @@ inline constexpr std::array kUnits = {
     // The interop registration custom action, and the rest of the installer.
     Unit{"InteropRegistrar", "platform installer_contract"},
     Unit{"installer", "platform installer_contract"},
+    // The bootstrap program: the platform, the engine's version entry and the live display.
+    Unit{"Setup", "platform installer_contract plat_display"},
     // The installer engine: the automation object, the custom-action host, msiexec.
     Unit{"installer_engine", "platform installer_contract"},
-    Unit{"standins", "platform interfaces plat_display"},
+    // The stand-ins of outside components: on the platform and the contracts (the GUI
+    // framework's among them, for the type converter and the toolbar control).
+    Unit{"standins", "platform interfaces guifw_interfaces plat_display"},
     Unit{"tools", "platform"},
     // Test fixtures: above everything they stand in for.
     Unit{"testing",
          "drivers fdtmain stdctrl guifw TKCRVCOMMONBOHART TKCRVSTFBO sdkmodules testcomm "
-         "InteropRegistrar installer installer_engine standins tools"},
+         "InteropRegistrar installer Setup installer_engine standins tools"},
 };
 
 inline constexpr std::array kPlaces = {
@@ -188,6 +192,7 @@ inline constexpr std::array kPlaces = {
     Place{"sdkmodules/", "sdkmodules"},
     Place{"testcomm/", "testcomm"},
     Place{"installer/interop/", "InteropRegistrar"},
+    Place{"installer/setup/", "Setup"},
     Place{"installer/", "installer"},
     Place{"standins/installer/", "installer_engine"},
     Place{"standins/", "standins"},
