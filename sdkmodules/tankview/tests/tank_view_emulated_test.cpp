@@ -14,10 +14,10 @@
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
 #include "platform/win/clock.h"
-#include "standins/frame/function_window.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/doubles/recording_sdk_callbacks.h"
 #include "testing/emulated_sdk_instance.h"
+#include "testing/function_window_of.h"
 #include "testing/registered_servers.h"
 #include "testing/temp_folder.h"
 #include "testing/window_tree.h"
@@ -28,12 +28,6 @@ namespace sdk = SdkTypeCatalog;
 using plat::Variant;
 
 constexpr int kTankViewFunction = 20400;
-
-std::string functionCall(int functionId) {
-  return "<FDT xmlns=\"x-schema:DTMFunctionCallSchema.xml\" "
-         "xmlns:func=\"x-schema:DTMFunctionsSchema.xml\"><FDTFunctionCall func:functionId=\"" +
-         std::to_string(functionId) + "\"/></FDT>";
-}
 
 class TankViewOnTheHeron : public ::testing::Test {
  protected:
@@ -93,10 +87,8 @@ TEST_F(TankViewOnTheHeron, TheWindowShowsTheLevelAndSwitchesToTheWarningOfTheFlo
   ASSERT_TRUE(dtm_.connect());
   HartEmulator::HartDevice& device = dtm_.line->device;
   writeMeasurementType(0);
-  window_ = std::make_unique<FdtFrame::FunctionWindow>(
-      dtm_.dtm.get(), dtm_.frame.get(),
-      FdtFrame::FunctionWindowRequest{"render", kTankViewFunction, functionCall(kTankViewFunction),
-                                      "DTM1: Tank view", true});
+  window_ = testing_support::openFunctionWindow(dtm_.dtm.get(), dtm_.frame.get(), kTankViewFunction,
+                                                "DTM1: Tank view");
   EXPECT_EQ(window_->progId(), "VXRHCRVH__000Ctrl.ctrlGUIContainer");
 
   // The level in metres with two decimals, the percent with one.
