@@ -1,17 +1,21 @@
-# The building blocks of each build: the messages reader, the summary record and the
-# observation layers on the SDK manager's double, with the replay of the fuzz corpora. The same
-# test sources serve both builds; what the Heron build does differently its BuildTraits say.
+# Each build on its own: the messages reader, the summary record and the observation layers on
+# the SDK manager's double, with the replay of the fuzz corpora; and the echo curve control
+# hosted through the harness with the manager's double and a scripted business object, the
+# chart component's objects linked in. The same test sources serve both builds; what the Heron
+# build does differently its BuildTraits say.
 set(ECHO_CURVE_PART_TESTS
     ${CMAKE_CURRENT_LIST_DIR}/xml_labels_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/summary_record_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/observation_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/fuzz_corpora_test.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/fuzz_corpora_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/echo_life_test.cpp)
+set(ECHO_CURVE_PART_TEST_LINKS dtm_fdt_doubles CURVIXLib_objects plat_ui plat_draw)
 dtm_test(kestrel_echo_curve_parts_tests
   SOURCES ${ECHO_CURVE_PART_TESTS}
-  LINKS TKCRV_E2_ModelKestrel_EchoCurveGUI_objects dtm_fdt_doubles)
+  LINKS TKCRV_E2_ModelKestrel_EchoCurveGUI_objects ${ECHO_CURVE_PART_TEST_LINKS})
 dtm_test(heron_echo_curve_parts_tests
   SOURCES ${ECHO_CURVE_PART_TESTS}
-  LINKS TKCRV_E4_ModelHeron_EchoCurveGUI_objects dtm_fdt_doubles)
+  LINKS TKCRV_E4_ModelHeron_EchoCurveGUI_objects ${ECHO_CURVE_PART_TEST_LINKS})
 
 # The messages files the Kestrel R2, the Kestrel and the Heron ship: valid for their schema
 # (xmllint), complete for the module, and each DD name an item of its kind in the driver's

@@ -179,8 +179,9 @@ TEST_F(PositionTrendTest, TheNearestPointToAPositionIsFoundTheEarlierOnATie) {
   EXPECT_EQ(get(t(), tid::CurvePointCount, {Variant(1)}).toI4(), -1) << "another curve: none";
 }
 
-// The position style: one 100-pixel value axis band left of the plot in scale 1's colour, no
-// legend, no scale titles, no time title or time labels, plain numbers along the x axis.
+// The position style: one 100-pixel value axis band left of the plot in scale 1's colour, the
+// x axis band beneath it, no legend, no scale titles, no time title or time labels, plain
+// numbers along the x axis.
 TEST_F(PositionTrendTest, ThePositionStylePlotsRightOfOneValueBandWithPlainNumbers) {
   put(t(), tid::CurveLabel, Variant(std::string("Echo curve")), {Variant(0)});
   put(t(), tid::CurveVisible, Variant(true), {Variant(0)});
@@ -195,7 +196,7 @@ TEST_F(PositionTrendTest, ThePositionStylePlotsRightOfOneValueBandWithPlainNumbe
   const plat::RECT plot = plotArea();
   EXPECT_EQ(plot.left, 1 + 6 + 100) << "border, margin and the one band";
   EXPECT_LT(plot.top, timePlot.top) << "no legend line above";
-  EXPECT_GT(plot.bottom, timePlot.bottom) << "no time title beneath";
+  EXPECT_EQ(plot.bottom, 480 - 1 - kPositionXAxisBand) << "the x axis band beneath";
   EXPECT_EQ(plot.right, 640 - 1 - 6);
   const auto& ops = ui.displayList(form.Controls().windowOf("Echo"))->ops();
   std::vector<std::string> texts;
