@@ -18,13 +18,12 @@ inline constexpr std::string_view kScaleProgId = "CURVIXLib.Scale";
 // The trend chart: curves from 0, positions in millimetres, y scales 1 to 6.
 namespace trend {
 inline constexpr plat::DispId LockUpdate = 1, XScRangeMin = 44, XScRangeMax = 45,
-                              XScActualRangeMin = 47, XScActualRangeMax = 48,
-                              XScDataRangeMin = 49, XScDataRangeMax = 50,
-                              XScDataRangeEnabled = 51, AddCurveX = 65, AddCurveY = 66,
-                              ClearCurve = 67, CurveValueCount = 68, FindCurvePoint = 70,
-                              GetCurveX = 74, GetCurveY = 75, SetCurveY = 77, GetPlotArea = 92,
-                              YScForeColor = 99, YScRangeMin = 100, YScRangeMax = 101,
-                              YScActualRangeMin = 103, YScActualRangeMax = 104,
+                              XScActualRangeMin = 47, XScActualRangeMax = 48, XScDataRangeMin = 49,
+                              XScDataRangeMax = 50, XScDataRangeEnabled = 51, AddCurveX = 65,
+                              AddCurveY = 66, ClearCurve = 67, CurveValueCount = 68,
+                              FindCurvePoint = 70, GetCurveX = 74, GetCurveY = 75, SetCurveY = 77,
+                              GetPlotArea = 92, YScForeColor = 99, YScRangeMin = 100,
+                              YScRangeMax = 101, YScActualRangeMin = 103, YScActualRangeMax = 104,
                               YScDataRangeMin = 105, YScDataRangeMax = 106,
                               YScDataRangeEnabled = 107, CurveColor = 120, CurveVisible = 128,
                               CurveScale = 130, CurveOption2 = 131, CurveOption = 132;

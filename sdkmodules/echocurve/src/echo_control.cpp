@@ -48,8 +48,10 @@ constexpr std::int32_t kTrue = -1, kFalse = 0;
 
 // What a read disables until its end.
 constexpr std::string_view kDisabledWhileReading[] = {
-    "cmdRefresh", "cbxChangeMode", "chkDisplayEchoRejection", "cmdPrint", "cmdSave",
-    "cmdComments", "cmdTR", "cmdZoomIn", "cmdZoomOut", "ctrlHScroll"};
+    "cmdRefresh", "cbxChangeMode", "chkDisplayEchoRejection",
+    "cmdPrint",   "cmdSave",       "cmdComments",
+    "cmdTR",      "cmdZoomIn",     "cmdZoomOut",
+    "ctrlHScroll"};
 
 // The captions the messages file gives, control and message identifier.
 constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
@@ -200,8 +202,9 @@ void TKCVEchoCtrl::create() {
                    {Variant::missing(), Variant::missing(),
                     pictureValue(designedPicture(DesignedPicture::HeaderIcon))});
   for (DesignedPicture picture : kIndicatorPictures)
-    plat::callByName(listImages(item("imgListIndicator")).get(), "Add",
-                     {Variant::missing(), Variant::missing(), pictureValue(designedPicture(picture))});
+    plat::callByName(
+        listImages(item("imgListIndicator")).get(), "Add",
+        {Variant::missing(), Variant::missing(), pictureValue(designedPicture(picture))});
 
   // The pictures of the image lists.
   if (imageCount(item("imgListDevice")) >= 1)
@@ -291,7 +294,8 @@ plat::HRESULT TKCVEchoCtrl::Initialize(sdk::typeSDKModuleIdentifier moduleID,
     m_UserInteraction = nullptr;
     if (!m_SDKManager) plat::raiseError(plat::rt::ObjectNotSet, std::string(kEchoControlSource));
     m_UserInteraction = plat::query<sdk::ISDKUserInteraction>(m_SDKManager);
-    if (!m_UserInteraction) plat::raiseError(plat::rt::TypeMismatch, std::string(kEchoControlSource));
+    if (!m_UserInteraction)
+      plat::raiseError(plat::rt::TypeMismatch, std::string(kEchoControlSource));
 
     const bool allowed = privateDialogEnabled();
     updatePrintSave(allowed);
@@ -317,9 +321,9 @@ plat::HRESULT TKCVEchoCtrl::Initialize(sdk::typeSDKModuleIdentifier moduleID,
     });
 
     m_ModuleID = std::string(moduleID);
-    plat::check(m_SDKManager->RequestModule(kBusinessObjectId,
-                                            static_cast<sdk::ISDKAsyncStatus*>(this)),
-                kEchoControlSource);
+    plat::check(
+        m_SDKManager->RequestModule(kBusinessObjectId, static_cast<sdk::ISDKAsyncStatus*>(this)),
+        kEchoControlSource);
 
     if (lFunctionId < kFirstIconFunction) {
       if (BuildTraits::kHeaderIcon) show("imgIcon", false);
@@ -418,7 +422,8 @@ plat::HRESULT TKCVEchoCtrl::put_Result(const Variant& v) {
       return;
     }
     const Variant value = v.deref();
-    if (!value.isObject()) plat::raiseError(plat::rt::TypeMismatch, std::string(kEchoControlSource));
+    if (!value.isObject())
+      plat::raiseError(plat::rt::TypeMismatch, std::string(kEchoControlSource));
     ComPtr<TKCRVCOMMONBOLibrary::ITKCRVBO> bo;
     if (plat::Unknown* object = value.objectPtr()) {
       bo = plat::query<TKCRVCOMMONBOLibrary::ITKCRVBO>(object);

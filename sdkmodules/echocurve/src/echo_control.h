@@ -66,10 +66,9 @@ struct _TKCVEchoCtrl : plat::IDispatch {
 class ObservationOwner;
 
 class TKCVEchoCtrl final
-    : public plat::UserControlFaces<_TKCVEchoCtrl, SdkTypeCatalog::SDKModuleDefaults,
-                                    SdkTypeCatalog::ISDKAsyncStatus,
-                                    TKCRVCOMMONBOLibrary::ITKCRVBOCallback, IObservationCB,
-                                    plat::IControlEvents>,
+    : public plat::UserControlFaces<
+          _TKCVEchoCtrl, SdkTypeCatalog::SDKModuleDefaults, SdkTypeCatalog::ISDKAsyncStatus,
+          TKCRVCOMMONBOLibrary::ITKCRVBOCallback, IObservationCB, plat::IControlEvents>,
       private SdkModuleSupport::StdScrollBarEvents {
  public:
   using HRESULT = plat::HRESULT;
@@ -167,8 +166,7 @@ class TKCVEchoCtrl final
   void ApplyCaptions();
   void UpdateDisabledFunctions(std::string_view ids);
   void WriteEchoModeToDevice();
-  void runMenuObject(std::string_view menuName, std::string_view elementName,
-                     std::int16_t value);
+  void runMenuObject(std::string_view menuName, std::string_view elementName, std::int16_t value);
   void echoRejectionClicked();
   void displayEchoRejectionClicked();
   void cyclicUpdateClicked();

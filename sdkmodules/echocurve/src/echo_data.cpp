@@ -42,9 +42,9 @@ Variant arrayOf(const Variant* varData) {
 void appendPoint(plat::Unknown* t, std::int32_t curve, double x, double y) {
   std::int32_t status = 0;
   chart::call(t, chart::trend::AddCurveX, {Variant(curve), Variant::byRef(&x), Variant(1)});
-  chart::call(t, chart::trend::AddCurveY,
-              {Variant(curve), Variant::byRef(&y), Variant::byRef(&status), Variant(false),
-               Variant(1)});
+  chart::call(
+      t, chart::trend::AddCurveY,
+      {Variant(curve), Variant::byRef(&y), Variant::byRef(&status), Variant(false), Variant(1)});
 }
 
 std::int32_t pointCount(plat::Unknown* t, std::int32_t curve) {
@@ -149,9 +149,9 @@ void TKCVEchoCtrl::PrepareData(const Variant& Data) {
     m_dEchoX = 0;
     s.SensorReferenseNegativePointOffset = 0;
     UpdateScrollInformation();
-    const std::int32_t echoStart =
-        BuildTraits::kScaleFromReference ? s.SensorReferenseNegativePointOffset
-                                         : s.SensorReferncePoint;
+    const std::int32_t echoStart = BuildTraits::kScaleFromReference
+                                       ? s.SensorReferenseNegativePointOffset
+                                       : s.SensorReferncePoint;
     m_dEchoXStep = arith::divide(arith::subtractLong(s.EchoCurveWidth, echoStart),
                                  arith::subtractLong(s.NumberOfEchoPoints, 1));
     const std::int32_t rejectionStart =
@@ -167,7 +167,8 @@ void TKCVEchoCtrl::AddEchoPoints(const Variant& Data) {
   const plat::SafeArray& a = Data.array();
   const std::int32_t lower = a.lower(), upper = a.upper();
   if (m_ZoomFactor <= 1.0) {
-    const double start = BuildTraits::kScaleFromReference ? 0.0 : summaryRecord().SensorReferncePoint;
+    const double start =
+        BuildTraits::kScaleFromReference ? 0.0 : summaryRecord().SensorReferncePoint;
     for (std::int32_t i = lower; i <= upper; ++i) {
       appendPoint(trend(), kReadEcho, start + m_dEchoX, a.get(i).toR8() + kAmplitudeShift);
       m_dEchoX += m_dEchoXStep;
@@ -177,7 +178,8 @@ void TKCVEchoCtrl::AddEchoPoints(const Variant& Data) {
   // Zoomed in: the part goes into the shown curve in place, from the partial read's index.
   plat::Unknown* const t = trend();
   const std::int16_t n = arith::toInteger(pointCount(t, kShownEcho));
-  if (n < 1) plat::raiseError(plat::rt::InvalidCall, std::string(kEchoControlSource), "No points to write");
+  if (n < 1)
+    plat::raiseError(plat::rt::InvalidCall, std::string(kEchoControlSource), "No points to write");
   if (upper >= lower) {
     const std::int64_t first = static_cast<std::int64_t>(m_iPartialTransactionIndex) + lower;
     const std::int64_t last = static_cast<std::int64_t>(m_iPartialTransactionIndex) + upper;
@@ -228,9 +230,9 @@ void TKCVEchoCtrl::CopyDataFromCompleteCurve(std::int32_t dst, std::int32_t src)
     chart::call(t, chart::trend::GetCurveY,
                 {Variant(src), Variant(index), Variant::byRef(&y), Variant::byRef(&status),
                  Variant(false), Variant(1)});
-    chart::call(t, chart::trend::AddCurveY,
-                {Variant(dst), Variant::byRef(&y), Variant::byRef(&status), Variant(false),
-                 Variant(1)});
+    chart::call(
+        t, chart::trend::AddCurveY,
+        {Variant(dst), Variant::byRef(&y), Variant::byRef(&status), Variant(false), Variant(1)});
   }
   chart::call(t, chart::trend::ClearCurve, {Variant(src)});
 }
@@ -241,11 +243,9 @@ void TKCVEchoCtrl::addAdditionalCurves() {
   plat::Unknown* const t = trend();
   const double amplitude = arith::addLong(s.PeakThreshold, 5);
   appendPoint(t, kThreshold,
-              chart::get(t, chart::trend::XScRangeMin).toR8() + s.SensorReferncePoint,
-              amplitude);
+              chart::get(t, chart::trend::XScRangeMin).toR8() + s.SensorReferncePoint, amplitude);
   appendPoint(t, kThreshold,
-              chart::get(t, chart::trend::XScRangeMax).toR8() + s.EchoRejectionOffset,
-              amplitude);
+              chart::get(t, chart::trend::XScRangeMax).toR8() + s.EchoRejectionOffset, amplitude);
 }
 
 // What the view shows before a curve was read.
@@ -271,9 +271,11 @@ void TKCVEchoCtrl::InitTrendCurves() {
   chart::put(t, chart::trend::CurveColor, 0, Variant(kCurveBlack));
   chart::put(t, chart::trend::CurveColor, 1, Variant(kCurveRed));
   chart::put(t, chart::trend::CurveColor, 2, Variant(kCurveBlue));
-  for (std::int32_t c : {0, 1, 2}) chart::put(t, chart::trend::CurveOption2, c, Variant(std::int16_t{1}));
+  for (std::int32_t c : {0, 1, 2})
+    chart::put(t, chart::trend::CurveOption2, c, Variant(std::int16_t{1}));
   for (std::int32_t c : {5, 6}) chart::put(t, chart::trend::CurveVisible, c, Variant(false));
-  for (std::int32_t k : {1, 2, 3}) chart::put(t, chart::trend::YScForeColor, k, Variant(kButtonFace));
+  for (std::int32_t k : {1, 2, 3})
+    chart::put(t, chart::trend::YScForeColor, k, Variant(kButtonFace));
   for (std::int32_t c : {0, 1, 2}) chart::put(t, chart::trend::CurveOption, c, Variant(-1));
   const std::pair<std::int32_t, std::int32_t> reading[] = {{kReadEcho, kCurveBlack},
                                                            {kReadRejection, kCurveRed}};

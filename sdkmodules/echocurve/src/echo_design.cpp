@@ -59,8 +59,8 @@ constexpr DesignProperty kRejectionLabel[] = {{"Caption", "Echo Rejection Curve"
 constexpr DesignProperty kBlockingLabel[] = {{"Caption", "Deadband"}};
 constexpr DesignProperty kMediaLabel[] = {{"Caption", "Media Position"}};
 constexpr DesignProperty kLevelOffsetLabel[] = {{"Caption", "Level Offset"}};
-constexpr DesignProperty kLine1[] = {{"X1", 136.0}, {"Y1", 71.0},        {"X2", 174.0},
-                                     {"Y2", 71.0},  {"BorderWidth", 2},  {"BorderColor", 0}};
+constexpr DesignProperty kLine1[] = {{"X1", 136.0}, {"Y1", 71.0},       {"X2", 174.0},
+                                     {"Y2", 71.0},  {"BorderWidth", 2}, {"BorderColor", 0}};
 constexpr DesignProperty kLine2[] = {{"X1", 368.0}, {"Y1", 71.0},       {"X2", 406.0},
                                      {"Y2", 71.0},  {"BorderWidth", 2}, {"BorderColor", 0xFF0000}};
 constexpr DesignProperty kLine3[] = {{"X1", 600.0}, {"Y1", 71.0},       {"X2", 638.0},
@@ -95,11 +95,10 @@ constexpr DesignedControl kEchoDesign[] = {
      kWorkspacePanel},
     // The scroll strip.
     {"picScroll", ui::kPictureBoxProgId, "picScrollBack", px(1), px(1), px(797), px(40), kPanel},
-    {"ctrlHScroll", ui::kHScrollBarProgId, "picScroll", px(16), px(8), px(241), px(18),
-     kScrollBar},
+    {"ctrlHScroll", ui::kHScrollBarProgId, "picScroll", px(16), px(8), px(241), px(18), kScrollBar},
     // The status panel: the legend, the check boxes, the progress and the buttons.
-    {"picStatus", ui::kPictureBoxProgId, "picStatusBack", px(kStatusTop), px(kStatusTop),
-     px(797), px(BuildTraits::kStatusHeight), kPanel},
+    {"picStatus", ui::kPictureBoxProgId, "picStatusBack", px(kStatusTop), px(kStatusTop), px(797),
+     px(BuildTraits::kStatusHeight), kPanel},
     {"Line3", ui::kLineProgId, "picStatus", 0, 0, 0, 0, kLine3},
     {"lblPeakThreashold", ui::kLabelProgId, "picStatus", px(216), px(63), px(149), px(33),
      kThresholdLabel},
@@ -107,8 +106,8 @@ constexpr DesignedControl kEchoDesign[] = {
     {"lblEchoCurvePoints", ui::kLabelProgId, "picStatus", px(12), px(63), px(121), px(32),
      kEchoCurveLabel},
     {"Line1", ui::kLineProgId, "picStatus", 0, 0, 0, 0, kLine1},
-    {"lblBlockingDistancePosition", ui::kLabelProgId, "picStatus", px(12), px(95), px(121),
-     px(32), kBlockingLabel},
+    {"lblBlockingDistancePosition", ui::kLabelProgId, "picStatus", px(12), px(95), px(121), px(32),
+     kBlockingLabel},
     {"lblMediaPosition", ui::kLabelProgId, "picStatus", px(216), px(95), px(149), px(33),
      kMediaLabel},
     {"lblLevelOffset", ui::kLabelProgId, "picStatus", px(456), px(95), px(137), px(33),
@@ -116,8 +115,8 @@ constexpr DesignedControl kEchoDesign[] = {
     {"lblEchoRejectionCurve", ui::kLabelProgId, "picStatus", px(456), px(63), px(137), px(33),
      kRejectionLabel},
     {"picChecks", ui::kPictureBoxProgId, "picStatus", px(12), px(4), px(313), px(33), kPanel},
-    {"chkDisplayEchoRejection", ui::kCheckBoxProgId, "picChecks", px(112), px(8), px(185),
-     px(17), kRejection},
+    {"chkDisplayEchoRejection", ui::kCheckBoxProgId, "picChecks", px(112), px(8), px(185), px(17),
+     kRejection},
     {"chkCyclicUpdate", ui::kCheckBoxProgId, "picChecks", 0, px(8), px(105), px(17), kCyclic},
     {"cmdPrint", ui::kCommandButtonProgId, "picStatus", px(581), px(36), px(97), px(22), kPrint},
     {"cmdSave", ui::kCommandButtonProgId, "picStatus", px(474), px(36), px(97), px(22), kSave},
@@ -135,8 +134,7 @@ constexpr DesignedControl kEchoDesign[] = {
     {"cmdComments", ui::kCommandButtonProgId, "picStatus", px(581), px(8), px(97), px(22),
      kComments},
     {"cmdZoomIn", ui::kCommandButtonProgId, "picStatus", px(474), px(8), px(97), px(22), kZoomIn},
-    {"cmdZoomOut", ui::kCommandButtonProgId, "picStatus", px(367), px(8), px(97), px(22),
-     kZoomOut},
+    {"cmdZoomOut", ui::kCommandButtonProgId, "picStatus", px(367), px(8), px(97), px(22), kZoomOut},
     {"picLegLevelOffset", ui::kPictureBoxProgId, "picStatus", px(616), px(96), px(2), px(14),
      kPanel},
     // The header.
@@ -158,16 +156,15 @@ constexpr DesignedControl kEchoDesign[] = {
     {"picYLabels", ui::kPictureBoxProgId, "picTrendBack", px(280), 0, px(33), px(401),
      kWorkspacePanel},
     {"Scale1", kScale, "picTrendBack", px(79), px(318), px(693), px(26)},
-    {"picLabelX", ui::kPictureBoxProgId, "picTrendBack", px(349), px(320), px(161), px(22),
-     kPanel},
+    {"picLabelX", ui::kPictureBoxProgId, "picTrendBack", px(349), px(320), px(161), px(22), kPanel},
     {"lblXCaption", ui::kLabelProgId, "picLabelX", px(112), px(4), px(14), px(13), kXCaption},
     {"cbxChangeMode", ui::kComboBoxProgId, "picLabelX", 0, 0, px(89), px(21), kModeList},
     {"picTargetAmplitude", ui::kPictureBoxProgId, "picTrendBack", px(272), px(120), px(20), px(2),
      kHiddenPanel},
     {"picLevelOffset", ui::kPictureBoxProgId, "picTrendBack", px(184), px(120), px(2), px(27),
      kHiddenPanel},
-    {"picBlockingDistancePosition", ui::kPictureBoxProgId, "picTrendBack", px(128), px(120),
-     px(2), px(27), kHiddenPanel},
+    {"picBlockingDistancePosition", ui::kPictureBoxProgId, "picTrendBack", px(128), px(120), px(2),
+     px(27), kHiddenPanel},
     {"picMediaPosition", ui::kPictureBoxProgId, "picTrendBack", px(152), px(120), px(2), px(27),
      kHiddenPanel},
 };

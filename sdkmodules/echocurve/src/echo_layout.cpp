@@ -110,14 +110,18 @@ void TKCVEchoCtrl::resizeStatusBack() {
     const auto rightEdge = static_cast<float>(left(name) + width(name));
     show(name, rightEdge < left("cmdZoomOut"));
   };
-  plat::ignoreErrors(
-      [&] { setWidth("picStatus", width("picStatusBack") - 3); },
-      [&] { row({"cmdTR", "cmdComments", "cmdZoomIn", "cmdZoomOut"}); },
-      [&] { row({"cmdRefresh", "cmdPrint", "cmdSave"}); },
-      [&] { setWidth("picProgress", left("cmdSave") - left("picProgress") - 30); },
-      [&] { setWidth("picProgress2", width("picProgress") - 2); },
-      [&] { setWidth("ProgressBar1", width("picProgress2")); },
-      [&] { checkBox("chkCyclicUpdate"); }, [&] { checkBox("chkDisplayEchoRejection"); });
+  plat::ignoreErrors([&] { setWidth("picStatus", width("picStatusBack") - 3); },
+                     [&] {
+                       row({"cmdTR", "cmdComments", "cmdZoomIn", "cmdZoomOut"});
+                     },
+                     [&] {
+                       row({"cmdRefresh", "cmdPrint", "cmdSave"});
+                     },
+                     [&] { setWidth("picProgress", left("cmdSave") - left("picProgress") - 30); },
+                     [&] { setWidth("picProgress2", width("picProgress") - 2); },
+                     [&] { setWidth("ProgressBar1", width("picProgress2")); },
+                     [&] { checkBox("chkCyclicUpdate"); },
+                     [&] { checkBox("chkDisplayEchoRejection"); });
 }
 
 void TKCVEchoCtrl::resizeTrendBack() {

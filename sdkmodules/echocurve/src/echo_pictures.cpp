@@ -41,17 +41,15 @@ constexpr plat::PixelArt<32, 32> headerIconArt() {
   p.line(3, 27, 28, 27, kInkGrey);  // the axis
   p.line(3, 4, 3, 27, kInkGrey);
   p.line(4, 18, 28, 18, kInkBlue);  // the threshold
-  constexpr int kCurve[][2] = {{4, 6},   {6, 12},  {8, 20},  {10, 24}, {12, 23}, {14, 24},
-                               {16, 22}, {18, 8},  {19, 5},  {20, 9},  {22, 23}, {24, 24},
-                               {26, 22}, {28, 24}};
+  constexpr int kCurve[][2] = {{4, 6},  {6, 12}, {8, 20}, {10, 24}, {12, 23}, {14, 24}, {16, 22},
+                               {18, 8}, {19, 5}, {20, 9}, {22, 23}, {24, 24}, {26, 22}, {28, 24}};
   for (std::size_t i = 0; i + 1 < std::size(kCurve); ++i)
     p.line(kCurve[i][0], kCurve[i][1], kCurve[i + 1][0], kCurve[i + 1][1], kInkBlack);
   return p;
 }
 
 // An indicator lamp: a disc of the colour with a darker ring and a highlight.
-constexpr plat::PixelArt<16, 16> lampArt(std::uint8_t face, std::uint8_t ring,
-                                         std::uint8_t light) {
+constexpr plat::PixelArt<16, 16> lampArt(std::uint8_t face, std::uint8_t ring, std::uint8_t light) {
   plat::PixelArt<16, 16> p;
   p.fill(kInkSilver);
   p.disc(8, 8, 7, ring);

@@ -136,7 +136,8 @@ void TKCVEchoCtrl::ShowZoomedLayout(bool bZoomed) {
 
 void TKCVEchoCtrl::DynUpdateScales() {
   m_dScaleWidth = width("Scale1") - m_iXHScaleMargin - m_iXLScaleMargin;
-  if (m_dScaleWidth != 0) m_dScaleStep = arith::divide(summaryRecord().EchoCurveWidth, m_dScaleWidth);
+  if (m_dScaleWidth != 0)
+    m_dScaleStep = arith::divide(summaryRecord().EchoCurveWidth, m_dScaleWidth);
 }
 
 void TKCVEchoCtrl::UpdateView(bool bUpdateView) {
@@ -303,14 +304,39 @@ void TKCVEchoCtrl::RefreshHeaderPanel() {
 }
 
 void TKCVEchoCtrl::RefreshStatusPanel() {
-  constexpr std::string_view kStatusControls[] = {
-      "picStatusBack", "picStatus", "picChecks", "chkCyclicUpdate", "chkDisplayEchoRejection",
-      "cmdZoomIn", "cmdZoomOut", "cmdSave", "cmdPrint", "cmdTR", "cmdComments", "cmdRefresh",
-      "picLabelX", "cbxChangeMode", "picProgress", "picProgress2", "ProgressBar1",
-      "picScrollBack", "picScroll", "ctrlHScroll", "lblBlockingDistancePosition",
-      "lblEchoCurvePoints", "lblMediaPosition", "lblLevelOffset", "lblPeakThreashold",
-      "lblEchoRejectionCurve", "picLabelX", "Line1", "Line2", "Line3", "picLegBlockingDistance",
-      "picLegMediaPosition", "picLegLevelOffset"};
+  constexpr std::string_view kStatusControls[] = {"picStatusBack",
+                                                  "picStatus",
+                                                  "picChecks",
+                                                  "chkCyclicUpdate",
+                                                  "chkDisplayEchoRejection",
+                                                  "cmdZoomIn",
+                                                  "cmdZoomOut",
+                                                  "cmdSave",
+                                                  "cmdPrint",
+                                                  "cmdTR",
+                                                  "cmdComments",
+                                                  "cmdRefresh",
+                                                  "picLabelX",
+                                                  "cbxChangeMode",
+                                                  "picProgress",
+                                                  "picProgress2",
+                                                  "ProgressBar1",
+                                                  "picScrollBack",
+                                                  "picScroll",
+                                                  "ctrlHScroll",
+                                                  "lblBlockingDistancePosition",
+                                                  "lblEchoCurvePoints",
+                                                  "lblMediaPosition",
+                                                  "lblLevelOffset",
+                                                  "lblPeakThreashold",
+                                                  "lblEchoRejectionCurve",
+                                                  "picLabelX",
+                                                  "Line1",
+                                                  "Line2",
+                                                  "Line3",
+                                                  "picLegBlockingDistance",
+                                                  "picLegMediaPosition",
+                                                  "picLegLevelOffset"};
   for (std::string_view name : kStatusControls) repaint(name);
 }
 

@@ -134,8 +134,7 @@ class ScriptedCurveBO final : public plat::Implements<TKCRVCOMMONBOLibrary::ITKC
     return plat::E_NOTIMPL;
   }
   plat::HRESULT CancelRequest(std::int32_t) override { return plat::E_NOTIMPL; }
-  plat::HRESULT GetVariable(std::int32_t, std::int32_t, std::string_view,
-                            std::int32_t*) override {
+  plat::HRESULT GetVariable(std::int32_t, std::int32_t, std::string_view, std::int32_t*) override {
     return plat::E_NOTIMPL;
   }
   plat::HRESULT GetOnlineStatus(std::int32_t*) override { return plat::E_NOTIMPL; }
@@ -146,8 +145,8 @@ class ScriptedCurveBO final : public plat::Implements<TKCRVCOMMONBOLibrary::ITKC
   plat::HRESULT DetachTankView(std::int32_t) override { return plat::E_NOTIMPL; }
   plat::HRESULT AllocateResource(std::int32_t h, std::int32_t resource, std::int32_t allocate,
                                  std::int32_t* bResult) override {
-    calls.push_back("AllocateResource " + std::to_string(h) + " " + std::to_string(resource) +
-                    " " + std::to_string(allocate));
+    calls.push_back("AllocateResource " + std::to_string(h) + " " + std::to_string(resource) + " " +
+                    std::to_string(allocate));
     *bResult = 1;
     return plat::S_OK;
   }
@@ -239,7 +238,8 @@ class EchoControlTest : public ::testing::Test {
     const plat::RECT place{0, 0, width, height};
     plat::AddOptions options;
     options.place = &place;
-    plat::IHostedControl* hosted = form.Controls().Add(BuildTraits::kControlProgId, "Echo", options);
+    plat::IHostedControl* hosted =
+        form.Controls().Add(BuildTraits::kControlProgId, "Echo", options);
     form.Controls().Visible("Echo", true);
     control = dynamic_cast<TKCVEchoCtrl*>(hosted);
     module = plat::query<sdk::ISDKModule>(hosted);

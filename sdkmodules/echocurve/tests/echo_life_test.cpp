@@ -6,8 +6,10 @@ namespace echo_control_tests {
 namespace {
 
 constexpr std::string_view kReadDisabled[] = {
-    "cmdRefresh", "cbxChangeMode", "chkDisplayEchoRejection", "cmdPrint", "cmdSave",
-    "cmdComments", "cmdTR", "cmdZoomIn", "cmdZoomOut", "ctrlHScroll"};
+    "cmdRefresh", "cbxChangeMode", "chkDisplayEchoRejection",
+    "cmdPrint",   "cmdSave",       "cmdComments",
+    "cmdTR",      "cmdZoomIn",     "cmdZoomOut",
+    "ctrlHScroll"};
 
 class EchoLife : public EchoControlTest {};
 
@@ -93,8 +95,7 @@ TEST_F(EchoLife, TheStatusObjectTakesOnlyBusinessObjectsAndDropsOneResultAfterEc
   EXPECT_TRUE(v.isEmpty());
   // A value that is no business object is an error to the writer; the business object stays.
   const ComPtr<plat::Unknown> other(plat::makeObject<NotABusinessObject>());
-  for (const Variant& wrong :
-       {Variant(5), Variant(), Variant::dispatch(other)}) {
+  for (const Variant& wrong : {Variant(5), Variant(), Variant::dispatch(other)}) {
     EXPECT_TRUE(plat::failed(status->put_Result(wrong)));
     EXPECT_TRUE(control->attached());
   }
