@@ -250,6 +250,11 @@ void TKCVEchoCtrl::create() {
 
   place("picBack", 0, 2, width("picBack"), height("picBack"));
   resizeControl();
+  // The panels' resize handlers run as the panels are first shown, whatever their sizes.
+  for (auto handler : {&TKCVEchoCtrl::resizeBack, &TKCVEchoCtrl::resizeHeaderBack,
+                       &TKCVEchoCtrl::resizeHeader, &TKCVEchoCtrl::resizeScrollBack,
+                       &TKCVEchoCtrl::resizeStatusBack, &TKCVEchoCtrl::resizeTrendBack})
+    plat::ignoreErrors([&] { (this->*handler)(); });
 }
 
 void TKCVEchoCtrl::connectHandlers() {

@@ -73,6 +73,11 @@ constexpr DesignProperty kLayoutTimer[] = {{"Interval", 400}, {"Enabled", false}
 constexpr std::string_view kTrend = chart::kTrendProgId;
 constexpr std::string_view kScale = chart::kScaleProgId;
 constexpr int kStatusTop = BuildTraits::kStatusOrigin;
+// The panels of the smallest canvas (802 x 600): the status panel at the bottom, the scroll
+// strip above it, the trend panel between it and the header.
+constexpr int kStatusBackTop = 600 - kStatusPanelHeight - 1;
+constexpr int kScrollBackTop = kStatusBackTop - 43 - 1;
+constexpr int kTrendHeight = 600 - 5 - 49 - kStatusPanelHeight - 43;
 
 constexpr DesignedControl kEchoDesign[] = {
     // The control itself.
@@ -80,18 +85,18 @@ constexpr DesignedControl kEchoDesign[] = {
     {"picBack", ui::kPictureBoxProgId, {}, 0, px(2), px(802), px(600), kBackPanel},
     // The background panel, from the back: the trend panel, the header, the status panel and
     // the scroll strip.
-    {"picTrendBack", ui::kPictureBoxProgId, "picBack", px(1), px(51), px(800), px(348),
+    {"picTrendBack", ui::kPictureBoxProgId, "picBack", px(1), px(51), px(800), px(kTrendHeight),
      kWorkspacePanel},
     {"tmrWorkAround", ui::kTimerProgId, "picBack", 0, 0, 0, 0, kLayoutTimer},
     {"imgListIndicator", ui::kImageListProgId, "picBack", 0, 0, 0, 0},
     {"tmrOffIndicator", ui::kTimerProgId, "picBack", 0, 0, 0, 0, kIndicatorTimer},
     {"picHeaderBack", ui::kPictureBoxProgId, "picBack", px(1), px(1), px(800), px(49),
      kWorkspacePanel},
-    {"picStatusBack", ui::kPictureBoxProgId, "picBack", px(1), px(444), px(800),
+    {"picStatusBack", ui::kPictureBoxProgId, "picBack", px(1), px(kStatusBackTop), px(800),
      px(kStatusPanelHeight), kWorkspacePanel},
     {"imgListDevice", ui::kImageListProgId, "picBack", 0, 0, 0, 0},
     {"imgListIcon", ui::kImageListProgId, "picBack", 0, 0, 0, 0},
-    {"picScrollBack", ui::kPictureBoxProgId, "picBack", px(1), px(400), px(800), px(43),
+    {"picScrollBack", ui::kPictureBoxProgId, "picBack", px(1), px(kScrollBackTop), px(800), px(43),
      kWorkspacePanel},
     // The scroll strip.
     {"picScroll", ui::kPictureBoxProgId, "picScrollBack", px(1), px(1), px(797), px(40), kPanel},
@@ -144,19 +149,22 @@ constexpr DesignedControl kEchoDesign[] = {
     {"lblHeader", ui::kLabelProgId, "picHeader", px(56), px(14), px(680), px(23), kHeaderLabel},
     {"imgIcon", ui::kImageProgId, "picHeader", px(8), px(8), px(32), px(32), kHiddenIcon},
     // The trend panel, from the back.
-    {"picTrendGrayBack", ui::kPictureBoxProgId, "picTrendBack", px(1), px(1), px(797), px(345),
+    {"picTrendGrayBack", ui::kPictureBoxProgId, "picTrendBack", px(1), px(1), px(797),
+     px(kTrendHeight - 3),
      kPanel},
     {"picTrendScreen", ui::kPictureBoxProgId, "picTrendBack", px(208), px(40), px(49), px(65),
      kHiddenPanel},
-    {"trEchoCurveDisplay", kTrend, "picTrendBack", px(79), px(1), px(699), px(345)},
+    {"trEchoCurveDisplay", kTrend, "picTrendBack", px(79), px(1), px(699), px(kTrendHeight - 3)},
     {"picScreenShot", ui::kPictureBoxProgId, "picTrendBack", px(72), px(152), px(49), px(65),
      kHiddenWindowPanel},
-    {"picCrv", ui::kPictureBoxProgId, "picTrendBack", px(1), px(1), px(118), px(345), kPanel},
-    {"Scale2", kScale, "picTrendBack", px(132), px(1), px(54), px(337)},
+    {"picCrv", ui::kPictureBoxProgId, "picTrendBack", px(1), px(1), px(118), px(kTrendHeight - 3),
+     kPanel},
+    {"Scale2", kScale, "picTrendBack", px(132), px(1), px(54), px(kTrendHeight - 11)},
     {"picYLabels", ui::kPictureBoxProgId, "picTrendBack", px(280), 0, px(33), px(401),
      kWorkspacePanel},
-    {"Scale1", kScale, "picTrendBack", px(79), px(318), px(693), px(26)},
-    {"picLabelX", ui::kPictureBoxProgId, "picTrendBack", px(349), px(320), px(161), px(22), kPanel},
+    {"Scale1", kScale, "picTrendBack", px(79), px(kTrendHeight - 30), px(693), px(26)},
+    {"picLabelX", ui::kPictureBoxProgId, "picTrendBack", px(349), px(kTrendHeight - 28), px(161),
+     px(22), kPanel},
     {"lblXCaption", ui::kLabelProgId, "picLabelX", px(112), px(4), px(14), px(13), kXCaption},
     {"cbxChangeMode", ui::kComboBoxProgId, "picLabelX", 0, 0, px(89), px(21), kModeList},
     {"picTargetAmplitude", ui::kPictureBoxProgId, "picTrendBack", px(272), px(120), px(20), px(2),

@@ -10,7 +10,9 @@ set(ECHO_CURVE_PART_TESTS
     ${CMAKE_CURRENT_LIST_DIR}/fuzz_corpora_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/echo_life_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/echo_commands_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/echo_data_test.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/echo_data_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/echo_scales_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/echo_layout_test.cpp)
 set(ECHO_CURVE_PART_TEST_LINKS dtm_fdt_doubles CURVIXLib_objects plat_ui plat_draw)
 dtm_test(kestrel_echo_curve_parts_tests
   SOURCES ${ECHO_CURVE_PART_TESTS}
