@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dispatch/dispatch.h"
+#include "sdkmodules/echocurve/src/build_traits.h"
 
 namespace ECHO_CURVE_GUI::chart {
 

@@ -150,8 +150,7 @@ constexpr DesignedControl kEchoDesign[] = {
     {"imgIcon", ui::kImageProgId, "picHeader", px(8), px(8), px(32), px(32), kHiddenIcon},
     // The trend panel, from the back.
     {"picTrendGrayBack", ui::kPictureBoxProgId, "picTrendBack", px(1), px(1), px(797),
-     px(kTrendHeight - 3),
-     kPanel},
+     px(kTrendHeight - 3), kPanel},
     {"picTrendScreen", ui::kPictureBoxProgId, "picTrendBack", px(208), px(40), px(49), px(65),
      kHiddenPanel},
     {"trEchoCurveDisplay", kTrend, "picTrendBack", px(79), px(1), px(699), px(kTrendHeight - 3)},

@@ -107,10 +107,11 @@ TEST_F(EchoCommands, EchoRejRunsTheCopyMethodWhereTheDeviceHasItAndAsksForTheFun
   const Lines calls = manager->calls();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.back(), "RequestModule 5000") << "the function asked for after the method";
-  EXPECT_EQ(processing(),
-            (Lines{"StartMenu echo_profile_menu", "EnterMenuObject echo_profile_menu copy_EchoList",
-                   "ExecuteMenuObject echo_profile_menu copy_EchoList 0",
-                   "ExitMenuObject echo_profile_menu copy_EchoList", "ExitMenu echo_profile_menu"}));
+  EXPECT_EQ(
+      processing(),
+      (Lines{"StartMenu echo_profile_menu", "EnterMenuObject echo_profile_menu copy_EchoList",
+             "ExecuteMenuObject echo_profile_menu copy_EchoList 0",
+             "ExitMenuObject echo_profile_menu copy_EchoList", "ExitMenu echo_profile_menu"}));
 }
 
 // A device without the echo profile menu: no method runs, the function is still asked for.
@@ -170,8 +171,8 @@ TEST_F(EchoCommands, TheEchoRejectionFunctionAmongTheDisabledOnesDisablesEchoRej
   const struct Case {
     const char* ids;
     bool disabled;
-  } cases[] = {{"", false},       {"4999,20000", false}, {"1,500,2", false},
-               {"15000", true},   {"20000;5000", true},  {"50001", true}};
+  } cases[] = {{"", false},     {"4999,20000", false}, {"1,500,2", false},
+               {"15000", true}, {"20000;5000", true},  {"50001", true}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.ids);
     push("__VXR__DISABLEDFUNCTIONIDS", Variant(k.ids));
@@ -186,10 +187,14 @@ TEST_F(EchoCommands, TheEchoRejectionFunctionAmongTheDisabledOnesDisablesEchoRej
 TEST_F(EchoCommands, ALanguageChangeRelabelsEveryControlOfTheMessages) {
   started();
   const std::pair<const char*, const char*> english[] = {
-      {"lblHeader", "Echo Curve"},        {"lblEchoCurvePoints", "Echo curve"},
-      {"cmdRefresh", "Refresh"},          {"chkDisplayEchoRejection", "Show echo rejection"},
-      {"cmdComments", "Comments"},        {"cmdTR", "Echo Rej"},
-      {"chkCyclicUpdate", "Cyclic Update"}, {"lblXCaption", "[m]"}};
+      {"lblHeader", "Echo Curve"},
+      {"lblEchoCurvePoints", "Echo curve"},
+      {"cmdRefresh", "Refresh"},
+      {"chkDisplayEchoRejection", "Show echo rejection"},
+      {"cmdComments", "Comments"},
+      {"cmdTR", "Echo Rej"},
+      {"chkCyclicUpdate", "Cyclic Update"},
+      {"lblXCaption", "[m]"}};
   for (const auto& [name, text] : english) EXPECT_EQ(caption(name), text) << name;
   ASSERT_EQ(module->OnLanguageIDChange("de"), plat::S_OK);
   const std::pair<const char*, const char*> german[] = {

@@ -68,13 +68,15 @@ TEST_F(EchoData, ASummaryThatCannotBeTakenEndsItsPreparationAndTheCallGoesOn) {
     const char* what;
     Variant summary;
   } cases[] = {
-      {"one point, another width", [] {
+      {"one point, another width",
+       [] {
          EchoSummary s;
          s.points = 1;
          s.rejectionPoints = 81;
          return s.array();
        }()},
-      {"one point, no width", [] {
+      {"one point, no width",
+       [] {
          EchoSummary s;
          s.points = 1;
          s.width = s.endOfRange = s.reference;
@@ -83,7 +85,8 @@ TEST_F(EchoData, ASummaryThatCannotBeTakenEndsItsPreparationAndTheCallGoesOn) {
        }()},
       {"not an array", Variant(5)},
       {"too short", echoArray({301, 7750, 250})},
-      {"a text", [] {
+      {"a text",
+       [] {
          Variant a = EchoSummary().array();
          a.arrayForWrite().put(3, Variant("deadband"));
          return a;
@@ -150,7 +153,9 @@ TEST_F(EchoData, ProgressIsShownUpTo100) {
   const struct Case {
     Variant given;
     double shown;
-  } cases[] = {{Variant(150), 100}, {Variant(37.5), 37.5}, {Variant(std::uint8_t{100}), 100},
+  } cases[] = {{Variant(150), 100},
+               {Variant(37.5), 37.5},
+               {Variant(std::uint8_t{100}), 100},
                {Variant(0), 0}};
   for (const Case& k : cases) {
     EXPECT_EQ(bo->client->OnProgress(Variant(""), k.given), plat::S_OK);

@@ -35,7 +35,10 @@ TEST_F(EchoScales, ZoomIsOfferedForACurveWiderThanOnePage) {
     std::int32_t width;
     bool zoom;
     std::int32_t scrollMax;
-  } cases[] = {{1250, false, 0}, {1251, true, 1}, {32767, true, 31517}, {32768, false, 31518},
+  } cases[] = {{1250, false, 0},
+               {1251, true, 1},
+               {32767, true, 31517},
+               {32768, false, 31518},
                {40000, false, 32767}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.width);
@@ -149,7 +152,8 @@ TEST_F(EchoScales, AScaleWithoutRoomKeepsItsStepAndAStepOfNoneMarksNothing) {
   EXPECT_EQ(c.scaleStep(), 0);
   EXPECT_EQ(chartGet(item("Scale1"), sc::MarginLow).toI4(), c.lowScaleMargin())
       << "the level scale's low end";
-  for (std::string_view name : {"picBlockingDistancePosition", "picMediaPosition", "picLevelOffset"})
+  for (std::string_view name :
+       {"picBlockingDistancePosition", "picMediaPosition", "picLevelOffset"})
     EXPECT_FALSE(visible(name)) << name;
 }
 
@@ -199,8 +203,8 @@ TEST_F(EchoScales, TheMarkersStandAtTheirValuesOnTheScalesOrHide) {
       const double h = chartGet(item("Scale2"), sc::MarginHeight).toI4();
       const double l = chartGet(item("Scale2"), sc::MarginLow).toI4();
       EXPECT_EQ(left(k.marker), left("Scale2") + width("Scale2") - 10);
-      EXPECT_NEAR(top(k.marker), top("Scale2") + h + (height("Scale2") - h - l) * (100 - k.value) / 100,
-                  0.5);
+      EXPECT_NEAR(top(k.marker),
+                  top("Scale2") + h + (height("Scale2") - h - l) * (100 - k.value) / 100, 0.5);
     } else {
       const double from = kKestrelBuild ? k.value : k.value - k.summary.reference;
       const double offset = kKestrelBuild
@@ -234,8 +238,8 @@ TEST_F(EchoScales, TheLevelViewMirrorsTheHorizontalScale) {
   EXPECT_FALSE(chartGet(item("Scale1"), sc::Mirrored).toBool());
   EXPECT_EQ(chartGet(item("Scale1"), sc::MarginHeight).toI4(), lML) << "the ends swap";
   EXPECT_EQ(chartGet(item("Scale1"), sc::MarginLow).toI4(), lMH);
-  EXPECT_EQ(lML, static_cast<std::int32_t>(std::nearbyint((7750 - 6500) / c.scaleStep() +
-                                                          c.lowScaleMargin())))
+  EXPECT_EQ(lML, static_cast<std::int32_t>(
+                     std::nearbyint((7750 - 6500) / c.scaleStep() + c.lowScaleMargin())))
       << "the range's end short of the curve's";
 }
 
