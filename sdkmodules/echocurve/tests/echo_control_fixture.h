@@ -19,6 +19,7 @@
 #include "platform/ui/form.h"
 #include "sdkmodules/echocurve/src/echo_chart.h"
 #include "sdkmodules/echocurve/src/echo_control.h"
+#include "sdkmodules/echocurve/tests/scripted_curve_bo.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_harness.h"
@@ -97,98 +98,6 @@ inline constexpr std::string_view kEchoTestMessages = R"(<?xml version="1.0" enc
   </VAR_NAMES>
 </Root>
 )";
-
-// A business object that records every call as "<member> <arguments>", keeps the control it
-// attached and answers reads as the test sets.
-class ScriptedCurveBO final : public plat::Implements<TKCRVCOMMONBOLibrary::ITKCRVBO> {
- public:
-  using Callback = TKCRVCOMMONBOLibrary::ITKCRVBOCallback;
-  Lines calls;
-  ComPtr<Callback> client;
-  std::int32_t handle = 7;
-  std::int32_t readAnswer = 1;
-  // A read ends inside MakeTransaction (a server answering at once).
-  bool endsReadsAtOnce = false;
-
-  Lines take() { return std::exchange(calls, {}); }
-
-  plat::HRESULT Attach(Callback* ctrlGUI, std::int32_t* hHandle) override {
-    calls.push_back("Attach");
-    client = ctrlGUI;
-    *hHandle = handle;
-    return plat::S_OK;
-  }
-  plat::HRESULT AttachSaveModule(Callback*, std::int32_t, std::int32_t*) override {
-    return plat::E_NOTIMPL;
-  }
-  plat::HRESULT Detach(std::int32_t h) override {
-    calls.push_back("Detach " + std::to_string(h));
-    client = nullptr;
-    return plat::S_OK;
-  }
-  plat::HRESULT DetachSaveModule(std::int32_t) override { return plat::E_NOTIMPL; }
-  plat::HRESULT MakeSingleTransaction(std::int32_t, std::int32_t*) override {
-    return plat::E_NOTIMPL;
-  }
-  plat::HRESULT MakeMultipleTransaction(std::int32_t, std::int32_t*) override {
-    return plat::E_NOTIMPL;
-  }
-  plat::HRESULT CancelRequest(std::int32_t) override { return plat::E_NOTIMPL; }
-  plat::HRESULT GetVariable(std::int32_t, std::int32_t, std::string_view, std::int32_t*) override {
-    return plat::E_NOTIMPL;
-  }
-  plat::HRESULT GetOnlineStatus(std::int32_t*) override { return plat::E_NOTIMPL; }
-  plat::HRESULT SetOnlineStatus(std::int32_t) override { return plat::E_NOTIMPL; }
-  plat::HRESULT get_GetDataActive(std::int32_t*) override { return plat::E_NOTIMPL; }
-  plat::HRESULT put_GetDataActive(std::int32_t) override { return plat::E_NOTIMPL; }
-  plat::HRESULT AttachTankView(Callback*, std::int32_t*) override { return plat::E_NOTIMPL; }
-  plat::HRESULT DetachTankView(std::int32_t) override { return plat::E_NOTIMPL; }
-  plat::HRESULT AllocateResource(std::int32_t h, std::int32_t resource, std::int32_t allocate,
-                                 std::int32_t* bResult) override {
-    calls.push_back("AllocateResource " + std::to_string(h) + " " + std::to_string(resource) + " " +
-                    std::to_string(allocate));
-    *bResult = 1;
-    return plat::S_OK;
-  }
-  plat::HRESULT SetCyclicMode(std::int32_t h, std::int32_t on) override {
-    calls.push_back("SetCyclicMode " + std::to_string(h) + " " + std::to_string(on));
-    return plat::S_OK;
-  }
-  plat::HRESULT MakeTransaction(std::int32_t h, std::int32_t* bResult) override {
-    calls.push_back("MakeTransaction " + std::to_string(h));
-    *bResult = readAnswer;
-    if (endsReadsAtOnce && client) {
-      const ComPtr<Callback> c = client;
-      c->OnDataFinished();
-    }
-    return plat::S_OK;
-  }
-  plat::HRESULT MakePartialTransaction(std::int32_t h, std::int32_t index, std::int32_t length,
-                                       std::int32_t* bResult) override {
-    calls.push_back("MakePartialTransaction " + std::to_string(h) + " " + std::to_string(index) +
-                    " " + std::to_string(length));
-    *bResult = readAnswer;
-    return plat::S_OK;
-  }
-  plat::HRESULT SetTargetRejection(std::int32_t h, std::int32_t on) override {
-    calls.push_back("SetTargetRejection " + std::to_string(h) + " " + std::to_string(on));
-    return plat::S_OK;
-  }
-};
-
-// An array of values as the business object hands it: one Variant per element.
-inline Variant echoArray(std::initializer_list<double> values, std::int32_t lower = 0) {
-  Variant a = Variant::array(plat::VT_VARIANT, lower, static_cast<std::uint32_t>(values.size()));
-  std::int32_t i = lower;
-  for (double v : values) a.arrayForWrite().put(i++, Variant(static_cast<std::int32_t>(v)));
-  return a;
-}
-inline Variant echoArray(const std::vector<double>& values, std::int32_t lower = 0) {
-  Variant a = Variant::array(plat::VT_VARIANT, lower, static_cast<std::uint32_t>(values.size()));
-  std::int32_t i = lower;
-  for (double v : values) a.arrayForWrite().put(i++, Variant(static_cast<std::int32_t>(v)));
-  return a;
-}
 
 // A summary of the Kestrel build's eleven elements, or the Heron's thirteen (with the unit code
 // 45 and the rejection curve from the sensor reference point).

@@ -65,7 +65,7 @@ TEST_F(EchoLife, AReadTheBusinessObjectRefusesOrEndsInsideTheRequestLeavesTheCon
   EXPECT_TRUE(enabled("cmdRefresh")) << "disabled only when the business object answered True";
   // A server that answers at once: the read ends inside MakeTransaction.
   bo->readAnswer = 1;
-  bo->endsReadsAtOnce = true;
+  bo->onRead = [](ScriptedCurveBO::Callback& client, bool) { client.OnDataFinished(); };
   bo->take();
   click("cmdRefresh");
   EXPECT_EQ(bo->take(), (Lines{"MakeTransaction 7", "AllocateResource 7 0 0"}));

@@ -16,9 +16,9 @@
 #include "platform/ui/user_control.h"
 #include "platform/win/win.h"
 #include "sdkmodules/echocurve/src/echo_chart.h"
-#include "standins/frame/function_window.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/emulated_sdk_instance.h"
+#include "testing/frame_window.h"
 #include "testing/registered_servers.h"
 #include "testing/ui_harness.h"
 
@@ -42,7 +42,8 @@ std::string functionCall(int functionId) {
 
 // The user control below the window that holds the chart of the echo curve display.
 plat::UserControl* echoControlBelow(plat::HWND h) {
-  for (plat::HWND c = plat::GetWindow(h, plat::GW_CHILD); c; c = plat::GetWindow(c, plat::GW_HWNDNEXT)) {
+  for (plat::HWND c = plat::GetWindow(h, plat::GW_CHILD); c;
+       c = plat::GetWindow(c, plat::GW_HWNDNEXT)) {
     if (plat::UserControl* u = plat::UserControl::fromWindow(c)) {
       bool hasChart = false;
       plat::ignoreErrors([&] { hasChart = u->Controls().windowOf("trEchoCurveDisplay") != 0; });
@@ -78,7 +79,8 @@ class EmulatedEchoCurve : public ::testing::Test {
     if (!dtm_->connect()) return false;
     const FdtFrame::FunctionWindowRequest request{"render", kEchoFunction,
                                                   functionCall(kEchoFunction), "DTM1: Echo Curve"};
-    window_ = std::make_unique<FdtFrame::FunctionWindow>(dtm_->dtm.get(), dtm_->frame.get(), request);
+    window_ =
+        std::make_unique<FdtFrame::FunctionWindow>(dtm_->dtm.get(), dtm_->frame.get(), request);
     window_->form().Show();
     echo_ = echoControlBelow(window_->form().hWnd());
     return echo_ && readEnded();
@@ -104,14 +106,14 @@ class EmulatedEchoCurve : public ::testing::Test {
   plat::Unknown* trend() { return item("trEchoCurveDisplay"); }
   std::int32_t pointCount(std::int32_t curve) {
     std::int32_t n = -1;
-    plat::ignoreErrors([&] {
-      n = chart::call(trend(), tr::CurveValueCount, {Variant::byRef(&curve)}).toI4();
-    });
+    plat::ignoreErrors(
+        [&] { n = chart::call(trend(), tr::CurveValueCount, {Variant::byRef(&curve)}).toI4(); });
     return n;
   }
   double pointX(std::int32_t curve, std::int32_t index) {
     double x = 0;
-    chart::call(trend(), tr::GetCurveX, {Variant(curve), Variant(index), Variant::byRef(&x), Variant(1)});
+    chart::call(trend(), tr::GetCurveX,
+                {Variant(curve), Variant(index), Variant::byRef(&x), Variant(1)});
     return x;
   }
   HartEmulator::HartDevice& device() { return dtm_->line->device; }
@@ -121,7 +123,8 @@ class EmulatedEchoCurve : public ::testing::Test {
     for (const HartEmulator::Exchange& e : device().transcript()) {
       if (e.command != command) continue;
       std::string bytes;
-      for (std::uint8_t b : e.requestBytes()) bytes += (bytes.empty() ? "" : " ") + std::to_string(b);
+      for (std::uint8_t b : e.requestBytes())
+        bytes += (bytes.empty() ? "" : " ") + std::to_string(b);
       out.push_back(bytes);
     }
     return out;

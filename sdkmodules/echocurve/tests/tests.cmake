@@ -47,3 +47,8 @@ dtm_fuzzer(echo_messages_fuzzer SOURCES fuzz/messages_fuzz_main.cpp
   LINKS TKCRV_E2_ModelKestrel_EchoCurveGUI_objects CORPUS fuzz/messages_corpus)
 dtm_fuzzer(echo_summary_fuzzer SOURCES fuzz/summary_fuzz_main.cpp
   LINKS TKCRV_E2_ModelKestrel_EchoCurveGUI_objects CORPUS fuzz/summary_corpus)
+# Any sequence of a read's callbacks, zooms, scrolls, refreshes and resizes, on the control
+# hosted headless with the chart's objects.
+dtm_fuzzer(echo_data_path_fuzzer SOURCES fuzz/data_path_fuzz_main.cpp
+  LINKS TKCRV_E2_ModelKestrel_EchoCurveGUI_objects CURVIXLib_objects dtm_fdt_doubles plat_ui
+        plat_draw CORPUS fuzz/data_path_corpus)
