@@ -69,10 +69,9 @@ void kestrelRead(TKCRVCOMMONBOLibrary::ITKCRVBOCallback& client, bool rejection)
 // The Kestrel R2's messages file and a business object that answers each read inside the call.
 struct EchoBench {
   EchoBench() {
-    folder.make("CVEchoMessages.xml",
-                testing_support::TempFolder::read(
-                    testing_support::sourceTree() /
-                    "data/drivers/VXRHCRV00005600E20301/CVEchoMessages.xml"));
+    folder.make("CVEchoMessages.xml", testing_support::TempFolder::read(
+                                          testing_support::sourceTree() /
+                                          "data/drivers/VXRHCRV00005600E20301/CVEchoMessages.xml"));
     bo->onRead = &kestrelRead;
     manager->dataPath(folder.path());
     manager->privateDialogs(true);

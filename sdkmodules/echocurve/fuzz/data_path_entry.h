@@ -99,7 +99,8 @@ inline void dataPathStep(FuzzBytes& in, TKCRVCOMMONBOLibrary::ITKCRVBOCallback& 
       break;
     case 10: clickButton(control, "cmdRefresh"); break;
     case 11:
-      form.Controls().Move("Echo", 0, 0, (300 + in.next() * 4) * 15.0, (200 + in.next() * 3) * 15.0);
+      form.Controls().Move("Echo", 0, 0, (300 + in.next() * 4) * 15.0,
+                           (200 + in.next() * 3) * 15.0);
       break;
     default: plat::DoEvents(); break;
   }

@@ -268,4 +268,28 @@ TEST_F(PositionTrendTest, AValueScalesDataRangeIsWhatWasPutWhileItIsEnabled) {
   EXPECT_EQ(get(t(), tid::ScaleValueMax, {Variant(2)}).toR8(), 105);
 }
 
+// A system colour is kept as given and drawn as it resolves; another value with the top bit
+// is refused.
+TEST_F(PositionTrendTest, ASystemColourIsKeptAndDrawnAsItResolves) {
+  put(t(), tid::XScRangeMin, Variant(0.0));
+  put(t(), tid::ScaleColor, Variant(static_cast<std::int32_t>(0x8000000Fu)), {Variant(1)});
+  put(t(), tid::CurveColor, Variant(static_cast<std::int32_t>(0x80000008u)), {Variant(0)});
+  EXPECT_EQ(static_cast<std::uint32_t>(get(t(), tid::ScaleColor, {Variant(1)}).toI4()),
+            0x8000000Fu);
+  EXPECT_EQ(static_cast<std::uint32_t>(get(t(), tid::CurveColor, {Variant(0)}).toI4()),
+            0x80000008u);
+  const plat::RECT plot = plotArea();
+  bool axis = false;
+  for (const plat::DrawOp& op : ui.displayList(form.Controls().windowOf("Echo"))->ops())
+    axis = axis || (op.kind == plat::OpKind::Line && op.points[0].x == plot.left - 1 &&
+                    op.color == plat::RGB(192, 192, 192));
+  EXPECT_TRUE(axis) << "the value axis in the button face's grey";
+  for (std::uint32_t wrong : {0x81000000u, 0x1000000u})
+    EXPECT_EQ(testing_support::errorOf([&] {
+                put(t(), tid::ScaleColor, Variant(static_cast<std::int32_t>(wrong)), {Variant(1)});
+              }),
+              380)
+        << wrong;
+}
+
 }  // namespace
