@@ -49,6 +49,7 @@ struct SdkDoubleState {
 
   std::vector<std::string> calls;
   std::map<NameKey, ComPtr<DoubleObjectId>> known;
+  std::set<NameKey> objectObserversRefused;
   std::set<AttributeKey> refused;
   std::map<AttributeKey, HRESULT> attachRefusals;
   std::optional<std::uint32_t> enableLater;
@@ -70,6 +71,7 @@ struct SdkDoubleState {
   sdk::SDKHANDLE nextLabelClient = 1;
   std::map<std::int32_t, LabelObservation> labelObservations;
   std::int32_t nextLabelObservation = 1;
+  HRESULT labelStopFailure = S_OK;
   ComPtr<plat::Unknown> labelModule;
   ComPtr<plat::Unknown> processing;
   ComPtr<plat::Unknown> information;
@@ -306,15 +308,17 @@ class DoubleLabelModule final : public plat::Implements<sdk::ISDKLabelModule> {
   }
   HRESULT StartLabelObservation(sdk::SDKHANDLE client, sdk::enumSDKAccessType access,
                                 std::string_view parameter, std::string_view language,
-                                std::string_view, std::int32_t lHandle, std::int32_t* observation,
-                                std::int32_t* lReturn) override {
+                                std::string_view scope, std::int32_t lHandle,
+                                std::int32_t* observation, std::int32_t* lReturn) override {
     if (!observation || !lReturn) return plat::E_POINTER;
     *observation = 0;
     *lReturn = 1;
     const auto s = state_.lock();
     if (!s) return plat::E_UNEXPECTED;
-    s->record("Label StartLabelObservation " + std::to_string(access) + " " +
-              std::string(parameter) + " " + std::string(language) + " " + std::to_string(lHandle));
+    s->record("Label StartLabelObservation " + std::to_string(client) + " " +
+              std::to_string(access) + " " + std::string(parameter) + " \"" +
+              std::string(language) + "\" \"" + std::string(scope) + "\" " +
+              std::to_string(lHandle));
     auto c = s->labelClients.find(client);
     const NameKey name(access, std::string(parameter));
     auto label = s->labels.find(name);
@@ -331,6 +335,7 @@ class DoubleLabelModule final : public plat::Implements<sdk::ISDKLabelModule> {
     const auto s = state_.lock();
     if (!s) return plat::E_UNEXPECTED;
     s->record("Label StopObservation " + std::to_string(observation));
+    if (s->labelStopFailure != S_OK) return s->labelStopFailure;
     return s->labelObservations.erase(observation) ? S_OK : plat::E_INVALIDARG;
   }
   HRESULT Detach(sdk::SDKHANDLE client) override {
@@ -368,6 +373,10 @@ void RecordingSdkManager::knows(AccessType access, std::string name) {
 
 void RecordingSdkManager::refuses(AccessType access, std::string name, Attribute attribute) {
   state_->refused.emplace(access, std::move(name), attribute);
+}
+
+void RecordingSdkManager::refusesObjectObserver(AccessType access, std::string name) {
+  state_->objectObserversRefused.emplace(access, std::move(name));
 }
 
 void RecordingSdkManager::refusesAttach(AccessType access, std::string name, Attribute attribute,
@@ -444,6 +453,10 @@ void RecordingSdkManager::label(AccessType access, std::string name, std::string
     const ComPtr<sdk::ISDKLabelModuleCB> client = it->second.client;
     client->Update(it->second.handle, text);
   }
+}
+
+void RecordingSdkManager::labelStopFailure(plat::HRESULT failure) {
+  state_->labelStopFailure = failure;
 }
 
 int RecordingSdkManager::enabled(AccessType access, std::string_view name,
@@ -584,6 +597,7 @@ HRESULT RecordingSdkManager::GetObjectObserver(sdk::ISDKDDObjectID* object,
   state_->record("GetObjectObserver " + objectName(object));
   auto* own = dynamic_cast<DoubleObjectId*>(object);
   if (!own) return plat::E_INVALIDARG;
+  if (state_->objectObserversRefused.count(own->name())) return plat::S_FALSE;
   *result = ComPtr<sdk::ISDKObjectObserver>(own).detach();
   return S_OK;
 }

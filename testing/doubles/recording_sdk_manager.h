@@ -23,12 +23,13 @@
 //   <identifier>", "DDInformation", "CreateCommunicationObject", "PrivateDialogEnabled",
 //   "ErrorMessage <identifier> <text>", "MessageBox <identifier> <text> <type> <buttons>
 //   <default>", "RequestOnlineConnection <identifier> <1|0>", and of its label module
-//   "Label Attach <name>", "Label StartLabelObservation <access> <name> <language> <handle>",
-//   "Label StopObservation <observation>", "Label Detach <handle>":
+//   "Label Attach <name>", "Label StartLabelObservation <client> <access> <name> "<language>"
+//   "<scope>" <handle>", "Label StopObservation <observation>", "Label Detach <client>":
 // - names: GetObjectID knows the names the test lists for an access (E_INVALIDARG for others,
-//   none); the same object for the same access and name. An observer of an attribute the test
-//   refuses for the name is none (S_FALSE); an attach the test refuses answers the handle 0,
-//   failing with the result the test gives (S_OK: it succeeds).
+//   none); the same object for the same access and name. The object observer of a name the test
+//   refuses it for is none (S_FALSE). An observer of an attribute the test refuses for the name
+//   is none (S_FALSE); an attach the test refuses answers the handle 0, failing with the result
+//   the test gives (S_OK: it succeeds).
 // - values: push() keeps the attribute's value of the name and delivers it to every enabled
 //   registration of it (Update with the registration's own handle); Enable delivers the value
 //   kept, when there is one, inside the call, or, as the test sets it, that many milliseconds
@@ -50,6 +51,7 @@
 //   RequestOnlineConnection puts Result False and sdkASDone.
 // - labels: label() keeps a name's label text and delivers it to every observation of the name
 //   (Update with the observer's handle); an observation of a name without a label answers 1.
+//   StopObservation fails with the result the test sets (S_OK: it succeeds).
 #pragma once
 
 #include <cstdint>
@@ -100,6 +102,7 @@ class RecordingSdkManager final
   // --- script: the modules' side ------------------------------------------------------------
   void knows(AccessType access, std::string name);
   void refuses(AccessType access, std::string name, Attribute attribute);
+  void refusesObjectObserver(AccessType access, std::string name);
   void refusesAttach(AccessType access, std::string name, Attribute attribute,
                      plat::HRESULT failure = plat::S_OK);
   void push(AccessType access, std::string_view name, Attribute attribute,
@@ -124,6 +127,7 @@ class RecordingSdkManager final
   void privateDialogs(bool enabled);
   void commServer(plat::ComPtr<SdkTypeCatalog::ISDKCommServer> server);
   void label(AccessType access, std::string name, std::string text);
+  void labelStopFailure(plat::HRESULT failure);
   // The number of enabled registrations of the attribute of the name.
   int enabled(AccessType access, std::string_view name, Attribute attribute) const;
 

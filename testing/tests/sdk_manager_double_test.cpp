@@ -305,8 +305,8 @@ TEST_F(SdkManagerDouble, HandsOutItsModulesInformationAnswersAndLabels) {
             (Calls{"RequestModule TestBO", "RequestModule LaterBO", "RequestModule Other",
                    "DDInformation", "MessageBox Trend Save? 3 6 6", "MessageBox Trend Done 1 0 1",
                    "PrivateDialogEnabled", "CreateCommunicationObject", "RequestModule LabelModule",
-                   "Label Attach GUI", "Label StartLabelObservation 0 level  12",
-                   "Label StartLabelObservation 0 volume  13", "Label Detach 1"}));
+                   "Label Attach GUI", "Label StartLabelObservation 1 0 level \"\" \"\" 12",
+                   "Label StartLabelObservation 1 0 volume \"\" \"\" 13", "Label Detach 1"}));
 }
 
 }  // namespace
