@@ -27,35 +27,27 @@ void TKCVEchoCtrl::resizeControl() {
   const double canvasHeight = innerHeight > kLeastCanvasHeight ? innerHeight : kLeastCanvasHeight;
   const double canvasWidth = innerWidth > kLeastCanvasWidth ? innerWidth : kLeastCanvasWidth;
   bool resetLeft = false, resetTop = false;
-  plat::ignoreErrors([&] { setHeight("picBack", canvasHeight); },
-                     [&] { setWidth("picBack", canvasWidth + 2); },
-                     [&] {
-                       if (!m_oVScroll) return;
-                       if (innerWidth <= kLeastCanvasWidth) {
-                         m_oVScroll->HScroll(true);
-                         m_oVScroll->HPage(arith::toLong(innerWidth));
-                       } else {
-                         m_oVScroll->HScroll(false);
-                         resetLeft = true;
-                       }
-                     },
-                     [&] {
-                       if (!m_oVScroll) return;
-                       if (innerHeight <= kLeastCanvasHeight) {
-                         m_oVScroll->VScroll(true);
-                         m_oVScroll->VPage(arith::toLong(innerHeight));
-                       } else {
-                         m_oVScroll->VScroll(false);
-                         resetTop = true;
-                       }
-                     },
-                     [&] { plat::DoEvents(); },
-                     [&] {
-                       if (resetLeft) setLeft("picBack", 0);
-                     },
-                     [&] {
-                       if (resetTop) setTop("picBack", 2);
-                     });
+  // A bar of the window shows while the inner size is at most the canvas's least, its page
+  // the inner size; otherwise it goes and the canvas returns to its place.
+  const auto bar = [&](bool horizontal, double inner, double least, bool& reset) {
+    if (!m_oVScroll) return;
+    const bool shown = inner <= least;
+    horizontal ? m_oVScroll->HScroll(shown) : m_oVScroll->VScroll(shown);
+    if (shown)
+      horizontal ? m_oVScroll->HPage(arith::toLong(inner))
+                 : m_oVScroll->VPage(arith::toLong(inner));
+    reset = !shown;
+  };
+  plat::ignoreErrors(
+      [&] { setHeight("picBack", canvasHeight); }, [&] { setWidth("picBack", canvasWidth + 2); },
+      [&] { bar(true, innerWidth, kLeastCanvasWidth, resetLeft); },
+      [&] { bar(false, innerHeight, kLeastCanvasHeight, resetTop); }, [&] { plat::DoEvents(); },
+      [&] {
+        if (resetLeft) setLeft("picBack", 0);
+      },
+      [&] {
+        if (resetTop) setTop("picBack", 2);
+      });
 }
 
 void TKCVEchoCtrl::resizeBack() {

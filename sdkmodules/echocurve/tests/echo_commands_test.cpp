@@ -19,14 +19,6 @@ class EchoCommands : public EchoControlTest {
     for (const char* name : {"echo_mode_menu", "echo_profile_menu", "copy_EchoList"})
       manager->knows(sdk::sdkATonline, name);
   }
-  // A started control whose first read has ended.
-  TKCVEchoCtrl& ready() {
-    started();
-    finished();
-    bo->take();
-    managerCalls();
-    return *control;
-  }
   // The DD processing the manager was asked for.
   Lines processing() {
     Lines out;

@@ -155,6 +155,14 @@ class EchoControlTest : public ::testing::Test {
     ui.pump();
     return *control;
   }
+  // A started control whose first read has ended without data, the records taken.
+  TKCVEchoCtrl& ready() {
+    started();
+    finished();
+    bo->take();
+    managerCalls();
+    return *control;
+  }
   // Hosted and initialised as the function UI of the function.
   TKCVEchoCtrl& started(std::int32_t function = 20000) {
     if (!control) host();

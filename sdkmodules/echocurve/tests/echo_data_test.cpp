@@ -10,14 +10,6 @@ namespace {
 
 class EchoData : public EchoControlTest {
  protected:
-  // A started control whose first read has ended without data.
-  TKCVEchoCtrl& ready() {
-    started();
-    finished();
-    bo->take();
-    managerCalls();
-    return *control;
-  }
   // Sends the summary's points in parts of the sizes given, amplitude 10 each, and ends.
   void readInParts(const EchoSummary& s, const std::vector<int>& sizes) {
     summary(s);

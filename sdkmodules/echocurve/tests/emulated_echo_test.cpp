@@ -34,12 +34,6 @@ constexpr std::string_view kKestrelR2 = "VXRHCRV00005600E20301";
 constexpr std::string_view kHeron = "VXRHCRV56E40101";
 constexpr int kEchoFunction = 20000;
 
-std::string functionCall(int functionId) {
-  return "<FDT xmlns=\"x-schema:DTMFunctionCallSchema.xml\" "
-         "xmlns:func=\"x-schema:DTMFunctionsSchema.xml\"><FDTFunctionCall func:functionId=\"" +
-         std::to_string(functionId) + "\"/></FDT>";
-}
-
 // The user control below the window that holds the chart of the echo curve display.
 plat::UserControl* echoControlBelow(plat::HWND h) {
   for (plat::HWND c = plat::GetWindow(h, plat::GW_CHILD); c;
@@ -77,8 +71,9 @@ class EmulatedEchoCurve : public ::testing::Test {
   bool open(std::string_view project) {
     dtm_ = std::make_unique<testing_support::EmulatedSdkInstance>(project);
     if (!dtm_->connect()) return false;
-    const FdtFrame::FunctionWindowRequest request{"render", kEchoFunction,
-                                                  functionCall(kEchoFunction), "DTM1: Echo Curve"};
+    const FdtFrame::FunctionWindowRequest request{
+        "render", kEchoFunction, testing_support::functionCallDocument(kEchoFunction),
+        "DTM1: Echo Curve"};
     window_ =
         std::make_unique<FdtFrame::FunctionWindow>(dtm_->dtm.get(), dtm_->frame.get(), request);
     window_->form().Show();
@@ -118,17 +113,7 @@ class EmulatedEchoCurve : public ::testing::Test {
   }
   HartEmulator::HartDevice& device() { return dtm_->line->device; }
   // The requests of a command in the device's transcript since it was last cleared.
-  std::vector<std::string> requests(std::uint16_t command) {
-    std::vector<std::string> out;
-    for (const HartEmulator::Exchange& e : device().transcript()) {
-      if (e.command != command) continue;
-      std::string bytes;
-      for (std::uint8_t b : e.requestBytes())
-        bytes += (bytes.empty() ? "" : " ") + std::to_string(b);
-      out.push_back(bytes);
-    }
-    return out;
-  }
+  std::vector<std::string> requests(std::uint16_t command) { return dtm_->requestsOf(command); }
   // Runs the loop until the mode list shows the item (the observation reads the device's mode
   // on the DTM's refresh cycle).
   bool modeShown(std::int32_t item) {
