@@ -100,6 +100,19 @@ TEST_F(EchoScales, AZoomedWindowFollowsTheScrollBarAndZoomingOutReadsTheWholeCur
   EXPECT_FALSE(control->partialReadDone());
 }
 
+TEST_F(EchoScales, AZoomedRefreshWithoutAPointForTheWindowAsksForNothing) {
+  readWith(ofWidth(10000));
+  click("cmdZoomIn");
+  ECHO_CURVE_GUI::chart::call(trend(), tr::ClearCurve, {Variant(0)});
+  finished();  // a cyclic read's end enables Refresh
+  bo->take();
+  click("cmdRefresh");
+  EXPECT_TRUE(bo->take().empty()) << "no point at either end of the window";
+  EXPECT_EQ(control->partialTransactionIndex(), -1);
+  EXPECT_FALSE(control->transactionRunning());
+  EXPECT_TRUE(enabled("cmdRefresh"));
+}
+
 TEST_F(EchoScales, TheUnitCodeChoosesTheHorizontalScalesUnit) {
   readWith({});
   const struct Case {
