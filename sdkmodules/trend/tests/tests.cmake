@@ -18,3 +18,15 @@ dtm_test(trend_config_files_tests
 # Any bytes as the configuration file, then everything it answers.
 dtm_fuzzer(trend_config_fuzzer SOURCES fuzz/config_fuzz_main.cpp
   LINKS CRVHARTSDKTrend2_objects CORPUS fuzz/config_corpus)
+
+# The trend control hosted headless on the harness, with the chart and the asynchronizer
+# registered, on the SDK manager's double: its life as a module, the variable list and the
+# samples, the scales, its window.
+dtm_test(trend_control_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/trend_control_fixture.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/trend_life_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/trend_sampling_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/trend_scales_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/trend_layout_test.cpp
+  LINKS CRVHARTSDKTrend2_objects dtm_fdt_doubles plat_draw plat_ui
+  DEPENDS CURVIXLib VXRAsynchronizer dtmreg)
