@@ -55,12 +55,23 @@ inline constexpr std::string_view kTag = "DTM1";
 
 class SdkManagerTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!servers_)
-      servers_ = new testing_support::RegisteredServers(
-          {std::string(kVireoServer), "VXRHartTypes", "VXRHartComps", "VXRAsynchronizer",
-           "VXRFDTTools", "LoomcastLib", "VXRHCRVH__000Vav", "VXRHSDKCRVH__000Manager",
-           "VXRHCRVH__000Ctrl"});
+  static void SetUpTestSuite() { registerServers({}); }
+  // The servers every such test needs and those of the test program's own (a module's), all
+  // in the one registry of the process.
+  static void registerServers(const std::vector<std::string>& more) {
+    if (!servers_) {
+      std::vector<std::string> servers{std::string(kVireoServer),
+                                       "VXRHartTypes",
+                                       "VXRHartComps",
+                                       "VXRAsynchronizer",
+                                       "VXRFDTTools",
+                                       "LoomcastLib",
+                                       "VXRHCRVH__000Vav",
+                                       "VXRHSDKCRVH__000Manager",
+                                       "VXRHCRVH__000Ctrl"};
+      servers.insert(servers.end(), more.begin(), more.end());
+      servers_ = new testing_support::RegisteredServers(servers);
+    }
     testing_support::MessageControlDouble::registerClass();
   }
   SdkManagerTest() {

@@ -30,3 +30,12 @@ dtm_test(trend_control_tests
           ${CMAKE_CURRENT_LIST_DIR}/trend_layout_test.cpp
   LINKS CRVHARTSDKTrend2_objects dtm_fdt_doubles plat_draw plat_ui
   DEPENDS CURVIXLib VXRAsynchronizer dtmreg)
+
+# The recorder end to end: the Vireo 3x R2's trend functions opened in the stand-in frame's
+# window, the recorder started by the SDK manager on the emulated device (its library loaded
+# through the registry).
+dtm_test(trend_function_window_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/trend_function_window_test.cpp
+  LINKS dtm_fdt_doubles dtm_frame_host fdt_frame hart_emulator plat_registry plat_win plat_ui
+        plat_draw plat_sys
+  DEPENDS ${DTM_VIREO_INSTANCE_TARGETS} CRVHARTSDKTrend2 CURVIXLib driver_data_folders)

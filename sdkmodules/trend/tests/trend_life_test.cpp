@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/draw/font_object.h"
+#include "sdkmodules/trend/src/async_status.h"
 #include "sdkmodules/trend/src/trend_strings.h"
 #include "sdkmodules/trend/src/trend_tools.h"
 #include "sdkmodules/trend/tests/trend_control_fixture.h"
@@ -296,6 +297,103 @@ TEST_F(TrendControlTest, DisconnectEndsTheMenuTheVariablesAndTheTimerInItsOrder)
   const std::int32_t before = pointCount(0);
   ui.advance(3000);
   EXPECT_EQ(pointCount(0), before) << "no tick after Disconnect";
+}
+
+}  // namespace
+}  // namespace trend_control_tests
+
+namespace trend_control_tests {
+namespace {
+
+// The settings of curves as the configuration holds them.
+plat::Collection curveList(std::initializer_list<std::pair<const char*, std::int32_t>> curves) {
+  plat::Collection list;
+  for (const auto& [id, colour] : curves) {
+    auto c = plat::makeObject<CRVHARTSDKTrend2::clsCurve>();
+    c->Id = id;
+    c->Colour = colour;
+    list.Add(Variant(ComPtr<plat::Unknown>(c)), Variant(std::string(id)));
+  }
+  return list;
+}
+
+TEST_F(TrendControlTest, TheDefaultConfigurationColoursAndResetsSixCurvesByTheirNumbers) {
+  addControl();
+  const std::array<std::int32_t, 6> chartColours = trend->curveColors();
+  trend->DefaultConfigure(
+      curveList({{"6", 0x60}, {"5", 0x50}, {"4", 0x40}, {"3", 0x30}, {"2", 0x20}, {"1", 0x10}}));
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(trend->curveColors()[static_cast<std::size_t>(i)], 0x10 * (i + 1));
+    EXPECT_EQ(get(chart::CurveColor, {Variant(i)}).toI4(), 0x10 * (i + 1));
+    EXPECT_EQ(get(chart::CurveScale, {Variant(i)}).toI4(), i + 1);
+    EXPECT_EQ(get(chart::YScText, {Variant(i + 1)}).toText(), "Data " + std::to_string(i + 1));
+    EXPECT_EQ(scaleMin(i + 1), -100);
+    EXPECT_EQ(scaleMax(i + 1), 100);
+  }
+  EXPECT_NE(chartColours[0], 0x10) << "the chart's own colours came first";
+
+  struct Row {
+    const char* name;
+    plat::Collection curves;
+    int number;          // the error
+    std::int32_t first;  // curve 0's colour after it
+  };
+  const Row rows[] = {
+      {"five", curveList({{"1", 0x11}, {"2", 0x22}, {"3", 0x33}, {"4", 0x44}, {"5", 0x55}}), 9,
+       0x11},
+      {"seventh", curveList({{"2", 0x12}, {"7", 0x77}, {"1", 0x21}}), 9, 0x11},
+      {"zero", curveList({{"0", 0}}), 9, 0x11},
+      {"no number", curveList({{"x", 0}}), 13, 0x11},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    try {
+      trend->DefaultConfigure(r.curves);
+      ADD_FAILURE() << "fails at the entry";
+    } catch (const plat::ComError& e) {
+      EXPECT_EQ(e.number(), r.number);
+    }
+    EXPECT_EQ(trend->curveColors()[0], r.first) << "the entries before it stay applied";
+  }
+  EXPECT_EQ(trend->curveColors()[1], 0x12);
+}
+
+TEST_F(TrendControlTest, TheLabelModuleOfTheRequestIsKeptAndTheLabelListAssigned) {
+  configure({}, {"level"});
+  variable("level", Variant(1.5), "m");
+  ASSERT_EQ(initialize(), plat::S_OK);
+  ASSERT_TRUE(trend->observing());
+  auto status = plat::makeObject<CRVHARTSDKTrend2::clsSDKLMAsyncStatus>();
+  ASSERT_EQ(status->put_OwnerData(Variant::dispatch(
+                ComPtr<plat::Unknown>(static_cast<CRVHARTSDKTrend2::_ctrlStdTrend*>(trend)))),
+            plat::S_OK);
+  ASSERT_EQ(manager->RequestModule("LabelModule", status.get()), plat::S_OK);
+  EXPECT_FALSE(trend->observing()) << "the label list (empty) was assigned anew";
+  EXPECT_EQ(trend->curveVarNames()[0], "");
+  calls();
+  trend->SetVariables({"level"});
+  EXPECT_EQ(calls({"Label Attach"}), Lines{"Label Attach Trend_level"})
+      << "a later list's variables observe their labels";
+  auto refused = plat::makeObject<CRVHARTSDKTrend2::clsSDKLMAsyncStatus>();
+  ASSERT_EQ(refused->put_Result(Variant(5)), plat::S_OK);
+  EXPECT_NO_THROW(trend->SetLabelModuleRef(refused.get())) << "no object: nothing kept";
+  ASSERT_EQ(refused->put_Result(Variant::dispatch(
+                ComPtr<plat::Unknown>(static_cast<sdk::ISDKManager*>(face.get())))),
+            plat::S_OK);
+  EXPECT_THROW(trend->SetLabelModuleRef(refused.get()), plat::ComError) << "no label module";
+}
+
+TEST_F(TrendControlTest, TakeConfigurationReadsAFileOfItsOwn) {
+  addControl();
+  const std::string other = folder.make(
+      "other.xml", configurationText({{"1", "a", 0, 1, "FF"}, {"2", "b", 0, 1, "FF"}}, {"a"}));
+  trend->TakeConfiguration(other);
+  EXPECT_EQ(trend->trendConfig().Channels().Count(), 2);
+  EXPECT_EQ(trend->trendConfig().VariablesList(), std::vector<std::string>{"a"});
+  ASSERT_NE(trend->FindCurveConfig("b"), nullptr);
+  EXPECT_EQ(trend->FindCurveConfig("b")->Id, "2");
+  EXPECT_EQ(trend->FindCurveConfig("B"), nullptr) << "the name exactly";
 }
 
 }  // namespace
