@@ -90,7 +90,11 @@ std::span<const plat::DesignedControl> ctrlStdTrend::designedControls() const {
   return kTrendDesign;
 }
 
-void ctrlStdTrend::UserControl_InitProperties() {
+// A new control and one read from saved properties (it keeps none of its own) start alike.
+void ctrlStdTrend::UserControl_InitProperties() { startWindow(); }
+void ctrlStdTrend::UserControl_ReadProperties(plat::ControlPropertyBag&) { startWindow(); }
+
+void ctrlStdTrend::startWindow() {
   BackColor(kWorkspaceColour);
   plat::ControlHost& c = Controls();
   plat::Unknown* trend = chartObject();

@@ -29,21 +29,15 @@ constexpr Tile face(std::uint8_t background) {
   return t;
 }
 
-// A double arrow up and down at column x between the rows top and bottom.
-constexpr void verticalArrow(Tile& t, int x, int top, int bottom, std::uint8_t c) {
-  t.line(x, top, x, bottom, c);
-  t.line(x - 2, top + 2, x, top, c);
-  t.line(x + 2, top + 2, x, top, c);
-  t.line(x - 2, bottom - 2, x, bottom, c);
-  t.line(x + 2, bottom - 2, x, bottom, c);
-}
-
-constexpr void horizontalArrow(Tile& t, int y, int left, int right, std::uint8_t c) {
-  t.line(left, y, right, y, c);
-  t.line(left + 2, y - 2, left, y, c);
-  t.line(left + 2, y + 2, left, y, c);
-  t.line(right - 2, y - 2, right, y, c);
-  t.line(right - 2, y + 2, right, y, c);
+// A double arrow from (x0, y0) to (x1, y1), upright or across, its heads two pixels deep.
+constexpr void doubleArrow(Tile& t, int x0, int y0, int x1, int y1, std::uint8_t c) {
+  t.line(x0, y0, x1, y1, c);
+  const int dx = x0 == x1 ? 2 : 0, dy = y0 == y1 ? 2 : 0;
+  const int ax = x0 == x1 ? 0 : 2, ay = y0 == y1 ? 0 : 2;
+  t.line(x0 - dx + ax, y0 - dy + ay, x0, y0, c);
+  t.line(x0 + dx + ax, y0 + dy + ay, x0, y0, c);
+  t.line(x1 - dx - ax, y1 - dy - ay, x1, y1, c);
+  t.line(x1 + dx - ax, y1 + dy - ay, x1, y1, c);
 }
 
 // A sign (minus, or plus) on the left and a digit on the right.
@@ -114,15 +108,19 @@ constexpr Disk saveRecording() {
 }
 
 constexpr Tile loadRecording() {
+  constexpr std::uint8_t kOlive = 3;
   Tile t = face(kInkFuchsia);
-  t.box(0, 5, 5, 6, kInkYellow);
-  t.box(0, 7, 11, 14, kInkYellow);
-  t.frame(0, 7, 11, 14, kInkBlack);
-  t.line(3, 9, 14, 9, kInkYellow), t.line(14, 9, 11, 14, kInkBlack);
-  t.line(3, 9, 0, 14, kInkBlack);
+  // The back with its tab, the front opened before it.
+  t.box(0, 3, 4, 4, kOlive);
+  t.box(0, 5, 10, 14, kOlive);
+  t.frame(0, 3, 4, 5, kInkBlack);
+  t.frame(0, 5, 10, 14, kInkBlack);
+  for (int y = 8; y <= 14; ++y) t.line(3 - (y - 8) / 2, y, 14 - (y - 8) / 2, y, kInkYellow);
+  t.line(3, 8, 14, 8, kInkBlack), t.line(0, 14, 11, 14, kInkBlack);
+  t.line(3, 8, 0, 14, kInkBlack), t.line(14, 8, 11, 14, kInkBlack);
   // The arrow out of the folder, up and to the right.
-  t.line(8, 5, 14, 1, kInkGreen), t.line(8, 6, 14, 2, kInkGreen);
-  t.line(11, 1, 14, 1, kInkGreen), t.line(14, 1, 14, 4, kInkGreen);
+  t.line(7, 6, 13, 0, kInkGreen), t.line(8, 6, 14, 0, kInkGreen);
+  t.line(10, 0, 14, 0, kInkGreen), t.line(14, 0, 14, 4, kInkGreen);
   return t;
 }
 
@@ -130,7 +128,7 @@ constexpr Tile verticalFit(bool letterO) {
   Tile t = face(kInkSilver);
   t.box(1, 0, 14, 1, kInkTeal);
   t.box(1, 14, 14, 15, kInkTeal);
-  verticalArrow(t, letterO ? 4 : 7, 3, 12, kInkBlack);
+  doubleArrow(t, letterO ? 4 : 7, 3, letterO ? 4 : 7, 12, kInkBlack);
   if (letterO) t.ring(11.0, 8.0, 2.0, 3.6, kInkRed);
   return t;
 }
@@ -139,14 +137,14 @@ constexpr Tile horizontalFit() {
   Tile t = face(kInkSilver);
   t.box(0, 1, 1, 14, kInkTeal);
   t.box(14, 1, 15, 14, kInkTeal);
-  horizontalArrow(t, 7, 3, 12, kInkBlack);
+  doubleArrow(t, 3, 7, 12, 7, kInkBlack);
   return t;
 }
 
 constexpr Tile bothFit() {
   Tile t = face(kInkSilver);
-  verticalArrow(t, 7, 0, 15, kInkBlack);
-  horizontalArrow(t, 8, 0, 15, kInkBlack);
+  doubleArrow(t, 7, 0, 7, 15, kInkBlack);
+  doubleArrow(t, 0, 8, 15, 8, kInkBlack);
   return t;
 }
 

@@ -161,6 +161,9 @@ class ctrlStdTrend final
  private:
   std::span<const plat::DesignedControl> designedControls() const override;
   void UserControl_InitProperties() override;
+  void UserControl_ReadProperties(plat::ControlPropertyBag& bag) override;
+  // The chart's colours read, the pictures given, the buttons' clicks handled.
+  void startWindow();
   void UserControl_Resize() override;
   void UserControl_Paint(plat::Canvas& canvas) override;
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "platform/com/persistence.h"
 #include "platform/draw/image_picture.h"
 #include "platform/draw/picture_files.h"
 #include "platform/ui/focus.h"
@@ -182,6 +183,28 @@ TEST_F(TrendLayoutTest, AControlOfSixRecordedCurvesIsDrawnWithItsCaptionsAndColo
     for (const plat::DrawOp& op : surface->ops())
       if (op.kind == plat::OpKind::Text) texts.insert(op.text);
   for (const char* n : names) EXPECT_TRUE(texts.count(std::string(n) + " [m]")) << n;
+}
+
+}  // namespace
+}  // namespace trend_control_tests
+
+namespace trend_control_tests {
+namespace {
+
+TEST_F(TrendControlTest, AControlReadFromSavedPropertiesStartsAsANewOne) {
+  const auto saved = plat::makePropertyBag();
+  trend = dynamic_cast<ctrlStdTrend*>(
+      form.Controls().Add(CRVHARTSDKTrend2::kTrendControlProgId, "trend", saved.get()));
+  ASSERT_TRUE(trend);
+  form.Controls().Move("trend", 0, 0, 7650, 4530);
+  form.Controls().Visible("trend", true);
+  ui.pump();
+  EXPECT_TRUE(plat::getProperty(trend->Controls().Item("cmdZoomP2"), "Picture").isObject());
+  EXPECT_EQ(trend->curveColors()[2], get(chart::CurveColor, {Variant(2)}).toI4());
+  put(chart::YScActualRangeMin, 1, Variant(0.0));
+  put(chart::YScActualRangeMax, 1, Variant(100.0));
+  click("cmdZoomP2");
+  EXPECT_EQ(scaleMin(1), 25) << "its buttons work";
 }
 
 }  // namespace

@@ -398,3 +398,60 @@ TEST_F(TrendControlTest, TakeConfigurationReadsAFileOfItsOwn) {
 
 }  // namespace
 }  // namespace trend_control_tests
+
+namespace trend_control_tests {
+namespace {
+
+TEST_F(TrendControlTest, TheStringTableHoldsEachTextInThreeLanguages) {
+  namespace text = CRVHARTSDKTrend2::text;
+  struct Row {
+    std::int32_t id;
+    const char* english;
+  };
+  const Row rows[] = {
+      {text::Time, "Time"},
+      {text::SaveImageTitle, "Save image to file"},
+      {text::SaveDataTitle, "Save trend data to file"},
+      {text::LoadDataTitle, "Load trend data from file"},
+      {text::SaveQuestion, "Would you like to save Trend data?"},
+      {text::Trend, "Trend"},
+      {text::AssignmentCaption, "Curve Assignment"},
+      {text::CurveRow, "%1. Curve"},
+      {text::NotAssigned, "not assigned"},
+      {text::Ok, "Ok"},
+      {text::Cancel, "Cancel"},
+      {text::SaveDataWarning, "Save trend data to file. Warning"},
+      {text::SaveDataOverwrite, "A file with this name already exists. Overwrite?"},
+      {text::SaveImageWarning, "Save image to file. Warning"},
+      {text::SaveImageOverwrite, "A file with this name already exists. Overwrite?"},
+  };
+  addControl();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.english);
+    const std::string_view whole = CRVHARTSDKTrend2::trendString(r.id);
+    const std::size_t de = whole.find("|de|"), ru = whole.find("|ru|");
+    ASSERT_TRUE(de != std::string_view::npos && ru != std::string_view::npos && de < ru);
+    EXPECT_EQ(trend->LangText(whole).toText(), r.english);
+    trend->OnLanguageIDChange("de");
+    EXPECT_EQ(trend->LangText(whole).toText(), whole.substr(de + 4, ru - de - 4));
+    trend->OnLanguageIDChange("ru");
+    EXPECT_EQ(trend->LangText(whole).toText(),
+              CRVHARTSDKTrend2::Tools::ConvertCyrillicText(whole.substr(ru + 4)));
+    trend->OnLanguageIDChange("en");
+  }
+  EXPECT_EQ(CRVHARTSDKTrend2::trendString(2116), "");
+}
+
+TEST_F(TrendControlTest, AControlThatGoesWhileRecordingHearsNoMoreTicks) {
+  configure({}, {"level"});
+  variable("level", Variant(1.5), "m");
+  ASSERT_EQ(initialize(), plat::S_OK);
+  ASSERT_TRUE(trend->timerRunning());
+  form.Controls().Remove("trend");
+  trend = nullptr;
+  ui.advance(3000);  // the sanitizer would catch a tick reaching what is gone
+  push("level", sdk::sdkAOValue, Variant(2.5));
+}
+
+}  // namespace
+}  // namespace trend_control_tests
