@@ -48,7 +48,10 @@ plat::UserControl* userControlHolding(plat::HWND window, std::string_view child)
 
 class TrendFunctionWindow : public testing_support::sdk_instance::SdkManagerTest {
  protected:
-  static void SetUpTestSuite() { registerServers({"CRVHARTSDKTrend2", "CURVIXLib"}); }
+  static void SetUpTestSuite() {
+    registerServers({"CRVHARTSDKTrend2", "CURVIXLib"});
+    testing_support::MessageControlDouble::registerClass();
+  }
 
   std::unique_ptr<FdtFrame::FunctionWindow> open(int function, const char* label) {
     const FdtFrame::FunctionWindowRequest request{"render", function, functionCall(function),
