@@ -876,6 +876,18 @@ WNDPROC GetWindowProc(HWND h) {
   return w ? w->proc : nullptr;
 }
 
+bool SetWindowContextHelpId(HWND h, DWORD id) {
+  Window* w = localWindow(h);
+  if (!w) return false;
+  w->contextHelpId = id;
+  return true;
+}
+
+DWORD GetWindowContextHelpId(HWND h) {
+  const Window* w = localWindow(h);
+  return w ? w->contextHelpId : 0;
+}
+
 bool SetProp(HWND h, std::string_view name, LONG_PTR value) {
   Window* w = localWindow(h);
   if (!w || name.empty() || w->destroyed) return false;
