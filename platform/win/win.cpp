@@ -835,7 +835,10 @@ LONG_PTR GetWindowLongPtr(HWND h, int index) {
 }
 
 LONG_PTR SetWindowLongPtr(HWND h, int index, LONG_PTR value) {
-  const LayoutChange layoutChange;
+  // Only the styles change the layout (visibility, frame, enabling); a dialog's fields, set at
+  // every message it gets, and the other fields leave the kept layout as it is.
+  std::optional<LayoutChange> layoutChange;
+  if (index == GWL_STYLE || index == GWL_EXSTYLE) layoutChange.emplace();
   Window* w = localWindow(h);
   if (!w) return 0;
   if (index >= 0) {

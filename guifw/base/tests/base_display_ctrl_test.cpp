@@ -4,9 +4,11 @@
 // which a row lets its parts go.
 #include "guifw/base/base_display_ctrl.h"
 
+#include "guifw/base/fuzz/state_entry.h"
 #include "guifw/base/tests/row_fixture.h"
 #include "platform/draw/gdi.h"
 #include "platform/ui/system_values.h"
+#include "testing/corpus_replay.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
 #include "testing/temp_registry.h"
 
@@ -403,6 +405,29 @@ TEST_F(BaseDisplayRow, TheVariableNameSwitchIsReadOncePerRowFromTheSettings) {
   EXPECT_EQ(addRow("Row").IsShowVariableName(), 0) << "no key";
 }
 
+TEST_F(BaseDisplayRow, ARangeRowKeepsTheRangesOfItsParametersTypeFamily) {
+  TestRowControl& row = addRow("Row");
+  EXPECT_EQ(row.m_range.m_nMaxTextLength, 8192);
+  EXPECT_EQ(row.m_range.m_bOutOfRangeShown, 0);
+  EXPECT_EQ(row.m_range.m_bRangesSet, 0);
+  EXPECT_TRUE(row.CheckValue("300", 8192)) << "no bounds yet";
+  row.m_info.m_eVarType = guixml::TYPE_DD_UINT8;
+  row.SetTypeBounds(guixml::TYPE_DD_UINT8);
+  EXPECT_FALSE(row.CheckValue("300", 8192)) << "beyond the type's bounds";
+  Variant ranges = Variant::array(plat::VT_VARIANT, 0, 2);
+  ranges.arrayForWrite().put(1, Variant(100));
+  EXPECT_EQ(static_cast<contract::IBaseRange*>(&row)->SetRange(ranges), S_OK);
+  EXPECT_EQ(row.m_range.m_bRangesSet, 1);
+  ASSERT_EQ(row.m_range.m_ulongRanges.size(), 1u);
+  EXPECT_EQ(row.m_range.m_ulongRanges[0].lower, 0u) << "an empty limit: the type's bound";
+  EXPECT_EQ(row.m_range.m_ulongRanges[0].upper, 100u);
+  EXPECT_EQ(row.IsInULongRanges(50), 1);
+  EXPECT_EQ(row.IsInULongRanges(150), 0);
+  EXPECT_TRUE(row.CheckValue("50", 8192));
+  EXPECT_FALSE(row.CheckValue("150", 8192));
+  EXPECT_TRUE(row.m_range.m_doubleRanges.empty() && row.m_range.m_longRanges.empty());
+}
+
 TEST_F(BaseDisplayRow, ARowLetsItsPartsGoInItsOrder) {
   TestRowControl& row = addRow("Row");
   const plat::HWND labelTip = row.m_labelTooltip.window(), stateTip = row.m_stateTooltip.window();
@@ -434,6 +459,15 @@ TEST_F(BaseDisplayRow, ARowLetsItsPartsGoInItsOrder) {
                                             "images there", "tracking tip there"}));
   EXPECT_EQ(TestRowControl::library().stateImages, 0u) << "the icon went after";
   EXPECT_FALSE(plat::IsWindow(trackingTip)) << "and the tracking tip last";
+}
+
+TEST(StateCorpus, EverySeedOfTheStateCorpusIsParsedByTheRules) {
+  const std::size_t n = testing_support::replayCorpus(
+      "guifw/base/fuzz/state_corpus", [](const std::uint8_t* d, std::size_t size) {
+        EXPECT_TRUE(
+            guifw_base_fuzz::answerState(std::string_view(reinterpret_cast<const char*>(d), size)));
+      });
+  EXPECT_GE(n, 10u);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // the diagonals without a picture and the window that takes the picture's size.
 #include "guifw/base/transparent_image.h"
 
+#include "guifw/base/fuzz/picture_entry.h"
 #include "guifw/base/tests/row_fixture.h"
 #include "platform/draw/gdi.h"
 #include "platform/draw/picture_files.h"
+#include "testing/corpus_replay.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -202,6 +204,16 @@ TEST_F(TransparentImageTest, ANewPictureReplacesTheOneBefore) {
   plat::RECT client;
   plat::GetClientRect(image.m_hWnd, &client);
   EXPECT_EQ((plat::SIZE{client.width(), client.height()}), (plat::SIZE{3, 2}));
+}
+
+TEST(PictureCorpus, EverySeedOfThePictureCorpusLoadsAndDrawsByTheRules) {
+  guifw_row_testing::FixedMetric metric;
+  const std::size_t n = testing_support::replayCorpus(
+      "guifw/base/fuzz/picture_corpus", [](const std::uint8_t* d, std::size_t size) {
+        EXPECT_TRUE(guifw_base_fuzz::answerPicture(
+            std::string_view(reinterpret_cast<const char*>(d), size)));
+      });
+  EXPECT_GE(n, 6u);
 }
 
 }  // namespace
