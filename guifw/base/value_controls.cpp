@@ -30,29 +30,17 @@ void destroyOwnWindow(plat::HWND& h) {
 
 }  // namespace
 
-bool CEnumComboEnterAsTabT::ProcessWindowMessage(plat::UINT msg, plat::WPARAM wParam,
-                                                 plat::LPARAM lParam, plat::LRESULT& result) {
+bool KeyForwardingWindow::ProcessWindowMessage(plat::UINT msg, plat::WPARAM wParam,
+                                               plat::LPARAM lParam, plat::LRESULT& result) {
   if (msg == plat::WM_GETDLGCODE) {
     result = wantAllKeys(CallPrevious(msg, wParam, lParam));
     return true;
   }
   if (msg != plat::WM_CHAR) return false;
-  if (isLetter(wParam))
-    plat::SendMessage(m_hWndNotify, plat::WM_CHAR, wParam, lParam);
+  if (letters_ && isLetter(wParam))
+    plat::SendMessage(m_hWndNotify, plat::WM_CHAR, wParam, lParam);  // to no window without one
   else if (IsForwardedKey(wParam))
     forward(m_hWndNotify, plat::WM_CHAR, wParam, lParam);
-  result = CallPrevious(msg, wParam, lParam);
-  return true;
-}
-
-bool CEnumListEnterAsTabT::ProcessWindowMessage(plat::UINT msg, plat::WPARAM wParam,
-                                                plat::LPARAM lParam, plat::LRESULT& result) {
-  if (msg == plat::WM_GETDLGCODE) {
-    result = wantAllKeys(CallPrevious(msg, wParam, lParam));
-    return true;
-  }
-  if (msg != plat::WM_CHAR) return false;
-  if (IsForwardedKey(wParam)) forward(m_hWndNotify, plat::WM_CHAR, wParam, lParam);
   result = CallPrevious(msg, wParam, lParam);
   return true;
 }

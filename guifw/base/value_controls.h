@@ -24,28 +24,33 @@
 
 namespace GuiFrameworkBase {
 
-class CEnumComboEnterAsTabT : public SubclassedWindow {
+// What the combo and list templates share: the control's dialog item number and the notify
+// window (0: none) the keys go to.
+class KeyForwardingWindow : public SubclassedWindow {
  public:
-  explicit CEnumComboEnterAsTabT(std::int32_t controlId = 0, plat::HWND notify = 0)
-      : m_nCtrlId(controlId), m_hWndNotify(notify) {}
   std::int32_t m_nCtrlId;
   plat::HWND m_hWndNotify;
 
  protected:
+  KeyForwardingWindow(std::int32_t controlId, plat::HWND notify, bool letters)
+      : m_nCtrlId(controlId), m_hWndNotify(notify), letters_(letters) {}
   bool ProcessWindowMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,
                             plat::LRESULT& result) override;
+
+ private:
+  bool letters_;
 };
 
-class CEnumListEnterAsTabT : public SubclassedWindow {
+class CEnumComboEnterAsTabT final : public KeyForwardingWindow {
+ public:
+  explicit CEnumComboEnterAsTabT(std::int32_t controlId = 0, plat::HWND notify = 0)
+      : KeyForwardingWindow(controlId, notify, true) {}
+};
+
+class CEnumListEnterAsTabT final : public KeyForwardingWindow {
  public:
   explicit CEnumListEnterAsTabT(std::int32_t controlId = 0, plat::HWND notify = 0)
-      : m_nCtrlId(controlId), m_hWndNotify(notify) {}
-  std::int32_t m_nCtrlId;
-  plat::HWND m_hWndNotify;
-
- protected:
-  bool ProcessWindowMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,
-                            plat::LRESULT& result) override;
+      : KeyForwardingWindow(controlId, notify, false) {}
 };
 
 class CStaticCtrlT : public SubclassedWindow {

@@ -7,14 +7,13 @@
 //   dispatched with what it posts, a millisecond of the manual clock between two, so that the
 //   hover tooltips' timers run and their ticks count the rest.
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "guifw/base/bench/described_variables.h"
 #include "guifw/base/tests/row_control.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
@@ -51,21 +50,6 @@ TestRowControl* addRow(plat::Form& form, const std::string& name, int index) {
   return row;
 }
 
-// The variables the description declares, in its order.
-std::vector<std::string> describedVariables(const std::string& file) {
-  std::ifstream in(file);
-  std::stringstream whole;
-  whole << in.rdbuf();
-  const std::string text = whole.str();
-  std::vector<std::string> names;
-  for (std::size_t at = text.find("VAR_ID=\""); at != std::string::npos;
-       at = text.find("VAR_ID=\"", at)) {
-    at += 8;
-    names.push_back(text.substr(at, text.find('"', at) - at));
-  }
-  return names;
-}
-
 void BM_AHundredRowsMadeBoundLaidOutAndDestroyed(benchmark::State& state) {
   // The instance's servers and the reader's, registered once for the program.
   testing_support::registerServersForProcess(
@@ -79,7 +63,7 @@ void BM_AHundredRowsMadeBoundLaidOutAndDestroyed(benchmark::State& state) {
   if (!model ||
       model->Initialize(folder, "vadade.xml", "vadadeloc.xml", "en", 20010, 0) != plat::S_OK)
     std::abort();
-  std::vector<std::string> names = describedVariables(folder + "vadade.xml");
+  std::vector<std::string> names = guifw_base_bench::describedVariables(folder + "vadade.xml");
   if (names.size() < kBoundRows) std::abort();
   names.resize(kBoundRows);
   plat::Form form;

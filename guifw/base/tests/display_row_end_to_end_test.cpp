@@ -13,7 +13,6 @@
 #include "platform/draw/picture_files.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/common_controls.h"
-#include "standins/emulator/hart_device.h"
 #include "testing/sdk_manager_instance.h"
 #include "testing/temp_folder.h"
 

@@ -170,10 +170,7 @@ TEST(HoverTipText, ABackslashAndNIsALineFeedAndTwoBackslashesAreOne) {
 
 class TrackingTip : public ::testing::Test {
  protected:
-  TrackingTip() {
-    owner = recorderWindow();
-    plat::ShowWindow(owner, plat::SW_SHOW);
-  }
+  TrackingTip() { owner = shownRecorder({0, 0, 100, 20}); }
   ~TrackingTip() override { plat::DestroyWindow(owner); }
   FixedMetric metric_;
   testing_support::UiHarness ui;

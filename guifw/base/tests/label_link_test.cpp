@@ -56,9 +56,7 @@ class LabelLinkTest : public ::testing::Test {
   LabelLinkTest() {
     plat::ui::registerRichTextWindowClass();
     recorded().clear();
-    parent = recorderWindow();
-    plat::MoveWindow(parent, 50, 50, 300, 100);
-    plat::ShowWindow(parent, plat::SW_SHOW);
+    parent = shownRecorder({50, 50, 350, 150});
     before = plat::CreateWindowEx(0, plat::kStaticClass, "before",
                                   plat::WS_CHILD | plat::WS_VISIBLE, 0, 40, 40, 16, parent, 200);
     item = plat::CreateWindowEx(0, plat::kStaticClass, "Level", plat::WS_CHILD | plat::WS_VISIBLE,

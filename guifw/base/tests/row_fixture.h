@@ -41,6 +41,13 @@ inline plat::HWND recorderWindow(plat::HWND parent = 0) {
                               parent ? plat::WS_CHILD | plat::WS_VISIBLE : plat::WS_POPUP, 0, 0,
                               100, 20, parent);
 }
+// A shown top-level recorder at the screen rectangle.
+inline plat::HWND shownRecorder(plat::RECT r) {
+  const plat::HWND h = recorderWindow();
+  plat::MoveWindow(h, r.left, r.top, r.width(), r.height());
+  plat::ShowWindow(h, plat::SW_SHOW);
+  return h;
+}
 inline std::vector<Recorded> recordedOf(plat::UINT msg) {
   std::vector<Recorded> out;
   for (const Recorded& r : recorded())

@@ -45,9 +45,7 @@ std::vector<std::uint32_t> listImage(plat::HIMAGELIST list, int index) {
 class StateIconTest : public ::testing::Test {
  protected:
   StateIconTest() {
-    host = recorderWindow();
-    plat::MoveWindow(host, 0, 0, 60, 40);
-    plat::ShowWindow(host, plat::SW_SHOW);
+    host = shownRecorder({0, 0, 60, 40});
     icon = plat::CreateWindowEx(0, plat::kStaticClass, "", plat::WS_CHILD | plat::WS_VISIBLE, 10,
                                 10, 16, 16, host);
     ui.pump();

@@ -36,11 +36,7 @@ plat::Pixmap testPicture(std::int32_t width, std::int32_t height) {
 
 class TransparentImageTest : public ::testing::Test {
  protected:
-  TransparentImageTest() {
-    host = recorderWindow();
-    plat::MoveWindow(host, 0, 0, 200, 120);
-    plat::ShowWindow(host, plat::SW_SHOW);
-  }
+  TransparentImageTest() { host = shownRecorder({0, 0, 200, 120}); }
   ~TransparentImageTest() override { plat::DestroyWindow(host); }
   std::string pictureFile(const char* name, const std::vector<std::uint8_t>& bytes) {
     return folder.make(name, std::string(bytes.begin(), bytes.end()));

@@ -159,9 +159,7 @@ class RadioControls : public ::testing::Test {
  protected:
   RadioControls() {
     recorded().clear();
-    parent = recorderWindow();
-    plat::MoveWindow(parent, 0, 0, 200, 100);
-    plat::ShowWindow(parent, plat::SW_SHOW);
+    parent = shownRecorder({0, 0, 200, 100});
     font = plat::CreateFontIndirect(plat::LOGFONT{-13, 700, false, false, false, 0, "Arial"});
   }
   ~RadioControls() override {
