@@ -223,6 +223,28 @@ std::vector<Module> modulesOf(const ModelContent& m) {
 
 std::string menubarIdOf(const std::string& what) { return "menubar_" + what; }
 
+// A module another server provides: its own function, declared by its ProgID, with our texts.
+struct ExternModule {
+  const char* project;  // the one model that offers it
+  const char* id;
+  std::int32_t function;
+  const char* progId;
+  Texts label;
+};
+constexpr ExternModule kExternModules[] = {
+    {"VXRHCRV56E40101",
+     kTankViewModule,
+     kTankViewFunction,
+     "CRVTankViewE4.ctlTankView",
+     {"Tank view", "Tankansicht", "Tank view", "Вид резервуара"}},  // French: the English text
+};
+std::vector<const ExternModule*> externModulesOf(const ModelContent& m) {
+  std::vector<const ExternModule*> out;
+  for (const ExternModule& e : kExternModules)
+    if (m.project == e.project) out.push_back(&e);
+  return out;
+}
+
 // Every identifier the global index takes, each once.
 void checkDeclarations(const ModelContent& m) {
   std::set<std::string> ids;
@@ -235,6 +257,7 @@ void checkDeclarations(const ModelContent& m) {
   for (const std::string& h : headlines) declare(h);
   for (const auto& [name, v] : m.variables) declare(name);
   for (const Module& module : modulesOf(m)) declare(module.id);
+  for (const ExternModule* e : externModulesOf(m)) declare(e->id);
   declare(kMetaDeviceType);
   for (const auto& [name, method] : m.methods) declare(name);
   declare(menubarIdOf("view"));
@@ -368,8 +391,19 @@ std::string descriptionText(const ModelContent& m) {
   x.open("FUNCTION_ID", {{"ID", number(kOnlineFunction)}, {"IS_ONLINE", "TRUE"}});
   for (const Module& module : modules) x.empty("MODULE", {{"MOD_REF", module.id}});
   x.close("FUNCTION_ID");
+  const std::vector<const ExternModule*> externs = externModulesOf(m);
+  for (const ExternModule* e : externs) {
+    x.open("FUNCTION_ID", {{"ID", number(e->function)}, {"IS_ONLINE", "TRUE"}});
+    x.empty("MODULE", {{"MOD_REF", e->id}});
+    x.close("FUNCTION_ID");
+  }
 
   for (const Module& module : modules) writeModule(x, m, module);
+  for (const ExternModule* e : externs) {
+    x.open("MODULE_DEC", {{"MOD_ID", e->id}, {"MOD_INTEGRATION", "NONE"}});
+    x.empty("LINK2MODULE", {{"FREF", e->progId}});
+    x.close("MODULE_DEC");
+  }
 
   x.open("HEADER_AREA", {{"USE", "GENERAL"}});
   header(x, "DEVICENAME", kMetaDeviceType, "META");
@@ -509,6 +543,7 @@ std::string localisationText(const ModelContent& m) {
     global.push_back(driverTexts(name, v.label, v.help, &v.enumerators));
   for (const Module& module : modules)
     global.push_back(driverTexts(module.id, module.menus->front().label));
+  for (const ExternModule* e : externModulesOf(m)) global.push_back(ownTexts(e->id, e->label));
   global.push_back(m.deviceTypeLabel.empty() ? ownTexts(kMetaDeviceType, kModelTexts)
                                              : driverTexts(kMetaDeviceType, m.deviceTypeLabel));
   for (const auto& [name, method] : m.methods)

@@ -4,7 +4,9 @@
 //
 // Contract:
 // - The description offers the offline function (parameter module) and the online one
-//   (parameter module, and the diagnosis module where the model has a diagnosis menu). Every
+//   (parameter module, and the diagnosis module where the model has a diagnosis menu); the
+//   Heron's also the tank view's function, whose one module is the extern module of the
+//   control's ProgID (LINK2MODULE), integrated as "NONE", without an initialisation string. Every
 //   menu of a module's tree is a MENU_DEC and a page (pageOf) with a headline (headlineOf);
 //   every variable named anywhere is a VAR_DEC, every method a MET_DEC. Texts come from the
 //   localisation: its default block "en" sets every text the description's declarations,
@@ -31,6 +33,10 @@ inline constexpr std::int32_t kOfflineFunction = 20010;
 inline constexpr std::int32_t kOnlineFunction = 20011;
 inline constexpr const char* kParameterModule = "parameter";
 inline constexpr const char* kDiagnosisModule = "diagnosis";
+// The Heron's tank view: a module of its own function that the description declares by the
+// control's ProgID (its extern module), labelled in the localisation's global scope.
+inline constexpr std::int32_t kTankViewFunction = 20400;
+inline constexpr const char* kTankViewModule = "tank_view";
 
 inline constexpr const char* kDescriptionFile = "vadade.xml";
 inline constexpr const char* kLocalisationFile = "vadadeloc.xml";

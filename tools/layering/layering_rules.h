@@ -202,7 +202,8 @@ inline constexpr std::array kPlaces = {
 
 inline constexpr std::array kFaces = {
     PublicFace{"LoomcastLib", "runtime/loomcast/loomcast.h runtime/loomcast/constants.h"},
-    PublicFace{"VXRAsynchronizer", "runtime/asynchronizer/asynchronizer.h"},
+    PublicFace{"VXRAsynchronizer",
+               "runtime/asynchronizer/asynchronizer.h runtime/asynchronizer/asynchronizer_link.h"},
     PublicFace{"VXRHartTypes",
                "ddtypes/ddtypes.h ddtypes/hart_date.h ddtypes/variable_look.h ddtypes/menu_look.h"},
     PublicFace{"hart_item_codec",

@@ -223,6 +223,68 @@ TEST_F(ShippedGuiDescriptions, BothFunctionsOfEveryModelReadIntoModulesPagesHead
   }
 }
 
+// The Heron's tank view is the one module of its own function, declared by the control's ProgID
+// and labelled as the model's SDK configuration offers that function; no other model, and no
+// other function of the Heron, declares it.
+TEST_F(ShippedGuiDescriptions, OnlyTheHeronDeclaresTheTankViewAsTheExternModuleOfItsFunction) {
+  constexpr const char* kHeron = "VXRHCRV56E40101";
+  for (const char* project : gd::kEveryModel) {
+    SCOPED_TRACE(project);
+    Driver driver(project);
+    const bool heron = std::string_view(project) == kHeron;
+    const auto description = shippedDocument(driver, gd::kDescriptionFile);
+    EXPECT_EQ(
+        attributeValues(description->documentElement(), "LINK2MODULE", "FREF"),
+        heron ? std::vector<std::string>{"CRVTankViewE4.ctlTankView"} : std::vector<std::string>{});
+    for (const std::int32_t function : {gd::kOfflineFunction, gd::kOnlineFunction}) {
+      std::string module, label, init;
+      EXPECT_EQ(readDescription(driver, function)
+                    ->GetExternModule(gd::kTankViewModule, &module, &label, &init),
+                plat::S_FALSE)
+          << function;
+    }
+    ComPtr<IGuiXmlModel> reader = readDescription(driver, gd::kTankViewFunction);
+    Variant tabs, others;
+    EXPECT_EQ(reader->GetTabModules(1, &tabs), plat::S_FALSE);
+    std::string module = "-", label = "-", init = "-";
+    if (!heron) {
+      EXPECT_EQ(reader->GetTabModules(0, &others), plat::S_FALSE);
+      EXPECT_EQ(reader->GetExternModule(gd::kTankViewModule, &module, &label, &init),
+                plat::S_FALSE);
+      continue;
+    }
+    std::int32_t isOnline = -1;
+    EXPECT_EQ(reader->GetFunctionIdIsOnline(&isOnline), plat::S_OK);
+    EXPECT_EQ(isOnline, 1);
+    EXPECT_EQ(reader->GetTabModules(0, &others), plat::S_OK);
+    EXPECT_EQ(
+        rows(others),
+        (std::vector<std::vector<std::string>>{{gd::kTankViewModule, std::to_string(kNONE)}}));
+    // The SDK configuration's entry of the function: the same control, the same texts.
+    const auto conf = shippedDocument(driver, "SDKConf.xml");
+    const plat::XmlNodeList entry =
+        conf->selectNodes("//GUI[@functionID=\"" + std::to_string(gd::kTankViewFunction) + "\"]");
+    ASSERT_EQ(entry.length(), 1);
+    const std::string offered = *entry.item(0).selectNodes("Label").item(0).getAttribute("value");
+    EXPECT_EQ(*entry.item(0).selectNodes("ProgID").item(0).getAttribute("value"),
+              "CRVTankViewE4.ctlTankView");
+    for (const auto& [code, text] : {std::pair{"en", "Tank view"},
+                                     {"de", "Tankansicht"},
+                                     {"fr", "Tank view"},
+                                     {"ru", "Вид резервуара"},
+                                     {"en", "Tank view"}}) {
+      SCOPED_TRACE(code);
+      ASSERT_EQ(reader->OnLanguageIDChange(code, 0), plat::S_OK);
+      module = label = init = "-";
+      EXPECT_EQ(reader->GetExternModule(gd::kTankViewModule, &module, &label, &init), plat::S_OK);
+      EXPECT_EQ(module, "CRVTankViewE4.ctlTankView");
+      EXPECT_EQ(label, text);
+      EXPECT_EQ(label, testing_support::languagePart(offered, code));
+      EXPECT_EQ(init, "-");  // no initialisation string: the output is left alone
+    }
+  }
+}
+
 // The data type, size and handling a driver's variable declares in every description.
 struct Declared {
   VarType type;
