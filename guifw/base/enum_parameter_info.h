@@ -41,6 +41,10 @@ class CEnumParameterInfo : public CParameterInfo {
   // valid item that shares the most bits with it, asterisks for a password, FormatValue's text
   // for the rest. *text is replaced; a failure inside answers E_FAIL with an empty text.
   virtual HRESULT GetValueText(std::string* text, const plat::Variant& value);
+  // Measured again only when the items changed since the last time (the flag is taken): up to
+  // 16 valid items the widest of their measured texts, from 17 on the measured width of the
+  // longest text (by characters) times 23 / 20. Answers 0 with the width kept.
+  HRESULT GetTextWidth(CLabelLink& link, std::int32_t* width) override;
 
   EnumItemList m_items;
   HandlingType m_eHandlingType{};

@@ -29,6 +29,7 @@ enum AnchorType : std::int32_t;
 
 namespace GuiFrameworkBase {
 
+class CLabelLink;
 class CondLabelMap;
 
 class CParameterInfo : public CSdkVariableLink {
@@ -89,6 +90,9 @@ class CParameterInfo : public CSdkVariableLink {
   // The text a control shows for a value: *text is replaced. Answers 0, or the failure of
   // the value's change to an integer, or of its plain text (the text then empty).
   virtual HRESULT FormatValue(std::string* text, const plat::Variant& value);
+  // The width of the widest enumeration text in the link's font; the parameter information of
+  // a variable without items answers 0 and writes nothing.
+  virtual HRESULT GetTextWidth(CLabelLink& link, std::int32_t* width);
 
   // A real's text by the format, or the automatic notation of seven significant digits; the
   // text is left as it is when the value is no number. The user's decimal separator replaces

@@ -181,6 +181,15 @@ HRESULT ScriptedGuiXmlModel::GetSDKInitHelp(std::string* application, std::strin
   return answerOf(f, forced, S_OK);
 }
 
+HRESULT ScriptedGuiXmlModel::GetGuiLabel(std::string_view id, std::string* text) {
+  const Forced* f = call("GetGuiLabel", words({id}));
+  SCRIPTED_FAILURE(f);
+  const auto it = guiLabels.find(id);
+  if (it == guiLabels.end()) return answerOf(f, forced, S_FALSE);
+  if (text) *text = it->second;
+  return answerOf(f, forced, S_OK);
+}
+
 #undef SCRIPTED_FAILURE
 
 HRESULT ScriptedGuiXmlModel::InterfaceSupportsErrorInfo(const plat::Iid& riid) {
@@ -258,7 +267,6 @@ HRESULT ScriptedGuiXmlModel::GetHeaderCtrlInfo(lib::Mode, std::string_view, std:
                                                std::int32_t*) {
   return E_NOTIMPL;
 }
-HRESULT ScriptedGuiXmlModel::GetGuiLabel(std::string_view, std::string*) { return E_NOTIMPL; }
 HRESULT ScriptedGuiXmlModel::SetSDKInitialization(std::string_view) { return E_NOTIMPL; }
 HRESULT ScriptedGuiXmlModel::GetSDKInitialization(std::string*) { return E_NOTIMPL; }
 HRESULT ScriptedGuiXmlModel::ParseInitString(std::string_view, std::string*) { return E_NOTIMPL; }

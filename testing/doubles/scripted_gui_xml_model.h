@@ -1,12 +1,12 @@
-// A GUI description model for tests of what reads it: the parameters, language, help file and
-// SDK help settings from a script, every call recorded, any member made to answer a result of
-// the test's choice.
+// A GUI description model for tests of what reads it: the parameters, language, help file,
+// SDK help settings and GUI labels from a script, every call recorded, any member made to answer a
+// result of the test's choice.
 //
 // - Calls are recorded as "<member> <arguments>" with the arguments in their order, texts as
 //   they are and enumerations as numbers ("GetParameterInfo level tagLabel 1.2 2").
 // - A parameter the script does not hold answers S_FALSE and leaves every output as it was; so
 //   do enumeration items and conditional labels the parameter lacks (an empty Variant), and the
-//   SDK help settings while none are set.
+//   SDK help settings while none are set, and a GUI label it does not hold.
 // - answer(member, result): the member answers that result from then on. A failure leaves the
 //   outputs as they were and puts an error record with the given text on the thread; any other
 //   result fills the outputs as the script says. The model sets error records for
@@ -63,6 +63,8 @@ class ScriptedGuiXmlModel final
   std::string helpFilePath;
   AnchorType anchorType = CRVH__000GUIXMLREADERLib::kEQTOID;
   std::optional<std::pair<std::string, std::string>> sdkInitHelp;
+  // The GUI labels by identifier; another identifier answers S_FALSE.
+  std::map<std::string, std::string, std::less<>> guiLabels;
 
   // --- the members the script answers ---------------------------------------------------
   HRESULT GetLanguage(std::string* pbstrLangID) override;
@@ -90,6 +92,7 @@ class ScriptedGuiXmlModel final
                                   plat::Variant* pVarLabels) override;
   HRESULT GetSDKInitHelp(std::string* pbstrHelpApplication,
                          std::string* pbstrHelpParameter) override;
+  HRESULT GetGuiLabel(std::string_view bstrLabelID, std::string* pbstrLabelText) override;
   HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
 
   // --- the others: E_NOTIMPL ----------------------------------------------------------------
@@ -130,7 +133,6 @@ class ScriptedGuiXmlModel final
   HRESULT GetHeaderRefs(std::string_view, std::string*, std::string*) override;
   HRESULT GetHeaderCtrlInfo(CRVH__000GUIXMLREADERLib::Mode, std::string_view, std::string*,
                             std::string*, std::string*, std::int32_t*, std::int32_t*) override;
-  HRESULT GetGuiLabel(std::string_view, std::string*) override;
   HRESULT SetSDKInitialization(std::string_view) override;
   HRESULT GetSDKInitialization(std::string*) override;
   HRESULT ParseInitString(std::string_view, std::string*) override;

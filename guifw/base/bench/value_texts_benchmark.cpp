@@ -6,14 +6,13 @@
 // - ReadParameterInfo and ReadParameterType of 300 variables of the Vireo 3x R2's shipped GUI
 //   description (its 191 variables in turn) on the real reader.
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "guifw/base/bench/described_variables.h"
 #include "guifw/base/enum_parameter_info.h"
 #include "guifw/base/range_part.h"
 #include "interfaces/guifw/gui_xml_model.h"
@@ -130,16 +129,8 @@ void BM_ReadThreeHundredVariablesOfTheVireosDescription(benchmark::State& state)
   if (!model ||
       model->Initialize(folder, "vadade.xml", "vadadeloc.xml", "en", 20010, 0) != plat::S_OK)
     std::abort();
-  std::ifstream in(folder + "vadade.xml");
-  std::stringstream whole;
-  whole << in.rdbuf();
-  const std::string text = whole.str();
-  std::vector<std::string> names;
-  for (std::size_t at = text.find("VAR_ID=\""); at != std::string::npos;
-       at = text.find("VAR_ID=\"", at)) {
-    at += 8;
-    names.push_back(text.substr(at, text.find('"', at) - at));
-  }
+  const std::vector<std::string> names =
+      guifw_base_bench::describedVariables(folder + "vadade.xml");
   if (names.size() < 100) std::abort();
   LibraryShare share;
   for (auto _ : state) {
