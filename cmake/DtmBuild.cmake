@@ -183,14 +183,15 @@ function(dtm_finish_registration)
     VERBATIM)
 endfunction()
 
-# dtm_fuzzer(name SOURCES ... [LINKS ...] [CORPUS dir]): a libFuzzer target, built only in the
+# dtm_fuzzer(name SOURCES ... [LINKS ...] [CORPUS dir...]): a libFuzzer target, built only in the
 # clang fuzz build (`make fuzz`, DTM_FUZZ=ON) as part of the target `fuzzers`. The corpus
-# folder (committed beside the code) seeds the run; `make test` replays it through a test.
+# folders (the first committed beside the code, which `make test` replays through a test; others
+# shipped data the target reads as well) seed the run.
 function(dtm_fuzzer name)
   if(NOT DTM_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(A "" "CORPUS" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS;CORPUS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LINKS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -199,6 +200,8 @@ function(dtm_fuzzer name)
   endif()
   add_dependencies(fuzzers ${name})
   if(A_CORPUS)
-    file(WRITE ${CMAKE_BINARY_DIR}/fuzzers/${name}.corpus ${CMAKE_CURRENT_SOURCE_DIR}/${A_CORPUS})
+    list(TRANSFORM A_CORPUS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    list(JOIN A_CORPUS " " folders)
+    file(WRITE ${CMAKE_BINARY_DIR}/fuzzers/${name}.corpus ${folders})
   endif()
 endfunction()

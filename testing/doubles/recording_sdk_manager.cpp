@@ -5,6 +5,7 @@
 
 #include "interfaces/sdk/sdk_module_map.h"
 #include "platform/errors/errors.h"
+#include "platform/win/win.h"
 
 namespace testing_support {
 
@@ -51,6 +52,7 @@ struct SdkDoubleState {
   std::set<NameKey> objectObserversRefused;
   std::set<AttributeKey> refused;
   std::map<AttributeKey, HRESULT> attachRefusals;
+  std::optional<std::uint32_t> enableLater;
   std::map<AttributeKey, Variant> values;
   std::map<sdk::SDKHANDLE, Registration> registrations;
   sdk::SDKHANDLE nextHandle = 1;
@@ -74,6 +76,17 @@ struct SdkDoubleState {
   ComPtr<plat::Unknown> information;
 
   void record(std::string call) { calls.push_back(std::move(call)); }
+  // Delivers the value kept of the registration's attribute, when it is still enabled.
+  void deliverKept(sdk::SDKHANDLE h) {
+    auto it = registrations.find(h);
+    if (it == registrations.end() || !it->second.enabled) return;
+    const Registration& r = it->second;
+    auto value = values.find(AttributeKey(r.name.first, r.name.second, r.attribute));
+    if (value == values.end()) return;
+    const ComPtr<sdk::ISDKObserverCallback> callback = r.callback;
+    const Variant v = value->second;
+    callback->Update(r.observer, v);
+  }
   // Delivers the value to every enabled registration of the attribute; a callback may change
   // the registrations, so the walk is over the handles.
   void deliver(const AttributeKey& key, const Variant& value) {
@@ -94,6 +107,22 @@ struct SdkDoubleState {
 namespace {
 
 std::string nameOf(const NameKey& k) { return k.second; }
+
+// Deliveries of Enable that wait for a thread timer: the state and the registration, by timer.
+struct LaterDelivery {
+  std::weak_ptr<SdkDoubleState> state;
+  sdk::SDKHANDLE handle;
+};
+thread_local std::map<plat::UINT_PTR, LaterDelivery> laterDeliveries;
+
+void deliverLater(plat::HWND, plat::UINT, plat::UINT_PTR id, plat::DWORD) {
+  plat::KillTimer(0, id);
+  auto it = laterDeliveries.find(id);
+  if (it == laterDeliveries.end()) return;
+  const LaterDelivery d = it->second;
+  laterDeliveries.erase(it);
+  if (const std::shared_ptr<SdkDoubleState> s = d.state.lock()) s->deliverKept(d.handle);
+}
 
 class DoubleObserver final : public plat::Implements<sdk::ISDKObserver> {
  public:
@@ -120,11 +149,12 @@ class DoubleObserver final : public plat::Implements<sdk::ISDKObserver> {
   HRESULT Enable(sdk::SDKHANDLE hCallback) override {
     return step("Enable", hCallback, [&](SdkDoubleState& s, SdkDoubleState::Registration& r) {
       r.enabled = true;
-      auto value = s.values.find(AttributeKey(name_.first, name_.second, attribute_));
-      if (value == s.values.end()) return;
-      const ComPtr<sdk::ISDKObserverCallback> callback = r.callback;
-      const Variant v = value->second;
-      callback->Update(r.observer, v);
+      if (!s.enableLater) {
+        s.deliverKept(hCallback);
+        return;
+      }
+      const plat::UINT_PTR timer = plat::SetTimer(0, 0, *s.enableLater, &deliverLater);
+      if (timer) laterDeliveries[timer] = {state_, hCallback};
     });
   }
   HRESULT Disable(sdk::SDKHANDLE hCallback) override {
@@ -359,6 +389,10 @@ void RecordingSdkManager::push(AccessType access, std::string_view name, Attribu
   state_->values[key] = value;
   const std::shared_ptr<SdkDoubleState> keep = state_;
   keep->deliver(key, value);
+}
+
+void RecordingSdkManager::enableDelivers(std::optional<std::uint32_t> laterMs) {
+  state_->enableLater = laterMs;
 }
 
 void RecordingSdkManager::processingEnds(Ending ending) { state_->ending = ending; }

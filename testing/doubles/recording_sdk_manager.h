@@ -32,7 +32,9 @@
 //   the test gives (S_OK: it succeeds).
 // - values: push() keeps the attribute's value of the name and delivers it to every enabled
 //   registration of it (Update with the registration's own handle); Enable delivers the value
-//   kept, when there is one, inside the call. Attach answers handles from 1.
+//   kept, when there is one, inside the call, or, as the test sets it, that many milliseconds
+//   of the clock later on the thread's loop (the value kept then, to a registration still
+//   enabled). Attach answers handles from 1.
 // - DD processing: StartMenu, EnterMenuObject, ExitMenuObject and ExitMenu put Result True and
 //   Status sdkASDone at once when given a status object. ExecuteMenuObject ends as the script
 //   says: AtOnce (Result True, sdkASDone inside the call), OnCall (Status sdkASRunning; the end
@@ -104,6 +106,8 @@ class RecordingSdkManager final
                      plat::HRESULT failure = plat::S_OK);
   void push(AccessType access, std::string_view name, Attribute attribute,
             const plat::Variant& value);
+  // Enable delivers inside the call (none, the default) or that many milliseconds later.
+  void enableDelivers(std::optional<std::uint32_t> laterMs);
   void processingEnds(Ending ending);
   // Ends the oldest write or method run that waits (Result, then sdkASDone); false when none
   // waits.

@@ -107,12 +107,15 @@ inline constexpr std::array kUnits = {
     Unit{"CRVH__000DtmBaseDisplayCtrl", "guifw_interfaces"},
     Unit{"dtm_guifw_base", "CRVH__000DtmBaseDisplayCtrl"},
     Unit{"guifw", "dtm_guifw_base"},
-    // The SDK modules' contracts (the curve business object's interfaces) and the curve
-    // business object (both builds), which stands on the platform and the contracts alone.
+    // The SDK modules' contracts (the business objects' interfaces) and the business objects
+    // (the curve object's two builds, the save-to-file object), which stand on the platform and
+    // the contracts alone; the observation table is compiled into each of them.
     Unit{"sdkmodules_interfaces", "interfaces"},
-    Unit{"TKCRVCOMMONBOHART", "sdkmodules_interfaces"},
-    // The SDK modules meet the DTM through the SDK manager alone: each stands on the platform,
-    // the contracts (the curve business object's among them) and the library they share
+    Unit{"sdk_observation", "interfaces"},
+    Unit{"TKCRVCOMMONBOHART", "sdkmodules_interfaces sdk_observation"},
+    Unit{"TKCRVSTFBO", "sdkmodules_interfaces sdk_observation"},
+    // The SDK modules meet the DTM through the SDK manager alone: each stands on the platform
+    // and the contracts (the curve business object's among them) and the library they share
     // (sdk_module_support); none includes another. The rest of sdkmodules/ comes after them.
     Unit{"sdk_module_support", "interfaces"},
     Unit{"echocurve", "interfaces sdkmodules_interfaces sdk_module_support"},
@@ -133,8 +136,8 @@ inline constexpr std::array kUnits = {
     Unit{"tools", "platform"},
     // Test fixtures: above everything they stand in for.
     Unit{"testing",
-         "drivers fdtmain stdctrl guifw TKCRVCOMMONBOHART sdkmodules testcomm InteropRegistrar "
-         "installer installer_engine standins tools"},
+         "drivers fdtmain stdctrl guifw TKCRVCOMMONBOHART TKCRVSTFBO sdkmodules testcomm "
+         "InteropRegistrar installer installer_engine standins tools"},
 };
 
 inline constexpr std::array kPlaces = {
@@ -174,6 +177,8 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/base/", "dtm_guifw_base"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
+    Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
+    Place{"sdkmodules/observation/", "sdk_observation"},
     Place{"sdkmodules/support/", "sdk_module_support"},
     Place{"sdkmodules/echocurve/", "echocurve"},
     Place{"sdkmodules/vireoecho/", "vireoecho"},
@@ -208,6 +213,7 @@ inline constexpr std::array kFaces = {
                "guifw/basedisplay/ckw_dtm_base.h guifw/basedisplay/target_binding.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"TKCRVCOMMONBOHART", ""},
+    PublicFace{"TKCRVSTFBO", ""},
     // Other folders reach the library through the contracts and the class table only.
     PublicFace{"VXRHCRVH__000Vav", ""},
     // The SDK modules' shared library: its classes and its export mark. The modules themselves

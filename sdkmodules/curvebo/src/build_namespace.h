@@ -8,3 +8,8 @@
 #else
 #define CURVEBO_NAMESPACE TKCRVCOMMONBOHART
 #endif
+
+// The observation table (sdkmodules/observation/) is compiled into the build's namespace.
+#if !defined(OBSERVATION_NAMESPACE)
+#define OBSERVATION_NAMESPACE CURVEBO_NAMESPACE
+#endif

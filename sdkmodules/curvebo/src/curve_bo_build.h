@@ -50,6 +50,9 @@ struct Build {
       {"TKCRVHARTBO.TKCVHBOCallback", "TKCRVHARTBO.TKCVHBOCallback.1",
        plat::guid("{0F26481B-45CA-42D7-9C31-8EA41348E2DA}")}};
   static constexpr ReadRules kRules = kRadarReadRules;
+  // The units variable is observed from the end of Initialize, when the connection was
+  // reported before it, and no longer from the connection; a disconnecting ends it too.
+  static constexpr bool kUnitsFromInitialize = true;
 };
 
 #else
@@ -81,6 +84,8 @@ struct Build {
       plat::guid("{79C13AE3-7DBD-4D53-B8E7-1B20166E56A1}");
   static constexpr std::span<const UnservedClass> kUnserved = {};
   static constexpr ReadRules kRules = kCommonReadRules;
+  // The units variable is observed from every connection on, until the disconnection.
+  static constexpr bool kUnitsFromInitialize = false;
 };
 
 #endif

@@ -9,13 +9,6 @@ namespace CURVEBO_NAMESPACE {
 namespace sdk = SdkTypeCatalog;
 using plat::HRESULT;
 
-namespace {
-
-// The code an attaching client hears when there is no configuration.
-constexpr std::int32_t kNoConfiguration = 255;
-
-}  // namespace
-
 TKCRVBO::~TKCRVBO() { freeEverySlot(); }
 
 // ---- slots ----------------------------------------------------------------------------------
@@ -92,13 +85,7 @@ HRESULT TKCRVBO::Attach(Callback* ctrlGUI, std::int32_t* hHandle) {
     slot.inUse = true;
     reader->event(online_ ? ReaderEvent::Online : ReaderEvent::Offline);
     reader->event(ReaderEvent::Start);
-    for (Slot& s : slots_) {
-      if (!s.inUse || !s.echo) continue;
-      const plat::ComPtr<Callback> client = s.echo;
-      plat::ignoreErrors([&] {
-        client->OnUnitsChanged(static_cast<TKCRVCOMMONBOLibrary::enumHARTUnits>(unitCode_));
-      });
-    }
+    tellEchoClientsUnits();
     *hHandle = index;
     return plat::S_OK;
   });
@@ -140,26 +127,15 @@ HRESULT TKCRVBO::DetachSaveModule(std::int32_t hHandle) {
   if (slot->inUse && !slot->save) return plat::E_INVALIDARG;
   releaseResourcesOf(hHandle);
   if (!slot->inUse) return plat::S_OK;
+  if (requestOwner_ == hHandle) {
+    disableRequest();
+    detachRequest();
+    requestOwner_ = -1;
+  }
   const plat::ComPtr<Callback> client = std::move(slot->save);
   *slot = Slot{};
   return plat::S_OK;
 }
-
-HRESULT TKCRVBO::AttachTankView(Callback* ctrlGUI, std::int32_t* hHandle) {
-  if (!ctrlGUI || !hHandle) return plat::E_POINTER;
-  *hHandle = -1;
-  return plat::E_NOTIMPL;
-}
-
-HRESULT TKCRVBO::DetachTankView(std::int32_t) { return plat::E_NOTIMPL; }
-
-HRESULT TKCRVBO::GetVariable(std::int32_t, std::int32_t, std::string_view, std::int32_t* lResult) {
-  if (!lResult) return plat::E_POINTER;
-  *lResult = 0;
-  return plat::E_NOTIMPL;
-}
-
-HRESULT TKCRVBO::Update(sdk::SDKHANDLE, const plat::Variant&) { return plat::E_NOTIMPL; }
 
 // ---- reads ----------------------------------------------------------------------------------
 
@@ -269,20 +245,28 @@ HRESULT TKCRVBO::Initialize(sdk::typeSDKModuleIdentifier moduleID, std::int32_t,
     freeEverySlot();
     unitCode_ = -1;
     tankViews_ = 0;
+    request_ = Request{};
+    tank_.digitalUnit = -1;
+    tank_.measType = 0;
     unitsVariable_.clear();
     kind_ = ConfigKind::None;
-    plat::ComPtr<sdk::ISDKDDInformation> information;
-    std::string dataPath;
-    if (manager_->get_DDInformation(information.put()) != plat::S_OK || !information ||
-        information->get_DataPath(&dataPath) != plat::S_OK) {
-      config_.drop();
-      return;
-    }
-    if (!config_.load(plat::resolvePath(plat::joinPath(dataPath, kModulesConfigFile)))) return;
-    unitsVariable_ = config_.firstText("UnitsVariable").value_or("");
-    ModulesConfig record;
-    if (config_.read(record)) kind_ = record.kind;
+    loadConfiguration();
+    if (Build::kUnitsFromInitialize && online_) startUnits();
   });
+}
+
+void TKCRVBO::loadConfiguration() {
+  plat::ComPtr<sdk::ISDKDDInformation> information;
+  std::string dataPath;
+  if (manager_->get_DDInformation(information.put()) != plat::S_OK || !information ||
+      information->get_DataPath(&dataPath) != plat::S_OK) {
+    config_.drop();
+    return;
+  }
+  if (!config_.load(plat::resolvePath(plat::joinPath(dataPath, kModulesConfigFile)))) return;
+  unitsVariable_ = config_.firstText("UnitsVariable").value_or("");
+  ModulesConfig record;
+  if (config_.read(record)) kind_ = record.kind;
 }
 
 HRESULT TKCRVBO::OnConnectionStatusChange(std::string_view, std::int32_t iStatus) {
@@ -290,13 +274,16 @@ HRESULT TKCRVBO::OnConnectionStatusChange(std::string_view, std::int32_t iStatus
     if (iStatus == sdk::sdkCSConnected) {
       online_ = true;
       tellReaders(ReaderEvent::Online);
+      if (!Build::kUnitsFromInitialize) startUnits();
     } else if (iStatus == sdk::sdkCSDisconnecting) {
       tellReaders(ReaderEvent::Offline);
+      if (Build::kUnitsFromInitialize) endUnits();
     } else if (iStatus == sdk::sdkCSDisconnected) {
       online_ = false;
       // A connection lost on the way comes without a disconnecting first: no reader may keep
       // a communication server of a connection that has gone.
       tellReaders(ReaderEvent::Offline);
+      endUnits();
     }
   });
 }
@@ -330,6 +317,8 @@ HRESULT TKCRVBO::QueryDisconnect(std::int32_t* lResult) {
 
 HRESULT TKCRVBO::Disconnect() {
   return plat::boundary([&] {
+    // The manager's observers are told first, while it still answers.
+    observed_.endAll();
     const plat::ComPtr<sdk::ISDKManager> manager = std::move(manager_);
     moduleId_.clear();
     initialization_.clear();

@@ -27,8 +27,29 @@
 //   (exact) and QueryDisconnect ask every reader to prepare its release; QueryDisconnect
 //   answers 4 when every reader is released, else 2. Disconnect frees every slot, lets the
 //   manager go and drops the document.
-// - Observed variables, tank views and variable requests are not served yet: GetVariable,
-//   AttachTankView, DetachTankView and Update answer E_NOTIMPL, and the unit code stays -1.
+// - Observed variables (observed_variables.cpp) through the SDK manager's attribute observers,
+//   at the fixed entries of the observation table (sdkmodules/observation/): 0 the units
+//   variable's value (its unit code goes to every echo curve client as OnUnitsChanged), 1 to 6
+//   a save-module client's variable request (value, unit, validity, extended enumeration items,
+//   availability, type), 7 to 11 the tank view (level or probe length, level unit, digital value,
+//   digital unit code, primary variable code), 12 unused. Update takes a text with its NULs as
+//   blanks; a handle outside the table is passed by.
+// - The units observation: the common build starts it (online, value only, enabled) with every
+//   connection and ends it with the disconnection; the radar build starts it at the end of
+//   Initialize when the object is online by then, and ends it with the disconnecting or the
+//   disconnection.
+// - GetVariable: one request runs at a time, whoever asks; another client's running request and
+//   a free slot answer 0, a request that cannot be observed -1 (the fieldbus form of the
+//   configuration too), else 1. The result comes once, when the availability says so (offline:
+//   the first availability), or as OnInvalidVariable when the validity arrives as 0; then the
+//   request's observers are disabled. An empty id stops: the caller's running request ends (its
+//   observers disabled and detached), and with no request running the request's entries are
+//   detached. Every request starts with an empty value, unit, type and items and a validity of 1.
+// - Tank views: the first one starts the tank observations (online; 255 through OnErrorInfo
+//   without a configuration), a later one hears a full and a change push at once; the last
+//   DetachTankView ends them. DetachTankView of a handle that is not an attached tank view
+//   answers E_INVALIDARG and changes nothing.
+// - Disconnect ends every observation before the manager goes.
 // - Every member answers a result code and checks its out-pointers first; callbacks into
 //   clients are made with their results and exceptions ignored, and a client may call in from
 //   a callback.
@@ -43,13 +64,18 @@
 #include "sdkmodules/curvebo/src/curve_bo_build.h"
 #include "sdkmodules/curvebo/src/curve_reader.h"
 #include "sdkmodules/curvebo/src/modules_config.h"
+#include "sdkmodules/observation/observation_table.h"
 
 namespace CURVEBO_NAMESPACE {
 
 inline constexpr std::string_view kModulesConfigFile = "CRVModulesConfig.xml";
+// The code an attaching client hears when there is no configuration.
+inline constexpr std::int32_t kNoConfiguration = 255;
 
 class TKCRVBO final : public plat::Implements<Build::Interface, SdkTypeCatalog::ISDKModule,
                                               SdkTypeCatalog::ISDKObserverCallback> {
+  using ISDKObserverCallback_ = SdkTypeCatalog::ISDKObserverCallback;
+
  public:
   using Callback = Build::Callback;
   static constexpr std::size_t kSlots = 500;
@@ -138,6 +164,41 @@ class TKCRVBO final : public plat::Implements<Build::Interface, SdkTypeCatalog::
   template <class Step>
   plat::HRESULT onReader(std::int32_t hHandle, Step step);
 
+  // The variable request's values, kept from the updates.
+  struct Request {
+    plat::Variant value, unit, type, items;
+    std::int32_t validity = 1;
+    bool done = false;
+  };
+  // What the tank views are told, kept from the updates.
+  struct TankValues {
+    plat::Variant level, levelUnit, probeLength, digital;
+    std::int32_t digitalUnit = -1;
+    std::int32_t measType = 0;
+    bool digitalReceived = false, digitalUnitReceived = false, measTypeReceived = false;
+    bool levelRangeMode = false, probeLengthMode = false, measTypeObserved = false;
+    std::string digitalName;
+  };
+
+  ISDKObserverCallback_* observerCallback() { return this; }
+  void loadConfiguration();
+  void startUnits();
+  void endUnits();
+  // The request's six entries.
+  void disableRequest();
+  void detachRequest();
+  void serveRequest(SdkTypeCatalog::SDKHANDLE hObserver, const plat::Variant& value);
+  void deliverRequest(std::int32_t owner);
+  void startTankViews(Callback* first);
+  void endTankViews();
+  void fullPush();
+  void changePush();
+  void tellEchoClientsUnits();
+  // Calls call(client, stillThere) for every in-use slot with a callback of the kind; stillThere()
+  // tells whether the slot still holds that client.
+  template <class Call>
+  void tellClients(plat::ComPtr<Callback> Slot::*kind, Call call);
+
   std::string moduleId_;
   std::string initialization_;
   plat::ComPtr<SdkTypeCatalog::ISDKManager> manager_;
@@ -151,6 +212,9 @@ class TKCRVBO final : public plat::Implements<Build::Interface, SdkTypeCatalog::
   ModulesConfigDocument config_;
   std::string unitsVariable_;
   std::int32_t unitCode_ = -1;
+  ObservationTable observed_;
+  Request request_;
+  TankValues tank_;
 };
 
 #if defined(CURVEBO_RADAR_BUILD)

@@ -233,19 +233,15 @@ TYPED_TEST(ClientTable, TheModuleMembersAnswerAsTheObjectServesThem) {
   EXPECT_EQ(m.SetPersistentData(Variant(1)), plat::E_NOTIMPL);
   EXPECT_EQ(m.QueryDestroyModule("X", nullptr), plat::E_POINTER);
   EXPECT_EQ(m.QueryDisconnect(nullptr), plat::E_POINTER);
-  // Served by the next lot: observed variables, tank views and variable requests.
+  // The observed variables' members check their out-pointers first; a free slot's request is
+  // not taken.
   auto c = this->client();
   std::int32_t h = 9;
-  EXPECT_EQ(this->bo_->GetVariable(0, 1, "level", &r), plat::E_NOTIMPL);
+  EXPECT_EQ(this->bo_->GetVariable(0, 1, "level", &r), plat::S_OK);
   EXPECT_EQ(r, 0);
   EXPECT_EQ(this->bo_->GetVariable(0, 1, "level", nullptr), plat::E_POINTER);
-  EXPECT_EQ(this->bo_->AttachTankView(c.get(), &h), plat::E_NOTIMPL);
-  EXPECT_EQ(h, -1);
   EXPECT_EQ(this->bo_->AttachTankView(nullptr, &h), plat::E_POINTER);
-  EXPECT_EQ(this->bo_->DetachTankView(0), plat::E_NOTIMPL);
-  auto observer = plat::query<sdk::ISDKObserverCallback>(this->bo_);
-  ASSERT_TRUE(observer);
-  EXPECT_EQ(observer->Update(0, Variant(45)), plat::E_NOTIMPL);
+  EXPECT_EQ(this->bo_->AttachTankView(c.get(), nullptr), plat::E_POINTER);
 }
 
 // QueryDestroyModule compares its own identifier exactly; otherwise it leaves the answer.

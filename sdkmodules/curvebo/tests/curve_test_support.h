@@ -16,8 +16,10 @@
 //   a curve command {curve, index high, index low} with up to partSize points from the index:
 //   echo point i is 10 + i, rejection point j is 50 + j (each modulo 256); status 0 for both.
 // - RecordingClient writes "Summary <values>" (an empty value "-"), "Curve <values>", "RJ
-//   <values>", "Progress <percent>", "Finished", "Refreshed", "Error <code>", "Units <code>";
-//   onLine runs after each line is written (a client calling back in).
+//   <values>", "Progress <percent>", "Finished", "Refreshed", "Error <code>", "Units <code>",
+//   "Variable <name> <value> '<unit>' <type> <items>" (values as shownValue writes them),
+//   "Invalid <name>", "MeasType <code>"; onLine runs after each line is written (a client
+//   calling back in).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@
 
 #include "interfaces/sdk/sdk_contract.h"
 #include "interfaces/sdkmodules/curve_bo.h"
+#include "testing/typed_value_text.h"
 
 namespace curve_bo_tests {
 
@@ -269,6 +272,9 @@ inline std::string valuesText(const Variant* v) {
   return out;
 }
 
+// A value with its type (testing/typed_value_text.h).
+inline std::string shownValue(const Variant& v) { return testing_support::typedValueText(v); }
+
 template <class Callback>
 class RecordingClient final : public plat::Implements<Callback> {
  public:
@@ -288,13 +294,18 @@ class RecordingClient final : public plat::Implements<Callback> {
     EXPECT_EQ(progress.vt(), plat::VT_UI1);
     return line("Progress " + std::to_string(progress.toI4()));
   }
-  HRESULT OnGetVariable(std::string_view, const Variant&, std::string_view, const Variant&,
-                        const Variant&) override {
-    return line("Variable");
+  HRESULT OnGetVariable(std::string_view name, const Variant& value, std::string_view unit,
+                        const Variant& type, const Variant& items) override {
+    return line("Variable " + std::string(name) + " " + shownValue(value) + " '" +
+                std::string(unit) + "' " + shownValue(type) + " " + shownValue(items));
   }
   HRESULT OnDataRefreshed() override { return line("Refreshed"); }
-  HRESULT OnInvalidVariable(std::string_view) override { return line("Invalid"); }
-  HRESULT OnMeasTypeChanged(std::int32_t) override { return line("MeasType"); }
+  HRESULT OnInvalidVariable(std::string_view name) override {
+    return line("Invalid " + std::string(name));
+  }
+  HRESULT OnMeasTypeChanged(std::int32_t code) override {
+    return line("MeasType " + std::to_string(code));
+  }
   HRESULT OnGetRJData(Variant* varData) override { return line("RJ " + valuesText(varData)); }
   HRESULT OnGetEnumItems(std::string_view, const Variant&) override { return line("EnumItems"); }
   HRESULT OnGetUnit(std::string_view, std::string_view) override { return line("Unit"); }

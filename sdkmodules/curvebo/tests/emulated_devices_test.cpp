@@ -3,26 +3,16 @@
 // through the registry) finds the curve business object in its module map and initialises it
 // with the driver's data folder; a recording client reads through the library's communication
 // server over the frame's channel, on the manual clock.
+#include <cmath>
 #include <sstream>
 
-#include "interfaces/fdt/fdt.h"
-#include "interfaces/library/model_provider.h"
-#include "interfaces/sdk/sdk_manager.h"
-#include "platform/registry/registry.h"
 #include "platform/win/win.h"
 #include "sdkmodules/curvebo/tests/curve_fixture.h"
-#include "testing/configured_instance.h"
 #include "testing/doubles/message_control_double.h"
-#include "testing/emulated_line.h"
-#include "testing/profile_text.h"
-#include "testing/stand_in_frame.h"
+#include "testing/emulated_sdk_instance.h"
 
 namespace curve_bo_tests {
 namespace {
-
-constexpr std::string_view kFamilyKeyPath =
-    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
-constexpr std::string_view kTag = "DTM1";
 
 class EmulatedDevices : public ::testing::Test {
  protected:
@@ -30,69 +20,37 @@ class EmulatedDevices : public ::testing::Test {
     registerProgramServers();
     testing_support::MessageControlDouble::registerClass();
   }
-  ~EmulatedDevices() override {
-    if (dtm_) {
-      FDT::FdtBool ok = 0;
-      dtm_->PrepareToReleaseCommunication(&ok);
-      if (ok) testing_support::frameTold(*frame_, "OnPreparedToReleaseCommunication");
-      dtm_->ReleaseCommunication(&ok);
-      line_.reset();
-      dtm_->PrepareToRelease(&ok);
-      if (ok) testing_support::frameTold(*frame_, "OnPreparedToRelease");
-      frame_->remove(kTag);
-      dtm_ = nullptr;
-    }
-    plat::DoEvents();
-    plat::registry().deleteKey(kFamilyKeyPath);
-  }
 
+  // A configured instance of the project's driver, not connected yet.
+  void instance(std::string_view project) {
+    dtm_ = std::make_unique<testing_support::EmulatedSdkInstance>(project);
+  }
   // A configured instance of the project's driver, connected to its emulated device; answers
   // its SDK manager.
   sdk::ISDKManager* connected(std::string_view project) {
-    plat::registry()
-        .createKey(std::string(kFamilyKeyPath) + "\\" + std::string(project) + ".DDDataModel")
-        .setString("Description", "Model " + std::string(project));
-    dtm_ = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
-    frame_->host(kTag, dtm_.get());
-    EXPECT_TRUE(
-        testing_support::configureInstance(dtm_.get(), std::string(project) + ".DDDataModel"));
-    auto provider = plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(dtm_.get());
-    manager_ = plat::query<sdk::ISDKManager>(provider->SdkManager());
-    line_ = std::make_unique<testing_support::EmulatedLine>(testing_support::builtinDevice(project),
-                                                            std::string(project) + ".DDDataModel");
-    FDT::FdtBool ok = 0;
-    EXPECT_EQ(dtm_->SetCommunication(line_->channel.get(), &ok), plat::S_OK);
-    EXPECT_TRUE(testing_support::frameTold(*frame_, "OnOnlineStateChanged DTM1 1"));
-    return manager_.get();
+    instance(project);
+    EXPECT_TRUE(dtm_->connect());
+    return dtm_->manager.get();
   }
-  // The module the manager hands out for the identifier.
+  // The module the manager hands out for the identifier, asked for with the business object's
+  // own status class, as a module asking for it uses.
   template <class Interface>
   ComPtr<Interface> module(std::string_view identifier) {
-    // The business object's own status class, as a module asking for it uses.
-    auto status = plat::createObject<sdk::ISDKAsyncStatus>("TKCRVCOMMONBOLibrary.SDKAsyncStatus");
-    EXPECT_EQ(manager_->RequestModule(identifier, status.get()), plat::S_OK);
-    sdk::enumSDKAsyncStatus ended = sdk::sdkASInitialized;
-    status->get_Status(&ended);
-    EXPECT_EQ(ended, sdk::sdkASDone);
-    Variant result;
-    status->get_Result(&result);
-    return plat::query<Interface>(result.isObject() ? result.objectPtr() : nullptr);
+    return dtm_->module<Interface>(identifier, "TKCRVCOMMONBOLibrary.SDKAsyncStatus");
   }
+  HartEmulator::HartDevice& device() { return dtm_->line->device; }
   // Runs the loop until the client has heard the end of a read.
   template <class Client>
   static bool finished(const Client& client, std::size_t ends = 1) {
-    for (int i = 0; i < 2000; ++i) {
-      std::size_t n = 0;
-      for (const std::string& l : client.lines) n += l == "Finished";
-      if (n >= ends) return true;
-      plat::pumpMessagesFor(100);
-    }
-    return false;
+    return testing_support::EmulatedSdkInstance::runUntil([&] {
+      return static_cast<std::size_t>(
+                 std::count(client.lines.begin(), client.lines.end(), "Finished")) >= ends;
+    });
   }
   // The requests of the device's transcript for a command, as "<request bytes>".
-  Lines requests(std::uint16_t command) const {
+  Lines requests(std::uint16_t command) {
     Lines out;
-    for (const HartEmulator::Exchange& e : line_->device.transcript()) {
+    for (const HartEmulator::Exchange& e : device().transcript()) {
       if (e.command != command) continue;
       std::string bytes;
       for (std::uint8_t b : e.requestBytes())
@@ -101,13 +59,10 @@ class EmulatedDevices : public ::testing::Test {
     }
     return out;
   }
-  std::size_t countOf(std::uint16_t command) const { return requests(command).size(); }
+  std::size_t countOf(std::uint16_t command) { return requests(command).size(); }
 
   plat::ScopedManualClock clock_;
-  ComPtr<FdtFrame::FrameContainer> frame_ = plat::makeObject<FdtFrame::FrameContainer>();
-  std::unique_ptr<testing_support::EmulatedLine> line_;
-  ComPtr<FDT::IDtm> dtm_;
-  ComPtr<sdk::ISDKManager> manager_;
+  std::unique_ptr<testing_support::EmulatedSdkInstance> dtm_;
 };
 
 // How many parts of which sizes a client heard: "Curve 32" for each part of 32 points.
@@ -129,7 +84,7 @@ TEST_F(EmulatedDevices, TheKestrelR2sCurveAndItsRejectionCurve) {
   std::int32_t h = -1;
   ASSERT_EQ(bo->Attach(client.get(), &h), plat::S_OK);
   ASSERT_EQ(h, 0);
-  line_->device.clearTranscript();
+  device().clearTranscript();
   client->lines.clear();
   std::int32_t reading = 0;
   ASSERT_EQ(bo->MakeSingleTransaction(h, &reading), plat::S_OK);
@@ -147,11 +102,11 @@ TEST_F(EmulatedDevices, TheKestrelR2sCurveAndItsRejectionCurve) {
   for (int i = 0; i < 301; i += 32)
     expected.push_back("0 " + std::to_string(i >> 8) + " " + std::to_string(i & 0xFF));
   EXPECT_EQ(requests(226), expected);
-  EXPECT_EQ(line_->device.transcript().front().command, 199) << "the summary first";
+  EXPECT_EQ(device().transcript().front().command, 199) << "the summary first";
 
   // With target rejection: the 161 rejection points come in 6 more parts, alternating.
   ASSERT_EQ(bo->SetTargetRejection(h, 1), plat::S_OK);
-  line_->device.clearTranscript();
+  device().clearTranscript();
   client->lines.clear();
   ASSERT_EQ(bo->MakeSingleTransaction(h, &reading), plat::S_OK);
   ASSERT_TRUE(finished(*client));
@@ -192,7 +147,7 @@ TEST_F(EmulatedDevices, TheVireosCurveThroughTheRadarBuild) {
   std::int32_t h = -1, reading = 0;
   ASSERT_EQ(bo->Attach(client.get(), &h), plat::S_OK);
   client->lines.clear();
-  line_->device.clearTranscript();
+  device().clearTranscript();
   ASSERT_EQ(bo->MakeSingleTransaction(h, &reading), plat::S_OK);
   ASSERT_TRUE(finished(*client));
   EXPECT_EQ(client->lines.front(), "Summary 384 8345 436 586 4099 65535 436 6536 0 60 40 80");
@@ -213,7 +168,7 @@ TEST_F(EmulatedDevices, TheVireosCurveThroughTheRadarBuild) {
     const std::uint8_t request[] = {0, static_cast<std::uint8_t>(from >> 8),
                                     static_cast<std::uint8_t>(from)};
     block.data = request;
-    const HartEmulator::Reply reply = line_->device.exchange(block);
+    const HartEmulator::Reply reply = device().exchange(block);
     ASSERT_EQ(reply.size, 26u);
     for (std::size_t k = 0; k < 24; ++k)
       EXPECT_EQ(points[from + k], reply.payload[2 + k]) << from + k;
@@ -223,6 +178,132 @@ TEST_F(EmulatedDevices, TheVireosCurveThroughTheRadarBuild) {
   EXPECT_GT(at(188), 150) << "the surface, 3.663 m down the probe";
   EXPECT_GT(at(300), 100) << "the end of the probe";
   EXPECT_LT(at(150), 40);
+  ASSERT_EQ(bo->Detach(h), plat::S_OK);
+}
+
+// ---- observed variables ---------------------------------------------------------------------
+
+// The first line a client heard that starts with the prefix; "" when none.
+template <class Client>
+std::string lineStarting(const Client& client, std::string_view prefix) {
+  for (const std::string& l : client.lines)
+    if (l.starts_with(prefix)) return l;
+  return {};
+}
+
+// The number after the prefix of such a line (a value shown as "R4:12.5").
+template <class Client>
+float numberAfter(const Client& client, std::string_view prefix) {
+  const std::string l = lineStarting(client, prefix);
+  return l.empty() ? -1.0f : std::stof(l.substr(prefix.size()));
+}
+
+// The radar build on the Vireo 3x R2 answers a save-module client's requests with the device's
+// values, read for the request where the online data set does not hold them yet; an unknown
+// name answers -1.
+TEST_F(EmulatedDevices, TheVireoAnswersASaveModulesRequests) {
+  connected("VXRHCRV56E50202");
+  auto bo = module<TKCRVHARTBOLib::ITKCVECBO>("TKCRVHARTBO");
+  ASSERT_TRUE(bo);
+  auto client = plat::makeObject<RecordingClient<TKCRVHARTBOLib::ITKCVHBOCallback>>();
+  std::int32_t h = -1;
+  ASSERT_EQ(bo->AttachSaveModule(client.get(), 1, &h), plat::S_OK);
+  // The texts as the device holds them: packed, filled up with blanks to their fields.
+  const HartEmulator::DeviceProfile& profile = device().state().profile;
+  const auto field = [](std::string text, std::size_t size) {
+    text.resize(size, ' ');
+    return "'" + text + "'";
+  };
+  const struct Case {
+    const char* name;
+    std::string value;
+  } cases[] = {
+      {"sensor_serial_number", "I4:" + device().driver()->value("sensor_serial_number")},
+      {"tag", field(profile.tag, 8)},
+      {"descriptor", field(profile.descriptor, 16)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    client->lines.clear();
+    std::int32_t r = 0;
+    ASSERT_EQ(bo->GetVariable(h, 1, c.name, &r), plat::S_OK);
+    EXPECT_EQ(r, 1);
+    ASSERT_TRUE(
+        testing_support::EmulatedSdkInstance::runUntil([&] { return !client->lines.empty(); }));
+    EXPECT_EQ(client->lines.size(), 1u);
+    EXPECT_TRUE(
+        client->lines[0].starts_with("Variable " + std::string(c.name) + " " + c.value + " "))
+        << client->lines[0];
+  }
+  std::int32_t r = 0;
+  ASSERT_EQ(bo->GetVariable(h, 1, "no_such_variable", &r), plat::S_OK);
+  EXPECT_EQ(r, -1);
+  ASSERT_EQ(bo->DetachSaveModule(h), plat::S_OK);
+}
+
+// On the Heron a tank view hears the percent of range with its unit (the DD's text "% " as it
+// stands), the primary variable's code (the volume, 1) and the level in metres.
+TEST_F(EmulatedDevices, TheHeronsTankView) {
+  connected("VXRHCRV56E40101");
+  auto bo = module<TKCRVCOMMONBOLibrary::ITKCRVBO>("TKCRVCOMMONBOLibrary");
+  ASSERT_TRUE(bo);
+  auto view = plat::makeObject<RecordingClient<TKCRVCOMMONBOLibrary::ITKCRVBOCallback>>();
+  std::int32_t h = -1;
+  ASSERT_EQ(bo->AttachTankView(view.get(), &h), plat::S_OK);
+  ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil([&] {
+    return !lineStarting(*view, "MeasType").empty() &&
+           !lineStarting(*view, "Variable level_value R4:").empty() &&
+           lineStarting(*view, "Variable percent_range R4:").find("'% '") != std::string::npos;
+  })) << ::testing::PrintToString(view->lines);
+  EXPECT_EQ(lineStarting(*view, "MeasType"), "MeasType 1");
+  EXPECT_FLOAT_EQ(numberAfter(*view, "Variable percent_range R4:"),
+                  std::stof(device().driver()->value("percent_range")));
+  EXPECT_TRUE(
+      lineStarting(*view, "Variable percent_range R4:").ends_with(" '% ' 'Percent' 'Percent'"));
+  const std::string level = lineStarting(*view, "Variable level_value R4:");
+  EXPECT_TRUE(level.ends_with(" 'm' 'level_value' 'Percent'")) << level;
+  EXPECT_FLOAT_EQ(numberAfter(*view, "Variable level_value R4:"),
+                  std::stof(device().driver()->value("level_value")));
+  ASSERT_EQ(bo->DetachTankView(h), plat::S_OK);
+}
+
+// On the Vireo 3x R2 the tank view's level is the level in percent of the probe length.
+TEST_F(EmulatedDevices, TheVireosTankViewInPercentOfTheProbe) {
+  connected("VXRHCRV56E50202");
+  auto bo = module<TKCRVHARTBOLib::ITKCVECBO>("TKCRVHARTBO");
+  ASSERT_TRUE(bo);
+  auto view = plat::makeObject<RecordingClient<TKCRVHARTBOLib::ITKCVHBOCallback>>();
+  std::int32_t h = -1;
+  ASSERT_EQ(bo->AttachTankView(view.get(), &h), plat::S_OK);
+  const float level = std::stof(device().driver()->value("level_value"));
+  const float probe = std::stof(device().driver()->value("ProbeLength"));
+  const std::string percent = "Variable ProbeLength R4:";
+  ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil([&] {
+    return std::abs(numberAfter(*view, percent) - level * 100.0f / probe) < 1e-3f;
+  })) << ::testing::PrintToString(view->lines);
+  // The last push has the level as it is now, in "%".
+  std::string last;
+  for (const std::string& l : view->lines)
+    if (l.starts_with(percent)) last = l;
+  EXPECT_FLOAT_EQ(std::stof(last.substr(percent.size())), level * 100.0f / probe);
+  EXPECT_TRUE(last.ends_with(" '%' 'Percent' 'Percent'")) << last;
+  ASSERT_EQ(bo->DetachTankView(h), plat::S_OK);
+}
+
+// On the Kestrel R2 an echo curve client attached before the connection hears the level's unit
+// code once the connection comes.
+TEST_F(EmulatedDevices, TheKestrelR2sEchoClientHearsTheUnitsOnConnection) {
+  instance("VXRHCRV00005600E20301");
+  auto bo = module<TKCRVCOMMONBOLibrary::ITKCRVBO>("TKCRVCOMMONBOLibrary");
+  ASSERT_TRUE(bo);
+  auto client = plat::makeObject<RecordingClient<TKCRVCOMMONBOLibrary::ITKCRVBOCallback>>();
+  std::int32_t h = -1;
+  ASSERT_EQ(bo->Attach(client.get(), &h), plat::S_OK);
+  EXPECT_EQ(client->lines, Lines{"Units -1"}) << "offline the code is not known";
+  ASSERT_TRUE(dtm_->connect());
+  ASSERT_TRUE(
+      testing_support::EmulatedSdkInstance::runUntil([&] { return client->lines.size() > 1; }));
+  EXPECT_EQ(client->lines, (Lines{"Units -1", "Units 45"}));
   ASSERT_EQ(bo->Detach(h), plat::S_OK);
 }
 
