@@ -221,7 +221,8 @@ inline constexpr std::array kFaces = {
     // are reached by ProgID only.
     PublicFace{"sdk_module_support",
                "sdkmodules/support/std_scroll_bar.h sdkmodules/support/attr_observer.h "
-               "sdkmodules/support/module_messages.h sdkmodules/support/support_api.h"},
+               "sdkmodules/support/module_messages.h sdkmodules/support/menu_items_observer.h "
+               "sdkmodules/support/support_api.h"},
     PublicFace{"echocurve", ""},
     PublicFace{"vireoecho", ""},
     PublicFace{"trendmodule", ""},
