@@ -61,7 +61,8 @@ void MenuItemsObserver::detach() {
 }
 
 void MenuItemsObserver::enable() {
-  if (attached_ && observer_ && handle_ != 0) plat::check(observer_->Enable(handle_), kMenuItemsSource);
+  if (attached_ && observer_ && handle_ != 0)
+    plat::check(observer_->Enable(handle_), kMenuItemsSource);
 }
 
 void MenuItemsObserver::disable() {

@@ -16,7 +16,8 @@ constexpr std::int32_t kNameColumn = 0, kKindColumn = 2;
 // empty value is 0); a value that cannot be compared does not.
 bool isVariableKind(const Variant& kind) {
   bool zero = false;
-  plat::ignoreErrors([&] { zero = plat::compare(kind, Variant(std::int32_t{0})) == plat::VarCmp::Eq; });
+  plat::ignoreErrors(
+      [&] { zero = plat::compare(kind, Variant(std::int32_t{0})) == plat::VarCmp::Eq; });
   return zero;
 }
 
@@ -85,7 +86,8 @@ plat::HRESULT clsMenuObservation::Update(sdk::SDKHANDLE, const Variant& varNewVa
     mod_Logging::WriteTrace("clsMenuObservation::Update");
     if (names == m_Variables) return;
     m_Variables = std::move(names);
-    if (plat::ComPtr<IMenuUpdateCallBack> owner = m_CallBack.get()) owner->OnUpdateMenu(m_Variables);
+    if (plat::ComPtr<IMenuUpdateCallBack> owner = m_CallBack.get())
+      owner->OnUpdateMenu(m_Variables);
   });
 }
 

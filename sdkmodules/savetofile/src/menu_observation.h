@@ -13,8 +13,9 @@
 //   another is being handled is dropped. The value must be a two-dimensional array (else the
 //   update fails with 13 and tells nothing), one row per menu item: the names of the rows whose
 //   column 0 is a text and whose column 2 equals 0 (by the automation runtime's comparison: an
-//   empty value counts as 0, a value that cannot be compared does not) are collected in row order. When they differ from the names told last
-//   (in length or at some place, case counting) they are kept and the owner is told them.
+//   empty value counts as 0, a value that cannot be compared does not) are collected in row order.
+//   When they differ from the names told last (in length or at some place, case counting) they are
+//   kept and the owner is told them.
 #pragma once
 
 #include <string>

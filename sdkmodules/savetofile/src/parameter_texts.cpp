@@ -1,8 +1,8 @@
 #include "sdkmodules/savetofile/src/parameter_texts.h"
 
 #include <cmath>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <system_error>
 
 #include "platform/automation/format.h"
@@ -261,8 +261,8 @@ bool clsXmlParameters::ReadVariables(bool bOnline) {
   m_VarList.reset();
   try {
     auto document = std::make_unique<plat::XmlDocument>();
-    const std::string path = plat::resolvePath(
-        DataPath + (bOnline ? "Varlist_online.xml" : "Varlist_offline.xml"));
+    const std::string path =
+        plat::resolvePath(DataPath + (bOnline ? "Varlist_online.xml" : "Varlist_offline.xml"));
     if (!document->load(path)) return false;
     m_VarList = std::move(document);
     return true;

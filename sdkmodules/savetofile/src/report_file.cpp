@@ -16,12 +16,11 @@ std::string ProposedFileName(std::string_view message, std::string_view tag, dou
   std::string name(message);
   for (const char c : tag) {
     const auto byte = static_cast<unsigned char>(c);
-    name += byte < 0x20 || byte == 0x7F || kNotInFileNames.find(c) != std::string_view::npos
-                ? '_'
-                : c;
+    name +=
+        byte < 0x20 || byte == 0x7F || kNotInFileNames.find(c) != std::string_view::npos ? '_' : c;
   }
-  name += "_" + std::to_string(plat::Year(today)) + "-" + std::to_string(plat::Month(today)) +
-          "-" + std::to_string(plat::Day(today)) + ".rtf";
+  name += "_" + std::to_string(plat::Year(today)) + "-" + std::to_string(plat::Month(today)) + "-" +
+          std::to_string(plat::Day(today)) + ".rtf";
   return name;
 }
 

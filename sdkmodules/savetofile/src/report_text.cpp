@@ -18,9 +18,8 @@ using plat::Variant;
 
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kHistoryPrefixes[] = {"Status_event", "Time_Occurred", "Marker",
-                                                  "Duration"};
-constexpr std::string_view kTableHeader =
-    "#    Event\tOccurred                       Duration\r\n";
+                                                 "Duration"};
+constexpr std::string_view kTableHeader = "#    Event\tOccurred                       Duration\r\n";
 constexpr std::size_t kRuleLength = 94;
 constexpr std::string_view kRowGap = "       ";
 constexpr std::string_view kUnitGap = "  ";

@@ -29,8 +29,8 @@ void frmRichEdit::put(std::string_view property, const Variant& value) {
 
 void frmRichEdit::oneTabStop() {
   put("SelTabCount", Variant(std::int32_t{1}));
-  plat::putProperty(Controls().Extender(kReportBox).get(), "SelTabs",
-                    Variant(kReportTabStop), {Variant(std::int32_t{0})});
+  plat::putProperty(Controls().Extender(kReportBox).get(), "SelTabs", Variant(kReportTabStop),
+                    {Variant(std::int32_t{0})});
 }
 
 void frmRichEdit::Form_Load() { oneTabStop(); }

@@ -78,8 +78,7 @@ constexpr plat::DesignedControl kSaveToFileDesign[] = {
     {"pbProgress", plat::ui::kProgressBarProgId, "Frame1", 240, 960, 5895, 210, kProgressDesign},
     {"lblDebug", plat::ui::kLabelProgId, "Frame1", 240, 1320, 3375, 255, kDebugDesign},
     {"cmdSave", plat::ui::kCommandButtonProgId, "Frame1", 3720, 1320, 1095, 350, kSaveDesign},
-    {"cmdCancel", plat::ui::kCommandButtonProgId, "Frame1", 5040, 1320, 1095, 350,
-     kCancelDesign},
+    {"cmdCancel", plat::ui::kCommandButtonProgId, "Frame1", 5040, 1320, 1095, 350, kCancelDesign},
     {"PicDebug", plat::ui::kPictureBoxProgId, "", 7080, 360, 375, 255},
 };
 
@@ -209,9 +208,13 @@ void ctlSaveToFile::put(std::string_view control, std::string_view property, con
   plat::putProperty(Controls().Extender(control).get(), property, v);
 }
 
-void ctlSaveToFile::enable(std::string_view control, bool on) { put(control, "Enabled", Variant(on)); }
+void ctlSaveToFile::enable(std::string_view control, bool on) {
+  put(control, "Enabled", Variant(on));
+}
 
-void ctlSaveToFile::status(std::string_view text) { put("tbStatus", "Text", Variant(std::string(text))); }
+void ctlSaveToFile::status(std::string_view text) {
+  put("tbStatus", "Text", Variant(std::string(text)));
+}
 
 void ctlSaveToFile::frameCaption() {
   put("Frame1", "Caption",
@@ -472,8 +475,7 @@ void ctlSaveToFile::ChangeState(std::int32_t s) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -48,7 +48,9 @@ std::string convertUnicode2Win1251(std::string_view Text) {
   return plat::toUtf8(bytes, plat::Locale::current().ansiCodePage);
 }
 
-bool clsXmlLabels::ReadLabels() { return messages_.load(DataPath + std::string(kSaveMessagesFile)); }
+bool clsXmlLabels::ReadLabels() {
+  return messages_.load(DataPath + std::string(kSaveMessagesFile));
+}
 
 std::string clsXmlLabels::GetLabel(std::string_view id) const {
   if (holdsQuote(id) || holdsQuote(LanguageID)) return std::string(id);

@@ -136,7 +136,8 @@ bool clsVariablesReader::Read(bool IsOnline) {
 
 void clsVariablesReader::postStep() {
   if (m_AsyncReader && m_AsyncReader->object())
-    plat::ignoreErrors([&] { plat::check(m_AsyncReader->object()->AddSignal(Variant(std::int16_t{1}))); });
+    plat::ignoreErrors(
+        [&] { plat::check(m_AsyncReader->object()->AddSignal(Variant(std::int16_t{1}))); });
 }
 
 void clsVariablesReader::waitForAnswer(bool on) {
@@ -192,16 +193,15 @@ void clsVariablesReader::step() {
 void clsVariablesReader::reportProgress(const std::string& name) {
   const std::string text = m_Labels.GetLabel(kReadingMessage) + std::string(kProgressGap) +
                            (m_Parameters ? m_Parameters->GetLabel(name) : name);
-  const double share = static_cast<double>(m_Position) /
-                       static_cast<double>(m_Variables.size()) * 100.0;
+  const double share =
+      static_cast<double>(m_Position) / static_cast<double>(m_Variables.size()) * 100.0;
   const auto procent = static_cast<std::int16_t>(std::nearbyint(share));
   if (events_) events_->OnProgress(text, procent);
 }
 
 plat::HRESULT clsVariablesReader::OnGetVariable(std::string_view bstrVarName,
-                                                const Variant& varValidity,
-                                                const Variant& varValue, std::string_view bstrUnit,
-                                                const Variant& varType,
+                                                const Variant& varValidity, const Variant& varValue,
+                                                std::string_view bstrUnit, const Variant& varType,
                                                 const Variant& varExtInfo) {
   return plat::boundary([&] {
     if (!m_IsReading) return;

@@ -28,7 +28,8 @@ struct Row {
 };
 
 Variant itemRows(std::initializer_list<Row> rows) {
-  Variant list = Variant::array2(plat::VT_VARIANT, 0, static_cast<std::uint32_t>(rows.size()), 0, 3);
+  Variant list =
+      Variant::array2(plat::VT_VARIANT, 0, static_cast<std::uint32_t>(rows.size()), 0, 3);
   std::int32_t r = 0;
   for (const Row& row : rows) {
     list.arrayForWrite().put(r, 0, row.name);
@@ -39,8 +40,8 @@ Variant itemRows(std::initializer_list<Row> rows) {
 }
 
 // The owner: writes down each list it is told, and may ask for an update while it hears one.
-class RecordingMenuOwner final : public plat::Implements<TKCRVSaveToFile::IMenuUpdateCallBack,
-                                                         plat::WeakReferenceable> {
+class RecordingMenuOwner final
+    : public plat::Implements<TKCRVSaveToFile::IMenuUpdateCallBack, plat::WeakReferenceable> {
  public:
   void OnUpdateMenu(const std::vector<std::string>& Variables) override {
     std::string line;

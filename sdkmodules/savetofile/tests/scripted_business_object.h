@@ -75,8 +75,7 @@ class ScriptedBusinessObject final : public plat::Implements<TKCRVSTFBOLibrary::
     last_ = nullptr;
     return plat::S_OK;
   }
-  plat::HRESULT GetVariable(std::int32_t, std::int32_t, std::string_view,
-                            std::int32_t*) override {
+  plat::HRESULT GetVariable(std::int32_t, std::int32_t, std::string_view, std::int32_t*) override {
     return plat::E_NOTIMPL;
   }
   plat::HRESULT ExecuteMethod(std::string_view MethodName, Callback* callbk,
@@ -87,11 +86,10 @@ class ScriptedBusinessObject final : public plat::Implements<TKCRVSTFBOLibrary::
     if (methodStarts && methodEndsAtOnce) endMethod(true);
     return plat::S_OK;
   }
-  plat::HRESULT GetVariableExt(std::int32_t hHandle, std::int16_t isOnline,
-                               std::string_view bstrId, Callback* callbk,
-                               std::int32_t* Result) override {
-    calls.push_back("GetVariableExt " + std::to_string(hHandle) + " " +
-                    (isOnline ? "1 " : "0 ") + std::string(bstrId));
+  plat::HRESULT GetVariableExt(std::int32_t hHandle, std::int16_t isOnline, std::string_view bstrId,
+                               Callback* callbk, std::int32_t* Result) override {
+    calls.push_back("GetVariableExt " + std::to_string(hHandle) + " " + (isOnline ? "1 " : "0 ") +
+                    std::string(bstrId));
     *Result = 1;
     last_ = callbk;
     if (inRequest_) nestedRequest = true;

@@ -24,8 +24,8 @@ using TKCRVSaveToFile::FindExtInfoText;
 using TKCRVSaveToFile::kLineToken;
 using TKCRVSaveToFile::kSepToken;
 
-const std::string T(kLineToken);
-const std::string S(kSepToken);
+const std::string kTextsLineToken(kLineToken);
+const std::string kTextsSepToken(kSepToken);
 
 constexpr const char* kMessages = R"(<?xml version="1.0" encoding="utf-8"?>
 <Root>
@@ -91,11 +91,11 @@ TEST(SaveMessages, ConvertUnicode2Win1251GivesTheCodePageBytesAsTheLocaleShowsTh
     const char* as1251;  // read in code page 1251
   };
   constexpr ConvertCase kCases[] = {
-      {"A\xD0\x96", "A\xC3\x86", "A\xD0\x96"},          // U+0416 is byte 0xC6
+      {"A\xD0\x96", "A\xC3\x86", "A\xD0\x96"},                               // U+0416 is byte 0xC6
       {"\xD0\x81\xE2\x84\x96", "\xC2\xA8\xC2\xB9", "\xD0\x81\xE2\x84\x96"},  // U+0401, U+2116
-      {"\xE2\x82\xAC", "\xCB\x86", "\xE2\x82\xAC"},  // U+20AC: byte 0x88
-      {"x\xE4\xB8\x80y", "xy", "xy"},                    // U+4E00 is dropped
-      {"\xC3\xA9", "\xC3\xA9", "\xD0\xB9"},              // U+00E9 stays byte 0xE9
+      {"\xE2\x82\xAC", "\xCB\x86", "\xE2\x82\xAC"},                          // U+20AC: byte 0x88
+      {"x\xE4\xB8\x80y", "xy", "xy"},                                        // U+4E00 is dropped
+      {"\xC3\xA9", "\xC3\xA9", "\xD0\xB9"},  // U+00E9 stays byte 0xE9
   };
   for (const ConvertCase& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -128,8 +128,8 @@ TEST(SaveParameters, GetLabelTakesTheGlobalScopeThenEnglishThenTheName) {
     const char* label;
   };
   constexpr LabelCase kCases[] = {
-      {"de", "level", "Füllstand"}, {"en", "level", "Level"},    {"de", "mode", "Mode"},
-      {"en", "flags", "Flags"},  // the first element with a label
+      {"de", "level", "Füllstand"}, {"en", "level", "Level"},
+      {"de", "mode", "Mode"},       {"en", "flags", "Flags"},  // the first element with a label
       {"fr", "unknown", "unknown"}, {"en", "le\"vel", "le\"vel"},
   };
   clsXmlParameters parameters;
@@ -157,7 +157,7 @@ TEST(SaveParameters, ParceValueIntTakesTheItemsThenTheValueThenTheLocalisation) 
       {"the later of two equal keys", "mode", Variant(3), 13, texts({"3:First", "3:Second"}),
        "Second"},
       {"every item sharing a bit", "flags", Variant(5), 17, texts({"1:A", "2:B", "4:C"}),
-       "A" + T + "C"},
+       "A" + kTextsLineToken + "C"},
       {"an item without a colon", "mode", Variant(1), 13, texts({"1:One", "B"}), ""},
       {"a key that is no number", "mode", Variant(1), 13, texts({"x:One"}), ""},
       {"the marks cleaned up", "mode", Variant(2), 13, texts({"2:Warn,#ing,#"}), "Warning"},
@@ -167,12 +167,12 @@ TEST(SaveParameters, ParceValueIntTakesTheItemsThenTheValueThenTheLocalisation) 
       {"no item: the enum element", "mode", Variant(1), 13, texts({"64:Other"}), "One"},
       {"no item and no element", "mode", Variant(7), 13, texts({"64:Other"}), ""},
       {"bits of the first element", "flags", Variant(5), 16, texts({"64:Other"}),
-       "Bit one" + T + "Bit four" + T},
+       "Bit one" + kTextsLineToken + "Bit four" + kTextsLineToken},
       {"a bit without an element", "flags", Variant(6), 16, texts({"64:Other"}), ""},
       {"the lowest eight bits only", "flags", Variant(256 + 128), 16, texts({"64:Other"}),
-       "Bit eight" + T},
+       "Bit eight" + kTextsLineToken},
       {"a bit enumeration of 32 bits", "flags", Variant(128), 19, texts({"64:Other"}),
-       "Bit eight" + T},
+       "Bit eight" + kTextsLineToken},
       {"another type", "flags", Variant(1), 6, texts({"64:Other"}), ""},
       {"a name in no language", "nothing", Variant(1), 13, texts({"64:Other"}), ""},
   };
@@ -191,9 +191,8 @@ TEST(SaveParameters, ParceValueWritesDatesAndFallsBackToEnglish) {
   };
   EXPECT_EQ(parameters.ParceValue("d", date(5, 3, 109), 20, Variant()), "05.03.2009");
   EXPECT_EQ(parameters.ParceValue("d", date(15, 12, 110), 20, Variant()), "15.12.2010");
-  EXPECT_EQ(testing_support::errorOf([&] {
-              parameters.ParceValue("d", Variant(std::string("soon")), 20, Variant());
-            }),
+  EXPECT_EQ(testing_support::errorOf(
+                [&] { parameters.ParceValue("d", Variant(std::string("soon")), 20, Variant()); }),
             plat::rt::TypeMismatch)
       << "a date that is no number raises";
   EXPECT_EQ(parameters.ParceValue("mode", Variant(1), 13, texts({"64:Other"})), "One")
@@ -207,16 +206,21 @@ TEST(SaveParameters, FindExtInfoTextTakesOnlyElementsBetweenTwoTokens) {
     const char* text;
   };
   const ExtraCase kCases[] = {
-      {"head:0" + S + "a:1" + S + " b : 2 " + S + "tail:3", "b", "2"},
-      {"head:0" + S + "a:1" + S + "tail:3", " a ", "1"},
-      {"head:0" + S + "a:1" + S + "tail:3", "head", ""},  // before the first token
-      {"head:0" + S + "a:1" + S + "tail:3", "tail", ""},  // after the last token
-      {"x" + S + "no colon" + S + ":empty key" + S, "", "empty key"},
+      {"head:0" + kTextsSepToken + "a:1" + kTextsSepToken + " b : 2 " + kTextsSepToken + "tail:3",
+       "b", "2"},
+      {"head:0" + kTextsSepToken + "a:1" + kTextsSepToken + "tail:3", " a ", "1"},
+      {"head:0" + kTextsSepToken + "a:1" + kTextsSepToken + "tail:3", "head",
+       ""},  // before the first token
+      {"head:0" + kTextsSepToken + "a:1" + kTextsSepToken + "tail:3", "tail",
+       ""},  // after the last token
+      {"x" + kTextsSepToken + "no colon" + kTextsSepToken + ":empty key" + kTextsSepToken, "",
+       "empty key"},
       {"a:1", "a", ""},  // no token at all
   };
   for (const ExtraCase& c : kCases)
     EXPECT_EQ(FindExtInfoText(Variant(c.info), c.key), c.text) << c.info << " / " << c.key;
-  EXPECT_EQ(FindExtInfoText(texts({S + "a:1" + S}), "a"), "") << "an array is no text";
+  EXPECT_EQ(FindExtInfoText(texts({kTextsSepToken + "a:1" + kTextsSepToken}), "a"), "")
+      << "an array is no text";
 }
 
 TEST(SaveParameters, TheVariableListHandsOutItsNamesWithTheShareHandedOut) {
