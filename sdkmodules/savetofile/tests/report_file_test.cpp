@@ -33,10 +33,8 @@ TEST(ReportFile, TheProposedNameTakesTheMessageTheTagAndTodayWithoutLeadingZeros
     const char* name;
   };
   constexpr NameCase kCases[] = {
-      {"", "Report__2010-3-5.rtf"},
-      {"DTM1", "Report_DTM1_2010-3-5.rtf"},
-      {"A/B:C", "Report_A_B_C_2010-3-5.rtf"},
-      {"..\\x*?\"<>|\t", "Report_.._x________2010-3-5.rtf"},
+      {"", "Report__2010-3-5.rtf"},           {"DTM1", "Report_DTM1_2010-3-5.rtf"},
+      {"A/B:C", "Report_A_B_C_2010-3-5.rtf"}, {"..\\x*?\"<>|\t", "Report_.._x________2010-3-5.rtf"},
       {"Füll", "Report_Füll_2010-3-5.rtf"},
   };
   for (const NameCase& c : kCases)

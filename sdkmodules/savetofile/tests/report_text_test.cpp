@@ -79,10 +79,9 @@ TEST(ReportText, TheLinesAndTheEventTableFollowTheVariables) {
                                   {"Status_event_local", Variant(3), "", 13, {"3:Overfill"}}};
   const std::string variableLines =
       "Level\t12.5  m\r\nRunTime\t1/1/2024 7:00:00 AM\r\nEventsFound\t2  \r\n";
-  const std::string table = kRule + kHeader + kRule +
-                            "07. Overfill\t1/1/2024 9:00:00 AM" + kGap + "  12:15:00\r\n" +
-                            "12. Power fail\t1/1/2024 7:01:30 AM" + kGap + " -00:01:30\r\n" +
-                            kRule;
+  const std::string table = kRule + kHeader + kRule + "07. Overfill\t1/1/2024 9:00:00 AM" + kGap +
+                            "  12:15:00\r\n" + "12. Power fail\t1/1/2024 7:01:30 AM" + kGap +
+                            " -00:01:30\r\n" + kRule;
   struct ReportCase {
     const char* what;
     std::vector<Var> vars;
@@ -101,16 +100,23 @@ TEST(ReportText, TheLinesAndTheEventTableFollowTheVariables) {
        kRule + kHeader + kRule + "07. Overfill\t2:00:00 AM" + kGap + "  12:15:00\r\n" + kRule, 1,
        false},
       {"seconds, and an event without its duration",
-       {{"RunTime", Variant(5.0), "sec", 1}, {"Lastread", Variant(3600.0), "s", 1},
-        {"EventsFound", Variant(2)}, {"Status_event1", Variant(3), "", 13, {"3:Overfill"}},
-        {"Marker1", Variant(7)}, {"Time_Occurred1", Variant(1.0), "H", 1},
-        {"Duration1", Variant(0.0), "s", 1}, {"Status_event2", Variant(1)},
-        {"Marker2", Variant(12)}, {"Time_Occurred2", Variant(2.0)}},
-       true, 0,
+       {{"RunTime", Variant(5.0), "sec", 1},
+        {"Lastread", Variant(3600.0), "s", 1},
+        {"EventsFound", Variant(2)},
+        {"Status_event1", Variant(3), "", 13, {"3:Overfill"}},
+        {"Marker1", Variant(7)},
+        {"Time_Occurred1", Variant(1.0), "H", 1},
+        {"Duration1", Variant(0.0), "s", 1},
+        {"Status_event2", Variant(1)},
+        {"Marker2", Variant(12)},
+        {"Time_Occurred2", Variant(2.0)}},
+       true,
+       0,
        "RunTime\t1/1/2024 11:59:55 AM\r\nLastread\t1/1/2024 11:00:00 AM\r\nEventsFound\t2  \r\n" +
-           kRule + kHeader + kRule + "07. Overfill\t1/1/2024 12:59:55 PM" + kGap + "  00:00:00\r\n" +
-           kRule,
-       2, true},
+           kRule + kHeader + kRule + "07. Overfill\t1/1/2024 12:59:55 PM" + kGap +
+           "  00:00:00\r\n" + kRule,
+       2,
+       true},
   };
   clsXmlParameters parameters;
   ASSERT_TRUE(parameters.ReadLabelsFromText(
@@ -134,8 +140,10 @@ TEST(ReportText, AValueThatCannotBeShownAsItsTypeKeepsItsOwnText) {
                                     {"RunTime", Variant(std::string("never")), "h", 1},
                                     {"EventsFound", Variant(std::string("many"))}});
   std::int16_t count = 3;
-  const TKCRVSaveToFile::ReportText report = BuildReportText({parameters, list, false, kNoon}, count);
-  EXPECT_EQ(report.text, "made\tsoon  \r\nRunTime\t1/1/2024 12:00:00 PM\r\nEventsFound\tmany  \r\n");
+  const TKCRVSaveToFile::ReportText report =
+      BuildReportText({parameters, list, false, kNoon}, count);
+  EXPECT_EQ(report.text,
+            "made\tsoon  \r\nRunTime\t1/1/2024 12:00:00 PM\r\nEventsFound\tmany  \r\n");
   EXPECT_EQ(count, 3) << "a count that is no number keeps the one before";
 }
 
@@ -143,7 +151,8 @@ TEST(ReportText, CleanValueTextAndTheDurations) {
   using TKCRVSaveToFile::CleanValueText;
   using TKCRVSaveToFile::FormatHours;
   using TKCRVSaveToFile::FormatSeconds;
-  EXPECT_EQ(CleanValueText("  A" + kReportLineToken + "B" + kReportLineToken + "C  "), "A,\r\n\tB,\r\n\tC");
+  EXPECT_EQ(CleanValueText("  A" + kReportLineToken + "B" + kReportLineToken + "C  "),
+            "A,\r\n\tB,\r\n\tC");
   EXPECT_EQ(CleanValueText(std::string("a\0b\xC3\xBF", 5)), "a b ");
   EXPECT_EQ(CleanValueText("\xD1\x8F"), "\xD1\x8F") << "U+044F stays";
   struct Duration {
@@ -152,8 +161,8 @@ TEST(ReportText, CleanValueTextAndTheDurations) {
     const char* seconds;
   };
   constexpr Duration kDurations[] = {
-      {12.25, "  12:15:00", "  00:00:12"}, {1.5, "  01:30:00", "  00:00:01"},
-      {0, "  00:00:00", "  00:00:00"},     {-90, " -90:00:00", " -00:01:30"},
+      {12.25, "  12:15:00", "  00:00:12"},  {1.5, "  01:30:00", "  00:00:01"},
+      {0, "  00:00:00", "  00:00:00"},      {-90, " -90:00:00", " -00:01:30"},
       {3725, "  3725:00:00", "  01:02:05"}, {360000, "  360000:00:00", "  100:00:00"},
   };
   for (const Duration& d : kDurations) {

@@ -10,5 +10,6 @@ dtm_test(save_to_file_parts_tests
           ${CMAKE_CURRENT_LIST_DIR}/menu_observation_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/report_text_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/report_file_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/save_control_test.cpp
   LINKS TKCRVSaveToFile_objects dtm_fdt_doubles plat_draw
   DEPENDS VXRAsynchronizer dtmreg)
