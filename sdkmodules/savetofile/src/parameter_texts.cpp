@@ -184,7 +184,8 @@ std::string clsXmlParameters::valueText(std::string_view id, const plat::Variant
                                         const plat::Variant& ExtInfo) const {
   std::string s;
   const plat::Variant items = ExtInfo.deref();
-  if (items.isArray()) {
+  // The items of an enumeration; the empty list a variable of another type comes with is none.
+  if (items.isArray() && items.array().size() > 0) {
     const plat::SafeArray& list = items.array();
     struct Item {
       std::int32_t key;

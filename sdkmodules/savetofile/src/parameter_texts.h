@@ -20,7 +20,8 @@
 //   raising when val is no number; any other type answers ParceValueInt in LanguageID, else in
 //   "en".
 // - ParceValueInt(id, val, enumType, LangID, ExtInfo), "" on any failure:
-//   1. ExtInfo an array of "key:label" texts (v = val as a 32-bit integer): the label of the
+//   1. ExtInfo an array of "key:label" texts (v = val as a 32-bit integer; an array without
+//      elements counts as none): the label of the
 //      last element whose key equals v, else the labels of every element whose key shares a
 //      set bit with v, joined by kLineToken; then a comma at the end, every "#" and every comma
 //      right before a "#" removed. An element without ":" or with a key that is no number

@@ -73,7 +73,7 @@ std::vector<Var> with(std::vector<Var> a, const std::vector<Var>& b) {
 }
 
 TEST(ReportText, TheLinesAndTheEventTableFollowTheVariables) {
-  const std::vector<Var> lines = {{"level", Variant(12.5), "m", 1},
+  const std::vector<Var> lines = {{"level", Variant(12.5), "m|de|m|kt|.b.m.e.", 1},
                                   {"RunTime", Variant(5.0), "h", 1},
                                   {"EventsFound", Variant(2)},
                                   {"Status_event_local", Variant(3), "", 13, {"3:Overfill"}}};

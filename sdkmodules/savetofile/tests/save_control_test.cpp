@@ -37,7 +37,8 @@ constexpr std::string_view kBoId = "TKCRVSTFBOLibrary.TKCRVSTFBO";
 class HostForm final : public plat::Form {};
 
 Variant menuRows(const std::vector<std::string>& names) {
-  Variant list = Variant::array2(plat::VT_VARIANT, 0, static_cast<std::uint32_t>(names.size()), 0, 3);
+  Variant list =
+      Variant::array2(plat::VT_VARIANT, 0, static_cast<std::uint32_t>(names.size()), 0, 3);
   for (std::size_t i = 0; i < names.size(); ++i) {
     list.arrayForWrite().put(static_cast<std::int32_t>(i), 0, Variant(names[i]));
     list.arrayForWrite().put(static_cast<std::int32_t>(i), 2, Variant(0));
@@ -58,7 +59,8 @@ class SaveControlTest : public ::testing::Test {
     bo->answersAtOnce = true;
     bo->value("tag", Variant(std::string("DTM1")));
     for (const char* menu : {"menu_SaveToFile_online", "menu_SaveToFile_offline"}) {
-      const auto access = std::string(menu).ends_with("online") ? sdk::sdkATonline : sdk::sdkAToffline;
+      const auto access =
+          std::string(menu).ends_with("online") ? sdk::sdkATonline : sdk::sdkAToffline;
       manager->knows(access, menu);
       manager->push(access, menu, sdk::sdkAOMenuItemsExt, menuRows({"level", "damping"}));
     }
@@ -72,9 +74,8 @@ class SaveControlTest : public ::testing::Test {
     form.Controls().Add(TKCRVSaveToFile::kSaveToFileProgId, "SaveToFile");
     form.Controls().Visible("SaveToFile", true);
     ctl = dynamic_cast<ctlSaveToFile*>(form.Controls().Item("SaveToFile"));
-    ctl->Controls().setHandler("tbStatus", "Change", [this](std::span<Variant>) {
-      statuses.push_back(text("tbStatus"));
-    });
+    ctl->Controls().setHandler(
+        "tbStatus", "Change", [this](std::span<Variant>) { statuses.push_back(text("tbStatus")); });
     ui.pump();
   }
   ~SaveControlTest() override {
@@ -132,7 +133,8 @@ TEST_F(SaveControlTest, AResultInsideTheRequestShowsTheStartAndEndsInIdle) {
   EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state09_Idle);
   EXPECT_EQ(bo->calls, Lines{"Attach 0"});
   const Lines calls = manager->calls();
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "RequestModule " + std::string(kBoId)), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "RequestModule " + std::string(kBoId)),
+            calls.end());
   EXPECT_TRUE(enabled("cmdSave"));
   EXPECT_FALSE(enabled("cmdCancel"));
   EXPECT_EQ(text("Frame1", "Caption"), "  Online  ");
@@ -158,12 +160,11 @@ TEST_F(SaveControlTest, AStringThatDoesNotParseStopsTheStart) {
 TEST_F(SaveControlTest, AnOnlineSaveRunsTheHistoryMethodAndWritesTheReportWithItsTable) {
   initialise();
   bo->value("EventsFound", Variant(1));
-  bo->value("Status_event1", Variant(3), "", Variant(13),
-            [] {
-              Variant a = Variant::array(plat::VT_VARIANT, 0, 1);
-              a.arrayForWrite().put(0, Variant(std::string("3:Overfill")));
-              return a;
-            }());
+  bo->value("Status_event1", Variant(3), "", Variant(13), [] {
+    Variant a = Variant::array(plat::VT_VARIANT, 0, 1);
+    a.arrayForWrite().put(0, Variant(std::string("3:Overfill")));
+    return a;
+  }());
   bo->value("Marker1", Variant(1));
   bo->value("Time_Occurred1", Variant(2.0), "h", Variant(1));
   bo->value("Duration1", Variant(30.0), "s", Variant(1));
@@ -272,8 +273,7 @@ TEST_F(SaveControlTest, AMethodOrAMenuThatNeverAnswersEndsInTheErrorStateAfterIt
 }
 
 TEST_F(SaveControlTest, AMenuTheManagerDoesNotKnowEndsInTheErrorStateAfterTheLimit) {
-  initialise(
-      "IsOnline=0|BO_ID=TKCRVSTFBOLibrary.TKCRVSTFBO|control_menu=c|menu=no_such_menu");
+  initialise("IsOnline=0|BO_ID=TKCRVSTFBOLibrary.TKCRVSTFBO|control_menu=c|menu=no_such_menu");
   clickSave();
   ui.pump();
   EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state06_MenuPrepared);

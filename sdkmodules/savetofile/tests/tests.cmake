@@ -13,3 +13,12 @@ dtm_test(save_to_file_parts_tests
           ${CMAKE_CURRENT_LIST_DIR}/save_control_test.cpp
   LINKS TKCRVSaveToFile_objects dtm_fdt_doubles plat_draw
   DEPENDS VXRAsynchronizer dtmreg)
+
+# End to end on the emulated Vireo 3x R2: the frame's function windows of the module's SDK
+# functions, the real SDK manager and business object, a report saved online and offline and
+# read back by an independent reader of rich text.
+dtm_test(save_to_file_end_to_end_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/end_to_end_test.cpp
+  LINKS dtm_fdt_doubles dtm_frame_host fdt_frame hart_emulator plat_registry plat_win plat_ui
+        plat_draw plat_sys
+  DEPENDS ${DTM_VIREO_INSTANCE_TARGETS} TKCRVSTFBO TKCRVSaveToFile)

@@ -163,6 +163,7 @@ TEST(SaveParameters, ParceValueIntTakesTheItemsThenTheValueThenTheLocalisation) 
       {"the marks cleaned up", "mode", Variant(2), 13, texts({"2:Warn,#ing,#"}), "Warning"},
       {"a comma at the end", "mode", Variant(1), 13, texts({"1:One,"}), "One"},
       {"no items: the value", "level", Variant(12.5), 1, Variant(), "12.5"},
+      {"an empty item list: the value", "level", Variant(12.5), 1, texts({}), "12.5"},
       {"no item: the first enum element", "mode", Variant(2), 13, texts({"64:Other"}), "Two of x"},
       {"no item: the enum element", "mode", Variant(1), 13, texts({"64:Other"}), "One"},
       {"no item and no element", "mode", Variant(7), 13, texts({"64:Other"}), ""},
