@@ -31,6 +31,14 @@ using Texts = std::array<const char*, std::size(kLanguages)>;
 constexpr Texts kViewTexts = {"View", "Ansicht", "Affichage", "Вид"};
 constexpr Texts kLanguageTexts = {"Language", "Sprache", "Langue", "Язык"};
 constexpr Texts kModelTexts = {"Model", "Modell", "Modèle", "Модель"};
+constexpr Texts kSaveToFileTexts = {"Save Parameters to File", "Parameter in Datei speichern",
+                                    "Enregistrer les paramètres", "Сохранить параметры в файл"};
+// The save-to-file module, declared as an extern module of the online function.
+constexpr const char* kSaveToFileModule = "savetofile";
+constexpr const char* kSaveToFileProgId = "TKCRVSaveToFile.ctlSaveToFile";
+constexpr const char* kSaveToFileInitialisation =
+    "IsOnline=1|BO_ID=TKCRVSTFBOLibrary.TKCRVSTFBO|control_menu=menu_SaveToFile_validty_controls|"
+    "menu=menu_SaveToFile_online";
 
 struct BuiltinLabel {
   const char* key;
@@ -234,6 +242,8 @@ void checkDeclarations(const ModelContent& m) {
     for (const MenuContent& menu : *module.menus) headlines.insert(headlineOf(menu.name));
   for (const std::string& h : headlines) declare(h);
   for (const auto& [name, v] : m.variables) declare(name);
+  for (const auto& [name, v] : m.reportVariables) declare(name);
+  declare(kSaveToFileModule);
   for (const Module& module : modulesOf(m)) declare(module.id);
   declare(kMetaDeviceType);
   for (const auto& [name, method] : m.methods) declare(name);
@@ -367,9 +377,15 @@ std::string descriptionText(const ModelContent& m) {
   x.close("FUNCTION_ID");
   x.open("FUNCTION_ID", {{"ID", number(kOnlineFunction)}, {"IS_ONLINE", "TRUE"}});
   for (const Module& module : modules) x.empty("MODULE", {{"MOD_REF", module.id}});
+  x.empty("MODULE", {{"MOD_REF", kSaveToFileModule}});
   x.close("FUNCTION_ID");
 
   for (const Module& module : modules) writeModule(x, m, module);
+  x.open("MODULE_DEC", {{"MOD_ID", kSaveToFileModule},
+                        {"MOD_INITSTRING", kSaveToFileInitialisation},
+                        {"MOD_INTEGRATION", "MENU"}});
+  x.empty("LINK2MODULE", {{"FREF", kSaveToFileProgId}});
+  x.close("MODULE_DEC");
 
   x.open("HEADER_AREA", {{"USE", "GENERAL"}});
   header(x, "DEVICENAME", kMetaDeviceType, "META");
@@ -507,6 +523,10 @@ std::string localisationText(const ModelContent& m) {
         global.push_back(driverTexts(headlineOf(menu.name), menu.label));
   for (const auto& [name, v] : m.variables)
     global.push_back(driverTexts(name, v.label, v.help, &v.enumerators));
+  // The labels and value texts the save-to-file module's report takes of the other variables.
+  for (const auto& [name, v] : m.reportVariables)
+    global.push_back(driverTexts(name, v.label, {}, &v.enumerators));
+  global.push_back(ownTexts(kSaveToFileModule, kSaveToFileTexts));
   for (const Module& module : modules)
     global.push_back(driverTexts(module.id, module.menus->front().label));
   global.push_back(m.deviceTypeLabel.empty() ? ownTexts(kMetaDeviceType, kModelTexts)

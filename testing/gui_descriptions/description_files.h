@@ -4,7 +4,10 @@
 //
 // Contract:
 // - The description offers the offline function (parameter module) and the online one
-//   (parameter module, and the diagnosis module where the model has a diagnosis menu). Every
+//   (parameter module, the diagnosis module where the model has a diagnosis menu, and the
+//   save-to-file module as an extern module with its initialisation text). The localisation's
+//   GLOBAL scope also labels the report's variables (model_content.h), with their enumeration
+//   texts. Every
 //   menu of a module's tree is a MENU_DEC and a page (pageOf) with a headline (headlineOf);
 //   every variable named anywhere is a VAR_DEC, every method a MET_DEC. Texts come from the
 //   localisation: its default block "en" sets every text the description's declarations,

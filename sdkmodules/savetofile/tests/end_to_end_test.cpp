@@ -136,7 +136,8 @@ class SaveToFileEndToEnd : public SdkManagerTest {
     const plat::Variant list = callback->updates.back().value;
     const plat::SafeArray& rows = list.array();
     for (std::int32_t r = rows.lower(1); r <= rows.upper(1); ++r)
-      if (rows.get(r, 0).isString() && rows.get(r, 2).toI4() == 0) names.push_back(rows.get(r, 0).str());
+      if (rows.get(r, 0).isString() && rows.get(r, 2).toI4() == 0)
+        names.push_back(rows.get(r, 0).str());
     return names;
   }
   static bool isHistory(std::string_view name) {
@@ -150,14 +151,17 @@ class SaveToFileEndToEnd : public SdkManagerTest {
     std::string collapsed;
     for (const char c : text.substr(text.find("-----------------\n") + 18)) {
       const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
-      if (!blank) collapsed += c;
-      else if (!collapsed.empty() && collapsed.back() != ' ') collapsed += ' ';
+      if (!blank)
+        collapsed += c;
+      else if (!collapsed.empty() && collapsed.back() != ' ')
+        collapsed += ' ';
     }
     return collapsed;
   }
   static std::size_t tabsIn(const std::string& rtf) {
     std::size_t n = 0;
-    for (std::size_t at = rtf.find("\\tab"); at != std::string::npos; at = rtf.find("\\tab", at + 4))
+    for (std::size_t at = rtf.find("\\tab"); at != std::string::npos;
+         at = rtf.find("\\tab", at + 4))
       ++n;
     return n;
   }
@@ -165,8 +169,9 @@ class SaveToFileEndToEnd : public SdkManagerTest {
   void mostEvents(int most) {
     ComPtr<ISDKDDObjectID> variable = id(sdkATonline, "CRV_History_MaxNumberOfEvents");
     auto written = plat::makeObject<RecordingStatus>();
-    ASSERT_EQ(processing()->ExecuteMenuObject(nullptr, variable.get(), Variant(most), written.get()),
-              plat::S_OK);
+    ASSERT_EQ(
+        processing()->ExecuteMenuObject(nullptr, variable.get(), Variant(most), written.get()),
+        plat::S_OK);
     ASSERT_TRUE(runUntil([&] { return written->status == sdk::sdkASDone; }, 60));
   }
 
@@ -217,7 +222,8 @@ TEST_F(SaveToFileEndToEnd, TheOnlineReportHoldsTheMenusVariablesAndTheDevicesEve
             std::string::npos)
       << text;
   EXPECT_NE(text.find("Occurred"), std::string::npos);
-  for (const char* row : {"03. ", "02. ", "01. "}) EXPECT_NE(text.find(row), std::string::npos) << row;
+  for (const char* row : {"03. ", "02. ", "01. "})
+    EXPECT_NE(text.find(row), std::string::npos) << row;
   EXPECT_EQ(text.find("04. "), std::string::npos) << "three events found";
 }
 

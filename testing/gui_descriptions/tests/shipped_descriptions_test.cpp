@@ -1,8 +1,8 @@
 // Every model's shipped GUI description and localisation: valid for their schemas in every
 // installed data folder, what the writer makes of the drivers as they are now, read by the real
-// reader into both functions' modules, pages, header, bars and languages, and in step with the
-// driver: every name one of its items, every declaration its type, handling, enumerators and
-// texts.
+// reader into both functions' modules (the online one's extern save-to-file module too), pages,
+// header, bars and languages, and in step with the driver: every name one of its items, every
+// declaration its type, handling, enumerators and texts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -120,9 +120,17 @@ TEST_F(ShippedGuiDescriptions, BothFunctionsOfEveryModelReadIntoModulesPagesHead
       EXPECT_EQ(reader->GetTabModules(0, &others), online ? plat::S_OK : plat::S_FALSE);
       std::vector<std::string> modules = {gd::kParameterModule};
       if (online) {
-        EXPECT_EQ(rows(others),
-                  (std::vector<std::vector<std::string>>{{gd::kDiagnosisModule, "1"}}));
+        EXPECT_EQ(rows(others), (std::vector<std::vector<std::string>>{{gd::kDiagnosisModule, "1"},
+                                                                       {"savetofile", "1"}}));
         modules.push_back(gd::kDiagnosisModule);
+        // The save-to-file module: an extern module with its initialisation text.
+        std::string progId, label, init;
+        EXPECT_EQ(reader->GetExternModule("savetofile", &progId, &label, &init), plat::S_OK);
+        EXPECT_EQ(progId, "TKCRVSaveToFile.ctlSaveToFile");
+        EXPECT_EQ(label, "Save Parameters to File");
+        EXPECT_EQ(init,
+                  "IsOnline=1|BO_ID=TKCRVSTFBOLibrary.TKCRVSTFBO|control_menu="
+                  "menu_SaveToFile_validty_controls|menu=menu_SaveToFile_online");
       }
 
       for (const std::string& module : modules) {
@@ -356,7 +364,8 @@ TEST_F(ShippedGuiDescriptions, EveryNameIsTheDriversAndEveryDeclarationAgreesWit
                 testing_support::languagePart(v->Label(), "en"));
     }
 
-    // Every text of a scope is for something the description declares there.
+    // Every text of a scope is for something the description declares there; the GLOBAL scope
+    // also labels the other variables of the save-to-file module's report, each the driver's.
     std::set<std::string> declared;
     for (const auto& [element, attribute] : {std::pair{"LABEL_DEC", "LABEL_ID"},
                                              {"VAR_DEC", "VAR_ID"},
@@ -371,8 +380,17 @@ TEST_F(ShippedGuiDescriptions, EveryNameIsTheDriversAndEveryDeclarationAgreesWit
       if (id == "SDKSTDGUI") continue;
       const std::set<std::string>& known = id == "GLOBAL" ? declared : moduleIndex[id];
       EXPECT_FALSE(known.empty()) << "scope " << id;
-      for (const std::string& name : attributeValues(scope, "ID", "NAME"))
-        EXPECT_TRUE(known.count(name)) << "scope " << id << " " << name;
+      for (const plat::XmlNode& text : scope.getElementsByTagName("ID")) {
+        const std::string name = *text.getAttribute("NAME");
+        if (known.count(name)) continue;
+        ASSERT_EQ(id, "GLOBAL") << "scope " << id << " " << name;
+        ASSERT_TRUE(driver.holds(name, ddoKVariableDef)) << name;
+        const plat::XmlNodeList labels = text.getElementsByTagName("LABEL");
+        if (*scope.parentNode().getAttribute("ID") == "en")
+          EXPECT_EQ(labels.length() ? textOf(labels.item(0)) : std::string(),
+                    testing_support::languagePart(driver.variable(name)->Label(), "en"))
+              << name;
+      }
     }
   }
 }
