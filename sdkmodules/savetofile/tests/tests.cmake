@@ -1,7 +1,8 @@
 # The module's parts on the doubles (the SDK manager's, a scripted business object) and the
 # manual clock: the initialisation string, the texts, the variables reader, the menu
 # observation, the report text, the saving and the control's state machine and window, with
-# the replay of the value texts' fuzz corpus.
+# the replay of the value texts' fuzz corpus, and the messages files and SDK functions every
+# model ships.
 dtm_test(save_to_file_parts_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fixed_metric_environment.cpp
           ${CMAKE_CURRENT_LIST_DIR}/configuration_test.cpp
@@ -11,6 +12,8 @@ dtm_test(save_to_file_parts_tests
           ${CMAKE_CURRENT_LIST_DIR}/report_text_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/report_file_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/save_control_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/shipped_files_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/fuzz_corpus_test.cpp
   LINKS TKCRVSaveToFile_objects dtm_fdt_doubles plat_draw
   DEPENDS VXRAsynchronizer dtmreg)
 
@@ -22,3 +25,8 @@ dtm_test(save_to_file_end_to_end_tests
   LINKS dtm_fdt_doubles dtm_frame_host fdt_frame hart_emulator plat_registry plat_win plat_ui
         plat_draw plat_sys
   DEPENDS ${DTM_VIREO_INSTANCE_TARGETS} TKCRVSTFBO TKCRVSaveToFile)
+
+# Any bytes as a value, its type and its enumeration items (fuzz/value_texts_entry.h), then its
+# texts (replayed by save_to_file_parts_tests).
+dtm_fuzzer(save_to_file_value_texts_fuzzer SOURCES fuzz/value_texts_main.cpp
+  LINKS TKCRVSaveToFile_objects CORPUS fuzz/value_texts_corpus)
