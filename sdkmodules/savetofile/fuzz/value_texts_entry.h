@@ -49,8 +49,8 @@ inline ValueInput valueInputOf(std::string_view text) {
       plat::ignoreErrors([&] { in.value = plat::Variant(std::string(lines[1].substr(1))).toR8(); });
   }
   if (lines.size() > 2 && lines[2] == "array") {
-    in.items = plat::Variant::array(plat::VT_VARIANT, 0,
-                                    static_cast<std::uint32_t>(lines.size() - 3));
+    in.items =
+        plat::Variant::array(plat::VT_VARIANT, 0, static_cast<std::uint32_t>(lines.size() - 3));
     for (std::size_t i = 3; i < lines.size(); ++i)
       in.items.arrayForWrite().put(static_cast<std::int32_t>(i - 3),
                                    plat::Variant(std::string(lines[i])));
@@ -72,7 +72,8 @@ inline void valueTextsEntry(const std::uint8_t* data, std::size_t size) {
     TKCRVSaveToFile::CleanValueText(
         parameters->ParceValueInt("v", in.value, in.type, language, in.items));
   plat::ignoreErrors([&] { parameters->ParceValue("v", in.value, in.type, in.items); });
-  for (std::string_view key : {"", "a", " 1 ", "\""}) TKCRVSaveToFile::FindExtInfoText(in.items, key);
+  for (std::string_view key : {"", "a", " 1 ", "\""})
+    TKCRVSaveToFile::FindExtInfoText(in.items, key);
 }
 
 }  // namespace save_to_file_fuzz

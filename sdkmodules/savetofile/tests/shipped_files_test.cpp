@@ -19,15 +19,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kModuleTexts[] = {
-    "Message.Error",          "Message.Ready",
-    "Message.MethodExecute",  "Message.ErrorReadingVarList",
-    "Message.CaptionOnline",  "Message.CaptionOffline",
-    "Message.Save",           "Message.Cancel",
-    "Message.ReadingParameter", "Message.SaveDlg",
-    "Message.SaveDlgExistsTitle", "Message.SaveDlgExists",
-    "Message.ErrorFile",      "Message.SaveToFileName_Online",
-    "Message.SaveToFileName_Offline"};
+constexpr std::string_view kModuleTexts[] = {"Message.Error",
+                                             "Message.Ready",
+                                             "Message.MethodExecute",
+                                             "Message.ErrorReadingVarList",
+                                             "Message.CaptionOnline",
+                                             "Message.CaptionOffline",
+                                             "Message.Save",
+                                             "Message.Cancel",
+                                             "Message.ReadingParameter",
+                                             "Message.SaveDlg",
+                                             "Message.SaveDlgExistsTitle",
+                                             "Message.SaveDlgExists",
+                                             "Message.ErrorFile",
+                                             "Message.SaveToFileName_Online",
+                                             "Message.SaveToFileName_Offline"};
 
 std::vector<fs::path> modelFolders() {
   std::vector<fs::path> out;
