@@ -353,4 +353,67 @@ TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakes
       << run.out.substr(damping, end - damping);
 }
 
+// The save-to-file module's online window of the emulated Vireo, as its user works it: Save
+// reads the device (its event history first), the layer's save dialog takes a path typed into
+// its name field and Return, and the report appears holding the device's tag and the event
+// table; the close box ends the frame.
+TEST(LiveDisplay, TheSaveToFileWindowWritesItsReportToAPathTypedIntoTheSaveDialog) {
+  const std::string xdotool = programPath("xdotool");
+  ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
+  DisplayServer server;
+  ASSERT_TRUE(server.failure().empty()) << server.failure();
+  testing_support::TempFolder folder;
+  auto xdo = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), xdotool);
+    return testing_support::runProgram(folder.path(), args, {"DISPLAY=" + server.name()});
+  };
+  const auto titled = [&](std::string_view title) {
+    const testing_support::ProgramRun r = xdo({"search", "--name", "^" + std::string(title) + "$"});
+    return r.status == 0 ? r.out : std::string();
+  };
+  const std::string tree = folder / "windows.txt";
+  const std::string report = folder / "report.rtf";
+  testing_support::ChildProgram frame(
+      folder.path(), "dtmframe",
+      testing_support::frameCommand({"--windows", tree, "upload", "window", "20300"}), [&] {
+        std::vector<std::string> env = testing_support::frameEnvironment();
+        env.push_back("DISPLAY=" + server.name());
+        return env;
+      }());
+  ASSERT_TRUE(frame.started());
+  FrameTree windows(folder.path(), tree);
+  auto shown = windows.waitFor(
+      frame, [](const auto& t) { return testing_support::findWindow(t, "cmdSave").depth >= 0; },
+      6 * kWaitLimitMs);
+  const testing_support::TreeWindow save = testing_support::findWindow(shown, "cmdSave");
+  ASSERT_GE(save.depth, 0) << windows.text();
+  EXPECT_EQ(xdo({"mousemove", std::to_string(save.centreX()), std::to_string(save.centreY()),
+                 "click", "1"})
+                .status,
+            0);
+  // The read of the menu's variables takes its time on the line; then the dialog asks.
+  windows.waitFor(
+      frame, [&](const auto&) { return !titled("Save the parameter report").empty(); },
+      18 * kWaitLimitMs);
+  ASSERT_FALSE(titled("Save the parameter report").empty()) << windows.text();
+  EXPECT_EQ(xdo({"key", "End", "shift+Home"}).status, 0);
+  EXPECT_EQ(xdo({"type", "--delay", "5", report}).status, 0);
+  EXPECT_EQ(xdo({"key", "Return"}).status, 0);
+  windows.waitFor(frame, [&](const auto&) { return std::filesystem::exists(report); });
+  ASSERT_TRUE(std::filesystem::exists(report)) << windows.text();
+  const testing_support::ProgramRun text =
+      testing_support::runProgram(folder.path(), {"/usr/bin/unrtf", "--text", report});
+  EXPECT_NE(text.out.find(report), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("LT-101"), std::string::npos) << "the builtin device's tag";
+  EXPECT_NE(text.out.find("Occurred"), std::string::npos) << "the event table's header";
+
+  const std::string dtmWindow = titled("DTM1: Save Parameters to File");
+  ASSERT_FALSE(dtmWindow.empty());
+  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
+  const std::uint64_t closing = plat::currentClock().ticks();
+  while (!frame.exited() && plat::currentClock().ticks() - closing < kWaitLimitMs)
+    windows.waitFor(frame, [](const auto&) { return false; });
+  EXPECT_EQ(frame.wait().status, 0);
+}
+
 }  // namespace

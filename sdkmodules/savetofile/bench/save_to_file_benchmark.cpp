@@ -69,7 +69,8 @@ void BM_BuildReportTextOf350VariablesAnd19Events(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     std::int16_t found = 0;
-    bytes += TKCRVSaveToFile::BuildReportText({parameters(), list, true, 45292.5}, found).text.size();
+    bytes +=
+        TKCRVSaveToFile::BuildReportText({parameters(), list, true, 45292.5}, found).text.size();
     if (found != kEvents) state.SkipWithError("the events were not counted");
   }
   benchmark::DoNotOptimize(bytes);
