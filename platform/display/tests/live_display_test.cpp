@@ -233,10 +233,8 @@ TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakes
   DisplayServer server;
   ASSERT_TRUE(server.failure().empty()) << server.failure();
   testing_support::TempFolder folder;
-  auto xdo = [&](std::vector<std::string> args) {
-    args.insert(args.begin(), xdotool);
-    return testing_support::runProgram(folder.path(), args, {"DISPLAY=" + server.name()});
-  };
+  const Xdotool tool(xdotool, server.name(), folder.path());
+  const auto xdo = [&](std::vector<std::string> args) { return tool.run(std::move(args)); };
   const auto click = [&](int x, int y) {
     EXPECT_EQ(xdo({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}).status, 0);
   };
@@ -244,11 +242,7 @@ TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakes
     names.insert(names.begin(), "key");
     EXPECT_EQ(xdo(names).status, 0);
   };
-  // The server's window of a title; "" while there is none.
-  const auto titled = [&](std::string_view title) {
-    const testing_support::ProgramRun r = xdo({"search", "--name", "^" + std::string(title) + "$"});
-    return r.status == 0 ? r.out : std::string();
-  };
+  const auto titled = [&](std::string_view title) { return tool.titled(title); };
   // The first window whose name begins so (an item's name carries its place after "^I").
   const auto named = [](const std::vector<testing_support::TreeWindow>& tree,
                         std::string_view prefix) {
@@ -363,14 +357,9 @@ TEST(LiveDisplay, TheSaveToFileWindowWritesItsReportToAPathTypedIntoTheSaveDialo
   DisplayServer server;
   ASSERT_TRUE(server.failure().empty()) << server.failure();
   testing_support::TempFolder folder;
-  auto xdo = [&](std::vector<std::string> args) {
-    args.insert(args.begin(), xdotool);
-    return testing_support::runProgram(folder.path(), args, {"DISPLAY=" + server.name()});
-  };
-  const auto titled = [&](std::string_view title) {
-    const testing_support::ProgramRun r = xdo({"search", "--name", "^" + std::string(title) + "$"});
-    return r.status == 0 ? r.out : std::string();
-  };
+  const Xdotool tool(xdotool, server.name(), folder.path());
+  const auto xdo = [&](std::vector<std::string> args) { return tool.run(std::move(args)); };
+  const auto titled = [&](std::string_view title) { return tool.titled(title); };
   const std::string tree = folder / "windows.txt";
   const std::string report = folder / "report.rtf";
   testing_support::ChildProgram frame(

@@ -20,6 +20,7 @@
 #include "platform/ui/user_control.h"
 #include "platform/win/prompt.h"
 #include "standins/frame/function_window.h"
+#include "testing/emulated_sdk_instance.h"
 #include "testing/sdk_manager_instance.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"
@@ -65,14 +66,7 @@ plat::UserControl* moduleControl(plat::HWND window) {
 
 class SaveToFileEndToEnd : public SdkManagerTest {
  protected:
-  static void SetUpTestSuite() {
-    if (!servers_)
-      servers_ = new testing_support::RegisteredServers(
-          {std::string(kVireoServer), "VXRHartTypes", "VXRHartComps", "VXRAsynchronizer",
-           "VXRFDTTools", "LoomcastLib", "VXRHCRVH__000Vav", "VXRHSDKCRVH__000Manager",
-           "VXRHCRVH__000Ctrl", "TKCRVSTFBO", "TKCRVSaveToFile"});
-    SdkManagerTest::SetUpTestSuite();
-  }
+  static void SetUpTestSuite() { registerServers({"TKCRVSTFBO", "TKCRVSaveToFile"}); }
   ~SaveToFileEndToEnd() override {
     if (window) window->release();
     window.reset();
@@ -100,11 +94,7 @@ class SaveToFileEndToEnd : public SdkManagerTest {
   }
   template <class Done>
   static bool runUntil(Done done, int seconds = 900) {
-    for (int i = 0; i < seconds * 10; ++i) {
-      if (done()) return true;
-      plat::pumpMessagesFor(100);
-    }
-    return done();
+    return testing_support::EmulatedSdkInstance::runUntil(done, seconds);
   }
   // Dispatches one message at a time until done() holds, letting the clock run while nothing is
   // queued (at most a minute of it).

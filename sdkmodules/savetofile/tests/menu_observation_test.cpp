@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "sdkmodules/savetofile/tests/item_lists.h"
 #include "testing/doubles/recording_sdk_manager.h"
 
 namespace save_to_file_tests {
@@ -21,23 +22,6 @@ using TKCRVSaveToFile::clsMenuObservation;
 using Calls = std::vector<std::string>;
 
 constexpr std::string_view kMenu = "menu_SaveToFile_online";
-
-struct Row {
-  Variant name;
-  Variant kind;
-};
-
-Variant itemRows(std::initializer_list<Row> rows) {
-  Variant list =
-      Variant::array2(plat::VT_VARIANT, 0, static_cast<std::uint32_t>(rows.size()), 0, 3);
-  std::int32_t r = 0;
-  for (const Row& row : rows) {
-    list.arrayForWrite().put(r, 0, row.name);
-    list.arrayForWrite().put(r, 2, row.kind);
-    ++r;
-  }
-  return list;
-}
 
 // The owner: writes down each list it is told, and may ask for an update while it hears one.
 class RecordingMenuOwner final
@@ -80,28 +64,29 @@ TEST_F(MenuObservationTest, AttachSetsTheObservationUpDisabledAndEachUpdateEndsI
   EXPECT_TRUE(menu->Attach(manager.get())) << "attached: true, nothing asked";
   EXPECT_EQ(manager->calls().size(), 4u);
 
-  push(itemRows({{Variant("tag"), Variant(0)}}));
+  push(variableRows({"tag"}));
   menu->Enable(true);  // the kept list comes inside Enable
   EXPECT_EQ(owner->lists, Calls{"tag"});
   EXPECT_EQ(enabled(), 0) << "the update disabled the observation";
-  push(itemRows({{Variant("tag"), Variant(0)}, {Variant("level"), Variant(0)}}));
+  push(variableRows({"tag", "level"}));
   EXPECT_EQ(owner->lists, Calls{"tag"}) << "disabled: no further list";
 }
 
 TEST_F(MenuObservationTest, OnlyTextNamesOfKindZeroAreToldAndAnUnchangedListIsNot) {
   ASSERT_TRUE(menu->Attach(manager.get()));
-  const Variant items = itemRows({{Variant("tag"), Variant(0)},
-                                  {Variant("sub_menu"), Variant(2)},
-                                  {Variant(42), Variant(0)},
-                                  {Variant("level"), Variant()},
-                                  {Variant("method"), Variant(4)},
-                                  {Variant("odd"), Variant(std::string("zero"))}});
+  const Variant items =
+      menuRows(std::vector<MenuRow>{{Variant("tag"), Variant(0)},
+                                    {Variant("sub_menu"), Variant(2)},
+                                    {Variant(42), Variant(0)},
+                                    {Variant("level"), Variant()},
+                                    {Variant("method"), Variant(4)},
+                                    {Variant("odd"), Variant(std::string("zero"))}});
   push(items);
   menu->Enable(true);
   EXPECT_EQ(owner->lists, Calls{"tag level"});
   menu->Enable(true);  // the same list again
   EXPECT_EQ(owner->lists, Calls{"tag level"});
-  push(itemRows({{Variant("level"), Variant(0)}, {Variant("tag"), Variant(0)}}));
+  push(variableRows({"level", "tag"}));
   menu->Enable(true);
   EXPECT_EQ(owner->lists, (Calls{"tag level", "level tag"})) << "another order is a change";
 }
@@ -110,15 +95,15 @@ TEST_F(MenuObservationTest, AnUpdateWhileOneIsHandledIsDroppedAndANonListFails) 
   ASSERT_TRUE(menu->Attach(manager.get()));
   owner->nested = [&] {
     owner->nested = nullptr;
-    EXPECT_EQ(menu->Update(1, itemRows({{Variant("other"), Variant(0)}})), plat::S_OK);
+    EXPECT_EQ(menu->Update(1, variableRows({"other"})), plat::S_OK);
   };
-  EXPECT_EQ(menu->Update(1, itemRows({{Variant("tag"), Variant(0)}})), plat::S_OK);
+  EXPECT_EQ(menu->Update(1, variableRows({"tag"})), plat::S_OK);
   EXPECT_EQ(owner->lists, Calls{"tag"}) << "the update during the first is dropped";
 
   EXPECT_TRUE(plat::failed(menu->Update(1, Variant())));
   EXPECT_TRUE(plat::failed(menu->Update(1, Variant(std::string("tag")))));
   EXPECT_EQ(owner->lists, Calls{"tag"});
-  EXPECT_EQ(menu->Update(1, itemRows({{Variant("level"), Variant(0)}})), plat::S_OK)
+  EXPECT_EQ(menu->Update(1, variableRows({"level"})), plat::S_OK)
       << "a failed update leaves the observation able to take the next";
   EXPECT_EQ(owner->lists, (Calls{"tag", "level"}));
 }
@@ -145,7 +130,7 @@ TEST_F(MenuObservationTest, DeinitializeDisablesDetachesAndLetsTheOwnerGo) {
   menu->Deinitialize();
   EXPECT_EQ(manager->calls(),
             (Calls{"Disable menu_SaveToFile_online 12", "Detach menu_SaveToFile_online 12"}));
-  EXPECT_EQ(menu->Update(1, itemRows({{Variant("tag"), Variant(0)}})), plat::S_OK);
+  EXPECT_EQ(menu->Update(1, variableRows({"tag"})), plat::S_OK);
   EXPECT_TRUE(owner->lists.empty()) << "the owner is gone from the observation";
 }
 

@@ -11,6 +11,7 @@
 #include "platform/win/clock.h"
 #include "sdkmodules/savetofile/src/parameter_texts.h"
 #include "sdkmodules/savetofile/src/variables_reader.h"
+#include "sdkmodules/savetofile/tests/item_lists.h"
 
 namespace save_to_file_tests {
 namespace {
@@ -37,20 +38,12 @@ struct Var {
   std::vector<std::string> items;
 };
 
-Variant itemsOf(const std::vector<std::string>& items) {
-  if (items.empty()) return {};
-  Variant a = Variant::array(plat::VT_VARIANT, 0, static_cast<std::uint32_t>(items.size()));
-  for (std::size_t i = 0; i < items.size(); ++i)
-    a.arrayForWrite().put(static_cast<std::int32_t>(i), Variant(items[i]));
-  return a;
-}
-
 VariableList listOf(const std::vector<Var>& vars) {
   VariableList list;
   for (const Var& v : vars) {
     list.add(v.name);
     list.find(v.name)->OnGetVariable(v.name, Variant(), v.value, v.unit, Variant(v.type),
-                                     itemsOf(v.items));
+                                     v.items.empty() ? Variant() : textItems(v.items));
   }
   return list;
 }

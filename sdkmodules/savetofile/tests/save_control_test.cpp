@@ -15,6 +15,7 @@
 #include "platform/draw/font_object.h"
 #include "platform/ui/form.h"
 #include "platform/win/clock.h"
+#include "sdkmodules/savetofile/tests/item_lists.h"
 #include "sdkmodules/savetofile/tests/save_fixture.h"
 #include "sdkmodules/savetofile/tests/scripted_business_object.h"
 #include "testing/doubles/recording_sdk_manager.h"
@@ -36,16 +37,6 @@ constexpr std::string_view kBoId = "TKCRVSTFBOLibrary.TKCRVSTFBO";
 
 class HostForm final : public plat::Form {};
 
-Variant menuRows(const std::vector<std::string>& names) {
-  Variant list =
-      Variant::array2(plat::VT_VARIANT, 0, static_cast<std::uint32_t>(names.size()), 0, 3);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    list.arrayForWrite().put(static_cast<std::int32_t>(i), 0, Variant(names[i]));
-    list.arrayForWrite().put(static_cast<std::int32_t>(i), 2, Variant(0));
-  }
-  return list;
-}
-
 class SaveControlTest : public ::testing::Test {
  protected:
   SaveControlTest() {
@@ -62,7 +53,7 @@ class SaveControlTest : public ::testing::Test {
       const auto access =
           std::string(menu).ends_with("online") ? sdk::sdkATonline : sdk::sdkAToffline;
       manager->knows(access, menu);
-      manager->push(access, menu, sdk::sdkAOMenuItemsExt, menuRows({"level", "damping"}));
+      manager->push(access, menu, sdk::sdkAOMenuItemsExt, variableRows({"level", "damping"}));
     }
     bo->value("level", Variant(12.5), "m", Variant(1));
     bo->value("damping", Variant(2.0), "s", Variant(1));
@@ -169,7 +160,7 @@ TEST_F(SaveControlTest, AnOnlineSaveRunsTheHistoryMethodAndWritesTheReportWithIt
   bo->value("Time_Occurred1", Variant(2.0), "h", Variant(1));
   bo->value("Duration1", Variant(30.0), "s", Variant(1));
   manager->push(sdk::sdkATonline, "menu_SaveToFile_online", sdk::sdkAOMenuItemsExt,
-                menuRows({"level", "Status_event1", "Marker1", "Time_Occurred1", "Duration1"}));
+                variableRows({"level", "Status_event1", "Marker1", "Time_Occurred1", "Duration1"}));
   answerDialog(reportPath());
   queueClick("cmdSave");
   std::vector<std::int32_t> states = pumpStates();
@@ -257,7 +248,8 @@ TEST_F(SaveControlTest, AMethodOrAMenuThatNeverAnswersEndsInTheErrorStateAfterIt
   EXPECT_TRUE(enabled("cmdSave")) << "a new save may start";
 
   // The menu's list is empty: nothing is told, and the limit ends the save.
-  manager->push(sdk::sdkATonline, "menu_SaveToFile_online", sdk::sdkAOMenuItemsExt, menuRows({}));
+  manager->push(sdk::sdkATonline, "menu_SaveToFile_online", sdk::sdkAOMenuItemsExt,
+                variableRows({}));
   bo->methodEndsAtOnce = true;
   clickSave();
   ui.pump();

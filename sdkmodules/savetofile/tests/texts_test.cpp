@@ -10,6 +10,7 @@
 #include "platform/errors/errors.h"
 #include "sdkmodules/savetofile/src/parameter_texts.h"
 #include "sdkmodules/savetofile/src/save_messages.h"
+#include "sdkmodules/savetofile/tests/item_lists.h"
 #include "testing/error_of.h"
 #include "testing/temp_folder.h"
 
@@ -37,13 +38,6 @@ constexpr const char* kMessages = R"(<?xml version="1.0" encoding="utf-8"?>
   <LCID id="de"><Message id="Message.Ready">Bereit</Message></LCID>
   <LCID id="ru"><Message id="Message.Ready">Готово</Message></LCID>
 </Root>)";
-
-Variant texts(std::vector<std::string> items) {
-  Variant a = Variant::array(plat::VT_VARIANT, 0, static_cast<std::uint32_t>(items.size()));
-  for (std::size_t i = 0; i < items.size(); ++i)
-    a.arrayForWrite().put(static_cast<std::int32_t>(i), Variant(items[i]));
-  return a;
-}
 
 TEST(SaveMessages, GetLabelTakesTheLanguageThenEnglishAndReEncodesRussian) {
   struct LabelCase {
@@ -153,29 +147,30 @@ TEST(SaveParameters, ParceValueIntTakesTheItemsThenTheValueThenTheLocalisation) 
     std::string text;
   };
   const ValueCase kCases[] = {
-      {"an item of the value", "mode", Variant(2), 13, texts({"1:One", "2:Two"}), "Two"},
-      {"the later of two equal keys", "mode", Variant(3), 13, texts({"3:First", "3:Second"}),
+      {"an item of the value", "mode", Variant(2), 13, textItems({"1:One", "2:Two"}), "Two"},
+      {"the later of two equal keys", "mode", Variant(3), 13, textItems({"3:First", "3:Second"}),
        "Second"},
-      {"every item sharing a bit", "flags", Variant(5), 17, texts({"1:A", "2:B", "4:C"}),
+      {"every item sharing a bit", "flags", Variant(5), 17, textItems({"1:A", "2:B", "4:C"}),
        "A" + kTextsLineToken + "C"},
-      {"an item without a colon", "mode", Variant(1), 13, texts({"1:One", "B"}), ""},
-      {"a key that is no number", "mode", Variant(1), 13, texts({"x:One"}), ""},
-      {"the marks cleaned up", "mode", Variant(2), 13, texts({"2:Warn,#ing,#"}), "Warning"},
-      {"a comma at the end", "mode", Variant(1), 13, texts({"1:One,"}), "One"},
+      {"an item without a colon", "mode", Variant(1), 13, textItems({"1:One", "B"}), ""},
+      {"a key that is no number", "mode", Variant(1), 13, textItems({"x:One"}), ""},
+      {"the marks cleaned up", "mode", Variant(2), 13, textItems({"2:Warn,#ing,#"}), "Warning"},
+      {"a comma at the end", "mode", Variant(1), 13, textItems({"1:One,"}), "One"},
       {"no items: the value", "level", Variant(12.5), 1, Variant(), "12.5"},
-      {"an empty item list: the value", "level", Variant(12.5), 1, texts({}), "12.5"},
-      {"no item: the first enum element", "mode", Variant(2), 13, texts({"64:Other"}), "Two of x"},
-      {"no item: the enum element", "mode", Variant(1), 13, texts({"64:Other"}), "One"},
-      {"no item and no element", "mode", Variant(7), 13, texts({"64:Other"}), ""},
-      {"bits of the first element", "flags", Variant(5), 16, texts({"64:Other"}),
+      {"an empty item list: the value", "level", Variant(12.5), 1, textItems({}), "12.5"},
+      {"no item: the first enum element", "mode", Variant(2), 13, textItems({"64:Other"}),
+       "Two of x"},
+      {"no item: the enum element", "mode", Variant(1), 13, textItems({"64:Other"}), "One"},
+      {"no item and no element", "mode", Variant(7), 13, textItems({"64:Other"}), ""},
+      {"bits of the first element", "flags", Variant(5), 16, textItems({"64:Other"}),
        "Bit one" + kTextsLineToken + "Bit four" + kTextsLineToken},
-      {"a bit without an element", "flags", Variant(6), 16, texts({"64:Other"}), ""},
-      {"the lowest eight bits only", "flags", Variant(256 + 128), 16, texts({"64:Other"}),
+      {"a bit without an element", "flags", Variant(6), 16, textItems({"64:Other"}), ""},
+      {"the lowest eight bits only", "flags", Variant(256 + 128), 16, textItems({"64:Other"}),
        "Bit eight" + kTextsLineToken},
-      {"a bit enumeration of 32 bits", "flags", Variant(128), 19, texts({"64:Other"}),
+      {"a bit enumeration of 32 bits", "flags", Variant(128), 19, textItems({"64:Other"}),
        "Bit eight" + kTextsLineToken},
-      {"another type", "flags", Variant(1), 6, texts({"64:Other"}), ""},
-      {"a name in no language", "nothing", Variant(1), 13, texts({"64:Other"}), ""},
+      {"another type", "flags", Variant(1), 6, textItems({"64:Other"}), ""},
+      {"a name in no language", "nothing", Variant(1), 13, textItems({"64:Other"}), ""},
   };
   clsXmlParameters parameters;
   ASSERT_TRUE(parameters.ReadLabelsFromText(kLocalisation));
@@ -196,7 +191,7 @@ TEST(SaveParameters, ParceValueWritesDatesAndFallsBackToEnglish) {
                 [&] { parameters.ParceValue("d", Variant(std::string("soon")), 20, Variant()); }),
             plat::rt::TypeMismatch)
       << "a date that is no number raises";
-  EXPECT_EQ(parameters.ParceValue("mode", Variant(1), 13, texts({"64:Other"})), "One")
+  EXPECT_EQ(parameters.ParceValue("mode", Variant(1), 13, textItems({"64:Other"})), "One")
       << "no German element of the name: the English one";
 }
 
@@ -220,7 +215,7 @@ TEST(SaveParameters, FindExtInfoTextTakesOnlyElementsBetweenTwoTokens) {
   };
   for (const ExtraCase& c : kCases)
     EXPECT_EQ(FindExtInfoText(Variant(c.info), c.key), c.text) << c.info << " / " << c.key;
-  EXPECT_EQ(FindExtInfoText(texts({kTextsSepToken + "a:1" + kTextsSepToken}), "a"), "")
+  EXPECT_EQ(FindExtInfoText(textItems({kTextsSepToken + "a:1" + kTextsSepToken}), "a"), "")
       << "an array is no text";
 }
 
