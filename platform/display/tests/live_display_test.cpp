@@ -146,11 +146,8 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
   const std::string tag = "XVFB-7";
   testing_support::ChildProgram frame(
       folder.path(), "dtmframe",
-      testing_support::frameCommand({"--windows", tree, "window", "1", "parameters"}), [&] {
-        std::vector<std::string> env = testing_support::frameEnvironment();
-        env.push_back("DISPLAY=" + server.name());
-        return env;
-      }());
+      testing_support::frameCommand({"--windows", tree, "window", "1", "parameters"}),
+      frameEnvironmentOn(server.name()));
   ASSERT_TRUE(frame.started());
   FrameTree windows(folder.path(), tree);
   const auto tabOf = [](const std::vector<testing_support::TreeWindow>& t) {
@@ -260,11 +257,7 @@ TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakes
       folder.path(), "dtmframe",
       testing_support::frameCommand(
           {"--windows", tree, "upload", "window", "64", "upload", "parameters"}),
-      [&] {
-        std::vector<std::string> env = testing_support::frameEnvironment();
-        env.push_back("DISPLAY=" + server.name());
-        return env;
-      }());
+      frameEnvironmentOn(server.name()));
   ASSERT_TRUE(frame.started());
   FrameTree windows(folder.path(), tree);
   for (std::string_view menu : {"device_setup_menu^I", "calibration_menu^I"}) {
@@ -364,11 +357,8 @@ TEST(LiveDisplay, TheSaveToFileWindowWritesItsReportToAPathTypedIntoTheSaveDialo
   const std::string report = folder / "report.rtf";
   testing_support::ChildProgram frame(
       folder.path(), "dtmframe",
-      testing_support::frameCommand({"--windows", tree, "upload", "window", "20300"}), [&] {
-        std::vector<std::string> env = testing_support::frameEnvironment();
-        env.push_back("DISPLAY=" + server.name());
-        return env;
-      }());
+      testing_support::frameCommand({"--windows", tree, "upload", "window", "20300"}),
+      frameEnvironmentOn(server.name()));
   ASSERT_TRUE(frame.started());
   FrameTree windows(folder.path(), tree);
   auto shown = windows.waitFor(

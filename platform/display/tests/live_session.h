@@ -25,6 +25,7 @@
 #include "platform/ui/window_paint.h"
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
+#include "testing/frame_program.h"
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
 #include "testing/window_tree.h"
@@ -192,6 +193,13 @@ inline bool sendDeleteWindow(const std::string& displayName, xcb_window_t window
   std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
   xcb_disconnect(c);
   return m.type != XCB_ATOM_NONE && m.data.data32[0] != XCB_ATOM_NONE;
+}
+
+// The environment the build tree's frame runs in, on the server of that name.
+inline std::vector<std::string> frameEnvironmentOn(const std::string& displayName) {
+  std::vector<std::string> env = testing_support::frameEnvironment();
+  env.push_back("DISPLAY=" + displayName);
+  return env;
 }
 
 // xdotool on the server, run in the test's folder: run() answers the program's run; titled()
