@@ -39,12 +39,14 @@ class ProcessValues {
 };
 
 // The variables of one device variable (by its code).
+// A name left out is empty: the device has no such variable.
 struct DeviceVariableMap {
-  std::string_view value, units, classification, quality, limit, familyStatus;
-  std::string_view upperLimit, lowerLimit, minimumSpan;
+  std::string_view value = {}, units = {}, classification = {}, quality = {}, limit = {},
+                   familyStatus = {};
+  std::string_view upperLimit = {}, lowerLimit = {}, minimumSpan = {};
   // The range of commands 15 and 35 while this is the primary variable; empty fields are the
   // map's (rangeUnits: the device variable's units).
-  std::string_view rangeUnits, upperRange, lowerRange, transferFunction;
+  std::string_view rangeUnits = {}, upperRange = {}, lowerRange = {}, transferFunction = {};
 };
 
 // One earlier event of the history, newest first.
@@ -100,31 +102,36 @@ std::uint8_t rejectionProfile(ProcedureContext& c);
 std::uint8_t rejectionState(ProcedureContext& c);
 }  // namespace procedures
 
+// As a device variable's map: a name left out is empty, the device has no such variable.
 struct ProcessMap {
   std::string_view project;  // the driver's project name, the prefix of its ProgIDs
   // The project of an earlier revision's driver the same map serves (empty: none).
   std::string_view earlierProject = {};
-  std::array<std::string_view, 4> assignments;  // the codes of PV, SV, TV and QV
-  std::span<const DeviceVariableMap> deviceVariables;
-  std::string_view loopCurrent, percentRange, upperRange, lowerRange, damping, transferFunction;
-  std::string_view alarm, writeProtect, distributor, channelFlags, sensorSerial;
-  std::array<std::string_view, 2> statusWords;  // command 48's device-specific status 0 and 1
-  // The device procedures of the model's commands.
-  std::span<const ProcedureEntry> procedures;
+  std::array<std::string_view, 4> assignments = {};  // the codes of PV, SV, TV and QV
+  std::span<const DeviceVariableMap> deviceVariables = {};
+  std::string_view loopCurrent = {}, percentRange = {}, upperRange = {}, lowerRange = {},
+                   damping = {}, transferFunction = {};
+  std::string_view alarm = {}, writeProtect = {}, distributor = {}, channelFlags = {},
+                   sensorSerial = {};
+  // Command 48's device-specific status 0 and 1.
+  std::array<std::string_view, 2> statusWords = {};
+  // The device procedures of the model's commands (none: the definitions answer alone).
+  std::span<const ProcedureEntry> procedures = {};
   // The echo curve (echo_curves.h): its record, and for a block the driver's definition answers,
   // the request's start index and the samples of the reply.
   const EchoCurveRecord* echoCurve = nullptr;
-  std::string_view echoStart;
-  std::span<const std::string_view> echoSamples;
+  std::string_view echoStart = {};
+  std::span<const std::string_view> echoSamples = {};
   // The earlier events: the reply's variables, in the order of HistoryEvent; the status of "no
   // event"; the reset type that empties the history.
-  std::array<std::string_view, 5> earlierEvent;
-  std::span<const HistoryEvent> history;
+  std::array<std::string_view, 5> earlierEvent = {};
+  std::span<const HistoryEvent> history = {};
   std::uint16_t noEventStatus = 0;
   std::int32_t historyReset = -1;
   // The echo rejection profile: the location requested and saved, the rejection status with its
   // value once the profile is complete, the maturity and its rise with each read.
-  std::string_view rejectionRequest, rejectionLocation, rejectionStatus, maturity;
+  std::string_view rejectionRequest = {}, rejectionLocation = {}, rejectionStatus = {},
+                   maturity = {};
   std::int32_t rejectionDone = 0;
   std::int32_t maturityStep = 25;
 };

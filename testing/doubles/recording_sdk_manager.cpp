@@ -48,6 +48,7 @@ struct SdkDoubleState {
   };
 
   std::vector<std::string> calls;
+  std::vector<Variant> written;
   std::map<NameKey, ComPtr<DoubleObjectId>> known;
   std::set<NameKey> objectObserversRefused;
   std::set<AttributeKey> refused;
@@ -234,6 +235,7 @@ class DoubleProcessing final : public plat::Implements<sdk::ISDKDDProcessing> {
     if (!s) return plat::E_UNEXPECTED;
     s->record("ExecuteMenuObject " + objectName(menu) + " " + objectName(element) + " " +
               shown(value.deref()));
+    s->written.push_back(value.deref());
     if (!status) return S_OK;
     switch (s->ending) {
       case RecordingSdkManager::Ending::AtOnce: putDone(status, Variant(true)); break;
@@ -361,6 +363,7 @@ RecordingSdkManager::RecordingSdkManager() : state_(std::make_shared<SdkDoubleSt
 RecordingSdkManager::~RecordingSdkManager() = default;
 
 const std::vector<std::string>& RecordingSdkManager::calls() const { return state_->calls; }
+const std::vector<Variant>& RecordingSdkManager::written() const { return state_->written; }
 void RecordingSdkManager::clearCalls() { state_->calls.clear(); }
 
 // ---- script -----------------------------------------------------------------------------------

@@ -88,6 +88,8 @@ class RecordingSdkManager final
   void attachAnswer(bool answer) { attachAnswer_ = answer; }
   const std::vector<std::string>& calls() const;
   void clearCalls();
+  // The values ExecuteMenuObject was given, in order, as they came (their types kept).
+  const std::vector<plat::Variant>& written() const;
   const plat::ComPtr<ICommunicationSDK>& channelClient() const { return channelClient_; }
   const plat::ComPtr<IDtmSDK>& dtmSdk() const { return dtmSdk_; }
   const plat::ComPtr<plat::Unknown>& businessObject() const { return businessObject_; }

@@ -114,8 +114,8 @@ inline constexpr std::array kUnits = {
     Unit{"sdk_observation", "interfaces"},
     Unit{"TKCRVCOMMONBOHART", "sdkmodules_interfaces sdk_observation"},
     Unit{"TKCRVSTFBO", "sdkmodules_interfaces sdk_observation"},
-    // The SDK modules meet the DTM through the SDK manager alone: each stands on the platform
-    // and the contracts (the curve business object's among them) and the library they share
+    // The SDK modules meet the DTM through the SDK manager alone: each stands on the platform,
+    // the contracts (the curve business object's among them) and the library they share
     // (sdk_module_support); none includes another. The rest of sdkmodules/ comes after them.
     Unit{"sdk_module_support", "interfaces"},
     Unit{"echocurve", "interfaces sdkmodules_interfaces sdk_module_support"},
@@ -130,14 +130,18 @@ inline constexpr std::array kUnits = {
     // The interop registration custom action, and the rest of the installer.
     Unit{"InteropRegistrar", "platform installer_contract"},
     Unit{"installer", "platform installer_contract"},
+    // The bootstrap program: the platform, the engine's version entry and the live display.
+    Unit{"Setup", "platform installer_contract plat_display"},
     // The installer engine: the automation object, the custom-action host, msiexec.
     Unit{"installer_engine", "platform installer_contract"},
-    Unit{"standins", "platform interfaces plat_display"},
+    // The stand-ins of outside components: on the platform and the contracts (the GUI
+    // framework's among them, for the type converter and the toolbar control).
+    Unit{"standins", "platform interfaces guifw_interfaces plat_display"},
     Unit{"tools", "platform"},
     // Test fixtures: above everything they stand in for.
     Unit{"testing",
          "drivers fdtmain stdctrl guifw TKCRVCOMMONBOHART TKCRVSTFBO sdkmodules testcomm "
-         "InteropRegistrar installer installer_engine standins tools"},
+         "InteropRegistrar installer Setup installer_engine standins tools"},
 };
 
 inline constexpr std::array kPlaces = {
@@ -188,6 +192,7 @@ inline constexpr std::array kPlaces = {
     Place{"sdkmodules/", "sdkmodules"},
     Place{"testcomm/", "testcomm"},
     Place{"installer/interop/", "InteropRegistrar"},
+    Place{"installer/setup/", "Setup"},
     Place{"installer/", "installer"},
     Place{"standins/installer/", "installer_engine"},
     Place{"standins/", "standins"},
@@ -221,7 +226,8 @@ inline constexpr std::array kFaces = {
     // are reached by ProgID only.
     PublicFace{"sdk_module_support",
                "sdkmodules/support/std_scroll_bar.h sdkmodules/support/attr_observer.h "
-               "sdkmodules/support/module_messages.h sdkmodules/support/menu_items_observer.h "
+               "sdkmodules/support/attribute_slots.h sdkmodules/support/module_messages.h "
+               "sdkmodules/support/menu_items_observer.h "
                "sdkmodules/support/support_api.h"},
     PublicFace{"echocurve", ""},
     PublicFace{"vireoecho", ""},

@@ -1,6 +1,6 @@
-// Descriptions and localisation files written by a test into a folder of its own, with the
-// shipped schemas beside them (or a looser schema of the test's own, for documents the shipped
-// one refuses), and a model object made straight from the reader's objects.
+// Descriptions and localisation files written by a test into a folder of its own
+// (testing/gui_description_files.h), and a model object made straight from the reader's
+// objects.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,85 +10,17 @@
 #include "guifw/basedisplay/logger.h"
 #include "guifw/xmlreader/src/model_object.h"
 #include "platform/win/prompt.h"
-#include "testing/source_tree.h"
+#include "testing/gui_description_files.h"
 #include "testing/temp_folder.h"
 
 namespace guixml_testing {
 
-inline constexpr const char* kNamespace = "urn:vexor:dtm:gui-description";
-
-// A schema that takes any content below the root: the readers' own tolerance shows with it.
-inline const std::string kLooseSchema = R"(<?xml version="1.0"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:vexor:dtm:gui-description"
-           elementFormDefault="qualified">
-  <xs:element name="GUI_DESCRIPTION">
-    <xs:complexType mixed="true">
-      <xs:sequence>
-        <xs:any minOccurs="0" maxOccurs="unbounded" processContents="skip"/>
-      </xs:sequence>
-      <xs:anyAttribute processContents="skip"/>
-    </xs:complexType>
-  </xs:element>
-</xs:schema>
-)";
-
-// A whole description around the given areas, naming its schema by the given location.
-inline std::string description(const std::string& areas, const std::string& schema = "vadade.xsd") {
-  return std::string(
-             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-             "<GUI_DESCRIPTION xmlns=\"") +
-         kNamespace + "\" xmlns:dn=\"" + kNamespace +
-         "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" +
-         kNamespace + " " + schema + "\">\n" + areas + "\n</GUI_DESCRIPTION>\n";
-}
-
-// A localisation file of the given LANG blocks, naming its schema by the given location.
-inline std::string localisation(const std::string& blocks,
-                                const std::string& schema = "vadadeloc.xsd") {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<LANGUAGE_SUPPORT xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-         "xsi:noNamespaceSchemaLocation=\"" +
-         schema + "\">" + blocks + "</LANGUAGE_SUPPORT>\n";
-}
-
-// A localisation schema that takes anything below the root, for files the shipped one refuses.
-inline const std::string kLooseLocalisationSchema = R"(<?xml version="1.0"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
-  <xs:element name="LANGUAGE_SUPPORT">
-    <xs:complexType>
-      <xs:sequence>
-        <xs:any minOccurs="0" maxOccurs="unbounded" processContents="skip"/>
-      </xs:sequence>
-    </xs:complexType>
-  </xs:element>
-</xs:schema>
-)";
-
-inline std::string shippedSchema(const std::string& name) {
-  return testing_support::TempFolder::read(
-      (testing_support::sourceTree() / "guifw/xmlreader/data" / name).string());
-}
-
-// A folder with both shipped schemas, the loose ones and a localisation file without blocks.
-class DescriptionFolder {
- public:
-  DescriptionFolder() {
-    folder_.make("vadade.xsd", shippedSchema("vadade.xsd"));
-    folder_.make("loose.xsd", kLooseSchema);
-    folder_.make("vadadeloc.xsd", shippedSchema("vadadeloc.xsd"));
-    folder_.make("looseloc.xsd", kLooseLocalisationSchema);
-    folder_.make("vadadeloc.xml", localisation(""));
-  }
-  // The folder with a closing "/".
-  std::string dir() const { return folder_.path() + "/"; }
-  std::string write(const std::string& name, const std::string& content) const {
-    return folder_.make(name, content);
-  }
-  const testing_support::TempFolder& folder() const { return folder_; }
-
- private:
-  testing_support::TempFolder folder_;
-};
+using testing_support::description;
+using testing_support::DescriptionFolder;
+using testing_support::kLooseLocalisationSchema;
+using testing_support::kLooseSchema;
+using testing_support::localisation;
+using testing_support::shippedSchema;
 
 // A model object with a description of the given areas read for a function, and with the
 // localisation file when one is given.

@@ -35,6 +35,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "testing/frame_program.h"
+#include "testing/profile_text.h"
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
 #include "testing/window_tree.h"
@@ -338,6 +339,43 @@ TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakes
   const std::size_t end = run.out.find("</fdt:DtmVariable>", damping);
   EXPECT_NE(run.out.substr(damping, end - damping).find("number=\"2.5\""), std::string::npos)
       << run.out.substr(damping, end - damping);
+}
+
+// The tank view of the emulated Heron, set to measure a level: the frame's window of its tank view
+// function shows the device's level in its value field, and the close box ends the run.
+TEST(LiveDisplay, TheHeronsTankViewShowsItsLevelUntilTheCloseBox) {
+  const std::string xdotool = programPath("xdotool");
+  ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
+  DisplayServer server;
+  ASSERT_TRUE(server.failure().empty()) << server.failure();
+  testing_support::TempFolder folder;
+  const std::string profile = folder.make(
+      "heron.profile", testing_support::builtinProfileWith(
+                           "VXRHCRV56E40101", "value measure_type 1", "value measure_type 0"));
+  const std::string tree = folder / "windows.txt";
+  testing_support::ChildProgram frame(
+      folder.path(), "dtmframe",
+      testing_support::frameCommand({"--device", "VXRHCRV56E40101.DDDataModel", "--profile",
+                                     profile, "--windows", tree, "upload", "window", "20400"}),
+      frameEnvironmentOn(server.name()));
+  ASSERT_TRUE(frame.started());
+  FrameTree windows(folder.path(), tree);
+  // The emulated level, 0.362 m, in metres with two decimals.
+  const auto shown = windows.waitFor(frame, [](const auto& t) {
+    return testing_support::findWindow(t, "txtValue").caption == "0.36";
+  });
+  ASSERT_EQ(testing_support::findWindow(shown, "txtValue").caption, "0.36") << windows.text();
+
+  const testing_support::ProgramRun search =
+      testing_support::runProgram(folder.path(), {xdotool, "search", "--name", "^DTM1: Tank view$"},
+                                  {"DISPLAY=" + server.name()});
+  ASSERT_FALSE(search.out.empty());
+  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(search.out)));
+  const std::uint64_t closing = plat::currentClock().ticks();
+  while (!frame.exited() && plat::currentClock().ticks() - closing < kWaitLimitMs)
+    windows.waitFor(frame, [](const auto&) { return false; });
+  const testing_support::ProgramRun run = frame.wait();
+  EXPECT_EQ(run.status, 0) << run.err;
 }
 
 // The save-to-file module's online window of the emulated Vireo, as its user works it: Save

@@ -66,7 +66,10 @@ plat::UserControl* moduleControl(plat::HWND window) {
 
 class SaveToFileEndToEnd : public SdkManagerTest {
  protected:
-  static void SetUpTestSuite() { registerServers({"TKCRVSTFBO", "TKCRVSaveToFile"}); }
+  static void SetUpTestSuite() {
+    registerServers({"TKCRVSTFBO", "TKCRVSaveToFile"});
+    SdkManagerTest::SetUpTestSuite();
+  }
   ~SaveToFileEndToEnd() override {
     if (window) window->release();
     window.reset();
