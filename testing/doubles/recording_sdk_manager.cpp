@@ -60,6 +60,7 @@ struct SdkDoubleState {
   RecordingSdkManager::Ending ending = RecordingSdkManager::Ending::AtOnce;
   std::deque<ComPtr<sdk::ISDKAsyncStatus>> waiting;
   std::map<std::string, ComPtr<plat::Unknown>> modules;
+  std::map<std::string, std::vector<ComPtr<sdk::ISDKAsyncStatus>>> modulesLater;
   bool destroyAnswer = true;
   std::string dataPath;
   std::string language = "en";
@@ -415,6 +416,20 @@ void RecordingSdkManager::module(std::string identifier, ComPtr<plat::Unknown> o
   state_->modules[std::move(identifier)] = std::move(object);
 }
 
+void RecordingSdkManager::moduleLater(std::string identifier) {
+  state_->modulesLater[std::move(identifier)];
+}
+
+std::size_t RecordingSdkManager::deliverModule(const std::string& identifier,
+                                               ComPtr<plat::Unknown> object) {
+  auto it = state_->modulesLater.find(identifier);
+  if (it == state_->modulesLater.end()) return 0;
+  const std::vector<ComPtr<sdk::ISDKAsyncStatus>> waiting = std::exchange(it->second, {});
+  for (const ComPtr<sdk::ISDKAsyncStatus>& status : waiting)
+    putDone(status.get(), Variant::dispatch(object));
+  return waiting.size();
+}
+
 void RecordingSdkManager::destroyAnswer(bool answer) { state_->destroyAnswer = answer; }
 void RecordingSdkManager::dataPath(std::string path) { state_->dataPath = std::move(path); }
 void RecordingSdkManager::languageIdentifier(std::string language) {
@@ -524,6 +539,11 @@ HRESULT RecordingSdkManager::RequestModule(sdk::typeSDKModuleIdentifier moduleID
                                            sdk::ISDKAsyncStatus* status) {
   state_->record("RequestModule " + std::string(moduleID));
   ComPtr<plat::Unknown> object;
+  if (auto later = state_->modulesLater.find(std::string(moduleID));
+      later != state_->modulesLater.end()) {
+    if (status) later->second.emplace_back(status);
+    return S_OK;
+  }
   if (auto it = state_->modules.find(std::string(moduleID)); it != state_->modules.end()) {
     object = it->second;
   } else if (moduleID == VXRHSDKCRVH__000INTERNALLib::kLabelModuleId) {
