@@ -1,15 +1,14 @@
 // The asynchronizer object of a holder with its events passed to the holder: created and
 // advised together, and unadvised with its timer stopped when the link is reset or goes. The
-// handler receives each event's identifier (event::SignalEvent, TimerEvent, ThreadEvent) and
-// its first argument on the holder's thread. Without the asynchronizer's library the link holds
-// nothing (the errors of creating and advising are ignored).
-//
-// Header only: every library that links an asynchronizer to its objects (the standard-code
-// library, the SDK modules) compiles its own copy and reaches the server by its ProgID.
+// handler receives each event's identifier (VXRAsynchronizer::event) and its first argument on
+// the holder's thread. Without the asynchronizer's library the link holds nothing (the errors
+// of creating and advising are ignored). Every client library (the standard-code library, the
+// SDK modules) holds its asynchronizers through this one link.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,15 +20,14 @@
 
 namespace VXRAsynchronizer {
 
-inline constexpr std::string_view kAsynchronizerProgId = "VXRAsynchronizer.Asynchroniser";
-
 class AsynchronizerLink {
  public:
   using Handler = std::function<void(plat::DispId event, const plat::Variant& argument)>;
 
   explicit AsynchronizerLink(Handler handler) {
     plat::ignoreErrors([&] {
-      auto asynchronizer = plat::createObject<IAsynchronizerObject>(kAsynchronizerProgId);
+      auto asynchronizer =
+          plat::createObject<IAsynchronizerObject>("VXRAsynchronizer.Asynchroniser");
       auto container = plat::query<plat::IConnectionPointContainer>(asynchronizer);
       if (!container) return;
       plat::ComPtr<plat::IConnectionPoint> point;
@@ -46,7 +44,6 @@ class AsynchronizerLink {
 
   // The asynchronizer; null when it could not be created.
   const plat::ComPtr<IAsynchronizerObject>& object() const { return object_; }
-
   // Stops the events (errors ignored) and drops the asynchronizer.
   void reset() noexcept {
     if (sink_) sink_->detach();
