@@ -156,18 +156,10 @@ void ctlSaveToFile::created() {
   m_oVScroll = std::make_unique<SdkModuleSupport::cStdScrollBar>();
   m_oVScroll->SubClass(hWnd());
   m_oVScroll->Events(this);
-  m_oVScroll->VScroll(true);
-  m_oVScroll->VDisableNoScroll(true);
-  m_oVScroll->VMin(kScrollMin);
-  m_oVScroll->VMax(kScrollHeight);
-  m_oVScroll->VPage(static_cast<std::int32_t>(ScaleHeight()));
-  m_oVScroll->VSmallChange(kScrollSmallChange);
-  m_oVScroll->HScroll(true);
-  m_oVScroll->HDisableNoScroll(true);
-  m_oVScroll->HMin(kScrollMin);
-  m_oVScroll->HMax(kScrollWidth);
-  m_oVScroll->HPage(static_cast<std::int32_t>(ScaleWidth()));
-  m_oVScroll->HSmallChange(kScrollSmallChange);
+  m_oVScroll->ShowBars({kScrollMin, kScrollHeight, static_cast<std::int32_t>(ScaleHeight()),
+                        kScrollSmallChange},
+                       {kScrollMin, kScrollWidth, static_cast<std::int32_t>(ScaleWidth()),
+                        kScrollSmallChange});
   m_FrameTop = kFrameTopPx;
   m_FrameLeft = kFrameLeftPx;
   UserControl_Resize();
