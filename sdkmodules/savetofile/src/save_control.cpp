@@ -156,10 +156,9 @@ void ctlSaveToFile::created() {
   m_oVScroll = std::make_unique<SdkModuleSupport::cStdScrollBar>();
   m_oVScroll->SubClass(hWnd());
   m_oVScroll->Events(this);
-  m_oVScroll->ShowBars({kScrollMin, kScrollHeight, static_cast<std::int32_t>(ScaleHeight()),
-                        kScrollSmallChange},
-                       {kScrollMin, kScrollWidth, static_cast<std::int32_t>(ScaleWidth()),
-                        kScrollSmallChange});
+  m_oVScroll->ShowBars(
+      {kScrollMin, kScrollHeight, static_cast<std::int32_t>(ScaleHeight()), kScrollSmallChange},
+      {kScrollMin, kScrollWidth, static_cast<std::int32_t>(ScaleWidth()), kScrollSmallChange});
   m_FrameTop = kFrameTopPx;
   m_FrameLeft = kFrameLeftPx;
   UserControl_Resize();

@@ -197,7 +197,8 @@ TEST_F(StdScrollBarTest, ShowingBothBarsGivesEachItsRangePageAndStepAndKeepsThem
     send(c.msg, plat::SB_LINEDOWN);
     EXPECT_EQ(heard.take(), std::vector<std::string>{c.afterLineDown});
   }
-  EXPECT_EQ(upArrowInk(), plat::resolveColor(ui::kButtonTextColor)) << "the vertical bar can scroll";
+  EXPECT_EQ(upArrowInk(), plat::resolveColor(ui::kButtonTextColor))
+      << "the vertical bar can scroll";
 }
 
 TEST_F(StdScrollBarTest, ShowingOrHidingTheValueItHasDoesNothing) {
