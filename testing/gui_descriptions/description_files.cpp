@@ -223,13 +223,15 @@ std::vector<Module> modulesOf(const ModelContent& m) {
 
 std::string menubarIdOf(const std::string& what) { return "menubar_" + what; }
 
-// A module another server provides: its own function, declared by its ProgID, with our texts.
+// A module another server provides: its own function, declared by its ProgID, with our texts
+// and the initialisation string the module takes ("" for none).
 struct ExternModule {
-  const char* project;  // the one model that offers it
+  const char* project;  // the one model that offers it; null: every model
   const char* id;
   std::int32_t function;
   const char* progId;
   Texts label;
+  const char* initialisation = "";
 };
 constexpr ExternModule kExternModules[] = {
     {"VXRHCRV56E40101",
@@ -237,11 +239,18 @@ constexpr ExternModule kExternModules[] = {
      kTankViewFunction,
      "CRVTankViewE4.ctlTankView",
      {"Tank view", "Tankansicht", "Tank view", "Вид резервуара"}},  // French: the English text
+    {nullptr,
+     kSaveToFileModule,
+     kSaveToFileFunction,
+     "TKCRVSaveToFile.ctlSaveToFile",
+     {"Save Parameters to File", "Parameter in Datei speichern", "Save Parameters to File",
+      "Сохранить параметры в файл"},
+     kSaveToFileInitialisation},
 };
 std::vector<const ExternModule*> externModulesOf(const ModelContent& m) {
   std::vector<const ExternModule*> out;
   for (const ExternModule& e : kExternModules)
-    if (m.project == e.project) out.push_back(&e);
+    if (!e.project || m.project == e.project) out.push_back(&e);
   return out;
 }
 
@@ -256,6 +265,7 @@ void checkDeclarations(const ModelContent& m) {
     for (const MenuContent& menu : *module.menus) headlines.insert(headlineOf(menu.name));
   for (const std::string& h : headlines) declare(h);
   for (const auto& [name, v] : m.variables) declare(name);
+  for (const auto& [name, v] : m.reportVariables) declare(name);
   for (const Module& module : modulesOf(m)) declare(module.id);
   for (const ExternModule* e : externModulesOf(m)) declare(e->id);
   declare(kMetaDeviceType);
@@ -400,7 +410,10 @@ std::string descriptionText(const ModelContent& m) {
 
   for (const Module& module : modules) writeModule(x, m, module);
   for (const ExternModule* e : externs) {
-    x.open("MODULE_DEC", {{"MOD_ID", e->id}, {"MOD_INTEGRATION", "NONE"}});
+    Attributes declaration{{"MOD_ID", e->id}};
+    if (*e->initialisation) declaration.emplace_back("MOD_INITSTRING", e->initialisation);
+    declaration.emplace_back("MOD_INTEGRATION", "NONE");
+    x.open("MODULE_DEC", declaration);
     x.empty("LINK2MODULE", {{"FREF", e->progId}});
     x.close("MODULE_DEC");
   }
@@ -541,6 +554,9 @@ std::string localisationText(const ModelContent& m) {
         global.push_back(driverTexts(headlineOf(menu.name), menu.label));
   for (const auto& [name, v] : m.variables)
     global.push_back(driverTexts(name, v.label, v.help, &v.enumerators));
+  // The labels and value texts the save-to-file module's report takes of the other variables.
+  for (const auto& [name, v] : m.reportVariables)
+    global.push_back(driverTexts(name, v.label, {}, &v.enumerators));
   for (const Module& module : modules)
     global.push_back(driverTexts(module.id, module.menus->front().label));
   for (const ExternModule* e : externModulesOf(m)) global.push_back(ownTexts(e->id, e->label));

@@ -235,18 +235,8 @@ void TKCVEchoCtrl::create() {
   m_oVScroll = std::make_unique<SdkModuleSupport::cStdScrollBar>();
   m_oVScroll->SubClass(hWnd());
   m_oVScroll->Events(this);
-  m_oVScroll->VScroll(true);
-  m_oVScroll->VDisableNoScroll(true);
-  m_oVScroll->VMin(3);
-  m_oVScroll->VMax(600);
-  m_oVScroll->VPage(arith::toLong(ScaleHeight()));
-  m_oVScroll->VSmallChange(10);
-  m_oVScroll->HScroll(true);
-  m_oVScroll->HDisableNoScroll(true);
-  m_oVScroll->HMin(3);
-  m_oVScroll->HMax(800);
-  m_oVScroll->HPage(arith::toLong(ScaleWidth()));
-  m_oVScroll->HSmallChange(10);
+  m_oVScroll->ShowBars({3, 600, arith::toLong(ScaleHeight()), 10},
+                       {3, 800, arith::toLong(ScaleWidth()), 10});
 
   place("picBack", 0, 2, width("picBack"), height("picBack"));
   resizeControl();

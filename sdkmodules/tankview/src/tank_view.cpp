@@ -99,18 +99,9 @@ void ctlTankView::create() {
   m_oVScroll = std::make_unique<SdkModuleSupport::cStdScrollBar>();
   m_oVScroll->SubClass(hWnd());
   m_oVScroll->Events(this);
-  m_oVScroll->VScroll(true);
-  m_oVScroll->VDisableNoScroll(true);
-  m_oVScroll->VMin(kScrollMin);
-  m_oVScroll->VMax(kScrollHeight);
-  m_oVScroll->VPage(static_cast<std::int32_t>(ScaleHeight()));
-  m_oVScroll->VSmallChange(kScrollStep);
-  m_oVScroll->HScroll(true);
-  m_oVScroll->HDisableNoScroll(true);
-  m_oVScroll->HMin(kScrollMin);
-  m_oVScroll->HMax(kScrollWidth);
-  m_oVScroll->HPage(static_cast<std::int32_t>(ScaleWidth()));
-  m_oVScroll->HSmallChange(kScrollStep);
+  m_oVScroll->ShowBars(
+      {kScrollMin, kScrollHeight, static_cast<std::int32_t>(ScaleHeight()), kScrollStep},
+      {kScrollMin, kScrollWidth, static_cast<std::int32_t>(ScaleWidth()), kScrollStep});
 
   c.Move("picBack", 0, 2, c.Width("picBack"), c.Height("picBack"));
   ShowControls(true);
