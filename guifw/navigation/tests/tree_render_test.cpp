@@ -2,7 +2,6 @@
 // their signs and icons, values and units in their columns, a bold red row and a blue one,
 // rendered into a PNG for a look and checked by its display list.
 #include "guifw/navigation/tests/navigation_fixture.h"
-#include "platform/draw/pango_metric.h"
 #include "platform/ui/resources.h"
 #include "platform/win/pixel_table.h"
 
@@ -114,13 +113,8 @@ TEST_F(NavigationTest, ATreeOfThreeModulesAsItShows) {
     EXPECT_EQ(shown[k].bold, wanted[k].bold) << shown[k].text;
     EXPECT_EQ(shown[k].colour, wanted[k].colour) << shown[k].text;
   }
-  // The picture for a look, in the fonts a screen shows.
-  {
-    PangoTextMetric fonts;
-    ScopedTextMetric scoped(fonts);
-    InvalidateRect(host, nullptr);
-    ui.renderPng(host, ::testing::TempDir() + "navigation_tree.png");
-  }
+  // The picture for a look (the deterministic metric draws each letter as a box).
+  ui.renderPng(host, ::testing::TempDir() + "navigation_tree.png");
   EXPECT_EQ(stateImage(0), kStateExpanded);
   EXPECT_EQ(tree(0).item(setup).icon, kIconRootMenuExpanded);
   unregisterResources(kIconLibrary);
