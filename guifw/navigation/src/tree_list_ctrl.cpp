@@ -192,8 +192,9 @@ int CTreeListCtrl::addListRow(int i, int position, int stateImage) {
   if (r < 0) return -1;
   rowItems_.insert(rowItems_.begin() + r, i);
   items_[static_cast<std::size_t>(i)].row = r;
-  showColumn(i, 1);
-  showColumn(i, 2);
+  // A new row's further columns are empty: only texts write.
+  for (int c = 1; c < 3; ++c)
+    if (!items_[static_cast<std::size_t>(i)].texts[c].empty()) showColumn(i, c);
   return r;
 }
 
@@ -463,7 +464,8 @@ void CTreeListCtrl::collapse(int i) {
     }
     for (int k = r + 1 + n; k < rowCount(); ++k)
       items_[static_cast<std::size_t>(rowItems_[static_cast<std::size_t>(k)])].row -= n;
-    for (int k = 0; k < n; ++k) deleteListRow(r + 1);
+    // Last first: the same rows go, and each deletion moves only the rows below the block.
+    for (int k = n; k > 0; --k) deleteListRow(r + k);
     // Rows of descendants elsewhere (the frame did not insert depth-first) go as well.
     int lowest = rowCount();
     bool left = false;
