@@ -4,8 +4,9 @@
 // window hides, shows and expands items while it handles an expansion.
 #include "guifw/navigation/fuzz/tree_operations.h"
 
-#include <functional>
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "guifw/navigation/src/module_tab_window.h"
 #include "guifw/navigation/src/navigation_resources.h"

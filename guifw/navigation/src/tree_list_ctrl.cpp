@@ -517,20 +517,16 @@ void CTreeListCtrl::reevaluate(int i) {
   }
 }
 
-void CTreeListCtrl::SetValidity(int i, bool valid) {
-  if (!isItem(i)) return;
-  TreeItem& it = items_[static_cast<std::size_t>(i)];
-  it.valid = valid;
-  const bool visible = it.valid && it.displayValid;
-  if (visible == it.visible) return;
-  it.visible = visible;
-  Enqueue(kActionVisibility, i);
-}
+void CTreeListCtrl::SetValidity(int i, bool valid) { setFlag(i, &TreeItem::valid, valid); }
 
 void CTreeListCtrl::SetDisplayValidity(int i, bool valid) {
+  setFlag(i, &TreeItem::displayValid, valid);
+}
+
+void CTreeListCtrl::setFlag(int i, bool TreeItem::*flag, bool value) {
   if (!isItem(i)) return;
   TreeItem& it = items_[static_cast<std::size_t>(i)];
-  it.displayValid = valid;
+  it.*flag = value;
   const bool visible = it.valid && it.displayValid;
   if (visible == it.visible) return;
   it.visible = visible;

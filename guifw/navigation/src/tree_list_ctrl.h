@@ -155,6 +155,8 @@ class CTreeListCtrl {
   void collapse(int i);
   void reevaluate(int i);
   void setMenuVisible(int i, bool visible);
+  // Valid or display valid; a change of visible re-evaluates the item.
+  void setFlag(int i, bool TreeItem::*flag, bool value);
   void report(int message, int code, int i);
   int lastDescendant(int i) const;
   bool isDescendant(int k, int i) const;

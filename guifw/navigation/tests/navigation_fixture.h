@@ -18,6 +18,7 @@
 #include "platform/draw/picture_files.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
+#include "platform/ui/control_metrics.h"
 #include "platform/ui/list_view.h"
 #include "testing/gui_description_files.h"
 #include "testing/registered_servers.h"

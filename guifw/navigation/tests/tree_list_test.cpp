@@ -265,7 +265,29 @@ TEST_F(TreeTest, TheTooltipShowsOnlyALabelThatDoesNotFit) {
     NMTTDISPINFO info;
     tree().OnGetDispInfo(info);
     EXPECT_EQ(std::string(info.lpszText), row == 0 ? "" : std::string(79, 'L')) << row;
+    // The list's tooltip asks the same through the tab window when the cursor rests.
+    ui.advance(ui::kTooltipRestMs);
+    EXPECT_EQ(IsWindowVisible(tree().tooltip()), row == 1) << row;
+    if (row == 1) EXPECT_EQ(GetWindowText(tree().tooltip()), std::string(79, 'L'));
+    ui.moveTo(frame, 610, 410);  // off the list: a new rest
   }
+}
+
+TEST_F(TreeTest, TheWindowsAnswerFocusMessagesAndHandTheirCharactersOn) {
+  buildTree();
+  const HWND tabs = object->tabs().m_hWnd;
+  for (UINT msg : {static_cast<UINT>(gx::WM_KW_SETFOCUS), static_cast<UINT>(gx::WM_KW_KILLFOCUS)})
+    EXPECT_EQ(SendMessage(object->hWnd(), msg, 0, 0), 1) << msg;
+  for (UINT msg : {WM_SETFOCUS, WM_KILLFOCUS}) EXPECT_EQ(SendMessage(tabs, msg, 0, 0), 1) << msg;
+  // A character typed while the tab control has the focus reaches the active tree.
+  LVITEM s;
+  s.state = s.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessage(list(), LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&s));
+  SetFocus(tabs);
+  ui.type("k");
+  EXPECT_FALSE(tree().item(r).collapsed);
+  ASSERT_EQ(nav->KWSetFocus(), S_OK);
+  EXPECT_EQ(GetFocus(), list());
 }
 
 }  // namespace
