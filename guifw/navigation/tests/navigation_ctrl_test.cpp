@@ -1,6 +1,7 @@
 // The control's members: modules and their features, columns, tabs and switching, paths, root
 // expansion, conditional labels, menus and the answers of its members.
 #include "guifw/navigation/tests/navigation_fixture.h"
+#include "testing/doubles/scripted_gui_xml_model.h"
 
 namespace {
 
@@ -251,6 +252,16 @@ TEST_F(NavigationTest, MenusAndDisplayValidityTellTheCommandWindow) {
   ASSERT_EQ(nav->UpdateDisplayValidity(0, level, 7), S_OK);
   EXPECT_EQ(sent(), (std::vector<Sent>{{1132, 0, level}, {1131, 0, level}}));
   EXPECT_TRUE(visibleWhenTold);
+}
+
+TEST_F(NavigationTest, AFailingModelCallEndsTheModuleWithItsCode) {
+  auto scripted = makeObject<testing_support::ScriptedGuiXmlModel>();
+  ASSERT_EQ(nav->Initialize(static_cast<gx::IGuiXmlModel*>(scripted.get()), nullptr), S_OK);
+  std::int32_t id = -1;
+  EXPECT_EQ(nav->AddModule("", "m", 0, "en", "m", &id), E_NOTIMPL) << "its features";
+  EXPECT_TRUE(object->tabs().trees.empty());
+  EXPECT_EQ(nav->GetControlWindow(&id), S_OK);
+  EXPECT_EQ(id, 0);
 }
 
 TEST_F(NavigationTest, ACommandWindowSetBeforeTheWindowHearsOnlyTheControlsOwnMessages) {
