@@ -151,6 +151,26 @@ TEST_F(TreeTest, RedrawGoesOffAndOnOnlyAroundTheOutermostRequest) {
   expectInvariants();
 }
 
+TEST_F(TreeTest, ATreeThatIsNotActiveReportsAsItselfAndNestedRequestsRunOnTheirOwnTree) {
+  setUp({{"first", {}}, {"second", {{"InitialMenuExpandLevels", "1"}}}});
+  const int top0 = root("top", 0, 1, 0);
+  const int leaf0 = child(top0, "leaf", 3, 3, 0);
+  const int top1 = root("top", 0, 1, 1);
+  const int menu1 = child(top1, "menu", 1, 2, 1);
+  child(menu1, "leaf", 3, 3, 1);
+  clearSent();
+  ASSERT_EQ(nav->ExpandRoot(1), S_OK);  // module 0 stays the active one
+  EXPECT_EQ(sent(), (std::vector<Sent>{{1126, 1, top1}, {1126, 1, menu1}}));
+  // While module 0 reports, the frame hides module 1's item of the same handle.
+  commandState().onMessage = [&](const Sent& s) {
+    if (s.msg == 1126 && s.module == 0) nav->UpdateMenuVisibilty(1, leaf0, 0);
+  };
+  tree(0).Enqueue(kActionExpand, top0);
+  EXPECT_EQ(rows(0), (std::vector<std::string>{"top label", "leaf label"}));
+  EXPECT_EQ(rows(1), (std::vector<std::string>{"top label"}));
+  EXPECT_EQ(navigation_fuzz::brokenTreeInvariant(tree(1), true), "");
+}
+
 TEST_F(TreeTest, TheCursorShowsBusyOverTheTreeWhileRedrawIsOff) {
   buildTree();
   ui.moveTo(list(), 40, 30);
