@@ -415,11 +415,25 @@ int CTreeListCtrl::expandFrom(int i, int& position, bool all) {
   return j;
 }
 
-bool CTreeListCtrl::isDescendant(int k, int i) const {
+bool CTreeListCtrl::hasHiddenAncestor(int k) const {
   for (k = items_[static_cast<std::size_t>(k)].parent; k >= 0;
        k = items_[static_cast<std::size_t>(k)].parent)
-    if (k == i) return true;
+    if (items_[static_cast<std::size_t>(k)].row < 0 ||
+        items_[static_cast<std::size_t>(k)].collapsed)
+      return true;
   return false;
+}
+
+void CTreeListCtrl::dropOrphanRows() {
+  int lowest = rowCount();
+  for (int r = rowCount() - 1; r >= 0; --r) {
+    const int k = rowItems_[static_cast<std::size_t>(r)];
+    if (!hasHiddenAncestor(k)) continue;
+    items_[static_cast<std::size_t>(k)].row = -1;
+    deleteListRow(r);
+    lowest = r;
+  }
+  if (lowest < rowCount()) renumber(lowest);
 }
 
 // The rows of the item and its descendants, found by item rather than by place.
@@ -466,19 +480,8 @@ void CTreeListCtrl::collapse(int i) {
       items_[static_cast<std::size_t>(rowItems_[static_cast<std::size_t>(k)])].row -= n;
     // Last first: the same rows go, and each deletion moves only the rows below the block.
     for (int k = n; k > 0; --k) deleteListRow(r + k);
-    // Rows of descendants elsewhere (the frame did not insert depth-first) go as well.
-    int lowest = rowCount();
-    bool left = false;
-    for (int k = i + 1; k < itemCount(); ++k)
-      if (items_[static_cast<std::size_t>(k)].row >= 0 && isDescendant(k, i)) {
-        lowest = std::min(lowest, items_[static_cast<std::size_t>(k)].row);
-        left = true;
-      }
-    if (left) {
-      const std::vector<int> children = items_[static_cast<std::size_t>(i)].children;
-      for (auto c = children.rbegin(); c != children.rend(); ++c) deleteRowsAnywhere(*c);
-      renumber(lowest);
-    }
+    // Rows left below a row that went (the frame did not insert depth-first) go as well.
+    dropOrphanRows();
   }
   redrawOn();
 }

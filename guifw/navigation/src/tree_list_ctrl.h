@@ -159,7 +159,9 @@ class CTreeListCtrl {
   void setFlag(int i, bool TreeItem::*flag, bool value);
   void report(int message, int code, int i);
   int lastDescendant(int i) const;
-  bool isDescendant(int k, int i) const;
+  // Whether an item up the chain has no row or is collapsed.
+  bool hasHiddenAncestor(int k) const;
+  void dropOrphanRows();
   void deleteRowsAnywhere(int i);
   void setRowState(int row, unsigned state, unsigned mask);
   plat::HFONT boldFont();
