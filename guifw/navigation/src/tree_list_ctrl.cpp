@@ -436,14 +436,20 @@ void CTreeListCtrl::dropOrphanRows() {
   if (lowest < rowCount()) renumber(lowest);
 }
 
-// The rows of the item and its descendants, found by item rather than by place.
-void CTreeListCtrl::deleteRowsAnywhere(int i) {
+// The rows of the item and its descendants, found by item rather than by place; answers the
+// lowest list position it deleted (the row count when it deleted none).
+int CTreeListCtrl::deleteRowsAnywhere(int i) {
+  int lowest = rowCount();
   const std::vector<int> children = items_[static_cast<std::size_t>(i)].children;
-  for (auto c = children.rbegin(); c != children.rend(); ++c) deleteRowsAnywhere(*c);
-  if (items_[static_cast<std::size_t>(i)].row < 0) return;
+  for (auto c = children.rbegin(); c != children.rend(); ++c)
+    lowest = std::min(lowest, deleteRowsAnywhere(*c));
+  if (items_[static_cast<std::size_t>(i)].row < 0) return lowest;
   const auto at = std::find(rowItems_.begin(), rowItems_.end(), i);
   items_[static_cast<std::size_t>(i)].row = -1;
-  if (at != rowItems_.end()) deleteListRow(static_cast<int>(at - rowItems_.begin()));
+  if (at == rowItems_.end()) return lowest;
+  const auto position = static_cast<int>(at - rowItems_.begin());
+  deleteListRow(position);
+  return std::min(lowest, position);
 }
 
 int CTreeListCtrl::lastDescendant(int i) const {
@@ -504,9 +510,9 @@ void CTreeListCtrl::reevaluate(int i) {
       renumber(subtreeInsert(i, position));
     }
   } else if (!shown && it.row >= 0) {
-    const int r = it.row;
-    deleteRowsAnywhere(i);
-    renumber(r);
+    // From the first row that went: a descendant elsewhere (the frame did not insert
+    // depth-first) may lie above the item's own.
+    renumber(deleteRowsAnywhere(i));
   }
   redrawOn();
   const TreeItem& after = items_[static_cast<std::size_t>(i)];

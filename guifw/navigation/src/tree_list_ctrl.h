@@ -162,7 +162,7 @@ class CTreeListCtrl {
   // Whether an item up the chain has no row or is collapsed.
   bool hasHiddenAncestor(int k) const;
   void dropOrphanRows();
-  void deleteRowsAnywhere(int i);
+  int deleteRowsAnywhere(int i);
   void setRowState(int row, unsigned state, unsigned mask);
   plat::HFONT boldFont();
 
