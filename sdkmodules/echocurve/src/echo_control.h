@@ -43,6 +43,7 @@
 
 #include "interfaces/sdk/sdk_module_defaults.h"
 #include "interfaces/sdkmodules/curve_bo.h"
+#include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/user_control_faces.h"
 #include "sdkmodules/echocurve/src/build_traits.h"
@@ -50,6 +51,7 @@
 #include "sdkmodules/echocurve/src/observation.h"
 #include "sdkmodules/echocurve/src/summary_record.h"
 #include "sdkmodules/echocurve/src/xml_labels.h"
+#include "sdkmodules/support/picture_canvas.h"
 #include "sdkmodules/support/std_scroll_bar.h"
 
 namespace ECHO_CURVE_GUI {
@@ -149,6 +151,23 @@ class TKCVEchoCtrl final
   const std::string& tag() const { return m_Tag; }
   const std::string& descriptor() const { return m_Descriptor; }
   const SdkModuleSupport::cStdScrollBar* windowScrollBars() const { return m_oVScroll.get(); }
+  // The picture: the remembered file name (the document's title), the comment, the document
+  // (empty between commands) and the scratch picture.
+  const std::string& fileName() const { return m_sFilename; }
+  const std::string& comments() const { return m_sComments; }
+  const SdkModuleSupport::PictureCanvas& document() const { return *m_TrendScreen; }
+  const SdkModuleSupport::PictureCanvas& scratch() const { return *m_ScreenShot; }
+  // The document of the chart as it stands, made as the Print and Save commands make it, and
+  // its frame drawn into another context (the benchmark's and the tests' ways in).
+  void MakeScreenShot();
+  void SaveEMF(const std::string& sFile);
+  void PrintScreenShotFrame(plat::HDC hDC);
+  // The document's size: the chart's width + 160, its height + 240 raised to 700.
+  plat::SIZE documentSize() const;
+  // Ends a command: the document's picture cleared.
+  void clearDocument();
+  // The file the last print wrote (empty before).
+  const std::string& lastPrint() const { return lastPrint_; }
 
  private:
   // Creation and the window events.
@@ -176,6 +195,13 @@ class TKCVEchoCtrl final
   void showIndicator(DesignedPicture picture);
   bool privateDialogEnabled();
   void updatePrintSave(bool allowed);
+
+  // The picture: printing, saving and the comments.
+  void cmdSave_Click();
+  void cmdPrint_Click();
+  void cmdComments_Click();
+  void copyScratchTo(plat::HDC target, double x, double y);
+  void copyScrollBarTo(plat::HDC target);
 
   // The data path.
   void PrepareData(const Variant& Data);
@@ -273,6 +299,12 @@ class TKCVEchoCtrl final
   double m_dScaleWidth = 0, m_dScaleStep = 0;
   std::int32_t m_iYShiftPixels = 0;
   bool created_ = false;
+  // The picture's title, the comment, the document picTrendScreen and the scratch picture
+  // picScreenShot (off-screen pictures of the control), the two dialogs.
+  std::string m_sFilename, m_sComments;
+  std::unique_ptr<SdkModuleSupport::PictureCanvas> m_TrendScreen, m_ScreenShot;
+  plat::CommonDialog dSave, dPrint;
+  std::string lastPrint_;
   // The reads that ended (OnDataFinished), counted.
   std::uint64_t readsEnded_ = 0;
 };
