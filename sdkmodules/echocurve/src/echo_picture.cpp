@@ -36,13 +36,11 @@ namespace {
 
 // The chart's place in the trend panel lands at (0, 40) of the document.
 constexpr double kShiftX = -79, kShiftY = 39;
-constexpr std::int32_t kTitleBand = 40, kRightColumn = 160, kBelowChart = 80 + 120;
-constexpr std::int16_t kLeastHeight = 700;
+constexpr std::int32_t kTitleBand = 40, kRightColumn = 160;
 constexpr plat::COLORREF kFrameText = 0x000000;
 constexpr std::string_view kSaveFilter =
     "Windows bitmap (*.bmp)|*.bmp|Enchanced Windows Metafile (*.emf)|*.emf";
-// The printable box and the document's place on the page, in twips.
-constexpr double kPrintWidth = 15000, kPrintHeight = 11000;
+// The document's place on the page, in twips.
 constexpr std::int32_t kPrintLeft = 250, kPrintTop = 500;
 constexpr int kLandscape = 2;
 // The hidden boxes' designed sizes, the scratch picture's background (the window colour).
@@ -75,13 +73,6 @@ constexpr IdentificationBox kIdentification[] = {
     {260, "Message.Date", BoxText::Date},
     {320, "Message.Time", BoxText::Time},
 };
-
-// The document's height from the chart's: + 240, the difference up to 700 a 16-bit integer.
-std::int32_t documentHeight(double chartHeight) {
-  const std::int16_t height = arith::toInteger(chartHeight + kTitleBand + kBelowChart);
-  const std::int16_t additional = height < kLeastHeight ? kLeastHeight - height : 0;
-  return arith::addInteger(height, additional);
-}
 
 // A font of the label's attributes in the typeface and size given, at the context's resolution.
 plat::HFONT frameFont(plat::HDC dc, const ComPtr<plat::IFontObject>& source, int points) {
@@ -137,7 +128,7 @@ plat::SIZE textSize(plat::HDC dc, std::string_view text) {
 
 plat::SIZE TKCVEchoCtrl::documentSize() const {
   return {arith::toLong(width("trEchoCurveDisplay") + kRightColumn),
-          documentHeight(height("trEchoCurveDisplay"))};
+          DocumentHeight(height("trEchoCurveDisplay"))};
 }
 
 void TKCVEchoCtrl::clearDocument() {
@@ -371,17 +362,15 @@ void TKCVEchoCtrl::cmdPrint_Click() {
     return;
   }
   plat::ignoreErrors([&] {
-    double w = arith::toLong(ScaleX(width("trEchoCurveDisplay"), plat::vbPixels, plat::vbTwips));
-    double h = arith::toLong(ScaleY(height("trEchoCurveDisplay"), plat::vbPixels, plat::vbTwips));
+    const double w =
+        arith::toLong(ScaleX(width("trEchoCurveDisplay"), plat::vbPixels, plat::vbTwips));
+    const double h =
+        arith::toLong(ScaleY(height("trEchoCurveDisplay"), plat::vbPixels, plat::vbTwips));
     plat::Printer printer;
     printer.Orientation(kLandscape);
-    const double factor = arith::divide(w, h) > kPrintWidth / kPrintHeight
-                              ? arith::divide(kPrintWidth, w)
-                              : arith::divide(kPrintHeight, h);
-    w = arith::toLong(w * factor);
-    h = arith::toLong(h * factor);
-    printer.PaintPicture(m_TrendScreen->image().get(), kPrintLeft, kPrintTop,
-                         static_cast<std::int32_t>(w), static_cast<std::int32_t>(h));
+    const plat::SIZE printed = PrintedSize(w, h);
+    printer.PaintPicture(m_TrendScreen->image().get(), kPrintLeft, kPrintTop, printed.cx,
+                         printed.cy);
     printer.EndDoc();
     lastPrint_ = printer.lastDocument();
   });

@@ -37,6 +37,21 @@ class SelectedPen {
 
 }  // namespace
 
+std::int32_t DocumentHeight(double chartHeight) {
+  const std::int16_t height = arith::toInteger(chartHeight + 40 + 80 + 120);
+  const std::int16_t additional =
+      height < 700 ? static_cast<std::int16_t>(700 - height) : std::int16_t{0};
+  return arith::addInteger(height, additional);
+}
+
+plat::SIZE PrintedSize(double widthTwips, double heightTwips) {
+  constexpr double kBoxWidth = 15000, kBoxHeight = 11000;
+  const double factor = arith::divide(widthTwips, heightTwips) > kBoxWidth / kBoxHeight
+                            ? arith::divide(kBoxWidth, widthTwips)
+                            : arith::divide(kBoxHeight, heightTwips);
+  return {arith::toLong(widthTwips * factor), arith::toLong(heightTwips * factor)};
+}
+
 void DrawFilledRect(plat::HDC hdc, plat::POINT RectLocation, plat::SIZE RectSize,
                     plat::COLORREF FillColor) {
   const plat::HBRUSH brush = plat::CreateSolidBrush(FillColor);

@@ -24,6 +24,13 @@ namespace ECHO_CURVE_GUI {
 // DT_WORDBREAK | DT_EDITCONTROL | DT_MODIFYSTRING.
 inline constexpr std::uint32_t kTextBoxFormat = 0x12010;
 
+// The document's height from the chart's: + 240, raised to 700 (the difference a 16-bit
+// integer).
+std::int32_t DocumentHeight(double chartHeight);
+// The chart's size in twips fitted into the printable box of 15000 x 11000 twips by its ratio
+// (the wider side takes the box's), whole numbers.
+plat::SIZE PrintedSize(double widthTwips, double heightTwips);
+
 void DrawFilledRect(plat::HDC hdc, plat::POINT RectLocation, plat::SIZE RectSize,
                     plat::COLORREF FillColor);
 void DrawLegend(plat::HDC hDCHandle, plat::POINT TextLocation, plat::POINT LineRectLocation,

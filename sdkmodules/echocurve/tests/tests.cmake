@@ -1,7 +1,7 @@
 # Each build on its own: the messages reader, the summary record and the observation layers on
 # the SDK manager's double, with the replay of the fuzz corpora; and the echo curve control
 # hosted through the harness with the manager's double and a scripted business object, the
-# chart component's objects linked in. The same test sources serve both builds; what the Heron
+# chart component's objects linked in; its pictures, prints and comments dialog. The same test sources serve both builds; what the Heron
 # build does differently its BuildTraits say.
 set(ECHO_CURVE_PART_TESTS
     ${CMAKE_CURRENT_LIST_DIR}/xml_labels_test.cpp
@@ -12,8 +12,12 @@ set(ECHO_CURVE_PART_TESTS
     ${CMAKE_CURRENT_LIST_DIR}/echo_commands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/echo_data_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/echo_scales_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/echo_layout_test.cpp)
-set(ECHO_CURVE_PART_TEST_LINKS dtm_fdt_doubles CURVIXLib_objects plat_ui plat_draw)
+    ${CMAKE_CURRENT_LIST_DIR}/echo_layout_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/echo_picture_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/echo_comments_test.cpp)
+# libuemf reads the saved metafiles back (an independent reader), pdfinfo the printed page.
+set(ECHO_CURVE_PART_TEST_LINKS dtm_fdt_doubles CURVIXLib_objects plat_ui plat_draw plat_registry
+    uemf)
 dtm_test(kestrel_echo_curve_parts_tests
   SOURCES ${ECHO_CURVE_PART_TESTS}
   LINKS TKCRV_E2_ModelKestrel_EchoCurveGUI_objects ${ECHO_CURVE_PART_TEST_LINKS})
