@@ -185,9 +185,7 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
   const std::string dtmWindow = xdo({"search", "--name", "^DTM1: Offline Parameters$"});
   ASSERT_FALSE(dtmWindow.empty());
   ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
-  const std::uint64_t closing = plat::currentClock().ticks();
-  while (!frame.exited() && plat::currentClock().ticks() - closing < kWaitLimitMs)
-    windows.waitFor(frame, [](const auto&) { return false; });
+  windows.waitForExit(frame);
   const testing_support::ProgramRun run = frame.wait();
   EXPECT_EQ(run.status, 0) << run.err;
   const std::size_t document = run.out.find("parameters document:\n<?xml");
@@ -327,9 +325,7 @@ TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakes
 
   // The close box: the frame uploads again and prints the device's damping.
   ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
-  const std::uint64_t closing = plat::currentClock().ticks();
-  while (!frame.exited() && plat::currentClock().ticks() - closing < 6 * kWaitLimitMs)
-    windows.waitFor(frame, [](const auto&) { return false; });
+  windows.waitForExit(frame, 6 * kWaitLimitMs);
   const testing_support::ProgramRun run = frame.wait();
   EXPECT_EQ(run.status, 0) << run.err;
   const std::size_t document = run.out.find("parameters document:\n<?xml");
@@ -371,9 +367,7 @@ TEST(LiveDisplay, TheHeronsTankViewShowsItsLevelUntilTheCloseBox) {
                                   {"DISPLAY=" + server.name()});
   ASSERT_FALSE(search.out.empty());
   ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(search.out)));
-  const std::uint64_t closing = plat::currentClock().ticks();
-  while (!frame.exited() && plat::currentClock().ticks() - closing < kWaitLimitMs)
-    windows.waitFor(frame, [](const auto&) { return false; });
+  windows.waitForExit(frame);
   const testing_support::ProgramRun run = frame.wait();
   EXPECT_EQ(run.status, 0) << run.err;
 }
@@ -427,9 +421,7 @@ TEST(LiveDisplay, TheSaveToFileWindowWritesItsReportToAPathTypedIntoTheSaveDialo
   const std::string dtmWindow = titled("DTM1: Save Parameters to File");
   ASSERT_FALSE(dtmWindow.empty());
   ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
-  const std::uint64_t closing = plat::currentClock().ticks();
-  while (!frame.exited() && plat::currentClock().ticks() - closing < kWaitLimitMs)
-    windows.waitFor(frame, [](const auto&) { return false; });
+  windows.waitForExit(frame);
   EXPECT_EQ(frame.wait().status, 0);
 }
 
@@ -458,9 +450,7 @@ TEST(LiveDisplay, TheEchoCurveWindowZoomsAndTakesAComment) {
       frameEnvironmentOn(server.name()));
   ASSERT_TRUE(frame.started());
   FrameTree windows(folder.path(), tree);
-  const auto listed = [](const std::vector<testing_support::TreeWindow>& t, std::string_view n) {
-    return testing_support::findWindow(t, n).depth >= 0;
-  };
+  const auto listed = [](const auto& t, std::string_view name) { return holdsWindow(t, name); };
   auto shown = windows.waitFor(
       frame, [&](const auto& t) { return listed(t, "trEchoCurveDisplay") && listed(t, "Scale1"); },
       6 * kWaitLimitMs);
@@ -503,9 +493,7 @@ TEST(LiveDisplay, TheEchoCurveWindowZoomsAndTakesAComment) {
   const std::string dtmWindow = tool.titled("DTM1: Echo Curve");
   ASSERT_FALSE(dtmWindow.empty());
   ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
-  const std::uint64_t closing = plat::currentClock().ticks();
-  while (!frame.exited() && plat::currentClock().ticks() - closing < kWaitLimitMs)
-    windows.waitFor(frame, [](const auto&) { return false; });
+  windows.waitForExit(frame);
   EXPECT_EQ(frame.wait().status, 0);
 }
 

@@ -89,29 +89,6 @@ plat::HFONT frameFont(plat::HDC dc, const ComPtr<plat::IFontObject>& source, int
   return plat::CreateFontIndirect(f);
 }
 
-// The font the frame selected, taken out again (the kept one selected back) and deleted on
-// every way out.
-class FrameFont {
- public:
-  FrameFont(plat::HDC dc, plat::HFONT font) : dc_(dc), font_(font) {
-    kept_ = plat::SelectObject(dc_, font_);
-  }
-  ~FrameFont() { release(); }
-  void release() {
-    if (!font_) return;
-    if (kept_) plat::SelectObject(dc_, kept_);
-    plat::DeleteObject(font_);
-    font_ = 0;
-  }
-  FrameFont(const FrameFont&) = delete;
-  FrameFont& operator=(const FrameFont&) = delete;
-
- private:
-  plat::HDC dc_;
-  plat::HFONT font_;
-  plat::HGDIOBJ kept_ = 0;
-};
-
 // A picture value put into an off-screen picture (a value of no picture clears it).
 void putInto(SdkModuleSupport::PictureCanvas& box, const Variant& picture) {
   const Variant v = picture.deref();
@@ -238,7 +215,7 @@ void TKCVEchoCtrl::PrintScreenShotFrame(plat::HDC hDC) {
   plat::SetBkColor(hDC, b);
 
   {
-    FrameFont title(hDC, frameFont(hDC, source, 12));
+    SelectedObject title(hDC, frameFont(hDC, source, 12));
     plat::SetTextColor(hDC, kFrameText);
     const plat::SIZE name = textSize(hDC, m_sFilename);
     plat::TextOut(hDC, arith::toLong((wc - name.cx) / 2), 20, m_sFilename);
@@ -255,7 +232,7 @@ void TKCVEchoCtrl::PrintScreenShotFrame(plat::HDC hDC) {
   // The column width in the font the context held when the frame began.
   const std::int32_t column = arith::addLong(
       textSize(hDC, property("lblEchoRejectionCurve", "Caption").toText()).cx, 10 + 30 + 70);
-  FrameFont legend(hDC, frameFont(hDC, source, 10));
+  SelectedObject legend(hDC, frameFont(hDC, source, 10));
   plat::SetTextColor(hDC, kFrameText);
   const std::int32_t y1 = arith::toLong(static_cast<double>(hp) - 100 - 20 - 80);
   for (const LegendEntry& e : kLegend) {

@@ -14,28 +14,18 @@ std::int32_t middle(std::int32_t a, std::int32_t b) {
   return arith::toLong(static_cast<double>(a) + static_cast<double>(b) / 2.0);
 }
 
-// A solid pen selected for the drawing, the previous one selected again and the pen deleted
-// at the end.
-class SelectedPen {
- public:
-  SelectedPen(plat::HDC dc, std::int32_t width, plat::COLORREF color)
-      : dc_(dc), pen_(plat::CreatePen(plat::PS_SOLID, width, color)) {
-    previous_ = plat::SelectObject(dc_, pen_);
-  }
-  ~SelectedPen() {
-    if (previous_) plat::SelectObject(dc_, previous_);
-    plat::DeleteObject(pen_);
-  }
-  SelectedPen(const SelectedPen&) = delete;
-  SelectedPen& operator=(const SelectedPen&) = delete;
-
- private:
-  plat::HDC dc_;
-  plat::HPEN pen_;
-  plat::HGDIOBJ previous_ = 0;
-};
-
 }  // namespace
+
+SelectedObject::SelectedObject(plat::HDC dc, plat::HGDIOBJ object) : dc_(dc), object_(object) {
+  previous_ = plat::SelectObject(dc_, object_);
+}
+
+void SelectedObject::release() {
+  if (!object_) return;
+  if (previous_) plat::SelectObject(dc_, previous_);
+  plat::DeleteObject(object_);
+  object_ = 0;
+}
 
 std::int32_t DocumentHeight(double chartHeight) {
   const std::int16_t height = arith::toInteger(chartHeight + 40 + 80 + 120);
@@ -66,7 +56,7 @@ void DrawLegend(plat::HDC hDCHandle, plat::POINT TextLocation, plat::POINT LineR
                 bool IsVertical) {
   plat::SetTextColor(hDCHandle, kLegendText);
   plat::TextOut(hDCHandle, TextLocation.x, TextLocation.y, Text);
-  const SelectedPen pen(hDCHandle, 2, LegendColor);
+  const SelectedObject pen(hDCHandle, plat::CreatePen(plat::PS_SOLID, 2, LegendColor));
   const std::int32_t x = LineRectLocation.x, y = LineRectLocation.y;
   if (IsVertical) {
     const std::int32_t mx = middle(x, SampleSize.cx);
@@ -91,7 +81,7 @@ void PrintTextBox(plat::HDC hDCHandle, const plat::RECT& Bounds, std::string_vie
   plat::FillRect(hDCHandle, Bounds, white);
   plat::DeleteObject(white);
   {
-    const SelectedPen pen(hDCHandle, 1, kLegendText);
+    const SelectedObject pen(hDCHandle, plat::CreatePen(plat::PS_SOLID, 1, kLegendText));
     DrawFrameRect(hDCHandle, Bounds);
   }
   plat::SetBkColor(hDCHandle, kBoxWhite);

@@ -21,6 +21,22 @@
 
 namespace ECHO_CURVE_GUI {
 
+// A drawing object made for a drawing and selected into the context: on every way out the object
+// it replaced is selected again and the object deleted (release does it early).
+class SelectedObject {
+ public:
+  SelectedObject(plat::HDC dc, plat::HGDIOBJ object);
+  ~SelectedObject() { release(); }
+  SelectedObject(const SelectedObject&) = delete;
+  SelectedObject& operator=(const SelectedObject&) = delete;
+  void release();
+
+ private:
+  plat::HDC dc_;
+  plat::HGDIOBJ object_;
+  plat::HGDIOBJ previous_ = 0;
+};
+
 // DT_WORDBREAK | DT_EDITCONTROL | DT_MODIFYSTRING.
 inline constexpr std::uint32_t kTextBoxFormat = 0x12010;
 

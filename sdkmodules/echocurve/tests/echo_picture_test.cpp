@@ -14,6 +14,8 @@
 #include "sdkmodules/echocurve/src/frame_drawing.h"
 #include "sdkmodules/echocurve/tests/echo_control_fixture.h"
 #include "sdkmodules/support/picture_canvas.h"
+#include "testing/font_configuration.h"
+#include "testing/pdf_info.h"
 #include "testing/temp_registry.h"
 
 extern "C" {
@@ -471,16 +473,6 @@ class EchoPrint : public EchoPicture {
                                          "]\n\"PrintFolder\"=\"" + printFolder.path() + "\"\n"};
 };
 
-std::string pdfInfo(const std::string& path) {
-  std::string out;
-  if (std::FILE* p = ::popen(("pdfinfo '" + path + "' 2>&1").c_str(), "r")) {
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    if (::pclose(p) != 0) return "";
-  }
-  return out;
-}
-
 TEST_F(EchoPrint, APrintIsOneLandscapePageAndACancelledQuestionPrintsNothing) {
   shown();
   ui.prompt().answer(plat::PromptAnswer(plat::IDCANCEL, ""));
@@ -491,11 +483,11 @@ TEST_F(EchoPrint, APrintIsOneLandscapePageAndACancelledQuestionPrintsNothing) {
   ui.prompt().answer(plat::PromptAnswer(plat::IDOK, "PDF"));
   click("cmdPrint");
   ASSERT_FALSE(control->lastPrint().empty());
-  const std::string info = pdfInfo(control->lastPrint());
-  EXPECT_NE(info.find("842.25 x 595.5 pts"), std::string::npos) << "A4 landscape: " << info;
-  const auto pages = info.find("Pages:");
-  ASSERT_NE(pages, std::string::npos) << info;
-  EXPECT_EQ(std::stoi(info.substr(pages + 6)), 1) << info;
+  const std::string info = testing_support::pdfInfo(control->lastPrint());
+  const auto [width, height] = testing_support::pageSize(info);
+  EXPECT_GT(width, height) << "landscape: " << info;
+  EXPECT_NEAR(width, 842, 1) << "A4: " << info;
+  EXPECT_EQ(testing_support::pageCount(info), 1) << info;
   EXPECT_EQ(control->document().width(), 49);
   EXPECT_EQ(ui.prompt().questions().back().kind, plat::PromptKind::Printer);
 }

@@ -17,7 +17,7 @@ set(ECHO_CURVE_PART_TESTS
     ${CMAKE_CURRENT_LIST_DIR}/echo_comments_test.cpp)
 # libuemf reads the saved metafiles back (an independent reader), pdfinfo the printed page.
 set(ECHO_CURVE_PART_TEST_LINKS dtm_fdt_doubles CURVIXLib_objects plat_ui plat_draw plat_registry
-    uemf)
+    uemf dtm_font_configuration)
 dtm_test(kestrel_echo_curve_parts_tests
   SOURCES ${ECHO_CURVE_PART_TESTS}
   LINKS TKCRV_E2_ModelKestrel_EchoCurveGUI_objects ${ECHO_CURVE_PART_TEST_LINKS})
