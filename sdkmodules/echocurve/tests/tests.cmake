@@ -32,7 +32,7 @@ dtm_test(heron_echo_curve_parts_tests
 dtm_test(echo_curve_display_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/emulated_echo_test.cpp
   LINKS dtm_fdt_doubles dtm_frame_host fdt_frame hart_emulator plat_registry plat_win plat_ui
-        plat_draw plat_sys
+        plat_draw plat_sys dtm_font_configuration
   DEPENDS TKCRV_E2_ModelKestrel_EchoCurveGUI TKCRV_E4_ModelHeron_EchoCurveGUI TKCRVCOMMONBOHART
           CURVIXLib VXRHCRV00005600E20301 VXRHCRV56E40101 ${DTM_VIREO_INSTANCE_TARGETS})
 target_compile_definitions(echo_curve_display_tests PRIVATE ECHO_CURVE_MODEL=0xE2)
