@@ -308,6 +308,8 @@ TEST_F(EchoPicture, AMetafileRecordsTheChartTheScalesAndTheSameFrame) {
   };
   EXPECT_GT(polylines, 0u) << "the curves, drawn by the chart";
   EXPECT_TRUE(has(path)) << "the title";
+  EXPECT_TRUE(has("Amplitude")) << "the vertical scale's caption, drawn by the scale";
+  EXPECT_TRUE(has("100")) << "its top number";
   for (std::string_view t : {"Serial number", "SN-4711", "LT-101", "Tank 3", "Comments",
                              "Echo curve", "Blocking distance"})
     EXPECT_TRUE(has(t)) << t;
@@ -569,6 +571,36 @@ TEST_F(FrameRoutines, AnEmptyBoxStillDrawsItsWhiteInsideAndFrame) {
   ECHO_CURVE_GUI::DrawFilledRect(canvas.hDC(), {200, 100}, {10, 5}, 0x0000FF);
   EXPECT_EQ(image().at(209, 104), 0xFF0000u);
   EXPECT_EQ(image().at(210, 104), 0xC0C0C0u);
+}
+
+TEST_F(FrameRoutines, ALongTextWrapsAtItsWordsInsideTheBox) {
+  const plat::RECT box{20, 100, 120, 160};
+  ECHO_CURVE_GUI::PrintTextBox(canvas.hDC(), box, "", "one two three four five six seven eight",
+                               0x808080, measure.hDC());
+  const Image i = image();
+  // Ink on more than one line, none right of the box.
+  std::vector<bool> rows(60, false);
+  for (std::int32_t y = 100; y < 160; ++y)
+    for (std::int32_t x = 20; x < 120; ++x) rows[y - 100] = rows[y - 100] || i.at(x, y) == 0;
+  plat::SIZE line{};
+  plat::GetTextExtentPoint32(canvas.hDC(), "one", &line);
+  EXPECT_GT(std::count(rows.begin(), rows.end(), true), line.cy) << "more than one line";
+  for (std::int32_t y = 100; y < 160; ++y) EXPECT_NE(i.at(121, y), 0u) << y;
+}
+
+TEST_F(EchoPicture, AFrameThatFailsPartWayLeavesTheContextsFontAndNoObjectBehind) {
+  shown();
+  PictureCanvas target(859, 700, 0xFFFFFF);
+  const plat::HFONT kept =
+      plat::SelectObject(target.hDC(), plat::GetStockObject(plat::SYSTEM_FONT));
+  plat::SelectObject(target.hDC(), kept);
+  const std::size_t objects = plat::gdiObjectCount();
+  std::int32_t answer = 0;
+  ASSERT_EQ(module->QueryDisconnect(&answer), plat::S_OK);  // the summary record goes
+  EXPECT_THROW(control->PrintScreenShotFrame(target.hDC()), plat::ComError);
+  EXPECT_EQ(plat::gdiObjectCount(), objects);
+  EXPECT_EQ(plat::SelectObject(target.hDC(), plat::GetStockObject(plat::SYSTEM_FONT)), kept);
+  module = nullptr;
 }
 
 }  // namespace
