@@ -167,13 +167,10 @@ struct Apartment {
   bool closing = false;  // the records go with the thread: none is kept in the table
 
   Window* find(HWND h) {
-    Window*& slot = recent[(h >> 1) & (kRecentWindows - 1)];
-    if (slot && slot->handle == h) return slot;
-    auto it = windows.find(h);
-    if (it == windows.end()) return nullptr;
-    if (!closing) slot = it->second.get();
-    return it->second.get();
+    Window* w = recent[(h >> 1) & (kRecentWindows - 1)];
+    return w && w->handle == h ? w : findAndKeep(h);
   }
+  Window* findAndKeep(HWND h);  // out of line: the look-up in `windows`
   void forget(HWND h) {
     Window*& slot = recent[(h >> 1) & (kRecentWindows - 1)];
     if (slot && slot->handle == h) slot = nullptr;

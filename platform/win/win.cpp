@@ -85,6 +85,13 @@ Apartment::~Apartment() {
   windows.clear();
 }
 
+Window* Apartment::findAndKeep(HWND h) {
+  auto it = windows.find(h);
+  if (it == windows.end()) return nullptr;
+  if (!closing) recent[(h >> 1) & (kRecentWindows - 1)] = it->second.get();
+  return it->second.get();
+}
+
 Apartment& newApartment() {
   if (!tApartment) {
     tApartment = new Apartment;
