@@ -108,6 +108,8 @@ inline constexpr std::array kUnits = {
     Unit{"dtm_guifw_base", "CRVH__000DtmBaseDisplayCtrl"},
     // The navigation tree control, reached by the frame through its one public header.
     Unit{"CRVH__000DtmNavigationCtrl", "dtm_guifw_base"},
+    // The generic frame: its public header (the type library) for whoever creates its classes.
+    Unit{"CRVH__000GenericDtmFrame", "dtm_guifw_base CRVH__000DtmNavigationCtrl"},
     Unit{"guifw", "dtm_guifw_base CRVH__000DtmNavigationCtrl"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
@@ -182,6 +184,7 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/basedisplay/", "CRVH__000DtmBaseDisplayCtrl"},
     Place{"guifw/base/", "dtm_guifw_base"},
     Place{"guifw/navigation/", "CRVH__000DtmNavigationCtrl"},
+    Place{"guifw/genericframe/", "CRVH__000GenericDtmFrame"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
     Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
@@ -222,6 +225,7 @@ inline constexpr std::array kFaces = {
                "guifw/basedisplay/ckw_dtm_base.h guifw/basedisplay/target_binding.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"CRVH__000DtmNavigationCtrl", "guifw/navigation/navigation_ctrl.h"},
+    PublicFace{"CRVH__000GenericDtmFrame", "guifw/genericframe/generic_frame.h"},
     PublicFace{"TKCRVCOMMONBOHART", ""},
     PublicFace{"TKCRVSTFBO", ""},
     // Other folders reach the library through the contracts and the class table only.
