@@ -51,9 +51,7 @@ class HostVariableForwarder final : public Implements<sdk::ISDKObserverCallback>
 
 KWGenericDtmGui::KWGenericDtmGui()
     : ControlFaces(FrameLibraryInstance(), kControlDialog),
-      forwarder_(makeObject<HostVariableForwarder>(this)) {
-  panels_.presentationModel().setImageInstance(static_cast<std::int32_t>(FrameLibraryInstance()));
-}
+      forwarder_(makeObject<HostVariableForwarder>(this)) {}
 
 KWGenericDtmGui::~KWGenericDtmGui() {
   Disconnect();

@@ -1,5 +1,7 @@
 #include "guifw/genericframe/src/presentation_model.h"
 
+#include "guifw/genericframe/src/frame_resources.h"
+
 #include "platform/com/classes.h"
 #include "platform/errors/errors.h"
 
@@ -86,7 +88,8 @@ void CGuiTreeItem::SetKind(std::int32_t itemKind) {
   valueLink.setAttribute(sdk::sdkAOValue);
 }
 
-CGuiPresentationModel::CGuiPresentationModel() = default;
+CGuiPresentationModel::CGuiPresentationModel()
+    : imageInstance_(static_cast<std::int32_t>(FrameLibraryInstance())) {}
 
 CGuiPresentationModel::~CGuiPresentationModel() {
   modules_.clear();

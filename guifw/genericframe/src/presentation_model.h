@@ -177,8 +177,6 @@ class CGuiPresentationModel {
   std::int32_t startItem() const { return startItem_; }
   // Where "[ENV:name]" of a help template is looked up (the process environment unless set).
   void setEnvironment(EnvironmentLookup lookup) { environment_ = std::move(lookup); }
-  // The instance whose bitmap kStandardTreeImages is the standard tree pictures.
-  void setImageInstance(std::int32_t instance) { imageInstance_ = instance; }
 
  private:
   void readHelpDocuments();

@@ -14,6 +14,7 @@ namespace frame_testing {
 inline const char* kFrameAreas = R"(
   <FUNCTION_ID ID="1"><MODULE MOD_REF="device"/><MODULE MOD_REF="diagnosis"/></FUNCTION_ID>
   <MODULE_DEC MOD_ID="device" MOD_INTEGRATION="TAB">
+    <FEATURES><FEATURE NAME="InitialMenuExpandLevels" VALUE="3"/></FEATURES>
     <NAVIGATION_AREA>
       <MENU MENU_REF="setup" PARDIS_REF="pSetup"/>
       <MENU_DEC MENU_ID="setup">

@@ -7,9 +7,13 @@
 #include "guifw/genericframe/src/tree_callbacks.h"
 #include "guifw/genericframe/tests/frame_description.h"
 #include "guifw/genericframe/tests/recording_navigation.h"
+#include "platform/draw/text_metric.h"
+#include "platform/ui/ax_host.h"
+#include "platform/ui/list_view.h"
 #include "testing/doubles/recording_sdk_callbacks.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/registered_servers.h"
+#include "testing/ui_harness.h"
 
 namespace {
 
@@ -41,7 +45,7 @@ class PresentationModelTest : public ::testing::Test {
   }
 
   testing_support::RegisteredServers servers_{
-      {"CRVH__000DtmBaseDisplayCtrl", "CRVH__000GuiXmlReader"}};
+      {"CRVH__000DtmBaseDisplayCtrl", "CRVH__000GuiXmlReader", "CRVH__000DtmNavigationCtrl"}};
   testing_support::DescriptionFolder files;
   ComPtr<RecordingNavigation> nav = plat::makeObject<RecordingNavigation>();
   CGuiPresentationModel presentation;
@@ -297,6 +301,86 @@ TEST_F(PresentationModelTest, ALanguageChangeRelabelsAndDeliversTheValuesAgain) 
   EXPECT_TRUE(presentation.modules().empty());
   EXPECT_EQ(value->navigation(), nullptr);
   EXPECT_EQ(manager->calls(), (Calls{"Disable mode 1", "Detach mode 1"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The real navigation control, hosted by its ProgID.
+class RealNavigationTest : public PresentationModelTest {
+ protected:
+  RealNavigationTest() {
+    plat::ui::registerAxHostClass();
+    static const plat::ATOM atom =
+        plat::RegisterClass({"FrameTreeTestWindow", &plat::DefWindowProc});
+    EXPECT_NE(atom, 0);
+    frame = plat::CreateWindowEx(0, "FrameTreeTestWindow", "", plat::WS_POPUP | plat::WS_VISIBLE, 0,
+                                 0, 620, 520, 0);
+    host = plat::CreateWindowEx(0, plat::kAxHostClass,
+                                CRVH__000DtmNavigationCtrl::kNavigationCtrlProgId,
+                                plat::WS_CHILD | plat::WS_VISIBLE, 0, 0, 600, 500, frame);
+    real = plat::query<CRVH__000DtmNavigationCtrl::INavigationCtrl>(plat::ui::hostedControl(host));
+    EXPECT_TRUE(real);
+  }
+  ~RealNavigationTest() override {
+    presentation.SuspendAll(nullptr);
+    real = nullptr;
+    plat::DestroyWindow(frame);
+  }
+  // The rows of the active module's list: label, value.
+  std::vector<std::pair<std::string, std::string>> rows() {
+    std::int32_t list = 0;
+    real->GetControlWindow(&list);
+    std::vector<std::pair<std::string, std::string>> out;
+    const auto n = static_cast<int>(
+        plat::SendMessage(static_cast<plat::HWND>(list), plat::LVM_GETITEMCOUNT, 0, 0));
+    for (int r = 0; r < n; ++r) out.emplace_back(cell(list, r, 0), cell(list, r, 1));
+    return out;
+  }
+  static std::string cell(std::int32_t list, int row, int column) {
+    char buffer[260] = {};
+    plat::LVITEM item;
+    item.iSubItem = column;
+    item.pszText = buffer;
+    item.cchTextMax = sizeof buffer;
+    plat::SendMessage(static_cast<plat::HWND>(list), plat::LVM_GETITEMTEXT,
+                      static_cast<plat::WPARAM>(row), reinterpret_cast<plat::LPARAM>(&item));
+    return buffer;
+  }
+
+  plat::FixedTextMetric fixed_;
+  plat::ScopedTextMetric metric_{fixed_};
+  testing_support::UiHarness ui;
+  plat::HWND frame = 0, host = 0;
+  ComPtr<CRVH__000DtmNavigationCtrl::INavigationCtrl> real;
+};
+
+TEST_F(RealNavigationTest, TheTreeShowsTheModulesItemsAndPlaceholderValues) {
+  frame_testing::writeFrameDescription(files);
+  ASSERT_EQ(initialize(), plat::S_OK);
+  ASSERT_EQ(real->Initialize(presentation.model(), nullptr), plat::S_OK);
+  real->SetCmdHandlerWnd(static_cast<std::int32_t>(frame));
+  presentation.SetNavigationCtrl(real.get());
+  const HRESULT hr = presentation.LoadModules(nullptr, "en");
+  const auto error = plat::takeErrorInfo();
+  EXPECT_EQ(hr, plat::S_OK) << (error ? error->description() : std::string());
+  ui.pump();
+  using Rows = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(rows(), (Rows{{"Setup", ""},
+                          {"Basic", ""},
+                          {"", "-----"},  // the conditional label before its key is known
+                          {"Reset", ""},
+                          {"Diagnosis", ""}}))
+      << "the start item's module, its root expanded one level, values waiting";
+  std::int32_t active = -1;
+  real->GetActiveModule(&active);
+  EXPECT_EQ(active, 0);
+  // The German texts reach the tree.
+  ASSERT_EQ(presentation.OnLanguageIDChange("de", 0), plat::S_OK);
+  ui.pump();
+  EXPECT_EQ(rows().front().first, "Einstellung");
+  EXPECT_EQ(rows()[1].first, "Grundlagen");
 }
 
 }  // namespace
