@@ -4,6 +4,7 @@
 // classes of the navigation tree, each with its versioned ProgID. The type library's other
 // class, the DTM manager, is neither implemented nor registered.
 #include "platform/com/server.h"
+#include "guifw/base/control_registration.h"
 #include "guifw/genericframe/src/frame_resources.h"
 #include "guifw/genericframe/src/generic_dtm_gui.h"
 #include "guifw/genericframe/src/tree_callbacks.h"
@@ -12,7 +13,6 @@ namespace CRVH__000GenericDtmFrame {
 namespace {
 
 constexpr std::string_view kDescription = "CRVH__000DTM.KWGenericDtmGui Ctrl";
-constexpr std::string_view kMiscStatus = "131473";
 
 const plat::ClassEntry kClasses[] = {
     plat::classEntry<KWGenericDtmGui, IKWGenericDtmGui>("KWGenericDtmGui", kGenericDtmGuiProgId,
@@ -40,15 +40,8 @@ const plat::ClassEntry kClasses[] = {
 };
 
 void registerControl(plat::RegistryStore& reg, const std::string& serverPath) {
-  plat::registerClassDescription(reg, kClasses[0], kDescription);
-  plat::RegKey& c = reg.createKey("HKEY_CLASSES_ROOT\\CLSID\\" + kClasses[0].clsid.toString());
-  c.createSubKey("Control");
-  c.createSubKey("Insertable");
-  c.createSubKey("MiscStatus").setString("", "0");
-  c.createSubKey("MiscStatus").createSubKey("1").setString("", kMiscStatus);
-  c.createSubKey("ToolboxBitmap32")
-      .setString("", serverPath + ", " + std::to_string(kToolboxBitmap));
-  c.createSubKey("Version").setString("", "1.0");
+  GuiFrameworkBase::registerControlClass(reg, kClasses[0], kDescription, serverPath,
+                                         kToolboxBitmap);
 }
 
 }  // namespace
