@@ -304,4 +304,28 @@ TEST_F(FrameControlTest, KeysFocusAndMdiActivation) {
       << "the MDI child above the site is activated through its parent";
 }
 
+TEST_F(FrameControlTest, TheFocusComingFromOutsideGoesToTheRememberedWindowOrTheTree) {
+  withDataPath();
+  module->Initialize("frame", 1, "", manager.get());
+  panels();
+  const HWND outside =
+      CreateWindowEx(0, "FrameControlTestWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, client);
+  SendMessage(control->hWnd(), WM_SETFOCUS, static_cast<WPARAM>(outside), 0);
+  EXPECT_EQ(panels(), (Calls{"FocusNavigation"})) << "nothing remembered: the tree";
+  const HWND button = CreateWindowEx(0, "Button", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0,
+                                     40, 20, control->hWnd());
+  SendMessage(control->hWnd(), WM_KW_SAVELASTACTIVEWND, 0, static_cast<LPARAM>(button));
+  SetFocus(outside);
+  SendMessage(control->hWnd(), WM_SETFOCUS, static_cast<WPARAM>(outside), 0);
+  EXPECT_EQ(GetFocus(), button) << "the remembered window gets it back";
+  EXPECT_TRUE(panels().empty());
+  // From a window inside the control nothing is moved.
+  SendMessage(control->hWnd(), WM_SETFOCUS, static_cast<WPARAM>(button), 0);
+  EXPECT_TRUE(panels().empty());
+  // WM_KW_SETFOCUS moves from a button to another window.
+  SendMessage(control->hWnd(), WM_KW_SETFOCUS, static_cast<WPARAM>(button),
+              static_cast<LPARAM>(button));
+  EXPECT_EQ(GetFocus(), button);
+}
+
 }  // namespace
