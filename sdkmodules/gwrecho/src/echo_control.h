@@ -65,6 +65,13 @@ struct _TKCVEchoCtrl : plat::IDispatch {
 
 class frmComments;
 
+// The size of a printed picture in twips: the chart's width and its height or at least 700
+// pixels, scaled to 11000 twips wide when wider than 10999.
+struct PrintSize {
+  double width = 0, height = 0;
+};
+PrintSize printSize(double chartWidthPixels, double chartHeightPixels);
+
 // The stored points of the curve, for the redraw when the interface box is cleared.
 inline constexpr std::int32_t kStoredPoints = 2001;
 inline constexpr std::int32_t kMostStoredPoints = 1999;
@@ -151,6 +158,7 @@ class TKCVEchoCtrl final
   // The picture of the header column, legend and chart as saved and printed (pixels), composed
   // anew; the pixel picture of picTrendScreen.
   void ComposeScreenPicture();
+  const plat::Canvas* screenPicture() const { return m_Screen.get(); }
   std::int32_t pictureWidth() const;
   std::int32_t pictureHeight() const;
   // The file save and the print as the buttons run them, and the metafile alone.

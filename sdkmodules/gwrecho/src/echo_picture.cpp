@@ -339,6 +339,15 @@ void TKCVEchoCtrl::Save() {
   m_Screen.reset();
 }
 
+PrintSize printSize(double chartWidthPixels, double chartHeightPixels) {
+  PrintSize size{chartWidthPixels * 15, (chartHeightPixels > 700 ? chartHeightPixels : 700) * 15};
+  if (size.width > 10999) {
+    size.height = size.height * 11000 / size.width;
+    size.width = 11000;
+  }
+  return size;
+}
+
 void TKCVEchoCtrl::Print() {
   plat::ignoreErrors([&] {
     plat::Printer printer;
@@ -346,20 +355,15 @@ void TKCVEchoCtrl::Print() {
     ComposeScreenPicture();
     plat::CommonDialog dPrint;
     dPrint.hWndOwner = hWnd();
+    dPrint.CancelError = true;
     dPrint.ShowPrinter();
-    // The size in twips: the chart's width, its height or at least 700 pixels.
-    double a = width("trEchoCurveDisplay") * 15;
-    const double chartHeight = height("trEchoCurveDisplay");
-    double b = (chartHeight > 700 ? chartHeight : 700) * 15;
-    if (a > 10999) {
-      b = b * 11000 / a;
-      a = 11000;
-    }
+    const PrintSize size = printSize(width("trEchoCurveDisplay"), height("trEchoCurveDisplay"));
     plat::RasterTarget raster(m_Screen->width(), m_Screen->height());
     m_Screen->replay(raster);
     const auto picture = plat::makeImagePicture(plat::PictureType::Bitmap, raster.snapshot());
     printer.Orientation(2);
-    printer.PaintPicture(picture.get(), 250, 500, arith::toLong(a), arith::toLong(b));
+    printer.PaintPicture(picture.get(), 250, 500, arith::toLong(size.width),
+                         arith::toLong(size.height));
     printer.EndDoc();
   });
   m_Screen.reset();

@@ -176,9 +176,12 @@ class GwrEchoTest : public ::testing::Test {
   Variant chartGet(plat::Unknown* o, plat::DispId id, std::initializer_list<Variant> index = {}) {
     return TKCRVE5HEchoCurveGUI::chart::get(o, id, index);
   }
+  // The points of a curve (the chart answers a negative count for none).
   std::int32_t pointCount(std::int32_t curve) {
-    return TKCRVE5HEchoCurveGUI::chart::call(trend(), tr::CurveValueCount, {Variant::byRef(&curve)})
-        .toI4();
+    const std::int32_t n =
+        TKCRVE5HEchoCurveGUI::chart::call(trend(), tr::CurveValueCount, {Variant::byRef(&curve)})
+            .toI4();
+    return n < 0 ? 0 : n;
   }
   std::vector<std::pair<double, double>> points(std::int32_t curve) {
     std::vector<std::pair<double, double>> out;
