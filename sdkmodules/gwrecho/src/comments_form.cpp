@@ -17,8 +17,8 @@ constexpr DesignProperty kCommentsBox[] = {{"MultiLine", true},
                                            {"MaxLength", kLongestComment},
                                            {"FontName", "Lucida Console"},
                                            {"FontSize", 9.75}};
-constexpr DesignProperty kOK[] = {{"Caption", "OK"}, {"Default", true}};
-constexpr DesignProperty kCancel[] = {{"Caption", "Cancel"}, {"Cancel", true}};
+constexpr DesignProperty kOK[] = {{"Caption", "OK"}};
+constexpr DesignProperty kCancel[] = {{"Caption", "Cancel"}};
 
 constexpr DesignedControl kCommentsDesign[] = {
     {"tbComments",
@@ -67,6 +67,9 @@ std::span<const DesignedControl> frmComments::designedControls() const { return 
 void frmComments::Form_Load() {
   OKPressed = false;
   Move(Left(), Top(), 10575, 3015);
+  // Enter presses OK, Escape Cancel.
+  plat::putProperty(Controls().Extender("cmdOK").get(), "Default", Variant(true));
+  plat::putProperty(Controls().Extender("cmdCancel").get(), "Cancel", Variant(true));
   Controls().setHandler("cmdOK", "Click", [this](std::span<Variant>) {
     OKPressed = true;
     Hide();
