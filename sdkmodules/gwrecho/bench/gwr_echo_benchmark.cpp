@@ -121,7 +121,7 @@ void BM_ComposeScreenPicture(benchmark::State& state) {
     c.ComposeScreenPicture();
     benchmark::DoNotOptimize(c.screenPicture());
   }
-  if (!c.screenPicture() || c.screenPicture()->ops().empty())
+  if (!c.screenPicture() || c.screenPicture()->width() != c.pictureWidth())
     state.SkipWithError("nothing was composed");
 }
 BENCHMARK(BM_ComposeScreenPicture)->Unit(benchmark::kMillisecond);

@@ -8,7 +8,6 @@
 #include "platform/errors/errors.h"
 #include "platform/win/win.h"
 #include "runtime/asynchronizer/asynchronizer_link.h"
-#include "sdkmodules/gwrecho/src/comments_form.h"
 #include "sdkmodules/gwrecho/src/echo_design.h"
 #include "sdkmodules/gwrecho/src/echo_pictures.h"
 #include "sdkmodules/gwrecho/src/gwr_arith.h"

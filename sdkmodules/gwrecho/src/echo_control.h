@@ -46,6 +46,8 @@
 #include "platform/ui/user_control_faces.h"
 #include "sdkmodules/gwrecho/src/summary_record.h"
 #include "sdkmodules/gwrecho/src/xml_labels.h"
+#include "sdkmodules/support/comments_form.h"
+#include "sdkmodules/support/picture_canvas.h"
 #include "sdkmodules/support/std_scroll_bar.h"
 
 namespace VXRAsynchronizer {
@@ -62,8 +64,6 @@ struct _TKCVEchoCtrl : plat::IDispatch {
   PLAT_CLASS_INTERFACE(plat::IDispatch, "{A4C2E7D1-5B39-4F08-9E6A-3D71C0B5E5F1}",
                        "{A4C2E7D1-5B39-4F08-9E6A-3D71C0B5E5F2}");
 };
-
-class frmComments;
 
 // The size of a printed picture in twips: the chart's width and its height or at least 700
 // pixels, scaled to 11000 twips wide when wider than 10999.
@@ -158,7 +158,11 @@ class TKCVEchoCtrl final
   // The picture of the header column, legend and chart as saved and printed (pixels), composed
   // anew; the pixel picture of picTrendScreen.
   void ComposeScreenPicture();
-  const plat::Canvas* screenPicture() const { return m_Screen.get(); }
+  const plat::Canvas* screenPicture() const;
+  // Everything of the picture but the chart's windows, into a context; the height added to
+  // reach 700 pixels.
+  void DrawPictureDecorations(plat::HDC dc, std::int32_t extra);
+  std::int32_t pictureExtra() const;
   std::int32_t pictureWidth() const;
   std::int32_t pictureHeight() const;
   // The file save and the print as the buttons run them, and the metafile alone.
@@ -227,10 +231,8 @@ class TKCVEchoCtrl final
 
   // The picture, print and comments.
   void commentsClicked();
-  void DrawPictureDecorations(plat::HDC dc, std::int32_t extra);
   void DrawHeaderBox(plat::HDC dc, std::int32_t top, std::string_view label, std::string_view text,
                      std::int32_t boxHeight);
-  std::int32_t pictureExtra() const;
 
   // The constituents.
   plat::Unknown* item(std::string_view name) const;
@@ -294,9 +296,9 @@ class TKCVEchoCtrl final
   std::int32_t m_iLastLeft = 0, m_iLastTop = 0, m_iLastWidth = 0, m_iLastHeight = 0;
 
   std::unique_ptr<SdkModuleSupport::cStdScrollBar> m_oVScroll;
-  std::unique_ptr<frmComments> m_frmComments;
+  std::unique_ptr<SdkModuleSupport::frmComments> m_frmComments;
   // The persistent image of picTrendScreen: the composed picture, while kept.
-  std::shared_ptr<plat::Canvas> m_Screen;
+  std::unique_ptr<SdkModuleSupport::PictureCanvas> m_Screen;
   bool created_ = false;
   // The reads that ended (OnDataFinished), counted.
   std::uint64_t readsEnded_ = 0;

@@ -2,14 +2,11 @@
 // of device texts, composed from the chart's snapshots (a bitmap file, the print) or drawn by
 // the chart into a metafile; the comment that goes into the header column.
 //
-// The saved file replaces an older one in one step: the picture is written under a temporary
-// name beside it and renamed, so a failed write keeps the old file.
+// The saved file replaces an older one in one step (written beside it under a temporary name
+// and put in its place), so a failed write keeps the old file.
 #include <chrono>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 
-#include "platform/draw/emf_writer.h"
 #include "platform/draw/gdi.h"
 #include "platform/draw/image_picture.h"
 #include "platform/draw/picture_files.h"
@@ -18,11 +15,11 @@
 #include "platform/errors/errors.h"
 #include "platform/sys/files.h"
 #include "platform/ui/common_dialog.h"
-#include "sdkmodules/gwrecho/src/comments_form.h"
 #include "sdkmodules/gwrecho/src/echo_control.h"
 #include "sdkmodules/gwrecho/src/echo_design.h"
 #include "sdkmodules/gwrecho/src/gwr_arith.h"
 #include "sdkmodules/gwrecho/src/gwr_chart.h"
+#include "sdkmodules/support/metafile_context.h"
 
 namespace TKCRVE5HEchoCurveGUI {
 
@@ -36,6 +33,7 @@ constexpr std::int32_t kHeaderColumn = 160, kTitleBand = 40, kLegendBand = 80;
 constexpr std::int32_t kLeastPicture = 700;
 constexpr std::int32_t kChartShiftX = -19, kChartShiftY = 40 - 1;
 constexpr std::int32_t kWhite = 0xFFFFFF;
+constexpr std::size_t kLongestComment = 300;
 
 std::int32_t chartPlotLeft(plat::Unknown* t) {
   std::int32_t l = 0, top = 0, w = 0, h = 0;
@@ -76,31 +74,6 @@ std::string timeText(const std::tm& t) {
   return buffer;
 }
 
-// Writes the bytes under a temporary name beside the file and gives them its name.
-void replaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  namespace fs = std::filesystem;
-  const fs::path target(plat::resolvePath(path));
-  const fs::path temporary = target.string() + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      plat::raiseError(75, std::string(kEchoControlSource));
-    }
-  }
-  std::error_code failed;
-  fs::rename(temporary, target, failed);
-  if (failed) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    plat::raiseError(75, std::string(kEchoControlSource));
-  }
-}
-
 }  // namespace
 
 std::int32_t TKCVEchoCtrl::pictureExtra() const {
@@ -114,26 +87,30 @@ std::int32_t TKCVEchoCtrl::pictureHeight() const {
   return arith::toLong(height("trEchoCurveDisplay")) + kTitleBand + kLegendBand + pictureExtra();
 }
 
+const plat::Canvas* TKCVEchoCtrl::screenPicture() const {
+  return m_Screen ? plat::canvasOf(m_Screen->hDC()) : nullptr;
+}
+
 void TKCVEchoCtrl::ComposeScreenPicture() {
   const std::int32_t extra = pictureExtra();
   place("picTrendScreen", left("trEchoCurveDisplay"), top("trEchoCurveDisplay"), pictureWidth(),
         pictureHeight());
-  m_Screen = std::make_shared<plat::Canvas>(pictureWidth(), pictureHeight());
-  plat::Canvas& screen = *m_Screen;
-  const plat::ComPtr<plat::IPicture> chartShot =
-      pictureOfValue(chart::get(trend(), tr::TrendImage));
+  if (!m_Screen)
+    m_Screen =
+        std::make_unique<SdkModuleSupport::PictureCanvas>(pictureWidth(), pictureHeight(), kWhite);
+  else
+    m_Screen->resize(pictureWidth(), pictureHeight());
+  plat::Canvas& screen = *plat::canvasOf(m_Screen->hDC());
   const auto copy = [&](const plat::ComPtr<plat::IPicture>& shot, std::int32_t x, std::int32_t y) {
     if (!shot) return;
     const plat::RECT dest{x, y, x + shot->Width(), y + shot->Height()};
     plat::renderPicture(shot.get(), screen, dest, plat::RECT{0, 0, shot->Width(), shot->Height()});
   };
-  copy(chartShot, 0, kTitleBand);
+  copy(pictureOfValue(chart::get(trend(), tr::TrendImage)), 0, kTitleBand);
   for (std::string_view name : {"Scale2", "Scale1"})
     copy(pictureOfValue(chart::get(item(name), sc::ScaleImage)),
          arith::toLong(left(name)) + kChartShiftX, arith::toLong(top(name)) + kChartShiftY);
-  const plat::HDC dc = plat::createDC(screen, plat::DcKind::Memory);
-  plat::ignoreErrors([&] { DrawPictureDecorations(dc, extra); });
-  plat::DeleteDC(dc);
+  DrawPictureDecorations(m_Screen->hDC(), extra);
 }
 
 void TKCVEchoCtrl::DrawPictureDecorations(plat::HDC dc, std::int32_t extra) {
@@ -282,29 +259,34 @@ void TKCVEchoCtrl::WriteMetafile(const std::string& fileName) {
   const std::int32_t Hc = arith::toLong(height("trEchoCurveDisplay"));
   const std::int32_t h = arith::toInteger(Hc + 40.0 + 80.0);
   const std::int32_t extra = h < kLeastPicture ? kLeastPicture - h : 0;
-  plat::Canvas drawing(C + kHeaderColumn, h + extra);
-  const plat::HDC dc = plat::createDC(drawing, plat::DcKind::Metafile);
-  // The frame in 0.01 mm of the reference device (96 pixels an inch).
-  const plat::RECT frame = plat::emfFrameOf(C + kHeaderColumn, h + extra);
+  // The frame in 0.01 mm by the reference context of picScreenShot.
+  const auto reference = static_cast<plat::HDC>(property("picScreenShot", "hDC").toI4());
+  const plat::RECT frame = SdkModuleSupport::metafileFrame(reference, C + kHeaderColumn, h + extra);
+  SdkModuleSupport::MetafileContext metafile(C + kHeaderColumn, h + extra, frame);
+  const plat::HDC dc = metafile.hDC();
+  const Variant d(static_cast<std::int32_t>(dc));
   plat::Unknown* const t = trend();
   chart::put(t, tr::LockUpdate, Variant(true));
-  plat::ignoreErrors([&] {
-    const Variant d(static_cast<std::int32_t>(dc));
-    chart::call(t, tr::DrawTrendTo,
-                {d, Variant(0), Variant(40), Variant(C), Variant(Hc), Variant(0), Variant(-1)});
+  // The chart is never left locked: a failing step unlocks it on its way to the caller.
+  try {
+    chart::call(
+        t, tr::DrawTrendTo,
+        {d, Variant(0), Variant(kTitleBand), Variant(C), Variant(Hc), Variant(0), Variant(-1)});
     chart::call(
         scale1(), sc::DrawScaleTo,
-        {d, Variant(0), Variant(arith::toLong(top("Scale1")) - 1 + 40),
+        {d, Variant(0), Variant(arith::toLong(top("Scale1")) + kChartShiftY),
          Variant(arith::toLong(width("Scale1"))), Variant(arith::toLong(height("Scale1")))});
     chart::call(
         scale2(), sc::DrawScaleTo,
-        {d, Variant(arith::toLong(left("Scale2")) - 19), Variant(40),
+        {d, Variant(arith::toLong(left("Scale2")) + kChartShiftX), Variant(kTitleBand),
          Variant(arith::toLong(width("Scale2"))), Variant(arith::toLong(height("Scale2")))});
-  });
+  } catch (...) {
+    plat::ignoreErrors([&] { chart::put(t, tr::LockUpdate, Variant(false)); });
+    throw;
+  }
   chart::put(t, tr::LockUpdate, Variant(false));
-  plat::ignoreErrors([&] { DrawPictureDecorations(dc, extra); });
-  plat::DeleteDC(dc);
-  replaceFile(fileName, plat::writeEmf(drawing, frame));
+  DrawPictureDecorations(dc, extra);
+  metafile.close(plat::resolvePath(fileName));
 }
 
 void TKCVEchoCtrl::Save() {
@@ -332,9 +314,7 @@ void TKCVEchoCtrl::Save() {
       return;
     }
     ComposeScreenPicture();
-    plat::RasterTarget raster(m_Screen->width(), m_Screen->height());
-    m_Screen->replay(raster);
-    replaceFile(file, plat::writeBmp(raster.snapshot()));
+    plat::SavePicture(m_Screen->image().get(), plat::resolvePath(file));
   });
   m_Screen.reset();
 }
@@ -358,11 +338,8 @@ void TKCVEchoCtrl::Print() {
     dPrint.CancelError = true;
     dPrint.ShowPrinter();
     const PrintSize size = printSize(width("trEchoCurveDisplay"), height("trEchoCurveDisplay"));
-    plat::RasterTarget raster(m_Screen->width(), m_Screen->height());
-    m_Screen->replay(raster);
-    const auto picture = plat::makeImagePicture(plat::PictureType::Bitmap, raster.snapshot());
     printer.Orientation(2);
-    printer.PaintPicture(picture.get(), 250, 500, arith::toLong(size.width),
+    printer.PaintPicture(m_Screen->image().get(), 250, 500, arith::toLong(size.width),
                          arith::toLong(size.height));
     printer.EndDoc();
   });
@@ -370,18 +347,17 @@ void TKCVEchoCtrl::Print() {
 }
 
 void TKCVEchoCtrl::commentsClicked() {
-  if (!m_frmComments) m_frmComments = std::make_unique<frmComments>();
-  frmComments& f = *m_frmComments;
-  f.Load();
-  f.Caption(labels().GetLabel("Message.frmHeaderComments"));
-  f.SetCancelCaption(labels().GetLabel("Message.cmdCancel"));
+  // Made once and kept; closed by its close box, it loads again with the next comment.
+  if (!m_frmComments) m_frmComments = std::make_unique<SdkModuleSupport::frmComments>();
+  SdkModuleSupport::frmComments& f = *m_frmComments;
   f.Comments(m_bstrComments);
-  f.BorderStyle(plat::vbFixedDialog);
-  f.ShowInTaskbar(false);
-  f.StartUpPosition(plat::vbStartUpOwner);
-  f.OKPressed = false;
-  f.Show(1, hWnd());
-  if (f.OKPressed) m_bstrComments = f.Comments().substr(0, kLongestComment);
+  f.Caption(labels().GetLabel("Message.frmHeaderComments"));
+  plat::putProperty(f.Controls().Item("cmdCancel"), "Caption",
+                    Variant(labels().GetLabel("Message.cmdCancel")));
+  f.bAccepted = false;
+  f.centreOver(hWnd());
+  f.Show(1);
+  if (f.bAccepted) m_bstrComments = f.Comments().substr(0, kLongestComment);
 }
 
 }  // namespace TKCRVE5HEchoCurveGUI

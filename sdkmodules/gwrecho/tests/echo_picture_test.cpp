@@ -9,8 +9,9 @@
 #include "platform/draw/canvas.h"
 #include "platform/draw/printer.h"
 #include "platform/registry/registry.h"
-#include "sdkmodules/gwrecho/src/comments_form.h"
 #include "sdkmodules/gwrecho/tests/gwr_echo_fixture.h"
+#include "sdkmodules/support/comments_form.h"
+#include "sdkmodules/support/metafile_context.h"
 #include "testing/font_configuration.h"
 #include "testing/program_run.h"
 
@@ -36,6 +37,14 @@ std::vector<std::uint8_t> bytesOf(const std::string& path) {
 
 class GwrEchoPictureTest : public GwrEchoTest {
  protected:
+  // The decorations of the picture as its composition draws them, kept as drawing operations.
+  const plat::Canvas& decorations() {
+    metafile_ = std::make_unique<SdkModuleSupport::MetafileContext>(
+        control->pictureWidth(), control->pictureHeight(), plat::RECT{0, 0, 100, 100});
+    control->DrawPictureDecorations(metafile_->hDC(), control->pictureExtra());
+    return metafile_->drawing();
+  }
+  std::unique_ptr<SdkModuleSupport::MetafileContext> metafile_;
   // The chart 500 pixels high: the control 719 high.
   void shown() {
     host(1000, 719);
@@ -54,10 +63,10 @@ TEST_F(GwrEchoPictureTest, AChart500HighGivesA700HighPictureWithItsLegendRowsAt5
   shown();
   ASSERT_EQ(height("trEchoCurveDisplay"), 500);
   control->ComposeScreenPicture();
-  const plat::Canvas* picture = control->screenPicture();
-  ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->height(), 700);
-  EXPECT_EQ(picture->width(), width("trEchoCurveDisplay") + 160);
+  ASSERT_NE(control->screenPicture(), nullptr);
+  EXPECT_EQ(control->screenPicture()->height(), 700);
+  EXPECT_EQ(control->screenPicture()->width(), width("trEchoCurveDisplay") + 160);
+  const plat::Canvas* picture = &decorations();
   const auto echo = placeOf(*picture, "Echo curve");
   ASSERT_TRUE(echo);
   EXPECT_EQ(echo->y, 560);
@@ -78,13 +87,11 @@ TEST_F(GwrEchoPictureTest, AChart500HighGivesA700HighPictureWithItsLegendRowsAt5
 
 TEST_F(GwrEchoPictureTest, TheInterfaceEntriesShowOnlyWhileTheBoxIsTicked) {
   shown();
-  control->ComposeScreenPicture();
-  EXPECT_FALSE(placeOf(*control->screenPicture(), "Interface threshold"));
-  EXPECT_FALSE(placeOf(*control->screenPicture(), "Interface level"));
+  EXPECT_FALSE(placeOf(decorations(), "Interface threshold"));
+  EXPECT_FALSE(placeOf(decorations(), "Interface level"));
   tick("chkInterfaceIndicators", true);
-  control->ComposeScreenPicture();
-  EXPECT_TRUE(placeOf(*control->screenPicture(), "Interface threshold"));
-  EXPECT_TRUE(placeOf(*control->screenPicture(), "Interface level"));
+  EXPECT_TRUE(placeOf(decorations(), "Interface threshold"));
+  EXPECT_TRUE(placeOf(decorations(), "Interface level"));
 }
 
 TEST(GwrEchoPrintSize, AWideChartPrints11000TwipsWideWithItsHeightScaledAlike) {
@@ -101,9 +108,8 @@ TEST(GwrEchoPrintSize, AWideChartPrints11000TwipsWideWithItsHeightScaledAlike) {
 }
 
 TEST(GwrEchoComments, ACommentOnTwoLinesIsOneRun) {
-  EXPECT_EQ(TKCRVE5HEchoCurveGUI::withoutLineBreaks("first line\r\nsecond\r\n"),
-            "first linesecond");
-  EXPECT_EQ(TKCRVE5HEchoCurveGUI::withoutLineBreaks("a\rb\nc"), "a\rb\nc");
+  EXPECT_EQ(SdkModuleSupport::withoutLineBreaks("first line\r\nsecond\r\n"), "first linesecond");
+  EXPECT_EQ(SdkModuleSupport::withoutLineBreaks("a\rb\nc"), "a\rb\nc");
 }
 
 TEST_F(GwrEchoPictureTest, TheCommentsDialogIsMadeOnceAndItsOKKeepsTheText) {
@@ -131,8 +137,7 @@ TEST_F(GwrEchoPictureTest, TheCommentsDialogIsMadeOnceAndItsOKKeepsTheText) {
   click("cmdComments");
   ui.pump();
   EXPECT_EQ(control->comments(), "firstsecond");
-  control->ComposeScreenPicture();
-  EXPECT_TRUE(placeOf(*control->screenPicture(), "firstsecond"));
+  EXPECT_TRUE(placeOf(decorations(), "firstsecond"));
 }
 
 class GwrEchoFilesTest : public GwrEchoPictureTest {
