@@ -30,3 +30,10 @@ dtm_fuzzer(gwr_echo_plot_fuzzer SOURCES fuzz/plot_fuzz_main.cpp
   CORPUS fuzz/plot_corpus)
 dtm_fuzzer(gwr_echo_labels_fuzzer SOURCES fuzz/labels_fuzz_main.cpp
   LINKS TKCRVE5HEchoCurveGUI_objects CORPUS fuzz/labels_corpus)
+
+# The messages file and the SDK function the Vireo 3x R2 ships for the display: the schema
+# (xmllint), every text in every language, the DD names in the driver's model.
+dtm_test(gwr_echo_messages_file_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/messages_file_test.cpp
+  LINKS TKCRVE5HEchoCurveGUI_objects hartcomps_interfaces plat_registry
+  DEPENDS VXRHCRVH__000Vav VXRHartTypes LoomcastLib VXRAsynchronizer VXRHCRV56E50202 dtmreg)
