@@ -229,6 +229,7 @@ inline constexpr std::array kFaces = {
                "sdkmodules/support/attribute_slots.h sdkmodules/support/module_messages.h "
                "sdkmodules/support/menu_items_observer.h sdkmodules/support/picture_canvas.h "
                "sdkmodules/support/metafile_context.h sdkmodules/support/comments_form.h "
+               "sdkmodules/support/automation_arithmetic.h sdkmodules/support/late_bound.h "
                "sdkmodules/support/support_api.h"},
     PublicFace{"echocurve", ""},
     PublicFace{"gwrecho", ""},

@@ -12,7 +12,7 @@
 #include "platform/ui/form.h"
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
-#include "sdkmodules/gwrecho/src/echo_control.h"
+#include "sdkmodules/gwrecho/src/gwr_echo_control.h"
 #include "sdkmodules/gwrecho/tests/scripted_echo_bo.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/registered_servers.h"

@@ -22,8 +22,8 @@
 #include "platform/ui/form.h"
 #include "platform/win/error_report.h"
 #include "platform/win/win.h"
-#include "sdkmodules/gwrecho/src/echo_control.h"
-#include "sdkmodules/gwrecho/src/xml_labels.h"
+#include "sdkmodules/gwrecho/src/gwr_echo_control.h"
+#include "sdkmodules/gwrecho/src/gwr_xml_labels.h"
 #include "sdkmodules/gwrecho/tests/scripted_echo_bo.h"
 #include "testing/doubles/recording_sdk_manager.h"
 

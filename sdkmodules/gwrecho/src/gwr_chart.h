@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/dispatch/dispatch.h"
+#include "sdkmodules/support/late_bound.h"
 
 namespace TKCRVE5HEchoCurveGUI::chart {
 
@@ -37,22 +38,9 @@ inline constexpr plat::DispId LockUpdate = 1, Caption = -518, MarginLow = 13, Ma
                               ValueToPixel = 43, DrawScaleTo = 56;
 }  // namespace scale
 
-inline plat::Variant get(plat::Unknown* o, plat::DispId id,
-                         std::initializer_list<plat::Variant> index = {}) {
-  return plat::invokeById(o, id, plat::DISPATCH_PROPERTYGET, index);
-}
-inline void put(plat::Unknown* o, plat::DispId id, const plat::Variant& value) {
-  const plat::Variant args[] = {value};
-  plat::invokeById(o, id, plat::DISPATCH_PROPERTYPUT, args);
-}
-// A property put with its index first.
-inline void put(plat::Unknown* o, plat::DispId id, std::int32_t index, const plat::Variant& value) {
-  const plat::Variant args[] = {plat::Variant(index), value};
-  plat::invokeById(o, id, plat::DISPATCH_PROPERTYPUT, args);
-}
-inline plat::Variant call(plat::Unknown* o, plat::DispId id,
-                          std::initializer_list<plat::Variant> args = {}) {
-  return plat::invokeById(o, id, plat::DISPATCH_METHOD, args);
-}
+// The calls by identifier (the modules' shared late-bound calls).
+using SdkModuleSupport::late_bound::call;
+using SdkModuleSupport::late_bound::get;
+using SdkModuleSupport::late_bound::put;
 
 }  // namespace TKCRVE5HEchoCurveGUI::chart

@@ -3,14 +3,14 @@
 # registry; the messages reader and the summary record; the pictures read back (libuemf for
 # the metafile, pdfinfo for the printed page); the replay of the fuzz corpora.
 dtm_test(gwr_echo_curve_parts_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/echo_life_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/echo_reads_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/echo_plot_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/echo_geometry_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/echo_layout_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/echo_picture_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/labels_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/fuzz_corpora_test.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/gwr_life_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/gwr_reads_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/gwr_plot_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/gwr_geometry_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/gwr_layout_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/gwr_picture_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/gwr_labels_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/gwr_fuzz_corpora_test.cpp
   LINKS TKCRVE5HEchoCurveGUI_objects dtm_fdt_doubles CURVIXLib_objects plat_ui plat_draw
         plat_registry uemf dtm_font_configuration
   DEPENDS VXRAsynchronizer dtmreg)
@@ -34,6 +34,6 @@ dtm_fuzzer(gwr_echo_labels_fuzzer SOURCES fuzz/labels_fuzz_main.cpp
 # The messages file and the SDK function the Vireo 3x R2 ships for the display: the schema
 # (xmllint), every text in every language, the DD names in the driver's model.
 dtm_test(gwr_echo_messages_file_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/messages_file_test.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/gwr_messages_file_test.cpp
   LINKS TKCRVE5HEchoCurveGUI_objects hartcomps_interfaces plat_registry
   DEPENDS VXRHCRVH__000Vav VXRHartTypes LoomcastLib VXRAsynchronizer VXRHCRV56E50202 dtmreg)

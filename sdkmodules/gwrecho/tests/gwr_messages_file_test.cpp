@@ -10,7 +10,7 @@
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
-#include "sdkmodules/gwrecho/src/xml_labels.h"
+#include "sdkmodules/gwrecho/src/gwr_xml_labels.h"
 #include "testing/library_component_model.h"
 #include "testing/program_run.h"
 #include "testing/registered_servers.h"

@@ -1,4 +1,4 @@
-#include "sdkmodules/gwrecho/src/echo_design.h"
+#include "sdkmodules/gwrecho/src/gwr_echo_design.h"
 
 #include <cstdint>
 

@@ -4,10 +4,10 @@
 // the repaint; the texts of the messages file and the legend laid out to fit them.
 #include "platform/errors/errors.h"
 #include "platform/win/win.h"
-#include "sdkmodules/gwrecho/src/echo_control.h"
-#include "sdkmodules/gwrecho/src/echo_design.h"
 #include "sdkmodules/gwrecho/src/gwr_arith.h"
 #include "sdkmodules/gwrecho/src/gwr_chart.h"
+#include "sdkmodules/gwrecho/src/gwr_echo_control.h"
+#include "sdkmodules/gwrecho/src/gwr_echo_design.h"
 
 namespace TKCRVE5HEchoCurveGUI {
 

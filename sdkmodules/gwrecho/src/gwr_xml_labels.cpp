@@ -1,4 +1,4 @@
-#include "sdkmodules/gwrecho/src/xml_labels.h"
+#include "sdkmodules/gwrecho/src/gwr_xml_labels.h"
 
 namespace TKCRVE5HEchoCurveGUI {
 namespace {

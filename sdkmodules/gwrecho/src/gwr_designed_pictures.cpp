@@ -1,4 +1,4 @@
-#include "sdkmodules/gwrecho/src/echo_pictures.h"
+#include "sdkmodules/gwrecho/src/gwr_designed_pictures.h"
 
 #include "platform/win/pixel_table.h"
 

@@ -1,17 +1,17 @@
 // The echo control's life as an SDK module: creation, Initialize, its status object, the chain
 // of device texts, the start and end of a read, the errors, the cyclic mode, the indicator and
 // the shutdown.
-#include "sdkmodules/gwrecho/src/echo_control.h"
+#include "sdkmodules/gwrecho/src/gwr_echo_control.h"
 
 #include <utility>
 
 #include "platform/errors/errors.h"
 #include "platform/win/win.h"
 #include "runtime/asynchronizer/asynchronizer_link.h"
-#include "sdkmodules/gwrecho/src/echo_design.h"
-#include "sdkmodules/gwrecho/src/echo_pictures.h"
 #include "sdkmodules/gwrecho/src/gwr_arith.h"
 #include "sdkmodules/gwrecho/src/gwr_chart.h"
+#include "sdkmodules/gwrecho/src/gwr_designed_pictures.h"
+#include "sdkmodules/gwrecho/src/gwr_echo_design.h"
 
 namespace TKCRVE5HEchoCurveGUI {
 

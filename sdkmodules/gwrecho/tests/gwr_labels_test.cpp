@@ -2,7 +2,7 @@
 // variable names, and the key itself for a key or language a query could not quote.
 #include <gtest/gtest.h>
 
-#include "sdkmodules/gwrecho/src/xml_labels.h"
+#include "sdkmodules/gwrecho/src/gwr_xml_labels.h"
 #include "testing/temp_folder.h"
 
 namespace gwr_echo_tests {

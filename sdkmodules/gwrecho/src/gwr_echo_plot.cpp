@@ -3,9 +3,9 @@
 // interface box is ticked, 3 the end-of-probe threshold), the axes and the level unit.
 // Amplitudes a are drawn at 2a + 20 on Y axes of 0 to 530.
 #include "platform/errors/errors.h"
-#include "sdkmodules/gwrecho/src/echo_control.h"
 #include "sdkmodules/gwrecho/src/gwr_arith.h"
 #include "sdkmodules/gwrecho/src/gwr_chart.h"
+#include "sdkmodules/gwrecho/src/gwr_echo_control.h"
 
 namespace TKCRVE5HEchoCurveGUI {
 

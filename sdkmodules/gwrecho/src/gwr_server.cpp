@@ -1,7 +1,7 @@
 // The entries of the guided-wave radar echo curve display's library: the echo control, created
 // by its ProgID.
 #include "platform/com/server.h"
-#include "sdkmodules/gwrecho/src/echo_control.h"
+#include "sdkmodules/gwrecho/src/gwr_echo_control.h"
 
 namespace TKCRVE5HEchoCurveGUI {
 namespace {

@@ -1,4 +1,4 @@
-#include "sdkmodules/gwrecho/src/summary_record.h"
+#include "sdkmodules/gwrecho/src/gwr_summary_record.h"
 
 #include "platform/errors/errors.h"
 

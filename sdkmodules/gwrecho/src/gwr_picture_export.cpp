@@ -15,10 +15,10 @@
 #include "platform/errors/errors.h"
 #include "platform/sys/files.h"
 #include "platform/ui/common_dialog.h"
-#include "sdkmodules/gwrecho/src/echo_control.h"
-#include "sdkmodules/gwrecho/src/echo_design.h"
 #include "sdkmodules/gwrecho/src/gwr_arith.h"
 #include "sdkmodules/gwrecho/src/gwr_chart.h"
+#include "sdkmodules/gwrecho/src/gwr_echo_control.h"
+#include "sdkmodules/gwrecho/src/gwr_echo_design.h"
 #include "sdkmodules/support/metafile_context.h"
 
 namespace TKCRVE5HEchoCurveGUI {

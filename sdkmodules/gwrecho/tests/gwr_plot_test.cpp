@@ -1,6 +1,6 @@
 // The echo control's summary and plot: the record's conversion, the x positions, the
 // amplitudes, the stored points, the threshold lines, the interface box and the level unit.
-#include "sdkmodules/gwrecho/src/summary_record.h"
+#include "sdkmodules/gwrecho/src/gwr_summary_record.h"
 #include "sdkmodules/gwrecho/tests/gwr_echo_fixture.h"
 
 namespace gwr_echo_tests {

@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "platform/errors/errors.h"
-#include "sdkmodules/gwrecho/src/echo_control.h"
-#include "sdkmodules/gwrecho/src/echo_design.h"
 #include "sdkmodules/gwrecho/src/gwr_arith.h"
 #include "sdkmodules/gwrecho/src/gwr_chart.h"
+#include "sdkmodules/gwrecho/src/gwr_echo_control.h"
+#include "sdkmodules/gwrecho/src/gwr_echo_design.h"
 
 namespace TKCRVE5HEchoCurveGUI {
 
