@@ -106,7 +106,9 @@ inline constexpr std::array kUnits = {
     Unit{"guifw_interfaces", "interfaces"},
     Unit{"CRVH__000DtmBaseDisplayCtrl", "guifw_interfaces"},
     Unit{"dtm_guifw_base", "CRVH__000DtmBaseDisplayCtrl"},
-    Unit{"guifw", "dtm_guifw_base"},
+    // The navigation tree control, reached by the frame through its one public header.
+    Unit{"CRVH__000DtmNavigationCtrl", "dtm_guifw_base"},
+    Unit{"guifw", "dtm_guifw_base CRVH__000DtmNavigationCtrl"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
     // the contracts alone; the observation table is compiled into each of them.
@@ -179,6 +181,7 @@ inline constexpr std::array kPlaces = {
     Place{"stdctrl/", "stdctrl"},
     Place{"guifw/basedisplay/", "CRVH__000DtmBaseDisplayCtrl"},
     Place{"guifw/base/", "dtm_guifw_base"},
+    Place{"guifw/navigation/", "CRVH__000DtmNavigationCtrl"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
     Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
@@ -218,6 +221,7 @@ inline constexpr std::array kFaces = {
                "guifw/basedisplay/logger.h guifw/basedisplay/basedisplay_api.h "
                "guifw/basedisplay/ckw_dtm_base.h guifw/basedisplay/target_binding.h"},
     // The curve business object is reached through its contracts and the class table only.
+    PublicFace{"CRVH__000DtmNavigationCtrl", "guifw/navigation/navigation_ctrl.h"},
     PublicFace{"TKCRVCOMMONBOHART", ""},
     PublicFace{"TKCRVSTFBO", ""},
     // Other folders reach the library through the contracts and the class table only.
