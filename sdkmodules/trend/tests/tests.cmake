@@ -28,6 +28,7 @@ dtm_test(trend_control_tests
           ${CMAKE_CURRENT_LIST_DIR}/trend_sampling_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/trend_scales_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/trend_layout_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/trend_files_test.cpp
   LINKS CRVHARTSDKTrend2_objects dtm_fdt_doubles plat_draw plat_ui
   DEPENDS CURVIXLib VXRAsynchronizer dtmreg)
 
