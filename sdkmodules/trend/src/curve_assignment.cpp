@@ -20,8 +20,8 @@ constexpr plat::DesignProperty kDropDownList[] = {{"Style", 2}};
 constexpr plat::DesignProperty kUntitledFrame[] = {{"Caption", ""}};
 
 #define ASSIGNMENT_ROW(i)                                                                       \
-  plat::DesignedControl{"lblCurve", plat::ui::kLabelProgId, {}, 120, 285 + 360 * (i), 1215,   \
-                        255, {}, (i)},                                                          \
+  plat::DesignedControl{                                                                        \
+      "lblCurve", plat::ui::kLabelProgId, {}, 120, 285 + 360 * (i), 1215, 255, {}, (i)},        \
       plat::DesignedControl {                                                                   \
     "cmbCurve", plat::ui::kComboBoxProgId, {}, 1440, 240 + 360 * (i), 4215, 315, kDropDownList, \
         (i)                                                                                     \

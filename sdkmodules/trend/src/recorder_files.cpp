@@ -42,12 +42,11 @@ bool ctrlStdTrend::writeOut(const std::string& path, std::string_view bytes) {
     plat::writeFile(path, bytes);
     return true;
   } catch (const plat::ComError& e) {
-    const std::string reason = e.description().empty() ? "The file cannot be written" :
-                                                         e.description();
+    const std::string reason =
+        e.description().empty() ? "The file cannot be written" : e.description();
     if (m_UserInteraction)
-      plat::ignoreErrors([&] {
-        m_UserInteraction->ErrorMessage(m_ModuleID, "'" + path + "': " + reason);
-      });
+      plat::ignoreErrors(
+          [&] { m_UserInteraction->ErrorMessage(m_ModuleID, "'" + path + "': " + reason); });
     return false;
   }
 }
@@ -148,9 +147,9 @@ void ctrlStdTrend::LoadRecording() {
   if (path.empty()) return;
   plat::ignoreErrors([&] {
     if (m_IsOnline) {
-      const int answer = plat::MsgBox(langText(text::SaveQuestion),
-                                      plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION,
-                                      langText(text::Trend));
+      const int answer =
+          plat::MsgBox(langText(text::SaveQuestion), plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION,
+                       langText(text::Trend));
       if (answer == plat::IDCANCEL) return;
       if (answer == plat::IDYES) SaveTrendDataAs();
     }
@@ -191,12 +190,13 @@ void ctrlStdTrend::SavePicture() {
       std::vector<std::uint8_t> bytes;
       if (plat::ignoreErrors([&] {
             const Variant image = chart::get(chartObject(), chart::TrendImage);
-            const std::shared_ptr<const plat::Pixmap> pixels = plat::picturePixels(
-                plat::query<plat::IPicture>(image.objectPtr()).get());
+            const std::shared_ptr<const plat::Pixmap> pixels =
+                plat::picturePixels(plat::query<plat::IPicture>(image.objectPtr()).get());
             if (!pixels) plat::raiseError(plat::kErrInvalidPicture, kFilesSource);
             bytes = plat::writeBmp(*pixels);
           }) == 0)
-        writeOut(*path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        writeOut(*path,
+                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
       break;
     }
     case kPictureTypeMetafile: SaveMetafile(*path); break;
@@ -214,7 +214,8 @@ bool ctrlStdTrend::SaveMetafile(const std::string& path) {
                                  r.right - r.left, r.bottom - r.top);
       }) != 0)
     return false;
-  return writeOut(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return writeOut(path,
+                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace CRVHARTSDKTrend2

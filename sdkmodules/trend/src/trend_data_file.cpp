@@ -67,12 +67,11 @@ void appendPoints(plat::Unknown* chart, std::int32_t i, std::int32_t count, std:
 std::string curveBlock(plat::Unknown* chart, std::int32_t i) {
   const std::int32_t colour = chart::get(chart, chart::CurveColor, {Variant(i)}).toI4();
   const std::int32_t scale = curveScale(chart, i);
-  const std::string label =
-      Tools::XmlEscape(chart::get(chart, chart::YScText, {Variant(scale)}));
+  const std::string label = Tools::XmlEscape(chart::get(chart, chart::YScText, {Variant(scale)}));
   std::string block = "\t<!-- Color: HEX BGR 0x" + hexColour(colour) + " --> ";
   block += kCrLf;
-  block += "\t<Curve id='" + std::to_string(i + 1) + "' label='" + label +
-           "' color='" + std::to_string(colour) + "'>";
+  block += "\t<Curve id='" + std::to_string(i + 1) + "' label='" + label + "' color='" +
+           std::to_string(colour) + "'>";
   block += kCrLf;
   if (scale != 0) {
     bool read = false;
@@ -231,9 +230,8 @@ void readRecordingBlock(plat::Unknown* chart, std::int32_t i, Lines& lines) {
     const std::size_t tab = line.find('\t');
     const double x = tab == std::string_view::npos ? 0 : plat::Val(line.substr(0, tab));
     std::optional<double> y;
-    plat::ignoreErrors([&] {
-      y = plat::Val(tab == std::string_view::npos ? line : line.substr(tab + 1));
-    });
+    plat::ignoreErrors(
+        [&] { y = plat::Val(tab == std::string_view::npos ? line : line.substr(tab + 1)); });
     if (y) addPoint(chart, i, x, *y);
   }
   lines.next();
@@ -264,38 +262,36 @@ double ReadTrendNumber(std::string_view text) {
   return value;
 }
 
-std::string TrendDataText(plat::Unknown* chart, const plat::Collection& channels,
-                          bool* complete) {
+std::string TrendDataText(plat::Unknown* chart, const plat::Collection& channels, bool* complete) {
   std::string text = "<?xml version=\"1.0\"?>";
   text += kCrLf;
   text += "<Trend version=\"1\">";
   text += kCrLf;
-  const bool whole = plat::ignoreErrors([&] {
-                       std::string ranges = "<Ranges>";
-                       ranges += kCrLf;
-                       ranges += rangeLine("DataRange",
-                                           chart::get(chart, chart::XScDataRangeMin).toR8(),
-                                           chart::get(chart, chart::XScDataRangeMax).toR8());
-                       ranges += rangeLine("ActualRange",
-                                           chart::get(chart, chart::XScActualRangeMin).toR8(),
-                                           chart::get(chart, chart::XScActualRangeMax).toR8());
-                       ranges += "</Ranges>";
-                       ranges += kCrLf;
-                       text += ranges;
-                       text += kCrLf;
-                       text += "<Curves>";
-                       text += kCrLf;
-                       const std::int32_t count = channels.Count();
-                       for (std::int32_t k = 1; k <= kFileCurves && k <= count; ++k) {
-                         const clsCurve* curve = curveOf(channels.Item(Variant(k)));
-                         if (!curve) continue;
-                         text += curveBlock(chart, Variant(curve->Id).toI4() - 1);
-                       }
-                       text += "</Curves>";
-                       text += kCrLf;
-                       text += "</Trend>";
-                       text += kCrLf;
-                     }) == 0;
+  const bool whole =
+      plat::ignoreErrors([&] {
+        std::string ranges = "<Ranges>";
+        ranges += kCrLf;
+        ranges += rangeLine("DataRange", chart::get(chart, chart::XScDataRangeMin).toR8(),
+                            chart::get(chart, chart::XScDataRangeMax).toR8());
+        ranges += rangeLine("ActualRange", chart::get(chart, chart::XScActualRangeMin).toR8(),
+                            chart::get(chart, chart::XScActualRangeMax).toR8());
+        ranges += "</Ranges>";
+        ranges += kCrLf;
+        text += ranges;
+        text += kCrLf;
+        text += "<Curves>";
+        text += kCrLf;
+        const std::int32_t count = channels.Count();
+        for (std::int32_t k = 1; k <= kFileCurves && k <= count; ++k) {
+          const clsCurve* curve = curveOf(channels.Item(Variant(k)));
+          if (!curve) continue;
+          text += curveBlock(chart, Variant(curve->Id).toI4() - 1);
+        }
+        text += "</Curves>";
+        text += kCrLf;
+        text += "</Trend>";
+        text += kCrLf;
+      }) == 0;
   if (complete) *complete = whole;
   return text;
 }
@@ -351,9 +347,8 @@ void DisableCurvesWithoutData(plat::Unknown* chart) {
     const std::int32_t scale = curveScale(chart, i);
     const std::string caption =
         scale != 0 ? chart::get(chart, chart::YScText, {Variant(scale)}).toText() : std::string();
-    bool off = caption.empty() ||
-               (caption.size() == 6 && caption.starts_with("Data ") && caption[5] >= '0' &&
-                caption[5] <= '5');
+    bool off = caption.empty() || (caption.size() == 6 && caption.starts_with("Data ") &&
+                                   caption[5] >= '0' && caption[5] <= '5');
     plat::ignoreErrors([&] {
       if (chart::get(chart, chart::CurveValueCount, {Variant(i)}).toI4() < 0) off = true;
     });

@@ -29,7 +29,9 @@ dtm_test(trend_control_tests
           ${CMAKE_CURRENT_LIST_DIR}/trend_scales_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/trend_layout_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/trend_files_test.cpp
-  LINKS CRVHARTSDKTrend2_objects dtm_fdt_doubles plat_draw plat_ui
+          ${CMAKE_CURRENT_LIST_DIR}/trend_pictures_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/trend_assignment_test.cpp
+  LINKS CRVHARTSDKTrend2_objects dtm_fdt_doubles plat_draw plat_ui uemf
   DEPENDS CURVIXLib VXRAsynchronizer dtmreg)
 
 # The recorder end to end: the Vireo 3x R2's trend functions opened in the stand-in frame's

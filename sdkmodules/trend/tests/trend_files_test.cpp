@@ -13,7 +13,6 @@
 #include "sdkmodules/trend/tests/trend_control_fixture.h"
 #include "testing/source_tree.h"
 
-
 #include "platform/automation/codepage.h"
 
 namespace trend_control_tests {
@@ -78,8 +77,8 @@ TEST_F(TrendFilesTest, NumbersAreWrittenWithAPointInEveryLocaleAndReadWithPointO
     std::string text;
     double value;
   };
-  const Case cases[] = {{"12,5", 12.5},      {"12.5", 12.5},    {" -3 ", -3},
-                        {"1E-05", 0.00001},  {"1.5E+20", 1.5e20}, {"+7", 7}};
+  const Case cases[] = {{"12,5", 12.5},     {"12.5", 12.5},      {" -3 ", -3},
+                        {"1E-05", 0.00001}, {"1.5E+20", 1.5e20}, {"+7", 7}};
   for (const Case& c : cases)
     EXPECT_EQ(CRVHARTSDKTrend2::ReadTrendNumber(c.text), c.value) << c.text;
   for (const char* bad : {"", "abc", "1.2.3", "12 5", "1e999", "nan", "inf"})
@@ -93,8 +92,7 @@ TEST_F(TrendFilesTest, OnePointIsWrittenWithoutASeparatorAndNoChannelGivesAnEmpt
   variable("level", Variant(3), "m", "Level");
   ASSERT_EQ(initialize(), plat::S_OK);
   const std::string text = recordingText();
-  EXPECT_NE(text.find("\t<Values n='1'>\r\n\t\t1704067200 3\r\n\t</Values>\r\n"),
-            std::string::npos)
+  EXPECT_NE(text.find("\t<Values n='1'>\r\n\t\t1704067200 3\r\n\t</Values>\r\n"), std::string::npos)
       << text;
   EXPECT_NE(text.find("<!-- Color: HEX BGR 0xFF --> \r\n"), std::string::npos) << text;
 
@@ -108,7 +106,8 @@ TEST_F(TrendFilesTest, ASavedRecordingLoadsBackWithItsPointsCaptionsColoursAndOf
   const std::string path = folder / "saved.xml";
   ASSERT_TRUE(trend->SaveTrendData(path));
   const Lines before[3] = {points(0), points(1), points(2)};
-  for (int c = 0; c < 6; ++c) CRVHARTSDKTrend2::chart::call(trend->chartObject(), chart::ClearCurve, {Variant(c)});
+  for (int c = 0; c < 6; ++c)
+    CRVHARTSDKTrend2::chart::call(trend->chartObject(), chart::ClearCurve, {Variant(c)});
   trend->LoadTrendData(path);
   for (int c = 0; c < 3; ++c) EXPECT_EQ(points(c), before[c]) << c;
   EXPECT_EQ(caption(1), "Level [m]");
@@ -144,12 +143,13 @@ TEST_F(TrendFilesTest, CaptionsWithMarkupAndCyrillicAreWrittenEscapedAndReadBack
 
 TEST_F(TrendFilesTest, TheReaderKeepsAttributesOfThePreviousCurveAndTakesTheLastOfAnId) {
   recordThreeOfFour();
-  trend->LoadTrendData(dataFile("inherit.xml",
-                                "\t<Curve id='2' label='Two' color='255'>\r\n\t<Values n='2'>"
-                                "\r\n\t\t1 5;2 6\r\n\t</Values>\r\n\t</Curve>\r\n"
-                                "\t<Curve id='3'>\r\n\t<Values n='1'>\r\n\t\t1 7\r\n\t</Values>"
-                                "\r\n\t</Curve>\r\n"
-                                "\t<Curve id='3' label='Again'><Values>3 12,5</Values></Curve>\r\n"));
+  trend->LoadTrendData(
+      dataFile("inherit.xml",
+               "\t<Curve id='2' label='Two' color='255'>\r\n\t<Values n='2'>"
+               "\r\n\t\t1 5;2 6\r\n\t</Values>\r\n\t</Curve>\r\n"
+               "\t<Curve id='3'>\r\n\t<Values n='1'>\r\n\t\t1 7\r\n\t</Values>"
+               "\r\n\t</Curve>\r\n"
+               "\t<Curve id='3' label='Again'><Values>3 12,5</Values></Curve>\r\n"));
   EXPECT_EQ(caption(2), "Two");
   EXPECT_EQ(get(chart::CurveColor, {Variant(2)}).toI4(), 255) << "colour of the one before";
   EXPECT_EQ(caption(3), "Again");
@@ -166,7 +166,8 @@ TEST_F(TrendFilesTest, BrokenFilesEndTheLoadWhereTheyBreakWithTheLockReleased) {
   };
   const Case cases[] = {
       {"version 2",
-       "\t<Curve id='1' label='One' color='1'>\r\n\t<Values>1 1</Values>\r\n\t</Curve>\r\n", "2",
+       "\t<Curve id='1' label='One' color='1'>\r\n\t<Values>1 1</Values>\r\n\t</Curve>\r\n",
+       "2",
        {"", "", ""}},
       {"an id of 9",
        "\t<Curve id='1' label='One' color='1'><Values>1 1</Values></Curve>\r\n"
@@ -180,10 +181,12 @@ TEST_F(TrendFilesTest, BrokenFilesEndTheLoadWhereTheyBreakWithTheLockReleased) {
        "1",
        {"One", "", ""}},
       {"a point without y",
-       "\t<Curve id='2' label='Two' color='1'><Values>1 1;2</Values></Curve>\r\n", "1",
+       "\t<Curve id='2' label='Two' color='1'><Values>1 1;2</Values></Curve>\r\n",
+       "1",
        {"", "Two", ""}},
       {"a word for a number",
-       "\t<Curve id='3' label='Three' color='1'><Values>1 one</Values></Curve>\r\n", "1",
+       "\t<Curve id='3' label='Three' color='1'><Values>1 one</Values></Curve>\r\n",
+       "1",
        {"", "", "Three"}},
   };
   for (const Case& c : cases) {
@@ -191,7 +194,11 @@ TEST_F(TrendFilesTest, BrokenFilesEndTheLoadWhereTheyBreakWithTheLockReleased) {
     for (int s = 1; s <= 3; ++s)
       EXPECT_EQ(caption(s), c.captions[static_cast<std::size_t>(s - 1)]) << c.name << " " << s;
     EXPECT_FALSE(get(chart::LockUpdate).toBool()) << c.name;
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(curveText(i), i < 3 && !c.captions[static_cast<std::size_t>(i)].empty() ? c.captions[static_cast<std::size_t>(i)] : "Curve " + std::to_string(i)) << c.name << " " << i;
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(curveText(i), i < 3 && !c.captions[static_cast<std::size_t>(i)].empty()
+                                  ? c.captions[static_cast<std::size_t>(i)]
+                                  : "Curve " + std::to_string(i))
+          << c.name << " " << i;
   }
   // A file that is no XML changes no curve.
   put(chart::YScText, 1, Variant("kept"));
@@ -256,8 +263,10 @@ TEST_F(TrendFilesTest, TheLoadCommandReadsByTheKindAfterTheFirstPointOfTheName) 
   struct Case {
     std::string path, extension;
   };
-  const Case cases[] = {{"C:\\data\\rec.2024.xml", "2024.XML"}, {"/x/a.b/rec", ""},
-                        {"rec. xml ", "XML"},                     {"C:/a\\b/name.Txt", "TXT"}};
+  const Case cases[] = {{"C:\\data\\rec.2024.xml", "2024.XML"},
+                        {"/x/a.b/rec", ""},
+                        {"rec. xml ", "XML"},
+                        {"C:/a\\b/name.Txt", "TXT"}};
   for (const Case& c : cases) EXPECT_EQ(CRVHARTSDKTrend2::FileExtension(c.path), c.extension);
   EXPECT_EQ(CRVHARTSDKTrend2::FileNameOfPath("a/b\\c/d"), "c/d");
 
@@ -271,10 +280,10 @@ TEST_F(TrendFilesTest, TheLoadCommandReadsByTheKindAfterTheFirstPointOfTheName) 
 
   // A name with two points is a text recording; online the save question comes first, and No
   // loads without saving.
-  const std::string text = folder.make(
-      "rec.2024.xml", recordingBlock("Loaded", {"1\t4"}) + recordingBlock("x", {}) +
-                          recordingBlock("x", {}) + recordingBlock("x", {}) +
-                          recordingBlock("x", {}) + recordingBlock("x", {}));
+  const std::string text =
+      folder.make("rec.2024.xml", recordingBlock("Loaded", {"1\t4"}) + recordingBlock("x", {}) +
+                                      recordingBlock("x", {}) + recordingBlock("x", {}) +
+                                      recordingBlock("x", {}) + recordingBlock("x", {}));
   prompt->answer(plat::PromptAnswer(plat::IDOK, text));
   prompt->answerButton(plat::IDNO);
   click("cmdLoadCSV");
