@@ -84,7 +84,7 @@ class TrendFunctionWindow : public testing_support::sdk_instance::SdkManagerTest
 
 TEST_F(TrendFunctionWindow, TheRecorderRecordsTheTrendMenusValuesFromTheDevice) {
   connectedInstance();
-  auto window = open(kRecorder, "Trend Recorder");
+  auto window = open(kRecorder, "Trend");
   EXPECT_EQ(window->progId(), "VXRHCRVH__000Ctrl.ctrlGUIContainer");
   plat::Unknown* chart = chartOf(*window);
   ASSERT_TRUE(chart) << "the container hosts the recorder";
@@ -119,7 +119,7 @@ TEST_F(TrendFunctionWindow, TheRecorderRecordsTheTrendMenusValuesFromTheDevice) 
 
 TEST_F(TrendFunctionWindow, TheViewerObservesNothing) {
   connectedInstance();
-  auto window = open(kViewer, "Trend Viewer");
+  auto window = open(kViewer, "Trend viewer");
   plat::Unknown* chart = chartOf(*window);
   ASSERT_TRUE(chart);
   plat::pumpMessagesFor(3000);

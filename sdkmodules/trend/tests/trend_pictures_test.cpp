@@ -51,8 +51,8 @@ TEST_F(TrendPictureTest, TheDialogOffersTheThreeTypesAndTheTrendDataTypeWritesTh
             "Trend Data(*.xml)|*.xml|Windows Bitmap(*.bmp)|*.bmp|Enhanced Windows "
             "Metafile(*.emf)|*.emf");
   EXPECT_EQ(asked.defaultExt, "bmp") << "the picture dialog keeps the extension it had";
-  EXPECT_EQ(plat::readFile(path), CRVHARTSDKTrend2::TrendDataText(
-                                      trend->chartObject(), trend->trendConfig().Channels()));
+  EXPECT_EQ(plat::readFile(path),
+            CRVHARTSDKTrend2::TrendDataText(trend->chartObject(), trend->trendConfig().Channels()));
   // After a recording command the default extension is "xml".
   prompt->answerButton(plat::IDCANCEL);
   click("cmdSaveCSV");
