@@ -67,11 +67,11 @@ constexpr LanguageResource languageListEntries(std::uint32_t number, std::uint16
 inline constexpr const char* kResourceTableExport = "plat_resource_table";
 using ResourceTableFunction = const ResourceTable* (*)();
 
-#define PLAT_RESOURCE_TABLE(array)                                                          \
-  extern "C" __attribute__((visibility("default"))) const ::plat::ResourceTable*            \
-  plat_resource_table() {                                                                   \
-    static const ::plat::ResourceTable table{std::data(array), std::size(array)};           \
-    return &table;                                                                          \
+#define PLAT_RESOURCE_TABLE(array)                                                \
+  extern "C" __attribute__((visibility("default"))) const ::plat::ResourceTable*  \
+  plat_resource_table() {                                                         \
+    static const ::plat::ResourceTable table{std::data(array), std::size(array)}; \
+    return &table;                                                                \
   }
 
 class PLAT_API ResourceLibrary {

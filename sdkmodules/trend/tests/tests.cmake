@@ -19,6 +19,10 @@ dtm_test(trend_config_files_tests
 dtm_fuzzer(trend_config_fuzzer SOURCES fuzz/config_fuzz_main.cpp
   LINKS CRVHARTSDKTrend2_objects CORPUS fuzz/config_corpus)
 
+# Any bytes as a trend data file and as a text recording, read into a chart on a form.
+dtm_fuzzer(trend_recording_fuzzer SOURCES fuzz/recording_fuzz_main.cpp
+  LINKS CRVHARTSDKTrend2_objects CURVIXLib_objects plat_ui plat_draw CORPUS fuzz/recording_corpus)
+
 # The trend control hosted headless on the harness, with the chart and the asynchronizer
 # registered, on the SDK manager's double: its life as a module, the variable list and the
 # samples, the scales, its window.

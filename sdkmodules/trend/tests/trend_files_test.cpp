@@ -9,8 +9,10 @@
 #include "platform/automation/locale.h"
 #include "platform/sys/files.h"
 #include "platform/win/prompt.h"
+#include "sdkmodules/trend/fuzz/recording_fuzz_entry.h"
 #include "sdkmodules/trend/src/trend_data_file.h"
 #include "sdkmodules/trend/tests/trend_control_fixture.h"
+#include "testing/corpus_replay.h"
 #include "testing/source_tree.h"
 
 #include "platform/automation/codepage.h"
@@ -383,6 +385,14 @@ TEST_F(TrendFilesTest, YesAtTheDisconnectQuestionAndCancelAtTheOverwriteQuestion
   ASSERT_EQ(trend->QueryDisconnect(&result), plat::S_OK);
   EXPECT_EQ(result, sdk::sdkQDRCannotDisconnect);
   EXPECT_EQ(fileText(path), "old");
+}
+
+// The committed corpus of the readers' fuzz target, replayed on the registered chart: written,
+// truncated and broken files, comma decimals, huge counts, escaped labels.
+TEST_F(TrendFilesTest, EveryRecordingInputOfTheCorpusIsReadOrRefused) {
+  EXPECT_GE(testing_support::replayCorpus("sdkmodules/trend/fuzz/recording_corpus",
+                                          &trend_fuzz::recordingEntry),
+            10u);
 }
 
 }  // namespace

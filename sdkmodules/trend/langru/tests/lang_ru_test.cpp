@@ -22,8 +22,7 @@ using plat::Variant;
 constexpr std::uint16_t kRussian = 1049;
 constexpr std::string_view kIdentification = "Curvescope - Language Library (Version 1.2)";
 constexpr plat::DispId kLanguageId = 61, kTimeMin = 47, kTimeMax = 48, kTimeTitle = 42,
-                       kDrawToDC = 95, kShowConfigDialog = 96, kCurveScale = 130,
-                       kCurveLabel = 119;
+                       kDrawToDC = 95, kShowConfigDialog = 96, kCurveScale = 130, kCurveLabel = 119;
 
 std::string libraryPath() {
   const char* build = std::getenv("DTM_BUILD_DIR");
@@ -92,10 +91,10 @@ TEST_F(LanguageLibrary, TheElevenPagesHaveTheirSizesAndTheControlsTheChartAsksFo
     std::int16_t cx, cy;
     std::vector<std::int32_t> ids;  // every control the chart reaches by number
   };
-  const std::vector<std::int32_t> durationEnds = {1021, 1012, 1018, 1013, 1014,
-                                                  1022, 1015, 1019, 1016, 1017, 315};
-  const std::vector<std::int32_t> dateEnds = {1058, 1020, 1059, 1061, 1062, 1063,
-                                              1060, 1021, 1064, 1065, 1066, 1067, 315};
+  const std::vector<std::int32_t> durationEnds = {1021, 1012, 1018, 1013, 1014, 1022,
+                                                  1015, 1019, 1016, 1017, 315};
+  const std::vector<std::int32_t> dateEnds = {1058, 1020, 1059, 1061, 1062, 1063, 1060,
+                                              1021, 1064, 1065, 1066, 1067, 315};
   const auto with = [](std::vector<std::int32_t> head, const std::vector<std::int32_t>& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
     return head;
