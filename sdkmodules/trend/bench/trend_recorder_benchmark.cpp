@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/draw/raster_target.h"
 #include "platform/dispatch/dispatch.h"
+#include "platform/draw/raster_target.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
 #include "platform/ui/window_paint.h"
@@ -159,7 +159,9 @@ void BM_ResizeAndRedrawWithSixCurvesOfAnHour(benchmark::State& state) {
 }
 BENCHMARK(BM_ResizeAndRedrawWithSixCurvesOfAnHour)->Unit(benchmark::kMillisecond);
 
-std::string recordingPath(const Recorder& r, const char* name) { return (r.folder / name).string(); }
+std::string recordingPath(const Recorder& r, const char* name) {
+  return (r.folder / name).string();
+}
 
 void BM_SaveOfSixCurvesOfADay(benchmark::State& state) {
   Recorder r;

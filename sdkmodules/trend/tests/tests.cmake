@@ -46,3 +46,13 @@ dtm_test(trend_function_window_tests
   LINKS dtm_fdt_doubles dtm_frame_host fdt_frame hart_emulator plat_registry plat_win plat_ui
         plat_draw plat_sys
   DEPENDS ${DTM_VIREO_INSTANCE_TARGETS} CRVHARTSDKTrend2 CURVIXLib driver_data_folders)
+
+# The recorder of every device model on its emulated device, through the real SDK manager.
+dtm_test(trend_models_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/trend_models_test.cpp
+  LINKS dtm_fdt_doubles dtm_frame_host fdt_frame hart_emulator plat_registry plat_win plat_ui
+        plat_draw plat_sys plat_xml
+  DEPENDS CRVHARTSDKTrend2 CURVIXLib VXRHSDKCRVH__000Manager VXRHCRVH__000Vav VXRHCRVH__000Ctrl
+          VXRHartTypes VXRHartComps VXRAsynchronizer VXRFDTTools LoomcastLib VXRHCRV56E50202
+          VXRHCRV00005600E20301 VXRHCRV56E10201 VXRHCRV56E10101 VXRHCRV56E40101 VXRHCRV56E20101
+          VXRHCRV56E50101A dtmreg vav_templates driver_data_folders)

@@ -5,12 +5,14 @@
 // viewer (20201) observes nothing; closing the window disconnects the recorder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/draw/image_picture.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
+#include "platform/ui/input_router.h"
 #include "platform/ui/user_control.h"
 #include "platform/win/prompt.h"
 #include "testing/frame_window.h"
@@ -23,7 +25,8 @@ namespace {
 using plat::Variant;
 
 constexpr int kRecorder = 20200, kViewer = 20201;
-constexpr plat::DispId kCurveValueCount = 68, kGetCurveY = 75, kCurveText = 119;
+constexpr plat::DispId kCurveValueCount = 68, kGetCurveX = 74, kGetCurveY = 75, kCurveText = 119,
+                       kCurveColor = 120, kCurveScale = 130;
 constexpr double kEmulatedLevel = 2.437;
 
 std::string functionCall(int functionId) {
@@ -65,6 +68,30 @@ class TrendFunctionWindow : public testing_support::sdk_instance::SdkManagerTest
   static std::int32_t points(plat::Unknown* chart, int curve) {
     return plat::invokeById(chart, kCurveValueCount, plat::DISPATCH_PROPERTYGET, {Variant(curve)})
         .toI4();
+  }
+  static plat::UserControl* recorderOf(FdtFrame::FunctionWindow& window) {
+    return userControlHolding(window.form().hWnd(), "cmdZoomP2");
+  }
+  static void click(FdtFrame::FunctionWindow& window, std::string_view button) {
+    plat::SendMessage(recorderOf(window)->Controls().windowOf(button), plat::BM_CLICK, 0, 0);
+  }
+  static Variant chartGet(plat::Unknown* chart, plat::DispId id, int index) {
+    return plat::invokeById(chart, id, plat::DISPATCH_PROPERTYGET, {Variant(index)});
+  }
+  // The points of a curve as "x y" texts.
+  static std::vector<std::string> pointsOf(plat::Unknown* chart, int curve) {
+    std::vector<std::string> out;
+    for (std::int32_t k = 1; k <= points(chart, curve); ++k) {
+      double x = 0, y = 0;
+      std::int32_t status = 0;
+      plat::invokeById(chart, kGetCurveX, plat::DISPATCH_METHOD,
+                       {Variant(curve), Variant(k), Variant::byRef(&x), Variant(1)});
+      plat::invokeById(chart, kGetCurveY, plat::DISPATCH_METHOD,
+                       {Variant(curve), Variant(k), Variant::byRef(&y), Variant::byRef(&status),
+                        Variant(false), Variant(1)});
+      out.push_back(std::to_string(x) + " " + std::to_string(y));
+    }
+    return out;
   }
   static double lastValue(plat::Unknown* chart, int curve) {
     double y = 0;
@@ -115,6 +142,55 @@ TEST_F(TrendFunctionWindow, TheRecorderRecordsTheTrendMenusValuesFromTheDevice) 
   EXPECT_EQ(prompt_->questions()[0].text, "Would you like to save Trend data?");
   window.reset();
   plat::pumpMessagesFor(3000);  // no tick reaches what was released
+}
+
+TEST_F(TrendFunctionWindow, ASavedRecordingLoadsIntoTheViewerWithItsPointsCaptionsAndColours) {
+  connectedInstance();
+  auto recorder = open(kRecorder, "Trend");
+  plat::Unknown* recorded = chartOf(*recorder);
+  ASSERT_TRUE(recorded);
+  plat::pumpMessagesFor(10000);
+  int curves = 0;
+  for (int c = 0; c < 6; ++c) {
+    if (chartGet(recorded, kCurveScale, c).toI4() == 0) continue;
+    ++curves;
+    EXPECT_GE(points(recorded, c), 10) << "curve " << c;
+  }
+  EXPECT_GE(curves, 5) << "the trend menu's variables on their curves";
+
+  const std::string path = folder_ / "vireo.xml";
+  prompt_->answer(plat::PromptAnswer(plat::IDOK, path));
+  click(*recorder, "cmdSaveCSV");
+  ASSERT_TRUE(std::filesystem::exists(path));
+
+  auto viewer = open(kViewer, "Trend viewer");
+  plat::Unknown* shown = chartOf(*viewer);
+  ASSERT_TRUE(shown);
+  prompt_->answer(plat::PromptAnswer(plat::IDOK, path));
+  click(*viewer, "cmdLoadCSV");
+  for (int c = 0; c < 6; ++c) {
+    if (chartGet(recorded, kCurveScale, c).toI4() == 0) continue;
+    SCOPED_TRACE(c);
+    const std::vector<std::string> saved = pointsOf(recorded, c);
+    const std::vector<std::string> loaded = pointsOf(shown, c);
+    ASSERT_GE(saved.size(), loaded.size());
+    EXPECT_EQ(loaded, std::vector<std::string>(saved.begin(), saved.begin() + loaded.size()))
+        << "the points saved, at their times";
+    EXPECT_GE(loaded.size(), 10u);
+    EXPECT_EQ(chartGet(shown, kCurveText, c).toText(), chartGet(recorded, kCurveText, c).toText());
+    EXPECT_EQ(chartGet(shown, kCurveColor, c).toI4(), chartGet(recorded, kCurveColor, c).toI4());
+  }
+  ASSERT_TRUE(viewer->release());
+
+  // Closing the recorder with Yes saves the recording and lets the window go.
+  const std::string closing = folder_ / "closing.xml";
+  prompt_->answerButton(plat::IDYES);
+  prompt_->answer(plat::PromptAnswer(plat::IDOK, closing));
+  ASSERT_TRUE(recorder->release());
+  EXPECT_TRUE(std::filesystem::exists(closing));
+  EXPECT_EQ(prompt_->unanswered(), 0u);
+  recorder.reset();
+  plat::pumpMessagesFor(2000);
 }
 
 TEST_F(TrendFunctionWindow, TheViewerObservesNothing) {
