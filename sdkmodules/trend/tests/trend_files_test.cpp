@@ -258,6 +258,27 @@ TEST_F(TrendFilesTest, AShortTextRecordingOrAHugeCountEndsAtTheEndOfTheFile) {
   EXPECT_FALSE(get(chart::LockUpdate).toBool());
 }
 
+TEST_F(TrendFilesTest, ARecordingOfTheStandardTrendPageLoadsIntoTheViewerAtItsTimes) {
+  configure({}, {});
+  ASSERT_EQ(initialize("isonline=0"), plat::S_OK);
+  const std::string path =
+      (testing_support::sourceTree() / "sdkmodules/trend/tests/data/trend_page_recording.txt")
+          .string();
+  prompt->answer(plat::PromptAnswer(plat::IDOK, path));
+  click("cmdLoadCSV");
+  EXPECT_EQ(prompt->questions().size(), 1u) << "offline nothing is asked before the load";
+  for (int c = 0; c < 6; ++c) {
+    Lines expected;
+    for (int p = 0; p < 3; ++p)
+      expected.push_back(std::to_string(p) + "=" + Variant(c * 1.5 + p * 0.25).toText());
+    EXPECT_EQ(points(c), expected) << c;
+    EXPECT_EQ(scaleOf(c), c + 1);
+  }
+  EXPECT_EQ(curveText(0), "Level [m]");
+  EXPECT_EQ(caption(6), "Curve 5 [%]");
+  EXPECT_TRUE(trend->showingLoadedData());
+}
+
 // ---- the commands --------------------------------------------------------------------------
 
 TEST_F(TrendFilesTest, TheLoadCommandReadsByTheKindAfterTheFirstPointOfTheName) {

@@ -32,7 +32,7 @@ struct Model {
   int curves;  // the Vireo 3x R2's trend menu holds five variables on a device measuring level
 };
 constexpr Model kModels[] = {
-    {"VXRHCRV56E50202", "Vireo 3x R2", 5}, {"VXRHCRV00005600E20301", "Kestrel R2", 6},
+    {"VXRHCRV56E50202", "Vireo 3x R2", 5},  {"VXRHCRV00005600E20301", "Kestrel R2", 6},
     {"VXRHCRV56E10201", "Plover 2x R2", 6}, {"VXRHCRV56E10101", "Plover 2x", 6},
     {"VXRHCRV56E40101", "Heron", 6},        {"VXRHCRV56E20101", "Kestrel", 6},
     {"VXRHCRV56E50101A", "Vireo 3x 2", 6},
@@ -54,10 +54,11 @@ plat::UserControl* userControlHolding(plat::HWND window, std::string_view child)
 class TrendOnEveryModel : public ::testing::TestWithParam<Model> {
  protected:
   static void SetUpTestSuite() {
-    std::vector<std::string> servers = {"CRVHARTSDKTrend2", "CURVIXLib", "VXRHSDKCRVH__000Manager",
-                                        "VXRHCRVH__000Vav", "VXRHCRVH__000Ctrl", "VXRHartTypes",
-                                        "VXRHartComps",     "VXRAsynchronizer",  "VXRFDTTools",
-                                        "LoomcastLib"};
+    std::vector<std::string> servers = {
+        "CRVHARTSDKTrend2", "CURVIXLib",         "VXRHSDKCRVH__000Manager",
+        "VXRHCRVH__000Vav", "VXRHCRVH__000Ctrl", "VXRHartTypes",
+        "VXRHartComps",     "VXRAsynchronizer",  "VXRFDTTools",
+        "LoomcastLib"};
     for (const Model& m : kModels) servers.emplace_back(m.project);
     static const testing_support::RegisteredServers* registered =
         new testing_support::RegisteredServers(servers);
@@ -75,8 +76,8 @@ TEST_P(TrendOnEveryModel, TheRecorderRecordsEveryConfiguredVariable) {
   const Model& model = GetParam();
   testing_support::EmulatedSdkInstance dtm(model.project);
   ASSERT_TRUE(dtm.connect());
-  auto window = testing_support::openFunctionWindow(dtm.dtm.get(), dtm.frame.get(), kRecorder,
-                                                    "DTM1: Trend");
+  auto window =
+      testing_support::openFunctionWindow(dtm.dtm.get(), dtm.frame.get(), kRecorder, "DTM1: Trend");
   plat::UserControl* recorder = userControlHolding(window->form().hWnd(), "cmdZoomP2");
   ASSERT_TRUE(recorder) << "the container hosts the recorder";
   plat::Unknown* chart = recorder->Controls().Item("Trend");
@@ -86,9 +87,9 @@ TEST_P(TrendOnEveryModel, TheRecorderRecordsEveryConfiguredVariable) {
     if (plat::invokeById(chart, kCurveScale, plat::DISPATCH_PROPERTYGET, {Variant(c)}).toI4() == 0)
       continue;
     ++recorded;
-    EXPECT_GE(plat::invokeById(chart, kCurveValueCount, plat::DISPATCH_PROPERTYGET, {Variant(c)})
-                  .toI4(),
-              10)
+    EXPECT_GE(
+        plat::invokeById(chart, kCurveValueCount, plat::DISPATCH_PROPERTYGET, {Variant(c)}).toI4(),
+        10)
         << "curve " << c;
   }
   EXPECT_EQ(recorded, model.curves) << model.name;
