@@ -587,10 +587,11 @@ void Session::functionWindow(const FrameStep& step) {
     throw StepFailed(word + ": the DTM offers no function " + std::to_string(step.function));
   FunctionWindowRequest request{word, step.function, functionCall(step.function),
                                 options_.tag + ": " + offered->label, offered->resizable};
-  // The DTM may show its own dialogs while its window is open.
+  // The DTM may show its own dialogs while its window is open, where a user sees them: a render
+  // has none, so its modules ask nothing, also when the window is released.
   auto dtm = face<FDT::IDtm>();
   FdtBool answered = 0;
-  dtm->PrivateDialogEnabled(-1, &answered);
+  dtm->PrivateDialogEnabled(step.kind == StepKind::Window ? -1 : 0, &answered);
   struct Restore {
     FDT::IDtm* dtm;
     ~Restore() {

@@ -24,18 +24,20 @@ namespace {
 using plat::Variant;
 
 constexpr int kRecorder = 20200;
-constexpr plat::DispId kCurveValueCount = 68, kCurveScale = 130;
+constexpr plat::DispId kCurveValueCount = 68, kCurveScale = 130, kYScActualRangeMin = 103,
+                       kYScActualRangeMax = 104;
 
 struct Model {
   const char* project;
   const char* name;
-  int curves;  // the Vireo 3x R2's trend menu holds five variables on a device measuring level
+  int curves;       // the Vireo 3x R2's trend menu holds five variables on a device measuring level
+  int deviceRange;  // the scale of the curve that takes the device's range
 };
 constexpr Model kModels[] = {
-    {"VXRHCRV56E50202", "Vireo 3x R2", 5},  {"VXRHCRV00005600E20301", "Kestrel R2", 6},
-    {"VXRHCRV56E10201", "Plover 2x R2", 6}, {"VXRHCRV56E10101", "Plover 2x", 6},
-    {"VXRHCRV56E40101", "Heron", 6},        {"VXRHCRV56E20101", "Kestrel", 6},
-    {"VXRHCRV56E50101A", "Vireo 3x 2", 6},
+    {"VXRHCRV56E50202", "Vireo 3x R2", 5, 2},  {"VXRHCRV00005600E20301", "Kestrel R2", 6, 2},
+    {"VXRHCRV56E10201", "Plover 2x R2", 6, 4}, {"VXRHCRV56E10101", "Plover 2x", 6, 4},
+    {"VXRHCRV56E40101", "Heron", 6, 1},        {"VXRHCRV56E20101", "Kestrel", 6, 1},
+    {"VXRHCRV56E50101A", "Vireo 3x 2", 6, 1},
 };
 
 plat::UserControl* userControlHolding(plat::HWND window, std::string_view child) {
@@ -93,6 +95,13 @@ TEST_P(TrendOnEveryModel, TheRecorderRecordsEveryConfiguredVariable) {
         << "curve " << c;
   }
   EXPECT_EQ(recorded, model.curves) << model.name;
+  // The curve whose configured window is upside down shows the device's range.
+  const auto end = [&](plat::DispId id) {
+    return plat::invokeById(chart, id, plat::DISPATCH_PROPERTYGET, {Variant(model.deviceRange)})
+        .toR8();
+  };
+  EXPECT_LT(end(kYScActualRangeMin), end(kYScActualRangeMax)) << model.name;
+  EXPECT_LT(end(kYScActualRangeMax), 1e30) << model.name;
   prompt_->answerButton(plat::IDNO);
   EXPECT_TRUE(window->release());
 }
