@@ -587,11 +587,10 @@ void Session::functionWindow(const FrameStep& step) {
     throw StepFailed(word + ": the DTM offers no function " + std::to_string(step.function));
   FunctionWindowRequest request{word, step.function, functionCall(step.function),
                                 options_.tag + ": " + offered->label, offered->resizable};
-  // The DTM may show its own dialogs while its window is open, where a user sees them: a render
-  // has none, so its modules ask nothing, also when the window is released.
+  // The DTM may show its own dialogs while its window is open.
   auto dtm = face<FDT::IDtm>();
   FdtBool answered = 0;
-  dtm->PrivateDialogEnabled(step.kind == StepKind::Window ? -1 : 0, &answered);
+  dtm->PrivateDialogEnabled(-1, &answered);
   struct Restore {
     FDT::IDtm* dtm;
     ~Restore() {
@@ -618,6 +617,8 @@ void Session::functionWindow(const FrameStep& step) {
     writeWindowPicture(*window, step.file);
     writeWindows();
     out_ << "render: " << step.file << std::endl;
+    // A render has no user to answer a question: its modules ask nothing at the release.
+    plat::ignoreErrors([&] { dtm->PrivateDialogEnabled(0, &answered); });
   } else {
     display->run(
         *window,

@@ -433,4 +433,71 @@ TEST(LiveDisplay, TheSaveToFileWindowWritesItsReportToAPathTypedIntoTheSaveDialo
   EXPECT_EQ(frame.wait().status, 0);
 }
 
+// The trend recorder of the emulated Vireo as its user works it: the button that saves the
+// recording opens the layer's save dialog, a path typed into it and Return write the trend data
+// file with points on every recorded curve; the close box asks whether to save, "No" clicked
+// in that question lets the window go and the frame ends.
+TEST(LiveDisplay, TheTrendRecorderSavesToAPathTypedIntoTheSaveDialogAndClosesOnNo) {
+  const std::string xdotool = programPath("xdotool");
+  ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
+  DisplayServer server;
+  ASSERT_TRUE(server.failure().empty()) << server.failure();
+  testing_support::TempFolder folder;
+  const Xdotool tool(xdotool, server.name(), folder.path());
+  const auto xdo = [&](std::vector<std::string> args) { return tool.run(std::move(args)); };
+  const auto titled = [&](std::string_view title) { return tool.titled(title); };
+  const auto click = [&](const testing_support::TreeWindow& w) {
+    return xdo({"mousemove", std::to_string(w.centreX()), std::to_string(w.centreY()), "click",
+                "1"})
+        .status;
+  };
+  const std::string tree = folder / "windows.txt";
+  const std::string recording = folder / "recording.xml";
+  testing_support::ChildProgram frame(
+      folder.path(), "dtmframe",
+      testing_support::frameCommand({"--windows", tree, "window", "20200"}),
+      frameEnvironmentOn(server.name()));
+  ASSERT_TRUE(frame.started());
+  FrameTree windows(folder.path(), tree);
+  auto shown = windows.waitFor(
+      frame, [](const auto& t) { return testing_support::findWindow(t, "cmdSaveCSV").depth >= 0; },
+      6 * kWaitLimitMs);
+  const testing_support::TreeWindow save = testing_support::findWindow(shown, "cmdSaveCSV");
+  ASSERT_GE(save.depth, 0) << windows.text();
+  // Each curve holds its first sample from the moment its variable was attached.
+  EXPECT_EQ(click(save), 0);
+  windows.waitFor(frame, [&](const auto&) { return !titled("Save trend data to file").empty(); });
+  ASSERT_FALSE(titled("Save trend data to file").empty()) << windows.text();
+  EXPECT_EQ(xdo({"key", "End", "shift+Home"}).status, 0);
+  EXPECT_EQ(xdo({"type", "--delay", "5", recording}).status, 0);
+  EXPECT_EQ(xdo({"key", "Return"}).status, 0);
+  windows.waitFor(frame, [&](const auto&) { return std::filesystem::exists(recording); });
+  ASSERT_TRUE(std::filesystem::exists(recording)) << windows.text();
+  const std::string text = testing_support::TempFolder::read(recording);
+  int curves = 0;
+  for (std::size_t at = text.find("\t<Values n='"); at != std::string::npos;
+       at = text.find("\t<Values n='", at + 1)) {
+    ++curves;
+    EXPECT_GE(std::atoi(text.c_str() + at + 12), 1) << text.substr(at, 40);
+  }
+  EXPECT_GE(curves, 5) << text;
+
+  const std::string dtmWindow = titled("DTM1: Trend");
+  ASSERT_FALSE(dtmWindow.empty());
+  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
+  const auto no = [](const std::vector<testing_support::TreeWindow>& t) {
+    for (const testing_support::TreeWindow& w : t)
+      if (w.caption == "&No") return w;
+    return testing_support::TreeWindow{};
+  };
+  shown = windows.waitFor(frame, [&](const auto& t) { return no(t).depth >= 0; });
+  ASSERT_GE(no(shown).depth, 0) << windows.text();
+  EXPECT_EQ(click(no(shown)), 0);
+  const std::uint64_t closing = plat::currentClock().ticks();
+  while (!frame.exited() && plat::currentClock().ticks() - closing < kWaitLimitMs)
+    windows.waitFor(frame, [](const auto&) { return false; });
+  const testing_support::ProgramRun run = frame.wait();
+  EXPECT_EQ(run.status, 0) << run.err;
+}
+
 }  // namespace

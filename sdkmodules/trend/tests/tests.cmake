@@ -36,7 +36,7 @@ dtm_test(trend_control_tests
           ${CMAKE_CURRENT_LIST_DIR}/trend_pictures_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/trend_assignment_test.cpp
   LINKS CRVHARTSDKTrend2_objects dtm_fdt_doubles plat_draw plat_ui uemf
-  DEPENDS CURVIXLib VXRAsynchronizer dtmreg)
+  DEPENDS CURVIXLib TrendLangRu VXRAsynchronizer dtmreg)
 
 # The recorder end to end: the Vireo 3x R2's trend functions opened in the stand-in frame's
 # window, the recorder started by the SDK manager on the emulated device (its library loaded
@@ -56,3 +56,9 @@ dtm_test(trend_models_tests
           VXRHartTypes VXRHartComps VXRAsynchronizer VXRFDTTools LoomcastLib VXRHCRV56E50202
           VXRHCRV00005600E20301 VXRHCRV56E10201 VXRHCRV56E10101 VXRHCRV56E40101 VXRHCRV56E20101
           VXRHCRV56E50101A dtmreg vav_templates driver_data_folders)
+
+# The command-line frame draws the recorder of every model and the viewer.
+dtm_test(trend_render_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/trend_render_test.cpp
+  LINKS plat_draw plat_errors
+  DEPENDS dtmframe register_deliverables vav_templates driver_data_folders TrendLangRu)

@@ -2,6 +2,9 @@
 // current names, and what the control does with its answer; the chart's settings button.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "platform/draw/font_object.h"
 #include "platform/win/prompt.h"
 #include "sdkmodules/trend/src/curve_assignment.h"
@@ -27,18 +30,8 @@ std::int32_t charsetOf(plat::Unknown* control) {
 
 class TrendAssignmentTest : public TrendControlTest {
  protected:
-  void SetUp() override {
-    configure({{"1", "level", 0, 10, "FF0000"},
-               {"2", "distance", 0, 20, "00FF00"},
-               {"3", "current", 4, 20, "0000FF"},
-               {"4", "spare", 0, 1, "808080"}},
-              {"level", "distance", "current"});
-    variable("level", Variant(1.5), "m", "Level");
-    variable("distance", Variant(2.25), "m", "Distance");
-    variable("current", Variant(12), "", "Current");
-    ASSERT_EQ(initialize(), plat::S_OK);
-    ui.advance(2000);
-  }
+  // "Current" without a unit: its entry is its label alone.
+  void SetUp() override { recordThreeOfFour(""); }
   // Runs the assignment; the dialog's rows are read, then act runs on it.
   void assign(const std::function<void(frmCurveAssignment&)>& act) {
     ui.onNextModal([&](plat::HWND modal) {
@@ -180,6 +173,30 @@ TEST_F(TrendAssignmentTest, OfflineTheAssignmentDoesNothingAndTheSettingsButtonA
   ASSERT_EQ(prompt->questions().size(), 1u);
   EXPECT_NE(prompt->questions()[0].text.find("Level [m]"), std::string::npos)
       << prompt->questions()[0].text;
+}
+
+// In Russian the chart takes its language library (registered beside it): the time title is
+// dated by the library's format, and the settings dialog is titled by it.
+TEST_F(TrendAssignmentTest, InRussianTheChartDatesItsTimeTitleAndTitlesItsSettingsByItsLibrary) {
+  ASSERT_EQ(trend->OnLanguageIDChange("ru"), plat::S_OK);
+  ui.pump();
+  const std::string png = folder / "russian.png";
+  ui.renderPng(trend->hWnd(), png);
+  if (const char* keep = std::getenv("TREND_PICTURES"))
+    std::filesystem::copy_file(png, std::string(keep) + "/russian.png",
+                               std::filesystem::copy_options::overwrite_existing);
+  std::set<std::string> texts;
+  if (const plat::Canvas* surface = ui.displayList(trend->Controls().windowOf("Trend")))
+    for (const plat::DrawOp& op : surface->ops())
+      if (op.kind == plat::OpKind::Text) texts.insert(op.text);
+  // The window starts two minutes before the clock's start (2024-01-01 00:00:00).
+  EXPECT_TRUE(texts.count("Время (12/31/23)"))
+      << "the date by the library's %#m/%#d/%#y: " << ::testing::PrintToString(texts);
+  plat::ScopedScriptedPrompt prompt;
+  prompt->answerButton(plat::IDOK);
+  click("cmdConfig");
+  ASSERT_EQ(prompt->questions().size(), 1u);
+  EXPECT_EQ(prompt->questions()[0].title, "Свойства");
 }
 
 }  // namespace

@@ -32,19 +32,6 @@ std::string fileText(const std::string& path) { return plat::readFile(path); }
 
 class TrendFilesTest : public TrendControlTest {
  protected:
-  // Four configured curves, three of them recording on the manual clock for two seconds.
-  void recordThreeOfFour() {
-    configure({{"1", "level", 0, 10, "FF0000"},
-               {"2", "distance", 0, 20, "00FF00"},
-               {"3", "current", 4, 20, "0000FF"},
-               {"4", "spare", 0, 1, "808080"}},
-              {"level", "distance", "current"});
-    variable("level", Variant(1.5), "m", "Level");
-    variable("distance", Variant(2.25), "m", "Distance");
-    variable("current", Variant(12), "mA", "Current");
-    ASSERT_EQ(initialize(), plat::S_OK);
-    ui.advance(2000);
-  }
   std::string caption(int scale) { return get(chart::YScText, {Variant(scale)}).toText(); }
   std::int32_t scaleOf(int curve) { return get(chart::CurveScale, {Variant(curve)}).toI4(); }
   std::string curveText(int curve) { return get(chart::CurveText, {Variant(curve)}).toText(); }
@@ -256,6 +243,17 @@ TEST_F(TrendFilesTest, AShortTextRecordingOrAHugeCountEndsAtTheEndOfTheFile) {
   EXPECT_EQ(scaleOf(2), 3) << "the curves after the end stay on";
   EXPECT_EQ(curveText(3), "Curve 3");
   EXPECT_FALSE(get(chart::LockUpdate).toBool());
+
+  // Three whole blocks: three curves, the others as the start left them, on.
+  text = recordingBlock("A", {"1\t1"}) + recordingBlock("B", {"1\t2"}) +
+         recordingBlock("C", {"1\t3", "2\t4"});
+  trend->LoadTextRecording(folder.make("three.txt", text));
+  EXPECT_EQ(caption(1), "A");
+  EXPECT_EQ(caption(3), "C");
+  EXPECT_EQ(pointCount(2), 2);
+  EXPECT_EQ(pointCount(3), -1);
+  EXPECT_EQ(curveText(4), "Curve 4");
+  EXPECT_EQ(scaleOf(5), 6) << "the fit and the switch-off do not run after a short file";
 }
 
 TEST_F(TrendFilesTest, ARecordingOfTheStandardTrendPageLoadsIntoTheViewerAtItsTimes) {

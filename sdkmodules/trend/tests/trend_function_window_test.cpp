@@ -15,6 +15,7 @@
 #include "platform/ui/input_router.h"
 #include "platform/ui/user_control.h"
 #include "platform/win/prompt.h"
+#include "sdkmodules/trend/tests/trend_window_of.h"
 #include "testing/frame_window.h"
 #include "testing/sdk_manager_instance.h"
 #include "testing/temp_folder.h"
@@ -35,19 +36,7 @@ std::string functionCall(int functionId) {
          std::to_string(functionId) + "\"/></FDT>";
 }
 
-// The user control below the window that holds a child of that name.
-plat::UserControl* userControlHolding(plat::HWND window, std::string_view child) {
-  for (plat::HWND h = plat::GetWindow(window, plat::GW_CHILD); h;
-       h = plat::GetWindow(h, plat::GW_HWNDNEXT)) {
-    if (plat::UserControl* u = plat::UserControl::fromWindow(h)) {
-      bool holds = false;
-      plat::ignoreErrors([&] { holds = u->Controls().Item(child) != nullptr; });
-      if (holds) return u;
-    }
-    if (plat::UserControl* below = userControlHolding(h, child)) return below;
-  }
-  return nullptr;
-}
+using trend_window::userControlHolding;
 
 class TrendFunctionWindow : public testing_support::sdk_instance::SdkManagerTest {
  protected:

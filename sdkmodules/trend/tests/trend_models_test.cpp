@@ -13,6 +13,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/prompt.h"
 #include "platform/xml/xml.h"
+#include "sdkmodules/trend/tests/trend_window_of.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/emulated_sdk_instance.h"
 #include "testing/function_window_of.h"
@@ -40,18 +41,7 @@ constexpr Model kModels[] = {
     {"VXRHCRV56E50101A", "Vireo 3x 2", 6, 1},
 };
 
-plat::UserControl* userControlHolding(plat::HWND window, std::string_view child) {
-  for (plat::HWND h = plat::GetWindow(window, plat::GW_CHILD); h;
-       h = plat::GetWindow(h, plat::GW_HWNDNEXT)) {
-    if (plat::UserControl* u = plat::UserControl::fromWindow(h)) {
-      bool holds = false;
-      plat::ignoreErrors([&] { holds = u->Controls().Item(child) != nullptr; });
-      if (holds) return u;
-    }
-    if (plat::UserControl* below = userControlHolding(h, child)) return below;
-  }
-  return nullptr;
-}
+using trend_window::userControlHolding;
 
 class TrendOnEveryModel : public ::testing::TestWithParam<Model> {
  protected:
