@@ -455,7 +455,7 @@ TEST(LiveDisplay, TheTrendRecorderSavesToAPathTypedIntoTheSaveDialogAndClosesOnN
   const std::string recording = folder / "recording.xml";
   testing_support::ChildProgram frame(
       folder.path(), "dtmframe",
-      testing_support::frameCommand({"--windows", tree, "window", "20200"}),
+      testing_support::frameCommand({"--windows", tree, "upload", "window", "20200"}),
       frameEnvironmentOn(server.name()));
   ASSERT_TRUE(frame.started());
   FrameTree windows(folder.path(), tree);
@@ -474,9 +474,11 @@ TEST(LiveDisplay, TheTrendRecorderSavesToAPathTypedIntoTheSaveDialogAndClosesOnN
   windows.waitFor(frame, [&](const auto&) { return std::filesystem::exists(recording); });
   ASSERT_TRUE(std::filesystem::exists(recording)) << windows.text();
   const std::string text = testing_support::TempFolder::read(recording);
+  // Each curve that is on holds its points; one off is written "<Values n='-1'> </Values>".
   int curves = 0;
   for (std::size_t at = text.find("\t<Values n='"); at != std::string::npos;
        at = text.find("\t<Values n='", at + 1)) {
+    if (text.compare(at + 12, 16, "-1'> </Values>\r\n") == 0) continue;
     ++curves;
     EXPECT_GE(std::atoi(text.c_str() + at + 12), 1) << text.substr(at, 40);
   }
@@ -485,14 +487,24 @@ TEST(LiveDisplay, TheTrendRecorderSavesToAPathTypedIntoTheSaveDialogAndClosesOnN
   const std::string dtmWindow = titled("DTM1: Trend");
   ASSERT_FALSE(dtmWindow.empty());
   ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
-  const auto no = [](const std::vector<testing_support::TreeWindow>& t) {
-    for (const testing_support::TreeWindow& w : t)
-      if (w.caption == "&No") return w;
-    return testing_support::TreeWindow{};
+  // The question's window (its title "Trend"): its buttons Yes, No and Cancel in a row centred
+  // at its bottom, 75 pixels wide, 6 apart, 23 high, 12 above the edge.
+  windows.waitFor(frame, [&](const auto&) { return !titled("Trend").empty(); });
+  const std::string question = titled("Trend");
+  ASSERT_FALSE(question.empty()) << windows.text();
+  const testing_support::ProgramRun geometry =
+      xdo({"getwindowgeometry", "--shell", std::to_string(std::stoul(question))});
+  const auto field = [&](const std::string& name) {
+    const std::size_t at = geometry.out.find(name + "=");
+    return at == std::string::npos ? -1 : std::atoi(geometry.out.c_str() + at + name.size() + 1);
   };
-  shown = windows.waitFor(frame, [&](const auto& t) { return no(t).depth >= 0; });
-  ASSERT_GE(no(shown).depth, 0) << windows.text();
-  EXPECT_EQ(click(no(shown)), 0);
+  const int x = field("X"), y = field("Y"), width = field("WIDTH"), height = field("HEIGHT");
+  ASSERT_GT(width, 0) << geometry.out;
+  const int noCentre = x + (width - (3 * 75 + 2 * 6)) / 2 + 75 + 6 + 37;
+  EXPECT_EQ(xdo({"mousemove", std::to_string(noCentre), std::to_string(y + height - 12 - 11),
+                 "click", "1"})
+                .status,
+            0);
   const std::uint64_t closing = plat::currentClock().ticks();
   while (!frame.exited() && plat::currentClock().ticks() - closing < kWaitLimitMs)
     windows.waitFor(frame, [](const auto&) { return false; });

@@ -17,7 +17,7 @@
 #include "platform/win/error_report.h"
 #include "sdkmodules/trend/fuzz/config_fuzz_entry.h"
 #include "sdkmodules/trend/src/chart_calls.h"
-#include "sdkmodules/trend/src/trend_data_file.h"
+#include "sdkmodules/trend/src/recordings.h"
 
 namespace trend_fuzz {
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/errors/errors.h"
+#include "sdkmodules/trend/src/assignment_dialog.h"
 #include "sdkmodules/trend/src/chart_calls.h"
-#include "sdkmodules/trend/src/curve_assignment.h"
 #include "sdkmodules/trend/src/trend_recorder.h"
 #include "sdkmodules/trend/src/trend_tools.h"
 

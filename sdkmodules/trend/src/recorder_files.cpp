@@ -10,7 +10,7 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/win/win.h"
 #include "sdkmodules/trend/src/chart_calls.h"
-#include "sdkmodules/trend/src/trend_data_file.h"
+#include "sdkmodules/trend/src/recordings.h"
 #include "sdkmodules/trend/src/trend_recorder.h"
 #include "sdkmodules/trend/src/trend_strings.h"
 

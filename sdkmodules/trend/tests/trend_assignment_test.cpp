@@ -7,7 +7,7 @@
 
 #include "platform/draw/font_object.h"
 #include "platform/win/prompt.h"
-#include "sdkmodules/trend/src/curve_assignment.h"
+#include "sdkmodules/trend/src/assignment_dialog.h"
 #include "sdkmodules/trend/tests/trend_control_fixture.h"
 
 namespace trend_control_tests {

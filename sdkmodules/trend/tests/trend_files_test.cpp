@@ -10,7 +10,7 @@
 #include "platform/sys/files.h"
 #include "platform/win/prompt.h"
 #include "sdkmodules/trend/fuzz/recording_fuzz_entry.h"
-#include "sdkmodules/trend/src/trend_data_file.h"
+#include "sdkmodules/trend/src/recordings.h"
 #include "sdkmodules/trend/tests/trend_control_fixture.h"
 #include "testing/corpus_replay.h"
 #include "testing/source_tree.h"

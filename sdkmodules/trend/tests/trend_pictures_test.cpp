@@ -11,7 +11,7 @@
 #include "platform/draw/picture_files.h"
 #include "platform/sys/files.h"
 #include "platform/win/prompt.h"
-#include "sdkmodules/trend/src/trend_data_file.h"
+#include "sdkmodules/trend/src/recordings.h"
 #include "sdkmodules/trend/tests/trend_control_fixture.h"
 
 namespace trend_control_tests {

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr const char* kToolButtons[] = {
-    "cmdConfig",     "cmdAssignment", "cmdSave",    "cmdSaveCSV", "cmdLoadCSV",
+    "cmdConfig",     "cmdAssignment", "cmdSave",    "cmdSaveCSV",   "cmdLoadCSV",
     "cmdVHOptimize", "cmdVOptimize",  "cmdYScOpti", "cmdHOptimize", "chkLoop",
     "cmdZoomM2",     "cmdZoomM5",     "cmdZoomP2",  "cmdZoomP5"};
 
@@ -48,11 +48,12 @@ TEST(TrendRender, TheRecorderOfEveryModelAndTheViewerAreDrawnWithTheirButtonsAnd
         folder.path(), testing_support::frameCommand(args), testing_support::frameEnvironment());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("keeps the window open"), std::string::npos) << run.err;
-    const std::vector<testing_support::TreeWindow> tree = testing_support::readTree(testing_support::TempFolder::read(windows));
+    const std::vector<testing_support::TreeWindow> tree =
+        testing_support::readTree(testing_support::TempFolder::read(windows));
     const testing_support::TreeWindow form = tree.at(0);
     const std::string bytes = testing_support::TempFolder::read(picture);
-    const plat::PictureRead png = plat::readPng(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    const plat::PictureRead png =
+        plat::readPng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     ASSERT_TRUE(png.ok());
     EXPECT_GE(png.image.width, form.width);
     EXPECT_GE(png.image.height, form.height);

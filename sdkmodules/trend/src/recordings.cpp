@@ -1,4 +1,4 @@
-#include "sdkmodules/trend/src/trend_data_file.h"
+#include "sdkmodules/trend/src/recordings.h"
 
 #include <charconv>
 #include <cmath>

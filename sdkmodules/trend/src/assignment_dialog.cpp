@@ -1,4 +1,4 @@
-#include "sdkmodules/trend/src/curve_assignment.h"
+#include "sdkmodules/trend/src/assignment_dialog.h"
 
 #include "platform/automation/text.h"
 #include "platform/dispatch/dispatch.h"
