@@ -227,7 +227,8 @@ inline constexpr std::array kFaces = {
     PublicFace{"sdk_module_support",
                "sdkmodules/support/std_scroll_bar.h sdkmodules/support/attr_observer.h "
                "sdkmodules/support/attribute_slots.h sdkmodules/support/module_messages.h "
-               "sdkmodules/support/menu_items_observer.h "
+               "sdkmodules/support/menu_items_observer.h sdkmodules/support/picture_canvas.h "
+               "sdkmodules/support/metafile_context.h sdkmodules/support/comments_form.h "
                "sdkmodules/support/support_api.h"},
     PublicFace{"echocurve", ""},
     PublicFace{"vireoecho", ""},
