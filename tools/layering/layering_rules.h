@@ -106,7 +106,10 @@ inline constexpr std::array kUnits = {
     Unit{"guifw_interfaces", "interfaces"},
     Unit{"CRVH__000DtmBaseDisplayCtrl", "guifw_interfaces"},
     Unit{"dtm_guifw_base", "CRVH__000DtmBaseDisplayCtrl"},
-    Unit{"guifw", "dtm_guifw_base"},
+    // The static display control library: the platform, the contracts, the base's and the
+    // description model's public headers.
+    Unit{"staticdisplay", "dtm_guifw_base"},
+    Unit{"guifw", "dtm_guifw_base staticdisplay"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
     // the contracts alone; the observation table is compiled into each of them.
@@ -179,6 +182,7 @@ inline constexpr std::array kPlaces = {
     Place{"stdctrl/", "stdctrl"},
     Place{"guifw/basedisplay/", "CRVH__000DtmBaseDisplayCtrl"},
     Place{"guifw/base/", "dtm_guifw_base"},
+    Place{"guifw/staticdisplay/", "staticdisplay"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
     Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
@@ -217,6 +221,8 @@ inline constexpr std::array kFaces = {
     PublicFace{"CRVH__000DtmBaseDisplayCtrl",
                "guifw/basedisplay/logger.h guifw/basedisplay/basedisplay_api.h "
                "guifw/basedisplay/ckw_dtm_base.h guifw/basedisplay/target_binding.h"},
+    // The static display control library: its ProgIDs and interfaces.
+    PublicFace{"staticdisplay", "guifw/staticdisplay/static_display.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"TKCRVCOMMONBOHART", ""},
     PublicFace{"TKCRVSTFBO", ""},
