@@ -109,7 +109,9 @@ inline constexpr std::array kUnits = {
     // The static display control library: the platform, the contracts, the base's and the
     // description model's public headers.
     Unit{"staticdisplay", "dtm_guifw_base"},
-    Unit{"guifw", "dtm_guifw_base staticdisplay"},
+    // The button display control library: the same.
+    Unit{"buttondisplay", "dtm_guifw_base"},
+    Unit{"guifw", "dtm_guifw_base staticdisplay buttondisplay"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
     // the contracts alone; the observation table is compiled into each of them.
@@ -183,6 +185,7 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/basedisplay/", "CRVH__000DtmBaseDisplayCtrl"},
     Place{"guifw/base/", "dtm_guifw_base"},
     Place{"guifw/staticdisplay/", "staticdisplay"},
+    Place{"guifw/buttondisplay/", "buttondisplay"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
     Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
@@ -223,6 +226,7 @@ inline constexpr std::array kFaces = {
                "guifw/basedisplay/ckw_dtm_base.h guifw/basedisplay/target_binding.h"},
     // The static display control library: its ProgIDs and interfaces.
     PublicFace{"staticdisplay", "guifw/staticdisplay/static_display.h"},
+    PublicFace{"buttondisplay", "guifw/buttondisplay/button_display.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"TKCRVCOMMONBOHART", ""},
     PublicFace{"TKCRVSTFBO", ""},

@@ -9,6 +9,7 @@
 #include "platform/com/classes.h"
 #include "platform/com/persistence.h"
 #include "platform/ui/control_properties.h"
+#include "testing/temp_registry.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ TEST_F(StaticControl, AConstantItemShowsTheDescriptionsTextAndObservesNothing) {
 }
 
 TEST_F(StaticControl, ACallbackThatCannotBeMadeLeavesOnlyItsObservationOut) {
+  testing_support::TempRegistry registry;  // a registry that knows no class either
   const plat::ClassEntry status = *plat::findClass(lib::kStaticStatusCallbackProgId);
   plat::removeClass(lib::IStaticStatusCallback::clsid);
   HRESULT answer = S_OK;
