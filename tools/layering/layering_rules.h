@@ -111,7 +111,10 @@ inline constexpr std::array kUnits = {
     Unit{"staticdisplay", "dtm_guifw_base"},
     // The button display control library: the same.
     Unit{"buttondisplay", "dtm_guifw_base"},
-    Unit{"guifw", "dtm_guifw_base staticdisplay buttondisplay"},
+    // The edit display control library: the same and the static library's face (the callback
+    // objects it creates by their ProgIDs).
+    Unit{"editdisplay", "dtm_guifw_base staticdisplay"},
+    Unit{"guifw", "dtm_guifw_base staticdisplay buttondisplay editdisplay"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
     // the contracts alone; the observation table is compiled into each of them.
@@ -186,6 +189,7 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/base/", "dtm_guifw_base"},
     Place{"guifw/staticdisplay/", "staticdisplay"},
     Place{"guifw/buttondisplay/", "buttondisplay"},
+    Place{"guifw/editdisplay/", "editdisplay"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
     Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
@@ -227,6 +231,7 @@ inline constexpr std::array kFaces = {
     // The static display control library: its ProgIDs and interfaces.
     PublicFace{"staticdisplay", "guifw/staticdisplay/static_display.h"},
     PublicFace{"buttondisplay", "guifw/buttondisplay/button_display.h"},
+    PublicFace{"editdisplay", "guifw/editdisplay/edit_display.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"TKCRVCOMMONBOHART", ""},
     PublicFace{"TKCRVSTFBO", ""},

@@ -171,11 +171,9 @@ HRESULT CStaticDisplayCtrl::makeCallback(Observation& o, Setter setter,
                                          std::string_view variableId) {
   const std::string_view progId =
       setter == Setter::Unit ? lib::kStaticUnitCallbackProgId : lib::kStaticStatusCallbackProgId;
-  const std::optional<plat::Clsid> clsid = plat::clsidFromProgId(progId);
-  if (!clsid) return plat::REGDB_E_CLASSNOTREG;
   plat::ComPtr<plat::Unknown> made;
-  const HRESULT hr = plat::createInstance(*clsid, plat::Unknown::iid, made.putVoid());
-  if (plat::failed(hr) || !made) return plat::failed(hr) ? hr : plat::E_FAIL;
+  const HRESULT hr = GuiFrameworkBase::CreateByProgId(progId, made);
+  if (plat::failed(hr)) return hr;
   plat::Unknown* self = static_cast<lib::IStaticDisplayCtrl*>(this);
   if (setter == Setter::Unit) {
     const auto unit = plat::query<lib::IStaticUnitCallback>(made);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "guifw/base/control_server.h"
 #include "guifw/basedisplay/ckw_dtm_base.h"
 #include "guifw/staticdisplay/src/static_display_ctrl.h"
 #include "guifw/staticdisplay/src/static_template.h"
@@ -315,18 +316,9 @@ HRESULT CStaticDisplayCtrl::DisplayActivation(std::int32_t active) {
 }
 
 std::int32_t CStaticDisplayCtrl::measureValueText(const std::string& text) const {
-  const plat::HWND measure =
-      plat::CreateWindowEx(0, plat::kRichEditClass, "", plat::WS_CHILD, 0, 0, 0, 0, hWnd());
-  if (!measure) return 0;
-  plat::SetWindowText(measure, text);
-  plat::SendMessage(measure, plat::WM_SETFONT, plat::SendMessage(valueWnd_, plat::WM_GETFONT, 0, 0),
-                    plat::TRUE);
-  plat::SendMessage(measure, plat::EM_SETTARGETDEVICE, 0, 1);  // one line, as long as it is
-  plat::POINT end;
-  plat::SendMessage(measure, plat::EM_POSFROMCHAR, reinterpret_cast<plat::WPARAM>(&end),
-                    static_cast<plat::LPARAM>(plat::characterCount(text)));
-  plat::DestroyWindow(measure);
-  return end.x;
+  return GuiFrameworkBase::MeasureValueText(
+      hWnd(), static_cast<std::uintptr_t>(plat::SendMessage(valueWnd_, plat::WM_GETFONT, 0, 0)),
+      text);
 }
 
 bool CStaticDisplayCtrl::measure() {
