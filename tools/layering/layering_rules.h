@@ -114,7 +114,8 @@ inline constexpr std::array kUnits = {
     // The edit display control library: the same and the static library's face (the callback
     // objects it creates by their ProgIDs).
     Unit{"editdisplay", "dtm_guifw_base staticdisplay"},
-    Unit{"guifw", "dtm_guifw_base staticdisplay buttondisplay editdisplay"},
+    Unit{"enumdisplay", "dtm_guifw_base staticdisplay"},
+    Unit{"guifw", "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
     // the contracts alone; the observation table is compiled into each of them.
@@ -190,6 +191,7 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/staticdisplay/", "staticdisplay"},
     Place{"guifw/buttondisplay/", "buttondisplay"},
     Place{"guifw/editdisplay/", "editdisplay"},
+    Place{"guifw/enumdisplay/", "enumdisplay"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
     Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
@@ -232,6 +234,7 @@ inline constexpr std::array kFaces = {
     PublicFace{"staticdisplay", "guifw/staticdisplay/static_display.h"},
     PublicFace{"buttondisplay", "guifw/buttondisplay/button_display.h"},
     PublicFace{"editdisplay", "guifw/editdisplay/edit_display.h"},
+    PublicFace{"enumdisplay", "guifw/enumdisplay/enum_display.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"TKCRVCOMMONBOHART", ""},
     PublicFace{"TKCRVSTFBO", ""},

@@ -384,8 +384,8 @@ HRESULT CEditDisplayCtrl::Update(sdk::SDKHANDLE, const Variant& value) {
   received_ = true;
   hideBalloon();
   // 3. and 4.
-  if (baseState_ == 3) UpdateState(99);
-  if (!override_) {
+  if (state_.baseState == 3) UpdateState(99);
+  if (!state_.localOverride) {
     SetText(lastText_);
     rangeCheckShown();
   }
@@ -463,7 +463,7 @@ HRESULT CEditDisplayCtrl::SetLabelRef(std::string_view ref) {
 HRESULT CEditDisplayCtrl::SetRange(const Variant& ranges) {
   CRangeDisplayCtrl::SetRange(ranges);
   buildRangeTooltip();
-  if (!override_ && received_) rangeCheckShown();
+  if (!state_.localOverride && received_) rangeCheckShown();
   return S_OK;
 }
 
@@ -502,43 +502,12 @@ HRESULT CEditDisplayCtrl::OnLanguageIDChange(plat::Unknown* presentation) {
 // --- the state icon -----------------------------------------------------------------------------
 
 void CEditDisplayCtrl::UpdateState(std::int32_t t) {
-  std::int32_t shown = t;
-  switch (t) {
-    case 15:
-      if (beepOnRangeError_ && override_) plat::MessageBeep(kIconExclamation);
-      if (!outOfRange_) override_ = true;
-      break;
-    case 16: override_ = false; break;
-    case 17: override_ = true; break;
-    default: {
-      if (t != 99 && override_) return;
-      if (t == 99) {
-        override_ = false;
-        shown = baseState_;
-      } else {
-        const std::int32_t previous = baseState_;
-        baseState_ = t;
-        shown = t;
-        if ((t == 6 || t == 7) && GetStatus() == 0) {
-          if (previous == 6 || previous == 7) return;
-          shown = 5;
-        }
-      }
-      if ((baseState_ == 6 || baseState_ == 7) && GetStatus() == 0) shown = 5;
-      break;
-    }
+  if (t == 15 && beepOnRangeError_ && state_.localOverride) plat::MessageBeep(kIconExclamation);
+  state_.problem = outOfRange_;
+  if (const std::optional<std::int32_t> shown = state_.Next(t, GetStatus())) {
+    m_stateIcon.SetState(*shown);
+    redraw();
   }
-  if (!override_ && outOfRange_) {
-    if (shown == 1 || shown == 8 || shown == 9) {
-    } else if (shown == 0 || (shown >= 2 && shown <= 7) || (shown >= 10 && shown <= 17) ||
-               shown == 99) {
-      shown = 15;
-    } else {
-      shown = 14;
-    }
-  }
-  m_stateIcon.SetState(shown);
-  redraw();
 }
 
 // --- the user's input ---------------------------------------------------------------------------
@@ -664,20 +633,13 @@ void CEditDisplayCtrl::revert() {
 HRESULT CEditDisplayCtrl::SetLayout(std::int32_t l, std::int32_t v, std::int32_t u) {
   m_nAssignedDx[0] = l, m_nAssignedDx[1] = v, m_nAssignedDx[2] = u;
   if (!hWnd()) return S_OK;
-  const auto place = [](plat::HWND h, std::int32_t left, std::int32_t width) {
-    plat::RECT r;
-    plat::GetWindowRectInParent(h, &r);
-    plat::MoveWindow(h, left, r.top, width, r.height());
-    plat::InvalidateRect(h, nullptr);
-  };
+  const plat::RECT value =
+      GuiFrameworkBase::PlaceRowWindows(label_, unit_, item(kIconItem), l, v, u);
+  const plat::HWND window = valueWindow();
   plat::RECT r;
-  plat::GetWindowRectInParent(label_.linkWindow().m_hWnd, &r);
-  label_.Move(plat::RECT{0, r.top, l, r.bottom});
-  place(valueWindow(), l + 5, v);
-  const std::int32_t unitLeft = l + 5 + v + (u > 0 ? 5 : 0);
-  plat::GetWindowRectInParent(unit_.linkWindow().m_hWnd, &r);
-  unit_.Move(plat::RECT{unitLeft, r.top, unitLeft + u, r.bottom});
-  place(item(kIconItem), unitLeft + u + 5, 16);
+  plat::GetWindowRectInParent(window, &r);
+  plat::MoveWindow(window, value.left, r.top, value.width(), r.height());
+  plat::InvalidateRect(window, nullptr);
   return S_OK;
 }
 
