@@ -506,6 +506,7 @@ void CEditDisplayCtrl::UpdateState(std::int32_t t) {
   state_.problem = outOfRange_;
   if (const std::optional<std::int32_t> shown = state_.Next(t, GetStatus())) {
     m_stateIcon.SetState(*shown);
+    if (m_stateIcon.m_hWnd) plat::InvalidateRect(m_stateIcon.m_hWnd, nullptr);
     redraw();
   }
 }

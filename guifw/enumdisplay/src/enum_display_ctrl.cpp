@@ -481,6 +481,7 @@ void CEnumDisplayCtrl::UpdateState(std::int32_t t) {
   state_.problem = unknownValue_;
   if (const std::optional<std::int32_t> shown = state_.Next(t, GetStatus())) {
     m_stateIcon.SetState(*shown);
+    if (m_stateIcon.m_hWnd) plat::InvalidateRect(m_stateIcon.m_hWnd, nullptr);
     redraw();
   }
 }

@@ -12,7 +12,11 @@
 #include "platform/ui/form.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
+#include "testing/temp_folder.h"
 #include "testing/ui_harness.h"
+
+#include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -76,7 +80,6 @@ class EnumControl : public ::testing::Test {
     EXPECT_TRUE(c);
     c->SetType(guixml::PAR_VARIABLE, 0, kind);
     c->SetDisplayConfirmation(confirmation ? 1 : 0);
-    c->SetLayout(60, 125, 20);
     plat::ComPtr<sdk::ISDKDDProcessing> processing;
     manager->get_DDProcessing(processing.put());
     c->SetVariableInfo("units", "", "", guixml::kDISPLAYALWAYS, "", "",
@@ -87,6 +90,7 @@ class EnumControl : public ::testing::Test {
     c->SetDDMenuID(menu.get(), "menuOff", 0);
     c->DisplayActivation(1);
     c->EnableObservers(0);
+    c->SetLayout(60, 125, 20);
     ui.pump();
     return *c;
   }
@@ -252,6 +256,36 @@ TEST_F(EnumControl, FixedAnswersAndTheReadOnlyDisplay) {
   c.Update(0, Variant(std::int32_t{4}));
   EXPECT_TRUE(plat::IsWindowVisible(c.item(impl::kReadOnlyItem)));
   EXPECT_EQ(plat::GetWindowText(c.item(impl::kReadOnlyItem)), " ms");
+}
+
+}  // namespace
+
+namespace {
+
+// The four presentations rendered (a PNG kept for review in GUIFW_PNG_DIR when it is set).
+TEST_F(EnumControl, TheChoicesRender) {
+  use(guixml::TYPE_DD_BIT_ENUM8, {{"High", 1}, {"Low", 2}, {"Fault", 4}});
+  Ctrl& combo = bound(contract::CONTROL_COMBO);
+  Ctrl& list = bound(contract::CONTROL_LIST);
+  Ctrl& radio = bound(contract::CONTROL_RADIO);
+  Ctrl& check = bound(contract::CONTROL_CHECKBOX);
+  for (Ctrl* c : {&combo, &list, &radio, &check}) {
+    c->SetState(Variant(std::int32_t{12}));
+    c->Update(0, Variant(std::int32_t{2}));
+  }
+  check.Update(0, Variant(std::int32_t{5}));
+  ui.pump();
+  const char* dir = std::getenv("GUIFW_PNG_DIR");
+  testing_support::TempFolder folder;
+  const std::string path = std::string(dir ? dir : folder.path().c_str()) + "/enum_display.png";
+  ui.renderPng(form.hWnd(), path);
+  std::ifstream png(path, std::ios::binary);
+  EXPECT_TRUE(png.good());
+  EXPECT_EQ(plat::GetWindowText(combo.item(impl::kComboItem)), " Low");
+  EXPECT_EQ((std::vector<std::int32_t>{combo.shownState(), list.shownState(), radio.shownState()}),
+            (std::vector<std::int32_t>{12, 12, 12}));
+  EXPECT_TRUE(plat::IsWindowVisible(list.item(impl::kListItem)));
+  EXPECT_TRUE(plat::IsWindowVisible(radio.buttons()[2]->m_hWnd));
 }
 
 }  // namespace

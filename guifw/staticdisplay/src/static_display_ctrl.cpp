@@ -676,7 +676,10 @@ void CStaticDisplayCtrl::showState(std::int32_t code) {
   redraw();
 }
 
-void CStaticDisplayCtrl::setIconState(std::int32_t code) { m_stateIcon.SetState(code); }
+void CStaticDisplayCtrl::setIconState(std::int32_t code) {
+  m_stateIcon.SetState(code);
+  if (m_stateIcon.m_hWnd) plat::InvalidateRect(m_stateIcon.m_hWnd, nullptr);
+}
 
 void CStaticDisplayCtrl::redraw() {
   if (hWnd()) plat::InvalidateRect(hWnd(), nullptr);
