@@ -25,17 +25,6 @@ constexpr plat::ResourceEntry kResources[] = {plat::dialogResource(kEnumDialog, 
 constexpr plat::UINT WM_CTRL_CLICKED = 1570;
 enum Setter { kUnitSetter, kStatusSetter, kEnumSetter, kExtEnumSetter, kLabelRefSetter };
 
-template <class Read>
-HRESULT guarded(Read&& read) {
-  try {
-    return read();
-  } catch (const plat::ComError& e) {
-    return e.hresult();
-  } catch (const std::exception&) {
-    return plat::E_FAIL;
-  }
-}
-
 void restyle(plat::HWND h, plat::DWORD remove, plat::DWORD add) {
   const auto style = static_cast<plat::DWORD>(plat::GetWindowLongPtr(h, plat::GWL_STYLE));
   plat::SetWindowLongPtr(h, plat::GWL_STYLE, static_cast<plat::LONG_PTR>((style & ~remove) | add));
@@ -120,7 +109,7 @@ HRESULT CEnumDisplayCtrl::GetPossibleCursorWindow(std::int32_t* h) {
 }
 HRESULT CEnumDisplayCtrl::SetDDMenuID(plat::Unknown* menu, std::string_view menuId,
                                       std::int32_t slot) {
-  return guarded([&] { return m_info.SetDDMenuID(menu, menuId, slot); });
+  return GuiFrameworkBase::Guarded([&] { return m_info.SetDDMenuID(menu, menuId, slot); });
 }
 HRESULT CEnumDisplayCtrl::InterfaceSupportsErrorInfo(const plat::Iid& riid) {
   return riid == lib::IEnumDisplayCtrl::iid || riid == contract::IBaseDisplayCtrl::iid ||
@@ -251,12 +240,14 @@ HRESULT CEnumDisplayCtrl::SetVariableInfo(std::string_view varId, std::string_vi
   if (!GetGuiModel()) return S_FALSE;
   // 3. the description.
   const auto parType = static_cast<guixml::ParType>(GetParType());
-  guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
-  guarded([&] { return m_info.ReadParameterInfo(varId, labelRef, legend, parType, presentation); });
-  guarded([&] { return m_info.PrepareParameterHelp(presentation); });
-  const HRESULT typeRead =
-      guarded([&] { return m_info.ReadParameterType(varId, parType, presentation); });
-  guarded([&] { return m_info.ReadParameterDatatype(varId, parType, presentation); });
+  GuiFrameworkBase::Guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
+  GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadParameterInfo(varId, labelRef, legend, parType, presentation); });
+  GuiFrameworkBase::Guarded([&] { return m_info.PrepareParameterHelp(presentation); });
+  const HRESULT typeRead = GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadParameterType(varId, parType, presentation); });
+  GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadParameterDatatype(varId, parType, presentation); });
   if (!handlingByDisplay_) m_eHandling = m_info.m_eHandlingType;
   SetVarType(m_info.m_eVarType);
   // 4. to 6. the value window and its items.
@@ -317,7 +308,8 @@ HRESULT CEnumDisplayCtrl::SetVariableInfo(std::string_view varId, std::string_vi
   std::string tooltip = m_info.m_strTooltip;
   if (IsShowVariableName()) m_info.AppendVariableName(tooltip);
   m_labelTooltip.SetTooltipText(tooltip);
-  guarded([&] { return m_info.ReadConditionalLabels(varId, presentation, condLabels_), S_OK; });
+  GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadConditionalLabels(varId, presentation, condLabels_), S_OK; });
   // 8. the observations.
   HRESULT created = S_OK;
   const auto sdkManager = plat::query<sdk::ISDKManager>(manager);
@@ -337,7 +329,7 @@ HRESULT CEnumDisplayCtrl::SetVariableInfo(std::string_view varId, std::string_vi
            kExtEnumSetter);
   // 9.
   pressEnter_ = GetGuiLabel("toolInfoPressEnter");
-  guarded([&] { return m_info.SetDDProcessing(processing); });
+  GuiFrameworkBase::Guarded([&] { return m_info.SetDDProcessing(processing); });
   layoutCheck();
   return created;
 }
@@ -463,7 +455,8 @@ HRESULT CEnumDisplayCtrl::SetValidEnumItems(const Variant& items) {
   validItemsReceived_ = true;
   if (modified_) return S_FALSE;
   const std::int32_t mode = m_info.m_nConditionalAttribute == 2 ? 2 : 1;
-  const HRESULT hr = guarded([&] { return m_info.UpdateValidItems(items, mode); });
+  const HRESULT hr =
+      GuiFrameworkBase::Guarded([&] { return m_info.UpdateValidItems(items, mode); });
   if (hr != S_OK) return S_FALSE;
   validItems_ = items;
   fill(false, false);
@@ -493,9 +486,7 @@ HRESULT CEnumDisplayCtrl::SetState(const Variant& state) {
 
 void CEnumDisplayCtrl::showBalloon(const std::string& text) {
   if (!hWnd()) return;
-  plat::RECT icon;
-  plat::GetWindowRect(item(kIconItem), &icon);
-  SetToolTip(true, hWnd(), icon.left, icon.bottom, text);
+  GuiFrameworkBase::ShowBalloonAtIcon(*this, hWnd(), item(kIconItem), text);
   balloonShown_ = true;
 }
 
@@ -707,20 +698,21 @@ HRESULT CEnumDisplayCtrl::OnLanguageIDChange(plat::Unknown* presentation) {
   SetGuiModel(presentation);
   pressEnter_ = GetGuiLabel("toolInfoPressEnter");
   const auto parType = static_cast<guixml::ParType>(GetParType());
-  guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
+  GuiFrameworkBase::Guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
   unit_.SetText(m_info.LocalizeText(unitText_));
-  const HRESULT typeRead =
-      guarded([&] { return m_info.ReadParameterType(varId_, parType, presentation); });
+  const HRESULT typeRead = GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadParameterType(varId_, parType, presentation); });
   if (!validItems_.isEmpty())
-    guarded([&] {
+    GuiFrameworkBase::Guarded([&] {
       return m_info.UpdateValidItems(validItems_, m_info.m_nConditionalAttribute == 2 ? 2 : 1);
     });
   if (typeRead == S_OK) fill(false, true);
-  guarded(
+  GuiFrameworkBase::Guarded(
       [&] { return m_info.ReadParameterInfo(varId_, labelRef_, legend_, parType, presentation); });
-  guarded([&] { return m_info.PrepareParameterHelp(presentation); });
+  GuiFrameworkBase::Guarded([&] { return m_info.PrepareParameterHelp(presentation); });
   if (m_info.m_bConditionalLabel) {
-    guarded([&] { return m_info.ReadConditionalLabels(varId_, presentation, condLabels_), S_OK; });
+    GuiFrameworkBase::Guarded(
+        [&] { return m_info.ReadConditionalLabels(varId_, presentation, condLabels_), S_OK; });
   } else {
     std::string application, command;
     guixml::AnchorType anchor{};
@@ -800,17 +792,14 @@ bool CEnumDisplayCtrl::layoutCheck() {
                                            : valueRect_.top + (presentation_ == Presentation::List
                                                                    ? valueRect_.height()
                                                                    : itemHeight_ + 4));
-  const bool fits = m_nAssignedDx[0] >= label && height == m_nDimension[3] &&
-                    m_nAssignedDx[2] >= unit &&
-                    m_nAssignedDx[1] + m_nAssignedDx[2] >= control + unit;
-  m_nDimension[0] = label, m_nDimension[1] = control, m_nDimension[2] = unit;
-  m_nDimension[3] = height;
-  if (!fits && m_pDisplayDlg) {
+  const bool changed = GuiFrameworkBase::StoreRowDimension(m_nAssignedDx, m_nDimension, label,
+                                                           control, unit, height);
+  if (changed && m_pDisplayDlg) {
     const plat::ComPtr<contract::IBaseDisplayDlg> dialog = m_pDisplayDlg;
     dialog->LayoutDisplay();
     redraw();
   }
-  return !fits;
+  return changed;
 }
 
 // --- messages -----------------------------------------------------------------------------------
@@ -906,11 +895,7 @@ bool CEnumDisplayCtrl::dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::
       return false;
     }
     case plat::WM_SIZE:
-      if (balloonShown_) {
-        plat::RECT icon;
-        plat::GetWindowRect(item(kIconItem), &icon);
-        MoveTo(icon.left, icon.bottom);
-      }
+      if (balloonShown_) GuiFrameworkBase::MoveBalloonToIcon(*this, item(kIconItem));
       return false;
     case plat::WM_SETCURSOR:
     case plat::WM_TIMER:
