@@ -115,7 +115,11 @@ inline constexpr std::array kUnits = {
     // objects it creates by their ProgIDs).
     Unit{"editdisplay", "dtm_guifw_base staticdisplay"},
     Unit{"enumdisplay", "dtm_guifw_base staticdisplay"},
-    Unit{"guifw", "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay"},
+    // The navigation tree control, reached by the frame through its one public header.
+    Unit{"CRVH__000DtmNavigationCtrl", "dtm_guifw_base"},
+    Unit{"guifw",
+         "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay "
+         "CRVH__000DtmNavigationCtrl"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
     // the contracts alone; the observation table is compiled into each of them.
@@ -128,11 +132,11 @@ inline constexpr std::array kUnits = {
     // (sdk_module_support); none includes another. The rest of sdkmodules/ comes after them.
     Unit{"sdk_module_support", "interfaces"},
     Unit{"echocurve", "interfaces sdkmodules_interfaces sdk_module_support"},
-    Unit{"vireoecho", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"gwrecho", "interfaces sdkmodules_interfaces sdk_module_support"},
     Unit{"trendmodule", "interfaces sdk_module_support"},
     Unit{"savetofile", "interfaces sdkmodules_interfaces sdk_module_support"},
     Unit{"tankview", "interfaces sdkmodules_interfaces sdk_module_support"},
-    Unit{"sdkmodules", "VXRHCRVH__000Vav echocurve vireoecho trendmodule savetofile tankview"},
+    Unit{"sdkmodules", "VXRHCRVH__000Vav echocurve gwrecho trendmodule savetofile tankview"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
     // The custom-action contract between the installer engine and the libraries it loads.
     Unit{"installer_contract", "plat_base"},
@@ -192,13 +196,14 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/buttondisplay/", "buttondisplay"},
     Place{"guifw/editdisplay/", "editdisplay"},
     Place{"guifw/enumdisplay/", "enumdisplay"},
+    Place{"guifw/navigation/", "CRVH__000DtmNavigationCtrl"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
     Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
     Place{"sdkmodules/observation/", "sdk_observation"},
     Place{"sdkmodules/support/", "sdk_module_support"},
     Place{"sdkmodules/echocurve/", "echocurve"},
-    Place{"sdkmodules/vireoecho/", "vireoecho"},
+    Place{"sdkmodules/gwrecho/", "gwrecho"},
     Place{"sdkmodules/trend/", "trendmodule"},
     Place{"sdkmodules/savetofile/", "savetofile"},
     Place{"sdkmodules/tankview/", "tankview"},
@@ -236,6 +241,7 @@ inline constexpr std::array kFaces = {
     PublicFace{"editdisplay", "guifw/editdisplay/edit_display.h"},
     PublicFace{"enumdisplay", "guifw/enumdisplay/enum_display.h"},
     // The curve business object is reached through its contracts and the class table only.
+    PublicFace{"CRVH__000DtmNavigationCtrl", "guifw/navigation/navigation_ctrl.h"},
     PublicFace{"TKCRVCOMMONBOHART", ""},
     PublicFace{"TKCRVSTFBO", ""},
     // Other folders reach the library through the contracts and the class table only.
@@ -245,10 +251,12 @@ inline constexpr std::array kFaces = {
     PublicFace{"sdk_module_support",
                "sdkmodules/support/std_scroll_bar.h sdkmodules/support/attr_observer.h "
                "sdkmodules/support/attribute_slots.h sdkmodules/support/module_messages.h "
-               "sdkmodules/support/menu_items_observer.h "
+               "sdkmodules/support/menu_items_observer.h sdkmodules/support/picture_canvas.h "
+               "sdkmodules/support/metafile_context.h sdkmodules/support/comments_form.h "
+               "sdkmodules/support/automation_arithmetic.h sdkmodules/support/late_bound.h "
                "sdkmodules/support/support_api.h"},
     PublicFace{"echocurve", ""},
-    PublicFace{"vireoecho", ""},
+    PublicFace{"gwrecho", ""},
     PublicFace{"trendmodule", ""},
     PublicFace{"savetofile", ""},
     PublicFace{"tankview", ""},
