@@ -10,6 +10,7 @@
 
 #include "platform/dispatch/dispatch.h"
 #include "sdkmodules/echocurve/src/build_traits.h"
+#include "sdkmodules/support/late_bound.h"
 
 namespace ECHO_CURVE_GUI::chart {
 
@@ -39,22 +40,9 @@ inline constexpr plat::DispId LockUpdate = 1, Caption = -518, MarginLow = 13, Ma
                               DrawScaleTo = 56;
 }  // namespace scale
 
-inline plat::Variant get(plat::Unknown* o, plat::DispId id,
-                         std::initializer_list<plat::Variant> index = {}) {
-  return plat::invokeById(o, id, plat::DISPATCH_PROPERTYGET, index);
-}
-// A property put: the index (when the property has one), then the value.
-inline void put(plat::Unknown* o, plat::DispId id, const plat::Variant& value) {
-  const plat::Variant args[] = {value};
-  plat::invokeById(o, id, plat::DISPATCH_PROPERTYPUT, args);
-}
-inline void put(plat::Unknown* o, plat::DispId id, std::int32_t index, const plat::Variant& value) {
-  const plat::Variant args[] = {plat::Variant(index), value};
-  plat::invokeById(o, id, plat::DISPATCH_PROPERTYPUT, args);
-}
-inline plat::Variant call(plat::Unknown* o, plat::DispId id,
-                          std::initializer_list<plat::Variant> args = {}) {
-  return plat::invokeById(o, id, plat::DISPATCH_METHOD, args);
-}
+// The calls by identifier (the modules' shared late-bound calls).
+using SdkModuleSupport::late_bound::call;
+using SdkModuleSupport::late_bound::get;
+using SdkModuleSupport::late_bound::put;
 
 }  // namespace ECHO_CURVE_GUI::chart
