@@ -1,5 +1,7 @@
 #include "guifw/genericframe/src/panel_manager.h"
 
+#include "platform/win/win.h"
+
 namespace CRVH__000GenericDtmFrame {
 
 using namespace plat;
@@ -22,6 +24,7 @@ CGuiPanelManager::~CGuiPanelManager() {
 HRESULT CGuiPanelManager::Create(HWND control) {
   if (!control) return E_POINTER;
   control_ = control;
+  GetWindowRectInParent(control, &controlRect_);
   record("Create");
   return S_OK;
 }
@@ -131,6 +134,20 @@ void CGuiPanelManager::SetLayoutSuppressed(bool suppressed) {
 
 void CGuiPanelManager::setLastFocusWindow(HWND window) { lastFocus_ = window; }
 
-bool CGuiPanelManager::ProcessWindowMessage(HWND, UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+bool CGuiPanelManager::ProcessWindowMessage(HWND window, UINT msg, WPARAM, LPARAM lParam,
+                                            LRESULT&) {
+  // The control window's place in its parent: its origin from WM_MOVE, its size from WM_SIZE.
+  const auto low = static_cast<std::int16_t>(lParam & 0xFFFF);
+  const auto high = static_cast<std::int16_t>((lParam >> 16) & 0xFFFF);
+  if (window == control_ && msg == WM_MOVE) {
+    const int width = controlRect_.right - controlRect_.left;
+    const int height = controlRect_.bottom - controlRect_.top;
+    controlRect_ = RECT{low, high, low + width, high + height};
+  } else if (window == control_ && msg == WM_SIZE) {
+    controlRect_.right = controlRect_.left + low;
+    controlRect_.bottom = controlRect_.top + high;
+  }
+  return false;
+}
 
 }  // namespace CRVH__000GenericDtmFrame

@@ -44,7 +44,8 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   HRESULT SetToolbarText(std::string_view text);
   HRESULT SetWriteHandling(bool writable);
   HRESULT FocusNavigation();
-  // The stored position of the control window inside its parent.
+  // The stored position of the control window inside its parent (kept from its WM_MOVE and
+  // WM_SIZE).
   plat::RECT GetControlRect() const { return controlRect_; }
   void SetLayoutSuppressed(bool suppressed);
   bool layoutSuppressed() const { return layoutSuppressed_; }

@@ -128,6 +128,10 @@ TEST_F(FrameControlTest, StartsWithTheSplashCentredAndBuildsAtTheFirstTick) {
     EXPECT_FALSE(IsWindowVisible(item(id))) << id;
   ui.advance(50);
   EXPECT_TRUE(panels().empty()) << "one tick only";
+  RECT after{};
+  GetWindowRect(control->hWnd(), &after);
+  EXPECT_EQ(after.right - after.left, width) << "moved one pixel wider and back";
+  EXPECT_EQ(after.bottom - after.top, height);
 }
 
 TEST_F(FrameControlTest, WithoutADataPathAnswersSFalseAndStillTicks) {
