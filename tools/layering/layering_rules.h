@@ -109,10 +109,15 @@ inline constexpr std::array kUnits = {
     // The static display control library: the platform, the contracts, the base's and the
     // description model's public headers.
     Unit{"staticdisplay", "dtm_guifw_base"},
+    // The button display control library: the same.
+    Unit{"buttondisplay", "dtm_guifw_base"},
+    // The edit display control library: the same and the static library's face (the callback
+    // objects it creates by their ProgIDs).
+    Unit{"editdisplay", "dtm_guifw_base staticdisplay"},
     // The menu control library: as the static one, and the static one's public header (the
     // attribute callbacks it creates by ProgID).
     Unit{"menuctrl", "dtm_guifw_base staticdisplay"},
-    Unit{"guifw", "dtm_guifw_base staticdisplay menuctrl"},
+    Unit{"guifw", "dtm_guifw_base staticdisplay buttondisplay editdisplay menuctrl"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
     // the contracts alone; the observation table is compiled into each of them.
@@ -186,6 +191,8 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/basedisplay/", "CRVH__000DtmBaseDisplayCtrl"},
     Place{"guifw/base/", "dtm_guifw_base"},
     Place{"guifw/staticdisplay/", "staticdisplay"},
+    Place{"guifw/buttondisplay/", "buttondisplay"},
+    Place{"guifw/editdisplay/", "editdisplay"},
     Place{"guifw/menuctrl/", "menuctrl"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
@@ -227,6 +234,8 @@ inline constexpr std::array kFaces = {
                "guifw/basedisplay/ckw_dtm_base.h guifw/basedisplay/target_binding.h"},
     // The static display control library: its ProgIDs and interfaces.
     PublicFace{"staticdisplay", "guifw/staticdisplay/static_display.h"},
+    PublicFace{"buttondisplay", "guifw/buttondisplay/button_display.h"},
+    PublicFace{"editdisplay", "guifw/editdisplay/edit_display.h"},
     // The menu control library: its ProgIDs and interfaces.
     PublicFace{"menuctrl", "guifw/menuctrl/menu_bar.h"},
     // The curve business object is reached through its contracts and the class table only.

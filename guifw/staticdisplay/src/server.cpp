@@ -3,6 +3,7 @@
 // the Programmable key; the control also as a control (Control, Insertable, its toolbox bitmap,
 // MiscStatus and Version). The range callback of the type library is declared only.
 #include "platform/com/server.h"
+#include "guifw/base/control_server.h"
 #include "guifw/staticdisplay/src/attribute_callbacks.h"
 #include "guifw/staticdisplay/src/static_display_ctrl.h"
 
@@ -38,13 +39,7 @@ static_assert(std::size(kClasses) == std::size(kDescriptions));
 void registerExtras(plat::RegistryStore& reg, const std::string& serverPath) {
   for (std::size_t i = 0; i < std::size(kClasses); ++i)
     plat::registerClassDescription(reg, kClasses[i], kDescriptions[i]);
-  const std::string key = "HKEY_CLASSES_ROOT\\CLSID\\" + lib::IStaticDisplayCtrl::clsid.toString();
-  reg.createKey(key + "\\Control");
-  reg.createKey(key + "\\Insertable");
-  reg.createKey(key + "\\ToolboxBitmap32").setString("", serverPath + ", 101");
-  reg.createKey(key + "\\MiscStatus").setString("", "0");
-  reg.createKey(key + "\\MiscStatus\\1").setString("", "131473");
-  reg.createKey(key + "\\Version").setString("", "1.0");
+  GuiFrameworkBase::RegisterControlKeys(reg, lib::IStaticDisplayCtrl::clsid, serverPath);
 }
 
 }  // namespace

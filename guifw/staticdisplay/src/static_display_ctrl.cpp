@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "guifw/base/control_server.h"
 #include "guifw/basedisplay/ckw_dtm_base.h"
 #include "guifw/staticdisplay/src/static_template.h"
 #include "platform/com/classes.h"
 #include "platform/ui/common_controls.h"
-#include "platform/ui/control_properties.h"
 
 namespace CRVH__000DtmStaticDisplayCtrl {
 
@@ -18,7 +18,6 @@ namespace {
 
 constexpr plat::ResourceEntry kResources[] = {plat::dialogResource(kStaticDialog, kStaticTemplate)};
 
-constexpr std::int32_t kHimetricPerInch = 2540, kPixelsPerInch = 96;
 // A tooltip asking for its text (TTN_GETDISPINFOW): answered as handled.
 constexpr plat::UINT kTooltipTextRequest = static_cast<plat::UINT>(-530);
 
@@ -160,22 +159,10 @@ HRESULT CStaticDisplayCtrl::InterfaceSupportsErrorInfo(const plat::Iid& riid) {
 }
 
 void CStaticDisplayCtrl::ReadProperties(plat::ControlPropertyBag& bag) {
-  const plat::SIZE own = templateSizePixels();
-  const auto pixels = [](std::int32_t h) {
-    return plat::MulDiv(h, kPixelsPerInch, kHimetricPerInch);
-  };
-  const auto himetric = [](std::int32_t p) {
-    return plat::MulDiv(p, kHimetricPerInch, kPixelsPerInch);
-  };
-  setExtent(plat::SIZE{pixels(bag.readLong("_cx", himetric(own.cx))),
-                       pixels(bag.readLong("_cy", himetric(own.cy)))});
+  GuiFrameworkBase::ReadExtentProperties(*this, bag);
 }
 void CStaticDisplayCtrl::WriteProperties(plat::ControlPropertyBag& bag) {
-  const auto himetric = [](std::int32_t p) {
-    return plat::MulDiv(p, kHimetricPerInch, kPixelsPerInch);
-  };
-  bag.WriteProperty("_cx", Variant(static_cast<std::uint32_t>(himetric(extent().cx))));
-  bag.WriteProperty("_cy", Variant(static_cast<std::uint32_t>(himetric(extent().cy))));
+  GuiFrameworkBase::WriteExtentProperties(*this, bag);
 }
 
 // --- building the control -----------------------------------------------------------------------
@@ -184,11 +171,9 @@ HRESULT CStaticDisplayCtrl::makeCallback(Observation& o, Setter setter,
                                          std::string_view variableId) {
   const std::string_view progId =
       setter == Setter::Unit ? lib::kStaticUnitCallbackProgId : lib::kStaticStatusCallbackProgId;
-  const std::optional<plat::Clsid> clsid = plat::clsidFromProgId(progId);
-  if (!clsid) return plat::REGDB_E_CLASSNOTREG;
   plat::ComPtr<plat::Unknown> made;
-  const HRESULT hr = plat::createInstance(*clsid, plat::Unknown::iid, made.putVoid());
-  if (plat::failed(hr) || !made) return plat::failed(hr) ? hr : plat::E_FAIL;
+  const HRESULT hr = GuiFrameworkBase::CreateByProgId(progId, made);
+  if (plat::failed(hr)) return hr;
   plat::Unknown* self = static_cast<lib::IStaticDisplayCtrl*>(this);
   if (setter == Setter::Unit) {
     const auto unit = plat::query<lib::IStaticUnitCallback>(made);
@@ -422,7 +407,10 @@ HRESULT CStaticDisplayCtrl::SetText(std::string_view text) {
     if (c == '&') shown += '&';
   }
   plat::SetWindowText(valueWnd_, shown);
-  measureAndRequestLayout();
+  if (valueTextSurelyFits(shown))
+    dimensionStale_ = true;
+  else
+    measureAndRequestLayout();
   return S_OK;
 }
 

@@ -63,6 +63,9 @@ struct HeaderSettings {
 plat::COLORREF HeaderColorOf(std::string_view text);
 // The weight percentage a feature text gives (100 when it gives none).
 std::int32_t WeightPercentOf(std::string_view text);
+// The widest a text of printable ASCII characters is in the font: each character at most as
+// wide as the widest of them and a pixel more; -1 for any other text or no font.
+std::int32_t AsciiWidthBound(plat::HGDIOBJ font, std::string_view text);
 
 class CStaticDisplayCtrl final
     : public plat::ui::CompositeControlFaces<lib::IStaticDisplayCtrl, contract::IBaseDisplayCtrl,
@@ -207,6 +210,10 @@ class CStaticDisplayCtrl final
   bool measure();
   // Measures and, when the dimension changed, asks an active control's parent to lay out.
   bool measureAndRequestLayout();
+  // Whether a new value text fits the layout whatever its exact width (an ASCII text whose
+  // widest possible extent fits what the last measure left): the measure is then put off until
+  // the dimension is asked for, as its change test could not fail.
+  bool valueTextSurelyFits(const std::string& shown);
   std::int32_t measureValueText(const std::string& text) const;
   void moveHorizontally(plat::HWND window, std::int32_t left, std::int32_t right);
   void moveLink(GuiFrameworkBase::CLabelLink& link, std::int32_t left, std::int32_t right);
@@ -221,6 +228,10 @@ class CStaticDisplayCtrl final
   bool hidden_ = false;
   bool deviceStatus_ = false;
   bool active_ = false;
+  bool dimensionStale_ = false;
+  // The value font the widest character was found for, and that width and a pixel (-1: none).
+  plat::HGDIOBJ boundFont_ = 0;
+  std::int32_t boundAdvance_ = -1;
   bool attached_ = false;
 
   HeaderSettings header_;

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <vector>
 
+#include "guifw/base/control_server.h"
 #include "guifw/basedisplay/ckw_dtm_base.h"
 #include "guifw/staticdisplay/src/static_display_ctrl.h"
 #include "guifw/staticdisplay/src/static_template.h"
+#include "platform/draw/gdi.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/common_controls.h"
 #include "platform/ui/system_values.h"
@@ -58,6 +61,31 @@ std::string featureOf(guixml::IGuiXmlModel& model, std::string_view module, std:
 }
 
 }  // namespace
+
+std::int32_t AsciiWidthBound(plat::HGDIOBJ font, std::string_view text) {
+  for (const char c : text)
+    if (c < 0x20 || c > 0x7E) return -1;
+  struct Known {
+    plat::TextMetric* metric;
+    plat::FontSpec spec;
+    std::int32_t advance;
+  };
+  static std::vector<Known> known;
+  const std::optional<plat::FontSpec> spec = plat::fontSpecOfObject(font);
+  if (!spec) return -1;
+  plat::TextMetric& metric = plat::currentTextMetric();
+  std::int32_t advance = -1;
+  for (const Known& k : known)
+    if (k.metric == &metric && k.spec == *spec) advance = k.advance;
+  if (advance < 0) {
+    advance = 0;
+    for (char c = 0x20; c <= 0x7E; ++c)
+      advance = std::max(advance, metric.lineWidth(*spec, std::string_view(&c, 1)));
+    if (known.size() >= 16) known.erase(known.begin());
+    known.push_back({&metric, *spec, advance});
+  }
+  return static_cast<std::int32_t>(text.size()) * (advance + 1);
+}
 
 plat::COLORREF HeaderColorOf(std::string_view text) {
   if (text.empty() || text == "SYSTEM") return kNoHeaderColor;
@@ -274,6 +302,7 @@ HRESULT CStaticDisplayCtrl::GetDimension(std::int32_t* label, std::int32_t* cont
     *label = *control = *unit = *dy = 0;
     return S_OK;
   }
+  if (dimensionStale_) measure();
   *label = m_nDimension[0], *control = m_nDimension[1], *unit = m_nDimension[2];
   *dy = m_nDimension[3];
   return S_OK;
@@ -287,22 +316,14 @@ HRESULT CStaticDisplayCtrl::DisplayActivation(std::int32_t active) {
 }
 
 std::int32_t CStaticDisplayCtrl::measureValueText(const std::string& text) const {
-  const plat::HWND measure =
-      plat::CreateWindowEx(0, plat::kRichEditClass, "", plat::WS_CHILD, 0, 0, 0, 0, hWnd());
-  if (!measure) return 0;
-  plat::SetWindowText(measure, text);
-  plat::SendMessage(measure, plat::WM_SETFONT, plat::SendMessage(valueWnd_, plat::WM_GETFONT, 0, 0),
-                    plat::TRUE);
-  plat::SendMessage(measure, plat::EM_SETTARGETDEVICE, 0, 1);  // one line, as long as it is
-  plat::POINT end;
-  plat::SendMessage(measure, plat::EM_POSFROMCHAR, reinterpret_cast<plat::WPARAM>(&end),
-                    static_cast<plat::LPARAM>(plat::characterCount(text)));
-  plat::DestroyWindow(measure);
-  return end.x;
+  return GuiFrameworkBase::MeasureValueText(
+      hWnd(), static_cast<std::uintptr_t>(plat::SendMessage(valueWnd_, plat::WM_GETFONT, 0, 0)),
+      text);
 }
 
 bool CStaticDisplayCtrl::measure() {
   if (!active_ || !hWnd()) return false;
+  dimensionStale_ = false;
   // 1.
   std::int32_t label = 0, control = 0, unit = 0, height = 0;
   GetMinDimension(&label, &control, &unit, &height);
@@ -363,6 +384,24 @@ bool CStaticDisplayCtrl::measure() {
   m_nDimension[0] = label, m_nDimension[1] = control, m_nDimension[2] = unit;
   m_nDimension[3] = height;
   return !fits;
+}
+
+bool CStaticDisplayCtrl::valueTextSurelyFits(const std::string& shown) {
+  if (!active_ || inHeader_ || isLed() || isHeadline() || shown.empty()) return false;
+  if (m_nDimension[3] == 0) return false;  // never measured
+  const auto font =
+      static_cast<plat::HGDIOBJ>(plat::SendMessage(valueWnd_, plat::WM_GETFONT, 0, 0));
+  if (font != boundFont_) {
+    boundFont_ = font;
+    boundAdvance_ = AsciiWidthBound(font, "x");
+  }
+  if (boundAdvance_ < 0) return false;
+  for (const char c : shown)
+    if (c < 0x20 || c > 0x7E) return false;
+  const std::int32_t bound = static_cast<std::int32_t>(shown.size()) * boundAdvance_;
+  const std::int32_t control = std::max(CKWDtmBase::ciMinControlLength, bound + 6);
+  return m_nAssignedDx[0] >= m_nDimension[0] && m_nAssignedDx[2] >= m_nDimension[2] &&
+         m_nAssignedDx[1] + m_nAssignedDx[2] >= control + m_nDimension[2];
 }
 
 bool CStaticDisplayCtrl::measureAndRequestLayout() {

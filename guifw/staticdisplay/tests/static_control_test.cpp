@@ -7,6 +7,9 @@
 #include "guifw/staticdisplay/src/static_template.h"
 #include "guifw/staticdisplay/tests/static_fixture.h"
 #include "platform/com/classes.h"
+#include "platform/com/persistence.h"
+#include "platform/ui/control_properties.h"
+#include "testing/temp_registry.h"
 
 namespace {
 
@@ -124,6 +127,7 @@ TEST_F(StaticControl, AConstantItemShowsTheDescriptionsTextAndObservesNothing) {
 }
 
 TEST_F(StaticControl, ACallbackThatCannotBeMadeLeavesOnlyItsObservationOut) {
+  testing_support::TempRegistry registry;  // a registry that knows no class either
   const plat::ClassEntry status = *plat::findClass(lib::kStaticStatusCallbackProgId);
   plat::removeClass(lib::IStaticStatusCallback::clsid);
   HRESULT answer = S_OK;
@@ -416,6 +420,18 @@ TEST_F(StaticControl, AnswersErrorInformationForItsOwnInterfaces) {
                                contract::IBaseAttributes::iid, contract::IBaseRange::iid})
     EXPECT_EQ(c.InterfaceSupportsErrorInfo(iid), S_OK);
   EXPECT_EQ(c.InterfaceSupportsErrorInfo(sdk::ISDKObserverCallback::iid), S_FALSE);
+}
+
+TEST_F(StaticControl, PersistsOnlyItsExtent) {
+  Ctrl& c = host();
+  auto store = plat::makePropertyBag();
+  plat::ControlPropertyBag bag(store.get());
+  c.setExtent(plat::SIZE{200, 40});
+  c.WriteProperties(bag);
+  EXPECT_EQ(store->names(), (std::vector<std::string>{"_cx", "_cy"}));
+  c.setExtent(plat::SIZE{10, 10});
+  c.ReadProperties(bag);
+  EXPECT_EQ(c.extent(), (plat::SIZE{200, 40}));
 }
 
 }  // namespace

@@ -89,10 +89,15 @@ TEST_F(StaticLayout, MeasuresTheValueTextAndAsksForALayoutOnlyWhenItNoLongerFits
   c.GetDimension(&l, &v, &u, &h);
   EXPECT_EQ(v, 14 * 6 + 6);  // " 1234567890.50" and its margin
   EXPECT_EQ(dialog->calls, (Calls{"Dlg.LayoutDisplay"}));
-  c.SetLayout(l, v + 40, u);
+  c.SetLayout(l, 130, u);
   dialog->calls.clear();
-  c.Update(impl::kValueObserver, Variant(1.0));
+  c.Update(impl::kValueObserver, Variant(123456789012.5));
   EXPECT_TRUE(dialog->calls.empty());
+  c.GetDimension(&l, &v, &u, &h);
+  EXPECT_EQ(v, 16 * 6 + 6) << "measured exactly when asked";
+  c.Update(impl::kValueObserver, Variant(12345678901234567.0));
+  EXPECT_EQ(dialog->calls, (Calls{"Dlg.LayoutDisplay"})) << "wider than the layout";
+  dialog->calls.clear();
   c.DisplayActivation(0);
   c.Update(impl::kValueObserver, Variant(123456789.0));
   EXPECT_TRUE(dialog->calls.empty()) << "an inactive control measures nothing";
@@ -296,3 +301,53 @@ TEST_F(StaticLayout, APlainValueAnLedAndAHeadlineRender) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rich-edit width of a text in the font, as the control measures a value.
+std::int32_t richEditWidth(plat::HGDIOBJ font, const std::string& text) {
+  const plat::HWND edit =
+      plat::CreateWindowEx(0, plat::kRichEditClass, "", plat::WS_POPUP, 0, 0, 0, 0, 0);
+  plat::SetWindowText(edit, text);
+  plat::SendMessage(edit, plat::WM_SETFONT, font, plat::TRUE);
+  plat::SendMessage(edit, plat::EM_SETTARGETDEVICE, 0, 1);
+  plat::POINT end;
+  plat::SendMessage(edit, plat::EM_POSFROMCHAR, reinterpret_cast<plat::WPARAM>(&end),
+                    static_cast<plat::LPARAM>(plat::characterCount(text)));
+  plat::DestroyWindow(edit);
+  return end.x;
+}
+
+// The bound that lets a value update put its measure off is never below the measure itself,
+// under the program's text metric as under the tests' one.
+TEST(StaticValueWidthBound, NeverBelowTheRichEditWidth) {
+  plat::ui::registerRichTextWindowClass();
+  std::string everyCharacter;
+  for (char c = 0x20; c <= 0x7E; ++c) everyCharacter.push_back(c);
+  const std::string texts[] = {"W",          "MMMMMMMM", " 1.50",        "iiiiiiii",
+                               "-123456.75", "AVAVAVAV", "Tag: W@W%W#W", everyCharacter};
+  plat::FixedTextMetric fixed;
+  for (const bool deterministic : {false, true}) {
+    std::optional<plat::ScopedTextMetric> scoped;
+    if (deterministic) scoped.emplace(fixed);
+    for (const std::int32_t points : {8, 12}) {
+      plat::LOGFONT spec;
+      spec.height = -plat::MulDiv(points, 96, 72);
+      spec.faceName = "MS Sans Serif";
+      const plat::HGDIOBJ font = plat::CreateFontIndirect(spec);
+      for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_GE(impl::AsciiWidthBound(font, text), richEditWidth(font, text));
+      }
+      EXPECT_EQ(impl::AsciiWidthBound(font, "\xC3\xA4"), -1);
+      EXPECT_EQ(impl::AsciiWidthBound(font, "a\tb"), -1);
+      plat::DeleteObject(font);
+    }
+  }
+}
+
+}  // namespace
+
+// The font library keeps its caches for the life of the process and frees them at no point
+// (testing/font_cache_leaks.supp): the bound's test lays text out with it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
