@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "guifw/base/control_server.h"
 #include "guifw/menuctrl/src/menu_templates.h"
 #include "guifw/menuctrl/src/posted_texts.h"
 #include "guifw/staticdisplay/static_display.h"
@@ -330,13 +331,10 @@ void CMenubarControl::makeVariable(OpenPopup& open, plat::HMENU parent, guixml::
 }
 
 void CMenubarControl::attachVariable(MenuVariable& v) {
-  const std::optional<plat::Clsid> clsid =
-      plat::clsidFromProgId(statics::kStaticStatusCallbackProgId);
   auto* self = static_cast<sdk::ISDKObserverCallback*>(this);
   for (std::size_t k = 0; k < v.links.size(); ++k) {
     plat::ComPtr<plat::Unknown> made;
-    const HRESULT hr =
-        clsid ? plat::createInstance(*clsid, plat::Unknown::iid, made.putVoid()) : plat::E_FAIL;
+    const HRESULT hr = GuiFrameworkBase::CreateByProgId(statics::kStaticStatusCallbackProgId, made);
     const auto status = plat::query<statics::IStaticStatusCallback>(made);
     const auto callback = plat::query<sdk::ISDKObserverCallback>(made);
     if (plat::failed(hr) || !status || !callback) {

@@ -2,6 +2,7 @@
 // apartment-threaded controls with their versioned ProgIDs, class texts, the Programmable key,
 // Control, Insertable, their toolbox bitmaps (101 and 110), MiscStatus and Version.
 #include "platform/com/server.h"
+#include "guifw/base/control_server.h"
 #include "guifw/menuctrl/src/menu_bar_ctrl.h"
 #include "guifw/menuctrl/src/tk_menu.h"
 
@@ -21,14 +22,10 @@ static_assert(std::size(kClasses) == std::size(kDescriptions));
 void registerExtras(plat::RegistryStore& reg, const std::string& serverPath) {
   for (std::size_t i = 0; i < std::size(kClasses); ++i) {
     plat::registerClassDescription(reg, kClasses[i], kDescriptions[i]);
+    GuiFrameworkBase::RegisterControlKeys(reg, kClassIds[i], serverPath);
     const std::string key = "HKEY_CLASSES_ROOT\\CLSID\\" + kClassIds[i].toString();
-    reg.createKey(key + "\\Control");
-    reg.createKey(key + "\\Insertable");
     reg.createKey(key + "\\ToolboxBitmap32")
         .setString("", serverPath + ", " + std::string(kToolboxBitmaps[i]));
-    reg.createKey(key + "\\MiscStatus").setString("", "0");
-    reg.createKey(key + "\\MiscStatus\\1").setString("", "131473");
-    reg.createKey(key + "\\Version").setString("", "1.0");
   }
 }
 
