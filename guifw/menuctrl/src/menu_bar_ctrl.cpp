@@ -585,11 +585,12 @@ HRESULT CMenubarControl::Update(sdk::SDKHANDLE observer, const Variant& value) {
       break;
     default: return S_OK;
   }
-  if (plat::IsMenu(v.parent) && (before != v.enabled() || (v.enabled() && change))) rebuildPopup(v);
+  if (plat::IsMenu(v.parent) && (before != v.enabled() || (v.enabled() && change)))
+    rebuildPopup(v, before != v.enabled());
   return S_OK;
 }
 
-void CMenubarControl::rebuildPopup(MenuVariable& v) {
+void CMenubarControl::rebuildPopup(MenuVariable& v, bool stateChanged) {
   const plat::HMENU menu = plat::CreatePopupMenu();
   const auto& entries = v.info.m_items.validItems();
   // A list that names a value twice cannot take more identifiers than were reserved.
@@ -617,7 +618,9 @@ void CMenubarControl::rebuildPopup(MenuVariable& v) {
                      v.caption);
   }
   v.popup = menu;
-  plat::DrawMenuBar(hWnd());
+  // The bar shows the popup's caption and state only: a new list of entries in the same state
+  // looks the same on the bar, so the bar is laid out and drawn again only for a new state.
+  if (stateChanged) plat::DrawMenuBar(hWnd());
 }
 
 void CMenubarControl::writeEntry(const MenuCommandEntry& entry) {

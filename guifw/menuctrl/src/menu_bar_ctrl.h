@@ -168,7 +168,7 @@ class CMenubarControl final
   void makeVariable(OpenPopup& open, plat::HMENU parent, guixml::IGuiXmlModel* model,
                     std::uint32_t& nextId);
   void attachVariable(MenuVariable& v);
-  void rebuildPopup(MenuVariable& v);
+  void rebuildPopup(MenuVariable& v, bool stateChanged);
   void writeEntry(const MenuCommandEntry& entry);
   void refreshModuleItems();
   bool measureBar(std::int32_t* height) const;
