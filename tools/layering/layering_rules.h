@@ -130,11 +130,11 @@ inline constexpr std::array kUnits = {
     // (sdk_module_support); none includes another. The rest of sdkmodules/ comes after them.
     Unit{"sdk_module_support", "interfaces"},
     Unit{"echocurve", "interfaces sdkmodules_interfaces sdk_module_support"},
-    Unit{"vireoecho", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"gwrecho", "interfaces sdkmodules_interfaces sdk_module_support"},
     Unit{"trendmodule", "interfaces sdk_module_support"},
     Unit{"savetofile", "interfaces sdkmodules_interfaces sdk_module_support"},
     Unit{"tankview", "interfaces sdkmodules_interfaces sdk_module_support"},
-    Unit{"sdkmodules", "VXRHCRVH__000Vav echocurve vireoecho trendmodule savetofile tankview"},
+    Unit{"sdkmodules", "VXRHCRVH__000Vav echocurve gwrecho trendmodule savetofile tankview"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
     // The custom-action contract between the installer engine and the libraries it loads.
     Unit{"installer_contract", "plat_base"},
@@ -200,7 +200,7 @@ inline constexpr std::array kPlaces = {
     Place{"sdkmodules/observation/", "sdk_observation"},
     Place{"sdkmodules/support/", "sdk_module_support"},
     Place{"sdkmodules/echocurve/", "echocurve"},
-    Place{"sdkmodules/vireoecho/", "vireoecho"},
+    Place{"sdkmodules/gwrecho/", "gwrecho"},
     Place{"sdkmodules/trend/", "trendmodule"},
     Place{"sdkmodules/savetofile/", "savetofile"},
     Place{"sdkmodules/tankview/", "tankview"},
@@ -248,10 +248,12 @@ inline constexpr std::array kFaces = {
     PublicFace{"sdk_module_support",
                "sdkmodules/support/std_scroll_bar.h sdkmodules/support/attr_observer.h "
                "sdkmodules/support/attribute_slots.h sdkmodules/support/module_messages.h "
-               "sdkmodules/support/menu_items_observer.h "
+               "sdkmodules/support/menu_items_observer.h sdkmodules/support/picture_canvas.h "
+               "sdkmodules/support/metafile_context.h sdkmodules/support/comments_form.h "
+               "sdkmodules/support/automation_arithmetic.h sdkmodules/support/late_bound.h "
                "sdkmodules/support/support_api.h"},
     PublicFace{"echocurve", ""},
-    PublicFace{"vireoecho", ""},
+    PublicFace{"gwrecho", ""},
     PublicFace{"trendmodule", ""},
     PublicFace{"savetofile", ""},
     PublicFace{"tankview", ""},
