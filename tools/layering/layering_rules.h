@@ -237,7 +237,7 @@ inline constexpr std::array kFaces = {
     PublicFace{"buttondisplay", "guifw/buttondisplay/button_display.h"},
     PublicFace{"editdisplay", "guifw/editdisplay/edit_display.h"},
     // The menu control library: its ProgIDs and interfaces.
-    PublicFace{"menuctrl", "guifw/menuctrl/menu_bar.h"},
+    PublicFace{"menuctrl", "guifw/menuctrl/menu_ctrl.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"TKCRVCOMMONBOHART", ""},
     PublicFace{"TKCRVSTFBO", ""},

@@ -24,7 +24,7 @@
 #include "guifw/base/enum_parameter_info.h"
 #include "guifw/base/library_share.h"
 #include "guifw/base/sdk_observer_link.h"
-#include "guifw/menuctrl/menu_bar.h"
+#include "guifw/menuctrl/menu_ctrl.h"
 #include "interfaces/guifw/gui_xml_model.h"
 #include "interfaces/sdk/sdk_contract.h"
 #include "platform/draw/gdi.h"

@@ -3,7 +3,7 @@
 // redraws the window.
 #pragma once
 
-#include "guifw/menuctrl/menu_bar.h"
+#include "guifw/menuctrl/menu_ctrl.h"
 #include "platform/ui/composite_control.h"
 
 namespace CRVH__000DtmMenuCtrl {

@@ -6,11 +6,13 @@
 
 #include "guifw/menuctrl/src/tk_menu.h"
 #include "guifw/menuctrl/tests/menu_bar_fixture.h"
+#include "guifw/staticdisplay/static_display.h"
 #include "platform/com/classes.h"
 #include "platform/draw/canvas.h"
 #include "platform/draw/colors.h"
 #include "platform/draw/gdi.h"
 #include "platform/ui/toolbar.h"
+#include "testing/temp_registry.h"
 
 namespace {
 
@@ -209,6 +211,22 @@ TEST_F(MenuBar, AttachesTheFourObservationsOfAnEnumerationPopupAndEnablesTheSlot
     EXPECT_EQ(callsOf("Detach").size(), 4u);
     EXPECT_EQ(plat::GetMenuItemCount(barMenu(c)), 4);  // the bar stays
   }
+}
+
+TEST_F(MenuBar, AnEnumerationPopupWhoseCallbacksCannotBeMadeStaysGrayedWithItsEntries) {
+  testing_support::TempRegistry registry;  // a registry that knows no class either
+  namespace statics = CRVH__000DTMSTATICDISPLAYCTRLLib;
+  const plat::ClassEntry status = *plat::findClass(statics::kStaticStatusCallbackProgId);
+  plat::removeClass(statics::IStaticStatusCallback::clsid);
+  Ctrl& c = loaded();
+  plat::addClass(status);
+  EXPECT_FALSE(units(c).attached);
+  EXPECT_TRUE(callsOf("Attach").empty());
+  EXPECT_TRUE(callsOf("Enable").empty());
+  EXPECT_TRUE(unitsGrayed(c));
+  EXPECT_EQ(c.commandTable().size(), 9u);  // its identifiers are still reserved
+  push(sdk::sdkAOValidity, Variant(true));
+  EXPECT_TRUE(unitsGrayed(c));
 }
 
 TEST_F(MenuBar, EnumerationPopupStaysGrayedUntilAllFourAttributesArrived) {
