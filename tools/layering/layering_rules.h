@@ -114,10 +114,15 @@ inline constexpr std::array kUnits = {
     // The edit display control library: the same and the static library's face (the callback
     // objects it creates by their ProgIDs).
     Unit{"editdisplay", "dtm_guifw_base staticdisplay"},
+    Unit{"enumdisplay", "dtm_guifw_base staticdisplay"},
+    // The navigation tree control, reached by the frame through its one public header.
+    Unit{"CRVH__000DtmNavigationCtrl", "dtm_guifw_base"},
     // The menu control library: as the static one, and the static one's public header (the
     // attribute callbacks it creates by ProgID).
     Unit{"menuctrl", "dtm_guifw_base staticdisplay"},
-    Unit{"guifw", "dtm_guifw_base staticdisplay buttondisplay editdisplay menuctrl"},
+    Unit{"guifw",
+         "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay "
+         "CRVH__000DtmNavigationCtrl menuctrl"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
     // the contracts alone; the observation table is compiled into each of them.
@@ -193,6 +198,8 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/staticdisplay/", "staticdisplay"},
     Place{"guifw/buttondisplay/", "buttondisplay"},
     Place{"guifw/editdisplay/", "editdisplay"},
+    Place{"guifw/enumdisplay/", "enumdisplay"},
+    Place{"guifw/navigation/", "CRVH__000DtmNavigationCtrl"},
     Place{"guifw/menuctrl/", "menuctrl"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
@@ -236,9 +243,11 @@ inline constexpr std::array kFaces = {
     PublicFace{"staticdisplay", "guifw/staticdisplay/static_display.h"},
     PublicFace{"buttondisplay", "guifw/buttondisplay/button_display.h"},
     PublicFace{"editdisplay", "guifw/editdisplay/edit_display.h"},
+    PublicFace{"enumdisplay", "guifw/enumdisplay/enum_display.h"},
     // The menu control library: its ProgIDs and interfaces.
     PublicFace{"menuctrl", "guifw/menuctrl/menu_ctrl.h"},
     // The curve business object is reached through its contracts and the class table only.
+    PublicFace{"CRVH__000DtmNavigationCtrl", "guifw/navigation/navigation_ctrl.h"},
     PublicFace{"TKCRVCOMMONBOHART", ""},
     PublicFace{"TKCRVSTFBO", ""},
     // Other folders reach the library through the contracts and the class table only.

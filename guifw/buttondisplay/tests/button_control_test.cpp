@@ -12,7 +12,11 @@
 #include "platform/ui/form.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
+#include "testing/temp_folder.h"
 #include "testing/ui_harness.h"
+
+#include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -304,6 +308,25 @@ TEST_F(ButtonControl, ObservesItsValidityOnceAndKeepsItsStatusRecord) {
   EXPECT_FALSE(result.toBool()) << "initialized clears the result";
   EXPECT_EQ(c.get_Result(nullptr), plat::E_POINTER);
   EXPECT_EQ(c.get_OwnerData(nullptr), plat::E_POINTER);
+}
+
+}  // namespace
+
+namespace {
+
+// A method's button and a module's rendered (a PNG kept for review in GUIFW_PNG_DIR when set).
+TEST_F(ButtonControl, TheButtonsRender) {
+  Ctrl& method = bound();
+  method.SetLayout(60, 125, 0);
+  Ctrl& module = bound("trend", guixml::PAR_MODULE);
+  module.SetLayout(60, 125, 0);
+  module.SetText("Open");
+  ui.pump();
+  const char* dir = std::getenv("GUIFW_PNG_DIR");
+  testing_support::TempFolder folder;
+  const std::string path = std::string(dir ? dir : folder.path().c_str()) + "/button_display.png";
+  ui.renderPng(form.hWnd(), path);
+  EXPECT_TRUE(std::ifstream(path, std::ios::binary).good());
 }
 
 }  // namespace

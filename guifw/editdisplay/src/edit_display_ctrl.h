@@ -24,6 +24,7 @@
 #include "guifw/base/range_display_ctrl.h"
 #include "guifw/base/sdk_observer_link.h"
 #include "guifw/base/tk_status.h"
+#include "guifw/base/writable_state.h"
 #include "guifw/editdisplay/edit_display.h"
 #include "guifw/editdisplay/src/edit_field.h"
 #include "guifw/editdisplay/src/input_check.h"
@@ -132,7 +133,7 @@ class CEditDisplayCtrl final
   // --- what tests read ----------------------------------------------------------------------
   plat::HWND item(int id) const { return plat::GetDlgItem(hWnd(), id); }
   std::int32_t shownState() const { return m_stateIcon.GetState(); }
-  std::int32_t baseState() const { return baseState_; }
+  std::int32_t baseState() const { return state_.baseState; }
   const std::string& rangeTooltip() const { return rangeTip_; }
   const std::string& lastValueText() const { return lastText_; }
   std::int32_t busy() const { return busy_; }
@@ -191,8 +192,7 @@ class CEditDisplayCtrl final
   std::string lastText_;
   bool received_ = false;
   CheckResult check_;
-  std::int32_t baseState_ = 0;
-  bool override_ = false;
+  GuiFrameworkBase::WritableState state_;
   bool outOfRange_ = false;
   std::int32_t busy_ = 0;
   bool writing_ = false;

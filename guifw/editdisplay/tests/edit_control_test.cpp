@@ -15,7 +15,11 @@
 #include "platform/ui/input_router.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
+#include "testing/temp_folder.h"
 #include "testing/ui_harness.h"
+
+#include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -317,6 +321,31 @@ TEST_F(EditControl, APackedFieldUpperCasesAndAPasswordFieldHidesItsText) {
   ASSERT_FALSE(manager->written().empty());
   EXPECT_EQ(manager->written().back().vt(), plat::VT_BSTR);
   EXPECT_EQ(manager->written().back().str(), "se&cret");
+}
+
+}  // namespace
+
+namespace {
+
+// A float being edited with its balloon, and a read-only text, rendered (a PNG kept for review
+// in GUIFW_PNG_DIR when it is set).
+TEST_F(EditControl, AnEditedValueAndAReadOnlyTextRender) {
+  Ctrl& edited = bound();
+  manager->push(sdk::sdkAToffline, "level", sdk::sdkAOValue, Variant(3.0));
+  manager->push(sdk::sdkAToffline, "level", sdk::sdkAOUnitXLang, Variant("mm"));
+  edited.SetState(Variant(std::int32_t{12}));
+  typeInto(edited, "12.5");
+  use(guixml::TYPE_DD_VISIBLE_STR, 64);
+  Ctrl& shown = bound(1);
+  manager->push(sdk::sdkAToffline, "level", sdk::sdkAOValue, Variant("Pump & tank"));
+  ui.pump();
+  const char* dir = std::getenv("GUIFW_PNG_DIR");
+  testing_support::TempFolder folder;
+  const std::string path = std::string(dir ? dir : folder.path().c_str()) + "/edit_display.png";
+  ui.renderPng(form.hWnd(), path);
+  EXPECT_TRUE(std::ifstream(path, std::ios::binary).good());
+  EXPECT_EQ(edited.shownState(), 17);
+  EXPECT_EQ(text(shown.item(impl::kReadOnlyItem)), " Pump && tank");
 }
 
 }  // namespace
