@@ -42,6 +42,12 @@ std::int32_t ControlPropertyBag::readLong(std::string_view name, std::int32_t de
   return typed(name, Variant(defaultValue), VT_I4).toI4();
 }
 
+std::int32_t ControlPropertyBag::readCount(std::string_view name, std::string_view source) const {
+  const std::int32_t n = readLong(name, 0);
+  if (n < 0 || n > kMaxSavedCount) raiseError(380, std::string(source), "Invalid property value");
+  return n;
+}
+
 float ControlPropertyBag::readSingle(std::string_view name, float defaultValue) const {
   return typed(name, Variant(defaultValue), VT_R4).toR4();
 }

@@ -186,7 +186,7 @@ class ListFace : public IntrinsicControl {
   void readItems(ControlPropertyBag& bag) {
     setBackColor(bag.readColor("BackColor", ui::kWindowColor));
     setForeColor(bag.readColor("ForeColor", ui::kWindowTextColor));
-    const std::int32_t n = bag.readLong("ListCount", 0);
+    const std::int32_t n = bag.readCount("ListCount", source_);
     for (std::int32_t i = 1; i <= n; ++i) {
       const std::string suffix = std::to_string(i);
       const Variant text = bag.ReadProperty("List" + suffix, Variant::missing());
