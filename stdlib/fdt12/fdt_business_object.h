@@ -31,7 +31,10 @@
 //   documents, the offline and online diagnosis and the device status. Traces of the frame's
 //   parameter documents mask secret values.
 // - Destruction runs PrepareTermination (the models, the SDK manager and the validator let go)
-//   with errors ignored.
+//   with errors ignored. What the instance owns refers back to it uncounted (the models' worker
+//   databases, communication wrappers and job engine, the message control's dialog provider), so
+//   a frame that lets the instance go without PrepareToRelease, its communication released, frees
+//   it all the same.
 // - One thread (the frame's apartment); no locks.
 #pragma once
 

@@ -229,6 +229,13 @@ void ReachInstance::requireUsable(std::string_view after) {
     brokenRule("after " + std::string(after) + " the instance does not describe itself");
 }
 
+void ReachInstance::abandon() {
+  communicationSet_ = false;
+  frame_->remove(kReachTag);
+  entry_ = nullptr;
+  plat::pumpMessagesFor(20);
+}
+
 void ReachInstance::release() {
   if (!entry_) return;
   ComPtr<VXRHCRVFDT12Main::IFDT12BO> entry = entry_;

@@ -86,6 +86,10 @@ class ReachInstance {
   // every reader must leave (else the program stops).
   void requireUsable(std::string_view after);
 
+  // The frame lets the instance go as a frame that gave up does: no PrepareToRelease, no release
+  // of its communication; only the instance's own references remain to free it.
+  void abandon();
+
   FdtFrame::FrameContainer& frame() { return *frame_; }
   FdtFrame::HartChannel& channel() { return *channel_; }
   HartEmulator::HartDevice& device() { return *device_; }
