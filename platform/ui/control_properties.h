@@ -4,8 +4,9 @@
 //
 // Contract:
 // - WriteProperty writes a value only when it differs from the default the control names
-//   (compared as the automation runtime compares, texts with case); a value equal to the
-//   default removes nothing already written.
+//   (compared as the automation runtime compares, texts with case; a NaN differs from every
+//   default but a NaN, so that it reads back); a value equal to the default removes nothing
+//   already written.
 // - ReadProperty answers the stored value, or the default when the name is missing. The typed
 //   reads change the stored value to their kind; a value that is not of that kind raises 13
 //   (type mismatch) and the caller keeps what it had, since nothing is assigned.
