@@ -85,6 +85,8 @@ const ProcessFolders& ensureProcess() {
     std::string pattern = (std::filesystem::temp_directory_path() / "dtm-reach-XXXXXX").string();
     if (!mkdtemp(pattern.data())) brokenRule("no folder of the process's own can be made");
     f->own = pattern;
+    // The key file of the secrets an instance saves is the process's own too.
+    setenv("XDG_CONFIG_HOME", f->own.c_str(), 1);
     const std::string registry = f->own + "/registry.reg";
     std::ofstream(registry, std::ios::binary)
         << readWhole(f->source + "/data/registry/default.reg");
