@@ -5,8 +5,10 @@
 // - ensureProcess() sets up what the process keeps: a folder of its own with the registry (the
 //   source tree's default registry and the built servers registered into it by dtmreg), used
 //   as the process's registry and as its user configuration folder (XDG_CONFIG_HOME: the key
-//   file of the secrets a save seals), and a manual clock. The source and build folders are
-//   DTM_SOURCE_DIR and DTM_BUILD_DIR, else the folders the program was built from and in.
+//   file of the secrets a save seals, which holds the same fixed key in every process, so that
+//   the sealed secrets of the committed seeds open), and a manual clock. The source and build
+//   folders are DTM_SOURCE_DIR and DTM_BUILD_DIR, else the folders the program was built from and
+//   in.
 // - Each step answers whether the DTM took it; nothing throws.
 // - waitFor pumps messages until the frame records a call starting with the prefix after the
 //   given mark (an event without arguments matches its prefix without the trailing space),
