@@ -172,6 +172,13 @@ class CDDDTMGUI final
   void ObservedDataChangeEvent() override;
 
   // --- the refresh's events (the asynchronizer's timer and signal) ---------------------------
+  // The variables each registered control observes (IGuiCont2's CollectObservedData: the items
+  // of the pages it shows), shown to it again as the worker database holds them now: the control
+  // keeps its pages and brings their items up to date, and what became unread is read again by
+  // the refresh. A failing control or object is passed over.
+  void ShowObservedObjectsAgain();
+  // Whether a window's container is registered (the job engine registers itself too).
+  bool HasContainers() const;
   void TimerEvent();
   void SignalEvent(const plat::Variant& id);
   // Whether the refresh timer runs.

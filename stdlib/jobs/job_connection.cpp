@@ -2,6 +2,7 @@
 // release-communication jobs.
 #include "stdlib/comm/online_transitions.h"
 #include "stdlib/infra/resource_text.h"
+#include "stdlib/jobs/gui_manager.h"
 #include "stdlib/jobs/job_phases.h"
 #include "stdlib/workerdb/worker_db.h"
 
@@ -31,6 +32,18 @@ void refreshView(IDDComponents* model) {
   plat::ignoreErrors(
       [&] { u = plat::query<VXRHartComps::IDDDTMGUIUpdateControl>(model->DDGUI()); });
   if (u) u->RefreshView();
+}
+
+// The end of a connection brings the windows on the model up to date without rebuilding them:
+// the pages a user opened stay. As a window's own refresh does, the connection is checked first
+// (which brings it to its connected state); then the pages' items are shown again as the model
+// holds them (the connection made the device's values unread) and the refresh reads them.
+void refreshKeepingPages(IDDComponents* model) {
+  CDDDTMGUI* manager = nullptr;
+  plat::ignoreErrors([&] { manager = dynamic_cast<CDDDTMGUI*>(model->DDGUI().get()); });
+  if (!manager || !manager->HasContainers()) return;
+  if (auto wrapper = wrapperOf(model)) plat::ignoreErrors([&] { wrapper->CheckConnection(); });
+  manager->ShowObservedObjectsAgain();
 }
 
 }  // namespace
@@ -68,7 +81,7 @@ bool JobPhases::endConnect(Job& job) {
   bool valid = false;
   if (job.JobStatus != jsFailed && online()) {
     valid = ValidateDevice(online());
-    if (valid) refreshView(online());
+    if (valid) refreshKeepingPages(online());
   }
   trace("Connect Job: Finished");
   job.JobStatus = jsFinished;
