@@ -118,23 +118,11 @@ class SavedSecrets : public BusinessObjectTest {
         VXRHCRVH__000Vav::FindPersistItem(bo->OnlineItemList(), kSavedItem + std::string(name));
     return item ? item->data() : Variant();
   }
+  // The password available, as a save after an upload keeps it, and a value beside it.
   static ComPtr<plat::PropertyBag> bagWith(const Variant& password) {
-    auto bag = plat::makePropertyBag();
-    bag->Write("VXRCLASS", Variant("VXRHCRVTestDriver"));
-    bag->Write("PROPBAG_E7D0895C-2324-4B8A-B39D-978E13F7C62E_VERSION", Variant(std::int16_t{1}));
-    bag->Write("FDTDATA_COUNT", Variant(std::int32_t{0}));
-    // The password available, as a save after an upload keeps it.
-    bag->Write("FDTONLINEDATA_COUNT", Variant(std::int32_t{3}));
-    bag->Write("FDTONLINEDATA_NAME1", Variant(kSavedItem + "password"));
-    bag->Write("FDTONLINEDATA_TYPE1", Variant(std::int32_t{password.vt()}));
-    bag->Write("FDTONLINEDATA_DATA1", password);
-    bag->Write("FDTONLINEDATA_NAME2", Variant(kSavedItem + "password\u2020Attrs\u2020"));
-    bag->Write("FDTONLINEDATA_TYPE2", Variant(std::int32_t{plat::VT_BSTR}));
-    bag->Write("FDTONLINEDATA_DATA2", Variant("Avai\u20201"));
-    bag->Write("FDTONLINEDATA_NAME3", Variant(kSavedItem + "damping"));
-    bag->Write("FDTONLINEDATA_TYPE3", Variant(std::int32_t{plat::VT_R8}));
-    bag->Write("FDTONLINEDATA_DATA3", Variant(2.5));
-    return bag;
+    return versionOneBag({}, {{kSavedItem + "password", password},
+                              {kSavedItem + "password\u2020Attrs\u2020", Variant("Avai\u20201")},
+                              {kSavedItem + "damping", Variant(2.5)}});
   }
 
   testing_support::TempFolder folder;

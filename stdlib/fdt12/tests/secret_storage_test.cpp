@@ -212,15 +212,7 @@ class SecretStorage : public BusinessObjectTest {
     return bo;
   }
   static ComPtr<plat::PropertyBag> bagWith(const Variant& password) {
-    auto bag = plat::makePropertyBag();
-    bag->Write("VXRCLASS", Variant("VXRHCRVTestDriver"));
-    bag->Write("PROPBAG_E7D0895C-2324-4B8A-B39D-978E13F7C62E_VERSION", Variant(std::int16_t{1}));
-    bag->Write("FDTDATA_COUNT", Variant(std::int32_t{0}));
-    bag->Write("FDTONLINEDATA_COUNT", Variant(std::int32_t{1}));
-    bag->Write("FDTONLINEDATA_NAME1", Variant(kItemPrefix + "password"));
-    bag->Write("FDTONLINEDATA_TYPE1", Variant(std::int32_t{password.vt()}));
-    bag->Write("FDTONLINEDATA_DATA1", password);
-    return bag;
+    return versionOneBag({}, {{kItemPrefix + "password", password}});
   }
   static Variant storedPassword(clsFDT12BusinessObject* bo) {
     auto item = VXRHCRVH__000Vav::FindPersistItem(bo->OnlineItemList(), kItemPrefix + "password");
