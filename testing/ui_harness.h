@@ -5,8 +5,9 @@
 // - Points are in a control's client pixels, turned into screen points; the cursor stays where
 //   the last move put it; moveToScreen reaches any screen point, negative ones included.
 // - Every input call pumps after it: pump() dispatches until nothing is queued and nothing
-//   needs painting, without moving the clock; advance(ms) moves the clock, serving timers as
-//   they come due.
+//   needs painting, without moving the clock, each message first through the loops'
+//   pre-translation (the hosted controls' and the dialog manager's, as every loop of the layer
+//   does); advance(ms) moves the clock, serving timers as they come due.
 // - onNextModal(callback) runs the callback inside the next modal loop that starts; a modal
 //   loop that starts with no callback waiting fails the test and is ended at once (its window
 //   hidden) instead of hanging.
@@ -162,6 +163,7 @@ class UiHarness {
         plat::PostQuitMessage(static_cast<int>(m.wParam));
         return;
       }
+      if (plat::preTranslateMessage(m)) continue;  // the controls' and the dialog manager's
       plat::TranslateMessage(m);
       plat::DispatchMessage(m);
     }

@@ -172,7 +172,8 @@ void registerItems(const Catalogue& c, enumDDObjectKind kind, IDDComponents* mod
     case ddoKRefreshDef:
     case ddoKUnitDef:
     case ddoKWriteAsOneDef: {
-      // One table, kinds interleaved; only refresh and unit relations join the list.
+      // One table, kinds interleaved; refresh and unit relations join the list, write-as-one
+      // relations where the catalogue says so.
       const std::span<const Item> items = c.relations;
       const std::shared_ptr<const TableDefinitions> table = tableDefinitions(
           items.data(), items.size(), ddoKRefreshDef, [&](std::size_t i) { return items[i].name; },
@@ -181,6 +182,7 @@ void registerItems(const Catalogue& c, enumDDObjectKind kind, IDDComponents* mod
         const Item& item = items[i];
         ComPtr<_CDefinition> d = definitionAt(table.get(), i, item.name, item.kind);
         if (item.kind == ddoKWriteAsOneDef) {
+          if (c.writeAsOneInRelationList) relationList->Add(d.get());
           addObject<_CWriteAsOne>(model, d.get());
           continue;
         }

@@ -6,9 +6,10 @@
 // - registerItems(kind) gives each catalogue entry of that kind a definition of its own and an
 //   empty DD object carrying it, in catalogue order, and hands the object's wrapper to the
 //   worker database. Commands go to the command list, refresh and unit relations to the relation
-//   list: the same definition object the DD object holds. Write-as-one relations and every
-//   other kind go to the worker database alone. An error stops at that item; the items before
-//   it stay registered.
+//   list: the same definition object the DD object holds. Write-as-one relations join the
+//   relation list too, in their places, where the catalogue says so (the kernel passes over
+//   them there); else they and every other kind go to the worker database alone. An error
+//   stops at that item; the items before it stay registered.
 // - The dispatchers select by exact name: same length, same characters, no case folding, no
 //   trimming, no prefix. An unknown name runs nothing and leaves the object as it came. A name
 //   bound twice reaches its first binding.
@@ -98,6 +99,9 @@ struct Catalogue {
   std::span<const Item> relations = {};  // refresh, unit and write-as-one, interleaved
   std::span<const std::string_view> arrays = {};
   std::span<const std::string_view> collections = {};
+  // Whether the write-as-one relations join the relation list beside the refresh and unit
+  // relations (a model whose registration lists every relation there).
+  bool writeAsOneInRelationList = false;
 };
 
 struct Dispatch {

@@ -5,6 +5,7 @@
 
 #include "drivers/common/member_collection.h"
 #include "drivers/common/name_lists.h"
+#include "drivers/common/reading_texts.h"
 #include "drivers/common/tables.h"
 #include "drivers/heron/heron_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
@@ -25,12 +26,7 @@ static_assert(kCollectionNames.size() == 10);
 
 // ---- texts ----------------------------------------------------------------------------------
 
-constexpr std::string_view kValueHelp =
-    "Field Device Variable Value- Digital value that changes magnitude with respect to time "
-    "with no user intervention.|fr|Valeur de variable d'instrument- Valeur numérique qui varie "
-    "dans le temps sans l'intervention de l'utilisateur.|de|Wert Variable Feldgerät- digitaler "
-    "Wert, der sich ohne Zutun des Anwenders zeitweise verändert.|kt|fwi-rudodebaisu bariaburu "
-    "- dezitarutiha zikannni ookikukannkeisi yu-za-no kannsyouniha eikyousaremasenn.";
+using ReadingTexts::kValueHelp;
 constexpr std::string_view kAnalogValueHelp =
     "Analog Output Value- Value that tracks the Digital Value representation, under normal "
     "operating modes.|fr|Valeur de sortie analogique- Valeur qui suit la représentation "

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "drivers/common/reading_texts.h"
+
 namespace Kestrel::Texts {
 
 inline constexpr std::string_view kDynamicVariablesHelp =
@@ -50,12 +52,7 @@ inline constexpr std::string_view kUnitHelp =
     "aburu tanni - tanniha dezitaruti, saisyousupann, .b.Upper .e.rennziti, .b.Lower .e.rennz"
     "iti, .b.Lower .e.sennsa-rimiltuto, .b.Upper .e.sennsa-rimiltutono hyouzini siyousaremasu"
     ".";
-inline constexpr std::string_view kValueHelp =
-    "Field Device Variable Value- Digital value that changes magnitude with respect to time w"
-    "ith no user intervention.|fr|Valeur de variable d'instrument- Valeur numérique qui varie"
-    " dans le temps sans l'intervention de l'utilisateur.|de|Wert Variable Feldgerät- digital"
-    "er Wert, der sich ohne Zutun des Anwenders zeitweise verändert.|kt|fwi-rudodebaisu baria"
-    "buru - dezitarutiha zikannni ookikukannkeisi yu-za-no kannsyouniha eikyousaremasenn.";
+inline constexpr std::string_view kValueHelp = DriverFramework::ReadingTexts::kValueHelp;
 inline constexpr std::string_view kSensorUnitHelp =
     "Sensor Limit Units and Minimum Span Units- Engineering unit to be displayed with the Upp"
     "er Sensor Limit, Lower Sensor Limit, and Minimum Span.|fr|Unité de maxi/mini de gamme et"

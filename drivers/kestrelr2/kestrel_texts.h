@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "drivers/common/reading_texts.h"
+
 namespace KestrelR2 {
 
 inline constexpr std::string_view kUnitHelp =
@@ -17,12 +19,8 @@ inline constexpr std::string_view kUnitHelp =
     "den unteren und oberen Meßbereichsgrenzen angezeigt wird.|kt|fwi-rudo debaisu bariaburuno "
     "tanni- dezitaru ti, saisyou supann, rennzi zyougennti, rennzi kagennti, sennsa- "
     "rimiltutotoni hyouzi sareru kougaku tannidesu.";
-inline constexpr std::string_view kValueHelp =
-    "Field Device Variable Value- Digital value that changes magnitude with respect to time with "
-    "no user intervention.|fr|Valeur de la variable d'instrument- Valeur numérique qui varie dans "
-    "le temps sans intervention de l'utilisateur.|de|Wert der Feldgerätevariablen- Digitalwert, "
-    "der sich ohne Eingriff des Benutzers mit der Zeit ändert.|kt|fwi-rudo debaisu bariaburuno "
-    "ti- yu-zano sousa nasini zikanntotomoni hennka suru dezitaru tidesu.";
+// The help of a reading's value member, the one the Heron's and the Kestrel's readings give.
+inline constexpr std::string_view kValueHelp = DriverFramework::ReadingTexts::kValueHelp;
 inline constexpr std::string_view kSensorUnitHelp =
     "Sensor Limit Units and Minimum Span Units- Engineering unit to be displayed with the Upper "
     "Sensor Limit, Lower Sensor Limit, and Minimum Span.|fr|Unité des limites du capteur et de "

@@ -1958,11 +1958,11 @@ constexpr EnumRow kLevelUnits[] = {{47, kInchText, kInches},
                                    {48, kCentimeterText, kCentimeters},
                                    {45, kMeterText, kMeters}};
 constexpr EnumRow kVolumeUnits[] = {
-    {112, "ft3", "Cubic Feet|fr|Pieds cubes|de|Kubikfuß|kt|rippou fi-to"},
-    {113, "in3", "Cubic Inches|fr|Pouces cubes|de|Kubikzoll|kt|rippou inti"},
+    {112, "ft3", "Cubic Feet|fr|Pieds cubes|de|Kubikfuß|kt|kyu-biltuku fwi-to"},
+    {113, "in3", "Cubic Inches|fr|Pouces cubes|de|Kubikinch|kt|kyu-biltuku innti"},
     {40, kGallonText, kGallons},
     {241, "mL", "milliliters"},
-    {41, kLiterText, kLiters}};
+    {41, kLiterText, "Liters|fr|Litres|de|Liter|kt|riltuta-"}};
 constexpr std::array<EnumRow, 10> kFlowUnits = {
     {{26, "cfs",
       "Cubic Feet Per Second|fr|Pieds cubes par seconde|de|Kubikfuß pro Sekunde"

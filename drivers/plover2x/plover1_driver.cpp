@@ -66,7 +66,9 @@ DriverFramework::Driver kDriver{
      {},
      Plover2xR2::kRelationBlock.items,
      Plover2xR2::kArrayBlock.names,
-     Plover2xR2::kCollectionBlock.names},
+     Plover2xR2::kCollectionBlock.names,
+     // Its registration lists all 87 relations, the write-as-one ones among them.
+     true},
     {},
     true,  // every procedure is the Plover 2x R2's or reads as they do, through the kernel
     &prepare,

@@ -66,15 +66,15 @@ constexpr std::int32_t kMatchingRevision = 2;
 
 }  // namespace
 
-// Reading the device's model copies it into the data set's (the read's own action): after a
-// mismatch the data set's model is put back, so that a second download is refused as well.
+// The data set's model is taken before the device's is read: the read's own post-read action
+// copies the device's model into the data set's, and it stays there, a mismatch or not (the
+// download job hands the data set's model anew to every check).
 void refuseAnotherModel(MethodRun& run) {
   auto& lib = run.lib();
   const std::int16_t dataSetModel = lib.IvarValue("local_specific_model");
   run.SendCommandTrans(kReadSpecificModel, 1);
   if (lib.IvarValue("specific_model") == dataSetModel) return;
   lib.Iassign(kAbortProcess, kModelMismatch);
-  lib.Iassign("local_specific_model", dataSetModel);
   lib.SaveValues();
 }
 

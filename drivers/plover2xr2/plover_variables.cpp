@@ -2781,7 +2781,7 @@ constexpr EnumRow kUnitsTable[] = {
      "Feet per Second|fr|Pieds par seconde|de|Fuß pro Sekunde|kt|fwi-to pa- byou"},
     {21, "m/s|de|m/s|kt|.b.m/s.e.",
      "Meters per Second|fr|Mètres par seconde|de|Meter pro Sekunde|kt|me-ta- pa- byou"},
-    {114, "in/sin/minft/min", ""},
+    {114, "in/s", ""},
     {115, "in/min", ""},
     {116, "ft/min", ""},
     {120, "m/h|de|m/h|kt|.b.m/h.e.",

@@ -323,8 +323,8 @@ constexpr std::string_view kStatusHelp = "Describes a fault or warning event.";
 constexpr std::string_view kRowStatusHelp = "Describes a fault,warning or informational event.";
 
 constexpr EnumRow kTimeUnits[] = {
-    {51, "s", "Seconds|fr|Secondes|de|Sekunden|kt|byou"},
-    {52, "h", "Hours|fr|Heures|de|Stunden|kt|jikan"},
+    {51, "s", "Seconds|fr|Secondes|de|Sekunden|kt|sekonndo"},
+    {52, "h", "Hours|fr|Heures|de|Stunden|kt|awa-"},
 };
 
 // The status codes of events; the rows name three of them otherwise.

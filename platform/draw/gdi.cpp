@@ -239,6 +239,15 @@ bool DeleteDC(HDC h) {
   return t.removeDc(h);
 }
 
+bool retargetDC(HDC h, Canvas* canvas) {
+  Table& t = table();
+  std::lock_guard lock(t.mutex);
+  Dc* dc = t.dc(h);
+  if (!dc || dc->kind != DcKind::Window) return false;
+  dc->canvas = canvas;
+  return true;
+}
+
 HDC CreateCompatibleDC(HDC) {
   Table& t = table();
   std::lock_guard lock(t.mutex);
@@ -371,6 +380,21 @@ int SetBkMode(HDC h, int mode) {
   withDc(h, [&](Dc& dc, Canvas&) { previous = std::exchange(dc.bkMode, mode); });
   return previous;
 }
+
+namespace {
+// A field of a context; the fallback for a handle that names none.
+template <class T>
+T contextField(HDC h, T Dc::*field, T fallback) {
+  Table& t = table();
+  std::lock_guard lock(t.mutex);
+  const Dc* dc = t.dc(h);
+  return dc ? dc->*field : fallback;
+}
+}  // namespace
+
+COLORREF GetTextColor(HDC h) { return contextField(h, &Dc::textColor, CLR_INVALID); }
+COLORREF GetBkColor(HDC h) { return contextField(h, &Dc::bkColor, CLR_INVALID); }
+int GetBkMode(HDC h) { return contextField(h, &Dc::bkMode, 0); }
 
 int SetROP2(HDC h, int rop2) {
   int previous = 0;

@@ -72,6 +72,9 @@ PLAT_API HDC createDC(Canvas& canvas, DcKind kind);
 PLAT_API Canvas* canvasOf(HDC dc);
 PLAT_API DcKind kindOf(HDC dc);
 PLAT_API bool DeleteDC(HDC dc);
+// Points a window context at another canvas (its window's new surface), or at none (its window
+// is gone: the context then draws nothing); false for a handle that is no window context.
+PLAT_API bool retargetDC(HDC dc, Canvas* canvas);
 
 PLAT_API HDC CreateCompatibleDC(HDC dc);
 PLAT_API HBITMAP CreateCompatibleBitmap(HDC dc, std::int32_t width, std::int32_t height);
@@ -95,6 +98,11 @@ PLAT_API std::optional<FontSpec> fontSpecOfObject(HFONT font);
 PLAT_API COLORREF SetTextColor(HDC dc, COLORREF color);
 PLAT_API COLORREF SetBkColor(HDC dc, COLORREF color);
 PLAT_API int SetBkMode(HDC dc, int mode);
+// The context's text and background colours (CLR_INVALID for no context) and background mode
+// (0 for no context).
+PLAT_API COLORREF GetTextColor(HDC dc);
+PLAT_API COLORREF GetBkColor(HDC dc);
+PLAT_API int GetBkMode(HDC dc);
 PLAT_API int SetROP2(HDC dc, int rop2);
 
 PLAT_API bool MoveToEx(HDC dc, std::int32_t x, std::int32_t y, POINT* previous);

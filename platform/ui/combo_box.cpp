@@ -588,6 +588,11 @@ LRESULT comboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
           return std::optional<LRESULT>();
         }
         if (msg == WM_CREATE) s.ready = true;
+        if (msg == WM_SETFONT) {  // the edit field and the height follow the font at once
+          const auto r = ui_detail::fontMessage(h, msg, wParam, lParam);
+          if (s.ready) sync(h, s);
+          return r;
+        }
         if (s.ready) sync(h, s);
         return message(h, s, msg, wParam, lParam);
       });

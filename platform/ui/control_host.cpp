@@ -12,6 +12,7 @@
 #include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/intrinsic_controls.h"
+#include "platform/ui/pre_translate.h"
 #include "platform/ui/tooltip.h"
 #include "platform/ui/window_paint.h"
 
@@ -307,6 +308,7 @@ ControlHost::~ControlHost() {
     if (e.windowless && e.shown) removeWindowless(e.container, e.windowless);
     e.site->detach();
     if (e.extender) e.extender->detach();
+    if (e.hwnd) ui::setPreTranslation(e.hwnd, nullptr);
     if (e.control) e.control->SetSite(nullptr);
   }
   for (HWND h : windows) DestroyWindow(h);
@@ -431,6 +433,8 @@ IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
       if (options.place) e.place = *options.place;
     }
     if (e.hwnd) {
+      if (auto translation = query<IPreTranslateMessage>(control.get()))
+        ui::setPreTranslation(e.hwnd, translation.get());
       ShowWindow(e.hwnd, SW_HIDE);
       SetWindowPos(e.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       if (const RECT* r = options.place)
@@ -452,6 +456,7 @@ IHostedControl* ControlHost::Add(std::string_view progId, std::string_view name,
     }
   } catch (...) {
     site->detach();
+    if (e.hwnd) ui::setPreTranslation(e.hwnd, nullptr);
     control->SetSite(nullptr);
     const HWND h = e.hwnd;
     e = Entry{};
@@ -519,6 +524,7 @@ void ControlHost::remove(std::size_t i) {
   show(e, false);
   e.site->detach();
   e.extender->detach();
+  if (e.hwnd) ui::setPreTranslation(e.hwnd, nullptr);
   e.control->SetSite(nullptr);
   const HWND h = e.hwnd;
   e.extender = nullptr;

@@ -68,6 +68,8 @@
 //   container's windowless list while it is visible (beneath the windowed children, ordered
 //   among the windowless ones by ZOrder); hWnd is 0 and Enabled is kept by the extender (a control
 //   without a window that has an Enabled of its own, a timer, answers it itself).
+// - A control that answers IPreTranslateMessage (pre_translate.h) has its pre-translation
+//   listed on its window while it is hosted.
 // - The host goes down with the controls left released latest created first, their windows
 //   destroyed after the last release. A control keeps its site no longer than its entry: the
 //   site does not keep the host alive and answers the defaults once the host is gone.

@@ -682,6 +682,8 @@ LRESULT hitTestOf(HWND h, LPARAM lParam) {
 
 std::optional<LRESULT> inputMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (auto r = ownScrollBarMessage(h, msg, wParam, lParam)) return r;
+  if (msg == WM_SETFONT || msg == WM_GETFONT)
+    if (auto r = fontMessage(h, msg, wParam, lParam)) return r;
   switch (msg) {
     case WM_NCHITTEST: return hitTestOf(h, lParam);
     case WM_MOUSEMOVE:

@@ -49,6 +49,7 @@ struct RouterState {
   bool implicitCapture = false;
   LastPress lastPress;
   std::vector<UINT> beeps;
+  int eaten = 0;  // the buttons whose press WM_MOUSEACTIVATE dropped: their release goes too
 };
 
 RouterState& router() {
@@ -357,6 +358,10 @@ void Input::mouseButton(int button, bool down, POINT screen) {
     return;
   }
   setKeyState(b->vk, down);
+  if (!down && (s.eaten & button)) {
+    s.eaten &= ~button;
+    return;
+  }
   if (!target) return;
   if (!down) {
     if (hit == HTCLIENT)
@@ -371,8 +376,21 @@ void Input::mouseButton(int button, bool down, POINT screen) {
     return;
   }
   if (!s.capture) {
-    if (Form* f = Form::fromWindow(topLevelOf(target)); f && activeForm() != f) f->Activate();
+    // The window and, through DefWindowProc, its parents decide whether the press activates
+    // its form and whether it goes on (lParam: the hit code, the mouse message above it).
+    const UINT pressMessage = hit == HTCLIENT ? b->down : b->ncDown;
+    const LRESULT answer =
+        SendMessage(target, WM_MOUSEACTIVATE, topLevelOf(target),
+                    static_cast<LPARAM>((static_cast<std::uint64_t>(pressMessage) << 16) |
+                                        static_cast<std::uint16_t>(hit)));
     if (!IsWindow(target)) return;
+    if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT)
+      if (Form* f = Form::fromWindow(topLevelOf(target)); f && activeForm() != f) f->Activate();
+    if (!IsWindow(target)) return;
+    if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT) {
+      s.eaten |= button;
+      return;
+    }
   }
   const std::uint64_t now = currentClock().ticks();
   WNDCLASS cls;

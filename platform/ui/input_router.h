@@ -24,7 +24,12 @@
 // - On every move WM_SETCURSOR is sent to the window under the cursor. There is no leave
 //   message: a window learns that the cursor left through GetCursorPos.
 // - A press on a top-level window that a modal loop disabled reaches no window: it beeps and
-//   activates the modal form. A press into an inactive form activates it first.
+//   activates the modal form. Before any other press that the capture does not take, the
+//   window gets WM_MOUSEACTIVATE (wParam its top-level window, lParam the hit code with the
+//   press's message in the high word; DefWindowProc asks the parents): MA_ACTIVATE and
+//   MA_ACTIVATEANDEAT activate the window's form when it is inactive, MA_NOACTIVATE and
+//   MA_NOACTIVATEANDEAT leave the active form, and the two "eat" answers drop the press and its
+//   release.
 // - The wheel: WM_MOUSEWHEEL to the focus window (wParam: the signed delta in the high word,
 //   the MK_ flags in the low word; lParam: the screen point); DefWindowProc passes it on to the
 //   parent.
@@ -75,8 +80,10 @@ inline constexpr LRESULT DLGC_WANTTAB = 0x0002;
 inline constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
 inline constexpr LRESULT DLGC_HASSETSEL = 0x0008;
 inline constexpr LRESULT DLGC_DEFPUSHBUTTON = 0x0010;
+inline constexpr LRESULT DLGC_UNDEFPUSHBUTTON = 0x0020;
 inline constexpr LRESULT DLGC_RADIOBUTTON = 0x0040;
 inline constexpr LRESULT DLGC_WANTCHARS = 0x0080;
+inline constexpr LRESULT DLGC_STATIC = 0x0100;  // a label or a frame: never takes the focus
 inline constexpr LRESULT DLGC_BUTTON = 0x2000;
 
 // Mouse buttons and shift state of the form face's events.

@@ -14,6 +14,7 @@ namespace plat {
 class Form;
 class UserControl;
 class WindowlessControl;
+struct IPreTranslateMessage;
 }  // namespace plat
 
 namespace plat::ui_detail {
@@ -26,6 +27,7 @@ struct ControlState {
   virtual ~ControlState() = default;
   FontSpec font;
   COLORREF foreColor = 0x80000012u;  // button text
+  std::uint32_t fontHandle = 0;      // the font object WM_SETFONT gave (WM_GETFONT); 0: the default
 };
 
 // The form face of an intrinsic control (a text box, a button): the events the input half of
@@ -44,6 +46,7 @@ struct ControlFace {
 };
 
 struct WindowData : WindowExtension {
+  ~WindowData() override;           // the window's contexts (window_dc.h) draw nothing after it
   std::unique_ptr<Canvas> surface;  // the display list of the last paint
   COLORREF backColor = GetSysColor(COLOR_BTNFACE);
   int paintDepth = 0;                  // BeginPaint calls not yet ended
@@ -59,6 +62,7 @@ struct WindowData : WindowExtension {
   ControlFace* face = nullptr;               // the form face of the intrinsic control
   std::string toolTip;                       // the ToolTipText of the control
   std::unique_ptr<ControlState> scrollBars;  // the window's own scroll bars
+  IPreTranslateMessage* translation = nullptr;  // its control's (pre_translate.h), not counted
 };
 
 // The layer's record of a window, made on first use; null for a window that is not there or
@@ -92,6 +96,17 @@ inline POINT pointOf(LPARAM l) {
 // the others. WM_KEYDOWN answers 1 when the form took the key (a dialog or access key: the
 // control leaves it alone), WM_CHAR the character after the KeyPress handlers (0: swallowed).
 std::optional<LRESULT> inputMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// WM_SETFONT (wParam a font object, 0 for the class's default font; lParam: repaint) and
+// WM_GETFONT of a window with a control state: its font and the handle it was given; nullopt for
+// other messages and windows. inputMessage answers them so for every class that leaves them.
+std::optional<LRESULT> fontMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
+// Tells the thread's paint observer (screen_image.h) that an area of the window's client area
+// was drawn.
+void notifyPainted(HWND h, const RECT& area);
+// A window's surface was replaced by another (null: it is gone): the contexts GetDC handed out
+// on it follow (window_dc.h).
+void surfaceReplaced(const Canvas* old, Canvas* now);
 
 // inputMessage for a control's procedure that handles the message itself afterwards: 0 when
 // the input half does nothing with it.

@@ -77,6 +77,7 @@ bool runModal(HWND window) {
       break;
     }
     if (r < 0) break;
+    if (preTranslateMessage(m)) continue;
     TranslateMessage(m);
     DispatchMessage(m);  // an escaping error goes to the thread's error report
   }

@@ -253,6 +253,7 @@ MenuEntry* runMenu(MenuEntry& menu, POINT screen, bool& closeAll) {
       return nullptr;
     }
     if (r < 0) break;
+    if (preTranslateMessage(msg)) continue;
     TranslateMessage(msg);
     DispatchMessage(msg);  // an escaping error goes to the thread's error report
   }

@@ -427,8 +427,10 @@ std::optional<LRESULT> message(HWND h, RichEditState& s, UINT msg, WPARAM wParam
       return static_cast<LRESULT>(n);
     }
     case WM_SETFONT: {
-      const auto font = fontSpecOfObject(static_cast<HFONT>(wParam));
+      const auto font =
+          wParam ? fontSpecOfObject(static_cast<HFONT>(wParam)) : std::optional(FontSpec{});
       if (!font) return 0;
+      s.fontHandle = static_cast<HFONT>(wParam);
       setFont(s, *font);
       if (lParam) InvalidateRect(h, nullptr);
       return 0;

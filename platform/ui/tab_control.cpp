@@ -294,7 +294,10 @@ std::optional<LRESULT> message(HWND h, TabState& s, UINT msg, WPARAM wParam, LPA
       }
       return 0;
     }
-    case WM_SETFONT: relayout(h, s); return 0;
+    case WM_SETFONT:
+      ui_detail::fontMessage(h, msg, wParam, lParam);
+      relayout(h, s);
+      return 0;
     case TCM_GETITEMCOUNT: return count;
     case TCM_INSERTITEM: {
       const auto* item = reinterpret_cast<const TCITEM*>(lParam);

@@ -177,7 +177,9 @@ Canvas* BeginPaint(HWND h, PAINTSTRUCT* ps) {
   const RECT client = clientRect(h);
   if (!d->surface || d->surface->width() != client.width() ||
       d->surface->height() != client.height()) {
-    d->surface = std::make_unique<Canvas>(client.width(), client.height());
+    auto fresh = std::make_unique<Canvas>(client.width(), client.height());
+    if (d->surface) ui_detail::surfaceReplaced(d->surface.get(), fresh.get());
+    d->surface = std::move(fresh);
     area = client;  // a new surface is painted whole
   } else if (intersectRect(area, client) == client) {
     d->surface->clearOps();
@@ -197,22 +199,25 @@ bool EndPaint(HWND h, const PAINTSTRUCT& ps) {
   if (!d || !d->surface || d->paintDepth == 0) return false;
   --d->paintDepth;
   d->surface->popClip();
-  if (paintObserver() && !isEmptyRect(ps.rcPaint)) {
-    // The area in the client coordinates of the top-level window.
-    HWND top = h;
-    POINT origin{0, 0};
-    while (GetWindowLongPtr(top, GWL_STYLE) & WS_CHILD) {
-      const HWND parent = GetParent(top);
-      if (!parent) break;
-      top = parent;
-    }
-    if (top != h) {
-      ClientToScreen(h, &origin);
-      ScreenToClient(top, &origin);
-    }
-    paintObserver()(top, moved(ps.rcPaint, origin.x, origin.y));
-  }
+  ui_detail::notifyPainted(h, ps.rcPaint);
   return true;
+}
+
+void ui_detail::notifyPainted(HWND h, const RECT& area) {
+  if (!paintObserver() || isEmptyRect(area)) return;
+  // The area in the client coordinates of the top-level window.
+  HWND top = h;
+  POINT origin{0, 0};
+  while (GetWindowLongPtr(top, GWL_STYLE) & WS_CHILD) {
+    const HWND parent = GetParent(top);
+    if (!parent) break;
+    top = parent;
+  }
+  if (top != h) {
+    ClientToScreen(h, &origin);
+    ScreenToClient(top, &origin);
+  }
+  paintObserver()(top, moved(area, origin.x, origin.y));
 }
 
 COLORREF windowBackColor(HWND h) {

@@ -23,6 +23,7 @@ struct WindowClass {
   WNDPROC proc = nullptr;
   UINT style = 0;
   ATOM atom = 0;
+  int extra = 0;  // the windows' extra fields, in 8-byte slots
 };
 
 struct Subclass {
@@ -42,6 +43,7 @@ struct Window {
   bool destroying = false;
   bool destroyed = false;
   LONG_PTR userData = 0;
+  std::vector<LONG_PTR> extra;  // the class's extra fields
   UINT_PTR id = 0;
   DWORD style = 0;
   DWORD exStyle = 0;
@@ -114,6 +116,7 @@ struct Apartment {
   // Counts the changes of the windows' layout (window_layout.h).
   std::uint64_t layoutVersion = 1;
   HWND focus = 0;
+  HWND desktop = 0;             // threadDesktopWindow's, not in topLevel
   std::uint8_t keys[256] = {};  // bit 7 down, bit 0 toggled
   POINT cursorPos;
   HCURSOR cursor = IDC_ARROW;

@@ -1,4 +1,6 @@
 // Keyboard and cursor state of the thread, and key-to-character translation (US keyboard).
+#include <atomic>
+
 #include "platform/base/ascii.h"
 #include "platform/win/apartment.h"
 
@@ -102,7 +104,17 @@ bool SetCursorPos(int x, int y) {
   return true;
 }
 
-HCURSOR LoadCursor(std::uint32_t module, HCURSOR id) { return module == 0 ? id : 0; }
+namespace {
+std::atomic<CursorLoader> gCursorLoader{nullptr};
+}  // namespace
+
+HCURSOR LoadCursor(HINSTANCE module, HCURSOR id) {
+  if (module == 0) return id;
+  const CursorLoader loader = gCursorLoader.load(std::memory_order_acquire);
+  return loader ? loader(module, id) : 0;
+}
+
+CursorLoader setCursorLoader(CursorLoader loader) { return gCursorLoader.exchange(loader); }
 
 HCURSOR SetCursor(HCURSOR c) {
   HCURSOR old = apartment().cursor;

@@ -443,6 +443,7 @@ ATOM RegisterClass(const WNDCLASS& wc) {
   c->name = std::string(wc.className);
   c->proc = wc.wndProc;
   c->style = wc.style;
+  c->extra = std::clamp(wc.windowExtra, 0, 1 << 16) / static_cast<int>(sizeof(LONG_PTR));
   c->atom = static_cast<ATOM>(0xC000 + r.classes.size());
   r.classes.push_back(std::move(c));
   return r.classes.back()->atom;
@@ -451,7 +452,8 @@ ATOM RegisterClass(const WNDCLASS& wc) {
 bool GetClassInfo(std::string_view className, WNDCLASS* out) {
   const WindowClass* c = findClass(className);
   if (!c) return false;
-  if (out) *out = WNDCLASS{c->name, c->proc, c->style};
+  if (out)
+    *out = WNDCLASS{c->name, c->proc, c->style, c->extra * static_cast<int>(sizeof(LONG_PTR))};
   return true;
 }
 
@@ -478,6 +480,7 @@ HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view 
   }
   w->cls = cls;
   w->proc = cls->proc;
+  w->extra.assign(static_cast<std::size_t>(cls->extra), 0);
   w->style = style;
   w->exStyle = exStyle;
   w->text = std::string(title);
@@ -549,6 +552,13 @@ LRESULT CallWindowProc(WNDPROC proc, HWND h, UINT msg, WPARAM wParam, LPARAM lPa
   return proc ? proc(h, msg, wParam, lParam) : DefWindowProc(h, msg, wParam, lParam);
 }
 
+namespace {
+LPARAM packPoint(int x, int y) {
+  return static_cast<LPARAM>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16) |
+                             static_cast<std::uint16_t>(x));
+}
+}  // namespace
+
 LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   Window* w = localWindow(h);
   if (!w) return 0;
@@ -575,6 +585,26 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       const int x = static_cast<std::int16_t>(lParam & 0xFFFF);
       const int y = static_cast<std::int16_t>((lParam >> 16) & 0xFFFF);
       return (x >= r.left && x < r.right && y >= r.top && y < r.bottom) ? HTCLIENT : HTNOWHERE;
+    }
+    case WM_MOUSEACTIVATE:  // a child asks its parent first
+      if ((w->style & WS_CHILD) && w->parent)
+        if (const LRESULT r = SendMessage(w->parent, msg, wParam, lParam)) return r;
+      return MA_ACTIVATE;
+    case WM_CONTEXTMENU:  // unhandled, it goes on up
+      return (w->style & WS_CHILD) && w->parent ? SendMessage(w->parent, msg, wParam, lParam) : 0;
+    case WM_RBUTTONUP: {
+      POINT p{static_cast<std::int16_t>(lParam & 0xFFFF),
+              static_cast<std::int16_t>((lParam >> 16) & 0xFFFF)};
+      ClientToScreen(h, &p);
+      SendMessage(h, WM_CONTEXTMENU, h, packPoint(p.x, p.y));
+      return 0;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      const int vk = static_cast<int>(wParam & 0xFF);
+      if (vk == VK_APPS || (vk == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000)))
+        SendMessage(h, WM_CONTEXTMENU, h, packPoint(-1, -1));
+      return 0;
     }
     default: return 0;
   }
@@ -646,9 +676,22 @@ LRESULT DefSubclassProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
+namespace {
+// The extra field at a byte offset, null for one the class does not have.
+LONG_PTR* extraField(Window* w, int index) {
+  if (index < 0 || index % static_cast<int>(sizeof(LONG_PTR)) != 0) return nullptr;
+  const auto slot = static_cast<std::size_t>(index) / sizeof(LONG_PTR);
+  return slot < w->extra.size() ? &w->extra[slot] : nullptr;
+}
+}  // namespace
+
 LONG_PTR GetWindowLongPtr(HWND h, int index) {
   Window* w = localWindow(h);
   if (!w) return 0;
+  if (index >= 0) {
+    const LONG_PTR* field = extraField(w, index);
+    return field ? *field : 0;
+  }
   switch (index) {
     case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
     case GWLP_USERDATA: return w->userData;
@@ -663,6 +706,10 @@ LONG_PTR SetWindowLongPtr(HWND h, int index, LONG_PTR value) {
   const LayoutChange layoutChange;
   Window* w = localWindow(h);
   if (!w) return 0;
+  if (index >= 0) {
+    LONG_PTR* field = extraField(w, index);
+    return field ? std::exchange(*field, value) : 0;
+  }
   LONG_PTR old = GetWindowLongPtr(h, index);
   switch (index) {
     case GWLP_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
@@ -777,6 +824,22 @@ std::vector<HWND> GetChildren(HWND h) {
 }
 
 std::vector<HWND> GetThreadWindows() { return apartment().topLevel; }
+
+HWND threadDesktopWindow(int width, int height) {
+  Apartment& a = apartment();
+  if (!a.find(a.desktop)) {
+    static const ATOM atom = RegisterClass({"PlatDesktop", &DefWindowProc});
+    if (!atom) return 0;
+    a.desktop = CreateWindowEx(0, "PlatDesktop", "", WS_POPUP, 0, 0, width, height, 0);
+    if (!a.desktop) return 0;
+    const LayoutChange layoutChange;
+    std::erase(a.topLevel, a.desktop);
+  }
+  RECT r;
+  if (GetWindowRect(a.desktop, &r) && (r.width() != width || r.height() != height))
+    MoveWindow(a.desktop, 0, 0, width, height);
+  return a.desktop;
+}
 
 HWND FindWindowEx(HWND parent, HWND after, std::string_view className, std::string_view title) {
   Apartment& a = apartment();
@@ -1025,13 +1088,6 @@ HWND ChildWindowFromPoint(HWND parent, POINT client) {
       return c;
   return parent;
 }
-
-namespace {
-LPARAM packPoint(int x, int y) {
-  return static_cast<LPARAM>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16) |
-                             static_cast<std::uint16_t>(x));
-}
-}  // namespace
 
 bool MoveWindow(HWND h, int x, int y, int width, int height) {
   const LayoutChange layoutChange;
@@ -1299,9 +1355,10 @@ int DoEvents() {
       PostQuitMessage(static_cast<int>(m.wParam));
       break;
     }
+    ++n;
+    if (preTranslateMessage(m)) continue;
     TranslateMessage(m);
     DispatchMessage(m);
-    ++n;
   }
   return n;
 }
@@ -1310,10 +1367,30 @@ int RunMessageLoop() {
   MSG m;
   int r;
   while ((r = GetMessage(&m)) > 0) {
+    if (preTranslateMessage(m)) continue;
     TranslateMessage(m);
     DispatchMessage(m);
   }
   return r == 0 ? static_cast<int>(m.wParam) : -1;
+}
+
+namespace {
+std::atomic<MessagePreTranslation> gPreTranslation{nullptr};
+}  // namespace
+
+MessagePreTranslation setMessagePreTranslation(MessagePreTranslation translation) {
+  return gPreTranslation.exchange(translation);
+}
+
+bool preTranslateMessage(const MSG& msg) {
+  const MessagePreTranslation t = gPreTranslation.load(std::memory_order_acquire);
+  if (!t) return false;
+  try {
+    return t(msg);
+  } catch (const ComError& e) {  // as DispatchMessage does: reported, and the message goes on
+    reportThreadError(e);
+    return false;
+  }
 }
 
 bool pumpMessagesFor(std::uint32_t ms) {
@@ -1327,6 +1404,7 @@ bool pumpMessagesFor(std::uint32_t ms) {
         PostQuitMessage(static_cast<int>(m.wParam));
         return false;
       }
+      if (preTranslateMessage(m)) continue;
       TranslateMessage(m);
       DispatchMessage(m);
     }

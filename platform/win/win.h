@@ -41,6 +41,9 @@ struct WNDCLASS {
   std::string_view className;
   WNDPROC wndProc = nullptr;
   UINT style = 0;
+  // Bytes of fields every window of the class carries, read and written by GetWindowLongPtr
+  // and SetWindowLongPtr at offsets 0, 8, 16 ... (0 at first); a dialog's DWLP_ fields.
+  int windowExtra = 0;
 };
 
 // Class names are compared without regard to case and live as long as the process. Registering
@@ -81,7 +84,11 @@ PLAT_API LRESULT CallWindowProc(WNDPROC proc, HWND h, UINT msg, WPARAM wParam, L
 // window text (WM_GETTEXT: wParam the buffer size, lParam a char buffer), WM_SETREDRAW holds
 // painting back or lets it go, WM_PAINT validates, WM_MOUSEWHEEL goes on to the parent (0 for a
 // top-level window), WM_NCHITTEST answers HTCLIENT inside the window rectangle and HTNOWHERE
-// outside; everything else answers 0.
+// outside. WM_MOUSEACTIVATE of a child asks its parent first and answers the parent's nonzero
+// answer, else MA_ACTIVATE. A right-button release (WM_RBUTTONUP) becomes WM_CONTEXTMENU to the
+// same window (wParam the window, lParam the screen point), and so do Shift+F10 and the menu
+// key (WM_KEYDOWN, WM_SYSKEYDOWN) with the point -1, -1; a child passes WM_CONTEXTMENU on to its
+// parent. Everything else answers 0.
 PLAT_API LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // Subclass chain: the newest subclass is called first; DefSubclassProc passes the message on to
@@ -93,7 +100,8 @@ PLAT_API bool GetWindowSubclass(HWND h, SUBCLASSPROC proc, UINT_PTR id, DWORD_PT
 PLAT_API LRESULT DefSubclassProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // Window fields: GWLP_WNDPROC (replacing it answers the previous procedure), GWLP_USERDATA,
-// GWLP_ID, GWL_STYLE, GWL_EXSTYLE. An unknown field or an invalid window answers 0.
+// GWLP_ID, GWL_STYLE, GWL_EXSTYLE, and the class's extra fields at offsets 0, 8, 16 ... below
+// its windowExtra. An unknown field or an invalid window answers 0.
 PLAT_API LONG_PTR GetWindowLongPtr(HWND h, int index);
 PLAT_API LONG_PTR SetWindowLongPtr(HWND h, int index, LONG_PTR value);
 PLAT_API WNDPROC SetWindowProc(HWND h, WNDPROC proc);
@@ -115,6 +123,10 @@ PLAT_API std::vector<HWND> GetChildren(HWND h);
 // The top-level windows of the calling thread, bottom first: in creation order until
 // SetWindowPos orders them.
 PLAT_API std::vector<HWND> GetThreadWindows();
+// The thread's desktop window: hidden, at the screen's origin, of the size given (the window
+// layer keeps it at the screen's size), and left out of the thread's windows (GetThreadWindows,
+// WindowFromPoint, the order of SetWindowPos).
+PLAT_API HWND threadDesktopWindow(int width, int height);
 // The next child of `parent` after `after` (0: from the first) whose class and title match
 // (an empty text matches any); parent 0 searches the thread's top-level windows.
 PLAT_API HWND FindWindowEx(HWND parent, HWND after, std::string_view className,
@@ -226,6 +238,15 @@ PLAT_API int DoEvents();
 // The ordinary loop: GetMessage, TranslateMessage, DispatchMessage until WM_QUIT; answers its
 // exit code.
 PLAT_API int RunMessageLoop();
+// The pre-translation of the loops: each loop (RunMessageLoop, DoEvents, pumpMessagesFor, and
+// the window layer's modal and pop-up menu loops) hands every message it took to
+// preTranslateMessage before it translates and dispatches it, and drops a message that answers
+// true. The window layer installs the translation once (its controls' pre-translation and the
+// dialog manager); without one every message answers false. An automation error that escapes
+// the translation goes to the thread's error report and the message is dispatched as usual.
+using MessagePreTranslation = bool (*)(const MSG& msg);
+PLAT_API MessagePreTranslation setMessagePreTranslation(MessagePreTranslation translation);
+PLAT_API bool preTranslateMessage(const MSG& msg);
 // Lets `ms` milliseconds of clock time pass while serving messages and timers as they come
 // due; answers false when a quit request ended it early (the request stays pending).
 PLAT_API bool pumpMessagesFor(std::uint32_t ms);
@@ -264,7 +285,12 @@ PLAT_API void setKeyState(int vk, bool down, bool toggled = false);
 PLAT_API std::int16_t VkKeyScan(char c);
 PLAT_API bool GetCursorPos(POINT* p);
 PLAT_API bool SetCursorPos(int x, int y);
-PLAT_API HCURSOR LoadCursor(std::uint32_t module, HCURSOR id);
+// Module 0: the system cursor id itself. Another module: the cursor resource of that library
+// instance, through the loader the window layer installs (platform/ui/resources.h); 0 for a
+// cursor it does not have.
+PLAT_API HCURSOR LoadCursor(HINSTANCE module, HCURSOR id);
+using CursorLoader = HCURSOR (*)(HINSTANCE module, HCURSOR id);
+PLAT_API CursorLoader setCursorLoader(CursorLoader loader);
 // Answers the previous cursor.
 PLAT_API HCURSOR SetCursor(HCURSOR c);
 PLAT_API HCURSOR GetCursor();

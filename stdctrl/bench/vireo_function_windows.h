@@ -15,6 +15,7 @@
 #include "platform/win/win.h"
 #include "stdctrl/ctrl_interfaces.h"
 #include "stdctrl/src/gui_container.h"
+#include "testing/configured_instance.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/driver_function.h"
 #include "testing/stand_in_frame.h"
@@ -95,16 +96,8 @@ class VireoFunctionWindows {
     dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
     if (!dtm) std::abort();
     frame->host("DTM1", dtm.get());
-    FDT::FdtBool ok = 0;
-    dtm->InitNew(R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" +
-                     std::string(kVireoServer) + R"(.DDDataModel"/></FDT>)",
-                 &ok);
-    dtm->Config(
-        R"(<FDT><FDTUserInformation userLevel="planningEngineer" projectName="P" userName="U"/></FDT>)",
-        &ok);
-    // As a frame does, the function list first: the user level reaches the variables.
-    std::string functions;
-    dtm->GetFunctions(R"(<FDT operationPhase="engineering"/>)", &functions);
+    if (!testing_support::configureInstance(dtm.get(), std::string(kVireoServer) + ".DDDataModel"))
+      std::abort();
     form.Show();
   }
 

@@ -39,11 +39,21 @@ struct _SdkModulePage : plat::Unknown {
 class SdkModulePage final
     : public plat::UserControlFaces<_SdkModulePage, SdkTypeCatalog::ISDKModule> {
  public:
-  plat::HRESULT Initialize(plat::Unknown*, std::int32_t, std::string_view,
-                           plat::Unknown*) override {
+  plat::HRESULT Initialize(std::string_view, std::int32_t, std::string_view,
+                           SdkTypeCatalog::ISDKManager*) override {
     return plat::S_OK;
   }
   plat::HRESULT OnConnectionStatusChange(std::string_view, std::int32_t) override {
+    return plat::S_OK;
+  }
+  plat::HRESULT OnIdle(std::int32_t, std::int16_t* done) override {
+    if (!done) return plat::E_POINTER;
+    *done = 0;
+    return plat::S_OK;
+  }
+  plat::HRESULT QueryDestroyModule(std::string_view, std::int32_t* answer) override {
+    if (!answer) return plat::E_POINTER;
+    *answer = 0;
     return plat::S_OK;
   }
   plat::HRESULT QueryDisconnect(std::int32_t* answer) override {
@@ -60,7 +70,28 @@ class SdkModulePage final
   plat::HRESULT Disconnect() override { return plat::S_OK; }
   plat::HRESULT LockGUI() override { return plat::S_OK; }
   plat::HRESULT UnlockGUI() override { return plat::S_OK; }
-  plat::HRESULT OnLanguageIDChange(std::int32_t) override { return plat::S_OK; }
+  plat::HRESULT OnLanguageIDChange(std::string_view) override { return plat::S_OK; }
+  plat::HRESULT OnFdtPrint(std::string_view, std::int16_t* done) override {
+    if (!done) return plat::E_POINTER;
+    *done = 0;
+    return plat::S_OK;
+  }
+  plat::HRESULT OnPrint(const plat::Variant&, std::int32_t, std::int16_t* done) override {
+    if (!done) return plat::E_POINTER;
+    *done = 0;
+    return plat::S_OK;
+  }
+  plat::HRESULT GetPersistentData(plat::Variant* data) override {
+    if (!data) return plat::E_POINTER;
+    *data = plat::Variant();
+    return plat::S_OK;
+  }
+  plat::HRESULT SetPersistentData(const plat::Variant&) override { return plat::S_OK; }
+  plat::HRESULT GetModuleKey(plat::Variant* data) override {
+    if (!data) return plat::E_POINTER;
+    *data = plat::Variant();
+    return plat::S_OK;
+  }
 };
 
 inline void registerSdkModule() {

@@ -1,7 +1,8 @@
 // A model's data model on the library's kernel and worker database, registered by
 // InitializeDB, the device answering through the scripted communication wrapper (replies decoded
 // by the test driver's decoder), the host data model stubbed; the four dynamic variable codes
-// held as 0 to 3 and the transmitter variable code as 0, so that references read no device.
+// held as 0 to 3 and the transmitter variable code as 0 (those the model has), so that
+// references read no device.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +22,10 @@ struct ModelOnTheLibrarysKernel : KernelModel {
                                       "tertiary_variable_code", "fourth_variable_code",
                                       "transmitter_variable_code"};
     std::int16_t code = 0;
-    for (std::string_view name : codes)
-      holds(name, plat::Variant(static_cast<std::int16_t>(code++ % 4)));
+    for (std::string_view name : codes) {
+      const auto value = plat::Variant(static_cast<std::int16_t>(code++ % 4));
+      if (db->ReadObject(def(name).get())) holds(name, value);
+    }
   }
 };
 

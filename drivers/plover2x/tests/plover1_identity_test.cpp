@@ -88,14 +88,27 @@ TEST_F(Plover2xRegistration, EveryItemStandsInCatalogueOrderAndTheListsHoldTheir
       EXPECT_NE(name, lacked) << i;
   }
 
-  // Every command in command order, set_device_id 60th; the relation list without the
-  // write-as-one relations.
+  // Every command in command order, set_device_id 60th; every relation in the relation list in
+  // catalogue order, the 60 write-as-one relations in their places, each named as the object
+  // the worker database holds there.
   ASSERT_EQ(commands->Count(), 136);
   const auto& catalogue = VXRHCRV56E10101::kDriver.catalogue;
   EXPECT_EQ(namesOf(commands),
             std::vector<std::string>(catalogue.commands.begin(), catalogue.commands.end()));
   EXPECT_EQ(commands->Item(plat::Variant(60))->Name(), "set_device_id");
-  EXPECT_EQ(relations->Count(), 27);
+  ASSERT_EQ(relations->Count(), 87);
+  std::size_t writeAsOne = 0;
+  for (std::int32_t i = 1; i <= relations->Count(); ++i) {
+    const DriverFramework::Item& expected = catalogue.relations[static_cast<std::size_t>(i - 1)];
+    ComPtr<_CDefinition> listed = relations->Item(plat::Variant(i));
+    EXPECT_EQ(listed->Name(), expected.name) << i;
+    EXPECT_EQ(listed->Kind(), expected.kind) << i;
+    EXPECT_EQ(listed->Name(), nameAt(692 + i)) << i;
+    writeAsOne += listed->Kind() == ddoKWriteAsOneDef;
+  }
+  EXPECT_EQ(writeAsOne, 60u);
+  EXPECT_EQ(relations->Item(plat::Variant(5))->Name(), "pwr_flo_01_01");
+  EXPECT_EQ(relations->Item(plat::Variant(87))->Name(), "unit_sv_digital");
 }
 
 TEST_F(Plover2xRegistration, ANameNotRegisteredForTheMemberLeavesTheObjectAsItCame) {

@@ -17,8 +17,9 @@ using plover_tests::Strings;
 constexpr std::string_view kDataModel = "VXRHCRV56E10101.DDDataModel";
 
 // The download check reads the device's model alone (143, transaction 1): no password is sent
-// and no abort method registered. A model of another number is refused at every try, the data
-// set's model kept; no answer leaves no verdict.
+// and no abort method registered. A model of another number is refused at every try (the
+// download hands the data set's model to each), the device's model read into the data set's;
+// no answer leaves no verdict and the data set's model as it was.
 TEST(Plover2xDownloadCheck, TheDataSetsModelMustBeTheDevicesAndNothingElseIsSent) {
   struct Case {
     const char* name;
@@ -33,7 +34,6 @@ TEST(Plover2xDownloadCheck, TheDataSetsModelMustBeTheDevicesAndNothingElseIsSent
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DownloadModel f(kDataModel);
-    f.holds("local_specific_model", plat::Variant(c.dataSet));
     if (c.device >= 0) {
       f.answers(143, 1, 0, {static_cast<std::uint8_t>(c.device)});
     } else {
@@ -42,9 +42,10 @@ TEST(Plover2xDownloadCheck, TheDataSetsModelMustBeTheDevicesAndNothingElseIsSent
       f.comm->reply(143, 1, silence);
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
+      f.holds("local_specific_model", plat::Variant(c.dataSet));
       f.check();
       EXPECT_EQ(f.verdict(), c.verdict) << attempt;
-      if (c.device >= 0) EXPECT_EQ(f.dataSetModel(), c.dataSet) << attempt;
+      EXPECT_EQ(f.dataSetModel(), c.device >= 0 ? c.device : c.dataSet) << attempt;
     }
     EXPECT_EQ(f.sent(), (Strings{"143/1", "143/1"}));
     EXPECT_TRUE(f.gui->messages().empty());

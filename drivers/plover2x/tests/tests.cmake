@@ -7,6 +7,7 @@ dtm_test(plover2x_driver_tests
           ${CMAKE_CURRENT_LIST_DIR}/plover1_variables_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/plover1_commands_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/plover1_commands_kernel_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/plover1_relations_kernel_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/plover1_menus_test.cpp
   LINKS VXRHCRV56E10101_objects dtm_plover2x dtm_plover2xr2
         dtm_vireo3xr2 dtm_kestrelr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects

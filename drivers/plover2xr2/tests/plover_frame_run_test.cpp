@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view kDevice = "VXRHCRV56E10201.DDDataModel";
 constexpr std::string_view kEarlierDevice = "VXRHCRV56E10101.DDDataModel";
+constexpr std::string_view kModelMismatch =
+    "Download aborted, specific model number does not match";
 
 // tools/run-main on the build tree with the frame's arguments, on the Plover 2x R2 (or the
 // device given).
@@ -71,8 +73,7 @@ TEST(PloverFrameRun, TheDownloadCheckPassesTheSameModelAndRefusesAnotherAtEveryT
   const testing_support::ProgramRun other =
       runPlover(folder, {"upload", "download", "local_specific_model=1", "download"});
   EXPECT_EQ(other.status, 1) << other.err;
-  EXPECT_EQ(occurrences(other.err, "Download aborted, specific model number does not match"), 4u)
-      << other.err;
+  EXPECT_EQ(occurrences(other.err, kModelMismatch), 4u) << other.err;
   EXPECT_FALSE(holds(other.out, "download: done")) << other.out;
 }
 
@@ -90,6 +91,37 @@ TEST(PloverFrameRun, ANewerRevisionShowsItsMessageBeforeTheUploadEnds) {
   const auto upload = run.out.find("upload: done\n");
   ASSERT_NE(upload, std::string::npos) << run.out;
   EXPECT_LT(message, upload);
+}
+
+// A device of another model than the data set's (the device a Plover-A0, the data set set to a
+// Plover-A4 after the upload), on this model and on its earlier revision: inside the download's
+// check, after the device's model was read with 143, that read's post-read action runs and
+// reads the device's model into the data set's copy; then the download is refused.
+TEST(PloverFrameRun, TheCheckRunsTheModelReadsPostReadActionInsideTheHook) {
+  for (std::string_view device : {kDevice, kEarlierDevice}) {
+    SCOPED_TRACE(std::string(device));
+    testing_support::TempFolder folder;
+    const std::string project(device.substr(0, device.find('.')));
+    const std::string profile = testing_support::builtinProfileWith(
+        project, "value specific_model 0", "value specific_model 2");
+    ASSERT_NE(profile.find("\nvalue specific_model 2\n"), std::string::npos);
+    const std::string file = folder.make("model2.txt", profile);
+    const testing_support::ProgramRun run = runPlover(
+        folder, {"--profile", file, "--trace", "upload", "download", "local_specific_model=0"},
+        device);
+    EXPECT_EQ(run.status, 1) << run.err;
+    const auto hook = run.err.find("METHOD __VXR__pre_download");
+    ASSERT_NE(hook, std::string::npos) << run.err;
+    const auto read = run.err.find("commandNumber=\"143\"", hook);
+    ASSERT_NE(read, std::string::npos);
+    const auto action = run.err.find("METHOD SyncLocal_specific_model", read);
+    ASSERT_NE(action, std::string::npos);
+    const auto copy = run.err.find("Read VARIABLE local_specific_model completed", action);
+    const auto refused = run.err.find(kModelMismatch, action);
+    EXPECT_LT(copy, refused);
+    EXPECT_NE(refused, std::string::npos);
+    EXPECT_FALSE(holds(run.out, "download: done")) << run.out;
+  }
 }
 
 // ---- the earlier revision, the Plover 2x ------------------------------------------------------
@@ -129,8 +161,7 @@ TEST(Plover2xFrameRun, TheDownloadCheckPassesTheSameModelAndRefusesAnotherAtEver
   const testing_support::ProgramRun other = runPlover(
       folder, {"upload", "download", "local_specific_model=1", "download"}, kEarlierDevice);
   EXPECT_EQ(other.status, 1) << other.err;
-  EXPECT_EQ(occurrences(other.err, "Download aborted, specific model number does not match"), 4u)
-      << other.err;
+  EXPECT_EQ(occurrences(other.err, kModelMismatch), 4u) << other.err;
   EXPECT_FALSE(holds(other.out, "download: done")) << other.out;
 }
 

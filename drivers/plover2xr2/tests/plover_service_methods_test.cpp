@@ -103,15 +103,18 @@ TEST(PloverDownloadCheck, TheDataSetsModelMustBeTheDevicesAtEveryTry) {
     EXPECT_TRUE(f.timeline().size() == 2u);
   }
   {
-    SCOPED_TRACE("different models: refused twice, the data set's model kept");
+    SCOPED_TRACE(
+        "different models: refused at every try, the device's model read into the data "
+        "set's");
     DownloadModel f;
-    f.holds("local_specific_model", plat::Variant(std::int16_t{1}));
     f.answers(172, 0, 16);  // the password's answer is not looked at
     f.answers(143, 1, 0, {0});
     for (int attempt = 0; attempt < 2; ++attempt) {
+      // A download hands the data set's model to every check anew.
+      f.holds("local_specific_model", plat::Variant(std::int16_t{1}));
       f.check();
       EXPECT_EQ(f.verdict(), 4) << attempt;
-      EXPECT_EQ(f.dataSetModel(), 1) << attempt;
+      EXPECT_EQ(f.dataSetModel(), 0) << attempt;
       EXPECT_EQ(f.value("specific_model").toI4(), 0);
     }
   }

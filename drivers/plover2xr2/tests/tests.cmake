@@ -33,6 +33,15 @@ dtm_test(plover2xr2_transfer_tests
         dtm_testing_doubles fdt_frame plat_dispatch plat_win plat_registry
   DEPENDS VXRAsynchronizer dtmreg)
 
+# The download check through the library's job engine on the emulated device, for this model and
+# its earlier revision, which shares the check: both deliverables loaded through the registry.
+dtm_test(plover2xr2_download_check_jobs_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/plover_download_check_jobs_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects dtm_test_driver
+        dtm_fdt_doubles dtm_testing_doubles hart_emulator fdt_frame plat_dispatch plat_win
+        plat_registry
+  DEPENDS VXRAsynchronizer VXRHCRV56E10201 VXRHCRV56E10101 dtmreg)
+
 # The model served end to end: the command-line frame on the build tree's registry.
 dtm_test(plover2xr2_frame_run_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/plover_frame_run_test.cpp

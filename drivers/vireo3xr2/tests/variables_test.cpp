@@ -366,7 +366,7 @@ TEST_F(VireoVariables, EnumerationsKeepTheirOrderAndTexts) {
   EXPECT_EQ(units->MaxEnumIndex(), 52);
   EXPECT_EQ(units->Enumerators(51)->Description(), "s");
   EXPECT_EQ(units->Enumerators(52)->Description(), "h");
-  EXPECT_EQ(units->Enumerators(52)->Help(), "Hours|fr|Heures|de|Stunden|kt|jikan");
+  EXPECT_EQ(units->Enumerators(52)->Help(), "Hours|fr|Heures|de|Stunden|kt|awa-");
 
   ComPtr<_CType> event = attrs("Status_event")->TypeInfo();
   holds("Marker3", plat::Variant(3));

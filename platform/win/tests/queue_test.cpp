@@ -490,3 +490,68 @@ TEST_F(QueueTest, PollingPauseOnTheSystemClockEndsWhenAMessageComes) {
   EXPECT_EQ(DoEvents(), 1);
   EXPECT_LT(elapsedMs(), 30'000);
 }
+
+namespace {
+
+// Takes every WM_USER + 7 and counts what it was handed.
+int gHanded = 0;
+bool takingSeven(const MSG& m) {
+  ++gHanded;
+  return m.message == WM_USER + 7;
+}
+
+}  // namespace
+
+TEST_F(QueueTest, EveryLoopHandsItsMessagesToThePreTranslationFirst) {
+  HWND a = window();
+  const MessagePreTranslation before = setMessagePreTranslation(&takingSeven);
+  struct Loop {
+    const char* name;
+    void (*run)();
+  };
+  const Loop loops[] = {
+      {"RunMessageLoop",
+       [] {
+         PostQuitMessage(0);
+         RunMessageLoop();
+       }},
+      {"DoEvents", [] { DoEvents(); }},
+      {"pumpMessagesFor", [] { pumpMessagesFor(5); }},
+  };
+  for (const Loop& loop : loops) {
+    seen().clear();
+    gHanded = 0;
+    PostMessage(a, WM_USER + 7);
+    PostMessage(a, WM_USER, 1);
+    loop.run();
+    EXPECT_EQ(gHanded, 2) << loop.name;
+    ASSERT_EQ(seenOf({WM_USER, WM_USER + 7}).size(), 1u)
+        << loop.name << ": the taken one is dropped";
+    EXPECT_EQ(seenOf({WM_USER, WM_USER + 7})[0].msg, WM_USER) << loop.name;
+  }
+  EXPECT_TRUE(preTranslateMessage(MSG{a, WM_USER + 7, 0, 0, 0, {}}));
+  setMessagePreTranslation(before);
+}
+
+TEST_F(QueueTest, AClassCarriesItsExtraFieldsOnEveryWindow) {
+  static const ATOM atom = RegisterClass({"ExtraFieldsTest", &DefWindowProc, 0, 16});
+  ASSERT_NE(atom, 0);
+  WNDCLASS wc;
+  ASSERT_TRUE(GetClassInfo("ExtraFieldsTest", &wc));
+  EXPECT_EQ(wc.windowExtra, 16);
+  const HWND one = CreateWindowEx(0, "ExtraFieldsTest", "", 0, 0, 0, 1, 1, 0);
+  const HWND two = CreateWindowEx(0, "ExtraFieldsTest", "", 0, 0, 0, 1, 1, 0);
+  EXPECT_EQ(GetWindowLongPtr(one, 8), 0) << "0 at first";
+  EXPECT_EQ(SetWindowLongPtr(one, 8, 41), 0);
+  EXPECT_EQ(SetWindowLongPtr(one, 0, 40), 0);
+  EXPECT_EQ(GetWindowLongPtr(one, 8), 41);
+  EXPECT_EQ(GetWindowLongPtr(two, 8), 0) << "each window its own";
+  EXPECT_EQ(SetWindowLongPtr(one, 16, 9), 0) << "beyond the class's fields";
+  EXPECT_EQ(GetWindowLongPtr(one, 16), 0);
+  EXPECT_EQ(GetWindowLongPtr(one, 4), 0) << "not a field's offset";
+  const HWND plain = window();
+  EXPECT_EQ(SetWindowLongPtr(plain, 0, 5), 0) << "a class without fields";
+  EXPECT_EQ(GetWindowLongPtr(plain, 0), 0);
+  DestroyWindow(one);
+  DestroyWindow(two);
+}

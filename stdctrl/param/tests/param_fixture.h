@@ -24,6 +24,7 @@
 #include "stdctrl/param/src/std_param.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/tools/shared_tools.h"
+#include "testing/configured_instance.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/driver_function.h"
 #include "testing/emulated_line.h"
@@ -127,22 +128,9 @@ class ParamPageTest : public ::testing::Test {
     dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
     ASSERT_TRUE(dtm);
     frame->host(kTag, dtm.get());
-    FDT::FdtBool ok = 0;
     const std::string type = subDeviceType.empty() ? std::string(kVireoServer) + ".DDDataModel"
                                                    : std::string(subDeviceType);
-    ASSERT_EQ(dtm->InitNew(R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" + type +
-                               R"("/></FDT>)",
-                           &ok),
-              plat::S_OK);
-    ASSERT_EQ(
-        dtm->Config(
-            R"(<FDT><FDTUserInformation userLevel="planningEngineer" projectName="P" userName="U"/></FDT>)",
-            &ok),
-        plat::S_OK);
-    // The frame lists the functions first, which applies the user information (a planning
-    // engineer may change the offline data).
-    std::string functions;
-    ASSERT_EQ(dtm->GetFunctions(R"(<FDT operationPhase="engineering"/>)", &functions), plat::S_OK);
+    ASSERT_TRUE(testing_support::configureInstance(dtm.get(), type));
   }
 
   // A configured instance and the window of one of its functions, refreshed by its start

@@ -1,0 +1,185 @@
+// The SDK manager on a configured Vireo 3x R2 instance of the stand-in frame, every server loaded
+// through the registry:
+// - 200 enabled value observations of the offline data set and a burst of 100 writes into it,
+//   as pages write edited values, delivered by the one pass of the loop that follows;
+// - for 100 variables the five calls from GetObjectID to Enable on a manager that has made no
+//   identifier yet (each iteration attaches a fresh manager to the instance).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "ddtypes/ddtypes.h"
+#include "interfaces/fdt/fdt.h"
+#include "interfaces/hartcomps/components.h"
+#include "interfaces/hartcomps/kernel.h"
+#include "interfaces/hartcomps/workerdb.h"
+#include "interfaces/library/model_provider.h"
+#include "interfaces/sdk/sdk_contract.h"
+#include "interfaces/sdk/sdk_manager.h"
+#include "platform/com/classes.h"
+#include "platform/registry/registry.h"
+#include "platform/win/clock.h"
+#include "platform/win/win.h"
+#include "testing/configured_instance.h"
+#include "testing/doubles/message_control_double.h"
+#include "testing/registered_servers.h"
+#include "testing/stand_in_frame.h"
+
+namespace {
+
+using plat::ComPtr;
+using plat::Variant;
+using namespace SdkTypeCatalog;
+
+constexpr std::string_view kVireoServer = "VXRHCRV56E50202";
+constexpr std::string_view kFamilyKey =
+    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
+constexpr int kObservations = 200;
+constexpr int kWrites = 100;
+constexpr int kAttached = 100;
+
+class Counting final : public plat::Implements<ISDKObserverCallback> {
+ public:
+  plat::HRESULT Update(SDKHANDLE, const Variant&) override {
+    ++updates;
+    return plat::S_OK;
+  }
+  std::int64_t updates = 0;
+};
+
+// One configured Vireo on the frame, with the names of the variables observed: 100 numbers a
+// user may write (their definitions too), then others.
+struct Vireo {
+  Vireo() {
+    testing_support::registerServersForProcess(
+        {std::string(kVireoServer), "VXRHartTypes", "VXRHartComps", "VXRAsynchronizer",
+         "VXRFDTTools", "LoomcastLib", "VXRHCRVH__000Vav", "VXRHSDKCRVH__000Manager"});
+    testing_support::MessageControlDouble::registerClass();
+    plat::registry()
+        .createKey(std::string(kFamilyKey) + "\\" + std::string(kVireoServer) + ".DDDataModel")
+        .setString("Description", "Model Vireo 3x R2");
+    dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
+    frame->host("DTM1", dtm.get());
+    if (!testing_support::configureInstance(dtm.get(), std::string(kVireoServer) + ".DDDataModel"))
+      std::abort();
+    provider = plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(dtm.get());
+    if (!provider) std::abort();
+    model = provider->OfflineComponentsObject();
+    ComPtr<VXRHartComps::IDDWorkerDB> db = model->DDWorkerDB();
+    ComPtr<VXRHartComps::IDDKernel> kernel = model->DDKernel();
+    // The written ones first: numbers a user may change; then as many others as observed.
+    std::vector<std::string> others;
+    for (std::int32_t i = 1; i <= db->Count(); ++i) {
+      ComPtr<VXRHartTypes::_CObject> o = db->Object(Variant(i));
+      ComPtr<VXRHartTypes::_CDefinition> d = o->ObjectDefinition();
+      if (d->Kind() != VXRHartTypes::ddoKVariableDef) continue;
+      ComPtr<VXRHartTypes::_CVariable> v = kernel->GetVariable(d.get());
+      const VXRHartTypes::enumDDVariableType kind = v->TypeInfo()->Kind();
+      const bool number = kind == VXRHartTypes::ddvTFloat || kind == VXRHartTypes::ddvTDouble ||
+                          kind == VXRHartTypes::ddvTInt || kind == VXRHartTypes::ddvTUnsigned;
+      if (number && v->Handling(VXRHartTypes::ddvhTWrite) &&
+          definitions.size() < static_cast<std::size_t>(kWrites)) {
+        names.push_back(d->Name());
+        definitions.push_back(d);
+      } else {
+        others.push_back(d->Name());
+      }
+    }
+    if (definitions.size() < static_cast<std::size_t>(kWrites) ||
+        names.size() + others.size() < static_cast<std::size_t>(kObservations)) {
+      std::fprintf(stderr, "%zu writable numbers of %zu variables\n", definitions.size(),
+                   names.size() + others.size());
+      std::abort();
+    }
+    others.resize(static_cast<std::size_t>(kObservations) - names.size());
+    names.insert(names.end(), others.begin(), others.end());
+  }
+  ~Vireo() {
+    FDT::FdtBool ok = 0;
+    dtm->PrepareToRelease(&ok);
+    testing_support::frameTold(*frame, "OnPreparedToRelease");
+    frame->remove("DTM1");
+  }
+  // A new manager attached to the instance, as the business object attaches its own.
+  ComPtr<ISDKManager> freshManager() {
+    auto m = plat::createObject<plat::Unknown>(VXRHSDKCRVH__000INTERNALLib::kSdkManagerProgId);
+    FDT::FdtBool ok = 0;
+    plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal>(m)->AttachDtm(dtm.get(), &ok);
+    return plat::query<ISDKManager>(m);
+  }
+  static void release(ISDKManager* m) {
+    plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal>(m)->ReleaseDtm();
+  }
+
+  plat::ScopedManualClock clock;
+  ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
+  ComPtr<FDT::IDtm> dtm;
+  ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> provider;
+  ComPtr<VXRHartComps::IDDComponents> model;
+  std::vector<std::string> names;
+  std::vector<ComPtr<VXRHartTypes::_CDefinition>> definitions;
+};
+
+// The five calls for one variable; answers the callback handle.
+SDKHANDLE attachAndEnable(ISDKManager* manager, const std::string& name,
+                          ISDKObserverCallback* callback, ComPtr<ISDKObserver>& observer) {
+  ComPtr<ISDKDDObjectID> id;
+  ComPtr<ISDKObjectObserver> objects;
+  SDKHANDLE h = 0;
+  if (manager->GetObjectID(sdkAToffline, name, id.put()) != plat::S_OK ||
+      manager->GetObjectObserver(id.get(), objects.put()) != plat::S_OK ||
+      objects->GetStdAttributeObserver(sdkAOValue, observer.put()) != plat::S_OK ||
+      observer->Attach(1, callback, &h) != plat::S_OK || observer->Enable(h) != plat::S_OK)
+    std::abort();
+  return h;
+}
+
+void BM_ABurstOfOfflineWritesDeliveredToTwoHundredObservations(benchmark::State& state) {
+  Vireo vireo;
+  ComPtr<ISDKManager> manager = vireo.freshManager();
+  auto callback = plat::makeObject<Counting>();
+  std::vector<ComPtr<ISDKObserver>> observers(kObservations);
+  for (int i = 0; i < kObservations; ++i)
+    attachAndEnable(manager.get(), vireo.names[static_cast<std::size_t>(i)], callback.get(),
+                    observers[static_cast<std::size_t>(i)]);
+  ComPtr<VXRHartComps::IDDWorkerDB> db = vireo.model->DDWorkerDB();
+  double value = 1;
+  plat::DoEvents();
+  callback->updates = 0;
+  for (auto _ : state) {
+    value += 1;
+    for (const auto& d : vireo.definitions) db->WriteValue(d.get(), Variant(value));
+    plat::DoEvents();
+  }
+  // Each burst is delivered: its 100 values and what they change besides.
+  state.counters["updates_per_burst"] =
+      static_cast<double>(callback->updates) / static_cast<double>(state.iterations());
+  Vireo::release(manager.get());
+}
+BENCHMARK(BM_ABurstOfOfflineWritesDeliveredToTwoHundredObservations)->Unit(benchmark::kMillisecond);
+
+void BM_TheFiveCallsToAnEnabledObservationForAHundredVariables(benchmark::State& state) {
+  Vireo vireo;
+  auto callback = plat::makeObject<Counting>();
+  std::vector<ComPtr<ISDKObserver>> observers(kAttached);
+  for (auto _ : state) {
+    state.PauseTiming();
+    ComPtr<ISDKManager> manager = vireo.freshManager();
+    state.ResumeTiming();
+    for (int i = 0; i < kAttached; ++i)
+      attachAndEnable(manager.get(), vireo.names[static_cast<std::size_t>(i)], callback.get(),
+                      observers[static_cast<std::size_t>(i)]);
+    state.PauseTiming();
+    Vireo::release(manager.get());
+    manager = nullptr;
+    for (auto& o : observers) o = nullptr;
+    state.ResumeTiming();
+  }
+  if (callback->updates != static_cast<std::int64_t>(state.iterations()) * kAttached) std::abort();
+}
+BENCHMARK(BM_TheFiveCallsToAnEnabledObservationForAHundredVariables)->Unit(benchmark::kMillisecond);
+
+}  // namespace

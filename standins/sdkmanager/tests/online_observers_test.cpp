@@ -1,0 +1,112 @@
+// Observers of the online data set of a Vireo connected to its emulated device: the GUI manager's
+// refresh cycle reads what they observe, new device values reach Update with the alternating
+// states of a dynamic value, and a device that stops answering or a DTM that is not connected
+// shows in the state.
+#include "standins/emulator/device_profile.h"
+#include "standins/emulator/driver_commands.h"
+#include "standins/emulator/hart_device.h"
+#include "standins/sdkmanager/tests/sdk_manager_fixture.h"
+
+namespace sdk_manager_tests {
+namespace {
+
+using SdkTypeCatalog::sdkAOStatus;
+using SdkTypeCatalog::sdkAOStatusExt;
+using SdkTypeCatalog::sdkAOValue;
+
+constexpr std::uint16_t kReadFinalAssemblyNumber = 16;
+
+std::vector<std::int32_t> numbers(const RecordingCallback& c) {
+  std::vector<std::int32_t> out;
+  for (const auto& u : c.updates) out.push_back(u.value.toI4());
+  return out;
+}
+
+class OnlineObservers : public SdkManagerTest {
+ protected:
+  void SetUp() override { connectedInstance(); }
+  // Lets the clock run, a second at a time, until the callback holds n updates (at most a
+  // minute); false when it never does.
+  static bool updatesReach(const RecordingCallback& callback, std::size_t n) {
+    for (int i = 0; i < 60 && callback.updates.size() < n; ++i) plat::pumpMessagesFor(1000);
+    return callback.updates.size() >= n;
+  }
+  std::size_t sent(std::uint16_t command) const {
+    std::size_t n = 0;
+    for (const auto& e : line->device.transcript()) n += e.command == command;
+    return n;
+  }
+};
+
+TEST_F(OnlineObservers, ADynamicValueIsReadByTheRefreshCycleAndEachNewValueTurnsItsState) {
+  auto value = plat::makeObject<RecordingCallback>();
+  auto status = plat::makeObject<RecordingCallback>();
+  observe(observer(sdkATonline, "level_value", sdkAOValue).get(), value.get());
+  observe(observer(sdkATonline, "level_value", sdkAOStatus).get(), status.get());
+  // The connection read the level: it is delivered inside Enable.
+  ASSERT_EQ(value->updates.size(), 1u);
+  EXPECT_EQ(numbers(*status), std::vector<std::int32_t>{6});
+
+  line->device.driver()->setValue("level_value", "12.5");
+  ASSERT_TRUE(updatesReach(*value, 2)) << "the cycle reads the level once its value ages";
+  EXPECT_FLOAT_EQ(value->updates[1].value.toR4(), 12.5f);
+  line->device.driver()->setValue("level_value", "13.75");
+  ASSERT_TRUE(updatesReach(*value, 3));
+  EXPECT_FLOAT_EQ(value->updates[2].value.toR4(), 13.75f);
+  EXPECT_EQ(numbers(*status), (std::vector<std::int32_t>{6, 7, 6}));
+}
+
+TEST_F(OnlineObservers, AValueNotYetReadAsksTheCycleForOneRead) {
+  auto value = plat::makeObject<RecordingCallback>();
+  auto status = plat::makeObject<RecordingCallback>();
+  observe(observer(sdkATonline, "final_assembly_number", sdkAOValue).get(), value.get());
+  observe(observer(sdkATonline, "final_assembly_number", sdkAOStatus).get(), status.get());
+  EXPECT_TRUE(value->updates.empty()) << "an online value that is not there is not known";
+  EXPECT_EQ(numbers(*status), std::vector<std::int32_t>{0}) << "before the first read";
+  ASSERT_TRUE(updatesReach(*value, 1));
+  EXPECT_EQ(value->updates[0].value.toI4(),
+            static_cast<std::int32_t>(line->device.state().profile.finalAssembly));
+  EXPECT_EQ(numbers(*status), (std::vector<std::int32_t>{0, 5})) << "a static value";
+  // Once read, it is read no more.
+  const std::size_t reads = sent(kReadFinalAssemblyNumber);
+  EXPECT_EQ(reads, 1u);
+  plat::pumpMessagesFor(15000);
+  EXPECT_EQ(sent(kReadFinalAssemblyNumber), reads);
+  EXPECT_EQ(value->updates.size(), 1u);
+}
+
+TEST_F(OnlineObservers, ASilentDeviceShowsTheFailedReadWithItsCodeAndText) {
+  // The value observed asks for the reads; its state tells how they went.
+  auto value = plat::makeObject<RecordingCallback>();
+  auto status = plat::makeObject<RecordingCallback>();
+  observe(observer(sdkATonline, "level_value", sdkAOValue).get(), value.get());
+  observe(observer(sdkATonline, "level_value", sdkAOStatusExt).get(), status.get());
+  HartEmulator::Fault silence;
+  silence.kind = HartEmulator::FaultKind::Silence;
+  line->device.addFault(silence);
+  ASSERT_TRUE(updatesReach(*status, 2));
+  const Variant& failed = status->updates.back().value;
+  ASSERT_EQ(failed.vt(), plat::VT_ARRAY | plat::VT_VARIANT);
+  EXPECT_EQ(failed.array().get(0).toI4(), SdkTypeCatalog::sdkObserverStatusError);
+  EXPECT_NE(failed.array().get(1).toI4(), 0) << "the communication error";
+  const std::string text = failed.array().get(2).toText();
+  EXPECT_FALSE(text.empty());
+  EXPECT_EQ(text.find('|'), std::string::npos) << "the text's part in the language: " << text;
+}
+
+TEST_F(OnlineObservers, ADtmThatIsNotConnectedShowsTheCommunicationState) {
+  auto status = plat::makeObject<RecordingCallback>();
+  observe(observer(sdkATonline, "level_value", sdkAOStatus).get(), status.get());
+  ASSERT_EQ(numbers(*status), std::vector<std::int32_t>{6});
+  FDT::FdtBool ok = 0;
+  dtm->PrepareToReleaseCommunication(&ok);
+  if (ok) testing_support::frameTold(*frame, "OnPreparedToReleaseCommunication");
+  dtm->ReleaseCommunication(&ok);
+  line.reset();
+  pump();
+  ASSERT_FALSE(status->updates.empty());
+  EXPECT_EQ(status->updates.back().value.toI4(), SdkTypeCatalog::sdkObserverStatusComError);
+}
+
+}  // namespace
+}  // namespace sdk_manager_tests
