@@ -1,6 +1,6 @@
 // The GUI manager's refresh of the variables its containers display: the 200 ms tick that
 // collects them and shows progress, the signal that starts the next read, the end of a read
-// through life signal 3, and the controls' observed objects shown again after a connection.
+// through life signal 3, and the refresh that keeps the windows' pages after a connection.
 #include <string>
 
 #include "ddtypes/variable_look.h"
@@ -21,6 +21,10 @@ constexpr std::string_view kCollectFinished =
     "m_tmrAsynchronizer_TimerEvent: Finished CollectRefreshData Count(";
 constexpr std::int32_t kRefreshSignal = 1;
 constexpr std::int32_t kCollectTraceLevel = 2;
+
+// A window's container answers both container faces; the job engine, which registers itself
+// too, only the first.
+bool isWindowContainer(const CGUIObj& r) { return r.container() && r.container2(); }
 }  // namespace
 
 void CDDDTMGUI::setTimer(bool on) {
@@ -49,18 +53,26 @@ void CDDDTMGUI::ObservedDataChangeEvent() {
 
 bool CDDDTMGUI::HasContainers() const {
   for (const std::shared_ptr<CGUIObj>& r : controls_)
-    if (r->container()) return true;
+    if (isWindowContainer(*r)) return true;
   return false;
 }
 
-void CDDDTMGUI::ShowObservedObjectsAgain() {
+void CDDDTMGUI::RefreshKeepingPages() {
   plat::ComPtr<VXRHartComps::IDDComponents> model = model_.get();
   if (!model) return;
   plat::ComPtr<VXRHartComps::IDDWorkerDB> db = model->DDWorkerDB();
-  // A control may unregister while it is shown something: the pass walks a copy of the list.
+  // A control may unregister while it is refreshed: the pass walks a copy of the list.
   const std::vector<std::shared_ptr<CGUIObj>> controls = controls_;
   for (const std::shared_ptr<CGUIObj>& r : controls) {
-    if (!r->container2()) continue;
+    if (!isWindowContainer(*r)) {
+      plat::ignoreErrors([&] {
+        if (auto u = plat::query<VXRHartComps::IDDDTMGUIUpdateControl>(r->GuiControl()))
+          u->RefreshView();
+        else if (auto c = plat::query<IGuiCtrl>(r->GuiControl()))
+          c->RefreshAllData();
+      });
+      continue;
+    }
     auto observed = VXRHartTypes::create<_CDefinitionSet>();
     if (plat::ignoreErrors([&] { r->container2()->CollectObservedData(observed.get()); }) != 0)
       continue;

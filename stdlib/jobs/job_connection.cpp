@@ -34,16 +34,19 @@ void refreshView(IDDComponents* model) {
   if (u) u->RefreshView();
 }
 
-// The end of a connection brings the windows on the model up to date without rebuilding them:
-// the pages a user opened stay. As a window's own refresh does, the connection is checked first
-// (which brings it to its connected state); then the pages' items are shown again as the model
-// holds them (the connection made the device's values unread) and the refresh reads them.
+// The end of a connection brings the controls on the model up to date without rebuilding the
+// windows: the pages a user opened stay. Where a window is open the connection is checked first,
+// as the window's own refresh does (which brings it to its connected state); then the windows'
+// items are shown again as the model holds them (the connection made the device's values
+// unread, which the refresh reads) and every other control is refreshed.
 void refreshKeepingPages(IDDComponents* model) {
   CDDDTMGUI* manager = nullptr;
   plat::ignoreErrors([&] { manager = dynamic_cast<CDDDTMGUI*>(model->DDGUI().get()); });
-  if (!manager || !manager->HasContainers()) return;
-  if (auto wrapper = wrapperOf(model)) plat::ignoreErrors([&] { wrapper->CheckConnection(); });
-  manager->ShowObservedObjectsAgain();
+  // A GUI manager of another class knows no such refresh: it gets its RefreshView.
+  if (!manager) return refreshView(model);
+  if (manager->HasContainers())
+    if (auto wrapper = wrapperOf(model)) plat::ignoreErrors([&] { wrapper->CheckConnection(); });
+  manager->RefreshKeepingPages();
 }
 
 }  // namespace

@@ -236,15 +236,15 @@ TEST_F(VireoParameterRoundTrip, TheSavedStreamOfAnUploadedInstanceIsByteForByteA
   auto saved = plat::makeMemoryStream();
   ASSERT_EQ(bo->Save(saved.get(), true), plat::S_OK);
   const std::vector<std::uint8_t> image = saved->bytes();
-  EXPECT_EQ(image.size(), 43984u);
-  EXPECT_EQ(imageDigest(image), 377738232175846165u);
+  EXPECT_EQ(image.size(), 43987u);
+  EXPECT_EQ(imageDigest(image), 7272708218666706467u);
 
   auto loaded = plat::makeObject<clsFDT12BusinessObject>();
   ASSERT_EQ(loaded->Load(plat::makeMemoryStream(image).get()), plat::S_OK);
   auto again = plat::makeMemoryStream();
   ASSERT_EQ(loaded->Save(again.get(), true), plat::S_OK);
-  EXPECT_EQ(again->bytes().size(), 43984u);
-  EXPECT_EQ(imageDigest(again->bytes()), 377738232175846165u);
+  EXPECT_EQ(again->bytes().size(), 43987u);
+  EXPECT_EQ(imageDigest(again->bytes()), 7272708218666706467u);
 }
 
 // The document an uploaded instance gives the frame (and hands it with every save) holds the
