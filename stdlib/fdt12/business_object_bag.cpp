@@ -598,9 +598,18 @@ void writeSealedList(plat::IPropertyBag* bag, const ListKeys& keys, const Persis
   writeList(bag, keys, sealed);
 }
 
+// The lists a save just made hold their secrets sealed already; the loaded ones a save without
+// models writes back are sealed on the way (writeSealedList).
 void writeItemLists(plat::IPropertyBag* bag, const std::string& driverName,
-                    const PersistItemList& offline, const PersistItemList& online,
-                    ProtectedValue::SecretKeys& keys, UnstoredSecrets& unstored) {
+                    const PersistItemList& offline, const PersistItemList& online) {
+  writeKey(bag, "VXRCLASS", Variant(driverName));
+  writeKey(bag, kVersionKey, Variant(kBagVersion));
+  writeList(bag, kOfflineKeys, offline);
+  writeList(bag, kOnlineKeys, online);
+}
+void writeLoadedItemLists(plat::IPropertyBag* bag, const std::string& driverName,
+                          const PersistItemList& offline, const PersistItemList& online,
+                          ProtectedValue::SecretKeys& keys, UnstoredSecrets& unstored) {
   writeKey(bag, "VXRCLASS", Variant(driverName));
   writeKey(bag, kVersionKey, Variant(kBagVersion));
   writeSealedList(bag, kOfflineKeys, offline, keys, unstored);
@@ -747,7 +756,7 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
     writeKey(bag, "__VXR__DATASETSTATE", Variant(PersistedDataSetState));
     ProtectedValue::SecretKeys keys = secretKeysOf(DriverName_);
     UnstoredSecrets unstored;
-    writeItemLists(bag, DriverName_, *OfflineItems, *OnlineItems, keys, unstored);
+    writeLoadedItemLists(bag, DriverName_, *OfflineItems, *OnlineItems, keys, unstored);
     if (!SdkManagerData.isEmpty()) writeKey(bag, "SDKManagerPersistent", SdkManagerData);
     reportUnstored(ParentContainer_.get(), systemTag_, unstored);
     return;
@@ -856,7 +865,7 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
   writeKey(bag, "__VXR__DATASETSTATE",
            Variant(modFDTDataModel::GetDataSetState(OfflineComponents.get())));
   if (!SavedValues) SavedValues = std::make_shared<plat::Collection>();
-  writeItemLists(bag, DriverName_, *OfflineItems, *OnlineItems, keys, unstored);
+  writeItemLists(bag, DriverName_, *OfflineItems, *OnlineItems);
   if (auto manager = plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal>(SdkManager_)) {
     Variant data;
     plat::ignoreErrors([&] { plat::check(manager->get_PersistentData(&data)); });
