@@ -1,6 +1,7 @@
 // A display page of 70 parameter items and 10 actions: filled while it is hidden and then shown
-// (one arrangement); adjusting its automatic columns when nothing changed; and the heap that a
-// stack of six such pages takes.
+// (one arrangement); adjusting its automatic columns when nothing changed; scrolled one step by
+// the wheel and repainted as a screen repaints it; and the heap that a stack of six such pages
+// takes.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -8,9 +9,11 @@
 
 #include "ddcontrols/controls.h"
 #include "ddcontrols/src/display_items.h"
+#include "ddcontrols/src/mouse_wheel_hook.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
 #include "platform/win/clock.h"
+#include "testing/observed_screen.h"
 
 namespace {
 
@@ -87,6 +90,37 @@ void AdjustTheColumnsOfAnUnchangedPage(benchmark::State& state) {
   for (auto _ : state) page->LayoutControls(true);
 }
 BENCHMARK(AdjustTheColumnsOfAnUnchangedPage)->Unit(benchmark::kMicrosecond);
+
+// One wheel step down (then back up, at the end) of a page as large as a function window's, and
+// what a screen then repaints: the windows that need it painted and the changed area rendered
+// into the screen's picture, with the program's text metric.
+void ScrollAPageOneStepAndRepaintIt(benchmark::State& state) {
+  plat::ScopedManualClock clock(1000);
+  plat::Form form;
+  form.Move(0, 0, 1015 * 15, 590 * 15);
+  form.Show();
+  const plat::RECT place{0, 0, 1000, 560};
+  plat::AddOptions options;
+  options.place = &place;
+  auto page = plat::query<_VXRDisplay>(form.Controls().Add(kDisplayProgId, "Page", options));
+  fill(*page);
+  form.Controls().Visible("Page", true);
+  pumpMessages();
+  testing_support::ObservedScreen screen(form.hWnd());
+  plat::IHostedControl* bar = page->ControlsCollection().Item("sbrVertical");
+  const std::int32_t max = plat::getProperty(bar, "Max").toI4();
+  int direction = -120;  // towards the user: down
+  for (auto _ : state) {
+    const std::int32_t value = plat::getProperty(bar, "Value").toI4();
+    if (value >= max) direction = 120;
+    if (value <= 0) direction = -120;
+    plat::SendMessage(page->hWnd(), MouseWheelHook::kMouseWheelMessage,
+                      static_cast<plat::WPARAM>(static_cast<std::uint16_t>(direction)) << 16, 0);
+    pumpMessages();
+    screen.catchUp();
+  }
+}
+BENCHMARK(ScrollAPageOneStepAndRepaintIt)->Unit(benchmark::kMillisecond);
 
 void HeapOfAStackOfSixPages(benchmark::State& state) {
   plat::FixedTextMetric fixed;

@@ -13,7 +13,7 @@ namespace VXRControls::shared {
 inline constexpr std::uint32_t kButtonFace = 0x8000000F, kButtonText = 0x80000012,
                                kGrayText = 0x80000011, kWindowColor = 0x80000005,
                                kWindowText = 0x80000008;
-inline constexpr int kVkSpace = 32, kVkEnter = 13, kVkF10 = 121, kShiftBit = 1;
+inline constexpr int kVkSpace = 32, kVkEnter = 13, kVkTab = 9, kVkF10 = 121, kShiftBit = 1;
 // The context menu's control array (element 0 the hidden "&Help" placeholder) and the child
 // timer of the hover poll.
 inline constexpr std::string_view kContextEntries = "mnuContextItem";

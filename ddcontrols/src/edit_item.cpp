@@ -12,6 +12,7 @@
 #include "platform/automation/format.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/gdi.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/intrinsic_controls.h"
 
 namespace VXRControls {
@@ -1005,6 +1006,17 @@ void VXREdit::ForwardKeyDown(int keyCode, int shift) {
   }
   plat::Variant args[] = {integer(keyCode), integer(shift)};
   raiseNamed("KeyDown", args);
+  // The editor takes every key so that the item's events see it; Tab and Shift+Tab then move
+  // on along the page's tab order, which the page's layout gives its items.
+  if (keyCode == kVkTab && (shift & ~kShiftBit) == 0) tabAway((shift & kShiftBit) != 0);
+}
+
+void VXREdit::tabAway(bool back) {
+  const plat::HWND from = editorWindow();
+  // A handler of the key that moved the focus itself, or closed the item, has the last word.
+  if (!from || !plat::IsWindow(from) || plat::GetFocus() != from) return;
+  if (const plat::HWND next = plat::ui::nextTabStop(from, back); next && next != from)
+    plat::SetFocus(next);
 }
 
 void VXREdit::ForwardKeyPress(int keyAscii) {

@@ -14,7 +14,8 @@
 //   a VXRBitList for 9; none otherwise. A change within a kind keeps the editor; a change of
 //   kind carries content (when the new editor takes it), fore colour, tooltip and width over.
 //   Every editor window is subclassed to want all keys, so Tab, Enter, Esc and the arrows reach
-//   KeyDown.
+//   KeyDown. After its KeyDown, Tab (Shift+Tab) moves the focus to the next (previous) tab stop of
+//   the form, unless a handler moved the focus itself: the page's items in their layout order.
 // - Value and ValueText set the editor and the reference value together (ValueChanged reads
 //   False after), raising the editor's own notifications; a value the editor cannot take
 //   raises its conversion error with editor and reference unchanged. Reading never raises:
@@ -191,6 +192,8 @@ class VXREdit final : public ControlBase<_VXREdit>, private plat::FontListener {
   plat::IHostedControl* GetValueEditor();
   plat::IHostedControl* requireEditor();
   plat::HWND editorWindow();
+  // Tab in the editor: the focus to the next (back: the previous) tab stop of the form.
+  void tabAway(bool back);
   std::string_view editorChild() const;
   plat::ControlHost& editorEvents();
   plat::Variant editorContent();

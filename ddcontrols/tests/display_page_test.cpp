@@ -11,6 +11,7 @@
 #include "platform/draw/colors.h"
 #include "platform/ui/input_router.h"
 #include "testing/error_of.h"
+#include "testing/observed_screen.h"
 
 using namespace VXRControls;
 using controls_fixture::buttonsOf;
@@ -299,6 +300,25 @@ TEST_F(DisplayPageTest, TheWheelStepsByTheHeightPerItemBetweenTheEnds) {
   EXPECT_EQ(plat::getProperty(bar, "Value").toI4(), step);
 }
 
+// A screen keeps its picture and renders only what was painted since: a page scrolled by the
+// wheel, step by step, shows there what a fresh render of it shows.
+TEST_F(DisplayPageTest, AScrolledPageShowsOnAScreenWhatAFreshRenderShows) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 40; ++i) names.push_back(addParameter("", "Label " + std::to_string(i)));
+  display->LayoutControls(false);
+  for (int i = 0; i < 40; ++i)
+    edit(names[static_cast<std::size_t>(i)])->ValueText(std::to_string(i));
+  ui.pump();
+  testing_support::ObservedScreen screen(form.hWnd());
+  plat::IHostedControl* bar = parts().Item("sbrVertical");
+  display->SetItemFocus(at(1));
+  for (int step = 1; step <= 3; ++step) {
+    ui.wheel(-120, 0);
+    ASSERT_GT(plat::getProperty(bar, "Value").toI4(), 0);
+    EXPECT_EQ(screen.stalePixels(), 0u) << "after step " << step;
+  }
+}
+
 TEST_F(DisplayPageTest, WithoutItemsTheWheelDoesNothing) {
   plat::SendMessage(display->hWnd(), MouseWheelHook::kMouseWheelMessage,
                     static_cast<plat::WPARAM>(static_cast<std::uint16_t>(-120)) << 16, 0);
@@ -462,6 +482,35 @@ TEST_F(DisplayPageTest, TabWalksTheItemsThenTheButtonsInLayoutOrder) {
   EXPECT_EQ(plat::GetFocus(), parts().windowOf(ok->controlName())) << "then the buttons";
   ui.key(9, 1);
   EXPECT_EQ(display->GetActiveItem(false), 2) << "Shift+Tab goes back";
+}
+
+// An edit item's editor keeps the key for the item's events (ItemKeyDown), then Tab and
+// Shift+Tab go on along the layout's order through parameters and actions alike; Ctrl+Tab
+// stays.
+TEST_F(DisplayPageTest, TabFromAnEditorGoesOnToTheNextItemAfterTheItemsKeyEvent) {
+  const std::string first = addParameter("", "First");
+  addAction("Second");
+  const std::string third = addParameter("", "Third");
+  arrange();
+  const auto holds = [&](const std::string& item) {
+    return plat::IsChild(parts().windowOf(item), plat::GetFocus());
+  };
+  display->SetItemFocus(at(1));
+  ASSERT_TRUE(holds(first));
+  take();
+  ui.key(9);
+  EXPECT_EQ(display->GetActiveItem(false), 2);
+  const std::vector<std::string> events = take();
+  EXPECT_NE(std::find(events.begin(), events.end(), "ItemKeyDown(1,9,0)"), events.end())
+      << ::testing::PrintToString(events);
+  ui.key(9);
+  EXPECT_TRUE(holds(third));
+  ui.key(9, 2);
+  EXPECT_TRUE(holds(third)) << "Ctrl+Tab is the item's own";
+  ui.key(9, 1);
+  EXPECT_EQ(display->GetActiveItem(false), 2) << "Shift+Tab goes back";
+  ui.key(9, 1);
+  EXPECT_TRUE(holds(first));
 }
 
 // The page the in-place message box builds: a dialog without maximise and close icons, centred

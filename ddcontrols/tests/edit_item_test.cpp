@@ -331,6 +331,7 @@ TEST_F(EditItemTest, UpperCaseWaitsOnACheckBoxForTheNextTextBox) {
   EXPECT_EQ(edit->ValueText(), "AB");
 }
 
+// Enter and Esc stay with the item; Tab reaches KeyDown too, and then goes on to the next item.
 TEST_F(EditItemTest, DialogKeysReachKeyDownInEveryEditor) {
   auto next = addEdit("Next", 40);
   for (vxrValueType type : {vxrTypeString, vxrTypeBoolean, vxrTypeList, vxrTypeBitfield}) {
@@ -338,10 +339,12 @@ TEST_F(EditItemTest, DialogKeysReachKeyDownInEveryEditor) {
     edit->ValueType(type);
     const plat::HWND editor = focusEditor();
     keysDown.clear();
-    for (int vk : {plat::VK_TAB, plat::VK_RETURN, plat::VK_ESCAPE}) ui.key(vk);
-    EXPECT_EQ(keysDown,
-              (std::vector<std::int32_t>{plat::VK_TAB, plat::VK_RETURN, plat::VK_ESCAPE}));
+    for (int vk : {plat::VK_RETURN, plat::VK_ESCAPE}) ui.key(vk);
     EXPECT_EQ(ui.focused(), editor) << "the focus stays";
+    ui.key(plat::VK_TAB);
+    EXPECT_EQ(keysDown,
+              (std::vector<std::int32_t>{plat::VK_RETURN, plat::VK_ESCAPE, plat::VK_TAB}));
+    EXPECT_TRUE(plat::IsChild(next->hWnd(), ui.focused())) << "Tab goes on to the next item";
   }
 }
 

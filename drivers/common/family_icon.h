@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "platform/win/picture.h"
 
@@ -18,6 +19,11 @@ constexpr std::array<std::uint8_t, 32 * 16> iconPixels(Colour colour) {
     for (std::size_t x = 0; x < 32; x += 2)
       bits[y * 16 + x / 2] = static_cast<std::uint8_t>(colour(x, y) << 4 | colour(x + 1, y));
   return bits;
+}
+
+// The 32 x 32, 4-bit image of the standard palette over such pixels.
+constexpr plat::PictureImage iconImage(std::span<const std::uint8_t> pixels) {
+  return {32, 32, 4, plat::kStandardPalette, pixels};
 }
 
 extern const plat::PictureImage kFamilyIcon;

@@ -1,6 +1,9 @@
 // Resolution of run-time references through the kernel, with their evaluation-error reports.
 #include "drivers/common/references.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/errors/errors.h"
 
 namespace DriverFramework {
@@ -19,6 +22,20 @@ ComPtr<_CArray> arrayNamed(const Context& c, std::string_view name) {
   return c.kernel->GetArray(definition(name, ddoKArrayDef).get());
 }
 
+// The device-variable codes of the four dynamic-variable slots, as every model names them.
+constexpr std::string_view kSlotCodes[] = {"primary_variable_code", "secondary_variable_code",
+                                           "tertiary_variable_code", "fourth_variable_code",
+                                           "quaternary_variable_code"};
+
+bool selectsUnusedSlot(const Reference& r, const plat::Variant& index) {
+  if (std::find(std::begin(kSlotCodes), std::end(kSlotCodes), r.indexVariable) ==
+      std::end(kSlotCodes))
+    return false;
+  bool unused = false;
+  plat::ignoreErrors([&] { unused = index.toI4() == kUnusedSlotCode; });
+  return unused;
+}
+
 }  // namespace
 
 ComPtr<_CDefinition> resolve(const Context& c, const Reference& r) {
@@ -28,6 +45,8 @@ ComPtr<_CDefinition> resolve(const Context& c, const Reference& r) {
     index = required(c.kernel->ReadVariable(definition(r.indexVariable, ddoKVariableDef).get()))
                 ->Value();
   ComPtr<_CObject> found = c.kernel->ReadArrayElement(array->MakeArray().get(), index);
+  // A slot the device does not use selects no device variable: nothing to report.
+  if (!found && selectsUnusedSlot(r, index)) return {};
   if (!found) reportEvaluationError(c, r.element, kNothing);
   for (const MemberStep& m : r.members) {
     if (found)

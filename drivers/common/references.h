@@ -11,10 +11,13 @@
 //   member, each only while there is an object (MakeCollection of an object of another kind
 //   raises). After every step its own check reports "reference evaluates to Nothing" at that
 //   step's site when there is no object, also after a step that did not run: a chain that fails
-//   early reports once per check. A variable target reports a definition of another kind with
-//   the reference's wrongKind text at its variable site and gives null, and so does a menu-item
-//   target a definition of a kind other than 0, 2, 3 and 4; any target takes the definition
-//   whatever its kind. Kernel and data-type errors pass to the caller.
+//   early reports once per check. A dynamic-variable slot's code (the index variables
+//   "primary_variable_code" to "fourth_variable_code" or "quaternary_variable_code") of 250, "not
+//   used", that selects no element gives null without a report: the slot reaches nothing. A
+//   variable target reports a definition of another kind with the reference's wrongKind text at its
+//   variable site and gives null, and so does a menu-item target a definition of a kind other than
+//   0, 2, 3 and 4; any target takes the definition whatever its kind. Kernel and data-type errors
+//   pass to the caller.
 // - referencedName (method bodies) gives the variable name a body hands to its builtin, and
 //   kNothingName ("!Nothing!", which names no DD object) when the reference fails: no array,
 //   or no element before a member, fails without a report; an element before a member that is
@@ -46,6 +49,8 @@ inline constexpr std::string_view kMustBeCollections = "reference must evaluate 
 // The text ends in a blank, as the sites give it.
 inline constexpr std::string_view kMustBeMenuItems =
     "reference must evaluate to variables, menus, edit displays, or methods ";
+// The device-variable code of a dynamic-variable slot the device does not use.
+inline constexpr std::int32_t kUnusedSlotCode = 250;
 // The name a failed reference gives a method body's builtin.
 inline constexpr std::string_view kNothingName = "!Nothing!";
 

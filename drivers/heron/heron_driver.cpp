@@ -7,6 +7,7 @@
 #include "drivers/common/content_blocks.h"
 #include "drivers/common/family_icon.h"
 #include "drivers/heron/heron_content.h"
+#include "drivers/heron/heron_device_icon.h"
 
 namespace VXRHCRV56E40101 {
 
@@ -44,7 +45,7 @@ DriverFramework::Driver kDriver{
      .ddSource = "C:\\Corvane\\DD\\Heron\\heron.ddl",
      .lineShift = 0,
      .manufacturerIcon = &kFamilyIcon,
-     .deviceIcon = &kFamilyIcon},
+     .deviceIcon = &Heron::kDeviceIcon},
     catalogueOf(kBlocks),
     {},
     true,  // its fills read values only through the kernel

@@ -7,6 +7,7 @@
 #include "drivers/common/content_blocks.h"
 #include "drivers/common/family_icon.h"
 #include "drivers/kestrel/kestrel1_content.h"
+#include "drivers/kestrelr2/kestrel_device_icon.h"
 
 namespace VXRHCRV56E20101 {
 
@@ -20,20 +21,6 @@ namespace {
 constexpr StandardMenus kStandardMenus = {
     "", "upload_variables", "offline_print_menu", "root_menu", "DTM_DynamicParameters",
     "", "DTM_Diagnosis"};
-
-// The device: a radar antenna (white horn) sending its waves (yellow arcs) down onto a blue
-// ground.
-constexpr std::uint8_t kSky = 12, kWhite = 15, kWave = 14;
-constexpr auto kRadarPixels = iconPixels([](std::size_t x, std::size_t y) -> std::uint8_t {
-  const auto dx = static_cast<int>(x) - 16, dy = static_cast<int>(y);
-  if (dy >= 2 && dy <= 10 && dx >= -(dy / 2) - 1 && dx <= dy / 2) return kWhite;
-  const int r2 = dx * dx + (dy - 6) * (dy - 6);
-  const bool below = dy > 10 && dx * dx <= (dy - 6) * (dy - 6);
-  if (below && ((r2 >= 100 && r2 <= 130) || (r2 >= 256 && r2 <= 300) || (r2 >= 484 && r2 <= 530)))
-    return kWave;
-  return kSky;
-});
-constinit const plat::PictureImage kRadarIcon{32, 32, 4, plat::kStandardPalette, kRadarPixels};
 
 const ContentBlocks kBlocks{kVariableBlock, kCommandBlock, kMenuBlock,      kMethodBlock,
                             kRelationBlock, kArrayBlock,   kCollectionBlock};
@@ -58,7 +45,7 @@ DriverFramework::Driver kDriver{
      .ddSource = "C:\\Corvane\\DD\\Kestrel\\kestrel.ddl",
      .lineShift = 0,
      .manufacturerIcon = &kFamilyIcon,
-     .deviceIcon = &kRadarIcon},
+     .deviceIcon = &KestrelR2::kDeviceIcon},
     catalogueOf(kBlocks),
     {},
     true,  // its fills read values only through the kernel

@@ -7,6 +7,7 @@
 #include "drivers/common/content_blocks.h"
 #include "drivers/common/family_icon.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/kestrelr2/kestrel_device_icon.h"
 
 namespace VXRHCRV00005600E20301 {
 
@@ -44,7 +45,7 @@ DriverFramework::Driver kDriver{
      .ddSource = "C:\\Corvane\\DD\\KestrelR2\\kestrelr2.ddl",
      .lineShift = 0,
      .manufacturerIcon = &kFamilyIcon,
-     .deviceIcon = &kFamilyIcon},
+     .deviceIcon = &KestrelR2::kDeviceIcon},
     catalogueOf(kBlocks),
     {},
     true,  // its fills read values only through the kernel

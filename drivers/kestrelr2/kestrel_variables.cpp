@@ -1698,6 +1698,8 @@ constexpr Named kIdentity[] = {
               .kind = ddvTEnumerator,
               .size = 1,
               .handling = Keep,
+              // A message about a reply names its response code by this label.
+              .label = "Response code",
               .help = "Command Specific Response Code- Data that is returned in the Field Device "
                       "response, that indicates the relative success of the Command sent in the "
                       "Host request. This information may relate to the Data of the Host request "

@@ -8,6 +8,7 @@
 #include "drivers/common/family_icon.h"
 #include "drivers/plover2x/plover1_content.h"
 #include "drivers/plover2xr2/plover_content.h"
+#include "drivers/plover2xr2/plover_device_icon.h"
 
 namespace VXRHCRV56E10101 {
 
@@ -56,7 +57,7 @@ DriverFramework::Driver kDriver{
      .ddSource = "C:\\Corvane\\DD\\Plover2x\\plover2x.ddl",
      .lineShift = 0,
      .manufacturerIcon = &kFamilyIcon,
-     .deviceIcon = &kFamilyIcon,
+     .deviceIcon = &Plover2xR2::kDeviceIcon,
      .lineRegions = kLineRegions,
      .historySource = "C:\\Corvane\\DD\\Plover2x\\plover2x_history.ddl"},
     {{},

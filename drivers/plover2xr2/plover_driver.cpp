@@ -7,6 +7,7 @@
 #include "drivers/common/content_blocks.h"
 #include "drivers/common/family_icon.h"
 #include "drivers/plover2xr2/plover_content.h"
+#include "drivers/plover2xr2/plover_device_icon.h"
 
 namespace VXRHCRV56E10201 {
 
@@ -41,7 +42,7 @@ DriverFramework::Driver kDriver{
      .ddSource = "C:\\Corvane\\DD\\Plover2xR2\\plover2xr2.ddl",
      .lineShift = 0,
      .manufacturerIcon = &kFamilyIcon,
-     .deviceIcon = &kFamilyIcon,
+     .deviceIcon = &Plover2xR2::kDeviceIcon,
      .historySource = "C:\\Corvane\\DD\\Plover2xR2\\plover2xr2_history.ddl"},
     catalogueOf({kVariableBlock, kCommandBlock, kMenuBlock, kMethodBlock, kRelationBlock,
                  kArrayBlock, kCollectionBlock}),

@@ -1,8 +1,9 @@
 // The SDK contract: the enumerations of the type library, the SDK manager with its DD object
-// identifiers, attribute observers and DD processing as the GUI framework and the SDK modules
-// meet it, the library's communication server that sends a module's HART transactions on the
-// DTM's channel with the module's client and status objects and the record of one HART
-// transaction, and the module's interface that its host calls.
+// identifiers, attribute observers, DD processing, DD information, user interaction, online
+// request and label module as the GUI framework and the SDK modules meet it, the library's
+// communication server that sends a module's HART transactions on the DTM's channel with the
+// module's client and status objects and the record of one HART transaction, and the module's
+// interfaces that its host calls.
 //
 // Result-code interfaces (see interfaces/fdt/fdt.h); members in slot order; a property is a
 // get_/put_ pair. Truth values are 16-bit (-1 true, 0 false); handles are 32-bit.
@@ -156,6 +157,32 @@ enum enumSDKVariableType : std::int32_t {
   sdkVTPassword = 35,
 };
 
+// The kind of a message box a module asks the manager to show: its icon.
+enum enumSDKMessageBoxTypes : std::int32_t {
+  sdkMBTnone = 0,
+  sdkMBTinformation = 1,
+  sdkMBTwarning = 2,
+  sdkMBTquestion = 3,
+  sdkMBTerror = 4,
+};
+
+// The buttons of a message box.
+enum enumSDKMessageBoxButtonGroup : std::int32_t {
+  sdkMBBGok = 0,
+  sdkMBBGokcancel = 1,
+  sdkMBBGyesno = 5,
+  sdkMBBGyesnocancel = 6,
+};
+
+// One button of a message box: the default a module names, the one the user pressed.
+enum enumSDKMessageBoxButton : std::int32_t {
+  sdkMBBok = 1,
+  sdkMBBretry = 4,
+  sdkMBBcancel = 5,
+  sdkMBByes = 6,
+  sdkMBBno = 7,
+};
+
 enum enumSDKAsyncStatus : std::int32_t {
   sdkASError = -1,
   sdkASInitialized = 1,
@@ -250,6 +277,13 @@ struct ISDKModule : plat::Unknown {
   virtual HRESULT GetModuleKey(plat::Variant* varData) = 0;
 };
 
+// A module that hosts modules of its own: GetSubModules answers them as a one-dimensional
+// array of objects.
+struct ISDKModule2 : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{A3279034-F973-4BFC-B271-EE7468F240CA}");
+  virtual HRESULT GetSubModules(plat::Variant* varModuleList) = 0;
+};
+
 // The function window that hosts a module: the SDK manager, asked to start a function's module
 // UI in it, calls StartSDKUI back with the module's ProgID; the answer is the module (null when
 // it could not be started as a page).
@@ -309,8 +343,59 @@ struct ISDKDDProcessing : plat::Unknown {
   virtual HRESULT ExitMenu(ISDKDDObjectID* pMenu, ISDKAsyncStatus* pAsyncStatus) = 0;
 };
 
-// The DTM's data folder and language, declared with the manager's other services.
-struct ISDKDDInformation;
+// The DTM's data folder (without a trailing separator; callers append one) and its language
+// code ("en", "de", "ru").
+struct ISDKDDInformation : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{42D478DE-70E6-424C-871E-B46AE47F4A3E}");
+  virtual HRESULT get_DataPath(std::string* v) = 0;
+  virtual HRESULT get_LanguageIdentifier(std::string* v) = 0;
+};
+
+// What the manager does for a module towards the user: whether the module may open dialogs of
+// its own, an error text for the frame, a modal question (the module passes the title in the
+// moduleID place; the answer is the button pressed).
+struct ISDKUserInteraction : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{DD3585C1-BCA7-43B2-94D8-7BE00FF4AA4B}");
+  virtual HRESULT PrivateDialogEnabled(std::int16_t* bEnabled) = 0;
+  virtual HRESULT ErrorMessage(typeSDKModuleIdentifier moduleID,
+                               std::string_view bstrErrorText) = 0;
+  virtual HRESULT MessageBox(typeSDKModuleIdentifier moduleID, std::string_view bstrText,
+                             enumSDKMessageBoxTypes enType, enumSDKMessageBoxButtonGroup enButtons,
+                             enumSDKMessageBoxButton enDefault,
+                             enumSDKMessageBoxButton* enResult) = 0;
+};
+
+// A module asks the manager to keep the connection to the device for it (or lets it go).
+struct ISDKOnlineRequest : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{4CF2618B-DEA0-4E36-9653-1539B045151E}");
+  virtual HRESULT RequestOnlineConnection(typeSDKModuleIdentifier bstrModuleId,
+                                          std::int16_t bRequestsOnlineConnection,
+                                          ISDKAsyncStatus* pAsyncStatus) = 0;
+};
+
+// A client of the label module: the labels it observes arrive through Update with the handle
+// the client gave; ReleaseLabelModule tells that the label module goes.
+struct ISDKLabelModuleCB : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{03F7FF0E-4150-4D3C-B7A7-330A05452A25}");
+  virtual HRESULT ReleaseLabelModule() = 0;
+  virtual HRESULT Update(SDKHANDLE hHandle, std::string_view bstrCurrentLabel) = 0;
+};
+
+// The label module: a client attaches (hModuleHandle), then observes the labels of DD items
+// by name in one data set, each in a language (the DTM's where none is given). lReturn 0: the
+// observation runs (lObservationHandle); another value: the item is unknown.
+struct ISDKLabelModule : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{C43CF82C-C286-433C-922F-E1734854D006}");
+  virtual HRESULT Attach(ISDKLabelModuleCB* pLabelModuleCB, std::string_view bstrModuleName,
+                         SDKHANDLE* hModuleHandle) = 0;
+  virtual HRESULT StartLabelObservation(SDKHANDLE hModuleHandle, enumSDKAccessType enAccessType,
+                                        std::string_view bstrParameter,
+                                        std::string_view bstrLanguageId, std::string_view bstrScope,
+                                        std::int32_t lHandle, std::int32_t* lObservationHandle,
+                                        std::int32_t* lReturn) = 0;
+  virtual HRESULT StopObservation(std::int32_t lObservationHandle) = 0;
+  virtual HRESULT Detach(SDKHANDLE hModuleHandle) = 0;
+};
 
 // The SDK manager of one DTM instance.
 struct ISDKManager : plat::Unknown {

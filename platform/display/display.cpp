@@ -137,6 +137,7 @@ struct Display::State final : InputSink {
   std::unordered_map<HCURSOR, std::uint32_t> cursors;
   HCURSOR cursorShown = 0;
   std::size_t bellsRung = 0;
+  std::uint32_t focused = 0;  // the X window the back end gave the input focus, or saw take it
   PaintObserver previousObserver;
 
   Shown* byWindow(HWND h) {
@@ -167,18 +168,33 @@ struct Display::State final : InputSink {
   void key(int vk, bool down) override { ui::Input::key(vk, down); }
   void character(char32_t cp) override { ui::Input::character(cp); }
   void focusWanted(std::uint32_t xid) override {
+    // A window a modal loop disabled does not take the focus from its dialog.
+    if (const Shown* s = byXid(xid); s && !IsWindowEnabled(s->hwnd)) return;
+    focused = xid;
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xid, XCB_CURRENT_TIME);
   }
+  // The X focus that came to a window: its form becomes the active one, unless a modal loop
+  // disabled it (its dialog keeps the keys: the focus goes back to the dialog's window).
   void activate(std::uint32_t xid, bool active) override {
     if (!active) return;
-    if (Shown* s = byXid(xid))
-      if (Form* f = Form::fromWindow(s->hwnd); f && activeForm() != f) f->Activate();
+    Shown* s = byXid(xid);
+    if (!s) return;
+    Form* f = Form::fromWindow(s->hwnd);
+    if (!f) return;
+    if (!IsWindowEnabled(s->hwnd)) {
+      focused = 0;  // given again by the next update
+      return;
+    }
+    focused = xid;
+    if (activeForm() != f) f->Activate();
   }
   void close(std::uint32_t xid) override {
     if (Shown* s = byXid(xid)) PostMessage(s->hwnd, WM_CLOSE);
   }
+  // What the server lost is rendered afresh, not copied from the kept image: the screen then
+  // shows the layer's windows as they are, whatever the image missed.
   void expose(std::uint32_t xid, const RECT& area) override {
-    if (Shown* s = byXid(xid)) s->toCopy.push_back(area);
+    if (Shown* s = byXid(xid)) s->toRender.push_back(area);
   }
   void resized(std::uint32_t xid, std::int32_t width, std::int32_t height) override {
     Shown* s = byXid(xid);
@@ -288,6 +304,17 @@ struct Display::State final : InputSink {
     if (alive()) xcb_destroy_window(c, s.xid);
   }
 
+  // The X focus follows the layer's active form: a form the program shows and activates (a
+  // message box, a dialog) takes the keys at once, as no window manager may be there to give
+  // it the focus.
+  void focusActiveForm() {
+    const Form* a = activeForm();
+    const Shown* s = a ? byWindow(a->hWnd()) : nullptr;
+    if (!s || s->xid == focused || !IsWindowEnabled(s->hwnd)) return;
+    focused = s->xid;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, s->xid, XCB_CURRENT_TIME);
+  }
+
   // Follows the layer's place, size and caption of a shown window.
   void follow(Shown& s) {
     RECT r{};
@@ -325,6 +352,7 @@ struct Display::State final : InputSink {
     for (int round = 0; round < 4 && !s.toRender.empty(); ++round) {
       std::vector<RECT> areas;
       areas.swap(s.toRender);
+      coalesceAreas(areas);
       for (const RECT& a : areas) {
         const RECT area = intersectRect(a, RECT{0, 0, s.width, s.height});
         if (isEmptyRect(area)) continue;
@@ -387,6 +415,7 @@ struct Display::State final : InputSink {
       follow(s);
       copied = copy(s) || copied;
     }
+    focusActiveForm();
     if (const HCURSOR cursor = GetCursor(); cursor != cursorShown) {
       cursorShown = cursor;
       for (const Shown& s : shown) applyCursor(s.xid, cursor);

@@ -15,13 +15,17 @@
 //   sizes), every other one (pop-up menus, drop-down lists, tooltips) override-redirect. Windows
 //   the layer hid or destroyed go; a changed caption or size follows. What the layer painted since
 //   the last update (the paint observer of platform/ui/screen_image.h) is rendered into the
-//   window's image and copied to the X window, and so is what an Expose asks for; update
+//   window's image and copied to the X window, and so is what an Expose asks for (rendered
+//   afresh, not taken from the image); update
 //   answers whether anything was copied. The cursor follows the layer's (arrow, I-beam,
 //   hourglass, hand from the core cursor font) and each new bell of the layer rings.
 // - X events go through the event translation (event_translation.h) to the router, and what
 //   the router posted for one event is dispatched before the next is translated; the close
 //   box's WM_DELETE_WINDOW posts WM_CLOSE to the form; focus in activates the form; a size
 //   change of a sizable form resizes it; a press in a window without the input focus takes it.
+//   A form a modal loop disabled neither takes the focus nor becomes active; the X input focus
+//   follows the layer's active form, so a message box or dialog the program shows takes the
+//   keys at once, with or without a window manager.
 // - An X error of a single request is counted (errors()) and never ends the program. A lost
 //   connection is a state (connected() false): the back end stops using it.
 #pragma once

@@ -9,6 +9,14 @@ namespace plat {
 Canvas::Canvas(std::int32_t width, std::int32_t height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)) {}
 
+void Canvas::dropOpsWithin(const RECT& area) {
+  std::erase_if(ops_, [&](const DrawOp& op) {
+    const RECT& c = op.clip;
+    return isEmptyRect(c) || (c.left >= area.left && c.top >= area.top && c.right <= area.right &&
+                              c.bottom <= area.bottom);
+  });
+}
+
 void Canvas::attach(CanvasTarget* target) {
   if (target && std::find(targets_.begin(), targets_.end(), target) == targets_.end())
     targets_.push_back(target);

@@ -127,6 +127,9 @@ class PLAT_API Canvas {
   std::int32_t height() const { return height_; }
   const std::vector<DrawOp>& ops() const { return ops_; }
   void clearOps() { ops_.clear(); }
+  // Drops the operations whose clip lies wholly inside area (an empty clip too): a paint that
+  // covers the area paints over them, so the list does not grow with every paint of a part.
+  void dropOpsWithin(const RECT& area);
   // Whether operations are kept in the list (a memory bitmap paints without keeping them).
   void setRecording(bool on) { recording_ = on; }
   // Targets execute each operation as it is recorded; the canvas does not own them.

@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "platform/draw/canvas.h"
+#include "platform/draw/scale_modes.h"
 #include "platform/win/picture.h"
 
 namespace plat {
 
 inline constexpr const char* kPrinterSettingsKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\Printing";
 inline constexpr std::int32_t kErrNoPrinter = 484;
-inline constexpr std::int32_t kTwipsPerPixel = 15;
 
 class PLAT_API Printer {
  public:

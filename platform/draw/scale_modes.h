@@ -16,4 +16,7 @@ enum ScaleModeConstants : int {
   vbHimetric = 8,
 };
 
+// A pixel of the screen (and of a printed page) is 15 twips, 96 to the inch.
+inline constexpr int kTwipsPerPixel = 15;
+
 }  // namespace plat

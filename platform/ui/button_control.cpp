@@ -1,6 +1,7 @@
 #include "platform/ui/button_control.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/ui/control_metrics.h"
 #include "platform/ui/focus.h"
@@ -104,20 +105,35 @@ TextSize captionSize(std::string_view caption, const FontSpec& font) {
   return currentTextMetric().extent(font, ui_detail::captionParts(caption).first);
 }
 
-// The picture a graphical button shows now, its mask colour see-through.
+// A pixel of a picture as a disabled button shows it without a disabled picture of its own:
+// its brightness alone, washed out to the upper half of the greys.
+std::uint32_t greyedPixel(std::uint32_t px) {
+  const std::uint32_t r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
+  const std::uint32_t v = 0x80 + (299 * r + 587 * g + 114 * b) / 2000;
+  return (px & 0xFF000000u) | v << 16 | v << 8 | v;
+}
+
+// The picture a graphical button shows now, its mask colour see-through; a disabled button
+// without its disabled picture shows its picture greyed.
 std::shared_ptr<const Pixmap> shownPicture(HWND h, const ButtonState& s, bool down) {
   const ui::ButtonPictures& p = s.pictures;
   std::shared_ptr<const Pixmap> picture = p.normal;
-  if (!IsWindowEnabled(h) && p.disabled) picture = p.disabled;
+  const bool disabled = !IsWindowEnabled(h);
+  const bool greyed = disabled && !p.disabled;
+  if (disabled && p.disabled) picture = p.disabled;
   if (down && p.down) picture = p.down;
-  if (!picture || !p.maskColor) return picture;
-  Pixmap masked = *picture;
-  const COLORREF mask = resolveColor(*p.maskColor);
-  for (std::uint32_t& px : masked.pixels)
-    if (RGB(static_cast<std::uint8_t>(px >> 16), static_cast<std::uint8_t>(px >> 8),
-            static_cast<std::uint8_t>(px)) == mask)
+  if (!picture || (!p.maskColor && !greyed)) return picture;
+  Pixmap shown = *picture;
+  const std::optional<COLORREF> mask =
+      p.maskColor ? std::optional<COLORREF>(resolveColor(*p.maskColor)) : std::nullopt;
+  for (std::uint32_t& px : shown.pixels) {
+    if (mask && RGB(static_cast<std::uint8_t>(px >> 16), static_cast<std::uint8_t>(px >> 8),
+                    static_cast<std::uint8_t>(px)) == *mask)
       px = 0;
-  return std::make_shared<const Pixmap>(std::move(masked));
+    else if (greyed)
+      px = greyedPixel(px);
+  }
+  return std::make_shared<const Pixmap>(std::move(shown));
 }
 
 void paintPush(HWND h, Canvas& c, const ButtonState& s, const RECT& all, bool down) {

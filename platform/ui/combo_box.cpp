@@ -376,6 +376,9 @@ LRESULT popupProc(HWND p, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (Canvas* c = BeginPaint(p, &ps)) {
         ui_detail::paintRows(*c, s->list, s->dropTop, row, client.width(), s->font,
                              resolveColor(s->foreColor), false, false, s->highlight, false);
+        // The list's edge, over its rows: nothing draws a top-level window's frame on a
+        // screen, and the list lies on the rows of the page below it.
+        c->frameRect(client, GetSysColor(COLOR_WINDOWFRAME));
         ui_detail::drawOwnScrollBars(p, *c);
         EndPaint(p, ps);
       }

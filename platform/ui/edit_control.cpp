@@ -277,6 +277,10 @@ void onChar(HWND h, EditState& s, int ch) {
   sync(h, s);
   layoutOf(h, s);
   switch (ch) {
+    case 1:  // Ctrl+A: the whole text
+      s.core.setSel(0, -1);
+      after(h, s, EditCore::Outcome::Unchanged);
+      return;
     case 3:
       if (!s.core.copy()) MessageBeep(0);
       return;

@@ -19,9 +19,10 @@
 //   focus comes and goes; EN_MAXTEXT when typing is refused at the limit. A refused key beeps.
 // - Keys (after the form's dialog and access keys and the key events, which may swallow a
 //   character): characters, Backspace, Delete, Left, Right, Home, End (Shift extends; Ctrl
-//   with Home or End to the text's ends), Up and Down in a multi-line box; Ctrl+C, Ctrl+X,
-//   Ctrl+V, Ctrl+Z as characters 3, 24, 22, 26. Enter starts a line in a multi-line box unless
-//   the form's Default button took it; Ctrl+Enter always does. Tab goes to the form.
+//   with Home or End to the text's ends), Up and Down in a multi-line box; Ctrl+A (select
+//   all), Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Z as characters 1, 3, 24, 22, 26. Enter starts a line in a
+//   multi-line box unless the form's Default button took it; Ctrl+Enter always does. Tab goes to
+//   the form.
 // - The mouse: a press places the caret (Shift extends), a drag selects, a double click selects
 //   a word; a right click does nothing but the mouse events, and WM_CONTEXTMENU goes to the
 //   parent. The wheel scrolls a multi-line box by three lines a notch.

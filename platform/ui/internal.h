@@ -70,6 +70,9 @@ struct WindowData : WindowExtension {
 WindowData* windowData(HWND h);
 // Only when it is there already.
 WindowData* findWindowData(HWND h);
+// Tells the thread's paint observer (screen_image.h) that the window's area was painted: what
+// EndPaint does, for a paint that takes its picture from elsewhere (a persistent image).
+void announcePaint(HWND h, const RECT& area);
 
 // The topmost windowless control of window h at a client point; null for none.
 const WindowData::Windowless* windowlessAt(HWND h, int x, int y);
@@ -101,9 +104,6 @@ std::optional<LRESULT> inputMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lPar
 // WM_GETFONT of a window with a control state: its font and the handle it was given; nullopt for
 // other messages and windows. inputMessage answers them so for every class that leaves them.
 std::optional<LRESULT> fontMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
-// Tells the thread's paint observer (screen_image.h) that an area of the window's client area
-// was drawn.
-void notifyPainted(HWND h, const RECT& area);
 // A window's surface was replaced by another (null: it is gone): the contexts GetDC handed out
 // on it follow (window_dc.h).
 void surfaceReplaced(const Canvas* old, Canvas* now);

@@ -115,7 +115,10 @@ class PictureBox final : public IntrinsicControl, public IControlContainer {
     RECT c;
     GetClientRect(hwnd_, &c);
     if (d && d->surface && d->surface->width() == c.width() && d->surface->height() == c.height()) {
+      RECT area{};
+      GetUpdateRect(hwnd_, &area);
       ValidateRect(hwnd_, nullptr);  // the persistent image is the paint
+      announcePaint(hwnd_, area);
       return;
     }
     PAINTSTRUCT ps;

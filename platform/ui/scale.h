@@ -23,8 +23,6 @@
 
 namespace plat {
 
-inline constexpr int kTwipsPerPixel = 15;
-
 // Twips in one unit of a standard mode, across (x) or down; 0 for the user mode or an unknown
 // one.
 PLAT_API double twipsPerUnit(int mode, bool vertical);

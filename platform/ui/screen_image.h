@@ -16,10 +16,15 @@
 //   it: the top-level window of the painted one and the painted area in that window's client
 //   coordinates. One observer a thread (a display back end copies the areas to the screen);
 //   null removes it. setPaintObserver answers the one before.
+// - coalesceAreas makes the areas told so fewer without leaving any pixel out: an area inside
+//   another goes, two whose bounding rectangle is no larger than both together become that
+//   rectangle (empty areas go too). A screen renders each pixel once so, not once for every
+//   nested window that painted it.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/draw/canvas.h"
 #include "platform/errors/errors.h"
@@ -36,5 +41,6 @@ PLAT_API void renderArea(HWND h, CanvasTarget& target, const RECT& area);
 
 using PaintObserver = std::function<void(HWND topLevel, const RECT& area)>;
 PLAT_API PaintObserver setPaintObserver(PaintObserver observer);
+PLAT_API void coalesceAreas(std::vector<RECT>& areas);
 
 }  // namespace plat

@@ -177,8 +177,14 @@ void redraw(const Bar& b) {
     InvalidateRect(b.h, nullptr);
     return;
   }
-  // A window's own bar lies outside its client area: the next render draws it as it is.
-  if (auto* d = ui_detail::findWindowData(b.h)) (void)d;
+  // A window's own bar lies outside its client area: the next render draws it as it is, and a
+  // screen is told of the window's whole rectangle (in its client coordinates).
+  RECT outer;
+  if (!GetWindowRect(b.h, &outer)) return;
+  POINT origin{0, 0};
+  ClientToScreen(b.h, &origin);
+  ui_detail::announcePaint(b.h, RECT{outer.left - origin.x, outer.top - origin.y,
+                                     outer.right - origin.x, outer.bottom - origin.y});
 }
 
 // One step of a held part; false once the cursor is off it (the thumb reached it).

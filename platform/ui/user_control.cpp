@@ -143,8 +143,15 @@ ControlHost& UserControl::Controls() {
 void UserControl::Size(std::int32_t width, std::int32_t height) {
   if (width < 0 || height < 0) raiseError(380, "UserControl", "Invalid property value");
   if (width == width_ && height == height_) return;
-  width_ = width, height_ = height;
-  if (!hwnd_) return;
+  if (!hwnd_) {
+    width_ = width, height_ = height;
+    return;
+  }
+  // The size a window takes: whole pixels. Kept so, a size worked out from the one read back
+  // (a layout that widens the control by what its inner width lacks) never drifts by twips
+  // that no pixel shows.
+  width_ = twipsToPixels(width) * kTwipsPerPixel;
+  height_ = twipsToPixels(height) * kTwipsPerPixel;
   RECT r;
   if (!GetWindowRectInParent(hwnd_, &r)) r = RECT{};
   MoveWindow(hwnd_, r.left, r.top, twipsToPixels(width), twipsToPixels(height));

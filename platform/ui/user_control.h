@@ -92,7 +92,8 @@ class PLAT_API UserControl : public Implements<IHostedControl> {
   }
   std::int32_t Width() const { return width_; }
   std::int32_t Height() const { return height_; }
-  // Sizes the control (in twips); moves nothing.
+  // Sizes the control (in twips); moves nothing. Once the control has its window, Width and
+  // Height read back the size in whole pixels that the window took (15 twips a pixel).
   void Size(std::int32_t width, std::int32_t height);
   COLORREF BackColor() const { return backColor_; }
   void BackColor(COLORREF color);

@@ -70,7 +70,7 @@ int ReleaseDC(HWND h, HDC dc) {
   if (h && IsWindow(h)) {
     RECT client;
     GetClientRect(h, &client);
-    ui_detail::notifyPainted(h, client);
+    ui_detail::announcePaint(h, client);
   }
   return 1;
 }

@@ -183,6 +183,8 @@ Canvas* BeginPaint(HWND h, PAINTSTRUCT* ps) {
     area = client;  // a new surface is painted whole
   } else if (intersectRect(area, client) == client) {
     d->surface->clearOps();
+  } else if (!isEmptyRect(area)) {
+    d->surface->dropOpsWithin(area);
   }
   Canvas* c = d->surface.get();
   c->pushClip(area);
@@ -194,16 +196,9 @@ Canvas* BeginPaint(HWND h, PAINTSTRUCT* ps) {
   return c;
 }
 
-bool EndPaint(HWND h, const PAINTSTRUCT& ps) {
-  WindowData* d = findWindowData(h);
-  if (!d || !d->surface || d->paintDepth == 0) return false;
-  --d->paintDepth;
-  d->surface->popClip();
-  ui_detail::notifyPainted(h, ps.rcPaint);
-  return true;
-}
+namespace ui_detail {
 
-void ui_detail::notifyPainted(HWND h, const RECT& area) {
+void announcePaint(HWND h, const RECT& area) {
   if (!paintObserver() || isEmptyRect(area)) return;
   // The area in the client coordinates of the top-level window.
   HWND top = h;
@@ -218,6 +213,17 @@ void ui_detail::notifyPainted(HWND h, const RECT& area) {
     ScreenToClient(top, &origin);
   }
   paintObserver()(top, moved(area, origin.x, origin.y));
+}
+
+}  // namespace ui_detail
+
+bool EndPaint(HWND h, const PAINTSTRUCT& ps) {
+  WindowData* d = findWindowData(h);
+  if (!d || !d->surface || d->paintDepth == 0) return false;
+  --d->paintDepth;
+  d->surface->popClip();
+  ui_detail::announcePaint(h, ps.rcPaint);
+  return true;
 }
 
 COLORREF windowBackColor(HWND h) {
@@ -321,6 +327,28 @@ void renderArea(HWND h, CanvasTarget& target, const RECT& area) {
   const RECT clip = intersectRect(clientRect(h), area);
   if (isEmptyRect(clip)) return;
   compose(h, 0, 0, clip, target, true);
+}
+
+void coalesceAreas(std::vector<RECT>& areas) {
+  std::erase_if(areas, [](const RECT& r) { return isEmptyRect(r); });
+  const auto size = [](const RECT& r) {
+    return static_cast<std::int64_t>(r.width()) * static_cast<std::int64_t>(r.height());
+  };
+  // Each area takes in the later ones it may, looking at them again whenever it grew.
+  for (std::size_t i = 0; i < areas.size(); ++i)
+    for (std::size_t j = i + 1; j < areas.size();) {
+      const RECT& a = areas[i];
+      const RECT& b = areas[j];
+      const RECT both{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                      std::max(a.bottom, b.bottom)};
+      if (size(both) > size(a) + size(b)) {
+        ++j;
+        continue;
+      }
+      areas[i] = both;
+      areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+      j = i + 1;
+    }
 }
 
 PaintObserver setPaintObserver(PaintObserver observer) {

@@ -7,7 +7,12 @@
 //   sends WM_ERASEBKGND with the surface's canvas as wParam and, when the procedure answers 0,
 //   fills the area with the window's background colour; it hands the canvas clipped to the area.
 //   An update area that covers the whole client area starts the surface afresh; a smaller one
-//   paints over what the surface holds. EndPaint takes the clip off.
+//   paints over what the surface holds (the operations wholly inside it go). EndPaint takes the
+//   clip off.
+// - A child window that moves, changes its size, is shown, hidden, destroyed, put elsewhere in
+//   its siblings' order or given another frame has its parent paint the areas it covered and
+//   covers (plat_win invalidates them), so the parent's paints tell a screen of every area whose
+//   picture changed.
 // - renderWindow first paints every visible window of the tree that has an update area or was
 //   never painted, then hands the target the operations of the window, then of its visible
 //   children from the bottom of the order to the top (the first child is on top), each moved

@@ -352,6 +352,21 @@ struct LayoutChange {
   LayoutChange& operator=(const LayoutChange&) = delete;
 };
 
+// A window's own scroll bars (WS_VSCROLL on the right, WS_HSCROLL at the bottom) and their
+// thickness (below), as the window layer draws them (platform/ui/control_messages.h).
+constexpr DWORD kStyleVScroll = 0x00200000u, kStyleHScroll = 0x00100000u;
+
+// What a visible child covers of its parent changed (it moved, changed its size, came, went,
+// changed its place in the order or its frame): the parent paints that area again, so that
+// what the child left is painted over and a picture composed of the parent's paints (a screen)
+// is told of the area. A window that is not shown, or whose parent is not, changes nothing.
+void parentPaintsAgain(Apartment& a, const Window* w, const RECT& placeInParent) {
+  if (!w->parent || !(w->style & WS_VISIBLE) || isEmptyArea(placeInParent)) return;
+  Window* p = a.find(w->parent);
+  if (!p || p->destroying) return;
+  InvalidateRect(p->handle, &placeInParent);
+}
+
 void finishDestroy(Apartment& a, Window* w) {
   const LayoutChange layoutChange;
   const std::vector<HWND> kids = w->children;
@@ -520,6 +535,7 @@ bool DestroyWindow(HWND h) {
   notifyParents(a, h, lifeEvent(WM_DESTROY, w), nullptr);
   w = localWindow(h);  // the notification may have destroyed it already
   if (!w || w->destroying) return false;
+  parentPaintsAgain(a, w, w->rect);
   w->destroying = true;
   // Owned windows go first.
   std::vector<HWND> owned;
@@ -711,6 +727,14 @@ LONG_PTR SetWindowLongPtr(HWND h, int index, LONG_PTR value) {
     return field ? std::exchange(*field, value) : 0;
   }
   LONG_PTR old = GetWindowLongPtr(h, index);
+  // The styles a parent's picture shows of a child: its visibility and its frame.
+  const DWORD shownStyles = index == GWL_STYLE
+                                ? (WS_VISIBLE | WS_BORDER | kStyleVScroll | kStyleHScroll)
+                            : index == GWL_EXSTYLE ? WS_EX_CLIENTEDGE
+                                                   : 0;
+  const bool shownChange =
+      ((static_cast<DWORD>(old) ^ static_cast<DWORD>(value)) & shownStyles) != 0;
+  if (shownChange) parentPaintsAgain(apartment(), w, w->rect);
   switch (index) {
     case GWLP_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
     case GWLP_USERDATA: w->userData = value; break;
@@ -719,6 +743,7 @@ LONG_PTR SetWindowLongPtr(HWND h, int index, LONG_PTR value) {
     case GWL_EXSTYLE: w->exStyle = static_cast<DWORD>(value); break;
     default: return 0;
   }
+  if (shownChange) parentPaintsAgain(apartment(), w, w->rect);
   return old;
 }
 
@@ -785,6 +810,7 @@ HWND SetParent(HWND h, HWND newParent) {
   Window* np = newParent ? a.find(newParent) : nullptr;
   if (newParent && (!np || isDescendant(a, h, newParent))) return 0;
   const HWND old = w->parent;
+  parentPaintsAgain(a, w, w->rect);
   unlink(a, w);
   w->parent = newParent;
   if (np) {
@@ -794,6 +820,7 @@ HWND SetParent(HWND h, HWND newParent) {
     a.topLevel.push_back(h);
     w->style &= ~WS_CHILD;
   }
+  parentPaintsAgain(a, w, w->rect);
   return old;
 }
 
@@ -912,9 +939,7 @@ int borderOf(const Window* w) {
   return (w->style & WS_BORDER) ? 1 : 0;
 }
 
-// A window's own scroll bars (WS_VSCROLL on the right, WS_HSCROLL at the bottom) and their
-// thickness, as the window layer draws them (platform/ui/control_messages.h).
-constexpr DWORD kStyleVScroll = 0x00200000u, kStyleHScroll = 0x00100000u;
+// The thickness of a window's own scroll bars.
 constexpr int kOwnScrollBarSize = 16;
 
 RECT clientOf(const Window* w) {
@@ -996,6 +1021,7 @@ bool SetWindowPos(HWND h, HWND insertAfter, int x, int y, int width, int height,
       }
     } else if (Window* p = w->parent ? a.find(w->parent) : nullptr) {
       auto& kids = p->children;
+      const std::vector<HWND> before = kids;
       std::erase(kids, h);
       if (insertAfter == HWND_TOP)
         kids.insert(kids.begin(), h);
@@ -1003,6 +1029,7 @@ bool SetWindowPos(HWND h, HWND insertAfter, int x, int y, int width, int height,
         kids.push_back(h);
       else
         kids.insert(std::find(kids.begin(), kids.end(), insertAfter) + 1, h);
+      if (kids != before) parentPaintsAgain(a, w, w->rect);
     } else if (!w->parent) {  // top-level windows: the last is on top
       auto& order = a.topLevel;
       std::erase(order, h);
@@ -1096,6 +1123,10 @@ bool MoveWindow(HWND h, int x, int y, int width, int height) {
   if (!w) return false;
   const RECT old = w->rect;
   w->rect = RECT{x, y, x + width, y + height};
+  if (!(old == w->rect)) {
+    parentPaintsAgain(a, w, old);
+    parentPaintsAgain(a, w, w->rect);
+  }
   if (old.left != x || old.top != y) sendTo(a, w, WM_MOVE, 0, packPoint(x, y));
   if (Window* still = localWindow(h); still && (old.width() != width || old.height() != height))
     sendTo(a, still, WM_SIZE, 0, packPoint(width, height));
@@ -1110,10 +1141,12 @@ bool ShowWindow(HWND h, int cmd) {
   const bool was = (w->style & WS_VISIBLE) != 0;
   const bool show = cmd != SW_HIDE;
   if (was != show) {
+    if (!show) parentPaintsAgain(a, w, w->rect);
     if (show)
       w->style |= WS_VISIBLE;
     else
       w->style &= ~WS_VISIBLE;
+    if (show) parentPaintsAgain(a, w, w->rect);
     sendTo(a, w, WM_SHOWWINDOW, show ? 1 : 0, 0);
   }
   return was;

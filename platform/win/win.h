@@ -149,6 +149,10 @@ PLAT_API bool GetClientRect(HWND h, RECT* r);
 // The border's width in pixels on each side.
 PLAT_API int windowBorderWidth(HWND h);
 // Moves and sizes the window (relative to its parent); sends WM_MOVE and WM_SIZE on change.
+// A visible child that moves or changes its size invalidates the parent where it was and where
+// it is now; so do a visible child that is shown, hidden, destroyed, given another parent or
+// place in its siblings' order, or a change of its visibility or frame styles (WS_VISIBLE,
+// WS_BORDER, its own scroll bars, WS_EX_CLIENTEDGE).
 PLAT_API bool MoveWindow(HWND h, int x, int y, int width, int height);
 // Moves, sizes and orders the window among its siblings (HWND_TOP, HWND_BOTTOM, or after a
 // sibling; a top-level window among the thread's top-level windows); HWND_TOPMOST and

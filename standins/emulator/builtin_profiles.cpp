@@ -96,6 +96,8 @@ value LvlPt03 4
 value VolPt03 30560
 value LvlPt04 6.1
 value VolPt04 46600
+value CorvaneSSN "V3-00583920"
+value FirmwareVersion "V3R2 4.11"
 )";
 
 // Model Kestrel R2: pulsed radar level transmitter, universal revision 5. A 6 m vertical tank
@@ -540,6 +542,7 @@ value Status_event 0
 value RunTime 2315.75
 value Runtime_units 52
 value CorvaneSSN "H1-00058392"
+value FirmwareVersion "V32 3.07"
 )";
 
 // Model Plover 2x R2: thermal mass flow meter for gas, universal revision 5, the model Plover-A4
@@ -652,6 +655,9 @@ value PowerAPt09 49.6
 value FlowAPt09 6000
 value PowerAPt10 50.7
 value FlowAPt10 9500
+value CorvaneSN "P2-00731642"
+value firmware_version "PLV2 5.03 2023-11-07"
+value local_tag "GAS FEED 4IN"
 )";
 
 // Model Plover 2x: the Plover 2x R2's device at device revision 1, for the earlier revision's

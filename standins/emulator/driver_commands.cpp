@@ -161,6 +161,11 @@ class ModelFace final : public plat::Implements<IDDComponents, IDDWorkerDB, IDDK
     byName_.clear();
   }
   void dataModel(IDDDataModel* m) { dataModel_ = m; }
+  // While set, the slots whose values the driver reads (a command's fill) are added to it.
+  void recordReads(std::vector<int>* slots) { reads_ = slots; }
+  void noteRead(int slot) {
+    if (reads_ && slot >= 0) reads_->push_back(slot);
+  }
 
   ComPtr<_CObject> find(std::string_view name) {
     auto it = byName_.find(name);
@@ -195,6 +200,7 @@ class ModelFace final : public plat::Implements<IDDComponents, IDDWorkerDB, IDDK
     if (o && owner_ && o->ObjectDefinition()->Kind() == ddoKVariableDef) {
       const int slot = owner_->slotOf(d->Name());
       if (slot >= 0) owner_->fillVariable(slot, o->MakeVariable().get());
+      noteRead(slot);
     }
     return o;
   }
@@ -312,6 +318,7 @@ class ModelFace final : public plat::Implements<IDDComponents, IDDWorkerDB, IDDK
 
   DriverCommands* owner_;
   IDDDataModel* dataModel_ = nullptr;  // owned by the DriverCommands
+  std::vector<int>* reads_ = nullptr;
   std::vector<ComPtr<_CObject>> objects_;
   // By name without regard to the case of ASCII letters, as the driver's names are compared.
   std::unordered_map<std::string, std::size_t, plat::AsciiFoldHash, plat::AsciiFoldEqual> byName_;
@@ -322,6 +329,7 @@ ComPtr<_CVariable> ModelFace::GetVariable(_CDefinition* d) {
   const int slot = owner_ ? owner_->slotOf(d->Name()) : -1;
   ComPtr<_CVariable> v = o->MakeVariable();
   if (slot >= 0) owner_->fillVariable(slot, v.get());
+  noteRead(slot);
   return v;
 }
 
@@ -468,11 +476,30 @@ void DriverCommands::fillVariable(int slot, plat::Unknown* variable) {
 void DriverCommands::compileCommand(const std::string& name) {
   try {
     ComPtr<_CObject> o = face_->find(name);
-    ComPtr<_CCommand> c = face_->GetCommand(o->ObjectDefinition().get());
+    // The integer values the fill reads (a code that selects the element an item refers to)
+    // select the command's plans as its request's index items do: a reply follows the device's
+    // codes as they are when it is asked, not as they were when the driver was loaded.
+    std::vector<int> read;
+    face_->recordReads(&read);
+    ComPtr<_CCommand> c;
+    try {
+      c = face_->GetCommand(o->ObjectDefinition().get());
+    } catch (...) {
+      face_->recordReads(nullptr);
+      throw;
+    }
+    face_->recordReads(nullptr);
     Command cmd;
     cmd.name = name;
     cmd.writes = c->Operation() == ddcoTWrite;
     if (!compileTransactions(cmd, c.get())) return;
+    for (Command::Transaction& t : cmd.transactions)
+      for (int slot : read) {
+        std::vector<int>& selectors = t.plan.indexSlots;
+        if (slots_[static_cast<std::size_t>(slot)].storage == Storage::Integer &&
+            std::find(selectors.begin(), selectors.end(), slot) == selectors.end())
+          selectors.push_back(slot);
+      }
     commands_[static_cast<std::uint16_t>(c->Number())] = std::move(cmd);
   } catch (const plat::ComError& e) {
     problems_.push_back("command " + name + ": " + e.description());

@@ -85,12 +85,15 @@ class DeviceValues final : public ProcessValues {
   }
   // A profile's value: the driver takes its text where it can; the device keeps a number of
   // a variable its map names (of any variable when it has no driver to know the names by).
-  // Throws ProfileError (of the line) for anything else.
+  // Without a driver, a text that is no number of a variable the map does not name is left out:
+  // only the process commands answer then, and none of them reads it. Throws ProfileError (of
+  // the line) for anything else.
   void setText(const std::string& name, const std::string& text, int line) {
     if (inDriver(name) && driverTakes(name, text)) return;
     if (driver_ && !inDriver(name) && !mapsVariable(map_, name))
       throw ProfileError(line, "neither the driver nor the device has a variable " + name);
     double v = 0;
+    if (!number(text, v) && !driver_ && !mapsVariable(map_, name)) return;
     if (!number(text, v)) throw ProfileError(line, "'" + text + "' is no value of " + name);
     local_.insert_or_assign(name, v);
   }

@@ -81,7 +81,8 @@ class HartDevice {
   // the profile says "unlisted"), a value without a driver to take it, a corrupted offset past
   // the longest reply of its command.
   explicit HartDevice(DeviceProfile profile);
-  // The same with the driver's commands loaded by the caller (null for none).
+  // The same with the driver's commands loaded by the caller (null for none: the profile's texts
+  // that are no numbers, of variables the process map does not name, are then left out).
   HartDevice(DeviceProfile profile, std::unique_ptr<DriverCommands> driver);
   ~HartDevice();
 

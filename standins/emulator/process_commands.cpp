@@ -178,7 +178,8 @@ std::uint8_t writeRangeValues(ProcessContext& c, ByteWriter& out) {
   return std::abs(upper - lower) < valueOf(c, dv->minimumSpan) ? kSpanTooSmall : kSuccess;
 }
 
-// 0 leaves the fixed current mode; any other current fixes the loop at it.
+// 0 leaves the fixed current mode, and the loop carries the primary variable again: 4 to 20 mA
+// over 0 to 100 % of its range; any other current fixes the loop at it.
 std::uint8_t fixCurrent(ProcessContext& c, ByteWriter& out) {
   ByteReader in(c.command.data);
   const double current = in.f32();
@@ -186,7 +187,8 @@ std::uint8_t fixCurrent(ProcessContext& c, ByteWriter& out) {
   if (current != 0 && current > 21.6) return kTooHigh;
   if (current != 0 && !(current >= 3.6)) return kTooLow;
   c.state.fixedCurrent = current != 0;
-  if (c.state.fixedCurrent) c.values.set(c.map.loopCurrent, current);
+  c.values.set(c.map.loopCurrent,
+               c.state.fixedCurrent ? current : 4 + 16 * valueOf(c, c.map.percentRange) / 100);
   out.f32(current);
   return kSuccess;
 }

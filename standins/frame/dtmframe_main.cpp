@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.help) {
-    std::cout << FdtFrame::usageText();
+    std::cout << FdtFrame::usageText() << "\n" << FdtFrame::installedTypesText();
     return 0;
   }
   return FdtFrame::runFrame(options, std::cout, std::cerr);

@@ -1,8 +1,10 @@
 #include "standins/frame/frame_container.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/xml/xml.h"
+#include "standins/frame/documentation_print.h"
 
 #ifndef FDT_FRAME_SCHEMA_DIR
 #define FDT_FRAME_SCHEMA_DIR "schemas"
@@ -166,6 +168,27 @@ plat::HRESULT FrameContainer::OnPreparedToReleaseCommunication(std::string_view 
 
 plat::HRESULT FrameContainer::OnPrint(std::string_view systemTag, std::string_view functionCall) {
   record({"OnPrint", systemTag, functionCall});
+  const Hosted* h = find(systemTag);
+  if (!h) return plat::S_OK;
+  // As a frame prints: the DTM's documentation of the function, on the printer.
+  std::string failure;
+  try {
+    const auto documentation = plat::query<FDT::IDtmDocumentation>(h->instance);
+    if (!documentation) throw std::runtime_error("the DTM offers no documentation");
+    std::string document;
+    const plat::HRESULT hr = documentation->GetDocumentation(functionCall, &document);
+    if (plat::failed(hr))
+      throw std::runtime_error("the DTM gave no documentation (" +
+                               std::string(plat::errorText(hr)) + ")");
+    if (document.empty()) throw std::runtime_error("the DTM gave no documentation");
+    record({"Printed", systemTag, printDocumentation(document, schemaFolder_)});
+    return plat::S_OK;
+  } catch (const plat::ComError& e) {
+    failure = e.description();
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  record({"PrintFailed", systemTag, failure});
   return plat::S_OK;
 }
 

@@ -7,6 +7,9 @@
 // - IDtmEvents and the audit trail (IFdtAuditTrail): every call is recorded as one line, the
 //   member's name and its arguments separated by blanks (truth values as 1 or 0);
 //   OpenTransaction and CloseTransaction answer as scripted.
+// - OnPrint of a hosted instance prints: the frame asks the DTM for the documentation of the
+//   function call (IDtmDocumentation) and prints it (documentation_print.h), then records
+//   "Printed <tag> <file of the PDF>", or "PrintFailed <tag> <why>" when it could not.
 // - IDtmDialog: each UserDialog takes the next scripted answer document; with none left it
 //   answers the default answer.
 // - IFdtTopology: GetDtmForSystemTag hands out the hosted instance of the tag (any other tag

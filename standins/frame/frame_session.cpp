@@ -33,6 +33,7 @@
 #include "standins/frame/console_presenter.h"
 #include "standins/frame/console_text.h"
 #include "standins/frame/console_tracer.h"
+#include "standins/frame/documentation_print.h"
 #include "standins/frame/frame_container.h"
 #include "standins/frame/function_window.h"
 #include "standins/frame/hart_channel.h"
@@ -47,6 +48,8 @@ using plat::ComPtr;
 using plat::HRESULT;
 
 constexpr std::string_view kFamilies = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs";
+// The library's key below kFamilies, which holds a key for each driver.
+constexpr std::string_view kLibraryKey = "CRVH__000";
 constexpr std::string_view kParameterPath = "FDT";
 constexpr std::uint32_t kPumpSliceMs = 20;
 
@@ -70,6 +73,11 @@ class StepFailed : public std::runtime_error {
 class InstanceFailed : public StepFailed {
  public:
   using StepFailed::StepFailed;
+};
+// A --device that names no one installed type: the run says why and lists the installed ones.
+class DeviceRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 // A member the DTM does not offer yet: the step is left out and the run goes on.
 class NotAvailable : public std::runtime_error {
@@ -217,9 +225,35 @@ bool driverInstalled(std::string_view subDeviceType) {
   return !project.empty() && plat::clsidFromProgId(project + ".DDDataModel").has_value();
 }
 
+// The model name of a sub-device type: the "Description" of its driver's key ("" for none).
+std::string modelNameOf(std::string_view subDeviceType) {
+  const plat::RegKey* driver = plat::registry().openKey(
+      std::string(kFamilies) + "\\" + std::string(kLibraryKey) + "\\" + std::string(subDeviceType));
+  const plat::RegValue* description = driver ? driver->value("Description") : nullptr;
+  return description && description->type == plat::RegType::String ? description->text
+                                                                   : std::string();
+}
+
+// A model name as asked: the whole name, or the name less its leading "Model ".
+bool modelNameIs(std::string_view model, std::string_view asked, bool prefix) {
+  const auto matches = [&](std::string_view name) {
+    if (prefix)
+      return name.size() >= asked.size() &&
+             plat::equalsNoCaseAscii(name.substr(0, asked.size()), asked);
+    return plat::equalsNoCaseAscii(name, asked);
+  };
+  if (model.empty() || asked.empty()) return false;
+  constexpr std::string_view kModelWord = "Model ";
+  return matches(model) ||
+         (model.size() > kModelWord.size() &&
+          plat::equalsNoCaseAscii(model.substr(0, kModelWord.size()), kModelWord) &&
+          matches(model.substr(kModelWord.size())));
+}
+
 // The sub-device type the family's keys name for the one asked for: the key of that name, or
-// of that driver project, compared without regard to case; the name as asked when no key
-// names it.
+// of that driver project, compared without regard to case; else the installed type whose model
+// name it is (whole, or without "Model "), else the one whose model name it begins. Several
+// types of that model name are refused as ambiguous. The name as asked when nothing names it.
 std::string familyTypeFor(std::string_view asked) {
   const std::string project = projectOf(asked);
   for (const plat::RegKey* family : familyKeys())
@@ -228,6 +262,20 @@ std::string familyTypeFor(std::string_view asked) {
   for (const plat::RegKey* family : familyKeys())
     for (const auto& sub : family->subKeys())
       if (plat::equalsNoCaseAscii(projectOf(sub->name()), project)) return sub->name();
+  const std::vector<InstalledType> installed = installedDeviceTypes();
+  for (const bool prefix : {false, true}) {
+    std::vector<const InstalledType*> named;
+    for (const InstalledType& t : installed)
+      if (modelNameIs(t.model, asked, prefix)) named.push_back(&t);
+    if (named.size() == 1) return named.front()->subDeviceType;
+    if (named.size() > 1) {
+      std::string which;
+      for (const InstalledType* t : named)
+        which += (which.empty() ? "" : ", ") + t->subDeviceType + " (" + t->model + ")";
+      throw DeviceRefused("the device \"" + printable(asked) + "\" is ambiguous: it names " +
+                          which);
+    }
+  }
   return std::string(asked);
 }
 
@@ -289,8 +337,14 @@ class Session {
   void importFile(const FrameStep& step);
   // The window and render steps (function_window.h).
   void functionWindow(const FrameStep& step);
-  // The label of a function in the DTM's function list ("function N" when it lists none).
-  std::string functionLabel(int functionId);
+  // A function of the DTM's function list: its label (its name where it has no label,
+  // "function N" where it has neither) and whether its window is resizable; nothing when the
+  // list, or a list at all, lacks it.
+  struct OfferedFunction {
+    std::string label;
+    bool resizable = false;
+  };
+  std::optional<OfferedFunction> offeredFunction(int functionId);
   // Writes the tree of the open windows to the --windows file, when one is given.
   void writeWindows();
 
@@ -492,36 +546,23 @@ void Session::runStep(const FrameStep& step) {
   }
 }
 
-std::string Session::functionLabel(int functionId) {
+std::optional<Session::OfferedFunction> Session::offeredFunction(int functionId) {
   std::string list;
   if (plat::failed(face<FDT::IDtm>()->GetFunctions(kOperationState, &list))) list.clear();
-  // The list names the frame's schemas: each one the reader lacks is added from the frame's
-  // folder and the list read again.
+  // The list names the frame's schemas, which the reader takes from the frame's folder.
   plat::XmlDocument doc;
-  bool read = !list.empty() && doc.loadXML(list);
-  for (int added = 0; !read && !list.empty() && added < 8; ++added) {
-    const std::string schema = doc.parseError().url;
-    if (schema.empty() || plat::XmlSchemaCache::contains("x-schema:" + schema)) break;
-    bool found = true;
-    try {
-      plat::XmlSchemaCache::addFromFolder(FrameContainer::defaultSchemaFolder(), schema);
-    } catch (const std::exception&) {
-      found = false;
+  const bool read = loadFrameDocument(doc, list, FrameContainer::defaultSchemaFolder());
+  if (!read) return std::nullopt;
+  const std::string id = std::to_string(functionId);
+  for (std::string_view element : {"Function", "StandardFunction"})
+    for (const plat::XmlNode& f : doc.getElementsByTagName(element)) {
+      if (f.getAttribute("functionId").value_or("") != id) continue;
+      std::string label = f.getAttribute("label").value_or("");
+      if (label.empty()) label = f.getAttribute("name").value_or("");
+      return OfferedFunction{label.empty() ? "function " + id : label,
+                             f.getAttribute("resizable").value_or("0") == "1"};
     }
-    read = found && doc.loadXML(list);
-    if (!found) break;
-  }
-  if (read) {
-    const std::string id = std::to_string(functionId);
-    for (std::string_view element : {"Function", "StandardFunction"})
-      for (const plat::XmlNode& f : doc.getElementsByTagName(element)) {
-        if (f.getAttribute("functionId").value_or("") != id) continue;
-        std::string label = f.getAttribute("label").value_or("");
-        if (label.empty()) label = f.getAttribute("name").value_or("");
-        if (!label.empty()) return label;
-      }
-  }
-  return "function " + std::to_string(functionId);
+  return std::nullopt;
 }
 
 void Session::writeWindows() {
@@ -540,8 +581,12 @@ void Session::functionWindow(const FrameStep& step) {
           "a picture");
   }
   ensureInstance();
+  // Only a function the DTM's list offers opens: the list is what a frame's menus show.
+  const std::optional<OfferedFunction> offered = offeredFunction(step.function);
+  if (!offered)
+    throw StepFailed(word + ": the DTM offers no function " + std::to_string(step.function));
   FunctionWindowRequest request{word, step.function, functionCall(step.function),
-                                options_.tag + ": " + functionLabel(step.function)};
+                                options_.tag + ": " + offered->label, offered->resizable};
   // The DTM may show its own dialogs while its window is open.
   auto dtm = face<FDT::IDtm>();
   FdtBool answered = 0;
@@ -574,7 +619,11 @@ void Session::functionWindow(const FrameStep& step) {
     out_ << "render: " << step.file << std::endl;
   } else {
     display->run(
-        *window, [&] { writeWindows(); },
+        *window,
+        [&] {
+          observeFrame();
+          writeWindows();
+        },
         [&] { err_ << "dtmframe: window: the DTM keeps the window open" << std::endl; });
   }
   if (window->open() && !window->release()) {
@@ -907,11 +956,20 @@ void Session::observeFrame() {
   if (!frame_) return;
   const std::string errorPrefix = "OnErrorMessage " + options_.tag + " ";
   const std::string onlinePrefix = "OnOnlineStateChanged " + options_.tag + " ";
+  const std::string printedPrefix = "Printed " + options_.tag + " ";
+  const std::string printFailedPrefix = "PrintFailed " + options_.tag + " ";
   const auto& calls = frame_->calls();
   for (; observed_ < calls.size(); ++observed_) {
     const std::string& call = calls[observed_];
     if (call.starts_with(errorPrefix)) logError(std::string_view(call).substr(errorPrefix.size()));
     if (call.starts_with(onlinePrefix)) online_ = call.substr(onlinePrefix.size()) == "1";
+    // What the DTM had printed: where the document went, or why it did not.
+    if (call.starts_with(printedPrefix))
+      out_ << "print: " << printable(std::string_view(call).substr(printedPrefix.size()))
+           << std::endl;
+    if (call.starts_with(printFailedPrefix))
+      err_ << "dtmframe: print: "
+           << oneLine(std::string_view(call).substr(printFailedPrefix.size())) << std::endl;
   }
 }
 
@@ -935,6 +993,38 @@ std::vector<std::string> installedSubDeviceTypes() {
     for (const auto& sub : family->subKeys())
       if (driverInstalled(sub->name())) types.push_back(sub->name());
   return types;
+}
+
+std::vector<InstalledType> installedDeviceTypes() {
+  std::vector<InstalledType> types;
+  for (std::string& t : installedSubDeviceTypes()) {
+    std::string model = modelNameOf(t);
+    types.push_back({std::move(t), std::move(model)});
+  }
+  return types;
+}
+
+std::string installedTypesText() {
+  std::string text;
+  try {
+    checkRegistryFile();
+    const std::vector<InstalledType> types = installedDeviceTypes();
+    if (types.empty())
+      return "installed device types: none (no device driver of the family \"" +
+             std::string(kFamily) + "\" is installed)\n";
+    std::size_t width = 0;
+    for (const InstalledType& t : types) width = std::max(width, t.subDeviceType.size());
+    text =
+        "installed device types (--device takes the sub-device type, its project name or its "
+        "model name):\n";
+    for (const InstalledType& t : types)
+      text += "  " + printable(t.subDeviceType) +
+              std::string(width - t.subDeviceType.size() + 2, ' ') +
+              (t.model.empty() ? "(no model name)" : printable(t.model)) + "\n";
+  } catch (const std::exception& e) {
+    text = "installed device types: unknown (" + oneLine(e.what()) + ")\n";
+  }
+  return text;
 }
 
 namespace {
@@ -964,10 +1054,16 @@ int runFrame(const FrameOptions& options, std::ostream& out, std::ostream& err,
       }
       subDeviceType = installed.front();
     } else {
-      subDeviceType = familyTypeFor(options.device);
+      try {
+        subDeviceType = familyTypeFor(options.device);
+      } catch (const DeviceRefused& e) {
+        err << "dtmframe: " << e.what() << "\n" << installedTypesText() << std::flush;
+        return 1;
+      }
       if (!driverInstalled(subDeviceType)) {
         err << "dtmframe: the device driver of the sub-device type \"" << printable(options.device)
-            << "\" is not installed" << std::endl;
+            << "\" is not installed\n"
+            << installedTypesText() << std::flush;
         return 1;
       }
     }

@@ -12,8 +12,11 @@
 //   project being the text before the first ".") has a registered class. A type asked for is
 //   looked up once, without regard to case, among the family keys' sub-device types (by its
 //   whole name, else by its driver's project) and then used as the registry spells it, for the
-//   DTM and for the emulated device's built-in profile alike. With none installed and none
-//   asked for, the run says so on the output and answers 0.
+//   DTM and for the emulated device's built-in profile alike. A name no key names is taken as
+//   an installed type's model name (the "Description" of its driver's key, whole or without its
+//   leading "Model "), else as the beginning of one; a name that fits several types is refused
+//   as ambiguous, and a refused or uninstalled type answers 1 with the list of the installed
+//   ones. With none installed and none asked for, the run says so on the output and answers 0.
 // - The device answers from the profile file given, else from the driver's built-in profile,
 //   else from a default profile with that driver; a profile without a driver gets it.
 // - A new instance gets Environment, InitNew and Config; a loaded one its persisted stream,
@@ -29,6 +32,12 @@
 //   (parameter_values.h); a value the DTM did not take (a name it lacks, a read-only
 //   variable, a value it keeps its own in place of) fails the step, naming each, before
 //   anything is written to the device; the DTM then gets its document back as it was.
+// - A window or render step opens only a function the DTM's function list offers (any entry of
+//   that identifier, enabled or not); any other fails with "<step>: the DTM offers no function
+//   N" before a window opens (function_window.h says what the step does then).
+// - A print job of the DTM (its window's Print) is printed by the frame (frame_container.h): the
+//   run says "print: <PDF file>" on the output, or "dtmframe: print: " and why on the error
+//   stream, as the frame's record comes in.
 // - Save and export ask the DTM for the data first and then replace the file in one step
 //   (plat::replaceFileContents): on any failure the old file stays as it was and no temporary
 //   file is left. Load and import read the whole file first; a file that cannot be read, an
@@ -69,6 +78,15 @@ inline constexpr std::uint32_t kJobLimitMs = 600'000;
 
 // The installed sub-device types in the order above.
 std::vector<std::string> installedSubDeviceTypes();
+// The same with each one's model name (the "Description" of its driver's key; "" for none).
+struct InstalledType {
+  std::string subDeviceType;
+  std::string model;
+};
+std::vector<InstalledType> installedDeviceTypes();
+// The lines --help and a refused --device print: each installed type, one a line, with its model
+// name; or why none can be listed.
+std::string installedTypesText();
 
 // What a run holds after a step: the calls the frame has recorded and the exchanges the device
 // keeps (for a caller that watches the run's memory).

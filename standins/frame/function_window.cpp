@@ -35,9 +35,14 @@ class FunctionWindow::FrameForm final : public plat::Form {
  public:
   bool closeWanted = false;
   bool releasing = false;
+  bool followsSize = false;  // the control fills the client area at every size
   plat::ComPtr<plat::Unknown> control;
 
  protected:
+  void Form_Resize() override {
+    if (!followsSize || !control) return;
+    plat::ignoreErrors([&] { Controls().Move(kControlName, 0, 0, Width(), Height()); });
+  }
   void Form_QueryUnload(int& cancel, int unloadMode) override {
     if (releasing || unloadMode != plat::vbFormControlMenu) return;
     closeWanted = true;
@@ -60,7 +65,7 @@ FunctionWindow::FunctionWindow(plat::Unknown* instance, const FrameContainer* fr
                            std::to_string(request.functionId));
   form_ = std::make_unique<FrameForm>();
   form_->Caption(request.caption);
-  form_->BorderStyle(plat::vbFixedSingle);
+  form_->BorderStyle(request.resizable ? plat::vbSizable : plat::vbFixedSingle);
   form_->StartUpPosition(plat::vbStartUpScreen);
   form_->Load();
   plat::ControlHost& host = form_->Controls();
@@ -79,6 +84,7 @@ FunctionWindow::FunctionWindow(plat::Unknown* instance, const FrameContainer* fr
   form_->Move(form_->Left(), form_->Top(), width, height);
   host.Move(kControlName, 0, 0, width, height);
   host.Visible(kControlName, true);
+  form_->followsSize = request.resizable;
   FDT::FdtBool ok = 0;
   const plat::HRESULT hr =
       window->Init(invokeId_, request.functionCall, plat::query<FDT::IDtm>(instance).get(), &ok);

@@ -5,7 +5,9 @@
 // - Opening: the instance's GetActiveXProgId with the function's function-call document names
 //   the control; it is created by that ProgID (the class table, then the registry's installed
 //   classes) and hosted in a frame form captioned "<tag>: <function label>" whose client area
-//   takes the control's own size (its Width and Height). Init of IDtmActiveXControl gets a new
+//   takes the control's own size (its Width and Height); a resizable function's form is sizable,
+//   and the control follows every size it is given (the user's), filling the client area; any
+//   other form keeps its size. Init of IDtmActiveXControl gets a new
 //   invoke identifier (a GUID), the document and the instance. A function the DTM names no
 //   control for fails with "<step>: the DTM has no window for function N"; a ProgID that names no
 //   control fails with "<step>: no control "<ProgID>" is installed for function N"; Init answering
@@ -72,6 +74,7 @@ struct FunctionWindowRequest {
   int functionId = 0;
   std::string functionCall;  // the document the DTM gets with GetActiveXProgId and Init
   std::string caption;       // "<tag>: <function label>"
+  bool resizable = false;    // the function list's resizable flag
 };
 
 class FunctionWindow {

@@ -156,9 +156,9 @@ HartEmulator::Reply HartChannel::exchange(const HartEmulator::Request& r) {
   return none;
 }
 
-void HartChannel::post(AnswerKind kind, FDT::IFdtCommunicationEvents* callback,
-                       std::string_view invokeId, std::string document, std::uint32_t extraDelayMs,
-                       Line line) {
+HartChannel::Pending& HartChannel::post(AnswerKind kind, FDT::IFdtCommunicationEvents* callback,
+                                        std::string_view invokeId, std::string document,
+                                        std::uint32_t extraDelayMs, Line line) {
   const std::uint32_t delay = delayMs_ + extraDelayMs;
   // An answer that waits for nothing comes at once, unless it would overtake one on the line.
   const bool atOnce =
@@ -185,6 +185,7 @@ void HartChannel::post(AnswerKind kind, FDT::IFdtCommunicationEvents* callback,
   p.callback = plat::ComPtr<FDT::IFdtCommunicationEvents>(callback);
   p.invokeId = invokeId;
   p.document = std::move(document);
+  return p;
 }
 
 void HartChannel::deliver(std::uintptr_t timer) { deliver(timer, false); }
@@ -204,6 +205,9 @@ void HartChannel::deliver(std::uintptr_t key, bool queued) {
     case AnswerKind::Transaction: p.callback->OnTransactionResponse(p.invokeId, p.document); break;
     case AnswerKind::Disconnect: p.callback->OnDisconnectResponse(p.invokeId, p.document); break;
     case AnswerKind::Abort: p.callback->OnAbort(p.document); break;
+    case AnswerKind::IdentifyAgain:
+      connect(p.callback.get(), p.invokeId, std::move(p.identify));
+      break;
   }
 }
 
@@ -262,7 +266,9 @@ plat::HRESULT HartChannel::request(FDT::IFdtCommunicationEvents* callBack,
     }
     *result = VARIANT_TRUE;
     switch (expected) {
-      case RequestKind::Connect: connect(callBack, invokeId); break;
+      case RequestKind::Connect:
+        connect(callBack, invokeId, Identify{request_.shortAddress, request_.tag, 0});
+        break;
       case RequestKind::DataExchange: transact(*c, invokeId); break;
       case RequestKind::Disconnect: {
         std::string doc(kHead);
@@ -279,12 +285,19 @@ plat::HRESULT HartChannel::request(FDT::IFdtCommunicationEvents* callBack,
   });
 }
 
-void HartChannel::connect(FDT::IFdtCommunicationEvents* callback, std::string_view invokeId) {
-  HartEmulator::Request identify;
-  identify.address.polling = request_.shortAddress;
-  const HartEmulator::Reply reply = exchange(identify);
+void HartChannel::connect(FDT::IFdtCommunicationEvents* callback, std::string_view invokeId,
+                          Identify identify) {
+  HartEmulator::Request command0;
+  command0.address.polling = identify.polling;
+  const HartEmulator::Reply reply = exchange(command0);
+  ++identify.attempts;
   if (reply.silent || reply.size < 2) {
     post(AnswerKind::Connect, callback, invokeId, communicationError(kNoDeviceError, "", ""), 0);
+    return;
+  }
+  if (reply.responseCode() == HartEmulator::kBusy && identify.attempts < kBusyAttempts) {
+    post(AnswerKind::IdentifyAgain, callback, invokeId, {}, reply.delayMs + kBusyPauseMs).identify =
+        std::move(identify);
     return;
   }
   if (reply.responseCode() != 0) {
@@ -301,8 +314,8 @@ void HartChannel::connect(FDT::IFdtCommunicationEvents* callback, std::string_vi
   appendDecimal(reference, nextReference_++);
   Connection& c = connections_[reference];
   c.reference = std::move(reference);
-  c.tag = request_.tag;
-  c.polling = request_.shortAddress;
+  c.tag = std::move(identify.tag);
+  c.polling = identify.polling;
   c.longAddress = reply.longAddress;
   c.callback = plat::ComPtr<FDT::IFdtCommunicationEvents>(callback);
 

@@ -19,7 +19,11 @@
 // - DisconnectRequest closes the connection of its reference and answers `DisconnectResponse`.
 // - Abort ends the connection of the reference at once; answers already on their way still
 //   come. The sequence members are not offered: they answer False.
-// - A device that stays silent, or answers command 0 with an error, gives an
+// - A device that answers command 0 busy (response code 32) is asked again after the busy pause
+//   (kBusyPauseMs on top of the reply's delay), up to kBusyAttempts requests in all, as a HART
+//   master repeats a busy reply; each request reaches the device at its own time.
+// - A device that stays silent, or answers command 0 with an error (busy to the last attempt
+//   included), gives an
 //   `fdt:CommunicationError` response (kNoDeviceError, kIdentityRefused); a document that does not
 //   read, an unknown communication reference or a protocol other than HART is refused (False) and
 //   nothing is answered; the reason stays readable in lastRefusal().
@@ -64,6 +68,10 @@ inline constexpr std::string_view kHartProtocolDocument =
 // error code is the response code in hexadecimal).
 inline constexpr std::string_view kNoDeviceError = "No response from the device";
 inline constexpr std::string_view kIdentityRefused = "The device answered command 0 with code ";
+// The requests of command 0 a connect sends in all to a device that answers busy, and the pause
+// between two of them.
+inline constexpr int kBusyAttempts = 5;
+inline constexpr std::uint32_t kBusyPauseMs = 500;
 
 struct ChannelFault {
   enum class Kind : std::uint8_t {
@@ -130,7 +138,15 @@ class HartChannel final : public plat::Implements<FDT::IFdtCommunication> {
     std::array<std::uint8_t, 5> longAddress{};
     plat::ComPtr<FDT::IFdtCommunicationEvents> callback;
   };
-  enum class AnswerKind : std::uint8_t { Connect, Transaction, Disconnect, Abort };
+  // IdentifyAgain is no answer: a connect's next request of command 0 to a busy device.
+  enum class AnswerKind : std::uint8_t { Connect, Transaction, Disconnect, Abort, IdentifyAgain };
+  // What a connect asks the device with: the request's polling address and tag, and the
+  // requests of command 0 sent so far.
+  struct Identify {
+    std::uint8_t polling = 0;
+    std::string tag;
+    int attempts = 0;
+  };
   struct Pending {
     std::uintptr_t key = 0;  // the timer, or the posted message's number
     bool queued = false;     // posted to the thread's queue rather than on a timer
@@ -138,6 +154,7 @@ class HartChannel final : public plat::Implements<FDT::IFdtCommunication> {
     plat::ComPtr<FDT::IFdtCommunicationEvents> callback;
     std::string invokeId;
     std::string document;  // the communication reference for an abort
+    Identify identify;     // for IdentifyAgain
   };
 
   plat::HRESULT request(FDT::IFdtCommunicationEvents* callBack, std::string_view invokeId,
@@ -149,10 +166,11 @@ class HartChannel final : public plat::Implements<FDT::IFdtCommunication> {
   HartEmulator::Reply exchange(const HartEmulator::Request& r);
   // Whether an answer went over the line to a device (or stands for a fault of it).
   enum class Line : std::uint8_t { Used, NotUsed };
-  void post(AnswerKind kind, FDT::IFdtCommunicationEvents* callback, std::string_view invokeId,
-            std::string document, std::uint32_t extraDelayMs, Line line = Line::Used);
+  Pending& post(AnswerKind kind, FDT::IFdtCommunicationEvents* callback, std::string_view invokeId,
+                std::string document, std::uint32_t extraDelayMs, Line line = Line::Used);
   void deliver(std::uintptr_t key, bool queued);
-  void connect(FDT::IFdtCommunicationEvents* callback, std::string_view invokeId);
+  void connect(FDT::IFdtCommunicationEvents* callback, std::string_view invokeId,
+               Identify identify);
   void transact(Connection& c, std::string_view invokeId);
 
   std::vector<HartEmulator::HartDevice*> devices_;

@@ -113,6 +113,42 @@ bool isEnumeratorEntry(const ValuePlace& place) {
   return place.attribute == "index" && place.element.nodeName() == "fdt:EnumeratorEntry";
 }
 
+// A decimal number as the DTM reads one: a sign, digits with a point, an exponent; nothing
+// else (no blanks, no hexadecimal, no infinity).
+bool isDecimalNumber(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  auto run = [&] {
+    std::size_t n = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++n;
+    return n;
+  };
+  digits += run();
+  if (i < text.size() && text[i] == '.') ++i, digits += run();
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (run() == 0) return false;
+  }
+  return i == text.size() && std::isfinite(std::strtod(std::string(text).c_str(), nullptr));
+}
+
+// The device's tag, which the document names on its device element: the tag variable ("tag", or
+// "longTag" where that is the tag) shows the same text there.
+plat::XmlNode deviceElementTagged(const plat::XmlDocument& xml, const std::string& name,
+                                  const ValuePlace& place) {
+  if (name != "tag" && name != "longTag") return {};
+  const plat::XmlNodeList devices = xml.getElementsByTagName("DtmDevice");
+  if (devices.length() == 0) return {};
+  const plat::XmlNode device = devices.item(0);
+  const std::optional<std::string> tag = device.getAttribute("fdt:tag");
+  const std::string shown = place.element.getAttribute(place.attribute).value_or("");
+  if (!tag || !plat::equalsNoCaseAscii(withoutPadding(*tag), withoutPadding(shown))) return {};
+  return device;
+}
+
 }  // namespace
 
 std::string withValues(const std::string& document, const std::string& schemaFolder,
@@ -139,6 +175,13 @@ std::string withValues(const std::string& document, const std::string& schemaFol
       place.element.setAttribute(place.attribute, *index);
       continue;
     }
+    if (place.attribute == "number" && !isDecimalNumber(value))
+      throw ValueRefused("the variable \"" + printable(name) + "\" takes a number: \"" +
+                         printable(value) + "\" is not a number (it holds " +
+                         printable(place.element.getAttribute(place.attribute).value_or("")) + ")");
+    // The DTM takes the device's tag from the device element: it is set there as well.
+    if (plat::XmlNode device = deviceElementTagged(xml, name, place))
+      device.setAttribute("fdt:tag", value);
     place.element.setAttribute(place.attribute, value);
   }
   return xml.xml();

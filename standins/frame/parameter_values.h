@@ -10,7 +10,10 @@
 //   (writeAccess="0"), one that shows no value to set, and an enumerator given a text that is
 //   neither an index nor the name or description of one of its entries (then the message lists
 //   the entries). An entry's name or description (ASCII letters without regard to case) stands
-//   for its index.
+//   for its index. A numeric value ("number") takes a decimal number only: any other text is
+//   refused as not a number, naming the variable and what it holds. The device's tag ("tag",
+//   or "longTag" where the device element names it) is set on the document's device element
+//   (fdt:tag) as well, where the DTM takes the tag from.
 // - valuesNotTaken answers, in the order given, the assignments whose variable in the
 //   document shows another value than the one asked for, each as "NAME=VALUE (it holds X)" or
 //   "NAME=VALUE (no such variable)". Numbers compare as numbers (the DTM may keep a float:

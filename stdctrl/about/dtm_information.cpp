@@ -53,7 +53,7 @@ std::string versionParts(std::string_view version, std::string_view closing) {
 ComPtr<plat::IPicture> iconFile(const std::string& base, std::string_view file) {
   ComPtr<plat::IPicture> picture;
   plat::ignoreErrors(
-      [&] { picture = plat::LoadPicture(plat::resolvePath(base + "\\" + std::string(file))); });
+      [&] { picture = plat::LoadPicture(plat::resolvePath(base + "/" + std::string(file))); });
   return picture;
 }
 
@@ -153,7 +153,8 @@ bool GetDTMInformation(VXRHCRVH__000Vav::IFdtModelProvider* provider, DTMInforma
     plat::raiseError(plat::rt::ObjectNotSet, "modDTMInformation",
                      "Object variable or With block variable not set");
   BuildVersionCode(provider, k.get(), info.Version, info.DDVersion);
-  std::string base = k->ServerPath() + "\\" + k->ServerName();
+  // The path a person reads: in the separators of the platform's own paths (the folder's).
+  std::string base = k->ServerPath() + "/" + k->ServerName();
   if (const std::size_t point = base.rfind('.'); point != std::string::npos) base.resize(point);
   iconPair([&] { return k->DeviceIcon(); }, base, "Device.Ico", "DeviceBig.Ico", info.DeviceIcon,
            info.DeviceIconBig);

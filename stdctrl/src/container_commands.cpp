@@ -37,6 +37,9 @@ constexpr std::int32_t kRefreshFunction = -2;
 
 // The manual's extensions in the order they are looked for.
 constexpr std::array<std::string_view, 4> kHelpExtensions = {".html", ".htm", ".pdf", ".chm"};
+// What Help says where the driver has no manual installed and names no help file of its own.
+constexpr std::string_view kNoManualText = "This device driver has no DTM manual installed.",
+                           kNoManualTitle = "DTM Manual";
 
 // The tooltips: a button and its text, a standard text or one of the library's own.
 struct ToolTip {
@@ -189,7 +192,10 @@ void ctrlGUIContainer::OpenHelp() {
   if (!provider) plat::raiseError(91, "ctrlGUIContainer", "The DTM offers no model provider.");
   if (!provider->PrivateDialogsEnabled()) return;
   const std::string path = helpAvailable_ ? GetHelpFilePath() : externalHelpFile_;
-  if (path.empty()) return;
+  if (path.empty()) {
+    plat::MsgBox(kNoManualText, plat::MB_ICONINFORMATION, kNoManualTitle);
+    return;
+  }
   if (!API32Helpers::ShellOpen(path)) plat::MsgBox("Failed to open: " + path, plat::MB_ICONERROR);
 }
 

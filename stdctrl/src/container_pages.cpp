@@ -177,8 +177,10 @@ bool ctrlGUIContainer::StartMenu(std::string_view HartName, std::string& Title,
   } catch (const plat::ComError&) {
     MousePointer(0);
     if (ComPtr<VXRHartComps::IDDDTMGUI> gui = modelGui())
-      gui->EvaluationError("Failed to start Menu:" + std::string(HartName) + ":" + Title +
-                           " with " + SubCtrlName);
+      // The title in the current language: the message is shown by its language part, which
+      // would end at the title's first other language and cut off the page class.
+      gui->EvaluationError("Failed to start Menu:" + std::string(HartName) + ":" +
+                           StdCodeCtlCompat::LocalText(Title) + " with " + SubCtrlName);
     RemoveMenu(HartName, SubCtrlName);
     return false;
   }
@@ -324,8 +326,9 @@ void ctrlGUIContainer::UpdatePageState() {
   for (std::string_view button : kTransferButtons)
     step([&] { setVisible(button, childWindow(button), false); });
   step([&] {
-    const bool help = (!externalHelpFile_.empty() || helpAvailable_) && provider &&
-                      provider->PrivateDialogsEnabled();
+    // Help answers whenever the frame lets the DTM show its own dialogs: it opens the manual,
+    // or says that the driver has none.
+    const bool help = provider && provider->PrivateDialogsEnabled();
     for (std::string_view b : {"cmdDownload", "cmdUpload", "cmdWrite"}) setEnabled(b, isOnline_);
     setEnabled("cmdHelp", help);
     setEnabled("cmdSetDefault", !isOnlineFunction_);

@@ -467,6 +467,7 @@ void ctrlGUIContainer::bind(VXRHartComps::IDDComponents* model) {
   bottomBarStyle_ = 2;
   useConnectionMenu_ = true;
   useErrorHandler_ = true;
+  plat::ignoreErrors([&] { helpAvailable_ = !GetHelpFilePath().empty(); });
   plat::ignoreErrors([&] { readModelSettings(model); });
   if (auto update = plat::query<VXRHartComps::IDDDTMGUIUpdateControl>(gui.get()))
     lockUpdate_ = update->LockUpdate();

@@ -10,6 +10,7 @@
 
 #include "platform/automation/locale.h"
 #include "platform/draw/font_object.h"
+#include "platform/sys/process.h"
 #include "stdctrl/src/ctrl_app.h"
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
@@ -390,6 +391,65 @@ TEST_F(ContainerCommandsTest, TheManualIsLookedForByLanguageThenEnglishThenWitho
     for (std::string_view f : c.files) std::filesystem::remove(folder / f);
   }
   w.container->LanguageID("en");
+}
+
+// Help answers while the frame allows the DTM's own dialogs: it says that the driver has no
+// manual where none is installed, hands an installed one to the desktop's opener, and says so
+// where the opener cannot start; without the frame's leave it is disabled.
+TEST_F(ContainerCommandsTest, HelpOpensTheManualOrSaysThatTheDriverHasNone) {
+  const std::filesystem::path folder = std::filesystem::path(VXRHCRVH__000Ctrl::App().Path()) /
+                                       "VXRHCRVH__000Vav" / "VXRHCRVH__000VavHELP";
+  const std::filesystem::path manual = folder / "HELP-DTM.pdf";
+  struct Removed {
+    std::filesystem::path file;
+    ~Removed() {
+      std::filesystem::remove(file);
+      plat::setDocumentOpener({});
+    }
+  } removed{manual};
+  struct Case {
+    bool installed;
+    std::vector<std::string> opener;
+    std::string said;  // the message, "" for none
+  };
+  const Case cases[] = {
+      {false, {"true"}, "This device driver has no DTM manual installed."},
+      {true, {"true"}, ""},
+      {true, {"/no/such/opener"}, "Failed to open: " + manual.string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    if (c.installed) {
+      std::filesystem::create_directories(folder);
+      std::ofstream(manual) << "manual";
+    }
+    plat::setDocumentOpener(c.opener);
+    ComPtr<RecordingDtm> dtm;
+    Window& w = commandWindow(dtm);
+    // At the registry's size, so that the bar's commands lie inside the form.
+    w.form->Move(0, 0, 1015 * 15, 635 * 15);
+    w.form->Controls().Move("container", 0, 0, 1015 * 15, 635 * 15);
+    FDT::FdtBool ok = 0;
+    dtm->PrivateDialogEnabled(-1, &ok);
+    w.container->UpdatePageState();
+    const plat::HWND help = w.container->Controls().windowOf("cmdHelp");
+    ASSERT_TRUE(plat::IsWindowEnabled(help));
+    const std::size_t asked = ui.prompt().questions().size();
+    if (!c.said.empty()) ui.prompt().answerButton(plat::IDOK);
+    ui.click(help, plat::vbLeftButton, 5, 5);
+    const auto& questions = ui.prompt().questions();
+    if (c.said.empty()) {
+      EXPECT_EQ(questions.size(), asked);
+    } else {
+      ASSERT_EQ(questions.size(), asked + 1);
+      EXPECT_EQ(questions.back().text, c.said);
+      if (!c.installed) EXPECT_EQ(questions.back().title, "DTM Manual");
+    }
+    dtm->PrivateDialogEnabled(0, &ok);
+    w.container->UpdatePageState();
+    EXPECT_FALSE(plat::IsWindowEnabled(help));
+    std::filesystem::remove(manual);
+  }
 }
 
 TEST_F(ContainerCommandsTest, DataIsCollectedOnlyFromUnlockedWindowsThatMayShowIt) {

@@ -65,24 +65,31 @@ TEST_F(ContainerTest, AControlThatIsNoPageRaisesAndStays) {
   EXPECT_TRUE(hasControl(w, "plain_TestPages_Plain"));
 }
 
+// The report names the page class after the title in the current language: a title of several
+// languages does not end the message at its first other language.
 TEST_F(ContainerTest, APageThatFailsToStartIsReportedAndRemoved) {
-  Window& w = pageWindow();
-  pageScript().failSetStartMenu = true;
-  std::string title = "Broken", progId(kRecordingPage);
-  std::int32_t actions = 0;
-  EXPECT_FALSE(w.container->StartMenu("broken_menu", title, actions, progId));
-  EXPECT_EQ(w.container->PageKeys(), std::vector<std::string>{"page_menu_TestPages_Recording"});
-  EXPECT_EQ(tabCount(w), 1);
-  EXPECT_FALSE(hasControl(w, "broken_menu_TestPages_Recording"));
-  EXPECT_EQ(logOf("broken_menu: QueryClose").size(), 1u) << "the page is closed on removal";
-  testing_support::MessageControlDouble* messages = testing_support::MessageControlDouble::last();
-  ASSERT_TRUE(messages);
-  bool reported = false;
-  for (const std::string& m : messages->messages())
-    reported = reported || m.find(
-                               "Failed to start Menu:broken_menu:Broken with "
-                               "TestPages.Recording") != std::string::npos;
-  EXPECT_TRUE(reported) << ::testing::PrintToString(messages->messages());
+  for (const char* broken : {"Broken", "Broken|de|Kaputt|ru|Broken-ru"}) {
+    SCOPED_TRACE(broken);
+    Window& w = pageWindow();
+    pageScript().failSetStartMenu = true;
+    std::string title = broken, progId(kRecordingPage);
+    std::int32_t actions = 0;
+    pageLog().clear();
+    EXPECT_FALSE(w.container->StartMenu("broken_menu", title, actions, progId));
+    EXPECT_EQ(w.container->PageKeys(), std::vector<std::string>{"page_menu_TestPages_Recording"});
+    EXPECT_EQ(tabCount(w), 1);
+    EXPECT_FALSE(hasControl(w, "broken_menu_TestPages_Recording"));
+    EXPECT_EQ(logOf("broken_menu: QueryClose").size(), 1u) << "the page is closed on removal";
+    testing_support::MessageControlDouble* messages = testing_support::MessageControlDouble::last();
+    ASSERT_TRUE(messages);
+    bool reported = false;
+    for (const std::string& m : messages->messages())
+      reported = reported || m.find(
+                                 "Failed to start Menu:broken_menu:Broken with "
+                                 "TestPages.Recording") != std::string::npos;
+    EXPECT_TRUE(reported) << ::testing::PrintToString(messages->messages());
+    pageScript() = PageScript{};
+  }
 }
 
 TEST_F(ContainerTest, APagesMinimumSizeIsMeasuredAndItsSizeRestored) {

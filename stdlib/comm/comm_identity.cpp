@@ -33,6 +33,8 @@ constexpr std::string_view kIpcBusCategory = "30BB6757-BCFF-4744-8C75-A89E0A4A35
 constexpr std::int32_t kWrongDeviceTitle = 1051;
 constexpr std::int32_t kCommunicationMenuLabel = 1500;
 constexpr std::int32_t kWrongDevicePrompt = 21100;
+// The title of the message naming the reads of a device check that failed ("Command Error").
+constexpr std::int32_t kFailedReadTitle = 1400;
 constexpr std::uint32_t kCommunicationErrorBit = 0x80;
 
 // The reply items of command 0 that are checked.
@@ -240,10 +242,13 @@ bool CDDCommWrapper::readDeviceAddress() {
     ComPtr<_CCommand> identify = kernel::required(FindCommand(0, "read_unique_identifier"));
     {
       m_IdentifyInProgress = true;
+      m_RecordFailedReads = true;
+      m_FailedReads.clear();
       struct Clear {
-        bool& flag;
-        ~Clear() { flag = false; }
-      } clear{m_IdentifyInProgress};
+        bool& identifying;
+        bool& recording;
+        ~Clear() { identifying = recording = false; }
+      } clear{m_IdentifyInProgress, m_RecordFailedReads};
       k->ExecuteCommand(identify.get(), 0);
     }
     identityReply = kernel::required(kernel::required(identify->Transactions())->Item(1))->Reply();
@@ -265,6 +270,12 @@ bool CDDCommWrapper::readDeviceAddress() {
 
 // Compares the identity values command 0 has just read with what the device description
 // allows. False when the device is lost or refused (the outputs are then not set).
+//
+// Only values that differ from what the description allows are marked as such. An identity
+// value that was not read (its read failed) cannot be judged: it is left out of the report,
+// the device is not taken, and the failed reads are named instead. Reads that failed while
+// the identity was read (other commands its handling read) are reported with a device that
+// is taken.
 bool CDDCommWrapper::checkIdentity(_CDataItemList* reply) {
   ComPtr<VXRHartComps::IDDComponents> m = model();
   ComPtr<VXRHartComps::IDDKernel> k = m->DDKernel();
@@ -272,6 +283,8 @@ bool CDDCommWrapper::checkIdentity(_CDataItemList* reply) {
   const std::string language = gui ? gui->LanguageID() : std::string();
   std::string report;
   bool wrongDevice = false;
+  bool unread = false;
+  std::string unreadError;
   bool lost = false;
   const std::int32_t n = reply->Count();
   for (std::int32_t i = 3; i <= n && !lost; ++i) {
@@ -283,6 +296,12 @@ bool CDDCommWrapper::checkIdentity(_CDataItemList* reply) {
       ComPtr<_CVariable> var = kernel::required(k->ReadVariable(item->Definition().get()));
       if (static_cast<std::uint32_t>(var->ErrorCode()) & kCommunicationErrorBit) {
         lost = true;
+        return;
+      }
+      if (var->ErrorCode() != 0) {
+        unread = true;
+        if (unreadError.empty())
+          unreadError = GetLanguageText(var->Label()) + ": " + readError(var.get());
         return;
       }
       const std::string expected = ExpectedValuesText(var.get(), language);
@@ -298,7 +317,7 @@ bool CDDCommWrapper::checkIdentity(_CDataItemList* reply) {
       if (plat::ignoreErrors([&] { built = head() + std::string(kExpectedLine) + expected; }))
         built = kErrorMark;
       lines = built;
-      failedItem = var->ErrorCode() != 0 || (!HasLegalValue(var.get()) && !var->InRecursion());
+      failedItem = !HasLegalValue(var.get()) && !var->InRecursion();
     });
     if (error) {
       lines += kErrorMark;
@@ -310,30 +329,93 @@ bool CDDCommWrapper::checkIdentity(_CDataItemList* reply) {
     }
     report += lines;
   }
+  std::vector<std::string> failedReads = takeFailedReads();
   if (lost) {
     ProcessOnlineState(osNoDevice);
     return false;
   }
-  if (!wrongDevice) {
+  if (unread && failedReads.empty()) failedReads.push_back(unreadError);
+  auto show = [&](std::int32_t title, const std::string& prompt) {
+    if (!gui) return;
+    std::int32_t id = 0;
+    gui->ShowUserMessage(id, VXRHartComps::ddmiCritical, DDConstants::GetResString(title), prompt,
+                         "", -1, nullptr);
+    if (id > 0) gui->HideUserMessage(id);
+  };
+  // The failed reads as lines of their own, or each after the report's item head.
+  auto lines = [&](bool asItems) {
+    std::string text;
+    for (const std::string& line : failedReads) {
+      if (asItems)
+        text += kItemHead;
+      else if (!text.empty())
+        text += "\r\n";
+      text += line;
+    }
+    return text;
+  };
+  if (!wrongDevice && !unread) {
     SetCheckState(ccsChecked);
     Emulate(false);
+    if (!failedReads.empty()) show(kFailedReadTitle, lines(false));
     return true;
   }
   SetCheckState(ccsWrongDevice);
   Emulate(true);
   ProcessOnlineState(osWrongDevice);
-  if (gui) {
-    std::int32_t id = 0;
-    gui->ShowUserMessage(
-        id, VXRHartComps::ddmiCritical, DDConstants::GetResString(kWrongDeviceTitle),
-        GetLanguageText(DDConstants::GetResString(kWrongDevicePrompt)) + report, "", -1, nullptr);
-    if (id > 0) gui->HideUserMessage(id);
-  }
+  if (wrongDevice)
+    show(kWrongDeviceTitle,
+         GetLanguageText(DDConstants::GetResString(kWrongDevicePrompt)) + report + lines(true));
+  else
+    show(kWrongDeviceTitle, lines(false));
   // Emulation switched off while the message was open: the device is taken after all.
   if (m_Emulate) return false;
   SetCheckState(ccsChecked);
   Emulate(false);
   return true;
+}
+
+std::string CDDCommWrapper::readError(_CVariable* variable) {
+  // A response code's text is its description, ":" and its help: without a help it reads as
+  // the description alone.
+  std::string reason = GetLanguageText(variable->ErrorText());
+  if (reason.size() > 1 && reason.back() == ':') reason.pop_back();
+  if (reason.empty()) reason = "error " + std::to_string(variable->ErrorCode());
+  return reason;
+}
+
+std::vector<std::string> CDDCommWrapper::takeFailedReads() {
+  std::vector<std::string> lines;
+  ComPtr<VXRHartComps::IDDWorkerDB> db;
+  plat::ignoreErrors([&] { db = model()->DDWorkerDB(); });
+  std::vector<std::int16_t> named;
+  for (const auto& read : m_FailedReads) {
+    const std::int16_t number = read.first;
+    const ComPtr<_CTransaction>& transaction = read.second;
+    if (std::find(named.begin(), named.end(), number) != named.end()) continue;
+    // The error the evaluation of its reply left on the reply's variables (a warning left
+    // none: that read succeeded).
+    std::string reason;
+    plat::ignoreErrors([&] {
+      ComPtr<_CDataItemList> items = transaction->Reply();
+      for (std::int32_t i = 1; i <= items->Count() && reason.empty(); ++i) {
+        ComPtr<_CDataItem> item = items->Item(Variant(i));
+        if (item->Kind() != dddiTDefinition) continue;
+        ComPtr<_CObject> o = db ? db->ReadObject(item->Definition().get()) : nullptr;
+        ComPtr<_CVariable> v = o ? o->MakeVariable() : item->Variable();
+        if (v && v->ErrorCode() != 0) reason = readError(v.get());
+      }
+    });
+    if (reason.empty()) continue;
+    std::string name;
+    plat::ignoreErrors([&] {
+      if (ComPtr<_CCommand> c = FindCommand(number, "")) name = c->Definition()->Name();
+    });
+    named.push_back(number);
+    lines.push_back("Command " + std::to_string(number) + " (" + name + "): " + reason);
+  }
+  m_FailedReads.clear();
+  return lines;
 }
 
 Variant CDDCommWrapper::ReadTagValue() {

@@ -30,18 +30,37 @@ namespace {
 
 using kernel::variableDef;
 
-std::int32_t readTimeoutSetting() {
-  std::int32_t timeout = kDefaultTimeoutMs;
+// A value of "SOFTWARE\Vexor\HART" as a 32-bit number; the fallback when it is missing or
+// cannot be read.
+std::int32_t hartSetting(std::string_view name, std::int32_t fallback) {
+  std::int32_t value = fallback;
   plat::ignoreErrors([&] {
     std::string path(kVexorKey);
     path += "HART";
-    const std::optional<Variant> v = RegistryKey::findValueAt(path, "Timeout");
-    if (v && !v->isEmpty() && !v->isNull()) timeout = v->toI4();
+    const std::optional<Variant> v = RegistryKey::findValueAt(path, name);
+    if (v && !v->isEmpty() && !v->isNull()) value = v->toI4();
   });
-  return timeout;
+  return value;
 }
 
+std::int32_t readTimeoutSetting() { return hartSetting("Timeout", kDefaultTimeoutMs); }
+
 }  // namespace
+
+std::int16_t busyAttempts(VXRHartComps::IDDComponents* model) {
+  std::int16_t attempts = kDefaultRetries;
+  if (!model) return attempts;
+  plat::ignoreErrors([&] {
+    if (ComPtr<_CVariable> v = model->DDKernel()->GetVariable(variableDef("__VXR__RETRYNO").get()))
+      attempts = v->Value().toI2();
+  });
+  return attempts;
+}
+
+std::int32_t busyTimeSetting() {
+  const std::int32_t ms = hartSetting("BusyTimeout", kDefaultBusyTimeMs);
+  return ms >= 0 ? ms : kDefaultBusyTimeMs;
+}
 
 CDDCommWrapper::CDDCommWrapper()
     : m_Link([this](plat::DispId event, const Variant& argument) {
@@ -131,9 +150,24 @@ void CDDCommWrapper::LastResult(enumDDBuiltinResponses v) {
   m_LastResult = v;
   if (v == VXRHartComps::BI_ABORT && !m_Emulate) m_LastResult = VXRHartComps::BI_SUCCESS;
   ComPtr<VXRHartComps::IDDComponents> m = model();
-  if (m && m_LastCommStatusDef)
-    if (ComPtr<VXRHartComps::IDDKernel> k = m->DDKernel())
-      k->WriteVariable(m_LastCommStatusDef.get(), Variant(m_LastResult));
+  if (!m || !m_LastCommStatusDef) return;
+  ComPtr<VXRHartComps::IDDKernel> k = m->DDKernel();
+  if (!k) return;
+  // The kernel's write may run relations that read from the device themselves: the record of
+  // this exchange (result, status, data) is what stands afterwards, not what theirs left.
+  const std::int32_t result = m_LastResult;
+  const std::array<std::uint8_t, 3> status = m_LastStatus;
+  const HartStream data = m_LastData;
+  k->WriteVariable(m_LastCommStatusDef.get(), Variant(result));
+  // Their result reached the host variable too: it is written back once (what exchanges that
+  // write runs in turn is set back as well).
+  if (m_LastResult != result) {
+    m_LastResult = result;
+    k->WriteVariable(m_LastCommStatusDef.get(), Variant(result));
+    m_LastResult = result;
+  }
+  m_LastStatus = status;
+  m_LastData = data;
 }
 
 std::vector<std::uint8_t> CDDCommWrapper::LastData() {
@@ -287,11 +321,7 @@ bool CDDCommWrapper::ExecuteCommand(std::int16_t Number, _CTransaction* Transact
     }
     return false;
   }
-  std::int16_t attempts = kDefaultRetries;
-  plat::ignoreErrors([&] {
-    if (ComPtr<_CVariable> v = m->DDKernel()->GetVariable(variableDef("__VXR__RETRYNO").get()))
-      attempts = v->Value().toI2();
-  });
+  std::int16_t attempts = busyAttempts(m.get());
   ComPtr<VXRHartComps::IDDDTMGUI> gui = m->DDGUI();
   std::shared_ptr<CLockObject> lock;
   ComPtr<CCommunicationObject> request;
@@ -336,6 +366,9 @@ bool CDDCommWrapper::ExecuteCommand(std::int16_t Number, _CTransaction* Transact
     --attempts;
     if (attempts <= 0 || !retry) break;
   }
+  if (m_RecordFailedReads &&
+      (m_LastStatus[0] != 0 || m_LastStatus[1] != 0 || m_LastResult != VXRHartComps::BI_SUCCESS))
+    m_FailedReads.emplace_back(Number, ComPtr<_CTransaction>(Transaction));
   // A device lost or silent to the last attempt.
   if (m_LastResult == VXRHartComps::BI_NO_DEVICE || request->TimedOut) deviceLost();
   if (gui) gui->LifeSignal(VXRHartComps::glsCommunicationInProgress);

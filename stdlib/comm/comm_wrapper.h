@@ -14,6 +14,9 @@
 //   LastResult -4. The answer tells only whether a request went out: the local answer (no
 //   channel, or emulation on except for command 0 while identifying) marks the reply variables
 //   available, zeroes the first two and answers False.
+// - LastResult, LastStatus and LastData describe the wrapper's last exchange: writing the
+//   result into its host variable may run relations that exchange with the device on their
+//   own, and what those leave is set back (the host variable holds the exchange's result).
 // - AsyncExecuteCommand always answers False; the kernel's AsyncExecuteCommandEnd completes
 //   the command (at once for a local answer).
 // - Responses (OnTransactionResponse) are queued and handled one per signal of the
@@ -32,12 +35,16 @@
 //   20 naming them) and writes the connection menu. GetAddressInformation answers polling
 //   address, tag and long address; a requested connection check reads command 0 there and a
 //   device outside the identity values its description allows is refused (wrong device,
-//   emulation on, an item-by-item report).
+//   emulation on, an item-by-item report marking only the values that differ). An identity
+//   value whose read failed is not judged: the device is refused naming the failed command and
+//   its reply's error ("Command 0 (read_unique_identifier): ..."); commands that the identity
+//   read's handling sent and that failed are named that way with a device that is taken.
 // - With "AuditTrailMode" 2 every written value that changed goes to the frame's audit trail.
 // Settings: "Timeout" of "SOFTWARE\Vexor\HART", "Mode" of "SOFTWARE\Vexor\HART\Emulator",
 // "Autoreconnect" and "AuditTrailMode" of the driver's settings.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -57,6 +64,7 @@
 #include "platform/automation/collection.h"
 #include "platform/com/weak_ref.h"
 #include "stdlib/codec/hart_stream.h"
+#include "stdlib/comm/busy_repeats.h"
 #include "stdlib/comm/comm_seam.h"
 #include "stdlib/comm/communication_object.h"
 #include "stdlib/comm/emulator_data.h"
@@ -70,7 +78,6 @@ namespace VXRHCRVH__000Vav {
 
 inline constexpr std::int32_t kDefaultTimeoutMs = 60000;
 inline constexpr std::int32_t kTimeoutTickMs = 2000;
-inline constexpr std::int16_t kDefaultRetries = 5;
 inline constexpr std::int32_t kBusyResponse = 32;
 inline constexpr std::string_view kNotSentText =
     "Communication DTM Return FALSE on the call TransactionRequest";
@@ -251,6 +258,11 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   void readOfflineAddress();
   bool readDeviceAddress();
   bool checkIdentity(VXRHartTypes::_CDataItemList* reply);
+  // The reads of the identity check that failed, one line each ("Command <number> (<name>):
+  // <the error of its reply>"), in the order they were sent; the record is emptied.
+  std::vector<std::string> takeFailedReads();
+  // The error a variable's read left, in the GUI's language ("error <code>" without a text).
+  std::string readError(VXRHartTypes::_CVariable* variable);
   plat::ComPtr<VXRHartComps::IFdtAuditTrail> AuditTrail();
   void AuditWrittenValues(CCommunicationObject* request);
   bool CacheValue(const std::string& name, const plat::Variant& value, plat::Variant& old);
@@ -278,7 +290,11 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   bool m_TimerBusy = false;
   std::int32_t m_Timeout = kDefaultTimeoutMs;
   bool m_IdentifyInProgress = false;
-  std::uint8_t m_LastStatus[3] = {0, 0, 0};
+  // While the identity check reads command 0: the commands sent (that one and what its
+  // handling read in turn) whose exchange did not succeed, with their transactions.
+  bool m_RecordFailedReads = false;
+  std::vector<std::pair<std::int16_t, plat::ComPtr<VXRHartTypes::_CTransaction>>> m_FailedReads;
+  std::array<std::uint8_t, 3> m_LastStatus = {0, 0, 0};
   std::int32_t m_EmulatorMode = 0;
   plat::ComPtr<VXRHartTypes::_CDefinition> m_LastCommStatusDef;
   std::int32_t m_AuditTrailMode = 0;

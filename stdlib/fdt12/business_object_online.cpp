@@ -237,6 +237,9 @@ HRESULT clsFDT12BusinessObject::onlineRequest(std::string_view invokeId, std::in
     if (ActiveModalFunctionId != 0) {
       // A modal function window holds the DTM: refused without a word.
     } else if (IsAboveObserverLevel()) {
+      // The frame's user level reaches the data sets here at the latest: a frame need not have
+      // asked for the function list before it uploads or downloads.
+      ApplyUserInformation();
       if (GetOnlineState() == kOnlineStateNotConnected) StartJob(kConnectJobId, jkConnect);
       StartJob(invokeId, kind);
       answer = true;

@@ -151,6 +151,7 @@ void JobPhases::DoStartDownload(Job& job) {
     }
   }
   BuildCommandList(job, "__VXR__DownloadCommands");
+  job.BusyAttempts = busyAttempts(model);
   job.WorkerObject = selection;
   if (job.JobStatus == jsQueued) job.JobStatus = jsStarted;
   if (e.auditTrail_ && (e.settings_.auditTrailMode == 1 || e.settings_.auditTrailMode == 2)) {
@@ -307,10 +308,7 @@ bool JobPhases::DoTriggerDownload(Job& job) {
   auto db = model->DDWorkerDB();
   auto menu = job.WorkerObject;
   if (job.CurrentTransaction) {
-    if (retryDue(job)) {
-      send(job);
-      return true;
-    }
+    if (handleRepeat(job)) return true;
     settleFailedReads(job);
     ComPtr<_CVariable> written;
     if (job.CurrentObject) {

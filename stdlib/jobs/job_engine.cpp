@@ -142,6 +142,7 @@ void CAsnycDataHandler::readSettings() {
   const std::int32_t mode = read("AuditTrailMode");
   s.auditTrailMode = (mode == 1 || mode == 2) ? mode : 0;
   for (const auto& entry : kSettings) entry.apply(s, read(entry.name));
+  s.busyTimeMs = busyTimeSetting();
   settings_ = s;
 }
 

@@ -31,6 +31,11 @@
 //   the variables read go to the offline data set, the others keep their offline values.
 // - A reconnect disconnects and, while the wrapper waits for the channel's answer to that,
 //   waits before it connects; a disconnect the wrapper gave up (timed out) fails the job.
+// - A transaction of an upload or download that the device answers busy is sent again after
+//   the busy time ("BusyTimeout" of the HART key), up to its attempts in all ("__VXR__RETRYNO",
+//   5 without it); the busy answer to the last attempt is the variables' error (label, name and
+//   the device's busy text), which fails the job as any other unless it goes on after errors.
+//   A device that does not answer is asked again for 20 s from the first send.
 // - Settings are read from the driver's sub-key of the library key, then the library key,
 //   default 0; no request time-out is read and no job times out by itself.
 // - Everything runs on the frame's thread.
@@ -52,6 +57,7 @@
 #include "interfaces/library/gui_interfaces.h"
 #include "interfaces/library/model_provider.h"
 #include "platform/com/weak_ref.h"
+#include "stdlib/comm/busy_repeats.h"
 #include "stdlib/infra/asynchronizer_link.h"
 #include "stdlib/infra/locks.h"
 
@@ -113,6 +119,12 @@ class CJobStatusClass {
   std::vector<plat::ComPtr<VXRHartTypes::_CTransactionDef>> WorkerData;
   double LastJobAction = 0;
   double JobActionStart = 0;
+  // The attempts a transaction gets while the device answers busy ("__VXR__RETRYNO", read as
+  // an upload or download starts), the repeats of CurrentTransaction sent so far, and the tick
+  // count before which the next repeat waits (0: none waits).
+  std::int32_t BusyAttempts = kDefaultRetries;
+  std::int32_t BusyRepeats = 0;
+  std::uint64_t BusyRepeatAt = 0;
   std::unique_ptr<CLockObject> OnlineLockObject;
   std::unique_ptr<CLockObject> OfflineLockObject;
   bool JobErrors = false;
@@ -214,6 +226,8 @@ class CAsnycDataHandler final : public plat::Implements<VXRHartComps::IDDDTMGUI,
     bool resetConfigurationFlag = false;
     bool continueDownloadAfterError = false;
     bool continueUploadAfterError = false;
+    // Milliseconds between two attempts of a transaction the device answered busy.
+    std::int32_t busyTimeMs = kDefaultBusyTimeMs;
   };
   const Settings& settings() const { return settings_; }
 

@@ -27,7 +27,7 @@ enum JobText : std::int32_t {
   jtDownloadFailed = 22006,
 };
 
-// Retries of a busy or silent device stop this many whole seconds after the first send.
+// Retries of a silent device stop this many whole seconds after the first send.
 inline constexpr std::int32_t kRetrySeconds = 20;
 inline constexpr std::int32_t kBusyResponseCode = 32;
 
@@ -76,9 +76,17 @@ class JobPhases {
   std::string uploadMenuName() const;
   // The variable's reply variable (the response code) of the transaction, null when unknown.
   static ComPtr<VXRHartTypes::_CVariable> responseVariable(VXRHartTypes::_CTransactionDef* t);
-  // Whether a finished transaction is to be sent again: busy or silent device, within the
-  // retry window of its first send; never one that could not be started.
-  bool retryDue(const Job& job) const;
+  // What a finished transaction waits for: nothing more (None), the busy time before it is
+  // sent again (Wait), or its repeat now (Now, counted). A busy answer is repeated while the
+  // transaction has attempts left, a silent device within the retry window of the first send;
+  // never a transaction that could not be started.
+  enum class Repeat : std::uint8_t { None, Wait, Now };
+  Repeat repeatDue(Job& job);
+  // Whether the busy answer to the job's transaction is followed by another attempt.
+  static bool busyRepeatFollows(const Job& job) { return job.BusyRepeats + 1 < job.BusyAttempts; }
+  // The trigger's look at a finished transaction: waits out the busy time or sends the repeat
+  // due, answering True (the trigger ends there, more to come); False when none follows.
+  bool handleRepeat(Job& job);
   // Starts CurrentTransaction; a start that reached no request ends it as failed at once.
   void send(Job& job);
   // Whether the job still waits for its transaction; a held-back start whose replay reached no

@@ -191,7 +191,13 @@ void JobPhases::progress(std::string_view title, std::int32_t percent, bool show
 
 std::string JobPhases::errorReason(_CVariable* variable) const {
   const std::string own = variable->ErrorText();
-  if (!own.empty() || variable->ErrorCode() == 0) return inLanguage(own);
+  if (!own.empty() || variable->ErrorCode() == 0) {
+    // A response code's text is its description, ":" and its help: without a help it reads as
+    // the description alone.
+    std::string reason = inLanguage(own);
+    if (reason.size() > 1 && reason.back() == ':') reason.pop_back();
+    return reason;
+  }
   return text(errorCodeTextId(variable->ErrorCode()));
 }
 
@@ -366,15 +372,32 @@ void JobPhases::disconnect() {
   });
 }
 
-bool JobPhases::retryDue(const Job& job) const {
-  if (job.StartFailed) return false;
-  const double seconds = std::floor((now() - job.JobActionStart) * 86400.0 + 1e-6);
-  if (seconds >= kRetrySeconds) return false;
-  if (lastResult() == VXRHartComps::BI_NO_DEVICE) return true;
+JobPhases::Repeat JobPhases::repeatDue(Job& job) {
+  if (job.StartFailed) return Repeat::None;
+  if (lastResult() == VXRHartComps::BI_NO_DEVICE) {
+    const double seconds = std::floor((now() - job.JobActionStart) * 86400.0 + 1e-6);
+    return seconds < kRetrySeconds ? Repeat::Now : Repeat::None;
+  }
   auto response = responseVariable(job.CurrentTransaction.get());
   bool busy = false;
   plat::ignoreErrors([&] { busy = response && response->Value().toI4() == kBusyResponseCode; });
-  return busy;
+  if (!busy || !busyRepeatFollows(job)) return Repeat::None;
+  const std::uint64_t ticks = plat::currentClock().ticks();
+  if (job.BusyRepeatAt == 0)
+    job.BusyRepeatAt = ticks + static_cast<std::uint64_t>(e.settings_.busyTimeMs);
+  if (ticks < job.BusyRepeatAt) return Repeat::Wait;
+  job.BusyRepeatAt = 0;
+  ++job.BusyRepeats;
+  return Repeat::Now;
+}
+
+bool JobPhases::handleRepeat(Job& job) {
+  switch (repeatDue(job)) {
+    case Repeat::Wait: return true;
+    case Repeat::Now: send(job); return true;
+    case Repeat::None: break;
+  }
+  return false;
 }
 
 void JobPhases::send(Job& job) {
@@ -486,6 +509,17 @@ void JobPhases::checkReplyErrors(Job& job, _CTransaction* transaction, std::int3
   // as a busy one is.
   const bool deviceLost = lastResult() == VXRHartComps::BI_NO_DEVICE;
   bool warned = false;
+  // An error is reported under the variable the transaction was sent for, where it failed
+  // with the reply, else under the reply's first variable in error.
+  auto subjectOf = [&](const ComPtr<_CVariable>& inError) {
+    ComPtr<_CVariable> sentFor;
+    plat::ignoreErrors([&] {
+      if (!db || !job.CurrentObject) return;
+      if (auto o = db->ReadObject(job.CurrentObject->ObjectDefinition().get()))
+        if (auto v = o->MakeVariable(); v->ErrorCode() != 0) sentFor = v;
+    });
+    return sentFor ? sentFor : inError;
+  };
   plat::ignoreErrors([&] {
     auto reply = transaction->Reply();
     for (std::int32_t i = from; i <= reply->Count(); ++i) {
@@ -501,16 +535,19 @@ void JobPhases::checkReplyErrors(Job& job, _CTransaction* transaction, std::int3
         warned = warned || !v->ErrorText().empty();
         continue;
       }
-      if (running && (v->ErrorCode() == kBusyResponseCode || deviceLost)) break;
+      // Busy with an attempt to follow, or a device lost: the trigger sends it again.
+      if (running &&
+          ((v->ErrorCode() == kBusyResponseCode && busyRepeatFollows(job)) || deviceLost))
+        break;
       job.JobErrors = true;
       if (running && !continueAfterError) {
-        job.JobErrorText = variableErrorText(v.get(), true);
+        job.JobErrorText = variableErrorText(subjectOf(v).get(), true);
         job.JobStatus = jsFailed;
         break;
       }
       // An upload that goes on after errors reports its first one when it ends failed.
       if (running && job.Kind == jkUpload && job.JobErrorText.empty())
-        job.JobErrorText = variableErrorText(v.get(), true);
+        job.JobErrorText = variableErrorText(subjectOf(v).get(), true);
     }
   });
 }
@@ -518,6 +555,8 @@ void JobPhases::checkReplyErrors(Job& job, _CTransaction* transaction, std::int3
 bool JobPhases::sendChosen(Job& job, std::string_view jobName, std::int32_t titleId,
                            std::int32_t percent) {
   job.JobActionStart = now();
+  job.BusyRepeats = 0;
+  job.BusyRepeatAt = 0;
   send(job);
   trace(std::string(jobName) + " Job: Trigger " + std::to_string(percent) + "%");
   plat::ignoreErrors([&] {

@@ -84,6 +84,7 @@ void JobPhases::DoStartUpload(Job& job) {
     return;
   }
   BuildCommandList(job, "__VXR__UploadCommands");
+  job.BusyAttempts = busyAttempts(model);
   job.WorkerObject = menu;
   if (job.JobStatus == jsQueued) job.JobStatus = jsStarted;
   LockGui(&job);
@@ -117,10 +118,7 @@ bool JobPhases::DoTriggerUpload(Job& job) {
   auto kernel = model->DDKernelExtension();
   auto menu = job.WorkerObject;
   if (job.CurrentTransaction) {
-    if (retryDue(job)) {
-      send(job);
-      return true;
-    }
+    if (handleRepeat(job)) return true;
     settleFailedReads(job);
     ComPtr<_CVariable> read;
     if (job.CurrentObject) {
@@ -262,6 +260,8 @@ void JobPhases::DoEndUpload(Job& job) {
     if (failed) {
       if (!e.settings_.continueUploadAfterError) showVariableError(v.get());
       job.JobErrors = true;
+      // The failure names its first error.
+      if (job.JobErrorText.empty()) job.JobErrorText = variableErrorText(v.get(), true);
     }
     // Only what the device delivered replaces the offline value.
     if (v->ErrorCode() != 0 || !v->Available()) continue;

@@ -317,7 +317,15 @@ class CHARTKernel final
   void noteReplyStored(_CDefinition* variable);
   void finishAfterStatus(const Parts& p, VXRHartTypes::_CDataItemList* reply);
   void applyReplyUnits(VXRHartTypes::_CDataItemList* reply);
-  void evaluateCommandStatus(const Parts& p, VXRHartTypes::_CTransactionDef* trans);
+  // What the communication wrapper recorded of an exchange as it ended: its status bytes and
+  // result, taken before anything after it (the actions of its variables) exchanges again.
+  struct ExchangeRecord {
+    std::vector<std::uint8_t> status;
+    std::int32_t result = 0;
+  };
+  static ExchangeRecord exchangeRecord(const Parts& p);
+  void evaluateCommandStatus(const Parts& p, VXRHartTypes::_CTransactionDef* trans,
+                             const ExchangeRecord& exchange);
   // The command filled now (refill) or as the worker database keeps it; the safe form
   // answers null for an error or a cyclic fill.
   ComPtr<VXRHartTypes::_CCommand> getCommand(_CDefinition* Definition, bool refill);

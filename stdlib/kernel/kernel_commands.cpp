@@ -10,6 +10,7 @@
 
 #include "ddtypes/variable_look.h"
 #include "stdlib/builtins/dd_printf.h"
+#include "stdlib/codec/item_codec.h"
 #include "stdlib/infra/dd_constants.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/xml_converter_detail.h"
@@ -462,8 +463,9 @@ void CHARTKernel::ExecuteCommand(_CCommand* Command, std::int16_t Transaction) {
           isDefinitionItem(i.get()) ? required(i->Variable())->Value().toUI1() : i->Value().toUI1();
     }
   }
+  const ExchangeRecord exchange = exchangeRecord(p);
   storeAfterExchange(p, Command, working.get());
-  evaluateCommandStatus(p, transactionDef(Command, working->TNo()).get());
+  evaluateCommandStatus(p, transactionDef(Command, working->TNo()).get(), exchange);
   finishAfterStatus(p, reply.get());
 
   // The stored transaction shows the last response code and device status.
@@ -522,8 +524,9 @@ void CHARTKernel::AsyncExecuteCommandEnd(_CTransactionDef* Trans) {
   const auto call = callLevel();
   ComPtr<_CCommand> command;
   ComPtr<_CTransaction> working = openHalf(t, Trans, command);
+  const ExchangeRecord exchange = exchangeRecord(p);
   storeAfterExchange(p, command.get(), working.get());
-  evaluateCommandStatus(p, Trans);
+  evaluateCommandStatus(p, Trans, exchange);
   finishAfterStatus(p, working->Reply().get());
   command->Transactions()->Insert(working.get());
   t.line(1, "COMMAND ", command->Definition()->Name(), " completed asynchroneous.");
@@ -549,7 +552,13 @@ void CHARTKernel::applyReplyUnits(_CDataItemList* reply) {
   });
 }
 
-void CHARTKernel::evaluateCommandStatus(const Parts& p, _CTransactionDef* trans) {
+CHARTKernel::ExchangeRecord CHARTKernel::exchangeRecord(const Parts& p) {
+  ComPtr<VXRHartComps::IDDCommWrapper> comm = p.model->HARTComm();
+  return {comm->LastStatus(), comm->LastResult()};
+}
+
+void CHARTKernel::evaluateCommandStatus(const Parts& p, _CTransactionDef* trans,
+                                        const ExchangeRecord& exchange) {
   ComPtr<_CCommand> command = required(trans->Command());
   ComPtr<_CTransaction> t = required(command->Transactions()->FindItem(trans->Number()));
   std::vector<ComPtr<_CDefinition>> replyVariables;
@@ -558,8 +567,7 @@ void CHARTKernel::evaluateCommandStatus(const Parts& p, _CTransactionDef* trans)
       replyVariables.push_back(i->Definition());
   });
 
-  ComPtr<VXRHartComps::IDDCommWrapper> comm = p.model->HARTComm();
-  const std::vector<std::uint8_t> status = comm->LastStatus();
+  const std::vector<std::uint8_t>& status = exchange.status;
   const std::uint8_t response = status.size() > 0 ? status[0] : 0;
   const std::uint8_t communication = status.size() > 1 ? status[1] : 0;
   std::int32_t code = 0;
@@ -582,9 +590,18 @@ void CHARTKernel::evaluateCommandStatus(const Parts& p, _CTransactionDef* trans)
   } else if (communication != 0) {
     code = (communication & 0x7F) ? communication : 1;
     text = communicationErrorText(communication);
-  } else if (comm->LastResult() != VXRHartComps::BI_SUCCESS) {
+  } else if (exchange.result != VXRHartComps::BI_SUCCESS) {
     code = -1;
     text = DDConstants::GetResString(1202);
+    // A reply too short for its items: the decoding marked the items it did not reach, and the
+    // whole reply fails for that reason, in the words of those items.
+    for (const ComPtr<_CDefinition>& d : replyVariables)
+      if (required(p.db->ReadObject(d.get()))->MakeVariable()->ErrorCode() ==
+          HartItemCodec::kReplyTooShortCode) {
+        code = HartItemCodec::kReplyTooShortCode;
+        text = DDConstants::GetResString(idErrReponseData);
+        break;
+      }
   }
 
   for (const ComPtr<_CDefinition>& d : replyVariables) {

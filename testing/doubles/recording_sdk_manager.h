@@ -1,5 +1,6 @@
-// An SDK manager for tests: it keeps what the DTM hands it through the manager's private
-// interfaces and records every call, in order:
+// An SDK manager for tests: the whole contract from a script, every call recorded in order.
+//
+// The DTM's side (the manager's private interfaces): it keeps what the DTM hands it and records
 //   "AttachDtm", "ReleaseDtm", "SetCommunication" / "SetCommunication Nothing",
 //   "SetDtmSDK" / "SetDtmSDK Nothing", "OnlineStateChanged <n>", "PersistentData",
 //   "StartFunctionUI <ProgID> <SDK function> <invoke id>", "ReleaseFunctionUI <function id>
@@ -10,9 +11,49 @@
 // by counted references until they are withdrawn (Nothing, ReleaseDtm), so a DTM that never
 // withdraws them leaks in the sanitizer build. AttachDtm answers what the test sets (True);
 // giving the persistent data fails with the result the test sets (S_OK: it succeeds).
+//
+// The modules' side (ISDKManager and the objects it hands out, ISDKUserInteraction,
+// ISDKOnlineRequest), recorded as
+//   "GetObjectID <access> <name>", "GetObjectObserver <name>", "GetStdAttributeObserver <name>
+//   <attribute>", "Attach <name> <attribute> <handle>", "Enable <name> <attribute>",
+//   "Disable <name> <attribute>", "Detach <name> <attribute>", "StartMenu <menu>",
+//   "EnterMenuObject <menu> <element>", "ExecuteMenuObject <menu> <element> <value>",
+//   "ExitMenuObject <menu> <element>", "ExitMenu <menu>" (a menu that is none: "Nothing"; a
+//   value as its text, an empty one "Empty"), "RequestModule <identifier>", "DestroyModule
+//   <identifier>", "DDInformation", "CreateCommunicationObject", "PrivateDialogEnabled",
+//   "ErrorMessage <identifier> <text>", "MessageBox <identifier> <text> <type> <buttons>
+//   <default>", "RequestOnlineConnection <identifier> <1|0>", and of its label module
+//   "Label Attach <name>", "Label StartLabelObservation <access> <name> <language> <handle>",
+//   "Label StopObservation <observation>", "Label Detach <handle>":
+// - names: GetObjectID knows the names the test lists for an access (E_INVALIDARG for others,
+//   none); the same object for the same access and name. An observer of an attribute the test
+//   refuses for the name is none (S_FALSE).
+// - values: push() keeps the attribute's value of the name and delivers it to every enabled
+//   registration of it (Update with the registration's own handle); Enable delivers the value
+//   kept, when there is one, inside the call. Attach answers handles from 1.
+// - DD processing: StartMenu, EnterMenuObject, ExitMenuObject and ExitMenu put Result True and
+//   Status sdkASDone at once when given a status object. ExecuteMenuObject ends as the script
+//   says: AtOnce (Result True, sdkASDone inside the call), OnCall (Status sdkASRunning; the end
+//   comes with finishProcessing, oldest first) or Failed (ErrorInformation, Result False,
+//   sdkASDone inside the call).
+// - modules: RequestModule hands out the object the test gave for the identifier (Result, then
+//   sdkASDone, inside the call); any other identifier puts ErrorInformation, an empty Result and
+//   sdkASError and answers E_INVALIDARG. "LabelModule" is the double's own label module unless
+//   the test gives another. DestroyModule answers what the test sets (True).
+// - DDInformation answers the DataPath and LanguageIdentifier the test sets; a message box
+//   answers the test's answers in order (then OK); PrivateDialogEnabled what the test sets;
+//   CreateCommunicationObject the server the test gives (E_FAIL without one);
+//   RequestOnlineConnection puts Result False and sdkASDone.
+// - labels: label() keeps a name's label text and delivers it to every observation of the name
+//   (Update with the observer's handle); an observation of a name without a label answers 1.
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,17 +61,28 @@
 
 namespace testing_support {
 
+struct SdkDoubleState;
+
 class RecordingSdkManager final
     : public plat::Implements<VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal,
                               VXRHSDKCRVH__000INTERNALLib::ISDKManagerHost,
-                              VXRHSDKCRVH__000INTERNALLib::ISDKManagerUI> {
+                              VXRHSDKCRVH__000INTERNALLib::ISDKManagerUI,
+                              SdkTypeCatalog::ISDKManager, SdkTypeCatalog::ISDKUserInteraction,
+                              SdkTypeCatalog::ISDKOnlineRequest> {
  public:
   using ICommunicationSDK = VXRHSDKCRVH__000INTERNALLib::ICommunicationSDK;
   using IDtmSDK = VXRHSDKCRVH__000INTERNALLib::IDtmSDK;
+  using AccessType = SdkTypeCatalog::enumSDKAccessType;
+  using Attribute = SdkTypeCatalog::enumSDKStdAttributeObserver;
+  enum class Ending { AtOnce, OnCall, Failed };
 
-  // --- script and record --------------------------------------------------------------------
+  RecordingSdkManager();
+  ~RecordingSdkManager() override;
+
+  // --- script and record: the DTM's side ----------------------------------------------------
   void attachAnswer(bool answer) { attachAnswer_ = answer; }
-  const std::vector<std::string>& calls() const { return calls_; }
+  const std::vector<std::string>& calls() const;
+  void clearCalls();
   const plat::ComPtr<ICommunicationSDK>& channelClient() const { return channelClient_; }
   const plat::ComPtr<IDtmSDK>& dtmSdk() const { return dtmSdk_; }
   const plat::ComPtr<plat::Unknown>& businessObject() const { return businessObject_; }
@@ -40,6 +92,27 @@ class RecordingSdkManager final
   void persistentDataFailure(plat::HRESULT hr) { persistentDataFailure_ = hr; }
   void callsStartSDKUI(bool on) { callsStartSDKUI_ = on; }
   const plat::ComPtr<SdkTypeCatalog::ISDKModule>& module() const { return module_; }
+
+  // --- script: the modules' side ------------------------------------------------------------
+  void knows(AccessType access, std::string name);
+  void refuses(AccessType access, std::string name, Attribute attribute);
+  void push(AccessType access, std::string_view name, Attribute attribute,
+            const plat::Variant& value);
+  void processingEnds(Ending ending);
+  // Ends the oldest write or method run that waits (Result, then sdkASDone); false when none
+  // waits.
+  bool finishProcessing(bool result = true);
+  std::size_t processingWaiting() const;
+  void module(std::string identifier, plat::ComPtr<plat::Unknown> object);
+  void destroyAnswer(bool answer);
+  void dataPath(std::string path);
+  void languageIdentifier(std::string language);
+  void messageBoxAnswer(SdkTypeCatalog::enumSDKMessageBoxButton answer);
+  void privateDialogs(bool enabled);
+  void commServer(plat::ComPtr<SdkTypeCatalog::ISDKCommServer> server);
+  void label(AccessType access, std::string name, std::string text);
+  // The number of enabled registrations of the attribute of the name.
+  int enabled(AccessType access, std::string_view name, Attribute attribute) const;
 
   // --- ISDKManagerInternal ------------------------------------------------------------------
   plat::HRESULT AttachDtm(plat::Unknown* businessObject, FDT::FdtBool* result) override;
@@ -58,9 +131,37 @@ class RecordingSdkManager final
                                 SdkTypeCatalog::ISDKUIContainer* container) override;
   plat::HRESULT ReleaseFunctionUI(std::int32_t functionId, std::string_view invokeId) override;
 
+  // --- ISDKManager --------------------------------------------------------------------------
+  plat::HRESULT RequestModule(SdkTypeCatalog::typeSDKModuleIdentifier moduleID,
+                              SdkTypeCatalog::ISDKAsyncStatus* pSDKAsyncObject) override;
+  plat::HRESULT DestroyModule(SdkTypeCatalog::typeSDKModuleIdentifier moduleID,
+                              std::int32_t* lResult) override;
+  plat::HRESULT get_DDInformation(SdkTypeCatalog::ISDKDDInformation** result) override;
+  plat::HRESULT GetObjectID(AccessType enAccessType, std::string_view bstrVarName,
+                            SdkTypeCatalog::ISDKDDObjectID** pResult) override;
+  plat::HRESULT GetObjectObserver(SdkTypeCatalog::ISDKDDObjectID* pDDObject,
+                                  SdkTypeCatalog::ISDKObjectObserver** pSDKObjectObserver) override;
+  plat::HRESULT CreateCommunicationObject(SdkTypeCatalog::ISDKCommServer** result) override;
+  plat::HRESULT get_DDProcessing(SdkTypeCatalog::ISDKDDProcessing** result) override;
+
+  // --- ISDKUserInteraction ------------------------------------------------------------------
+  plat::HRESULT PrivateDialogEnabled(std::int16_t* bEnabled) override;
+  plat::HRESULT ErrorMessage(SdkTypeCatalog::typeSDKModuleIdentifier moduleID,
+                             std::string_view bstrErrorText) override;
+  plat::HRESULT MessageBox(SdkTypeCatalog::typeSDKModuleIdentifier moduleID,
+                           std::string_view bstrText, SdkTypeCatalog::enumSDKMessageBoxTypes enType,
+                           SdkTypeCatalog::enumSDKMessageBoxButtonGroup enButtons,
+                           SdkTypeCatalog::enumSDKMessageBoxButton enDefault,
+                           SdkTypeCatalog::enumSDKMessageBoxButton* enResult) override;
+
+  // --- ISDKOnlineRequest --------------------------------------------------------------------
+  plat::HRESULT RequestOnlineConnection(SdkTypeCatalog::typeSDKModuleIdentifier bstrModuleId,
+                                        std::int16_t bRequestsOnlineConnection,
+                                        SdkTypeCatalog::ISDKAsyncStatus* pAsyncStatus) override;
+
  private:
+  std::shared_ptr<SdkDoubleState> state_;
   bool attachAnswer_ = true;
-  std::vector<std::string> calls_;
   plat::ComPtr<ICommunicationSDK> channelClient_;
   plat::ComPtr<IDtmSDK> dtmSdk_;
   plat::ComPtr<plat::Unknown> businessObject_;

@@ -98,7 +98,15 @@ inline constexpr std::array kUnits = {
     // contracts and the public headers of ddcontrols; the standard-code library it reaches
     // through the contracts and the class table only.
     Unit{"stdctrl", "ddcontrols interfaces"},
-    Unit{"guifw", "VXRHCRVH__000Vav"},
+    // The GUI framework meets the DTM only through the SDK manager: it stands on the platform
+    // and the contracts, never on the library. Its contracts (interfaces/guifw/) come first,
+    // then the base display control library with the logger, the shared base classes of the
+    // control libraries, and the libraries built on them (the description reader, the
+    // controls, the generic frame).
+    Unit{"guifw_interfaces", "interfaces"},
+    Unit{"CRVH__000DtmBaseDisplayCtrl", "guifw_interfaces"},
+    Unit{"dtm_guifw_base", "CRVH__000DtmBaseDisplayCtrl"},
+    Unit{"guifw", "dtm_guifw_base"},
     Unit{"sdkmodules", "VXRHCRVH__000Vav"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
     Unit{"installer", "platform"},
@@ -130,6 +138,7 @@ inline constexpr std::array kPlaces = {
     Place{"runtime/asynchronizer/", "VXRAsynchronizer"},
     Place{"runtime/", "runtime"},
     Place{"ddtypes/", "VXRHartTypes"},
+    Place{"interfaces/guifw/", "guifw_interfaces"},
     Place{"interfaces/", "interfaces"},
     Place{"stdlib/infra/string_table.", "vav_string_table"},
     Place{"stdlib/codec/", "hart_item_codec"},
@@ -138,6 +147,8 @@ inline constexpr std::array kPlaces = {
     Place{"fdtmain/", "fdtmain"},
     Place{"ddcontrols/", "ddcontrols"},
     Place{"stdctrl/", "stdctrl"},
+    Place{"guifw/basedisplay/", "CRVH__000DtmBaseDisplayCtrl"},
+    Place{"guifw/base/", "dtm_guifw_base"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/", "sdkmodules"},
     Place{"testcomm/", "testcomm"},
@@ -158,6 +169,9 @@ inline constexpr std::array kFaces = {
     PublicFace{"ddcontrols", "ddcontrols/controls.h ddcontrols/enumerations.h"},
     // The GUI container's library: its ProgIDs and public interfaces.
     PublicFace{"stdctrl", "stdctrl/ctrl_interfaces.h"},
+    // The base display control library: its exports (the logger and the export macro).
+    PublicFace{"CRVH__000DtmBaseDisplayCtrl",
+               "guifw/basedisplay/logger.h guifw/basedisplay/basedisplay_api.h"},
     // Other folders reach the library through the contracts and the class table only.
     PublicFace{"VXRHCRVH__000Vav", ""},
 };

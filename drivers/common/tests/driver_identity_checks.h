@@ -81,8 +81,8 @@ struct ExpectedIdentity {
   std::span<const StandardMenuCase> standardMenus = kFamilyStandardMenus;
   // Whether the driver key says the parameter document lists the upload variables.
   bool exportsUploadVariables = false;
-  // The device's picture: the family's, unless the driver draws its own.
-  const plat::PictureImage* deviceIcon = &DriverFramework::kFamilyIcon;
+  // The device's picture, the driver's own (the maker's is the family's).
+  const plat::PictureImage* deviceIcon = nullptr;
 };
 
 inline plat::ComPtr<VXRHartComps::IKernelInformation> kernelInformation(std::string_view project) {
@@ -111,6 +111,9 @@ inline void expectInformationAnswersTheIdentity(const ExpectedIdentity& expected
   const auto& identity = expected.driver->identity;
   EXPECT_EQ(identity.manufacturerIcon, &DriverFramework::kFamilyIcon);
   EXPECT_EQ(identity.deviceIcon, expected.deviceIcon);
+  ASSERT_TRUE(identity.deviceIcon);
+  EXPECT_FALSE(std::ranges::equal(identity.deviceIcon->pixels, DriverFramework::kFamilyIcon.pixels))
+      << "the about page shows the device beside its maker, each in a picture of its own";
   for (auto icon : {info->ManufacturerIcon(), info->DeviceIcon()}) {
     auto picture = plat::query<plat::IPicture>(icon.get());
     ASSERT_TRUE(picture);
@@ -131,6 +134,31 @@ inline void expectStandardMenusAreRegistered(const ExpectedIdentity& expected) {
     EXPECT_EQ(menu, c.menu) << c.id;
     if (!menu.empty()) EXPECT_NE(std::find(menus.begin(), menus.end(), menu), menus.end()) << menu;
   }
+}
+
+// The functions the installation adds under a driver's key: online pages of the driver's own
+// menus, one each of the observe bars, the simulation and the trend.
+inline void expectRegisteredPagesAreTheDriversMenus(const plat::RegistryStore& store,
+                                                    const std::string& key,
+                                                    std::span<const std::string_view> menus) {
+  const plat::RegKey* functions = store.openKey(key + "\\Functions");
+  ASSERT_TRUE(functions);
+  std::vector<std::string> pages;
+  for (const auto& f : functions->subKeys()) {
+    const std::string entry = key + "\\Functions\\" + f->name();
+    SCOPED_TRACE(entry);
+    EXPECT_TRUE(store.readDword(entry, "FUNCTIONID").has_value());
+    EXPECT_FALSE(store.readString(entry, "LABEL").value_or("").empty());
+    EXPECT_FALSE(store.readString(entry, "NAME").value_or("").empty());
+    EXPECT_EQ(store.readDword(entry, "ONLINEUSE"), std::optional<std::uint32_t>(1));
+    const std::string menu = store.readString(entry, "STARTOBJECT").value_or("");
+    EXPECT_NE(std::find(menus.begin(), menus.end(), menu), menus.end()) << menu;
+    pages.push_back(store.readString(entry, "STARTCONTROL").value_or(""));
+  }
+  std::sort(pages.begin(), pages.end());
+  EXPECT_EQ(pages, (std::vector<std::string>{"VXRHCRVH__000Ctrl.ctrlObserve",
+                                             "VXRHCRVH__000Ctrl.ctrlSimulation",
+                                             "VXRHCRVH__000Ctrl.ctrlStdTrend"}));
 }
 
 // The sub-device type under the family key and the driver key whose values agree with the
@@ -163,6 +191,7 @@ inline void expectDefaultRegistryAgrees(const ExpectedIdentity& expected) {
   EXPECT_EQ(store.readString(key, "Version"), local.substr(1));
   if (expected.exportsUploadVariables)
     EXPECT_EQ(store.readDword(key, "ExportUploadVariables"), std::optional<std::uint32_t>(1));
+  expectRegisteredPagesAreTheDriversMenus(store, key, expected.driver->catalogue.menus);
 }
 
 // An item's place in the worker database once every item is registered.

@@ -10,6 +10,7 @@
 #include "drivers/common/driver_frame.h"
 #include "drivers/common/tests/driver_identity_checks.h"
 #include "drivers/common/tests/frame_model.h"
+#include "drivers/heron/heron_device_icon.h"
 #include "drivers/heron/heron_driver.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/workerdb.h"
@@ -30,7 +31,8 @@ constexpr driver_framework_tests::ExpectedIdentity kHeron = {
     .idFields = {{{7, 2}, {9, 2}, {11, 2}, {13, 2}}},
     .ddVersion = "2-86-228-1-1",
     // The driver has no "__VXR__ExportedVariables" menu: its upload list is exported.
-    .exportsUploadVariables = true};
+    .exportsUploadVariables = true,
+    .deviceIcon = &Heron::kDeviceIcon};
 
 TEST(HeronInformation, AnswersTheDriversIdentity) {
   driver_framework_tests::expectInformationAnswersTheIdentity(kHeron);

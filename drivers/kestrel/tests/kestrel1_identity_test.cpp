@@ -12,6 +12,7 @@
 #include "drivers/common/tests/driver_identity_checks.h"
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/kestrel/kestrel1_driver.h"
+#include "drivers/kestrelr2/kestrel_device_icon.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/workerdb.h"
 
@@ -32,7 +33,7 @@ driver_framework_tests::ExpectedIdentity kestrelIdentity() {
           .ddVersion = "2-86-226-1-1",
           // The parameter document lists the upload variables, as the family's other models do.
           .exportsUploadVariables = true,
-          .deviceIcon = VXRHCRV56E20101::kDriver.identity.deviceIcon};
+          .deviceIcon = &KestrelR2::kDeviceIcon};
 }
 
 // The sub-device type under the family key, named as the documents announce it.

@@ -10,6 +10,7 @@
 #include "drivers/common/driver_frame.h"
 #include "drivers/common/tests/driver_identity_checks.h"
 #include "drivers/common/tests/frame_model.h"
+#include "drivers/kestrelr2/kestrel_device_icon.h"
 #include "drivers/kestrelr2/kestrel_driver.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/workerdb.h"
@@ -31,7 +32,8 @@ constexpr driver_framework_tests::ExpectedIdentity kKestrel = {
     .ddVersion = "2-86-226-3-1",
     // The parameter document lists the upload variables (the device has no exported-variables
     // menu), as the other models of the family do.
-    .exportsUploadVariables = true};
+    .exportsUploadVariables = true,
+    .deviceIcon = &KestrelR2::kDeviceIcon};
 
 TEST(KestrelInformation, AnswersTheDriversIdentity) {
   driver_framework_tests::expectInformationAnswersTheIdentity(kKestrel);

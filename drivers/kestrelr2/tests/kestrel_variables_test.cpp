@@ -882,7 +882,7 @@ TEST_F(KestrelVariables, IdentityAndTextsKeepOrSetTheirHandling) {
        H::Read,
        "Device Status"},
       {"comm_status", ddvTBitEnumerator, 1, {ddvCHart, ddvCDynamic, ddvCDiagnostic}, H::Both, ""},
-      {"response_code", ddvTEnumerator, 1, {ddvCLocal}, H::Both, ""},
+      {"response_code", ddvTEnumerator, 1, {ddvCLocal}, H::Both, "Response code"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 #include "drivers/common/tests/driver_identity_checks.h"
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/plover2x/plover1_driver.h"
+#include "drivers/plover2xr2/plover_device_icon.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "testing/doubles/scripted_kernel.h"
@@ -30,7 +31,8 @@ constexpr driver_framework_tests::ExpectedIdentity kPlover2x = {
     // Manufacturer 56, device type E1, device revision 01 and DD revision 01.
     .idFields = {{{7, 2}, {9, 2}, {11, 2}, {13, 2}}},
     .ddVersion = "2-86-225-1-1",
-    .exportsUploadVariables = true};
+    .exportsUploadVariables = true,
+    .deviceIcon = &Plover2xR2::kDeviceIcon};
 
 TEST(Plover2xInformation, AnswersTheDriversIdentity) {
   driver_framework_tests::expectInformationAnswersTheIdentity(kPlover2x);

@@ -10,6 +10,7 @@
 #include "drivers/common/driver_frame.h"
 #include "drivers/common/tests/driver_identity_checks.h"
 #include "drivers/common/tests/frame_model.h"
+#include "drivers/plover2xr2/plover_device_icon.h"
 #include "drivers/plover2xr2/plover_driver.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/workerdb.h"
@@ -29,7 +30,8 @@ constexpr driver_framework_tests::ExpectedIdentity kPlover = {
     // Manufacturer 56, device type E1, device revision 02 and DD revision 01.
     .idFields = {{{7, 2}, {9, 2}, {11, 2}, {13, 2}}},
     .ddVersion = "2-86-225-2-1",
-    .exportsUploadVariables = true};
+    .exportsUploadVariables = true,
+    .deviceIcon = &Plover2xR2::kDeviceIcon};
 
 TEST(PloverInformation, AnswersTheDriversIdentity) {
   driver_framework_tests::expectInformationAnswersTheIdentity(kPlover);

@@ -244,7 +244,8 @@ TEST_F(PloverOnTheKernel, TheVariablesCountsHoldOnTheKernelsFill) {
   EXPECT_EQ(handling,
             (std::map<std::string, int>{
                 {"read", 163}, {"read and write", 186}, {"write", 3}, {"untouched", 85}}));
-  EXPECT_EQ(labelled, 389);
+  // One more than the description gives a label: the response code, which messages name.
+  EXPECT_EQ(labelled, 390);
   EXPECT_EQ(constantUnits, 157);
   EXPECT_EQ(validityBlocks, 3);
   EXPECT_EQ(outOfOrder, 24);

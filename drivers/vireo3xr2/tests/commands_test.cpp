@@ -305,7 +305,7 @@ TEST_F(VireoCommands, DynamicVariablesFollowTheirAssignments) {
 }
 
 TEST_F(VireoCommands, AMissingElementThroughACollectionIsReportedAtEachCheck) {
-  setAssignments(250, 1, 2, 3);
+  setAssignments(200, 1, 2, 3);
   ComPtr<_CCommand> c = command("write_pv_damping_value");
   EXPECT_EQ(requestNames(c, 0), (Names{"-"}));
   const std::string cp = sourceOf(Vireo3xR2::kCommonPracticeSource);

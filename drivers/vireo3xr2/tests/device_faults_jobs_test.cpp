@@ -144,8 +144,8 @@ TEST_F(VireoFaultyDevice, ReleasingWithAnUploadInFlightEndsInBoundedTime) {
 
 // HART lets a device end command 3 after its last variable: a reply cut after the third (the
 // fourth's units and value left out) is too short for the driver's command. The upload fails
-// with the reason of the first variable in error, never an empty one: its code's text. Going on
-// after errors, it reads every other variable once: command 3 is not sent again for each
+// naming the variable it was reading and the reason, a reply too short, never an empty one. Going
+// on after errors, it reads every other variable once: command 3 is not sent again for each
 // variable its reply left unread, nor for each variable whose attributes read one of them.
 TEST_F(VireoFaultyDevice, ACommandThreeReplyCutAfterItsThirdVariableFailsWithItsReason) {
   for (const bool continueAfterError : {false, true}) {
@@ -157,7 +157,7 @@ TEST_F(VireoFaultyDevice, ACommandThreeReplyCutAfterItsThirdVariableFailsWithIts
     ASSERT_EQ(failed.size(), 2u);
     EXPECT_EQ(failed[0],
               "OnErrorMessage DTM1 Upload Failed!\r\n"
-              "Response code (response_code): impossible to communicate with device");
+              "Level Units (level_units): Not enough bytes received!");
     EXPECT_EQ(failed[1], "OnUploadFinished DTM1 up 0");
     EXPECT_LE(asked(m, 3), 3u);
     if (continueAfterError) {

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "ddtypes/ddtypes.h"
+#include "drivers/common/tests/driver_identity_checks.h"
 #include "drivers/common/tests/frame_model.h"
+#include "drivers/vireo3xr2/driver_record.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/collection.h"
@@ -77,6 +79,8 @@ TEST(VireoInformation, TheDefaultRegistryDescribesTheDriverAsItsIdentityDoes) {
   std::string local = info->GetLocalVersion();
   local.erase(0, local.find_first_not_of(' '));
   EXPECT_EQ(store.readString(key, "Version"), local);
+  driver_framework_tests::expectRegisteredPagesAreTheDriversMenus(
+      store, key, VXRHCRV56E50202::kDriver.catalogue.menus);
 }
 
 TEST(VireoInformation, NamesTheMenuOfEachStandardFunction) {

@@ -72,12 +72,17 @@ TEST_F(VireoRelations, TheScalingUnitFollowsThePrimaryVariablesCode) {
     EXPECT_EQ(setText(u->Reread().get()), (Names{"upperRange_value", "lowerRange_value"}));
   }
   EXPECT_TRUE(evaluationErrors().empty());
-  // No device variable 250: two reports, the unit kept.
-  kernel->value("primary_variable_code", 250);
+  // No device variable 200: two reports, the unit kept.
+  kernel->value("primary_variable_code", 200);
   fill(u, "scaling_units_relation");
   EXPECT_EQ(u->Unit()->Name(), "volume_units");
   EXPECT_EQ(setText(u->Reread().get()), (Names{"upperRange_value", "lowerRange_value"}));
   const std::string nothing = site(Vireo3xR2::kUniversalSource, " 321, 52");
+  EXPECT_EQ(evaluationErrors(), (std::vector<std::string>{nothing, nothing}));
+  // 250, "not used": nothing is selected and nothing reported, the unit kept.
+  kernel->value("primary_variable_code", 250);
+  fill(u, "scaling_units_relation");
+  EXPECT_EQ(u->Unit()->Name(), "volume_units");
   EXPECT_EQ(evaluationErrors(), (std::vector<std::string>{nothing, nothing}));
 }
 
@@ -182,7 +187,7 @@ TEST_F(VireoRelations, CollectionsGroupTheirMembers) {
 TEST_F(VireoRelations, TheRangeUnitMemberFollowsThePrimaryVariablesCode) {
   kernel->value("primary_variable_code", 3);
   EXPECT_EQ(memberNames(collection("scaling")).front(), "RANGE_UNITS=volume_units/0");
-  kernel->value("primary_variable_code", 250);
+  kernel->value("primary_variable_code", 200);
   Names members = memberNames(collection("scaling"));
   EXPECT_EQ(members,
             (Names{"RANGE_UNITS=-/-1", "PERCENT_RANGE=percentRange/0",

@@ -80,6 +80,10 @@ TEST(FdtContracts, CarryThePublishedIdentifiers) {
        "{E3F69374-65AC-437E-9ED6-16B6F68278B1}"},
       {"ISDKDDProcessing", SdkTypeCatalog::ISDKDDProcessing::iid,
        "{63D16F6B-D943-412A-BD5F-7658956DBE05}"},
+      {"ISDKUserInteraction", SdkTypeCatalog::ISDKUserInteraction::iid,
+       "{DD3585C1-BCA7-43B2-94D8-7BE00FF4AA4B}"},
+      {"ISDKLabelModule", SdkTypeCatalog::ISDKLabelModule::iid,
+       "{C43CF82C-C286-433C-922F-E1734854D006}"},
       {"ICommunicationSDK", VXRHSDKCRVH__000INTERNALLib::ICommunicationSDK::iid,
        "{AE4ABB31-D3A7-46BC-9B14-85027D6E4445}"},
       {"ISDKManagerInternal", VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal::iid,
@@ -101,6 +105,13 @@ TEST(FdtContracts, SdkStatusValuesAreThoseOfTheContract) {
   EXPECT_EQ(sdkASError, -1);
   EXPECT_EQ(sdkASInitialized, 1);
   EXPECT_EQ(sdkASDoneSynchronous, 6);
+  // The message box's values that the modules pass and compare.
+  EXPECT_EQ(sdkMBTquestion, 3);
+  EXPECT_EQ(sdkMBBGyesno, 5);
+  EXPECT_EQ(sdkMBBGyesnocancel, 6);
+  EXPECT_EQ(sdkMBBcancel, 5);
+  EXPECT_EQ(sdkMBByes, 6);
+  EXPECT_EQ(sdkMBBno, 7);
   EXPECT_EQ(VXRFDTTools::kVBIStreamHeaderBytes, 52u);
 }
 

@@ -5,14 +5,16 @@
 // window manager sends. Then, on the same server, the command-line frame's real DTM window
 // (the emulated Vireo's offline parameters), found through the tree of windows the frame
 // writes and driven by xdotool the same way, until the frame prints the value typed in its
-// parameter document. The only test that needs a display server; every wait is bounded and
-// ends as soon as what it waits for is there.
+// parameter document; and the online window worked by the keyboard (Tab, a typed value, Enter,
+// message boxes answered with Enter) and resized by the user. The only test that needs a
+// display server; every wait is bounded and ends as soon as what it waits for is there.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -25,6 +27,7 @@
 
 #include "platform/dispatch/dispatch.h"
 #include "platform/display/display.h"
+#include "platform/display/tests/live_session.h"
 #include "platform/draw/raster_target.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
@@ -40,88 +43,7 @@ extern char** environ;
 
 namespace {
 
-constexpr std::uint64_t kWaitLimitMs = 10'000;
-constexpr std::string_view kBootstrap =
-    "is not installed: tools/bootstrap installs it (the live display's end-to-end test needs "
-    "xvfb and xdotool)";
-
-std::string programPath(std::string_view name) {
-  for (const char* folder : {"/usr/bin", "/usr/local/bin", "/bin"}) {
-    const std::string path = std::string(folder) + "/" + std::string(name);
-    if (::access(path.c_str(), X_OK) == 0) return path;
-  }
-  return {};
-}
-
-// Xvfb on a display it picks (-displayfd), 1024 x 768 x 24, no TCP listener.
-class DisplayServer {
- public:
-  DisplayServer() {
-    const std::string xvfb = programPath("Xvfb");
-    if (xvfb.empty()) {
-      failure_ = "Xvfb " + std::string(kBootstrap);
-      return;
-    }
-    int fds[2];
-    if (::pipe(fds) != 0) {
-      failure_ = "no pipe";
-      return;
-    }
-    std::vector<std::string> args = {xvfb,        "-displayfd", std::to_string(fds[1]),
-                                     "-screen",   "0",          "1024x768x24",
-                                     "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addclose(&fa, fds[0]);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawn(&pid_, argv[0], &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    ::close(fds[1]);
-    if (spawned != 0) {
-      ::close(fds[0]);
-      pid_ = 0;
-      failure_ = "Xvfb did not start";
-      return;
-    }
-    // The server writes its display number once it listens.
-    std::string number;
-    const std::uint64_t start = plat::currentClock().ticks();
-    while (number.find('\n') == std::string::npos &&
-           plat::currentClock().ticks() - start < kWaitLimitMs) {
-      pollfd p{fds[0], POLLIN, 0};
-      if (::poll(&p, 1, 200) <= 0) continue;
-      char buffer[32];
-      const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
-      if (n <= 0) break;
-      number.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fds[0]);
-    if (number.find('\n') == std::string::npos) {
-      failure_ = "Xvfb named no display within the time";
-      return;
-    }
-    name_ = ":" + number.substr(0, number.find('\n'));
-  }
-  ~DisplayServer() { stop(); }
-  void stop() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = 0;
-  }
-  const std::string& name() const { return name_; }
-  const std::string& failure() const { return failure_; }
-
- private:
-  pid_t pid_ = 0;
-  std::string name_;
-  std::string failure_;
-};
+using namespace live_session;
 
 // The form the test drives: a label, a text box, a check box and the default button "OK".
 class LiveForm final : public plat::Form {
@@ -156,146 +78,9 @@ class LiveForm final : public plat::Form {
 
  private:
   void add(std::string_view progId, std::string_view name, plat::RECT place) {
-    plat::AddOptions options;
-    options.place = &place;
-    Controls().Add(progId, name, options);
-    Controls().Visible(name, true);
+    addShown(Controls(), progId, name, place);
   }
 };
-
-// One round of the loop as the frame serves it: the queue, then the screen.
-void serve(plat::display::Display& display) {
-  while (plat::DoEvents() > 0) {
-  }
-  display.update();
-}
-
-// Serves the loop until done() holds, at most kWaitLimitMs of clock time; answers done().
-bool serveUntil(plat::display::Display& display, const std::function<bool()>& done) {
-  const std::uint64_t start = plat::currentClock().ticks();
-  for (;;) {
-    serve(display);
-    if (done()) return true;
-    if (plat::currentClock().ticks() - start >= kWaitLimitMs) return false;
-    plat::waitForMessages(100);
-  }
-}
-
-// Binds a key symbol to a key code the layout leaves free, through a connection of its own.
-bool bindSpareKey(const std::string& displayName, std::uint32_t symbol) {
-  xcb_connection_t* c = xcb_connect(displayName.c_str(), nullptr);
-  if (xcb_connection_has_error(c)) {
-    xcb_disconnect(c);
-    return false;
-  }
-  const xcb_setup_t* setup = xcb_get_setup(c);
-  const std::uint8_t first = setup->min_keycode, last = setup->max_keycode;
-  xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
-      c, xcb_get_keyboard_mapping(c, first, static_cast<std::uint8_t>(last - first + 1)), nullptr);
-  bool bound = false;
-  if (map) {
-    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
-    const int per = map->keysyms_per_keycode;
-    for (int code = last; code >= first && !bound; --code) {
-      bool free = true;
-      for (int i = 0; i < per; ++i) free = free && syms[(code - first) * per + i] == 0;
-      if (!free) continue;
-      std::vector<xcb_keysym_t> row(static_cast<std::size_t>(per), 0);
-      row[0] = row[1] = symbol;
-      xcb_change_keyboard_mapping(c, 1, static_cast<std::uint8_t>(code),
-                                  static_cast<std::uint8_t>(per), row.data());
-      std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-      bound = true;
-    }
-    std::free(map);
-  }
-  xcb_disconnect(c);
-  return bound;
-}
-
-// Sends the close message of a window manager (WM_DELETE_WINDOW) to a window of the server,
-// through a connection of its own.
-bool sendDeleteWindow(const std::string& displayName, xcb_window_t window) {
-  xcb_connection_t* c = xcb_connect(displayName.c_str(), nullptr);
-  if (xcb_connection_has_error(c)) {
-    xcb_disconnect(c);
-    return false;
-  }
-  const auto atom = [&](std::string_view name) {
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr);
-    const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
-    std::free(r);
-    return a;
-  };
-  xcb_client_message_event_t m{};
-  m.response_type = XCB_CLIENT_MESSAGE;
-  m.format = 32;
-  m.window = window;
-  m.type = atom("WM_PROTOCOLS");
-  m.data.data32[0] = atom("WM_DELETE_WINDOW");
-  m.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&m));
-  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-  xcb_disconnect(c);
-  return m.type != XCB_ATOM_NONE && m.data.data32[0] != XCB_ATOM_NONE;
-}
-
-// The tree of windows a frame writes into a folder, read again each time the frame replaces
-// the file (the folder is watched), until found() holds for it: at most kWaitLimitMs, and no
-// longer than the frame runs. Answers the last tree read.
-class FrameTree {
- public:
-  FrameTree(const std::string& folder, std::string file)
-      : file_(std::move(file)), watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    if (watch_ >= 0) ::inotify_add_watch(watch_, folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
-  }
-  ~FrameTree() {
-    if (watch_ >= 0) ::close(watch_);
-  }
-  FrameTree(const FrameTree&) = delete;
-  FrameTree& operator=(const FrameTree&) = delete;
-
-  std::vector<testing_support::TreeWindow> waitFor(
-      testing_support::ChildProgram& frame,
-      const std::function<bool(const std::vector<testing_support::TreeWindow>&)>& found) {
-    const std::uint64_t start = plat::currentClock().ticks();
-    for (;;) {
-      const auto tree = testing_support::readTree(testing_support::TempFolder::read(file_));
-      if (found(tree)) return tree;
-      if (frame.exited() || plat::currentClock().ticks() - start >= kWaitLimitMs) return tree;
-      // The next change of the folder, or a look at the frame's state a little later.
-      pollfd p{watch_, POLLIN, 0};
-      if (::poll(&p, 1, 100) > 0) {
-        char events[4096];
-        while (::read(watch_, events, sizeof events) > 0) {
-        }
-      }
-    }
-  }
-  std::string text() const { return testing_support::TempFolder::read(file_); }
-
- private:
-  std::string file_;
-  int watch_;
-};
-
-// The windows named so in a tree, in its order.
-bool holdsWindow(const std::vector<testing_support::TreeWindow>& tree, std::string_view name,
-                 std::string_view windowClass = {}) {
-  return testing_support::findWindow(tree, name, windowClass).depth >= 0;
-}
-
-// A window's child of a name: the first window of that name below it, one level deeper.
-testing_support::TreeWindow childOf(const std::vector<testing_support::TreeWindow>& tree,
-                                    std::string_view parent, std::string_view child) {
-  for (std::size_t i = 0; i < tree.size(); ++i) {
-    if (tree[i].name != parent) continue;
-    for (std::size_t j = i + 1; j < tree.size() && tree[j].depth > tree[i].depth; ++j)
-      if (tree[j].depth == tree[i].depth + 1 && tree[j].name == child) return tree[j];
-  }
-  return {};
-}
 
 TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) {
   const std::string xdotool = programPath("xdotool");
@@ -344,20 +129,8 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
 
   // What the screen shows is the layer's render.
   ASSERT_TRUE(serveUntil(display, [&] { return !display.update(); }));
-  plat::RECT client{};
-  plat::GetClientRect(form.hWnd(), &client);
-  plat::RasterTarget render(client.width(), client.height());
-  plat::renderWindow(form.hWnd(), render);
-  const std::vector<std::uint32_t> screen = display.readPixels(form.hWnd(), client);
-  ASSERT_EQ(screen.size(), render.pixels().size());
-  int compared = 0, differing = 0;
-  for (std::int32_t y = 1; y < client.height(); y += 7)
-    for (std::int32_t x = 1; x < client.width(); x += 5) {
-      const std::size_t at = static_cast<std::size_t>(y * client.width() + x);
-      ++compared;
-      if (screen[at] != render.pixels()[at]) ++differing;
-    }
-  EXPECT_EQ(differing, 0) << "of " << compared << " points";
+  const ScreenComparison seen = screenAgainstRender(display, form.hWnd(), 5, 7);
+  EXPECT_EQ(seen.differing, 0) << "of " << seen.compared << " points";
 
   // The close box of a window manager: QueryUnload runs and the form goes.
   display.sendClose(form.hWnd());
@@ -446,6 +219,138 @@ TEST(LiveDisplay, AnUnreachableDisplayIsAnErrorInWords) {
     EXPECT_TRUE(std::string(e.what()).starts_with("cannot open the display \":987654\""))
         << e.what();
   }
+}
+
+// The keyboard alone on the frame's online window of the emulated Vireo, as a device engineer
+// works it: the calibration page opened by clicks, the focus put into one field, Tab twice to
+// the damping, a value typed and committed with Enter (it reaches the device, which a second
+// upload reads back); a message box of the system and a method's message box, each answered
+// with Enter alone; and the window, which the function list calls resizable, taking the size the
+// user gives it.
+TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakesItsNewSize) {
+  const std::string xdotool = programPath("xdotool");
+  ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
+  DisplayServer server;
+  ASSERT_TRUE(server.failure().empty()) << server.failure();
+  testing_support::TempFolder folder;
+  auto xdo = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), xdotool);
+    return testing_support::runProgram(folder.path(), args, {"DISPLAY=" + server.name()});
+  };
+  const auto click = [&](int x, int y) {
+    EXPECT_EQ(xdo({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}).status, 0);
+  };
+  const auto keys = [&](std::vector<std::string> names) {
+    names.insert(names.begin(), "key");
+    EXPECT_EQ(xdo(names).status, 0);
+  };
+  // The server's window of a title; "" while there is none.
+  const auto titled = [&](std::string_view title) {
+    const testing_support::ProgramRun r = xdo({"search", "--name", "^" + std::string(title) + "$"});
+    return r.status == 0 ? r.out : std::string();
+  };
+  // The first window whose name begins so (an item's name carries its place after "^I").
+  const auto named = [](const std::vector<testing_support::TreeWindow>& tree,
+                        std::string_view prefix) {
+    for (const testing_support::TreeWindow& w : tree)
+      if (w.name.starts_with(prefix)) return w;
+    return testing_support::TreeWindow{};
+  };
+  const auto field = [&](const std::vector<testing_support::TreeWindow>& tree,
+                         std::string_view prefix) {
+    return childOf(tree, named(tree, prefix).name, "txtValue");
+  };
+
+  const std::string tree = folder / "windows.txt";
+  testing_support::ChildProgram frame(
+      folder.path(), "dtmframe",
+      testing_support::frameCommand(
+          {"--windows", tree, "upload", "window", "64", "upload", "parameters"}),
+      [&] {
+        std::vector<std::string> env = testing_support::frameEnvironment();
+        env.push_back("DISPLAY=" + server.name());
+        return env;
+      }());
+  ASSERT_TRUE(frame.started());
+  FrameTree windows(folder.path(), tree);
+  for (std::string_view menu : {"device_setup_menu^I", "calibration_menu^I"}) {
+    // The upload comes first: on a slow machine the window takes a few of the waits' times.
+    auto shown = windows.waitFor(frame, [&](const auto& t) { return named(t, menu).depth >= 0; });
+    for (int more = 0; more < 5 && named(shown, menu).depth < 0 && !frame.exited(); ++more)
+      shown = windows.waitFor(frame, [&](const auto& t) { return named(t, menu).depth >= 0; });
+    const testing_support::TreeWindow action = named(shown, menu);
+    ASSERT_GE(action.depth, 0) << menu << "\n" << windows.text();
+    click(action.left + 40, action.centreY());  // the action's label
+  }
+  auto shown = windows.waitFor(
+      frame, [&](const auto& t) { return field(t, "lowerRange_value^I").depth >= 0; });
+  const testing_support::TreeWindow lower = field(shown, "lowerRange_value^I");
+  ASSERT_GE(lower.depth, 0) << windows.text();
+  click(lower.centreX(), lower.centreY());
+  keys({"Tab"});
+  keys({"Tab"});
+  EXPECT_EQ(xdo({"type", "--delay", "5", "2.5"}).status, 0);
+  // What the frame wrote after the commit: it writes its tree only while no modal loop runs.
+  const auto writtenAt = [&] {
+    struct stat st {};
+    ::stat(tree.c_str(), &st);
+    return std::pair<long, long>(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
+  };
+  const auto beforeEnter = writtenAt();
+  keys({"Return"});
+  shown = windows.waitFor(frame, [&](const auto& t) {
+    return field(t, "damping^I").caption == "2.5" && writtenAt() != beforeEnter;
+  });
+  EXPECT_EQ(field(shown, "damping^I").caption, "2.5") << windows.text();
+  EXPECT_EQ(field(shown, "lowerRange_value^I").caption, "0.000") << "the fields passed keep theirs";
+
+  // A message box of the system, shown within the click that asked for it (Help, where the
+  // driver has no manual): it takes the keys at once too.
+  const testing_support::TreeWindow help = testing_support::findWindow(shown, "cmdHelp");
+  ASSERT_GE(help.depth, 0) << windows.text();
+  click(help.centreX(), help.centreY());
+  windows.waitFor(frame, [&](const auto&) { return !titled("DTM Manual").empty(); });
+  ASSERT_FALSE(titled("DTM Manual").empty()) << "Help said nothing";
+  keys({"Return"});
+  windows.waitFor(frame, [&](const auto&) { return titled("DTM Manual").empty(); });
+  EXPECT_TRUE(titled("DTM Manual").empty()) << "Enter alone answers the box";
+
+  // A method's question: its box takes the keys as it opens.
+  const testing_support::TreeWindow method = named(shown, "SZAlarmReset_method^I");
+  ASSERT_GE(method.depth, 0) << windows.text();
+  click(method.left + 40, method.top + 8);
+  windows.waitFor(frame, [&](const auto&) { return !titled("SZ Alarm Reset").empty(); });
+  ASSERT_FALSE(titled("SZ Alarm Reset").empty()) << "the method's box did not open";
+  keys({"Return"});
+  windows.waitFor(frame, [&](const auto&) { return titled("SZ Alarm Reset").empty(); });
+  EXPECT_TRUE(titled("SZ Alarm Reset").empty()) << "Enter alone answers the box";
+
+  // The user's size: the form and the container in it take it.
+  const std::string dtmWindow = titled("DTM1: Online Parameterize");
+  ASSERT_FALSE(dtmWindow.empty());
+  EXPECT_EQ(xdo({"windowsize", std::to_string(std::stoul(dtmWindow)), "900", "560"}).status, 0);
+  shown = windows.waitFor(frame, [&](const auto& t) {
+    const testing_support::TreeWindow c = testing_support::findWindow(t, "FunctionControl");
+    return c.width == 900 && c.height == 560;
+  });
+  const testing_support::TreeWindow control = testing_support::findWindow(shown, "FunctionControl");
+  EXPECT_EQ(control.width, 900) << windows.text();
+  EXPECT_EQ(control.height, 560) << windows.text();
+
+  // The close box: the frame uploads again and prints the device's damping.
+  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
+  const std::uint64_t closing = plat::currentClock().ticks();
+  while (!frame.exited() && plat::currentClock().ticks() - closing < 6 * kWaitLimitMs)
+    windows.waitFor(frame, [](const auto&) { return false; });
+  const testing_support::ProgramRun run = frame.wait();
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::size_t document = run.out.find("parameters document:\n<?xml");
+  ASSERT_NE(document, std::string::npos) << run.out << run.err;
+  const std::size_t damping = run.out.find("<fdt:DtmVariable name=\"damping\"", document);
+  ASSERT_NE(damping, std::string::npos) << run.out;
+  const std::size_t end = run.out.find("</fdt:DtmVariable>", damping);
+  EXPECT_NE(run.out.substr(damping, end - damping).find("number=\"2.5\""), std::string::npos)
+      << run.out.substr(damping, end - damping);
 }
 
 }  // namespace

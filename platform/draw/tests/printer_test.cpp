@@ -1,7 +1,6 @@
 // The PDF printer: pages in the print folder, read back by pdfinfo, and the missing printer.
 #include "platform/draw/printer.h"
 
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,20 +9,11 @@
 #include "platform/draw/image_picture.h"
 #include "platform/draw/pdf_document.h"
 #include "testing/error_of.h"
+#include "testing/font_configuration.h"
 #include "testing/temp_folder.h"
 #include "testing/temp_registry.h"
 
 namespace {
-
-// Fontconfig keeps the font configuration of the process (the DejaVu one the drawing layer
-// makes current) until it is finished; the tests finish it at their end so that the leak
-// check sees only what the code under test keeps.
-class FontConfigurationFinished : public ::testing::Environment {
- public:
-  void TearDown() override { FcFini(); }
-};
-const auto* const kFontConfigurationFinished =
-    ::testing::AddGlobalTestEnvironment(new FontConfigurationFinished);
 
 // What pdfinfo says of a file, or "" when it cannot read it.
 std::string pdfInfo(const std::string& path) {

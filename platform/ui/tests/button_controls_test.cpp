@@ -422,6 +422,16 @@ TEST_F(ButtonControlsTest, AGraphicalButtonShowsItsPictureWithTheMaskSeeThroughO
   renderWindow(form.hWnd(), image);
   EXPECT_EQ(image.pixel(POINT{10 + 6, 10 + 6}), 0x00FF00u);    // the mask shows the face
   EXPECT_EQ(image.pixel(POINT{10 + 20, 10 + 20}), 0x0000FFu);  // the picture's red
+
+  // Disabled without a disabled picture of its own: the picture greyed, the mask still clear.
+  put("cmdColour", "Enabled", Variant(false));
+  ui.pump();
+  renderWindow(form.hWnd(), image);
+  const std::uint32_t greyed = image.pixel(POINT{10 + 20, 10 + 20});
+  EXPECT_EQ(greyed & 0xFF, (greyed >> 8) & 0xFF) << std::hex << greyed;
+  EXPECT_EQ(greyed & 0xFF, (greyed >> 16) & 0xFF) << std::hex << greyed;
+  EXPECT_GE(greyed & 0xFF, 0x80u) << "washed out";
+  EXPECT_EQ(image.pixel(POINT{10 + 6, 10 + 6}), 0x00FF00u);
 }
 
 }  // namespace

@@ -102,6 +102,23 @@ TEST_F(EditControlTest, CutPasteMovesTextAndCtrlZUndoes) {
   EXPECT_EQ(editChanges(), 4);
 }
 
+// Ctrl+A selects the whole text wherever the caret stands: typing then replaces it, and a
+// read-only box copies it whole.
+TEST_F(EditControlTest, CtrlASelectsTheWholeText) {
+  const HWND h = edit(0, "one two");
+  SendMessage(h, EM_SETSEL, 3, 3);
+  ui.key('A', 2);
+  EXPECT_EQ(selOf(h), (std::pair<std::uint32_t, std::uint32_t>{0, 7}));
+  ui.type("3");
+  EXPECT_EQ(textOf(h), "3");
+  const HWND locked = edit(0, "read only");
+  SendMessage(locked, EM_SETREADONLY, 1);
+  ui.key('A', 2);
+  ui.key('C', 2);
+  EXPECT_EQ(ui::clipboardText(), "read only");
+  EXPECT_EQ(textOf(locked), "read only");
+}
+
 TEST_F(EditControlTest, ChangeOnlyForADifferentText) {
   const HWND h = edit(0, "same");
   SetWindowText(h, "same");

@@ -94,6 +94,15 @@ TEST_F(ListControlsTest, DropDownListOpensByMessageAndByMouseAndClosesOutside) {
   EXPECT_EQ(GetParent(list), HWND{0});
   EXPECT_EQ(drop.top, combo.bottom);
   EXPECT_EQ(drop.height(), 4 * 13 + 2);
+  // Its edge is drawn over its rows, so that its last row stands apart from what lies below.
+  RECT client;
+  GetClientRect(list, &client);
+  const Canvas* painted = ui.displayList(list);
+  ASSERT_TRUE(painted);
+  EXPECT_TRUE(std::any_of(painted->ops().begin(), painted->ops().end(), [&](const DrawOp& op) {
+    return op.kind == OpKind::FrameRect && op.rect == client &&
+           op.color == GetSysColor(COLOR_WINDOWFRAME);
+  }));
   SendMessage(cbo, CB_SHOWDROPDOWN, 0);
   EXPECT_EQ(SendMessage(cbo, CB_GETDROPPEDSTATE), 0);
   EXPECT_FALSE(IsWindowVisible(list));

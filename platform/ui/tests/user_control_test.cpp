@@ -162,27 +162,32 @@ TEST_F(UserControlTest, SizeIsInTwipsAndEveryChangeRaisesResizeOnceAndNothingEls
   ControlHost host(container_);
   host.Add(kGaugeProgId, "Outer");
   Gauge* g = gauge(host, "Outer");
+  // What Width and Height read back: the whole pixels the window took.
   struct Case {
     const char* name;
     std::int32_t width, height;
     bool resized;
+    std::int32_t readWidth, readHeight;
   };
   const Case cases[] = {
-      {"a new size", 12000, 1500, true},
-      {"the same size again", 12000, 1500, false},
-      {"only the height", 12000, 3000, true},
+      {"a new size", 12000, 1500, true, 12000, 1500},
+      {"the same size again", 12000, 1500, false, 12000, 1500},
+      {"only the height", 12000, 3000, true, 12000, 3000},
+      {"twips no pixel shows", 12007, 2993, false, 12000, 3000},
+      {"nearer the next pixel", 12008, 3000, true, 12015, 3000},
   };
   for (const Case& c : cases) {
     lifeLog().clear();
     g->Size(c.width, c.height);
     EXPECT_EQ(lifeLog(), c.resized ? LifeLog{"Outer Resize"} : LifeLog{}) << c.name;
-    EXPECT_EQ(g->Width(), c.width) << c.name;
-    EXPECT_EQ(g->Height(), c.height) << c.name;
+    EXPECT_EQ(g->Width(), c.readWidth) << c.name;
+    EXPECT_EQ(g->Height(), c.readHeight) << c.name;
     RECT r;
     ASSERT_TRUE(GetWindowRect(g->hWnd(), &r));
-    EXPECT_EQ(r.width(), c.width / 15) << c.name;
-    EXPECT_EQ(g->ScaleWidth(), c.width) << c.name << ": the scale is twips";
+    EXPECT_EQ(r.width(), c.readWidth / 15) << c.name;
+    EXPECT_EQ(g->ScaleWidth(), c.readWidth) << c.name << ": the scale is twips";
   }
+  g->Size(12000, 3000);
   g->ScaleMode(vbPixels);
   EXPECT_EQ(g->ScaleWidth(), 800);
   EXPECT_EQ(g->ScaleX(800, vbPixels, vbTwips), 12000);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/draw/raster_target.h"
+#include "platform/ui/screen_image.h"
 #include "platform/win/clock.h"
+#include "testing/observed_screen.h"
 
 using namespace plat;
 
@@ -183,6 +185,94 @@ TEST_F(WindowPaint, APartialUpdatePaintsOverTheSurfaceInsideItsArea) {
   InvalidateRect(h, nullptr);
   DoEvents();
   EXPECT_EQ(windowSurface(h)->ops().size(), 2u) << "a whole update starts afresh";
+}
+
+TEST_F(WindowPaint, APartPaintedAgainAndAgainKeepsOnlyItsLastPaint) {
+  HWND h = window(0, RECT{0, 0, 20, 10}, true, kDrawsALine);
+  InvalidateRect(h, nullptr);
+  DoEvents();
+  RECT part{2, 0, 6, 6};
+  for (int i = 0; i < 100; ++i) {
+    InvalidateRect(h, &part);
+    DoEvents();
+  }
+  const auto& ops = windowSurface(h)->ops();
+  ASSERT_EQ(ops.size(), 4u) << "the whole paint and the part's last one";
+  EXPECT_EQ(ops[2].rect, part);
+}
+
+// A screen that keeps the picture and renders only what the paint observer reports shows what a
+// fresh render shows, whatever the windows of the tree did.
+TEST_F(WindowPaint, WhatChildrenDoReachesAScreenThatRendersOnlyWhatWasPainted) {
+  HWND top = window(0, RECT{0, 0, 120, 90});
+  HWND box = window(top, RECT{5, 5, 115, 85});
+  HWND a = window(box, RECT{0, 0, 30, 12}), b = window(box, RECT{10, 20, 40, 32}),
+       c = window(box, RECT{50, 40, 80, 52});
+  setWindowBackColor(top, 0xFFFFFF);
+  setWindowBackColor(box, 0xC0C0C0);
+  setWindowBackColor(a, 0x0000FF);
+  setWindowBackColor(b, 0x00FF00);
+  setWindowBackColor(c, 0xFF0000);
+  const auto pump = [] {
+    while (DoEvents() > 0) {
+    }
+  };
+  pump();
+  testing_support::ObservedScreen screen(top);
+  struct Case {
+    const char* name;
+    void (*change)(HWND box, HWND a, HWND b, HWND c);
+  };
+  const Case cases[] = {
+      {"a child moves", [](HWND, HWND a, HWND, HWND) { MoveWindow(a, 60, 60, 30, 12); }},
+      {"a child grows", [](HWND, HWND, HWND b, HWND) { MoveWindow(b, 10, 20, 60, 30); }},
+      {"a child shrinks", [](HWND, HWND, HWND b, HWND) { MoveWindow(b, 10, 20, 20, 8); }},
+      {"a child is hidden", [](HWND, HWND, HWND, HWND c) { ShowWindow(c, SW_HIDE); }},
+      {"it is shown again", [](HWND, HWND, HWND, HWND c) { ShowWindow(c, SW_SHOW); }},
+      {"a child goes beneath another it overlaps",
+       [](HWND, HWND a, HWND, HWND c) {
+         MoveWindow(a, 55, 45, 30, 12);
+         SetWindowPos(c, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+       }},
+      {"a child gets a border",
+       [](HWND, HWND, HWND b, HWND) {
+         SetWindowLongPtr(b, GWL_STYLE, GetWindowLongPtr(b, GWL_STYLE) | WS_BORDER);
+       }},
+      {"the children's container moves",
+       [](HWND box, HWND, HWND, HWND) { MoveWindow(box, 0, 10, 110, 80); }},
+      {"a child goes", [](HWND, HWND, HWND b, HWND) { DestroyWindow(b); }},
+  };
+  for (const Case& k : cases) {
+    k.change(box, a, b, c);
+    pump();
+    EXPECT_EQ(screen.stalePixels(), 0u) << k.name;
+  }
+}
+
+// The areas a screen renders: fewer, each pixel of those told still in one.
+TEST(PaintedAreas, AreCoalescedWithoutLeavingAPixelOut) {
+  struct Case {
+    const char* name;
+    std::vector<RECT> told, rendered;
+  };
+  const Case cases[] = {
+      {"nested windows' paints",
+       {{0, 0, 100, 100}, {10, 10, 50, 50}, {20, 20, 30, 30}},
+       {{0, 0, 100, 100}}},
+      {"the inner first", {{20, 20, 30, 30}, {0, 0, 100, 100}}, {{0, 0, 100, 100}}},
+      {"side by side", {{0, 0, 10, 10}, {10, 0, 20, 10}}, {{0, 0, 20, 10}}},
+      {"overlapping", {{0, 0, 10, 10}, {5, 0, 15, 10}}, {{0, 0, 15, 10}}},
+      {"far apart", {{0, 0, 10, 10}, {90, 90, 100, 100}}, {{0, 0, 10, 10}, {90, 90, 100, 100}}},
+      {"one that grew takes in another",
+       {{0, 0, 10, 10}, {40, 0, 50, 10}, {10, 0, 40, 10}},
+       {{0, 0, 50, 10}}},
+      {"empty ones", {{5, 5, 5, 9}, {0, 0, 4, 4}}, {{0, 0, 4, 4}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<RECT> areas = c.told;
+    coalesceAreas(areas);
+    EXPECT_EQ(areas, c.rendered) << c.name;
+  }
 }
 
 TEST_F(WindowPaint, ANewSizeStartsANewSurface) {

@@ -126,3 +126,55 @@ TEST_F(PaintQueueTest, ValidatingPartOfTheAreaKeepsItWhole) {
   ValidateRect(w, &all);
   EXPECT_FALSE(GetUpdateRect(w, &u));
 }
+
+// What a visible child covers of its parent changes: the parent is to paint where the child
+// was and where it is now. A hidden child, or a change that leaves the child as it was, asks
+// for nothing.
+TEST_F(PaintQueueTest, AChildThatChangesWhatItCoversHasItsParentPaintThere) {
+  struct Case {
+    const char* name;
+    bool visibleChild;
+    void (*change)(HWND child, HWND parent, HWND other);
+    RECT update;  // of the parent; empty for none
+  };
+  const Case cases[] = {
+      {"a move", true, [](HWND c, HWND, HWND) { MoveWindow(c, 30, 40, 10, 5); },
+       RECT{2, 3, 40, 45}},
+      {"a new size", true, [](HWND c, HWND, HWND) { MoveWindow(c, 2, 3, 20, 6); },
+       RECT{2, 3, 22, 9}},
+      {"the same place again", true, [](HWND c, HWND, HWND) { MoveWindow(c, 2, 3, 10, 5); },
+       RECT{}},
+      {"hidden", true, [](HWND c, HWND, HWND) { ShowWindow(c, SW_HIDE); }, RECT{2, 3, 12, 8}},
+      {"shown", false, [](HWND c, HWND, HWND) { ShowWindow(c, SW_SHOW); }, RECT{2, 3, 12, 8}},
+      {"moved while hidden", false, [](HWND c, HWND, HWND) { MoveWindow(c, 30, 40, 10, 5); },
+       RECT{}},
+      {"destroyed", true, [](HWND c, HWND, HWND) { DestroyWindow(c); }, RECT{2, 3, 12, 8}},
+      {"put at the bottom of the order", true,
+       [](HWND c, HWND, HWND) {
+         SetWindowPos(c, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+       },
+       RECT{2, 3, 12, 8}},
+      {"given a border", true,
+       [](HWND c, HWND, HWND) {
+         SetWindowLongPtr(c, GWL_STYLE, GetWindowLongPtr(c, GWL_STYLE) | WS_BORDER);
+       },
+       RECT{2, 3, 12, 8}},
+      {"given another parent", true, [](HWND c, HWND, HWND other) { SetParent(c, other); },
+       RECT{2, 3, 12, 8}},
+  };
+  for (const Case& c : cases) {
+    HWND parent = window(0, WS_VISIBLE);
+    MoveWindow(parent, 0, 0, 100, 100);
+    HWND other = window(0, WS_VISIBLE);
+    HWND child = window(parent, c.visibleChild ? WS_VISIBLE : 0);
+    window(parent, WS_VISIBLE);  // a sibling, so that the order can change
+    MoveWindow(child, 2, 3, 10, 5);
+    DoEvents();
+    ValidateRect(parent, nullptr);
+    c.change(child, parent, other);
+    RECT u{};
+    const bool pending = GetUpdateRect(parent, &u);
+    EXPECT_EQ(pending, !(c.update == RECT{})) << c.name;
+    if (pending) EXPECT_EQ(u, c.update) << c.name;
+  }
+}

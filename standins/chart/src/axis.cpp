@@ -25,6 +25,44 @@ double tickStep(double lo, double hi, double lengthPixels, double minSpacing) {
   return 10 * decade;
 }
 
+namespace {
+
+// The {1, 2, 5} x 10^k step after one.
+double nextStep(double step) {
+  const double decade = std::pow(10.0, std::floor(std::log10(step)));
+  const double mantissa = step / decade;
+  return decade * (mantissa < 1.5 ? 2 : mantissa < 3.5 ? 5 : 10);
+}
+
+// The smallest {1, 2, 5} x 10^k step not below `least`.
+double stepNotBelow(double least) {
+  double decade = std::pow(10.0, std::floor(std::log10(least)));
+  for (int round = 0; round < 2; ++round, decade *= 10)
+    for (double mantissa : {1.0, 2.0, 5.0})
+      if (mantissa * decade >= least * (1 - 1e-12)) return mantissa * decade;
+  return 10 * decade;
+}
+
+}  // namespace
+
+double labelStep(double lo, double hi, double lengthPixels, double minSpacing, double finest,
+                 double gap, const std::function<double(const std::string&)>& width) {
+  double step = tickStep(lo, hi, lengthPixels, minSpacing);
+  if (step == 0) return 0;
+  if (std::isfinite(finest) && finest > step) step = stepNotBelow(finest);
+  const double pixelsPerUnit = lengthPixels / std::fabs(hi - lo);
+  for (int round = 0; round < 64; ++round, step = nextStep(step)) {
+    const std::vector<double> ticks = ticksOf(lo, hi, step);
+    if (ticks.size() <= 1) return step;
+    // The widest labels are those of the largest magnitudes, at the ends.
+    const int decimals = decimalsOf(step);
+    const double widest = std::max(width(tickLabel(ticks.front(), decimals)),
+                                   width(tickLabel(ticks.back(), decimals)));
+    if (step * pixelsPerUnit >= widest + gap) return step;
+  }
+  return step;
+}
+
 std::vector<double> ticksOf(double lo, double hi, double step) {
   std::vector<double> ticks;
   if (!(step > 0) || !std::isfinite(lo) || !std::isfinite(hi)) return ticks;

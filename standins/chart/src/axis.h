@@ -7,10 +7,16 @@
 // - tickStep answers the smallest step of the form {1, 2, 5} x 10^k whose ticks lie at least
 //   minSpacing pixels apart over the given length; 0 when no step fits (a range of zero width,
 //   a length below one pixel, values that are not finite).
+// - labelStep answers the step of labelled ticks: tickStep's step for minSpacing, or the next
+//   {1, 2, 5} x 10^k steps after it (never one finer than `finest`) until the labels, as
+//   tickLabel writes them and `width` measures them in pixels (the widest are those at the
+//   ends, of the largest magnitudes), keep at least `gap` pixels between neighbours; 0 where
+//   tickStep answers 0. A range that holds one tick at most fits any step.
 // - ticksOf lists the multiples of the step inside [lo, hi] (either order), at most kMaxTicks.
 // - tickLabel writes a tick with as many decimals as the step needs, "-0" never.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +27,8 @@ inline constexpr std::size_t kMaxTicks = 200;
 
 std::optional<double> placeOnAxis(double value, double lo, double hi, double from, double to);
 double tickStep(double lo, double hi, double lengthPixels, double minSpacing);
+double labelStep(double lo, double hi, double lengthPixels, double minSpacing, double finest,
+                 double gap, const std::function<double(const std::string&)>& width);
 std::vector<double> ticksOf(double lo, double hi, double step);
 int decimalsOf(double step);
 std::string tickLabel(double value, int decimals);

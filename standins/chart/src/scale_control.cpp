@@ -14,6 +14,8 @@ constexpr plat::ControlEvent kScaleEvents[] = {
     plat::describeEvent("ActualRangeChanged", scale_id::ActualRangeChangedEvent),
 };
 constexpr double kLabelSpacing = 40;
+constexpr std::int32_t kShortestTick = 3;
+constexpr double kLeastPoints = 5;
 constexpr plat::UINT_PTR kWheelSubclass = 0x5C41E;
 
 using ScaleSelf = ScaleControl;
@@ -171,29 +173,48 @@ bool ScaleControl::valueToPoint(plat::HWND asker, double value, double& x, doubl
   return true;
 }
 
+// The labels fit the control: beneath ticks shortened to kShortestTick where the height asks
+// for it, in a smaller font than the scale's where even that is too low, and a tick step whose
+// labels keep a digit's width apart.
 void ScaleControl::UserControl_Paint(plat::Canvas& canvas) {
-  canvas.setFont(font_->spec());
+  plat::FontSpec font = font_->spec();
+  canvas.setFont(font);
   canvas.setBkMode(plat::TRANSPARENT);
   const plat::COLORREF ink = plat::resolveColor(ForeColor());
   canvas.setPen(plat::Pen{ink, 1, plat::PS_SOLID});
   const auto from = static_cast<std::int32_t>(axisFrom());
   const auto to = static_cast<std::int32_t>(axisTo());
   canvas.line({from, 0}, {to + 1, 0});
-  const double step = tickStep(actualMin_, actualMax_, to - from, kLabelSpacing);
+  const auto height = static_cast<std::int32_t>(ScaleHeight());
+  std::int32_t tick = tickSize_;
+  std::int32_t lineHeight = canvas.textExtent("0").cy;
+  if (tick + 1 + lineHeight > height) {
+    tick = std::min(tick, std::max(kShortestTick, height - 1 - lineHeight));
+    if (tick + 1 + lineHeight > height && lineHeight > 0 && font.sizePoints > kLeastPoints) {
+      font.sizePoints = std::max(kLeastPoints, font.sizePoints * (height - 1 - tick) / lineHeight);
+      canvas.setFont(font);
+      lineHeight = canvas.textExtent("0").cy;
+    }
+  }
+  const bool labelled = tick + 1 + lineHeight <= height;
+  const double step =
+      labelled ? labelStep(actualMin_, actualMax_, to - from, kLabelSpacing, resolution_,
+                           canvas.textExtent("0").cx,
+                           [&](const std::string& label) { return canvas.textExtent(label).cx; })
+               : tickStep(actualMin_, actualMax_, to - from, kLabelSpacing);
   const int decimals = decimalsOf(step);
-  const std::int32_t lineHeight = canvas.textExtent("0").cy;
   for (double v : ticksOf(actualMin_, actualMax_, step)) {
     const auto place = placeOnAxis(v, actualMin_, actualMax_, from, to);
     if (!place) continue;
     const auto x = static_cast<std::int32_t>(std::lround(*place));
-    canvas.line({x, 0}, {x, tickSize_ + 1});
+    canvas.line({x, 0}, {x, tick + 1});
+    if (!labelled) continue;
     const std::string label = tickLabel(v, decimals);
-    canvas.textOut({x - canvas.textExtent(label).cx / 2, tickSize_ + 1}, label);
+    canvas.textOut({x - canvas.textExtent(label).cx / 2, tick + 1}, label);
   }
-  if (!caption.empty()) {
+  if (!caption.empty() && labelled) {
     const auto width = static_cast<std::int32_t>(ScaleWidth());
-    canvas.textOut({(width - canvas.textExtent(caption).cx) / 2, tickSize_ + 2 + lineHeight},
-                   caption);
+    canvas.textOut({(width - canvas.textExtent(caption).cx) / 2, tick + 2 + lineHeight}, caption);
   }
 }
 

@@ -6,6 +6,10 @@
 //   less MarginRight; a tick is TickSize pixels long downwards, its label beneath it, the
 //   caption beneath the labels, centred. A new scale shows 0 to 100 within the limits
 //   -1,000,000 to 1,000,000, margins 20, ticks 8 pixels, the font Arial 8.
+// - Only labels that fit are drawn: ticks lie 40 pixels apart at least, on the {1, 2, 5} x 10^k
+//   step (never finer than Resolution) whose labels keep a digit's width between them; a
+//   control too low for TickSize and a line of the font shortens its ticks (to 3 pixels) and
+//   then draws in a smaller font (5 points at least); lower still, ticks without labels.
 // - RangeMin and RangeMax are the limits of zooming and scrolling; ActualMin and ActualMax are
 //   kept inside them (a limit set later moves a shown end that lies beyond it). Resolution is
 //   the narrowest shown range zooming gives. A value that is not a finite number raises 380

@@ -10,6 +10,7 @@
 #include "platform/draw/raster_target.h"
 #include "platform/draw/scale_modes.h"
 #include "platform/ui/input_router.h"
+#include "platform/win/clock.h"
 #include "platform/win/prompt.h"
 
 namespace CURVIXLib {
@@ -22,6 +23,8 @@ constexpr plat::ControlEvent kTrendEvents[] = {
     plat::describeEvent("ScaleColorChanged", trend_id::ScaleColorChangedEvent, kScaleArg),
 };
 constexpr std::int32_t kLeastZoom = 3;  // pixels a zoom rectangle spans at least
+constexpr plat::UINT_PTR kFollowTimer = 0x7E4D;
+constexpr plat::UINT kFollowMs = 1000;
 
 using TrendSelf = TrendControl;
 using plat::DispatchArgs;
@@ -318,9 +321,22 @@ const plat::DispatchTable& TrendControl::dispatchTable() {
 TrendControl::TrendControl() {
   ScaleMode(plat::vbPixels);
   BackColor(0xFFFFFF);
+  model_.timeMax = plat::currentClock().now();
+  model_.timeMin = model_.timeMax - kShownSpan;
 }
 
 plat::EventTable TrendControl::Events() { return kTrendEvents; }
+
+plat::HWND TrendControl::CreateControlWindow(plat::HWND parent) {
+  const plat::HWND h = UserControl::CreateControlWindow(parent);
+  if (h) plat::SetTimer(h, kFollowTimer, kFollowMs, &TrendControl::followTick);
+  return h;
+}
+
+void TrendControl::followTick(plat::HWND h, plat::UINT, plat::UINT_PTR, plat::DWORD) {
+  auto* chart = dynamic_cast<TrendControl*>(plat::UserControl::fromWindow(h));
+  if (chart && chart->model_.followTo(plat::currentClock().now())) chart->redraw();
+}
 
 void TrendControl::updateLock(bool on) {
   updateLock_ = on;

@@ -16,6 +16,8 @@
 //   raises ScaleColorChanged(scale) or CurveColorChanged(curve) when one is chosen.
 // - ShowConfigDialog shows, through the prompt service, a message naming each drawn curve with
 //   its label, colour and scale; it changes nothing.
+// - Every second (a timer of its window) a following time range moves on to the clock's
+//   present and the chart is drawn again (trend_model.h).
 #pragma once
 
 #include "platform/draw/gdi.h"
@@ -40,6 +42,7 @@ class TrendControl final : public ChartControl<TrendControl, _DTrend> {
   plat::ComPtr<plat::IPicture> picture();
   void showConfigDialog();
   void restoreState(std::string_view state, bool redrawNow);
+  plat::HWND CreateControlWindow(plat::HWND parent) override;
 
  private:
   void UserControl_Paint(plat::Canvas& canvas) override;
@@ -47,6 +50,7 @@ class TrendControl final : public ChartControl<TrendControl, _DTrend> {
   void UserControl_MouseUp(int button, int shift, float x, float y) override;
   void UserControl_DblClick() override;
   plat::RECT clientArea() const;
+  static void followTick(plat::HWND h, plat::UINT, plat::UINT_PTR, plat::DWORD);
 
   TrendModel model_;
   bool updateLock_ = false;

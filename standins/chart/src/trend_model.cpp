@@ -20,7 +20,7 @@ constexpr double kSecondsPerDay = 86400;
 constexpr double kTimeSteps[] = {1,     2,     5,      10,     15,      30,      60,      120,
                                  300,   600,   900,    1800,   3600,    7200,    10800,   21600,
                                  43200, 86400, 172800, 604800, 1209600, 2592000, 7776000, 31536000};
-constexpr std::int32_t kMargin = 6, kTick = 4, kLegendSwatch = 14;
+constexpr std::int32_t kMargin = 6, kTick = 4, kLegendSwatch = 14, kTitleGap = 12;
 constexpr plat::COLORREF kGridColor = 0xC0C0C0;
 constexpr double kFarOut = 1e5;  // pixel places are kept within this, far beyond any target
 
@@ -73,7 +73,9 @@ void drawCurve(const TrendModel& model, const TrendCurve& curve, plat::Canvas& c
   std::vector<plat::POINT> run;
   run.reserve(curve.points.size());
   auto flush = [&] {
-    if (run.size() == 1) canvas.setPixel(run[0], curve.color);
+    // A point alone (the first sample, one between breaks) is a dot of three pixels a side.
+    if (run.size() == 1)
+      canvas.fillRect({run[0].x - 1, run[0].y - 1, run[0].x + 2, run[0].y + 2}, curve.color);
     if (run.size() > 1) canvas.polyline(run);
     run.clear();
   };
@@ -108,8 +110,18 @@ void TrendModel::append(int curve, double time, double value, std::int32_t statu
   }
 }
 
+bool TrendModel::followTo(double time) {
+  const bool following = !haveTimeData || timeDataMax <= timeMax;
+  if (!following || !(time > timeMax)) return false;
+  const double on = time - timeMax;
+  timeMin += on;
+  timeMax += on;
+  return true;
+}
+
 void TrendModel::appendLive(int curve, double time) {
   TrendCurve& c = curves[curve];
+  followTo(time);
   append(curve, time, c.newValue, c.pendingStatus.value_or(0));
   c.pendingStatus.reset();
   ++c.samples;
@@ -256,8 +268,23 @@ TrendLayout layoutTrend(const TrendModel& model, const plat::Canvas& canvas, pla
     }
     top += lh + 4;
   }
-  top += lh + 2;  // the titles of the value scales
+  // The titles of the value scales, the farthest axis's first: a title that would pass the
+  // right edge opens the next line.
   const std::vector<int> drawn = model.drawnScales();
+  {
+    const std::int32_t from = inner.left + kMargin;
+    std::int32_t x = from, lines = 1;
+    for (auto k = drawn.rbegin(); k != drawn.rend(); ++k) {
+      const std::int32_t w = canvas.textExtent(model.scales[*k - 1].title).cx;
+      if (x > from && x + w > inner.right - kMargin) {
+        x = from;
+        ++lines;
+      }
+      l.titles.push_back({*k, plat::POINT{x, top + (lines - 1) * (lh + 2)}});
+      x += w + kTitleGap;
+    }
+    top += lines * (lh + 2);
+  }
   const auto bands = static_cast<std::int32_t>(drawn.size());
   const std::int32_t left = inner.left + kMargin + kAxisBand * bands;
   std::int32_t bottom = inner.bottom - kMargin - (kTick + 2 + lh);
@@ -284,6 +311,10 @@ void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area) 
     canvas.setTextColor(curve.color);
     canvas.textOut({entry.left + kLegendSwatch + 4, entry.top}, curve.label);
   }
+  for (const auto& [k, at] : l.titles) {
+    canvas.setTextColor(model.scales[k - 1].color);
+    canvas.textOut(at, model.scales[k - 1].title);
+  }
   // Value axes, nearest the plot first.
   for (const auto& [k, band] : l.axisBands) {
     const ValueScale& scale = model.scales[k - 1];
@@ -291,7 +322,6 @@ void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area) 
     canvas.setPen(plat::Pen{scale.color, 1, plat::PS_SOLID});
     canvas.setTextColor(scale.color);
     canvas.line({x, plot.top}, {x, plot.bottom});
-    canvas.textOut({band.left + 2, plot.top - l.lineHeight - 2}, scale.title);
     const double step =
         tickStep(scale.min, scale.max, plot.bottom - 1 - plot.top, l.lineHeight * 2.0);
     const int decimals = decimalsOf(step);
@@ -324,8 +354,11 @@ void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area) 
       if (!place) break;
       const std::int32_t x = pixel(*place);
       canvas.line({x, plot.bottom}, {x, plot.bottom + kTick + 1});
+      // A label that would pass the chart's edge is left out; its tick stays.
       const std::string label = timeOfDayText(s / kSecondsPerDay);
-      canvas.textOut({x - canvas.textExtent(label).cx / 2, plot.bottom + kTick + 2}, label);
+      const std::int32_t labelLeft = x - canvas.textExtent(label).cx / 2;
+      if (labelLeft >= area.left && labelLeft + canvas.textExtent(label).cx <= area.right)
+        canvas.textOut({labelLeft, plot.bottom + kTick + 2}, label);
       if (model.options[0]) {
         canvas.setPen(plat::Pen{kGridColor, 1, plat::PS_DOT});
         canvas.line({x, plot.top}, {x, plot.bottom});
@@ -342,7 +375,8 @@ void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area) 
                    title);
   }
   if (model.options[3]) canvas.frameRect({plot.left, plot.top, plot.right, plot.bottom + 1}, 0);
-  canvas.pushClip({plot.left, plot.top, plot.right, plot.bottom + 1});
+  // The dot of a point at an end of the plot is drawn whole.
+  canvas.pushClip({plot.left - 1, plot.top - 1, plot.right + 2, plot.bottom + 2});
   for (const TrendCurve& curve : model.curves)
     if (curve.scale >= 1 && curve.scale <= kScaleCount) drawCurve(model, curve, canvas, plot);
   canvas.popClip();

@@ -9,14 +9,21 @@
 // - appendLive adds a point with the status set since the last appended point (else 0) and
 //   forgets that pending status. statusToShow answers the pending status, else the status of
 //   the curve's last point, else 0.
+// - The shown time range follows the present: while it shows the latest time of the data (or
+//   there is none yet), a live point or the present past its end (followTo) moves the range on
+//   by as much, its width kept; a range that ends before the latest time (the user looks back)
+//   stays where it is. A new chart shows the kShownSpan that ends at the clock's present.
 // - The layout is deterministic (layoutTrend): an optional one-pixel border, the legend band
-//   (option 18), the title line of the value scales, one 50-pixel axis band per drawn scale left
+//   (option 18), the titles of the drawn value scales in their colours, left to right as their
+//   axes stand, as many lines as they need (never one over another), one 50-pixel axis band per
+//   drawn scale left
 //   of the plot, the time axis with its labels beneath it and the time title (option 19);
 //   option 22 frames the plot and option 17 draws the grid. Time labels are "hh:mm:ss"; the
 //   time title carries the date of the shown start in the form of the language (7 German
 //   "dd.mm.yyyy", 12 French "dd/mm/yyyy", any other English "mm/dd/yyyy").
 // - A point's place: x from TimeMin (plot left) to TimeMax (plot right), y from the scale's
-//   min (plot bottom) to its max (plot top), rounded to the nearest pixel; the plot clips.
+//   min (plot bottom) to its max (plot top), rounded to the nearest pixel; the plot clips. A
+//   run of points is a polyline, a point alone a dot three pixels a side.
 // - encodeState / decodeState: the display options, the border, the time range, each scale's
 //   limits and shown range and each curve's style as one text; decodeState answers false for
 //   a text it cannot read, leaving the model unchanged.
@@ -36,6 +43,7 @@ namespace CURVIXLib {
 inline constexpr int kCurveCount = 12, kScaleCount = 6;
 inline constexpr int kBreakStatus = -1;
 inline constexpr std::int32_t kAxisBand = 50;
+inline constexpr double kShownSpan = 2.0 / (24 * 60);  // two minutes, in days
 
 struct TrendPoint {
   double time = 0;
@@ -78,6 +86,9 @@ struct TrendModel {
 
   void append(int curve, double time, double value, std::int32_t status);
   void appendLive(int curve, double time);
+  // Moves a following range on to end at the time, when that is past its end; answers whether
+  // it moved.
+  bool followTo(double time);
   std::int32_t statusToShow(int curve) const;
   void clear(int curve);
   // The smallest and largest time and value of the curve's points that are not breaks.
@@ -99,6 +110,7 @@ struct TrendLayout {
   plat::RECT plot;
   std::vector<std::pair<int, plat::RECT>> axisBands;  // scale k and its band, nearest first
   std::vector<std::pair<int, plat::RECT>> legend;     // curve and its legend entry
+  std::vector<std::pair<int, plat::POINT>> titles;    // scale k and its title's top left
   std::int32_t lineHeight = 0;
 };
 

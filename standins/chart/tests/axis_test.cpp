@@ -62,3 +62,29 @@ TEST(ChartAxis, LabelsCarryTheStepsDecimalsAndNoNegativeZero) {
   EXPECT_EQ(tickLabel(-3, 0), "-3");
   EXPECT_EQ(tickLabel(1000000, 0), "1000000");
 }
+
+// Labels of 20 pixels a character (a large font), a gap of one: the step grows until they fit.
+TEST(ChartAxis, TheLabelStepGrowsUntilItsLabelsKeepApart) {
+  const auto wide = [](const std::string& label) { return 20.0 * label.size(); };
+  const auto narrow = [](const std::string& label) { return 6.0 * label.size(); };
+  struct Case {
+    double lo, hi, pixels, finest;
+    bool wideLabels;
+    double step;
+  };
+  const Case cases[] = {
+      {0, 10, 870, 1e-9, true, 1},        // "10.0" and a gap need 100 of 43.5 pixels
+      {0, 100, 870, 1e-9, true, 10},      // "100" and a gap: 80 of 43.5, then of 87
+      {0, 22, 950, 1e-9, true, 2},        // "22" and a gap: 60 of 43.2, then of 86.4
+      {0, 100, 320, 1e-9, false, 20},     // narrow labels keep the spacing's step
+      {-50, 50, 400, 1e-9, true, 20},     // "-50" and a gap: 80 of 40, then of 80
+      {0, 1, 300, 0.5, false, 0.5},       // never finer than the finest step
+      {0.21, 0.29, 50, 1e-9, true, 0.1},  // one tick at most fits any step
+  };
+  for (const Case& c : cases) {
+    const double step =
+        labelStep(c.lo, c.hi, c.pixels, 40, c.finest, 20, c.wideLabels ? wide : narrow);
+    EXPECT_DOUBLE_EQ(step, c.step) << c.lo << ".." << c.hi << " over " << c.pixels;
+  }
+  EXPECT_EQ(labelStep(5, 5, 300, 40, 1e-9, 20, wide), 0);
+}

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "platform/draw/font_object.h"
+#include "platform/draw/text_metric.h"
 #include "platform/errors/errors.h"
 #include "platform/ui/input_router.h"
 #include "standins/chart/tests/chart_fixture.h"
@@ -112,6 +114,70 @@ TEST_F(ScaleTest, TheAxisItsTicksAndTheCaptionAreDrawnBetweenTheMargins) {
   EXPECT_TRUE(caption);
   // 0 to 100 over 320 pixels: every 20 (40 pixels at least between labels).
   EXPECT_EQ(ticks, (std::vector<std::int32_t>{20, 84, 148, 212, 276, 340}));
+}
+
+// The labels a scale draws: their texts, left edges and widths, and the lowest bottom of any.
+struct DrawnLabels {
+  std::vector<std::string> texts;
+  std::vector<std::pair<std::int32_t, std::int32_t>> spans;
+  std::int32_t bottom = 0;
+};
+DrawnLabels drawnLabels(const plat::Canvas& canvas, const std::string& caption) {
+  DrawnLabels d;
+  for (const plat::DrawOp& op : canvas.ops()) {
+    if (op.kind != plat::OpKind::Text || op.text == caption) continue;
+    const plat::TextSize extent = plat::currentTextMetric().extent(op.font, op.text);
+    d.texts.push_back(op.text);
+    d.spans.emplace_back(op.points[0].x, op.points[0].x + extent.cx);
+    d.bottom = std::max(d.bottom, op.points[0].y + extent.cy);
+  }
+  return d;
+}
+
+// A font eight times the scale's zoom (the bar graph's rule) over a wide axis: labels on a
+// step their texts fit, a digit apart at least, never touching.
+TEST_F(ScaleTest, OnlyLabelsThatFitAreDrawnHoweverLargeTheFont) {
+  struct Case {
+    double lo, hi;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {0, 10, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+      {0, 100, {"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}},
+      {0, 22, {"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20", "22"}},
+      {-1.5, 1.5, {"-1.5", "-1.0", "-0.5", "0.0", "0.5", "1.0", "1.5"}},
+  };
+  scale = add(kScaleProgId, "Wide", plat::RECT{0, 100, 1000, 280});
+  auto font = plat::query<plat::IFontObject>(get(scale.get(), sid::Font).objectPtr());
+  ASSERT_TRUE(font);
+  font->Size(8 * 1000 / 300.0);
+  put(scale.get(), sid::MarginLeft, 67);
+  put(scale.get(), sid::MarginRight, 67);
+  put(scale.get(), sid::TickSize, 33);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.lo << ".." << c.hi);
+    put(scale.get(), sid::ActualMin, c.lo);
+    put(scale.get(), sid::ActualMax, c.hi);
+    const DrawnLabels d = drawnLabels(*ui.displayList(form.Controls().windowOf("Wide")), "");
+    EXPECT_EQ(d.texts, c.labels);
+    const std::int32_t digit = plat::currentTextMetric().extent(font->spec(), "0").cx;
+    for (std::size_t i = 1; i < d.spans.size(); ++i)
+      EXPECT_GE(d.spans[i].first - d.spans[i - 1].second, digit) << d.texts[i];
+  }
+}
+
+// A scale lower than its ticks and a line of its font: the ticks shorten, then the font
+// shrinks, and every label lies within the control; the caption stays beneath them.
+TEST_F(ScaleTest, ALowScaleKeepsItsLabelsWithinItsHeight) {
+  for (const std::int32_t height : {13, 20, 30}) {
+    SCOPED_TRACE(height);
+    const std::string name = "Low" + std::to_string(height);
+    scale = add(kScaleProgId, name, plat::RECT{0, 300, 360, 300 + height});
+    put(scale.get(), sid::TickSize, 8);
+    const DrawnLabels d = drawnLabels(*ui.displayList(form.Controls().windowOf(name)), "");
+    EXPECT_FALSE(d.texts.empty());
+    EXPECT_LE(d.bottom, height);
+  }
 }
 
 TEST_F(ScaleTest, TheWheelZoomsAnInteractiveScaleAroundThePointerAndTellsTheHost) {

@@ -136,6 +136,77 @@ TEST_F(TrendTest, ABreakStatusMarksOnlyThePointAppendedAfterIt) {
   EXPECT_EQ(y1.toR8(), 7);
 }
 
+// A new chart shows the last two minutes up to the clock's present; live points past its end
+// move the range on, its width kept, until the user looks back before the latest point; a fit
+// to the data's end follows again.
+TEST_F(TrendTest, TheShownTimeFollowsThePresentUntilTheUserLooksBack) {
+  const double now = ui.clock().now(), span = 120 * kSecond;
+  EXPECT_DOUBLE_EQ(get(t(), tid::TimeMax).toR8(), now);
+  EXPECT_NEAR(get(t(), tid::TimeMin).toR8(), now - span, 1e-9);
+  put(t(), tid::CurveScale, Variant(1), {Variant(0)});
+  const auto shown = [&] {
+    return std::pair<double, double>{get(t(), tid::TimeMin).toR8(), get(t(), tid::TimeMax).toR8()};
+  };
+  struct Step {
+    const char* what;
+    double pointAt;   // seconds after now
+    double lookBack;  // seconds before the latest point the user sets the end to; 0 for none
+    double shownEnd;  // seconds after now
+  };
+  const Step steps[] = {
+      {"a point inside the range", -30, 0, 0},
+      {"a point past its end", 10, 0, 10},
+      {"the next", 11, 0, 11},
+      {"looked back", 11, 60, -49},
+      {"a point while looking back", 12, 0, -49},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.lookBack > 0) {
+      const auto [from, to] = shown();
+      put(t(), tid::TimeMax, Variant(to - s.lookBack * kSecond));
+      put(t(), tid::TimeMin, Variant(from - s.lookBack * kSecond));
+    } else {
+      appendLive(0, now + s.pointAt * kSecond, 1.0);
+    }
+    const auto [from, to] = shown();
+    EXPECT_NEAR(to, now + s.shownEnd * kSecond, 1e-9);
+    EXPECT_NEAR(to - from, span, 1e-9) << "the width is kept";
+  }
+  // Fitted to the data's end: the next point is followed again.
+  put(t(), tid::TimeMax, get(t(), tid::TimeDataMax));
+  appendLive(0, now + 15 * kSecond, 1.0);
+  EXPECT_NEAR(get(t(), tid::TimeMax).toR8(), now + 15 * kSecond, 1e-9);
+}
+
+// Six drawn scales with long titles: each title in its scale's colour, none over another,
+// every one within the chart.
+TEST_F(TrendTest, TheTitlesOfTheValueScalesNeverOverlap) {
+  const plat::COLORREF colours[] = {0x0000FF, 0x008000, 0xFF0000, 0x008080, 0x800080, 0x808000};
+  for (int k = 1; k <= 6; ++k) {
+    put(t(), tid::CurveScale, Variant(k), {Variant(k - 1)});
+    put(t(), tid::ScaleColor, Variant(static_cast<std::int32_t>(colours[k - 1])), {Variant(k)});
+    put(t(), tid::ScaleTitle, Variant("Interface volume " + std::to_string(k) + " [m3]"),
+        {Variant(k)});
+  }
+  const plat::Canvas* c = ui.displayList(form.Controls().windowOf("Chart"));
+  std::vector<plat::RECT> titles;
+  for (const plat::DrawOp& op : c->ops()) {
+    if (op.kind != plat::OpKind::Text || op.text.rfind("Interface volume", 0) != 0) continue;
+    const int k = op.text[17] - '0';
+    EXPECT_EQ(op.color, colours[k - 1]) << op.text;
+    const plat::TextSize e = plat::currentTextMetric().extent(op.font, op.text);
+    const plat::RECT r{op.points[0].x, op.points[0].y, op.points[0].x + e.cx,
+                       op.points[0].y + e.cy};
+    EXPECT_GE(r.left, 0);
+    EXPECT_LE(r.right, 640) << op.text;
+    for (const plat::RECT& other : titles)
+      EXPECT_TRUE(plat::isEmptyRect(plat::intersectRect(r, other))) << op.text;
+    titles.push_back(r);
+  }
+  EXPECT_EQ(titles.size(), 6u);
+}
+
 // Drawn with every decoration off: the plot from (56, 8 + lh) to (634, 468 - lh), one value
 // axis band of 50 pixels left of it, the time axis along its bottom.
 TEST_F(TrendTest, DrawToDCPlacesAxesAndPointsWhereTheLayoutPutsThem) {
@@ -316,7 +387,8 @@ TEST_F(TrendTest, TheLanguageChoosesTheDateOfTheTimeTitle) {
     put(t(), tid::TimeTitle, Variant(std::string(c.title)));
     const auto texts = textsDrawn(t(), 640, 480, plat::DcKind::Window);
     EXPECT_TRUE(holds(texts, c.expected)) << c.language;
-    EXPECT_TRUE(holds(texts, "00:00:00")) << "the time labels";
+    EXPECT_TRUE(holds(texts, "00:00:10")) << "the time labels";
+    EXPECT_FALSE(holds(texts, "00:00:00")) << "the label at the left end would pass the edge";
   }
   put(t(), tid::DisplayOption19, Variant(false));
   EXPECT_FALSE(holds(textsDrawn(t(), 640, 480, plat::DcKind::Window), "Time (12/18/2026)"))

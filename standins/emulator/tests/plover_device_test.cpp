@@ -131,6 +131,21 @@ TEST_F(PloverDevice, WritesSettingsAndReadsThemBack) {
   EXPECT_EQ(value("mass2_set20mA"), "6885");
 }
 
+// Command 141 carries the primary variable's unit and value through the element of the dynamic
+// variables its code selects: the reply follows the code as it is when the command is asked, as
+// the library's kernel decodes it, not as it was when the driver was loaded.
+TEST_F(PloverDevice, AReplyFollowsTheCodeThatSelectsItsItems) {
+  const Bytes flow = data(ask(141));
+  ASSERT_EQ(flow.size(), 9u);
+  EXPECT_EQ(flow[4], 123) << "the flow's unit, SCFM";
+  EXPECT_EQ(Bytes(flow.begin() + 5, flow.end()), floatBytes(642.3f));
+  ask(51, {0, 2, 4, 3});  // mass as the primary variable
+  const Bytes mass = data(ask(141));
+  ASSERT_EQ(mass.size(), 9u);
+  EXPECT_EQ(mass[4], 82) << "the mass's unit, lbs/H";
+  EXPECT_EQ(Bytes(mass.begin() + 5, mass.end()), floatBytes(std::stof(value("mass1_value"))));
+}
+
 TEST_F(PloverDevice, AScriptedResponseCodeRefusesTheWrite) {
   makePlover("fault 138 response 16\n");
   const HartEmulator::Reply r = ask(138, {3});

@@ -284,6 +284,10 @@ RunResult runWith(const std::vector<std::string>& args) {
   return r;
 }
 
+// The build tree's dtmframe run as a program on a registry file.
+testing_support::ProgramRun runProgram(const testing_support::TempFolder& folder,
+                                       const std::string& registry, std::vector<std::string> args);
+
 // The nth document printed under "<what> document:" (its lines up to the first that starts
 // no markup), or "" when none was.
 std::string document(const std::string& out, std::string_view what, std::size_t nth = 0) {
@@ -359,13 +363,56 @@ TEST_F(CommandLineFrameRun, WithoutAnInstalledDriverItSaysSoAndSucceeds) {
   EXPECT_EQ(r.err, "");
 }
 
-TEST_F(CommandLineFrameRun, AnAskedForTypeWithoutItsDriverFails) {
-  for (std::string_view asked : {"VXRHCRVMissingDriver.DDDataModel", "VXRHCRVMissingDriver"}) {
+// The installed types' list, as --help and a refused --device print it.
+constexpr std::string_view kTestDriverList =
+    "installed device types (--device takes the sub-device type, its project name or its model "
+    "name):\n"
+    "  VXRHCRVTestDriver.DDDataModel  Test driver\n";
+
+TEST_F(CommandLineFrameRun, AnAskedForTypeWithoutItsDriverFailsWithTheInstalledTypes) {
+  for (std::string_view asked :
+       {"VXRHCRVMissingDriver.DDDataModel", "VXRHCRVMissingDriver", "Model Missing"}) {
     const RunResult r = run({"--device", std::string(asked), "refresh"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "dtmframe: the device driver of the sub-device type \"" + std::string(asked) +
-                         "\" is not installed\n");
+                         "\" is not installed\n" + std::string(kTestDriverList));
   }
+}
+
+// A name no family key names is an installed type's model name, whole or without "Model ", in
+// any letter case, else the beginning of one; one that fits two types names neither.
+TEST_F(CommandLineFrameRun, AnAskedForTypeIsFoundByItsModelNameUnlessTwoFitIt) {
+  constexpr std::string_view kSecond = "VXRHCRVTestDriver.SecondModel";
+  plat::registry().openKey(std::string(kFamilies) + "\\CORVANE")->createSubKey(kSecond);
+  plat::registry()
+      .createKey(std::string(kLibraryKey) + "\\VXRHCRVTestDriver.DDDataModel")
+      .setString("Description", "Model Tern");
+  plat::registry()
+      .createKey(std::string(kLibraryKey) + "\\" + std::string(kSecond))
+      .setString("Description", "Model Tern Two");
+  EXPECT_EQ(installedTypesText(),
+            "installed device types (--device takes the sub-device type, its project name or its "
+            "model name):\n"
+            "  VXRHCRVTestDriver.DDDataModel  Model Tern\n"
+            "  VXRHCRVTestDriver.SecondModel  Model Tern Two\n");
+  const std::pair<std::string_view, std::string_view> found[] = {
+      {"Model Tern", kTestType},   {"model tern", kTestType}, {"TERN", kTestType},
+      {"Model Tern Two", kSecond}, {"tern t", kSecond},       {"Model Tern T", kSecond},
+  };
+  for (const auto& [asked, type] : found) {
+    SCOPED_TRACE(asked);
+    const RunResult r = run({"--device", std::string(asked), "--profile", profile(""), "refresh"});
+    EXPECT_TRUE(r.out.starts_with("dtmframe: " + std::string(type) + "\n")) << r.out << r.err;
+  }
+  const RunResult r = run({"--device", "te", "refresh"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(
+      r.err.starts_with("dtmframe: the device \"te\" is ambiguous: it names "
+                        "VXRHCRVTestDriver.DDDataModel (Model Tern), "
+                        "VXRHCRVTestDriver.SecondModel (Model Tern Two)\n"
+                        "installed device types"))
+      << r.err;
 }
 
 TEST_F(CommandLineFrameRun, ConnectsToTheFamilysFirstInstalledType) {
@@ -660,10 +707,13 @@ TEST_F(CommandLineFrameRun, AValueTheDtmDoesNotTakeFailsTheDownloadNamingIt) {
        "dtmframe: download: the variable \"pv\" is read-only: the DTM does not let the user write "
        "it\n"},
       {{"no_such=1"}, "dtmframe: download: the parameter document has no variable \"no_such\"\n"},
-      // Outside the variable's ranges, and a text that is no number: the DTM keeps its own.
+      // Outside the variable's ranges: the DTM keeps its own.
       {{"damping=2", "limit=3"},
        "dtmframe: download: the DTM did not take limit=3 (it holds 20)\n"},
-      {{"damping=abc"}, "dtmframe: download: the DTM did not take damping=abc (it holds 0)\n"},
+      // A text that is no number never reaches the DTM.
+      {{"damping=abc"},
+       "dtmframe: download: the variable \"damping\" takes a number: \"abc\" is not a number (it "
+       "holds 1)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
@@ -714,7 +764,7 @@ TEST_F(CommandLineFrameRun, TheDtmsMessagesArePrefixedLineByLineAndTheFailureSay
   EXPECT_EQ(r.status, 1);
   expectPrefixedLines(r.err, "LT7");
   EXPECT_TRUE(has(r.err, "LT7: Upload Failed!\n")) << r.err;
-  EXPECT_TRUE(has(r.err, "dtmframe: upload failed: Command Error tag (tag): Device is busy; "))
+  EXPECT_TRUE(has(r.err, "dtmframe: upload failed: Upload Failed! tag (tag): Device is busy\n"))
       << r.err;
 }
 
@@ -979,6 +1029,37 @@ TEST_F(MainJobRun, AFunctionWindowWhoseControlIsMissingSaysSoAndWritesNoPicture)
             "window to a picture\n");
 }
 
+// Only what the function list offers opens: a standard function the Vireo's menus do not give,
+// a function no one knows, each before any window shows.
+TEST_F(MainJobRun, AFunctionTheListDoesNotOfferIsRefusedWithoutAWindow) {
+  test_control::ScopedFunctionControl control("VXRHCRVH__000Ctrl.ctrlGUIContainer");
+  testing_support::TempFolder files;
+  for (const char* function : {"32", "128", "512", "1024", "99", "-7"}) {
+    SCOPED_TRACE(function);
+    const std::string picture = files / "window.png";
+    const RunResult r = run({"render", function, picture});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "dtmframe: render: the DTM offers no function " + std::string(function) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(picture));
+    EXPECT_TRUE(test_control::script().calls.empty()) << "no window was made";
+  }
+  // The list's own functions open, about among them.
+  EXPECT_EQ(run({"render", "4096", files / "about.png"}).err.find("offers no function"),
+            std::string::npos);
+}
+
+// --help names the installed types with their model names.
+TEST_F(MainJobRun, HelpListsTheInstalledTypeWithItsModelName) {
+  const testing_support::ProgramRun help = runProgram(*folder_, plat::registryPath(), {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.ends_with(
+      "installed device types (--device takes the sub-device type, its project name or its "
+      "model name):\n  " +
+      vireo() + "  Model Vireo 3x R2\n"))
+      << help.out;
+}
+
 // With a control installed under the container's ProgID, render draws the function's window:
 // the control gets the function call and the instance, the picture has the framed window's
 // size, the windows file names the form and the control, and the window is released.
@@ -1050,6 +1131,55 @@ TEST_F(MainJobRun, AMessageOfSeveralLinesIsPrintedLineByLineAndTheFailureCarries
                   "dtmframe: download failed: Download Failed! Damping (damping): Access "
                   "restricted\n"))
       << r.err;
+}
+
+// A device that answers every request of command 15 busy, or too short for its items: the
+// upload ends soon, on the clock, with one message that names the variable and the reason.
+TEST_F(MainJobRun, AnUploadFromADeviceThatFailsCommand15EndsSoonNamingTheVariableOnce) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"fault 15 response 32", "Busy"},
+      {"fault 15 short 4", "Not enough bytes received!"},
+  };
+  for (const auto& [fault, reason] : cases) {
+    SCOPED_TRACE(fault);
+    const std::string profile = folder_->make(
+        "command15.profile", testing_support::builtinProfileAnd("VXRHCRV56E50202", fault));
+    const std::uint64_t started = clock->ticks();
+    const RunResult r = run({"--profile", profile, "upload"});
+    EXPECT_LT(clock->ticks() - started, 5000u);
+    EXPECT_EQ(r.status, 1);
+    const std::string named = std::string("PV LRV (lowerRange_value): ") + reason;
+    EXPECT_EQ(r.err, "DTM1: Upload Failed!\nDTM1: " + named +
+                         "\ndtmframe: upload failed: Upload Failed! " + named + "\n");
+  }
+}
+
+// The identity answered busy at the connect is asked again: the device comes online.
+TEST_F(MainJobRun, AnIdentityAnsweredBusyAtTheConnectIsAskedAgain) {
+  const std::string profile = folder_->make(
+      "busy0.profile", testing_support::builtinProfileAnd("VXRHCRV56E50202", "fault 0 busy 2"));
+  const RunResult r = run({"--profile", profile, "refresh"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "dtmframe: " + vireo() + "\nconnect: online\nrefresh: done\n");
+  EXPECT_EQ(r.err, "");
+}
+
+// The tag goes to the device (the DTM takes it from the document's device element) and comes back
+// with the next upload; a number that is not one is refused before anything is written.
+TEST_F(MainJobRun, ADownloadWritesTheTagAndRefusesANumberThatIsNone) {
+  RunResult r = run({"upload", "download", "tag=NEWTAG", "upload", "parameters"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string doc = document(r.out, "parameters");
+  EXPECT_TRUE(has(doc, "<DtmDevice fdt:tag=\"NEWTAG  \">")) << doc.substr(0, 400);
+  EXPECT_TRUE(has(doc, "<fdt:StringData string=\"NEWTAG  \"/>")) << doc.substr(0, 400);
+
+  r = run({"upload", "download", "ProbeLength=abc", "parameters"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(has(r.err,
+                  "dtmframe: download: the variable \"ProbeLength\" takes a number: "
+                  "\"abc\" is not a number (it holds 6.1)\n"))
+      << r.err;
+  EXPECT_FLOAT_EQ(std::stof(numberOf(document(r.out, "parameters"), "ProbeLength")), 6.1f);
 }
 
 // ---- the program -------------------------------------------------------------------------
@@ -1241,6 +1371,70 @@ TEST_F(HeronMainJobRun, ADeviceOfALaterRevisionIsNamedAndStillUploaded) {
   EXPECT_EQ(r.err, "");
 }
 
+// A device-specific command that the connect's check reads and the device does not implement:
+// the device, whose identity matches, comes online, and the failed read is named with its
+// response code's text; no identity value is marked.
+TEST_F(HeronMainJobRun, AFailedReadAtTheConnectsCheckIsNamedAndTheMatchingDeviceComesOnline) {
+  const std::string profile = folder_->make(
+      "no149.prof", testing_support::builtinProfileAnd("VXRHCRV56E40101", "fault 149 response 64"));
+  const RunResult r = runWith({"--device", "VXRHCRV56E40101", "--profile", profile, "upload"});
+  EXPECT_TRUE(has(r.out, "connect: online\nupload: done\n")) << r.out;
+  EXPECT_EQ(
+      r.err,
+      "DTM1: Command Error\nDTM1: Command 149 (read_measure_type): Command not implemented\n");
+}
+
+// Every model with a device that does not use its fourth dynamic-variable slot (code 250): the
+// upload shows no evaluation error; and with an identity that fails as well, the failed upload
+// names the failed check.
+class EveryModelMainJobRun : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    installation_ = new frame_tests::InstallationRegistry({"VXRHCRV00005600E20301",
+                                                           "VXRHCRV56E10201", "VXRHCRV56E40101",
+                                                           "VXRHCRV56E20101", "VXRHCRV56E50101A"});
+    folder_ = &installation_->folder();
+  }
+  static void TearDownTestSuite() { delete installation_; }
+
+  plat::ScopedManualClock clock;
+  static inline frame_tests::InstallationRegistry* installation_ = nullptr;
+  static inline testing_support::TempFolder* folder_ = nullptr;
+};
+
+TEST_F(EveryModelMainJobRun, AnUnusedFourthSlotUploadsWithoutAnEvaluationError) {
+  const std::pair<std::string, const char*> models[] = {
+      {"VXRHCRV56E50202", "quaternary_variable_code"},
+      {"VXRHCRV00005600E20301", "fourth_variable_code"},
+      {"VXRHCRV56E10201", "fourth_variable_code"},
+      {"VXRHCRV56E40101", "fourth_variable_code"},
+      {"VXRHCRV56E20101", "fourth_variable_code"},
+      {"VXRHCRV56E50101A", "fourth_variable_code"},
+  };
+  for (const auto& [project, slot] : models) {
+    SCOPED_TRACE(project);
+    const std::string profile = folder_->make(
+        project + "-unused.prof", testing_support::builtinProfileAnd(
+                                      project, std::string("value ") + slot + " 250 unlisted"));
+    const RunResult r = runWith({"--device", project, "--profile", profile, "upload"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+  }
+  // The Kestrel R2 answering as another model: the failure names the check.
+  const std::string profile = folder_->make(
+      "other-model.prof", testing_support::builtinProfileWith(
+                              "VXRHCRV00005600E20301", "device_type 0x56E2",
+                              "device_type 0x56E5\nvalue fourth_variable_code 250 unlisted"));
+  const RunResult r =
+      runWith({"--device", "VXRHCRV00005600E20301", "--profile", profile, "upload"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(has(r.err,
+                  "dtmframe: upload failed: could not establish a connection The connected "
+                  "device does not match to the current DTM."))
+      << r.err;
+  EXPECT_FALSE(has(r.err, "Evaluation Error")) << r.err;
+}
+
 TEST(CommandLineFrameProgram, ARegistryFileThatIsMissingOrNoFileEndsTheRunWithWhy) {
   testing_support::TempFolder folder;
   const std::string missing = folder / "none.reg";
@@ -1311,7 +1505,9 @@ TEST(CommandLineFrameProgram, ExitStatusTellsHelpUsageErrorsAndAnInstallationWit
       "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CORVANE]\n\"Family\"=\"CORVANE\"\n");
   const testing_support::ProgramRun help = runProgram(folder, registry, {"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out, usageText());
+  EXPECT_EQ(help.out, std::string(usageText()) +
+                          "\ninstalled device types: none (no device driver of the family "
+                          "\"CORVANE\" is installed)\n");
   const testing_support::ProgramRun usage = runProgram(folder, registry, {"upload", "--colour"});
   EXPECT_EQ(usage.status, 2);
   EXPECT_EQ(usage.out, "");

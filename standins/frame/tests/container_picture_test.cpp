@@ -39,7 +39,7 @@ using testing_support::TreeWindow;
 class ContainerPictureRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    installation_ = new frame_tests::InstallationRegistry({"VXRHCRVH__000Ctrl"});
+    installation_ = new frame_tests::InstallationRegistry({"VXRHCRVH__000Ctrl", "CURVIXLib"});
   }
   static void TearDownTestSuite() { delete installation_; }
 
@@ -176,6 +176,39 @@ TEST_F(ContainerPictureRun, AnOnlineWindowOfAConnectedInstanceShowsRefresh) {
   EXPECT_EQ(pixelAt(png, 45 + 1 + 24, kWindowHeight - kBarHeight + 1 + 6), 0x008000u);
 }
 
+// The installation's registry gives the Vireo three more online functions, each the page of a
+// menu of its driver: the observe bars, the simulation and the trend; the list offers them while
+// the instance is connected, and each window opens on its page.
+TEST_F(ContainerPictureRun, TheRegisteredFunctionsOpenTheObserveBarSimulationAndTrendPages) {
+  struct Page {
+    const char* function;
+    std::string_view label, pageKey;
+  };
+  const Page pages[] = {
+      {"8192", "Observe bars", "DTM_DynamicParameters_VXRHCRVH__000Ctrl_ctrlObserve"},
+      {"16384", "Simulation", "DTM_DynamicParameters_VXRHCRVH__000Ctrl_ctrlSimulation"},
+      {"32768", "Trend", "DTM_DynamicParametersTrend_VXRHCRVH__000Ctrl_ctrlStdTrend"},
+  };
+  for (const Page& p : pages) {
+    SCOPED_TRACE(p.label);
+    const std::string picture = files_ / "page.png", tree = files_ / "windows.txt";
+    const PictureRun r =
+        run({"--windows", tree, "upload", "functions", "render", p.function, picture});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("<Function functionId=\"" + std::string(p.function) + "\" label=\"" +
+                         std::string(p.label) + "\" name=\"" + std::string(p.label) +
+                         "\" help=\"\" printable=\"0\" enabled=\"1\""),
+              std::string::npos)
+        << r.out.substr(0, 3000);
+    const std::string windows = testing_support::TempFolder::read(tree);
+    EXPECT_TRUE(windows.starts_with("Form PlatUiForm \"DTM1: " + std::string(p.label) + "\""))
+        << windows;
+    EXPECT_GE(testing_support::findWindow(readTree(windows), p.pageKey, "PlatUiUserControl").depth,
+              0)
+        << windows;
+  }
+}
+
 // The about page of the Vireo 3x R2: the frame hosts the page itself at its own size; its text
 // boxes (whose window texts the tree shows) carry the driver's names, the version code and the
 // DD version built from the installation's registry, and the installation paths; the device's
@@ -202,6 +235,8 @@ TEST_F(ContainerPictureRun, TheAboutPageShowsTheVireosNamesVersionsPathsAndPictu
   EXPECT_TRUE(shown("86-229-2-2")) << windows;
   EXPECT_NE(windows.find("VXRHCRV56E50202\""), std::string::npos) << "the device code path\n"
                                                                   << windows;
+  EXPECT_EQ(windows.find("\\VXRHCRV56E50202\""), std::string::npos) << "in one separator\n"
+                                                                    << windows;
   // The device's picture in its box at (16, 16) and the manufacturer's at (16, 96): not the
   // page's face colour.
   const std::uint32_t face = pixelAt(png, 8, 8);

@@ -111,6 +111,18 @@ TEST_F(Frame, EveryEventIsRecordedWithItsArguments) {
                              }));
 }
 
+// A hosted DTM's print job: the frame asks it for the documentation, which a DTM without that
+// face cannot give; the frame says so (a DTM that gives one: ctrl_param_page_tests).
+TEST_F(Frame, APrintOfAHostedDtmThatGivesNoDocumentationSaysWhy) {
+  auto dtm = plat::makeObject<EnvironmentDtm>();
+  ASSERT_TRUE(frame_->host("DTM1", dtm.get()));
+  frame_->clearCalls();
+  static_cast<FDT::IDtmEvents&>(*frame_).OnPrint("DTM1", "<call/>");
+  EXPECT_EQ(frame_->calls(),
+            (Calls{"OnPrint DTM1 <call/>", "PrintFailed DTM1 the DTM offers no documentation"}));
+  dtm->container = nullptr;
+}
+
 TEST_F(Frame, TheAuditTrailRecordsItsThreeCallsAndAnswersAsScripted) {
   auto trail = plat::query<VXRHartComps::IFdtAuditTrail>(frame_.get());
   ASSERT_TRUE(trail);

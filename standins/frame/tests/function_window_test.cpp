@@ -102,6 +102,24 @@ TEST_F(FunctionWindowTest, InitGetsAGuidTheFunctionCallAndTheInstance) {
   EXPECT_NE(second->invokeId(), window->invokeId());
 }
 
+// The function list's resizable flag: a sizable form whose control takes each size the user
+// gives the window; a fixed one otherwise, whose control keeps its own size.
+TEST_F(FunctionWindowTest, AResizableFunctionsWindowTakesTheUsersSizeAndItsControlFollows) {
+  for (bool resizable : {true, false}) {
+    SCOPED_TRACE(resizable);
+    FunctionWindowRequest r = request();
+    r.resizable = resizable;
+    FunctionWindow window(instance(), frame_.get(), r);
+    plat::Form& form = window.form();
+    EXPECT_EQ(form.BorderStyle(), resizable ? plat::vbSizable : plat::vbFixedSingle);
+    form.Move(form.Left(), form.Top(), 640 * 15, 420 * 15);
+    ui_.pump();
+    plat::ControlHost& host = form.Controls();
+    EXPECT_EQ(host.Width("FunctionControl"), (resizable ? 640 : 200) * 15);
+    EXPECT_EQ(host.Height("FunctionControl"), (resizable ? 420 : 100) * 15);
+  }
+}
+
 TEST_F(FunctionWindowTest, RenderWritesThePictureOfTheFramedWindow) {
   auto window = open("render");
   const std::string file = folder_ / "window.png";

@@ -56,14 +56,43 @@ TEST_F(ChannelTest, ConnectWritesTheTagEscapedAndFailsWithoutADeviceAtTheAddress
                             "device\"/></FDT>");
   EXPECT_EQ(channel_->connectionCount(), 1u) << "only the first connect opened one";
 
-  // A busy device refuses its identity: no connection either.
+  // A device busy to the last attempt refuses its identity: no connection either.
   events_->answers.clear();
-  device_.addFault({0, HartEmulator::FaultKind::ResponseCode, HartEmulator::kBusy, 0, 1});
+  device_.addFault(
+      {0, HartEmulator::FaultKind::ResponseCode, HartEmulator::kBusy, 0, FdtFrame::kBusyAttempts});
   EXPECT_EQ(connect("TT-101", 0, "c3"), -1);
+  plat::pumpMessagesFor(FdtFrame::kBusyAttempts * FdtFrame::kBusyPauseMs);
   EXPECT_EQ(only().document, kHead +
                                  "<fdt:CommunicationError communicationError=\"The device "
                                  "answered command 0 with code 32\" errorCode=\"20\"/></FDT>");
   EXPECT_EQ(channel_->connectionCount(), 1u);
+}
+
+// A device that answers its identity busy is asked again after the busy pause, each request at
+// its own time, and the connection opens on the answer that is not busy.
+TEST_F(ChannelTest, ABusyIdentityIsAskedAgainAfterThePauseUntilTheDeviceAnswers) {
+  for (const int busy : {1, 2, FdtFrame::kBusyAttempts - 1}) {
+    SCOPED_TRACE(busy);
+    device_.clearTranscript();
+    events_->answers.clear();
+    device_.addFault({0, HartEmulator::FaultKind::ResponseCode, HartEmulator::kBusy, 0, busy});
+    const std::uint64_t start = clock_->ticks();
+    const std::string invokeId = "b" + std::to_string(busy);
+    EXPECT_EQ(connect("TT-101", 0, invokeId), -1);
+    plat::pumpMessagesFor(FdtFrame::kBusyAttempts * FdtFrame::kBusyPauseMs);
+    ASSERT_EQ(events_->answers.size(), 1u);
+    EXPECT_EQ(events_->answers[0].invokeId, invokeId);
+    EXPECT_NE(events_->answers[0].document.find("<ConnectResponse"), std::string::npos);
+    ASSERT_EQ(device_.transcript().size(), static_cast<std::size_t>(busy + 1));
+    for (int i = 0; i <= busy; ++i) {
+      EXPECT_EQ(device_.transcript()[i].command, 0);
+      EXPECT_EQ(device_.transcript()[i].ticks, start + i * FdtFrame::kBusyPauseMs) << i;
+    }
+    // The answer comes after the last request, on the line's timer.
+    EXPECT_GE(events_->answers[0].ticks, start + busy * FdtFrame::kBusyPauseMs);
+    EXPECT_LT(events_->answers[0].ticks, start + busy * FdtFrame::kBusyPauseMs + 50);
+  }
+  EXPECT_EQ(channel_->connectionCount(), 3u);
 }
 
 TEST_F(ChannelTest, DataExchangeAnswersTheDeviceReplyExactly) {

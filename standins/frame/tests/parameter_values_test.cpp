@@ -70,5 +70,50 @@ TEST(DownloadValues, AnEnumeratorTextThatNamesNoEntryIsRefusedWithTheEntries) {
             std::vector<std::string>{"level_units=cm (it holds 47)"});
 }
 
+// A document with a device element tagged "LT-101  ", the tag, a descriptor of the same text and a
+// number.
+std::string deviceDocument() {
+  auto text = [](std::string_view name) {
+    return "<fdt:DtmVariable name=\"" + std::string(name) +
+           "\"><fdt:Value writeAccess=\"1\"><fdt:Variant dataType=\"packedAscii\">"
+           "<fdt:StringData string=\"LT-101  \"/></fdt:Variant></fdt:Value></fdt:DtmVariable>";
+  };
+  return "<FDT xmlns:fdt=\"urn:parameters\"><DtmDevice fdt:tag=\"LT-101  \">" + text("tag") +
+         text("descriptor") +
+         "<fdt:DtmVariable name=\"damping\"><fdt:Value writeAccess=\"1\"><fdt:Variant "
+         "dataType=\"float\"><fdt:NumberData number=\"1\"/></fdt:Variant></fdt:Value>"
+         "</fdt:DtmVariable></DtmDevice></FDT>";
+}
+
+TEST(DownloadValues, ANumberTakesADecimalNumberOnlyAndOtherTextIsRefusedNamingWhatItHolds) {
+  const std::string schemas = FrameContainer::defaultSchemaFolder();
+  for (const char* given : {"2.5", "-3", "+4", "1e3", ".5", "7.", "1E-2"}) {
+    SCOPED_TRACE(given);
+    const std::string doc = withValues(deviceDocument(), schemas, {{"damping", given}});
+    EXPECT_NE(doc.find("number=\"" + std::string(given) + "\""), std::string::npos) << doc;
+  }
+  for (const char* given : {"abc", "1,5", "0x10", "inf", "nan", "", " 1", "1 ", "--1", "1e", "."}) {
+    SCOPED_TRACE(given);
+    try {
+      withValues(deviceDocument(), schemas, {{"damping", given}});
+      ADD_FAILURE() << "taken";
+    } catch (const ValueRefused& e) {
+      EXPECT_EQ(std::string(e.what()), "the variable \"damping\" takes a number: \"" +
+                                           std::string(given) + "\" is not a number (it holds 1)");
+    }
+  }
+}
+
+// The DTM takes the device's tag from the device element: the tag is set there as well, and only
+// the tag.
+TEST(DownloadValues, TheTagIsSetOnTheDeviceElementAsWell) {
+  const std::string schemas = FrameContainer::defaultSchemaFolder();
+  const std::string tagged = withValues(deviceDocument(), schemas, {{"tag", "NEWTAG"}});
+  EXPECT_NE(tagged.find("<DtmDevice fdt:tag=\"NEWTAG\">"), std::string::npos) << tagged;
+  EXPECT_TRUE(valuesNotTaken(tagged, schemas, {{"tag", "NEWTAG"}}).empty());
+  const std::string described = withValues(deviceDocument(), schemas, {{"descriptor", "TANK"}});
+  EXPECT_NE(described.find("<DtmDevice fdt:tag=\"LT-101  \">"), std::string::npos) << described;
+}
+
 }  // namespace
 }  // namespace FdtFrame

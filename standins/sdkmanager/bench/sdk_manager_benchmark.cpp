@@ -3,7 +3,11 @@
 // - 200 enabled value observations of the offline data set and a burst of 100 writes into it,
 //   as pages write edited values, delivered by the one pass of the loop that follows;
 // - for 100 variables the five calls from GetObjectID to Enable on a manager that has made no
-//   identifier yet (each iteration attaches a fresh manager to the instance).
+//   identifier yet (each iteration attaches a fresh manager to the instance);
+// - 100 requests of one module of the registry's module map that the manager made before (the
+//   business objects serve many clients);
+// - a function's module UI started in a window and released again, 100 times, with a test
+//   module (the window's StartSDKUI answers a new one each time).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,12 +23,14 @@
 #include "interfaces/library/model_provider.h"
 #include "interfaces/sdk/sdk_contract.h"
 #include "interfaces/sdk/sdk_manager.h"
+#include "interfaces/sdk/sdk_module_map.h"
 #include "platform/com/classes.h"
 #include "platform/registry/registry.h"
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "testing/configured_instance.h"
 #include "testing/doubles/message_control_double.h"
+#include "testing/doubles/sdk_test_modules.h"
 #include "testing/registered_servers.h"
 #include "testing/stand_in_frame.h"
 
@@ -40,6 +46,8 @@ constexpr std::string_view kFamilyKey =
 constexpr int kObservations = 200;
 constexpr int kWrites = 100;
 constexpr int kAttached = 100;
+constexpr int kRequests = 100;
+constexpr int kFunctionUis = 100;
 
 class Counting final : public plat::Implements<ISDKObserverCallback> {
  public:
@@ -181,5 +189,52 @@ void BM_TheFiveCallsToAnEnabledObservationForAHundredVariables(benchmark::State&
   if (callback->updates != static_cast<std::int64_t>(state.iterations()) * kAttached) std::abort();
 }
 BENCHMARK(BM_TheFiveCallsToAnEnabledObservationForAHundredVariables)->Unit(benchmark::kMillisecond);
+
+void BM_AHundredRequestsOfOneSharedModule(benchmark::State& state) {
+  Vireo vireo;
+  testing_support::ScopedSdkModuleClass modules("SdkManagerBench.Module");
+  const VXRHSDKCRVH__000INTERNALLib::SdkModuleName names[] = {
+      {"BenchBusinessObject", "SdkManagerBench.Module"}};
+  VXRHSDKCRVH__000INTERNALLib::writeSdkModuleNames(plat::registry(), names);
+  ComPtr<ISDKManager> manager = vireo.freshManager();
+  if (manager->RequestModule("BenchBusinessObject", nullptr) != plat::S_OK) std::abort();
+  for (auto _ : state)
+    for (int i = 0; i < kRequests; ++i)
+      if (manager->RequestModule("BenchBusinessObject", nullptr) != plat::S_OK) std::abort();
+  if (modules.log().made != 1) std::abort();
+  Vireo::release(manager.get());
+  VXRHSDKCRVH__000INTERNALLib::removeSdkModuleNames(plat::registry(), names);
+}
+BENCHMARK(BM_AHundredRequestsOfOneSharedModule)->Unit(benchmark::kMillisecond);
+
+// A function window that hosts a new recording module for each StartSDKUI.
+class ModuleWindow final : public plat::Implements<ISDKUIContainer> {
+ public:
+  plat::HRESULT StartSDKUI(std::string_view, ISDKModule** result) override {
+    *result = plat::makeObject<testing_support::RecordingSdkModule>(log).detach();
+    return plat::S_OK;
+  }
+  std::shared_ptr<testing_support::SdkModuleLog> log =
+      std::make_shared<testing_support::SdkModuleLog>();
+};
+
+void BM_AFunctionUiStartedAndReleasedAHundredTimes(benchmark::State& state) {
+  Vireo vireo;
+  ComPtr<ISDKManager> manager = vireo.freshManager();
+  auto ui = plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerUI>(manager);
+  auto window = plat::makeObject<ModuleWindow>();
+  for (auto _ : state) {
+    for (int i = 0; i < kFunctionUis; ++i) {
+      if (ui->StartFunctionUI("SdkManagerBench.Panel", 20010, "{INVOKE}", window.get()) !=
+              plat::S_OK ||
+          ui->ReleaseFunctionUI(20010, "{INVOKE}") != plat::S_OK)
+        std::abort();
+    }
+    window->log->calls.clear();
+  }
+  if (window->log->alive != 0) std::abort();
+  Vireo::release(manager.get());
+}
+BENCHMARK(BM_AFunctionUiStartedAndReleasedAHundredTimes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

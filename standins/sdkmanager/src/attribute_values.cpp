@@ -32,7 +32,7 @@ constexpr std::int32_t kMenuAttributes[] = {sdk::sdkAOValidity, sdk::sdkAOLabelR
                                             sdk::sdkAOMenuItemsExt, sdk::sdkAOAvailable,
                                             sdk::sdkAOLabel};
 constexpr std::int32_t kMethodAttributes[] = {sdk::sdkAOValidity, sdk::sdkAOHandling,
-                                              sdk::sdkAOLabel};
+                                              sdk::sdkAOLabelRefString, sdk::sdkAOLabel};
 
 // The flags of a row of the extended menu items.
 constexpr std::int32_t kItemReadOnly = 1;
@@ -312,6 +312,7 @@ std::optional<Variant> methodAttribute(const ValueContext& c, ObjectState& s,
   switch (attribute) {
     case sdk::sdkAOValidity: return Variant(s.methodValid);
     case sdk::sdkAOHandling: return Variant(kMethodHandling);
+    case sdk::sdkAOLabelRefString: return Variant(s.method->Label());
     case sdk::sdkAOLabel: return Variant(c.core->languagePart(s.method->Label(), c.language));
     default: return std::nullopt;
   }

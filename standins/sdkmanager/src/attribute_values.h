@@ -14,7 +14,7 @@
 // language, 13 the SDK variable type, 14 available (VT_I4 1 or 0).
 // Menus: 5 (True), 11, 12 extended menu items (rows of name, flags and kind: a VT_ARRAY |
 // VT_VARIANT of two dimensions, dimension 1 the rows, lower bounds 0; flags 1 read-only, 4 not
-// valid; kind VT_I2), 14 (1), 31. Methods: 5 (the method's validity), 6 (3), 31.
+// valid; kind VT_I2), 14 (1), 31. Methods: 5 (the method's validity), 6 (3), 11, 31.
 //
 // Status: offline 4, 2 while the value waits to be written; online 8 while the DTM is not
 // connected, 1 after a failed read, 0 before the first read, 6 and 7 in turn with each new value

@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "interfaces/hartcomps/driver.h"
+#include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/com/classes.h"
 #include "platform/errors/errors.h"
 #include "standins/sdkmanager/src/attribute_values.h"
 #include "standins/sdkmanager/src/dd_processing.h"
 #include "standins/sdkmanager/src/model_link.h"
+#include "standins/sdkmanager/src/module_host.h"
 #include "standins/sdkmanager/src/thread_signals.h"
 
 namespace VXRHSDKCRVH__000Manager {
@@ -15,10 +18,6 @@ namespace VXRHSDKCRVH__000Manager {
 namespace {
 
 constexpr std::string_view kSource = "VXRHSDKCRVH__000Manager.SDKManager";
-// The online states of a DTM whose device answers: the connection being checked (the last state
-// the communication reports to the manager on the way) and connected, with every state above.
-constexpr std::int32_t kCheckingState = 21;
-constexpr std::int32_t kConnectedState = 100;
 
 int slot(enumSDKAccessType access) { return access == SdkTypeCatalog::sdkATonline ? 0 : 1; }
 
@@ -92,7 +91,7 @@ HRESULT AttributeObserver::Detach(SDKHANDLE hCallback) {
 
 // ---- the core ---------------------------------------------------------------------------------
 
-ManagerCore::ManagerCore() = default;
+ManagerCore::ManagerCore() : modules(std::make_unique<ModuleHost>(*this)) {}
 
 ManagerCore::~ManagerCore() {
   withdrawSignals(signalSerial);
@@ -100,7 +99,48 @@ ManagerCore::~ManagerCore() {
 }
 
 bool ManagerCore::connected() const {
-  return onlineState == kCheckingState || onlineState >= kConnectedState;
+  return moduleConnectionState(onlineState) == SdkTypeCatalog::sdkCSConnected;
+}
+
+ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> ManagerCore::provider() const {
+  return plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(businessObject);
+}
+
+ComPtr<VXRHartComps::IKernelInformation> ManagerCore::information() const {
+  ComPtr<VXRHartComps::IKernelInformation> information;
+  plat::ignoreErrors([&] {
+    if (const ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> p = provider())
+      information = p->InformationObject();
+  });
+  return information;
+}
+
+std::string ManagerCore::dataFolder() const {
+  std::string folder;
+  if (const ComPtr<VXRHartComps::IKernelInformation> i = information())
+    plat::ignoreErrors([&] { folder = VXRHartComps::DriverDataFolder(*i); });
+  while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+  return folder;
+}
+
+std::string ManagerCore::driverKeyName() const {
+  std::string name;
+  if (const ComPtr<VXRHartComps::IKernelInformation> i = information())
+    plat::ignoreErrors([&] { name = i->ServerName(); });
+  if (name.empty()) return name;
+  const std::size_t point = name.find('.');
+  return (point == std::string::npos ? name + "." : name.substr(0, point + 1)) + "DDDataModel";
+}
+
+std::string ManagerCore::language() const {
+  std::string language;
+  plat::ignoreErrors([&] {
+    const ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> p = provider();
+    if (!p) return;
+    if (ComPtr<VXRHartComps::IDDComponents> model = p->OfflineComponentsObject())
+      if (ComPtr<VXRHartComps::IDDDTMGUI> gui = model->DDGUI()) language = gui->LanguageID();
+  });
+  return language.empty() ? std::string(kDefaultLanguage) : language;
 }
 
 ComPtr<ObjectId> ManagerCore::objectId(enumSDKAccessType access, std::string_view name) {
@@ -267,7 +307,10 @@ void ManagerCore::dropLinks() {
 
 void ManagerCore::release() {
   const std::shared_ptr<ManagerCore> keep = self.lock();
+  // The modules go first, while the manager still answers what they do on their way out.
+  if (!released && modules) modules->releaseAll();
   released = true;
+  onlineRequests.clear();
   for (auto& [handle, r] : registrations_) {
     r->gone = true;
     r->enabled = false;

@@ -12,6 +12,8 @@
 // - A Registration is one Attach: the caller's handle and callback, enabled or not, and the
 //   value last delivered; it is listed in the core by its callback handle and in the link of
 //   its data set, which recomputes it.
+// - The modules the manager holds for the DTM are the core's ModuleHost (module_host.h); the
+//   core also answers what they ask of the DTM: its driver's data folder and language.
 // Everything runs on the thread that made the manager; nothing locks.
 #pragma once
 
@@ -53,7 +55,11 @@ using VXRHartTypes::enumDDObjectKind;
 
 struct ManagerCore;
 class ModelLink;
+class ModuleHost;
 class ObjectId;
+
+// The language of a DTM whose GUI manager names none.
+inline constexpr std::string_view kDefaultLanguage = "en";
 
 // The index of a data set in the core's tables: the access type (online 0, offline 1).
 inline constexpr int kAccessCount = 2;
@@ -154,6 +160,25 @@ struct ManagerCore {
 
   // The connection to the device is up (the online state of a connected DTM).
   bool connected() const;
+
+  // --- the DTM ----------------------------------------------------------------------------
+  // The business object's model provider; null while none is attached.
+  ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> provider() const;
+  // The driver's information object; null without it.
+  ComPtr<VXRHartComps::IKernelInformation> information() const;
+  // The driver's data folder (VXRHartComps::DriverDataFolder of the driver's information, with
+  // no separator at its end); "" without the information.
+  std::string dataFolder() const;
+  // The name of the driver's registry key: its data model's class ("<project>.DDDataModel");
+  // "" without the information.
+  std::string driverKeyName() const;
+  // The DTM's language: the offline model's GUI language; "en" where it names none.
+  std::string language() const;
+
+  // --- modules ----------------------------------------------------------------------------
+  std::unique_ptr<ModuleHost> modules;
+  // The modules that asked to keep the connection, by identifier.
+  std::set<std::string> onlineRequests;
 
   // --- object identifiers ---------------------------------------------------------------
   // The identifier of the object of that name in the data set; raises E_INVALIDARG for a name

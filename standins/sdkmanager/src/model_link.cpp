@@ -14,8 +14,6 @@ namespace VXRHSDKCRVH__000Manager {
 
 namespace {
 
-constexpr std::string_view kDefaultLanguage = "en";
-
 // The instance handle this library reports as a GUI container: never the library's own, so
 // that the GUI manager copies the definitions it is handed.
 std::int32_t instanceHandle() {

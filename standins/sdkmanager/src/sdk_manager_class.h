@@ -16,9 +16,23 @@
 //   name; an unknown name or access E_INVALIDARG. GetObjectObserver answers the object itself as
 //   its observer; an object of another manager E_INVALIDARG. The attributes and their value
 //   forms: attribute_values.h; the change path: model_link.h; DD processing: dd_processing.h.
-// - Modules, DD information, communication servers and function UIs are not served here:
-//   RequestModule, DestroyModule, DDInformation, CreateCommunicationObject and StartFunctionUI
-//   answer E_NOTIMPL; ReleaseFunctionUI has nothing to let go and answers S_OK.
+// - Modules (RequestModule, DestroyModule, StartFunctionUI, ReleaseFunctionUI and the
+//   connection and release of the modules held): module_host.h; the label module:
+//   label_module.h. OnlineStateChanged tells the modules of a change of their connection
+//   state; ReleaseDtm disconnects and lets go every module still held, the last made first,
+//   before it lets the business object go.
+// - CreateCommunicationObject answers a new server of the channel client SetCommunication gave
+//   (ICommunicationSDK::CreateCommServer), one for each call; without a channel client it
+//   answers E_FAIL and none.
+// - DDInformation and the message box: user_services.h. PrivateDialogEnabled answers the
+//   business object's PrivateDialogsEnabled; ErrorMessage hands the text to the frame
+//   (IDtmSDK::OnErrorMessage); without a business object or its IDtmSDK they answer
+//   E_UNEXPECTED.
+// - RequestOnlineConnection keeps, for each module identifier, whether it asked for the
+//   connection; with a status object it puts Result (True when the DTM is connected now) and
+//   then Status sdkASDone. The connection itself is the frame's.
+// - The manager tells no module of a language change (no call tells the manager of one), and
+//   never asks a module for its persistent data or to print.
 #pragma once
 
 #include <memory>
@@ -32,10 +46,13 @@ inline constexpr std::string_view kSdkManagerProgId = "VXRHSDKCRVH__000Manager.S
 
 class DDProcessing;
 
-class SDKManager final : public plat::Implements<SdkTypeCatalog::ISDKManager,
-                                                 VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal,
-                                                 VXRHSDKCRVH__000INTERNALLib::ISDKManagerHost,
-                                                 VXRHSDKCRVH__000INTERNALLib::ISDKManagerUI> {
+class DDInformation;
+
+class SDKManager final
+    : public plat::Implements<
+          SdkTypeCatalog::ISDKManager, VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal,
+          VXRHSDKCRVH__000INTERNALLib::ISDKManagerHost, VXRHSDKCRVH__000INTERNALLib::ISDKManagerUI,
+          SdkTypeCatalog::ISDKUserInteraction, SdkTypeCatalog::ISDKOnlineRequest> {
  public:
   static constexpr plat::Clsid clsid = plat::guid("{8E1C4A72-3D55-4B9A-A0C6-71F2E94B5D10}");
 
@@ -72,9 +89,25 @@ class SDKManager final : public plat::Implements<SdkTypeCatalog::ISDKManager,
                           SdkTypeCatalog::ISDKUIContainer* container) override;
   HRESULT ReleaseFunctionUI(std::int32_t functionId, std::string_view invokeId) override;
 
+  // --- ISDKUserInteraction ------------------------------------------------------------------
+  HRESULT PrivateDialogEnabled(std::int16_t* bEnabled) override;
+  HRESULT ErrorMessage(SdkTypeCatalog::typeSDKModuleIdentifier moduleID,
+                       std::string_view bstrErrorText) override;
+  HRESULT MessageBox(SdkTypeCatalog::typeSDKModuleIdentifier moduleID, std::string_view bstrText,
+                     SdkTypeCatalog::enumSDKMessageBoxTypes enType,
+                     SdkTypeCatalog::enumSDKMessageBoxButtonGroup enButtons,
+                     SdkTypeCatalog::enumSDKMessageBoxButton enDefault,
+                     SdkTypeCatalog::enumSDKMessageBoxButton* enResult) override;
+
+  // --- ISDKOnlineRequest --------------------------------------------------------------------
+  HRESULT RequestOnlineConnection(SdkTypeCatalog::typeSDKModuleIdentifier bstrModuleId,
+                                  std::int16_t bRequestsOnlineConnection,
+                                  ISDKAsyncStatus* pAsyncStatus) override;
+
  private:
   std::shared_ptr<ManagerCore> core_;
   ComPtr<DDProcessing> processing_;
+  ComPtr<DDInformation> information_;
 };
 
 }  // namespace VXRHSDKCRVH__000Manager

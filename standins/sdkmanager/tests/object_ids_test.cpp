@@ -64,7 +64,7 @@ TEST_F(ObjectIds, EachKindServesItsAttributesAndRefusesTheRest) {
   } cases[] = {
       {"damping", {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 30, 31}},
       {"root_menu", {5, 11, 12, 14, 31}},
-      {"TK_check_transmitter_rev", {5, 6, 31}},
+      {"TK_check_transmitter_rev", {5, 6, 11, 31}},
       {"DTMData", {}},  // a collection
   };
   for (const Case& c : cases) {
@@ -112,17 +112,20 @@ TEST_F(ObjectIds, ObjectsTheManagerDidNotMakeAreRefused) {
             plat::E_POINTER);
 }
 
-TEST_F(ObjectIds, TheServicesOfModulesAreNotServedYet) {
+TEST_F(ObjectIds, TheServicesOfModulesAnswerAnInstanceWithoutModulesOrChannel) {
   auto status = plat::makeObject<RecordingStatus>();
-  EXPECT_EQ(manager()->RequestModule("TKCRVCOMMONBOLibrary", status.get()), plat::E_NOTIMPL);
-  EXPECT_TRUE(status->puts.empty());
+  EXPECT_EQ(manager()->RequestModule("TKCRVCOMMONBOLibrary", status.get()), plat::E_INVALIDARG)
+      << "no module of that identifier is installed";
+  ASSERT_FALSE(status->puts.empty());
+  EXPECT_EQ(status->puts.back(), "Status -1");
   std::int32_t answer = 5;
-  EXPECT_EQ(manager()->DestroyModule("TKCRVCOMMONBOLibrary", &answer), plat::E_NOTIMPL);
-  SdkTypeCatalog::ISDKDDInformation* information = nullptr;
-  EXPECT_EQ(manager()->get_DDInformation(&information), plat::E_NOTIMPL);
-  EXPECT_EQ(information, nullptr);
+  EXPECT_EQ(manager()->DestroyModule("TKCRVCOMMONBOLibrary", &answer), plat::S_OK);
+  EXPECT_EQ(answer, 0) << "no such module";
+  EXPECT_EQ(manager()->DestroyModule("TKCRVCOMMONBOLibrary", nullptr), plat::E_POINTER);
+  EXPECT_EQ(manager()->get_DDInformation(nullptr), plat::E_POINTER);
   ComPtr<SdkTypeCatalog::ISDKCommServer> server;
-  EXPECT_EQ(manager()->CreateCommunicationObject(server.put()), plat::E_NOTIMPL);
+  EXPECT_EQ(manager()->CreateCommunicationObject(server.put()), plat::E_FAIL)
+      << "no communication is set";
   EXPECT_FALSE(server);
 }
 

@@ -98,12 +98,7 @@ TEST_F(OnlineObservers, ADtmThatIsNotConnectedShowsTheCommunicationState) {
   auto status = plat::makeObject<RecordingCallback>();
   observe(observer(sdkATonline, "level_value", sdkAOStatus).get(), status.get());
   ASSERT_EQ(numbers(*status), std::vector<std::int32_t>{6});
-  FDT::FdtBool ok = 0;
-  dtm->PrepareToReleaseCommunication(&ok);
-  if (ok) testing_support::frameTold(*frame, "OnPreparedToReleaseCommunication");
-  dtm->ReleaseCommunication(&ok);
-  line.reset();
-  pump();
+  disconnect();
   ASSERT_FALSE(status->updates.empty());
   EXPECT_EQ(status->updates.back().value.toI4(), SdkTypeCatalog::sdkObserverStatusComError);
 }

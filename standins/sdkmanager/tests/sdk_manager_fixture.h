@@ -71,8 +71,8 @@ class RecordingCallback final : public plat::Implements<ISDKObserverCallback> {
   std::function<void(SDKHANDLE, const Variant&)> onUpdate;
 };
 
-// A status object that writes each put down in order: "Status 2", "Result True",
-// "ErrorInformation <text>".
+// A status object that writes each put down in order: "Status 2", "Result True" ("Result
+// object" for an object, "Result Empty" for nothing), "ErrorInformation <text>".
 class RecordingStatus final : public plat::Implements<ISDKAsyncStatus> {
  public:
   plat::HRESULT get_OwnerData(Variant* v) override { return get(v, ownerData_); }
@@ -108,7 +108,10 @@ class RecordingStatus final : public plat::Implements<ISDKAsyncStatus> {
   plat::HRESULT get_Result(Variant* v) override { return get(v, result); }
   plat::HRESULT put_Result(const Variant& v) override {
     result = v;
-    puts.push_back(std::string("Result ") + (v.toBool() ? "True" : "False"));
+    puts.push_back(v.isObject() ? std::string("Result object")
+                   : v.vt() == plat::VT_EMPTY
+                       ? std::string("Result Empty")
+                       : std::string("Result ") + (v.toBool() ? "True" : "False"));
     return plat::S_OK;
   }
 
@@ -132,7 +135,8 @@ class SdkManagerTest : public ::testing::Test {
     if (!servers_)
       servers_ = new testing_support::RegisteredServers(
           {std::string(kVireoServer), "VXRHartTypes", "VXRHartComps", "VXRAsynchronizer",
-           "VXRFDTTools", "LoomcastLib", "VXRHCRVH__000Vav", "VXRHSDKCRVH__000Manager"});
+           "VXRFDTTools", "LoomcastLib", "VXRHCRVH__000Vav", "VXRHSDKCRVH__000Manager",
+           "VXRHCRVH__000Ctrl"});
     testing_support::MessageControlDouble::registerClass();
   }
   SdkManagerTest() {
@@ -141,43 +145,62 @@ class SdkManagerTest : public ::testing::Test {
         .setString("Description", "Model Vireo 3x R2");
   }
   ~SdkManagerTest() override {
-    manager_ = nullptr;
-    provider_ = nullptr;
-    if (dtm) {
-      FDT::FdtBool ok = 0;
-      if (line) {
-        dtm->PrepareToReleaseCommunication(&ok);
-        if (ok) testing_support::frameTold(*frame, "OnPreparedToReleaseCommunication");
-        dtm->ReleaseCommunication(&ok);
-      }
-      // As a frame ends an instance: its release runs until the frame is told.
-      dtm->PrepareToRelease(&ok);
-      if (ok) testing_support::frameTold(*frame, "OnPreparedToRelease");
-      frame->remove(kTag);
-      dtm = nullptr;
-    }
+    endInstance();
     plat::DoEvents();
     plat::registry().deleteKey(kFamilyKeyPath);
   }
 
-  // A configured instance of the Vireo on the frame; its user may change the offline data.
-  void instance() {
+  // Releases the communication as a frame does (the emulated line goes with it).
+  void disconnect() {
+    if (!dtm || !line) return;
+    FDT::FdtBool ok = 0;
+    dtm->PrepareToReleaseCommunication(&ok);
+    if (ok) testing_support::frameTold(*frame, "OnPreparedToReleaseCommunication");
+    dtm->ReleaseCommunication(&ok);
+    line.reset();
+    pump();
+  }
+  // Ends the instance as a frame ends it: its release runs until the frame is told, and the
+  // manager's release comes with it.
+  void endInstance() {
+    manager_ = nullptr;
+    provider_ = nullptr;
+    if (!dtm) return;
+    disconnect();
+    FDT::FdtBool ok = 0;
+    dtm->PrepareToRelease(&ok);
+    if (ok) testing_support::frameTold(*frame, "OnPreparedToRelease");
+    frame->remove(kTag);
+    dtm = nullptr;
+  }
+
+  // A configured instance of the Vireo on the frame (or of another driver's project); its user
+  // may change the offline data.
+  void instance(std::string_view project = kVireoServer) {
+    if (project != kVireoServer)
+      plat::registry()
+          .createKey(std::string(kFamilyKeyPath) + "\\" + std::string(project) + ".DDDataModel")
+          .setString("Description", "Model Vireo 3x R2");
     dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
     ASSERT_TRUE(dtm);
     frame->host(kTag, dtm.get());
     ASSERT_TRUE(
-        testing_support::configureInstance(dtm.get(), std::string(kVireoServer) + ".DDDataModel"));
+        testing_support::configureInstance(dtm.get(), std::string(project) + ".DDDataModel"));
     provider_ = plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(dtm.get());
     ASSERT_TRUE(provider_);
     manager_ = plat::query<ISDKManager>(provider_->SdkManager());
     ASSERT_TRUE(manager_) << "the business object made the registered manager";
   }
   // A configured Vireo connected to its emulated device.
-  void connectedInstance() {
+  void connectedInstance(std::string_view project = kVireoServer) {
+    instance(project);
+    if (HasFatalFailure()) return;
+    connect();
+  }
+  // The instance connected to the Vireo emulated on the frame's channel.
+  void connect() {
     line = std::make_unique<testing_support::EmulatedLine>(
         testing_support::builtinDevice(kVireoServer), std::string(kVireoServer) + ".DDDataModel");
-    instance();
-    if (HasFatalFailure()) return;
     FDT::FdtBool ok = 0;
     ASSERT_EQ(dtm->SetCommunication(line->channel.get(), &ok), plat::S_OK);
     ASSERT_TRUE(ok);

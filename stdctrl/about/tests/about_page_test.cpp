@@ -88,7 +88,7 @@ TEST_F(AboutPageTest, InitFillsThePageThroughTheGuiManagersLanguage) {
   EXPECT_TRUE(text(p, "txtVersion", "Text").starts_with("H/000099/00AB/0201S/0100?\?\?\?-"))
       << text(p, "txtVersion", "Text");
   EXPECT_TRUE(text(p, "txtVersion", "Text").ends_with("-02000007"));
-  EXPECT_EQ(text(p, "txtDevCode", "Text"), "\\VXRHCRVTestDriver");
+  EXPECT_EQ(text(p, "txtDevCode", "Text"), "/VXRHCRVTestDriver") << "the platform's separator";
   EXPECT_FALSE(text(p, "txtStandardCode", "Text").empty());
   struct Caption {
     std::string_view label, caption;

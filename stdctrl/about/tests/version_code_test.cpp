@@ -223,7 +223,8 @@ TEST_F(VersionCodeTest, PicturesFallBackOnTheIconFilesAndOnEachOther) {
     EXPECT_EQ(colourOf(info.DeviceIconBig), c.big) << c.what;
     EXPECT_EQ(colourOf(info.ManufacturerIcon), c.small) << c.what;
     EXPECT_EQ(colourOf(info.ManufacturerIconBig), c.big) << c.what;
-    EXPECT_EQ(info.DeviceCodePath, folder.path() + "\\VXRHCRVCodeTable") << c.what;
+    EXPECT_EQ(info.DeviceCodePath, folder.path() + "/VXRHCRVCodeTable")
+        << c.what << ": one separator";
     EXPECT_EQ(info.DeviceName, "Code device");
     EXPECT_EQ(info.ManufacturerName, "Code maker");
     EXPECT_EQ(info.DeviceDescription, "A device of the code table");

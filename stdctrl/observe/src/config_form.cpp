@@ -32,10 +32,11 @@ constexpr plat::DesignProperty kCfgGraphical[] = {{"Style", 1}};
 constexpr plat::DesignProperty kCfgHelpLook[] = {
     {"MultiLine", true}, {"Locked", true}, {"BackColor", kCfgTooltipBackground}};
 constexpr plat::DesignProperty kCfgVisibleText[] = {{"Caption", "Visible"}};
-constexpr plat::DesignProperty kCfgColorText[] = {{"Caption", "Bar color"}};
+// The labels take the width of their captions: the fonts here are wider than the design's.
+constexpr plat::DesignProperty kCfgColorText[] = {{"Caption", "Bar color"}, {"AutoSize", true}};
 constexpr plat::DesignProperty kCfgRangeText[] = {{"Caption", "Scale range"}};
-constexpr plat::DesignProperty kCfgMinimumText[] = {{"Caption", "Minimum"}};
-constexpr plat::DesignProperty kCfgMaximumText[] = {{"Caption", "Maximum"}};
+constexpr plat::DesignProperty kCfgMinimumText[] = {{"Caption", "Minimum"}, {"AutoSize", true}};
+constexpr plat::DesignProperty kCfgMaximumText[] = {{"Caption", "Maximum"}, {"AutoSize", true}};
 constexpr plat::DesignProperty kCfgMinimumField[] = {{"Text", "0"}};
 constexpr plat::DesignProperty kCfgMaximumField[] = {{"Text", "100"}};
 constexpr plat::DesignProperty kCfgHelpText[] = {{"Text", "Text1"}};
@@ -72,7 +73,7 @@ constexpr TextNumber kConfigTextNumbers[] = {
     {"btInitMin", 6}, {"btInitMax", 6}, {"btCancel", 8}, {"btApply", 9},
 };
 
-// The client area of the design, with the frame's border and caption.
+// The client area of the design (a form's window is its client area).
 constexpr std::int32_t kConfigClientWidth = 5625, kConfigClientHeight = 3510;
 
 std::string configNumberText(double v) { return Variant(v).toText(); }
@@ -90,7 +91,7 @@ std::span<const plat::DesignedControl> frmConfig::designedControls() const { ret
 void frmConfig::Form_Load() {
   Caption("Configure variables");
   BorderStyle(3);
-  Move(Left(), Top(), kConfigClientWidth + 90, kConfigClientHeight + 405);
+  Move(Left(), Top(), kConfigClientWidth, kConfigClientHeight);
   plat::ControlHost& c = Controls();
   const Variant reset = Variant::dispatch(ComPtr<plat::Unknown>(resetButtonPicture()));
   plat::putProperty(c.Item("btInitMin"), "Picture", reset);
@@ -253,7 +254,17 @@ void frmConfig::SaveData() {
 
 void frmConfig::ShowModal() {
   Update();
-  if (!records_.empty()) Show(1);
+  if (!parent_ || records_.empty()) {
+    Parent(nullptr);
+    return;
+  }
+  // Centred on the page that opens it, each time: the one dialog serves every page.
+  plat::RECT page{};
+  if (plat::GetWindowRect(parent_->hWnd(), &page)) {
+    Move((page.left + page.right) * plat::kTwipsPerPixel / 2 - Width() / 2,
+         (page.top + page.bottom) * plat::kTwipsPerPixel / 2 - Height() / 2, Width(), Height());
+  }
+  Show(1, parent_->hWnd());
   // The page is not kept alive by the hidden dialog.
   Parent(nullptr);
 }

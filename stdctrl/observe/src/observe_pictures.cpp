@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "stdctrl/art/pixel_art.h"
+#include "stdctrl/art/pixel_text.h"
 
 namespace VXRHCRVH__000Ctrl {
 namespace {
@@ -60,8 +61,8 @@ constexpr PixelArt<kResetButtonSide, kResetButtonSide> resetButton() {
 constexpr auto kResetButton = resetButton();
 
 // The simulation switch: columns without and with the focus frame; rows off (dark green, the
-// word dim), pressed (checkered, no word), on (bright green, the word white). The word is a
-// band of letter strokes.
+// word dim), pressed (checkered, no word), on (bright green, the word white).
+constexpr std::string_view kSwitchWord = "Simulation";
 constexpr PixelArt<2 * kSwitchCellWidth, 3 * kSwitchCellHeight> switchPicture() {
   PixelArt<2 * kSwitchCellWidth, 3 * kSwitchCellHeight> p;
   p.fill(kInkWhite);
@@ -72,10 +73,12 @@ constexpr PixelArt<2 * kSwitchCellWidth, 3 * kSwitchCellHeight> switchPicture() 
         for (int x = 2; x < kSwitchCellWidth - 2; ++x) {
           std::uint8_t ink = row == 2 ? kInkLime : kInkGreen;
           if (row == 1 && (x + y) % 2 == 1) ink = kInkBlack;
-          const bool word = row != 1 && y >= 9 && y <= 15 && x >= 18 && x <= 74 && x % 4 != 0;
-          if (word) ink = row == 2 ? kInkWhite : kInkGrey;
           p.set(x0 + x, y0 + y, ink);
         }
+      if (row != 1)
+        writeText(p, x0 + (kSwitchCellWidth - textWidth(kSwitchWord)) / 2,
+                  y0 + (kSwitchCellHeight - kLetterHeight) / 2, kSwitchWord,
+                  row == 2 ? kInkWhite : kInkGrey);
       if (column == 1)  // the dotted focus frame
         for (int x = 1; x < kSwitchCellWidth - 1; x += 2) {
           p.set(x0 + x, y0 + 1, kInkBlack);
@@ -87,16 +90,16 @@ constexpr PixelArt<2 * kSwitchCellWidth, 3 * kSwitchCellHeight> switchPicture() 
 constexpr auto kSwitch = switchPicture();
 
 // The fixed-current lamp: unlit (dark red), lit (red with the words in yellow).
+constexpr std::string_view kLampWords = "Current Fixed";
 constexpr PixelArt<kLampWidth, 2 * kLampCellHeight> lampPicture() {
   PixelArt<kLampWidth, 2 * kLampCellHeight> p;
   p.fill(kInkSilver);
   for (int row = 0; row < 2; ++row)
     for (int y = 2; y < kLampCellHeight - 2; ++y)
-      for (int x = 2; x < kLampWidth - 2; ++x) {
-        std::uint8_t ink = row == 1 ? kInkRed : kInkMaroon;
-        if (row == 1 && y >= 9 && y <= 15 && x >= 10 && x <= 109 && x % 4 != 0) ink = kInkYellow;
-        p.set(x, row * kLampCellHeight + y, ink);
-      }
+      for (int x = 2; x < kLampWidth - 2; ++x)
+        p.set(x, row * kLampCellHeight + y, row == 1 ? kInkRed : kInkMaroon);
+  writeText(p, (kLampWidth - textWidth(kLampWords)) / 2,
+            kLampCellHeight + (kLampCellHeight - kLetterHeight) / 2, kLampWords, kInkYellow);
   return p;
 }
 constexpr auto kLamp = lampPicture();

@@ -11,9 +11,10 @@
 // - configButtonPicture: 16 x 16 pixels, three stacked bars on silver (the observe page's
 //   configuration button); resetButtonPicture: 18 x 18, an arrow bent back to the left.
 // - simulationSwitchPicture: 2 columns of 93 pixels (without, with a dotted focus frame) by 3
-//   rows of 25 (off: dark green with the word dim; pressed: checkered; on: bright green with
-//   the word white). fixedCurrentLampPicture: 120 pixels by 2 rows of 25 (unlit dark red; lit
-//   red with the words in yellow).
+//   rows of 25 (off: dark green with the word "Simulation" dim; pressed: checkered; on: bright
+//   green with the word white). fixedCurrentLampPicture: 120 pixels by 2 rows of 25 (unlit dark
+//   red; lit red with the words "Current Fixed" in yellow). The words in the letters of
+//   stdctrl/art/pixel_text.h, centred in their cells.
 #pragma once
 
 #include "platform/win/picture.h"

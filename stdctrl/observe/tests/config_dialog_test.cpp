@@ -91,6 +91,53 @@ TEST_F(ConfigDialogTest, ATabPerValidBarInBarOrderShowingItsRecord) {
   });
 }
 
+// A metric whose characters are wider than the design's font.
+class WideTextMetric final : public plat::TextMetric {
+ public:
+  std::int32_t lineHeight(const plat::FontSpec&) override { return 14; }
+  std::int32_t ascent(const plat::FontSpec&) override { return 11; }
+  std::int32_t lineWidth(const plat::FontSpec&, std::string_view line) override {
+    return 8 * static_cast<std::int32_t>(plat::characterCount(line));
+  }
+};
+
+// The dialog opens centred on the page that opens it, with the client area of its design, and
+// its labels as wide as their captions in the font it is drawn with, short of their fields.
+TEST_F(ConfigDialogTest, OpensCentredOnItsPageAtItsDesignedSizeWithWholeLabels) {
+  WideTextMetric wide;
+  plat::ScopedTextMetric metric(wide);
+  form.Move(150 * 15, 90 * 15, 800 * 15, 600 * 15);
+  ctrlObserve* p = observe();
+  // The one dialog of the thread may have been made under another metric: its captions are
+  // given again as it opens.
+  dialog().Load();
+  for (const char* label : {"lblMinimum", "lblMaximum", "lblColor"})
+    put(label, "Caption", Variant(std::string()));
+  configure(p, [&] {
+    plat::RECT client{}, shown{}, page{};
+    plat::GetClientRect(dialog().hWnd(), &client);
+    EXPECT_EQ(client.width(), 375);
+    EXPECT_EQ(client.height(), 234);
+    plat::GetWindowRect(dialog().hWnd(), &shown);
+    plat::GetWindowRect(p->hWnd(), &page);
+    EXPECT_NEAR((shown.left + shown.right) / 2, (page.left + page.right) / 2, 1);
+    EXPECT_NEAR((shown.top + shown.bottom) / 2, (page.top + page.bottom) / 2, 1);
+    plat::ControlHost& c = dialog().Controls();
+    const struct {
+      const char* label;
+      const char* field;  // what lies right of it
+    } labels[] = {
+        {"lblMinimum", "txtMinimum"}, {"lblMaximum", "txtMaximum"}, {"lblColor", "btColor"}};
+    for (const auto& l : labels) {
+      SCOPED_TRACE(l.label);
+      const std::string caption = get(l.label, "Caption").toText();
+      EXPECT_GE(c.Width(l.label), 15.0 * 8 * static_cast<double>(caption.size()));
+      EXPECT_LT(c.Left(l.label) + c.Width(l.label), c.Left(l.field));
+    }
+    click("btCancel");
+  });
+}
+
 TEST_F(ConfigDialogTest, AChangedFieldIsKeptAcrossTabsAndAFieldThatIsNoNumberKeepsTheNumber) {
   ctrlObserve* p = observe();
   configure(p, [&] {

@@ -230,6 +230,29 @@ TEST_F(ObservePageTest, ThePageWidensToItsWidestBar) {
   EXPECT_EQ(c.Left("btConfig"), px(c.Width(first) + 1));
 }
 
+// Each turn of the cycle lays the stack out again: the page as wide as its window (the
+// widest bar, the button and 1 twip, in whole pixels), never a twip wider from turn to turn.
+TEST_F(ObservePageTest, ThePageKeepsItsWidthThroughTheCycle) {
+  ctrlObserve* p = page<ctrlObserve>(kObserveProgId, {0, 0, 1015, 590});
+  p->SetStartMenu("DTM_DynamicParameters");
+  p->RefreshAllData();
+  ui.pump();
+  plat::ControlHost& c = p->Controls();
+  const auto widths = [&] {
+    std::vector<double> w{static_cast<double>(p->Width())};
+    for (const auto& b : p->Bars()) w.push_back(c.Width(b->Index()));
+    return w;
+  };
+  const std::vector<double> first = widths();
+  EXPECT_EQ(first.front(), 1015 * 15) << "the window's width";
+  EXPECT_EQ(first[1], px(p->ScaleWidth() - 300 - 1));
+  for (int turn = 0; turn < 60; ++turn) {
+    observedCycle(p);
+    ui.advance(1000);
+    ASSERT_EQ(widths(), first) << "after " << turn + 1 << " turns";
+  }
+}
+
 TEST_F(ObservePageTest, TheTrivialMembersAnswerNothing) {
   page_host::hostState().language = "de";
   ctrlObserve* p = page<ctrlObserve>(kObserveProgId);

@@ -9,7 +9,9 @@
 #include <bit>
 #include <functional>
 
+#include "platform/draw/raster_target.h"
 #include "platform/ui/input_router.h"
+#include "platform/ui/window_paint.h"
 #include "stdctrl/observe/src/observe_pictures.h"
 #include "stdctrl/observe/tests/page_host_fixture.h"
 #include "testing/error_of.h"
@@ -166,6 +168,47 @@ TEST_F(SimulationPageTest, TheSwitchSendsTheSliderValueOnAndZeroOffAndTheLampFol
   EXPECT_TRUE(p->simulationOn()) << "Space toggles too";
   answer();
   EXPECT_EQ(sent(), (std::vector<Sent>{{12, 0}}));
+}
+
+// The runs of columns in which a window shows the colour inside the frame of its cell (three
+// pixels in from each side): one a letter of a word.
+int letterRuns(plat::HWND window, std::uint32_t rgb) {
+  plat::RECT r{};
+  plat::GetClientRect(window, &r);
+  plat::RasterTarget image(r.width(), r.height());
+  plat::renderWindow(window, image);
+  int runs = 0;
+  bool inRun = false;
+  for (std::int32_t x = 3; x < r.width() - 3; ++x) {
+    bool inked = false;
+    for (std::int32_t y = 3; y < r.height() - 3 && !inked; ++y)
+      inked = (image.pixels()[static_cast<std::size_t>(y * r.width() + x)] & 0xFFFFFF) == rgb;
+    if (inked && !inRun) ++runs;
+    inRun = inked;
+  }
+  return runs;
+}
+
+// What the switch and the lamp show in their windows: the word Simulation, dim while off and
+// white while on, none while pressed; the lamp's words Current Fixed only while lit.
+TEST_F(SimulationPageTest, TheSwitchAndTheLampShowTheirWords) {
+  constexpr std::uint32_t kDim = 0x808080, kWhite = 0xFFFFFF, kYellow = 0xFFFF00;
+  ctrlSimulation* p = simulation();
+  double twelve = 12;
+  p->barGraph()->SetSliderValue(twelve);
+  const plat::HWND lamp = p->Controls().windowOf("picFixedCurrent");
+  EXPECT_EQ(letterRuns(switchWindow(p), kDim), 10) << "Simulation, off";
+  EXPECT_EQ(letterRuns(lamp, kYellow), 0) << "unlit";
+  ui.press(switchWindow(p), plat::vbLeftButton, 40, 12);
+  EXPECT_EQ(letterRuns(switchWindow(p), kDim), 0) << "pressed";
+  EXPECT_EQ(letterRuns(switchWindow(p), kWhite), 0) << "pressed";
+  ui.release(switchWindow(p), plat::vbLeftButton, 40, 12);
+  ASSERT_TRUE(p->simulationOn());
+  EXPECT_EQ(letterRuns(switchWindow(p), kWhite), 10) << "Simulation, on";
+  answer();
+  reportStatus(p);
+  ASSERT_TRUE(p->outputFixed());
+  EXPECT_EQ(letterRuns(lamp, kYellow), 12) << "Current Fixed, lit";
 }
 
 TEST_F(SimulationPageTest, ACommittedSliderValueIsSentAndARefusalShowsItsDescription) {

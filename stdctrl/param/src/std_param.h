@@ -151,6 +151,7 @@ class ctrlStdParam final : public plat::UserControl,
   void addHelpEntry(std::int32_t pageIndex, std::int32_t itemIndex);
   void showItemInfo(std::int32_t pageIndex, std::int32_t itemIndex);
   void parameterChange(std::int32_t pageIndex, std::int32_t itemIndex);
+  void parameterClick(std::int32_t pageIndex, std::int32_t itemIndex);
   void buttonClick(std::int32_t pageIndex, std::int32_t buttonIndex);
   void keepEditedValues(VXRHartComps::IDDComponents* model, VXRControls::_VXRDisplay* page);
   void pageActivate(std::int32_t pageIndex);

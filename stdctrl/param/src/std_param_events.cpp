@@ -61,7 +61,7 @@ void ctrlStdParam::connectStackEvents() {
   onItem("ParameterLayout", &ctrlStdParam::addHelpEntry);
   onItem("ParameterIcon2Click", &ctrlStdParam::showItemInfo);
   onItem("ParameterChange", &ctrlStdParam::parameterChange);
-  onItem("ParameterClick", &ctrlStdParam::parameterChange);
+  onItem("ParameterClick", &ctrlStdParam::parameterClick);
   onItem("ButtonClick", &ctrlStdParam::buttonClick);
   c.setHandler(
       kStackObjName, "ItemMenuClick",
@@ -118,8 +118,26 @@ void ctrlStdParam::itemGotFocus(std::int32_t pageIndex, std::int32_t itemIndex) 
   });
 }
 
-void ctrlStdParam::parameterChange(std::int32_t pageIndex, std::int32_t itemIndex) {
+// A click on a parameter begins its editing when none is in editing. A change of its value does
+// so only when the user made it there (the item holds the focus): a value the page's refresh
+// shows moves no focus.
+void ctrlStdParam::parameterClick(std::int32_t pageIndex, std::int32_t itemIndex) {
   if (!currentItem_) itemGotFocus(pageIndex, itemIndex);
+  ToolsModule::RefreshParamStateToolTip(stack_.get(), pageIndex, itemIndex);
+}
+
+void ctrlStdParam::parameterChange(std::int32_t pageIndex, std::int32_t itemIndex) {
+  if (!currentItem_) {
+    bool focused = false;
+    plat::ignoreErrors([&] {
+      const auto item = static_cast<plat::HWND>(
+          plat::getProperty(PageItem(itemAt(pageIndex, itemIndex).get()).Control().get(), "hWnd")
+              .toI4());
+      const plat::HWND f = plat::GetFocus();
+      focused = item && f && (f == item || plat::IsChild(item, f));
+    });
+    if (focused) itemGotFocus(pageIndex, itemIndex);
+  }
   ToolsModule::RefreshParamStateToolTip(stack_.get(), pageIndex, itemIndex);
 }
 

@@ -60,6 +60,28 @@ TEST_F(OfflineWindowTest, EnterCommitsTheTypedValueIntoTheOfflineData) {
   EXPECT_EQ(editOf(top(page).get(), key)->ValueText(), "2.5");
 }
 
+// Tab and Shift+Tab go from item to item in the page's order, each item in editing in turn with
+// its text selected, so a value typed after two Tabs replaces the third item's and Enter takes it.
+TEST_F(OfflineWindowTest, TabTwiceThenATypedValueAndEnterCommitTheThirdItem) {
+  openCalibrationPage();
+  const std::string lower = keyOf("lowerRange_value"), upper = keyOf("upperRange_value"),
+                    damping = keyOf("damping");
+  ASSERT_EQ(indexOf(top(page).get(), upper), indexOf(top(page).get(), lower) + 1);
+  ASSERT_EQ(indexOf(top(page).get(), damping), indexOf(top(page).get(), upper) + 1);
+  clickValue(lower);
+  ui.key(plat::VK_TAB);
+  EXPECT_EQ(currentKey(), upper);
+  ui.key(plat::VK_TAB);
+  EXPECT_EQ(currentKey(), damping);
+  EXPECT_TRUE(plat::IsChild(windowOf(top(page).get(), damping), plat::GetFocus()));
+  ui.type("2.5");
+  ui.key(plat::VK_RETURN);
+  EXPECT_DOUBLE_EQ(stored("damping").toR8(), 2.5);
+  EXPECT_EQ(editOf(top(page).get(), damping)->ValueText(), "2.5");
+  ui.key(plat::VK_TAB, 1);
+  EXPECT_EQ(currentKey(), upper) << "Shift+Tab goes back";
+}
+
 TEST_F(OfflineWindowTest, EscapePutsAChangedValueBackAndThenClosesTheTopPage) {
   openCalibrationPage();
   const std::string key = keyOf("upperRange_value");

@@ -159,16 +159,18 @@ class ParamPageTest : public ::testing::Test {
   }
   // Runs the messages until the frame is told what starts with prefix; false when it never is.
   bool frameTold(std::string_view prefix) { return testing_support::frameTold(*frame, prefix); }
-  // The window of one of the instance's functions, refreshed by its start signal.
-  void window(std::string_view functionId) {
+  // The window of one of the instance's functions, refreshed by its start signal; the function
+  // call is the short one of functionCall unless one is given.
+  void window(std::string_view functionId, std::string_view call = {}) {
     FDT::FdtBool ok = 0;
     plat::IHostedControl* c = form.Controls().Add(VXRHCRVH__000Ctrl::kGuiContainerProgId, "window");
     form.Controls().Move("window", 0, 0, form.scale().scaleWidth(), form.scale().scaleHeight());
     form.Controls().Visible("window", true);
     container = dynamic_cast<ctrlGUIContainer*>(c);
     ASSERT_TRUE(container);
-    ASSERT_EQ(plat::query<FDT::IDtmActiveXControl>(c)->Init("{INVOKE-1}", functionCall(functionId),
-                                                            dtm.get(), &ok),
+    ASSERT_EQ(plat::query<FDT::IDtmActiveXControl>(c)->Init(
+                  "{INVOKE-1}", call.empty() ? functionCall(functionId) : std::string(call),
+                  dtm.get(), &ok),
               plat::S_OK);
     ASSERT_TRUE(ok);
     ui.pump();

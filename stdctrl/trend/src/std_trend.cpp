@@ -37,6 +37,7 @@ constexpr std::int32_t kTrendNotImplemented = static_cast<std::int32_t>(0x800040
 constexpr std::string_view kTrendChartName = "Trend";
 constexpr std::string_view kDialogVariable = "__VXR__PRIVATEDIALOGENABLED";
 constexpr std::int16_t kProgressTitleText = 2112;
+constexpr std::int32_t kBreakStatus = -1;
 constexpr std::int32_t kTimeTitleText = 2100, kSaveQuestionText = 2118, kTrendCaptionText = 2119,
                        kSaveDataTitleText = 2114, kLoadDataTitleText = 2116,
                        kSavePictureTitleText = 2112;
@@ -352,7 +353,40 @@ void ctrlStdTrend::setUpCurve(int i) {
   prevCurveVar_[static_cast<std::size_t>(i)] = var;
   trend::put(trendChart, trend::id::CurveScale, i, Variant(i + 1));
   labelCurve(i, var.get());
-  if (var->Available()) ShowObject(var->MakeObject().get());
+  if (!var->Available()) return;
+  // The object shown is the stored copy itself, whose LastSetTime ShowObject finds unchanged:
+  // a curve without points takes the value as its first sample here, so that a trend shows
+  // its variables from the moment it opens.
+  if (isOnline_ && !lockUpdate_ && !dataLoaded_ &&
+      trend::get(trendChart, trend::id::CurvePointCount, {Variant(i)}).toI4() == 0)
+    sample(i, var.get());
+  ShowObject(var->MakeObject().get());
+}
+
+// One point of the variable on the curve: its scaled value at the present time to the second,
+// at most one a second (a read within the second of the curve's last sample draws nothing, so a
+// recording holds each sample once; a break point does not count); the label and the scale
+// title again; the curve's first sample fits its scale.
+void ctrlStdTrend::sample(int i, _CVariable* var) {
+  plat::Unknown* trendChart = chart();
+  const double at = trend::presentChartTime(trendChart);
+  if (const std::int32_t n =
+          trend::get(trendChart, trend::id::CurvePointCount, {Variant(i)}).toI4();
+      n > 0) {
+    double last = 0, value = 0;
+    std::int32_t status = 0;
+    trend::call(trendChart, trend::id::GetPointTime,
+                {Variant(i), Variant(n), Variant::byRef(&last), Variant(1)});
+    trend::call(trendChart, trend::id::GetPointValue,
+                {Variant(i), Variant(n), Variant::byRef(&value), Variant::byRef(&status),
+                 Variant(false), Variant(1)});
+    if (status != kBreakStatus && at <= last) return;
+  }
+  trend::put(trendChart, trend::id::NewPointValue, i, Variant(trend::ScaledValue(var)));
+  trend::put(trendChart, trend::id::NewPointTime, i, Variant(at));
+  labelCurve(i, var);
+  if (trend::get(trendChart, trend::id::CurveSampleCount, {Variant(i)}).toI4() == 1)
+    trend::AdjustCurveScale(trendChart, i, var);
 }
 
 void ctrlStdTrend::RefreshAllData() {
@@ -384,21 +418,12 @@ void ctrlStdTrend::RefreshAllData() {
 void ctrlStdTrend::ShowObject(_CObject* DDObject) {
   if (lockUpdate_ || !isOnline_ || dataLoaded_ || !DDObject) return;
   ComPtr<_CDefinition> definition = DDObject->ObjectDefinition();
-  plat::Unknown* trendChart = nullptr;
   for (int i = 0; i < trend::kCurves; ++i) {
     ComPtr<_CVariable>& stored = curveVar_[static_cast<std::size_t>(i)];
     if (!sameCurveDefinition(stored.get(), definition.get())) continue;
-    if (!trendChart) trendChart = chart();
     const ComPtr<_CVariable> var = DDObject->MakeVariable();
     trend::objectOf(var);
-    if (var->LastSetTime() != stored->LastSetTime() && var->Available()) {
-      trend::put(trendChart, trend::id::NewPointValue, i, Variant(trend::ScaledValue(var.get())));
-      trend::put(trendChart, trend::id::NewPointTime, i,
-                 Variant(trend::presentChartTime(trendChart)));
-      labelCurve(i, var.get());
-      if (trend::get(trendChart, trend::id::CurveSampleCount, {Variant(i)}).toI4() == 1)
-        trend::AdjustCurveScale(trendChart, i, var.get());
-    }
+    if (var->LastSetTime() != stored->LastSetTime() && var->Available()) sample(i, var.get());
     stored = var->GetCopy();
   }
 }

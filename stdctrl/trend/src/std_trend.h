@@ -19,8 +19,11 @@
 //   the label and the scale titled "Label [unit]", a first point from an available variable.
 // - ShowObject (online, unlocked, no file loaded): a point (scaled value, the present time in
 //   whole seconds) on each curve of the object's variable when its LastSetTime differs from the
-//   stored copy's and it is available; the first sample of a curve fits its scale; the copy is
-//   stored in every case. HideObject releases the object's curves (their points stay).
+//   stored copy's and it is available, at most one a second on a curve (a second read within
+//   the second of its last point draws nothing); the first sample of a curve fits its scale;
+//   the copy is stored in every case. A refresh gives a curve without points its variable's
+//   available value as the first sample. HideObject releases the object's curves (their
+//   points stay).
 // - CollectRefreshData / CollectObservedData: online the expired valid variables / every
 //   assigned variable; offline nothing, and each drawn curve gets one break point (status -1).
 // - DoPrint answers the chart as a picture file of the print type ("BMP,640,480").
@@ -128,6 +131,7 @@ class ctrlStdTrend final
   void readStartMenu(VXRHartComps::IDDComponents* model);
   void setUpCurve(int curve);
   void labelCurve(int curve, VXRHartTypes::_CVariable* var);
+  void sample(int curve, VXRHartTypes::_CVariable* var);
   void collectCurveDefinitions(bool onlyExpired, VXRHartTypes::_CDefinitionSet* defs);
   // One break point (status -1, the present time) on each drawn curve not broken already.
   void breakDrawnCurves();

@@ -4,12 +4,15 @@
 // cycle feeds them on the manual clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "interfaces/hartcomps/kernel.h"
 #include "platform/win/prompt.h"
 #include "stdctrl/param/tests/param_fixture.h"
 #include "stdctrl/tools/tools_module.h"
 #include "stdctrl/trend/src/std_trend.h"
 #include "stdctrl/trend/src/trend_chart.h"
+#include "stdctrl/trend/src/trend_data_file.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -184,6 +187,79 @@ TEST_F(VireoTrendTest, OnlineTheCycleAppendsOnePointPerReadOfAnExpiredVariable) 
     ASSERT_EQ(points(p, 0), before + reads) << step;
   }
   EXPECT_EQ(reads, 3);
+}
+
+// The trend opened online shows its variables at once: the value of each curve whose variable
+// is available is its first point, at the present second, inside the scale it fitted.
+TEST_F(VireoTrendTest, AnOnlineTrendShowsItsVariablesFromTheMomentItOpens) {
+  trendFunction(true);
+  openOnline(kTrendFunction);
+  ASSERT_FALSE(HasFatalFailure());
+  ctrlStdTrend* p = trendPage();
+  ASSERT_TRUE(p);
+  ui.pump();
+  const double second = std::floor(ui.clock().now() * 86400) / 86400;
+  int shown = 0;
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(p->curveVariables()[static_cast<std::size_t>(i)]);
+    if (!p->curveVariables()[static_cast<std::size_t>(i)]->Available()) {
+      EXPECT_EQ(points(p, i), 0) << "nothing to show until it is read";
+      continue;
+    }
+    ++shown;
+    ASSERT_EQ(points(p, i), 1);
+    double time = 0;
+    tc::call(p->chart(), tc::id::GetPointTime,
+             {Variant(i), Variant(1), Variant::byRef(&time), Variant(1)});
+    EXPECT_NEAR(time, second, 1e-9);
+    const auto [value, status] = point(p, i, 1);
+    EXPECT_EQ(status, 0);
+    EXPECT_LE(chartGet(p, tc::id::ScaleMin, {Variant(i + 1)}).toR8(), value);
+    EXPECT_GE(chartGet(p, tc::id::ScaleMax, {Variant(i + 1)}).toR8(), value);
+  }
+  EXPECT_GT(shown, 0) << "the upload read the level and volumes";
+}
+
+// Twenty seconds of the cycle: each curve's samples a second apart at least, so a saved
+// recording holds each sample once; the time axis ends at the present (it moves on with the
+// clock) and shows the two minutes before it, every curve's latest point in view.
+TEST_F(VireoTrendTest, ARecordingHoldsEachSampleOnceAndItsTimeAxisEndsAtThePresent) {
+  ctrlStdTrend* p = recordingPage();
+  ASSERT_TRUE(p);
+  ui.advance(20000);
+  double latest = 0;
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const std::int32_t n = points(p, i);
+    ASSERT_GT(n, 1);
+    double before = 0;
+    for (int k = 1; k <= n; ++k) {
+      double time = 0;
+      tc::call(p->chart(), tc::id::GetPointTime,
+               {Variant(i), Variant(k), Variant::byRef(&time), Variant(1)});
+      EXPECT_GT(time, before) << "point " << k;
+      before = time;
+    }
+    latest = std::max(latest, before);
+  }
+  // The saved text: in each curve's block no sample's line twice.
+  const std::string text = tc::trendDataText(p->chart());
+  std::size_t at = 0;
+  for (int block = 0; block < 6; ++block) {
+    for (int line = 0; line < 7; ++line) at = text.find("\r\n", at) + 2;  // head and count
+    std::vector<std::string> lines;
+    for (std::size_t end; (end = text.find("\r\n", at)) != at; at = end + 2)
+      lines.push_back(text.substr(at, end - at));
+    at += 4;
+    for (std::size_t k = 1; k < lines.size(); ++k) EXPECT_NE(lines[k], lines[k - 1]) << block;
+  }
+  const double timeMax = chartGet(p, tc::id::TimeMax).toR8();
+  const double timeMin = chartGet(p, tc::id::TimeMin).toR8();
+  EXPECT_GE(timeMax, latest) << "the latest sample in view";
+  EXPECT_LE(timeMax, ui.clock().now());
+  EXPECT_GT(timeMax, ui.clock().now() - 1.0 / 86400) << "the present, a second at most ago";
+  EXPECT_NEAR(timeMax - timeMin, 2.0 / (24 * 60), 1e-9) << "two minutes";
 }
 
 TEST_F(VireoTrendTest, GoingOfflineBreaksEachDrawnCurveOnceAndTheNextLivePointIsNormal) {

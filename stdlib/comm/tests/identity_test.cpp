@@ -510,23 +510,27 @@ TEST(AddressInformation, OnTheIpcBusTheTagIsTheVariableAloneWithoutACommand) {
 }
 
 // The identity read of a requested check, answered by the stored kernel: each identity item is
-// judged by its value, its error code and its recursion mark.
+// judged by its value and its recursion mark; an item whose read failed (its error code) is not
+// judged as differing, and the device is not taken: the prompt names the failed read.
 TEST(IdentityJudgement, EachItemPassesOrFailsByItsValueErrorAndRecursion) {
   struct Case {
     const char* what;
     std::int32_t value;
     bool inRecursion;
     std::int32_t errorCode;
-    std::int32_t state;
-    std::string report;  // after the head of the prompt; "" for no wrong-device message
+    std::string errorText;
+    std::string prompt;  // "" for no message
   };
-  const std::string head = "\r\n\tManufacturer:\r\n\t\tDEVICE: ";
+  const std::string mismatch =
+      "The connected device does not match to the current DTM.\r\nCheck failed for follwing "
+      "items:\r\n\tManufacturer:\r\n\t\tDEVICE: ";
   const Case cases[] = {
-      {"an allowed value", 55, false, 0, 100, ""},
-      {"a value not allowed", 7, false, 0, 3, head + "7\r\n\t\tEXPECTED: 55 (Vexor) [!]"},
-      {"a value not allowed in recursion", 7, true, 0, 100, ""},
-      {"an allowed value with an error", 55, false, 1, 3,
-       head + "55 (Vexor)\r\n\t\tEXPECTED: 55 (Vexor) [!]"},
+      {"an allowed value", 55, false, 0, "", ""},
+      {"a value not allowed", 7, false, 0, "", mismatch + "7\r\n\t\tEXPECTED: 55 (Vexor) [!]"},
+      {"a value not allowed in recursion", 7, true, 0, "", ""},
+      {"an allowed value whose read failed", 55, false, 0x100000,
+       "Command not implemented:", "Manufacturer: Command not implemented"},
+      {"an error without a text", 55, false, 1, "", "Manufacturer: error 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -537,22 +541,21 @@ TEST(IdentityJudgement, EachItemPassesOrFailsByItsValueErrorAndRecursion) {
     id->Label("Manufacturer|de|Hersteller");
     id->InRecursion(c.inRecursion);
     id->ErrorCode(c.errorCode);
+    id->ErrorText(c.errorText);
     r.hold(id);
     r.tag("product_code", "ANY");  // not an identity item: neither shown nor judged
     r.requestCheck();
-    if (!c.report.empty()) r.gui->answer(VXRHartComps::BI_SUCCESS);
-    EXPECT_EQ(r.comm->CheckConnection(), c.report.empty());
+    if (!c.prompt.empty()) r.gui->answer(VXRHartComps::BI_SUCCESS);
+    EXPECT_EQ(r.comm->CheckConnection(), c.prompt.empty());
     EXPECT_EQ(r.kernel->executed, (std::vector<std::int16_t>{0}));
-    EXPECT_EQ(r.comm->GetCheckState(), c.report.empty() ? 4 : 5);
-    if (c.report.empty()) {
-      EXPECT_EQ(r.stored("__VXR__DTMOnlineState")->Value().toI4(), c.state);
+    EXPECT_EQ(r.comm->GetCheckState(), c.prompt.empty() ? 4 : 5);
+    if (c.prompt.empty()) {
+      EXPECT_EQ(r.stored("__VXR__DTMOnlineState")->Value().toI4(), 100);
       EXPECT_TRUE(r.gui->messages().empty());
     } else {
       ASSERT_EQ(r.gui->messages().size(), 1u);
-      EXPECT_EQ(r.gui->messages()[0].prompt,
-                "The connected device does not match to the current DTM.\r\nCheck failed for "
-                "follwing items:" +
-                    c.report);
+      EXPECT_EQ(r.gui->messages()[0].title, VXRHCRVH__000Vav::DDConstants::GetResString(1051));
+      EXPECT_EQ(r.gui->messages()[0].prompt, c.prompt);
     }
   }
 }
@@ -665,6 +668,23 @@ TEST_F(IdentityCheckTest, AWrongDeviceIsReportedItemByItemAndEmulated) {
             "[!]\r\n\tdevice_type:\r\n\t\tDEVICE: 226\r\n\t\tEXPECTED: 0..100, 200..300");
   plat::pumpMessagesFor(100);
   EXPECT_EQ(statesSinceConnected(), (std::vector<std::int32_t>{3, 10, 11, 1}));
+}
+
+// The device refuses its identity read at the check: the failed command is named with its
+// response code's text, no value is marked, and the device is not taken.
+TEST_F(IdentityCheckTest, AnIdentityReadThatFailsIsNamedAsTheFailedCommand) {
+  comm->Initialize();
+  connectUnchecked();
+  line.device.addFault({0, HartEmulator::FaultKind::ResponseCode, 64, 0, 1});
+  gui->answer(VXRHartComps::BI_SUCCESS);
+  EXPECT_FALSE(comm->CheckConnection());
+  EXPECT_EQ(exchangesOf(0), 1u);
+  EXPECT_EQ(comm->GetCheckState(), 5);
+  EXPECT_TRUE(comm->Emulate());
+  ASSERT_EQ(gui->messages().size(), 1u);
+  EXPECT_EQ(gui->messages()[0].title, VXRHCRVH__000Vav::DDConstants::GetResString(1051));
+  EXPECT_EQ(gui->messages()[0].prompt,
+            "Command 0 (read_unique_identifier): Command not implemented");
 }
 
 TEST_F(IdentityCheckTest, AnItemThatCannotBeShownCountsAsAMismatch) {

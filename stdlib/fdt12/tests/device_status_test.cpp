@@ -142,6 +142,9 @@ TEST_F(DiagnosisTest, DeviceStatusWithoutAConnectionQueuesTheConnect) {
 
 TEST_F(DiagnosisTest, AFailedStatusReadGivesItsErrorAsTheOneEntry) {
   auto bo = communicating();
+  // The device's identity checked first: a device that refuses it is not taken at all.
+  auto wrapper = plat::query<VXRHCRVH__000Vav::IFDTCommWrapper>(bo->OnlineModel()->HARTComm());
+  ASSERT_TRUE(wrapper && wrapper->CheckConnection());
   fault(HartEmulator::kEveryCommand, HartEmulator::FaultKind::ResponseCode, 16,
         HartEmulator::kAlways);
   const std::string doc = deviceStatus(bo.get());

@@ -53,8 +53,9 @@ class VireoParameterRoundTrip : public ::testing::Test {
 
   // Runs the messages until the frame is told what starts with prefix; false when it never is.
   bool waitFor(std::string_view prefix) { return testing_support::frameTold(*frame, prefix); }
-  // A configured instance, not yet connected (in place of the one before).
-  bool configured() {
+  // A configured instance, not yet connected (in place of the one before); askFunctions: the
+  // frame asks for the function list after Config, as a frame building its menus does.
+  bool configured(bool askFunctions = true) {
     release();
     bo = plat::makeObject<clsFDT12BusinessObject>();
     frame->host(kTag, static_cast<FDT::IDtm*>(bo.get()));
@@ -62,13 +63,14 @@ class VireoParameterRoundTrip : public ::testing::Test {
     if (bo->InitNew(deviceType(std::string(kVireo) + ".DDDataModel"), &ok) != plat::S_OK || !ok)
       return false;
     if (bo->Config(kPlanningEngineer, &ok) != plat::S_OK || !ok) return false;
+    if (!askFunctions) return true;
     // A frame asks for the functions first: the user's level reaches the data sets with them.
     std::string functions;
     return bo->GetFunctions("<FDT operationPhase=\"engineering\"/>", &functions) == plat::S_OK;
   }
   // A configured instance online on the emulated device, its offline data set uploaded.
-  bool uploaded() {
-    if (!configured()) return false;
+  bool uploaded(bool askFunctions = true) {
+    if (!configured(askFunctions)) return false;
     FDT::FdtBool ok = 0;
     if (bo->SetCommunication(line.channel.get(), &ok) != plat::S_OK || !ok) return false;
     if (!waitFor("OnOnlineStateChanged DTM1 1")) return false;
@@ -119,6 +121,15 @@ class VireoParameterRoundTrip : public ::testing::Test {
     if (from == std::string::npos) return "(none)";
     return document.substr(from + key.size(),
                            document.find('"', from + key.size()) - from - key.size());
+  }
+  // The document with the number of a variable replaced.
+  static std::string withNumber(std::string document, std::string_view name,
+                                std::string_view number) {
+    const auto at = document.find("<fdt:DtmVariable name=\"" + std::string(name) + "\"");
+    const std::string key = "number=\"";
+    const auto from = document.find(key, at) + key.size();
+    document.replace(from, document.find('"', from) - from, number);
+    return document;
   }
   // The document with the time of a variable replaced.
   static std::string withTime(std::string document, std::string_view name, std::string_view time) {
@@ -179,6 +190,23 @@ TEST_F(VireoParameterRoundTrip, AnUnchangedDocumentChangesNothingAndAddsNoWrite)
 
   // The next download sends the device what the one before sent: the same requests.
   EXPECT_EQ(download("down2"), downloaded);
+}
+
+// Most frames never ask for the function list: the user level the frame gave with Config
+// reaches the data sets with its first online request, so a download writes the damping the
+// user set offline, and the device holds it afterwards.
+TEST_F(VireoParameterRoundTrip, ADownloadWithoutTheFunctionListWritesWhatTheUserSet) {
+  ASSERT_TRUE(uploaded(/*askFunctions=*/false));
+  ASSERT_EQ(numberOf(parameters(), "damping"), "1");
+  FDT::FdtBool ok = 0;
+  ASSERT_EQ(bo->SetParameters("FDT", withNumber(parameters(), "damping", "2.5"), &ok), plat::S_OK);
+  ASSERT_TRUE(ok);
+  const std::vector<Request> sent = download("down");
+  ASSERT_FALSE(sent.empty()) << "the download did not succeed";
+  ASSERT_EQ(bo->UploadRequest("again", "FDT", &ok), plat::S_OK);
+  ASSERT_TRUE(ok);
+  ASSERT_TRUE(waitFor("OnUploadFinished DTM1 again 1"));
+  EXPECT_EQ(numberOf(parameters(), "damping"), "2.5");
 }
 
 // A frame hands a configured instance the document such an instance gives, before the instance

@@ -95,6 +95,25 @@ TEST_F(DownloadTest, WritesWhatTheUserSetAndReportsSuccess) {
   EXPECT_EQ(traces.back(), "Asynchronous Download Job: Finished");
 }
 
+// A write the device keeps answering busy is sent again after the busy time, five times in all;
+// the busy answer to the last one fails the download naming the variable: it was not written.
+TEST_F(DownloadTest, AWriteTheDeviceKeepsAnsweringBusyFailsTheDownloadAfterItsAttempts) {
+  initialize();
+  connect();
+  fault(131, HartEmulator::kBusy, HartEmulator::kAlways);
+  engine->StartJob("down", jkDownload);
+  ASSERT_TRUE(runJobs());
+  std::vector<std::uint64_t> asked;
+  for (const auto& x : line.device.transcript())
+    if (x.command == 131) asked.push_back(x.ticks);
+  ASSERT_EQ(asked.size(), 5u);
+  for (std::size_t i = 1; i < asked.size(); ++i) EXPECT_GE(asked[i] - asked[i - 1], 500u) << i;
+  EXPECT_EQ(frameCalls("OnErrorMessage"),
+            Lines{"OnErrorMessage DTM1 Download Failed!\r\ndamping (damping): Device is busy"});
+  EXPECT_EQ(frameCalls("OnDownloadFinished"), Lines{"OnDownloadFinished DTM1 down 0"});
+  EXPECT_EQ(business->calls().back(), "EndOnlineAction down 1 False");
+}
+
 TEST_F(DownloadTest, TheStartWaitsForCommandsInProgressLockingTheGuiOnce) {
   initialize();
   connect();

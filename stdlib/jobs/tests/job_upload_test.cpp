@@ -107,7 +107,8 @@ TEST_F(UploadTest, ALostDeviceEndsTheUploadWithWhatWasRead) {
   EXPECT_EQ(offlineVariable("damping")->Value().toR8(), 7.5);
 }
 
-TEST_F(UploadTest, ABusyDeviceIsAskedAgainWithinTwentySecondsOfTheFirstSend) {
+// A device that did not answer is asked again while the first send is less than 20 s ago.
+TEST_F(UploadTest, ASilentDeviceIsAskedAgainWithinTwentySecondsOfTheFirstSend) {
   struct Case {
     std::uint64_t elapsedMs;
     bool resent;
@@ -124,24 +125,74 @@ TEST_F(UploadTest, ABusyDeviceIsAskedAgainWithinTwentySecondsOfTheFirstSend) {
     job()->CurrentTransaction = t;
     job()->TransactionDone = true;
     job()->JobActionStart = plat::currentClock().now();
-    // The reply as the wrapper leaves it: the device answered busy.
-    auto transaction = t->Command()->Transactions()->FindItem(t->Number());
-    auto item = transaction->Reply()->Item(Variant(std::int32_t{1}));
-    auto busy = create<_CVariable>();
-    busy->Definition(item->Definition().get());
-    busy->Value(Variant(std::int32_t{32}));
-    item->Variable(busy.get());
-    t->Command()->Transactions()->Insert(transaction.get());
+    // The exchange as the wrapper leaves it: the device did not answer.
+    comm->LastResult(VXRHartComps::BI_NO_DEVICE);
     plat::currentClock().advance(c.elapsedMs);
     step();
-    if (c.resent) {
-      EXPECT_FALSE(job()->TransactionDone) << c.elapsedMs;
-      EXPECT_EQ(job()->CurrentTransaction.get(), t.get());
-    } else {
-      EXPECT_NE(job()->CurrentTransaction.get(), t.get()) << c.elapsedMs;
-    }
-    engine->CancelJob("up");
+    plat::pumpMessagesFor(1);  // the channel client's turn
+    // Sent again, it reaches the device; too late, the upload ends without it.
+    EXPECT_EQ(commandsSent(),
+              c.resent ? std::vector<std::uint16_t>{13} : std::vector<std::uint16_t>{})
+        << c.elapsedMs;
+    if (c.resent) EXPECT_FALSE(job()->TransactionDone) << c.elapsedMs;
+    if (job()) engine->CancelJob("up");
+    comm->LastResult(VXRHartComps::BI_SUCCESS);
     ASSERT_TRUE(runJobs());
+  }
+}
+
+// A device that stays busy is asked again after the busy time ("BusyTimeout" of the HART key),
+// as often as a transaction's attempts allow ("__VXR__RETRYNO", 5 without it); the busy answer
+// to the last attempt fails the upload once, naming the variable and the busy text, also when
+// the upload goes on after errors (then it reports its first error at the end).
+TEST_F(UploadTest, ABusyDeviceIsAskedAgainAfterTheBusyTimeAsOftenAsItsAttemptsAllow) {
+  struct Case {
+    const char* name;
+    std::optional<std::int16_t> retries;
+    std::optional<std::uint32_t> busyTimeMs;
+    bool continueAfterError;
+    std::size_t sends;
+    std::uint64_t gapMs;
+  };
+  const Case cases[] = {
+      {"defaults", std::nullopt, std::nullopt, false, 5, 500},
+      {"three attempts a second apart", 3, 1000, false, 3, 1000},
+      {"one attempt", 1, std::nullopt, false, 1, 0},
+      {"going on after errors", std::nullopt, std::nullopt, true, 5, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setting("ContinueUploadAfterError", c.continueAfterError ? 1 : 0);
+    auto& hart = plat::registry().createKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART");
+    if (c.busyTimeMs)
+      hart.setDword("BusyTimeout", *c.busyTimeMs);
+    else
+      hart.removeValue("BusyTimeout");
+    initialize();
+    connect();
+    if (c.retries) onlineDb->WriteValue(def("__VXR__RETRYNO").get(), Variant(*c.retries));
+    line.device.clearFaults();
+    fault(13, HartEmulator::FaultKind::ResponseCode, HartEmulator::kBusy, HartEmulator::kAlways);
+    engine->StartJob("up", jkUpload);
+    const std::uint64_t started = plat::currentClock().ticks();
+    ASSERT_TRUE(runJobs());
+    std::vector<std::uint64_t> asked;
+    for (const auto& x : line.device.transcript())
+      if (x.command == 13) asked.push_back(x.ticks);
+    ASSERT_EQ(asked.size(), c.sends);
+    for (std::size_t i = 1; i < asked.size(); ++i) {
+      EXPECT_GE(asked[i] - asked[i - 1], c.gapMs) << i;
+      // The repeat waits out the busy time and goes on the next step (the 300 ms tick).
+      EXPECT_LT(asked[i] - asked[i - 1], c.gapMs + 400) << i;
+    }
+    EXPECT_LT(plat::currentClock().ticks() - started, 6000u);
+    EXPECT_EQ(frameCalls("OnErrorMessage"),
+              Lines{"OnErrorMessage DTM1 Upload Failed!\r\ntag (tag): Device is busy"});
+    EXPECT_EQ(frameCalls("OnUploadFinished"), Lines{"OnUploadFinished DTM1 up 0"});
+    frame->clearCalls();
+    line.device.clearTranscript();
+    line.device.clearFaults();
+    onlineDb->WriteValue(def("__VXR__RETRYNO").get(), Variant(std::int16_t{5}));
   }
 }
 

@@ -1,0 +1,32 @@
+// The entries of the GUI description reader: the model class, registered apartment-threaded
+// with its versioned ProgID, class description and the Programmable key.
+#include "platform/com/server.h"
+#include "guifw/xmlreader/src/model_object.h"
+
+namespace CRVH__000GuiXmlReader {
+namespace {
+
+const plat::ClassEntry kClasses[] = {
+    plat::classEntry<GuiXmlModel, IGuiXmlModel>("GuiXmlModel", kGuiXmlModelProgId,
+                                                kGuiXmlModelVersionedProgId),
+};
+
+constexpr std::string_view kDescription = "CRVH__000DTM.GuiXmlModel Class";
+
+void registerDescription(plat::RegistryStore& reg, const std::string&) {
+  for (const plat::ClassEntry& e : kClasses) {
+    const std::string description(kDescription);
+    reg.createKey("HKEY_CLASSES_ROOT\\" + std::string(e.progId)).setString("", description);
+    reg.createKey("HKEY_CLASSES_ROOT\\" + std::string(e.versionedProgId))
+        .setString("", description);
+    plat::RegKey& c = reg.createKey("HKEY_CLASSES_ROOT\\CLSID\\" + e.clsid.toString());
+    c.setString("", description);
+    c.createSubKey("Programmable");
+  }
+}
+
+}  // namespace
+}  // namespace CRVH__000GuiXmlReader
+
+PLAT_SERVER(kGuiXmlReaderServer, "CRVH__000GUIXMLREADERLib", CRVH__000GUIXMLREADERLib::kTypeLib,
+            CRVH__000GuiXmlReader::kClasses, &CRVH__000GuiXmlReader::registerDescription)

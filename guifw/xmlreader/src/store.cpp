@@ -1,0 +1,224 @@
+// The records of the model store, their indexes and the texts per DD string.
+#include "guifw/xmlreader/src/store.h"
+
+#include <climits>
+
+namespace CRVH__000GuiXmlReader {
+namespace {
+
+// Yields the UTF-16 code units of a UTF-8 text one by one; a byte that starts no valid
+// sequence counts as the replacement character.
+class Utf16Units {
+ public:
+  explicit Utf16Units(std::string_view s) : s_(s) {}
+  // The next unit, or -1 at the end.
+  std::int32_t next() {
+    if (pending_ >= 0) return std::exchange(pending_, -1);
+    if (i_ >= s_.size()) return -1;
+    const auto b = static_cast<unsigned char>(s_[i_]);
+    std::uint32_t cp = 0xFFFD;
+    std::size_t len = 1;
+    if (b < 0x80) {
+      cp = b;
+    } else if (b >= 0xC2 && b < 0xE0) {
+      len = 2, cp = b & 0x1F;
+    } else if (b >= 0xE0 && b < 0xF0) {
+      len = 3, cp = b & 0x0F;
+    } else if (b >= 0xF0 && b < 0xF5) {
+      len = 4, cp = b & 0x07;
+    }
+    if (len > 1) {
+      if (i_ + len > s_.size()) {
+        len = 1, cp = 0xFFFD;
+      } else {
+        for (std::size_t k = 1; k < len; ++k) {
+          const auto c = static_cast<unsigned char>(s_[i_ + k]);
+          if ((c & 0xC0) != 0x80) {
+            len = 1, cp = 0xFFFD;
+            break;
+          }
+          cp = (cp << 6) | (c & 0x3F);
+        }
+      }
+    }
+    i_ += len;
+    if (cp >= 0x10000 && cp <= 0x10FFFF) {
+      cp -= 0x10000;
+      pending_ = static_cast<std::int32_t>(0xDC00 + (cp & 0x3FF));
+      return static_cast<std::int32_t>(0xD800 + (cp >> 10));
+    }
+    return static_cast<std::int32_t>(cp > 0x10FFFF ? 0xFFFD : cp);
+  }
+
+ private:
+  std::string_view s_;
+  std::size_t i_ = 0;
+  std::int32_t pending_ = -1;
+};
+
+}  // namespace
+
+bool Utf16Less::operator()(std::string_view a, std::string_view b) const {
+  Utf16Units ua(a), ub(b);
+  for (;;) {
+    const std::int32_t x = ua.next(), y = ub.next();
+    if (x != y) return x < y;
+    if (x < 0) return false;
+  }
+}
+
+std::int32_t readLong(std::string_view text) {
+  std::size_t i = 0;
+  auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  while (i < text.size() && space(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long long v = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    v = v * 10 + (text[i] - '0');
+    if (v > static_cast<long long>(INT32_MAX) + 1) v = static_cast<long long>(INT32_MAX) + 1;
+  }
+  if (negative) v = -v;
+  if (v > INT32_MAX) return INT32_MAX;
+  if (v < INT32_MIN) return INT32_MIN;
+  return static_cast<std::int32_t>(v);
+}
+
+// ---- DescElement: the operations a record has no use for ----
+
+DescElement::~DescElement() = default;
+void DescElement::setLabel(std::string_view, std::int32_t, std::string_view) {}
+void DescElement::getLabel(std::string&) const {}
+void DescElement::setTooltip(std::string_view, std::string_view) {}
+void DescElement::getTooltip(std::string&) const {}
+void DescElement::setHelpTopic(std::string_view) {}
+void DescElement::getHelpTopic(std::string&) const {}
+void DescElement::setLegend(std::string_view) {}
+void DescElement::getLegend(std::string&) const {}
+void DescElement::setDDString(std::string_view) {}
+void DescElement::getDDString(std::string&) const {}
+void DescElement::addChild(DescElement*) {}
+DescElement* DescElement::findChild(std::string_view) const { return nullptr; }
+DescElement* DescElement::findEnumItem(std::int32_t, std::string_view) const { return nullptr; }
+std::int32_t DescElement::nextEnumOrder() { return 0; }
+
+// ---- IdIndex ----
+
+void IdIndex::addChild(DescElement* child) {
+  if (!child || child->id().empty()) return;
+  map_.emplace(child->id(), child);
+}
+
+DescElement* IdIndex::findChild(std::string_view id) const {
+  auto it = map_.find(id);
+  return it == map_.end() ? nullptr : it->second;
+}
+
+// ---- LabelledElement ----
+
+KeyedText& LabelledElement::keyedText(std::string_view ddString, bool& isNew) {
+  auto it = keyedIndex_.find(ddString);
+  isNew = it == keyedIndex_.end();
+  if (!isNew) return keyed_[it->second];
+  keyed_.push_back(KeyedText{std::string(ddString), {}, {}, 0});
+  keyedIndex_.emplace(std::string(ddString), keyed_.size() - 1);
+  return keyed_.back();
+}
+
+void LabelledElement::setLabel(std::string_view text, std::int32_t order,
+                               std::string_view ddString) {
+  if (ddString.empty()) {
+    label_ = std::string(text);
+    labelOrder_ = order;
+    return;
+  }
+  conditional_ = 1;
+  bool isNew = false;
+  KeyedText& k = keyedText(ddString, isNew);
+  k.label = std::string(text);
+  k.labelOrder = order;
+}
+
+void LabelledElement::setTooltip(std::string_view text, std::string_view ddString) {
+  if (ddString.empty()) {
+    tooltip_ = std::string(text);
+    return;
+  }
+  conditional_ = 1;
+  bool isNew = false;
+  keyedText(ddString, isNew).tooltip = std::string(text);
+}
+
+// ---- enumeration items ----
+
+void EnumItemList::add(std::string_view valueText, std::string_view ddString) {
+  auto item = std::make_unique<EnumItem>();
+  item->setId(valueText);
+  item->value = readLong(valueText);
+  item->setDDString(ddString);
+  items_.push_back(std::move(item));
+  addChild(items_.back().get());
+}
+
+EnumItem* EnumItemList::findByValue(std::int32_t value) const {
+  for (const auto& i : items_)
+    if (i->value == value) return i.get();
+  return nullptr;
+}
+
+DescElement* EnumItemList::findEnumItem(std::int32_t value, std::string_view ddString) const {
+  for (const auto& i : items_)
+    if (i->value == value && i->ddString() == ddString) return i.get();
+  return nullptr;
+}
+
+std::vector<const EnumItem*> EnumItemList::inDisplayOrder() const {
+  std::vector<const EnumItem*> out;
+  std::int32_t maxOrder = 0;
+  for (const auto& i : items_) maxOrder = std::max(maxOrder, i->labelOrder());
+  if (orderCounter_ == 0 || maxOrder == 0) {
+    for (const auto& i : items_) out.push_back(i.get());
+    return out;
+  }
+  std::vector<const EnumItem*> slots(static_cast<std::size_t>(maxOrder) + 1, nullptr);
+  for (const auto& i : items_)
+    if (i->labelOrder() >= 0) slots[static_cast<std::size_t>(i->labelOrder())] = i.get();
+  for (const EnumItem* i : slots)
+    if (i) out.push_back(i);
+  return out;
+}
+
+// ---- ModuleDecl ----
+
+void ModuleDecl::addMenu(std::unique_ptr<MenuDecl> menu) {
+  menus.push_back(std::move(menu));
+  index_.addChild(menus.back().get());
+}
+
+void ModuleDecl::addPage(std::unique_ptr<PardisDecl> page) {
+  pages.push_back(std::move(page));
+  index_.addChild(pages.back().get());
+}
+
+const MenuDecl* ModuleDecl::firstMenu(std::string_view id) const {
+  for (const auto& m : menus)
+    if (m && m->id() == id) return m.get();
+  return nullptr;
+}
+
+void ModuleDecl::setFeature(std::string_view name, std::string_view value) {
+  features[std::string(name)] = std::string(value);
+}
+
+const std::string* ModuleDecl::feature(std::string_view name) const {
+  auto it = features.find(name);
+  return it == features.end() ? nullptr : &it->second;
+}
+
+ModuleDecl* ModelStore::firstModule(std::string_view id) const {
+  for (const auto& m : modules)
+    if (m && m->id() == id) return m.get();
+  return nullptr;
+}
+
+}  // namespace CRVH__000GuiXmlReader

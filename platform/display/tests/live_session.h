@@ -1,0 +1,291 @@
+// What the live display's end-to-end tests share: a display server without a screen (Xvfb on
+// a display number it picks itself), the loop served as the frame serves it, bounded waits,
+// xdotool and the close message of a window manager sent through connections of their own, and
+// the tree of windows the command-line frame writes. Every wait is bounded and ends as soon as
+// what it waits for is there.
+#pragma once
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/display/display.h"
+#include "platform/draw/raster_target.h"
+#include "platform/ui/control_host.h"
+#include "platform/ui/window_paint.h"
+#include "platform/win/clock.h"
+#include "platform/win/win.h"
+#include "testing/program_run.h"
+#include "testing/temp_folder.h"
+#include "testing/window_tree.h"
+
+extern char** environ;
+
+namespace live_session {
+
+constexpr std::uint64_t kWaitLimitMs = 10'000;
+constexpr std::string_view kBootstrap =
+    "is not installed: tools/bootstrap installs it (the live display's end-to-end test needs "
+    "xvfb and xdotool)";
+
+inline std::string programPath(std::string_view name) {
+  for (const char* folder : {"/usr/bin", "/usr/local/bin", "/bin"}) {
+    const std::string path = std::string(folder) + "/" + std::string(name);
+    if (::access(path.c_str(), X_OK) == 0) return path;
+  }
+  return {};
+}
+
+// Xvfb on a display it picks (-displayfd), 1024 x 768 x 24, no TCP listener.
+class DisplayServer {
+ public:
+  DisplayServer() {
+    const std::string xvfb = programPath("Xvfb");
+    if (xvfb.empty()) {
+      failure_ = "Xvfb " + std::string(kBootstrap);
+      return;
+    }
+    int fds[2];
+    if (::pipe(fds) != 0) {
+      failure_ = "no pipe";
+      return;
+    }
+    std::vector<std::string> args = {xvfb,        "-displayfd", std::to_string(fds[1]),
+                                     "-screen",   "0",          "1024x768x24",
+                                     "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addclose(&fa, fds[0]);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    const int spawned = posix_spawn(&pid_, argv[0], &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    ::close(fds[1]);
+    if (spawned != 0) {
+      ::close(fds[0]);
+      pid_ = 0;
+      failure_ = "Xvfb did not start";
+      return;
+    }
+    // The server writes its display number once it listens.
+    std::string number;
+    const std::uint64_t start = plat::currentClock().ticks();
+    while (number.find('\n') == std::string::npos &&
+           plat::currentClock().ticks() - start < kWaitLimitMs) {
+      pollfd p{fds[0], POLLIN, 0};
+      if (::poll(&p, 1, 200) <= 0) continue;
+      char buffer[32];
+      const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+      if (n <= 0) break;
+      number.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    if (number.find('\n') == std::string::npos) {
+      failure_ = "Xvfb named no display within the time";
+      return;
+    }
+    name_ = ":" + number.substr(0, number.find('\n'));
+  }
+  ~DisplayServer() { stop(); }
+  void stop() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = 0;
+  }
+  const std::string& name() const { return name_; }
+  const std::string& failure() const { return failure_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string name_;
+  std::string failure_;
+};
+
+// One round of the loop as the frame serves it: the queue, then the screen.
+inline void serve(plat::display::Display& display) {
+  while (plat::DoEvents() > 0) {
+  }
+  display.update();
+}
+
+// Serves the loop until done() holds, at most kWaitLimitMs of clock time; answers done().
+inline bool serveUntil(plat::display::Display& display, const std::function<bool()>& done) {
+  const std::uint64_t start = plat::currentClock().ticks();
+  for (;;) {
+    serve(display);
+    if (done()) return true;
+    if (plat::currentClock().ticks() - start >= kWaitLimitMs) return false;
+    plat::waitForMessages(100);
+  }
+}
+
+// Binds a key symbol to a key code the layout leaves free, through a connection of its own.
+inline bool bindSpareKey(const std::string& displayName, std::uint32_t symbol) {
+  xcb_connection_t* c = xcb_connect(displayName.c_str(), nullptr);
+  if (xcb_connection_has_error(c)) {
+    xcb_disconnect(c);
+    return false;
+  }
+  const xcb_setup_t* setup = xcb_get_setup(c);
+  const std::uint8_t first = setup->min_keycode, last = setup->max_keycode;
+  xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+      c, xcb_get_keyboard_mapping(c, first, static_cast<std::uint8_t>(last - first + 1)), nullptr);
+  bool bound = false;
+  if (map) {
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+    const int per = map->keysyms_per_keycode;
+    for (int code = last; code >= first && !bound; --code) {
+      bool free = true;
+      for (int i = 0; i < per; ++i) free = free && syms[(code - first) * per + i] == 0;
+      if (!free) continue;
+      std::vector<xcb_keysym_t> row(static_cast<std::size_t>(per), 0);
+      row[0] = row[1] = symbol;
+      xcb_change_keyboard_mapping(c, 1, static_cast<std::uint8_t>(code),
+                                  static_cast<std::uint8_t>(per), row.data());
+      std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+      bound = true;
+    }
+    std::free(map);
+  }
+  xcb_disconnect(c);
+  return bound;
+}
+
+// Sends the close message of a window manager (WM_DELETE_WINDOW) to a window of the server,
+// through a connection of its own.
+inline bool sendDeleteWindow(const std::string& displayName, xcb_window_t window) {
+  xcb_connection_t* c = xcb_connect(displayName.c_str(), nullptr);
+  if (xcb_connection_has_error(c)) {
+    xcb_disconnect(c);
+    return false;
+  }
+  const auto atom = [&](std::string_view name) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr);
+    const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+    std::free(r);
+    return a;
+  };
+  xcb_client_message_event_t m{};
+  m.response_type = XCB_CLIENT_MESSAGE;
+  m.format = 32;
+  m.window = window;
+  m.type = atom("WM_PROTOCOLS");
+  m.data.data32[0] = atom("WM_DELETE_WINDOW");
+  m.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&m));
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  xcb_disconnect(c);
+  return m.type != XCB_ATOM_NONE && m.data.data32[0] != XCB_ATOM_NONE;
+}
+
+// The tree of windows a frame writes into a folder, read again each time the frame replaces
+// the file (the folder is watched), until found() holds for it: at most limitMs (kWaitLimitMs
+// unless the caller says), and no
+// longer than the frame runs. Answers the last tree read.
+class FrameTree {
+ public:
+  FrameTree(const std::string& folder, std::string file)
+      : file_(std::move(file)), watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (watch_ >= 0) ::inotify_add_watch(watch_, folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
+  }
+  ~FrameTree() {
+    if (watch_ >= 0) ::close(watch_);
+  }
+  FrameTree(const FrameTree&) = delete;
+  FrameTree& operator=(const FrameTree&) = delete;
+
+  std::vector<testing_support::TreeWindow> waitFor(
+      testing_support::ChildProgram& frame,
+      const std::function<bool(const std::vector<testing_support::TreeWindow>&)>& found,
+      std::uint64_t limitMs = kWaitLimitMs) {
+    const std::uint64_t start = plat::currentClock().ticks();
+    for (;;) {
+      const auto tree = testing_support::readTree(testing_support::TempFolder::read(file_));
+      if (found(tree)) return tree;
+      if (frame.exited() || plat::currentClock().ticks() - start >= limitMs) return tree;
+      // The next change of the folder, or a look at the frame's state a little later.
+      pollfd p{watch_, POLLIN, 0};
+      if (::poll(&p, 1, 100) > 0) {
+        char events[4096];
+        while (::read(watch_, events, sizeof events) > 0) {
+        }
+      }
+    }
+  }
+  std::string text() const { return testing_support::TempFolder::read(file_); }
+
+ private:
+  std::string file_;
+  int watch_;
+};
+
+// The windows named so in a tree, in its order.
+inline bool holdsWindow(const std::vector<testing_support::TreeWindow>& tree, std::string_view name,
+                        std::string_view windowClass = {}) {
+  return testing_support::findWindow(tree, name, windowClass).depth >= 0;
+}
+
+// A window's child of a name: the first window of that name below it, one level deeper.
+inline testing_support::TreeWindow childOf(const std::vector<testing_support::TreeWindow>& tree,
+                                           std::string_view parent, std::string_view child) {
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    if (tree[i].name != parent) continue;
+    for (std::size_t j = i + 1; j < tree.size() && tree[j].depth > tree[i].depth; ++j)
+      if (tree[j].depth == tree[i].depth + 1 && tree[j].name == child) return tree[j];
+  }
+  return {};
+}
+
+// How many of the points compared (every stepX-th column and stepY-th row of the window's
+// client area from (1, 1)) the screen shows other than a fresh render of the window; -1 when
+// the screen gives no pixels of it.
+struct ScreenComparison {
+  int compared = 0, differing = -1;
+};
+inline ScreenComparison screenAgainstRender(plat::display::Display& display, plat::HWND h,
+                                            int stepX = 1, int stepY = 1) {
+  plat::RECT client{};
+  plat::GetClientRect(h, &client);
+  plat::RasterTarget render(client.width(), client.height());
+  plat::renderWindow(h, render);
+  const std::vector<std::uint32_t> screen = display.readPixels(h, client);
+  ScreenComparison c;
+  if (screen.size() != render.pixels().size()) return c;
+  c.differing = 0;
+  for (std::int32_t y = 1; y < client.height(); y += stepY)
+    for (std::int32_t x = 1; x < client.width(); x += stepX) {
+      const std::size_t at = static_cast<std::size_t>(y * client.width() + x);
+      ++c.compared;
+      if (screen[at] != render.pixels()[at]) ++c.differing;
+    }
+  return c;
+}
+
+// A control of a form placed in pixels (in a container control of it, when one is named) and
+// shown.
+inline void addShown(plat::ControlHost& host, std::string_view progId, std::string_view name,
+                     plat::RECT place, std::string_view container = {}) {
+  plat::AddOptions options;
+  options.place = &place;
+  options.container = container;
+  host.Add(progId, name, options);
+  host.Visible(name, true);
+}
+
+}  // namespace live_session

@@ -1,0 +1,107 @@
+// Every model's emulated device, from its built-in profile: the loop carries the primary
+// variable again once command 40 ends the fixed current, and the device-specific commands that
+// identify the device (serial number, firmware version, local tag) answer its own texts, with
+// the model's driver loaded through the registry.
+#include <string>
+#include <string_view>
+
+#include "standins/emulator/builtin_profiles.h"
+#include "standins/emulator/tests/device_fixture.h"
+#include "testing/registered_servers.h"
+
+namespace HartEmulatorTest {
+namespace {
+
+constexpr std::string_view kEveryModel[] = {
+    "VXRHCRV56E50202",  "VXRHCRV00005600E20301", "VXRHCRV56E10201", "VXRHCRV56E40101",
+    "VXRHCRV56E50101A", "VXRHCRV56E20101",       "VXRHCRV56E10101"};
+
+float floatAt(const HartEmulator::Reply& r, std::size_t at) {
+  const auto& b = r.bytes();
+  const std::uint32_t bits = static_cast<std::uint32_t>(b[at]) << 24 |
+                             static_cast<std::uint32_t>(b[at + 1]) << 16 |
+                             static_cast<std::uint32_t>(b[at + 2]) << 8 | b[at + 3];
+  float v;
+  std::memcpy(&v, &bits, 4);
+  return v;
+}
+
+class EveryModel : public DeviceTest {
+ protected:
+  static void SetUpTestSuite() {
+    servers_ = new testing_support::RegisteredServers(
+        std::vector<std::string>(std::begin(kEveryModel), std::end(kEveryModel)));
+  }
+  static void TearDownTestSuite() {
+    delete servers_;
+    servers_ = nullptr;
+  }
+  void model(std::string_view project) {
+    device_ = std::make_unique<HartEmulator::HartDevice>(
+        HartEmulator::readProfile(HartEmulator::builtinProfile(project)));
+  }
+  // The loop current and the percent of range command 2 answers (after code and status).
+  std::pair<float, float> currentAndPercent() {
+    const HartEmulator::Reply r = ask(2);
+    EXPECT_EQ(r.responseCode(), 0);
+    return {floatAt(r, 2), floatAt(r, 6)};
+  }
+  static inline testing_support::RegisteredServers* servers_ = nullptr;
+};
+
+TEST_F(EveryModel, TheLoopFollowsThePrimaryVariableAgainOnceTheFixedCurrentEnds) {
+  constexpr std::uint8_t kFixed = 0x08;
+  for (std::string_view project : kEveryModel) {
+    SCOPED_TRACE(project);
+    model(project);
+    const auto [before, percent] = currentAndPercent();
+    EXPECT_NEAR(before, 4 + 16 * percent / 100, 0.002) << "the profile's own current";
+    ASSERT_EQ(ask(40, floatBytes(12)).responseCode(), 0);
+    EXPECT_FLOAT_EQ(currentAndPercent().first, 12);
+    const HartEmulator::Reply ended = ask(40, floatBytes(0));
+    ASSERT_EQ(ended.responseCode(), 0);
+    EXPECT_EQ(ended.deviceStatus() & kFixed, 0);
+    EXPECT_NEAR(currentAndPercent().first, before, 0.002);
+  }
+}
+
+// The identity a model's review page shows: what each driver's command reads.
+struct IdentityRead {
+  std::string_view project;
+  std::uint16_t command;
+  std::string_view text;
+};
+constexpr IdentityRead kIdentityReads[] = {
+    {"VXRHCRV56E50202", 161, "V3-00583920"},
+    {"VXRHCRV56E50202", 179, "V3R2 4.11"},
+    {"VXRHCRV56E50101A", 161, "H1-00058392"},
+    {"VXRHCRV56E50101A", 179, "V32 3.07"},
+    {"VXRHCRV00005600E20301", 161, "K2A04417"},
+    {"VXRHCRV00005600E20301", 171, "KR2 3.02"},
+    {"VXRHCRV56E20101", 161, "K1A01268"},
+    {"VXRHCRV56E20101", 171, "K1 2.14"},
+    {"VXRHCRV56E40101", 169, "H1-00031877"},
+    {"VXRHCRV56E40101", 173, "HRN 1.04"},
+    {"VXRHCRV56E10201", 161, "P2-00731642"},
+    {"VXRHCRV56E10201", 179, "PLV2 5.03 2023-11-07"},
+    {"VXRHCRV56E10201", 229, "GAS FEED 4IN"},
+    {"VXRHCRV56E10101", 161, "P2-00731642"},
+    {"VXRHCRV56E10101", 179, "PLV2 5.03 2023-11-07"},
+};
+
+TEST_F(EveryModel, TheIdentityCommandsAnswerTheDevicesOwnTexts) {
+  for (const IdentityRead& read : kIdentityReads) {
+    SCOPED_TRACE(std::string(read.project) + " command " + std::to_string(read.command));
+    model(read.project);
+    const HartEmulator::Reply r = ask(read.command);
+    ASSERT_EQ(r.responseCode(), 0);
+    const std::string text(r.bytes().begin() + 2, r.bytes().end());
+    EXPECT_EQ(text.substr(0, read.text.size()), read.text) << "\"" << text << "\"";
+    EXPECT_EQ(text.find_first_not_of(std::string_view(" \0", 2), read.text.size()),
+              std::string::npos)
+        << "padded with blanks: \"" << text << "\"";
+  }
+}
+
+}  // namespace
+}  // namespace HartEmulatorTest
