@@ -103,7 +103,7 @@ bool ManagerCore::connected() const {
 }
 
 ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> ManagerCore::provider() const {
-  return plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(businessObject);
+  return businessObject.get();
 }
 
 ComPtr<VXRHartComps::IKernelInformation> ManagerCore::information() const {

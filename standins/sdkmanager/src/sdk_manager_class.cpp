@@ -185,7 +185,7 @@ HRESULT SDKManager::PrivateDialogEnabled(std::int16_t* bEnabled) {
 HRESULT SDKManager::ErrorMessage(SdkTypeCatalog::typeSDKModuleIdentifier,
                                  std::string_view bstrErrorText) {
   if (core_->released) return plat::E_UNEXPECTED;
-  const ComPtr<IDtmSDK> dtm = core_->dtmSdk;
+  const ComPtr<IDtmSDK> dtm = core_->dtmSdk.get();
   if (!dtm) return plat::E_UNEXPECTED;
   return dtm->OnErrorMessage(bstrErrorText);
 }
