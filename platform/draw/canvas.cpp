@@ -174,9 +174,6 @@ TextSize Canvas::textExtent(std::string_view text) const {
   return currentTextMetric().extent(font_, text);
 }
 
-namespace {
-
-// The text without its "&" prefix marks ("&&" shows one "&").
 std::string withoutPrefixes(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -188,6 +185,8 @@ std::string withoutPrefixes(std::string_view text) {
   }
   return out;
 }
+
+namespace {
 
 // The byte length of the first n characters.
 std::size_t bytesOfCharacters(std::string_view text, std::size_t n) {

@@ -205,6 +205,9 @@ class PLAT_API Canvas {
   POINT position_;
 };
 
+// A text as drawText shows it without DT_NOPREFIX: each "&" prefix mark dropped, "&&" one "&".
+PLAT_API std::string withoutPrefixes(std::string_view text);
+
 // Intersection of two rectangles (empty: right <= left or bottom <= top).
 constexpr RECT intersectRect(const RECT& a, const RECT& b) {
   RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,

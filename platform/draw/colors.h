@@ -20,6 +20,11 @@ constexpr COLORREF RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 constexpr std::uint8_t GetRValue(COLORREF c) { return static_cast<std::uint8_t>(c); }
 constexpr std::uint8_t GetGValue(COLORREF c) { return static_cast<std::uint8_t>(c >> 8); }
 constexpr std::uint8_t GetBValue(COLORREF c) { return static_cast<std::uint8_t>(c >> 16); }
+// A colour as the pixel of an image it paints: 0x00RRGGBB.
+constexpr std::uint32_t pixelOfColor(COLORREF c) {
+  return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+static_assert(pixelOfColor(RGB(1, 2, 3)) == 0x010203u);
 
 // The system colour indexes the components name.
 inline constexpr int COLOR_SCROLLBAR = 0, COLOR_BACKGROUND = 1, COLOR_ACTIVECAPTION = 2,

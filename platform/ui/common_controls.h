@@ -144,6 +144,24 @@ struct NMHDR {
   UINT_PTR idFrom = 0;
   UINT code = 0;
 };
+// The notifications every common control sends alike, and custom drawing.
+inline constexpr UINT NM_CLICK = static_cast<UINT>(-2), NM_DBLCLK = static_cast<UINT>(-3),
+                      NM_RCLICK = static_cast<UINT>(-5), NM_CUSTOMDRAW = static_cast<UINT>(-12);
+inline constexpr DWORD CDDS_PREPAINT = 0x1, CDDS_POSTPAINT = 0x2, CDDS_ITEM = 0x10000,
+                       CDDS_ITEMPREPAINT = CDDS_ITEM | CDDS_PREPAINT,
+                       CDDS_ITEMPOSTPAINT = CDDS_ITEM | CDDS_POSTPAINT;
+inline constexpr LRESULT CDRF_DODEFAULT = 0x0, CDRF_NEWFONT = 0x2, CDRF_NOTIFYPOSTPAINT = 0x10,
+                         CDRF_NOTIFYITEMDRAW = 0x20;
+inline constexpr UINT CDIS_SELECTED = 0x1, CDIS_FOCUS = 0x10;
+struct NMCUSTOMDRAW {
+  NMHDR hdr;
+  DWORD dwDrawStage = 0;
+  HDC hdc = 0;
+  RECT rc;
+  UINT_PTR dwItemSpec = 0;  // the row
+  UINT uItemState = 0;
+  LPARAM lItemlParam = 0;  // the row's value
+};
 inline constexpr UINT OCM_NOTIFY = OCM_BASE + WM_NOTIFY;
 
 // Progress bars.
@@ -186,6 +204,12 @@ PLAT_API bool ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy);
 PLAT_API COLORREF ImageList_SetBkColor(HIMAGELIST list, COLORREF color);
 PLAT_API bool ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style);
 PLAT_API HICON ImageList_GetIcon(HIMAGELIST list, int index, UINT flags);
+// A new list of the images of a bitmap resource of the instance (resources.h), each cx pixels
+// wide and as high as the bitmap, cut from it left to right (a rest narrower than cx is left
+// out); pixels of the mask colour are transparent (CLR_NONE: none). 0 for a bitmap the
+// instance does not have, cx below 1 or a bitmap narrower than cx.
+PLAT_API HIMAGELIST ImageList_LoadImage(HINSTANCE instance, std::uint32_t bitmap, int cx, int grow,
+                                        COLORREF mask);
 PLAT_API HICON CreateIconFromImage(const Pixmap& image);
 PLAT_API bool DestroyIcon(HICON icon);
 
@@ -256,6 +280,8 @@ PLAT_API void richEditSetFont(HWND h, const FontSpec& font);
 PLAT_API std::shared_ptr<const Pixmap> imageListImage(HIMAGELIST list, int index);
 // Adds or replaces (index below the count) an image whose transparent pixels are already set.
 PLAT_API int imageListPut(HIMAGELIST list, int index, const Pixmap& image);
+// Makes the pixels of the mask colour (0x00BBGGRR) transparent.
+PLAT_API void clearMaskColor(Pixmap& image, COLORREF mask);
 
 }  // namespace ui
 }  // namespace plat

@@ -19,4 +19,18 @@ using StateMaker = std::unique_ptr<ControlState> (*)();
 LRESULT controlClassProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, StateMaker make,
                          std::optional<COLORREF> back, ClassHandler handler);
 
+// The whole procedure of a class whose state is State and whose own messages Handle takes,
+// on the background Back (CLR_INVALID: the button face).
+template <class State, std::optional<LRESULT> (*Handle)(HWND, State&, UINT, WPARAM, LPARAM),
+          COLORREF Back = CLR_INVALID>
+LRESULT stateClassProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return controlClassProc(
+      h, msg, wParam, lParam,
+      []() -> std::unique_ptr<ControlState> { return std::make_unique<State>(); },
+      Back == CLR_INVALID ? std::nullopt : std::optional<COLORREF>(Back),
+      [](HWND w, ControlState& c, UINT m, WPARAM wp, LPARAM lp) {
+        return Handle(w, static_cast<State&>(c), m, wp, lp);
+      });
+}
+
 }  // namespace plat::ui_detail

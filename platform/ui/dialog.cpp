@@ -11,9 +11,12 @@
 #include "platform/ui/control_messages.h"
 #include "platform/ui/edit_control.h"
 #include "platform/ui/internal.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/static_control.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/tooltip_window.h"
 #include "platform/ui/window_paint.h"
 #include "platform/win/win.h"
 
@@ -211,6 +214,11 @@ HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialog,
   s->ownedFont = font;
   s->base = base;
   SetWindowLongPtr(h, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(procedure));
+  // The template's menu is the bar of a dialog that is no child; the client area keeps its size.
+  if (const HMENU bar = !child && t.menu ? LoadMenu(instance, t.menu) : 0) {
+    SetMenu(h, bar);
+    MoveWindow(h, at.x, at.y, outer.cx, outer.cy + windowMenuBarHeight(h));
+  }
   if (font) SendMessage(h, WM_SETFONT, font, 0);
   for (const DialogItem& item : t.items) {
     if (!IsWindow(h)) return 0;
@@ -280,6 +288,9 @@ void registerDialogClasses() {
   registerTabControlClass();
   registerProgressClass();
   registerAxHostClass();
+  registerListViewClass();
+  registerToolbarClass();
+  registerTooltipClass();
 }
 
 }  // namespace ui

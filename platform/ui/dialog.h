@@ -12,9 +12,12 @@
 //   (an "AtlAxWin" item whose control cannot be created, a class nobody registered) is left out.
 //   WM_INITDIALOG follows (wParam the first tab stop, lParam the parameter); a template with
 //   WS_VISIBLE is shown after it, and TRUE from it moves the focus to the first tab stop when the
-//   dialog is visible. The dialog's own font is deleted with it. A null or unfitting template, or
-//   a child dialog without a parent, answers 0. CreateDialogParam finds the template among the
-//   instance's resources (resources.h) by number; none answers 0.
+//   dialog is visible. A template that names a menu (a menu resource of the instance) gives a
+//   dialog without WS_CHILD that menu as its bar (window_menu.h), the window growing by the bar
+//   so that the client area keeps the template's size; a child dialog gets no bar. The dialog's own
+//   font is deleted with it. A null or unfitting template, or a child dialog without a parent,
+//   answers 0. CreateDialogParam finds the template among the instance's resources (resources.h) by
+//   number; none answers 0.
 // - DefDlgProc is the procedure of every dialog: the dialog procedure (DWLP_DLGPROC) sees each
 //   message first; nonzero means handled, and the answer is then DWLP_MSGRESULT (reset to 0
 //   before each call), except for WM_INITDIALOG and the WM_CTLCOLOR messages (and the few others
@@ -116,8 +119,8 @@ PLAT_API SIZE dialogTemplateSize(const DialogTemplate& dialog);
 // (from: 0 starts at the beginning); 0 when there is none.
 PLAT_API HWND nextDialogTabStop(HWND dialog, HWND from, bool previous);
 // Registers the window classes a template names: the dialog, button, edit, static, list,
-// combo, scroll-bar, tab, progress and "AtlAxWin" classes (not the rich edit's). The layer
-// does so as it loads.
+// combo, scroll-bar, tab, progress, "AtlAxWin", report list, toolbar and tooltip classes (not
+// the rich edit's). The layer does so as it loads.
 PLAT_API void registerDialogClasses();
 
 }  // namespace ui

@@ -5,7 +5,8 @@
 // Contract:
 // - A template is a constexpr DialogTemplate: style (DS_SETFONT with the font's face and points;
 //   WS_CHILD for a dialog that lives in a window of its own parent), extended style, place and
-//   size in dialog units, a caption, and its items. An item names a registered window class
+//   size in dialog units, a caption, its items, and the number of the menu of its bar (dialog.h).
+//   An item names a registered window class
 //   ("AtlAxWin" with a ProgID as its text), an identifier, a text, a style (WS_CHILD is implied),
 //   an extended style, and its place and size in dialog units.
 // - dialogTemplateFits tells whether a template fits its table: at most kMaxDialogItems items,
@@ -61,6 +62,7 @@ struct DialogTemplate {
   DialogFont font;
   std::string_view caption;
   std::span<const DialogItem> items;
+  std::uint32_t menu = 0;  // the menu resource of its bar (0: none)
 };
 
 constexpr bool dialogTemplateFits(const DialogTemplate& t) {

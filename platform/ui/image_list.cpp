@@ -2,6 +2,7 @@
 #include <map>
 
 #include "platform/ui/common_controls.h"
+#include "platform/ui/resources.h"
 
 namespace plat {
 namespace {
@@ -93,9 +94,7 @@ int ImageList_AddMasked(HIMAGELIST list, HBITMAP image, COLORREF mask) {
   const auto pixels = bitmapImage(image);
   if (!l || !pixels) return -1;
   Pixmap out = *pixels;
-  const std::uint32_t key = ((mask & 0xFF) << 16) | (mask & 0xFF00) | ((mask >> 16) & 0xFF);
-  for (std::uint32_t& p : out.pixels)
-    if ((p & 0xFFFFFF) == key) p &= 0x00FFFFFFu;
+  ui::clearMaskColor(out, mask);
   return put(*l, -1, out);
 }
 
@@ -154,6 +153,27 @@ HICON ImageList_GetIcon(HIMAGELIST list, int index, UINT) {
   return image ? CreateIconFromImage(*image) : 0;
 }
 
+HIMAGELIST ImageList_LoadImage(HINSTANCE instance, std::uint32_t bitmap, int cx, int grow,
+                               COLORREF mask) {
+  if (cx < 1) return 0;
+  const HBITMAP loaded = LoadBitmap(instance, bitmap);
+  const std::shared_ptr<const Pixmap> source = loaded ? bitmapImage(loaded) : nullptr;
+  if (loaded) DeleteObject(loaded);
+  if (!source || source->width < cx) return 0;
+  const HIMAGELIST list = ImageList_Create(cx, source->height, ILC_COLOR32 | ILC_MASK, 0, grow);
+  Pixmap cell{cx, source->height, {}};
+  cell.pixels.resize(static_cast<std::size_t>(cx) * static_cast<std::size_t>(source->height));
+  for (int left = 0; left + cx <= source->width; left += cx) {
+    for (int y = 0; y < cell.height; ++y)
+      for (int x = 0; x < cx; ++x)
+        cell.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(cx) +
+                    static_cast<std::size_t>(x)] = source->at(left + x, y);
+    if (mask != CLR_NONE) ui::clearMaskColor(cell, mask);
+    ui::imageListPut(list, -1, cell);
+  }
+  return list;
+}
+
 HICON CreateIconFromImage(const Pixmap& image) {
   if (image.width <= 0 || image.height <= 0) return 0;
   const HICON h = tables().next++;
@@ -174,6 +194,12 @@ std::shared_ptr<const Pixmap> imageListImage(HIMAGELIST list, int index) {
 int imageListPut(HIMAGELIST list, int index, const Pixmap& image) {
   ImageListData* l = find(list);
   return l ? put(*l, index, image) : -1;
+}
+
+void clearMaskColor(Pixmap& image, COLORREF mask) {
+  const std::uint32_t key = pixelOfColor(mask);
+  for (std::uint32_t& p : image.pixels)
+    if ((p & 0xFFFFFF) == key) p &= 0x00FFFFFFu;
 }
 
 }  // namespace ui

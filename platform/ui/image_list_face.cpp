@@ -58,12 +58,7 @@ class ImageListFace final : public IntrinsicControl {
     const auto pixels = picture ? picturePixels(picture) : nullptr;
     if (!pixels) raiseError(kErrInvalidPicture, std::string(kImageListSource), "Invalid picture");
     Pixmap image = *pixels;
-    if (useMaskColor_) {
-      const COLORREF c = resolveColor(maskColor_);
-      const std::uint32_t key = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-      for (std::uint32_t& p : image.pixels)
-        if ((p & 0xFFFFFF) == key) p &= 0x00FFFFFFu;
-    }
+    if (useMaskColor_) ui::clearMaskColor(image, resolveColor(maskColor_));
     return image;
   }
 

@@ -125,10 +125,6 @@ bool isUserControl(HWND h) {
   const WindowData* d = findWindowData(h);
   return d && d->userControl;
 }
-bool isOwner(HWND h) {
-  const WindowData* d = findWindowData(h);
-  return d && (d->userControl || d->form);
-}
 
 HWND topLevelOf(HWND h) {
   while (h && isChild(h)) h = GetParent(h);
@@ -207,20 +203,25 @@ std::unordered_map<HWND, HWND>& activeControls() {
 // first user control below it.
 void updateActiveControls(HWND b) {
   auto& m = activeControls();
-  if (isUserControl(b)) m[b] = 0;
   HWND below = b;
-  for (HWND a = isChild(b) ? GetParent(b) : 0; a; a = isChild(a) ? GetParent(a) : 0) {
-    if (!isOwner(a)) continue;
-    m[a] = below;
-    if (isUserControl(a)) below = a;
-  }
+  forChildChain(b, [&](HWND a, const WindowData* d) {
+    if (a == b) {
+      if (d && d->userControl) m[b] = 0;
+    } else if (d && (d->userControl || d->form)) {
+      m[a] = below;
+      if (d->userControl) below = a;
+    }
+    return true;
+  });
 }
 
 // The user controls that are the window or hold it, outermost first.
 std::vector<HWND> userControlChain(HWND w) {
   std::vector<HWND> chain;
-  for (HWND a = w; a && IsWindow(a); a = isChild(a) ? GetParent(a) : 0)
-    if (isUserControl(a)) chain.push_back(a);
+  forChildChain(w, [&](HWND a, const WindowData* d) {
+    if (d && d->userControl) chain.push_back(a);
+    return true;
+  });
   std::reverse(chain.begin(), chain.end());
   return chain;
 }
@@ -243,6 +244,7 @@ Transition& transition() {
 
 void raiseExits(HWND from, HWND to) {
   const std::vector<HWND> left = userControlChain(from);
+  if (left.empty()) return;  // no user control is left
   const std::vector<HWND> kept = userControlChain(to);
   for (auto it = left.rbegin(); it != left.rend(); ++it)
     if (!contains(kept, *it) && IsWindow(*it)) FaceEvents::of(*it).exitFocus();
@@ -270,8 +272,9 @@ void onSetFocus(HWND b, HWND previous) {
     }
   t = Transition{};
   updateActiveControls(b);
-  const std::vector<HWND> left = userControlChain(origin);
-  for (HWND u : userControlChain(b)) {
+  const std::vector<HWND> entered = userControlChain(b);
+  const std::vector<HWND> left = entered.empty() ? entered : userControlChain(origin);
+  for (HWND u : entered) {
     if (contains(left, u) || !IsWindow(u)) continue;
     FaceEvents::of(u).enterFocus();
     if (GetFocus() != b) return;  // a handler moved the focus on
@@ -674,6 +677,9 @@ LRESULT hitTestOf(HWND h, LPARAM lParam) {
   RECT client;
   GetClientRect(h, &client);
   if (p.x >= 0 && p.y >= 0 && p.x < client.right && p.y < client.bottom) return HTCLIENT;
+  if (const int b = windowBorderWidth(h);
+      p.y < 0 && p.y >= -windowMenuBarHeight(h) && screen.x >= r.left + b && screen.x < r.right - b)
+    return HTMENU;
   const LRESULT bar = ownScrollBarHit(h, p);
   return bar != HTNOWHERE ? bar : HTBORDER;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/form.h"
+#include "platform/ui/internal.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/tooltip.h"
@@ -50,6 +51,11 @@ struct RouterState {
   LastPress lastPress;
   std::vector<UINT> beeps;
   int eaten = 0;  // the buttons whose press WM_MOUSEACTIVATE dropped: their release goes too
+  struct LeaveWatch {
+    HWND h;
+    bool nonClient;
+  };
+  std::vector<LeaveWatch> leaves;  // trackMouseLeave's windows
 };
 
 RouterState& router() {
@@ -99,6 +105,7 @@ struct Placed {
            // client area
   DWORD style;
   int border;
+  int top;  // from the window's top edge to its client area: the border and a menu bar
 };
 using Layer = std::vector<Placed>;
 
@@ -120,7 +127,8 @@ LayoutSnapshot& snapshot() {
 }
 
 Placed placed(HWND h, bool topLevel) {
-  Placed p{h, {}, static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE)), windowBorderWidth(h)};
+  Placed p{h, {}, static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE)), windowBorderWidth(h), 0};
+  p.top = p.border + windowMenuBarHeight(h);
   if (topLevel)
     GetWindowRect(h, &p.r);
   else
@@ -165,7 +173,7 @@ HWND hitChildren(HWND parent, POINT screen, POINT inParent, LRESULT* hit) {
     if (code == HTNOWHERE || code == HTTRANSPARENT) continue;
     if (c.style & WS_DISABLED) return 0;
     if (code == HTCLIENT) {
-      const POINT inChild{inParent.x - c.r.left - c.border, inParent.y - c.r.top - c.border};
+      const POINT inChild{inParent.x - c.r.left - c.border, inParent.y - c.r.top - c.top};
       if (HWND deeper = hitChildren(c.h, screen, inChild, hit)) return deeper;
     }
     *hit = code;
@@ -204,7 +212,29 @@ HWND topLevelOf(HWND h) {
   return h;
 }
 
+// The cursor moved to window `target` with hit code `hit`: the watched windows it left hear of it.
+void postLeaves(HWND target, LRESULT hit) {
+  auto& leaves = router().leaves;
+  for (std::size_t k = 0; k < leaves.size();) {
+    const RouterState::LeaveWatch w = leaves[k];
+    const bool still = w.h == target && (w.nonClient ? hit != HTCLIENT : hit == HTCLIENT);
+    if (still) {
+      ++k;
+      continue;
+    }
+    leaves.erase(leaves.begin() + static_cast<std::ptrdiff_t>(k));
+    post(w.h, w.nonClient ? ui_detail::WM_NCMOUSELEAVE : ui_detail::WM_MOUSELEAVE, 0, 0);
+  }
+}
+
 }  // namespace
+
+void ui_detail::trackMouseLeave(HWND h, bool nonClient) {
+  auto& leaves = router().leaves;
+  for (const RouterState::LeaveWatch& w : leaves)
+    if (w.h == h && w.nonClient == nonClient) return;
+  leaves.push_back({h, nonClient});
+}
 
 HWND SetCapture(HWND h) {
   RouterState& s = router();
@@ -301,7 +331,7 @@ HWND Input::hitTest(POINT screen, LRESULT* hit) {
     code = c;
     if (c == HTCLIENT) {
       LRESULT childHit = HTCLIENT;
-      const POINT inClient{screen.x - t.r.left - t.border, screen.y - t.r.top - t.border};
+      const POINT inClient{screen.x - t.r.left - t.border, screen.y - t.r.top - t.top};
       if (HWND child = hitChildren(t.h, screen, inClient, &childHit)) {
         found = child;
         code = childHit;
@@ -324,6 +354,8 @@ void Input::mouseMove(POINT screen) {
   }
   LRESULT hit = HTNOWHERE;
   const HWND target = hitTest(screen, &hit);
+  postLeaves(target, hit);
+  ui_detail::toolTipWindowsMouseMove(hit == HTERROR ? 0 : target, hit, screen);
   if (!target) return;
   if (hit != HTERROR)
     SendMessage(target, WM_SETCURSOR, target,
@@ -346,7 +378,10 @@ void Input::mouseButton(int button, bool down, POINT screen) {
   SetCursorPos(screen.x, screen.y);
   checkCapture();
   RouterState& s = router();
-  if (down) ui::detail::toolTipDismiss();
+  if (down) {
+    ui::detail::toolTipDismiss();
+    ui_detail::toolTipWindowsPress();
+  }
   LRESULT hit = HTCLIENT;
   HWND target = s.capture;
   if (!target) target = hitTest(screen, &hit);

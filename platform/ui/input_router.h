@@ -21,8 +21,11 @@
 //   releases go to the capturing window, with coordinates relative to it (negative or beyond
 //   its size outside). A capture ends with WM_CAPTURECHANGED to its window; a window that is
 //   hidden, disabled or destroyed loses it.
-// - On every move WM_SETCURSOR is sent to the window under the cursor. There is no leave
-//   message: a window learns that the cursor left through GetCursorPos.
+// - On every move WM_SETCURSOR is sent to the window under the cursor. A window learns that the
+//   cursor left through GetCursorPos; the layer's own classes (a toolbar's hot button, a menu
+//   bar's hot item) ask for one WM_MOUSELEAVE or WM_NCMOUSELEAVE (internal.h), posted at the
+//   first move without a capture that lies elsewhere. Every move and press also reaches the
+//   tooltip windows (tooltip_window.h), which so see the cursor on their tools.
 // - A press on a top-level window that a modal loop disabled reaches no window: it beeps and
 //   activates the modal form. Before any other press that the capture does not take, the
 //   window gets WM_MOUSEACTIVATE (wParam its top-level window, lParam the hit code with the

@@ -4,10 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/draw/canvas.h"
 #include "platform/draw/colors.h"
+#include "platform/draw/gdi.h"
 #include "platform/win/win.h"
 
 namespace plat {
@@ -45,7 +48,11 @@ struct ControlFace {
   virtual void faceLostFocus() = 0;
 };
 
+// The layer number of the window layer's records (WindowExtension::layer).
+inline constexpr std::uint32_t kWindowDataLayer = 0x504C5549;  // "PLUI"
+
 struct WindowData : WindowExtension {
+  WindowData() { layer = kWindowDataLayer; }
   ~WindowData() override;           // the window's contexts (window_dc.h) draw nothing after it
   std::unique_ptr<Canvas> surface;  // the display list of the last paint
   COLORREF backColor = GetSysColor(COLOR_BTNFACE);
@@ -63,6 +70,7 @@ struct WindowData : WindowExtension {
   std::string toolTip;                       // the ToolTipText of the control
   std::unique_ptr<ControlState> scrollBars;  // the window's own scroll bars
   IPreTranslateMessage* translation = nullptr;  // its control's (pre_translate.h), not counted
+  std::unique_ptr<ControlState> menuBar;        // the window's menu bar (menu_bar.cpp)
 };
 
 // The layer's record of a window, made on first use; null for a window that is not there or
@@ -70,6 +78,22 @@ struct WindowData : WindowExtension {
 WindowData* windowData(HWND h);
 // Only when it is there already.
 WindowData* findWindowData(HWND h);
+// The layer's record an extension is (null for none or another layer's).
+inline WindowData* asWindowData(WindowExtension* ext) {
+  return ext && ext->layer == kWindowDataLayer ? static_cast<WindowData*>(ext) : nullptr;
+}
+// Visits the window and its ancestors while each is a child, nearest first, with the layer's
+// record of each (null for none): visit(HWND, WindowData*) answers whether to go on. It reads
+// only (visitChildChain, platform/win).
+template <class Visit>
+void forChildChain(HWND h, Visit&& visit) {
+  visitChildChain(
+      h,
+      [](void* context, HWND w, WindowExtension* ext) {
+        return (*static_cast<std::remove_reference_t<Visit>*>(context))(w, asWindowData(ext));
+      },
+      &visit);
+}
 // Tells the thread's paint observer (screen_image.h) that the window's area was painted: what
 // EndPaint does, for a paint that takes its picture from elsewhere (a persistent image).
 void announcePaint(HWND h, const RECT& area);
@@ -86,6 +110,20 @@ T* controlState(HWND h) {
   if (d->control) return dynamic_cast<T*>(d->control.get());
   d->control = std::make_unique<T>();
   return static_cast<T*>(d->control.get());
+}
+
+// Copies at most size - 1 bytes of a text, cut before a character that does not fit whole, and
+// a closing zero into the buffer; answers the bytes copied (0 for no buffer or no room).
+inline int copyToBuffer(std::string_view text, char* buffer, int size) {
+  if (!buffer || size < 1) return 0;
+  std::size_t n = text.size() < static_cast<std::size_t>(size) - 1
+                      ? text.size()
+                      : static_cast<std::size_t>(size) - 1;
+  if (n < text.size())
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  for (std::size_t i = 0; i < n; ++i) buffer[i] = text[i];
+  buffer[n] = 0;
+  return static_cast<int>(n);
 }
 
 // The point of a client mouse message (x and y signed 16-bit in lParam).
@@ -124,6 +162,25 @@ std::optional<LRESULT> controlWindowMessage(HWND h, UINT msg, WPARAM wParam, LPA
 void applyBorderStyle(HWND h, int borderStyle, int appearance);
 inline DWORD styleOf(HWND h) { return static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE)); }
 
+// The display list of a window's menu bar (menu_bar.cpp), in the bar's coordinates; null for a
+// window without one.
+const Canvas* menuBarSurface(HWND h);
+
+// The messages of the cursor leaving a window (by their platform numbers).
+inline constexpr UINT WM_NCMOUSELEAVE = 0x02A2, WM_MOUSELEAVE = 0x02A3;
+// Asks the router for one WM_MOUSELEAVE (nonClient: WM_NCMOUSELEAVE) to the window, posted at
+// the first move without a capture that no longer lies on its client area (its non-client
+// area).
+void trackMouseLeave(HWND h, bool nonClient);
+// The tooltip windows' side of the router (tooltip_window.cpp): the cursor moved to a screen
+// point over window h with hit code `hit` (0: over none), a mouse button was pressed.
+void toolTipWindowsMouseMove(HWND h, LRESULT hit, POINT screen);
+void toolTipWindowsPress();
+// A tooltip pop-up's size for a text wrapped at wrapWidth pixels (-1: only at "\n"), and its
+// paint (tooltip.cpp): the tooltip colours, a one-pixel frame and the margin around the text.
+SIZE toolTipSize(std::string_view text, int wrapWidth);
+void paintToolTip(HWND h, std::string_view text, int wrapWidth);
+
 // A window's own scroll bars (scroll_bar.cpp): their mouse and timer messages, the hit code
 // of a client point over one (HTNOWHERE for none), and their drawing in client coordinates.
 std::optional<LRESULT> ownScrollBarMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -134,6 +191,10 @@ void drawOwnScrollBars(HWND h, Canvas& canvas);
 // kept within 0..last; nothing for a code that moves nothing.
 std::optional<int> scrolledPosition(HWND h, int bar, int code, int pos, int line, int page,
                                     int last);
+// The first row a list of `count` rows, `page` of them shown, scrolls to from `top` for the
+// wheel (three rows a notch, not kept in range) or its own vertical bar (WM_VSCROLL); nothing
+// for other messages and codes that move nothing.
+std::optional<int> scrolledRows(HWND h, UINT msg, WPARAM wParam, int top, int count, int page);
 // Sets a bar (SB_CTL for the control h) over rows: count of them, page shown, the first at top.
 void setRowScroll(HWND h, int bar, int count, int page, int top);
 // A scroll arrow's button in r, its point towards the end (down or right) or the start, pressed

@@ -187,21 +187,14 @@ std::optional<LRESULT> message(HWND h, ListBoxState& s, UINT msg, WPARAM wParam,
       if (checkBoxes(h) && p.x < ui::kListTextInset + ui::kCheckBoxSize) toggleCheck(h, s, i);
       return 0;
     }
-    case WM_MOUSEWHEEL: {
-      const int notches = static_cast<std::int16_t>(HIWORD(wParam)) / WHEEL_DELTA;
-      s.top -= 3 * notches;
-      syncScroll(h, s);
+    case WM_MOUSEWHEEL:
+    case WM_VSCROLL:
+      if (const auto to =
+              ui_detail::scrolledRows(h, msg, wParam, s.top, list.count(), pageRows(h, s))) {
+        s.top = *to;
+        syncScroll(h, s);
+      }
       return 0;
-    }
-    case WM_VSCROLL: {
-      const int page = pageRows(h, s);
-      const auto to = ui_detail::scrolledPosition(h, SB_VERT, static_cast<int>(LOWORD(wParam)),
-                                                  s.top, 1, page, list.count() - page);
-      if (!to) return 0;
-      s.top = *to;
-      syncScroll(h, s);
-      return 0;
-    }
     case LB_GETCURSEL: return list.current;
     case LB_SETCURSEL:
       if (index != -1 && !list.valid(index)) return LB_ERR;

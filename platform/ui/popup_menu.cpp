@@ -8,6 +8,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
+#include "platform/ui/menu_items.h"
 #include "platform/ui/window_paint.h"
 
 namespace plat {
@@ -36,6 +37,8 @@ std::pair<std::string, char> shownCaption(std::string_view caption) {
   return {out, key};
 }
 
+using ui_detail::PopupOptions;
+
 // One open pop-up window: its entries as shown and its state.
 struct MenuWindow : ui_detail::WindowData {
   std::vector<MenuEntry*> shown;  // the visible entries, in order
@@ -44,6 +47,9 @@ struct MenuWindow : ui_detail::WindowData {
   MenuEntry* chosen = nullptr;
   bool done = false;
   bool closeAll = false;  // dismissed as a whole (Esc at the top, a press outside)
+  const PopupOptions* options = nullptr;
+  int depth = 0;  // 0 for the menu's own window, 1 for its sub-menu ...
+  int move = 0;   // a bar's pop-up: -1 or 1 to open the neighbouring item's instead
 };
 
 struct MenuState {
@@ -72,7 +78,8 @@ void moveHighlight(HWND h, MenuWindow& m, int step) {
   }
 }
 
-MenuEntry* runMenu(MenuEntry& menu, POINT screen, bool& closeAll);
+MenuEntry* runMenu(MenuEntry& menu, POINT screen, bool& closeAll, const PopupOptions& options,
+                   int depth, int* move);
 
 // An entry was chosen in the window: its sub-menu opens, or the menu is done with it.
 void choose(HWND h, MenuWindow& m, int i) {
@@ -87,12 +94,26 @@ void choose(HWND h, MenuWindow& m, int i) {
   GetWindowRect(h, &r);
   const RECT row = m.rows[static_cast<std::size_t>(i)];
   bool closeAll = false;
-  if (MenuEntry* sub = runMenu(*e, POINT{r.right, r.top + row.top}, closeAll)) {
+  int move = 0;
+  if (MenuEntry* sub =
+          runMenu(*e, POINT{r.right, r.top + row.top}, closeAll, *m.options, m.depth + 1, &move)) {
     m.chosen = sub;
+    m.done = true;
+  } else if (move != 0) {
+    m.move = move;
     m.done = true;
   } else if (closeAll) {
     m.done = m.closeAll = true;
   }
+}
+
+// Right on an entry without a sub-menu, or Left at the top, in a bar's pop-up: the neighbouring
+// bar item's pop-up opens instead.
+bool barMove(MenuWindow& m, int step) {
+  if (!m.options->barArrows) return false;
+  m.move = step;
+  m.done = true;
+  return true;
 }
 
 LRESULT menuProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -115,12 +136,18 @@ LRESULT menuProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         RECT client;
         GetClientRect(h, &client);
         c->frameRect(client, GetSysColor(COLOR_BTNSHADOW));
+        c->setBkMode(TRANSPARENT);  // the highlight shows behind the text
         for (std::size_t i = 0; i < m->shown.size(); ++i) {
           const MenuEntry* e = m->shown[i];
           const RECT row = m->rows[i];
           if (e->isSeparator()) {
             const int mid = (row.top + row.bottom) / 2;
             c->line(POINT{2, mid}, POINT{client.right - 2, mid});
+            continue;
+          }
+          if (m->options->ownerDraw && m->options->ownerDraw->ownerDrawn(*e)) {
+            m->options->ownerDraw->draw(*e, *c, RECT{1, row.top, client.right - 1, row.bottom},
+                                        static_cast<int>(i) == m->highlight);
             continue;
           }
           if (static_cast<int>(i) == m->highlight)
@@ -160,12 +187,15 @@ LRESULT menuProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         case VK_DOWN: moveHighlight(h, *m, 1); break;
         case VK_ESCAPE: m->done = true; break;
         case VK_LEFT:
-          if (menuState().open.size() > 1) m->done = true;
+          if (m->depth > 0 || !barMove(*m, -1))
+            if (menuState().open.size() > 1) m->done = true;
           break;
         case VK_RIGHT:
           if (m->highlight >= 0 &&
               m->shown[static_cast<std::size_t>(m->highlight)]->hasVisibleEntry())
             choose(h, *m, m->highlight);
+          else
+            barMove(*m, 1);
           break;
         case VK_RETURN:
           if (m->highlight >= 0) choose(h, *m, m->highlight);
@@ -193,20 +223,30 @@ LRESULT menuProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 // Shows the menu's visible entries at the screen point and runs its loop; answers the entry
-// chosen (null when dismissed; closeAll when the whole menu went).
-MenuEntry* runMenu(MenuEntry& menu, POINT screen, bool& closeAll) {
+// chosen (null when dismissed; closeAll when the whole menu went; move when a bar's pop-up
+// asked for its neighbour's).
+MenuEntry* runMenu(MenuEntry& menu, POINT screen, bool& closeAll, const PopupOptions& options,
+                   int depth, int* move) {
   static const ATOM atom = RegisterClass({kMenuClass, menuProc});
   if (!atom) raiseError(7, "PopupMenu", "Out of memory");
   auto data = std::make_unique<MenuWindow>();
+  data->options = &options;
+  data->depth = depth;
   int width = 60, height = 2;
   for (const auto& e : menu.entries()) {
     if (!e->Visible) continue;
-    const int rowHeight = e->isSeparator() ? kSeparatorHeight : kRowHeight;
+    int rowHeight = e->isSeparator() ? kSeparatorHeight : kRowHeight;
+    if (options.ownerDraw && !e->isSeparator() && options.ownerDraw->ownerDrawn(*e)) {
+      const SIZE measured = options.ownerDraw->measure(*e);
+      rowHeight = std::max(1, measured.cy);
+      width = std::max(width, measured.cx + 2);
+    } else {
+      const auto chars = static_cast<int>(shownCaption(e->Caption).first.size());
+      width = std::max(width, kTextLeft + chars * 8 + 24);
+    }
     data->shown.push_back(e.get());
     data->rows.push_back(RECT{0, height - 1, 0, height - 1 + rowHeight});
     height += rowHeight;
-    const auto chars = static_cast<int>(shownCaption(e->Caption).first.size());
-    width = std::max(width, kTextLeft + chars * 8 + 24);
   }
   if (data->shown.empty()) return nullptr;
   for (RECT& r : data->rows) r.right = width;
@@ -245,7 +285,14 @@ MenuEntry* runMenu(MenuEntry& menu, POINT screen, bool& closeAll) {
     hook(h);
   }
   MSG msg;
+  bool idleTold = false;  // WM_ENTERIDLE once per spell of waiting
   while (IsWindow(h) && !m->done && activeForm() == activeAtOpen) {
+    if (options.idleWindow && !idleTold && !PeekMessage(&msg, 0, 0, 0, PM_NOREMOVE)) {
+      idleTold = true;
+      SendMessage(options.idleWindow, WM_ENTERIDLE, MSGF_MENU, static_cast<LPARAM>(h));
+      continue;
+    }
+    idleTold = false;
     const int r = GetMessage(&msg);
     if (r == 0) {
       PostQuitMessage(static_cast<int>(msg.wParam));
@@ -263,10 +310,23 @@ MenuEntry* runMenu(MenuEntry& menu, POINT screen, bool& closeAll) {
     return nullptr;
   }
   closeAll = m->closeAll;
+  if (move) *move = m->move;
   return m->chosen;
 }
 
 }  // namespace
+
+namespace ui_detail {
+
+PopupResult runPopupMenu(MenuEntry& menu, POINT screen, const PopupOptions& options) {
+  PopupResult result;
+  if (!menu.hasVisibleEntry()) return result;
+  bool closeAll = false;
+  result.chosen = runMenu(menu, screen, closeAll, options, 0, &result.move);
+  return result;
+}
+
+}  // namespace ui_detail
 
 MenuEntry::MenuEntry(std::string name, std::string caption, int index)
     : Name(std::move(name)), Caption(std::move(caption)), Index(index) {}
@@ -330,7 +390,8 @@ void popupMenu(MenuEntry& menu, HWND caller, std::optional<POINT> clientPixels) 
     GetCursorPos(&at);
   }
   bool closeAll = false;
-  MenuEntry* chosen = runMenu(menu, at, closeAll);
+  static const PopupOptions kPlain;
+  MenuEntry* chosen = runMenu(menu, at, closeAll, kPlain, 0, nullptr);
   if (chosen && chosen->Click) chosen->Click(chosen->Index);
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/draw/picture_files.h"
 #include "platform/ui/app_object.h"
+#include "platform/ui/internal.h"
 #include "platform/win/win.h"
 
 namespace plat {
@@ -122,6 +123,37 @@ const PictureImage* findBitmapResource(HINSTANCE instance, std::uint32_t number)
 
 const CursorResource* findCursorResource(HINSTANCE instance, std::uint32_t number) {
   return static_cast<const CursorResource*>(findResource(instance, ResourceKind::Cursor, number));
+}
+
+const MenuTemplate* findMenuResource(HINSTANCE instance, std::uint32_t number) {
+  return static_cast<const MenuTemplate*>(findResource(instance, ResourceKind::Menu, number));
+}
+
+const AcceleratorTable* findAcceleratorResource(HINSTANCE instance, std::uint32_t number) {
+  return static_cast<const AcceleratorTable*>(
+      findResource(instance, ResourceKind::Accelerator, number));
+}
+
+const ToolbarTemplate* findToolbarResource(HINSTANCE instance, std::uint32_t number) {
+  return static_cast<const ToolbarTemplate*>(findResource(instance, ResourceKind::Toolbar, number));
+}
+
+std::optional<std::string_view> findStringResource(HINSTANCE instance, std::uint32_t number) {
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  const auto it = r.tables.find(instance);
+  if (it == r.tables.end()) return std::nullopt;
+  for (const ResourceEntry& e : it->second) {
+    if (e.kind != ResourceKind::String) continue;
+    for (const StringEntry& s : static_cast<const StringTable*>(e.data)->entries)
+      if (s.number == number) return s.text.substr(0, s.text.find('\0'));
+  }
+  return std::nullopt;
+}
+
+int LoadString(HINSTANCE instance, std::uint32_t number, char* buffer, int size) {
+  const std::optional<std::string_view> text = findStringResource(instance, number);
+  return ui_detail::copyToBuffer(text ? *text : std::string_view(), buffer, size);
 }
 
 HBITMAP LoadBitmap(HINSTANCE instance, std::uint32_t number) {

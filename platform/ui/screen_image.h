@@ -6,8 +6,9 @@
 //   screen: the layer's own frame (a border of kFrameBorder pixels in the window-frame colour,
 //   a caption bar of kCaptionHeight pixels in the active-caption colour with the window's text
 //   in the caption-text colour) around renderWindow of its client area. Its size is the
-//   client area's plus kFramedExtraWidth and kFramedExtraHeight; the client area starts at
-//   (kFrameBorder, kFrameBorder + kCaptionHeight).
+//   client area's plus kFramedExtraWidth and kFramedExtraHeight (and the height of a menu bar);
+//   the client area starts at (kFrameBorder, kFrameBorder + kCaptionHeight), below the menu bar
+//   when the window has one.
 // - renderArea renders what renderWindow would of one area of the window's client area: every
 //   window of the tree that waits for a paint is painted first, then only the windows that
 //   touch the area hand over their operations, clipped to it (a display back end copies what

@@ -463,6 +463,13 @@ std::optional<int> scrolledPosition(HWND h, int bar, int code, int pos, int line
   return static_cast<int>(std::clamp<std::int64_t>(to, 0, std::max(0, last)));
 }
 
+std::optional<int> scrolledRows(HWND h, UINT msg, WPARAM wParam, int top, int count, int page) {
+  if (msg == WM_MOUSEWHEEL)
+    return top - 3 * (static_cast<std::int16_t>(HIWORD(wParam)) / WHEEL_DELTA);
+  if (msg != WM_VSCROLL) return std::nullopt;
+  return scrolledPosition(h, SB_VERT, static_cast<int>(LOWORD(wParam)), top, 1, page, count - page);
+}
+
 void setRowScroll(HWND h, int bar, int count, int page, int top) {
   SCROLLINFO si;
   si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;

@@ -3,7 +3,10 @@
 
 #include "platform/draw/gdi.h"
 #include "platform/ui/common_controls.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/scale.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/tooltip_window.h"
 #include "platform/win/win.h"
 
 namespace plat {
@@ -41,6 +44,9 @@ bool InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
   if (!init) return false;
   ui::registerTabControlClass();
   ui::registerProgressClass();
+  ui::registerListViewClass();
+  ui::registerToolbarClass();
+  ui::registerTooltipClass();
   return true;
 }
 

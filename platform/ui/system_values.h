@@ -8,8 +8,8 @@
 //   answers false.
 // - GetDesktopWindow answers a hidden window of the calling thread whose client rectangle is the
 //   screen (screenMetrics, 1024 x 768 headless), at the screen's origin.
-// - InitCommonControlsEx registers the layer's tab and progress classes and answers true (false
-//   for a null record).
+// - InitCommonControlsEx registers the layer's tab, progress, report list, toolbar and tooltip
+//   classes and answers true (false for a null record).
 #pragma once
 
 #include <cstdint>

@@ -28,8 +28,6 @@ ToolTipState& state() {
   return s;
 }
 
-FontSpec toolTipFont() { return FontSpec{}; }
-
 // The windowless control of window h under a screen point (null for none).
 const WindowlessControl* windowlessUnder(HWND h, POINT screen) {
   if (!h) return nullptr;
@@ -61,12 +59,8 @@ void show() {
   if (text.empty() || !IsWindow(s.hover)) return;
   POINT cursor;
   GetCursorPos(&cursor);
-  Canvas measure(1, 1);
-  measure.setFont(toolTipFont());
-  RECT r{0, 0, kTooltipWrapWidth, 0};
-  measure.drawText(text, r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-  const int width = r.width() + 2 * (kTooltipMargin + 1);
-  const int height = r.height() + 2 * (kTooltipMargin + 1);
+  const SIZE size = ui_detail::toolTipSize(text, kTooltipWrapWidth);
+  const int width = size.cx, height = size.cy;
   const ScreenMetrics& screen = screenMetrics();
   const int x = std::clamp(cursor.x, 0, std::max(0, screen.widthPixels - width));
   int y = cursor.y + kTooltipBelowCursor;
@@ -93,23 +87,7 @@ LRESULT toolTipProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         hide();
       }
       return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      if (Canvas* c = BeginPaint(h, &ps)) {
-        RECT all;
-        GetClientRect(h, &all);
-        c->fillRect(all, resolveColor(kTooltipBackColor));
-        c->frameRect(all, GetSysColor(COLOR_WINDOWFRAME));
-        c->setFont(toolTipFont());
-        c->setBkMode(TRANSPARENT);
-        c->setTextColor(resolveColor(kTooltipTextColor));
-        RECT text{kTooltipMargin + 1, kTooltipMargin + 1, all.right - kTooltipMargin - 1,
-                  all.bottom - kTooltipMargin - 1};
-        c->drawText(state().shown, text, DT_WORDBREAK | DT_NOPREFIX);
-        EndPaint(h, ps);
-      }
-      return 0;
-    }
+    case WM_PAINT: ui_detail::paintToolTip(h, state().shown, kTooltipWrapWidth); return 0;
     default: return DefWindowProc(h, msg, wParam, lParam);
   }
 }
@@ -179,3 +157,32 @@ void toolTipDismiss() {
 
 }  // namespace detail
 }  // namespace plat::ui
+
+namespace plat::ui_detail {
+
+SIZE toolTipSize(std::string_view text, int wrapWidth) {
+  Canvas measure(1, 1);
+  measure.setFont(FontSpec{});
+  RECT r{0, 0, wrapWidth >= 0 ? wrapWidth : 0x3FFFFFFF, 0};
+  measure.drawText(text, r, DT_CALCRECT | DT_NOPREFIX | (wrapWidth >= 0 ? DT_WORDBREAK : 0));
+  return SIZE{r.width() + 2 * (ui::kTooltipMargin + 1), r.height() + 2 * (ui::kTooltipMargin + 1)};
+}
+
+void paintToolTip(HWND h, std::string_view text, int wrapWidth) {
+  PAINTSTRUCT ps;
+  Canvas* c = BeginPaint(h, &ps);
+  if (!c) return;
+  RECT all;
+  GetClientRect(h, &all);
+  c->fillRect(all, resolveColor(ui::kTooltipBackColor));
+  c->frameRect(all, GetSysColor(COLOR_WINDOWFRAME));
+  c->setFont(FontSpec{});
+  c->setBkMode(TRANSPARENT);
+  c->setTextColor(resolveColor(ui::kTooltipTextColor));
+  constexpr int inset = ui::kTooltipMargin + 1;
+  RECT r{inset, inset, all.right - inset, all.bottom - inset};
+  c->drawText(text, r, DT_NOPREFIX | (wrapWidth >= 0 ? DT_WORDBREAK : 0));
+  EndPaint(h, ps);
+}
+
+}  // namespace plat::ui_detail

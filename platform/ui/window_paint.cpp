@@ -13,11 +13,11 @@
 namespace plat {
 namespace ui_detail {
 
-WindowData* findWindowData(HWND h) { return dynamic_cast<WindowData*>(GetWindowExtension(h)); }
+WindowData* findWindowData(HWND h) { return asWindowData(GetWindowExtension(h)); }
 
 WindowData* windowData(HWND h) {
   if (!IsWindow(h)) return nullptr;
-  if (WindowExtension* ext = GetWindowExtension(h)) return dynamic_cast<WindowData*>(ext);
+  if (WindowExtension* ext = GetWindowExtension(h)) return asWindowData(ext);
   auto made = std::make_unique<WindowData>();
   WindowData* d = made.get();
   return SetWindowExtension(h, std::move(made)) ? d : nullptr;
@@ -109,14 +109,27 @@ void drawBorder(HWND h, const RECT& r, int width, std::int32_t dx, std::int32_t 
   handOver(c, dx + r.left, dy + r.top, clip, target);
 }
 
-// A child window's own scroll bars, beside its client area inside its border.
+// A child window's own scroll bars, beside its client area inside its border (below its menu
+// bar).
 void drawScrollBars(HWND h, const RECT& r, int border, std::int32_t dx, std::int32_t dy,
                     const RECT& clip, CanvasTarget& target) {
   if (!(GetWindowLongPtr(h, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL))) return;
-  Canvas c(r.width() - 2 * border, r.height() - 2 * border);
+  const int bar = windowMenuBarHeight(h);
+  Canvas c(r.width() - 2 * border, r.height() - 2 * border - bar);
   c.pushClip(RECT{0, 0, c.width(), c.height()});
   ui_detail::drawOwnScrollBars(h, c);
-  handOver(c, dx + r.left + border, dy + r.top + border, clip, target);
+  handOver(c, dx + r.left + border, dy + r.top + border + bar, clip, target);
+}
+
+// A window's menu bar, inside its border at the top of its rectangle r.
+void drawBar(HWND h, const RECT& r, int border, std::int32_t dx, std::int32_t dy, const RECT& clip,
+             CanvasTarget& target) {
+  if (windowMenuBarHeight(h) <= 0) return;
+  if (const Canvas* bar = ui_detail::menuBarSurface(h))
+    handOver(*bar, dx + r.left + border, dy + r.top + border,
+             intersectRect(clip, moved(RECT{0, 0, bar->width(), bar->height()},
+                                       dx + r.left + border, dy + r.top + border)),
+             target);
 }
 
 // skipOutside: a window (with its children) that lies wholly outside the clip hands nothing
@@ -162,7 +175,9 @@ void compose(HWND h, std::int32_t dx, std::int32_t dy, const RECT& outerClip, Ca
     if (skipOutside && isEmptyRect(intersectRect(moved(r, dx, dy), clip))) continue;
     if (b > 0) drawBorder(*it, r, b, dx, dy, clip, target);
     drawScrollBars(*it, r, b, dx, dy, clip, target);
-    compose(*it, dx + r.left + b, dy + r.top + b, clip, target, skipOutside);
+    drawBar(*it, r, b, dx, dy, clip, target);
+    compose(*it, dx + r.left + b, dy + r.top + b + windowMenuBarHeight(*it), clip, target,
+            skipOutside);
   }
 }
 
@@ -307,16 +322,20 @@ void renderWindow(HWND h, CanvasTarget& target) {
   if (!IsWindow(h)) return;
   bringUpToDate(h, true);
   if (!IsWindow(h)) return;
-  const RECT client = clientRect(h);
-  compose(h, 0, 0, client, target);
+  // A menu bar (a window without WS_CHILD) lies above the client area, which moves down by it.
+  const int bar = windowMenuBarHeight(h);
+  const RECT client = moved(clientRect(h), 0, bar);
+  compose(h, 0, bar, client, target);
   // A top-level window's own scroll bars, right of and below its client area (a child's are
-  // drawn by its parent's composition, with its border).
+  // drawn by its parent's composition, with its border), and its menu bar.
   if (!(GetWindowLongPtr(h, GWL_STYLE) & WS_CHILD)) {
     RECT outer;
     GetWindowRect(h, &outer);
     const int border = windowBorderWidth(h);
-    drawScrollBars(h, RECT{0, 0, outer.width(), outer.height()}, border, -border, -border,
-                   RECT{0, 0, outer.width() - 2 * border, outer.height() - 2 * border}, target);
+    const RECT inside{0, 0, outer.width() - 2 * border, outer.height() - 2 * border};
+    const RECT window{0, 0, outer.width(), outer.height()};
+    drawScrollBars(h, window, border, -border, -border, inside, target);
+    drawBar(h, window, border, -border, -border, inside, target);
   }
 }
 
@@ -359,7 +378,7 @@ Pixmap framedImage(HWND h) {
   RECT client{};
   if (IsWindow(h)) GetClientRect(h, &client);
   const std::int32_t width = client.width() + kFramedExtraWidth;
-  const std::int32_t height = client.height() + kFramedExtraHeight;
+  const std::int32_t height = client.height() + windowMenuBarHeight(h) + kFramedExtraHeight;
   RasterTarget image(width, height);
   Canvas frame(width, height);
   frame.attach(&image);

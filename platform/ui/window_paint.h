@@ -18,7 +18,9 @@
 //   children from the bottom of the order to the top (the first child is on top), each moved
 //   to its place and clipped to its own client area and those of its ancestors. A window's own
 //   scroll bars (WS_VSCROLL, WS_HSCROLL) lie beside its client area: a child's are drawn with
-//   its border, a top-level window's right of and below its client area in the target.
+//   its border, a top-level window's right of and below its client area in the target. A menu
+//   bar (window_menu.h) lies at the top of its window inside the border, the client area below
+//   it: a window with a bar renders its bar at the target's top and its client area under it.
 // - The surface follows the client size: a window whose size changed starts a new one.
 #pragma once
 

@@ -52,6 +52,7 @@ struct Window {
   HWND owner = 0;
   std::vector<HWND> children;  // first = top of the order
   RECT rect;                   // relative to the parent
+  int menuBar = 0;             // the menu bar's height above the client area, inside the border
   std::vector<std::pair<std::string, LONG_PTR>> props;
   std::unique_ptr<WindowExtension> ext;
   RECT update;               // the area to paint, client coordinates; empty when valid

@@ -61,6 +61,9 @@ using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
 using SUBCLASSPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM, UINT_PTR idSubclass,
                                  DWORD_PTR refData);
 
+// What the messages that answer a truth value answer.
+inline constexpr LRESULT FALSE = 0, TRUE = 1;
+
 // Window messages.
 inline constexpr UINT WM_NULL = 0x0000;
 inline constexpr UINT WM_CREATE = 0x0001;
@@ -209,6 +212,7 @@ inline constexpr LRESULT MA_NOACTIVATEANDEAT = 4;
 // Hit-test codes.
 inline constexpr LRESULT HTNOWHERE = 0;
 inline constexpr LRESULT HTCLIENT = 1;
+inline constexpr LRESULT HTMENU = 5;
 
 // Virtual keys.
 inline constexpr int VK_LBUTTON = 0x01;

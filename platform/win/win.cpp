@@ -575,6 +575,26 @@ LPARAM packPoint(int x, int y) {
 }
 }  // namespace
 
+namespace {
+
+constexpr UINT kNcMouseMove = 0x00A0, kNcLButtonDblClk = 0x00A3, kNcMouseLeave = 0x02A2;
+
+MenuBarInput& menuBarInput() {
+  static MenuBarInput input = nullptr;
+  return input;
+}
+
+// Whether a screen point inside the window's rectangle r lies on its menu bar.
+bool onMenuBar(const Window* w, const RECT& r, int x, int y) {
+  if (w->menuBar <= 0) return false;
+  const int b = w->exStyle & WS_EX_CLIENTEDGE ? 2 : (w->style & WS_BORDER) ? 1 : 0;
+  return x >= r.left + b && x < r.right - b && y >= r.top + b && y < r.top + b + w->menuBar;
+}
+
+}  // namespace
+
+MenuBarInput setMenuBarInput(MenuBarInput input) { return std::exchange(menuBarInput(), input); }
+
 LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   Window* w = localWindow(h);
   if (!w) return 0;
@@ -600,8 +620,18 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       GetWindowRect(h, &r);
       const int x = static_cast<std::int16_t>(lParam & 0xFFFF);
       const int y = static_cast<std::int16_t>((lParam >> 16) & 0xFFFF);
-      return (x >= r.left && x < r.right && y >= r.top && y < r.bottom) ? HTCLIENT : HTNOWHERE;
+      if (!(x >= r.left && x < r.right && y >= r.top && y < r.bottom)) return HTNOWHERE;
+      return onMenuBar(w, r, x, y) ? HTMENU : HTCLIENT;
     }
+    case kNcMouseMove:
+    case WM_NCLBUTTONDOWN:
+    case kNcLButtonDblClk:
+      if (wParam == static_cast<WPARAM>(HTMENU) && menuBarInput())
+        menuBarInput()(h, msg, wParam, lParam);
+      return 0;
+    case kNcMouseLeave:
+      if (w->menuBar > 0 && menuBarInput()) menuBarInput()(h, msg, wParam, lParam);
+      return 0;
     case WM_MOUSEACTIVATE:  // a child asks its parent first
       if ((w->style & WS_CHILD) && w->parent)
         if (const LRESULT r = SendMessage(w->parent, msg, wParam, lParam)) return r;
@@ -947,16 +977,19 @@ RECT clientOf(const Window* w) {
   const int v = (w->style & kStyleVScroll) ? kOwnScrollBarSize : 0;
   const int hb = (w->style & kStyleHScroll) ? kOwnScrollBarSize : 0;
   return RECT{0, 0, std::max(0, w->rect.width() - 2 * b - v),
-              std::max(0, w->rect.height() - 2 * b - hb)};
+              std::max(0, w->rect.height() - 2 * b - hb - w->menuBar)};
 }
+
+// How far the client area lies below the window's top edge: the border and the menu bar.
+int topInset(const Window* w) { return borderOf(w) + w->menuBar; }
 
 // Where the window's client area starts on the screen.
 POINT clientOrigin(Apartment& a, Window* w) {
-  POINT o{w->rect.left + borderOf(w), w->rect.top + borderOf(w)};
+  POINT o{w->rect.left + borderOf(w), w->rect.top + topInset(w)};
   for (Window* p = w->parent ? a.find(w->parent) : nullptr; p;
        p = p->parent ? a.find(p->parent) : nullptr) {
     o.x += p->rect.left + borderOf(p);
-    o.y += p->rect.top + borderOf(p);
+    o.y += p->rect.top + topInset(p);
   }
   return o;
 }
@@ -970,8 +1003,9 @@ HWND deepestAt(Apartment& a, Window* w, POINT client) {
   for (HWND c : w->children) {
     Window* cw = a.find(c);
     if (!cw || !(cw->style & WS_VISIBLE) || !containsPoint(cw->rect, client)) continue;
-    const int b = borderOf(cw);
-    return deepestAt(a, cw, POINT{client.x - cw->rect.left - b, client.y - cw->rect.top - b});
+    return deepestAt(
+        a, cw,
+        POINT{client.x - cw->rect.left - borderOf(cw), client.y - cw->rect.top - topInset(cw)});
   }
   return w->handle;
 }
@@ -983,8 +1017,8 @@ bool GetWindowRect(HWND h, RECT* r) {
   Window* w = localWindow(h);
   if (!w || !r) return false;
   const POINT o = clientOrigin(a, w);
-  const int b = borderOf(w);
-  *r = RECT{o.x - b, o.y - b, o.x - b + w->rect.width(), o.y - b + w->rect.height()};
+  const int b = borderOf(w), top = topInset(w);
+  *r = RECT{o.x - b, o.y - top, o.x - b + w->rect.width(), o.y - top + w->rect.height()};
   return true;
 }
 
@@ -998,6 +1032,24 @@ bool GetClientRect(HWND h, RECT* r) {
 int windowBorderWidth(HWND h) {
   Window* w = localWindow(h);
   return w ? borderOf(w) : 0;
+}
+
+int windowMenuBarHeight(HWND h) {
+  Window* w = localWindow(h);
+  return w ? w->menuBar : 0;
+}
+
+bool setWindowMenuBarHeight(HWND h, int height) {
+  const LayoutChange layoutChange;
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w || height < 0) return false;
+  if (w->menuBar == height) return true;
+  const RECT before = clientOf(w);
+  w->menuBar = height;
+  const RECT after = clientOf(w);
+  if (!(after == before)) sendTo(a, w, WM_SIZE, 0, packPoint(after.width(), after.height()));
+  return true;
 }
 
 bool SetWindowPos(HWND h, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
@@ -1099,8 +1151,8 @@ HWND WindowFromPoint(POINT screen) {
       if (!w || !(w->style & WS_VISIBLE) || ((w->exStyle & WS_EX_TOPMOST) != 0) != topmost ||
           !containsPoint(w->rect, screen))
         continue;
-      const int b = borderOf(w);
-      return deepestAt(a, w, POINT{screen.x - w->rect.left - b, screen.y - w->rect.top - b});
+      return deepestAt(
+          a, w, POINT{screen.x - w->rect.left - borderOf(w), screen.y - w->rect.top - topInset(w)});
     }
   }
   return 0;
@@ -1208,6 +1260,15 @@ bool SetWindowExtension(HWND h, std::unique_ptr<WindowExtension> ext) {
   if (!w || w->destroyed) return false;
   w->ext = std::move(ext);
   return true;
+}
+
+void visitChildChain(HWND h, WindowChainVisitor visit, void* context) {
+  Apartment& a = apartment();
+  for (Window* w = h ? a.find(h) : nullptr; w;) {
+    if (!visit(context, w->handle, w->ext.get())) return;
+    if (!(w->style & WS_CHILD) || !w->parent) return;
+    w = a.find(w->parent);
+  }
 }
 
 // ---- Posting and the queue ----

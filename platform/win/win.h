@@ -88,8 +88,14 @@ PLAT_API LRESULT CallWindowProc(WNDPROC proc, HWND h, UINT msg, WPARAM wParam, L
 // answer, else MA_ACTIVATE. A right-button release (WM_RBUTTONUP) becomes WM_CONTEXTMENU to the
 // same window (wParam the window, lParam the screen point), and so do Shift+F10 and the menu
 // key (WM_KEYDOWN, WM_SYSKEYDOWN) with the point -1, -1; a child passes WM_CONTEXTMENU on to its
-// parent. Everything else answers 0.
+// parent. A point on the window's menu bar strip (windowMenuBarHeight) hits HTMENU, and the
+// non-client moves, presses and double clicks there, and the cursor leaving the non-client area
+// of a window with a bar (WM_NCMOUSELEAVE), go to the window layer's menu bar
+// (setMenuBarInput). Everything else answers 0.
 PLAT_API LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
+// What the window layer does with the mouse on a menu bar; answers the one installed before.
+using MenuBarInput = void (*)(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
+PLAT_API MenuBarInput setMenuBarInput(MenuBarInput input);
 
 // Subclass chain: the newest subclass is called first; DefSubclassProc passes the message on to
 // the next older one and, after the last, to the window procedure. The same (proc, id) again
@@ -148,6 +154,11 @@ PLAT_API bool GetWindowRect(HWND h, RECT* r);
 PLAT_API bool GetClientRect(HWND h, RECT* r);
 // The border's width in pixels on each side.
 PLAT_API int windowBorderWidth(HWND h);
+// The menu bar's strip: that many pixels at the top of the window inside its border, above its
+// client area (0: none). The window layer sets it for a window that shows a menu bar; a change
+// that changes the client size sends WM_SIZE (lParam: the client width and height).
+PLAT_API int windowMenuBarHeight(HWND h);
+PLAT_API bool setWindowMenuBarHeight(HWND h, int height);
 // Moves and sizes the window (relative to its parent); sends WM_MOVE and WM_SIZE on change.
 // A visible child that moves or changes its size invalidates the parent where it was and where
 // it is now; so do a visible child that is shown, hidden, destroyed, given another parent or
@@ -201,13 +212,21 @@ PLAT_API bool GetUpdateRect(HWND h, RECT* r);
 PLAT_API bool UpdateWindow(HWND h);
 
 // Room for the layers built on the window records (the GUI model): one object per window,
-// owned by the record and deleted with it.
+// owned by the record and deleted with it. Its layer number (the layer's own; 0 none) lets the
+// layer recognise its records without a dynamic cast.
 class PLAT_API WindowExtension {
  public:
   virtual ~WindowExtension();
+  std::uint32_t layer = 0;
 };
 PLAT_API WindowExtension* GetWindowExtension(HWND h);
 PLAT_API bool SetWindowExtension(HWND h, std::unique_ptr<WindowExtension> ext);
+// Visits the window and its ancestors while each is a child (WS_CHILD): the window, its
+// parent, ... up to and with the first that is no child, nearest first, each with its
+// extension, in one walk of the thread's records; a visit answering false ends the walk. The
+// visitor reads only: it may not create, destroy, move or restyle windows.
+using WindowChainVisitor = bool (*)(void* context, HWND h, WindowExtension* ext);
+PLAT_API void visitChildChain(HWND h, WindowChainVisitor visit, void* context);
 
 // ---- Posting and the queue ------------------------------------------------------------------
 

@@ -116,6 +116,19 @@ TEST_F(PopupMenus, KeysSkipSeparatorsAndDisabledEntriesAndAccessKeysChoose) {
   }
 }
 
+TEST_F(PopupMenus, TheHighlightedEntryShowsItsTextOnTheHighlight) {
+  answer([&](HWND w) {
+    ui.key(VK_DOWN);
+    for (const DrawOp& op : ui.displayList(w)->ops())
+      if (op.kind == OpKind::Text && op.text == "Alpha") {
+        EXPECT_EQ(op.color, GetSysColor(COLOR_HIGHLIGHTTEXT));
+        EXPECT_EQ(op.bkMode, TRANSPARENT) << "the text leaves the highlight behind it";
+      }
+    ui.key(VK_ESCAPE);
+  });
+  show();
+}
+
 TEST_F(PopupMenus, RightOpensASubMenuAndLeftClosesIt) {
   MenuEntry& more = menu.add("More", "&More");
   MenuEntry& deep = more.add("Deep", "&Deep");
