@@ -6,33 +6,48 @@ JOBS ?= $(shell nproc)
 cached_generator = $(shell sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' $(1)/CMakeCache.txt 2>/dev/null)
 generator = $(or $(call cached_generator,$(1)),$(if $(shell command -v ninja 2>/dev/null),Ninja,Unix Makefiles))
 
-.PHONY: all bootstrap build run test test-build check-format fuzz clean
+.PHONY: all bootstrap build run bench package test test-build check-format fuzz clean
 
 all: build
 
 bootstrap:
 	@tools/bootstrap
 
-# The program build, without sanitizers.
+# The program build, without sanitizers: only what the main job needs (every deliverable and
+# its registration, the stand-ins, the frame, the data); no test program, no benchmark.
 build: bootstrap
-	cmake -S . -B $(BUILD_DIR)/release -G "$(call generator,$(BUILD_DIR)/release)" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR)/release -G "$(call generator,$(BUILD_DIR)/release)" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DDTM_TESTS=OFF
 	cmake --build $(BUILD_DIR)/release -j $(JOBS)
 
 # Builds, registers every deliverable into the build tree's registry and runs the main job.
 run: build
 	tools/run-main $(BUILD_DIR)/release
 
+# The package of the program build's install tree (CPack), with its language transforms:
+# $(BUILD_DIR)/release/package/*.msi, 0009_l.mst and 0007_l.mst.
+package: build
+	cmake --build $(BUILD_DIR)/release -j $(JOBS) --target msi-package
+
+# The benchmarks in the program build, for whoever measures: built, then each program listed
+# with its benchmarks (none is run).
+bench: build
+	cmake --build $(BUILD_DIR)/release -j $(JOBS) --target benchmarks
+	tools/list-benchmarks $(BUILD_DIR)/release
+
 # The CI build: sanitizers on, every test under ctest with a time-out. Built for compile speed:
 # clang without optimisation and with line tables only (the sanitizers' stacks keep file and
-# line), linked by lld; unity batches and the tests' shared precompiled header are on by
-# default (DTM_UNITY, DTM_PCH).
+# line), linked by lld on one thread each (the build runs links side by side; lld's own threads
+# nearly doubled a link's CPU time); unity batches and the tests' shared precompiled header are
+# on by default (DTM_UNITY, DTM_PCH).
 CI_FLAGS := -O0 -gline-tables-only
+CI_LINK := -fuse-ld=lld -Wl,--threads=1
 test-build: bootstrap
 	cmake -S . -B $(BUILD_DIR)/ci -G "$(call generator,$(BUILD_DIR)/ci)" -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_CXX_FLAGS_DEBUG="$(CI_FLAGS)" -DCMAKE_C_FLAGS_DEBUG="$(CI_FLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
-	  -DDTM_SANITIZE=ON -DDTM_WERROR=ON
+	  -DCMAKE_EXE_LINKER_FLAGS="$(CI_LINK)" -DCMAKE_SHARED_LINKER_FLAGS="$(CI_LINK)" \
+	  -DDTM_SANITIZE=ON -DDTM_WERROR=ON -DDTM_TESTS=ON
 	cmake --build $(BUILD_DIR)/ci -j $(JOBS)
 
 # Formatting is checked before anything builds: it answers in a second.

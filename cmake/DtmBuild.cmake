@@ -36,7 +36,55 @@ function(dtm_deliverable name)
   if(NOT A_TEST_ONLY)
     # Registered into the build tree's registry; test-only servers register in their tests.
     set_property(GLOBAL APPEND PROPERTY DTM_DELIVERABLES ${name})
+  else()
+    dtm_test_support(${name} ${name}_objects)
   endif()
+endfunction()
+
+# dtm_test_support(targets...): targets only tests and benchmarks use (a test's helper program,
+# a double). Without DTM_TESTS they are left out of `all`; a test that is built still builds
+# them. Plain libraries and programs need not say so: dtm_main_job_only() leaves out everything
+# the main job does not reach.
+function(dtm_test_support)
+  if(NOT DTM_TESTS)
+    set_target_properties(${ARGN} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+endfunction()
+
+# dtm_main_job_needs(targets...): what the main job needs that neither the deliverables'
+# registration nor the frame program reaches by its links (data copied beside the libraries).
+function(dtm_main_job_needs)
+  set_property(GLOBAL APPEND PROPERTY DTM_MAIN_JOB ${ARGN})
+endfunction()
+
+# The targets defined in a folder and all folders below it.
+function(dtm_targets_below dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    dtm_targets_below(${sub} below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# dtm_main_job_only(): without DTM_TESTS (the program build, `make build`), `all` is what the
+# main job needs: the registration of every deliverable, the targets named by
+# dtm_main_job_needs and whatever they link or depend on. Every other target (test programs,
+# benchmarks, doubles, fuzz entries, test-only servers, test tools) stays defined, outside `all`.
+function(dtm_main_job_only)
+  if(DTM_TESTS)
+    return()
+  endif()
+  get_property(roots GLOBAL PROPERTY DTM_MAIN_JOB)
+  list(APPEND roots register_deliverables)
+  dtm_targets_below(${CMAKE_SOURCE_DIR} targets)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    if(NOT t IN_LIST roots AND NOT type STREQUAL "INTERFACE_LIBRARY")
+      set_target_properties(${t} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+  endforeach()
 endfunction()
 
 # dtm_test_prelude(): the precompiled header every test program shares (DTM_PCH): the test
@@ -47,17 +95,20 @@ function(dtm_test_prelude)
     return()
   endif()
   add_executable(dtm_test_prelude ${CMAKE_SOURCE_DIR}/testing/test_prelude.cpp)
+  dtm_test_support(dtm_test_prelude)
   target_link_libraries(dtm_test_prelude PRIVATE GTest::gtest GTest::gmock)
   target_precompile_headers(dtm_test_prelude PRIVATE ${CMAKE_SOURCE_DIR}/testing/test_prelude.h)
 endfunction()
 
 # dtm_test(name SOURCES ... [LINKS ...] [DEPENDS targets...])
 # One GoogleTest program, run by ctest as one test with a time-out. It reuses the shared
-# precompiled header and compiles its files in unity batches (see the top CMakeLists.txt). Its
-# user configuration folder (where the stored secrets' key file goes) is one in the build tree.
+# precompiled header and compiles its files in unity batches (see the top CMakeLists.txt).
+# Without DTM_TESTS (the program build) it is defined but left out of `all`. Its user
+# configuration folder (where the stored secrets' key file goes) is one in the build tree.
 function(dtm_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LINKS;DEPENDS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  dtm_test_support(${name})
   target_link_libraries(${name} PRIVATE ${A_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
   if(DTM_PCH)
     target_precompile_headers(${name} REUSE_FROM dtm_test_prelude)
@@ -71,14 +122,38 @@ function(dtm_test name)
     "DTM_BUILD_DIR=${CMAKE_BINARY_DIR};DTM_SOURCE_DIR=${CMAKE_SOURCE_DIR};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config")
 endfunction()
 
-# dtm_benchmark(name SOURCES ... [LINKS ...]): built, never run as a test.
+# dtm_benchmark(name SOURCES ... [LINKS ...]): built, never run as a test. Every benchmark is
+# part of the target `benchmarks` (`make bench`: the program build's benchmarks) and, with
+# DTM_TESTS, of `all`, so that the test build keeps them compiling. It reuses the tests'
+# precompiled header (and so takes the test framework's definitions) and compiles its files in
+# unity batches.
 function(dtm_benchmark name)
   if(NOT DTM_BENCHMARKS)
     return()
   endif()
   cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_LINKS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${A_LINKS} benchmark::benchmark benchmark::benchmark_main
+                        GTest::gtest)
+  if(DTM_PCH)
+    target_precompile_headers(${name} REUSE_FROM dtm_test_prelude)
+  endif()
+  dtm_test_support(${name})
+  if(NOT TARGET benchmarks)
+    add_custom_target(benchmarks)
+  endif()
+  add_dependencies(benchmarks ${name})
+  set_property(GLOBAL APPEND PROPERTY DTM_BENCHMARK_PROGRAMS ${name})
+endfunction()
+
+# The benchmark programs of the build, one file a line (bench/benchmarks.list), for `make bench`.
+function(dtm_finish_benchmarks)
+  get_property(programs GLOBAL PROPERTY DTM_BENCHMARK_PROGRAMS)
+  set(lines "")
+  foreach(p ${programs})
+    string(APPEND lines "$<TARGET_FILE:${p}>\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/bench/benchmarks.list CONTENT "${lines}")
 endfunction()
 
 # Registers every deliverable into the build tree's registry file after they are built, on

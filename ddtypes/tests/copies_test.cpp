@@ -2,8 +2,10 @@
 // a class whose copy or compare leaves a field out fails here, whatever its own field list says.
 #include "ddtypes/tests/test_util.h"
 #include "platform/win/clock.h"
+#include "testing/table_step.h"
 
 using namespace ddtest;
+using testing_support::TableStep;
 
 namespace {
 
@@ -14,8 +16,8 @@ constexpr std::int16_t kEveryPart = 13;  // the level whose text form writes eve
 template <class I>
 struct Prop {
   const char* name;
-  std::function<void(I&)> set;
-  std::function<std::string(I&)> read;
+  TableStep<void(I&)> set;
+  TableStep<std::string(I&)> read;
   bool compared = true;
 };
 
@@ -36,7 +38,7 @@ std::string show(const ComPtr<I>& p) {
 // compare equal to it and read the same in every field; each field set alone makes an object
 // compare unequal to a new one, unless Compare ignores that field.
 template <class I>
-void checkClass(const char* cls, const std::function<void(I&)>& init,
+void checkClass(const char* cls, const TableStep<void(I&)>& init,
                 const std::vector<Prop<I>>& props) {
   SCOPED_TRACE(cls);
   auto made = [&] {
@@ -73,8 +75,7 @@ struct ClassCase {
   std::function<void()> check;
 };
 template <class I>
-ClassCase probe(const char* cls, std::vector<Prop<I>> props,
-                std::function<void(I&)> init = nullptr) {
+ClassCase probe(const char* cls, std::vector<Prop<I>> props, TableStep<void(I&)> init = nullptr) {
   return {cls, [=] { checkClass<I>(cls, init, props); }};
 }
 
@@ -123,7 +124,7 @@ ComPtr<_CMember> member(const char* ident) {
 
 // The lists and sets: their elements (and, for definitions, the kind rule).
 template <class L, class E>
-Prop<L> holdsElements(std::function<ComPtr<E>()> element) {
+Prop<L> holdsElements(TableStep<ComPtr<E>()> element) {
   return {"elements", [element](L& l) { l.Add(element().get()); },
           [](L& l) { return std::to_string(l.Count()) + text(l.ToString(2)); }};
 }

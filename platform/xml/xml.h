@@ -276,5 +276,8 @@ struct XsdValidation {
   bool valid() const { return outcome == Outcome::Valid; }
 };
 PLAT_API XsdValidation validateWithXsd(const std::string& xmlFile, const std::string& xsdFile);
+// The same for a document and a schema in memory; documentName is what the reasons name.
+PLAT_API XsdValidation validateTextWithXsd(std::string_view xmlText, std::string_view xsdText,
+                                           const std::string& documentName);
 
 }  // namespace plat

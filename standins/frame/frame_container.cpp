@@ -1,6 +1,7 @@
 #include "standins/frame/frame_container.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/xml/xml.h"
@@ -24,7 +25,18 @@ std::string_view flag(FdtBool v) { return v ? "1" : "0"; }
 
 FrameContainer::FrameContainer(std::string schemaFolder) : schemaFolder_(std::move(schemaFolder)) {}
 
-std::string FrameContainer::defaultSchemaFolder() { return FDT_FRAME_SCHEMA_DIR; }
+std::string FrameContainer::defaultSchemaFolder() {
+  static const std::string folder = [] {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+      const std::filesystem::path installed = program.parent_path().parent_path() / "schemas";
+      if (std::filesystem::is_directory(installed, ec)) return installed.string();
+    }
+    return std::string(FDT_FRAME_SCHEMA_DIR);
+  }();
+  return folder;
+}
 
 plat::HRESULT FrameContainer::QueryInterface(const plat::Iid& iid, void** out) {
   if (iid == FDT::IDtmEvents::iid && !script_.offersEvents) {

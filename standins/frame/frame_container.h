@@ -54,7 +54,8 @@ class FrameContainer final
                               FDT::IFdtTopology, FDT::IFdtPaths, FDT::IFdtFunctionWindows,
                               VXRHartComps::IFdtAuditTrail> {
  public:
-  // The folder of the frame's schemas (the committed ones by default).
+  // The folder of the frame's schemas: by default "schemas" beside the program's folder in an
+  // installed tree (<tree>/bin/dtmframe, <tree>/schemas), else the committed ones.
   explicit FrameContainer(std::string schemaFolder = defaultSchemaFolder());
   static std::string defaultSchemaFolder();
 

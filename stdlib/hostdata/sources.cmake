@@ -28,3 +28,4 @@ add_custom_target(vav_templates ALL
           ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/VXRHCRVH__000Vav
   DEPENDS ${VAV_TEMPLATE_FILES}
   COMMENT "Copying the library's document templates")
+dtm_main_job_needs(vav_templates)

@@ -1,10 +1,14 @@
-// dtmreg: registers and unregisters server libraries in a registry file, and lists the
-// classes a registry file holds.
+// dtmreg: registers and unregisters server libraries in a registry file, lists the classes a
+// registry file holds, and checks that libraries are servers.
 //
 //   dtmreg [--registry FILE] register LIBRARY...
 //   dtmreg [--registry FILE] unregister LIBRARY...
 //   dtmreg [--registry FILE] list
+//   dtmreg [--registry FILE] check LIBRARY...
 //
+// check loads each library and confirms both registration entries (DllRegisterServer and
+// DllUnregisterServer); it exits 0, or 1 naming the reason for each library that fails, and
+// reads or writes no registry.
 // Without --registry the file named by DTM_REGISTRY (or the installed default) is used.
 #include <dlfcn.h>
 
@@ -24,7 +28,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: dtmreg [--registry FILE] register LIBRARY...\n"
                "       dtmreg [--registry FILE] unregister LIBRARY...\n"
-               "       dtmreg [--registry FILE] list\n");
+               "       dtmreg [--registry FILE] list\n"
+               "       dtmreg [--registry FILE] check LIBRARY...\n");
   return 2;
 }
 
@@ -36,18 +41,36 @@ std::string absolutePath(const std::string& p) {
   return out;
 }
 
+// The library loaded as the class table loads it (never unloaded); null after saying why.
+void* loadLibrary(const std::string& path) {
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  if (!handle) std::fprintf(stderr, "dtmreg: cannot load %s: %s\n", path.c_str(), dlerror());
+  return handle;
+}
+
+EntryFn findEntry(void* handle, const std::string& path, const char* entryName) {
+  auto entry = reinterpret_cast<EntryFn>(dlsym(handle, entryName));
+  if (!entry) std::fprintf(stderr, "dtmreg: %s has no %s\n", path.c_str(), entryName);
+  return entry;
+}
+
+int checkServer(const std::string& library) {
+  const std::string path = absolutePath(library);
+  void* handle = loadLibrary(path);
+  if (!handle) return 1;
+  const bool registers = findEntry(handle, path, "DllRegisterServer") != nullptr;
+  const bool unregisters = findEntry(handle, path, "DllUnregisterServer") != nullptr;
+  if (!registers || !unregisters) return 1;
+  std::printf("%s: a server with both registration entries\n", path.c_str());
+  return 0;
+}
+
 int callEntry(const std::string& library, const char* entryName) {
   std::string path = absolutePath(library);
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-  if (!handle) {
-    std::fprintf(stderr, "dtmreg: cannot load %s: %s\n", path.c_str(), dlerror());
-    return 1;
-  }
-  auto entry = reinterpret_cast<EntryFn>(dlsym(handle, entryName));
-  if (!entry) {
-    std::fprintf(stderr, "dtmreg: %s has no %s\n", path.c_str(), entryName);
-    return 1;
-  }
+  void* handle = loadLibrary(path);
+  if (!handle) return 1;
+  auto entry = findEntry(handle, path, entryName);
+  if (!entry) return 1;
   plat::HRESULT h = entry();
   if (plat::failed(h)) {
     auto info = plat::takeErrorInfo();
@@ -91,6 +114,12 @@ int main(int argc, char** argv) {
     args.erase(args.begin(), args.begin() + 2);
   }
   if (args.empty()) return usage();
+  if (args[0] == "check") {
+    if (args.size() < 2) return usage();
+    int rc = 0;
+    for (size_t i = 1; i < args.size(); ++i) rc |= checkServer(args[i]);
+    return rc;
+  }
   try {
     plat::useRegistryFile(file.empty() ? plat::registryPath() : file);
     const std::string cmd = args[0];

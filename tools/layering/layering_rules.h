@@ -109,11 +109,19 @@ inline constexpr std::array kUnits = {
     Unit{"guifw", "dtm_guifw_base"},
     Unit{"sdkmodules", "VXRHCRVH__000Vav"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
-    Unit{"installer", "platform"},
+    // The custom-action contract between the installer engine and the libraries it loads.
+    Unit{"installer_contract", "plat_base"},
+    // The interop registration custom action, and the rest of the installer.
+    Unit{"InteropRegistrar", "platform installer_contract"},
+    Unit{"installer", "platform installer_contract"},
+    // The installer engine: the automation object, the custom-action host, msiexec.
+    Unit{"installer_engine", "platform installer_contract"},
     Unit{"standins", "platform interfaces plat_display"},
     Unit{"tools", "platform"},
     // Test fixtures: above everything they stand in for.
-    Unit{"testing", "drivers fdtmain stdctrl guifw sdkmodules testcomm installer standins tools"},
+    Unit{"testing",
+         "drivers fdtmain stdctrl guifw sdkmodules testcomm InteropRegistrar installer "
+         "installer_engine standins tools"},
 };
 
 inline constexpr std::array kPlaces = {
@@ -138,6 +146,7 @@ inline constexpr std::array kPlaces = {
     Place{"runtime/asynchronizer/", "VXRAsynchronizer"},
     Place{"runtime/", "runtime"},
     Place{"ddtypes/", "VXRHartTypes"},
+    Place{"interfaces/installer/", "installer_contract"},
     Place{"interfaces/guifw/", "guifw_interfaces"},
     Place{"interfaces/", "interfaces"},
     Place{"stdlib/infra/string_table.", "vav_string_table"},
@@ -152,7 +161,9 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/", "sdkmodules"},
     Place{"testcomm/", "testcomm"},
+    Place{"installer/interop/", "InteropRegistrar"},
     Place{"installer/", "installer"},
+    Place{"standins/installer/", "installer_engine"},
     Place{"standins/", "standins"},
     Place{"tools/", "tools"},
     Place{"testing/", "testing"},
@@ -174,6 +185,10 @@ inline constexpr std::array kFaces = {
                "guifw/basedisplay/logger.h guifw/basedisplay/basedisplay_api.h"},
     // Other folders reach the library through the contracts and the class table only.
     PublicFace{"VXRHCRVH__000Vav", ""},
+    // The custom action and the installer engine are reached by their exports, the engine's
+    // ProgID and its program only (interfaces/installer/ holds the contract).
+    PublicFace{"InteropRegistrar", ""},
+    PublicFace{"installer_engine", ""},
 };
 
 inline constexpr std::array kStemExceptions = {

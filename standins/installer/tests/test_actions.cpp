@@ -1,0 +1,64 @@
+// Custom actions of the engine's tests, loaded by the engine from a test package's tree.
+#include <signal.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "interfaces/installer/custom_action.h"
+
+#define TEST_ACTION extern "C" __attribute__((visibility("default"))) unsigned
+
+namespace {
+
+std::string propertyOf(MSIHANDLE install, const char* name) {
+  uint32_t size = 0;
+  char probe[1];
+  if (MsiGetPropertyA(install, name, probe, &size) != ERROR_MORE_DATA) return probe;
+  std::vector<char> value(size + 1);
+  size = static_cast<uint32_t>(value.size());
+  MsiGetPropertyA(install, name, value.data(), &size);
+  return std::string(value.data(), size);
+}
+
+int sendProgress(MSIHANDLE install) {
+  const MSIHANDLE record = MsiCreateRecord(3);
+  MsiRecordSetInteger(record, 1, 2);
+  MsiRecordSetInteger(record, 2, 1);
+  MsiRecordSetInteger(record, 3, 0);
+  const int answer = MsiProcessMessage(install, INSTALLMESSAGE_PROGRESS, record);
+  MsiCloseHandle(record);
+  return answer;
+}
+
+}  // namespace
+
+// "FILE*TEXT" in CustomActionData: appends TEXT and a line end to FILE.
+TEST_ACTION RecordData(MSIHANDLE install) {
+  const std::string data = propertyOf(install, "CustomActionData");
+  const std::size_t star = data.find('*');
+  if (star == std::string::npos) return ERROR_INSTALL_FAILURE;
+  std::FILE* f = std::fopen(data.substr(0, star).c_str(), "a");
+  if (!f) return ERROR_INSTALL_FAILURE;
+  std::fprintf(f, "%s\n", data.substr(star + 1).c_str());
+  return std::fclose(f) == 0 ? ERROR_SUCCESS : ERROR_INSTALL_FAILURE;
+}
+
+TEST_ACTION FailAction(MSIHANDLE) { return ERROR_INSTALL_FAILURE; }
+
+// Reports error 1904 with its data, and answers success.
+TEST_ACTION ReportError(MSIHANDLE install) {
+  const MSIHANDLE record = MsiCreateRecord(3);
+  MsiRecordSetInteger(record, 1, 1904);
+  MsiRecordSetStringA(record, 2, propertyOf(install, "CustomActionData").c_str());
+  MsiProcessMessage(install, INSTALLMESSAGE_ERROR, record);
+  MsiCloseHandle(record);
+  return ERROR_SUCCESS;
+}
+
+// What a user's Ctrl+C does while the action runs: SIGINT to the process, then the action's
+// next progress message, which answers whether to go on.
+TEST_ACTION InterruptInstallation(MSIHANDLE install) {
+  ::raise(SIGINT);
+  return sendProgress(install) == IDCANCEL ? ERROR_INSTALL_USEREXIT : ERROR_SUCCESS;
+}
