@@ -27,6 +27,7 @@ struct ScrollState : ui_detail::ControlState {
   int grab = 0;      // where the thumb was taken, from its start
   bool keyDown = false;
   bool disabled = false;  // EnableScrollBar with ESB_DISABLE_BOTH (a window's own bars)
+  bool noScroll = false;  // set with SIF_DISABLENOSCROLL while it cannot scroll (own bars)
 };
 
 ScrollState* scrollState(HWND h) {
@@ -65,7 +66,7 @@ Bar barOf(HWND h, int which) {
 bool vertical(const Bar& b) {
   return b.own() ? b.which == SB_VERT : (GetWindowLongPtr(b.h, GWL_STYLE) & SBS_VERT) != 0;
 }
-bool enabled(const Bar& b) { return IsWindowEnabled(b.h) && !b.s->disabled; }
+bool enabled(const Bar& b) { return IsWindowEnabled(b.h) && !b.s->disabled && !b.s->noScroll; }
 // Where the bar lies: the control's client area, or a window's bar beside its client area (in
 // client coordinates).
 RECT areaOf(const Bar& b) {
@@ -210,6 +211,7 @@ void endPress(const Bar& b) {
 
 void press(const Bar& b, POINT p) {
   ScrollState& s = *b.s;
+  if (!enabled(b)) return;  // a disabled bar (EnableScrollBar, SIF_DISABLENOSCROLL) moves nothing
   const Geometry g = geometryOf(b);
   const int part = partAt(g, p);
   if (part < 0) return;
@@ -312,6 +314,9 @@ int setInfo(const Bar& b, const SCROLLINFO& info, bool redrawNow) {
   if (info.fMask & SIF_RANGE) s.min = info.nMin, s.max = info.nMax;
   if (info.fMask & SIF_PAGE) s.page = info.nPage;
   s.pos = clampPos(s, (info.fMask & SIF_POS) ? info.nPos : s.pos);
+  // A window's own bar set with SIF_DISABLENOSCROLL while it cannot scroll (its page covers its
+  // range) is shown disabled; set so while it can, or without the flag, it is enabled again.
+  if (b.own()) s.noScroll = (info.fMask & SIF_DISABLENOSCROLL) && lastPos(s) == s.min;
   if (redrawNow) redraw(b);
   return s.pos;
 }

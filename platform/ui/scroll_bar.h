@@ -8,9 +8,11 @@
 //   page of n covers n positions); setting the range moves it in when it lies outside.
 // - SetScrollInfo sets what the mask names (SIF_RANGE, SIF_PAGE, SIF_POS) and answers the
 //   position; GetScrollInfo answers what the mask names, SIF_TRACKPOS the thumb's position
-//   during a drag (the position otherwise). SIF_DISABLENOSCROLL keeps a bar whose range is
-//   empty shown but disabled. SBM_SETPOS, SBM_GETPOS, SBM_SETRANGE (wParam min, lParam max)
-//   and SBM_GETRANGE (wParam and lParam point at 32-bit ints) do the same by message.
+//   during a drag (the position otherwise). A window's own bar set with SIF_DISABLENOSCROLL
+//   while it cannot scroll (its page covers its range) is disabled (grey arrows, no thumb, no
+//   moves) until a set finds it can scroll or comes without the flag. SBM_SETPOS, SBM_GETPOS,
+//   SBM_SETRANGE (wParam min, lParam max) and SBM_GETRANGE (wParam and lParam point at 32-bit
+//   ints) do the same by message.
 // - The user: a press on an arrow sends SB_LINEUP or SB_LINEDOWN, in the track SB_PAGEUP or
 //   SB_PAGEDOWN (until the thumb reaches the cursor), each repeated while held, first after
 //   kScrollRepeatDelayMs and then every kScrollRepeatMs (window timers); dragging the thumb

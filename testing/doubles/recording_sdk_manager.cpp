@@ -49,6 +49,7 @@ struct SdkDoubleState {
   std::vector<std::string> calls;
   std::map<NameKey, ComPtr<DoubleObjectId>> known;
   std::set<AttributeKey> refused;
+  std::map<AttributeKey, HRESULT> attachRefusals;
   std::map<AttributeKey, Variant> values;
   std::map<sdk::SDKHANDLE, Registration> registrations;
   sdk::SDKHANDLE nextHandle = 1;
@@ -105,6 +106,9 @@ class DoubleObserver final : public plat::Implements<sdk::ISDKObserver> {
     if (!s) return plat::E_UNEXPECTED;
     s->record("Attach " + what() + " " + std::to_string(hObserver));
     if (!callback) return plat::E_POINTER;
+    const auto refusal =
+        s->attachRefusals.find(AttributeKey(name_.first, name_.second, attribute_));
+    if (refusal != s->attachRefusals.end()) return refusal->second;
     const sdk::SDKHANDLE h = s->nextHandle++;
     s->registrations[h] = {hObserver, name_, attribute_,
                            ComPtr<sdk::ISDKObserverCallback>(callback), false};
@@ -333,6 +337,11 @@ void RecordingSdkManager::knows(AccessType access, std::string name) {
 
 void RecordingSdkManager::refuses(AccessType access, std::string name, Attribute attribute) {
   state_->refused.emplace(access, std::move(name), attribute);
+}
+
+void RecordingSdkManager::refusesAttach(AccessType access, std::string name, Attribute attribute,
+                                        plat::HRESULT failure) {
+  state_->attachRefusals[AttributeKey(access, std::move(name), attribute)] = failure;
 }
 
 void RecordingSdkManager::push(AccessType access, std::string_view name, Attribute attribute,

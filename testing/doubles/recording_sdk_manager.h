@@ -27,7 +27,8 @@
 //   "Label StopObservation <observation>", "Label Detach <handle>":
 // - names: GetObjectID knows the names the test lists for an access (E_INVALIDARG for others,
 //   none); the same object for the same access and name. An observer of an attribute the test
-//   refuses for the name is none (S_FALSE).
+//   refuses for the name is none (S_FALSE); an attach the test refuses answers the handle 0,
+//   failing with the result the test gives (S_OK: it succeeds).
 // - values: push() keeps the attribute's value of the name and delivers it to every enabled
 //   registration of it (Update with the registration's own handle); Enable delivers the value
 //   kept, when there is one, inside the call. Attach answers handles from 1.
@@ -96,6 +97,8 @@ class RecordingSdkManager final
   // --- script: the modules' side ------------------------------------------------------------
   void knows(AccessType access, std::string name);
   void refuses(AccessType access, std::string name, Attribute attribute);
+  void refusesAttach(AccessType access, std::string name, Attribute attribute,
+                     plat::HRESULT failure = plat::S_OK);
   void push(AccessType access, std::string_view name, Attribute attribute,
             const plat::Variant& value);
   void processingEnds(Ending ending);

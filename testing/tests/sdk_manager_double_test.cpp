@@ -134,6 +134,26 @@ TEST_F(SdkManagerDouble, KnowsTheNamesOfItsScriptAndDeliversThePushedValuesToEna
                    "Enable level 1", "Disable level 1", "Detach level 1", "Detach level 1"}));
 }
 
+TEST_F(SdkManagerDouble, RefusesTheAttachesItsScriptRefuses) {
+  double_->knows(sdk::sdkATonline, "level");
+  double_->refusesAttach(sdk::sdkATonline, "level", sdk::sdkAOValue);
+  double_->refusesAttach(sdk::sdkATonline, "level", sdk::sdkAOUnit, plat::E_FAIL);
+  auto callback = plat::makeObject<KeepingCallback>();
+  sdk::SDKHANDLE h = 5;
+  EXPECT_EQ(observer(sdk::sdkATonline, "level", sdk::sdkAOValue)->Attach(1, callback.get(), &h),
+            plat::S_OK);
+  EXPECT_EQ(h, 0) << "refused with the handle 0";
+  h = 5;
+  EXPECT_EQ(observer(sdk::sdkATonline, "level", sdk::sdkAOUnit)->Attach(2, callback.get(), &h),
+            plat::E_FAIL);
+  EXPECT_EQ(h, 0);
+  EXPECT_EQ(observer(sdk::sdkATonline, "level", sdk::sdkAOLabel)->Attach(3, callback.get(), &h),
+            plat::S_OK);
+  EXPECT_EQ(h, 1) << "another attribute attaches";
+  double_->push(sdk::sdkATonline, "level", sdk::sdkAOValue, Variant(1.0));
+  EXPECT_EQ(double_->enabled(sdk::sdkATonline, "level", sdk::sdkAOValue), 0);
+}
+
 TEST_F(SdkManagerDouble, RecordsTheDDProcessingAndEndsItsWritesAsScripted) {
   double_->knows(sdk::sdkATonline, "menu");
   double_->knows(sdk::sdkATonline, "level");

@@ -107,7 +107,17 @@ inline constexpr std::array kUnits = {
     Unit{"CRVH__000DtmBaseDisplayCtrl", "guifw_interfaces"},
     Unit{"dtm_guifw_base", "CRVH__000DtmBaseDisplayCtrl"},
     Unit{"guifw", "dtm_guifw_base"},
-    Unit{"sdkmodules", "VXRHCRVH__000Vav"},
+    // The SDK modules meet the DTM through the SDK manager alone: each stands on the platform
+    // and the contracts, and the echo curve, save-to-file and tank view modules on the library
+    // they share (sdk_module_support); none includes another. The rest of sdkmodules/ (the
+    // business objects) comes after them.
+    Unit{"sdk_module_support", "interfaces"},
+    Unit{"echocurve", "interfaces sdk_module_support"},
+    Unit{"vireoecho", "interfaces sdk_module_support"},
+    Unit{"trendmodule", "interfaces"},
+    Unit{"savetofile", "interfaces sdk_module_support"},
+    Unit{"tankview", "interfaces sdk_module_support"},
+    Unit{"sdkmodules", "VXRHCRVH__000Vav echocurve vireoecho trendmodule savetofile tankview"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
     // The custom-action contract between the installer engine and the libraries it loads.
     Unit{"installer_contract", "plat_base"},
@@ -159,6 +169,12 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/basedisplay/", "CRVH__000DtmBaseDisplayCtrl"},
     Place{"guifw/base/", "dtm_guifw_base"},
     Place{"guifw/", "guifw"},
+    Place{"sdkmodules/support/", "sdk_module_support"},
+    Place{"sdkmodules/echocurve/", "echocurve"},
+    Place{"sdkmodules/vireoecho/", "vireoecho"},
+    Place{"sdkmodules/trend/", "trendmodule"},
+    Place{"sdkmodules/savetofile/", "savetofile"},
+    Place{"sdkmodules/tankview/", "tankview"},
     Place{"sdkmodules/", "sdkmodules"},
     Place{"testcomm/", "testcomm"},
     Place{"installer/interop/", "InteropRegistrar"},
@@ -185,6 +201,15 @@ inline constexpr std::array kFaces = {
                "guifw/basedisplay/logger.h guifw/basedisplay/basedisplay_api.h"},
     // Other folders reach the library through the contracts and the class table only.
     PublicFace{"VXRHCRVH__000Vav", ""},
+    // The SDK modules' shared library: its classes and its export mark. The modules themselves
+    // are reached by ProgID only.
+    PublicFace{"sdk_module_support",
+               "sdkmodules/support/std_scroll_bar.h sdkmodules/support/support_api.h"},
+    PublicFace{"echocurve", ""},
+    PublicFace{"vireoecho", ""},
+    PublicFace{"trendmodule", ""},
+    PublicFace{"savetofile", ""},
+    PublicFace{"tankview", ""},
     // The custom action and the installer engine are reached by their exports, the engine's
     // ProgID and its program only (interfaces/installer/ holds the contract).
     PublicFace{"InteropRegistrar", ""},

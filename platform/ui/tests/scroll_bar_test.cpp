@@ -277,3 +277,52 @@ TEST_F(ScrollBarTest, TheRenderDrawsATopLevelWindowsOwnBarsBesideItsClientArea) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScrollBarTest, AnOwnBarSetWithDisableNoScrollWhileItCannotScrollIsDisabled) {
+  const HWND w = form.hWnd();
+  ShowScrollBar(w, SB_VERT, true);
+  const auto thumbLength = [&] {
+    const RECT t = ui::scrollBarPart(w, ui::ScrollPart::Thumb, SB_VERT);
+    return t.bottom - t.top;
+  };
+  const auto pressDown = [&] {
+    heardByWindow().clear();
+    const RECT down = ui::scrollBarPart(w, ui::ScrollPart::DownArrow, SB_VERT);
+    const int x = (down.left + down.right) / 2, y = (down.top + down.bottom) / 2;
+    ui.moveTo(w, x, y);
+    ui.click(w, vbLeftButton, x, y);
+    return heardByWindow().size();
+  };
+  SetWindowSubclass(w, listenOwnScroll, 3, 0);
+  struct Case {
+    UINT mask;
+    std::int32_t max;
+    UINT page;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL, 10, 20, false},  // the page covers the range
+      {SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL, 0, 0, false},    // a range of one position
+      {SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL, 100, 20, true},  // room to scroll
+      {SIF_RANGE | SIF_PAGE, 10, 20, true},                         // no flag: as before
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.max);
+    const SCROLLINFO si{c.mask, 0, c.max, c.page, 0};
+    SetScrollInfo(w, SB_VERT, &si);
+    ui.pump();
+    EXPECT_TRUE(GetWindowLongPtr(w, GWL_STYLE) & WS_VSCROLL) << "shown either way";
+    EXPECT_EQ(pressDown() > 0, c.enabled);
+    if (!c.enabled) EXPECT_EQ(thumbLength(), 0);
+  }
+  // A position set with the flag while it cannot scroll keeps it disabled.
+  const SCROLLINFO covered{SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL, 0, 10, 20, 0};
+  SetScrollInfo(w, SB_VERT, &covered);
+  const SCROLLINFO pos{SIF_POS | SIF_DISABLENOSCROLL, 0, 0, 0, 3};
+  SetScrollInfo(w, SB_VERT, &pos);
+  EXPECT_EQ(pressDown(), 0u);
+}
+
+}  // namespace

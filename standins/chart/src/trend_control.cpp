@@ -94,10 +94,128 @@ Variant scaleNumber(void* p, std::uint16_t kind, DispatchArgs& a) {
   return {};
 }
 
+// The data range of a value scale: what was put, while the scale's data range is enabled; else
+// the extent of the values drawn against it.
 template <bool Largest>
-Variant scaleValues(void* p, std::uint16_t, DispatchArgs& a) {
-  const TrendModel::Extent e = modelOf(p).valuesOfScale(scaleIndex(a));
+Variant scaleValues(void* p, std::uint16_t kind, DispatchArgs& a) {
+  const int k = scaleIndex(a);
+  ValueScale& s = modelOf(p).scales[k - 1];
+  if (kind != kTrendGet) {
+    (Largest ? s.dataMax : s.dataMin) = finite(a.putValue());
+    trendOf(p).redraw();
+    return {};
+  }
+  if (s.dataEnabled) return Variant(Largest ? s.dataMax : s.dataMin);
+  const TrendModel::Extent e = modelOf(p).valuesOfScale(k);
   return Variant(Largest ? e.valueMax : e.valueMin);
+}
+
+// An end of the reachable x range: its first setting puts the chart in the position style.
+template <double TrendModel::*Field>
+Variant positionMember(void* p, std::uint16_t kind, DispatchArgs& a) {
+  if (kind == kTrendGet) return Variant(modelOf(p).*Field);
+  modelOf(p).*Field = finite(a.putValue());
+  modelOf(p).positionStyle = true;
+  trendOf(p).redraw();
+  return {};
+}
+
+// The zero-based place of the curve's point nearest to x, the earlier of two as near; -1 for a
+// curve without points.
+std::int32_t nearestPoint(const TrendCurve& curve, double x) {
+  std::int32_t best = -1;
+  double distance = 0;
+  for (std::size_t i = 0; i < curve.points.size(); ++i) {
+    const double d = std::fabs(curve.points[i].time - x);
+    if (best < 0 || d < distance) {
+      best = static_cast<std::int32_t>(i);
+      distance = d;
+    }
+  }
+  return best;
+}
+
+// A block argument's by-reference target: an array of at least count elements of the element
+// type or of Variants (from its lower bound), or for a count of 1 a scalar of that type or a
+// Variant; anything else raises 5 before anything is read or written.
+struct BlockTarget {
+  plat::Variant* array = nullptr;  // the Variant holding the array; null for a scalar
+  std::int32_t lower = 0;
+};
+BlockTarget blockTarget(const DispatchArgs& a, std::size_t i, std::int32_t count,
+                        plat::VarType element) {
+  const Variant& raw = a.raw(i);
+  if (!raw.isByRef()) plat::raiseError(plat::rt::InvalidCall, "Trend", "A block goes by reference");
+  if (Variant* target = raw.refTarget(); target && target->isArray()) {
+    const plat::SafeArray& array = target->array();
+    if (array.dims() != 1 ||
+        (array.elementVt() != element && array.elementVt() != plat::VT_VARIANT) ||
+        array.count() < static_cast<std::uint32_t>(count))
+      plat::raiseError(plat::rt::InvalidCall, "Trend", "The block's array does not hold it");
+    return {target, array.lower()};
+  }
+  const bool scalar = raw.refTarget() != nullptr || raw.vt() == (plat::VT_BYREF | element);
+  if (!scalar || count != 1)
+    plat::raiseError(plat::rt::InvalidCall, "Trend", "A block of more than one point needs arrays");
+  return {};
+}
+
+// A block's curve, its first point (from 1) and its count, checked before anything moves: 5
+// for a count below 1, 9 for a block that is not within the curve's points.
+struct Block {
+  TrendCurve* curve = nullptr;
+  std::size_t first = 0;  // zero-based
+  std::int32_t count = 0;
+  BlockTarget values, statuses;
+};
+Block blockOf(TrendModel& model, const DispatchArgs& a) {
+  Block b;
+  b.curve = &model.curves[curveIndex(a)];
+  const std::int32_t start = a.value(1).toI4();
+  b.count = a.value(5, Variant(std::int32_t{1})).toI4();
+  if (b.count < 1)
+    plat::raiseError(plat::rt::InvalidCall, "Trend", "A block holds a point at least");
+  b.values = blockTarget(a, 2, b.count, plat::VT_R8);
+  b.statuses = blockTarget(a, 3, b.count, plat::VT_I4);
+  if (start < 1 || static_cast<std::int64_t>(start) - 1 + b.count >
+                       static_cast<std::int64_t>(b.curve->points.size()))
+    plat::raiseError(plat::rt::SubscriptOutOfRange, "Trend");
+  b.first = static_cast<std::size_t>(start - 1);
+  return b;
+}
+
+// The values and statuses of consecutive points into the caller's arrays (or scalars).
+void readBlock(TrendModel& model, DispatchArgs& a) {
+  const Block b = blockOf(model, a);
+  for (std::int32_t i = 0; i < b.count; ++i) {
+    const TrendPoint& point = b.curve->points[b.first + static_cast<std::size_t>(i)];
+    if (b.values.array)
+      b.values.array->arrayForWrite().put(b.values.lower + i, Variant(point.value));
+    else
+      a.setRef(2, Variant(point.value));
+    if (b.statuses.array)
+      b.statuses.array->arrayForWrite().put(b.statuses.lower + i, Variant(point.status));
+    else
+      a.setRef(3, Variant(point.status));
+  }
+}
+
+// The values and statuses of consecutive points from the caller's arrays (or scalars): all read
+// first, so that one that does not convert changes nothing.
+void writeBlock(TrendModel& model, DispatchArgs& a) {
+  const Block b = blockOf(model, a);
+  std::vector<std::pair<double, std::int32_t>> taken;
+  taken.reserve(static_cast<std::size_t>(b.count));
+  for (std::int32_t i = 0; i < b.count; ++i)
+    taken.emplace_back(
+        b.values.array ? b.values.array->array().get(b.values.lower + i).toR8() : a.value(2).toR8(),
+        b.statuses.array ? b.statuses.array->array().get(b.statuses.lower + i).toI4()
+                         : a.value(3).toI4());
+  for (std::int32_t i = 0; i < b.count; ++i) {
+    TrendPoint& point = b.curve->points[b.first + static_cast<std::size_t>(i)];
+    point.value = taken[static_cast<std::size_t>(i)].first;
+    point.status = taken[static_cast<std::size_t>(i)].second;
+  }
 }
 
 template <std::int32_t TrendCurve::*Field, bool Redraw>
@@ -148,172 +266,223 @@ Variant shownMember(void* p, std::uint16_t kind, DispatchArgs& a) {
 
 const plat::DispatchTable& TrendControl::dispatchTable() {
   static const plat::DispatchTable table{
-      {"UpdateLock", trend_id::UpdateLock, kTrendGet | kTrendPut, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         if (k == kTrendGet) return Variant(trendOf(p).updateLock());
-         trendOf(p).updateLock(a.putValue().toBool());
-         return Variant();
-       }},
-      {"DisplayOption17", trend_id::DisplayOption17, kTrendGet | kTrendPut, 0, 0, &optionMember<0>},
-      {"DisplayOption18", trend_id::DisplayOption18, kTrendGet | kTrendPut, 0, 0, &optionMember<1>},
-      {"DisplayOption19", trend_id::DisplayOption19, kTrendGet | kTrendPut, 0, 0, &optionMember<2>},
-      {"DisplayOption22", trend_id::DisplayOption22, kTrendGet | kTrendPut, 0, 0, &optionMember<3>},
-      {"BorderStyle", trend_id::BorderStyle, kTrendGet | kTrendPut, 0, 0,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         if (k == kTrendGet) return Variant(modelOf(p).borderStyle);
-         const std::int32_t v = a.putValue().toI4();
-         if (v != 0 && v != 1) invalidTrendValue();
-         modelOf(p).borderStyle = v;
-         trendOf(p).redraw();
-         return Variant();
-       }},
-      {"LoopZoom", trend_id::LoopZoom, kTrendGet | kTrendPut, 0, 0,
-       &flagMember<&TrendModel::loopZoom>},
-      {"DialogsAllowed", trend_id::DialogsAllowed, kTrendGet | kTrendPut, 0, 0,
-       &flagMember<&TrendModel::dialogsAllowed>},
-      {"TimeTitle", trend_id::TimeTitle, kTrendGet | kTrendPut, 0, 0,
-       &shownMember<TrendModel, &chartItem, std::string, &TrendModel::timeTitle>},
-      {"LanguageId", trend_id::LanguageId, kTrendGet | kTrendPut, 0, 0,
-       &shownMember<TrendModel, &chartItem, std::int32_t, &TrendModel::languageId>},
-      {"TimeMin", trend_id::TimeMin, kTrendGet | kTrendPut, 0, 0,
-       &timeMember<&TrendModel::timeMin>},
-      {"TimeMax", trend_id::TimeMax, kTrendGet | kTrendPut, 0, 0,
-       &timeMember<&TrendModel::timeMax>},
-      {"TimeDataMin", trend_id::TimeDataMin, kTrendGet | kTrendPut, 0, 0,
-       &timeMember<&TrendModel::timeDataMin>},
-      {"TimeDataMax", trend_id::TimeDataMax, kTrendGet | kTrendPut, 0, 0,
-       &timeMember<&TrendModel::timeDataMax>},
-      {"Picture", trend_id::Picture, kTrendGet, 0, 0,
-       [](void* p, std::uint16_t, DispatchArgs&) {
-         return Variant::dispatch(plat::ComPtr<plat::Unknown>(trendOf(p).picture()));
-       }},
-      {"AddPointTime", trend_id::AddPointTime, kTrendCall, 2, 3,
-       [](void* p, std::uint16_t, DispatchArgs& a) {
-         const int c = curveIndex(a);
-         modelOf(p).append(c, finite(a.value(1)), 0, 0);
-         trendOf(p).redraw();
-         return Variant(true);
-       }},
-      {"AddPointValue", trend_id::AddPointValue, kTrendCall, 2, 5,
-       [](void* p, std::uint16_t, DispatchArgs& a) {
-         auto& points = modelOf(p).curves[curveIndex(a)].points;
-         if (points.empty()) plat::raiseError(plat::rt::InvalidCall, "Trend");
-         const double value = a.value(1).toR8();
-         const std::int32_t status = a.value(2, Variant(std::int32_t{0})).toI4();
-         points.back().value = value;
-         points.back().status = status;
-         trendOf(p).redraw();
-         return Variant(true);
-       }},
-      {"ClearCurve", trend_id::ClearCurve, kTrendCall, 1, 1,
-       [](void* p, std::uint16_t, DispatchArgs& a) {
-         modelOf(p).clear(curveIndex(a));
-         trendOf(p).redraw();
-         return Variant();
-       }},
-      {"CurvePointCount", trend_id::CurvePointCount, kTrendGet | kTrendCall, 1, 1,
-       [](void* p, std::uint16_t, DispatchArgs& a) {
-         return Variant(static_cast<std::int32_t>(modelOf(p).curves[curveIndex(a)].points.size()));
-       }},
-      {"CurveSampleCount", trend_id::CurveSampleCount, kTrendGet | kTrendCall, 1, 1,
-       [](void* p, std::uint16_t, DispatchArgs& a) {
-         return Variant(modelOf(p).curves[curveIndex(a)].samples);
-       }},
-      {"GetPointTime", trend_id::GetPointTime, kTrendCall, 3, 4,
-       [](void* p, std::uint16_t, DispatchArgs& a) {
-         a.setRef(2, Variant(pointAt(p, a).time));
-         return Variant(true);
-       }},
-      {"GetPointValue", trend_id::GetPointValue, kTrendCall, 4, 6,
-       [](void* p, std::uint16_t, DispatchArgs& a) {
-         const TrendPoint& point = pointAt(p, a);
-         a.setRef(2, Variant(point.value));
-         a.setRef(3, Variant(point.status));
-         return Variant(true);
-       }},
-      {"GetCurveExtent", trend_id::GetCurveExtent, kTrendCall, 5, 5,
-       [](void* p, std::uint16_t, DispatchArgs& a) {
-         const TrendModel::Extent e = modelOf(p).extentOf(curveIndex(a));
-         a.setRef(1, Variant(e.timeMin));
-         a.setRef(2, Variant(e.timeMax));
-         a.setRef(3, Variant(e.valueMin));
-         a.setRef(4, Variant(e.valueMax));
-         return Variant(e.any);
-       }},
-      {"ToChartTime", trend_id::ToChartTime, kTrendCall | kTrendGet, 6, 7,
-       [](void* p, std::uint16_t, DispatchArgs& a) {
-         const auto day =
-             plat::partsToDate(a.value(0).toI4(), a.value(1).toI4(), a.value(2).toI4(),
-                               a.value(3).toI4(), a.value(4).toI4(), a.value(5).toI4());
-         if (!day) plat::raiseError(plat::rt::InvalidCall, "Trend");
-         const double ms = a.value(6, Variant(0.0)).toR8();
-         return Variant(*day + ms / 86400000.0);
-       }},
-      {"SaveDisplayState", trend_id::SaveDisplayState, kTrendCall | kTrendGet, 0, 0,
-       [](void* p, std::uint16_t, DispatchArgs&) { return Variant(modelOf(p).encodeState()); }},
-      {"RestoreDisplayState", trend_id::RestoreDisplayState, kTrendCall, 1, 2,
-       [](void* p, std::uint16_t, DispatchArgs& a) {
-         trendOf(p).restoreState(a.value(0).toText(), a.value(1, Variant(true)).toBool());
-         return Variant();
-       }},
-      {"DrawToDC", trend_id::DrawToDC, kTrendCall, 5, 7,
-       [](void* p, std::uint16_t, DispatchArgs& a) {
-         trendOf(p).drawToDC(static_cast<plat::HDC>(a.value(0).toI4()), a.value(1).toI4(),
-                             a.value(2).toI4(), a.value(3).toI4(), a.value(4).toI4());
-         return Variant();
-       }},
-      {"ShowConfigDialog", trend_id::ShowConfigDialog, kTrendCall, 0, 0,
-       [](void* p, std::uint16_t, DispatchArgs&) {
-         trendOf(p).showConfigDialog();
-         return Variant();
-       }},
-      {"ScaleTitle", trend_id::ScaleTitle, kTrendGet | kTrendPut, 1, 1,
-       &shownMember<ValueScale, &scaleItem, std::string, &ValueScale::title>},
-      {"ScaleColor", trend_id::ScaleColor, kTrendGet | kTrendPut, 1, 1,
-       &shownMember<ValueScale, &scaleItem, plat::COLORREF, &ValueScale::color>},
-      {"ScaleRangeMin", trend_id::ScaleRangeMin, kTrendGet | kTrendPut, 1, 1,
-       &scaleNumber<&ValueScale::rangeMin>},
-      {"ScaleRangeMax", trend_id::ScaleRangeMax, kTrendGet | kTrendPut, 1, 1,
-       &scaleNumber<&ValueScale::rangeMax>},
-      {"ScaleMin", trend_id::ScaleMin, kTrendGet | kTrendPut, 1, 1, &scaleNumber<&ValueScale::min>},
-      {"ScaleMax", trend_id::ScaleMax, kTrendGet | kTrendPut, 1, 1, &scaleNumber<&ValueScale::max>},
-      {"ScaleValueMin", trend_id::ScaleValueMin, kTrendGet, 1, 1, &scaleValues<false>},
-      {"ScaleValueMax", trend_id::ScaleValueMax, kTrendGet, 1, 1, &scaleValues<true>},
-      {"ScaleHasData", trend_id::ScaleHasData, kTrendGet, 1, 1,
-       [](void* p, std::uint16_t, DispatchArgs& a) {
-         return Variant(modelOf(p).valuesOfScale(scaleIndex(a)).any);
-       }},
-      {"CurveLabel", trend_id::CurveLabel, kTrendGet | kTrendPut, 1, 1,
-       &shownMember<TrendCurve, &curveItem, std::string, &TrendCurve::label>},
-      {"CurveColor", trend_id::CurveColor, kTrendGet | kTrendPut, 1, 1,
-       &shownMember<TrendCurve, &curveItem, plat::COLORREF, &TrendCurve::color>},
-      {"NewPointTime", trend_id::NewPointTime, kTrendGet | kTrendPut, 1, 1,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         const int c = curveIndex(a);
-         const auto& points = modelOf(p).curves[c].points;
-         if (k == kTrendGet) return Variant(points.empty() ? 0.0 : points.back().time);
-         modelOf(p).appendLive(c, finite(a.putValue()));
-         trendOf(p).redraw();
-         return Variant();
-       }},
-      {"NewPointValue", trend_id::NewPointValue, kTrendGet | kTrendPut, 1, 1,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         TrendCurve& c = modelOf(p).curves[curveIndex(a)];
-         if (k == kTrendGet) return Variant(c.newValue);
-         c.newValue = a.putValue().toR8();
-         return Variant();
-       }},
-      {"NewPointStatus", trend_id::NewPointStatus, kTrendGet | kTrendPut, 1, 1,
-       [](void* p, std::uint16_t k, DispatchArgs& a) {
-         const int c = curveIndex(a);
-         if (k == kTrendGet) return Variant(modelOf(p).statusToShow(c));
-         modelOf(p).curves[c].pendingStatus = a.putValue().toI4();
-         return Variant();
-       }},
-      {"CurveScale", trend_id::CurveScale, kTrendGet | kTrendPut, 1, 1,
-       &curveNumber<&TrendCurve::scale, true>},
-      {"CurveStyle", trend_id::CurveStyle, kTrendGet | kTrendPut, 1, 1,
-       &curveNumber<&TrendCurve::style, true>},
+      chartMember(trend_id::UpdateLock, kTrendGet | kTrendPut, 0, 0,
+                  [](void* p, std::uint16_t k, DispatchArgs& a) {
+                    if (k == kTrendGet) return Variant(trendOf(p).updateLock());
+                    trendOf(p).updateLock(a.putValue().toBool());
+                    return Variant();
+                  }),
+      chartMember(trend_id::DisplayOption17, kTrendGet | kTrendPut, 0, 0, &optionMember<0>),
+      chartMember(trend_id::DisplayOption18, kTrendGet | kTrendPut, 0, 0, &optionMember<1>),
+      chartMember(trend_id::DisplayOption19, kTrendGet | kTrendPut, 0, 0, &optionMember<2>),
+      chartMember(trend_id::DisplayOption22, kTrendGet | kTrendPut, 0, 0, &optionMember<3>),
+      chartMember(trend_id::BorderStyle, kTrendGet | kTrendPut, 0, 0,
+                  [](void* p, std::uint16_t k, DispatchArgs& a) {
+                    if (k == kTrendGet) return Variant(modelOf(p).borderStyle);
+                    const std::int32_t v = a.putValue().toI4();
+                    if (v != 0 && v != 1) invalidTrendValue();
+                    modelOf(p).borderStyle = v;
+                    trendOf(p).redraw();
+                    return Variant();
+                  }),
+      chartMember(trend_id::LoopZoom, kTrendGet | kTrendPut, 0, 0,
+                  &flagMember<&TrendModel::loopZoom>),
+      chartMember(trend_id::DialogsAllowed, kTrendGet | kTrendPut, 0, 0,
+                  &flagMember<&TrendModel::dialogsAllowed>),
+      chartMember(trend_id::TimeTitle, kTrendGet | kTrendPut, 0, 0,
+                  &shownMember<TrendModel, &chartItem, std::string, &TrendModel::timeTitle>),
+      chartMember(trend_id::LanguageId, kTrendGet | kTrendPut, 0, 0,
+                  &shownMember<TrendModel, &chartItem, std::int32_t, &TrendModel::languageId>),
+      chartMember(trend_id::TimeMin, kTrendGet | kTrendPut, 0, 0,
+                  &timeMember<&TrendModel::timeMin>),
+      chartMember(trend_id::TimeMax, kTrendGet | kTrendPut, 0, 0,
+                  &timeMember<&TrendModel::timeMax>),
+      chartMember(trend_id::TimeDataMin, kTrendGet | kTrendPut, 0, 0,
+                  &timeMember<&TrendModel::timeDataMin>),
+      chartMember(trend_id::TimeDataMax, kTrendGet | kTrendPut, 0, 0,
+                  &timeMember<&TrendModel::timeDataMax>),
+      chartMember(trend_id::XScRangeMin, kTrendGet | kTrendPut, 0, 0,
+                  &positionMember<&TrendModel::xLimitMin>),
+      chartMember(trend_id::XScRangeMax, kTrendGet | kTrendPut, 0, 0,
+                  &positionMember<&TrendModel::xLimitMax>),
+      chartMember(trend_id::XScDataRangeEnabled, kTrendGet | kTrendPut, 0, 0,
+                  [](void* p, std::uint16_t k, DispatchArgs& a) {
+                    if (k == kTrendGet) return Variant(modelOf(p).xDataEnabled);
+                    modelOf(p).xDataEnabled = a.putValue().toBool();
+                    modelOf(p).positionStyle = true;
+                    trendOf(p).redraw();
+                    return Variant();
+                  }),
+      chartMember(trend_id::Picture, kTrendGet, 0, 0,
+                  [](void* p, std::uint16_t, DispatchArgs&) {
+                    return Variant::dispatch(plat::ComPtr<plat::Unknown>(trendOf(p).picture()));
+                  }),
+      chartMember(trend_id::AddPointTime, kTrendCall, 2, 3,
+                  [](void* p, std::uint16_t, DispatchArgs& a) {
+                    const int c = curveIndex(a);
+                    modelOf(p).append(c, finite(a.value(1)), 0, 0);
+                    trendOf(p).redraw();
+                    return Variant(true);
+                  }),
+      chartMember(trend_id::AddPointValue, kTrendCall, 2, 5,
+                  [](void* p, std::uint16_t, DispatchArgs& a) {
+                    auto& points = modelOf(p).curves[curveIndex(a)].points;
+                    if (points.empty()) plat::raiseError(plat::rt::InvalidCall, "Trend");
+                    const double value = a.value(1).toR8();
+                    const std::int32_t status = a.value(2, Variant(std::int32_t{0})).toI4();
+                    points.back().value = value;
+                    points.back().status = status;
+                    trendOf(p).redraw();
+                    return Variant(true);
+                  }),
+      chartMember(trend_id::ClearCurve, kTrendCall, 1, 1,
+                  [](void* p, std::uint16_t, DispatchArgs& a) {
+                    modelOf(p).clear(curveIndex(a));
+                    trendOf(p).redraw();
+                    return Variant();
+                  }),
+      chartMember(trend_id::CurvePointCount, kTrendGet | kTrendCall, 1, 1,
+                  [](void* p, std::uint16_t, DispatchArgs& a) {
+                    const std::size_t n = modelOf(p).curves[curveIndex(a)].points.size();
+                    return Variant(n == 0 ? std::int32_t{-1} : static_cast<std::int32_t>(n));
+                  }),
+      chartMember(trend_id::CurveSampleCount, kTrendGet | kTrendCall, 1, 1,
+                  [](void* p, std::uint16_t, DispatchArgs& a) {
+                    return Variant(modelOf(p).curves[curveIndex(a)].samples);
+                  }),
+      chartMember(trend_id::GetPointTime, kTrendCall, 3, 4,
+                  [](void* p, std::uint16_t, DispatchArgs& a) {
+                    a.setRef(2, Variant(pointAt(p, a).time));
+                    return Variant(true);
+                  }),
+      chartMember(trend_id::GetPointValue, kTrendCall, 4, 6,
+                  [](void* p, std::uint16_t, DispatchArgs& a) {
+                    readBlock(modelOf(p), a);
+                    return Variant(true);
+                  }),
+      chartMember(trend_id::SetCurveY, kTrendCall, 4, 6,
+                  [](void* p, std::uint16_t, DispatchArgs& a) {
+                    writeBlock(modelOf(p), a);
+                    trendOf(p).redraw();
+                    return Variant(true);
+                  }),
+      chartMember(trend_id::FindCurvePoint, kTrendCall | kTrendGet, 2, 3,
+                  [](void* p, std::uint16_t, DispatchArgs& a) {
+                    return Variant(
+                        nearestPoint(modelOf(p).curves[curveIndex(a)], a.value(1).toR8()));
+                  }),
+      chartMember(trend_id::GetPlotArea, kTrendCall, 4, 4,
+                  [](void* p, std::uint16_t, DispatchArgs& a) {
+                    const plat::RECT plot = trendOf(p).plotArea();
+                    a.setRef(0, Variant(plot.left));
+                    a.setRef(1, Variant(plot.top));
+                    a.setRef(2, Variant(plot.width()));
+                    a.setRef(3, Variant(plot.height()));
+                    return Variant();
+                  }),
+      chartMember(trend_id::GetCurveExtent, kTrendCall, 5, 5,
+                  [](void* p, std::uint16_t, DispatchArgs& a) {
+                    const TrendModel::Extent e = modelOf(p).extentOf(curveIndex(a));
+                    a.setRef(1, Variant(e.timeMin));
+                    a.setRef(2, Variant(e.timeMax));
+                    a.setRef(3, Variant(e.valueMin));
+                    a.setRef(4, Variant(e.valueMax));
+                    return Variant(e.any);
+                  }),
+      chartMember(trend_id::ToChartTime, kTrendCall | kTrendGet, 6, 7,
+                  [](void* p, std::uint16_t, DispatchArgs& a) {
+                    const auto day =
+                        plat::partsToDate(a.value(0).toI4(), a.value(1).toI4(), a.value(2).toI4(),
+                                          a.value(3).toI4(), a.value(4).toI4(), a.value(5).toI4());
+                    if (!day) plat::raiseError(plat::rt::InvalidCall, "Trend");
+                    const double ms = a.value(6, Variant(0.0)).toR8();
+                    return Variant(*day + ms / 86400000.0);
+                  }),
+      chartMember(
+          trend_id::SaveDisplayState, kTrendCall | kTrendGet, 0, 0,
+          [](void* p, std::uint16_t, DispatchArgs&) { return Variant(modelOf(p).encodeState()); }),
+      chartMember(trend_id::RestoreDisplayState, kTrendCall, 1, 2,
+                  [](void* p, std::uint16_t, DispatchArgs& a) {
+                    trendOf(p).restoreState(a.value(0).toText(),
+                                            a.value(1, Variant(true)).toBool());
+                    return Variant();
+                  }),
+      chartMember(trend_id::DrawToDC, kTrendCall, 5, 7,
+                  [](void* p, std::uint16_t, DispatchArgs& a) {
+                    trendOf(p).drawToDC(static_cast<plat::HDC>(a.value(0).toI4()),
+                                        a.value(1).toI4(), a.value(2).toI4(), a.value(3).toI4(),
+                                        a.value(4).toI4());
+                    return Variant();
+                  }),
+      chartMember(trend_id::ShowConfigDialog, kTrendCall, 0, 0,
+                  [](void* p, std::uint16_t, DispatchArgs&) {
+                    trendOf(p).showConfigDialog();
+                    return Variant();
+                  }),
+      chartMember(trend_id::ScaleTitle, kTrendGet | kTrendPut, 1, 1,
+                  &shownMember<ValueScale, &scaleItem, std::string, &ValueScale::title>),
+      chartMember(trend_id::ScaleColor, kTrendGet | kTrendPut, 1, 1,
+                  &shownMember<ValueScale, &scaleItem, plat::COLORREF, &ValueScale::color>),
+      chartMember(trend_id::ScaleRangeMin, kTrendGet | kTrendPut, 1, 1,
+                  &scaleNumber<&ValueScale::rangeMin>),
+      chartMember(trend_id::ScaleRangeMax, kTrendGet | kTrendPut, 1, 1,
+                  &scaleNumber<&ValueScale::rangeMax>),
+      chartMember(trend_id::ScaleMin, kTrendGet | kTrendPut, 1, 1, &scaleNumber<&ValueScale::min>),
+      chartMember(trend_id::ScaleMax, kTrendGet | kTrendPut, 1, 1, &scaleNumber<&ValueScale::max>),
+      chartMember(trend_id::ScaleValueMin, kTrendGet | kTrendPut, 1, 1, &scaleValues<false>),
+      chartMember(trend_id::ScaleValueMax, kTrendGet | kTrendPut, 1, 1, &scaleValues<true>),
+      chartMember(trend_id::YScDataRangeEnabled, kTrendGet | kTrendPut, 1, 1,
+                  [](void* p, std::uint16_t k, DispatchArgs& a) {
+                    ValueScale& s = scaleItem(p, a);
+                    if (k == kTrendGet) return Variant(s.dataEnabled);
+                    s.dataEnabled = a.putValue().toBool();
+                    return Variant();
+                  }),
+      chartMember(trend_id::ScaleHasData, kTrendGet, 1, 1,
+                  [](void* p, std::uint16_t, DispatchArgs& a) {
+                    return Variant(modelOf(p).valuesOfScale(scaleIndex(a)).any);
+                  }),
+      chartMember(trend_id::CurveLabel, kTrendGet | kTrendPut, 1, 1,
+                  &shownMember<TrendCurve, &curveItem, std::string, &TrendCurve::label>),
+      chartMember(trend_id::CurveColor, kTrendGet | kTrendPut, 1, 1,
+                  &shownMember<TrendCurve, &curveItem, plat::COLORREF, &TrendCurve::color>),
+      chartMember(trend_id::NewPointTime, kTrendGet | kTrendPut, 1, 1,
+                  [](void* p, std::uint16_t k, DispatchArgs& a) {
+                    const int c = curveIndex(a);
+                    const auto& points = modelOf(p).curves[c].points;
+                    if (k == kTrendGet) return Variant(points.empty() ? 0.0 : points.back().time);
+                    modelOf(p).appendLive(c, finite(a.putValue()));
+                    trendOf(p).redraw();
+                    return Variant();
+                  }),
+      chartMember(trend_id::NewPointValue, kTrendGet | kTrendPut, 1, 1,
+                  [](void* p, std::uint16_t k, DispatchArgs& a) {
+                    TrendCurve& c = modelOf(p).curves[curveIndex(a)];
+                    if (k == kTrendGet) return Variant(c.newValue);
+                    c.newValue = a.putValue().toR8();
+                    return Variant();
+                  }),
+      chartMember(trend_id::NewPointStatus, kTrendGet | kTrendPut, 1, 1,
+                  [](void* p, std::uint16_t k, DispatchArgs& a) {
+                    const int c = curveIndex(a);
+                    if (k == kTrendGet) return Variant(modelOf(p).statusToShow(c));
+                    modelOf(p).curves[c].pendingStatus = a.putValue().toI4();
+                    return Variant();
+                  }),
+      chartMember(trend_id::CurveVisible, kTrendGet | kTrendPut, 1, 1,
+                  [](void* p, std::uint16_t k, DispatchArgs& a) {
+                    const int c = curveIndex(a);
+                    if (k == kTrendGet) return Variant(modelOf(p).scaleOfDrawn(c) != 0);
+                    modelOf(p).curves[c].visible = a.putValue().toBool();
+                    trendOf(p).redraw();
+                    return Variant();
+                  }),
+      chartMember(trend_id::CurveScale, kTrendGet | kTrendPut, 1, 1,
+                  &curveNumber<&TrendCurve::scale, true>),
+      chartMember(trend_id::CurveOption2, kTrendGet | kTrendPut, 1, 1,
+                  &curveNumber<&TrendCurve::option2, false>),
+      chartMember(trend_id::CurveStyle, kTrendGet | kTrendPut, 1, 1,
+                  &curveNumber<&TrendCurve::style, true>),
   };
   return table;
 }
@@ -351,6 +520,14 @@ plat::RECT TrendControl::clientArea() const {
   return {0, 0, static_cast<std::int32_t>(ScaleWidth()), static_cast<std::int32_t>(ScaleHeight())};
 }
 
+TrendLayout TrendControl::layout() const {
+  plat::Canvas measure(1, 1);
+  measure.setFont(Font());
+  return layoutTrend(model_, measure, clientArea());
+}
+
+plat::RECT TrendControl::plotArea() const { return layout().plot; }
+
 void TrendControl::UserControl_Paint(plat::Canvas& canvas) {
   paintTrend(model_, canvas, clientArea());
 }
@@ -359,6 +536,7 @@ void TrendControl::drawToDC(plat::HDC dc, std::int32_t x, std::int32_t y, std::i
                             std::int32_t height) {
   plat::Canvas* canvas = plat::canvasOf(dc);
   if (!canvas) plat::raiseError(plat::rt::InvalidCall, "Trend", "Invalid device context");
+  canvas->setFont(Font());
   paintTrend(model_, *canvas, {x, y, x + std::max(width, 0), y + std::max(height, 0)});
 }
 
@@ -367,6 +545,7 @@ plat::ComPtr<plat::IPicture> TrendControl::picture() {
   const std::int32_t width = std::max(area.width(), 1), height = std::max(area.height(), 1);
   plat::Canvas canvas(width, height);
   canvas.setRecording(false);
+  canvas.setFont(Font());
   plat::RasterTarget image(width, height, plat::resolveColor(BackColor()));
   canvas.attach(&image);
   paintTrend(model_, canvas, {0, 0, width, height});
@@ -384,10 +563,10 @@ void TrendControl::showConfigDialog() {
   std::string text;
   for (int c = 0; c < kCurveCount; ++c) {
     const TrendCurve& curve = model_.curves[c];
-    if (curve.scale == 0) continue;
+    if (model_.scaleOfDrawn(c) == 0) continue;
     char line[96];
     std::snprintf(line, sizeof line, "Curve %d: colour &H%06X, scale %d: ", c,
-                  static_cast<unsigned>(curve.color), curve.scale);
+                  static_cast<unsigned>(curve.color), model_.scaleOfDrawn(c));
     text += line + curve.label + "\n";
   }
   if (text.empty()) text = "No curve is drawn.";
@@ -405,8 +584,7 @@ void TrendControl::UserControl_MouseDown(int button, int, float x, float y) {
 void TrendControl::UserControl_MouseUp(int button, int, float x, float y) {
   if (!zooming_ || button != plat::vbLeftButton) return;
   zooming_ = false;
-  plat::Canvas measure(1, 1);
-  const plat::RECT plot = layoutTrend(model_, measure, clientArea()).plot;
+  const plat::RECT plot = plotArea();
   auto clampX = [&](double v) { return std::clamp<double>(v, plot.left, plot.right - 1); };
   auto clampY = [&](double v) { return std::clamp<double>(v, plot.top, plot.bottom - 1); };
   const double x0 = clampX(std::min<double>(zoomFrom_.x, x)),
@@ -429,8 +607,7 @@ void TrendControl::UserControl_MouseUp(int button, int, float x, float y) {
 
 void TrendControl::UserControl_DblClick() {
   if (!model_.dialogsAllowed) return;
-  plat::Canvas measure(1, 1);
-  const TrendLayout l = layoutTrend(model_, measure, clientArea());
+  const TrendLayout l = layout();
   auto inside = [&](const plat::RECT& r) {
     return lastPress_.x >= r.left && lastPress_.x < r.right && lastPress_.y >= r.top &&
            lastPress_.y < r.bottom;

@@ -7,7 +7,19 @@
 //   nothing.
 // - UpdateLock True holds every redraw; False redraws once. DrawToDC(hDC, x, y, width, height,
 //   _, _) draws the chart as laid out for that size onto the context's canvas; Picture answers
-//   a bitmap picture of the chart at the control's size.
+//   a bitmap picture of the chart at the control's size; GetPlotArea(left, top, width, height)
+//   answers the plot of that layout in the control's client pixels. Each lays out in the
+//   control's font, as its paint does.
+// - CurvePointCount answers -1 for a curve without points. Points count from 1 in
+//   GetPointTime, GetPointValue and SetCurveY. GetPointValue and SetCurveY(curve, start, values,
+//   statuses, _, count) read and write the values and statuses of count consecutive points from
+//   start, through by-reference arrays of at least count doubles and 32-bit numbers (or
+//   Variants), read from their lower bounds, or scalars for a count of 1; other arguments raise
+//   5 and a block beyond the curve's points 9, each before anything is read or written.
+//   FindCurvePoint(curve, x, _) answers the zero-based place of the point nearest to x (the
+//   earlier of two as near), -1 for a curve without points.
+// - YScDataRangeMin and YScDataRangeMax (105, 106) answer what was put while the scale's data
+//   range is enabled (107), else the extent of the values drawn against the scale.
 // - SaveDisplayState answers a text; RestoreDisplayState(text, redraw) takes it back, and
 //   raises 5 with nothing changed for a text it did not write.
 // - LoopZoom: a rectangle dragged over the plot with the left button becomes the shown time
@@ -31,6 +43,7 @@ class TrendControl final : public ChartControl<TrendControl, _DTrend> {
  public:
   TrendControl();
   static const plat::DispatchTable& dispatchTable();
+  static std::span<const ChartMemberName> memberNames() { return kTrendMemberNames; }
   plat::EventTable Events() override;
 
   TrendModel& model() { return model_; }
@@ -40,6 +53,8 @@ class TrendControl final : public ChartControl<TrendControl, _DTrend> {
   void drawToDC(plat::HDC dc, std::int32_t x, std::int32_t y, std::int32_t width,
                 std::int32_t height);
   plat::ComPtr<plat::IPicture> picture();
+  // The plot as laid out for the control's size, in its client pixels.
+  plat::RECT plotArea() const;
   void showConfigDialog();
   void restoreState(std::string_view state, bool redrawNow);
   plat::HWND CreateControlWindow(plat::HWND parent) override;
@@ -50,6 +65,7 @@ class TrendControl final : public ChartControl<TrendControl, _DTrend> {
   void UserControl_MouseUp(int button, int shift, float x, float y) override;
   void UserControl_DblClick() override;
   plat::RECT clientArea() const;
+  TrendLayout layout() const;
   static void followTick(plat::HWND h, plat::UINT, plat::UINT_PTR, plat::DWORD);
 
   TrendModel model_;

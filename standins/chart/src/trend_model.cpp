@@ -62,9 +62,9 @@ void drawMarker(plat::Canvas& canvas, plat::POINT p, std::int32_t style) {
   }
 }
 
-void drawCurve(const TrendModel& model, const TrendCurve& curve, plat::Canvas& canvas,
-               const plat::RECT& plot) {
-  const ValueScale& scale = model.scales[curve.scale - 1];
+void drawCurve(const TrendModel& model, const TrendCurve& curve, int scaleNumber,
+               plat::Canvas& canvas, const plat::RECT& plot) {
+  const ValueScale& scale = model.scales[scaleNumber - 1];
   if (model.timeMax == model.timeMin || scale.max == scale.min) return;
   const double xPerDay = (plot.right - 1 - plot.left) / (model.timeMax - model.timeMin);
   const double yPerValue = (plot.top - (plot.bottom - 1)) / (scale.max - scale.min);
@@ -92,6 +92,35 @@ void drawCurve(const TrendModel& model, const TrendCurve& curve, plat::Canvas& c
   flush();
 }
 
+// A tick of the x axis at x, with its label (left out where it would pass the chart's edge; the
+// tick stays) and, when the grid is on, its grid line.
+void drawXTick(const TrendModel& model, plat::Canvas& canvas, const plat::RECT& area,
+               const plat::RECT& plot, std::int32_t x, const std::string& label) {
+  canvas.line({x, plot.bottom}, {x, plot.bottom + kTick + 1});
+  const std::int32_t labelLeft = x - canvas.textExtent(label).cx / 2;
+  if (labelLeft >= area.left && labelLeft + canvas.textExtent(label).cx <= area.right)
+    canvas.textOut({labelLeft, plot.bottom + kTick + 2}, label);
+  if (model.options[0]) {
+    canvas.setPen(plat::Pen{kGridColor, 1, plat::PS_DOT});
+    canvas.line({x, plot.top}, {x, plot.bottom});
+    canvas.setPen(plat::Pen{0, 1, plat::PS_SOLID});
+  }
+}
+
+// The x ticks of the position style: plain numbers on a {1, 2, 5} x 10^k step.
+void paintPositionTicks(const TrendModel& model, plat::Canvas& canvas, const plat::RECT& area,
+                        const plat::RECT& plot) {
+  const double widest = std::max(canvas.textExtent(tickLabel(model.timeMin, 0)).cx,
+                                 canvas.textExtent(tickLabel(model.timeMax, 0)).cx);
+  const double step =
+      tickStep(model.timeMin, model.timeMax, plot.right - 1 - plot.left, widest + 12.0);
+  const int decimals = decimalsOf(step);
+  for (double v : ticksOf(model.timeMin, model.timeMax, step)) {
+    const auto place = placeOnAxis(v, model.timeMin, model.timeMax, plot.left, plot.right - 1);
+    if (place) drawXTick(model, canvas, area, plot, pixel(*place), tickLabel(v, decimals));
+  }
+}
+
 }  // namespace
 
 TrendModel::TrendModel() {
@@ -111,6 +140,7 @@ void TrendModel::append(int curve, double time, double value, std::int32_t statu
 }
 
 bool TrendModel::followTo(double time) {
+  if (positionStyle) return false;  // positions stay where they are set
   const bool following = !haveTimeData || timeDataMax <= timeMax;
   if (!following || !(time > timeMax)) return false;
   const double on = time - timeMax;
@@ -146,10 +176,17 @@ TrendModel::Extent TrendModel::extentOf(int curve) const {
   return e;
 }
 
+int TrendModel::scaleOfDrawn(int curve) const {
+  const TrendCurve& c = curves[curve];
+  if (c.visible == false) return 0;
+  if (c.scale >= 1 && c.scale <= kScaleCount) return c.scale;
+  return c.visible == true && curve + 1 <= kScaleCount ? curve + 1 : 0;
+}
+
 TrendModel::Extent TrendModel::valuesOfScale(int k) const {
   Extent e;
   for (int c = 0; c < kCurveCount; ++c) {
-    if (curves[c].scale != k) continue;
+    if (scaleOfDrawn(c) != k) continue;
     const Extent one = extentOf(c);
     if (one.any) {
       widen(e, one.timeMin, one.valueMin);
@@ -162,8 +199,8 @@ TrendModel::Extent TrendModel::valuesOfScale(int k) const {
 std::vector<int> TrendModel::drawnScales() const {
   std::vector<int> out;
   for (int k = 1; k <= kScaleCount; ++k)
-    for (const TrendCurve& c : curves)
-      if (c.scale == k) {
+    for (int c = 0; c < kCurveCount; ++c)
+      if (scaleOfDrawn(c) == k) {
         out.push_back(k);
         break;
       }
@@ -257,11 +294,19 @@ TrendLayout layoutTrend(const TrendModel& model, const plat::Canvas& canvas, pla
   if (model.borderStyle != 0)
     inner = {area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};
   std::int32_t top = inner.top + kMargin;
+  if (model.positionStyle) {
+    // One value axis band of scale 1; no legend, titles or time title.
+    const std::int32_t left = inner.left + kMargin + kPositionAxisBand;
+    const std::int32_t bottom = inner.bottom - kMargin - (kTick + 2 + lh);
+    l.plot = {left, top, std::max(left + 1, inner.right - kMargin), std::max(top + 1, bottom)};
+    l.axisBands.push_back({1, plat::RECT{left - kPositionAxisBand, top, left, bottom}});
+    return l;
+  }
   if (model.options[1]) {
     std::int32_t x = inner.left + kMargin;
     for (int c = 0; c < kCurveCount; ++c) {
       const TrendCurve& curve = model.curves[c];
-      if (curve.scale == 0) continue;
+      if (model.scaleOfDrawn(c) == 0) continue;
       const std::int32_t width = kLegendSwatch + 4 + canvas.textExtent(curve.label).cx;
       l.legend.push_back({c, plat::RECT{x, top, x + width, top + lh}});
       x += width + 12;
@@ -345,28 +390,19 @@ void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area) 
   canvas.line({plot.left, plot.bottom}, {plot.right, plot.bottom});
   const double spanSeconds = (model.timeMax - model.timeMin) * kSecondsPerDay;
   const double minSpacing = canvas.textExtent("00:00:00").cx + 12.0;
-  const double step = timeStep(spanSeconds, plot.right - 1 - plot.left, minSpacing);
+  const double step =
+      model.positionStyle ? 0 : timeStep(spanSeconds, plot.right - 1 - plot.left, minSpacing);
+  if (model.positionStyle) paintPositionTicks(model, canvas, area, plot);
   if (step > 0) {
     const double first = std::ceil(model.timeMin * kSecondsPerDay / step - 1e-9) * step;
     for (double s = first; s <= model.timeMax * kSecondsPerDay + 1e-6; s += step) {
       const auto place =
           placeOnAxis(s / kSecondsPerDay, model.timeMin, model.timeMax, plot.left, plot.right - 1);
       if (!place) break;
-      const std::int32_t x = pixel(*place);
-      canvas.line({x, plot.bottom}, {x, plot.bottom + kTick + 1});
-      // A label that would pass the chart's edge is left out; its tick stays.
-      const std::string label = timeOfDayText(s / kSecondsPerDay);
-      const std::int32_t labelLeft = x - canvas.textExtent(label).cx / 2;
-      if (labelLeft >= area.left && labelLeft + canvas.textExtent(label).cx <= area.right)
-        canvas.textOut({labelLeft, plot.bottom + kTick + 2}, label);
-      if (model.options[0]) {
-        canvas.setPen(plat::Pen{kGridColor, 1, plat::PS_DOT});
-        canvas.line({x, plot.top}, {x, plot.bottom});
-        canvas.setPen(plat::Pen{0, 1, plat::PS_SOLID});
-      }
+      drawXTick(model, canvas, area, plot, pixel(*place), timeOfDayText(s / kSecondsPerDay));
     }
   }
-  if (model.options[2]) {
+  if (model.options[2] && !model.positionStyle) {
     std::string title = model.timeTitle;
     const std::string date = dateTextIn(model.timeMin, model.languageId);
     if (!date.empty()) title += " (" + date + ")";
@@ -377,8 +413,8 @@ void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area) 
   if (model.options[3]) canvas.frameRect({plot.left, plot.top, plot.right, plot.bottom + 1}, 0);
   // The dot of a point at an end of the plot is drawn whole.
   canvas.pushClip({plot.left - 1, plot.top - 1, plot.right + 2, plot.bottom + 2});
-  for (const TrendCurve& curve : model.curves)
-    if (curve.scale >= 1 && curve.scale <= kScaleCount) drawCurve(model, curve, canvas, plot);
+  for (int c = 0; c < kCurveCount; ++c)
+    if (const int k = model.scaleOfDrawn(c)) drawCurve(model, model.curves[c], k, canvas, plot);
   canvas.popClip();
   canvas.popClip();
 }

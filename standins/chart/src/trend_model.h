@@ -2,8 +2,14 @@
 // time axis, each against one of six value scales.
 //
 // Contract:
-// - Curves 0 to 11, scales 1 to 6; a curve whose scale is 0 is not drawn. Times are the
-//   automation runtime's date numbers.
+// - Curves 0 to 11, scales 1 to 6. A curve is drawn against its scale; a curve whose scale is
+//   0 is drawn only once it was made visible (against scale c + 1, where there is one); one
+//   made invisible is not drawn (scaleOfDrawn). Times are the automation runtime's date
+//   numbers, or positions in the position style.
+// - The position style (positionStyle, from the first setting of the x limits or the x data
+//   range switch on): the x range stays where it is set (no following); no legend, no scale
+//   titles, no time title or time labels; one value axis band of kPositionAxisBand pixels left
+//   of the plot, drawn in scale 1's colour; the x ticks are plain numbers.
 // - A point of status -1 is a break: the curve's polyline ends before it and starts afresh
 //   after it, and the point itself is not drawn; so is a point whose value is not finite.
 // - appendLive adds a point with the status set since the last appended point (else 0) and
@@ -43,6 +49,7 @@ namespace CURVIXLib {
 inline constexpr int kCurveCount = 12, kScaleCount = 6;
 inline constexpr int kBreakStatus = -1;
 inline constexpr std::int32_t kAxisBand = 50;
+inline constexpr std::int32_t kPositionAxisBand = 100;
 inline constexpr double kShownSpan = 2.0 / (24 * 60);  // two minutes, in days
 
 struct TrendPoint {
@@ -56,6 +63,9 @@ struct TrendCurve {
   plat::COLORREF color = 0;
   std::int32_t scale = 0;
   std::int32_t style = -1;
+  std::int32_t option2 = 0;
+  // Set by CurveVisible: true draws a curve of scale 0 against scale c + 1, false hides it.
+  std::optional<bool> visible;
   std::vector<TrendPoint> points;
   std::int32_t samples = 0;  // points appended live since the last clear
   double newValue = 0;
@@ -67,6 +77,9 @@ struct ValueScale {
   plat::COLORREF color = 0;
   double rangeMin = -1e6, rangeMax = 1e6;
   double min = 0, max = 100;
+  // The data range a caller gave, answered instead of the drawn values' extent while enabled.
+  double dataMin = 0, dataMax = 0;
+  bool dataEnabled = false;
 };
 
 struct TrendModel {
@@ -77,6 +90,9 @@ struct TrendModel {
   double timeMin = 0, timeMax = 0;
   double timeDataMin = 0, timeDataMax = 0;
   bool haveTimeData = false;
+  bool positionStyle = false;
+  double xLimitMin = 0, xLimitMax = 0;  // the reachable x range, in the position style
+  bool xDataEnabled = false;
   std::array<bool, 4> options{true, true, true, true};  // 17, 18, 19, 22
   std::int32_t borderStyle = 1;
   bool loopZoom = false;
@@ -90,6 +106,8 @@ struct TrendModel {
   // it moved.
   bool followTo(double time);
   std::int32_t statusToShow(int curve) const;
+  // The scale the curve is drawn against, 0 when it is not drawn.
+  int scaleOfDrawn(int curve) const;
   void clear(int curve);
   // The smallest and largest time and value of the curve's points that are not breaks.
   struct Extent {

@@ -2,9 +2,14 @@
 // user's zooming and scrolling of an interactive scale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/draw/font_object.h"
+#include "platform/draw/gdi.h"
+#include "platform/draw/image_picture.h"
 #include "platform/draw/text_metric.h"
 #include "platform/errors/errors.h"
 #include "platform/ui/input_router.h"
@@ -222,6 +227,151 @@ TEST_F(ScaleTest, ADragScrollsAnInteractiveScale) {
   const std::size_t before = seen.size();
   put(scale.get(), sid::ActualMin, 0.0);
   EXPECT_EQ(seen.size(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The labels' texts and the centres of their boxes along the axis, in drawing order.
+std::vector<std::pair<std::string, std::int32_t>> labelsAlong(const plat::Canvas& canvas,
+                                                              bool vertical) {
+  std::vector<std::pair<std::string, std::int32_t>> out;
+  for (const plat::DrawOp& op : canvas.ops()) {
+    if (op.kind != plat::OpKind::Text) continue;
+    const plat::TextSize e = plat::currentTextMetric().extent(op.font, op.text);
+    out.emplace_back(op.text, vertical ? op.points[0].y + e.cy / 2 : op.points[0].x + e.cx / 2);
+  }
+  return out;
+}
+
+TEST_F(ScaleTest, TheMarginsSitAtTheValueEndsAndMirroredPutsTheLowEndRight) {
+  put(scale.get(), sid::MarginRight, 20);  // the low end's
+  put(scale.get(), sid::MarginLeft, 40);   // the high end's
+  put(scale.get(), sid::Mirrored, true);
+  EXPECT_TRUE(get(scale.get(), sid::Mirrored).toBool());
+  const auto placeOf = [&](double value) {
+    plat::Variant x, y;
+    EXPECT_TRUE(call(scale.get(), sid::ValueToPoint,
+                     {plat::Variant(static_cast<std::int32_t>(window())), plat::Variant(value),
+                      plat::Variant::byRef(&x), plat::Variant::byRef(&y)})
+                    .toBool());
+    return x.toR8();
+  };
+  EXPECT_EQ(placeOf(0), 360 - 20) << "the low end right, its margin from the right edge";
+  EXPECT_EQ(placeOf(100), 40) << "the high end left";
+  const auto labels = labelsAlong(*ui.displayList(window()), false);
+  ASSERT_GE(labels.size(), 2u);
+  EXPECT_EQ(labels.front().first, "0");
+  EXPECT_NEAR(labels.front().second, 340, 1);
+  EXPECT_EQ(labels.back().first, "100");
+  EXPECT_NEAR(labels.back().second, 40, 1);
+  // Not mirrored: the low end's margin from the left.
+  put(scale.get(), sid::Mirrored, false);
+  EXPECT_EQ(placeOf(0), 20);
+  EXPECT_EQ(placeOf(100), 320);
+}
+
+TEST_F(ScaleTest, AScaleTallerThanWideRunsUpItsRightEdge) {
+  scale = add(kScaleProgId, "Upright", plat::RECT{400, 20, 454, 320});  // 54 x 300
+  const plat::HWND upright = form.Controls().windowOf("Upright");
+  put(scale.get(), sid::MarginRight, 30);  // low end
+  put(scale.get(), sid::MarginLeft, 10);   // high end
+  put(scale.get(), sid::ActualMax, 105.0);
+  const auto placeOf = [&](double value) {
+    plat::Variant x, y;
+    EXPECT_TRUE(call(scale.get(), sid::ValueToPoint,
+                     {plat::Variant(static_cast<std::int32_t>(form.hWnd())), plat::Variant(value),
+                      plat::Variant::byRef(&x), plat::Variant::byRef(&y)})
+                    .toBool());
+    return std::pair<double, double>{x.toR8(), y.toR8()};
+  };
+  EXPECT_EQ(placeOf(0), (std::pair<double, double>{400 + 53, 20 + 300 - 30})) << "at the bottom";
+  EXPECT_EQ(placeOf(105), (std::pair<double, double>{400 + 53, 20 + 10}));
+  const plat::Canvas& drawn = *ui.displayList(upright);
+  bool axis = false;
+  for (const plat::DrawOp& op : drawn.ops())
+    if (op.kind == plat::OpKind::Line && op.points[0].x == 53 && op.points[1].x == 53) axis = true;
+  EXPECT_TRUE(axis) << "the axis along the right edge";
+  const auto labels = labelsAlong(drawn, true);
+  ASSERT_GE(labels.size(), 3u);
+  EXPECT_EQ(labels.front().first, "0");
+  EXPECT_NEAR(labels.front().second, 270, 1);
+  for (std::size_t i = 1; i < labels.size(); ++i)
+    EXPECT_LT(labels[i].second, labels[i - 1].second) << "rising values upwards";
+  for (const plat::DrawOp& op : drawn.ops())
+    if (op.kind == plat::OpKind::Text)
+      EXPECT_LE(op.points[0].x + plat::currentTextMetric().extent(op.font, op.text).cx, 53 - 8)
+          << op.text << " left of its tick";
+  // Mirrored: the low end at the top.
+  put(scale.get(), sid::Mirrored, true);
+  EXPECT_EQ(placeOf(0).second, 20 + 30);
+  EXPECT_EQ(placeOf(105).second, 20 + 300 - 10);
+}
+
+TEST_F(ScaleTest, AnEnabledDataRangeBoundsTheTicks) {
+  put(scale.get(), sid::DataRangeMin, 20.0);
+  put(scale.get(), sid::DataRangeMax, 60.0);
+  EXPECT_EQ(get(scale.get(), sid::DataRangeMax).toR8(), 60);
+  const auto texts = [&] {
+    std::vector<std::string> out;
+    for (const auto& [text, at] : labelsAlong(*ui.displayList(window()), false))
+      out.push_back(text);
+    return out;
+  };
+  EXPECT_EQ(texts(), (std::vector<std::string>{"0", "20", "40", "60", "80", "100"}))
+      << "off: the whole shown range";
+  put(scale.get(), sid::DataRangeEnabled, true);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"20", "40", "60"}));
+}
+
+TEST_F(ScaleTest, ALockedScaleDrawsNothingNewUntilUnlocked) {
+  ui.pump();
+  put(scale.get(), sid::LockUpdate, true);
+  put(scale.get(), sid::Caption, plat::Variant(std::string("Distance [m]")));
+  const auto hasCaption = [&] {
+    for (const plat::DrawOp& op : ui.displayList(window())->ops())
+      if (op.kind == plat::OpKind::Text && op.text == "Distance [m]") return true;
+    return false;
+  };
+  EXPECT_FALSE(hasCaption());
+  put(scale.get(), sid::LockUpdate, false);
+  EXPECT_TRUE(hasCaption());
+}
+
+TEST_F(ScaleTest, TheImageAndTheDrawingIntoAContextShowTheScale) {
+  put(scale.get(), sid::Caption, plat::Variant(std::string("Level")));
+  auto picture = plat::query<plat::IPicture>(get(scale.get(), sid::ScaleImage).object().get());
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Type(), plat::PictureType::Bitmap);
+  const auto pixels = plat::picturePixels(picture.get());
+  ASSERT_TRUE(pixels);
+  EXPECT_EQ(pixels->width, 360);
+  EXPECT_EQ(pixels->height, 40);
+  EXPECT_NE(std::count(pixels->pixels.begin(), pixels->pixels.end(), pixels->pixels.front()),
+            static_cast<std::ptrdiff_t>(pixels->pixels.size()))
+      << "the axis and its labels are in the picture";
+  plat::Canvas canvas(800, 200);
+  const plat::HDC dc = plat::createDC(canvas, plat::DcKind::Metafile);
+  call(scale.get(), sid::DrawScaleTo,
+       {plat::Variant(static_cast<std::int32_t>(dc)), plat::Variant(100), plat::Variant(50),
+        plat::Variant(360), plat::Variant(40)});
+  plat::DeleteDC(dc);
+  bool caption = false, axis = false;
+  for (const plat::DrawOp& op : canvas.ops()) {
+    caption = caption || (op.kind == plat::OpKind::Text && op.text == "Level");
+    axis = axis || (op.kind == plat::OpKind::Line && op.points[0] == plat::POINT{120, 50} &&
+                    op.points[1] == plat::POINT{341 + 100, 50});
+  }
+  EXPECT_TRUE(caption);
+  EXPECT_TRUE(axis) << "laid out for the area given, at its place";
+  EXPECT_NE(testing_support::errorOf([&] {
+              call(scale.get(), sid::DrawScaleTo,
+                   {plat::Variant(std::int32_t{424242}), plat::Variant(0), plat::Variant(0),
+                    plat::Variant(10), plat::Variant(10)});
+            }),
+            0)
+      << "no such context";
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(TrendTest, PointsAppendedEitherWayAreCountedReadBackAndMeasured) {
   EXPECT_DOUBLE_EQ(get(t(), tid::TimeDataMax).toR8(), kDay0 + 2 * kSecond);
 
   call(t(), tid::ClearCurve, {Variant(0)});
-  EXPECT_EQ(count(tid::CurvePointCount, 0), 0);
+  EXPECT_EQ(count(tid::CurvePointCount, 0), -1) << "a curve without points";
   EXPECT_EQ(count(tid::CurveSampleCount, 0), 0);
   EXPECT_FALSE(get(t(), tid::ScaleHasData, {Variant(1)}).toBool());
   appendLive(0, kDay0 + 3 * kSecond, 1.0);

@@ -358,7 +358,7 @@ void ctrlStdTrend::setUpCurve(int i) {
   // a curve without points takes the value as its first sample here, so that a trend shows
   // its variables from the moment it opens.
   if (isOnline_ && !lockUpdate_ && !dataLoaded_ &&
-      trend::get(trendChart, trend::id::CurvePointCount, {Variant(i)}).toI4() == 0)
+      trend::get(trendChart, trend::id::CurvePointCount, {Variant(i)}).toI4() <= 0)
     sample(i, var.get());
   ShowObject(var->MakeObject().get());
 }

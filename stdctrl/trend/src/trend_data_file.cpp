@@ -1,5 +1,6 @@
 #include "stdctrl/trend/src/trend_data_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -112,7 +113,9 @@ std::string trendDataText(plat::Unknown* chart) {
   std::string text;
   plat::ignoreErrors([&] {
     for (int c = 0; c < kCurves; ++c) {
-      const std::int32_t count = get(chart, id::CurvePointCount, {Variant(c)}).toI4();
+      // The chart answers -1 for a curve without points; the file counts 0 for it.
+      const std::int32_t count =
+          std::max(get(chart, id::CurvePointCount, {Variant(c)}).toI4(), std::int32_t{0});
       const std::int32_t last = get(chart, id::CurveSampleCount, {Variant(c)}).toI4();
       std::string block = plat::utf8ToAnsi(titleOfScale(chart, c));
       block += kLineEnd;

@@ -202,7 +202,7 @@ TEST_F(TrendContainerTest, LiveSamplesAppendOnePointPerNewSetTimeAndBreaksWhileO
   page->ShowObject(sample(w, "damping", 950, 2)->MakeObject().get());
   EXPECT_EQ(points(page, 1), 2);
   EXPECT_DOUBLE_EQ(chartGet(page, tid::ScaleMax, {Variant(2)}).toR8(), 5);  // not fitted again
-  EXPECT_EQ(points(page, 0), 0);  // another curve's variable
+  EXPECT_EQ(points(page, 0), -1);  // another curve's variable: no points (-1)
 
   // Offline: one break point per drawn curve, once, as soon as the page is told.
   page->IsOnline(false);
@@ -216,8 +216,8 @@ TEST_F(TrendContainerTest, LiveSamplesAppendOnePointPerNewSetTimeAndBreaksWhileO
   EXPECT_EQ(refresh->Count(), 0);
   EXPECT_EQ(points(page, 1), 3);
   EXPECT_EQ(statusOf(page, 1, 3), -1);
-  EXPECT_EQ(points(page, 0), 1);  // mode's curve is drawn too
-  EXPECT_EQ(points(page, 2), 0);  // an unused curve is not drawn
+  EXPECT_EQ(points(page, 0), 1);   // mode's curve is drawn too
+  EXPECT_EQ(points(page, 2), -1);  // an unused curve is not drawn: no points (-1)
   // Online again: the next live point is a normal point.
   page->IsOnline(true);
   page->ShowObject(sample(w, "damping", 7, 4)->MakeObject().get());
@@ -230,7 +230,7 @@ TEST_F(TrendContainerTest, LiveSamplesAppendOnePointPerNewSetTimeAndBreaksWhileO
   EXPECT_EQ(chartGet(page, tid::CurveScale, {Variant(1)}).toI4(), 0);
   EXPECT_EQ(points(page, 1), 4);
   page->RefreshAllData();
-  EXPECT_EQ(points(page, 1), 0);
+  EXPECT_EQ(points(page, 1), -1);  // cleared: no points
 }
 
 TEST_F(TrendContainerTest, OnlineTheRefreshSetAsksForExpiredValidVariablesAndTheObservedForAll) {

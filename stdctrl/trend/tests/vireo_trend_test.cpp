@@ -204,7 +204,7 @@ TEST_F(VireoTrendTest, AnOnlineTrendShowsItsVariablesFromTheMomentItOpens) {
     SCOPED_TRACE(i);
     ASSERT_TRUE(p->curveVariables()[static_cast<std::size_t>(i)]);
     if (!p->curveVariables()[static_cast<std::size_t>(i)]->Available()) {
-      EXPECT_EQ(points(p, i), 0) << "nothing to show until it is read";
+      EXPECT_EQ(points(p, i), -1) << "no points to show until it is read";
       continue;
     }
     ++shown;

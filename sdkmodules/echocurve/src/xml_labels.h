@@ -1,0 +1,87 @@
+// The reader of the module's messages file "CVEchoMessages.xml": user texts per language and
+// the DD names of the device variables the module uses.
+//
+// The file: a Root element (anywhere in the document) holding LCID elements (attribute id: the
+// language, "en" the fallback) of Message elements (attribute id, the text as content), and a
+// VAR_NAMES element of VarName elements (attribute id, the DD name as content). Names and
+// attribute values compare exactly; the first match in document order counts; other elements
+// and attributes are ignored.
+//
+// Contract:
+// - DataPath (the folder, with its trailing separator) and LanguageId are plain texts, empty at
+//   first; either may change at any time.
+// - ReadLabels loads DataPath followed by "CVEchoMessages.xml", replacing what was read before.
+//   True when the file was read and is well-formed; False, with nothing read (every lookup
+//   answering ""), for a missing, unreadable, broken or larger-than-kLargestMessagesFile file.
+//   Nothing is shown either way. ReadLabelsFromText does the same with the bytes a file
+//   would hold (the fuzz entry's way in).
+// - GetLabel(id): the first Message of that id in the LCID section whose id is LanguageId, else
+//   in the "en" section, else "". GetVarName(id): the first VarName of that id in a VAR_NAMES
+//   section; the language plays no part, a VarName inside an LCID section is none.
+// - The lookups compare attribute values; no query is built from an identifier. An identifier
+//   or LanguageId that holds a double quotation mark answers "", as a path query quoting it
+//   would fail.
+// - The text is the element's character content as written, white space included.
+// - The class is described with one dual interface (_clsXmlLabels), reached late bound too; it
+//   is not creatable by other programs.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/dispatch/dispatch.h"
+#include "platform/xml/xml.h"
+#include "sdkmodules/echocurve/src/build_traits.h"
+
+namespace ECHO_CURVE_GUI {
+
+inline constexpr std::string_view kEchoMessagesFile = "CVEchoMessages.xml";
+// A messages file is a few kilobytes; anything past this is refused unread.
+inline constexpr std::size_t kLargestMessagesFile = 1 << 20;
+
+struct _clsXmlLabels : plat::IDispatch {
+  PLAT_INTERFACE(plat::IDispatch, "{6E1B2C4D-8A3F-4C71-9D25-E4F0A7B3C511}");
+  virtual std::string DataPath() = 0;
+  virtual void DataPath(std::string_view path) = 0;
+  virtual std::string LanguageId() = 0;
+  virtual void LanguageId(std::string_view language) = 0;
+  virtual bool ReadLabels() = 0;
+  virtual std::string GetLabel(std::string_view id) = 0;
+  virtual std::string GetVarName(std::string_view id) = 0;
+};
+
+class clsXmlLabels final : public plat::DispatchObject<clsXmlLabels, _clsXmlLabels> {
+ public:
+  clsXmlLabels();
+  ~clsXmlLabels() override;
+  static const plat::DispatchTable& dispatchTable();
+
+  std::string DataPath() override { return dataPath_; }
+  void DataPath(std::string_view path) override { dataPath_ = path; }
+  std::string LanguageId() override { return languageId_; }
+  void LanguageId(std::string_view language) override { languageId_ = language; }
+  bool ReadLabels() override;
+  bool ReadLabelsFromText(std::string_view text);
+  std::string GetLabel(std::string_view id) override;
+  std::string GetVarName(std::string_view id) override;
+
+ private:
+  using Texts = std::map<std::string, std::string, std::less<>>;
+  template <class Load>
+  bool read(Load load);
+  void index();
+  void forget();
+
+  std::string dataPath_;
+  std::string languageId_;
+  std::unique_ptr<plat::XmlDocument> document_;
+  // What the document holds, read once a load succeeds: per language the messages, and the
+  // DD names; each the first of its id in document order.
+  std::map<std::string, Texts, std::less<>> messages_;
+  Texts varNames_;
+};
+
+}  // namespace ECHO_CURVE_GUI
