@@ -1,5 +1,12 @@
 # Build helpers shared by every folder.
 
+# What a test or benchmark of a configured Vireo 3x R2 instance on the stand-in frame loads
+# through the registry (testing/sdk_manager_instance.h, testing/benchmark_vireo.h): its servers,
+# the registration tool, the library's templates and the drivers' data folders.
+set(DTM_VIREO_INSTANCE_TARGETS VXRHSDKCRVH__000Manager VXRHCRVH__000Vav VXRHCRVH__000Ctrl
+    VXRHCRV56E50202 VXRHartTypes VXRHartComps VXRAsynchronizer VXRFDTTools LoomcastLib dtmreg
+    vav_templates driver_data_folders)
+
 # dtm_platform_library(name SOURCES ... [LINKS ...])
 # A part of the platform layer: one shared library with hidden visibility; only what its
 # headers mark PLAT_API is visible to other libraries and programs.
@@ -178,14 +185,15 @@ function(dtm_finish_registration)
     VERBATIM)
 endfunction()
 
-# dtm_fuzzer(name SOURCES ... [LINKS ...] [CORPUS dir]): a libFuzzer target, built only in the
+# dtm_fuzzer(name SOURCES ... [LINKS ...] [CORPUS dir...]): a libFuzzer target, built only in the
 # clang fuzz build (`make fuzz`, DTM_FUZZ=ON) as part of the target `fuzzers`. The corpus
-# folder (committed beside the code) seeds the run; `make test` replays it through a test.
+# folders (the first committed beside the code, which `make test` replays through a test; others
+# shipped data the target reads as well) seed the run.
 function(dtm_fuzzer name)
   if(NOT DTM_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(A "" "CORPUS" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS;CORPUS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LINKS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -194,6 +202,8 @@ function(dtm_fuzzer name)
   endif()
   add_dependencies(fuzzers ${name})
   if(A_CORPUS)
-    file(WRITE ${CMAKE_BINARY_DIR}/fuzzers/${name}.corpus ${CMAKE_CURRENT_SOURCE_DIR}/${A_CORPUS})
+    list(TRANSFORM A_CORPUS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    list(JOIN A_CORPUS " " folders)
+    file(WRITE ${CMAKE_BINARY_DIR}/fuzzers/${name}.corpus ${folders})
   endif()
 endfunction()

@@ -32,8 +32,10 @@ struct ProgramRun {
 
 class ChildProgram {
  public:
+  // workingFolder: the program's current directory (empty: the test's).
   ChildProgram(const std::string& folder, std::string_view name, std::vector<std::string> args,
-               const std::vector<std::string>& environment = {})
+               const std::vector<std::string>& environment = {},
+               const std::string& workingFolder = {})
       : out_(folder + "/" + std::string(name) + ".out"),
         err_(folder + "/" + std::string(name) + ".err") {
     std::vector<char*> argv;
@@ -55,6 +57,7 @@ class ChildProgram {
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&fa, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&fa, workingFolder.c_str());
     if (posix_spawn(&pid_, argv[0], &fa, nullptr, argv.data(), envp.data()) != 0) pid_ = 0;
     posix_spawn_file_actions_destroy(&fa);
   }
@@ -99,8 +102,9 @@ class ChildProgram {
 };
 
 inline ProgramRun runProgram(const std::string& folder, std::vector<std::string> args,
-                             const std::vector<std::string>& environment = {}) {
-  ChildProgram program(folder, "program", std::move(args), environment);
+                             const std::vector<std::string>& environment = {},
+                             const std::string& workingFolder = {}) {
+  ChildProgram program(folder, "program", std::move(args), environment, workingFolder);
   if (!program.started()) return {};
   return program.wait();
 }

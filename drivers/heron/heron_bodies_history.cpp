@@ -59,11 +59,13 @@ std::string eventText(std::int32_t statEvent, std::uint8_t occurUnits, std::uint
   std::string text = "Status Event:\r\n %{0} \r\nOccurred: ";
   text += occurUnits == kSeconds ? "%[.0f]" : "%[.1f]";
   text += "{timeoccurred} %{4} \r\n";
-  if (statEvent == kSystemWarning)
+  if (statEvent == kSystemWarning) {
     text += "Code: %[.0f]{duration}";
-  else
-    text += std::string("Duration: ") + (durUnits == kSeconds ? "%[.0f]" : "%[.1f]") +
-            "{duration} %{6}";
+  } else {
+    text += "Duration: ";
+    text += durUnits == kSeconds ? "%[.0f]" : "%[.1f]";
+    text += "{duration} %{6}";
+  }
   return text;
 }
 

@@ -129,7 +129,7 @@ constexpr Reference kAmsPv = pvMember(kAmsValueStep, kAmsValueSite);
 constexpr Reference kAmsLower = pvMember(kAmsLowerStep, kAmsLowerSite);
 constexpr Reference kAmsUpper = pvMember(kAmsUpperStep, kAmsUpperSite);
 constexpr MenuItemRow refItem(const Reference& r, std::uint8_t q) {
-  return {.qualifiers = q, .reference = &r};
+  return {.item = {}, .qualifiers = q, .reference = &r};  // the reference stands for the item
 }
 
 // ---- the online tree ------------------------------------------------------------------------

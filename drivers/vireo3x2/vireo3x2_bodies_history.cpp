@@ -41,17 +41,22 @@ void historyClear(MethodRun& run) { clearHistory(run, kResetHistory, kUnknownSta
 // The browser's prompts: a time in seconds shows as a whole number, in other units with one
 // decimal; a system warning's duration is its code.
 std::string currentText(std::uint8_t runUnits) {
-  return std::string("Current Status:\r\n %{0} \r\nRun Time: ") +
-         (runUnits == kSeconds ? "%[.0f]" : "%[.1f]") + "{1} %{2}";
+  std::string text = "Current Status:\r\n %{0} \r\nRun Time: ";
+  text += runUnits == kSeconds ? "%[.0f]" : "%[.1f]";
+  text += "{1} %{2}";
+  return text;
 }
 std::string eventText(std::int32_t statEvent, std::uint8_t occurUnits, std::uint8_t durUnits) {
   std::string text = "Status Event:\r\n %{0} \r\nOccurred: ";
   text += occurUnits == kSeconds ? "%[.0f]" : "%[.1f]";
   text += "{3} %{4} \r\n";
-  if (statEvent == kSystemWarning)
+  if (statEvent == kSystemWarning) {
     text += "Code: %[.0f]{5}";
-  else
-    text += std::string("Duration: ") + (durUnits == kSeconds ? "%[.0f]" : "%[.1f]") + "{5} %{6}";
+  } else {
+    text += "Duration: ";
+    text += durUnits == kSeconds ? "%[.0f]" : "%[.1f]";
+    text += "{5} %{6}";
+  }
   return text;
 }
 

@@ -10,7 +10,10 @@
 #
 # The target msi-package (`make package` on the program build) hands that install to CPack's
 # TGZ generator and writes package/<name>-<version>.msi with the language transforms
-# 0009_l.mst and 0007_l.mst beside it.
+# 0009_l.mst and 0007_l.mst beside it, and the two media of the bootstrap program Setup:
+# package/medium/ (Setup with the platform libraries it links, found through its run path
+# "$ORIGIN", beside the package and the transforms) and package/diskset/ (the same as a disk set
+# of 64 MiB volumes, written by tools/mkdiskset).
 # The shared libraries of the build that a target links, directly or through other targets.
 function(dtm_linked_shared_libraries target out)
   set(seen ${${out}})
@@ -97,6 +100,18 @@ function(dtm_finish_package)
   file(GLOB_RECURSE driverData CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/drivers/*
        ${CMAKE_SOURCE_DIR}/data/schemas/*)
   set(transforms ${DTM_PACKAGE_SOURCE}/0009_l.mst ${DTM_PACKAGE_SOURCE}/0007_l.mst)
+  # The media: Setup and the shared libraries of the build it links.
+  set(setupClosure "")
+  dtm_linked_shared_libraries(Setup setupClosure)
+  set(setupFiles $<TARGET_FILE:Setup>)
+  foreach(t ${setupClosure})
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY")
+      list(APPEND setupFiles $<TARGET_FILE:${t}>)
+    endif()
+  endforeach()
+  set(DTM_MEDIUM_DIR ${DTM_PACKAGE_DIR}/medium)
+  set(DTM_DISKSET_DIR ${DTM_PACKAGE_DIR}/diskset)
   add_custom_command(OUTPUT ${DTM_PACKAGE_FILE}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/cpack
     COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
@@ -104,13 +119,20 @@ function(dtm_finish_package)
     COMMAND ${CMAKE_COMMAND} -E rename ${CMAKE_BINARY_DIR}/cpack/${DTM_PRODUCT_FILE_NAME}.tar.gz
             ${DTM_PACKAGE_FILE}
     COMMAND ${CMAKE_COMMAND} -E copy ${transforms} ${DTM_PACKAGE_DIR}
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/cpack
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/cpack ${DTM_MEDIUM_DIR}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${DTM_MEDIUM_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy ${setupFiles} ${DTM_PACKAGE_FILE} ${transforms}
+            ${DTM_MEDIUM_DIR}
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/mkdiskset ${DTM_MEDIUM_DIR} ${DTM_DISKSET_DIR} 64
     DEPENDS ${programs} ${libraries} ${transforms} ${templates} ${schemas} ${driverData}
             ${CMAKE_BINARY_DIR}/package_database/Package.xml
             ${CMAKE_SOURCE_DIR}/data/registry/default.reg
-    COMMENT "Packing the install tree into ${DTM_PACKAGE_FILE}"
+            Setup ${setupFiles} ${CMAKE_SOURCE_DIR}/tools/mkdiskset
+    COMMENT "Packing the install tree into ${DTM_PACKAGE_FILE}, with Setup's media"
     VERBATIM)
   add_custom_target(msi-package DEPENDS ${DTM_PACKAGE_FILE})
+  # The media are installed by the build tree's engine (system/): it comes with them.
+  add_dependencies(msi-package msiexec)
 
   # The package installed by the engine's program, run and removed.
   dtm_test(installed_package_tests
@@ -120,4 +142,13 @@ function(dtm_finish_package)
     MSIEXEC_PROGRAM="$<TARGET_FILE:msiexec>"
     DTM_PACKAGE="${DTM_PACKAGE_FILE}"
     DTM_PACKAGE_TRANSFORM="${DTM_PACKAGE_DIR}/0009_l.mst")
+
+  # Setup from both media, without a display, as a script would run it: installed, used, and
+  # damaged media refused.
+  dtm_test(setup_medium_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/installer/setup/tests/setup_medium_test.cpp
+    DEPENDS msi-package Setup msiexec msi dtmframe dtmreg register_deliverables)
+  target_compile_definitions(setup_medium_tests PRIVATE
+    SETUP_MEDIUM="${DTM_MEDIUM_DIR}"
+    MKDISKSET="${CMAKE_SOURCE_DIR}/tools/mkdiskset")
 endfunction()

@@ -22,6 +22,7 @@ struct Row {
 inline constexpr Row kRows[] = {
     {"VXRHCRVH__000Vav", 1, 0, 0, 1},
     {"VXRHCRVH__000Ctrl", 1, 0, 0, 1},
+    {"TKCRVCOMMONBOHART", 1, 3, 0, 3},
 };
 
 constexpr const Row* libraryVersion(std::string_view library) {

@@ -310,6 +310,18 @@ HRESULT serverUnregister(const ServerInfo& server) {
   });
 }
 
+void registerClassDescription(RegistryStore& reg, const ClassEntry& e,
+                              std::string_view description) {
+  const std::string text(description);
+  if (!e.progId.empty())
+    reg.createKey("HKEY_CLASSES_ROOT\\" + std::string(e.progId)).setString("", text);
+  if (!e.versionedProgId.empty())
+    reg.createKey("HKEY_CLASSES_ROOT\\" + std::string(e.versionedProgId)).setString("", text);
+  RegKey& c = reg.createKey("HKEY_CLASSES_ROOT\\CLSID\\" + e.clsid.toString());
+  c.setString("", text);
+  c.createSubKey("Programmable");
+}
+
 ServerLoader::ServerLoader(const ServerInfo& server, const void* anchor) {
   addClasses(server.classes, moduleFileOf(anchor));
 }

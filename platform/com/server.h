@@ -42,6 +42,12 @@ PLAT_API HRESULT serverGetClassObject(const ServerInfo& server, const Clsid& cls
 PLAT_API HRESULT serverRegister(const ServerInfo& server, const std::string& serverPath);
 PLAT_API HRESULT serverUnregister(const ServerInfo& server);
 
+// An extra registration step of a server whose classes carry a description: the description as
+// the default value of the class's ProgID keys and of its class key, and the class key's empty
+// "Programmable" sub-key. Unregistration removes these keys with the class's own.
+PLAT_API void registerClassDescription(RegistryStore& reg, const ClassEntry& entry,
+                                       std::string_view description);
+
 // Adds the server's classes to the class table when its library is loaded.
 struct PLAT_API ServerLoader {
   ServerLoader(const ServerInfo& server, const void* anchor);

@@ -114,6 +114,10 @@ class WeakRef {
     p_ = p;
   }
   WeakRef(const ComPtr<T>& p) : WeakRef(p.get()) {}
+  // Refers to an object from inside it, also in its constructor (where no QueryInterface may
+  // run: the object has no reference yet): p is the object's own interface, self its mix-in.
+  // get() answers null until the object has its first reference.
+  WeakRef(T* p, WeakReferenceable& self) : p_(p), control_(self.WeakControlBlock()) {}
   WeakRef(const WeakRef& o) noexcept : p_(o.p_), control_(o.control_) {
     if (control_) control_->addRef();
   }

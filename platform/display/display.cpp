@@ -18,6 +18,7 @@
 
 #include "platform/display/event_translation.h"
 #include "platform/draw/raster_target.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/scale.h"
@@ -258,9 +259,13 @@ struct Display::State final : InputSink {
                         XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
   }
 
+  // Forms and dialogs are the windows a window manager frames and titles; a dialog keeps its
+  // template's size.
+  static bool isManaged(HWND h) { return Form::fromWindow(h) != nullptr || ui::isDialog(h); }
   static bool fixedSize(HWND h) {
     const Form* f = Form::fromWindow(h);
-    return f && f->BorderStyle() != vbSizable && f->BorderStyle() != vbSizableToolWindow;
+    if (!f) return ui::isDialog(h);
+    return f->BorderStyle() != vbSizable && f->BorderStyle() != vbSizableToolWindow;
   }
 
   void show(HWND h) {
@@ -275,7 +280,7 @@ struct Display::State final : InputSink {
     s.height = std::max(1, r.height());
     s.caption = GetWindowText(h);
     s.at = at;
-    const bool managed = Form::fromWindow(h) != nullptr;
+    const bool managed = isManaged(h);
     const std::uint32_t values[] = {screen->white_pixel, managed ? 0u : 1u, kEventMask};
     xcb_create_window(c, XCB_COPY_FROM_PARENT, s.xid, screen->root, static_cast<std::int16_t>(at.x),
                       static_cast<std::int16_t>(at.y), static_cast<std::uint16_t>(s.width),
@@ -310,9 +315,15 @@ struct Display::State final : InputSink {
   void focusActiveForm() {
     const Form* a = activeForm();
     const Shown* s = a ? byWindow(a->hWnd()) : nullptr;
+    if (!s) s = byWindow(topLevelOf(GetFocus()));  // a dialog that holds the focus
     if (!s || s->xid == focused || !IsWindowEnabled(s->hwnd)) return;
     focused = s->xid;
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, s->xid, XCB_CURRENT_TIME);
+  }
+
+  static HWND topLevelOf(HWND h) {
+    while (h && (GetWindowLongPtr(h, GWL_STYLE) & WS_CHILD)) h = GetParent(h);
+    return h;
   }
 
   // Follows the layer's place, size and caption of a shown window.
@@ -337,11 +348,11 @@ struct Display::State final : InputSink {
       cairo_xcb_surface_set_size(s.surface, w, h);
       s.image = std::make_unique<RasterTarget>(w, h);
       s.toRender.assign(1, RECT{0, 0, w, h});
-      if (Form::fromWindow(s.hwnd)) setSizeHints(s, at, fixedSize(s.hwnd));
+      if (isManaged(s.hwnd)) setSizeHints(s, at, fixedSize(s.hwnd));
     }
     if (std::string caption = GetWindowText(s.hwnd); caption != s.caption) {
       s.caption = std::move(caption);
-      if (Form::fromWindow(s.hwnd)) setTitle(s);
+      if (isManaged(s.hwnd)) setTitle(s);
     }
   }
 

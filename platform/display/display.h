@@ -10,9 +10,10 @@
 //   the system clock. Screen.Width and Height come from the screen; 15 twips a pixel stay.
 // - update() (the back end calls it on a timer of the thread every 30 ms, so every loop keeps
 //   the screen up to date, modal ones included; a loop may call it too) makes one X window per
-//   visible top-level window of the thread at the window's place and size: forms as managed windows
-//   titled with the caption (fixed-size forms give the window manager equal minimum and maximum
-//   sizes), every other one (pop-up menus, drop-down lists, tooltips) override-redirect. Windows
+//   visible top-level window of the thread at the window's place and size: forms and dialogs as
+//   managed windows titled with the caption (fixed-size forms and every dialog give the window
+//   manager equal minimum and maximum sizes), every other one (pop-up menus, drop-down lists,
+//   tooltips) override-redirect. Windows
 //   the layer hid or destroyed go; a changed caption or size follows. What the layer painted since
 //   the last update (the paint observer of platform/ui/screen_image.h) is rendered into the
 //   window's image and copied to the X window, and so is what an Expose asks for (rendered
@@ -24,8 +25,8 @@
 //   box's WM_DELETE_WINDOW posts WM_CLOSE to the form; focus in activates the form; a size
 //   change of a sizable form resizes it; a press in a window without the input focus takes it.
 //   A form a modal loop disabled neither takes the focus nor becomes active; the X input focus
-//   follows the layer's active form, so a message box or dialog the program shows takes the
-//   keys at once, with or without a window manager.
+//   follows the layer's active form (without one, the dialog that holds the focus), so a message
+//   box or dialog the program shows takes the keys at once, with or without a window manager.
 // - An X error of a single request is counted (errors()) and never ends the program. A lost
 //   connection is a state (connected() false): the back end stops using it.
 #pragma once

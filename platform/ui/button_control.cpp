@@ -225,8 +225,11 @@ void paintGroup(HWND h, Canvas& c, const ButtonState& s, const RECT& all) {
   const std::string caption = GetWindowText(h);
   if (caption.empty()) return;
   const TextSize size = captionSize(caption, s.font);
-  const int x = ui::kFrameCaptionIndent;
-  c.fillRect(RECT{x, 0, x + size.cx + 2 * ui::kFrameCaptionGap, line}, windowBackColor(h));
+  const int width = size.cx + 2 * ui::kFrameCaptionGap;
+  const int x = (ui_detail::styleOf(h) & BS_CENTER) == BS_CENTER
+                    ? ui::centredLeft(all.width(), width)
+                    : ui::kFrameCaptionIndent;
+  c.fillRect(RECT{x, 0, x + width, line}, windowBackColor(h));
   drawCaption(c, caption, POINT{x + ui::kFrameCaptionGap, 0}, resolveColor(s.foreColor),
               IsWindowEnabled(h), s.font);
 }
@@ -271,6 +274,17 @@ LRESULT buttonProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         setPushed(h, *s, false);
       }
       return *ui_detail::controlWindowMessage(h, msg, wParam, lParam, BN_SETFOCUS, BN_KILLFOCUS);
+    case WM_NCHITTEST:
+    case WM_ERASEBKGND:
+      // A dialog's group box lies over the items it frames: the mouse goes to them, and it
+      // draws only its edge and caption over them. A frame of a form (a group box with a form
+      // face) is a container: it takes the mouse and fills its area.
+      if (kind == BS_GROUPBOX) {
+        const ui_detail::WindowData* d = ui_detail::findWindowData(h);
+        if (!d || !d->face) return msg == WM_NCHITTEST ? HTTRANSPARENT : 1;
+      }
+      if (auto r = ui_detail::inputMessage(h, msg, wParam, lParam)) return *r;
+      return DefWindowProc(h, msg, wParam, lParam);
     case WM_GETDLGCODE:
       if (kind == BS_GROUPBOX) return kDlgcStatic;
       if (isRadio(kind)) return DLGC_RADIOBUTTON;

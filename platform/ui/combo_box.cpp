@@ -590,7 +590,13 @@ LRESULT comboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
           s.popup = 0;
           return std::optional<LRESULT>();
         }
-        if (msg == WM_CREATE) s.ready = true;
+        if (msg == WM_CREATE) {
+          s.ready = true;
+          // WS_VSCROLL asks for a scroll bar of the drop-down list, which shows one whenever its
+          // rows overflow; the combo's own window has none.
+          if (const auto style = GetWindowLongPtr(h, GWL_STYLE); style & WS_VSCROLL)
+            SetWindowLongPtr(h, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_VSCROLL));
+        }
         if (msg == WM_SETFONT) {  // the edit field and the height follow the font at once
           const auto r = ui_detail::fontMessage(h, msg, wParam, lParam);
           if (s.ready) sync(h, s);

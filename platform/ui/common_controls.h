@@ -18,8 +18,9 @@
 //   list (CBN_DROPDOWN first). With it open, the keys move the highlight, Enter or a click
 //   chooses, Esc closes with no change (CBN_CLOSEUP either way); a press outside or a lost focus
 //   closes it. CBS_UPPERCASE (read at each use) upper-cases items added afterwards and typing.
-//   The simple combo's list shows a scroll bar (a child scroll-bar control) while its rows
-//   overflow; a selection, by the user or by code, is scrolled into view.
+//   WS_VSCROLL gives the window no scroll bar of its own (the drop-down list shows one while its
+//   rows overflow). The simple combo's list shows a scroll bar (a child scroll-bar control) while
+//   its rows overflow; a selection, by the user or by code, is scrolled into view.
 // - List box: one row per item, the line height high (at least kCheckRowHeight with
 //   LBS_CHECKBOXES, the layer's own style: a 13-pixel box before each item); a window of
 //   LBS_NOINTEGRALHEIGHT keeps its height, otherwise it is rounded down to whole rows. A click
@@ -280,6 +281,11 @@ PLAT_API void richEditSetFont(HWND h, const FontSpec& font);
 PLAT_API std::shared_ptr<const Pixmap> imageListImage(HIMAGELIST list, int index);
 // Adds or replaces (index below the count) an image whose transparent pixels are already set.
 PLAT_API int imageListPut(HIMAGELIST list, int index, const Pixmap& image);
+// Cuts a strip of images into cells as wide as the list's images (square cells as high as the
+// strip when the list has no size yet), left to right, leaving out a rest narrower than a cell,
+// and adds each with the pixels of the mask colour transparent (CLR_NONE: none); answers how
+// many it added, -1 for a bad handle.
+PLAT_API int addImageCells(HIMAGELIST list, const Pixmap& strip, COLORREF mask);
 // Makes the pixels of the mask colour (0x00BBGGRR) transparent.
 PLAT_API void clearMaskColor(Pixmap& image, COLORREF mask);
 

@@ -59,6 +59,11 @@ inline constexpr DWORD BS_PUSHBUTTON = 0x0, BS_DEFPUSHBUTTON = 0x1, BS_CHECKBOX 
                        BS_AUTOCHECKBOX = 0x3, BS_RADIOBUTTON = 0x4, BS_3STATE = 0x5,
                        BS_AUTO3STATE = 0x6, BS_GROUPBOX = 0x7, BS_AUTORADIOBUTTON = 0x9,
                        BS_TYPEMASK = 0xF, BS_BITMAP = 0x80, BS_PUSHLIKE = 0x1000, BS_FLAT = 0x8000;
+// A group box with BS_CENTER shows its caption centred over its edge, else near its left end.
+// A group box of a dialog (one without a form face) is transparent to the mouse and erases no
+// background, so the items it frames get the clicks and show through; a form's frame is a
+// container that takes the clicks and fills its area.
+inline constexpr DWORD BS_LEFT = 0x100, BS_RIGHT = 0x200, BS_CENTER = 0x300;
 inline constexpr UINT BM_GETCHECK = 0x00F0, BM_SETCHECK = 0x00F1, BM_GETSTATE = 0x00F2,
                       BM_SETSTATE = 0x00F3, BM_SETSTYLE = 0x00F4;  // BM_CLICK: input_router.h
 inline constexpr WPARAM BST_UNCHECKED = 0, BST_CHECKED = 1, BST_INDETERMINATE = 2, BST_PUSHED = 4,

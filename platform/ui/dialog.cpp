@@ -12,6 +12,7 @@
 #include "platform/ui/edit_control.h"
 #include "platform/ui/internal.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/static_control.h"
@@ -29,6 +30,8 @@ struct DialogState : ui_detail::ControlState {
   DialogBaseUnits base;
   int defId = 0;
   bool hasDefId = false;  // DM_SETDEFID was sent
+  bool ended = false;     // EndDialog was called
+  INT_PTR endResult = 0;
 };
 
 DialogState* dialogState(HWND h) {
@@ -197,7 +200,8 @@ HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialog,
   const HFONT font = (t.style & DS_SETFONT) ? CreateFontIndirect(logFontOf(t.font)) : 0;
   const FontSpec spec = ui::dialogTemplateFont(t);
   const DialogBaseUnits base = ui::dialogBaseUnits(spec);
-  const DWORD exStyle = t.exStyle | ((t.style & DS_CONTROL) ? WS_EX_CONTROLPARENT : 0);
+  const DWORD exStyle = t.exStyle | ((t.style & DS_CONTROL) ? WS_EX_CONTROLPARENT : 0) |
+                        ((t.style & DS_SYSMODAL) && !child ? WS_EX_TOPMOST : 0);
   const RECT place = dialogUnitsToPixels(RECT{t.x, t.y, t.cx, t.cy}, base);
   const SIZE outer = outerSize(t.style, exStyle, SIZE{place.right, place.bottom});
   POINT at{place.left, place.top};
@@ -242,6 +246,33 @@ HWND CreateDialogParam(HINSTANCE instance, std::uint32_t number, HWND parent, DL
                        LPARAM parameter) {
   return CreateDialogIndirectParam(instance, findDialogResource(instance, number), parent,
                                    procedure, parameter);
+}
+
+INT_PTR DialogBoxIndirectParam(HINSTANCE instance, const DialogTemplate* dialog, HWND owner,
+                               DLGPROC procedure, LPARAM parameter) {
+  if (!dialog || (dialog->style & WS_CHILD)) return -1;
+  const HWND h = CreateDialogIndirectParam(instance, dialog, owner, procedure, parameter);
+  if (!h) return -1;
+  if (const DialogState* s = dialogState(h); s && !s->ended) ui::runModal(h);
+  const DialogState* s = dialogState(h);
+  const INT_PTR result = s && s->ended ? s->endResult : 0;
+  DestroyWindow(h);
+  return result;
+}
+
+INT_PTR DialogBoxParam(HINSTANCE instance, std::uint32_t number, HWND owner, DLGPROC procedure,
+                       LPARAM parameter) {
+  return DialogBoxIndirectParam(instance, findDialogResource(instance, number), owner, procedure,
+                                parameter);
+}
+
+bool EndDialog(HWND dialog, INT_PTR result) {
+  DialogState* s = dialogState(dialog);
+  if (!s) return false;
+  s->ended = true;
+  s->endResult = result;
+  ShowWindow(dialog, SW_HIDE);
+  return true;
 }
 
 bool MapDialogRect(HWND dialog, RECT* r) {

@@ -6,18 +6,18 @@
 //   dialog: a child of parent for a template with WS_CHILD, else a top-level window owned by it
 //   (placed from the owner's client area). Its client area has the template's size in dialog
 //   units of the template's font (DS_SETFONT; the layer's default interface font without it);
-//   DS_CONTROL adds WS_EX_CONTROLPARENT. Then WM_SETFONT goes to the dialog and the items are
-//   made in template order (the first on top of the order), each with WS_CHILD and
-//   WS_EX_NOPARENTNOTIFY and given the dialog's font (WM_SETFONT); an item that cannot be made
-//   (an "AtlAxWin" item whose control cannot be created, a class nobody registered) is left out.
-//   WM_INITDIALOG follows (wParam the first tab stop, lParam the parameter); a template with
-//   WS_VISIBLE is shown after it, and TRUE from it moves the focus to the first tab stop when the
-//   dialog is visible. A template that names a menu (a menu resource of the instance) gives a
-//   dialog without WS_CHILD that menu as its bar (window_menu.h), the window growing by the bar
-//   so that the client area keeps the template's size; a child dialog gets no bar. The dialog's own
-//   font is deleted with it. A null or unfitting template, or a child dialog without a parent,
-//   answers 0. CreateDialogParam finds the template among the instance's resources (resources.h) by
-//   number; none answers 0.
+//   DS_CONTROL adds WS_EX_CONTROLPARENT, DS_SYSMODAL WS_EX_TOPMOST (a top-level dialog). Then
+//   WM_SETFONT goes to the dialog and the items are made in template order (the first on top of the
+//   order), each with WS_CHILD and WS_EX_NOPARENTNOTIFY and given the dialog's font (WM_SETFONT);
+//   an item that cannot be made (an "AtlAxWin" item whose control cannot be created, a class nobody
+//   registered) is left out. WM_INITDIALOG follows (wParam the first tab stop, lParam the
+//   parameter); a template with WS_VISIBLE is shown after it, and TRUE from it moves the focus to
+//   the first tab stop when the dialog is visible. A template that names a menu (a menu resource of
+//   the instance) gives a dialog without WS_CHILD that menu as its bar (window_menu.h), the window
+//   growing by the bar so that the client area keeps the template's size; a child dialog gets no
+//   bar. The dialog's own font is deleted with it. A null or unfitting template, or a child dialog
+//   without a parent, answers 0. CreateDialogParam finds the template among the instance's
+//   resources (resources.h) by number; none answers 0.
 // - DefDlgProc is the procedure of every dialog: the dialog procedure (DWLP_DLGPROC) sees each
 //   message first; nonzero means handled, and the answer is then DWLP_MSGRESULT (reset to 0
 //   before each call), except for WM_INITDIALOG and the WM_CTLCOLOR messages (and the few others
@@ -81,6 +81,18 @@ PLAT_API HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate
                                         HWND parent, DLGPROC procedure, LPARAM parameter);
 PLAT_API HWND CreateDialogParam(HINSTANCE instance, std::uint32_t number, HWND parent,
                                 DLGPROC procedure, LPARAM parameter);
+// A modal dialog: made as CreateDialogIndirectParam makes it (owned by owner; no WS_CHILD
+// template), shown, with the thread's other top-level windows disabled while a nested loop
+// serves the queue (ui::runModal), until its procedure calls EndDialog; then destroyed.
+// Answers the result EndDialog gave, 0 when a quit request ended the loop first, -1 when the
+// dialog could not be made.
+PLAT_API INT_PTR DialogBoxIndirectParam(HINSTANCE instance, const DialogTemplate* dialog,
+                                        HWND owner, DLGPROC procedure, LPARAM parameter);
+PLAT_API INT_PTR DialogBoxParam(HINSTANCE instance, std::uint32_t number, HWND owner,
+                                DLGPROC procedure, LPARAM parameter);
+// Ends the modal loop of a dialog with the result (the dialog is hidden at once and destroyed
+// when its loop has ended); false for a window that is no dialog.
+PLAT_API bool EndDialog(HWND dialog, INT_PTR result);
 PLAT_API LRESULT DefDlgProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 // What a dialog procedure returns for a message it handled with the answer `result`: the result
 // itself for the messages whose answer is the procedure's return value, else TRUE with the

@@ -30,6 +30,7 @@
 namespace plat {
 
 // Dialog styles (the low word of a dialog's style).
+inline constexpr DWORD DS_SYSMODAL = 0x2;  // made topmost (WS_EX_TOPMOST)
 inline constexpr DWORD DS_SETFONT = 0x40;
 inline constexpr DWORD DS_MODALFRAME = 0x80;
 inline constexpr DWORD DS_3DLOOK = 0x4;

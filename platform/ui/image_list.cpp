@@ -161,16 +161,7 @@ HIMAGELIST ImageList_LoadImage(HINSTANCE instance, std::uint32_t bitmap, int cx,
   if (loaded) DeleteObject(loaded);
   if (!source || source->width < cx) return 0;
   const HIMAGELIST list = ImageList_Create(cx, source->height, ILC_COLOR32 | ILC_MASK, 0, grow);
-  Pixmap cell{cx, source->height, {}};
-  cell.pixels.resize(static_cast<std::size_t>(cx) * static_cast<std::size_t>(source->height));
-  for (int left = 0; left + cx <= source->width; left += cx) {
-    for (int y = 0; y < cell.height; ++y)
-      for (int x = 0; x < cx; ++x)
-        cell.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(cx) +
-                    static_cast<std::size_t>(x)] = source->at(left + x, y);
-    if (mask != CLR_NONE) ui::clearMaskColor(cell, mask);
-    ui::imageListPut(list, -1, cell);
-  }
+  ui::addImageCells(list, *source, mask);
   return list;
 }
 
@@ -194,6 +185,25 @@ std::shared_ptr<const Pixmap> imageListImage(HIMAGELIST list, int index) {
 int imageListPut(HIMAGELIST list, int index, const Pixmap& image) {
   ImageListData* l = find(list);
   return l ? put(*l, index, image) : -1;
+}
+
+int addImageCells(HIMAGELIST list, const Pixmap& strip, COLORREF mask) {
+  ImageListData* l = find(list);
+  if (!l) return -1;
+  const int cx = l->cx > 0 ? l->cx : strip.height;
+  if (cx < 1) return 0;
+  Pixmap cell{cx, strip.height, {}};
+  cell.pixels.resize(static_cast<std::size_t>(cx) * static_cast<std::size_t>(strip.height));
+  int added = 0;
+  for (int left = 0; left + cx <= strip.width; left += cx) {
+    for (int y = 0; y < cell.height; ++y)
+      for (int x = 0; x < cx; ++x)
+        cell.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(cx) +
+                    static_cast<std::size_t>(x)] = strip.at(left + x, y);
+    if (mask != CLR_NONE) clearMaskColor(cell, mask);
+    if (put(*l, -1, cell) >= 0) ++added;
+  }
+  return added;
 }
 
 void clearMaskColor(Pixmap& image, COLORREF mask) {

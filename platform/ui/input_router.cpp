@@ -386,10 +386,11 @@ void Input::mouseButton(int button, bool down, POINT screen) {
   HWND target = s.capture;
   if (!target) target = hitTest(screen, &hit);
   if (down && hit == HTERROR) {
-    // A window a modal loop disabled: the press reaches nobody.
+    // A window a modal loop disabled: the press reaches nobody. The loop's form comes to the
+    // front, unless it is hidden already (its loop is ending): it does not come back.
     Beep();
     if (HWND modal = modalWindow())
-      if (Form* f = Form::fromWindow(modal)) f->Activate();
+      if (Form* f = Form::fromWindow(modal); f && f->Visible()) f->Activate();
     return;
   }
   setKeyState(b->vk, down);

@@ -1,6 +1,7 @@
 // The nested loop of a modal window.
 #include "platform/ui/modal.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/ui/form.h"
@@ -19,6 +20,38 @@ ModalState& modalState() {
 }
 
 bool stillModal(HWND h) { return IsWindow(h) && IsWindowVisible(h); }
+
+// The windows one loop disabled. They take input again the moment the loop's window hides or
+// goes, inside the handler that ends it, not once the loop has noticed: input read in the same
+// turn of the queue (a click that came with the key that closed the box) reaches them.
+struct Held {
+  std::vector<HWND> windows;
+  bool released = false;
+
+  void hold(HWND modal) {
+    for (HWND t : GetThreadWindows())
+      if (t != modal && IsWindowEnabled(t)) {
+        EnableWindow(t, false);
+        windows.push_back(t);
+      }
+    released = false;
+  }
+  void release() {
+    if (released) return;
+    released = true;
+    for (HWND t : std::exchange(windows, {}))
+      if (IsWindow(t)) EnableWindow(t, true);
+  }
+};
+
+LRESULT heldSubclass(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData) {
+  auto* held = reinterpret_cast<Held*>(refData);
+  if (msg == WM_DESTROY || (msg == WM_SHOWWINDOW && wParam == 0))
+    held->release();
+  else if (msg == WM_SHOWWINDOW && held->released)  // shown again by the handler that hid it
+    held->hold(h);
+  return DefSubclassProc(h, msg, wParam, lParam);
+}
 
 }  // namespace
 
@@ -39,26 +72,27 @@ bool runModal(HWND window) {
   if (!IsWindow(window)) raiseError(E_INVALIDARG, "runModal", "No such window");
   Form* const before = activeForm();
   const HWND beforeWindow = before ? before->hWnd() : 0;
-  std::vector<HWND> disabled;
-  for (HWND t : GetThreadWindows())
-    if (t != window && IsWindowEnabled(t)) {
-      EnableWindow(t, false);
-      disabled.push_back(t);
-    }
+  Held held;
+  held.hold(window);
+  // Keyed by the loop's own record: a loop nested on the same window keeps its own.
+  const auto key = reinterpret_cast<UINT_PTR>(&held);
+  SetWindowSubclass(window, &heldSubclass, key, key);
   ModalState& s = modalState();
   s.loops.push_back(window);
   bool quit = false;
   struct Restore {
     ModalState& s;
-    std::vector<HWND>& disabled;
+    Held& held;
+    HWND window;
+    UINT_PTR key;
     HWND beforeWindow;
     ~Restore() {
       s.loops.pop_back();
-      for (HWND t : disabled)
-        if (IsWindow(t)) EnableWindow(t, true);
+      if (IsWindow(window)) RemoveWindowSubclass(window, &heldSubclass, key);
+      held.release();
       if (Form* f = Form::fromWindow(beforeWindow); f && f->Visible()) f->Activate();
     }
-  } restore{s, disabled, beforeWindow};
+  } restore{s, held, window, key, beforeWindow};
 
   if (Form* f = Form::fromWindow(window))
     f->Show();

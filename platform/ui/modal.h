@@ -6,8 +6,10 @@
 // - runModal disables the thread's other enabled top-level windows, shows and activates the
 //   window, and loops until the window is hidden or gone (checked after every message, so a
 //   window destroyed by a handler inside the loop ends it at the next turn without being
-//   touched again). Then it enables the windows it disabled and reactivates the form that was
-//   active before.
+//   touched again). The windows it disabled are enabled again the moment the window hides or
+//   goes (inside the handler that hides or destroys it; a handler that shows it again disables
+//   them again), so input the same turn of the queue hands on reaches them; once the loop
+//   ends, the form that was active before is reactivated.
 // - Modal loops nest; each ends only for its own window. modalLoopDepth() counts the layer's
 //   running loops (not the asynchronizer's loop count).
 // - A quit request inside a modal loop ends it and is posted again for the outer loop.

@@ -197,8 +197,11 @@ void setHot(HWND h, ToolbarState& s, int i) {
   InvalidateRect(h, nullptr);
 }
 
-LRESULT addButtons(HWND h, ToolbarState& s, WPARAM count, const TBBUTTON* records) {
+// Puts the records' buttons before the button at index `at` (at the end from the count on).
+LRESULT addButtons(HWND h, ToolbarState& s, std::size_t at, WPARAM count, const TBBUTTON* records) {
   if (s.recordSize != sizeof(TBBUTTON) || (count && !records)) return FALSE;
+  std::vector<Button> added;
+  added.reserve(count);
   for (WPARAM k = 0; k < count; ++k) {
     const TBBUTTON& r = records[k];
     Button b;
@@ -208,8 +211,14 @@ LRESULT addButtons(HWND h, ToolbarState& s, WPARAM count, const TBBUTTON* record
     b.style = r.fsStyle;
     b.data = r.dwData;
     if (r.iString) b.text = r.iString;
-    s.buttons.push_back(std::move(b));
+    added.push_back(std::move(b));
   }
+  if (at < s.buttons.size())
+    s.hot = s.pressed = -1;  // the buttons after it move
+  else
+    at = s.buttons.size();
+  s.buttons.insert(s.buttons.begin() + static_cast<std::ptrdiff_t>(at),
+                   std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
   layOut(h, s);
   return TRUE;
 }
@@ -310,7 +319,11 @@ std::optional<LRESULT> message(HWND h, ToolbarState& s, UINT msg, WPARAM wParam,
       return r;
     }
     case TB_BUTTONSTRUCTSIZE: s.recordSize = static_cast<UINT_PTR>(wParam); return 0;
-    case TB_ADDBUTTONS: return addButtons(h, s, wParam, reinterpret_cast<const TBBUTTON*>(lParam));
+    case TB_ADDBUTTONS:
+      return addButtons(h, s, s.buttons.size(), wParam, reinterpret_cast<const TBBUTTON*>(lParam));
+    case TB_INSERTBUTTON:
+      return addButtons(h, s, static_cast<std::size_t>(wParam), 1,
+                        reinterpret_cast<const TBBUTTON*>(lParam));
     case TB_DELETEBUTTON: {
       if (wParam >= s.buttons.size()) return FALSE;
       const auto i = static_cast<int>(wParam);

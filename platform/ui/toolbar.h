@@ -4,7 +4,9 @@
 // Contract:
 // - TB_ADDBUTTONS (wParam the count, lParam TBBUTTON records: image index, command, state,
 //   style, value, text) appends buttons; TB_BUTTONSTRUCTSIZE names the record's size, and a
-//   size other than this layer's TBBUTTON makes TB_ADDBUTTONS answer FALSE. A button is named
+//   size other than this layer's TBBUTTON makes TB_ADDBUTTONS answer FALSE. TB_INSERTBUTTON
+//   (wParam an index, lParam one record) puts a button before the button at that index (at the
+//   end from the count on). A button is named
 //   by its command (TB_SETSTATE, TB_GETSTATE, TB_CHECKBUTTON, TB_ENABLEBUTTON,
 //   TB_ISBUTTONCHECKED, TB_GETRECT) or by its index (TB_DELETEBUTTON); a command or index no
 //   button has answers FALSE or -1 and changes nothing.
@@ -53,8 +55,8 @@ inline constexpr UINT TB_ENABLEBUTTON = WM_USER + 1, TB_CHECKBUTTON = WM_USER + 
                       TB_BUTTONCOUNT = WM_USER + 24, TB_BUTTONSTRUCTSIZE = WM_USER + 30,
                       TB_AUTOSIZE = WM_USER + 33, TB_GETTOOLTIPS = WM_USER + 35,
                       TB_SETPARENT = WM_USER + 37, TB_SETIMAGELIST = WM_USER + 48,
-                      TB_GETRECT = WM_USER + 51, TB_ADDBUTTONS = WM_USER + 68,
-                      TB_GETMAXSIZE = WM_USER + 83;
+                      TB_GETRECT = WM_USER + 51, TB_INSERTBUTTON = WM_USER + 67,
+                      TB_ADDBUTTONS = WM_USER + 68, TB_GETMAXSIZE = WM_USER + 83;
 
 struct TBBUTTON {
   int iBitmap = 0;  // the image's index in the list

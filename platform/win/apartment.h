@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -84,6 +85,18 @@ struct Timer {
   TIMERPROC proc = nullptr;
 };
 
+// A message another thread sent to a window of this one: the sender waits until the owner
+// has run the window procedure (or has ended without doing so).
+struct SentCall {
+  MSG msg;
+  std::mutex mutex;
+  std::condition_variable doneSignal;
+  bool done = false;
+  bool lost = false;  // the owner ended before it handled the call
+  LRESULT result = 0;
+  std::exception_ptr error;  // what the procedure raised, raised again for the sender
+};
+
 // A running subclass call: which entry of which window runs now.
 struct SubclassFrame {
   Window* window;
@@ -127,6 +140,12 @@ struct Apartment {
   std::condition_variable inboxSignal;
   std::vector<MSG> inbox;
   std::atomic<bool> inboxFull{false};
+  // Messages other threads sent, served before the posted ones (under inboxMutex too).
+  std::vector<std::shared_ptr<SentCall>> sentInbox;
+  std::atomic<bool> sentWaiting{false};
+  // Worker threads this thread started that still run (worker_thread.h): while one runs, a
+  // wait on a manual clock waits for its messages instead of failing.
+  std::atomic<int> workers{0};
 
   // Descriptors the thread's waits watch (addWaitSource), and the event descriptor that wakes
   // such a wait when another thread posts (-1 until the first source is added).
@@ -144,6 +163,10 @@ struct Apartment {
 };
 
 Apartment& apartment();
+// A worker thread started by the calling thread begins, and one started by the thread of that
+// identifier has ended (which wakes a wait of that thread).
+void workerStarted();
+void workerEnded(DWORD ownerThread);
 // Puts a message a filtering loop held back into the calling thread's queue, marked as held
 // (a window of another thread gets it as a post).
 void postHeldMessage(const MSG& m);

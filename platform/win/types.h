@@ -15,6 +15,7 @@ using LRESULT = std::int64_t;
 using UINT_PTR = std::uint64_t;
 using DWORD_PTR = std::uint64_t;
 using LONG_PTR = std::int64_t;
+using INT_PTR = std::int64_t;
 using ATOM = std::uint16_t;
 using HCURSOR = std::uint32_t;
 using HANDLE = std::uint32_t;
@@ -162,6 +163,11 @@ inline constexpr DWORD WS_CLIPCHILDREN = 0x02000000u;
 inline constexpr DWORD WS_GROUP = 0x00020000u;  // starts a group of controls (the arrows)
 inline constexpr DWORD WS_TABSTOP = 0x00010000u;
 inline constexpr DWORD WS_BORDER = 0x00800000u;  // a one-pixel border
+// What a top-level window asks of its frame; the window layer draws every top-level frame
+// itself, with a caption (screen_image.h), so these only say what the window wants.
+inline constexpr DWORD WS_DLGFRAME = 0x00400000u;
+inline constexpr DWORD WS_CAPTION = WS_BORDER | WS_DLGFRAME;
+inline constexpr DWORD WS_SYSMENU = 0x00080000u;
 
 // Extended window styles.
 inline constexpr DWORD WS_EX_NOPARENTNOTIFY = 0x00000004u;
@@ -259,6 +265,8 @@ inline constexpr UINT MB_ICONINFORMATION = 0x40;
 inline constexpr UINT MB_DEFBUTTON1 = 0x000;
 inline constexpr UINT MB_DEFBUTTON2 = 0x100;
 inline constexpr UINT MB_DEFBUTTON3 = 0x200;
+inline constexpr UINT MB_SYSTEMMODAL = 0x1000;  // the box's kind; the layer shows it as any other
+inline constexpr UINT MB_TOPMOST = 0x40000;
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 inline constexpr int IDABORT = 3;

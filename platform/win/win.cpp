@@ -65,6 +65,18 @@ Apartment::~Apartment() {
     r.threads.erase(threadId);
     for (auto& [h, w] : windows) r.windowOwners.erase(h);
   }
+  // Nobody can send here any more: the senders still waiting learn that their call was lost.
+  std::vector<std::shared_ptr<SentCall>> unserved;
+  {
+    std::lock_guard lock(inboxMutex);
+    unserved.swap(sentInbox);
+  }
+  for (auto& call : unserved) {
+    std::lock_guard lock(call->mutex);
+    call->lost = true;
+    call->done = true;
+    call->doneSignal.notify_all();
+  }
   // The records go first, while the rest of the apartment is still whole.
   zombies.clear();
   windows.clear();
@@ -91,16 +103,56 @@ void drainInbox(Apartment& a) {
   for (auto& m : in) a.queue.push_back(Posted{m, a.nextSeq++});
 }
 
+// Ends a wait of the thread: the condition its waits block on, and the event descriptor of a
+// wait that watches wait sources.
+void wake(Apartment& target) {
+  target.inboxSignal.notify_all();
+  if (const int fd = target.wakeFd.load(); fd >= 0) {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t n = ::write(fd, &one, sizeof one);
+  }
+}
+
 void postToOtherThread(Apartment& target, const MSG& m) {
   {
     std::lock_guard lock(target.inboxMutex);
     target.inbox.push_back(m);
     target.inboxFull.store(true, std::memory_order_release);
   }
-  target.inboxSignal.notify_all();
-  if (const int fd = target.wakeFd.load(); fd >= 0) {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t n = ::write(fd, &one, sizeof one);
+  wake(target);
+}
+
+LRESULT callWindow(Apartment& a, Window* w, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// Runs the window procedures of the messages other threads sent, oldest first, and hands each
+// sender its answer (or what the procedure raised).
+void serveSentCalls(Apartment& a) {
+  while (a.sentWaiting.load(std::memory_order_acquire)) {
+    std::shared_ptr<SentCall> call;
+    {
+      std::lock_guard lock(a.inboxMutex);
+      if (a.sentInbox.empty()) {
+        a.sentWaiting.store(false, std::memory_order_relaxed);
+        break;
+      }
+      call = a.sentInbox.front();
+      a.sentInbox.erase(a.sentInbox.begin());
+      if (a.sentInbox.empty()) a.sentWaiting.store(false, std::memory_order_relaxed);
+    }
+    LRESULT result = 0;
+    std::exception_ptr error;
+    if (Window* w = a.find(call->msg.hwnd)) {
+      try {
+        result = callWindow(a, w, call->msg.message, call->msg.wParam, call->msg.lParam);
+      } catch (...) {
+        error = std::current_exception();
+      }
+    }
+    std::lock_guard lock(call->mutex);
+    call->result = result;
+    call->error = error;
+    call->done = true;
+    call->doneSignal.notify_all();
   }
 }
 
@@ -170,6 +222,7 @@ HWND pendingPaint(Apartment& a, HWND filter, UINT first, UINT last) {
 // pending (DoEvents treats only what was there when it started).
 bool retrieve(Apartment& a, MSG* out, HWND filter, UINT first, UINT last, bool remove,
               std::uint64_t maxSeq = UINT64_MAX, std::uint64_t timerLimit = UINT64_MAX) {
+  serveSentCalls(a);
   drainInbox(a);
   for (auto it = a.queue.begin(); it != a.queue.end();) {
     if (it->seq > maxSeq) break;
@@ -226,17 +279,22 @@ std::uint64_t nextTimerDue(Apartment& a, HWND filter, UINT first, UINT last) {
 
 // Waits on the system clock until another thread posts, a wait source becomes readable (its
 // handler has run then) or the time (none: forever) has passed.
+bool somethingArrived(const Apartment& a) {
+  return a.inboxFull.load(std::memory_order_acquire) ||
+         a.sentWaiting.load(std::memory_order_acquire);
+}
+
 void waitForSignal(Apartment& a, std::optional<std::uint64_t> ms) {
   if (a.waitSources.empty()) {
     std::unique_lock lock(a.inboxMutex);
-    auto ready = [&] { return a.inboxFull.load(std::memory_order_relaxed); };
+    auto ready = [&] { return somethingArrived(a); };
     if (ms)
       a.inboxSignal.wait_for(lock, std::chrono::milliseconds(*ms), ready);
     else
       a.inboxSignal.wait(lock, ready);
     return;
   }
-  if (a.inboxFull.load(std::memory_order_acquire)) return;
+  if (somethingArrived(a)) return;
   std::vector<pollfd> fds;
   fds.reserve(a.waitSources.size() + 1);
   fds.push_back(pollfd{a.wakeFd.load(), POLLIN, 0});
@@ -263,7 +321,16 @@ void waitForMessage(Apartment& a, HWND filter, UINT first, UINT last, const char
   Clock& c = currentClock();
   const std::uint64_t due = nextTimerDue(a, filter, first, last);
   if (c.isManual()) {
-    if (a.inboxFull.load(std::memory_order_acquire)) return;
+    if (somethingArrived(a)) return;
+    if (a.workers.load(std::memory_order_acquire) > 0) {
+      // A worker of this thread still runs: its next message, or its end, comes for sure.
+      std::unique_lock lock(a.inboxMutex);
+      const int running = a.workers.load(std::memory_order_acquire);
+      a.inboxSignal.wait(lock, [&] {
+        return somethingArrived(a) || a.workers.load(std::memory_order_acquire) != running;
+      });
+      return;
+    }
     if (due == 0)
       throw WaitStall(std::string(who) +
                       " would wait forever: nothing is queued for it and no timer runs "
@@ -558,10 +625,29 @@ bool IsWindow(HWND h) {
 LRESULT SendMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   Apartment& a = apartment();
   if (Window* w = h ? a.find(h) : nullptr) return callWindow(a, w, msg, wParam, lParam);
-  if (IsWindow(h))
-    raiseError(hr(0x8001010E), "plat.SendMessage",
-               "SendMessage to a window of another thread is not supported");
-  return 0;
+  if (!h) return 0;
+  auto call = std::make_shared<SentCall>();
+  call->msg = makeMsg(a, h, msg, wParam, lParam);
+  {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    auto it = r.windowOwners.find(h);
+    if (it == r.windowOwners.end()) return 0;  // no window (its thread may have ended)
+    Apartment& target = *it->second;
+    {
+      std::lock_guard inboxLock(target.inboxMutex);
+      target.sentInbox.push_back(call);
+      target.sentWaiting.store(true, std::memory_order_release);
+    }
+    wake(target);
+  }
+  std::unique_lock lock(call->mutex);
+  call->doneSignal.wait(lock, [&] { return call->done; });
+  if (call->error) std::rethrow_exception(call->error);
+  if (call->lost)
+    raiseError(hr(0x80010108), "plat.SendMessage",
+               "The thread of the window ended before it handled the message");
+  return call->result;
 }
 
 LRESULT CallWindowProc(WNDPROC proc, HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -1287,6 +1373,21 @@ bool PostMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   return true;
 }
 
+void detail::workerStarted() { apartment().workers.fetch_add(1, std::memory_order_acq_rel); }
+
+void detail::workerEnded(DWORD ownerThread) {
+  auto& r = registry();
+  std::lock_guard lock(r.mutex);
+  auto it = r.threads.find(ownerThread);
+  if (it == r.threads.end()) return;
+  Apartment& owner = *it->second;
+  {
+    std::lock_guard inboxLock(owner.inboxMutex);
+    owner.workers.fetch_sub(1, std::memory_order_acq_rel);
+  }
+  wake(owner);
+}
+
 void detail::postHeldMessage(const MSG& m) {
   Apartment& a = apartment();
   if (m.hwnd != 0 && !a.find(m.hwnd)) {
@@ -1518,6 +1619,7 @@ namespace {
 
 // A message for the thread's dispatch now: a posted one whose window is there, or a due timer.
 bool messageWaiting(Apartment& a) {
+  serveSentCalls(a);
   drainInbox(a);
   for (const Posted& p : a.queue)
     if (!p.held && (p.msg.hwnd == 0 || a.find(p.msg.hwnd))) return true;

@@ -76,8 +76,12 @@ PLAT_API bool DestroyWindow(HWND h);
 PLAT_API void notifyParentOfPress(HWND child, UINT buttonDown, POINT screen);
 PLAT_API bool IsWindow(HWND h);
 
-// Calls the window procedure through the subclass chain, on the calling thread, at once.
-// A window of another thread cannot be sent to (raises an error); an invalid window answers 0.
+// Calls the window procedure through the subclass chain, on the calling thread, at once. A
+// window of another thread gets the message queued for its thread, which runs the procedure
+// at its next retrieval or wait (GetMessage, PeekMessage, WaitMessage, DoEvents, the pumps),
+// before its posted messages; the sender waits for the answer without serving its own queue,
+// and what the procedure raised is raised in the sender. A send whose thread ends before it
+// handled it raises an error; an invalid window (one whose thread has ended too) answers 0.
 PLAT_API LRESULT SendMessage(HWND h, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 PLAT_API LRESULT CallWindowProc(WNDPROC proc, HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 // The default procedure: WM_CLOSE destroys, WM_SETTEXT/WM_GETTEXT/WM_GETTEXTLENGTH keep the

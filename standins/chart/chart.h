@@ -9,10 +9,13 @@
 //   control is taller than wide, vertical (low end at the bottom), Mirrored swapping the ends;
 //   ticks on a 1-2-5 step, their labels and the caption. Event ActualRangeChanged() when the
 //   user zooms (wheel) or scrolls (drag) an interactive scale; never for a change by code.
-// - "CURVIXLib.Trend": curves 0 to 11, value scales 1 to 6, points (x, value, status): x in the
-//   automation runtime's date numbers, or positions once the chart is in the position style
-//   (the first put of XScRangeMin, XScRangeMax or XScDataRangeEnabled). Events
-//   CurveColorChanged(curve) and ScaleColorChanged(scale) when the user recolours one.
+// - "CURVIXLib.Trend": curves 0 to 11, value scales 1 to 6, points (x, value, status): x in
+//   seconds since 1970-01-01 00:00:00 (no time zone; ToChartTime / DateToX makes them), or
+//   positions once the chart is in the position style (the first put of XScRangeMin,
+//   XScRangeMax or XScDataRangeEnabled). A member of a value scale asked with scale 0 is the
+//   time axis's counterpart where it has one (ScaleTitle is TimeTitle, the ranges and the data
+//   range switch the x ones). Events CurveColorChanged(curve) and ScaleColorChanged(scale) when
+//   the user recolours one.
 // - Each class's names are one table here (kScaleMemberNames, kTrendMemberNames): a row per
 //   identifier with its name and, where it has one, its other name. A new member is a constant
 //   below, a row of its class's table and a row of the class's member table (src/).
@@ -52,21 +55,22 @@ inline constexpr plat::DispId ActualRangeChangedEvent = 20;
 namespace trend_id {
 inline constexpr plat::DispId UpdateLock = 1, DisplayOption17 = 17, DisplayOption18 = 18,
                               DisplayOption19 = 19, DisplayOption22 = 22, BorderStyle = -504,
-                              LoopZoom = 20, DialogsAllowed = 27, TimeTitle = 42, LanguageId = 61,
-                              XScRangeMin = 44, XScRangeMax = 45, TimeMin = 47, TimeMax = 48,
-                              TimeDataMin = 49, TimeDataMax = 50, XScDataRangeEnabled = 51,
-                              Picture = 62, AddPointTime = 65, AddPointValue = 66, ClearCurve = 67,
-                              CurvePointCount = 68, CurveSampleCount = 69, FindCurvePoint = 70,
-                              GetPointTime = 74, GetPointValue = 75, SetCurveY = 77,
-                              GetCurveExtent = 78, ToChartTime = 87, GetPlotArea = 92,
-                              SaveDisplayState = 93, RestoreDisplayState = 94, DrawToDC = 95,
-                              ShowConfigDialog = 96, ScaleTitle = 98, ScaleColor = 99,
-                              ScaleRangeMin = 100, ScaleRangeMax = 101, ScaleMin = 103,
-                              ScaleMax = 104, ScaleValueMin = 105, ScaleValueMax = 106,
-                              YScDataRangeEnabled = 107, ScaleHasData = 111, CurveLabel = 119,
-                              CurveColor = 120, NewPointTime = 125, NewPointValue = 126,
-                              NewPointStatus = 127, CurveVisible = 128, CurveScale = 130,
-                              CurveOption2 = 131, CurveStyle = 132;
+                              Font = -512, LoopZoom = 20, IdenticalXData = 23, DialogsAllowed = 27,
+                              TimeTitle = 42, LanguageId = 61, XScRangeMin = 44, XScRangeMax = 45,
+                              TimeMin = 47, TimeMax = 48, TimeDataMin = 49, TimeDataMax = 50,
+                              XScDataRangeEnabled = 51, Picture = 62, AddPointTime = 65,
+                              AddPointValue = 66, ClearCurve = 67, CurvePointCount = 68,
+                              CurveSampleCount = 69, FindCurvePoint = 70, GetPointTime = 74,
+                              GetPointValue = 75, SetCurveY = 77, GetCurveExtent = 78,
+                              ToChartTime = 87, GetPlotArea = 92, SaveDisplayState = 93,
+                              RestoreDisplayState = 94, DrawToDC = 95, ShowConfigDialog = 96,
+                              ScaleTitle = 98, ScaleColor = 99, ScaleRangeMin = 100,
+                              ScaleRangeMax = 101, ScaleMin = 103, ScaleMax = 104,
+                              ScaleValueMin = 105, ScaleValueMax = 106, YScDataRangeEnabled = 107,
+                              ScaleHasData = 111, CurveLabel = 119, CurveColor = 120,
+                              NewPointTime = 125, NewPointValue = 126, NewPointStatus = 127,
+                              CurveVisible = 128, CurveScale = 130, CurveOption2 = 131,
+                              CurveStyle = 132;
 inline constexpr plat::DispId CurveColorChangedEvent = 19, ScaleColorChangedEvent = 20;
 inline constexpr int kCurves = 12, kScales = 6;
 }  // namespace trend_id
@@ -107,10 +111,12 @@ inline constexpr ChartMemberName kTrendMemberNames[] = {
     {trend_id::DisplayOption19, "DisplayOption19"},
     {trend_id::DisplayOption22, "DisplayOption22"},
     {trend_id::BorderStyle, "BorderStyle"},
-    {trend_id::LoopZoom, "LoopZoom"},
-    {trend_id::DialogsAllowed, "DialogsAllowed"},
-    {trend_id::TimeTitle, "TimeTitle"},
-    {trend_id::LanguageId, "LanguageId"},
+    {trend_id::Font, "Font"},
+    {trend_id::LoopZoom, "LoopZoom", "ZoomEnabled"},
+    {trend_id::IdenticalXData, "IdenticalXData"},
+    {trend_id::DialogsAllowed, "DialogsAllowed", "UserDialogEnabled"},
+    {trend_id::TimeTitle, "TimeTitle", "XScText"},
+    {trend_id::LanguageId, "LanguageId", "UserLanguage"},
     {trend_id::XScRangeMin, "XScRangeMin"},
     {trend_id::XScRangeMax, "XScRangeMax"},
     {trend_id::TimeMin, "TimeMin", "XScActualRangeMin"},
@@ -128,14 +134,14 @@ inline constexpr ChartMemberName kTrendMemberNames[] = {
     {trend_id::GetPointTime, "GetPointTime", "GetCurveX"},
     {trend_id::GetPointValue, "GetPointValue", "GetCurveY"},
     {trend_id::SetCurveY, "SetCurveY"},
-    {trend_id::GetCurveExtent, "GetCurveExtent"},
-    {trend_id::ToChartTime, "ToChartTime"},
+    {trend_id::GetCurveExtent, "GetCurveExtent", "GetCurveDataRange"},
+    {trend_id::ToChartTime, "ToChartTime", "DateToX"},
     {trend_id::GetPlotArea, "GetPlotArea"},
     {trend_id::SaveDisplayState, "SaveDisplayState"},
     {trend_id::RestoreDisplayState, "RestoreDisplayState"},
     {trend_id::DrawToDC, "DrawToDC", "DrawTrendTo"},
-    {trend_id::ShowConfigDialog, "ShowConfigDialog"},
-    {trend_id::ScaleTitle, "ScaleTitle"},
+    {trend_id::ShowConfigDialog, "ShowConfigDialog", "ShowSettingsDialog"},
+    {trend_id::ScaleTitle, "ScaleTitle", "YScText"},
     {trend_id::ScaleColor, "ScaleColor", "YScForeColor"},
     {trend_id::ScaleRangeMin, "ScaleRangeMin", "YScRangeMin"},
     {trend_id::ScaleRangeMax, "ScaleRangeMax", "YScRangeMax"},
@@ -144,12 +150,12 @@ inline constexpr ChartMemberName kTrendMemberNames[] = {
     {trend_id::ScaleValueMin, "ScaleValueMin", "YScDataRangeMin"},
     {trend_id::ScaleValueMax, "ScaleValueMax", "YScDataRangeMax"},
     {trend_id::YScDataRangeEnabled, "YScDataRangeEnabled"},
-    {trend_id::ScaleHasData, "ScaleHasData"},
-    {trend_id::CurveLabel, "CurveLabel"},
+    {trend_id::ScaleHasData, "ScaleHasData", "YScActive"},
+    {trend_id::CurveLabel, "CurveLabel", "CurveText"},
     {trend_id::CurveColor, "CurveColor"},
-    {trend_id::NewPointTime, "NewPointTime"},
-    {trend_id::NewPointValue, "NewPointValue"},
-    {trend_id::NewPointStatus, "NewPointStatus"},
+    {trend_id::NewPointTime, "NewPointTime", "CurveTime"},
+    {trend_id::NewPointValue, "NewPointValue", "CurveValue"},
+    {trend_id::NewPointStatus, "NewPointStatus", "CurveValueInvalid"},
     {trend_id::CurveVisible, "CurveVisible"},
     {trend_id::CurveScale, "CurveScale"},
     {trend_id::CurveOption2, "CurveOption2"},

@@ -8,6 +8,7 @@
 
 #include "platform/win/clock.h"
 #include "standins/emulator/driver_commands.h"
+#include "standins/emulator/echo_curves.h"
 #include "standins/emulator/hart_codec.h"
 #include "standins/emulator/process_commands.h"
 
@@ -161,6 +162,8 @@ std::size_t HartDevice::longestReply(int command) const {
       return universalReplyBytes(*u, p);
     if (process_ && findProcessCommand(number, p.universalRevision))
       return processReplyBytes(number, p.universalRevision);
+    if (process_ && answersEchoCurve(*process_, number))
+      return echoCurveReplyBytes(*process_, number);
     return driver_ ? driver_->replyBytes(number) : 0;
   };
   // Response code and device status; a 16-bit command carries its number after them.
@@ -261,6 +264,8 @@ Reply HartDevice::exchange(const Request& request) {
       } else if (process) {
         ProcessContext pc{*process_, *values_, state_, c};
         ran = process(pc, out);
+      } else if (process_ && !request.expanded && answersEchoCurve(*process_, request.command)) {
+        ran = answerEchoCurve(*process_, *values_, request.command, request.data, out);
       } else if (driver_ && driver_->has(request.command)) {
         ran = process_
                   ? prepareDeviceCommand(*process_, *values_, state_, request.command, request.data)

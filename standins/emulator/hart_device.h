@@ -10,8 +10,9 @@
 //   fault with an error code (busy is code 32) answers that code without running the command,
 //   one with a warning code runs it and sends its data under that code.
 // - Otherwise the command runs: the table of universal commands first, then, for a model with
-//   a process map (process_commands.h), its process commands and the procedures of its
-//   device-specific commands, then the driver's DD definition, else response code 64. Values
+//   a process map (process_commands.h), its process commands, the echo curve commands it
+//   answers itself (echo_curves.h) and the procedures of its device-specific commands, then the
+//   driver's DD definition, else response code 64. Values
 //   the map names live in the driver's values, or in the device where the driver has none. A 16-bit
 //   command (through command 31) carries its number after the two status bytes of the reply, also
 //   in an error reply. A command that changes the configuration sets the configuration-changed bit

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/base/ascii.h"
+#include "standins/emulator/echo_curves.h"
 #include "standins/emulator/hart_codec.h"
 
 namespace HartEmulator {
@@ -403,6 +404,7 @@ constexpr HistoryEvent kVireoHistory[] = {
 };
 constexpr ProcedureEntry kVireoProcedures[] = {
     {145, procedures::echoBlock},
+    {146, procedures::echoSummary},
     {218, procedures::historyStart},  // a history read starts with the present status
     {220, procedures::earlierEventOrNone},
 };
@@ -424,6 +426,7 @@ constexpr ProcessMap kVireo3xR2{
     .sensorSerial = "sensor_serial_number",
     .statusWords = {"device_specific_status_0", "device_specific_status_1"},
     .procedures = kVireoProcedures,
+    .echoCurve = &kVireoEchoCurve,
     .echoStart = "startIndex",
     .echoSamples = kVireoEchoSamples,
     .earlierEvent = {"Status_event_local", "Time_Occurred", "Occurred_units", "Duration",
@@ -473,6 +476,7 @@ constexpr ProcessMap kKestrelR2{
     .sensorSerial = "sensor_serial_number",
     .statusWords = kTransmitterStatus,
     .procedures = kKestrelProcedures,
+    .echoCurve = &kKestrelEchoCurve,
     .earlierEvent = kEventRecord,
     .history = kKestrelHistory,
     .noEventStatus = 51,
@@ -514,6 +518,7 @@ constexpr ProcessMap kKestrel{
     .sensorSerial = "sensor_serial_number",
     .statusWords = kTransmitterStatus,
     .procedures = kKestrel1Procedures,
+    .echoCurve = &kKestrelEchoCurve,
     .earlierEvent = kEventRecord,
     .history = kKestrelHistory,
     .historyReset = 5,
@@ -654,6 +659,7 @@ constexpr ProcessMap kHeron{
     .sensorSerial = "sensor_serial_number",
     .statusWords = kTransmitterStatus,
     .procedures = kHeronProcedures,
+    .echoCurve = &kHeronEchoCurve,
     .earlierEvent = kEventRecord,
     .history = kHeronHistory,
 };
@@ -705,25 +711,7 @@ ProcessHandler findProcessCommand(std::uint16_t number, int universalRevision) {
   return nullptr;
 }
 
-std::uint8_t echoSample(std::size_t index) {
-  auto peak = [&](double at, double height, double width) {
-    const double d = (static_cast<double>(index) - at) / width;
-    return height * std::exp(-d * d);
-  };
-  const double noise = static_cast<double>((index * 37) % 11);
-  const double v = 18 + noise + peak(20, 210, 3) + peak(150, 170, 4) + peak(300, 110, 5);
-  return static_cast<std::uint8_t>(std::min(v, 255.0));
-}
-
 namespace procedures {
-
-std::uint8_t echoBlock(ProcedureContext& c) {
-  if (c.request.size() < 3) return kSuccess;  // the driver's definition answers 5
-  const std::size_t start = static_cast<std::size_t>(c.request[1]) << 8 | c.request[2];
-  for (std::size_t k = 0; k < c.map.echoSamples.size(); ++k)
-    c.values.set(c.map.echoSamples[k], echoSample(start + k));
-  return kSuccess;
-}
 
 std::uint8_t historyStart(ProcedureContext& c) {
   c.state.historyRead = 0;

@@ -39,12 +39,14 @@ class ProcessValues {
 };
 
 // The variables of one device variable (by its code).
+// A name left out is empty: the device has no such variable.
 struct DeviceVariableMap {
-  std::string_view value, units, classification, quality, limit, familyStatus;
-  std::string_view upperLimit, lowerLimit, minimumSpan;
+  std::string_view value = {}, units = {}, classification = {}, quality = {}, limit = {},
+                   familyStatus = {};
+  std::string_view upperLimit = {}, lowerLimit = {}, minimumSpan = {};
   // The range of commands 15 and 35 while this is the primary variable; empty fields are the
   // map's (rangeUnits: the device variable's units).
-  std::string_view rangeUnits, upperRange, lowerRange, transferFunction;
+  std::string_view rangeUnits = {}, upperRange = {}, lowerRange = {}, transferFunction = {};
 };
 
 // One earlier event of the history, newest first.
@@ -57,6 +59,7 @@ struct HistoryEvent {
 };
 
 struct ProcessMap;
+struct EchoCurveRecord;
 
 // A device procedure runs before the driver's definition of its command answers: it puts the
 // values the reply carries and moves the device's state on. Answers 0 to go on, or the response
@@ -75,8 +78,11 @@ struct ProcedureEntry {
 
 // The procedures a map can name.
 namespace procedures {
-// The block of map.echoSamples from the start index in request bytes 1 and 2.
+// The block of map.echoSamples of the echo curve (echo_curves.h) from the start index in request
+// bytes 1 and 2.
 std::uint8_t echoBlock(ProcedureContext& c);
+// The summary words of the echo curve into the variables they name.
+std::uint8_t echoSummary(ProcedureContext& c);
 // The present status is read: the earlier events start again from the newest.
 std::uint8_t historyStart(ProcedureContext& c);
 // The next earlier event; response code 29 after the last.
@@ -96,29 +102,36 @@ std::uint8_t rejectionProfile(ProcedureContext& c);
 std::uint8_t rejectionState(ProcedureContext& c);
 }  // namespace procedures
 
+// As a device variable's map: a name left out is empty, the device has no such variable.
 struct ProcessMap {
   std::string_view project;  // the driver's project name, the prefix of its ProgIDs
   // The project of an earlier revision's driver the same map serves (empty: none).
   std::string_view earlierProject = {};
-  std::array<std::string_view, 4> assignments;  // the codes of PV, SV, TV and QV
-  std::span<const DeviceVariableMap> deviceVariables;
-  std::string_view loopCurrent, percentRange, upperRange, lowerRange, damping, transferFunction;
-  std::string_view alarm, writeProtect, distributor, channelFlags, sensorSerial;
-  std::array<std::string_view, 2> statusWords;  // command 48's device-specific status 0 and 1
-  // The device procedures of the model's commands.
-  std::span<const ProcedureEntry> procedures;
-  // The echo block: the request's start index and the samples of the reply.
-  std::string_view echoStart;
-  std::span<const std::string_view> echoSamples;
+  std::array<std::string_view, 4> assignments = {};  // the codes of PV, SV, TV and QV
+  std::span<const DeviceVariableMap> deviceVariables = {};
+  std::string_view loopCurrent = {}, percentRange = {}, upperRange = {}, lowerRange = {},
+                   damping = {}, transferFunction = {};
+  std::string_view alarm = {}, writeProtect = {}, distributor = {}, channelFlags = {},
+                   sensorSerial = {};
+  // Command 48's device-specific status 0 and 1.
+  std::array<std::string_view, 2> statusWords = {};
+  // The device procedures of the model's commands (none: the definitions answer alone).
+  std::span<const ProcedureEntry> procedures = {};
+  // The echo curve (echo_curves.h): its record, and for a block the driver's definition answers,
+  // the request's start index and the samples of the reply.
+  const EchoCurveRecord* echoCurve = nullptr;
+  std::string_view echoStart = {};
+  std::span<const std::string_view> echoSamples = {};
   // The earlier events: the reply's variables, in the order of HistoryEvent; the status of "no
   // event"; the reset type that empties the history.
-  std::array<std::string_view, 5> earlierEvent;
-  std::span<const HistoryEvent> history;
+  std::array<std::string_view, 5> earlierEvent = {};
+  std::span<const HistoryEvent> history = {};
   std::uint16_t noEventStatus = 0;
   std::int32_t historyReset = -1;
   // The echo rejection profile: the location requested and saved, the rejection status with its
   // value once the profile is complete, the maturity and its rise with each read.
-  std::string_view rejectionRequest, rejectionLocation, rejectionStatus, maturity;
+  std::string_view rejectionRequest = {}, rejectionLocation = {}, rejectionStatus = {},
+                   maturity = {};
   std::int32_t rejectionDone = 0;
   std::int32_t maturityStep = 25;
 };
@@ -144,9 +157,6 @@ std::size_t processReplyBytes(std::uint16_t number, int universalRevision);
 // map names for the command, if any. Answers 0 to go on, or the response code to answer instead.
 std::uint8_t prepareDeviceCommand(const ProcessMap& map, ProcessValues& values, DeviceState& state,
                                   std::uint16_t number, std::span<const std::uint8_t> request);
-// The sample at a position of the emulated echo curve: a fiducial, the level and the end of the
-// probe over a low noise floor.
-std::uint8_t echoSample(std::size_t index);
 // The command 48 bytes the two status words take: a device with a map has at least these.
 inline constexpr std::size_t kStatusWordBytes = 4;
 // Puts the two status words into the command 48 bytes (sized to kStatusWordBytes first where

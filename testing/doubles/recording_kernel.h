@@ -4,7 +4,8 @@
 // "ExecuteMethod method_calibrate", "WriteVariable damping 2.5" (Async... for IDDKernel2's
 // members, which it answers when the real kernel does). WriteVariable reaches the real kernel
 // only once a test lets it (a model without a device fails it). A test may make a recorded call
-// fail before it is forwarded.
+// fail before it is forwarded, and may answer ReadVariable itself (a variable of its own, or null
+// to let the real kernel read).
 #pragma once
 
 #include <functional>
@@ -39,6 +40,9 @@ class RecordingKernel final
     failPrefix_ = std::move(prefix);
     failError_ = error;
   }
+  void answeringReads(std::function<ComPtr<VXRHartTypes::_CVariable>(_CDefinition*)> answer) {
+    reads_ = std::move(answer);
+  }
 
   plat::HRESULT QueryInterface(const plat::Iid& iid, void** out) override {
     if (iid == VXRHartComps::IDDKernel2::iid && !plat::query<VXRHartComps::IDDKernel2>(real_)) {
@@ -55,6 +59,8 @@ class RecordingKernel final
   ComPtr<VXRHartComps::IDDDataModel> DataModel() override { return real_->DataModel(); }
   void AsyncReadVariable(_CDefinition* d) override { real_->AsyncReadVariable(d); }
   ComPtr<VXRHartTypes::_CVariable> ReadVariable(_CDefinition* d) override {
+    if (reads_)
+      if (ComPtr<VXRHartTypes::_CVariable> own = reads_(d)) return own;
     return real_->ReadVariable(d);
   }
   ComPtr<VXRHartTypes::_CVariable> GetVariable(_CDefinition* d) override {
@@ -181,6 +187,7 @@ class RecordingKernel final
   ComPtr<IDDKernel> real_;
   std::vector<std::string> calls_;
   std::function<void()> onCall_;
+  std::function<ComPtr<VXRHartTypes::_CVariable>(_CDefinition*)> reads_;
   std::string failPrefix_;
   std::int32_t failError_ = 0;
   bool forwardWrites_ = false;

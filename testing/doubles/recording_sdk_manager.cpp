@@ -5,6 +5,7 @@
 
 #include "interfaces/sdk/sdk_module_map.h"
 #include "platform/errors/errors.h"
+#include "platform/win/win.h"
 
 namespace testing_support {
 
@@ -48,8 +49,10 @@ struct SdkDoubleState {
 
   std::vector<std::string> calls;
   std::map<NameKey, ComPtr<DoubleObjectId>> known;
+  std::set<NameKey> objectObserversRefused;
   std::set<AttributeKey> refused;
   std::map<AttributeKey, HRESULT> attachRefusals;
+  std::optional<std::uint32_t> enableLater;
   std::map<AttributeKey, Variant> values;
   std::map<sdk::SDKHANDLE, Registration> registrations;
   sdk::SDKHANDLE nextHandle = 1;
@@ -67,11 +70,23 @@ struct SdkDoubleState {
   sdk::SDKHANDLE nextLabelClient = 1;
   std::map<std::int32_t, LabelObservation> labelObservations;
   std::int32_t nextLabelObservation = 1;
+  HRESULT labelStopFailure = S_OK;
   ComPtr<plat::Unknown> labelModule;
   ComPtr<plat::Unknown> processing;
   ComPtr<plat::Unknown> information;
 
   void record(std::string call) { calls.push_back(std::move(call)); }
+  // Delivers the value kept of the registration's attribute, when it is still enabled.
+  void deliverKept(sdk::SDKHANDLE h) {
+    auto it = registrations.find(h);
+    if (it == registrations.end() || !it->second.enabled) return;
+    const Registration& r = it->second;
+    auto value = values.find(AttributeKey(r.name.first, r.name.second, r.attribute));
+    if (value == values.end()) return;
+    const ComPtr<sdk::ISDKObserverCallback> callback = r.callback;
+    const Variant v = value->second;
+    callback->Update(r.observer, v);
+  }
   // Delivers the value to every enabled registration of the attribute; a callback may change
   // the registrations, so the walk is over the handles.
   void deliver(const AttributeKey& key, const Variant& value) {
@@ -92,6 +107,22 @@ struct SdkDoubleState {
 namespace {
 
 std::string nameOf(const NameKey& k) { return k.second; }
+
+// Deliveries of Enable that wait for a thread timer: the state and the registration, by timer.
+struct LaterDelivery {
+  std::weak_ptr<SdkDoubleState> state;
+  sdk::SDKHANDLE handle;
+};
+thread_local std::map<plat::UINT_PTR, LaterDelivery> laterDeliveries;
+
+void deliverLater(plat::HWND, plat::UINT, plat::UINT_PTR id, plat::DWORD) {
+  plat::KillTimer(0, id);
+  auto it = laterDeliveries.find(id);
+  if (it == laterDeliveries.end()) return;
+  const LaterDelivery d = it->second;
+  laterDeliveries.erase(it);
+  if (const std::shared_ptr<SdkDoubleState> s = d.state.lock()) s->deliverKept(d.handle);
+}
 
 class DoubleObserver final : public plat::Implements<sdk::ISDKObserver> {
  public:
@@ -118,11 +149,12 @@ class DoubleObserver final : public plat::Implements<sdk::ISDKObserver> {
   HRESULT Enable(sdk::SDKHANDLE hCallback) override {
     return step("Enable", hCallback, [&](SdkDoubleState& s, SdkDoubleState::Registration& r) {
       r.enabled = true;
-      auto value = s.values.find(AttributeKey(name_.first, name_.second, attribute_));
-      if (value == s.values.end()) return;
-      const ComPtr<sdk::ISDKObserverCallback> callback = r.callback;
-      const Variant v = value->second;
-      callback->Update(r.observer, v);
+      if (!s.enableLater) {
+        s.deliverKept(hCallback);
+        return;
+      }
+      const plat::UINT_PTR timer = plat::SetTimer(0, 0, *s.enableLater, &deliverLater);
+      if (timer) laterDeliveries[timer] = {state_, hCallback};
     });
   }
   HRESULT Disable(sdk::SDKHANDLE hCallback) override {
@@ -275,15 +307,17 @@ class DoubleLabelModule final : public plat::Implements<sdk::ISDKLabelModule> {
   }
   HRESULT StartLabelObservation(sdk::SDKHANDLE client, sdk::enumSDKAccessType access,
                                 std::string_view parameter, std::string_view language,
-                                std::string_view, std::int32_t lHandle, std::int32_t* observation,
-                                std::int32_t* lReturn) override {
+                                std::string_view scope, std::int32_t lHandle,
+                                std::int32_t* observation, std::int32_t* lReturn) override {
     if (!observation || !lReturn) return plat::E_POINTER;
     *observation = 0;
     *lReturn = 1;
     const auto s = state_.lock();
     if (!s) return plat::E_UNEXPECTED;
-    s->record("Label StartLabelObservation " + std::to_string(access) + " " +
-              std::string(parameter) + " " + std::string(language) + " " + std::to_string(lHandle));
+    s->record("Label StartLabelObservation " + std::to_string(client) + " " +
+              std::to_string(access) + " " + std::string(parameter) + " \"" +
+              std::string(language) + "\" \"" + std::string(scope) + "\" " +
+              std::to_string(lHandle));
     auto c = s->labelClients.find(client);
     const NameKey name(access, std::string(parameter));
     auto label = s->labels.find(name);
@@ -300,6 +334,7 @@ class DoubleLabelModule final : public plat::Implements<sdk::ISDKLabelModule> {
     const auto s = state_.lock();
     if (!s) return plat::E_UNEXPECTED;
     s->record("Label StopObservation " + std::to_string(observation));
+    if (s->labelStopFailure != S_OK) return s->labelStopFailure;
     return s->labelObservations.erase(observation) ? S_OK : plat::E_INVALIDARG;
   }
   HRESULT Detach(sdk::SDKHANDLE client) override {
@@ -339,6 +374,10 @@ void RecordingSdkManager::refuses(AccessType access, std::string name, Attribute
   state_->refused.emplace(access, std::move(name), attribute);
 }
 
+void RecordingSdkManager::refusesObjectObserver(AccessType access, std::string name) {
+  state_->objectObserversRefused.emplace(access, std::move(name));
+}
+
 void RecordingSdkManager::refusesAttach(AccessType access, std::string name, Attribute attribute,
                                         plat::HRESULT failure) {
   state_->attachRefusals[AttributeKey(access, std::move(name), attribute)] = failure;
@@ -350,6 +389,10 @@ void RecordingSdkManager::push(AccessType access, std::string_view name, Attribu
   state_->values[key] = value;
   const std::shared_ptr<SdkDoubleState> keep = state_;
   keep->deliver(key, value);
+}
+
+void RecordingSdkManager::enableDelivers(std::optional<std::uint32_t> laterMs) {
+  state_->enableLater = laterMs;
 }
 
 void RecordingSdkManager::processingEnds(Ending ending) { state_->ending = ending; }
@@ -395,6 +438,10 @@ void RecordingSdkManager::label(AccessType access, std::string name, std::string
     const ComPtr<sdk::ISDKLabelModuleCB> client = it->second.client;
     client->Update(it->second.handle, text);
   }
+}
+
+void RecordingSdkManager::labelStopFailure(plat::HRESULT failure) {
+  state_->labelStopFailure = failure;
 }
 
 int RecordingSdkManager::enabled(AccessType access, std::string_view name,
@@ -530,6 +577,7 @@ HRESULT RecordingSdkManager::GetObjectObserver(sdk::ISDKDDObjectID* object,
   state_->record("GetObjectObserver " + objectName(object));
   auto* own = dynamic_cast<DoubleObjectId*>(object);
   if (!own) return plat::E_INVALIDARG;
+  if (state_->objectObserversRefused.count(own->name())) return plat::S_FALSE;
   *result = ComPtr<sdk::ISDKObjectObserver>(own).detach();
   return S_OK;
 }

@@ -23,15 +23,18 @@
 //   <identifier>", "DDInformation", "CreateCommunicationObject", "PrivateDialogEnabled",
 //   "ErrorMessage <identifier> <text>", "MessageBox <identifier> <text> <type> <buttons>
 //   <default>", "RequestOnlineConnection <identifier> <1|0>", and of its label module
-//   "Label Attach <name>", "Label StartLabelObservation <access> <name> <language> <handle>",
-//   "Label StopObservation <observation>", "Label Detach <handle>":
+//   "Label Attach <name>", "Label StartLabelObservation <client> <access> <name> "<language>"
+//   "<scope>" <handle>", "Label StopObservation <observation>", "Label Detach <client>":
 // - names: GetObjectID knows the names the test lists for an access (E_INVALIDARG for others,
-//   none); the same object for the same access and name. An observer of an attribute the test
-//   refuses for the name is none (S_FALSE); an attach the test refuses answers the handle 0,
-//   failing with the result the test gives (S_OK: it succeeds).
+//   none); the same object for the same access and name. The object observer of a name the test
+//   refuses it for is none (S_FALSE). An observer of an attribute the test refuses for the name
+//   is none (S_FALSE); an attach the test refuses answers the handle 0, failing with the result
+//   the test gives (S_OK: it succeeds).
 // - values: push() keeps the attribute's value of the name and delivers it to every enabled
 //   registration of it (Update with the registration's own handle); Enable delivers the value
-//   kept, when there is one, inside the call. Attach answers handles from 1.
+//   kept, when there is one, inside the call, or, as the test sets it, that many milliseconds
+//   of the clock later on the thread's loop (the value kept then, to a registration still
+//   enabled). Attach answers handles from 1.
 // - DD processing: StartMenu, EnterMenuObject, ExitMenuObject and ExitMenu put Result True and
 //   Status sdkASDone at once when given a status object. ExecuteMenuObject ends as the script
 //   says: AtOnce (Result True, sdkASDone inside the call), OnCall (Status sdkASRunning; the end
@@ -47,6 +50,7 @@
 //   RequestOnlineConnection puts Result False and sdkASDone.
 // - labels: label() keeps a name's label text and delivers it to every observation of the name
 //   (Update with the observer's handle); an observation of a name without a label answers 1.
+//   StopObservation fails with the result the test sets (S_OK: it succeeds).
 #pragma once
 
 #include <cstdint>
@@ -97,10 +101,13 @@ class RecordingSdkManager final
   // --- script: the modules' side ------------------------------------------------------------
   void knows(AccessType access, std::string name);
   void refuses(AccessType access, std::string name, Attribute attribute);
+  void refusesObjectObserver(AccessType access, std::string name);
   void refusesAttach(AccessType access, std::string name, Attribute attribute,
                      plat::HRESULT failure = plat::S_OK);
   void push(AccessType access, std::string_view name, Attribute attribute,
             const plat::Variant& value);
+  // Enable delivers inside the call (none, the default) or that many milliseconds later.
+  void enableDelivers(std::optional<std::uint32_t> laterMs);
   void processingEnds(Ending ending);
   // Ends the oldest write or method run that waits (Result, then sdkASDone); false when none
   // waits.
@@ -114,6 +121,7 @@ class RecordingSdkManager final
   void privateDialogs(bool enabled);
   void commServer(plat::ComPtr<SdkTypeCatalog::ISDKCommServer> server);
   void label(AccessType access, std::string name, std::string text);
+  void labelStopFailure(plat::HRESULT failure);
   // The number of enabled registrations of the attribute of the name.
   int enabled(AccessType access, std::string_view name, Attribute attribute) const;
 

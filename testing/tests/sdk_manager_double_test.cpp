@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "interfaces/sdk/sdk_module_map.h"
+#include "platform/win/clock.h"
+#include "platform/win/win.h"
 #include "testing/doubles/recording_sdk_manager.h"
 
 namespace {
@@ -132,6 +134,32 @@ TEST_F(SdkManagerDouble, KnowsTheNamesOfItsScriptAndDeliversThePushedValuesToEna
                    "GetStdAttributeObserver level 7", "GetObjectID 0 level",
                    "GetObjectObserver level", "GetStdAttributeObserver level 1", "Attach level 1 7",
                    "Enable level 1", "Disable level 1", "Detach level 1", "Detach level 1"}));
+}
+
+// Enable's delivery as the test sets it: inside the call, or later on the thread's loop, with
+// the value kept then, to a registration still enabled.
+TEST_F(SdkManagerDouble, DeliversOnEnableInsideTheCallOrLater) {
+  plat::ScopedManualClock clock;
+  double_->knows(sdk::sdkATonline, "level");
+  double_->push(sdk::sdkATonline, "level", sdk::sdkAOValue, Variant(1.5));
+  double_->enableDelivers(40);
+  ComPtr<sdk::ISDKObserver> value = observer(sdk::sdkATonline, "level", sdk::sdkAOValue);
+  auto callback = plat::makeObject<KeepingCallback>();
+  sdk::SDKHANDLE first = 0, second = 0;
+  ASSERT_EQ(value->Attach(7, callback.get(), &first), plat::S_OK);
+  ASSERT_EQ(value->Attach(8, callback.get(), &second), plat::S_OK);
+  ASSERT_EQ(value->Enable(first), plat::S_OK);
+  ASSERT_EQ(value->Enable(second), plat::S_OK);
+  EXPECT_TRUE(callback->updates.empty()) << "not inside Enable";
+  ASSERT_EQ(value->Disable(second), plat::S_OK);
+  double_->push(sdk::sdkATonline, "level", sdk::sdkAOValue, Variant(2.5));
+  plat::pumpMessagesFor(30);
+  EXPECT_EQ(callback->updates, (Calls{"7 2.5"})) << "the push; the delivery waits";
+  plat::pumpMessagesFor(20);
+  EXPECT_EQ(callback->updates, (Calls{"7 2.5", "7 2.5"})) << "the value kept, to the enabled";
+  double_->enableDelivers(std::nullopt);
+  ASSERT_EQ(value->Enable(second), plat::S_OK);
+  EXPECT_EQ(callback->updates.back(), "8 2.5") << "inside the call again";
 }
 
 TEST_F(SdkManagerDouble, RefusesTheAttachesItsScriptRefuses) {
@@ -268,8 +296,8 @@ TEST_F(SdkManagerDouble, HandsOutItsModulesInformationAnswersAndLabels) {
             (Calls{"RequestModule TestBO", "RequestModule Other", "DDInformation",
                    "MessageBox Trend Save? 3 6 6", "MessageBox Trend Done 1 0 1",
                    "PrivateDialogEnabled", "CreateCommunicationObject", "RequestModule LabelModule",
-                   "Label Attach GUI", "Label StartLabelObservation 0 level  12",
-                   "Label StartLabelObservation 0 volume  13", "Label Detach 1"}));
+                   "Label Attach GUI", "Label StartLabelObservation 1 0 level \"\" \"\" 12",
+                   "Label StartLabelObservation 1 0 volume \"\" \"\" 13", "Label Detach 1"}));
 }
 
 }  // namespace

@@ -107,16 +107,22 @@ inline constexpr std::array kUnits = {
     Unit{"CRVH__000DtmBaseDisplayCtrl", "guifw_interfaces"},
     Unit{"dtm_guifw_base", "CRVH__000DtmBaseDisplayCtrl"},
     Unit{"guifw", "dtm_guifw_base"},
-    // The SDK modules meet the DTM through the SDK manager alone: each stands on the platform
-    // and the contracts, and the echo curve, save-to-file and tank view modules on the library
-    // they share (sdk_module_support); none includes another. The rest of sdkmodules/ (the
-    // business objects) comes after them.
+    // The SDK modules' contracts (the business objects' interfaces) and the business objects
+    // (the curve object's two builds, the save-to-file object), which stand on the platform and
+    // the contracts alone; the observation table is compiled into each of them.
+    Unit{"sdkmodules_interfaces", "interfaces"},
+    Unit{"sdk_observation", "interfaces"},
+    Unit{"TKCRVCOMMONBOHART", "sdkmodules_interfaces sdk_observation"},
+    Unit{"TKCRVSTFBO", "sdkmodules_interfaces sdk_observation"},
+    // The SDK modules meet the DTM through the SDK manager alone: each stands on the platform,
+    // the contracts (the curve business object's among them) and the library they share
+    // (sdk_module_support); none includes another. The rest of sdkmodules/ comes after them.
     Unit{"sdk_module_support", "interfaces"},
-    Unit{"echocurve", "interfaces sdk_module_support"},
-    Unit{"vireoecho", "interfaces sdk_module_support"},
-    Unit{"trendmodule", "interfaces"},
-    Unit{"savetofile", "interfaces sdk_module_support"},
-    Unit{"tankview", "interfaces sdk_module_support"},
+    Unit{"echocurve", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"vireoecho", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"trendmodule", "interfaces sdk_module_support"},
+    Unit{"savetofile", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"tankview", "interfaces sdkmodules_interfaces sdk_module_support"},
     Unit{"sdkmodules", "VXRHCRVH__000Vav echocurve vireoecho trendmodule savetofile tankview"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
     // The custom-action contract between the installer engine and the libraries it loads.
@@ -124,14 +130,18 @@ inline constexpr std::array kUnits = {
     // The interop registration custom action, and the rest of the installer.
     Unit{"InteropRegistrar", "platform installer_contract"},
     Unit{"installer", "platform installer_contract"},
+    // The bootstrap program: the platform, the engine's version entry and the live display.
+    Unit{"Setup", "platform installer_contract plat_display"},
     // The installer engine: the automation object, the custom-action host, msiexec.
     Unit{"installer_engine", "platform installer_contract"},
-    Unit{"standins", "platform interfaces plat_display"},
+    // The stand-ins of outside components: on the platform and the contracts (the GUI
+    // framework's among them, for the type converter and the toolbar control).
+    Unit{"standins", "platform interfaces guifw_interfaces plat_display"},
     Unit{"tools", "platform"},
     // Test fixtures: above everything they stand in for.
     Unit{"testing",
-         "drivers fdtmain stdctrl guifw sdkmodules testcomm InteropRegistrar installer "
-         "installer_engine standins tools"},
+         "drivers fdtmain stdctrl guifw TKCRVCOMMONBOHART TKCRVSTFBO sdkmodules testcomm "
+         "InteropRegistrar installer Setup installer_engine standins tools"},
 };
 
 inline constexpr std::array kPlaces = {
@@ -158,6 +168,7 @@ inline constexpr std::array kPlaces = {
     Place{"ddtypes/", "VXRHartTypes"},
     Place{"interfaces/installer/", "installer_contract"},
     Place{"interfaces/guifw/", "guifw_interfaces"},
+    Place{"interfaces/sdkmodules/", "sdkmodules_interfaces"},
     Place{"interfaces/", "interfaces"},
     Place{"stdlib/infra/string_table.", "vav_string_table"},
     Place{"stdlib/codec/", "hart_item_codec"},
@@ -169,6 +180,9 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/basedisplay/", "CRVH__000DtmBaseDisplayCtrl"},
     Place{"guifw/base/", "dtm_guifw_base"},
     Place{"guifw/", "guifw"},
+    Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
+    Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
+    Place{"sdkmodules/observation/", "sdk_observation"},
     Place{"sdkmodules/support/", "sdk_module_support"},
     Place{"sdkmodules/echocurve/", "echocurve"},
     Place{"sdkmodules/vireoecho/", "vireoecho"},
@@ -178,6 +192,7 @@ inline constexpr std::array kPlaces = {
     Place{"sdkmodules/", "sdkmodules"},
     Place{"testcomm/", "testcomm"},
     Place{"installer/interop/", "InteropRegistrar"},
+    Place{"installer/setup/", "Setup"},
     Place{"installer/", "installer"},
     Place{"standins/installer/", "installer_engine"},
     Place{"standins/", "standins"},
@@ -196,15 +211,21 @@ inline constexpr std::array kFaces = {
     PublicFace{"ddcontrols", "ddcontrols/controls.h ddcontrols/enumerations.h"},
     // The GUI container's library: its ProgIDs and public interfaces.
     PublicFace{"stdctrl", "stdctrl/ctrl_interfaces.h"},
-    // The base display control library: its exports (the logger and the export macro).
+    // The base display control library: its exports (the logger, the layout values and
+    // special-value texts, the export macro) and the binding rule its callbacks share.
     PublicFace{"CRVH__000DtmBaseDisplayCtrl",
-               "guifw/basedisplay/logger.h guifw/basedisplay/basedisplay_api.h"},
+               "guifw/basedisplay/logger.h guifw/basedisplay/basedisplay_api.h "
+               "guifw/basedisplay/ckw_dtm_base.h guifw/basedisplay/target_binding.h"},
+    // The curve business object is reached through its contracts and the class table only.
+    PublicFace{"TKCRVCOMMONBOHART", ""},
+    PublicFace{"TKCRVSTFBO", ""},
     // Other folders reach the library through the contracts and the class table only.
     PublicFace{"VXRHCRVH__000Vav", ""},
     // The SDK modules' shared library: its classes and its export mark. The modules themselves
     // are reached by ProgID only.
     PublicFace{"sdk_module_support",
-               "sdkmodules/support/std_scroll_bar.h sdkmodules/support/support_api.h"},
+               "sdkmodules/support/std_scroll_bar.h sdkmodules/support/attr_observer.h "
+               "sdkmodules/support/support_api.h"},
     PublicFace{"echocurve", ""},
     PublicFace{"vireoecho", ""},
     PublicFace{"trendmodule", ""},

@@ -1,33 +1,85 @@
-// Reading a description of 500 variables, 40 menus and 20 modules, and 10,000 parameter
-// information questions on it.
+// Reading a description of 500 variables, 40 menus and 20 modules with its localisation file,
+// 10,000 parameter information questions on it, and reading a localisation file of 2,000 IDs
+// in each of four language blocks, also as a language switch back and forth.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "guifw/xmlreader/src/model_object.h"
 
 namespace {
 
-std::string benchFolder() {
+namespace fs = std::filesystem;
+
+constexpr const char* kDescriptionHead =
+    "<?xml version=\"1.0\"?>\n<GUI_DESCRIPTION xmlns=\"urn:vexor:dtm:gui-description\" "
+    "xmlns:dn=\"urn:vexor:dtm:gui-description\" "
+    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    "xsi:schemaLocation=\"urn:vexor:dtm:gui-description vadade.xsd\">\n";
+constexpr const char* kLocalisationHead =
+    "<?xml version=\"1.0\"?>\n<LANGUAGE_SUPPORT "
+    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    "xsi:noNamespaceSchemaLocation=\"vadadeloc.xsd\">\n";
+
+// The folders the benchmarks made, removed when the program ends.
+struct MadeFolders {
+  ~MadeFolders() {
+    for (const std::string& d : made) {
+      std::error_code ec;
+      fs::remove_all(d, ec);
+    }
+  }
+  std::vector<std::string> made;
+};
+
+// A folder of the benchmark's own with both schemas and the given files.
+std::string folderWith(const std::string& name, const std::string& description,
+                       const std::string& localisation) {
+  static MadeFolders folders;
+  const std::string d = fs::temp_directory_path().string() + "/guixml_bench_" +
+                        std::to_string(::getpid()) + "_" + name + "/";
+  fs::create_directories(d);
+  folders.made.push_back(d);
+  const fs::path data = fs::path(__FILE__).parent_path().parent_path() / "data";
+  for (const char* schema : {"vadade.xsd", "vadadeloc.xsd"})
+    fs::copy_file(data / schema, d + schema, fs::copy_options::overwrite_existing);
+  std::ofstream(d + "vadade.xml") << description;
+  std::ofstream(d + "vadadeloc.xml") << localisation;
+  return d;
+}
+
+std::string variables(int count) {
+  std::string doc;
+  for (int i = 0; i < count; ++i)
+    doc +=
+        "<VAR_DEC VAR_ID=\"var" + std::to_string(i) +
+        "\"><DATATYPE STORAGE=\"STATIC\">DD_ENUM8</DATATYPE><MODIFIER HANDLING=\"READWRITE\"/>"
+        "<GUI_FORMAT FORMAT_CONTROL=\"%.2f\"/><ENUM_ITEM VALUE=\"1\"/><ENUM_ITEM VALUE=\"2\"/></VAR_DEC>\n";
+  return doc;
+}
+
+// One LANG block giving each of the variables a label and a tooltip, and every tenth one its
+// two enumeration texts.
+std::string languageBlock(const std::string& attributes, int count, const std::string& suffix) {
+  std::string block = "<LANG " + attributes + ">\n<SCOPE ID=\"GLOBAL\">\n";
+  for (int i = 0; i < count; ++i) {
+    const std::string n = std::to_string(i);
+    block += "  <ID NAME=\"var" + n + "\">\n    <LABEL>Variable " + n + suffix +
+             "</LABEL>\n    <TOOLTIP>The variable " + n + suffix + "</TOOLTIP>\n";
+    if (i % 10 == 0)
+      block += "    <ENUM ID=\"2\">Two" + suffix + "</ENUM>\n    <ENUM ID=\"1\">One" + suffix +
+               "</ENUM>\n";
+    block += "  </ID>\n";
+  }
+  return block + "</SCOPE>\n</LANG>\n";
+}
+
+const std::string& descriptionFolder() {
   static const std::string dir = [] {
-    const std::string d = std::filesystem::temp_directory_path().string() + "/guixml_bench_" +
-                          std::to_string(::getpid()) + "/";
-    std::filesystem::create_directories(d);
-    std::filesystem::copy_file(
-        std::filesystem::path(__FILE__).parent_path().parent_path() / "data/vadade.xsd",
-        d + "vadade.xsd", std::filesystem::copy_options::overwrite_existing);
-    std::string doc =
-        "<?xml version=\"1.0\"?>\n<GUI_DESCRIPTION xmlns=\"urn:vexor:dtm:gui-description\" "
-        "xmlns:dn=\"urn:vexor:dtm:gui-description\" "
-        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-        "xsi:schemaLocation=\"urn:vexor:dtm:gui-description vadade.xsd\">\n";
-    for (int i = 0; i < 500; ++i)
-      doc +=
-          "<VAR_DEC VAR_ID=\"var" + std::to_string(i) +
-          "\"><DATATYPE STORAGE=\"STATIC\">DD_ENUM8</DATATYPE><MODIFIER HANDLING=\"READWRITE\"/>"
-          "<GUI_FORMAT FORMAT_CONTROL=\"%.2f\"/><ENUM_ITEM VALUE=\"1\"/><ENUM_ITEM VALUE=\"2\"/></VAR_DEC>\n";
-    doc += "<FUNCTION_ID ID=\"1\">";
+    std::string doc = kDescriptionHead + variables(500) + "<FUNCTION_ID ID=\"1\">";
     for (int m = 0; m < 20; ++m) doc += "<MODULE MOD_REF=\"mod" + std::to_string(m) + "\"/>";
     doc += "</FUNCTION_ID>\n";
     for (int m = 0; m < 20; ++m) {
@@ -43,26 +95,41 @@ std::string benchFolder() {
       doc += "</NAVIGATION_AREA></MODULE_DEC>\n";
     }
     doc += "</GUI_DESCRIPTION>\n";
-    std::ofstream(d + "vadade.xml") << doc;
-    return d;
+    return folderWith("description", doc,
+                      kLocalisationHead + languageBlock("ID=\"en\" DEFAULT=\"1\"", 500, "") +
+                          "</LANGUAGE_SUPPORT>\n");
   }();
   return dir;
 }
 
+const std::string& localisationFolder() {
+  static const std::string dir = [] {
+    std::string loc = kLocalisationHead;
+    loc += languageBlock("ID=\"en\" DEFAULT=\"1\"", 2000, "");
+    for (const char* language : {"de", "fr", "ru"})
+      loc +=
+          languageBlock(std::string("ID=\"") + language + "\"", 2000, std::string(" ") + language);
+    return folderWith("localisation", kDescriptionHead + variables(2000) + "</GUI_DESCRIPTION>\n",
+                      loc + "</LANGUAGE_SUPPORT>\n");
+  }();
+  return dir;
+}
+
+plat::ComPtr<CRVH__000GuiXmlReader::GuiXmlModel> readModel(const std::string& dir,
+                                                           benchmark::State& state) {
+  auto model = plat::makeObject<CRVH__000GuiXmlReader::GuiXmlModel>();
+  if (model->Initialize(dir, "vadade.xml", "vadadeloc.xml", "en", 1, 0) != plat::S_OK)
+    state.SkipWithError("the description was not read");
+  return model;
+}
+
 void InitializeDescription(benchmark::State& state) {
-  const std::string dir = benchFolder();
-  for (auto _ : state) {
-    auto model = plat::makeObject<CRVH__000GuiXmlReader::GuiXmlModel>();
-    if (model->Initialize(dir, "vadade.xml", "vadadeloc.xml", "en", 1, 0) != plat::S_OK)
-      state.SkipWithError("the description was not read");
-    benchmark::DoNotOptimize(model);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(readModel(descriptionFolder(), state));
 }
 BENCHMARK(InitializeDescription)->Unit(benchmark::kMillisecond);
 
 void ParameterInfo10000(benchmark::State& state) {
-  auto model = plat::makeObject<CRVH__000GuiXmlReader::GuiXmlModel>();
-  model->Initialize(benchFolder(), "vadade.xml", "vadadeloc.xml", "en", 1, 0);
+  auto model = readModel(descriptionFolder(), state);
   std::vector<std::string> ids;
   for (int i = 0; i < 500; ++i) ids.push_back("var" + std::to_string(i));
   for (auto _ : state) {
@@ -76,5 +143,25 @@ void ParameterInfo10000(benchmark::State& state) {
   }
 }
 BENCHMARK(ParameterInfo10000)->Unit(benchmark::kMillisecond);
+
+// One read of the localisation file for the current language.
+void LocalisationRead(benchmark::State& state) {
+  auto model = readModel(localisationFolder(), state);
+  for (auto _ : state)
+    if (model->model().parseLocFile(0) != 0) state.SkipWithError("the file was not read");
+}
+BENCHMARK(LocalisationRead)->Unit(benchmark::kMillisecond);
+
+// One language switch per iteration, between German and English.
+void LanguageSwitch(benchmark::State& state) {
+  auto model = readModel(localisationFolder(), state);
+  bool german = false;
+  for (auto _ : state) {
+    german = !german;
+    if (model->OnLanguageIDChange(german ? "de" : "en", 0) != plat::S_OK)
+      state.SkipWithError("the language was not switched");
+  }
+}
+BENCHMARK(LanguageSwitch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -92,12 +92,10 @@ bool isNotUniqueName(std::string_view id) {
 // of the list, entered in the declaration index; an element without its identifier ends the
 // reading of the area.
 template <class Record, class ReadChildren>
-void readDeclarations(const XmlNodeList& list, const char16_t* idAttribute,
+void readDeclarations(const ElementList& list, const char16_t* idAttribute,
                       std::vector<std::unique_ptr<Record>>& records, IdIndex& index,
                       ReadChildren&& readChildren) {
-  for (XMLSize_t i = 0; i < list.getLength(); ++i) {
-    const XmlElement* e = dom::elementAt(list, i);
-    if (!e) continue;
+  for (const XmlElement* e : list) {
     auto record = std::make_unique<Record>();
     const std::optional<std::string> id = dom::attribute(*e, idAttribute);
     if (!id) return;
@@ -110,18 +108,18 @@ void readDeclarations(const XmlNodeList& list, const char16_t* idAttribute,
 
 }  // namespace
 
-std::int32_t CDDParserXML::readLabelDecs(const XmlNodeList& list) {
+std::int32_t CDDParserXML::readLabelDecs(const ElementList& list) {
   readDeclarations(list, u"LABEL_ID", labels, declIndex, [](const XmlElement&, LabelDecl&) {});
   return 0;
 }
 
-std::int32_t CDDParserXML::readVarDecs(const XmlNodeList& list) {
+std::int32_t CDDParserXML::readVarDecs(const ElementList& list) {
   readDeclarations(list, u"VAR_ID", variables, declIndex,
                    [this](const XmlElement& e, VariableDecl& v) { readVarDecChildren(e, v); });
   return 0;
 }
 
-std::int32_t CDDParserXML::readMetDecs(const XmlNodeList& list) {
+std::int32_t CDDParserXML::readMetDecs(const ElementList& list) {
   readDeclarations(list, u"MET_ID", methods, declIndex, [this](const XmlElement& e, MethodDecl& m) {
     dom::forEachChildElement(e, [&](const XmlElement& c) {
       if (dom::nameIs(c, u"MODIFIER")) readModifier(c, m.handling);
@@ -130,7 +128,7 @@ std::int32_t CDDParserXML::readMetDecs(const XmlNodeList& list) {
   return 0;
 }
 
-std::int32_t CDDParserXML::readImageDecs(const XmlNodeList& list) {
+std::int32_t CDDParserXML::readImageDecs(const ElementList& list) {
   readDeclarations(list, u"IMAGE_ID", images, declIndex,
                    [this](const XmlElement& e, ImageDecl& i) { readImageDecChildren(e, i); });
   return 0;

@@ -9,6 +9,7 @@
 
 #include <xercesc/dom/DOM.hpp>
 
+#include "guifw/xmlreader/src/store.h"
 #include "platform/automation/codepage.h"
 
 namespace CRVH__000GuiXmlReader::dom {
@@ -31,18 +32,21 @@ inline std::optional<std::string> attribute(const x::DOMElement& e, const char16
   return text(a->getValue());
 }
 
+// A text field from an attribute that is present; an absent one leaves the field.
+inline void setIfPresent(std::string& field, const std::optional<std::string>& value) {
+  if (value) field = *value;
+}
+
+// A number field from an attribute that is present, read as readLong reads it.
+inline void setNumberIfPresent(std::int32_t& field, const std::optional<std::string>& value) {
+  if (value) field = readLong(*value);
+}
+
 // Calls f(element) for every element child of the node, in document order.
 template <class F>
 void forEachChildElement(const x::DOMNode& parent, F&& f) {
   for (const x::DOMNode* c = parent.getFirstChild(); c; c = c->getNextSibling())
     if (c->getNodeType() == x::DOMNode::ELEMENT_NODE) f(static_cast<const x::DOMElement&>(*c));
-}
-
-// The element at position i of a node list (every list the readers walk holds elements).
-inline const x::DOMElement* elementAt(const x::DOMNodeList& list, XMLSize_t i) {
-  const x::DOMNode* n = list.item(i);
-  return n && n->getNodeType() == x::DOMNode::ELEMENT_NODE ? static_cast<const x::DOMElement*>(n)
-                                                           : nullptr;
 }
 
 // The value of a word attribute by its table; nothing for an absent attribute or another word.

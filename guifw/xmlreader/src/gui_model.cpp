@@ -374,4 +374,27 @@ std::int32_t GuiModel::parameterRef(std::string_view id, ParType kind, std::stri
   return 0;
 }
 
+const PardisDecl* GuiModel::anyModulesPage(std::string_view moduleId,
+                                           std::string_view pageId) const {
+  for (const auto& m : modules)
+    if (m && m->id() == moduleId)
+      if (const auto* page = dynamic_cast<const PardisDecl*>(m->findChild(pageId))) return page;
+  return nullptr;
+}
+
+const PardisDecl* GuiModel::firstModulesPage(std::string_view moduleId,
+                                             std::string_view pageId) const {
+  const ModuleDecl* m = firstModule(moduleId);
+  return m ? dynamic_cast<const PardisDecl*>(m->findChild(pageId)) : nullptr;
+}
+
+const HeaderEntry* GuiModel::headerEntry(Mode mode, std::string_view mapping) const {
+  const std::string_view use = mode == MODE_ONLINE    ? "ONLINE"
+                               : mode == MODE_OFFLINE ? "OFFLINE"
+                                                      : "GENERAL";
+  for (const auto& e : headerEntries)
+    if (e && e->mapping == mapping && e->use == use) return e.get();
+  return nullptr;
+}
+
 }  // namespace CRVH__000GuiXmlReader

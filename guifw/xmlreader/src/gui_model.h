@@ -68,6 +68,14 @@ class GuiModel : public CDDParserXML {
   };
   std::int32_t parameterFormat(std::string_view id, ParType kind, ParameterFormat& out) const;
   std::int32_t parameterRef(std::string_view id, ParType kind, std::string& out) const;
+  // The page of that identifier in the first module of that identifier that has one (every
+  // module of the identifier is looked at), or null.
+  const PardisDecl* anyModulesPage(std::string_view module, std::string_view page) const;
+  // The page of that identifier in the first module of that identifier, or null.
+  const PardisDecl* firstModulesPage(std::string_view module, std::string_view page) const;
+  // The first header entry of that mapping whose use is the mode's word ("ONLINE" for
+  // MODE_ONLINE, "OFFLINE" for MODE_OFFLINE, "GENERAL" for any other mode), or null.
+  const HeaderEntry* headerEntry(Mode mode, std::string_view mapping) const;
 
   // A text prefixed with the data directory.
   std::string inDataDirectory(std::string_view file) const {

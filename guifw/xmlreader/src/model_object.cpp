@@ -2,6 +2,8 @@
 // outputs, lists and tables. Every member answers S_OK or S_FALSE and raises nothing.
 #include "guifw/xmlreader/src/model_object.h"
 
+#include <array>
+
 namespace CRVH__000GuiXmlReader {
 namespace {
 
@@ -53,6 +55,30 @@ class Table {
   plat::Variant v_;
   bool complete_ = true;
 };
+
+// A table of `rows` rows into the output, row r holding the first `columns` Variants rowOf(r)
+// gives.
+template <class RowOf>
+HRESULT rowsInto(std::size_t rows, std::uint32_t columns, plat::Variant* out, RowOf&& rowOf) {
+  Table t(rows, columns);
+  for (std::size_t r = 0; r < rows; ++r) {
+    const auto row = rowOf(r);
+    for (std::uint32_t c = 0; c < columns; ++c) t.put(r, static_cast<std::int32_t>(c), row[c]);
+  }
+  return t.into(out);
+}
+
+// A menu-bar entry's row: caption, kind, action, target, and for an enumeration entry its DD
+// menu and variable (a module's bar answers the first four).
+std::array<plat::Variant, 6> menubarRow(const MenubarEntry& e) {
+  const bool isEnum = e.action == kENUM;
+  return {plat::Variant(e.label()),
+          plat::Variant(static_cast<std::int32_t>(e.kind)),
+          plat::Variant(static_cast<std::int32_t>(e.action)),
+          plat::Variant(e.target),
+          plat::Variant(isEnum ? e.ddMenuId : std::string()),
+          plat::Variant(isEnum ? e.variableId : std::string())};
+}
 
 }  // namespace
 
@@ -183,19 +209,64 @@ HRESULT GuiXmlModel::GetMenuItems(std::string_view moduleId, std::string_view me
   });
 }
 
-HRESULT GuiXmlModel::GetDisplayItems(std::string_view, std::string_view, std::string*,
-                                     plat::Variant*, std::int32_t*) {
-  return S_FALSE;
+HRESULT GuiXmlModel::GetDisplayItems(std::string_view moduleId, std::string_view pageId,
+                                     std::string* imagePath, plat::Variant* out,
+                                     std::int32_t* rwroCond) {
+  return answer([&] {
+    if (!imagePath || !out || !rwroCond) return S_FALSE;
+    imagePath->clear();  // no element of a description fills a page's image
+    const PardisDecl* page = model_.anyModulesPage(moduleId, pageId);
+    if (!page) return S_FALSE;
+    *rwroCond = page->rwroCond ? 1 : 0;
+    if (page->items.empty()) return S_FALSE;
+    return rowsInto(page->items.size(), 15, out, [&](std::size_t r) {
+      const DisplayItem& i = page->items[r];
+      return std::array<plat::Variant, 15>{
+          plat::Variant(i.reference),
+          plat::Variant(i.labelRef),
+          plat::Variant(i.legend),
+          plat::Variant(static_cast<std::int32_t>(i.displayCondition)),
+          plat::Variant(i.alignment),
+          plat::Variant(i.format),
+          plat::Variant(static_cast<std::int32_t>(i.kind)),
+          plat::Variant(static_cast<std::int32_t>(i.style)),
+          plat::Variant(i.fontName),
+          plat::Variant(i.colorNormal),
+          plat::Variant(i.colorVisited),
+          plat::Variant(i.height),
+          plat::Variant(i.weight),
+          plat::Variant(i.italic != 0),
+          plat::Variant(i.underline != 0),
+      };
+    });
+  });
 }
 
-HRESULT GuiXmlModel::GetDisplayInfo(std::string_view, std::string_view, std::string*, DisplayType*,
-                                    std::string*) {
-  return S_FALSE;
+HRESULT GuiXmlModel::GetDisplayInfo(std::string_view moduleId, std::string_view pageId,
+                                    std::string* label, DisplayType* type, std::string* validId) {
+  return answer([&] {
+    const PardisDecl* page = model_.firstModulesPage(moduleId, pageId);
+    if (!page || !label || !type || !validId) return S_FALSE;
+    *label = page->label();
+    *type = page->displayType;
+    *validId = page->validityId;
+    return S_OK;
+  });
 }
 
-HRESULT GuiXmlModel::GetDisplayButtonNav(std::string_view, std::string_view, std::string*,
-                                         std::string*, std::string*, std::string*, std::string*) {
-  return S_FALSE;
+HRESULT GuiXmlModel::GetDisplayButtonNav(std::string_view moduleId, std::string_view pageId,
+                                         std::string* first, std::string* previous,
+                                         std::string* next, std::string* last, std::string* home) {
+  return answer([&] {
+    const PardisDecl* page = model_.firstModulesPage(moduleId, pageId);
+    if (!page || !first || !previous || !next || !last || !home) return S_FALSE;
+    *first = page->first;
+    *previous = page->previous;
+    *next = page->next;
+    *last = page->last;
+    *home = page->home;
+    return S_OK;
+  });
 }
 
 HRESULT GuiXmlModel::GetItemInfo(std::string_view moduleId, std::string_view parent,
@@ -219,8 +290,28 @@ HRESULT GuiXmlModel::GetItemInfo(std::string_view moduleId, std::string_view par
   });
 }
 
-HRESULT GuiXmlModel::GetLogo(LogoType, plat::Variant*) { return S_FALSE; }
-HRESULT GuiXmlModel::GetMetaVarRef(plat::Variant*) { return S_FALSE; }
+HRESULT GuiXmlModel::GetLogo(LogoType type, plat::Variant* out) {
+  return answer([&] {
+    if (!out || model_.logos.empty()) return S_FALSE;
+    std::vector<std::string> files;
+    for (const LogoEntry& logo : model_.logos)
+      if (logo.type == type)
+        files.push_back(logo.file.empty() ? std::string() : model_.inDataDirectory(logo.file));
+    *out = listOf(files);
+    return S_OK;
+  });
+}
+
+HRESULT GuiXmlModel::GetMetaVarRef(plat::Variant* out) {
+  return answer([&] {
+    if (!out || model_.metaVariables.empty()) return S_FALSE;
+    std::vector<std::string> ids;
+    for (const auto& m : model_.metaVariables)
+      if (m) ids.push_back(m->id());
+    *out = listOf(ids);
+    return S_OK;
+  });
+}
 
 HRESULT GuiXmlModel::GetParameterType(std::string_view id, ParType kind, VarType* type,
                                       HandlingType* handling) {
@@ -305,9 +396,19 @@ HRESULT GuiXmlModel::GetParameterEnumItems(std::string_view id, ParType, plat::V
   });
 }
 
-HRESULT GuiXmlModel::GetHeaderVarRef(Mode, std::string_view, std::string*, ParType*, std::string*,
-                                     std::string*, HeaderVarType*) {
-  return S_FALSE;
+HRESULT GuiXmlModel::GetHeaderVarRef(Mode mode, std::string_view mapping, std::string* parId,
+                                     ParType* origin, std::string* labelRef, std::string* statusId,
+                                     HeaderVarType* varType) {
+  return answer([&] {
+    const HeaderEntry* e = model_.headerEntry(mode, mapping);
+    if (!e || !parId || !origin || !labelRef || !varType) return S_FALSE;
+    *parId = e->reference;
+    *origin = e->origin;
+    labelRef->clear();
+    if (statusId) *statusId = e->statusRef;
+    *varType = e->varType;
+    return S_OK;
+  });
 }
 
 HRESULT GuiXmlModel::GetParameterRef(std::string_view id, ParType kind, std::string* out) {
@@ -320,7 +421,13 @@ HRESULT GuiXmlModel::GetParameterRef(std::string_view id, ParType kind, std::str
   });
 }
 
-HRESULT GuiXmlModel::GetMenubarItems(plat::Variant*) { return S_FALSE; }
+HRESULT GuiXmlModel::GetMenubarItems(plat::Variant* out) {
+  return answer([&] {
+    const auto& entries = model_.menubarEntries;
+    if (!out || entries.empty()) return S_FALSE;
+    return rowsInto(entries.size(), 6, out, [&](std::size_t r) { return menubarRow(*entries[r]); });
+  });
+}
 
 HRESULT GuiXmlModel::GetExternModule(std::string_view id, std::string* externModule,
                                      std::string* label, std::string* init) {
@@ -340,17 +447,68 @@ HRESULT GuiXmlModel::GetExternModule(std::string_view id, std::string* externMod
   });
 }
 
-HRESULT GuiXmlModel::GetModulebarItems(std::string_view, plat::Variant*) { return S_FALSE; }
-HRESULT GuiXmlModel::GetToolbarItems(plat::Variant*) { return S_FALSE; }
-HRESULT GuiXmlModel::GetToolbarIconsList(std::string*) { return S_FALSE; }
+HRESULT GuiXmlModel::GetModulebarItems(std::string_view moduleId, plat::Variant* out) {
+  return answer([&] {
+    const ModuleDecl* m = model_.firstModule(moduleId);
+    if (!m || !out || m->menubar.empty()) return S_FALSE;
+    return rowsInto(m->menubar.size(), 4, out,
+                    [&](std::size_t r) { return menubarRow(*m->menubar[r]); });
+  });
+}
+
+HRESULT GuiXmlModel::GetToolbarItems(plat::Variant* out) {
+  return answer([&] {
+    const auto& entries = model_.toolbarEntries;
+    if (!out || entries.empty()) return S_FALSE;
+    return rowsInto(entries.size(), 6, out, [&](std::size_t r) {
+      const ToolbarEntry& e = *entries[r];
+      return std::array<plat::Variant, 6>{plat::Variant(e.label()),
+                                          plat::Variant(static_cast<std::int32_t>(e.kind)),
+                                          plat::Variant(static_cast<std::int32_t>(e.action)),
+                                          plat::Variant(e.target),
+                                          plat::Variant(e.bitmapIndex),
+                                          plat::Variant(e.id())};
+    });
+  });
+}
+
+HRESULT GuiXmlModel::GetToolbarIconsList(std::string* out) {
+  return answer([&] {
+    if (!out) return S_FALSE;
+    const bool named = !model_.toolbarImageList.empty();
+    *out = named ? model_.inDataDirectory(model_.toolbarImageList) : std::string();
+    return okIf(named);
+  });
+}
 
 HRESULT GuiXmlModel::OnLanguageIDChange(std::string_view id, std::int32_t lWndProgress) {
   return answer([&] { return model_.changeLanguage(id, static_cast<plat::HWND>(lWndProgress)); });
 }
 
-HRESULT GuiXmlModel::GetConditionalLabelData(std::string_view, plat::Variant*) { return S_FALSE; }
-HRESULT GuiXmlModel::GetModuleFeature(std::string_view, std::string_view, std::string*) {
-  return S_FALSE;
+HRESULT GuiXmlModel::GetConditionalLabelData(std::string_view id, plat::Variant* out) {
+  return answer([&] {
+    const auto* e = dynamic_cast<const LabelledElement*>(model_.declIndex.findChild(id));
+    if (!e || !out || !e->isConditionalLabel()) return S_FALSE;
+    const std::vector<KeyedText> texts = e->keyedTexts();
+    return rowsInto(texts.size(), 3, out, [&](std::size_t r) {
+      return std::array<plat::Variant, 3>{plat::Variant(texts[r].ddString),
+                                          plat::Variant(texts[r].label),
+                                          plat::Variant(texts[r].tooltip)};
+    });
+  });
+}
+
+HRESULT GuiXmlModel::GetModuleFeature(std::string_view moduleId, std::string_view name,
+                                      std::string* out) {
+  return answer([&] {
+    const ModuleDecl* m = model_.firstModule(moduleId);
+    const std::string* value = m ? m->feature(name) : nullptr;
+    if (!value || !out) return S_FALSE;
+    out->clear();
+    if (value->empty()) return S_FALSE;
+    *out = *value;
+    return S_OK;
+  });
 }
 
 HRESULT GuiXmlModel::GetFunctionIdIsOnline(std::int32_t* online) {
@@ -359,12 +517,45 @@ HRESULT GuiXmlModel::GetFunctionIdIsOnline(std::int32_t* online) {
   return S_OK;
 }
 
-HRESULT GuiXmlModel::GetHeaderRefs(std::string_view, std::string*, std::string*) { return S_FALSE; }
-HRESULT GuiXmlModel::GetHeaderCtrlInfo(Mode, std::string_view, std::string*, std::string*,
-                                       std::string*, std::int32_t*, std::int32_t*) {
-  return S_FALSE;
+HRESULT GuiXmlModel::GetHeaderRefs(std::string_view moduleId, std::string* offline,
+                                   std::string* online) {
+  return answer([&] {
+    const ModuleDecl* m = model_.firstModule(moduleId);
+    if (!m || !offline || !online) return S_FALSE;
+    bool written = false;
+    for (auto [out, value] :
+         {std::pair{offline, &m->headerRefOffline}, std::pair{online, &m->headerRefOnline}}) {
+      if (value->empty()) continue;
+      *out = *value;
+      written = true;
+    }
+    return okIf(written);
+  });
 }
-HRESULT GuiXmlModel::GetGuiLabel(std::string_view, std::string*) { return S_FALSE; }
+
+HRESULT GuiXmlModel::GetHeaderCtrlInfo(Mode mode, std::string_view mapping, std::string* id,
+                                       std::string* progId, std::string* init, std::int32_t* width,
+                                       std::int32_t* height) {
+  return answer([&] {
+    const HeaderEntry* e = model_.headerEntry(mode, mapping);
+    if (!e) return S_FALSE;
+    if (height) *height = e->height;
+    if (width) *width = e->width;
+    if (id) *id = e->moduleId;
+    if (progId) *progId = e->moduleProgId;
+    if (init) *init = e->moduleInit;
+    return S_OK;
+  });
+}
+
+HRESULT GuiXmlModel::GetGuiLabel(std::string_view key, std::string* out) {
+  return answer([&] {
+    const auto* e = dynamic_cast<const LabelledElement*>(model_.builtInLabels.findChild(key));
+    if (!e) return S_FALSE;
+    if (out) *out = e->label();
+    return S_OK;
+  });
+}
 
 HRESULT GuiXmlModel::SetSDKInitialization(std::string_view text) {
   return answer([&] {

@@ -11,25 +11,21 @@ constexpr std::pair<std::string_view, ModuleIntegration> kIntegrationWords[] = {
     {"NONE", kNONE},
 };
 
-void setIfPresent(std::string& field, const std::optional<std::string>& value) {
-  if (value) field = *value;
-}
-
 // One entry of a MENU_DEC, by the element's kind; nothing for an element that lacks a
 // required attribute or is no entry. marked is set by a VARIABLE_NAV whose COND is "1".
 std::optional<MenuEntry> menuEntry(const XmlElement& e, bool& marked) {
   MenuEntry entry;
   if (dom::nameIs(e, u"MENU")) {
     entry.type = ITEM_MENU;
-    setIfPresent(entry.reference, dom::attribute(e, u"MENU_REF"));
-    setIfPresent(entry.displayRef, dom::attribute(e, u"PARDIS_REF"));
+    dom::setIfPresent(entry.reference, dom::attribute(e, u"MENU_REF"));
+    dom::setIfPresent(entry.displayRef, dom::attribute(e, u"PARDIS_REF"));
   } else if (dom::nameIs(e, u"VARIABLE_NAV")) {
     const auto ref = dom::attribute(e, u"VAR_REF"), page = dom::attribute(e, u"PARDIS_REF");
     if (!ref || !page) return std::nullopt;
     entry.type = ITEM_VARIABLE;
     entry.reference = *ref;
     entry.displayRef = *page;
-    setIfPresent(entry.labelRef, dom::attribute(e, u"LABEL_REF"));
+    dom::setIfPresent(entry.labelRef, dom::attribute(e, u"LABEL_REF"));
     if (dom::attribute(e, u"COND") == std::optional<std::string>("1")) marked = true;
   } else if (dom::nameIs(e, u"METHOD_NAV")) {
     const auto ref = dom::attribute(e, u"MET_REF"), page = dom::attribute(e, u"PARDIS_REF");
@@ -42,20 +38,18 @@ std::optional<MenuEntry> menuEntry(const XmlElement& e, bool& marked) {
     if (!ref) return std::nullopt;
     entry.type = ITEM_MODULE;
     entry.reference = *ref;
-    setIfPresent(entry.displayRef, dom::attribute(e, u"PARDIS_REF"));
+    dom::setIfPresent(entry.displayRef, dom::attribute(e, u"PARDIS_REF"));
   } else {
     return std::nullopt;
   }
-  setIfPresent(entry.imageIndex, dom::attribute(e, u"IMAGELIST_INDEX"));
+  dom::setIfPresent(entry.imageIndex, dom::attribute(e, u"IMAGELIST_INDEX"));
   return entry;
 }
 
 }  // namespace
 
-std::int32_t CDDParserXML::readFunctionIds(const XmlNodeList& list, std::int32_t function) {
-  for (XMLSize_t i = 0; i < list.getLength(); ++i) {
-    const XmlElement* e = dom::elementAt(list, i);
-    if (!e) continue;
+std::int32_t CDDParserXML::readFunctionIds(const ElementList& list, std::int32_t function) {
+  for (const XmlElement* e : list) {
     const auto id = dom::attribute(*e, u"ID");
     if (!id) return 0;
     if (readLong(*id) != function) continue;
@@ -84,16 +78,14 @@ void CDDParserXML::readFunctionModules(const XmlElement& function) {
   });
 }
 
-std::int32_t CDDParserXML::readModuleDecs(const XmlNodeList& list) {
-  for (XMLSize_t i = 0; i < list.getLength(); ++i) {
-    const XmlElement* e = dom::elementAt(list, i);
-    if (!e) continue;
+std::int32_t CDDParserXML::readModuleDecs(const ElementList& list) {
+  for (const XmlElement* e : list) {
     const auto id = dom::attribute(*e, u"MOD_ID");
     if (!id) return 0;
     ModuleDecl* module = firstModule(*id);
     if (!module) continue;
-    setIfPresent(module->icon, dom::attribute(*e, u"MOD_ICON"));
-    setIfPresent(module->initString, dom::attribute(*e, u"MOD_INITSTRING"));
+    dom::setIfPresent(module->icon, dom::attribute(*e, u"MOD_ICON"));
+    dom::setIfPresent(module->initString, dom::attribute(*e, u"MOD_INITSTRING"));
     if (auto integration = dom::word(dom::attribute(*e, u"MOD_INTEGRATION"), kIntegrationWords))
       module->integration = *integration;
     readModuleChildren(*e, *module);
@@ -108,7 +100,7 @@ void CDDParserXML::readModuleChildren(const XmlElement& element, ModuleDecl& mod
     } else if (dom::nameIs(c, u"PARDIS_AREA")) {
       readPardisArea(c, module);
     } else if (dom::nameIs(c, u"LINK2MODULE")) {
-      setIfPresent(module.externModule, dom::attribute(c, u"FREF"));
+      dom::setIfPresent(module.externModule, dom::attribute(c, u"FREF"));
     } else if (dom::nameIs(c, u"MODULEMENUBAR")) {
       readModuleMenubar(c, module);
     } else if (dom::nameIs(c, u"FEATURES")) {
@@ -120,7 +112,7 @@ void CDDParserXML::readModuleChildren(const XmlElement& element, ModuleDecl& mod
 }
 
 void CDDParserXML::readNavigationArea(const XmlElement& element, ModuleDecl& module) {
-  setIfPresent(module.treeIconList, dom::attribute(element, u"NAVIGATION_AREA_IMAGELIST"));
+  dom::setIfPresent(module.treeIconList, dom::attribute(element, u"NAVIGATION_AREA_IMAGELIST"));
   dom::forEachChildElement(element, [&](const XmlElement& c) {
     if (dom::nameIs(c, u"MENU_DEC")) {
       readMenuDec(c, module);
@@ -153,8 +145,8 @@ void CDDParserXML::readRootMenu(const XmlElement& element, ModuleDecl& module) {
     entry.type = ITEM_ROOTMENU;
     entry.reference = *ref;
   }
-  setIfPresent(entry.displayRef, dom::attribute(element, u"PARDIS_REF"));
-  setIfPresent(entry.imageIndex, dom::attribute(element, u"IMAGELIST_INDEX"));
+  dom::setIfPresent(entry.displayRef, dom::attribute(element, u"PARDIS_REF"));
+  dom::setIfPresent(entry.imageIndex, dom::attribute(element, u"IMAGELIST_INDEX"));
   module.rootMenu.entries.push_back(std::move(entry));
 }
 

@@ -1,25 +1,24 @@
 // The validating parse of a description: the parser library's set-up, the error reporter, the
-// schema resolver and the result codes.
+// result codes and the walk of the document's areas.
 #include "guifw/xmlreader/src/parser.h"
 
+#include <array>
 #include <iostream>
 #include <optional>
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/framework/XMLGrammarPool.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
-#include <xercesc/sax/Locator.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
-#include <xercesc/util/XMLEntityResolver.hpp>
 #include <xercesc/util/XMLException.hpp>
-#include <xercesc/util/XMLResourceIdentifier.hpp>
 
 #include "guifw/basedisplay/logger.h"
 #include "guifw/xmlreader/src/dom_access.h"
 #include "guifw/xmlreader/src/error_reporter.h"
+#include "guifw/xmlreader/src/loc_error_handler.h"
+#include "guifw/xmlreader/src/schema_resolver.h"
 #include "platform/automation/codepage.h"
 #include "platform/automation/format.h"
 #include "platform/sys/files.h"
@@ -55,73 +54,6 @@ struct XercesInitialization {
 };
 const XercesInitialization s_XercesInitialization;
 
-void logText(std::string_view text) {
-  if (Logger::m_bActiveLog) Logger::Log("%s", {plat::Variant(text)});
-}
-
-void reportException(std::string_view text) {
-  std::cerr << text << '\n';
-  logText(text);
-}
-
-// Whether a schema location is a plain file name: no folder, no drive, no scheme, no "..".
-bool isPlainFileName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  return name.find_first_of("/\\:") == std::string_view::npos;
-}
-
-// Finds the schemas a description names, by a plain file name in the description's folder;
-// refuses every other location and every other entity (reported as an error of the parse).
-class SchemaResolver final : public x::XMLEntityResolver {
- public:
-  SchemaResolver(std::string folder, XmlErrorReporter& reporter)
-      : folder_(std::move(folder)), reporter_(reporter) {}
-
-  x::InputSource* resolveEntity(x::XMLResourceIdentifier* id) override {
-    if (!id) return nullptr;
-    const auto type = id->getResourceIdentifierType();
-    const bool schema = type == x::XMLResourceIdentifier::SchemaGrammar ||
-                        type == x::XMLResourceIdentifier::SchemaImport ||
-                        type == x::XMLResourceIdentifier::SchemaInclude ||
-                        type == x::XMLResourceIdentifier::SchemaRedefine;
-    const XMLCh* location = id->getSchemaLocation() ? id->getSchemaLocation() : id->getSystemId();
-    const std::string name = dom::text(location);
-    if (!schema || !isPlainFileName(name)) {
-      refuse(id, (schema ? "schema location refused: " : "external entity refused: ") + name);
-      return nullptr;
-    }
-    const std::string path = folder_ + name;
-    std::string bytes;
-    try {
-      bytes = plat::readFile(path);
-    } catch (...) {
-      refuse(id, "schema not found: " + name);
-      return nullptr;
-    }
-    schemas_.push_back(std::move(bytes));
-    const std::string& kept = schemas_.back();
-    const std::u16string systemId = plat::utf8ToUtf16(name);
-    return new x::MemBufInputSource(reinterpret_cast<const XMLByte*>(kept.data()), kept.size(),
-                                    systemId.c_str(), false);
-  }
-
- private:
-  void refuse(const x::XMLResourceIdentifier* id, const std::string& message) {
-    const std::u16string text = plat::utf8ToUtf16(message);
-    const x::Locator* at = id->getLocator();
-    x::SAXParseException e(text.c_str(), id->getPublicId(), id->getSystemId(),
-                           at ? at->getLineNumber() : 0, at ? at->getColumnNumber() : 0);
-    reporter_.error(e);
-  }
-
-  std::string folder_;
-  XmlErrorReporter& reporter_;
-  std::vector<std::string> schemas_;
-};
-
-// How many entity expansions and nested declarations a description may hold.
-constexpr XMLSize_t kEntityExpansionLimit = 1000;
-
 std::int32_t configureParser(x::XercesDOMParser& parser, XmlErrorReporter& reporter,
                              SchemaResolver& resolver, x::SecurityManager& security) {
   try {
@@ -145,6 +77,15 @@ std::int32_t configureParser(x::XercesDOMParser& parser, XmlErrorReporter& repor
 }  // namespace
 
 bool xercesInitialized() { return s_XercesInitialization.successful; }
+
+void logText(std::string_view text) {
+  if (Logger::m_bActiveLog) Logger::Log("%s", {plat::Variant(text)});
+}
+
+void reportException(std::string_view text) {
+  std::cerr << text << '\n';
+  logText(text);
+}
 
 // ---- the error reporter ----
 
@@ -178,7 +119,7 @@ void XmlErrorReporter::resetErrors() {
 
 // ---- the parse ----
 
-CDDParserXML::CDDParserXML() = default;
+CDDParserXML::CDDParserXML() : locErrors_(std::make_unique<LocFileErrorHandler>()) {}
 
 CDDParserXML::~CDDParserXML() { reporter_.reset(); }
 
@@ -262,6 +203,55 @@ std::int32_t CDDParserXML::parseDescriptionFiles(std::string_view descriptionPat
   return result;
 }
 
+namespace {
+
+// The areas of a description in the order they are read.
+enum Area : std::size_t {
+  kLabelDec,
+  kVarDec,
+  kFunctionId,
+  kModuleDec,
+  kHeaderArea,
+  kMetainformation,
+  kMetDec,
+  kImageDec,
+  kMenubar,
+  kToolbar,
+  kAreaCount
+};
+constexpr std::u16string_view kAreaNames[kAreaCount] = {
+    u"LABEL_DEC",       u"VAR_DEC", u"FUNCTION_ID", u"MODULE_DEC", u"HEADER_AREA",
+    u"METAINFORMATION", u"MET_DEC", u"IMAGE_DEC",   u"MENUBAR",    u"TOOLBAR",
+};
+
+// Every element of an area's name anywhere in the document, each area in document order, in
+// one walk of the tree (no recursion, so any depth is walked).
+std::array<ElementList, kAreaCount> areasOf(const XmlDocument& document) {
+  std::array<ElementList, kAreaCount> areas;
+  const XmlNode* root = document.getDocumentElement();
+  for (const XmlNode* n = root; n;) {
+    if (n->getNodeType() == XmlNode::ELEMENT_NODE) {
+      const XMLCh* name = n->getNodeName();
+      const std::u16string_view view = name ? std::u16string_view(name) : std::u16string_view();
+      for (std::size_t a = 0; a < kAreaCount; ++a) {
+        if (view == kAreaNames[a]) {
+          areas[a].push_back(static_cast<const XmlElement*>(n));
+          break;
+        }
+      }
+      if (const XmlNode* child = n->getFirstChild()) {
+        n = child;
+        continue;
+      }
+    }
+    while (n && n != root && !n->getNextSibling()) n = n->getParentNode();
+    n = n && n != root ? n->getNextSibling() : nullptr;
+  }
+  return areas;
+}
+
+}  // namespace
+
 std::int32_t CDDParserXML::parseDocument(const XmlDocument& document, std::int32_t function,
                                          plat::HWND progress) {
   auto step = [progress] {
@@ -272,32 +262,22 @@ std::int32_t CDDParserXML::parseDocument(const XmlDocument& document, std::int32
     plat::SendMessage(progress, PBM_KW_SETSTEP, 1, 0);
   }
   step();
+  const std::array<ElementList, kAreaCount> areas = areasOf(document);
   std::int32_t failed = 0;
-  auto area = [&](const char16_t* name, auto&& read, bool stepAfter) {
-    const XmlNodeList* list = document.getElementsByTagName(name);
-    if (list && read(*list) != 0) failed = -1;
+  auto read = [&](std::int32_t result, bool stepAfter) {
+    if (result != 0) failed = -1;
     if (stepAfter) step();
   };
-  area(
-      u"LABEL_DEC", [&](const XmlNodeList& l) { return readLabelDecs(l); }, true);
-  area(
-      u"VAR_DEC", [&](const XmlNodeList& l) { return readVarDecs(l); }, true);
-  area(
-      u"FUNCTION_ID", [&](const XmlNodeList& l) { return readFunctionIds(l, function); }, true);
-  area(
-      u"MODULE_DEC", [&](const XmlNodeList& l) { return readModuleDecs(l); }, true);
-  area(
-      u"HEADER_AREA", [&](const XmlNodeList& l) { return readHeaderArea(l); }, true);
-  area(
-      u"METAINFORMATION", [&](const XmlNodeList& l) { return readMetainformation(l); }, true);
-  area(
-      u"MET_DEC", [&](const XmlNodeList& l) { return readMetDecs(l); }, true);
-  area(
-      u"IMAGE_DEC", [&](const XmlNodeList& l) { return readImageDecs(l); }, true);
-  area(
-      u"MENUBAR", [&](const XmlNodeList& l) { return readMenubar(l); }, true);
-  area(
-      u"TOOLBAR", [&](const XmlNodeList& l) { return readToolbar(l); }, false);
+  read(readLabelDecs(areas[kLabelDec]), true);
+  read(readVarDecs(areas[kVarDec]), true);
+  read(readFunctionIds(areas[kFunctionId], function), true);
+  read(readModuleDecs(areas[kModuleDec]), true);
+  read(readHeaderArea(areas[kHeaderArea]), true);
+  read(readMetainformation(areas[kMetainformation]), true);
+  read(readMetDecs(areas[kMetDec]), true);
+  read(readImageDecs(areas[kImageDec]), true);
+  read(readMenubar(areas[kMenubar]), true);
+  read(readToolbar(areas[kToolbar]), false);
   return failed;
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <xercesc/util/XercesDefs.hpp>
 
@@ -26,7 +27,6 @@ XERCES_CPP_NAMESPACE_BEGIN
 class DOMDocument;
 class DOMElement;
 class DOMNode;
-class DOMNodeList;
 XERCES_CPP_NAMESPACE_END
 
 namespace CRVH__000GuiXmlReader {
@@ -34,9 +34,11 @@ namespace CRVH__000GuiXmlReader {
 using XmlDocument = XERCES_CPP_NAMESPACE::DOMDocument;
 using XmlElement = XERCES_CPP_NAMESPACE::DOMElement;
 using XmlNode = XERCES_CPP_NAMESPACE::DOMNode;
-using XmlNodeList = XERCES_CPP_NAMESPACE::DOMNodeList;
+// The elements of one name, in document order.
+using ElementList = std::vector<const XmlElement*>;
 
 class XmlErrorReporter;
+class LocFileErrorHandler;
 
 // The texts of the parse's results, as they reach the log and standard error.
 inline constexpr std::string_view kXercesInitFailed =
@@ -48,9 +50,31 @@ inline constexpr std::string_view kParseDocumentFailed =
     "CDDParserXML: ParseDocument(parser.getDocument()) failed!";
 inline constexpr std::string_view kFatalErrorMessage = "FATAL ERROR found parsing VADADE XML file!";
 inline constexpr std::string_view kFatalErrorCaption = "XML Reader";
+inline constexpr std::string_view kLocFileFailedStderr = "CDDParserXML: ParseLocFile failed!";
+inline constexpr std::string_view kLocFileFailedLog = "CDDParserXML: ParseLocFile() failed!";
 
 // Whether the parser library's process-wide set-up succeeded (it runs once, at load).
 bool xercesInitialized();
+// A line to the framework's log while logging is on.
+void logText(std::string_view text);
+// An exception's text to standard error and to the log.
+void reportException(std::string_view text);
+
+// The localisation reader's state. Every read starts it afresh but for the block state and
+// the built-in scope flag, which carry over from the read before (the block state starts at 2).
+struct LocReaderState {
+  bool inLanguage = false;  // a selected LANG is open
+  std::int32_t blockState =
+      2;  // 0 in LANGUAGE_SUPPORT, 1 in a selected LANG, 2 after either closed
+  std::string currentId, enumValue, enumLegend, ddString;
+  std::u16string characters;          // collected since the last element end
+  std::vector<DescElement*> targets;  // the open scope's index, then the open ID's element
+  bool skip = false;                  // the open SCOPE is unknown
+  bool label = false, tooltip = false, helpTopic = false, enumeration = false;
+  bool builtInScope = false;  // the open SCOPE is SDKSTDGUI
+
+  void reset();
+};
 
 class CDDParserXML : public ModelStore {
  public:
@@ -74,10 +98,10 @@ class CDDParserXML : public ModelStore {
 
  protected:
   // The declarations.
-  std::int32_t readLabelDecs(const XmlNodeList& list);
-  std::int32_t readVarDecs(const XmlNodeList& list);
-  std::int32_t readMetDecs(const XmlNodeList& list);
-  std::int32_t readImageDecs(const XmlNodeList& list);
+  std::int32_t readLabelDecs(const ElementList& list);
+  std::int32_t readVarDecs(const ElementList& list);
+  std::int32_t readMetDecs(const ElementList& list);
+  std::int32_t readImageDecs(const ElementList& list);
   void readVarDecChildren(const XmlElement& element, VariableDecl& variable);
   void readDatatype(const XmlElement& element, VariableDecl& variable);
   void readModifier(const XmlElement& element, HandlingType& handling);
@@ -88,33 +112,62 @@ class CDDParserXML : public ModelStore {
   void readImageDecChildren(const XmlElement& element, ImageDecl& image);
 
   // The function's modules and their declarations with the navigation areas.
-  std::int32_t readFunctionIds(const XmlNodeList& list, std::int32_t functionId);
+  std::int32_t readFunctionIds(const ElementList& list, std::int32_t functionId);
   void readFunctionModules(const XmlElement& function);
-  std::int32_t readModuleDecs(const XmlNodeList& list);
+  std::int32_t readModuleDecs(const ElementList& list);
   void readModuleChildren(const XmlElement& element, ModuleDecl& module);
   void readNavigationArea(const XmlElement& element, ModuleDecl& module);
   void readMenuDec(const XmlElement& element, ModuleDecl& module);
   void readRootMenu(const XmlElement& element, ModuleDecl& module);
 
-  // The areas the pages, header and bars reader fills; until then they read nothing.
-  std::int32_t readHeaderArea(const XmlNodeList& list);
-  std::int32_t readMetainformation(const XmlNodeList& list);
-  std::int32_t readMenubar(const XmlNodeList& list);
-  std::int32_t readToolbar(const XmlNodeList& list);
+  // A module's pages, and the pass that marks the pages its conditional menus name.
   void readPardisArea(const XmlElement& element, ModuleDecl& module);
-  void readModuleMenubar(const XmlElement& element, ModuleDecl& module);
-  void readFeatures(const XmlElement& element, ModuleDecl& module);
-  void readHeaderRef(const XmlElement& element, ModuleDecl& module);
+  std::int32_t readPardisDecl(const XmlElement& element, ModuleDecl& module);
+  void readVariablePardis(const XmlElement& element, PardisDecl& page);
+  void readMethodPardis(const XmlElement& element, PardisDecl& page);
+  void readImagePardis(const XmlElement& element, PardisDecl& page);
+  void readModulePardis(const XmlElement& element, PardisDecl& page);
+  void readHeadlinePardis(const XmlElement& element, PardisDecl& page);
+  void readHorNav(const XmlElement& element, PardisDecl& page);
   void markConditionalPages();
 
+  // The header area, a module's header references and the logos.
+  std::int32_t readHeaderArea(const ElementList& list);
+  void readHeaderEntries(const XmlElement& area, const std::string& use);
+  void readHeaderRef(const XmlElement& element, ModuleDecl& module);
+  void readAuxFiles(const XmlElement& element);
+
+  // The metainformation, the menu bars, the toolbar and a module's features.
+  std::int32_t readMetainformation(const ElementList& list);
+  void readMetaChildren(const XmlElement& element);
+  std::int32_t readMenubar(const ElementList& list);
+  void readMenubarEntries(const XmlElement& parent,
+                          std::vector<std::unique_ptr<MenubarEntry>>& target);
+  void readModuleMenubar(const XmlElement& element, ModuleDecl& module);
+  std::int32_t readToolbar(const ElementList& list);
+  void readToolbarItems(const XmlElement& toolbar);
+  void readFeatures(const XmlElement& element, ModuleDecl& module);
+  void readLanguageSupport(const XmlElement& element);
+
  public:
-  // Reads the localisation file for the current language: 0, or the failure's code. Virtual
-  // so that a test can stand in a failing read.
+  // Reads the localisation file for the current language: 0, -4 an exception, -5 the file
+  // could not be read, -6 no memory for a built-in label. Virtual so that a test can stand in
+  // a failing read.
   virtual std::int32_t parseLocFile(plat::HWND progress);
 
+  // The localisation reader's state and error handler (its counts are never reset).
+  LocReaderState locState;
+  LocFileErrorHandler& locErrors() { return *locErrors_; }
+
  protected:
+  // Registers the built-in labels that are not there yet: false when memory ran out.
+  bool registerBuiltInLabels();
+  // Reads the localisation file with the SAX reader: true when it was read without errors.
+  bool readLocalisationFile();
+
  private:
   std::unique_ptr<XmlErrorReporter> reporter_;
+  std::unique_ptr<LocFileErrorHandler> locErrors_;
 };
 
 }  // namespace CRVH__000GuiXmlReader

@@ -14,15 +14,7 @@ const plat::ClassEntry kClasses[] = {
 constexpr std::string_view kDescription = "CRVH__000DTM.GuiXmlModel Class";
 
 void registerDescription(plat::RegistryStore& reg, const std::string&) {
-  for (const plat::ClassEntry& e : kClasses) {
-    const std::string description(kDescription);
-    reg.createKey("HKEY_CLASSES_ROOT\\" + std::string(e.progId)).setString("", description);
-    reg.createKey("HKEY_CLASSES_ROOT\\" + std::string(e.versionedProgId))
-        .setString("", description);
-    plat::RegKey& c = reg.createKey("HKEY_CLASSES_ROOT\\CLSID\\" + e.clsid.toString());
-    c.setString("", description);
-    c.createSubKey("Programmable");
-  }
+  for (const plat::ClassEntry& e : kClasses) plat::registerClassDescription(reg, e, kDescription);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The records of the model store, their indexes and the texts per DD string.
 #include "guifw/xmlreader/src/store.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace CRVH__000GuiXmlReader {
@@ -59,6 +60,14 @@ class Utf16Units {
 }  // namespace
 
 bool Utf16Less::operator()(std::string_view a, std::string_view b) const {
+  // Up to the first byte that differs the texts are the same characters. Where both bytes
+  // are ASCII (or one text ends), that difference decides in any encoding.
+  const std::size_t n = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  while (i < n && a[i] == b[i]) ++i;
+  if (i == n) return a.size() < b.size();
+  const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+  if (x < 0x80 && y < 0x80) return x < y;
   Utf16Units ua(a), ub(b);
   for (;;) {
     const std::int32_t x = ua.next(), y = ub.next();
@@ -82,6 +91,19 @@ std::int32_t readLong(std::string_view text) {
   if (v > INT32_MAX) return INT32_MAX;
   if (v < INT32_MIN) return INT32_MIN;
   return static_cast<std::int32_t>(v);
+}
+
+std::optional<std::int32_t> readWholeNumber(std::string_view text) {
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && space(text[begin])) ++begin;
+  while (end > begin && space(text[end - 1])) --end;
+  std::size_t i = begin;
+  if (i < end && (text[i] == '+' || text[i] == '-')) ++i;
+  if (i == end) return std::nullopt;
+  for (; i < end; ++i)
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+  return readLong(text.substr(begin, end - begin));
 }
 
 // ---- DescElement: the operations a record has no use for ----
@@ -160,31 +182,20 @@ void EnumItemList::add(std::string_view valueText, std::string_view ddString) {
   addChild(items_.back().get());
 }
 
-EnumItem* EnumItemList::findByValue(std::int32_t value) const {
-  for (const auto& i : items_)
-    if (i->value == value) return i.get();
-  return nullptr;
-}
-
 DescElement* EnumItemList::findEnumItem(std::int32_t value, std::string_view ddString) const {
   for (const auto& i : items_)
-    if (i->value == value && i->ddString() == ddString) return i.get();
+    if (i->value == value && (ddString.empty() || i->ddString() == ddString)) return i.get();
   return nullptr;
 }
 
 std::vector<const EnumItem*> EnumItemList::inDisplayOrder() const {
   std::vector<const EnumItem*> out;
-  std::int32_t maxOrder = 0;
-  for (const auto& i : items_) maxOrder = std::max(maxOrder, i->labelOrder());
-  if (orderCounter_ == 0 || maxOrder == 0) {
-    for (const auto& i : items_) out.push_back(i.get());
-    return out;
-  }
-  std::vector<const EnumItem*> slots(static_cast<std::size_t>(maxOrder) + 1, nullptr);
-  for (const auto& i : items_)
-    if (i->labelOrder() >= 0) slots[static_cast<std::size_t>(i->labelOrder())] = i.get();
-  for (const EnumItem* i : slots)
-    if (i) out.push_back(i);
+  out.reserve(items_.size());
+  for (const auto& i : items_) out.push_back(i.get());
+  if (orderCounter_ != 0)
+    std::stable_sort(out.begin(), out.end(), [](const EnumItem* a, const EnumItem* b) {
+      return a->labelOrder() < b->labelOrder();
+    });
   return out;
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ struct Utf16Less {
 // The number a standard string-to-long conversion reads: leading white space, a sign, decimal
 // digits up to the first other character, 0 without digits; clamped to 32 bits.
 std::int32_t readLong(std::string_view text);
+// A text that is one whole decimal number (white space around it allowed), read as readLong
+// reads it; nothing for any other text.
+std::optional<std::int32_t> readWholeNumber(std::string_view text);
 
 class DescElement {
  public:
@@ -51,7 +55,10 @@ class DescElement {
   virtual void getDDString(std::string& out) const;
   virtual void addChild(DescElement* child);
   virtual DescElement* findChild(std::string_view id) const;
+  // The first enumeration item of that value and, when ddString is not empty, of that DD
+  // string.
   virtual DescElement* findEnumItem(std::int32_t value, std::string_view ddString) const;
+  // The next number of the enumeration order counter (0 first); 0 for a record without one.
   virtual std::int32_t nextEnumOrder();
 
   const std::string& id() const { return id_; }
@@ -128,11 +135,11 @@ class EnumItem final : public LabelledElement {
 class EnumItemList final : public IdIndex {
  public:
   void add(std::string_view valueText, std::string_view ddString);
-  EnumItem* findByValue(std::int32_t value) const;
   DescElement* findEnumItem(std::int32_t value, std::string_view ddString) const override;
-  std::int32_t nextEnumOrder() override { return ++orderCounter_; }
+  std::int32_t nextEnumOrder() override { return orderCounter_++; }
   // The items as GetParameterEnumItems answers them: by label order once a localised text
-  // was applied, else in the order added.
+  // was applied, items of one order in the order added; else in the order added. Every item
+  // is answered, also those that share an order.
   std::vector<const EnumItem*> inDisplayOrder() const;
   const std::vector<std::unique_ptr<EnumItem>>& items() const { return items_; }
 
@@ -225,7 +232,8 @@ class MenubarEntry final : public LabelledElement {
 
 class ToolbarEntry final : public LabelledElement {
  public:
-  ToolbarType kind = kTOOLBAR_BUTTON;
+  // -1 until TOOLBAR_ITEMTYPE names one of its words.
+  ToolbarType kind = static_cast<ToolbarType>(-1);
   ActionType action = kDIALOGBOX;
   std::int32_t bitmapIndex = 0;
   std::string target;
@@ -268,7 +276,8 @@ struct HeaderEntry {
 
 struct LogoEntry {
   std::string file;
-  LogoType type = LOGO_VENDOR;
+  // -1 for a TYPE that is neither word: such a logo is neither a vendor nor a device logo.
+  LogoType type = static_cast<LogoType>(-1);
 };
 
 struct LanguageEntry {
@@ -289,6 +298,8 @@ struct ModelStore {
 
   IdIndex declIndex;
   IdIndex builtInLabels;
+  // The built-in labels' records, which builtInLabels points to.
+  std::vector<std::unique_ptr<LabelledElement>> builtInLabelRecords;
   // The indexes the localisation reader walks: the declaration index, then every module.
   std::vector<DescElement*> indexes;
 

@@ -92,7 +92,7 @@ TEST(Declarations, EnumerationItemsKeepEveryValueTheIndexTheFirst) {
   EXPECT_EQ(items.items()[1]->ddString(), "");
   EXPECT_EQ(items.items()[3]->value, -7);
   EXPECT_EQ(items.findChild("3"), items.items()[0].get());
-  EXPECT_EQ(items.findByValue(3), items.items()[0].get());
+  EXPECT_EQ(items.findEnumItem(3, ""), items.items()[0].get());
 }
 
 TEST(Declarations, IdentifiersListsAndTheIndex) {

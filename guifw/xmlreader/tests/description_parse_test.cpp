@@ -51,31 +51,7 @@ TEST(DescriptionParse, DirectoryJoinAndSeparator) {
   }
 }
 
-// Logging on into a file of the test's own, off again at the end.
-class LoggedParse : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Logger::m_bActiveLog = 1;
-    ASSERT_EQ(Logger::initLog(log_.path() + "/gui.log"), 0);
-  }
-  void TearDown() override {
-    { Logger closer("", 0, 1); }
-    Logger::m_bActiveLog = 0;
-  }
-  std::vector<std::string> logTexts() const {
-    std::vector<std::string> out;
-    const std::string text = testing_support::TempFolder::read(log_.path() + "/gui.log");
-    for (std::size_t start = 0; start < text.size();) {
-      std::size_t end = text.find("\r\n", start);
-      if (end == std::string::npos) end = text.size();
-      const std::string line = text.substr(start, end - start);
-      out.push_back(line.substr(line.find('}') + 1));
-      start = end + 2;
-    }
-    return out;
-  }
-  testing_support::TempFolder log_;
-};
+class LoggedParse : public WithLogFile {};
 
 TEST_F(LoggedParse, ValidationErrorsAreLoggedAndCounted) {
   struct Row {

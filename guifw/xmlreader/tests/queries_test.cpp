@@ -323,10 +323,10 @@ TEST_F(Queries, ParameterFormatEnumItemsAndRef) {
   EXPECT_EQ(ref, "");
 }
 
-TEST_F(Queries, MembersOfThePagesHeaderAndBarsAnswerNothingYet) {
+TEST_F(Queries, AreasTheDescriptionLacksAnswerNothing) {
   std::string text = "keep";
   Variant v(1);
-  EXPECT_EQ(read.model->GetGuiLabel("toolInfoPressEnter", &text), S_FALSE);
+  EXPECT_EQ(read.model->GetGuiLabel("noSuchKey", &text), S_FALSE);
   EXPECT_EQ(read.model->GetModuleFeature("main", "x", &text), S_FALSE);
   EXPECT_EQ(read.model->GetMenubarItems(&v), S_FALSE);
   EXPECT_EQ(read.model->GetSupportedLanguages(&v), S_FALSE);

@@ -11,6 +11,7 @@
 #include "interfaces/library/fdt_callbacks.h"
 #include "interfaces/library/gui_interfaces.h"
 #include "interfaces/sdk/sdk_manager.h"
+#include "interfaces/sdk/sdk_module_defaults.h"
 
 namespace {
 
@@ -113,6 +114,96 @@ TEST(FdtContracts, SdkStatusValuesAreThoseOfTheContract) {
   EXPECT_EQ(sdkMBByes, 6);
   EXPECT_EQ(sdkMBBno, 7);
   EXPECT_EQ(VXRFDTTools::kVBIStreamHeaderBytes, 52u);
+}
+
+// The values of the SDK contract's enumerations that the modules pass and compare.
+TEST(FdtContracts, SdkEnumerationsHoldTheValuesTheModulesRelyOn) {
+  using namespace SdkTypeCatalog;
+  const struct {
+    const char* name;
+    std::int32_t value, expected;
+  } cases[] = {
+      {"sdkATunknown", sdkATunknown, -1},
+      {"sdkATonline", sdkATonline, 0},
+      {"sdkAToffline", sdkAToffline, 1},
+      {"sdkAOValue", sdkAOValue, 1},
+      {"sdkAOUnit", sdkAOUnit, 3},
+      {"sdkAOValidity", sdkAOValidity, 5},
+      {"sdkAOHandling", sdkAOHandling, 6},
+      {"sdkAORanges", sdkAORanges, 7},
+      {"sdkAOLabelRefString", sdkAOLabelRefString, 11},
+      {"sdkAOMenuItemsExt", sdkAOMenuItemsExt, 12},
+      {"sdkAOAvailable", sdkAOAvailable, 14},
+      {"sdkAOLabel", sdkAOLabel, 31},
+      {"sdkQDRCannotDisconnect", sdkQDRCannotDisconnect, 1},
+      {"sdkQDRPrepareDisconnect", sdkQDRPrepareDisconnect, 2},
+      {"sdkQDRPrepareDisconnectProgress", sdkQDRPrepareDisconnectProgress, 3},
+      {"sdkQDRDisconnectPrepared", sdkQDRDisconnectPrepared, 4},
+      {"sdkCSConnected", sdkCSConnected, 0},
+      {"sdkCSDisconnecting", sdkCSDisconnecting, 1},
+      {"sdkCSDisconnected", sdkCSDisconnected, 2},
+      {"sdkASError", sdkASError, -1},
+      {"sdkASInitialized", sdkASInitialized, 1},
+      {"sdkASRunning", sdkASRunning, 2},
+      {"sdkASBreakByCaller", sdkASBreakByCaller, 3},
+      {"sdkASBreakByCallee", sdkASBreakByCallee, 4},
+      {"sdkASDone", sdkASDone, 5},
+      {"sdkASDoneSynchronous", sdkASDoneSynchronous, 6},
+      {"sdkMBTnone", sdkMBTnone, 0},
+      {"sdkMBTquestion", sdkMBTquestion, 3},
+      {"sdkMBTerror", sdkMBTerror, 4},
+      {"sdkMBBGyesnocancel", sdkMBBGyesnocancel, 6},
+      {"sdkMBBcancel", sdkMBBcancel, 5},
+      {"sdkMBByes", sdkMBByes, 6},
+      {"sdkMBBno", sdkMBBno, 7},
+      {"sdkVTEnum8", sdkVTEnum8, 12},
+      {"sdkVTEnum32", sdkVTEnum32, 15},
+      {"sdkVTBitEnum8", sdkVTBitEnum8, 16},
+      {"sdkVTBitEnum32", sdkVTBitEnum32, 19},
+      {"sdkVTDate", sdkVTDate, 20},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
+}
+
+// A module that serves none of the members itself answers all fourteen of the module interface
+// through the defaults: each out value empty, the two disconnect questions prepared, and a
+// missing out pointer refused.
+TEST(FdtContracts, AModuleAnswersEveryMemberOfTheModuleInterface) {
+  class PlainModule final : public plat::Implements<SdkTypeCatalog::SDKModuleDefaults> {};
+  auto object = plat::makeObject<PlainModule>();
+  const auto module = plat::query<SdkTypeCatalog::ISDKModule>(object.get());
+  ASSERT_TRUE(module);
+  std::int16_t flag = -1;
+  std::int32_t answer = 0;
+  plat::Variant data(1);
+  EXPECT_EQ(module->Initialize("Trend", 7, "init", nullptr), plat::S_OK);
+  EXPECT_EQ(module->OnConnectionStatusChange("HART", SdkTypeCatalog::sdkCSConnected), plat::S_OK);
+  EXPECT_EQ(module->OnIdle(1, &flag), plat::S_OK);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(module->QueryDestroyModule("Trend", &answer), plat::S_OK);
+  EXPECT_EQ(answer, SdkTypeCatalog::sdkQDRDisconnectPrepared);
+  answer = 0;
+  EXPECT_EQ(module->QueryDisconnect(&answer), plat::S_OK);
+  EXPECT_EQ(answer, SdkTypeCatalog::sdkQDRDisconnectPrepared);
+  EXPECT_EQ(module->Disconnect(), plat::S_OK);
+  EXPECT_EQ(module->LockGUI(), plat::S_OK);
+  EXPECT_EQ(module->UnlockGUI(), plat::S_OK);
+  EXPECT_EQ(module->OnLanguageIDChange("ru"), plat::S_OK);
+  flag = -1;
+  EXPECT_EQ(module->OnFdtPrint("<FDT/>", &flag), plat::S_OK);
+  EXPECT_EQ(flag, 0);
+  flag = -1;
+  EXPECT_EQ(module->OnPrint(plat::Variant(), 0, &flag), plat::S_OK);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(module->GetPersistentData(&data), plat::S_OK);
+  EXPECT_TRUE(data.isEmpty());
+  EXPECT_EQ(module->SetPersistentData(plat::Variant(2)), plat::S_OK);
+  data = plat::Variant(3);
+  EXPECT_EQ(module->GetModuleKey(&data), plat::S_OK);
+  EXPECT_TRUE(data.isEmpty());
+  EXPECT_EQ(module->OnIdle(1, nullptr), plat::E_POINTER);
+  EXPECT_EQ(module->QueryDisconnect(nullptr), plat::E_POINTER);
+  EXPECT_EQ(module->GetModuleKey(nullptr), plat::E_POINTER);
 }
 
 }  // namespace

@@ -112,6 +112,34 @@ TEST(WeakRef, ReadsNullWhileTheObjectIsBeingDestroyed) {
   EXPECT_FALSE(part->Model());
 }
 
+namespace {
+// A model that refers to itself weakly from its constructor, as an object handing itself to the
+// parts it makes there does.
+class SelfNamed final : public Implements<IModel, WeakReferenceable> {
+ public:
+  SelfNamed() : self_(this, *this) { readInConstructor_ = static_cast<bool>(self_.get()); }
+  std::string Name() override { return "self"; }
+  const WeakRef<IModel>& self() const { return self_; }
+  bool readInConstructor() const { return readInConstructor_; }
+
+ private:
+  WeakRef<IModel> self_;
+  bool readInConstructor_ = true;
+};
+}  // namespace
+
+// Made in the constructor, the reference reads null until the object has its first reference,
+// then the object, then null once it is gone.
+TEST(WeakRef, AnObjectReferredToFromItsConstructorIsReadOnceItHasAReference) {
+  auto model = makeObject<SelfNamed>();
+  EXPECT_FALSE(model->readInConstructor());
+  const WeakRef<IModel> kept = model->self();
+  ASSERT_TRUE(kept.get());
+  EXPECT_EQ(kept.get()->Name(), "self");
+  model = nullptr;
+  EXPECT_FALSE(kept.get());
+}
+
 TEST(WeakRef, ObjectWithoutWeakSupportIsRefusedAndTheReferenceKept) {
   auto model = makeObject<Model>();
   auto plain = makeObject<Plain>();

@@ -191,6 +191,14 @@ TEST_F(ButtonControlsTest, ButtonsPaintTheirLayoutConstants) {
   }));
   EXPECT_TRUE(hasOp(
       group, [](const DrawOp& op) { return op.kind == OpKind::FrameRect && op.rect.top == 6; }));
+  // BS_CENTER puts the caption (and the gap cut into the edge behind it) in the middle.
+  SetWindowLongPtr(frame, GWL_STYLE, GetWindowLongPtr(frame, GWL_STYLE) | BS_CENTER);
+  InvalidateRect(frame, nullptr);
+  const Canvas* centred = ui.displayList(frame);
+  EXPECT_TRUE(hasOp(centred, [](const DrawOp& op) {
+    return op.kind == OpKind::FillRect && op.rect.top == 0 && op.rect.left > 10 &&
+           std::abs(op.rect.left + op.rect.right - 140) <= 1;
+  }));
 }
 
 TEST_F(ButtonControlsTest, AFramesBorderStyleAndAppearanceDrawItsEdge) {

@@ -7,7 +7,13 @@
 namespace {
 
 using namespace plat;
+using dialog_fixture::dialogAnswer;
 using dialog_fixture::DialogTest;
+using dialog_fixture::kFont;
+using dialog_fixture::kInstance;
+using dialog_fixture::kRowDialog;
+using dialog_fixture::kSansSerif8;
+using dialog_fixture::recordingDialogProc;
 using dialog_fixture::seen;
 using dialog_fixture::seenOf;
 
@@ -275,6 +281,63 @@ TEST_F(DialogTest, TheItemHelpersReachItemsByIdentifier) {
   EXPECT_STREQ(small, "");
   EXPECT_EQ(GetDlgItemText(d, 1, nullptr, 10), 0u) << "no buffer";
   EXPECT_EQ(GetDlgCtrlID(0), 0);
+}
+
+// A modal dialog keeps the host disabled while its loop runs, ends with what its procedure
+// gave EndDialog (a click on its button here) and is gone afterwards; a quit request ends it
+// with 0 and stays for the outer loop; a child template is no modal dialog.
+TEST_F(DialogTest, AModalDialogRunsUntilEndDialogAndAnswersItsResult) {
+  constexpr DialogItem items[] = {
+      {"Button", 7, "Done", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 10, 10, 40, 14}};
+  const DialogTemplate t{WS_POPUP | WS_VISIBLE | kFont, 0, 0, 0, 100, 40, kSansSerif8, {}, items};
+  dialogAnswer() = [](HWND h, UINT msg, WPARAM wParam, LPARAM) -> std::optional<LONG_PTR> {
+    if (msg == WM_COMMAND && LOWORD(wParam) == 7 && HIWORD(wParam) == BN_CLICKED) {
+      EXPECT_TRUE(EndDialog(h, 42));
+      EXPECT_FALSE(IsWindowVisible(h));
+      return 1;
+    }
+    return std::nullopt;
+  };
+  HWND shown = 0;
+  ui.onNextModal([&](HWND d) {
+    shown = d;
+    EXPECT_FALSE(IsWindowEnabled(host));
+    EXPECT_EQ(GetWindow(d, GW_OWNER), host);
+    ui.click(GetDlgItem(d, 7), vbLeftButton, 3, 3);
+  });
+  EXPECT_EQ(DialogBoxIndirectParam(kInstance, &t, host, &recordingDialogProc, 0), 42);
+  EXPECT_FALSE(IsWindow(shown));
+  EXPECT_TRUE(IsWindowEnabled(host));
+
+  ui.onNextModal([](HWND) { PostQuitMessage(3); });
+  EXPECT_EQ(DialogBoxIndirectParam(kInstance, &t, host, &recordingDialogProc, 0), 0);
+  MSG m;
+  EXPECT_EQ(GetMessage(&m), 0) << "the quit request stays for the outer loop";
+
+  EXPECT_EQ(DialogBoxIndirectParam(kInstance, &kRowDialog, host, &recordingDialogProc, 0), -1);
+  EXPECT_EQ(DialogBoxParam(kInstance, 999, host, &recordingDialogProc, 0), -1);
+  EXPECT_FALSE(EndDialog(host, 1)) << "no dialog";
+}
+
+// A group box lies over the items it frames (it comes first, on top of the order): a click
+// on a framed button reaches the button, not the box. A system-modal dialog is topmost.
+TEST_F(DialogTest, AGroupBoxLetsTheItemsItFramesTakeTheMouse) {
+  constexpr DialogItem items[] = {
+      {"Button", 30, "Group", WS_VISIBLE | BS_GROUPBOX, 0, 0, 0, 100, 40},
+      {"Button", 31, "Inside", WS_VISIBLE | WS_TABSTOP, 0, 10, 12, 40, 14},
+  };
+  const DialogTemplate t{WS_CHILD | WS_VISIBLE | kFont, 0, 0, 0, 120, 50, kSansSerif8, {}, items};
+  const HWND d = child(t);
+  ui.click(GetDlgItem(d, 31), vbLeftButton, 3, 3);
+  bool clicked = false;
+  for (const auto& m : dialog_fixture::seenOf(WM_COMMAND))
+    clicked = clicked || (LOWORD(m.wParam) == 31 && HIWORD(m.wParam) == BN_CLICKED);
+  EXPECT_TRUE(clicked);
+  DestroyWindow(d);
+  DialogTemplate topmost{WS_POPUP | DS_SYSMODAL | kFont, 0, 0, 0, 120, 50, kSansSerif8, {}, items};
+  const HWND popup = CreateDialogIndirectParam(kInstance, &topmost, host, &recordingDialogProc, 0);
+  EXPECT_TRUE(GetWindowLongPtr(popup, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  DestroyWindow(popup);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/ui/input_router.h"
 #include "platform/ui/tests/input_probe.h"
 #include "testing/error_of.h"
+#include "testing/table_step.h"
 
 using namespace plat;
 using namespace input_probe;
@@ -145,6 +147,85 @@ TEST_F(ModalForms, AClickOnTheDisabledOwnerBeepsAndReachesNoWindow) {
     dlg.form.Hide();
   });
   dlg.form.Show(1);
+}
+
+// The owner takes input again the moment its modal form hides or goes, before the loop ends:
+// a click the same wake-up of the loop hands on (a display that read it with the key that
+// closed the form) reaches the owner, as it does once the box is off the screen.
+TEST_F(ModalForms, TheOwnerTakesAClickAsSoonAsItsFormHidesOrGoesInsideTheLoop) {
+  struct Ending {
+    const char* name;
+    testing_support::TableStep<void(Dialog&)> end;
+  };
+  const Ending endings[] = {
+      {"Hide", [](Dialog& d) { d.form.Hide(); }},
+      {"Unload", [](Dialog& d) { d.form.Unload(); }},
+      {"DestroyWindow", [](Dialog& d) { DestroyWindow(d.form.hWnd()); }},
+  };
+  for (const Ending& e : endings) {
+    SCOPED_TRACE(e.name);
+    ui.clock().advance(1000);  // each row's click a single one
+    Dialog dlg(form);
+    std::vector<std::string> log;
+    int depth = -1;
+    ui.onNextModal([&](HWND) {
+      takeLog();
+      e.end(dlg);
+      depth = ui::modalLoopDepth();
+      ui.click(form.hWnd(), vbLeftButton, 300, 200);
+      log = takeLog();
+    });
+    const std::size_t beeps = ui.beeps().size();
+    dlg.form.Show(1);
+    EXPECT_EQ(depth, 1) << "the click came inside the loop";
+    EXPECT_EQ(ui.beeps().size(), beeps);
+    EXPECT_NE(std::find(log.begin(), log.end(), "Form MouseDown 1 0 4500 3000"), log.end())
+        << testing::PrintToString(log);
+    EXPECT_TRUE(IsWindowEnabled(form.hWnd()));
+    EXPECT_EQ(activeForm(), &form);
+  }
+}
+
+// A press on a window an outer loop still disables, after the inner form hid: a beep, and the
+// hidden form stays hidden (bringing it to the front would show it again and keep its loop).
+TEST_F(ModalForms, APressOnAStillDisabledWindowLeavesTheHiddenInnerFormHidden) {
+  Dialog outer(form);
+  Dialog inner(outer.form);
+  bool innerShownAfter = true;
+  ui.onNextModal([&](HWND) {
+    ui.onNextModal([&](HWND) {
+      inner.form.Hide();
+      const std::size_t beeps = ui.beeps().size();
+      ui.click(form.hWnd(), vbLeftButton, 300, 200);
+      EXPECT_EQ(ui.beeps().size(), beeps + 1);
+      innerShownAfter = inner.form.Visible();
+    });
+    inner.form.Show(1);
+    EXPECT_EQ(activeForm(), &outer.form);
+    outer.form.Hide();
+  });
+  outer.form.Show(1);
+  EXPECT_FALSE(innerShownAfter);
+  EXPECT_EQ(ui::modalLoopDepth(), 0);
+}
+
+// A form hidden and shown again by one handler goes on being modal: its owner stays disabled.
+TEST_F(ModalForms, AFormShownAgainInsideItsLoopKeepsTheOwnerDisabled) {
+  Dialog dlg(form);
+  ui.onNextModal([&](HWND) {
+    dlg.form.Hide();
+    dlg.form.Show();
+    EXPECT_FALSE(IsWindowEnabled(form.hWnd()));
+    takeLog();
+    const std::size_t beeps = ui.beeps().size();
+    ui.click(form.hWnd(), vbLeftButton, 300, 200);
+    EXPECT_EQ(ui.beeps().size(), beeps + 1);
+    EXPECT_TRUE(takeLog().empty());
+    dlg.form.Hide();
+  });
+  dlg.form.Show(1);
+  EXPECT_EQ(ui::modalLoopDepth(), 0);
+  EXPECT_TRUE(IsWindowEnabled(form.hWnd()));
 }
 
 TEST_F(ModalForms, TheCloseBoxAsksQueryUnloadAndACancelKeepsTheForm) {

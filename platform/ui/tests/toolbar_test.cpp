@@ -95,6 +95,17 @@ TEST_F(ToolbarTest, ButtonsSeparatorsAndHiddenButtonsTakeTheirRoom) {
   EXPECT_EQ(rectOf(kHidden), (RECT{77, 0, 100, 22}));
   EXPECT_TRUE(SendMessage(bar, TB_DELETEBUTTON, 0, 0));
   EXPECT_EQ(rectOf(kSave), (RECT{0, 0, 23, 22}));
+  // An insertion moves the buttons after it on; an index from the count on appends.
+  const TBBUTTON inserted{1, 105, TBSTATE_ENABLED, BTNS_BUTTON, 0, nullptr};
+  EXPECT_TRUE(SendMessage(bar, TB_INSERTBUTTON, 0, reinterpret_cast<LPARAM>(&inserted)));
+  EXPECT_EQ(rectOf(105), (RECT{0, 0, 23, 22}));
+  EXPECT_EQ(rectOf(kSave), (RECT{23, 0, 46, 22}));
+  const TBBUTTON last{1, 106, TBSTATE_ENABLED, BTNS_BUTTON, 0, nullptr};
+  EXPECT_TRUE(SendMessage(bar, TB_INSERTBUTTON, 99, reinterpret_cast<LPARAM>(&last)));
+  EXPECT_EQ(rectOf(106), (RECT{100, 0, 123, 22}));
+  EXPECT_TRUE(SendMessage(bar, TB_DELETEBUTTON, 0, 0));
+  EXPECT_TRUE(SendMessage(bar, TB_DELETEBUTTON, 4, 0));
+  EXPECT_EQ(rectOf(kSave), (RECT{0, 0, 23, 22}));
   SendMessage(bar, TB_AUTOSIZE, 0, 0);
   RECT window{};
   GetWindowRectInParent(bar, &window);

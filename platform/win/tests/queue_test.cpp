@@ -385,7 +385,6 @@ TEST_F(QueueTest, PostsFromAnotherThreadArrive) {
     EXPECT_TRUE(PostMessage(a, WM_USER, 1));
     EXPECT_TRUE(PostThreadMessage(me, WM_USER, 2));
     EXPECT_FALSE(PostMessage(0xDEAD0, WM_USER, 3));
-    EXPECT_THROW(SendMessage(a, WM_USER), ComError);
   }).join();
   MSG m;
   ASSERT_EQ(GetMessage(&m), 1);

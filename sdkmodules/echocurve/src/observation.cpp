@@ -9,59 +9,7 @@ namespace {
 
 namespace sdk = SdkTypeCatalog;
 
-constexpr std::string_view kObserverSource = "clsAttrObserver";
-
-// Whether a new value of the value attribute counts as a change: the two compare unequal; a
-// pair that cannot be compared (arrays, errors) counts as unequal, a Null as neither.
-bool valueChanged(const plat::Variant& kept, const plat::Variant& now) {
-  plat::VarCmp c = plat::VarCmp::Lt;
-  if (plat::ignoreErrors([&] { c = plat::compare(kept, now); }) != 0) return true;
-  return c == plat::VarCmp::Lt || c == plat::VarCmp::Gt;
-}
-
 }  // namespace
-
-// ---- clsAttrObserver ------------------------------------------------------------------------
-
-void clsAttrObserver::Init(sdk::enumSDKStdAttributeObserver AttrType,
-                           sdk::ISDKObserverCallback* CallBack, SDKHANDLE Handle) {
-  m_AttrType = AttrType;
-  m_CallBack = CallBack;
-  m_Handle = Handle;
-  m_hCallback = 0;
-}
-
-bool clsAttrObserver::CreateAttrObserver(sdk::ISDKObjectObserver* ObjectObserver) {
-  // An error of the call leaves the observer as it was; an answer of none is taken.
-  if (ObjectObserver) {
-    plat::ComPtr<sdk::ISDKObserver> observer;
-    if (plat::succeeded(ObjectObserver->GetStdAttributeObserver(m_AttrType, observer.put())))
-      m_Observer = std::move(observer);
-  }
-  return m_Observer ? Attach() : false;
-}
-
-bool clsAttrObserver::Attach() {
-  if (!m_Observer) return false;
-  SDKHANDLE handle = 0;
-  plat::check(m_Observer->Attach(m_Handle, m_CallBack, &handle), kObserverSource);
-  m_hCallback = handle;
-  if (m_hCallback == 0) m_Observer.reset();
-  return static_cast<bool>(m_Observer);
-}
-
-void clsAttrObserver::Enable() {
-  if (m_Observer && m_hCallback != 0) plat::check(m_Observer->Enable(m_hCallback), kObserverSource);
-}
-
-void clsAttrObserver::Disable() {
-  if (m_Observer && m_hCallback != 0)
-    plat::check(m_Observer->Disable(m_hCallback), kObserverSource);
-}
-
-void clsAttrObserver::Detach() {
-  if (m_Observer && m_hCallback != 0) plat::check(m_Observer->Detach(m_hCallback), kObserverSource);
-}
 
 // ---- clsVariableObserver --------------------------------------------------------------------
 
@@ -76,7 +24,7 @@ clsVariableObserver::~clsVariableObserver() {
 void clsVariableObserver::InitializeObserverArrayElement(
     SDKHANDLE Handle, sdk::enumSDKStdAttributeObserver AttrType) {
   auto observer = std::make_unique<clsAttrObserver>();
-  observer->Init(AttrType, this, Handle);
+  observer->Init(AttrType, plat::WeakRef<sdk::ISDKObserverCallback>(this, *this), Handle);
   m_AttrObservers[static_cast<std::size_t>(Handle - 1)] = std::move(observer);
 }
 
@@ -111,7 +59,7 @@ bool clsVariableObserver::Attach(sdk::ISDKManager* SDKManager) {
 void clsVariableObserver::Detach() {
   if (!m_bAttached) return;
   for (const std::unique_ptr<clsAttrObserver>& slot : m_AttrObservers)
-    if (slot) slot->Detach();
+    if (slot) slot->Deattach();
   m_objVarObjectObserver.reset();
   m_objVarObjectID.reset();
   m_bAttached = false;
@@ -137,30 +85,22 @@ plat::HRESULT clsVariableObserver::Update(SDKHANDLE hObserver, const plat::Varia
   });
 }
 
-namespace {
-// Keeps the new value; answers whether it differs from the one kept.
-template <class T>
-bool keep(T& kept, T now) {
-  const bool changed = kept != now;
-  kept = std::move(now);
-  return changed;
-}
-}  // namespace
-
 // Keeps the new value of the attribute; answers whether the owner is told.
 bool clsVariableObserver::update(SDKHANDLE hObserver, const plat::Variant& varNewValue) {
+  using SdkModuleSupport::keepChanged;
   switch (hObserver) {
     case ATTR_OBSERVER_HANDLE_VALUE: {
-      const bool inform = !m_IsFirstUpdateDone || valueChanged(value_, varNewValue);
+      const bool inform =
+          !m_IsFirstUpdateDone || SdkModuleSupport::valueChanged(value_, varNewValue);
       m_IsFirstUpdateDone = true;
       value_ = varNewValue.deref();
       return inform;
     }
-    case ATTR_OBSERVER_HANDLE_UNIT: return keep(unit_, varNewValue.toText());
-    case ATTR_OBSERVER_HANDLE_VALIDITY: return keep(validity_, varNewValue.toBool());
-    case ATTR_OBSERVER_HANDLE_LABEL: return keep(label_, varNewValue.toText());
-    case ATTR_OBSERVER_HANDLE_TYPE: return keep(type_, varNewValue.toI4());
-    case ATTR_OBSERVER_HANDLE_AVAILABLE: return keep(available_, varNewValue.toBool());
+    case ATTR_OBSERVER_HANDLE_UNIT: return keepChanged(unit_, varNewValue.toText());
+    case ATTR_OBSERVER_HANDLE_VALIDITY: return keepChanged(validity_, varNewValue.toBool());
+    case ATTR_OBSERVER_HANDLE_LABEL: return keepChanged(label_, varNewValue.toText());
+    case ATTR_OBSERVER_HANDLE_TYPE: return keepChanged(type_, varNewValue.toI4());
+    case ATTR_OBSERVER_HANDLE_AVAILABLE: return keepChanged(available_, varNewValue.toBool());
     default:  // handling, ranges and any other handle
       return false;
   }
@@ -171,9 +111,11 @@ bool clsVariableObserver::update(SDKHANDLE hObserver, const plat::Variant& varNe
 void clsObservation::Init(IObservationCB* CallBack) { m_CallBack = CallBack; }
 
 namespace {
-// The variable observer a collection item holds.
+// The variable observer a collection item holds: the item is the observer's identity, its
+// first interface.
 clsVariableObserver* observerIn(const plat::Variant& item) {
-  return static_cast<clsVariableObserver*>(item.objectPtr());
+  return static_cast<clsVariableObserver*>(
+      static_cast<sdk::ISDKObserverCallback*>(item.objectPtr()));
 }
 }  // namespace
 
@@ -188,7 +130,7 @@ void clsObservation::eachVariable(Step step) {
 void clsObservation::InitVariable(const std::string& Name) {
   auto observer = plat::makeObject<clsVariableObserver>();
   observer->Init(this, Name, true);
-  m_Variables.Add(plat::Variant(plat::ComPtr<plat::Unknown>(observer)),
+  m_Variables.Add(plat::Variant(plat::ComPtr<plat::Unknown>(observer->identity())),
                   plat::Variant(observer->VariableName()));
 }
 

@@ -6,8 +6,8 @@
 // - clsVariableObserver: one DD variable: its identity and object observer from the manager,
 //   eight slots of attribute observers (slot k holds handle k + 1; only slot 0, the value
 //   (sdkAOValue), is made), the last value of each attribute, and its owner (IVariableCallBack).
-// - clsAttrObserver: one SDK attribute observer for one standard attribute, with the handle of
-//   its attachment.
+// - clsAttrObserver (sdk_module_support): one SDK attribute observer for one standard
+//   attribute, with the handle of its attachment.
 //
 // Contract:
 // - An update tells the owner by handle: 1 (value) the first value update since creation and
@@ -28,8 +28,9 @@
 //   enables every variable in the collection's order. Dispose disables and detaches all, then
 //   lets go of the owner, the manager and the collection. An update for a name no longer in
 //   the collection is dropped.
-// - Owners are back references (plat::WeakRef: an owner lists plat::WeakReferenceable); the
-//   manager holds a variable observer from its attach to its detach. A variable observer that
+// - Owners are back references (plat::WeakRef: an owner lists plat::WeakReferenceable), and so
+//   is each attribute observer's reference to its variable observer; the manager holds a
+//   variable observer from its attach to its detach. A variable observer that
 //   ends disables and detaches what it still holds, with errors ignored.
 // - Everything runs on the apartment thread that made the objects.
 #pragma once
@@ -45,9 +46,11 @@
 #include "platform/automation/collection.h"
 #include "platform/com/weak_ref.h"
 #include "sdkmodules/echocurve/src/build_traits.h"
+#include "sdkmodules/support/attr_observer.h"
 
 namespace ECHO_CURVE_GUI {
 
+using SdkModuleSupport::clsAttrObserver;
 using SdkTypeCatalog::SDKHANDLE;
 
 // The attribute handles the observers attach with, by which updates are told apart.
@@ -71,26 +74,8 @@ struct IObservationCB : plat::Unknown {
   virtual void Update(std::string& Name, SDKHANDLE hObserver, clsVariableObserver& Var) = 0;
 };
 
-class clsAttrObserver {
- public:
-  void Init(SdkTypeCatalog::enumSDKStdAttributeObserver AttrType,
-            SdkTypeCatalog::ISDKObserverCallback* CallBack, SDKHANDLE Handle);
-  bool CreateAttrObserver(SdkTypeCatalog::ISDKObjectObserver* ObjectObserver);
-  void Enable();
-  void Disable();
-  bool Attach();
-  void Detach();
-
- private:
-  plat::ComPtr<SdkTypeCatalog::ISDKObserver> m_Observer;
-  SDKHANDLE m_hCallback = 0;
-  SDKHANDLE m_Handle = 0;
-  SdkTypeCatalog::enumSDKStdAttributeObserver m_AttrType = SdkTypeCatalog::sdkAOUndefined;
-  // The variable observer that owns this one and receives its updates.
-  SdkTypeCatalog::ISDKObserverCallback* m_CallBack = nullptr;
-};
-
-class clsVariableObserver final : public plat::Implements<SdkTypeCatalog::ISDKObserverCallback> {
+class clsVariableObserver final
+    : public plat::Implements<SdkTypeCatalog::ISDKObserverCallback, plat::WeakReferenceable> {
  public:
   clsVariableObserver();
   ~clsVariableObserver() override;

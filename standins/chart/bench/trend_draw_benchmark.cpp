@@ -14,7 +14,7 @@ namespace {
 
 void BM_DrawSixCurvesOfAnHourInto640x480(benchmark::State& state) {
   CURVIXLib::TrendModel model;
-  constexpr double kStart = 46374, kSecond = 1.0 / 86400;
+  constexpr double kStart = 1797552000, kSecond = 1;  // 2026-12-18, in chart seconds
   model.timeMin = kStart;
   model.timeMax = kStart + 3600 * kSecond;
   for (int c = 0; c < 6; ++c) {

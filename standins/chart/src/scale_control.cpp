@@ -75,16 +75,7 @@ const plat::DispatchTable& ScaleControl::dispatchTable() {
                     scaleOf(p).redraw();
                     return plat::Variant();
                   }),
-      chartMember(scale_id::Font, kScaleGet | kScalePut | kScalePutRef, 0, 0,
-                  [](void* p, std::uint16_t k, plat::DispatchArgs& a) {
-                    if (k == kScaleGet)
-                      return plat::Variant::dispatch(
-                          plat::ComPtr<plat::Unknown>(scaleOf(p).font()));
-                    auto f = plat::query<plat::IFontObject>(a.putValue().object().get());
-                    if (!f) plat::raiseError(plat::rt::ObjectRequired, "Scale", "Object required");
-                    scaleOf(p).font(f);
-                    return plat::Variant();
-                  }),
+      chartMember(scale_id::Font, kScaleGet | kScalePut | kScalePutRef, 0, 0, &fontMember),
       chartMember(scale_id::TickSize, kScaleGet | kScalePut, 0, 0,
                   [](void* p, std::uint16_t k, plat::DispatchArgs& a) {
                     if (k == kScaleGet)
@@ -142,11 +133,8 @@ ScaleControl::ScaleControl() {
   plat::FontSpec spec;
   spec.name = "Arial";
   spec.sizePoints = 8;
-  font_ = plat::makeFont(spec);
-  font_->advise(this);
+  font(plat::makeFont(spec));
 }
-
-ScaleControl::~ScaleControl() { font_->unadvise(this); }
 
 plat::EventTable ScaleControl::Events() { return kScaleEvents; }
 
@@ -156,13 +144,6 @@ plat::HWND ScaleControl::CreateControlWindow(plat::HWND parent) {
     plat::SetWindowSubclass(h, &ScaleControl::wheelProc, kWheelSubclass,
                             reinterpret_cast<plat::DWORD_PTR>(this));
   return h;
-}
-
-void ScaleControl::font(plat::ComPtr<plat::IFontObject> f) {
-  font_->unadvise(this);
-  font_ = std::move(f);
-  font_->advise(this);
-  redraw();
 }
 
 void ScaleControl::tickSize(int pixels) {
@@ -257,8 +238,8 @@ std::int32_t pixelOf(double place) { return static_cast<std::int32_t>(std::lroun
 // labels keep a digit's width apart. A vertical axis has its labels left of its ticks.
 void ScaleControl::paintScale(plat::Canvas& canvas, const plat::RECT& area) const {
   if (area.width() <= 0 || area.height() <= 0) return;
-  plat::FontSpec font = font_->spec();
-  canvas.setFont(font);
+  plat::FontSpec face = font()->spec();
+  canvas.setFont(face);
   canvas.setBkMode(plat::TRANSPARENT);
   const plat::COLORREF ink = plat::resolveColor(ForeColor());
   canvas.setPen(plat::Pen{ink, 1, plat::PS_SOLID});
@@ -293,9 +274,9 @@ void ScaleControl::paintScale(plat::Canvas& canvas, const plat::RECT& area) cons
   std::int32_t lineHeight = canvas.textExtent("0").cy;
   if (tick + 1 + lineHeight > height) {
     tick = std::min(tick, std::max(kShortestTick, height - 1 - lineHeight));
-    if (tick + 1 + lineHeight > height && lineHeight > 0 && font.sizePoints > kLeastPoints) {
-      font.sizePoints = std::max(kLeastPoints, font.sizePoints * (height - 1 - tick) / lineHeight);
-      canvas.setFont(font);
+    if (tick + 1 + lineHeight > height && lineHeight > 0 && face.sizePoints > kLeastPoints) {
+      face.sizePoints = std::max(kLeastPoints, face.sizePoints * (height - 1 - tick) / lineHeight);
+      canvas.setFont(face);
       lineHeight = canvas.textExtent("0").cy;
     }
   }

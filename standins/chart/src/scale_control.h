@@ -41,17 +41,14 @@
 
 namespace CURVIXLib {
 
-class ScaleControl final : public ChartControl<ScaleControl, _DScale>, public plat::FontListener {
+class ScaleControl final : public ChartControl<ScaleControl, _DScale> {
  public:
   ScaleControl();
-  ~ScaleControl() override;
   static const plat::DispatchTable& dispatchTable();
   static std::span<const ChartMemberName> memberNames() { return kScaleMemberNames; }
   plat::EventTable Events() override;
 
   std::string caption;
-  plat::ComPtr<plat::IFontObject> font() const { return font_; }
-  void font(plat::ComPtr<plat::IFontObject> f);
   int tickSize() const { return tickSize_; }
   void tickSize(int pixels);
   // The room at the low-value end (13) or the high-value end (14).
@@ -80,7 +77,7 @@ class ScaleControl final : public ChartControl<ScaleControl, _DScale>, public pl
   void drawToDC(plat::HDC dc, std::int32_t x, std::int32_t y, std::int32_t width,
                 std::int32_t height);
 
-  void FontChanged(std::string_view) override { redraw(); }
+  void fontChanged() { redraw(); }
   plat::HWND CreateControlWindow(plat::HWND parent) override;
 
  private:
@@ -104,7 +101,6 @@ class ScaleControl final : public ChartControl<ScaleControl, _DScale>, public pl
   void showRange(double lo, double hi);  // by the user: kept inside the limits, event raised
   void keepInsideLimits();
 
-  plat::ComPtr<plat::IFontObject> font_;
   int tickSize_ = 8;
   int marginLow_ = 20, marginHigh_ = 20;
   double rangeMin_ = -1e6, rangeMax_ = 1e6, resolution_ = 1e-9;

@@ -30,7 +30,9 @@ using TrendSelf = TrendControl;
 using plat::DispatchArgs;
 using plat::Variant;
 constexpr std::uint16_t kTrendGet = plat::DISPATCH_PROPERTYGET,
-                        kTrendPut = plat::DISPATCH_PROPERTYPUT, kTrendCall = plat::DISPATCH_METHOD;
+                        kTrendPut = plat::DISPATCH_PROPERTYPUT,
+                        kTrendPutRef = plat::DISPATCH_PROPERTYPUTREF,
+                        kTrendCall = plat::DISPATCH_METHOD;
 
 TrendSelf& trendOf(void* p) { return *static_cast<TrendSelf*>(p); }
 TrendModel& modelOf(void* p) { return trendOf(p).model(); }
@@ -118,6 +120,34 @@ Variant positionMember(void* p, std::uint16_t kind, DispatchArgs& a) {
   modelOf(p).positionStyle = true;
   trendOf(p).redraw();
   return {};
+}
+
+// The data range switch of the x axis: its setting puts the chart in the position style.
+Variant xDataRangeSwitch(void* p, std::uint16_t kind, DispatchArgs& a) {
+  if (kind == kTrendGet) return Variant(modelOf(p).xDataEnabled);
+  modelOf(p).xDataEnabled = a.putValue().toBool();
+  modelOf(p).positionStyle = true;
+  trendOf(p).redraw();
+  return {};
+}
+
+// The data range switch of a value scale.
+Variant scaleDataRangeSwitch(void* p, std::uint16_t kind, DispatchArgs& a) {
+  ValueScale& s = modelOf(p).scales[scaleIndex(a) - 1];
+  if (kind == kTrendGet) return Variant(s.dataEnabled);
+  s.dataEnabled = a.putValue().toBool();
+  return {};
+}
+
+// A member of value scale s (the first argument) that, asked with scale 0, is the time axis's
+// member TimeAxis, called with the arguments after the scale.
+template <plat::DispatchFn TimeAxis, plat::DispatchFn Scale>
+Variant scaleOrTimeAxis(void* p, std::uint16_t kind, DispatchArgs& a) {
+  if (a.value(0).toI4() != 0) return Scale(p, kind, a);
+  std::vector<Variant> rest;
+  for (std::size_t i = 1; i < a.count(); ++i) rest.push_back(a.raw(i));
+  DispatchArgs timeAxisArgs(rest);
+  return TimeAxis(p, kind, timeAxisArgs);
 }
 
 // The zero-based place of the curve's point nearest to x, the earlier of two as near; -1 for a
@@ -285,8 +315,11 @@ const plat::DispatchTable& TrendControl::dispatchTable() {
                     trendOf(p).redraw();
                     return Variant();
                   }),
+      chartMember(trend_id::Font, kTrendGet | kTrendPut | kTrendPutRef, 0, 0, &fontMember),
       chartMember(trend_id::LoopZoom, kTrendGet | kTrendPut, 0, 0,
                   &flagMember<&TrendModel::loopZoom>),
+      chartMember(trend_id::IdenticalXData, kTrendGet | kTrendPut, 0, 0,
+                  &flagMember<&TrendModel::identicalXData>),
       chartMember(trend_id::DialogsAllowed, kTrendGet | kTrendPut, 0, 0,
                   &flagMember<&TrendModel::dialogsAllowed>),
       chartMember(trend_id::TimeTitle, kTrendGet | kTrendPut, 0, 0,
@@ -305,14 +338,7 @@ const plat::DispatchTable& TrendControl::dispatchTable() {
                   &positionMember<&TrendModel::xLimitMin>),
       chartMember(trend_id::XScRangeMax, kTrendGet | kTrendPut, 0, 0,
                   &positionMember<&TrendModel::xLimitMax>),
-      chartMember(trend_id::XScDataRangeEnabled, kTrendGet | kTrendPut, 0, 0,
-                  [](void* p, std::uint16_t k, DispatchArgs& a) {
-                    if (k == kTrendGet) return Variant(modelOf(p).xDataEnabled);
-                    modelOf(p).xDataEnabled = a.putValue().toBool();
-                    modelOf(p).positionStyle = true;
-                    trendOf(p).redraw();
-                    return Variant();
-                  }),
+      chartMember(trend_id::XScDataRangeEnabled, kTrendGet | kTrendPut, 0, 0, &xDataRangeSwitch),
       chartMember(trend_id::Picture, kTrendGet, 0, 0,
                   [](void* p, std::uint16_t, DispatchArgs&) {
                     return Variant::dispatch(plat::ComPtr<plat::Unknown>(trendOf(p).picture()));
@@ -391,12 +417,15 @@ const plat::DispatchTable& TrendControl::dispatchTable() {
                   }),
       chartMember(trend_id::ToChartTime, kTrendCall | kTrendGet, 6, 7,
                   [](void* p, std::uint16_t, DispatchArgs& a) {
-                    const auto day =
-                        plat::partsToDate(a.value(0).toI4(), a.value(1).toI4(), a.value(2).toI4(),
-                                          a.value(3).toI4(), a.value(4).toI4(), a.value(5).toI4());
-                    if (!day) plat::raiseError(plat::rt::InvalidCall, "Trend");
+                    const int year = a.value(0).toI4(), month = a.value(1).toI4(),
+                              day = a.value(2).toI4(), hour = a.value(3).toI4(),
+                              minute = a.value(4).toI4(), second = a.value(5).toI4();
+                    const auto date = plat::partsToDate(year, month, day);
+                    if (!date || !plat::partsToDate(year, month, day, hour, minute, second))
+                      plat::raiseError(plat::rt::InvalidCall, "Trend");
                     const double ms = a.value(6, Variant(0.0)).toR8();
-                    return Variant(*day + ms / 86400000.0);
+                    return Variant(chartTimeOf(*date) + hour * 3600.0 + minute * 60.0 + second +
+                                   ms / 1000.0);
                   }),
       chartMember(
           trend_id::SaveDisplayState, kTrendCall | kTrendGet, 0, 0,
@@ -420,24 +449,29 @@ const plat::DispatchTable& TrendControl::dispatchTable() {
                     return Variant();
                   }),
       chartMember(trend_id::ScaleTitle, kTrendGet | kTrendPut, 1, 1,
-                  &shownMember<ValueScale, &scaleItem, std::string, &ValueScale::title>),
+                  &scaleOrTimeAxis<
+                      &shownMember<TrendModel, &chartItem, std::string, &TrendModel::timeTitle>,
+                      &shownMember<ValueScale, &scaleItem, std::string, &ValueScale::title>>),
       chartMember(trend_id::ScaleColor, kTrendGet | kTrendPut, 1, 1,
                   &shownMember<ValueScale, &scaleItem, plat::COLORREF, &ValueScale::color>),
       chartMember(trend_id::ScaleRangeMin, kTrendGet | kTrendPut, 1, 1,
-                  &scaleNumber<&ValueScale::rangeMin>),
+                  &scaleOrTimeAxis<&positionMember<&TrendModel::xLimitMin>,
+                                   &scaleNumber<&ValueScale::rangeMin>>),
       chartMember(trend_id::ScaleRangeMax, kTrendGet | kTrendPut, 1, 1,
-                  &scaleNumber<&ValueScale::rangeMax>),
-      chartMember(trend_id::ScaleMin, kTrendGet | kTrendPut, 1, 1, &scaleNumber<&ValueScale::min>),
-      chartMember(trend_id::ScaleMax, kTrendGet | kTrendPut, 1, 1, &scaleNumber<&ValueScale::max>),
-      chartMember(trend_id::ScaleValueMin, kTrendGet | kTrendPut, 1, 1, &scaleValues<false>),
-      chartMember(trend_id::ScaleValueMax, kTrendGet | kTrendPut, 1, 1, &scaleValues<true>),
+                  &scaleOrTimeAxis<&positionMember<&TrendModel::xLimitMax>,
+                                   &scaleNumber<&ValueScale::rangeMax>>),
+      chartMember(
+          trend_id::ScaleMin, kTrendGet | kTrendPut, 1, 1,
+          &scaleOrTimeAxis<&timeMember<&TrendModel::timeMin>, &scaleNumber<&ValueScale::min>>),
+      chartMember(
+          trend_id::ScaleMax, kTrendGet | kTrendPut, 1, 1,
+          &scaleOrTimeAxis<&timeMember<&TrendModel::timeMax>, &scaleNumber<&ValueScale::max>>),
+      chartMember(trend_id::ScaleValueMin, kTrendGet | kTrendPut, 1, 1,
+                  &scaleOrTimeAxis<&timeMember<&TrendModel::timeDataMin>, &scaleValues<false>>),
+      chartMember(trend_id::ScaleValueMax, kTrendGet | kTrendPut, 1, 1,
+                  &scaleOrTimeAxis<&timeMember<&TrendModel::timeDataMax>, &scaleValues<true>>),
       chartMember(trend_id::YScDataRangeEnabled, kTrendGet | kTrendPut, 1, 1,
-                  [](void* p, std::uint16_t k, DispatchArgs& a) {
-                    ValueScale& s = scaleItem(p, a);
-                    if (k == kTrendGet) return Variant(s.dataEnabled);
-                    s.dataEnabled = a.putValue().toBool();
-                    return Variant();
-                  }),
+                  &scaleOrTimeAxis<&xDataRangeSwitch, &scaleDataRangeSwitch>),
       chartMember(trend_id::ScaleHasData, kTrendGet, 1, 1,
                   [](void* p, std::uint16_t, DispatchArgs& a) {
                     return Variant(modelOf(p).valuesOfScale(scaleIndex(a)).any);
@@ -490,7 +524,8 @@ const plat::DispatchTable& TrendControl::dispatchTable() {
 TrendControl::TrendControl() {
   ScaleMode(plat::vbPixels);
   BackColor(0xFFFFFF);
-  model_.timeMax = plat::currentClock().now();
+  font(plat::makeFont(Font()));
+  model_.timeMax = chartTimeOf(plat::currentClock().now());
   model_.timeMin = model_.timeMax - kShownSpan;
 }
 
@@ -504,7 +539,12 @@ plat::HWND TrendControl::CreateControlWindow(plat::HWND parent) {
 
 void TrendControl::followTick(plat::HWND h, plat::UINT, plat::UINT_PTR, plat::DWORD) {
   auto* chart = dynamic_cast<TrendControl*>(plat::UserControl::fromWindow(h));
-  if (chart && chart->model_.followTo(plat::currentClock().now())) chart->redraw();
+  if (chart && chart->model_.followTo(chartTimeOf(plat::currentClock().now()))) chart->redraw();
+}
+
+void TrendControl::fontChanged() {
+  Font(font()->spec());
+  redraw();
 }
 
 void TrendControl::updateLock(bool on) {

@@ -5,6 +5,16 @@
 // - Indexed members take a curve from 0 to 11 or a scale from 1 to 6; another index raises 9.
 //   A number that is not finite where a range or time is set raises 380; each failure changes
 //   nothing.
+// - Font is the font object the chart draws its texts in (its Charset 204 shows them as
+//   Cyrillic, plat::displayText); IdenticalXData is kept and changes nothing (every curve keeps
+//   its own x values).
+// - A member of a value scale asked with scale 0 reads and writes the time axis's counterpart:
+//   ScaleTitle (YScText) the TimeTitle, ScaleRangeMin/Max XScRangeMin/Max, ScaleMin/Max
+//   TimeMin/Max, ScaleValueMin/Max TimeDataMin/Max, YScDataRangeEnabled XScDataRangeEnabled;
+//   the other scale members raise 9 for it.
+// - ToChartTime (DateToX)(year, month, day, hour, minute, second, milliseconds) answers the
+//   seconds from 1970-01-01 00:00:00 to that moment, no time zone (parts out of range roll
+//   over; 5 beyond the dates of the automation runtime).
 // - UpdateLock True holds every redraw; False redraws once. DrawToDC(hDC, x, y, width, height,
 //   _, _) draws the chart as laid out for that size onto the context's canvas; Picture answers
 //   a bitmap picture of the chart at the control's size; GetPlotArea(left, top, width, height)
@@ -50,6 +60,8 @@ class TrendControl final : public ChartControl<TrendControl, _DTrend> {
   bool updateLock() const { return updateLock_; }
   void updateLock(bool on);
   void redraw();
+  // The font object changed or was replaced: the control draws in it from now on.
+  void fontChanged();
   void drawToDC(plat::HDC dc, std::int32_t x, std::int32_t y, std::int32_t width,
                 std::int32_t height);
   plat::ComPtr<plat::IPicture> picture();

@@ -16,6 +16,8 @@ constexpr plat::COLORREF kPalette[kCurveCount] = {
     0x000080, 0x00FF00, 0x800000, 0x00FFFF, 0xFF00FF, 0x808080,
 };
 constexpr double kSecondsPerDay = 86400;
+constexpr double kDayOf1970 = 25569;  // 1970-01-01 as a date number of the automation runtime
+constexpr double kFarTime = 1e13;     // seconds: far beyond the dates the runtime knows
 // The steps of the time axis, in seconds.
 constexpr double kTimeSteps[] = {1,     2,     5,      10,     15,      30,      60,      120,
                                  300,   600,   900,    1800,   3600,    7200,    10800,   21600,
@@ -66,7 +68,7 @@ void drawCurve(const TrendModel& model, const TrendCurve& curve, int scaleNumber
                plat::Canvas& canvas, const plat::RECT& plot) {
   const ValueScale& scale = model.scales[scaleNumber - 1];
   if (model.timeMax == model.timeMin || scale.max == scale.min) return;
-  const double xPerDay = (plot.right - 1 - plot.left) / (model.timeMax - model.timeMin);
+  const double xPerSecond = (plot.right - 1 - plot.left) / (model.timeMax - model.timeMin);
   const double yPerValue = (plot.top - (plot.bottom - 1)) / (scale.max - scale.min);
   canvas.setPen(plat::Pen{curve.color, 1, plat::PS_SOLID});
   canvas.setBrush(plat::Brush{curve.color, plat::BS_SOLID, 0});
@@ -84,7 +86,7 @@ void drawCurve(const TrendModel& model, const TrendCurve& curve, int scaleNumber
       flush();
       continue;
     }
-    const plat::POINT at{pixel(plot.left + (p.time - model.timeMin) * xPerDay),
+    const plat::POINT at{pixel(plot.left + (p.time - model.timeMin) * xPerSecond),
                          pixel(plot.bottom - 1 + (p.value - scale.min) * yPerValue)};
     if (run.empty() || run.back().x != at.x || run.back().y != at.y) run.push_back(at);
     if (curve.style >= 0) drawMarker(canvas, at, curve.style);
@@ -265,21 +267,46 @@ bool TrendModel::decodeState(std::string_view text) {
   return true;
 }
 
-std::string dateTextIn(double serial, std::int32_t languageId) {
-  const auto parts = plat::dateToParts(serial);
+double chartTimeOf(double dateNumber) { return (dateNumber - kDayOf1970) * kSecondsPerDay; }
+
+namespace {
+// The date and time of day of a chart time, to the nearest second.
+std::optional<plat::DateParts> partsOf(double chartTime) {
+  if (!std::isfinite(chartTime) || std::fabs(chartTime) > kFarTime) return std::nullopt;
+  const double second = std::round(chartTime);
+  const double day = std::floor(second / kSecondsPerDay);
+  auto parts = plat::dateToParts(kDayOf1970 + day);
+  if (!parts) return std::nullopt;
+  const auto ofDay = static_cast<int>(second - day * kSecondsPerDay);
+  parts->hour = ofDay / 3600;
+  parts->minute = ofDay / 60 % 60;
+  parts->second = ofDay % 60;
+  return parts;
+}
+}  // namespace
+
+std::string dateTextIn(double chartTime, std::int32_t languageId) {
+  const auto parts = partsOf(chartTime);
   if (!parts) return {};
   char buf[32];
-  if (languageId == 7)
-    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", parts->day, parts->month, parts->year);
-  else if (languageId == 12)
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", parts->day, parts->month, parts->year);
-  else
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", parts->month, parts->day, parts->year);
+  switch (languageId) {
+    case 7:   // German
+    case 25:  // Russian
+      std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", parts->day, parts->month, parts->year);
+      break;
+    case 10:  // Spanish
+    case 12:  // French
+    case 16:  // Italian
+      std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", parts->day, parts->month, parts->year);
+      break;
+    default:
+      std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", parts->month, parts->day, parts->year);
+  }
   return buf;
 }
 
-std::string timeOfDayText(double serial) {
-  const auto parts = plat::dateToParts(serial);
+std::string timeOfDayText(double chartTime) {
+  const auto parts = partsOf(chartTime);
   if (!parts) return {};
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", parts->hour, parts->minute, parts->second);
@@ -388,18 +415,17 @@ void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area) 
   canvas.setPen(plat::Pen{0, 1, plat::PS_SOLID});
   canvas.setTextColor(0);
   canvas.line({plot.left, plot.bottom}, {plot.right, plot.bottom});
-  const double spanSeconds = (model.timeMax - model.timeMin) * kSecondsPerDay;
   const double minSpacing = canvas.textExtent("00:00:00").cx + 12.0;
-  const double step =
-      model.positionStyle ? 0 : timeStep(spanSeconds, plot.right - 1 - plot.left, minSpacing);
+  const double step = model.positionStyle ? 0
+                                          : timeStep(model.timeMax - model.timeMin,
+                                                     plot.right - 1 - plot.left, minSpacing);
   if (model.positionStyle) paintPositionTicks(model, canvas, area, plot);
   if (step > 0) {
-    const double first = std::ceil(model.timeMin * kSecondsPerDay / step - 1e-9) * step;
-    for (double s = first; s <= model.timeMax * kSecondsPerDay + 1e-6; s += step) {
-      const auto place =
-          placeOnAxis(s / kSecondsPerDay, model.timeMin, model.timeMax, plot.left, plot.right - 1);
+    const double first = std::ceil(model.timeMin / step - 1e-6) * step;
+    for (double s = first; s <= model.timeMax + 1e-6; s += step) {
+      const auto place = placeOnAxis(s, model.timeMin, model.timeMax, plot.left, plot.right - 1);
       if (!place) break;
-      drawXTick(model, canvas, area, plot, pixel(*place), timeOfDayText(s / kSecondsPerDay));
+      drawXTick(model, canvas, area, plot, pixel(*place), timeOfDayText(s));
     }
   }
   if (model.options[2] && !model.positionStyle) {

@@ -4,8 +4,9 @@
 // Contract:
 // - Curves 0 to 11, scales 1 to 6. A curve is drawn against its scale; a curve whose scale is
 //   0 is drawn only once it was made visible (against scale c + 1, where there is one); one
-//   made invisible is not drawn (scaleOfDrawn). Times are the automation runtime's date
-//   numbers, or positions in the position style.
+//   made invisible is not drawn (scaleOfDrawn). Times are seconds since 1970-01-01 00:00:00,
+//   no time zone (chartTimeOf converts the automation runtime's date numbers), or positions in
+//   the position style.
 // - The position style (positionStyle, from the first setting of the x limits or the x data
 //   range switch on): the x range stays where it is set (no following); no legend, no scale
 //   titles, no time title or time labels; one value axis band of kPositionAxisBand pixels left
@@ -25,8 +26,9 @@
 //   drawn scale left
 //   of the plot, the time axis with its labels beneath it and the time title (option 19);
 //   option 22 frames the plot and option 17 draws the grid. Time labels are "hh:mm:ss"; the
-//   time title carries the date of the shown start in the form of the language (7 German
-//   "dd.mm.yyyy", 12 French "dd/mm/yyyy", any other English "mm/dd/yyyy").
+//   time title carries the date of the shown start in the form of the language (7 German and
+//   25 Russian "dd.mm.yyyy", 12 French, 16 Italian and 10 Spanish "dd/mm/yyyy", any other
+//   English "mm/dd/yyyy").
 // - A point's place: x from TimeMin (plot left) to TimeMax (plot right), y from the scale's
 //   min (plot bottom) to its max (plot top), rounded to the nearest pixel; the plot clips. A
 //   run of points is a polyline, a point alone a dot three pixels a side.
@@ -50,7 +52,7 @@ inline constexpr int kCurveCount = 12, kScaleCount = 6;
 inline constexpr int kBreakStatus = -1;
 inline constexpr std::int32_t kAxisBand = 50;
 inline constexpr std::int32_t kPositionAxisBand = 100;
-inline constexpr double kShownSpan = 2.0 / (24 * 60);  // two minutes, in days
+inline constexpr double kShownSpan = 120;  // two minutes, in seconds
 
 struct TrendPoint {
   double time = 0;
@@ -97,6 +99,7 @@ struct TrendModel {
   std::int32_t borderStyle = 1;
   bool loopZoom = false;
   bool dialogsAllowed = true;
+  bool identicalXData = false;  // kept for the caller; every curve keeps its own x values
   std::string timeTitle = "Time";
   std::int32_t languageId = 9;
 
@@ -134,7 +137,11 @@ struct TrendLayout {
 
 TrendLayout layoutTrend(const TrendModel& model, const plat::Canvas& canvas, plat::RECT area);
 void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area);
-std::string dateTextIn(double serial, std::int32_t languageId);
-std::string timeOfDayText(double serial);
+// The chart time of a date number of the automation runtime (the clock's present), and the
+// texts of a chart time: its date in the form of a language, its time of day "hh:mm:ss" (to
+// the nearest second; "" for a time no date reaches).
+double chartTimeOf(double dateNumber);
+std::string dateTextIn(double chartTime, std::int32_t languageId);
+std::string timeOfDayText(double chartTime);
 
 }  // namespace CURVIXLib

@@ -7,13 +7,16 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/draw/font_object.h"
 #include "platform/draw/gdi.h"
 #include "platform/draw/image_picture.h"
 #include "platform/draw/raster_target.h"
 #include "platform/errors/errors.h"
 #include "platform/win/prompt.h"
+#include "standins/chart/src/trend_model.h"
 #include "standins/chart/tests/chart_fixture.h"
 #include "testing/error_of.h"
+#include "testing/temp_folder.h"
 
 using namespace CURVIXLib;
 namespace tid = CURVIXLib::trend_id;
@@ -21,8 +24,8 @@ using plat::Variant;
 
 namespace {
 
-constexpr double kDay0 = 46374;  // 2026-12-18
-constexpr double kSecond = 1.0 / 86400;
+constexpr double kDay0 = 1797552000;  // 2026-12-18 00:00:00, in seconds since 1970
+constexpr double kSecond = 1;
 
 class TrendTest : public chart_fixture::ChartHostTest {
  protected:
@@ -86,26 +89,37 @@ TEST_F(TrendTest, PointsAppendedEitherWayAreCountedReadBackAndMeasured) {
   EXPECT_EQ(count(tid::CurveSampleCount, 0), 1) << "1 after a cleared curve's first live point";
 }
 
-TEST_F(TrendTest, ChartTimeIsTheAutomationRuntimesDateNumber) {
+TEST_F(TrendTest, ChartTimeCountsSecondsSince1970) {
   struct Case {
     int y, mo, d, h, mi, s, ms;
     double expected;
   };
   const Case cases[] = {
+      {1970, 1, 1, 0, 0, 0, 0, 0},
+      {2024, 1, 1, 0, 0, 0, 0, 1704067200},
+      {2024, 1, 1, 12, 30, 15, 500, 1704112215.5},
       {2026, 12, 18, 0, 0, 0, 0, kDay0},
-      {2026, 12, 18, 12, 0, 0, 0, kDay0 + 0.5},
-      {2026, 12, 18, 9, 30, 15, 0, kDay0 + (9 * 3600 + 30 * 60 + 15) * kSecond},
-      {2026, 12, 18, 0, 0, 1, 500, kDay0 + 1.5 * kSecond},
-      {2000, 2, 29, 6, 0, 0, 0, 36585.25},
-      {1899, 12, 30, 0, 0, 0, 0, 0},
+      {2026, 12, 18, 9, 30, 15, 0, kDay0 + 9 * 3600 + 30 * 60 + 15},
+      {2026, 12, 18, 0, 0, 1, 500, kDay0 + 1.5},
+      {2026, 12, 18, 24, 0, 0, 0, kDay0 + 86400},  // parts out of range roll over
+      {2000, 2, 29, 6, 0, 0, 0, 951804000},
+      {1969, 12, 31, 23, 59, 59, 0, -1},
+      {1899, 12, 30, 0, 0, 0, 0, -2209161600},
   };
   for (const Case& c : cases) {
     const double v = call(t(), tid::ToChartTime,
                           {Variant(c.y), Variant(c.mo), Variant(c.d), Variant(c.h), Variant(c.mi),
                            Variant(c.s), Variant(c.ms)})
                          .toR8();
-    EXPECT_NEAR(v, c.expected, 1e-9) << c.y << "-" << c.mo << "-" << c.d << " " << c.h;
+    EXPECT_EQ(v, c.expected) << c.y << "-" << c.mo << "-" << c.d << " " << c.h;
   }
+  EXPECT_EQ(testing_support::errorOf([&] {
+              call(t(), tid::ToChartTime,
+                   {Variant(10000), Variant(1), Variant(1), Variant(0), Variant(0), Variant(0),
+                    Variant(0)});
+            }),
+            5)
+      << "beyond the dates of the automation runtime";
 }
 
 TEST_F(TrendTest, ABreakStatusMarksOnlyThePointAppendedAfterIt) {
@@ -140,7 +154,7 @@ TEST_F(TrendTest, ABreakStatusMarksOnlyThePointAppendedAfterIt) {
 // move the range on, its width kept, until the user looks back before the latest point; a fit
 // to the data's end follows again.
 TEST_F(TrendTest, TheShownTimeFollowsThePresentUntilTheUserLooksBack) {
-  const double now = ui.clock().now(), span = 120 * kSecond;
+  const double now = chartTimeOf(ui.clock().now()), span = 120 * kSecond;
   EXPECT_DOUBLE_EQ(get(t(), tid::TimeMax).toR8(), now);
   EXPECT_NEAR(get(t(), tid::TimeMin).toR8(), now - span, 1e-9);
   put(t(), tid::CurveScale, Variant(1), {Variant(0)});
@@ -253,10 +267,10 @@ TEST_F(TrendTest, ARestoredDisplayStateGivesTheChartBackUnchanged) {
   put(t(), tid::CurveScale, Variant(1), {Variant(0)});
   put(t(), tid::CurveStyle, Variant(-1), {Variant(0)});
   put(t(), tid::TimeMin, Variant(kDay0));
-  put(t(), tid::TimeMax, Variant(kDay0 + 0.01));
+  put(t(), tid::TimeMax, Variant(kDay0 + 864 * kSecond));
   put(t(), tid::ScaleMin, Variant(-3.5), {Variant(1)});
   put(t(), tid::ScaleMax, Variant(12.25), {Variant(1)});
-  appendLive(0, kDay0 + 0.005, 4.0);
+  appendLive(0, kDay0 + 432 * kSecond, 4.0);
   auto pixelsOf = [&] {
     auto p = plat::query<plat::IPicture>(get(t(), tid::Picture).object().get());
     EXPECT_TRUE(p && p->Type() == plat::PictureType::Bitmap);
@@ -275,7 +289,7 @@ TEST_F(TrendTest, ARestoredDisplayStateGivesTheChartBackUnchanged) {
     put(t(), option, Variant(false));
   put(t(), tid::BorderStyle, Variant(0));
   put(t(), tid::ScaleMax, Variant(99.0), {Variant(1)});
-  put(t(), tid::TimeMax, Variant(kDay0 + 1));
+  put(t(), tid::TimeMax, Variant(kDay0 + 86400 * kSecond));
   EXPECT_NE(pixelsOf(), before);
 
   call(t(), tid::RestoreDisplayState, {state, Variant(true)});
@@ -377,10 +391,10 @@ TEST_F(TrendTest, TheLanguageChoosesTheDateOfTheTimeTitle) {
     std::string_view title, expected;
   };
   const Case cases[] = {
-      {7, "Zeit", "Zeit (18.12.2026)"},
-      {12, "Temps", "Temps (18/12/2026)"},
-      {9, "Time", "Time (12/18/2026)"},
-      {25, "Time", "Time (12/18/2026)"},
+      {7, "Zeit", "Zeit (18.12.2026)"},    {12, "Temps", "Temps (18/12/2026)"},
+      {16, "Tempo", "Tempo (18/12/2026)"}, {10, "Tiempo", "Tiempo (18/12/2026)"},
+      {25, "Time", "Time (18.12.2026)"},   {9, "Time", "Time (12/18/2026)"},
+      {11, "Time", "Time (12/18/2026)"},
   };
   for (const Case& c : cases) {
     put(t(), tid::LanguageId, Variant(c.language));
@@ -464,6 +478,101 @@ TEST_F(TrendTest, ALoopZoomShowsTheDraggedRectangle) {
   EXPECT_NEAR(get(t(), tid::TimeMax).toR8(), kDay0 + 300 * kSecond, 1e-9);
   EXPECT_NEAR(get(t(), tid::ScaleMin, {Variant(1)}).toR8(), 50, 1e-9);
   EXPECT_NEAR(get(t(), tid::ScaleMax, {Variant(1)}).toR8(), 150, 1e-9);
+}
+
+// Five minutes of 2024-01-01 from 10:00:00: the time axis labels the times of day of that
+// span, the time title its date; the picture of the chart holds them too.
+TEST_F(TrendTest, TheTimeAxisLabelsTheTimesOfDayOfTheShownSpan) {
+  const auto chartTime = [&](int h, int mi, int s) {
+    return call(t(), tid::ToChartTime,
+                {Variant(2024), Variant(1), Variant(1), Variant(h), Variant(mi), Variant(s),
+                 Variant(0)})
+        .toR8();
+  };
+  put(t(), tid::TimeMin, Variant(chartTime(10, 0, 0)));
+  put(t(), tid::TimeMax, Variant(chartTime(10, 5, 0)));
+  put(t(), tid::CurveScale, Variant(1), {Variant(0)});
+  put(t(), tid::CurveLabel, Variant(std::string("Level")), {Variant(0)});
+  for (int s = 0; s <= 300; s += 30) appendLive(0, chartTime(10, 0, s), 50.0 + (s % 60 ? 10 : -10));
+  const auto texts = textsDrawn(t(), 640, 480, plat::DcKind::Window);
+  for (const char* label : {"10:01:00", "10:02:00", "10:03:00", "10:04:00"})
+    EXPECT_TRUE(holds(texts, label)) << label;
+  EXPECT_TRUE(holds(texts, "Time (01/01/2024)"));
+  for (const std::string& text : texts)
+    EXPECT_TRUE(text.rfind("09:", 0) != 0 && text.rfind("10:06", 0) != 0) << text;
+
+  testing_support::TempFolder folder;
+  const std::string png = folder.path() + "/time_axis.png";
+  ui.renderPng(form.Controls().windowOf("Chart"), png);
+  const auto picture = plat::LoadPicture(png);
+  ASSERT_TRUE(picture);
+  const auto pixels = plat::picturePixels(picture.get());
+  ASSERT_TRUE(pixels);
+  EXPECT_EQ(pixels->width, 640);
+}
+
+// A scale member asked with scale 0 is the time axis's counterpart; other scale members refuse
+// it as any index outside 1 to 6.
+TEST_F(TrendTest, AValueScaleMemberOfScaleZeroIsTheTimeAxis) {
+  put(t(), tid::TimeTitle, Variant(std::string("Zeit")));
+  EXPECT_EQ(get(t(), tid::ScaleTitle, {Variant(0)}).toText(), "Zeit");
+  put(t(), tid::ScaleTitle, Variant(std::string("Uhrzeit")), {Variant(0)});
+  EXPECT_EQ(get(t(), tid::TimeTitle).toText(), "Uhrzeit");
+  put(t(), tid::ScaleMin, Variant(kDay0), {Variant(0)});
+  put(t(), tid::ScaleMax, Variant(kDay0 + 60), {Variant(0)});
+  EXPECT_EQ(get(t(), tid::TimeMin).toR8(), kDay0);
+  EXPECT_EQ(get(t(), tid::TimeMax).toR8(), kDay0 + 60);
+  appendLive(0, kDay0 + 10, 1.0);
+  EXPECT_EQ(get(t(), tid::ScaleValueMax, {Variant(0)}).toR8(), kDay0 + 10);
+  for (plat::DispId member : {tid::ScaleColor, tid::ScaleHasData})
+    EXPECT_EQ(testing_support::errorOf([&] { get(t(), member, {Variant(0)}); }), 9) << member;
+  EXPECT_EQ(testing_support::errorOf([&] { get(t(), tid::ScaleTitle, {Variant(7)}); }), 9);
+  EXPECT_EQ(get(t(), tid::ScaleRangeMin, {Variant(1)}).toR8(), -1e6) << "scale 1 untouched";
+}
+
+// The chart's font of character set 204 shows the code page 1252 text of Cyrillic bytes as
+// Cyrillic letters; the setting is kept.
+TEST_F(TrendTest, AFontOfTheCyrillicCharacterSetIsKeptAndShowsCyrillic) {
+  auto font = plat::query<plat::IFontObject>(get(t(), tid::Font).object().get());
+  ASSERT_TRUE(font);
+  font->Charset(204);
+  EXPECT_EQ(plat::query<plat::IFontObject>(get(t(), tid::Font).object().get())->Charset(), 204);
+  put(t(), tid::CurveScale, Variant(1), {Variant(0)});
+  put(t(), tid::CurveLabel, Variant(std::string("\u00D2\u00F0\u00E5\u00ED\u00E4")), {Variant(0)});
+  plat::Canvas canvas(640, 480);
+  const plat::HDC dc = plat::createDC(canvas, plat::DcKind::Window);
+  call(t(), tid::DrawToDC,
+       {Variant(static_cast<std::int32_t>(dc)), Variant(0), Variant(0), Variant(640), Variant(480),
+        Variant(0), Variant(3)});
+  plat::DeleteDC(dc);
+  bool shown = false;
+  for (const plat::DrawOp& op : canvas.ops())
+    if (op.kind == plat::OpKind::Text && op.font.charset == 204 &&
+        plat::displayText(op.text, op.font.charset) == "\u0422\u0440\u0435\u043D\u0434")
+      shown = true;
+  EXPECT_TRUE(shown) << "the legend's label in Cyrillic";
+  // Another font object set by reference takes the place of the first.
+  auto other = plat::makeFont();
+  other->Charset(0);
+  put(t(), tid::Font, Variant::dispatch(plat::ComPtr<plat::Unknown>(other)));
+  EXPECT_EQ(plat::query<plat::IFontObject>(get(t(), tid::Font).object().get())->Charset(), 0);
+}
+
+// IdenticalXData is kept for the caller; curves keep their own x values whatever it says.
+TEST_F(TrendTest, CurvesKeepTheirOwnTimesWhateverIdenticalXDataSays) {
+  for (bool identical : {true, false}) {
+    put(t(), tid::IdenticalXData, Variant(identical));
+    EXPECT_EQ(get(t(), tid::IdenticalXData).toBool(), identical);
+    for (int c : {0, 1}) call(t(), tid::ClearCurve, {Variant(c)});
+    appendLive(0, kDay0 + 1, 1.0);
+    appendLive(1, kDay0 + 2, 2.0);
+    appendLive(1, kDay0 + 3, 3.0);
+    EXPECT_EQ(count(tid::CurvePointCount, 0), 1);
+    EXPECT_EQ(count(tid::CurvePointCount, 1), 2);
+    Variant time;
+    call(t(), tid::GetPointTime, {Variant(1), Variant(1), Variant::byRef(&time), Variant(1)});
+    EXPECT_EQ(time.toR8(), kDay0 + 2);
+  }
 }
 
 }  // namespace

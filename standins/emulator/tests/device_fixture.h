@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@
 #include "standins/emulator/driver_commands.h"
 #include "standins/emulator/hart_codec.h"
 #include "standins/emulator/hart_device.h"
+#include "standins/emulator/process_commands.h"
 
 namespace HartEmulatorTest {
 
@@ -48,6 +50,25 @@ inline Bytes join(std::initializer_list<Bytes> parts) {
   for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
   return all;
 }
+
+// Process values a test gives by name (0 for any other).
+class FixedValues final : public HartEmulator::ProcessValues {
+ public:
+  FixedValues(std::initializer_list<std::pair<const std::string, double>> values)
+      : values_(values) {}
+  double get(std::string_view name) override {
+    auto it = values_.find(std::string(name));
+    return it == values_.end() ? 0 : it->second;
+  }
+  void set(std::string_view name, double value) override {
+    values_.insert_or_assign(std::string(name), value);
+  }
+
+ private:
+  std::map<std::string, double> values_;
+};
+// The Vireo 3x R2's built-in profile: a level of 2.437 m on a probe of 6.1 m.
+inline FixedValues vireoProfileValues() { return {{"ProbeLength", 6.1}, {"level_value", 2.437}}; }
 
 // The text of the ProfileError the step throws; a failure of the test when it throws none.
 inline std::string profileErrorOf(const std::function<void()>& step) {

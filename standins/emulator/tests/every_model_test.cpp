@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "standins/emulator/builtin_profiles.h"
-#include "standins/emulator/tests/device_fixture.h"
-#include "testing/registered_servers.h"
+#include "standins/emulator/tests/model_device_fixture.h"
 
 namespace HartEmulatorTest {
 namespace {
@@ -26,27 +24,14 @@ float floatAt(const HartEmulator::Reply& r, std::size_t at) {
   return v;
 }
 
-class EveryModel : public DeviceTest {
+class EveryModel : public ModelDeviceTest<kEveryModel> {
  protected:
-  static void SetUpTestSuite() {
-    servers_ = new testing_support::RegisteredServers(
-        std::vector<std::string>(std::begin(kEveryModel), std::end(kEveryModel)));
-  }
-  static void TearDownTestSuite() {
-    delete servers_;
-    servers_ = nullptr;
-  }
-  void model(std::string_view project) {
-    device_ = std::make_unique<HartEmulator::HartDevice>(
-        HartEmulator::readProfile(HartEmulator::builtinProfile(project)));
-  }
   // The loop current and the percent of range command 2 answers (after code and status).
   std::pair<float, float> currentAndPercent() {
     const HartEmulator::Reply r = ask(2);
     EXPECT_EQ(r.responseCode(), 0);
     return {floatAt(r, 2), floatAt(r, 6)};
   }
-  static inline testing_support::RegisteredServers* servers_ = nullptr;
 };
 
 TEST_F(EveryModel, TheLoopFollowsThePrimaryVariableAgainOnceTheFixedCurrentEnds) {

@@ -8,6 +8,7 @@
 #include "platform/com/classes.h"
 #include "standins/emulator/builtin_profiles.h"
 #include "standins/emulator/driver_commands.h"
+#include "standins/emulator/echo_curves.h"
 #include "standins/emulator/emulator_program.h"
 #include "standins/emulator/hart_codec.h"
 #include "standins/emulator/process_commands.h"
@@ -46,8 +47,10 @@ TEST_F(VireoWithDriver, ReadsTheEchoCurveBlockAtItsStartIndex) {
   ASSERT_EQ(r.responseCode(), 0);
   const Bytes samples = data(r);
   ASSERT_EQ(samples.size(), 24u);
+  FixedValues profile = vireoProfileValues();
+  const HartEmulator::EchoCurve curve(HartEmulator::kVireoEchoCurve, profile);
   for (std::size_t k = 0; k < samples.size(); ++k)
-    EXPECT_EQ(samples[k], HartEmulator::echoSample(144 + k)) << k;
+    EXPECT_EQ(samples[k], curve.sample(false, 144 + k)) << k;
 }
 
 TEST_F(VireoWithDriver, AnswersTheEarlierEventsAndThenNoEarlierEvent) {

@@ -5,6 +5,7 @@
 
 #include "standins/emulator/builtin_profiles.h"
 #include "standins/emulator/driver_commands.h"
+#include "standins/emulator/echo_curves.h"
 #include "standins/emulator/process_commands.h"
 #include "standins/emulator/tests/device_fixture.h"
 
@@ -188,10 +189,27 @@ TEST_F(VireoDevice, OneStatusByteInTheProfileGivesTheFourTheStatusWordsNeed) {
   EXPECT_EQ(device().state().statusSeen[1].size(), 4u);
 }
 
+// The fiducial at the probe's top (point 20), the surface where the level puts it (3.663 m
+// below the top: point 188) and the end of the probe (point 300) over a low noise floor.
 TEST(VireoEcho, SamplesACurveWithItsThreePeaks) {
-  EXPECT_GT(HartEmulator::echoSample(20), 200);
-  EXPECT_GT(HartEmulator::echoSample(150), 150);
-  EXPECT_LT(HartEmulator::echoSample(80), 40);
+  FixedValues profile = vireoProfileValues();
+  const HartEmulator::EchoCurve curve(HartEmulator::kVireoEchoCurve, profile);
+  EXPECT_GT(curve.sample(false, 20), 200);
+  EXPECT_GT(curve.sample(false, 188), 150);
+  EXPECT_GT(curve.sample(false, 300), 100);
+  EXPECT_LT(curve.sample(false, 80), 40);
+  EXPECT_LT(curve.sample(false, 150), 40) << "no peak where no echo is";
+}
+
+// A higher level moves the surface's peak up the probe; the fiducial and the end stay.
+TEST(VireoEcho, TheSurfacePeakFollowsTheLevel) {
+  FixedValues higher{{"ProbeLength", 6.1}, {"level_value", 4.0}};
+  const HartEmulator::EchoCurve curve(HartEmulator::kVireoEchoCurve, higher);
+  EXPECT_NEAR(curve.echoPoint(1), (436 + 2100) * 383.0 / 8345, 1e-9);
+  EXPECT_GT(curve.sample(false, 116), 150);
+  EXPECT_LT(curve.sample(false, 188), 40);
+  EXPECT_GT(curve.sample(false, 20), 200);
+  EXPECT_GT(curve.sample(false, 300), 100);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "standins/installer/installation.h"
-#include "standins/installer/tests/package_builder.h"
+#include "testing/installer_packages.h"
 #include "testing/scripted_custom_action.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "platform/registry/registry.h"
 #include "standins/installer/installation.h"
-#include "standins/installer/tests/package_builder.h"
+#include "testing/installer_packages.h"
 #include "testing/temp_folder.h"
 #include "testing/temp_registry.h"
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "standins/installer/tests/package_builder.h"
+#include "testing/installer_packages.h"
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "standins/installer/package_database.h"
-#include "standins/installer/tests/package_builder.h"
+#include "testing/installer_packages.h"
 #include "testing/registered_servers.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"

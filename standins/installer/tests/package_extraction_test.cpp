@@ -6,7 +6,7 @@
 
 #include "standins/installer/package_archive.h"
 #include "standins/installer/package_database.h"
-#include "standins/installer/tests/package_builder.h"
+#include "testing/installer_packages.h"
 #include "testing/temp_folder.h"
 
 using installer_tests::file;

@@ -28,11 +28,8 @@
 #include "platform/registry/registry.h"
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
-#include "testing/configured_instance.h"
-#include "testing/doubles/message_control_double.h"
+#include "testing/benchmark_vireo.h"
 #include "testing/doubles/sdk_test_modules.h"
-#include "testing/registered_servers.h"
-#include "testing/stand_in_frame.h"
 
 namespace {
 
@@ -40,9 +37,6 @@ using plat::ComPtr;
 using plat::Variant;
 using namespace SdkTypeCatalog;
 
-constexpr std::string_view kVireoServer = "VXRHCRV56E50202";
-constexpr std::string_view kFamilyKey =
-    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
 constexpr int kObservations = 200;
 constexpr int kWrites = 100;
 constexpr int kAttached = 100;
@@ -60,30 +54,12 @@ class Counting final : public plat::Implements<ISDKObserverCallback> {
 
 // One configured Vireo on the frame, with the names of the variables observed: 100 numbers a
 // user may write (their definitions too), then others.
-struct Vireo {
+struct Vireo : testing_support::BenchmarkVireo {
   Vireo() {
-    testing_support::registerServersForProcess(
-        {std::string(kVireoServer), "VXRHartTypes", "VXRHartComps", "VXRAsynchronizer",
-         "VXRFDTTools", "LoomcastLib", "VXRHCRVH__000Vav", "VXRHSDKCRVH__000Manager"});
-    testing_support::MessageControlDouble::registerClass();
-    plat::registry()
-        .createKey(std::string(kFamilyKey) + "\\" + std::string(kVireoServer) + ".DDDataModel")
-        .setString("Description", "Model Vireo 3x R2");
-    dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
-    frame->host("DTM1", dtm.get());
-    if (!testing_support::configureInstance(dtm.get(), std::string(kVireoServer) + ".DDDataModel"))
-      std::abort();
-    provider = plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(dtm.get());
-    if (!provider) std::abort();
-    model = provider->OfflineComponentsObject();
-    ComPtr<VXRHartComps::IDDWorkerDB> db = model->DDWorkerDB();
     ComPtr<VXRHartComps::IDDKernel> kernel = model->DDKernel();
     // The written ones first: numbers a user may change; then as many others as observed.
     std::vector<std::string> others;
-    for (std::int32_t i = 1; i <= db->Count(); ++i) {
-      ComPtr<VXRHartTypes::_CObject> o = db->Object(Variant(i));
-      ComPtr<VXRHartTypes::_CDefinition> d = o->ObjectDefinition();
-      if (d->Kind() != VXRHartTypes::ddoKVariableDef) continue;
+    for (const ComPtr<VXRHartTypes::_CDefinition>& d : variableDefinitions()) {
       ComPtr<VXRHartTypes::_CVariable> v = kernel->GetVariable(d.get());
       const VXRHartTypes::enumDDVariableType kind = v->TypeInfo()->Kind();
       const bool number = kind == VXRHartTypes::ddvTFloat || kind == VXRHartTypes::ddvTDouble ||
@@ -105,28 +81,7 @@ struct Vireo {
     others.resize(static_cast<std::size_t>(kObservations) - names.size());
     names.insert(names.end(), others.begin(), others.end());
   }
-  ~Vireo() {
-    FDT::FdtBool ok = 0;
-    dtm->PrepareToRelease(&ok);
-    testing_support::frameTold(*frame, "OnPreparedToRelease");
-    frame->remove("DTM1");
-  }
-  // A new manager attached to the instance, as the business object attaches its own.
-  ComPtr<ISDKManager> freshManager() {
-    auto m = plat::createObject<plat::Unknown>(VXRHSDKCRVH__000INTERNALLib::kSdkManagerProgId);
-    FDT::FdtBool ok = 0;
-    plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal>(m)->AttachDtm(dtm.get(), &ok);
-    return plat::query<ISDKManager>(m);
-  }
-  static void release(ISDKManager* m) {
-    plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal>(m)->ReleaseDtm();
-  }
 
-  plat::ScopedManualClock clock;
-  ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
-  ComPtr<FDT::IDtm> dtm;
-  ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> provider;
-  ComPtr<VXRHartComps::IDDComponents> model;
   std::vector<std::string> names;
   std::vector<ComPtr<VXRHartTypes::_CDefinition>> definitions;
 };

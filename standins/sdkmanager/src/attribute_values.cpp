@@ -7,6 +7,7 @@
 
 #include "platform/errors/errors.h"
 #include "standins/sdkmanager/src/manager_core.h"
+#include "standins/sdkmanager/src/typed_value.h"
 
 namespace VXRHSDKCRVH__000Manager {
 
@@ -144,10 +145,18 @@ Variant enumerationItems(ddt::_CType* type, bool extended) {
   return out;
 }
 
-// The value as an observer sees it: numbers of enumerations, indexes and dates as VT_I4.
+// The value as an observer sees it: numbers of enumerations, indexes and dates as VT_I4, and so
+// the whole numbers of integer types without scaling where they fit.
 Variant observedValue(ddt::_CVariable* variable, ddt::_CType* type) {
   const Variant value = variable->Value();
   switch (type->Kind()) {
+    case ddt::ddvTInt:
+    case ddt::ddvTUnsigned: {
+      if (value.vt() == plat::VT_I4 || !wholeNumber(value) || scaled(type)) return value;
+      Variant number = value;
+      plat::ignoreErrors([&] { number = Variant(value.toI4()); });
+      return number;
+    }
     case ddt::ddvTEnumerator:
     case ddt::ddvTBitEnumerator:
     case ddt::ddvTIndex:

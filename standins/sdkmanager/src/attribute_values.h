@@ -2,17 +2,17 @@
 //
 // Variables: 1 value (known offline always, online once it was read: an aged dynamic value is
 // the one read last; an enumerated, bit-enumerated or index value and a date as VT_I4, the
-// date with the day in bits 16-23, the month in 8-15 and the year - 1900 in 0-7; any other as
-// held), 3 unit (the variable unit, else the constant unit, as held) and 15 its part in the
-// current language, 4 status and 30 extended status (the state, an error code and its text in
-// the current language, VT_ARRAY | VT_VARIANT), 5 validity (VT_BOOL), 6 handling (VT_I4: 1
-// read, 2 write), 7 ranges (VT_ARRAY | VT_VARIANT of VT_R8 lower and upper ends in turn for the
-// numeric types, an end the DD leaves open taking the type's bound, the type's bounds where the
-// DD gives no range; empty for every other type), 8 valid enumeration items (VT_ARRAY | VT_I4 of
-// the enumerators' values), 9 extended items (VT_ARRAY | VT_BSTR, "value:description"), 10 the
-// display format without its "%", 11 the label as computed and 31 its part in the current
-// language, 13 the SDK variable type, 14 available (VT_I4 1 or 0).
-// Menus: 5 (True), 11, 12 extended menu items (rows of name, flags and kind: a VT_ARRAY |
+// date with the day in bits 16-23, the month in 8-15 and the year - 1900 in 0-7, and so a whole
+// number of an integer type without scaling where it fits; any other as held), 3 unit (the variable
+// unit, else the constant unit, as held) and 15 its part in the current language, 4 status and 30
+// extended status (the state, an error code and its text in the current language, VT_ARRAY |
+// VT_VARIANT), 5 validity (VT_BOOL), 6 handling (VT_I4: 1 read, 2 write), 7 ranges (VT_ARRAY |
+// VT_VARIANT of VT_R8 lower and upper ends in turn for the numeric types, an end the DD leaves open
+// taking the type's bound, the type's bounds where the DD gives no range; empty for every other
+// type), 8 valid enumeration items (VT_ARRAY | VT_I4 of the enumerators' values), 9 extended items
+// (VT_ARRAY | VT_BSTR, "value:description"), 10 the display format without its "%", 11 the label as
+// computed and 31 its part in the current language, 13 the SDK variable type, 14 available (VT_I4 1
+// or 0). Menus: 5 (True), 11, 12 extended menu items (rows of name, flags and kind: a VT_ARRAY |
 // VT_VARIANT of two dimensions, dimension 1 the rows, lower bounds 0; flags 1 read-only, 4 not
 // valid; kind VT_I2), 14 (1), 31. Methods: 5 (the method's validity), 6 (3), 11, 31.
 //

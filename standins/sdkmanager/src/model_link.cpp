@@ -143,6 +143,11 @@ void ModelLink::pass() {
       changed.emplace_back(r, std::move(*v));
     }
   }
+  // The values go first: an observer that waits for a variable's availability or validity
+  // finds its new value delivered by then.
+  std::stable_partition(changed.begin(), changed.end(), [](const auto& change) {
+    return change.first->attribute == SdkTypeCatalog::sdkAOValue;
+  });
   for (auto& change : changed) {
     Registration& r = *change.first;
     if (core_.released || r.gone || !r.enabled) continue;

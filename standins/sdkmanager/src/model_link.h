@@ -3,7 +3,8 @@
 //
 // - Changes: the GUI manager's ShowObject, HideObject and RefreshView (and a new language) mark
 //   the link's observations stale; one posted signal then recomputes every enabled observation
-//   of the data set and delivers each whose value differs from the one delivered last. A pass
+//   of the data set and delivers each whose value differs from the one delivered last (the
+//   values before the other attributes, each in the order of registration). A pass
 //   that comes up in a loop the kernel runs while attributes are being computed waits until
 //   they are. While the GUI manager locks its updates the marks wait for the unlock.
 // - The refresh cycle: CollectRefreshData hands the GUI manager the variables of the enabled

@@ -23,20 +23,6 @@ std::string shown(const Variant& value) {
   return text;
 }
 
-bool wholeNumber(const Variant& v) {
-  switch (v.vt()) {
-    case plat::VT_I1:
-    case plat::VT_UI1:
-    case plat::VT_I2:
-    case plat::VT_UI2:
-    case plat::VT_I4:
-    case plat::VT_UI4:
-    case plat::VT_I8:
-    case plat::VT_UI8: return true;
-    default: return false;
-  }
-}
-
 // The value in the variable's type; raises what the conversion raises, and a type mismatch
 // for a value the type cannot take.
 Variant converted(ddt::_CType* type, const Variant& value) {
@@ -83,6 +69,20 @@ Variant converted(ddt::_CType* type, const Variant& value) {
 }
 
 }  // namespace
+
+bool wholeNumber(const Variant& v) {
+  switch (v.vt()) {
+    case plat::VT_I1:
+    case plat::VT_UI1:
+    case plat::VT_I2:
+    case plat::VT_UI2:
+    case plat::VT_I4:
+    case plat::VT_UI4:
+    case plat::VT_I8:
+    case plat::VT_UI8: return true;
+    default: return false;
+  }
+}
 
 std::optional<Variant> typedValue(ddt::_CVariable* variable, const Variant& given,
                                   std::string& reason) {

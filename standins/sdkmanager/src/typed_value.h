@@ -20,6 +20,9 @@
 
 namespace VXRHSDKCRVH__000Manager {
 
+// Whether the value is a whole number of one of the integer types (I1 to UI8).
+bool wholeNumber(const plat::Variant& v);
+
 std::optional<plat::Variant> typedValue(VXRHartTypes::_CVariable* variable,
                                         const plat::Variant& value, std::string& reason);
 

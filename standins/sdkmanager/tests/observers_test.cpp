@@ -231,6 +231,26 @@ TEST_F(Observers, EveryAttributeOfAVariableInItsForm) {
   }
 }
 
+// The value of an integer variable reaches observers as a 4-byte integer in whatever width it is
+// held; a whole number that does not fit one stays as held.
+TEST_F(Observers, AnIntegersValueArrivesAsAFourByteInteger) {
+  const struct Case {
+    Variant held;
+    const char* delivered;
+  } cases[] = {
+      {Variant(std::int16_t{20}), "I4 20"},
+      {Variant(std::uint8_t{20}), "I4 20"},
+      {Variant(std::uint16_t{200}), "I4 200"},
+      {Variant(std::int32_t{20}), "I4 20"},
+      {Variant(std::uint32_t{4000000000u}), "VT19 4000000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.delivered);
+    store(sdkAToffline, "CRV_History_MaxNumberOfEvents", c.held);
+    EXPECT_EQ(firstValue("CRV_History_MaxNumberOfEvents", SdkTypeCatalog::sdkAOValue), c.delivered);
+  }
+}
+
 TEST_F(Observers, RangesGiveBothEndsTheTypesBoundsStandingForOpenOnes) {
   const struct Case {
     const char* name;

@@ -75,6 +75,23 @@ TEST_F(OnlineObservers, AValueNotYetReadAsksTheCycleForOneRead) {
   EXPECT_EQ(value->updates.size(), 1u);
 }
 
+// A pass delivers the new values before the other attributes: an observer that waits for the
+// availability of a variable read for it has the value by then, whatever order it attached in.
+TEST_F(OnlineObservers, TheValueComesBeforeTheAvailabilityItMakes) {
+  auto callback = plat::makeObject<RecordingCallback>();
+  observe(observer(sdkATonline, "final_assembly_number", SdkTypeCatalog::sdkAOAvailable).get(),
+          callback.get(), 5);
+  observe(observer(sdkATonline, "final_assembly_number", sdkAOValue).get(), callback.get(), 1);
+  ASSERT_EQ(callback->updates.size(), 1u);
+  EXPECT_EQ(callback->updates[0].value.toI4(), 0) << "not read yet";
+  ASSERT_TRUE(updatesReach(*callback, 3));
+  std::vector<SDKHANDLE> order;
+  for (const auto& u : callback->updates) order.push_back(u.handle);
+  EXPECT_EQ(order, (std::vector<SDKHANDLE>{5, 1, 5}));
+  EXPECT_EQ(callback->updates[1].value.vt(), plat::VT_I4);
+  EXPECT_EQ(callback->updates[2].value.toI4(), 1);
+}
+
 TEST_F(OnlineObservers, ASilentDeviceShowsTheFailedReadWithItsCodeAndText) {
   // The value observed asks for the reads; its state tells how they went.
   auto value = plat::makeObject<RecordingCallback>();

@@ -19,6 +19,8 @@
 namespace {
 
 namespace tc = VXRHCRVH__000Ctrl::trend;
+// 2024-01-01 00:00:00 as a chart time: seconds since 1970.
+constexpr double kChartStart = 1704067200;
 using plat::Variant;
 
 // The Vireo's trend page (a window of its own) and a form for charts of their own.
@@ -57,15 +59,14 @@ struct TrendBench {
     for (int c = 0; c < 6; ++c) {
       tc::put(chart, tc::id::CurveScale, c, Variant(c + 1));
       for (int p = 0; p < points; ++p) {
-        tc::call(chart, tc::id::AddPointTime,
-                 {Variant(c), Variant(45292.0 + p / 86400.0), Variant(1)});
+        tc::call(chart, tc::id::AddPointTime, {Variant(c), Variant(kChartStart + p), Variant(1)});
         tc::call(chart, tc::id::AddPointValue,
                  {Variant(c), Variant(c * 10 + (p % 100) / 7.0), Variant(0), Variant(false),
                   Variant(1)});
       }
     }
-    tc::put(chart, tc::id::TimeMin, Variant(45292.0));
-    tc::put(chart, tc::id::TimeMax, Variant(45292.0 + points / 86400.0));
+    tc::put(chart, tc::id::TimeMin, Variant(kChartStart));
+    tc::put(chart, tc::id::TimeMax, Variant(kChartStart + points));
     tc::put(chart, tc::id::UpdateLock, Variant(false));
     return chart;
   }

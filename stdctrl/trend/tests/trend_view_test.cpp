@@ -2,6 +2,7 @@
 #include "stdctrl/trend/src/trend_view.h"
 
 #include "platform/automation/oledate.h"
+#include "stdctrl/trend/tests/chart_time.h"
 #include "stdctrl/trend/tests/trend_fixture.h"
 #include "testing/error_of.h"
 
@@ -44,7 +45,7 @@ TEST_F(TrendViewTest, ZoomStepsKeepEveryRangesCentre) {
 
 TEST_F(TrendViewTest, TheTimeFitEndsAtTheDataAndStartsNoLaterThanNow) {
   plat::Unknown* chart = addChart();
-  const double now = ui.clock().now();
+  const double now = trend_tests::chartTimeOfDate(ui.clock().now());
   put(chart, trend_fixture::tid::TimeDataMax, Variant(now - 1));
   tv::fitTime(chart);  // all curves empty: from the present time to the data's end
   EXPECT_DOUBLE_EQ(get(chart, TimeMin).toR8(), now);

@@ -13,6 +13,7 @@
 #include "stdctrl/trend/src/std_trend.h"
 #include "stdctrl/trend/src/trend_chart.h"
 #include "stdctrl/trend/src/trend_data_file.h"
+#include "stdctrl/trend/tests/chart_time.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -198,7 +199,7 @@ TEST_F(VireoTrendTest, AnOnlineTrendShowsItsVariablesFromTheMomentItOpens) {
   ctrlStdTrend* p = trendPage();
   ASSERT_TRUE(p);
   ui.pump();
-  const double second = std::floor(ui.clock().now() * 86400) / 86400;
+  const double second = std::floor(trend_tests::chartTimeOfDate(ui.clock().now()));
   int shown = 0;
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
@@ -257,9 +258,10 @@ TEST_F(VireoTrendTest, ARecordingHoldsEachSampleOnceAndItsTimeAxisEndsAtThePrese
   const double timeMax = chartGet(p, tc::id::TimeMax).toR8();
   const double timeMin = chartGet(p, tc::id::TimeMin).toR8();
   EXPECT_GE(timeMax, latest) << "the latest sample in view";
-  EXPECT_LE(timeMax, ui.clock().now());
-  EXPECT_GT(timeMax, ui.clock().now() - 1.0 / 86400) << "the present, a second at most ago";
-  EXPECT_NEAR(timeMax - timeMin, 2.0 / (24 * 60), 1e-9) << "two minutes";
+  const double now = trend_tests::chartTimeOfDate(ui.clock().now());
+  EXPECT_LE(timeMax, now);
+  EXPECT_GT(timeMax, now - 1) << "the present, a second at most ago";
+  EXPECT_NEAR(timeMax - timeMin, 120, 1e-6) << "two minutes";
 }
 
 TEST_F(VireoTrendTest, GoingOfflineBreaksEachDrawnCurveOnceAndTheNextLivePointIsNormal) {

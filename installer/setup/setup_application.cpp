@@ -1,0 +1,374 @@
+#include "installer/setup/setup_application.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <iostream>
+
+#include "installer/setup/setup_messages.h"
+#include "installer/setup/setup_options.h"
+#include "platform/errors/errors.h"
+#include "platform/win/win.h"
+
+namespace Setup {
+
+namespace {
+
+using namespace plat;
+
+constexpr UINT kScClose = 0xF060;
+constexpr std::string_view kDiskSetListName = "Files.id";
+constexpr std::string_view kDiskSetPackage = "Setup.msi";
+constexpr std::string_view kUiTextQuery = "SELECT * FROM UIText";
+constexpr std::string_view kExtractionFolderPattern = "Setup.XXXXXX";
+constexpr int kMinimumInstallerVersion = 200;
+
+std::string currentFolder() {
+  char here[PATH_MAX];
+  return ::getcwd(here, sizeof here) ? withOneSeparator(here) : std::string("./");
+}
+
+bool exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+// A new private folder (mode 0700) inside the folder; empty when none can be made.
+std::string makePrivateFolder(const std::string& inside) {
+  std::string pattern = withOneSeparator(inside) + std::string(kExtractionFolderPattern);
+  if (!::mkdtemp(pattern.data())) return {};
+  return withOneSeparator(pattern);
+}
+
+}  // namespace
+
+SetupApplication::SetupApplication(std::vector<std::string> parameters, std::string programPath,
+                                   SetupSystem system, bool unattended, Log log)
+    : parameters_(std::move(parameters)),
+      programPath_(std::move(programPath)),
+      system_(std::move(system)),
+      log_(std::move(log)),
+      extractor_(system_.freeSpace),
+      worker_(shared_, extractor_, state_),
+      engine_(system_),
+      languages_(state_) {
+  state_.unattended = unattended;
+}
+
+SetupApplication::~SetupApplication() {
+  languages_.destroy();
+  if (state_.progressDialog && IsWindow(state_.progressDialog))
+    DestroyWindow(state_.progressDialog);
+  if (state_.mainWindow && IsWindow(state_.mainWindow)) DestroyWindow(state_.mainWindow);
+}
+
+void SetupApplication::log(std::string_view line) {
+  if (log_)
+    log_(line);
+  else
+    std::cerr << line << '\n';
+}
+
+void SetupApplication::showError(int id) {
+  errorShown_ = true;
+  ShowErrorById(id);
+}
+
+void SetupApplication::showErrorKey(std::string_view key) {
+  if (!errorKeyText(key).empty()) errorShown_ = true;
+  ShowErrorByKey(key);
+}
+
+int SetupApplication::ExitCode() const {
+  if (refused_) return 2;
+  return errorShown_ || (installerExit_ && *installerExit_ != 0) ? 1 : 0;
+}
+
+int SetupApplication::Run() {
+  if (Start()) RunMessageLoop();
+  CleanUp();
+  return ExitCode();
+}
+
+// ---- The main flow --------------------------------------------------------------------------
+
+bool SetupApplication::Start() {
+  const SetupCommandLineInfo options = parseSetupCommandLine(parameters_);
+  if (!options.refused.empty()) {
+    refused_ = true;
+    log("Setup: " + options.refused + "; nothing was done");
+    return false;
+  }
+  state_.log = options.log;
+  state_.silent = options.silent;
+  state_.extraSilent = options.extraSilent;
+  state_.installPath = options.installPath;
+  state_.propertyList = options.propertyList;
+  state_.mainWindow = createMainWindow(state_, &mainProcedure);
+  SetWindowLongPtr(state_.mainWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+
+  const std::size_t slash = programPath_.rfind('/');
+  sourceFolder_ = slash == std::string::npos ? currentFolder() : programPath_.substr(0, slash + 1);
+
+  diskSet_ = exists(sourceFolder_ + std::string(kDiskSetListName));
+  if (!diskSet_) return PrepareInstallation(sourceFolder_);
+
+  std::string folder = withOneSeparator(system_.tempFolder);
+  readFileList(fileList_, sourceFolder_);
+  const std::int64_t total = sumFileSizes(fileList_);
+  state_.packageName = std::string(kDiskSetPackage);
+  const auto askFolder = [this](const std::string& current) -> std::optional<std::string> {
+    if (state_.unattended) {
+      log("Setup: \"No free disk space\" (" + current + "): Exit, as nobody can answer");
+      return std::nullopt;
+    }
+    return askTempPath(current);
+  };
+  bool created = false;
+  if (!EnsureTempSpace(
+          folder, total, system_.freeSpace, askFolder, [this](int id) { showError(id); }, created))
+    return false;
+  tempFolder_ = folder;
+  tempFolderCreated_ = created;
+  extractionFolder_ = makePrivateFolder(folder);  // empty: the extraction fails at once
+  shared_.destination = extractionFolder_;
+  shared_.source = sourceFolder_;
+  shared_.mainWindow = state_.mainWindow;
+  worker_.Start();
+  return true;
+}
+
+void SetupApplication::RunMessageLoop() {
+  loopRan_ = true;
+  plat::RunMessageLoop();
+}
+
+void SetupApplication::CleanUp() {
+  if (worker_.Started() && !extractionEnded_) {
+    // The loop ended before the extraction: stop it and serve the worker to its end.
+    state_.cancelRequested = true;
+    shared_.cancel = true;
+    MSG m;
+    while (!extractionEnded_) {
+      if (!PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
+        WaitMessage();
+        continue;
+      }
+      if (m.message == WM_QUIT) continue;
+      TranslateMessage(m);
+      DispatchMessage(m);
+    }
+  }
+  worker_.Join();
+  if (loopRan_) {
+    IniStorage& list = diskSet_ ? extractor_.FileList() : fileList_;
+    DeleteExtractedFiles(list, extractionFolder_);
+    RemoveExtractedFolders(list, extractionFolder_);
+  }
+  if (!extractionFolder_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(extractionFolder_, ec);  // the private folder: ours alone
+  }
+  languages_.destroy();
+  if (state_.progressDialog && IsWindow(state_.progressDialog))
+    DestroyWindow(state_.progressDialog);
+  state_.progressDialog = 0;
+  if (state_.mainWindow && IsWindow(state_.mainWindow)) DestroyWindow(state_.mainWindow);
+  state_.mainWindow = 0;
+  if (tempFolderCreated_) ::rmdir(tempFolder_.c_str());
+  tempFolderCreated_ = false;
+  fileList_.Empty();
+  extractor_.FileList().Empty();
+  engine_.Release();
+}
+
+// ---- The main window ------------------------------------------------------------------------
+
+LONG_PTR SetupApplication::mainProcedure(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<SetupApplication*>(GetWindowLongPtr(h, GWLP_USERDATA));
+  if (msg == WM_INITDIALOG) return 1;
+  if (!self) return 0;
+  LRESULT answer = 0;
+  if (!self->onMessage(msg, wParam, lParam, answer)) return 0;
+  return SetDlgMsgResult(h, msg, answer);
+}
+
+bool SetupApplication::onMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& answer) {
+  switch (msg) {
+    case WM_SETUP_EXTRACT_BEGIN: state_.progressDialog = createProgressDialog(state_); break;
+    case WM_SETUP_DISK_NUMBER:
+      setDiskNumber(state_.progressDialog, static_cast<int>(wParam));
+      break;
+    case WM_SETUP_TOTAL_PROGRESS:
+    case WM_SETUP_DISK_PROGRESS:
+      setProgress(state_.progressDialog,
+                  msg == WM_SETUP_TOTAL_PROGRESS ? IDC_TOTAL_BAR : IDC_DISK_BAR,
+                  static_cast<std::int64_t>(wParam), static_cast<std::int64_t>(lParam));
+      shared_.cancel = state_.cancelRequested.load();
+      break;
+    case WM_SETUP_EXTRACT_END:
+      extractionEnded_ = true;
+      if (state_.progressDialog && IsWindow(state_.progressDialog))
+        DestroyWindow(state_.progressDialog);
+      state_.progressDialog = 0;
+      if (!state_.extractionResult) {
+        showError(kMsgCopyFailed);
+        PostQuitMessage(0);
+      } else if (state_.cancelRequested) {
+        PostQuitMessage(0);
+      } else if (!PrepareInstallation(extractionFolder_)) {
+        PostQuitMessage(0);
+      }
+      break;
+    case WM_SETUP_LANGUAGE_CHOSEN: LaunchInstallation(); break;
+    case WM_SETUP_VOLUME_PROMPT:
+      answer = VolumePrompt(static_cast<int>(wParam)) ? 1 : 0;
+      return true;
+    case WM_SETUP_SHOW_MESSAGE: showError(static_cast<int>(wParam)); break;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == kScClose) PostQuitMessage(0);
+      break;
+    default: break;
+  }
+  return false;  // the default processing goes on
+}
+
+// ---- Preparing and launching the installation -----------------------------------------------
+
+bool SetupApplication::PrepareInstallation(const std::string& packageFolder) {
+  bool prepared = false;
+  try {
+    prepared = prepare(withOneSeparator(packageFolder));
+  } catch (const ComError& e) {
+    showErrorKey(e.description());
+  }
+  if (!prepared) engine_.Release();
+  return prepared;
+}
+
+bool SetupApplication::prepare(const std::string& packageFolder) {
+  state_.packagePath = packageFolder;
+  state_.bootstrapFolder = packageFolder + "Bootstrap/";
+  state_.redistributableFolder = state_.bootstrapFolder + "Msi/";
+  const int version = system_.installerVersion ? system_.installerVersion() : 0;
+  if (version < kMinimumInstallerVersion) {
+    // The platform is taken as the NT platform: its programs are in "WinNT".
+    state_.redistributableFolder += "WinNT/";
+    for (const plat::FoundFile& f : plat::findFiles(state_.redistributableFolder + "*.*"))
+      if (!f.isFolder) RunPrerequisite(engine_, state_.redistributableFolder + f.name, "");
+    return false;
+  }
+  state_.packagePath = FindPackage(packageFolder, state_.packageName);
+  if (state_.packagePath.empty()) {
+    showError(kMsgNoPackage);
+    return false;
+  }
+  if (!engine_.Create()) {
+    showError(kMsgInstallerInit);
+    return false;
+  }
+  const std::string code = languageCode(system_.languageId);
+  if (exists(packageFolder + code + "_l.mst")) {
+    state_.languagePrefix = code + "_";
+    state_.languageSelection = 0;
+    postChosen();
+    return true;
+  }
+  try {
+    engine_.OpenDatabase(state_.packagePath);
+    engine_.OpenView(kUiTextQuery);
+  } catch (const ComError&) {
+    showError(kMsgPackageOpen);
+    return false;
+  }
+  return chooseLanguage();
+}
+
+void SetupApplication::postChosen() { PostMessage(state_.mainWindow, WM_SETUP_LANGUAGE_CHOSEN); }
+
+bool SetupApplication::chooseLanguage() {
+  const auto close = [this] {
+    try {
+      engine_.CloseView();
+      engine_.CloseDatabase();
+      return true;
+    } catch (const ComError&) {
+      showError(kMsgPackageClose);
+      return false;
+    }
+  };
+  std::string text, code;
+  if (state_.silent) {
+    // The first language row of the table.
+    bool languageRow = false;
+    while (engine_.FetchLanguageRow(text, code, &languageRow)) {
+      if (!languageRow) continue;
+      state_.languagePrefix = code + "_";
+      state_.languageSelection = 0;
+      break;
+    }
+    if (!close()) return false;
+    postChosen();
+    return true;
+  }
+  languages_.create();
+  while (engine_.FetchLanguageRow(text, code))
+    if (!text.empty()) languages_.add(text, code);
+  if (!close()) return false;
+  const int entries = languages_.count();
+  if (entries <= 0) {
+    showError(kMsgNoLanguage);
+    return false;
+  }
+  languages_.select(0);
+  if (entries == 1) {
+    state_.languagePrefix = languages_.codeOf(0) + "_";
+    state_.languageSelection = 0;
+    languages_.destroy();
+    postChosen();
+    return true;
+  }
+  if (state_.unattended) {  // OK, as a user who only pressed Enter would
+    log("Setup: \"Language selection\": the first entry, as nobody can answer");
+    PostMessage(languages_.window(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                static_cast<LPARAM>(GetDlgItem(languages_.window(), IDOK)));
+    return true;
+  }
+  ShowWindow(languages_.window(), SW_SHOW);
+  SetFocus(languages_.window());
+  return true;
+}
+
+void SetupApplication::LaunchInstallation() {
+  languages_.destroy();
+  const std::string switches = state_.extraSilent ? "/eq" : state_.silent ? "/q" : "";
+  WalkPrerequisites(state_.bootstrapFolder, "MSI", "*.*", switches,
+                    [this](const std::string& path, const std::string& s) {
+                      return RunPrerequisite(engine_, path, s) == 0;
+                    });
+  if (state_.languageSelection < 0 || state_.languagePrefix.empty()) {
+    showError(kMsgWrongLanguage);
+  } else {
+    engine_.SetLanguagePrefix(state_.languagePrefix);
+    InstallRequest r;
+    r.packagePath = state_.packagePath;
+    r.installPath = state_.installPath;
+    r.throughMsiexec = true;
+    r.log = state_.log;
+    r.silent = state_.silent;
+    r.changeFolder = false;
+    r.extraSilent = state_.extraSilent;
+    r.properties = state_.propertyList;
+    try {
+      installerExit_ = engine_.InstallPackage(r, [this](int id) { showError(id); });
+    } catch (const ComError& e) {
+      showErrorKey(e.description());
+    }
+  }
+  engine_.Release();
+  PostQuitMessage(0);
+}
+
+}  // namespace Setup

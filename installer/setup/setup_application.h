@@ -1,0 +1,100 @@
+// One run of Setup: its command line, its main flow and its hidden main window, which the
+// private messages drive (setup_state.h).
+//
+// - Start: the command line (a refused one ends the run at once with exit code 2 and a line
+//   on standard error), the main window, the source folder (the program's folder), then
+//   disk-set mode when the source folder holds "Files.id" (the free-space check of the
+//   temporary folder, a new private extraction folder inside the folder it settled on, the
+//   extraction worker) or direct mode (PrepareInstallation on the source folder). Answers
+//   whether the message loop is to run: a failure before it ends the run there.
+// - RunMessageLoop serves the thread's queue until a quit request; CleanUp then deletes what
+//   was extracted (the files of the list, their folders, the private folder), destroys the main
+//   window and removes a folder the temporary-folder dialog made.
+// - PrepareInstallation and LaunchInstallation: the engine's version (below 200: the programs
+//   of the redistributable folder run, and the run ends without a message), the package, the
+//   installer object, the language (the transform of the user's language beside the package,
+//   else the package's language rows: the first one in silent mode, the only one, or the
+//   language dialog), then the prerequisites under "Bootstrap/" and msiexec on the package.
+// - Unattended (no display): nobody can answer, so nothing waits: the language dialog takes
+//   its preselected entry as OK would, the temporary-folder dialog answers Exit; each is logged.
+// - The exit code: 2 for a refused command line, 1 when the run showed an error message or
+//   msiexec exited with anything but 0, else 0.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "installer/setup/disk_set_extractor.h"
+#include "installer/setup/extraction_worker.h"
+#include "installer/setup/installer_engine.h"
+#include "installer/setup/setup_dialogs.h"
+#include "installer/setup/setup_state.h"
+#include "installer/setup/setup_system.h"
+
+namespace Setup {
+
+class SetupApplication {
+ public:
+  using Log = std::function<void(std::string_view line)>;
+  // programPath: the program file (its folder is the source folder); log: the lines for
+  // standard error (none: standard error itself).
+  SetupApplication(std::vector<std::string> parameters, std::string programPath, SetupSystem system,
+                   bool unattended, Log log = {});
+  ~SetupApplication();
+  SetupApplication(const SetupApplication&) = delete;
+  SetupApplication& operator=(const SetupApplication&) = delete;
+
+  bool Start();
+  void RunMessageLoop();
+  void CleanUp();
+  // Start, the loop and the clean-up; answers the exit code.
+  int Run();
+  int ExitCode() const;
+
+  const SetupState& State() const { return state_; }
+  plat::HWND MainWindow() const { return state_.mainWindow; }
+  plat::HWND LanguageWindow() const { return languages_.window(); }
+  // The private extraction folder of disk-set mode (empty before it is made).
+  const std::string& ExtractionFolder() const { return extractionFolder_; }
+
+ private:
+  static plat::LONG_PTR mainProcedure(plat::HWND h, plat::UINT msg, plat::WPARAM wParam,
+                                      plat::LPARAM lParam);
+  bool onMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam, plat::LRESULT& answer);
+  bool PrepareInstallation(const std::string& packageFolder);
+  bool prepare(const std::string& packageFolder);
+  bool chooseLanguage();
+  void LaunchInstallation();
+  void showError(int id);
+  void showErrorKey(std::string_view key);
+  void log(std::string_view line);
+  void postChosen();
+
+  std::vector<std::string> parameters_;
+  std::string programPath_;
+  SetupSystem system_;
+  Log log_;
+  SetupState state_;
+  std::string sourceFolder_;
+  bool diskSet_ = false;
+  bool loopRan_ = false;
+  bool extractionEnded_ = false;
+  bool refused_ = false;
+  bool errorShown_ = false;
+  std::optional<int> installerExit_;
+  IniStorage fileList_;             // the list as the main flow read it
+  std::string tempFolder_;          // where the extraction folder was made
+  std::string extractionFolder_;    // the private folder inside it
+  bool tempFolderCreated_ = false;  // the temporary-folder dialog made tempFolder_
+  DiskSetExtractor extractor_;
+  ExtractionShared shared_;
+  ExtractionWorker worker_;
+  InstallerEngine engine_;
+  LanguageDialog languages_;
+};
+
+}  // namespace Setup

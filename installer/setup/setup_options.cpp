@@ -1,0 +1,65 @@
+#include "installer/setup/setup_options.h"
+
+#include "platform/base/ascii.h"
+
+namespace Setup {
+
+namespace {
+
+constexpr std::string_view kPropertyPrefix = "wi:";
+
+// The parameter without one leading "/" or "-".
+std::string_view withoutSwitchSign(std::string_view p) {
+  if (!p.empty() && (p.front() == '/' || p.front() == '-')) p.remove_prefix(1);
+  return p;
+}
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = plat::lowerAscii(c);
+  return out;
+}
+
+bool isProperty(std::string_view p) { return plat::startsWithNoCaseAscii(p, kPropertyPrefix); }
+
+}  // namespace
+
+bool holdsQuoteOrControl(std::string_view text) {
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || u < 0x20 || u == 0x7F) return true;
+  }
+  return false;
+}
+
+SetupCommandLineInfo parseSetupCommandLine(const std::vector<std::string>& parameters) {
+  SetupCommandLineInfo info;
+  for (const std::string& parameter : parameters) {
+    const std::string_view p = withoutSwitchSign(parameter);
+    const std::string word = lower(p);
+    if (word == "l") {
+      info.log = true;
+    } else if (word == "s") {
+      info.silent = true;
+    } else if (word == "es") {
+      info.silent = true;
+      info.extraSilent = true;
+    } else if (isProperty(p)) {
+      if (holdsQuoteOrControl(p) && info.refused.empty())
+        info.refused = "a property (wi:) holds a double quote or a control character";
+      std::string property(p.substr(kPropertyPrefix.size()));
+      if (const std::size_t eq = property.find('='); eq != std::string::npos) {
+        property.insert(eq + 1, "\"");
+        property += '"';
+      }
+      info.propertyList += property + " ";
+    } else if (info.silent) {
+      info.installPath = parameter;  // as typed: an absolute path begins with "/"
+    }
+  }
+  if (holdsQuoteOrControl(info.installPath) && info.refused.empty())
+    info.refused = "the install path holds a double quote or a control character";
+  return info;
+}
+
+}  // namespace Setup

@@ -1,0 +1,37 @@
+// The command line of Setup: the options it takes and the parameters that set them.
+//
+// - The parameters are the program's arguments, left to right. A leading "/" or "-" is removed
+//   and the rest compared in lower case: "l" (a verbose log of the installer), "s" (silent),
+//   "es" (silent and extra silent), "wi:" followed by NAME=VALUE (a property for the
+//   installer: appended to the property list with a double quote after its first "=", one at
+//   its end and a blank behind; text without "=" is appended with the blank alone). Any other
+//   parameter becomes the install path, as it was typed, while silent mode is on (a later one
+//   replaces it) and is ignored otherwise. Nothing is reported as unknown; kept texts keep
+//   their case.
+// - A parameter that would change the installer's command line beyond its own value is named
+//   in `refused`: an install path (the one that counts) or a property holding a double quote
+//   or a control character (the installer's command line quotes them without escaping).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Setup {
+
+struct SetupCommandLineInfo {
+  bool log = false;
+  bool silent = false;
+  bool extraSilent = false;
+  std::string installPath;
+  std::string propertyList;
+  std::string refused;  // why the command line is refused; empty when it is not
+  bool operator==(const SetupCommandLineInfo&) const = default;
+};
+
+SetupCommandLineInfo parseSetupCommandLine(const std::vector<std::string>& parameters);
+
+// Whether the text holds a double quote or a control character.
+bool holdsQuoteOrControl(std::string_view text);
+
+}  // namespace Setup

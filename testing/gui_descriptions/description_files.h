@@ -1,0 +1,79 @@
+// A device model's GUI description ("vadade.xml") and its localisation ("vadadeloc.xml") as
+// texts, made from the model's content (model_content.h) by one rule for every model, and the
+// names both files and their pictures share with their readers.
+//
+// Contract:
+// - The description offers the offline function (parameter module) and the online one
+//   (parameter module, and the diagnosis module where the model has a diagnosis menu). Every
+//   menu of a module's tree is a MENU_DEC and a page (pageOf) with a headline (headlineOf);
+//   every variable named anywhere is a VAR_DEC, every method a MET_DEC. Texts come from the
+//   localisation: its default block "en" sets every text the description's declarations,
+//   modules, pages, menus and the built-in labels take; the blocks "de", "fr" and "ru" those that
+//   differ in their language (a variable's enumeration texts all or none), as the readers of the
+//   file take the default block's text where the language's block has none.
+// - A driver text becomes the language's part of it (the English part, or the first, where the
+//   text has none); enumeration texts are keyed by the enumerator's whole description, as the
+//   description's ENUM_ITEM gives it.
+// - descriptionText and localisationText raise (plat::ComError) for what no file can hold: a data
+//   type without a word, a text with a control character XML cannot carry, or an identifier
+//   declared twice.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "testing/gui_descriptions/model_content.h"
+
+namespace testing_support::gui_descriptions {
+
+inline constexpr std::int32_t kOfflineFunction = 20010;
+inline constexpr std::int32_t kOnlineFunction = 20011;
+inline constexpr const char* kParameterModule = "parameter";
+inline constexpr const char* kDiagnosisModule = "diagnosis";
+
+inline constexpr const char* kDescriptionFile = "vadade.xml";
+inline constexpr const char* kLocalisationFile = "vadadeloc.xml";
+inline constexpr const char* kVendorLogoFile = "vendor_logo.bmp";
+inline constexpr const char* kDevicePictureFile = "device_picture.bmp";
+inline constexpr const char* kTreeImagesFile = "tree_images.bmp";
+inline constexpr const char* kToolbarImagesFile = "toolbar_images.bmp";
+
+// The image declaration of the device picture and the metainformation's model name.
+inline constexpr const char* kDevicePicture = "device_picture";
+inline constexpr const char* kMetaDeviceType = "meta_device_type";
+
+struct Language {
+  const char* code;
+  const char* localName;
+};
+// The default language first.
+inline constexpr Language kLanguages[] = {
+    {"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"ru", "Русский"}};
+
+// The page and the headline label of a menu.
+std::string pageOf(const std::string& menu);
+std::string headlineOf(const std::string& menu);
+
+std::string descriptionText(const ModelContent& model);
+std::string localisationText(const ModelContent& model);
+
+// The device models, by project.
+inline constexpr const char* kEveryModel[] = {
+    "VXRHCRV56E50202", "VXRHCRV00005600E20301", "VXRHCRV56E10201", "VXRHCRV56E10101",
+    "VXRHCRV56E40101", "VXRHCRV56E20101",       "VXRHCRV56E50101A"};
+// The servers a model's content is read with besides the library's objects.
+inline constexpr const char* kContentServers[] = {"VXRAsynchronizer"};
+
+// Where the source tree keeps a model's files (data/drivers/<project>) and the pictures every
+// model shares, which the build copies into every model's data folder.
+inline constexpr const char* kDriverDataFolders = "data/drivers";
+inline constexpr const char* kSharedPictureFolder = "data/gui_pictures";
+
+// Files by name: a model's own (its description, localisation and device picture) and the
+// shared pictures, drawn from the family's icon.
+using Files = std::map<std::string, std::string>;
+Files modelFiles(const ModelContent& model);
+Files sharedPictureFiles(const ModelContent& model);
+
+}  // namespace testing_support::gui_descriptions
