@@ -205,7 +205,8 @@ class ListFace : public IntrinsicControl {
     bag.WriteProperty("ListCount", Variant(count()), Variant(std::int32_t{0}));
     for (std::int32_t i = 0; i < count(); ++i) {
       const std::string suffix = std::to_string(i + 1);
-      bag.WriteProperty("List" + suffix, Variant(item(i)));
+      // Always written, an empty text too (no default): the reading stops at a missing item.
+      bag.WriteProperty("List" + suffix, Variant(item(i)), Variant::missing());
       bag.WriteProperty("ItemData" + suffix,
                         Variant(static_cast<std::int32_t>(
                             SendMessage(hwnd_, m_.getData, static_cast<WPARAM>(i)))),
