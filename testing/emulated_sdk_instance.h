@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "interfaces/fdt/fdt.h"
 #include "interfaces/library/model_provider.h"
@@ -94,6 +95,20 @@ class EmulatedSdkInstance {
       plat::pumpMessagesFor(100);
     }
     return done();
+  }
+
+  // The requests of the device's transcript for a command, each as its bytes in decimal,
+  // blank-separated.
+  std::vector<std::string> requestsOf(std::uint16_t command) const {
+    std::vector<std::string> out;
+    for (const HartEmulator::Exchange& e : line->device.transcript()) {
+      if (e.command != command) continue;
+      std::string bytes;
+      for (std::uint8_t b : e.requestBytes())
+        bytes += (bytes.empty() ? "" : " ") + std::to_string(b);
+      out.push_back(bytes);
+    }
+    return out;
   }
 
   std::string dataModel() const { return project_ + ".DDDataModel"; }

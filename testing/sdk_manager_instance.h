@@ -56,12 +56,24 @@ inline constexpr std::string_view kTag = "DTM1";
 class SdkManagerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!servers_)
-      servers_ = new testing_support::RegisteredServers(
-          {std::string(kVireoServer), "VXRHartTypes", "VXRHartComps", "VXRAsynchronizer",
-           "VXRFDTTools", "LoomcastLib", "VXRHCRVH__000Vav", "VXRHSDKCRVH__000Manager",
-           "VXRHCRVH__000Ctrl"});
+    registerServers();
     testing_support::MessageControlDouble::registerClass();
+  }
+  // Registers the instance's servers once for the program, with the further ones its tests
+  // load through the registry (the first call's list counts).
+  static void registerServers(const std::vector<std::string>& further = {}) {
+    if (servers_) return;
+    std::vector<std::string> names{std::string(kVireoServer),
+                                   "VXRHartTypes",
+                                   "VXRHartComps",
+                                   "VXRAsynchronizer",
+                                   "VXRFDTTools",
+                                   "LoomcastLib",
+                                   "VXRHCRVH__000Vav",
+                                   "VXRHSDKCRVH__000Manager",
+                                   "VXRHCRVH__000Ctrl"};
+    names.insert(names.end(), further.begin(), further.end());
+    servers_ = new testing_support::RegisteredServers(names);
   }
   SdkManagerTest() {
     plat::registry()

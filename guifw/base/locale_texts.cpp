@@ -1,9 +1,9 @@
 #include "guifw/base/locale_texts.h"
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
+#include <cstdint>
 
+#include "guifw/base/src/c_numbers.h"
 #include "platform/automation/locale.h"
 #include "platform/automation/text.h"
 
@@ -88,64 +88,16 @@ void normalizeIn(std::u32string& s, char32_t decimal, char32_t thousands) {
   if (mark != std::u32string::npos) s[mark] = U'.';
 }
 
-bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
-// The longest leading decimal number of the text ([blanks][sign]digits[.digits][e[sign]digits],
-// a digit at least before or after the point), 0.0 for none. Out of the double's range: the
-// infinity of its sign above, zero of its sign below.
+// The longest leading decimal number of the text, 0.0 for none (the C library's decimal form;
+// no character of a number lies above ASCII).
 double leadingNumber(const std::u32string& s) {
-  thread_local std::string number;
-  number.clear();
-  const std::size_t n = s.size();
-  std::size_t i = 0;
-  while (i < n && isBlank(s[i])) ++i;
-  bool negative = false;
-  if (i < n && (s[i] == U'+' || s[i] == U'-')) negative = s[i++] == U'-';
-  std::size_t whole = 0, fraction = 0;
-  for (; i < n && isDigit(s[i]); ++i, ++whole) number.push_back(static_cast<char>(s[i]));
-  if (i < n && s[i] == U'.') {
-    number.push_back('.');
-    for (++i; i < n && isDigit(s[i]); ++i, ++fraction) number.push_back(static_cast<char>(s[i]));
+  thread_local std::string ascii;
+  ascii.clear();
+  for (char32_t c : s) {
+    if (c >= 0x80) break;
+    ascii.push_back(static_cast<char>(c));
   }
-  if (whole + fraction == 0) return 0.0;
-  std::int64_t exponent = 0;
-  if (i < n && (s[i] == U'e' || s[i] == U'E')) {
-    std::size_t j = i + 1;
-    bool down = false;
-    if (j < n && (s[j] == U'+' || s[j] == U'-')) down = s[j++] == U'-';
-    const std::size_t first = j;
-    for (; j < n && isDigit(s[j]); ++j)
-      exponent = std::min<std::int64_t>(exponent * 10 + (s[j] - U'0'), 1'000'000'000);
-    if (j > first) {
-      number += down ? "e-" : "e";
-      number += std::to_string(exponent);
-      if (down) exponent = -exponent;
-    } else {
-      exponent = 0;
-    }
-  }
-  double value = 0.0;
-  const std::from_chars_result read =
-      std::from_chars(number.data(), number.data() + number.size(), value);
-  if (read.ec == std::errc::result_out_of_range) {
-    // Which end was passed: the decimal exponent of the first digit that is not zero.
-    std::int64_t lead = -1;
-    std::size_t k = 0;
-    for (; k < whole && number[k] == '0'; ++k) {
-    }
-    if (k < whole) {
-      lead = static_cast<std::int64_t>(whole - k) - 1;
-    } else {
-      std::size_t f = 0;
-      for (; f < fraction && number[whole + 1 + f] == '0'; ++f) {
-      }
-      lead = -static_cast<std::int64_t>(f) - 1;
-    }
-    value = lead + exponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
-  } else if (read.ec != std::errc()) {
-    value = 0.0;
-  }
-  return negative ? -value : value;
+  return cnumbers::readDouble(ascii).value;
 }
 
 }  // namespace
@@ -176,14 +128,14 @@ char32_t LocaleTexts::thousandsMark() const {
 }
 
 void LocaleTexts::RemoveThousandSeparators(std::string& text) const {
-  std::u32string s;
+  thread_local std::u32string s;
   decode(text, s);
   s.resize(removeSeparatorsIn(s, s.size(), decimalMark(), thousandsMark()));
   encode(s, text);
 }
 
 void LocaleTexts::NormalizeNumberText(std::string& text) const {
-  std::u32string s;
+  thread_local std::u32string s;
   decode(text, s);
   normalizeIn(s, decimalMark(), thousandsMark());
   encode(s, text);

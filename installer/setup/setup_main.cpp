@@ -2,7 +2,9 @@
 //
 // With a display the dialogs and message boxes are windows of the live display; without one
 // nobody can answer, so every box is logged on standard error with the answer given and the
-// dialogs answer by themselves.
+// dialogs answer by themselves. A display named in DISPLAY that cannot be used is said on
+// standard error, with the reason, before the run goes on without windows.
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -20,8 +22,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<plat::display::Display> display;
   try {
     display = std::make_unique<plat::display::Display>();
-  } catch (const plat::display::DisplayError&) {
+  } catch (const plat::display::DisplayError& e) {
     display = nullptr;  // no display: nobody to ask
+    // A display was named but could not be used: the user learns why no window comes.
+    if (const char* named = std::getenv("DISPLAY"); named && *named)
+      std::cerr << "Setup: " << e.what() << ", so it runs without windows\n";
   }
   if (display)
     plat::setThreadUserPrompt(std::make_shared<plat::ui::WindowPrompt>());

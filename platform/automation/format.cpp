@@ -833,11 +833,14 @@ void checkFieldSize(int width, int precision) {
                    " characters is too large to format");
 }
 
-// One snprintf conversion of any length.
+// One snprintf conversion of any length: a short result (the usual one) is printed once.
 template <typename T>
 std::string printed(const char* spec, T value) {
-  int n = std::snprintf(nullptr, 0, spec, value);
+  char shortText[128];
+  const int n = std::snprintf(shortText, sizeof shortText, spec, value);
   if (n < 0) raiseError(rt::InvalidCall);
+  if (static_cast<size_t>(n) < sizeof shortText)
+    return std::string(shortText, static_cast<size_t>(n));
   std::string s(static_cast<size_t>(n), '\0');
   std::snprintf(s.data(), s.size() + 1, spec, value);
   return s;

@@ -1,6 +1,8 @@
 // Laying the model out on lines and painting it.
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <unordered_map>
 
 #include "platform/richtext/rich_text.h"
 
@@ -35,17 +37,50 @@ struct Placement {
   std::vector<std::int32_t> bulletX;  // per line, where its bullet goes, or -1
 };
 
+// What the metric answers for one character format: its line's height and ascent, and each
+// character's advance, each asked once however often the format and the character come.
+struct FormatMetrics {
+  const CharFormat* format;
+  FontSpec font;
+  std::int32_t height, ascent;
+  std::unordered_map<char32_t, std::int32_t> advance;
+};
+
+class MetricsCache {
+ public:
+  explicit MetricsCache(TextMetric& metric) : metric_(metric) {}
+  // The metrics of a format (a text holds few distinct ones).
+  FormatMetrics& of(const CharFormat& format) {
+    if (last_ && *last_->format == format) return *last_;
+    for (FormatMetrics& m : formats_)
+      if (*m.format == format) return *(last_ = &m);
+    const FontSpec f = fontOf(format);
+    formats_.push_back({&format, f, metric_.lineHeight(f), metric_.ascent(f), {}});
+    return *(last_ = &formats_.back());
+  }
+  std::int32_t advance(FormatMetrics& m, char32_t c) {
+    const auto [at, added] = m.advance.try_emplace(c, 0);
+    if (added) at->second = metric_.lineWidth(m.font, displayText(utf8Of(c), m.font.charset));
+    return at->second;
+  }
+
+ private:
+  TextMetric& metric_;
+  std::deque<FormatMetrics> formats_;
+  FormatMetrics* last_ = nullptr;
+};
+
 Placement place(const std::u32string& text, const std::vector<CharFormat>& formats,
                 const std::vector<ParaFormat>& paras, std::int32_t width) {
   TextMetric& metric = currentTextMetric();
+  MetricsCache metrics(metric);
   Placement out;
   out.x.assign(text.size() + 1, 0);
   std::vector<std::int32_t> advance(text.size(), 0);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char32_t c = text[i];
     if (c == U'\r' || c == U'\n' || c == U'\t') continue;
-    const FontSpec f = fontOf(formats[i]);
-    advance[i] = metric.lineWidth(f, displayText(utf8Of(c), f.charset));
+    advance[i] = metrics.advance(metrics.of(formats[i]), c);
   }
   std::int32_t top = 0;
   std::size_t start = 0;
@@ -103,9 +138,9 @@ Placement place(const std::u32string& text, const std::vector<CharFormat>& forma
       for (std::size_t k = lineStart; k < lineEnd; ++k) out.x[k] += shift;
       for (std::size_t k = lineStart; k < std::max(lineEnd, lineStart + 1) && k < formats.size();
            ++k) {
-        const FontSpec f = fontOf(formats[k]);
-        line.height = std::max(line.height, metric.lineHeight(f));
-        line.ascent = std::max(line.ascent, metric.ascent(f));
+        const FormatMetrics& m = metrics.of(formats[k]);
+        line.height = std::max(line.height, m.height);
+        line.ascent = std::max(line.ascent, m.ascent);
       }
       if (line.height == 0) {
         const FontSpec f = fontOf(
@@ -140,6 +175,17 @@ POINT RichText::characterPosition(std::int32_t index, std::int32_t width) const 
     if (i >= line.start && i < line.start + std::max<std::size_t>(line.length, 1))
       return {p.x[i], line.top};
   return {p.x[i], p.lines.empty() ? 0 : p.lines.back().top};
+}
+
+RichText::Extent RichText::extent(std::int32_t width) const {
+  const Placement p = place(text_, formats_, paras_, width);
+  Extent out;
+  for (const RichLine& line : p.lines) {
+    out.height = std::max(out.height, line.top + line.height);
+    const std::size_t end = std::min(line.start + line.length, text_.size());
+    out.width = std::max(out.width, p.x[end]);
+  }
+  return out;
 }
 
 void RichText::paint(Canvas& canvas, const RECT& area) const {

@@ -140,6 +140,12 @@ class PLAT_API RichText {
   std::vector<RichLine> layout(std::int32_t width) const;
   // The top left of character index (the end of the text answers the place after the last).
   POINT characterPosition(std::int32_t index, std::int32_t width) const;
+  // The size the text takes at a width, from one layout: the furthest place after a line's
+  // last character (characterPosition of each line's end) and the bottom of the last line.
+  struct Extent {
+    std::int32_t width = 0, height = 0;
+  };
+  Extent extent(std::int32_t width) const;
   void paint(Canvas& canvas, const RECT& area) const;
 
  private:

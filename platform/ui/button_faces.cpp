@@ -237,12 +237,6 @@ struct ButtonMembers {
     b.applyPictures();
     return Variant();
   }
-  static Variant refresh(void* p, std::uint16_t, DispatchArgs&) {
-    const HWND h = IntrinsicControl::self<B>(p).hwnd_;
-    InvalidateRect(h, nullptr);
-    UpdateWindow(h);
-    return Variant();
-  }
 };
 
 constexpr std::uint16_t kGet = DISPATCH_PROPERTYGET, kGetPut = kGet | DISPATCH_PROPERTYPUT;
@@ -251,7 +245,6 @@ const DispatchMember kButtonMembers[] = {
     {"Caption", -518, kGetPut, 0, 0, &ButtonMembers::caption},
     {"Value", 0, kGetPut, 0, 0, &ButtonMembers::value},
     {"Style", 1, kGet, 0, 0, &ButtonMembers::style},
-    {"Refresh", -550, DISPATCH_METHOD, 0, 0, &ButtonMembers::refresh},
     {"Picture", 2, kGetPut | DISPATCH_PROPERTYPUTREF, 0, 0,
      [](void* p, std::uint16_t k, DispatchArgs& a) { return ButtonMembers::picture(p, k, a, 0); }},
     {"DownPicture", 3, kGetPut | DISPATCH_PROPERTYPUTREF, 0, 0,

@@ -8,7 +8,6 @@
 namespace plat::ui {
 namespace {
 
-constexpr std::string_view kControlProp = "PlatUi.CompositeControl";
 constexpr std::int32_t kHimetricPerInch = 2540, kPixelsPerInch = 96;
 
 std::int32_t himetric(std::int32_t pixels) {
@@ -25,20 +24,22 @@ CompositeControl::CompositeControl(HINSTANCE instance, std::uint32_t dialogNumbe
 
 CompositeControl::~CompositeControl() {
   if (!hwnd_ || !IsWindow(hwnd_)) return;
-  RemoveProp(hwnd_, kControlProp);  // its messages reach the default handling from here on
+  SetWindowLongPtr(hwnd_, DWLP_USER, 0);  // its messages reach the default handling from here on
   setPreTranslation(hwnd_, nullptr);
   DestroyWindow(hwnd_);
 }
 
 LONG_PTR CompositeControl::dialogProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  // The control stands in the dialog procedure's own field (DWLP_USER): read at every message,
+  // it is no look-up by name.
   if (msg == WM_INITDIALOG) {
-    SetProp(h, kControlProp, lParam);
+    SetWindowLongPtr(h, DWLP_USER, lParam);
     reinterpret_cast<CompositeControl*>(lParam)->hwnd_ = h;
   }
-  auto* self = reinterpret_cast<CompositeControl*>(GetProp(h, kControlProp));
+  auto* self = reinterpret_cast<CompositeControl*>(GetWindowLongPtr(h, DWLP_USER));
   if (!self) return 0;
   if (msg == WM_NCDESTROY) {
-    RemoveProp(h, kControlProp);
+    SetWindowLongPtr(h, DWLP_USER, 0);
     self->hwnd_ = 0;
   }
   LRESULT result = 0;

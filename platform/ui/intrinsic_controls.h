@@ -7,6 +7,8 @@
 // Contract:
 // - Every ControlHost can create them (the classes are in the process's class table once the
 //   first host is made).
+// - Refresh (every control but the timer) paints the control at once: its window, or for a
+//   windowless one its container's.
 // - A property set to the value it has sends nothing and raises nothing. A value out of its
 //   range raises 380 ("Invalid property value") and changes nothing.
 // - The events of each control are in its event table (IControlEvents): Click, DblClick,
@@ -37,7 +39,7 @@
 //   timer): Interval (ms, 0 stops it), Enabled; Timer each time the interval has passed;
 //   changing Interval or Enabled restarts the count.
 // - Command button ("PlatUi.CommandButton", the button class): Caption ("&" marks the access
-//   key), Value (True clicks it), Style (0 standard, 1 graphical: kept), Refresh, BackColor;
+//   key), Value (True clicks it), Style (0 standard, 1 graphical: kept), BackColor;
 //   Default and Cancel are the extender's. Click from BN_CLICKED: a left release inside after
 //   a press inside, Space released, Enter while it is the Default or the focused button, its
 //   access key, BM_CLICK.

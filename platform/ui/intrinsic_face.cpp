@@ -286,11 +286,23 @@ void IntrinsicControl::faceKeyUp(int& keyCode, int shift) {
 void IntrinsicControl::faceGotFocus() { raise("GotFocus"); }
 void IntrinsicControl::faceLostFocus() { raise("LostFocus"); }
 
+// Refresh paints the control at once: its window, or a windowless one's container.
+DispatchMember IntrinsicControl::refreshMember() {
+  return {"Refresh", -550, DISPATCH_METHOD, 0, 0, [](void* p, std::uint16_t, DispatchArgs&) {
+            IntrinsicControl& c = self<IntrinsicControl>(p);
+            c.repaint();
+            const HWND painted = c.hwnd_ ? c.hwnd_ : c.containerWindow();
+            if (IsWindow(painted)) UpdateWindow(painted);
+            return Variant();
+          }};
+}
+
 std::vector<DispatchMember> IntrinsicControl::withCommonMembers(
     std::span<const DispatchMember> own) {
   constexpr std::uint16_t get = DISPATCH_PROPERTYGET, getPut = get | DISPATCH_PROPERTYPUT;
   using C = IntrinsicControl;
   std::vector<DispatchMember> members = {
+      refreshMember(),
       {"hWnd", -515, get, 0, 0,
        [](void* p, std::uint16_t, DispatchArgs&) {
          return Variant(static_cast<std::int32_t>(self<C>(p).hwnd_));

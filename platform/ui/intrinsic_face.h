@@ -67,8 +67,10 @@ class IntrinsicControl : public Implements<IHostedControl, IControlEvents, IDisp
   static T& self(void* p) {
     return *static_cast<T*>(static_cast<IntrinsicControl*>(p));
   }
-  // The common members (colours, font, hWnd) followed by the derived class's own.
+  // The common members (Refresh, colours, font, hWnd) followed by the derived class's own.
   static std::vector<DispatchMember> withCommonMembers(std::span<const DispatchMember> own);
+  // Refresh alone, for a control without the others (a line).
+  static DispatchMember refreshMember();
   [[noreturn]] static void invalidValue(std::string_view source);
 
   const FontSpec& font() const { return font_; }

@@ -97,12 +97,9 @@ Extent extentOf(HWND h, const RichEditState& s) {
   RECT c;
   GetClientRect(h, &c);
   Extent e;
-  const int wrap = wrapWidth(h, s);
-  for (const RichLine& l : s.model.layout(wrap)) {
-    e.height = std::max(e.height, l.top + l.height);
-    const auto end = static_cast<std::int32_t>(l.start + l.length);
-    e.width = std::max(e.width, s.model.characterPosition(end, wrap).x);
-  }
+  const RichText::Extent taken = s.model.extent(wrapWidth(h, s));
+  e.height = std::max(e.height, taken.height);
+  e.width = std::max(e.width, taken.width);
   e.visibleWidth = std::max(1, c.width() - 2 * inset(h));
   e.visibleHeight = std::max(1, c.height() - 2 * inset(h));
   return e;

@@ -236,6 +236,7 @@ const DispatchTable& LineControl::table() const {
        }},
       {"BorderColor", 8, getPut, 0, 0,
        [](void* p, std::uint16_t k, DispatchArgs& a) { return colour(p, k, a, &L::borderColor_); }},
+      refreshMember(),
   };
   return t;
 }

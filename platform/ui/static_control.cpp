@@ -1,7 +1,9 @@
 // The static class: a text or a bitmap in the colours its parent gives by WM_CTLCOLORSTATIC.
 #include "platform/ui/static_control.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "platform/draw/gdi.h"
 #include "platform/ui/control_class.h"
@@ -48,6 +50,18 @@ void drawBitmap(HWND h, Canvas& c, HBITMAP bitmap, const RECT& client) {
   c.drawImage(RECT{at.x, at.y, at.x + image->width, at.y + image->height}, image, source);
 }
 
+// The text the static keeps (DefWindowProc's): what a subclass answers to WM_GETTEXT is not
+// what it shows.
+std::string ownText(HWND h) {
+  const LRESULT n = DefWindowProc(h, WM_GETTEXTLENGTH, 0, 0);
+  if (n <= 0) return {};
+  std::string text(static_cast<std::size_t>(n) + 1, '\0');
+  const LRESULT got =
+      DefWindowProc(h, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(std::clamp<LRESULT>(got, 0, n)));
+  return text;
+}
+
 void paint(HWND h, StaticState& s) {
   PAINTSTRUCT ps;
   Canvas* c = BeginPaint(h, &ps);
@@ -73,7 +87,7 @@ void paint(HWND h, StaticState& s) {
       c->setBkColor(GetBkColor(dc));
       c->setBkMode(opaque ? OPAQUE : TRANSPARENT);
       RECT r = client;
-      c->drawText(GetWindowText(h), r, textFlags(ui_detail::styleOf(h)));
+      c->drawText(ownText(h), r, textFlags(ui_detail::styleOf(h)));
     }
   }
   DeleteDC(dc);

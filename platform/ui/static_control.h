@@ -5,7 +5,8 @@
 // - SS_LEFT, SS_CENTER and SS_RIGHT lay the window text out in the client area, wrapping at its
 //   width; SS_LEFTNOWORDWRAP and SS_SIMPLE keep each line whole; SS_CENTERIMAGE centres one
 //   line vertically; "&" marks the next character unless SS_NOPREFIX. A disabled static shows
-//   its text in the grey text colour. WM_GETTEXT and WM_GETTEXTLENGTH answer the text.
+//   its text in the grey text colour. WM_GETTEXT and WM_GETTEXTLENGTH answer the text. It shows
+//   the text it keeps, whatever a subclass answers to WM_GETTEXT.
 // - SS_BITMAP shows the bitmap STM_SETIMAGE (IMAGE_BITMAP) gave, which answers the one held
 //   before (the caller owns both, and deletes them); STM_GETIMAGE answers it. The bitmap stands
 //   at the top left, at its own size; SS_CENTERIMAGE centres it in the client area. Without

@@ -31,6 +31,7 @@ struct Tool {
 
 struct TipState : ui_detail::ControlState {
   std::vector<Tool> tools;
+  int restingTools = 0;  // the tools without TTF_TRACK, which the cursor's moves concern
   bool active = true;
   int maxWidth = -1;
   POINT trackAt;
@@ -40,8 +41,13 @@ struct TipState : ui_detail::ControlState {
   std::string shown;
 };
 
-std::vector<HWND>& tooltipWindows() {
-  static thread_local std::vector<HWND> v;
+// The thread's tooltip windows with their states (each lives as long as its window).
+struct TipWindow {
+  HWND h;
+  const TipState* state;
+};
+std::vector<TipWindow>& tooltipWindows() {
+  static thread_local std::vector<TipWindow> v;
   return v;
 }
 
@@ -180,6 +186,7 @@ LRESULT addTool(TipState& s, const TOOLINFO* info) {
   t.callback = info->lpszText == LPSTR_TEXTCALLBACK;
   t.text = ownText(info->lpszText);
   t.lParam = info->lParam;
+  if (!(t.flags & TTF_TRACK)) ++s.restingTools;
   s.tools.push_back(std::move(t));
   return TRUE;
 }
@@ -188,10 +195,12 @@ std::optional<LRESULT> message(HWND h, TipState& s, UINT msg, WPARAM wParam, LPA
   const auto* info = reinterpret_cast<const TOOLINFO*>(lParam);
   switch (msg) {
     case WM_CREATE:
-      tooltipWindows().push_back(h);
+      tooltipWindows().push_back({h, &s});
       if (GetWindowLongPtr(h, GWL_STYLE) & WS_VISIBLE) ShowWindow(h, SW_HIDE);  // until a tip
       return 0;
-    case WM_DESTROY: std::erase(tooltipWindows(), h); return 0;
+    case WM_DESTROY:
+      std::erase_if(tooltipWindows(), [h](const TipWindow& t) { return t.h == h; });
+      return 0;
     case WM_NCHITTEST: return HTTRANSPARENT;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: ui_detail::paintToolTip(h, s.shown, s.maxWidth); return 0;
@@ -204,6 +213,7 @@ std::optional<LRESULT> message(HWND h, TipState& s, UINT msg, WPARAM wParam, LPA
     case TTM_ADDTOOL: return addTool(s, info);
     case TTM_DELTOOL:
       if (const int i = findTool(s, info); i >= 0) {
+        if (!(s.tools[static_cast<std::size_t>(i)].flags & TTF_TRACK)) --s.restingTools;
         s.tools.erase(s.tools.begin() + i);
         toolRemoved(h, s, i);
       }
@@ -266,13 +276,18 @@ std::optional<LRESULT> message(HWND h, TipState& s, UINT msg, WPARAM wParam, LPA
 namespace ui_detail {
 
 void toolTipWindowsMouseMove(HWND h, LRESULT hit, POINT screen) {
-  const std::vector<HWND> windows = tooltipWindows();  // a tip's answer may make or end one
+  // Only the tips with a tool the cursor can rest on, or one it rests on, see the move (a
+  // tracking tip shows where its caller says); a tip's answer may make or end one.
+  std::vector<HWND> windows;
+  for (const TipWindow& t : tooltipWindows())
+    if (t.state->restingTools > 0 || t.state->resting >= 0) windows.push_back(t.h);
   for (HWND tip : windows)
     if (TipState* s = tipOf(tip)) cursorMoved(tip, *s, hit == HTCLIENT ? h : 0, screen);
 }
 
 void toolTipWindowsPress() {
-  const std::vector<HWND> windows = tooltipWindows();
+  std::vector<HWND> windows;
+  for (const TipWindow& t : tooltipWindows()) windows.push_back(t.h);
   for (HWND tip : windows) {
     TipState* s = tipOf(tip);
     if (!s) continue;

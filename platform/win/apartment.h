@@ -44,6 +44,7 @@ struct Window {
   bool destroying = false;
   bool destroyed = false;
   LONG_PTR userData = 0;
+  DWORD contextHelpId = 0;
   std::vector<LONG_PTR> extra;  // the class's extra fields
   UINT_PTR id = 0;
   DWORD style = 0;

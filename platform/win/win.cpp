@@ -835,7 +835,10 @@ LONG_PTR GetWindowLongPtr(HWND h, int index) {
 }
 
 LONG_PTR SetWindowLongPtr(HWND h, int index, LONG_PTR value) {
-  const LayoutChange layoutChange;
+  // Only the styles change the layout (visibility, frame, enabling); a dialog's fields, set at
+  // every message it gets, and the other fields leave the kept layout as it is.
+  std::optional<LayoutChange> layoutChange;
+  if (index == GWL_STYLE || index == GWL_EXSTYLE) layoutChange.emplace();
   Window* w = localWindow(h);
   if (!w) return 0;
   if (index >= 0) {
@@ -874,6 +877,18 @@ WNDPROC SetWindowProc(HWND h, WNDPROC proc) {
 WNDPROC GetWindowProc(HWND h) {
   Window* w = localWindow(h);
   return w ? w->proc : nullptr;
+}
+
+bool SetWindowContextHelpId(HWND h, DWORD id) {
+  Window* w = localWindow(h);
+  if (!w) return false;
+  w->contextHelpId = id;
+  return true;
+}
+
+DWORD GetWindowContextHelpId(HWND h) {
+  const Window* w = localWindow(h);
+  return w ? w->contextHelpId : 0;
 }
 
 bool SetProp(HWND h, std::string_view name, LONG_PTR value) {

@@ -117,6 +117,10 @@ PLAT_API LONG_PTR SetWindowLongPtr(HWND h, int index, LONG_PTR value);
 PLAT_API WNDPROC SetWindowProc(HWND h, WNDPROC proc);
 PLAT_API WNDPROC GetWindowProc(HWND h);
 
+// The window's context help identifier (0 at first; 0 for an invalid window).
+PLAT_API bool SetWindowContextHelpId(HWND h, DWORD id);
+PLAT_API DWORD GetWindowContextHelpId(HWND h);
+
 // Properties by name (compared without regard to case). GetProp of a missing name answers 0;
 // RemoveProp answers the value it removed.
 PLAT_API bool SetProp(HWND h, std::string_view name, LONG_PTR value);

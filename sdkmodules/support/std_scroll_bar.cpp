@@ -83,6 +83,18 @@ void cStdScrollBar::unsubclass() {
   token_ = 0;
 }
 
+void cStdScrollBar::ShowBars(const BarSettings& vertical, const BarSettings& horizontal) {
+  for (const int bar : {1, 0}) {
+    const BarSettings& settings = bar == 1 ? vertical : horizontal;
+    showBar(bar, true);
+    disableNoScroll_[bar] = true;
+    setRangeEnd(bar, true, settings.min);
+    setRangeEnd(bar, false, settings.max);
+    setPart(bar, plat::SIF_PAGE, settings.page);
+    smallChange_[bar] = settings.smallChange;
+  }
+}
+
 void cStdScrollBar::showBar(int bar, bool show) {
   if (shown_[bar] == show) return;
   shown_[bar] = show;

@@ -40,6 +40,14 @@
 
 namespace SdkModuleSupport {
 
+// One bar as a module's window sets it up: its range, its page and its step.
+struct BarSettings {
+  std::int32_t min = 0;
+  std::int32_t max = 0;
+  std::int32_t page = 0;
+  std::int32_t smallChange = 1;
+};
+
 // The events of the two bars, each with the position the window answered.
 class SDK_SUPPORT_API StdScrollBarEvents {
  public:
@@ -90,6 +98,10 @@ class SDK_SUPPORT_API cStdScrollBar {
   void HDisableNoScroll(bool v) { disableNoScroll_[0] = v; }
   bool VDisableNoScroll() const { return disableNoScroll_[1]; }
   void VDisableNoScroll(bool v) { disableNoScroll_[1] = v; }
+
+  // Shows both bars, kept visible and grey while they cannot scroll, and sets each one's range,
+  // page and step: the vertical bar first, each in the order of the single lets.
+  void ShowBars(const BarSettings& vertical, const BarSettings& horizontal);
 
   // The object's window procedure, which MStdScrollBar::WindowProc hands the window's messages.
   plat::LRESULT WindowProc(plat::HWND h, plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam);

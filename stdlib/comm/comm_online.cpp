@@ -503,7 +503,7 @@ void CDDCommWrapper::FDTCommunication(FDT::IFdtCommunication* v) {
 
 void CDDCommWrapper::releaseConnection() {
   m_Reconnecting = false;
-  for (const AsynchronizerLink* link : {&m_Link, &m_connectRecoverEvents})
+  for (const VXRAsynchronizer::AsynchronizerLink* link : {&m_Link, &m_connectRecoverEvents})
     if (const auto& timer = link->object())
       plat::ignoreErrors([&] { plat::check(timer->KillTimer(), "CDDCommWrapper"); });
   finishPendingRequests();

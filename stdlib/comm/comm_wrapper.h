@@ -63,12 +63,12 @@
 #include "interfaces/library/model_provider.h"
 #include "platform/automation/collection.h"
 #include "platform/com/weak_ref.h"
+#include "runtime/asynchronizer/asynchronizer_link.h"
 #include "stdlib/codec/hart_stream.h"
 #include "stdlib/comm/busy_repeats.h"
 #include "stdlib/comm/comm_seam.h"
 #include "stdlib/comm/communication_object.h"
 #include "stdlib/comm/emulator_data.h"
-#include "stdlib/infra/asynchronizer_link.h"
 
 namespace VXRAsynchronizer {
 struct IAsynchronizerObject;
@@ -304,7 +304,7 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   bool m_AutoRecoverConnection = true;
   HartStream m_LastData;
   plat::ComPtr<plat::Unknown> m_Emulator;
-  AsynchronizerLink m_Link;
+  VXRAsynchronizer::AsynchronizerLink m_Link;
   plat::ComPtr<VXRAsynchronizer::IAsynchronizerObject> m_Asynchronizer;
   plat::ComPtr<CDDCommEmulCallBack> m_CallBackInterface;
   // Requests whose documents carry a secret, by invoke identifier.
@@ -315,7 +315,7 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   std::int16_t m_ReconnectRetryCounter = 0;
   bool m_WasConnected = false;
   bool m_ReconnectTimerBusy = false;
-  AsynchronizerLink m_connectRecoverEvents;
+  VXRAsynchronizer::AsynchronizerLink m_connectRecoverEvents;
 };
 
 }  // namespace VXRHCRVH__000Vav

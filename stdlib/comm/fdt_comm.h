@@ -36,9 +36,9 @@
 #include "interfaces/hartcomps/components.h"
 #include "interfaces/library/business_object.h"
 #include "interfaces/sdk/sdk_manager.h"
+#include "runtime/asynchronizer/asynchronizer_link.h"
 #include "stdlib/comm/comm_seam.h"
 #include "stdlib/comm/fdt_comm_job.h"
-#include "stdlib/infra/asynchronizer_link.h"
 
 namespace VXRHartTypes {
 struct _CDefinition;
@@ -157,7 +157,7 @@ class clsFDTComm final
   plat::ComPtr<FDT::IFdtCommunicationEvents> m_DirectCallBack;
   plat::ComPtr<IBusinessObjectServices> m_BusinessObject;
   plat::ComPtr<VXRHartComps::IDDComponents> m_Components;
-  AsynchronizerLink m_Async;
+  VXRAsynchronizer::AsynchronizerLink m_Async;
   std::int32_t m_RequestMethod = rmAsyncSerial;
   std::string m_ProtocolId;
   std::string m_CommunicationReference;

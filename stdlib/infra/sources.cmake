@@ -2,7 +2,6 @@
 # tracing, locks and the event dispatcher.
 list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/api32_helpers.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/asynchronizer_link.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dd_constants.cpp
   ${CMAKE_CURRENT_LIST_DIR}/empty_error_handler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/event_dispatcher.cpp

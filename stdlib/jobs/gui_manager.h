@@ -44,7 +44,7 @@
 #include "interfaces/library/gui_manager_class.h"
 #include "platform/automation/collection.h"
 #include "platform/com/weak_ref.h"
-#include "stdlib/infra/asynchronizer_link.h"
+#include "runtime/asynchronizer/asynchronizer_link.h"
 #include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/infra/gui_stack.h"
 #include "stdlib/infra/locks.h"
@@ -243,7 +243,7 @@ class CDDDTMGUI final
   std::map<std::int32_t, std::vector<std::unique_ptr<CLockObject>>> propagatedLocks_;
 
   // The refresh.
-  AsynchronizerLink link_;
+  VXRAsynchronizer::AsynchronizerLink link_;
   plat::ComPtr<VXRAsynchronizer::IAsynchronizerObject> asynchronizer_;
   bool timerRunning_ = false;
   plat::ComPtr<_CDefinitionSet> pendingReads_;

@@ -57,8 +57,8 @@
 #include "interfaces/library/gui_interfaces.h"
 #include "interfaces/library/model_provider.h"
 #include "platform/com/weak_ref.h"
+#include "runtime/asynchronizer/asynchronizer_link.h"
 #include "stdlib/comm/busy_repeats.h"
-#include "stdlib/infra/asynchronizer_link.h"
 #include "stdlib/infra/locks.h"
 
 namespace VXRHCRVH__000Vav {
@@ -267,7 +267,7 @@ class CAsnycDataHandler final : public plat::Implements<VXRHartComps::IDDDTMGUI,
   plat::ComPtr<VXRHartComps::IFdtAuditTrail> auditTrail_;
   std::shared_ptr<clsXmlConverter> xmlConverter_;
   bool auditTransactionOpen_ = true;
-  AsynchronizerLink link_;
+  VXRAsynchronizer::AsynchronizerLink link_;
 };
 
 }  // namespace VXRHCRVH__000Vav

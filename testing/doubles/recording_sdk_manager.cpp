@@ -48,6 +48,7 @@ struct SdkDoubleState {
   };
 
   std::vector<std::string> calls;
+  std::vector<Variant> written;
   std::map<NameKey, ComPtr<DoubleObjectId>> known;
   std::set<NameKey> objectObserversRefused;
   std::set<AttributeKey> refused;
@@ -59,6 +60,7 @@ struct SdkDoubleState {
   RecordingSdkManager::Ending ending = RecordingSdkManager::Ending::AtOnce;
   std::deque<ComPtr<sdk::ISDKAsyncStatus>> waiting;
   std::map<std::string, ComPtr<plat::Unknown>> modules;
+  std::map<std::string, std::vector<ComPtr<sdk::ISDKAsyncStatus>>> modulesLater;
   bool destroyAnswer = true;
   std::string dataPath;
   std::string language = "en";
@@ -234,6 +236,7 @@ class DoubleProcessing final : public plat::Implements<sdk::ISDKDDProcessing> {
     if (!s) return plat::E_UNEXPECTED;
     s->record("ExecuteMenuObject " + objectName(menu) + " " + objectName(element) + " " +
               shown(value.deref()));
+    s->written.push_back(value.deref());
     if (!status) return S_OK;
     switch (s->ending) {
       case RecordingSdkManager::Ending::AtOnce: putDone(status, Variant(true)); break;
@@ -361,6 +364,7 @@ RecordingSdkManager::RecordingSdkManager() : state_(std::make_shared<SdkDoubleSt
 RecordingSdkManager::~RecordingSdkManager() = default;
 
 const std::vector<std::string>& RecordingSdkManager::calls() const { return state_->calls; }
+const std::vector<Variant>& RecordingSdkManager::written() const { return state_->written; }
 void RecordingSdkManager::clearCalls() { state_->calls.clear(); }
 
 // ---- script -----------------------------------------------------------------------------------
@@ -410,6 +414,20 @@ std::size_t RecordingSdkManager::processingWaiting() const { return state_->wait
 
 void RecordingSdkManager::module(std::string identifier, ComPtr<plat::Unknown> object) {
   state_->modules[std::move(identifier)] = std::move(object);
+}
+
+void RecordingSdkManager::moduleLater(std::string identifier) {
+  state_->modulesLater[std::move(identifier)];
+}
+
+std::size_t RecordingSdkManager::deliverModule(const std::string& identifier,
+                                               ComPtr<plat::Unknown> object) {
+  auto it = state_->modulesLater.find(identifier);
+  if (it == state_->modulesLater.end()) return 0;
+  const std::vector<ComPtr<sdk::ISDKAsyncStatus>> waiting = std::exchange(it->second, {});
+  for (const ComPtr<sdk::ISDKAsyncStatus>& status : waiting)
+    putDone(status.get(), Variant::dispatch(object));
+  return waiting.size();
 }
 
 void RecordingSdkManager::destroyAnswer(bool answer) { state_->destroyAnswer = answer; }
@@ -521,6 +539,11 @@ HRESULT RecordingSdkManager::RequestModule(sdk::typeSDKModuleIdentifier moduleID
                                            sdk::ISDKAsyncStatus* status) {
   state_->record("RequestModule " + std::string(moduleID));
   ComPtr<plat::Unknown> object;
+  if (auto later = state_->modulesLater.find(std::string(moduleID));
+      later != state_->modulesLater.end()) {
+    if (status) later->second.emplace_back(status);
+    return S_OK;
+  }
   if (auto it = state_->modules.find(std::string(moduleID)); it != state_->modules.end()) {
     object = it->second;
   } else if (moduleID == VXRHSDKCRVH__000INTERNALLib::kLabelModuleId) {

@@ -41,8 +41,9 @@
 //   comes with finishProcessing, oldest first) or Failed (ErrorInformation, Result False,
 //   sdkASDone inside the call).
 // - modules: RequestModule hands out the object the test gave for the identifier (Result, then
-//   sdkASDone, inside the call); any other identifier puts ErrorInformation, an empty Result and
-//   sdkASError and answers E_INVALIDARG. "LabelModule" is the double's own label module unless
+//   sdkASDone, inside the call), or for an identifier the test delivers later keeps the status
+//   object; any other identifier puts ErrorInformation, an empty Result and sdkASError and
+//   answers E_INVALIDARG. "LabelModule" is the double's own label module unless
 //   the test gives another. DestroyModule answers what the test sets (True).
 // - DDInformation answers the DataPath and LanguageIdentifier the test sets; a message box
 //   answers the test's answers in order (then OK); PrivateDialogEnabled what the test sets;
@@ -88,6 +89,8 @@ class RecordingSdkManager final
   void attachAnswer(bool answer) { attachAnswer_ = answer; }
   const std::vector<std::string>& calls() const;
   void clearCalls();
+  // The values ExecuteMenuObject was given, in order, as they came (their types kept).
+  const std::vector<plat::Variant>& written() const;
   const plat::ComPtr<ICommunicationSDK>& channelClient() const { return channelClient_; }
   const plat::ComPtr<IDtmSDK>& dtmSdk() const { return dtmSdk_; }
   const plat::ComPtr<plat::Unknown>& businessObject() const { return businessObject_; }
@@ -114,6 +117,11 @@ class RecordingSdkManager final
   bool finishProcessing(bool result = true);
   std::size_t processingWaiting() const;
   void module(std::string identifier, plat::ComPtr<plat::Unknown> object);
+  // RequestModule of the identifier keeps its status object and answers S_OK with nothing
+  // put; deliverModule then puts Result (the object) and sdkASDone on each one kept, oldest
+  // first, and answers how many there were.
+  void moduleLater(std::string identifier);
+  std::size_t deliverModule(const std::string& identifier, plat::ComPtr<plat::Unknown> object);
   void destroyAnswer(bool answer);
   void dataPath(std::string path);
   void languageIdentifier(std::string language);

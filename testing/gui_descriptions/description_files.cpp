@@ -223,6 +223,37 @@ std::vector<Module> modulesOf(const ModelContent& m) {
 
 std::string menubarIdOf(const std::string& what) { return "menubar_" + what; }
 
+// A module another server provides: its own function, declared by its ProgID, with our texts
+// and the initialisation string the module takes ("" for none).
+struct ExternModule {
+  const char* project;  // the one model that offers it; null: every model
+  const char* id;
+  std::int32_t function;
+  const char* progId;
+  Texts label;
+  const char* initialisation = "";
+};
+constexpr ExternModule kExternModules[] = {
+    {"VXRHCRV56E40101",
+     kTankViewModule,
+     kTankViewFunction,
+     "CRVTankViewE4.ctlTankView",
+     {"Tank view", "Tankansicht", "Tank view", "Вид резервуара"}},  // French: the English text
+    {nullptr,
+     kSaveToFileModule,
+     kSaveToFileFunction,
+     "TKCRVSaveToFile.ctlSaveToFile",
+     {"Save Parameters to File", "Parameter in Datei speichern", "Save Parameters to File",
+      "Сохранить параметры в файл"},
+     kSaveToFileInitialisation},
+};
+std::vector<const ExternModule*> externModulesOf(const ModelContent& m) {
+  std::vector<const ExternModule*> out;
+  for (const ExternModule& e : kExternModules)
+    if (!e.project || m.project == e.project) out.push_back(&e);
+  return out;
+}
+
 // Every identifier the global index takes, each once.
 void checkDeclarations(const ModelContent& m) {
   std::set<std::string> ids;
@@ -234,7 +265,9 @@ void checkDeclarations(const ModelContent& m) {
     for (const MenuContent& menu : *module.menus) headlines.insert(headlineOf(menu.name));
   for (const std::string& h : headlines) declare(h);
   for (const auto& [name, v] : m.variables) declare(name);
+  for (const auto& [name, v] : m.reportVariables) declare(name);
   for (const Module& module : modulesOf(m)) declare(module.id);
+  for (const ExternModule* e : externModulesOf(m)) declare(e->id);
   declare(kMetaDeviceType);
   for (const auto& [name, method] : m.methods) declare(name);
   declare(menubarIdOf("view"));
@@ -368,8 +401,22 @@ std::string descriptionText(const ModelContent& m) {
   x.open("FUNCTION_ID", {{"ID", number(kOnlineFunction)}, {"IS_ONLINE", "TRUE"}});
   for (const Module& module : modules) x.empty("MODULE", {{"MOD_REF", module.id}});
   x.close("FUNCTION_ID");
+  const std::vector<const ExternModule*> externs = externModulesOf(m);
+  for (const ExternModule* e : externs) {
+    x.open("FUNCTION_ID", {{"ID", number(e->function)}, {"IS_ONLINE", "TRUE"}});
+    x.empty("MODULE", {{"MOD_REF", e->id}});
+    x.close("FUNCTION_ID");
+  }
 
   for (const Module& module : modules) writeModule(x, m, module);
+  for (const ExternModule* e : externs) {
+    Attributes declaration{{"MOD_ID", e->id}};
+    if (*e->initialisation) declaration.emplace_back("MOD_INITSTRING", e->initialisation);
+    declaration.emplace_back("MOD_INTEGRATION", "NONE");
+    x.open("MODULE_DEC", declaration);
+    x.empty("LINK2MODULE", {{"FREF", e->progId}});
+    x.close("MODULE_DEC");
+  }
 
   x.open("HEADER_AREA", {{"USE", "GENERAL"}});
   header(x, "DEVICENAME", kMetaDeviceType, "META");
@@ -507,8 +554,12 @@ std::string localisationText(const ModelContent& m) {
         global.push_back(driverTexts(headlineOf(menu.name), menu.label));
   for (const auto& [name, v] : m.variables)
     global.push_back(driverTexts(name, v.label, v.help, &v.enumerators));
+  // The labels and value texts the save-to-file module's report takes of the other variables.
+  for (const auto& [name, v] : m.reportVariables)
+    global.push_back(driverTexts(name, v.label, {}, &v.enumerators));
   for (const Module& module : modules)
     global.push_back(driverTexts(module.id, module.menus->front().label));
+  for (const ExternModule* e : externModulesOf(m)) global.push_back(ownTexts(e->id, e->label));
   global.push_back(m.deviceTypeLabel.empty() ? ownTexts(kMetaDeviceType, kModelTexts)
                                              : driverTexts(kMetaDeviceType, m.deviceTypeLabel));
   for (const auto& [name, method] : m.methods)

@@ -4,7 +4,12 @@
 //
 // Contract:
 // - The description offers the offline function (parameter module) and the online one
-//   (parameter module, and the diagnosis module where the model has a diagnosis menu). Every
+//   (parameter module, and the diagnosis module where the model has a diagnosis menu); the
+//   Heron's also the tank view's function, and every model's the online save-to-file function,
+//   each of whose one module is the extern module of the control's ProgID (LINK2MODULE),
+//   integrated as "NONE", the save-to-file module with its initialisation string. The
+//   localisation's GLOBAL scope also labels the report's variables (model_content.h), with
+//   their enumeration texts. Every
 //   menu of a module's tree is a MENU_DEC and a page (pageOf) with a headline (headlineOf);
 //   every variable named anywhere is a VAR_DEC, every method a MET_DEC. Texts come from the
 //   localisation: its default block "en" sets every text the description's declarations,
@@ -31,6 +36,15 @@ inline constexpr std::int32_t kOfflineFunction = 20010;
 inline constexpr std::int32_t kOnlineFunction = 20011;
 inline constexpr const char* kParameterModule = "parameter";
 inline constexpr const char* kDiagnosisModule = "diagnosis";
+// The Heron's tank view: a module of its own function that the description declares by the
+// control's ProgID (its extern module), labelled in the localisation's global scope.
+inline constexpr std::int32_t kTankViewFunction = 20400;
+inline constexpr const char* kTankViewModule = "tank_view";
+inline constexpr std::int32_t kSaveToFileFunction = 20300;
+inline constexpr const char* kSaveToFileModule = "savetofile";
+inline constexpr const char* kSaveToFileInitialisation =
+    "IsOnline=1|BO_ID=TKCRVSTFBOLibrary.TKCRVSTFBO|control_menu=menu_SaveToFile_validty_controls|"
+    "menu=menu_SaveToFile_online";
 
 inline constexpr const char* kDescriptionFile = "vadade.xml";
 inline constexpr const char* kLocalisationFile = "vadadeloc.xml";

@@ -309,6 +309,16 @@ ModelContent readModelContent(VXRHartComps::IDDComponents* model) {
         out.primaryUnitMenu = menu.name;
     }
   }
+  std::vector<std::string> reported;
+  for (const char* menu : kReportMenus)
+    if (holds(db.get(), menu, ddoKMenuDef))
+      for (const MenuEntry& e : reader.read(menu).entries)
+        if (e.kind == ddoKVariableDef) reported.push_back(e.name);
+  for (const char* extra : kReportExtras)
+    if (holds(db.get(), extra, ddoKVariableDef)) reported.push_back(extra);
+  for (const std::string& name : reported)
+    if (!out.variables.count(name) && !out.reportVariables.count(name))
+      out.reportVariables[name] = variableContent(kernel.get(), name);
   if (holds(db.get(), "device_type", ddoKVariableDef))
     out.deviceTypeLabel =
         kernel->GetVariable(definition("device_type", ddoKVariableDef).get())->Label();

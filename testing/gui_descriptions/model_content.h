@@ -15,6 +15,10 @@
 //   secondary value its sv_digital_value (none without one); the primary unit is the primary
 //   value's unit variable and the unit's menu the first menu of the parameter tree that holds it,
 //   else the first of the driver's menus that does (both empty without a unit).
+// - The report's variables are every variable the save-to-file menus (kReportMenus, those the
+//   driver holds) may hold, as a tree's menu gathers them, and the variables the save-to-file
+//   module reads beside them (kReportExtras, where the driver holds them), less those the
+//   description names already.
 // - readModelContent raises (plat::ComError) where the driver lacks what every description names:
 //   the root menu, the tag, the descriptor or a primary value.
 #pragma once
@@ -67,6 +71,7 @@ struct ModelContent {
   std::vector<MenuContent> parameterMenus;
   std::vector<MenuContent> diagnosisMenus;           // empty where the driver has no diagnosis menu
   std::map<std::string, VariableContent> variables;  // every variable the description names
+  std::map<std::string, VariableContent> reportVariables;  // the save-to-file report's others
   std::map<std::string, MethodContent> methods;
   std::string primaryValue, secondaryValue, primaryUnit, primaryUnitMenu;
   std::string deviceTypeLabel;  // the label of the driver's device_type, empty without one
@@ -77,6 +82,9 @@ struct ModelContent {
 inline constexpr const char* kTagVariable = "tag";
 inline constexpr const char* kDescriptorVariable = "descriptor";
 inline constexpr const char* kCommunicationStatusVariable = "__VXR__LASTCOMMUNICATIONSTATUS";
+// The menus whose variables the save-to-file module reports, and what it reads beside them.
+inline constexpr const char* kReportMenus[] = {"menu_SaveToFile_online", "menu_SaveToFile_offline"};
+inline constexpr const char* kReportExtras[] = {"EventsFound", "CRV_History_MaxNumberOfEvents"};
 
 ModelContent readModelContent(VXRHartComps::IDDComponents* model);
 

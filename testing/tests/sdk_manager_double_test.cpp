@@ -239,6 +239,15 @@ TEST_F(SdkManagerDouble, HandsOutItsModulesInformationAnswersAndLabels) {
   EXPECT_EQ(manager()->RequestModule("TestBO", found.get()), plat::S_OK);
   EXPECT_EQ(found->puts, (Calls{"Result object", "Status 5"}));
   EXPECT_TRUE(plat::sameObject(found->result.objectPtr(), module.get()));
+  // A module delivered later: the request keeps its status object until the test delivers.
+  double_->moduleLater("LaterBO");
+  auto later = plat::makeObject<PutsStatus>();
+  EXPECT_EQ(manager()->RequestModule("LaterBO", later.get()), plat::S_OK);
+  EXPECT_TRUE(later->puts.empty());
+  EXPECT_EQ(double_->deliverModule("LaterBO", ComPtr<plat::Unknown>(module.get())), 1u);
+  EXPECT_EQ(later->puts, (Calls{"Result object", "Status 5"}));
+  EXPECT_EQ(double_->deliverModule("LaterBO", ComPtr<plat::Unknown>(module.get())), 0u)
+      << "each request is answered once";
   auto missing = plat::makeObject<PutsStatus>();
   EXPECT_EQ(manager()->RequestModule("Other", missing.get()), plat::E_INVALIDARG);
   EXPECT_EQ(missing->puts, (Calls{"ErrorInformation No module is known by the identifier: Other",
@@ -293,8 +302,8 @@ TEST_F(SdkManagerDouble, HandsOutItsModulesInformationAnswersAndLabels) {
   EXPECT_EQ(client->updates, (Calls{"12 Level", "12 Füllstand"}));
 
   EXPECT_EQ(double_->calls(),
-            (Calls{"RequestModule TestBO", "RequestModule Other", "DDInformation",
-                   "MessageBox Trend Save? 3 6 6", "MessageBox Trend Done 1 0 1",
+            (Calls{"RequestModule TestBO", "RequestModule LaterBO", "RequestModule Other",
+                   "DDInformation", "MessageBox Trend Save? 3 6 6", "MessageBox Trend Done 1 0 1",
                    "PrivateDialogEnabled", "CreateCommunicationObject", "RequestModule LabelModule",
                    "Label Attach GUI", "Label StartLabelObservation 1 0 level \"\" \"\" 12",
                    "Label StartLabelObservation 1 0 volume \"\" \"\" 13", "Label Detach 1"}));

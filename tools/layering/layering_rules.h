@@ -202,7 +202,8 @@ inline constexpr std::array kPlaces = {
 
 inline constexpr std::array kFaces = {
     PublicFace{"LoomcastLib", "runtime/loomcast/loomcast.h runtime/loomcast/constants.h"},
-    PublicFace{"VXRAsynchronizer", "runtime/asynchronizer/asynchronizer.h"},
+    PublicFace{"VXRAsynchronizer",
+               "runtime/asynchronizer/asynchronizer.h runtime/asynchronizer/asynchronizer_link.h"},
     PublicFace{"VXRHartTypes",
                "ddtypes/ddtypes.h ddtypes/hart_date.h ddtypes/variable_look.h ddtypes/menu_look.h"},
     PublicFace{"hart_item_codec",
@@ -225,6 +226,8 @@ inline constexpr std::array kFaces = {
     // are reached by ProgID only.
     PublicFace{"sdk_module_support",
                "sdkmodules/support/std_scroll_bar.h sdkmodules/support/attr_observer.h "
+               "sdkmodules/support/attribute_slots.h sdkmodules/support/module_messages.h "
+               "sdkmodules/support/menu_items_observer.h "
                "sdkmodules/support/support_api.h"},
     PublicFace{"echocurve", ""},
     PublicFace{"vireoecho", ""},

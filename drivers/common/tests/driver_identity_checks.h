@@ -137,7 +137,9 @@ inline void expectStandardMenusAreRegistered(const ExpectedIdentity& expected) {
 }
 
 // The functions the installation adds under a driver's key: online pages of the driver's own
-// menus, one each of the observe bars, the simulation and the trend.
+// menus, one each of the observe bars, the simulation and the trend, and for a level
+// transmitter with an echo curve its echo rejection function (5000), the standard page of its
+// echo rejection menu.
 inline void expectRegisteredPagesAreTheDriversMenus(const plat::RegistryStore& store,
                                                     const std::string& key,
                                                     std::span<const std::string_view> menus) {
@@ -153,7 +155,12 @@ inline void expectRegisteredPagesAreTheDriversMenus(const plat::RegistryStore& s
     EXPECT_EQ(store.readDword(entry, "ONLINEUSE"), std::optional<std::uint32_t>(1));
     const std::string menu = store.readString(entry, "STARTOBJECT").value_or("");
     EXPECT_NE(std::find(menus.begin(), menus.end(), menu), menus.end()) << menu;
-    pages.push_back(store.readString(entry, "STARTCONTROL").value_or(""));
+    const std::string control = store.readString(entry, "STARTCONTROL").value_or("");
+    if (control.empty()) {
+      EXPECT_EQ(store.readDword(entry, "FUNCTIONID"), std::optional<std::uint32_t>(5000));
+      continue;
+    }
+    pages.push_back(control);
   }
   std::sort(pages.begin(), pages.end());
   EXPECT_EQ(pages, (std::vector<std::string>{"VXRHCRVH__000Ctrl.ctrlObserve",

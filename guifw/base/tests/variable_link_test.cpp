@@ -18,36 +18,6 @@ using plat::S_FALSE;
 using plat::S_OK;
 using plat::Variant;
 
-// A bench whose link is attached in both slots, with the manager's DD processing and a menu id
-// of each data set ("menuOff", "menuOn") when asked for.
-struct WriteBench : ScriptedManagerBench {
-  WriteBench() {
-    manager->knows(sdk::sdkAToffline, "menuOff");
-    manager->knows(sdk::sdkATonline, "menuOn");
-  }
-  ComPtr<sdk::ISDKDDObjectID> menu(sdk::enumSDKAccessType access) {
-    ComPtr<sdk::ISDKDDObjectID> id;
-    manager->GetObjectID(access, access == sdk::sdkAToffline ? "menuOff" : "menuOn", id.put());
-    return id;
-  }
-  ComPtr<sdk::ISDKDDProcessing> processing() {
-    ComPtr<sdk::ISDKDDProcessing> p;
-    manager->get_DDProcessing(p.put());
-    return p;
-  }
-  // Attached in both slots, processing and both menus given; the record starts after.
-  void ready(CSdkVariableLink& link) {
-    link.Attach(kVariable, manager.get(), callback.get(), 0);
-    link.Attach(kVariable, manager.get(), callback.get(), 1);
-    link.SetDDProcessing(processing().get());
-    link.SetDDMenuID(menu(sdk::sdkAToffline).get(), "DTM_Menu", 0);
-    link.SetDDMenuID(menu(sdk::sdkATonline).get(), "DTM_Menu", 1);
-    manager->clearCalls();
-  }
-  ComPtr<testing_support::RecordingStatus> status =
-      plat::makeObject<testing_support::RecordingStatus>();
-};
-
 using WriteSteps = std::function<std::vector<HRESULT>(WriteBench&, CSdkVariableLink&)>;
 
 struct WriteSequence {

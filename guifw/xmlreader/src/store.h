@@ -22,16 +22,14 @@
 #include <vector>
 
 #include "interfaces/guifw/gui_xml_model.h"
+#include "platform/automation/utf16_order.h"
 
 namespace CRVH__000GuiXmlReader {
 
 using namespace CRVH__000GUIXMLREADERLib;
 
 // Orders UTF-8 texts as their UTF-16 forms compare code unit by code unit.
-struct Utf16Less {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const;
-};
+using Utf16Less = plat::Utf16Less;
 
 // The number a standard string-to-long conversion reads: leading white space, a sign, decimal
 // digits up to the first other character, 0 without digits; clamped to 32 bits.

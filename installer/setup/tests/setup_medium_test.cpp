@@ -1,8 +1,9 @@
 // Setup from the media the build writes (the package's direct-mode medium, and a disk set made
 // of it by tools/mkdiskset, in volumes of 16 MiB so that the package is cut across volumes
-// whatever the build makes of it), run as a script runs it: without a display,
-// silent, under a German locale. It installs the tree, which then runs as the build tree does;
-// a damaged disk set installs nothing and says so in its exit code.
+// whatever the build makes of it), run as a script runs it: without a display (or with one
+// named that no server serves, which Setup names as the reason), silent, under a German
+// locale. It installs the tree, which then runs as the build tree does; a damaged disk set
+// installs nothing and says so in its exit code.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,11 +30,12 @@ class SetupMedium : public ::testing::Test {
     fs::create_directories(folder / "programs");
   }
   std::string target() const { return folder / "programs/Corvane DTM"; }
-  // Setup of the medium with silent mode, the install path and the log; answers the run.
-  testing_support::ProgramRun setup(const std::string& medium) {
+  // Setup of the medium with silent mode, the install path and the log, on the display named
+  // (none by default); answers the run.
+  testing_support::ProgramRun setup(const std::string& medium, const std::string& display = {}) {
     std::vector<std::string> env = {
-        "DISPLAY=",     "LANG=de_DE.UTF-8",           "LC_ALL=",
-        "LC_MESSAGES=", "TMPDIR=" + (folder / "tmp"), testing_support::frameEnvironment()[1]};
+        "DISPLAY=" + display, "LANG=de_DE.UTF-8",           "LC_ALL=",
+        "LC_MESSAGES=",       "TMPDIR=" + (folder / "tmp"), testing_support::frameEnvironment()[1]};
     return testing_support::runProgram(folder.path(), {medium + "/Setup", "/l", "/s", target()},
                                        env, folder.path());
   }
@@ -67,15 +69,20 @@ TEST_F(SetupMedium, TheDiskSetAndTheDirectMediumInstallATreeThatRuns) {
 
   const auto fromSet = setup(folder / "set");
   EXPECT_EQ(fromSet.status, 0) << fromSet.err;
+  EXPECT_EQ(fromSet.err.find("display"), std::string::npos) << "no display named, none missed";
   EXPECT_TRUE(isEmptyFolder(folder / "tmp")) << "the temporary folder keeps nothing";
   const std::string log = TempFolder::read(folder / "setup.log");
   EXPECT_NE(log.find("0007_l.mst"), std::string::npos) << log;
   EXPECT_NE(log.find("Result: 0"), std::string::npos) << log;
   expectInstalledTreeRuns();
 
+  // A display named that no server serves: Setup says why it shows no window and installs
+  // as without one.
   fs::remove(folder / "setup.log");
-  const auto direct = setup(SETUP_MEDIUM);
+  const auto direct = setup(SETUP_MEDIUM, ":65000");
   EXPECT_EQ(direct.status, 0) << direct.err;
+  EXPECT_NE(direct.err.find("Setup: cannot open the display \":65000\""), std::string::npos)
+      << direct.err;
   EXPECT_NE(TempFolder::read(folder / "setup.log").find("0007_l.mst"), std::string::npos);
   EXPECT_TRUE(isEmptyFolder(folder / "tmp"));
   expectInstalledTreeRuns();

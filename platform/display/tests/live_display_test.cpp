@@ -35,6 +35,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "testing/frame_program.h"
+#include "testing/profile_text.h"
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
 #include "testing/window_tree.h"
@@ -146,11 +147,8 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
   const std::string tag = "XVFB-7";
   testing_support::ChildProgram frame(
       folder.path(), "dtmframe",
-      testing_support::frameCommand({"--windows", tree, "window", "1", "parameters"}), [&] {
-        std::vector<std::string> env = testing_support::frameEnvironment();
-        env.push_back("DISPLAY=" + server.name());
-        return env;
-      }());
+      testing_support::frameCommand({"--windows", tree, "window", "1", "parameters"}),
+      frameEnvironmentOn(server.name()));
   ASSERT_TRUE(frame.started());
   FrameTree windows(folder.path(), tree);
   const auto tabOf = [](const std::vector<testing_support::TreeWindow>& t) {
@@ -233,10 +231,8 @@ TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakes
   DisplayServer server;
   ASSERT_TRUE(server.failure().empty()) << server.failure();
   testing_support::TempFolder folder;
-  auto xdo = [&](std::vector<std::string> args) {
-    args.insert(args.begin(), xdotool);
-    return testing_support::runProgram(folder.path(), args, {"DISPLAY=" + server.name()});
-  };
+  const Xdotool tool(xdotool, server.name(), folder.path());
+  const auto xdo = [&](std::vector<std::string> args) { return tool.run(std::move(args)); };
   const auto click = [&](int x, int y) {
     EXPECT_EQ(xdo({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}).status, 0);
   };
@@ -244,11 +240,7 @@ TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakes
     names.insert(names.begin(), "key");
     EXPECT_EQ(xdo(names).status, 0);
   };
-  // The server's window of a title; "" while there is none.
-  const auto titled = [&](std::string_view title) {
-    const testing_support::ProgramRun r = xdo({"search", "--name", "^" + std::string(title) + "$"});
-    return r.status == 0 ? r.out : std::string();
-  };
+  const auto titled = [&](std::string_view title) { return tool.titled(title); };
   // The first window whose name begins so (an item's name carries its place after "^I").
   const auto named = [](const std::vector<testing_support::TreeWindow>& tree,
                         std::string_view prefix) {
@@ -266,11 +258,7 @@ TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakes
       folder.path(), "dtmframe",
       testing_support::frameCommand(
           {"--windows", tree, "upload", "window", "64", "upload", "parameters"}),
-      [&] {
-        std::vector<std::string> env = testing_support::frameEnvironment();
-        env.push_back("DISPLAY=" + server.name());
-        return env;
-      }());
+      frameEnvironmentOn(server.name()));
   ASSERT_TRUE(frame.started());
   FrameTree windows(folder.path(), tree);
   for (std::string_view menu : {"device_setup_menu^I", "calibration_menu^I"}) {
@@ -351,6 +339,98 @@ TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakes
   const std::size_t end = run.out.find("</fdt:DtmVariable>", damping);
   EXPECT_NE(run.out.substr(damping, end - damping).find("number=\"2.5\""), std::string::npos)
       << run.out.substr(damping, end - damping);
+}
+
+// The tank view of the emulated Heron, set to measure a level: the frame's window of its tank view
+// function shows the device's level in its value field, and the close box ends the run.
+TEST(LiveDisplay, TheHeronsTankViewShowsItsLevelUntilTheCloseBox) {
+  const std::string xdotool = programPath("xdotool");
+  ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
+  DisplayServer server;
+  ASSERT_TRUE(server.failure().empty()) << server.failure();
+  testing_support::TempFolder folder;
+  const std::string profile = folder.make(
+      "heron.profile", testing_support::builtinProfileWith(
+                           "VXRHCRV56E40101", "value measure_type 1", "value measure_type 0"));
+  const std::string tree = folder / "windows.txt";
+  testing_support::ChildProgram frame(
+      folder.path(), "dtmframe",
+      testing_support::frameCommand({"--device", "VXRHCRV56E40101.DDDataModel", "--profile",
+                                     profile, "--windows", tree, "upload", "window", "20400"}),
+      frameEnvironmentOn(server.name()));
+  ASSERT_TRUE(frame.started());
+  FrameTree windows(folder.path(), tree);
+  // The emulated level, 0.362 m, in metres with two decimals.
+  const auto shown = windows.waitFor(frame, [](const auto& t) {
+    return testing_support::findWindow(t, "txtValue").caption == "0.36";
+  });
+  ASSERT_EQ(testing_support::findWindow(shown, "txtValue").caption, "0.36") << windows.text();
+
+  const testing_support::ProgramRun search =
+      testing_support::runProgram(folder.path(), {xdotool, "search", "--name", "^DTM1: Tank view$"},
+                                  {"DISPLAY=" + server.name()});
+  ASSERT_FALSE(search.out.empty());
+  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(search.out)));
+  const std::uint64_t closing = plat::currentClock().ticks();
+  while (!frame.exited() && plat::currentClock().ticks() - closing < kWaitLimitMs)
+    windows.waitFor(frame, [](const auto&) { return false; });
+  const testing_support::ProgramRun run = frame.wait();
+  EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// The save-to-file module's online window of the emulated Vireo, as its user works it: Save
+// reads the device (its event history first), the layer's save dialog takes a path typed into
+// its name field and Return, and the report appears holding the device's tag and the event
+// table; the close box ends the frame.
+TEST(LiveDisplay, TheSaveToFileWindowWritesItsReportToAPathTypedIntoTheSaveDialog) {
+  const std::string xdotool = programPath("xdotool");
+  ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
+  DisplayServer server;
+  ASSERT_TRUE(server.failure().empty()) << server.failure();
+  testing_support::TempFolder folder;
+  const Xdotool tool(xdotool, server.name(), folder.path());
+  const auto xdo = [&](std::vector<std::string> args) { return tool.run(std::move(args)); };
+  const auto titled = [&](std::string_view title) { return tool.titled(title); };
+  const std::string tree = folder / "windows.txt";
+  const std::string report = folder / "report.rtf";
+  testing_support::ChildProgram frame(
+      folder.path(), "dtmframe",
+      testing_support::frameCommand({"--windows", tree, "upload", "window", "20300"}),
+      frameEnvironmentOn(server.name()));
+  ASSERT_TRUE(frame.started());
+  FrameTree windows(folder.path(), tree);
+  auto shown = windows.waitFor(
+      frame, [](const auto& t) { return testing_support::findWindow(t, "cmdSave").depth >= 0; },
+      6 * kWaitLimitMs);
+  const testing_support::TreeWindow save = testing_support::findWindow(shown, "cmdSave");
+  ASSERT_GE(save.depth, 0) << windows.text();
+  EXPECT_EQ(xdo({"mousemove", std::to_string(save.centreX()), std::to_string(save.centreY()),
+                 "click", "1"})
+                .status,
+            0);
+  // The read of the menu's variables takes its time on the line; then the dialog asks.
+  windows.waitFor(
+      frame, [&](const auto&) { return !titled("Save the parameter report").empty(); },
+      18 * kWaitLimitMs);
+  ASSERT_FALSE(titled("Save the parameter report").empty()) << windows.text();
+  EXPECT_EQ(xdo({"key", "End", "shift+Home"}).status, 0);
+  EXPECT_EQ(xdo({"type", "--delay", "5", report}).status, 0);
+  EXPECT_EQ(xdo({"key", "Return"}).status, 0);
+  windows.waitFor(frame, [&](const auto&) { return std::filesystem::exists(report); });
+  ASSERT_TRUE(std::filesystem::exists(report)) << windows.text();
+  const testing_support::ProgramRun text =
+      testing_support::runProgram(folder.path(), {"/usr/bin/unrtf", "--text", report});
+  EXPECT_NE(text.out.find(report), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("LT-101"), std::string::npos) << "the builtin device's tag";
+  EXPECT_NE(text.out.find("Occurred"), std::string::npos) << "the event table's header";
+
+  const std::string dtmWindow = titled("DTM1: Save Parameters to File");
+  ASSERT_FALSE(dtmWindow.empty());
+  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
+  const std::uint64_t closing = plat::currentClock().ticks();
+  while (!frame.exited() && plat::currentClock().ticks() - closing < kWaitLimitMs)
+    windows.waitFor(frame, [](const auto&) { return false; });
+  EXPECT_EQ(frame.wait().status, 0);
 }
 
 }  // namespace

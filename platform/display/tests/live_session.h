@@ -25,6 +25,7 @@
 #include "platform/ui/window_paint.h"
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
+#include "testing/frame_program.h"
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
 #include "testing/window_tree.h"
@@ -46,7 +47,10 @@ inline std::string programPath(std::string_view name) {
   return {};
 }
 
-// Xvfb on a display it picks (-displayfd), 1024 x 768 x 24, no TCP listener.
+// Xvfb on a display it picks (-displayfd), 1024 x 768 x 24, no TCP listener. It does not reset
+// when its last client leaves (-noreset), as a session's server does not while its window
+// manager is connected: else every xdotool run that leaves the server empty resets it, and a
+// program connecting in that moment is dropped and finds no display.
 class DisplayServer {
  public:
   DisplayServer() {
@@ -62,7 +66,7 @@ class DisplayServer {
     }
     std::vector<std::string> args = {xvfb,        "-displayfd", std::to_string(fds[1]),
                                      "-screen",   "0",          "1024x768x24",
-                                     "-nolisten", "tcp"};
+                                     "-nolisten", "tcp",        "-noreset"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -193,6 +197,34 @@ inline bool sendDeleteWindow(const std::string& displayName, xcb_window_t window
   xcb_disconnect(c);
   return m.type != XCB_ATOM_NONE && m.data.data32[0] != XCB_ATOM_NONE;
 }
+
+// The environment the build tree's frame runs in, on the server of that name.
+inline std::vector<std::string> frameEnvironmentOn(const std::string& displayName) {
+  std::vector<std::string> env = testing_support::frameEnvironment();
+  env.push_back("DISPLAY=" + displayName);
+  return env;
+}
+
+// xdotool on the server, run in the test's folder: run() answers the program's run; titled()
+// the server's window of exactly that title ("" while there is none).
+class Xdotool {
+ public:
+  Xdotool(std::string program, std::string displayName, std::string folder)
+      : program_(std::move(program)),
+        display_(std::move(displayName)),
+        folder_(std::move(folder)) {}
+  testing_support::ProgramRun run(std::vector<std::string> args) const {
+    args.insert(args.begin(), program_);
+    return testing_support::runProgram(folder_, args, {"DISPLAY=" + display_});
+  }
+  std::string titled(std::string_view title) const {
+    const testing_support::ProgramRun r = run({"search", "--name", "^" + std::string(title) + "$"});
+    return r.status == 0 ? r.out : std::string();
+  }
+
+ private:
+  std::string program_, display_, folder_;
+};
 
 // The tree of windows a frame writes into a folder, read again each time the frame replaces
 // the file (the folder is watched), until found() holds for it: at most limitMs (kWaitLimitMs

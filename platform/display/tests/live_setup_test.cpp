@@ -75,6 +75,13 @@ TEST(LiveDisplay, SetupsLanguageDialogTakesTheUsersKeys) {
   }
   ASSERT_FALSE(dialog.empty()) << "no window \"Language selection\"\n"
                                << testing_support::TempFolder::read(folder / "Setup.err");
+  // The keys go to the window that holds the input focus: the dialog takes it as it is shown,
+  // which may be a moment after its name can be found.
+  std::string focus;
+  const std::uint64_t named = plat::currentClock().ticks();
+  while (focus != dialog && !setup.exited() && plat::currentClock().ticks() - named < kWaitLimitMs)
+    focus = xdo({"getwindowfocus", "-f"}).out;
+  ASSERT_EQ(focus, dialog) << "the dialog does not hold the input focus";
   EXPECT_EQ(xdo({"key", "Down"}).status, 0);
   EXPECT_EQ(xdo({"key", "Return"}).status, 0);
   const testing_support::ProgramRun ended = setup.wait();

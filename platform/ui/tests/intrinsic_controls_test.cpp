@@ -22,6 +22,31 @@ using testing_support::errorOf;
 
 namespace {
 
+// Refresh paints at once what waits to be painted: a windowed control its window, a windowless
+// one (a label, a line) its container, without the loop running.
+TEST_F(IntrinsicControlsTest, RefreshPaintsTheControlAtOnce) {
+  const HWND box = add(ui::kPictureBoxProgId, "Box", RECT{10, 10, 200, 100});
+  add(ui::kLabelProgId, "Label1", RECT{10, 110, 200, 130});
+  add(ui::kLineProgId, "Line1", RECT{0, 0, 0, 0});
+  ui.pump();
+  const struct Case {
+    const char* control;
+    HWND painted;
+    std::function<void()> change;
+  } cases[] = {
+      {"Label1", form.hWnd(), [&] { put("Label1", "Caption", Variant("later")); }},
+      {"Line1", form.hWnd(), [&] { putProperty(host().Item("Line1"), "X2", Variant(2250.0)); }},
+      {"Box", box, [&] { put("Box", "BackColor", Variant(std::int32_t{0x00FF00})); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    c.change();
+    EXPECT_TRUE(GetUpdateRect(c.painted, nullptr)) << "waiting for the loop";
+    callByName(host().Item(c.control), "Refresh");
+    EXPECT_FALSE(GetUpdateRect(c.painted, nullptr)) << "painted at once";
+  }
+}
+
 TEST_F(IntrinsicControlsTest, TextBoxRaisesChangeOncePerChangeByUserAndCode) {
   const HWND box = add(ui::kTextBoxProgId, "Text1", RECT{10, 10, 130, 31});
   int& changes = count("Text1", "Change");

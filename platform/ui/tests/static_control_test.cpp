@@ -1,5 +1,7 @@
 // The static class: its text alignments, the colours its parent gives, its bitmap and its
 // notification.
+#include <cstring>
+
 #include "platform/ui/control_messages.h"
 #include "platform/ui/tests/dialog_fixture.h"
 
@@ -48,6 +50,26 @@ TEST_F(StaticClassTest, TheThreeAlignmentsPlaceTheTextInTheDisplayList) {
   EnableWindow(vertical, false);
   EXPECT_EQ(firstOp(ui.displayList(vertical), OpKind::Text)->color, GetSysColor(COLOR_GRAYTEXT));
   EXPECT_EQ(SendMessage(vertical, WM_GETDLGCODE), DLGC_STATIC);
+}
+
+LRESULT otherText(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (msg == WM_GETTEXT && wParam > 5) {
+    std::memcpy(reinterpret_cast<char*>(lParam), "other", 6);
+    return 5;
+  }
+  if (msg == WM_GETTEXTLENGTH) return 5;
+  return DefSubclassProc(h, msg, wParam, lParam);
+}
+
+TEST_F(StaticClassTest, ItShowsTheTextItKeepsWhateverASubclassAnswers) {
+  const HWND s = make(SS_LEFT, "abc");
+  SetWindowSubclass(s, &otherText, 1, 0);
+  EXPECT_EQ(GetWindowText(s), "other");
+  InvalidateRect(s, nullptr);
+  EXPECT_EQ(firstOp(ui.displayList(s), OpKind::Text)->text, "abc");
+  const HWND empty = make(SS_LEFT, "");
+  SetWindowSubclass(empty, &otherText, 1, 0);
+  EXPECT_EQ(firstOp(ui.displayList(empty), OpKind::Text), nullptr) << "no text of its own";
 }
 
 TEST_F(StaticClassTest, TheParentsColoursAndBrushDecideThePaint) {

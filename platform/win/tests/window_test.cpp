@@ -213,6 +213,12 @@ TEST_F(WindowTest, PropertiesTextVisibilityAndFocus) {
   EXPECT_EQ(RemoveProp(a, "C1180"), 8);
   EXPECT_EQ(GetProp(a, "C1180"), 0);
   EXPECT_EQ(GetProp(b, "1180#516C"), 0);
+  EXPECT_EQ(GetWindowContextHelpId(a), 0u);
+  EXPECT_TRUE(SetWindowContextHelpId(a, 4711));
+  EXPECT_EQ(GetWindowContextHelpId(a), 4711u);
+  EXPECT_EQ(GetWindowContextHelpId(b), 0u);
+  EXPECT_FALSE(SetWindowContextHelpId(0, 1));
+  EXPECT_EQ(GetWindowContextHelpId(0), 0u);
 
   EXPECT_TRUE(SetWindowText(a, "Level \"tank\" 1"));
   EXPECT_EQ(GetWindowText(a), "Level \"tank\" 1");

@@ -48,17 +48,7 @@ class EmulatedDevices : public ::testing::Test {
     });
   }
   // The requests of the device's transcript for a command, as "<request bytes>".
-  Lines requests(std::uint16_t command) {
-    Lines out;
-    for (const HartEmulator::Exchange& e : device().transcript()) {
-      if (e.command != command) continue;
-      std::string bytes;
-      for (std::uint8_t b : e.requestBytes())
-        bytes += (bytes.empty() ? "" : " ") + std::to_string(b);
-      out.push_back(bytes);
-    }
-    return out;
-  }
+  Lines requests(std::uint16_t command) { return dtm_->requestsOf(command); }
   std::size_t countOf(std::uint16_t command) { return requests(command).size(); }
 
   plat::ScopedManualClock clock_;

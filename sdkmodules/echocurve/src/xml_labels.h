@@ -26,21 +26,17 @@
 //   is not creatable by other programs.
 #pragma once
 
-#include <cstddef>
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/dispatch/dispatch.h"
-#include "platform/xml/xml.h"
 #include "sdkmodules/echocurve/src/build_traits.h"
+#include "sdkmodules/support/module_messages.h"
 
 namespace ECHO_CURVE_GUI {
 
 inline constexpr std::string_view kEchoMessagesFile = "CVEchoMessages.xml";
-// A messages file is a few kilobytes; anything past this is refused unread.
-inline constexpr std::size_t kLargestMessagesFile = 1 << 20;
+using SdkModuleSupport::kLargestMessagesFile;
 
 struct _clsXmlLabels : plat::IDispatch {
   PLAT_INTERFACE(plat::IDispatch, "{6E1B2C4D-8A3F-4C71-9D25-E4F0A7B3C511}");
@@ -55,8 +51,6 @@ struct _clsXmlLabels : plat::IDispatch {
 
 class clsXmlLabels final : public plat::DispatchObject<clsXmlLabels, _clsXmlLabels> {
  public:
-  clsXmlLabels();
-  ~clsXmlLabels() override;
   static const plat::DispatchTable& dispatchTable();
 
   std::string DataPath() override { return dataPath_; }
@@ -69,19 +63,9 @@ class clsXmlLabels final : public plat::DispatchObject<clsXmlLabels, _clsXmlLabe
   std::string GetVarName(std::string_view id) override;
 
  private:
-  using Texts = std::map<std::string, std::string, std::less<>>;
-  template <class Load>
-  bool read(Load load);
-  void index();
-  void forget();
-
   std::string dataPath_;
   std::string languageId_;
-  std::unique_ptr<plat::XmlDocument> document_;
-  // What the document holds, read once a load succeeds: per language the messages, and the
-  // DD names; each the first of its id in document order.
-  std::map<std::string, Texts, std::less<>> messages_;
-  Texts varNames_;
+  SdkModuleSupport::ModuleMessages messages_;
 };
 
 }  // namespace ECHO_CURVE_GUI

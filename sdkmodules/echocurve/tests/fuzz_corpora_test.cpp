@@ -1,7 +1,9 @@
 // The committed corpora of the echo curve display's fuzz targets, replayed through their
-// entries in the sanitizer build: any messages file and any summary array end without a crash.
+// entries in the sanitizer build: any messages file, any summary array and any sequence of a
+// read's callbacks, zooms and resizes end without a crash.
 #include <gtest/gtest.h>
 
+#include "sdkmodules/echocurve/fuzz/data_path_entry.h"
 #include "sdkmodules/echocurve/fuzz/echo_fuzz_entries.h"
 #include "testing/corpus_replay.h"
 
@@ -16,6 +18,12 @@ TEST(EchoCurveFuzzCorpora, EveryMessagesInputIsReadOrRefused) {
 TEST(EchoCurveFuzzCorpora, EverySummaryInputIsTakenOrRefused) {
   EXPECT_GT(testing_support::replayCorpus("sdkmodules/echocurve/fuzz/summary_corpus",
                                           &echo_curve_fuzz::summaryEntry),
+            0u);
+}
+
+TEST(EchoCurveFuzzCorpora, EveryDataPathInputEndsWithoutACrash) {
+  EXPECT_GT(testing_support::replayCorpus("sdkmodules/echocurve/fuzz/data_path_corpus",
+                                          &echo_curve_fuzz::dataPathEntry),
             0u);
 }
 

@@ -171,6 +171,36 @@ TEST_F(StdScrollBarTest, TheDisableFlagKeepsABarThatCannotScrollVisibleAndGrey) 
   EXPECT_EQ(upArrowInk(), active);
 }
 
+TEST_F(StdScrollBarTest, ShowingBothBarsGivesEachItsRangePageAndStepAndKeepsThemWhenFull) {
+  bars->ShowBars({3, 600, 100, 10}, {-5, 50, 60, 4});
+  ui.pump();
+  const auto style = plat::GetWindowLongPtr(window(), plat::GWL_STYLE);
+  EXPECT_TRUE(style & plat::WS_VSCROLL);
+  EXPECT_TRUE(style & plat::WS_HSCROLL) << "a page over the whole range still shows its bar";
+  struct Case {
+    int bar;
+    int min, max, page;
+    plat::UINT msg;
+    const char* afterLineDown;
+  };
+  const Case cases[] = {
+      {plat::SB_VERT, 3, 600, 100, plat::WM_VSCROLL, "VChange 13"},
+      // The page covers the range: the bar is grey and a line down moves nothing.
+      {plat::SB_HORZ, -5, 50, 60, plat::WM_HSCROLL, "HChange -5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.afterLineDown);
+    const plat::SCROLLINFO si = info(c.bar);
+    EXPECT_EQ(si.nMin, c.min);
+    EXPECT_EQ(si.nMax, c.max);
+    EXPECT_EQ(static_cast<int>(si.nPage), c.page);
+    send(c.msg, plat::SB_LINEDOWN);
+    EXPECT_EQ(heard.take(), std::vector<std::string>{c.afterLineDown});
+  }
+  EXPECT_EQ(upArrowInk(), plat::resolveColor(ui::kButtonTextColor))
+      << "the vertical bar can scroll";
+}
+
 TEST_F(StdScrollBarTest, ShowingOrHidingTheValueItHasDoesNothing) {
   const auto shown = [&] {
     return (plat::GetWindowLongPtr(window(), plat::GWL_STYLE) & plat::WS_HSCROLL) != 0;

@@ -3,6 +3,7 @@
 #include "platform/automation/format.h"
 #include "platform/automation/text.h"
 #include "platform/errors/errors.h"
+#include "platform/sys/files.h"
 #include "platform/win/prompt.h"
 #include "platform/xml/xml.h"
 
@@ -113,7 +114,8 @@ void clsTrendConfig::ReadConfiguration(const std::string& FileName) {
   m_CollChannels = plat::Collection();
   m_CollVariablesList.clear();
   plat::XmlDocument document;
-  if (!document.load(FileName)) {
+  // The name as the module writes it ("\" between the parts), read as the file system has it.
+  if (!document.load(plat::resolvePath(FileName))) {
     plat::MessageBox(0, loadFailureText(FileName), "Trend", plat::MB_OK);
   } else {
     eachAttribute(sectionOf(document, "Supported_versions"),

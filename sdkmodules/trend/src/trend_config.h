@@ -3,6 +3,7 @@
 // applied to the trend control on request. The module reads the file; nothing writes it.
 //
 // Contract of ReadConfiguration(file):
+// - The file name may part its folders with "\" or "/" (plat::resolvePath).
 // - The lists start anew. A file that does not load (missing, not well-formed) shows the
 //   message "Configuration file cannot be loaded at", the file name between apostrophes and
 //   "Either file not found or not well-formed." on three lines, titled "Trend", with OK and no
@@ -55,6 +56,10 @@ class clsCurve final : public plat::Implements<_clsCurve> {
   double Max = 0;
   std::int32_t Colour = 0;
   std::string Comment;
+
+  // The configuration wants the device's own range for the curve: Min above Max (False where
+  // either is no number).
+  bool IsIgnoreRanges() const { return Min > Max; }
 };
 
 // The curve an item of Channels holds; null for any other item.

@@ -43,10 +43,12 @@ struct _clsSDKAsyncStatus : plat::Unknown {
   virtual plat::Variant ISDKAsyncStatus_Result() = 0;
 };
 
-// The trend control's own interface, members in slot order. Curves is the configuration's list
-// of curve settings (clsTrendConfig::Channels), Index a place in it from 1.
+// The trend control's own interface, members in slot order; its default interface, which
+// names the control's class. Curves is the configuration's list of curve settings
+// (clsTrendConfig::Channels), Index a place in it from 1.
 struct _ctrlStdTrend : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{29F1D468-E23D-47D7-AF83-94845C1F2ACA}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{29F1D468-E23D-47D7-AF83-94845C1F2ACA}",
+                       "{6E0C3B7A-51D9-4C2E-9A84-3F7B21D6E905}");
   virtual void TakeConfiguration(std::string_view fileName) = 0;
   virtual void Configure(const plat::Collection& Curves, std::int32_t Index) = 0;
   virtual void SetLabelModuleRef(_clsSDKLMAsyncStatus* AsyncStatus) = 0;

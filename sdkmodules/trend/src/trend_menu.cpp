@@ -44,67 +44,16 @@ void CTrendMenu::Initialize(std::string_view MenuName, IMenuUpdateCallBack* Call
   m_AccessType = bOnlineStatus ? sdk::sdkATonline : sdk::sdkAToffline;
 }
 
-void CTrendMenu::releaseObservation() {
-  m_Observer.reset();
-  m_ObjectObserver.reset();
-  m_ObjectID.reset();
-}
-
 bool CTrendMenu::Attach(sdk::ISDKManager* SDKManager) {
   m_SDKManager = SDKManager;
-  if (m_Attached) return true;
-  if (!m_SDKManager) return false;
-  plat::ComPtr<sdk::ISDKDDObjectID> id;
-  if (plat::failed(m_SDKManager->GetObjectID(m_AccessType, m_MenuName, id.put())) || !id)
-    return false;
-  m_ObjectID = std::move(id);
-  plat::ComPtr<sdk::ISDKObjectObserver> objectObserver;
-  if (plat::failed(m_SDKManager->GetObjectObserver(m_ObjectID.get(), objectObserver.put())) ||
-      !objectObserver) {
-    releaseObservation();
-    return false;
-  }
-  m_ObjectObserver = std::move(objectObserver);
-  plat::ComPtr<sdk::ISDKObserver> observer;
-  if (plat::failed(
-          m_ObjectObserver->GetStdAttributeObserver(sdk::sdkAOMenuItemsExt, observer.put())) ||
-      !observer) {
-    releaseObservation();
-    return false;
-  }
-  m_Observer = std::move(observer);
-  m_Handle = 0;
-  sdk::SDKHANDLE handle = 0;
-  if (plat::succeeded(m_Observer->Attach(kMenuObserverHandle, this, &handle))) m_Handle = handle;
-  if (m_Handle == 0) {
-    releaseObservation();
-    return false;
-  }
-  m_Attached = true;
-  return true;
+  return m_Observation.attach(m_SDKManager.get(), m_AccessType, m_MenuName, this);
 }
 
-void CTrendMenu::Deattach() {
-  if (!m_Attached) return;
-  if (m_Observer) {
-    if (m_Handle != 0) plat::check(m_Observer->Detach(m_Handle), kMenuSource);
-    m_Observer.reset();
-  }
-  m_Handle = 0;
-  m_ObjectObserver.reset();
-  m_ObjectID.reset();
-  m_Attached = false;
-}
+void CTrendMenu::Deattach() { m_Observation.detach(); }
 
-void CTrendMenu::ObserverEnable() {
-  if (m_Attached && m_Observer && m_Handle != 0)
-    plat::check(m_Observer->Enable(m_Handle), kMenuSource);
-}
+void CTrendMenu::ObserverEnable() { m_Observation.enable(); }
 
-void CTrendMenu::ObserverDisable() {
-  if (m_Attached && m_Observer && m_Handle != 0)
-    plat::check(m_Observer->Disable(m_Handle), kMenuSource);
-}
+void CTrendMenu::ObserverDisable() { m_Observation.disable(); }
 
 void CTrendMenu::Dispose() {
   m_Variables.clear();

@@ -28,12 +28,13 @@
 
 #include "interfaces/sdk/sdk_contract.h"
 #include "platform/com/weak_ref.h"
+#include "sdkmodules/support/menu_items_observer.h"
 #include "sdkmodules/trend/src/trend_interfaces.h"
 
 namespace CRVHARTSDKTrend2 {
 
 // The handle the menu observer attaches with (the 32-bit pattern FFFFC0DE).
-inline constexpr SdkTypeCatalog::SDKHANDLE kMenuObserverHandle = -16162;
+using SdkModuleSupport::kMenuObserverHandle;
 
 class CTrendMenu final
     : public plat::Implements<SdkTypeCatalog::ISDKObserverCallback, plat::WeakReferenceable> {
@@ -51,17 +52,12 @@ class CTrendMenu final
                        const plat::Variant& varNewValue) override;
 
  private:
-  void releaseObservation();
-
   std::string m_MenuName;
   plat::WeakRef<IMenuUpdateCallBack> m_CallBack;
   SdkTypeCatalog::enumSDKAccessType m_AccessType = SdkTypeCatalog::sdkATonline;
   plat::ComPtr<SdkTypeCatalog::ISDKManager> m_SDKManager;
-  plat::ComPtr<SdkTypeCatalog::ISDKDDObjectID> m_ObjectID;
-  plat::ComPtr<SdkTypeCatalog::ISDKObjectObserver> m_ObjectObserver;
-  plat::ComPtr<SdkTypeCatalog::ISDKObserver> m_Observer;
-  SdkTypeCatalog::SDKHANDLE m_Handle = 0;
-  bool m_Attached = false;
+  // The menu's object identifier, object observer and item-list observer with its handle.
+  SdkModuleSupport::MenuItemsObserver m_Observation;
   std::vector<std::string> m_Variables;
 };
 

@@ -133,7 +133,12 @@ void CTrendVariable::endLabelObservation() {
 }
 
 void CTrendVariable::Dispose() {
-  ObserverDisable();
+  // A variable detached before has no observation left to disable: its slots keep their
+  // handles, which the manager no longer knows.
+  if (m_Attached)
+    ObserverDisable();
+  else
+    endLabelObservation();
   Deattach();
   m_ObjectID.reset();
   m_ObjectObserver.reset();

@@ -31,8 +31,10 @@
 //   so that a later ObserverEnable observes no label. The label module's other failures and the
 //   observers' go to the caller. ReleaseLabelModule ends the label observation as
 //   ObserverDisable does. A label update keeps the text and tells the owner when it differs.
-// - Dispose (a failure ends it there): ObserverDisable, Deattach, the identifier and object
-//   observer let go, each slot disposed (without a detach) and emptied, type 0, constant unit
+// - Dispose (a failure ends it there): ObserverDisable (of a variable detached before only the
+//   label observation's end: its slots' handles name nothing any more), Deattach, the identifier
+//   and object observer let go, each slot disposed (without a detach) and emptied, type 0, constant
+//   unit
 //   "", availability False, the owner let go.
 // - The owner is a back reference (plat::WeakRef); the manager and the label module hold the
 //   variable while it is registered with them. Everything runs on the apartment thread.

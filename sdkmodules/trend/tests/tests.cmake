@@ -18,3 +18,24 @@ dtm_test(trend_config_files_tests
 # Any bytes as the configuration file, then everything it answers.
 dtm_fuzzer(trend_config_fuzzer SOURCES fuzz/config_fuzz_main.cpp
   LINKS CRVHARTSDKTrend2_objects CORPUS fuzz/config_corpus)
+
+# The trend control hosted headless on the harness, with the chart and the asynchronizer
+# registered, on the SDK manager's double: its life as a module, the variable list and the
+# samples, the scales, its window.
+dtm_test(trend_control_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/trend_control_fixture.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/trend_life_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/trend_sampling_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/trend_scales_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/trend_layout_test.cpp
+  LINKS CRVHARTSDKTrend2_objects dtm_fdt_doubles plat_draw plat_ui
+  DEPENDS CURVIXLib VXRAsynchronizer dtmreg)
+
+# The recorder end to end: the Vireo 3x R2's trend functions opened in the stand-in frame's
+# window, the recorder started by the SDK manager on the emulated device (its library loaded
+# through the registry).
+dtm_test(trend_function_window_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/trend_function_window_test.cpp
+  LINKS dtm_fdt_doubles dtm_frame_host fdt_frame hart_emulator plat_registry plat_win plat_ui
+        plat_draw plat_sys
+  DEPENDS ${DTM_VIREO_INSTANCE_TARGETS} CRVHARTSDKTrend2 CURVIXLib driver_data_folders)

@@ -284,3 +284,22 @@ TEST_F(TrendVariableTest, DisposeDisablesAndDetachesEverySlotAndLetsTheOwnerGo) 
 }
 
 }  // namespace
+
+// The control's disconnection detaches a curve's variable before it disposes it: the dispose
+// then asks the manager to disable nothing (the observations are gone) and runs to its end.
+TEST(TrendVariableEnd, ADetachedVariableIsDisposedWithoutDisablingWhatIsGone) {
+  Heard heard;
+  const auto manager = plat::makeObject<RecordingSdkManager>();
+  const auto owner = plat::makeObject<trend_tests::RecordingVariableOwner>(heard);
+  manager->knows(sdk::sdkATonline, "level");
+  const auto v = plat::makeObject<CTrendVariable>();
+  v->Initialize(owner.get(), "level", true, nullptr);
+  ASSERT_TRUE(v->Attach(manager.get(), 0));
+  v->ObserverEnable();
+  v->ObserverDisable();
+  v->Deattach();
+  manager->clearCalls();
+  v->Dispose();
+  EXPECT_EQ(manager->calls(), std::vector<std::string>{});
+  EXPECT_FALSE(v->Available()) << "disposed to its end";
+}

@@ -260,10 +260,11 @@ Variant curveNumber(void* p, std::uint16_t kind, DispatchArgs& a) {
 }
 
 Variant colorValue(plat::COLORREF c) { return Variant(static_cast<std::int32_t>(c)); }
+// A colour 0x00BBGGRR, or a system colour (0x800000nn), kept as given.
 plat::COLORREF colorOf(const Variant& v) {
-  const std::int32_t c = v.toI4();
-  if (c < 0 || c > 0xFFFFFF) invalidTrendValue();
-  return static_cast<plat::COLORREF>(c);
+  const auto c = static_cast<std::uint32_t>(v.toI4());
+  if (c > 0xFFFFFF && (c & 0xFFFFFF00u) != 0x80000000u) invalidTrendValue();
+  return c;
 }
 
 // The chart itself, a scale or a curve, as a member's arguments name it.
@@ -661,7 +662,7 @@ void TrendControl::UserControl_DblClick() {
   };
   for (const auto& [k, band] : l.axisBands) {
     if (!inside(band)) continue;
-    const auto chosen = askColour(model_.scales[k - 1].color);
+    const auto chosen = askColour(plat::resolveColor(model_.scales[k - 1].color));
     if (!chosen) return;
     model_.scales[k - 1].color = *chosen & 0xFFFFFF;
     redraw();
@@ -671,7 +672,7 @@ void TrendControl::UserControl_DblClick() {
   }
   for (const auto& [c, entry] : l.legend) {
     if (!inside(entry)) continue;
-    const auto chosen = askColour(model_.curves[c].color);
+    const auto chosen = askColour(plat::resolveColor(model_.curves[c].color));
     if (!chosen) return;
     model_.curves[c].color = *chosen & 0xFFFFFF;
     redraw();

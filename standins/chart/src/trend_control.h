@@ -28,6 +28,8 @@
 //   5 and a block beyond the curve's points 9, each before anything is read or written.
 //   FindCurvePoint(curve, x, _) answers the zero-based place of the point nearest to x (the
 //   earlier of two as near), -1 for a curve without points.
+// - CurveColor and ScaleColor take a colour 0x00BBGGRR or a system colour (0x800000nn),
+//   answered as given and drawn as it resolves; another value raises 380.
 // - YScDataRangeMin and YScDataRangeMax (105, 106) answer what was put while the scale's data
 //   range is enabled (107), else the extent of the values drawn against the scale.
 // - SaveDisplayState answers a text; RestoreDisplayState(text, redraw) takes it back, and

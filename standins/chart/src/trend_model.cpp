@@ -70,14 +70,15 @@ void drawCurve(const TrendModel& model, const TrendCurve& curve, int scaleNumber
   if (model.timeMax == model.timeMin || scale.max == scale.min) return;
   const double xPerSecond = (plot.right - 1 - plot.left) / (model.timeMax - model.timeMin);
   const double yPerValue = (plot.top - (plot.bottom - 1)) / (scale.max - scale.min);
-  canvas.setPen(plat::Pen{curve.color, 1, plat::PS_SOLID});
-  canvas.setBrush(plat::Brush{curve.color, plat::BS_SOLID, 0});
+  canvas.setPen(plat::Pen{plat::resolveColor(curve.color), 1, plat::PS_SOLID});
+  canvas.setBrush(plat::Brush{plat::resolveColor(curve.color), plat::BS_SOLID, 0});
   std::vector<plat::POINT> run;
   run.reserve(curve.points.size());
   auto flush = [&] {
     // A point alone (the first sample, one between breaks) is a dot of three pixels a side.
     if (run.size() == 1)
-      canvas.fillRect({run[0].x - 1, run[0].y - 1, run[0].x + 2, run[0].y + 2}, curve.color);
+      canvas.fillRect({run[0].x - 1, run[0].y - 1, run[0].x + 2, run[0].y + 2},
+                      plat::resolveColor(curve.color));
     if (run.size() > 1) canvas.polyline(run);
     run.clear();
   };
@@ -322,9 +323,11 @@ TrendLayout layoutTrend(const TrendModel& model, const plat::Canvas& canvas, pla
     inner = {area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};
   std::int32_t top = inner.top + kMargin;
   if (model.positionStyle) {
-    // One value axis band of scale 1; no legend, titles or time title.
+    // One value axis band of scale 1; no legend, titles or time title. A line above the plot
+    // and the x axis band beneath it leave room for the axes a host lays over the chart.
+    top += lh + 2;
     const std::int32_t left = inner.left + kMargin + kPositionAxisBand;
-    const std::int32_t bottom = inner.bottom - kMargin - (kTick + 2 + lh);
+    const std::int32_t bottom = inner.bottom - kPositionXAxisBand;
     l.plot = {left, top, std::max(left + 1, inner.right - kMargin), std::max(top + 1, bottom)};
     l.axisBands.push_back({1, plat::RECT{left - kPositionAxisBand, top, left, bottom}});
     return l;
@@ -378,21 +381,21 @@ void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area) 
   for (const auto& [c, entry] : l.legend) {
     const TrendCurve& curve = model.curves[c];
     const std::int32_t y = entry.top + l.lineHeight / 2;
-    canvas.setPen(plat::Pen{curve.color, 1, plat::PS_SOLID});
+    canvas.setPen(plat::Pen{plat::resolveColor(curve.color), 1, plat::PS_SOLID});
     canvas.line({entry.left, y}, {entry.left + kLegendSwatch, y});
-    canvas.setTextColor(curve.color);
+    canvas.setTextColor(plat::resolveColor(curve.color));
     canvas.textOut({entry.left + kLegendSwatch + 4, entry.top}, curve.label);
   }
   for (const auto& [k, at] : l.titles) {
-    canvas.setTextColor(model.scales[k - 1].color);
+    canvas.setTextColor(plat::resolveColor(model.scales[k - 1].color));
     canvas.textOut(at, model.scales[k - 1].title);
   }
   // Value axes, nearest the plot first.
   for (const auto& [k, band] : l.axisBands) {
     const ValueScale& scale = model.scales[k - 1];
     const std::int32_t x = band.right - 1;
-    canvas.setPen(plat::Pen{scale.color, 1, plat::PS_SOLID});
-    canvas.setTextColor(scale.color);
+    canvas.setPen(plat::Pen{plat::resolveColor(scale.color), 1, plat::PS_SOLID});
+    canvas.setTextColor(plat::resolveColor(scale.color));
     canvas.line({x, plot.top}, {x, plot.bottom});
     const double step =
         tickStep(scale.min, scale.max, plot.bottom - 1 - plot.top, l.lineHeight * 2.0);
@@ -407,7 +410,7 @@ void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area) 
       if (model.options[0] && k == l.axisBands.front().first) {
         canvas.setPen(plat::Pen{kGridColor, 1, plat::PS_DOT});
         canvas.line({plot.left, y}, {plot.right, y});
-        canvas.setPen(plat::Pen{scale.color, 1, plat::PS_SOLID});
+        canvas.setPen(plat::Pen{plat::resolveColor(scale.color), 1, plat::PS_SOLID});
       }
     }
   }

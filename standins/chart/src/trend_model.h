@@ -10,7 +10,9 @@
 // - The position style (positionStyle, from the first setting of the x limits or the x data
 //   range switch on): the x range stays where it is set (no following); no legend, no scale
 //   titles, no time title or time labels; one value axis band of kPositionAxisBand pixels left
-//   of the plot, drawn in scale 1's colour; the x ticks are plain numbers.
+//   of the plot, drawn in scale 1's colour; the x ticks are plain numbers, in a band of
+//   kPositionXAxisBand pixels beneath the plot, and a line's height is left free above it
+//   (room for the axes and captions a host lays over the chart).
 // - A point of status -1 is a break: the curve's polyline ends before it and starts afresh
 //   after it, and the point itself is not drawn; so is a point whose value is not finite.
 // - appendLive adds a point with the status set since the last appended point (else 0) and
@@ -52,6 +54,7 @@ inline constexpr int kCurveCount = 12, kScaleCount = 6;
 inline constexpr int kBreakStatus = -1;
 inline constexpr std::int32_t kAxisBand = 50;
 inline constexpr std::int32_t kPositionAxisBand = 100;
+inline constexpr std::int32_t kPositionXAxisBand = 50;
 inline constexpr double kShownSpan = 120;  // two minutes, in seconds
 
 struct TrendPoint {

@@ -179,8 +179,9 @@ TEST_F(PositionTrendTest, TheNearestPointToAPositionIsFoundTheEarlierOnATie) {
   EXPECT_EQ(get(t(), tid::CurvePointCount, {Variant(1)}).toI4(), -1) << "another curve: none";
 }
 
-// The position style: one 100-pixel value axis band left of the plot in scale 1's colour, no
-// legend, no scale titles, no time title or time labels, plain numbers along the x axis.
+// The position style: one 100-pixel value axis band left of the plot in scale 1's colour, the
+// x axis band beneath it, no legend, no scale titles, no time title or time labels, plain
+// numbers along the x axis.
 TEST_F(PositionTrendTest, ThePositionStylePlotsRightOfOneValueBandWithPlainNumbers) {
   put(t(), tid::CurveLabel, Variant(std::string("Echo curve")), {Variant(0)});
   put(t(), tid::CurveVisible, Variant(true), {Variant(0)});
@@ -195,7 +196,7 @@ TEST_F(PositionTrendTest, ThePositionStylePlotsRightOfOneValueBandWithPlainNumbe
   const plat::RECT plot = plotArea();
   EXPECT_EQ(plot.left, 1 + 6 + 100) << "border, margin and the one band";
   EXPECT_LT(plot.top, timePlot.top) << "no legend line above";
-  EXPECT_GT(plot.bottom, timePlot.bottom) << "no time title beneath";
+  EXPECT_EQ(plot.bottom, 480 - 1 - kPositionXAxisBand) << "the x axis band beneath";
   EXPECT_EQ(plot.right, 640 - 1 - 6);
   const auto& ops = ui.displayList(form.Controls().windowOf("Echo"))->ops();
   std::vector<std::string> texts;
@@ -265,6 +266,30 @@ TEST_F(PositionTrendTest, AValueScalesDataRangeIsWhatWasPutWhileItIsEnabled) {
             }),
             380);
   EXPECT_EQ(get(t(), tid::ScaleValueMax, {Variant(2)}).toR8(), 105);
+}
+
+// A system colour is kept as given and drawn as it resolves; another value with the top bit
+// is refused.
+TEST_F(PositionTrendTest, ASystemColourIsKeptAndDrawnAsItResolves) {
+  put(t(), tid::XScRangeMin, Variant(0.0));
+  put(t(), tid::ScaleColor, Variant(static_cast<std::int32_t>(0x8000000Fu)), {Variant(1)});
+  put(t(), tid::CurveColor, Variant(static_cast<std::int32_t>(0x80000008u)), {Variant(0)});
+  EXPECT_EQ(static_cast<std::uint32_t>(get(t(), tid::ScaleColor, {Variant(1)}).toI4()),
+            0x8000000Fu);
+  EXPECT_EQ(static_cast<std::uint32_t>(get(t(), tid::CurveColor, {Variant(0)}).toI4()),
+            0x80000008u);
+  const plat::RECT plot = plotArea();
+  bool axis = false;
+  for (const plat::DrawOp& op : ui.displayList(form.Controls().windowOf("Echo"))->ops())
+    axis = axis || (op.kind == plat::OpKind::Line && op.points[0].x == plot.left - 1 &&
+                    op.color == plat::RGB(192, 192, 192));
+  EXPECT_TRUE(axis) << "the value axis in the button face's grey";
+  for (std::uint32_t wrong : {0x81000000u, 0x1000000u})
+    EXPECT_EQ(testing_support::errorOf([&] {
+                put(t(), tid::ScaleColor, Variant(static_cast<std::int32_t>(wrong)), {Variant(1)});
+              }),
+              380)
+        << wrong;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "standins/sdkmanager/tests/sdk_manager_fixture.h"
 #include "testing/data_folder_driver.h"
 #include "testing/doubles/sdk_test_modules.h"
+#include "testing/frame_window.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"
 
@@ -21,12 +22,6 @@ using Lines = std::vector<std::string>;
 
 constexpr std::string_view kPanelClass = "SdkManagerTests.Panel";
 constexpr int kPanelFunction = 20010;
-
-std::string functionCall(int functionId) {
-  return "<FDT xmlns=\"x-schema:DTMFunctionCallSchema.xml\" "
-         "xmlns:func=\"x-schema:DTMFunctionsSchema.xml\"><FDTFunctionCall func:functionId=\"" +
-         std::to_string(functionId) + "\"/></FDT>";
-}
 
 // The texts a window painted last.
 Lines paintedTexts(plat::HWND window) {
@@ -80,7 +75,8 @@ class SdkFunctionWindow : public SdkManagerTest {
 };
 
 TEST_F(SdkFunctionWindow, TheConfiguredModuleShowsAndWritesTheValuesItObservesThroughTheManager) {
-  FdtFrame::FunctionWindowRequest request{"render", kPanelFunction, functionCall(kPanelFunction),
+  FdtFrame::FunctionWindowRequest request{"render", kPanelFunction,
+                                          testing_support::functionCallDocument(kPanelFunction),
                                           "DTM1: Values"};
   auto window = std::make_unique<FdtFrame::FunctionWindow>(dtm.get(), frame.get(), request);
   EXPECT_EQ(window->progId(), "VXRHCRVH__000Ctrl.ctrlGUIContainer");

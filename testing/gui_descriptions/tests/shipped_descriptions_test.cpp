@@ -1,8 +1,8 @@
 // Every model's shipped GUI description and localisation: valid for their schemas in every
 // installed data folder, what the writer makes of the drivers as they are now, read by the real
-// reader into both functions' modules, pages, header, bars and languages, and in step with the
-// driver: every name one of its items, every declaration its type, handling, enumerators and
-// texts.
+// reader into both functions' modules, pages, header, bars and languages, the extern modules of
+// the tank view's and the save-to-file module's functions, and in step with the driver: every
+// name one of its items, every declaration its type, handling, enumerators and texts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,6 +22,8 @@ using namespace gui_description_tests;
 using namespace CRVH__000GUIXMLREADERLib;
 using namespace VXRHartTypes;
 namespace fs = std::filesystem;
+
+constexpr const char* kSaveToFileProgId = "TKCRVSaveToFile.ctlSaveToFile";
 
 class ShippedGuiDescriptions : public ::testing::Test {
  protected:
@@ -223,6 +225,106 @@ TEST_F(ShippedGuiDescriptions, BothFunctionsOfEveryModelReadIntoModulesPagesHead
   }
 }
 
+// The Heron's tank view is the one module of its own function, declared by the control's ProgID
+// and labelled as the model's SDK configuration offers that function; no other model, and no
+// other function of the Heron, declares it.
+TEST_F(ShippedGuiDescriptions, OnlyTheHeronDeclaresTheTankViewAsTheExternModuleOfItsFunction) {
+  constexpr const char* kHeron = "VXRHCRV56E40101";
+  for (const char* project : gd::kEveryModel) {
+    SCOPED_TRACE(project);
+    Driver driver(project);
+    const bool heron = std::string_view(project) == kHeron;
+    const auto description = shippedDocument(driver, gd::kDescriptionFile);
+    const std::vector<std::string> declared =
+        heron ? std::vector<std::string>{"CRVTankViewE4.ctlTankView", kSaveToFileProgId}
+              : std::vector<std::string>{kSaveToFileProgId};
+    EXPECT_EQ(attributeValues(description->documentElement(), "LINK2MODULE", "FREF"), declared);
+    for (const std::int32_t function : {gd::kOfflineFunction, gd::kOnlineFunction}) {
+      std::string module, label, init;
+      EXPECT_EQ(readDescription(driver, function)
+                    ->GetExternModule(gd::kTankViewModule, &module, &label, &init),
+                plat::S_FALSE)
+          << function;
+    }
+    ComPtr<IGuiXmlModel> reader = readDescription(driver, gd::kTankViewFunction);
+    Variant tabs, others;
+    EXPECT_EQ(reader->GetTabModules(1, &tabs), plat::S_FALSE);
+    std::string module = "-", label = "-", init = "-";
+    if (!heron) {
+      EXPECT_EQ(reader->GetTabModules(0, &others), plat::S_FALSE);
+      EXPECT_EQ(reader->GetExternModule(gd::kTankViewModule, &module, &label, &init),
+                plat::S_FALSE);
+      continue;
+    }
+    std::int32_t isOnline = -1;
+    EXPECT_EQ(reader->GetFunctionIdIsOnline(&isOnline), plat::S_OK);
+    EXPECT_EQ(isOnline, 1);
+    EXPECT_EQ(reader->GetTabModules(0, &others), plat::S_OK);
+    EXPECT_EQ(
+        rows(others),
+        (std::vector<std::vector<std::string>>{{gd::kTankViewModule, std::to_string(kNONE)}}));
+    // The SDK configuration's entry of the function: the same control, the same texts.
+    const auto conf = shippedDocument(driver, "SDKConf.xml");
+    const plat::XmlNodeList entry =
+        conf->selectNodes("//GUI[@functionID=\"" + std::to_string(gd::kTankViewFunction) + "\"]");
+    ASSERT_EQ(entry.length(), 1);
+    const std::string offered = *entry.item(0).selectNodes("Label").item(0).getAttribute("value");
+    EXPECT_EQ(*entry.item(0).selectNodes("ProgID").item(0).getAttribute("value"),
+              "CRVTankViewE4.ctlTankView");
+    for (const auto& [code, text] : {std::pair{"en", "Tank view"},
+                                     {"de", "Tankansicht"},
+                                     {"fr", "Tank view"},
+                                     {"ru", "Вид резервуара"},
+                                     {"en", "Tank view"}}) {
+      SCOPED_TRACE(code);
+      ASSERT_EQ(reader->OnLanguageIDChange(code, 0), plat::S_OK);
+      module = label = init = "-";
+      EXPECT_EQ(reader->GetExternModule(gd::kTankViewModule, &module, &label, &init), plat::S_OK);
+      EXPECT_EQ(module, "CRVTankViewE4.ctlTankView");
+      EXPECT_EQ(label, text);
+      EXPECT_EQ(label, testing_support::languagePart(offered, code));
+      EXPECT_EQ(init, "-");  // no initialisation string: the output is left alone
+    }
+  }
+}
+
+// Every model's online save-to-file function is the one extern module of its own function,
+// declared by the control's ProgID with the initialisation string and the texts of the model's
+// SDK configuration entry.
+TEST_F(ShippedGuiDescriptions,
+       EveryModelDeclaresTheSaveToFileModuleAsTheExternModuleOfItsFunction) {
+  for (const char* project : gd::kEveryModel) {
+    SCOPED_TRACE(project);
+    Driver driver(project);
+    ComPtr<IGuiXmlModel> reader = readDescription(driver, gd::kSaveToFileFunction);
+    std::int32_t isOnline = -1;
+    EXPECT_EQ(reader->GetFunctionIdIsOnline(&isOnline), plat::S_OK);
+    EXPECT_EQ(isOnline, 1);
+    Variant others;
+    EXPECT_EQ(reader->GetTabModules(0, &others), plat::S_OK);
+    EXPECT_EQ(
+        rows(others),
+        (std::vector<std::vector<std::string>>{{gd::kSaveToFileModule, std::to_string(kNONE)}}));
+    const auto conf = shippedDocument(driver, "SDKConf.xml");
+    const plat::XmlNodeList entry =
+        conf->selectNodes("//GUI[@functionID=\"" + std::to_string(gd::kSaveToFileFunction) + "\"]");
+    ASSERT_EQ(entry.length(), 1);
+    const std::string offered = *entry.item(0).selectNodes("Label").item(0).getAttribute("value");
+    const std::string initialisation =
+        *entry.item(0).selectNodes("Initialization").item(0).getAttribute("value");
+    EXPECT_EQ(initialisation, gd::kSaveToFileInitialisation);
+    for (const char* code : {"en", "de", "fr", "ru"}) {
+      SCOPED_TRACE(code);
+      ASSERT_EQ(reader->OnLanguageIDChange(code, 0), plat::S_OK);
+      std::string module, label, init;
+      EXPECT_EQ(reader->GetExternModule(gd::kSaveToFileModule, &module, &label, &init), plat::S_OK);
+      EXPECT_EQ(module, kSaveToFileProgId);
+      EXPECT_EQ(label, testing_support::languagePart(offered, code));
+      EXPECT_EQ(init, initialisation);
+    }
+  }
+}
+
 // The data type, size and handling a driver's variable declares in every description.
 struct Declared {
   VarType type;
@@ -356,7 +458,8 @@ TEST_F(ShippedGuiDescriptions, EveryNameIsTheDriversAndEveryDeclarationAgreesWit
                 testing_support::languagePart(v->Label(), "en"));
     }
 
-    // Every text of a scope is for something the description declares there.
+    // Every text of a scope is for something the description declares there; the GLOBAL scope
+    // also labels the other variables of the save-to-file module's report, each the driver's.
     std::set<std::string> declared;
     for (const auto& [element, attribute] : {std::pair{"LABEL_DEC", "LABEL_ID"},
                                              {"VAR_DEC", "VAR_ID"},
@@ -371,8 +474,17 @@ TEST_F(ShippedGuiDescriptions, EveryNameIsTheDriversAndEveryDeclarationAgreesWit
       if (id == "SDKSTDGUI") continue;
       const std::set<std::string>& known = id == "GLOBAL" ? declared : moduleIndex[id];
       EXPECT_FALSE(known.empty()) << "scope " << id;
-      for (const std::string& name : attributeValues(scope, "ID", "NAME"))
-        EXPECT_TRUE(known.count(name)) << "scope " << id << " " << name;
+      for (const plat::XmlNode& text : scope.getElementsByTagName("ID")) {
+        const std::string name = *text.getAttribute("NAME");
+        if (known.count(name)) continue;
+        ASSERT_EQ(id, "GLOBAL") << "scope " << id << " " << name;
+        ASSERT_TRUE(driver.holds(name, ddoKVariableDef)) << name;
+        const plat::XmlNodeList labels = text.getElementsByTagName("LABEL");
+        if (*scope.parentNode().getAttribute("ID") == "en")
+          EXPECT_EQ(labels.length() ? textOf(labels.item(0)) : std::string(),
+                    testing_support::languagePart(driver.variable(name)->Label(), "en"))
+              << name;
+      }
     }
   }
 }

@@ -1,0 +1,205 @@
+// The echo curve function end to end: a DTM instance of the Kestrel R2 or the Heron on the
+// stand-in frame, connected to its emulated device, opens the function window of its echo curve
+// function; the GUI container has the real SDK manager start the echo curve control of the
+// driver's SDK configuration in it, which reads the device's curve through the curve business
+// object. Everything comes through the registry; the control is reached through its window as
+// the window layer's user control and late bound, as a frame would see it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "interfaces/sdk/sdk_contract.h"
+#include "platform/dispatch/dispatch.h"
+#include "platform/draw/text_metric.h"
+#include "platform/ui/user_control.h"
+#include "platform/win/win.h"
+#include "sdkmodules/echocurve/src/echo_chart.h"
+#include "testing/doubles/message_control_double.h"
+#include "testing/emulated_sdk_instance.h"
+#include "testing/frame_window.h"
+#include "testing/registered_servers.h"
+#include "testing/ui_harness.h"
+
+namespace emulated_echo_tests {
+namespace {
+
+namespace sdk = SdkTypeCatalog;
+namespace tr = ECHO_CURVE_GUI::chart::trend;
+namespace chart = ECHO_CURVE_GUI::chart;
+using plat::Variant;
+
+constexpr std::string_view kKestrelR2 = "VXRHCRV00005600E20301";
+constexpr std::string_view kHeron = "VXRHCRV56E40101";
+constexpr int kEchoFunction = 20000;
+
+// The user control below the window that holds the chart of the echo curve display.
+plat::UserControl* echoControlBelow(plat::HWND h) {
+  for (plat::HWND c = plat::GetWindow(h, plat::GW_CHILD); c;
+       c = plat::GetWindow(c, plat::GW_HWNDNEXT)) {
+    if (plat::UserControl* u = plat::UserControl::fromWindow(c)) {
+      bool hasChart = false;
+      plat::ignoreErrors([&] { hasChart = u->Controls().windowOf("trEchoCurveDisplay") != 0; });
+      if (hasChart) return u;
+    }
+    if (plat::UserControl* u = echoControlBelow(c)) return u;
+  }
+  return nullptr;
+}
+
+class EmulatedEchoCurve : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static const testing_support::RegisteredServers* servers =
+        new testing_support::RegisteredServers(
+            {"VXRHSDKCRVH__000Manager", "VXRHCRVH__000Vav", "VXRHCRVH__000Ctrl", "VXRHartTypes",
+             "VXRHartComps", "VXRAsynchronizer", "VXRFDTTools", "LoomcastLib", "TKCRVCOMMONBOHART",
+             "TKCRV_E2_ModelKestrel_EchoCurveGUI", "TKCRV_E4_ModelHeron_EchoCurveGUI", "CURVIXLib",
+             std::string(kKestrelR2), std::string(kHeron)});
+    (void)servers;
+    testing_support::MessageControlDouble::registerClass();
+  }
+  ~EmulatedEchoCurve() override {
+    if (window_) window_->release();
+    window_.reset();
+    dtm_.reset();
+  }
+
+  // The project's instance, connected, with the window of its echo curve function open; true
+  // once its first read has ended.
+  bool open(std::string_view project) {
+    dtm_ = std::make_unique<testing_support::EmulatedSdkInstance>(project);
+    if (!dtm_->connect()) return false;
+    const FdtFrame::FunctionWindowRequest request{
+        "render", kEchoFunction, testing_support::functionCallDocument(kEchoFunction),
+        "DTM1: Echo Curve"};
+    window_ =
+        std::make_unique<FdtFrame::FunctionWindow>(dtm_->dtm.get(), dtm_->frame.get(), request);
+    window_->form().Show();
+    echo_ = echoControlBelow(window_->form().hWnd());
+    return echo_ && readEnded();
+  }
+  // Runs the loop until a read has ended (Refresh enabled again).
+  bool readEnded() {
+    return testing_support::EmulatedSdkInstance::runUntil(
+        [&] { return pointCount(0) > 0 && enabled("cmdRefresh") && enabled("cmdTR"); });
+  }
+
+  plat::Unknown* item(std::string_view name) { return echo_->Controls().Item(name); }
+  Variant property(std::string_view name, std::string_view member) {
+    return plat::getProperty(item(name), member);
+  }
+  bool enabled(std::string_view name) {
+    return plat::getProperty(echo_->Controls().Extender(name).get(), "Enabled").toBool();
+  }
+  bool visible(std::string_view name) { return echo_->Controls().Visible(name); }
+  double left(std::string_view name) { return echo_->Controls().Left(name); }
+  void click(std::string_view name) {
+    ui.click(echo_->Controls().windowOf(name), plat::vbLeftButton, 3, 3);
+  }
+  plat::Unknown* trend() { return item("trEchoCurveDisplay"); }
+  std::int32_t pointCount(std::int32_t curve) {
+    std::int32_t n = -1;
+    plat::ignoreErrors(
+        [&] { n = chart::call(trend(), tr::CurveValueCount, {Variant::byRef(&curve)}).toI4(); });
+    return n;
+  }
+  double pointX(std::int32_t curve, std::int32_t index) {
+    double x = 0;
+    chart::call(trend(), tr::GetCurveX,
+                {Variant(curve), Variant(index), Variant::byRef(&x), Variant(1)});
+    return x;
+  }
+  HartEmulator::HartDevice& device() { return dtm_->line->device; }
+  // The requests of a command in the device's transcript since it was last cleared.
+  std::vector<std::string> requests(std::uint16_t command) { return dtm_->requestsOf(command); }
+  // Runs the loop until the mode list shows the item (the observation reads the device's mode
+  // on the DTM's refresh cycle).
+  bool modeShown(std::int32_t item) {
+    return testing_support::EmulatedSdkInstance::runUntil(
+        [&] { return property("cbxChangeMode", "ListIndex").toI4() == item; });
+  }
+  // The markers of the horizontal scale stand in the order of their values.
+  void expectMarkersInOrder() {
+    for (std::string_view name : {"picBlockingDistancePosition", "picMediaPosition",
+                                  "picLevelOffset", "picTargetAmplitude"})
+      EXPECT_TRUE(visible(name)) << name;
+    EXPECT_LT(left("picBlockingDistancePosition"), left("picMediaPosition"));
+    EXPECT_LT(left("picMediaPosition"), left("picLevelOffset"));
+  }
+
+  plat::FixedTextMetric fixed_;
+  plat::ScopedTextMetric metric_{fixed_};
+  testing_support::UiHarness ui;
+  std::unique_ptr<testing_support::EmulatedSdkInstance> dtm_;
+  std::unique_ptr<FdtFrame::FunctionWindow> window_;
+  plat::UserControl* echo_ = nullptr;
+};
+
+TEST_F(EmulatedEchoCurve, TheKestrelR2sCurveIsReadZoomedAndSwitchedToLevel) {
+  ASSERT_TRUE(open(kKestrelR2));
+  // The whole curve: 301 points from the reference (250 mm) to the width (7750 mm).
+  EXPECT_EQ(pointCount(0), 301);
+  EXPECT_EQ(pointX(0, 1), 250);
+  EXPECT_EQ(pointX(0, 301), 7750);
+  EXPECT_EQ(pointCount(1), -1) << "no rejection curve without the box";
+  EXPECT_EQ(pointCount(2), 2) << "the threshold line";
+  expectMarkersInOrder();
+  EXPECT_EQ(property("lblXCaption", "Caption").toText(), "[m]");
+  EXPECT_TRUE(modeShown(0)) << "the device's distance mode, observed";
+  EXPECT_FALSE(chart::get(item("Scale1"), ECHO_CURVE_GUI::chart::scale::Mirrored).toBool());
+
+  // Zoomed in, a refresh reads the visible part only; zoomed out, the whole curve again.
+  click("cmdZoomIn");
+  EXPECT_FALSE(visible("Scale1"));
+  device().clearTranscript();
+  auto module = plat::query<sdk::ISDKModule>(echo_);
+  ASSERT_EQ(module->OnConnectionStatusChange("HART", sdk::sdkCSConnected), plat::S_OK);
+  ASSERT_TRUE(readEnded());
+  EXPECT_TRUE(requests(199).empty()) << "no summary";
+  EXPECT_EQ(requests(226), (std::vector<std::string>{"0 0 0", "0 0 32"})) << "points 0 to 39";
+  EXPECT_EQ(pointCount(0), 301);
+  device().clearTranscript();
+  click("cmdZoomOut");
+  EXPECT_TRUE(enabled("cmdRefresh")) << "zooming out enables Refresh while it reads";
+  ASSERT_TRUE(readEnded());
+  EXPECT_EQ(requests(199).size(), 1u) << "the whole read";
+  EXPECT_EQ(requests(226).size(), 10u);
+  EXPECT_TRUE(visible("Scale1"));
+
+  // Level, chosen by the user, goes to the device and comes back through the observation.
+  plat::callByName(echo_->Controls().Extender("cbxChangeMode").get(), "SetFocus");
+  ui.key(plat::VK_DOWN);
+  ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil(
+      [&] { return device().driver()->value("echo_list_mode") == "1"; }));
+  EXPECT_EQ(property("cbxChangeMode", "ListIndex").toI4(), 1);
+  EXPECT_TRUE(chart::get(item("Scale1"), ECHO_CURVE_GUI::chart::scale::Mirrored).toBool());
+
+  // The rejection curve comes with the box ticked: 161 points from the reference to its end.
+  click("chkDisplayEchoRejection");
+  click("cmdRefresh");
+  ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil(
+      [&] { return pointCount(1) == 161 && enabled("cmdRefresh"); }));
+  EXPECT_EQ(pointX(1, 1), 250);
+  EXPECT_EQ(pointX(1, 161), 4250);
+}
+
+TEST_F(EmulatedEchoCurve, TheHeronsCurveStartsAtItsReferencePoint) {
+  ASSERT_TRUE(open(kHeron));
+  EXPECT_EQ(pointCount(0), 201);
+  EXPECT_EQ(pointX(0, 1), 0) << "the Heron's curve from 0";
+  EXPECT_EQ(pointX(0, 201), 2200);
+  expectMarkersInOrder();
+  EXPECT_EQ(property("lblXCaption", "Caption").toText(), "[m]");
+  EXPECT_TRUE(modeShown(0));
+  EXPECT_TRUE(enabled("ctrlHScroll")) << "the Heron scrolls a wide curve unzoomed";
+  click("cmdZoomIn");
+  EXPECT_FALSE(visible("picBlockingDistancePosition"));
+  click("cmdZoomOut");
+  EXPECT_TRUE(visible("picBlockingDistancePosition"));
+  EXPECT_EQ(pointCount(0), 201);
+}
+
+}  // namespace
+}  // namespace emulated_echo_tests

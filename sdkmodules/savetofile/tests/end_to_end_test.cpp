@@ -1,0 +1,252 @@
+// The save-to-file module end to end, headless on the manual clock: the Vireo 3x R2 on the
+// stand-in frame, connected to its emulated device with three events in its history; the frame
+// opens the module's SDK function window, whose GUI container has the real SDK manager start the
+// module; the module asks the manager for the real save-to-file business object. Save with a
+// path the user types into the file dialog writes the report; an independent reader of rich
+// text reads the header, a line per menu variable and the event table back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/dispatch/dispatch.h"
+#include "platform/draw/text_metric.h"
+#include "platform/ui/form.h"
+#include "platform/ui/input_router.h"
+#include "platform/ui/user_control.h"
+#include "platform/win/prompt.h"
+#include "testing/emulated_sdk_instance.h"
+#include "testing/frame_window.h"
+#include "testing/sdk_manager_instance.h"
+#include "testing/source_tree.h"
+#include "testing/temp_folder.h"
+
+namespace save_to_file_end_to_end {
+namespace {
+
+using namespace testing_support::sdk_instance;
+namespace sdk = SdkTypeCatalog;
+using Lines = std::vector<std::string>;
+
+constexpr int kOnlineFunction = 20300, kOfflineFunction = 20301;
+constexpr const char* kHistoryPrefixes[] = {"Status_event", "Time_Occurred", "Marker", "Duration"};
+
+std::string functionCall(int functionId) {
+  return "<FDT xmlns=\"x-schema:DTMFunctionCallSchema.xml\" "
+         "xmlns:func=\"x-schema:DTMFunctionsSchema.xml\"><FDTFunctionCall func:functionId=\"" +
+         std::to_string(functionId) + "\"/></FDT>";
+}
+
+std::string programOutput(const std::string& command) {
+  std::string out;
+  if (std::FILE* p = ::popen(command.c_str(), "r")) {
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    ::pclose(p);
+  }
+  return out;
+}
+
+// The user control among a window's descendants whose constituents hold the module's buttons.
+plat::UserControl* moduleControl(plat::HWND window) {
+  for (plat::HWND child = plat::GetWindow(window, plat::GW_CHILD); child;
+       child = plat::GetWindow(child, plat::GW_HWNDNEXT)) {
+    if (plat::UserControl* c = plat::UserControl::fromWindow(child)) {
+      const std::vector<std::string> names = c->Controls().names();
+      if (std::find(names.begin(), names.end(), "cmdSave") != names.end()) return c;
+    }
+    if (plat::UserControl* found = moduleControl(child)) return found;
+  }
+  return nullptr;
+}
+
+class SaveToFileEndToEnd : public SdkManagerTest {
+ protected:
+  static void SetUpTestSuite() {
+    registerServers({"TKCRVSTFBO", "TKCRVSaveToFile"});
+    SdkManagerTest::SetUpTestSuite();
+  }
+  ~SaveToFileEndToEnd() override {
+    if (window) window->release();
+    window.reset();
+    pump();
+  }
+
+  void open(int functionId) {
+    FdtFrame::FunctionWindowRequest request{"render", functionId, functionCall(functionId),
+                                            "DTM1: Save"};
+    window = std::make_unique<FdtFrame::FunctionWindow>(dtm.get(), frame.get(), request);
+    module = moduleControl(window->form().hWnd());
+    ASSERT_TRUE(module) << FdtFrame::windowTree();
+    ASSERT_TRUE(runUntil([&] { return idle(); })) << status();
+  }
+  std::string get(std::string_view control, std::string_view property) const {
+    return plat::getProperty(module->Controls().Extender(control).get(), property).toText();
+  }
+  std::string status() const { return get("tbStatus", "Text"); }
+  bool idle() const {
+    return status() == "Ready" &&
+           plat::getProperty(module->Controls().Extender("cmdSave").get(), "Enabled").toBool();
+  }
+  void click(std::string_view button) {
+    plat::PostMessage(module->Controls().windowOf(button), plat::BM_CLICK, 0, 0);
+  }
+  template <class Done>
+  static bool runUntil(Done done, int seconds = 900) {
+    return testing_support::EmulatedSdkInstance::runUntil(done, seconds);
+  }
+  // Dispatches one message at a time until done() holds, letting the clock run while nothing is
+  // queued (at most a minute of it).
+  template <class Done>
+  static bool runMessagesUntil(Done done) {
+    for (int idleSteps = 0; idleSteps < 6000;) {
+      if (done()) return true;
+      plat::MSG m;
+      if (plat::PeekMessage(&m, 0, 0, 0, plat::PM_REMOVE)) {
+        plat::TranslateMessage(m);
+        plat::DispatchMessage(m);
+      } else {
+        plat::pumpMessagesFor(10);
+        ++idleSteps;
+      }
+    }
+    return done();
+  }
+  // The names of the menu's variables as the manager lists the menu's items.
+  Lines menuVariables(sdk::enumSDKAccessType access, std::string_view menu) {
+    auto callback = plat::makeObject<RecordingCallback>();
+    ComPtr<ISDKObserver> items = observer(access, menu, sdk::sdkAOMenuItemsExt);
+    const SDKHANDLE h = observe(items.get(), callback.get());
+    EXPECT_TRUE(runUntil([&] { return !callback->updates.empty(); }, 60));
+    items->Disable(h);
+    items->Detach(h);
+    Lines names;
+    if (callback->updates.empty()) return names;
+    const plat::Variant list = callback->updates.back().value;
+    const plat::SafeArray& rows = list.array();
+    for (std::int32_t r = rows.lower(1); r <= rows.upper(1); ++r)
+      if (rows.get(r, 0).isString() && rows.get(r, 2).toI4() == 0)
+        names.push_back(rows.get(r, 0).str());
+    return names;
+  }
+  static bool isHistory(std::string_view name) {
+    for (const char* p : kHistoryPrefixes)
+      if (name.starts_with(p)) return true;
+    return false;
+  }
+  // The report as an independent reader's plain text, runs of white space as one blank.
+  static std::string reportText(const std::string& file) {
+    const std::string text = programOutput("unrtf --text '" + file + "' 2>/dev/null");
+    std::string collapsed;
+    for (const char c : text.substr(text.find("-----------------\n") + 18)) {
+      const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+      if (!blank)
+        collapsed += c;
+      else if (!collapsed.empty() && collapsed.back() != ' ')
+        collapsed += ' ';
+    }
+    return collapsed;
+  }
+  static std::size_t tabsIn(const std::string& rtf) {
+    std::size_t n = 0;
+    for (std::size_t at = rtf.find("\\tab"); at != std::string::npos;
+         at = rtf.find("\\tab", at + 4))
+      ++n;
+    return n;
+  }
+  // The most events a history read takes, as the module's user sets it in the device's menu.
+  void mostEvents(int most) {
+    ComPtr<ISDKDDObjectID> variable = id(sdkATonline, "CRV_History_MaxNumberOfEvents");
+    auto written = plat::makeObject<RecordingStatus>();
+    ASSERT_EQ(
+        processing()->ExecuteMenuObject(nullptr, variable.get(), Variant(most), written.get()),
+        plat::S_OK);
+    ASSERT_TRUE(runUntil([&] { return written->status == sdk::sdkASDone; }, 60));
+  }
+
+  // Text laid out by a metric of fixed cells: no font library's caches in the leak report.
+  plat::FixedTextMetric fixed_;
+  plat::ScopedTextMetric metric_{fixed_};
+  plat::ScopedScriptedPrompt prompt;
+  testing_support::TempFolder folder;
+  std::unique_ptr<FdtFrame::FunctionWindow> window;
+  plat::UserControl* module = nullptr;
+};
+
+TEST_F(SaveToFileEndToEnd, TheOnlineReportHoldsTheMenusVariablesAndTheDevicesEvents) {
+  connectedInstance();
+  ASSERT_FALSE(HasFatalFailure());
+  mostEvents(20);
+  ASSERT_FALSE(HasFatalFailure());
+  open(kOnlineFunction);
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string file = folder.path() + "/online.rtf";
+  prompt->answer(plat::PromptAnswer(plat::IDOK, file));
+  click("cmdSave");
+  ASSERT_TRUE(runUntil([&] { return std::filesystem::exists(file) && idle(); })) << status();
+  const std::string debug = get("lblDebug", "Caption");
+  ASSERT_TRUE(debug.starts_with("Tag ='") && debug.size() > 7) << debug;
+  const std::string tag = debug.substr(6, debug.size() - 7);
+  ASSERT_EQ(prompt->questions().size(), 1u);
+  EXPECT_EQ(prompt->questions()[0].kind, plat::PromptKind::SaveFile);
+
+  const std::string html = programOutput("unrtf --html '" + file + "' 2>/dev/null");
+  const std::size_t header = html.find(file);
+  ASSERT_NE(header, std::string::npos) << html.substr(0, 2000);
+  EXPECT_NE(html.rfind("center", header), std::string::npos) << "the header is centred";
+  EXPECT_NE(html.find(tag.substr(0, tag.find_last_not_of(' ') + 1), header), std::string::npos);
+
+  // A line, with its tab, for each variable of the menu but the history's, one for the table's
+  // header and one for each event found, newest first.
+  const Lines variables = menuVariables(sdkATonline, "menu_SaveToFile_online");
+  ASSERT_GT(variables.size(), 100u);
+  std::set<std::string> read{"EventsFound", "CRV_History_MaxNumberOfEvents"};
+  for (const std::string& name : variables)
+    if (!isHistory(name)) read.insert(name);
+  const std::size_t lines = read.size();  // a name the menu holds twice is read once
+  const std::string rtf = testing_support::TempFolder::read(file);
+  EXPECT_EQ(tabsIn(rtf), lines + 1 + 3);
+  const std::string text = reportText(file);
+  EXPECT_NE(text.find("Damping " + line->device.driver()->value("damping") + " s"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Occurred"), std::string::npos);
+  for (const char* row : {"03. ", "02. ", "01. "})
+    EXPECT_NE(text.find(row), std::string::npos) << row;
+  EXPECT_EQ(text.find("04. "), std::string::npos) << "three events found";
+}
+
+TEST_F(SaveToFileEndToEnd, TheOfflineReportHasNoTableAndCancelDuringTheReadWritesNothing) {
+  instance();
+  ASSERT_FALSE(HasFatalFailure());
+  open(kOfflineFunction);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(get("Frame1", "Caption"), "  Save Offline Parameters  ");
+  const std::string file = folder.path() + "/offline.rtf";
+  prompt->answer(plat::PromptAnswer(plat::IDOK, file));
+  click("cmdSave");
+  ASSERT_TRUE(runUntil([&] { return std::filesystem::exists(file) && idle(); })) << status();
+  const std::string text = reportText(file);
+  EXPECT_EQ(text.find("Occurred"), std::string::npos) << text;
+  std::set<std::string> read;
+  for (const std::string& name : menuVariables(sdkAToffline, "menu_SaveToFile_offline"))
+    if (!isHistory(name)) read.insert(name);
+  EXPECT_EQ(tabsIn(testing_support::TempFolder::read(file)), read.size());
+
+  // Cancel once the read of the menu's variables runs: no dialog, no file.
+  const std::string other = folder.path() + "/cancelled.rtf";
+  click("cmdSave");
+  ASSERT_TRUE(runMessagesUntil([&] { return status().starts_with("Reading:     Damping"); }))
+      << status();
+  click("cmdCancel");
+  ASSERT_TRUE(runUntil([&] { return idle(); })) << status();
+  EXPECT_EQ(prompt->questions().size(), 1u) << "no second dialog";
+  EXPECT_FALSE(std::filesystem::exists(other));
+}
+
+}  // namespace
+}  // namespace save_to_file_end_to_end

@@ -1,0 +1,104 @@
+// The saved report's file: the proposed name and folder, the rich text of the hidden form as an
+// independent reader sees it, and the writing of the file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/automation/oledate.h"
+#include "sdkmodules/savetofile/src/report_file.h"
+#include "sdkmodules/savetofile/src/rich_edit_form.h"
+#include "testing/temp_folder.h"
+
+namespace save_to_file_tests {
+namespace {
+
+using testing_support::TempFolder;
+
+std::string programOutput(const std::string& command) {
+  std::string out;
+  if (std::FILE* p = ::popen(command.c_str(), "r")) {
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    ::pclose(p);
+  }
+  return out;
+}
+
+TEST(ReportFile, TheProposedNameTakesTheMessageTheTagAndTodayWithoutLeadingZeros) {
+  const double march5 = *plat::partsToDate(2010, 3, 5, 17, 30);
+  struct NameCase {
+    const char* tag;
+    const char* name;
+  };
+  constexpr NameCase kCases[] = {
+      {"", "Report__2010-3-5.rtf"},           {"DTM1", "Report_DTM1_2010-3-5.rtf"},
+      {"A/B:C", "Report_A_B_C_2010-3-5.rtf"}, {"..\\x*?\"<>|\t", "Report_.._x________2010-3-5.rtf"},
+      {"Füll", "Report_Füll_2010-3-5.rtf"},
+  };
+  for (const NameCase& c : kCases)
+    EXPECT_EQ(TKCRVSaveToFile::ProposedFileName("Report_", c.tag, march5), c.name) << c.tag;
+  EXPECT_EQ(TKCRVSaveToFile::ProposedFileName("R_", "T", *plat::partsToDate(2024, 12, 31)),
+            "R_T_2024-12-31.rtf");
+}
+
+TEST(ReportFile, TheProposedFolderStandsBeforeTheDataPathsLastSeparator) {
+  struct FolderCase {
+    const char* dataPath;
+    const char* folder;
+    const char* joined;
+  };
+  constexpr FolderCase kCases[] = {
+      {"C:\\A\\B", "C:\\A", "C:\\A\\r.rtf"},
+      {"C:\\A\\B\\", "C:\\A\\B", "C:\\A\\B\\r.rtf"},
+      {"/opt/dtm/lib/VXRHCRV56E50202", "/opt/dtm/lib", "/opt/dtm/lib/r.rtf"},
+      {"data", "data", "data\\r.rtf"},
+  };
+  for (const FolderCase& c : kCases) {
+    const std::string folder = TKCRVSaveToFile::ProposedFolder(c.dataPath);
+    EXPECT_EQ(folder, c.folder);
+    EXPECT_EQ(TKCRVSaveToFile::JoinFolder(folder, "r.rtf"), c.joined);
+  }
+}
+
+TEST(ReportFile, TheRichTextCentresTheHeaderAndSetsTheReportInVerdana) {
+  const std::string rtf =
+      TKCRVSaveToFile::PopulateRTF("/tmp/report.rtf", "DTM1", "Level\t12.5  m\r\nTemp\t21  C");
+  EXPECT_NE(rtf.find("Verdana"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("\\tx300"), std::string::npos) << "the one tab stop";
+  EXPECT_NE(rtf.find("\\qc"), std::string::npos) << "the header centred";
+  EXPECT_NE(rtf.find("\\b"), std::string::npos) << "bold";
+
+  TempFolder folder;
+  const std::string path = folder.path() + "/report.rtf";
+  ASSERT_TRUE(TKCRVSaveToFile::WriteReportFile(path, rtf));
+  const std::string html = programOutput("unrtf --html '" + path + "' 2>/dev/null");
+  const std::size_t header = html.find("/tmp/report.rtf");
+  ASSERT_NE(header, std::string::npos) << html;
+  EXPECT_NE(html.rfind("center", header), std::string::npos) << html;
+  EXPECT_NE(html.find("DTM1", header), std::string::npos);
+  EXPECT_NE(html.find("Level", header), std::string::npos);
+  EXPECT_NE(html.find("Verdana"), std::string::npos);
+
+  const std::string empty = TKCRVSaveToFile::PopulateRTF("f.rtf", "T", "");
+  ASSERT_TRUE(TKCRVSaveToFile::WriteReportFile(path, empty));
+  const std::string text = programOutput("unrtf --text '" + path + "' 2>/dev/null");
+  EXPECT_NE(text.find("f.rtf"), std::string::npos) << text;
+  EXPECT_NE(text.find("T"), std::string::npos);
+}
+
+TEST(ReportFile, TheFileIsTheRichTextAndALineEndAndAFailedWriteKeepsTheOldFile) {
+  TempFolder folder;
+  const std::string path = folder.path() + "/r.rtf";
+  ASSERT_TRUE(TKCRVSaveToFile::WriteReportFile(path, "{\\rtf1 one}"));
+  EXPECT_EQ(TempFolder::read(path), "{\\rtf1 one}\r\n");
+  // A file without a write bit is refused, for root too.
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  EXPECT_FALSE(TKCRVSaveToFile::WriteReportFile(path, "{\\rtf1 two}"));
+  EXPECT_EQ(TempFolder::read(path), "{\\rtf1 one}\r\n") << "the old file stays whole";
+  EXPECT_FALSE(TKCRVSaveToFile::WriteReportFile(folder.path() + "/none/r.rtf", "x"));
+}
+
+}  // namespace
+}  // namespace save_to_file_tests

@@ -1,0 +1,420 @@
+// The save-to-file control in a form of the window layer, on the SDK manager's double and the
+// scripted business object, on the manual clock: its start, the states of a save online and
+// offline, the history method's and the menu's ends and time limits, Cancel, the file dialog and
+// the overwrite question, the written file, the disconnection and the window.
+#include "sdkmodules/savetofile/src/save_control.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/dispatch/dispatch.h"
+#include "platform/draw/font_object.h"
+#include "platform/ui/form.h"
+#include "platform/win/clock.h"
+#include "sdkmodules/savetofile/tests/item_lists.h"
+#include "sdkmodules/savetofile/tests/save_fixture.h"
+#include "sdkmodules/savetofile/tests/scripted_business_object.h"
+#include "testing/doubles/recording_sdk_manager.h"
+#include "testing/ui_harness.h"
+
+namespace save_to_file_tests {
+namespace {
+
+namespace sdk = SdkTypeCatalog;
+using TKCRVSaveToFile::ctlSaveToFile;
+
+constexpr const char* kOnlineInit =
+    "IsOnline=1|BO_ID=TKCRVSTFBOLibrary.TKCRVSTFBO|control_menu=menu_SaveToFile_validty_controls|"
+    "menu=menu_SaveToFile_online";
+constexpr const char* kOfflineInit =
+    "IsOnline=0|BO_ID=TKCRVSTFBOLibrary.TKCRVSTFBO|control_menu=menu_SaveToFile_validty_controls|"
+    "menu=menu_SaveToFile_offline";
+constexpr std::string_view kBoId = "TKCRVSTFBOLibrary.TKCRVSTFBO";
+
+class HostForm final : public plat::Form {};
+
+class SaveControlTest : public ::testing::Test {
+ protected:
+  SaveControlTest() {
+    registerAsynchronizer();
+    folder.make("data/CVSaveDataMessages.xml", kTestMessages);
+    folder.make("data/VadadeLoc.Xml", kTestLocalisation);
+    manager->dataPath(folder.path() + "/data");
+    manager->languageIdentifier("en");
+    manager->privateDialogs(true);
+    manager->module(std::string(kBoId), ComPtr<plat::Unknown>(bo.get()));
+    bo->answersAtOnce = true;
+    bo->value("tag", Variant(std::string("DTM1")));
+    for (const char* menu : {"menu_SaveToFile_online", "menu_SaveToFile_offline"}) {
+      const auto access =
+          std::string(menu).ends_with("online") ? sdk::sdkATonline : sdk::sdkAToffline;
+      manager->knows(access, menu);
+      manager->push(access, menu, sdk::sdkAOMenuItemsExt, variableRows({"level", "damping"}));
+    }
+    bo->value("level", Variant(12.5), "m", Variant(1));
+    bo->value("damping", Variant(2.0), "s", Variant(1));
+    bo->value("EventsFound", Variant(0));
+    bo->value("CRV_History_MaxNumberOfEvents", Variant(20));
+    form.Load();
+    form.Move(0, 0, 9000, 4500);
+    form.Show();
+    form.Controls().Add(TKCRVSaveToFile::kSaveToFileProgId, "SaveToFile");
+    form.Controls().Visible("SaveToFile", true);
+    ctl = dynamic_cast<ctlSaveToFile*>(form.Controls().Item("SaveToFile"));
+    ctl->Controls().setHandler(
+        "tbStatus", "Change", [this](std::span<Variant>) { statuses.push_back(text("tbStatus")); });
+    ui.pump();
+  }
+  ~SaveControlTest() override {
+    std::int32_t answer = 0;
+    ctl->QueryDisconnect(&answer);
+    ui.pump();
+  }
+
+  void initialise(const char* text = kOnlineInit) {
+    ASSERT_EQ(ctl->Initialize("20300", 20300, text, manager.get()), plat::S_OK);
+    ui.pump();
+  }
+  // Runs the queue one message at a time, writing down each state the control comes to.
+  std::vector<std::int32_t> pumpStates() {
+    std::vector<std::int32_t> states;
+    std::int32_t last = ctl->State();
+    plat::MSG m;
+    while (plat::PeekMessage(&m, 0, 0, 0, plat::PM_REMOVE)) {
+      plat::TranslateMessage(m);
+      plat::DispatchMessage(m);
+      if (ctl->State() != last) states.push_back(last = ctl->State());
+    }
+    return states;
+  }
+  void clickSave() { ui.click(ctl->Controls().windowOf("cmdSave"), plat::vbLeftButton, 5, 5); }
+  // A click on the button by its message, queued: pumpStates() then sees every state it leads to.
+  void queueClick(std::string_view button) {
+    plat::PostMessage(ctl->Controls().windowOf(button), plat::BM_CLICK, 0, 0);
+  }
+  std::string text(std::string_view control, std::string_view property = "Text") const {
+    return plat::getProperty(ctl->Controls().Extender(control).get(), property).toText();
+  }
+  bool enabled(std::string_view control) const {
+    return plat::getProperty(ctl->Controls().Extender(control).get(), "Enabled").toBool();
+  }
+  std::string reportPath() const { return folder.path() + "/report.rtf"; }
+  void answerDialog(const std::string& path) {
+    ui.prompt().answer(plat::PromptAnswer(plat::IDOK, path));
+  }
+
+  testing_support::UiHarness ui;
+  testing_support::TempFolder folder;
+  ComPtr<testing_support::RecordingSdkManager> manager =
+      plat::makeObject<testing_support::RecordingSdkManager>();
+  ComPtr<ScriptedBusinessObject> bo = plat::makeObject<ScriptedBusinessObject>();
+  HostForm form;
+  ctlSaveToFile* ctl = nullptr;
+  Lines statuses;
+};
+
+TEST_F(SaveControlTest, AResultInsideTheRequestShowsTheStartAndEndsInIdle) {
+  initialise();
+  EXPECT_EQ(statuses, (Lines{"SDK Module Initialised", "BO Requested", "Ready"}))
+      << "the status box showed its design text, Ready, before";
+  EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state09_Idle);
+  EXPECT_EQ(bo->calls, Lines{"Attach 0"});
+  const Lines calls = manager->calls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "RequestModule " + std::string(kBoId)),
+            calls.end());
+  EXPECT_TRUE(enabled("cmdSave"));
+  EXPECT_FALSE(enabled("cmdCancel"));
+  EXPECT_EQ(text("Frame1", "Caption"), "  Online  ");
+  EXPECT_EQ(text("cmdSave", "Caption"), "Save");
+}
+
+TEST_F(SaveControlTest, AStringThatDoesNotParseStopsTheStart) {
+  initialise("IsOnline=1|BO_ID=TKCRVSTFBOLibrary.TKCRVSTFBO|menu=m");
+  ui.advance(60'000);
+  EXPECT_EQ(text("tbStatus"), "Inialisation string is not correct");
+  EXPECT_EQ(ctl->State(), TKCRVSaveToFile::stste01_UserControlInitialised);
+  EXPECT_FALSE(enabled("cmdSave"));
+  EXPECT_FALSE(enabled("cmdCancel"));
+  const Lines calls = manager->calls();
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                          [](const std::string& c) { return c.starts_with("RequestModule"); }),
+            0);
+  std::int32_t answer = -1;
+  ASSERT_EQ(ctl->QueryDisconnect(&answer), plat::S_OK);
+  EXPECT_EQ(answer, 0) << "no business object: nothing to release";
+}
+
+TEST_F(SaveControlTest, AnOnlineSaveRunsTheHistoryMethodAndWritesTheReportWithItsTable) {
+  initialise();
+  bo->value("EventsFound", Variant(1));
+  bo->value("Status_event1", Variant(3), "", Variant(13), [] {
+    Variant a = Variant::array(plat::VT_VARIANT, 0, 1);
+    a.arrayForWrite().put(0, Variant(std::string("3:Overfill")));
+    return a;
+  }());
+  bo->value("Marker1", Variant(1));
+  bo->value("Time_Occurred1", Variant(2.0), "h", Variant(1));
+  bo->value("Duration1", Variant(30.0), "s", Variant(1));
+  manager->push(sdk::sdkATonline, "menu_SaveToFile_online", sdk::sdkAOMenuItemsExt,
+                variableRows({"level", "Status_event1", "Marker1", "Time_Occurred1", "Duration1"}));
+  answerDialog(reportPath());
+  queueClick("cmdSave");
+  std::vector<std::int32_t> states = pumpStates();
+  EXPECT_FALSE(enabled("cmdSave"));
+  EXPECT_TRUE(enabled("cmdCancel"));
+  EXPECT_EQ(states, (std::vector<std::int32_t>{10, 4, 11})) << "the method runs";
+  EXPECT_EQ(text("lblDebug", "Caption"), "Tag ='DTM1'");
+  EXPECT_EQ(bo->calls.back(), "ExecuteMethod __VXR__CRV_History_Read_Method");
+  bo->endMethod(true);
+  states = pumpStates();
+  EXPECT_EQ(states, (std::vector<std::int32_t>{5, 6, 8}));
+  EXPECT_EQ(bo->requested(), (Lines{"tag", "level", "Status_event1", "Marker1", "Time_Occurred1",
+                                    "Duration1", "EventsFound", "CRV_History_MaxNumberOfEvents"}));
+  const plat::Prompt& dialog = ui.prompt().questions().at(0);
+  EXPECT_EQ(dialog.kind, plat::PromptKind::SaveFile);
+  EXPECT_EQ(dialog.title, "Save the report");
+  EXPECT_EQ(dialog.defaultExt, "rtf");
+  EXPECT_EQ(dialog.filter, "*.rtf|*.rtf");
+  EXPECT_EQ(dialog.initialDir, folder.path());
+  EXPECT_EQ(dialog.initial, folder.path() + "/Report_DTM1_2024-1-1.rtf");
+  const std::string rtf = testing_support::TempFolder::read(reportPath());
+  EXPECT_NE(rtf.find("Overfill"), std::string::npos);
+  EXPECT_NE(rtf.find("Occurred"), std::string::npos);
+  ASSERT_TRUE(rtf.ends_with("\r\n"));
+  EXPECT_EQ(rtf[rtf.find_last_not_of("\r\n", rtf.size() - 3)], '}') << "the rich text, then CR LF";
+  EXPECT_EQ(text("tbStatus"), "Ready");
+  EXPECT_TRUE(enabled("cmdSave"));
+  EXPECT_FALSE(enabled("cmdCancel"));
+}
+
+TEST_F(SaveControlTest, AnOfflineSaveAsksForNoMethodAndNoHistoryNames) {
+  initialise(kOfflineInit);
+  EXPECT_EQ(text("Frame1", "Caption"), "  Offline  ");
+  answerDialog(reportPath());
+  queueClick("cmdSave");
+  const std::vector<std::int32_t> states = pumpStates();
+  EXPECT_EQ(states, (std::vector<std::int32_t>{10, 4, 5, 6, 8}));
+  EXPECT_EQ(bo->calls, (Lines{"Attach 0", "GetVariableExt 0 0 tag", "GetVariableExt 0 0 level",
+                              "GetVariableExt 0 0 damping"}));
+  const std::string rtf = testing_support::TempFolder::read(reportPath());
+  EXPECT_NE(rtf.find("Level"), std::string::npos);
+  EXPECT_EQ(rtf.find("Occurred"), std::string::npos) << "no event table offline";
+  EXPECT_EQ(ui.prompt().questions().at(0).initial, folder.path() + "/Offline_DTM1_2024-1-1.rtf");
+}
+
+TEST_F(SaveControlTest, PrivateDialogsOffKeepSaveDisabledAndOnEnableItInIdleAndErrorOnly) {
+  manager->privateDialogs(false);
+  initialise();
+  EXPECT_FALSE(enabled("cmdSave"));
+  clickSave();
+  ui.advance(1000);
+  EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state09_Idle) << "a disabled button does nothing";
+  EXPECT_FALSE(enabled("cmdSave"));
+}
+
+TEST_F(SaveControlTest, TheHistoryMethodFailingToStartOrEndingFalseGoesBackToIdle) {
+  initialise();
+  bo->methodStarts = false;
+  clickSave();
+  ui.pump();
+  EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Event Method Cannot Start"),
+            statuses.end());
+  EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state09_Idle);
+
+  bo->methodStarts = true;
+  clickSave();
+  ui.pump();
+  EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state12_HistoryMethodExecute);
+  bo->endMethod(false);
+  ui.pump();
+  EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state09_Idle);
+  EXPECT_TRUE(ui.prompt().questions().empty()) << "no dialog, no file";
+}
+
+TEST_F(SaveControlTest, AMethodOrAMenuThatNeverAnswersEndsInTheErrorStateAfterItsLimit) {
+  initialise();
+  clickSave();
+  ui.pump();
+  ASSERT_EQ(ctl->State(), TKCRVSaveToFile::state12_HistoryMethodExecute);
+  ui.advance(TKCRVSaveToFile::kMethodWaitMs - 1000);
+  EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state12_HistoryMethodExecute);
+  ui.advance(2000);
+  EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state08_Error);
+  EXPECT_EQ(text("tbStatus"), "Error");
+  EXPECT_TRUE(enabled("cmdSave")) << "a new save may start";
+
+  // The menu's list is empty: nothing is told, and the limit ends the save.
+  manager->push(sdk::sdkATonline, "menu_SaveToFile_online", sdk::sdkAOMenuItemsExt,
+                variableRows({}));
+  bo->methodEndsAtOnce = true;
+  clickSave();
+  ui.pump();
+  ASSERT_EQ(ctl->State(), TKCRVSaveToFile::state06_MenuPrepared);
+  ui.advance(TKCRVSaveToFile::kMenuWaitMs + 1000);
+  EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state08_Error);
+
+  // A late end of the method shows the progress bar and changes nothing else.
+  ctl->OnExecuteMethod(Variant(true));
+  ui.pump();
+  EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state08_Error);
+  EXPECT_TRUE(ctl->Controls().Visible("pbProgress"));
+}
+
+TEST_F(SaveControlTest, AMenuTheManagerDoesNotKnowEndsInTheErrorStateAfterTheLimit) {
+  initialise("IsOnline=0|BO_ID=TKCRVSTFBOLibrary.TKCRVSTFBO|control_menu=c|menu=no_such_menu");
+  clickSave();
+  ui.pump();
+  EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state06_MenuPrepared);
+  ui.advance(TKCRVSaveToFile::kMenuWaitMs + 1000);
+  EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state08_Error);
+}
+
+TEST_F(SaveControlTest, CancelDuringTheReadGoesThroughCancellingToIdleAndWritesNothing) {
+  initialise(kOfflineInit);
+  bo->answersAtOnce = false;
+  clickSave();
+  ui.pump();
+  ASSERT_TRUE(bo->answerOldest());  // the tag
+  ui.pump();
+  ASSERT_EQ(ctl->State(), TKCRVSaveToFile::state06_MenuPrepared);
+  queueClick("cmdCancel");
+  const std::vector<std::int32_t> states = pumpStates();
+  EXPECT_EQ(states, (std::vector<std::int32_t>{9, 8}));
+  EXPECT_TRUE(ui.prompt().questions().empty());
+  EXPECT_FALSE(std::filesystem::exists(reportPath()));
+}
+
+TEST_F(SaveControlTest, AnExistingFileIsAskedAboutAndReplacedOnlyOnYes) {
+  initialise(kOfflineInit);
+  folder.make("report.rtf", "old");
+  const std::string other = folder.path() + "/other.rtf";
+  folder.make("other.rtf", "other");
+  // Cancel: nothing written.
+  manager->messageBoxAnswer(sdk::sdkMBBcancel);
+  answerDialog(reportPath());
+  clickSave();
+  ui.pump();
+  EXPECT_EQ(testing_support::TempFolder::read(reportPath()), "old");
+  EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state09_Idle);
+  // No: the dialog again; another answer asks again; Yes replaces the file.
+  manager->clearCalls();
+  manager->messageBoxAnswer(sdk::sdkMBBno);
+  manager->messageBoxAnswer(sdk::sdkMBBok);
+  manager->messageBoxAnswer(sdk::sdkMBByes);
+  answerDialog(other);
+  answerDialog(other);
+  clickSave();
+  ui.pump();
+  Lines boxes;
+  for (const std::string& c : manager->calls())
+    if (c.starts_with("MessageBox")) boxes.push_back(c);
+  EXPECT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes.at(0), "MessageBox Exists Replace it? 3 6 6");
+  EXPECT_EQ(ui.prompt().questions().size(), 3u) << "the dialog shown once more after No";
+  EXPECT_EQ(testing_support::TempFolder::read(reportPath()), "old");
+  EXPECT_NE(testing_support::TempFolder::read(other).find("Level"), std::string::npos);
+}
+
+TEST_F(SaveControlTest, AFileThatCannotBeWrittenKeepsTheOldOneAndShowsTheError) {
+  initialise(kOfflineInit);
+  folder.make("report.rtf", "old");
+  ASSERT_EQ(::chmod(reportPath().c_str(), 0444), 0);
+  manager->messageBoxAnswer(sdk::sdkMBByes);
+  answerDialog(reportPath());
+  clickSave();
+  ui.pump();
+  EXPECT_EQ(testing_support::TempFolder::read(reportPath()), "old");
+  EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state08_Error);
+  EXPECT_EQ(text("tbStatus"), "Not written");
+}
+
+TEST_F(SaveControlTest, AReportWithAMissingEventVariableIsWrittenAndEndsInTheErrorState) {
+  initialise();
+  bo->methodEndsAtOnce = true;
+  bo->value("EventsFound", Variant(1));
+  answerDialog(reportPath());
+  clickSave();
+  ui.pump();
+  EXPECT_NE(testing_support::TempFolder::read(reportPath()).find("Occurred"), std::string::npos)
+      << "the table's rules and header without the row";
+  EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state08_Error);
+  EXPECT_EQ(text("tbStatus"), "Error");
+}
+
+TEST_F(SaveControlTest, TheScrollBarsFollowTheSizeAndMoveTheFrame) {
+  initialise();
+  auto bars = [&] {
+    plat::SCROLLINFO h{plat::SIF_ALL}, v{plat::SIF_ALL};
+    plat::GetScrollInfo(ctl->hWnd(), plat::SB_HORZ, &h);
+    plat::GetScrollInfo(ctl->hWnd(), plat::SB_VERT, &v);
+    return std::pair(h, v);
+  };
+  form.Controls().Move("SaveToFile", 0, 0, 431 * 15, 136 * 15);
+  ui.pump();
+  EXPECT_EQ(ctl->Controls().Left("Frame1"), 16);
+  EXPECT_EQ(ctl->Controls().Top("Frame1"), 24);
+  const auto style = plat::GetWindowLongPtr(ctl->hWnd(), plat::GWL_STYLE);
+  EXPECT_EQ(style & (plat::WS_HSCROLL | plat::WS_VSCROLL), 0) << "no bars at that size";
+
+  form.Controls().Move("SaveToFile", 0, 0, 400 * 15, 300 * 15);
+  ui.pump();
+  EXPECT_NE(plat::GetWindowLongPtr(ctl->hWnd(), plat::GWL_STYLE) & plat::WS_HSCROLL, 0);
+  EXPECT_EQ(bars().first.nPage, 400u);
+  plat::SCROLLINFO at{plat::SIF_POS, 0, 0, 0, 20};
+  plat::SetScrollInfo(ctl->hWnd(), plat::SB_HORZ, &at);
+  plat::SendMessage(ctl->hWnd(), plat::WM_HSCROLL, plat::SB_THUMBPOSITION, 0);
+  EXPECT_EQ(ctl->Controls().Left("Frame1"), -20);
+}
+
+TEST_F(SaveControlTest, LanguagesChangeTheTextsOnlyWithTheBusinessObjectAndRussianTheCharset) {
+  ctl->OnLanguageIDChange("de");
+  EXPECT_EQ(text("cmdSave", "Caption"), "Save") << "before the business object: kept";
+  initialise();
+  auto charsetOf = [&](std::string_view control) {
+    auto font = plat::query<plat::IFontObject>(
+        plat::getProperty(ctl->Controls().Extender(control).get(), "Font").objectPtr());
+    return font ? font->Charset() : -1;
+  };
+  struct LanguageCase {
+    const char* language;
+    std::int32_t charset;
+  };
+  constexpr LanguageCase kCases[] = {{"ru", 204}, {"RU", 0}, {"ru-RU", 0}, {"ru", 204}, {"en", 0}};
+  for (const LanguageCase& c : kCases) {
+    ctl->OnLanguageIDChange(c.language);
+    for (std::string_view control : {"Frame1", "tbStatus", "cmdSave", "cmdCancel", "lblDebug"})
+      EXPECT_EQ(charsetOf(control), c.charset) << c.language << " " << control;
+  }
+}
+
+TEST_F(SaveControlTest, ShiftCtrlAndAltOnTheDebugPictureToggleTheDebugLabel) {
+  initialise();
+  form.Controls().Move("SaveToFile", 0, 0, 8000, 2400);  // the picture beside the frame shows
+  ui.pump();
+  const plat::HWND picture = ctl->Controls().windowOf("PicDebug");
+  EXPECT_FALSE(ctl->Controls().Visible("lblDebug"));
+  ui.click(picture, plat::vbLeftButton, 2, 2, 3);
+  EXPECT_FALSE(ctl->Controls().Visible("lblDebug")) << "Shift and Ctrl only";
+  ui.click(picture, plat::vbRightButton, 2, 2, 7);
+  EXPECT_TRUE(ctl->Controls().Visible("lblDebug"));
+  ui.click(picture, plat::vbLeftButton, 2, 2, 7);
+  EXPECT_FALSE(ctl->Controls().Visible("lblDebug"));
+}
+
+TEST_F(SaveControlTest, QueryDisconnectDetachesAndLetsTheBusinessObjectGo) {
+  initialise();
+  std::int32_t answer = 0;
+  ASSERT_EQ(ctl->QueryDisconnect(&answer), plat::S_OK);
+  EXPECT_EQ(answer, sdk::sdkQDRDisconnectPrepared);
+  EXPECT_EQ(bo->calls.back(), "Detach 0");
+  clickSave();
+  ui.advance(1000);
+  EXPECT_EQ(bo->calls.back(), "Detach 0") << "nothing runs after it";
+}
+
+}  // namespace
+}  // namespace save_to_file_tests

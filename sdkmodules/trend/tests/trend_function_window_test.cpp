@@ -1,0 +1,131 @@
+// The trend recorder as its user meets it: the frame opens the Vireo 3x R2's function 20200,
+// whose shipped SDK configuration names the recorder; the GUI container has the SDK manager
+// start it, and the recorder records the variables of the driver's trend menu from the emulated
+// device, a sample a second on the manual clock; a value changed on the device shows; the
+// viewer (20201) observes nothing; closing the window disconnects the recorder.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/draw/image_picture.h"
+#include "platform/draw/text_metric.h"
+#include "platform/ui/form.h"
+#include "platform/ui/user_control.h"
+#include "platform/win/prompt.h"
+#include "testing/frame_window.h"
+#include "testing/sdk_manager_instance.h"
+#include "testing/temp_folder.h"
+
+namespace trend_function_window_tests {
+namespace {
+
+using plat::Variant;
+
+constexpr int kRecorder = 20200, kViewer = 20201;
+constexpr plat::DispId kCurveValueCount = 68, kGetCurveY = 75, kCurveText = 119;
+constexpr double kEmulatedLevel = 2.437;
+
+std::string functionCall(int functionId) {
+  return "<FDT xmlns=\"x-schema:DTMFunctionCallSchema.xml\" "
+         "xmlns:func=\"x-schema:DTMFunctionsSchema.xml\"><FDTFunctionCall func:functionId=\"" +
+         std::to_string(functionId) + "\"/></FDT>";
+}
+
+// The user control below the window that holds a child of that name.
+plat::UserControl* userControlHolding(plat::HWND window, std::string_view child) {
+  for (plat::HWND h = plat::GetWindow(window, plat::GW_CHILD); h;
+       h = plat::GetWindow(h, plat::GW_HWNDNEXT)) {
+    if (plat::UserControl* u = plat::UserControl::fromWindow(h)) {
+      bool holds = false;
+      plat::ignoreErrors([&] { holds = u->Controls().Item(child) != nullptr; });
+      if (holds) return u;
+    }
+    if (plat::UserControl* below = userControlHolding(h, child)) return below;
+  }
+  return nullptr;
+}
+
+class TrendFunctionWindow : public testing_support::sdk_instance::SdkManagerTest {
+ protected:
+  static void SetUpTestSuite() {
+    registerServers({"CRVHARTSDKTrend2", "CURVIXLib"});
+    testing_support::MessageControlDouble::registerClass();
+  }
+
+  std::unique_ptr<FdtFrame::FunctionWindow> open(int function, const char* label) {
+    const FdtFrame::FunctionWindowRequest request{"render", function, functionCall(function),
+                                                  std::string("DTM1: ") + label};
+    return std::make_unique<FdtFrame::FunctionWindow>(dtm.get(), frame.get(), request);
+  }
+  static plat::Unknown* chartOf(FdtFrame::FunctionWindow& window) {
+    plat::UserControl* recorder = userControlHolding(window.form().hWnd(), "cmdZoomP2");
+    return recorder ? recorder->Controls().Item("Trend") : nullptr;
+  }
+  static std::int32_t points(plat::Unknown* chart, int curve) {
+    return plat::invokeById(chart, kCurveValueCount, plat::DISPATCH_PROPERTYGET, {Variant(curve)})
+        .toI4();
+  }
+  static double lastValue(plat::Unknown* chart, int curve) {
+    double y = 0;
+    std::int32_t status = 0;
+    plat::invokeById(chart, kGetCurveY, plat::DISPATCH_METHOD,
+                     {Variant(curve), Variant(points(chart, curve)), Variant::byRef(&y),
+                      Variant::byRef(&status), Variant(false), Variant(1)});
+    return y;
+  }
+
+  testing_support::TempFolder folder_;
+  // Text laid out by a metric of fixed cells: the same picture on every machine.
+  plat::FixedTextMetric fixed_;
+  plat::ScopedTextMetric metric_{fixed_};
+  plat::ScopedScriptedPrompt prompt_;
+};
+
+TEST_F(TrendFunctionWindow, TheRecorderRecordsTheTrendMenusValuesFromTheDevice) {
+  connectedInstance();
+  auto window = open(kRecorder, "Trend Recorder");
+  EXPECT_EQ(window->progId(), "VXRHCRVH__000Ctrl.ctrlGUIContainer");
+  plat::Unknown* chart = chartOf(*window);
+  ASSERT_TRUE(chart) << "the container hosts the recorder";
+
+  plat::pumpMessagesFor(6000);
+  const std::int32_t recorded = points(chart, 0);
+  EXPECT_GE(recorded, 5) << "a sample a second of the level";
+  EXPECT_FLOAT_EQ(static_cast<float>(lastValue(chart, 0)), static_cast<float>(kEmulatedLevel));
+  const std::string caption =
+      plat::invokeById(chart, kCurveText, plat::DISPATCH_PROPERTYGET, {Variant(0)}).toText();
+  EXPECT_NE(caption.find(" ["), std::string::npos) << "label and unit: " << caption;
+  for (int c = 1; c < 4; ++c) EXPECT_GE(points(chart, c), 5) << "curve " << c;
+
+  // A new value of the device is recorded.
+  line->device.driver()->setValue("level_value", "3.5");
+  plat::pumpMessagesFor(8000);  // the values observed are read on the manager's refresh cycle
+  EXPECT_DOUBLE_EQ(lastValue(chart, 0), 3.5);
+
+  const std::string picture = folder_ / "recorder.png";
+  FdtFrame::writeWindowPicture(*window, picture);
+  EXPECT_TRUE(plat::LoadPicture(picture)) << "the window drawn";
+
+  // Closing asks whether to save the recording; No lets the window go.
+  prompt_->answerButton(plat::IDNO);
+  ASSERT_TRUE(window->release());
+  ASSERT_EQ(prompt_->questions().size(), 1u);
+  EXPECT_EQ(prompt_->questions()[0].title, "Trend");
+  EXPECT_EQ(prompt_->questions()[0].text, "Would you like to save Trend data?");
+  window.reset();
+  plat::pumpMessagesFor(3000);  // no tick reaches what was released
+}
+
+TEST_F(TrendFunctionWindow, TheViewerObservesNothing) {
+  connectedInstance();
+  auto window = open(kViewer, "Trend Viewer");
+  plat::Unknown* chart = chartOf(*window);
+  ASSERT_TRUE(chart);
+  plat::pumpMessagesFor(3000);
+  for (int c = 0; c < 6; ++c) EXPECT_LE(points(chart, c), 0) << "curve " << c;
+  ASSERT_TRUE(window->release());
+}
+
+}  // namespace
+}  // namespace trend_function_window_tests
