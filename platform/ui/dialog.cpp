@@ -24,7 +24,7 @@
 namespace plat {
 namespace {
 
-struct DialogState : ui_detail::ControlState {
+struct DialogState final : ui_detail::ControlState {
   HINSTANCE instance = 0;
   HFONT ownedFont = 0;  // the template's font, deleted with the dialog
   DialogBaseUnits base;
@@ -36,7 +36,7 @@ struct DialogState : ui_detail::ControlState {
 
 DialogState* dialogState(HWND h) {
   const ui_detail::WindowData* d = ui_detail::findWindowData(h);
-  return d ? dynamic_cast<DialogState*>(d->control.get()) : nullptr;
+  return d ? ui_detail::exactState<DialogState>(d->control.get()) : nullptr;
 }
 
 ATOM registerDialogClass() {

@@ -17,7 +17,7 @@ namespace {
 using ui::EditCore;
 using Motion = EditCore::Motion;
 
-struct EditState : ui_detail::ControlState {
+struct EditState final : ui_detail::ControlState {
   EditCore core;
   char32_t passwordChar = U'*';
   std::size_t firstLine = 0;
@@ -30,7 +30,7 @@ struct EditState : ui_detail::ControlState {
 
 EditState* editState(HWND h) {
   const auto* d = ui_detail::findWindowData(h);
-  return d ? dynamic_cast<EditState*>(d->control.get()) : nullptr;
+  return d ? ui_detail::exactState<EditState>(d->control.get()) : nullptr;
 }
 
 bool down(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }

@@ -12,6 +12,7 @@
 #include "platform/ui/internal.h"
 #include "platform/ui/user_control.h"
 #include "platform/ui/window_paint.h"
+#include "platform/win/window_layout.h"
 
 namespace plat {
 namespace ui_detail {
@@ -667,19 +668,13 @@ LRESULT onButton(HWND h, int button, bool down, bool dbl, WPARAM wParam, LPARAM 
 }
 
 LRESULT hitTestOf(HWND h, LPARAM lParam) {
-  const POINT screen{xOf(lParam), yOf(lParam)};
-  RECT r;
-  if (!GetWindowRect(h, &r) || screen.x < r.left || screen.y < r.top || screen.x >= r.right ||
-      screen.y >= r.bottom)
-    return HTNOWHERE;
-  POINT p = screen;
-  ScreenToClient(h, &p);
-  RECT client;
-  GetClientRect(h, &client);
-  if (p.x >= 0 && p.y >= 0 && p.x < client.right && p.y < client.bottom) return HTCLIENT;
-  if (const int b = windowBorderWidth(h);
-      p.y < 0 && p.y >= -windowMenuBarHeight(h) && screen.x >= r.left + b && screen.x < r.right - b)
-    return HTMENU;
+  POINT p;
+  switch (windowAreaAt(h, POINT{xOf(lParam), yOf(lParam)}, &p)) {
+    case WindowArea::Outside: return HTNOWHERE;
+    case WindowArea::Client: return HTCLIENT;
+    case WindowArea::MenuBar: return HTMENU;
+    case WindowArea::Frame: break;
+  }
   const LRESULT bar = ownScrollBarHit(h, p);
   return bar != HTNOWHERE ? bar : HTBORDER;
 }

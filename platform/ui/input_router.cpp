@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/ui/form.h"
@@ -97,8 +96,11 @@ bool inRect(const RECT& r, POINT p) {
 }
 
 // The layout the hit test walks, kept while the thread's window layout stands still: the
-// top-level windows (topmost first, then the latest created) and, per window visited, its
-// children in z-order with their places in its client area.
+// visible top-level windows (topmost first, then the latest created) and, below each window
+// the walk went into, its visible children in z-order with their places in its client area.
+// A hidden window can take no hit, and showing or hiding one changes the layout: so the walk
+// never looks at one, however many there are.
+struct Layer;
 struct Placed {
   HWND h;
   RECT r;  // the window's rectangle: in the screen for a top-level one, else in the parent's
@@ -106,28 +108,15 @@ struct Placed {
   DWORD style;
   int border;
   int top;  // from the window's top edge to its client area: the border and a menu bar
+  mutable std::unique_ptr<const Layer> children;  // made when the walk first goes into it
 };
-using Layer = std::vector<Placed>;
-
-struct LayoutSnapshot {
-  std::uint64_t version = 0;
-  std::shared_ptr<const Layer> tops;
-  std::unordered_map<HWND, std::shared_ptr<const Layer>> children;
+struct Layer {
+  std::uint64_t version;  // the layout version it was made at
+  std::vector<Placed> windows;
 };
 
-LayoutSnapshot& snapshot() {
-  static thread_local LayoutSnapshot s;
-  const std::uint64_t v = windowLayoutVersion();
-  if (s.version != v) {
-    s.version = v;
-    s.tops = nullptr;
-    s.children.clear();
-  }
-  return s;
-}
-
-Placed placed(HWND h, bool topLevel) {
-  Placed p{h, {}, static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE)), windowBorderWidth(h), 0};
+Placed placed(HWND h, DWORD style, bool topLevel) {
+  Placed p{h, {}, style, windowBorderWidth(h), 0, nullptr};
   p.top = p.border + windowMenuBarHeight(h);
   if (topLevel)
     GetWindowRect(h, &p.r);
@@ -136,45 +125,58 @@ Placed placed(HWND h, bool topLevel) {
   return p;
 }
 
+DWORD styleOf(HWND h) { return static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE)); }
+
+// The walk holds the top layer while it runs: a handler that changes the layout makes the
+// next walk take a new one, and this one ends on what it had.
 std::shared_ptr<const Layer> topLayer() {
-  LayoutSnapshot& s = snapshot();
-  if (!s.tops) {
-    auto layer = std::make_shared<Layer>();
-    const std::vector<HWND> tops = GetThreadWindows();
+  static thread_local std::shared_ptr<const Layer> tops;
+  const std::uint64_t version = windowLayoutVersion();
+  if (!tops || tops->version != version) {
+    auto layer = std::make_shared<Layer>(Layer{version, {}});
+    const std::vector<HWND> all = GetThreadWindows();
     for (bool topmost : {true, false})
-      for (auto it = tops.rbegin(); it != tops.rend(); ++it)
-        if (((static_cast<DWORD>(GetWindowLongPtr(*it, GWL_EXSTYLE)) & WS_EX_TOPMOST) != 0) ==
-            topmost)
-          layer->push_back(placed(*it, true));
-    s.tops = std::move(layer);
+      for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        const DWORD style = styleOf(*it);
+        if ((style & WS_VISIBLE) && ((static_cast<DWORD>(GetWindowLongPtr(*it, GWL_EXSTYLE)) &
+                                      WS_EX_TOPMOST) != 0) == topmost)
+          layer->windows.push_back(placed(*it, style, true));
+      }
+    tops = std::move(layer);
   }
-  return s.tops;
+  return tops;
 }
 
-std::shared_ptr<const Layer> childLayer(HWND parent) {
-  LayoutSnapshot& s = snapshot();
-  auto& slot = s.children[parent];
-  if (!slot) {
-    auto layer = std::make_shared<Layer>();
-    for (HWND c : GetChildren(parent)) layer->push_back(placed(c, false));
-    slot = std::move(layer);
+const Layer& childLayer(const Placed& parent) {
+  const std::uint64_t version = windowLayoutVersion();
+  if (!parent.children || parent.children->version != version) {
+    auto layer = std::make_unique<Layer>(Layer{version, {}});
+    for (HWND c : GetChildren(parent.h))
+      if (const DWORD style = styleOf(c); style & WS_VISIBLE)
+        layer->windows.push_back(placed(c, style, false));
+    parent.children = std::move(layer);
   }
-  return slot;
+  return *parent.children;
+}
+
+// Whether a window of a layer may be gone: only after the layout changed since it was made.
+bool gone(const Layer& layer, HWND h) {
+  return layer.version != windowLayoutVersion() && !IsWindow(h);
 }
 
 // The hit among a window's children: the deepest window that answers for the point (client
 // coordinates of the parent); 0 when none does or a disabled child covers it (the parent
 // takes the point then).
-HWND hitChildren(HWND parent, POINT screen, POINT inParent, LRESULT* hit) {
-  const std::shared_ptr<const Layer> layer = childLayer(parent);
-  for (const Placed& c : *layer) {
-    if (!(c.style & WS_VISIBLE) || !inRect(c.r, inParent) || !IsWindow(c.h)) continue;
+HWND hitChildren(const Placed& parent, POINT screen, POINT inParent, LRESULT* hit) {
+  const Layer& layer = childLayer(parent);
+  for (const Placed& c : layer.windows) {
+    if (!inRect(c.r, inParent) || gone(layer, c.h)) continue;
     const LRESULT code = SendMessage(c.h, WM_NCHITTEST, 0, packPoint(screen));
     if (code == HTNOWHERE || code == HTTRANSPARENT) continue;
     if (c.style & WS_DISABLED) return 0;
     if (code == HTCLIENT) {
       const POINT inChild{inParent.x - c.r.left - c.border, inParent.y - c.r.top - c.top};
-      if (HWND deeper = hitChildren(c.h, screen, inChild, hit)) return deeper;
+      if (HWND deeper = hitChildren(c, screen, inChild, hit)) return deeper;
     }
     *hit = code;
     return c.h;
@@ -318,8 +320,8 @@ HWND Input::hitTest(POINT screen, LRESULT* hit) {
   LRESULT code = HTNOWHERE;
   HWND found = 0;
   const std::shared_ptr<const Layer> tops = topLayer();
-  for (const Placed& t : *tops) {
-    if (!(t.style & WS_VISIBLE) || !inRect(t.r, screen) || !IsWindow(t.h)) continue;
+  for (const Placed& t : tops->windows) {
+    if (!inRect(t.r, screen) || gone(*tops, t.h)) continue;
     if (t.style & WS_DISABLED) {
       found = t.h;
       code = HTERROR;
@@ -332,7 +334,7 @@ HWND Input::hitTest(POINT screen, LRESULT* hit) {
     if (c == HTCLIENT) {
       LRESULT childHit = HTCLIENT;
       const POINT inClient{screen.x - t.r.left - t.border, screen.y - t.r.top - t.top};
-      if (HWND child = hitChildren(t.h, screen, inClient, &childHit)) {
+      if (HWND child = hitChildren(t, screen, inClient, &childHit)) {
         found = child;
         code = childHit;
       }

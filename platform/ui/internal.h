@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/draw/canvas.h"
@@ -110,6 +111,13 @@ T* controlState(HWND h) {
   if (d->control) return dynamic_cast<T*>(d->control.get());
   d->control = std::make_unique<T>();
   return static_cast<T*>(d->control.get());
+}
+
+// The state when it is of exactly type T, a state type no other derives from: a comparison of
+// types instead of a search of the hierarchy, for the states asked at every message.
+template <class T>
+T* exactState(ControlState* s) {
+  return s && typeid(*s) == typeid(T) ? static_cast<T*>(s) : nullptr;
 }
 
 // Copies at most size - 1 bytes of a text, cut before a character that does not fit whole, and

@@ -44,6 +44,16 @@ std::string hoverText(HWND h, const WindowlessControl* part) {
   return toolTipText(h);
 }
 
+// Whether there is such a text, without copying it (asked at every move).
+bool hasHoverText(HWND h, const WindowlessControl* part) {
+  const ToolTipState& s = state();
+  if (part)
+    if (auto it = s.windowlessTexts.find(part); it != s.windowlessTexts.end())
+      return !it->second.empty();
+  const auto* d = ui_detail::findWindowData(h);
+  return d && !d->toolTip.empty();
+}
+
 void hide() {
   ToolTipState& s = state();
   if (!s.popup || !IsWindow(s.popup)) return;
@@ -142,7 +152,7 @@ void toolTipMouseMove(HWND h, POINT screen) {
     s.hoverPart = part;
   }
   if (s.visible) return;  // moves within the window keep it
-  if (!h || hoverText(h, part).empty()) {
+  if (!h || !hasHoverText(h, part)) {
     if (s.popup && IsWindow(s.popup)) KillTimer(s.popup, kRestTimer);
     return;
   }

@@ -3,6 +3,7 @@
 #include "platform/ui/tooltip_window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ struct Tool {
   LPARAM lParam = 0;
 };
 
-struct TipState : ui_detail::ControlState {
+struct TipState final : ui_detail::ControlState {
   std::vector<Tool> tools;
   int restingTools = 0;  // the tools without TTF_TRACK, which the cursor's moves concern
   bool active = true;
@@ -39,9 +40,12 @@ struct TipState : ui_detail::ControlState {
   int resting = -1;   // the tool without tracking the cursor is on
   int shownTool = -1;
   std::string shown;
+  std::uint64_t serial = 0;  // the tip's place in the order of creation
+  bool listening = false;    // listed among the tips that see the cursor's moves
 };
 
-// The thread's tooltip windows with their states (each lives as long as its window).
+// The thread's tooltip windows with their states (each lives as long as its window), in the
+// order they were made.
 struct TipWindow {
   HWND h;
   const TipState* state;
@@ -51,9 +55,39 @@ std::vector<TipWindow>& tooltipWindows() {
   return v;
 }
 
+// The tips with a tool the cursor can rest on, or one it rests on: only they see its moves (a
+// tracking tip shows where its caller says). Kept in the order of creation, so that the tips
+// hear of a move in the order they all would.
+std::vector<TipWindow>& listeningTips() {
+  static thread_local std::vector<TipWindow> v;
+  return v;
+}
+
+void unlist(HWND h, TipState& s) {
+  if (!s.listening) return;
+  s.listening = false;
+  std::erase_if(listeningTips(), [h](const TipWindow& t) { return t.h == h; });
+}
+
+// After a change of the tip's tools or of the tool the cursor rests on.
+void relist(HWND h, TipState& s) {
+  const bool wants = s.restingTools > 0 || s.resting >= 0;
+  if (wants == s.listening) return;
+  if (!wants) {
+    unlist(h, s);
+    return;
+  }
+  s.listening = true;
+  auto& v = listeningTips();
+  v.insert(std::upper_bound(
+               v.begin(), v.end(), s.serial,
+               [](std::uint64_t serial, const TipWindow& t) { return serial < t.state->serial; }),
+           TipWindow{h, &s});
+}
+
 TipState* tipOf(HWND h) {
   const ui_detail::WindowData* d = ui_detail::findWindowData(h);
-  return d && d->control ? dynamic_cast<TipState*>(d->control.get()) : nullptr;
+  return d ? ui_detail::exactState<TipState>(d->control.get()) : nullptr;
 }
 
 int findTool(const TipState& s, HWND hwnd, UINT_PTR id) {
@@ -152,6 +186,7 @@ void cursorMoved(HWND h, TipState& s, HWND under, POINT screen) {
   }
   if (s.shownTool >= 0 && s.shownTool == s.resting) hide(h, s);
   s.resting = tool;
+  relist(h, s);
   if (tool >= 0 && s.active)
     SetTimer(h, kRestTimer, ui::kTooltipRestMs);
   else
@@ -171,9 +206,10 @@ void toolRemoved(HWND h, TipState& s, int i) {
   follow(s.tracking);
   follow(s.resting);
   follow(s.shownTool);
+  relist(h, s);
 }
 
-LRESULT addTool(TipState& s, const TOOLINFO* info) {
+LRESULT addTool(HWND h, TipState& s, const TOOLINFO* info) {
   if (!info) return FALSE;
   const bool idIsWindow = (info->uFlags & TTF_IDISHWND) != 0;
   if (!IsWindow(info->hwnd) && !(idIsWindow && IsWindow(static_cast<HWND>(info->uId))))
@@ -188,18 +224,24 @@ LRESULT addTool(TipState& s, const TOOLINFO* info) {
   t.lParam = info->lParam;
   if (!(t.flags & TTF_TRACK)) ++s.restingTools;
   s.tools.push_back(std::move(t));
+  relist(h, s);
   return TRUE;
 }
 
 std::optional<LRESULT> message(HWND h, TipState& s, UINT msg, WPARAM wParam, LPARAM lParam) {
   const auto* info = reinterpret_cast<const TOOLINFO*>(lParam);
   switch (msg) {
-    case WM_CREATE:
+    case WM_CREATE: {
+      static thread_local std::uint64_t made = 0;
+      s.serial = ++made;
       tooltipWindows().push_back({h, &s});
+      relist(h, s);
       if (GetWindowLongPtr(h, GWL_STYLE) & WS_VISIBLE) ShowWindow(h, SW_HIDE);  // until a tip
       return 0;
+    }
     case WM_DESTROY:
       std::erase_if(tooltipWindows(), [h](const TipWindow& t) { return t.h == h; });
+      unlist(h, s);
       return 0;
     case WM_NCHITTEST: return HTTRANSPARENT;
     case WM_ERASEBKGND: return 1;
@@ -210,7 +252,7 @@ std::optional<LRESULT> message(HWND h, TipState& s, UINT msg, WPARAM wParam, LPA
         showResting(h, s);
       }
       return 0;
-    case TTM_ADDTOOL: return addTool(s, info);
+    case TTM_ADDTOOL: return addTool(h, s, info);
     case TTM_DELTOOL:
       if (const int i = findTool(s, info); i >= 0) {
         if (!(s.tools[static_cast<std::size_t>(i)].flags & TTF_TRACK)) --s.restingTools;
@@ -276,11 +318,17 @@ std::optional<LRESULT> message(HWND h, TipState& s, UINT msg, WPARAM wParam, LPA
 namespace ui_detail {
 
 void toolTipWindowsMouseMove(HWND h, LRESULT hit, POINT screen) {
-  // Only the tips with a tool the cursor can rest on, or one it rests on, see the move (a
-  // tracking tip shows where its caller says); a tip's answer may make or end one.
+  // A tip's answer may make or end one: the list is taken first.
+  const std::vector<TipWindow>& listening = listeningTips();
+  if (listening.empty()) return;
+  if (listening.size() == 1) {
+    const HWND tip = listening.front().h;
+    if (TipState* s = tipOf(tip)) cursorMoved(tip, *s, hit == HTCLIENT ? h : 0, screen);
+    return;
+  }
   std::vector<HWND> windows;
-  for (const TipWindow& t : tooltipWindows())
-    if (t.state->restingTools > 0 || t.state->resting >= 0) windows.push_back(t.h);
+  windows.reserve(listening.size());
+  for (const TipWindow& t : listening) windows.push_back(t.h);
   for (HWND tip : windows)
     if (TipState* s = tipOf(tip)) cursorMoved(tip, *s, hit == HTCLIENT ? h : 0, screen);
 }

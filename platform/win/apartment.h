@@ -60,6 +60,9 @@ struct Window {
   RECT update;               // the area to paint, client coordinates; empty when valid
   bool noRedraw = false;     // WM_SETREDRAW false: no WM_PAINT until it is true again
   bool paintQueued = false;  // listed in the apartment's paint order
+  // Where the client area starts on the screen, as found at layout version originVersion.
+  POINT origin;
+  std::uint64_t originVersion = 0;
 };
 
 struct Posted {
@@ -157,13 +160,32 @@ struct Apartment {
   std::vector<WaitSource> waitSources;
   std::atomic<int> wakeFd{-1};
 
+  // The records looked up last, by handle (handles go up by 2): most calls ask for the same few
+  // windows again. A record leaves the table before it leaves `windows`.
+  static constexpr std::size_t kRecentWindows = 256;
+  Window* recent[kRecentWindows] = {};
+  bool closing = false;  // the records go with the thread: none is kept in the table
+
   Window* find(HWND h) {
-    auto it = windows.find(h);
-    return it == windows.end() ? nullptr : it->second.get();
+    Window* w = recent[(h >> 1) & (kRecentWindows - 1)];
+    return w && w->handle == h ? w : findAndKeep(h);
+  }
+  Window* findAndKeep(HWND h);  // out of line: the look-up in `windows`
+  void forget(HWND h) {
+    Window*& slot = recent[(h >> 1) & (kRecentWindows - 1)];
+    if (slot && slot->handle == h) slot = nullptr;
   }
 };
 
-Apartment& apartment();
+// The calling thread's apartment, made at its first use. The pointer is read by every call of
+// the layer: the initial-exec model makes that one load from the thread pointer instead of a
+// call into the dynamic linker (a pointer fits any reserve of static thread storage).
+extern constinit thread_local Apartment* tApartment __attribute__((tls_model("initial-exec")));
+Apartment& newApartment();
+inline Apartment& apartment() {
+  Apartment* a = tApartment;
+  return a ? *a : newApartment();
+}
 // A worker thread started by the calling thread begins, and one started by the thread of that
 // identifier has ended (which wakes a wait of that thread).
 void workerStarted();

@@ -45,10 +45,11 @@ struct ApartmentSlot {
   Apartment* apartment = nullptr;
   ~ApartmentSlot() { delete apartment; }
 };
-thread_local Apartment* tApartment = nullptr;
 thread_local ApartmentSlot tApartmentSlot;
 
 }  // namespace
+
+constinit thread_local Apartment* tApartment __attribute__((tls_model("initial-exec"))) = nullptr;
 
 Apartment::Apartment() {
   threadId = static_cast<DWORD>(::syscall(SYS_gettid));
@@ -78,11 +79,20 @@ Apartment::~Apartment() {
     call->doneSignal.notify_all();
   }
   // The records go first, while the rest of the apartment is still whole.
+  closing = true;
+  std::fill(std::begin(recent), std::end(recent), nullptr);
   zombies.clear();
   windows.clear();
 }
 
-Apartment& apartment() {
+Window* Apartment::findAndKeep(HWND h) {
+  auto it = windows.find(h);
+  if (it == windows.end()) return nullptr;
+  if (!closing) recent[(h >> 1) & (kRecentWindows - 1)] = it->second.get();
+  return it->second.get();
+}
+
+Apartment& newApartment() {
   if (!tApartment) {
     tApartment = new Apartment;
     tApartmentSlot.apartment = tApartment;
@@ -233,7 +243,12 @@ bool retrieve(Apartment& a, MSG* out, HWND filter, UINT first, UINT last, bool r
     }
     if (windowMatches(a, filter, m.hwnd) && rangeMatches(first, last, m.message)) {
       *out = m;
-      if (remove) a.queue.erase(it);
+      if (remove) {
+        if (it == a.queue.begin())
+          a.queue.pop_front();  // the usual case, without the general erase's shifting
+        else
+          a.queue.erase(it);
+      }
       return true;
     }
     ++it;
@@ -419,6 +434,10 @@ struct LayoutChange {
   LayoutChange& operator=(const LayoutChange&) = delete;
 };
 
+// A window's place, parent, frame or menu bar was just set: what was kept of the layout since
+// the change began (a handler may have asked before) is not good any more.
+void geometrySet(Apartment& a) { ++a.layoutVersion; }
+
 // A window's own scroll bars (WS_VSCROLL on the right, WS_HSCROLL at the bottom) and their
 // thickness (below), as the window layer draws them (platform/ui/control_messages.h).
 constexpr DWORD kStyleVScroll = 0x00200000u, kStyleHScroll = 0x00100000u;
@@ -456,6 +475,7 @@ void finishDestroy(Apartment& a, Window* w) {
     std::lock_guard lock(r.mutex);
     r.windowOwners.erase(w->handle);
   }
+  a.forget(w->handle);
   auto node = a.windows.extract(w->handle);
   if (w->callDepth > 0) a.zombies.insert(std::move(node));
 }
@@ -862,6 +882,7 @@ LONG_PTR SetWindowLongPtr(HWND h, int index, LONG_PTR value) {
     case GWL_EXSTYLE: w->exStyle = static_cast<DWORD>(value); break;
     default: return 0;
   }
+  if (layoutChange) geometrySet(apartment());
   if (shownChange) parentPaintsAgain(apartment(), w, w->rect);
   return old;
 }
@@ -951,6 +972,7 @@ HWND SetParent(HWND h, HWND newParent) {
     a.topLevel.push_back(h);
     w->style &= ~WS_CHILD;
   }
+  geometrySet(a);
   parentPaintsAgain(a, w, w->rect);
   return old;
 }
@@ -1084,14 +1106,19 @@ RECT clientOf(const Window* w) {
 // How far the client area lies below the window's top edge: the border and the menu bar.
 int topInset(const Window* w) { return borderOf(w) + w->menuBar; }
 
-// Where the window's client area starts on the screen.
+// Where the window's client area starts on the screen: kept in the window while the layout
+// version stands still (every change of a place, a parent, a frame or a menu bar moves it), so
+// that asking again walks no parents.
 POINT clientOrigin(Apartment& a, Window* w) {
+  if (w->originVersion == a.layoutVersion) return w->origin;
   POINT o{w->rect.left + borderOf(w), w->rect.top + topInset(w)};
-  for (Window* p = w->parent ? a.find(w->parent) : nullptr; p;
-       p = p->parent ? a.find(p->parent) : nullptr) {
-    o.x += p->rect.left + borderOf(p);
-    o.y += p->rect.top + topInset(p);
+  if (Window* p = w->parent ? a.find(w->parent) : nullptr) {
+    const POINT po = clientOrigin(a, p);
+    o.x += po.x;
+    o.y += po.y;
   }
+  w->origin = o;
+  w->originVersion = a.layoutVersion;
   return o;
 }
 
@@ -1123,6 +1150,22 @@ bool GetWindowRect(HWND h, RECT* r) {
   return true;
 }
 
+WindowArea windowAreaAt(HWND h, POINT screen, POINT* client) {
+  Apartment& a = apartment();
+  Window* w = localWindow(h);
+  if (!w) return WindowArea::Outside;
+  const POINT o = clientOrigin(a, w);
+  const int b = borderOf(w), top = topInset(w);
+  const RECT r{o.x - b, o.y - top, o.x - b + w->rect.width(), o.y - top + w->rect.height()};
+  if (!containsPoint(r, screen)) return WindowArea::Outside;
+  const POINT p{screen.x - o.x, screen.y - o.y};
+  if (client) *client = p;
+  if (containsPoint(clientOf(w), p)) return WindowArea::Client;
+  if (p.y < 0 && p.y >= -w->menuBar && screen.x >= r.left + b && screen.x < r.right - b)
+    return WindowArea::MenuBar;
+  return WindowArea::Frame;
+}
+
 bool GetClientRect(HWND h, RECT* r) {
   Window* w = localWindow(h);
   if (!w || !r) return false;
@@ -1148,6 +1191,7 @@ bool setWindowMenuBarHeight(HWND h, int height) {
   if (w->menuBar == height) return true;
   const RECT before = clientOf(w);
   w->menuBar = height;
+  geometrySet(a);
   const RECT after = clientOf(w);
   if (!(after == before)) sendTo(a, w, WM_SIZE, 0, packPoint(after.width(), after.height()));
   return true;
@@ -1276,6 +1320,7 @@ bool MoveWindow(HWND h, int x, int y, int width, int height) {
   if (!w) return false;
   const RECT old = w->rect;
   w->rect = RECT{x, y, x + width, y + height};
+  geometrySet(a);
   if (!(old == w->rect)) {
     parentPaintsAgain(a, w, old);
     parentPaintsAgain(a, w, w->rect);

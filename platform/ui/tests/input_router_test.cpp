@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,99 @@ TEST_F(InputHitTest, AControlMovedRestackedHiddenOrDisabledIsHitAsItIsNow) {
                                                                      : "?";
     EXPECT_EQ(name, s.expected) << s.what;
   }
+}
+
+// The moves a window of the recording class got: the window and the point in its client area.
+struct MoveSeen {
+  HWND h;
+  POINT at;
+  bool operator==(const MoveSeen&) const = default;
+};
+thread_local std::vector<MoveSeen> movesSeen;
+
+LRESULT recordMoves(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_MOUSEMOVE)
+    movesSeen.push_back(
+        {h, POINT{static_cast<std::int16_t>(l & 0xFFFF), static_cast<std::int16_t>(l >> 16)}});
+  return DefWindowProc(h, m, w, l);
+}
+
+TEST_F(InputHitTest, AMoveAfterTheLayoutChangedGoesWhereTheWindowsAreNow) {
+  // Two moves to the same screen point with a change between them: what the router keeps of
+  // the layout from the first must not decide the second.
+  static const ATOM atom = RegisterClass({"InputTestMoveRecorder", recordMoves});
+  ASSERT_NE(atom, 0);
+  const auto make = [](DWORD style, int x, int y, int cx, int cy, HWND parent) {
+    return CreateWindowEx(0, "InputTestMoveRecorder", "", style, x, y, cx, cy, parent);
+  };
+  // On the screen: top at (400, 300), its client area from there; the container's client area
+  // at (420, 320), the leaf's at (430, 330). The point is (15, 15) in the leaf.
+  const HWND top = make(WS_POPUP | WS_VISIBLE, 400, 300, 200, 200, 0);
+  const HWND container = make(WS_CHILD | WS_VISIBLE, 20, 20, 100, 100, top);
+  HWND leaf = make(WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, container);
+  const HWND cover = make(WS_POPUP, 440, 340, 20, 20, 0);  // hidden until shown
+  const POINT at{445, 345};
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::function<HWND()> expected;
+    POINT inExpected;
+  } steps[] = {
+      {"as placed", [] {}, [&] { return leaf; }, {15, 15}},
+      {"nothing changed", [] {}, [&] { return leaf; }, {15, 15}},
+      {"the container moved",
+       [&] { MoveWindow(container, 25, 25, 100, 100); },
+       [&] { return leaf; },
+       {10, 10}},
+      {"a border on the container",
+       [&] { SetWindowLongPtr(container, GWL_STYLE, WS_CHILD | WS_VISIBLE | WS_BORDER); },
+       [&] { return leaf; },
+       {9, 9}},
+      {"the leaf hidden", [&] { ShowWindow(leaf, SW_HIDE); }, [&] { return container; }, {19, 19}},
+      {"the leaf shown", [&] { ShowWindow(leaf, SW_SHOWNA); }, [&] { return leaf; }, {9, 9}},
+      {"the leaf moved away",
+       [&] { MoveWindow(leaf, 60, 60, 30, 30); },
+       [&] { return container; },
+       {19, 19}},
+      {"the leaf back and destroyed",
+       [&] {
+         MoveWindow(leaf, 10, 10, 50, 50);
+         DestroyWindow(leaf);
+       },
+       [&] { return container; },
+       {19, 19}},
+      {"a new leaf there",
+       [&] { leaf = make(WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, container); },
+       [&] { return leaf; },
+       {9, 9}},
+      {"the leaf given to the top window, below the container",
+       [&] { SetParent(leaf, top); },
+       [&] { return container; },
+       {19, 19}},
+      {"the leaf raised over the container",
+       [&] { SetWindowPos(leaf, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); },
+       [&] { return leaf; },
+       {35, 35}},
+      {"a hidden window over the point shown",
+       [&] { ShowWindow(cover, SW_SHOWNA); },
+       [&] { return cover; },
+       {5, 5}},
+      {"it hidden again", [&] { ShowWindow(cover, SW_HIDE); }, [&] { return leaf; }, {35, 35}},
+      {"the top window moved",
+       [&] { MoveWindow(top, 390, 290, 200, 200); },
+       [&] { return leaf; },
+       {45, 45}},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change();
+    movesSeen.clear();
+    ui.moveToScreen(at);
+    EXPECT_EQ(movesSeen, (std::vector<MoveSeen>{{s.expected(), s.inExpected}}));
+    EXPECT_EQ(ui::Input::hitTest(at), s.expected());
+  }
+  DestroyWindow(cover);
+  DestroyWindow(top);
 }
 
 TEST_F(InputHitTest, APressOnACaptionIsANonClientMessage) {

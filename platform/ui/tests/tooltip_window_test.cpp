@@ -1,5 +1,6 @@
 // The tooltip window class: a tracking tip where and while the caller says, wrapped at its
 // maximum width; a callback tool asked for its text after the rest, hidden on leave and press.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -161,4 +162,55 @@ TEST_F(TooltipWindowTest, ToolsByRectangleTextAndTheirFailures) {
   EXPECT_FALSE(IsWindowVisible(tip));
 }
 
+TEST_F(TooltipWindowTest, ATipSeesTheCursorWhileItHasAToolToRestOnWhateverCameAndWent) {
+  // A tip with only a tracking tool ignores the cursor; one given a tool to rest on sees it
+  // from then on, and no longer once that tool went; a second tip made later sees it too.
+  TOOLINFO tracking;
+  tracking.uFlags = TTF_IDISHWND | TTF_TRACK | TTF_ABSOLUTE;
+  tracking.hwnd = host;
+  tracking.uId = host;
+  tracking.lpszText = "tracked";
+  ASSERT_TRUE(send(TTM_ADDTOOL, 0, tracking));
+  TOOLINFO resting;
+  resting.uFlags = TTF_IDISHWND;
+  resting.hwnd = target;
+  resting.uId = target;
+  resting.lpszText = "rested on";
+  const auto restOnTarget = [&](int x) {
+    ui.moveTo(host, 5, 5);
+    ui.moveTo(target, x, 10);
+    ui.advance(500);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool shown;
+  } steps[] = {
+      {"only a tracking tool", [] {}, false},
+      {"a tool to rest on added", [&] { ASSERT_TRUE(send(TTM_ADDTOOL, 0, resting)); }, true},
+      {"that tool taken out", [&] { send(TTM_DELTOOL, 0, resting); }, false},
+      {"it added again", [&] { ASSERT_TRUE(send(TTM_ADDTOOL, 0, resting)); }, true},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change();
+    restOnTarget(10);
+    EXPECT_EQ(IsWindowVisible(tip), s.shown);
+    if (s.shown) EXPECT_EQ(GetWindowText(tip), "rested on");
+  }
+  DestroyWindow(tip);  // it goes while it sees the cursor
+  const HWND second = CreateWindowEx(0, kTooltipClass, "", 0, 0, 0, 0, 0, host);
+  TOOLINFO onHost;
+  onHost.uFlags = TTF_IDISHWND;
+  onHost.hwnd = host;
+  onHost.uId = host;
+  onHost.lpszText = "the host";
+  ASSERT_TRUE(SendMessage(second, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&onHost)));
+  ui.moveTo(host, 5, 5);
+  ui.advance(500);
+  EXPECT_TRUE(IsWindowVisible(second));
+  EXPECT_EQ(GetWindowText(second), "the host");
+  ui.moveTo(host, 6, 5);
+  DestroyWindow(second);
+}
 }  // namespace

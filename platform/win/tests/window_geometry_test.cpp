@@ -152,3 +152,63 @@ TEST_F(WindowGeometry, ReorderingTopLevelWindowsAndReparentingMoveTheLayoutVersi
   }
   EXPECT_EQ(GetParent(kid), c);
 }
+
+TEST_F(WindowGeometry, ScreenPlacesFollowEveryChangeOfTheWindowAndItsAncestors) {
+  // Each place is asked before the change as well, so that what was found then cannot stand in
+  // for what holds after it.
+  HWND top = window(0, WS_VISIBLE), other = window(0, WS_VISIBLE);
+  MoveWindow(top, 100, 200, 300, 300);
+  MoveWindow(other, 500, 50, 100, 100);
+  HWND middle = window(top, WS_VISIBLE);
+  MoveWindow(middle, 10, 20, 200, 200);
+  HWND leaf = window(middle, WS_VISIBLE);
+  MoveWindow(leaf, 5, 6, 40, 30);
+  const auto leafOrigin = [&] {
+    POINT p{0, 0};
+    ClientToScreen(leaf, &p);
+    return p;
+  };
+  const auto leafRect = [&] {
+    RECT r{};
+    GetWindowRect(leaf, &r);
+    return r;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    POINT origin;  // the leaf's client (0, 0) on the screen
+  } steps[] = {
+      {"as placed", [] {}, {115, 226}},
+      {"the top-level window moved", [&] { MoveWindow(top, 90, 190, 300, 300); }, {105, 216}},
+      {"the middle window moved",
+       [&] { SetWindowPos(middle, 0, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER); },
+       {125, 236}},
+      {"a border on the middle window",
+       [&] { SetWindowLongPtr(middle, GWL_STYLE, WS_CHILD | WS_VISIBLE | WS_BORDER); },
+       {126, 237}},
+      {"a 3-D edge on the top-level window",
+       [&] { SetWindowLongPtr(top, GWL_EXSTYLE, WS_EX_CLIENTEDGE); },
+       {128, 239}},
+      {"a menu bar on the top-level window", [&] { setWindowMenuBarHeight(top, 19); }, {128, 258}},
+      {"the leaf moved", [&] { MoveWindow(leaf, 0, 0, 40, 30); }, {123, 252}},
+      {"the leaf given to another parent", [&] { SetParent(leaf, other); }, {500, 50}},
+      {"the leaf made top-level",
+       [&] {
+         SetParent(leaf, 0);
+         windows_.push_back(leaf);
+         MoveWindow(leaf, 7, 8, 40, 30);
+       },
+       {7, 8}},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    (void)leafOrigin();
+    (void)leafRect();
+    s.change();
+    EXPECT_EQ(leafOrigin(), s.origin);
+    EXPECT_EQ(leafRect(), (RECT{s.origin.x, s.origin.y, s.origin.x + 40, s.origin.y + 30}));
+    POINT back = s.origin;
+    ScreenToClient(leaf, &back);
+    EXPECT_EQ(back, (POINT{0, 0}));
+  }
+}

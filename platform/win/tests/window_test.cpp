@@ -394,3 +394,38 @@ TEST_F(WindowTest, AChildTellsItsParentChainOfItsCreationDestructionAndPresses) 
   DestroyWindow(popup);
   EXPECT_TRUE(notices().empty());
 }
+
+TEST_F(WindowTest, EveryWindowOfManyIsFoundByItsHandleAndNoneThatIsGone) {
+  // More windows than the layer keeps at hand, asked again after some went and others came:
+  // each handle still names its own window, and a destroyed one none.
+  const HWND parent = window();
+  std::vector<HWND> kids;
+  for (UINT_PTR id = 1; id <= 600; ++id)
+    kids.push_back(CreateWindowEx(0, recordingClass(), "", WS_CHILD, 0, 0, 1, 1, parent, id));
+  const auto check = [&](const char* when, const std::vector<bool>& alive) {
+    SCOPED_TRACE(when);
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+      EXPECT_EQ(IsWindow(kids[i]), alive[i]) << i;
+      EXPECT_EQ(GetWindowLongPtr(kids[i], GWLP_ID), alive[i] ? static_cast<LONG_PTR>(i + 1) : 0)
+          << i;
+      RECT r{};
+      EXPECT_EQ(GetWindowRect(kids[i], &r), alive[i]) << i;
+    }
+  };
+  std::vector<bool> alive(kids.size(), true);
+  check("all made", alive);
+  check("all asked again", alive);
+  for (std::size_t i = 0; i < kids.size(); i += 3) {
+    DestroyWindow(kids[i]);
+    alive[i] = false;
+  }
+  check("every third destroyed", alive);
+  for (UINT_PTR id = 601; id <= 900; ++id) {
+    kids.push_back(CreateWindowEx(0, recordingClass(), "", WS_CHILD, 0, 0, 1, 1, parent, id));
+    alive.push_back(true);
+  }
+  check("more made", alive);
+  DestroyWindow(parent);
+  windows_.clear();
+  check("all gone with their parent", std::vector<bool>(kids.size(), false));
+}
