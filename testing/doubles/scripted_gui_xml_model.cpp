@@ -190,6 +190,16 @@ HRESULT ScriptedGuiXmlModel::GetGuiLabel(std::string_view id, std::string* text)
   return answerOf(f, forced, S_OK);
 }
 
+HRESULT ScriptedGuiXmlModel::GetModuleFeature(std::string_view module, std::string_view name,
+                                              std::string* value) {
+  const Forced* f = call("GetModuleFeature", words({module, name}));
+  SCRIPTED_FAILURE(f);
+  const auto it = moduleFeatures.find(std::string(module) + "|" + std::string(name));
+  if (it == moduleFeatures.end()) return answerOf(f, forced, S_FALSE);
+  if (value) *value = it->second;
+  return answerOf(f, forced, S_OK);
+}
+
 #undef SCRIPTED_FAILURE
 
 HRESULT ScriptedGuiXmlModel::InterfaceSupportsErrorInfo(const plat::Iid& riid) {
@@ -253,9 +263,6 @@ HRESULT ScriptedGuiXmlModel::GetModulebarItems(std::string_view, Variant*) { ret
 HRESULT ScriptedGuiXmlModel::GetToolbarItems(Variant*) { return E_NOTIMPL; }
 HRESULT ScriptedGuiXmlModel::GetToolbarIconsList(std::string*) { return E_NOTIMPL; }
 HRESULT ScriptedGuiXmlModel::OnLanguageIDChange(std::string_view, std::int32_t) {
-  return E_NOTIMPL;
-}
-HRESULT ScriptedGuiXmlModel::GetModuleFeature(std::string_view, std::string_view, std::string*) {
   return E_NOTIMPL;
 }
 HRESULT ScriptedGuiXmlModel::GetFunctionIdIsOnline(std::int32_t*) { return E_NOTIMPL; }

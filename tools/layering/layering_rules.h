@@ -106,7 +106,20 @@ inline constexpr std::array kUnits = {
     Unit{"guifw_interfaces", "interfaces"},
     Unit{"CRVH__000DtmBaseDisplayCtrl", "guifw_interfaces"},
     Unit{"dtm_guifw_base", "CRVH__000DtmBaseDisplayCtrl"},
-    Unit{"guifw", "dtm_guifw_base"},
+    // The static display control library: the platform, the contracts, the base's and the
+    // description model's public headers.
+    Unit{"staticdisplay", "dtm_guifw_base"},
+    // The button display control library: the same.
+    Unit{"buttondisplay", "dtm_guifw_base"},
+    // The edit display control library: the same and the static library's face (the callback
+    // objects it creates by their ProgIDs).
+    Unit{"editdisplay", "dtm_guifw_base staticdisplay"},
+    Unit{"enumdisplay", "dtm_guifw_base staticdisplay"},
+    // The navigation tree control, reached by the frame through its one public header.
+    Unit{"CRVH__000DtmNavigationCtrl", "dtm_guifw_base"},
+    Unit{"guifw",
+         "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay "
+         "CRVH__000DtmNavigationCtrl"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
     // the contracts alone; the observation table is compiled into each of them.
@@ -119,11 +132,11 @@ inline constexpr std::array kUnits = {
     // (sdk_module_support); none includes another. The rest of sdkmodules/ comes after them.
     Unit{"sdk_module_support", "interfaces"},
     Unit{"echocurve", "interfaces sdkmodules_interfaces sdk_module_support"},
-    Unit{"vireoecho", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"gwrecho", "interfaces sdkmodules_interfaces sdk_module_support"},
     Unit{"trendmodule", "interfaces sdk_module_support"},
     Unit{"savetofile", "interfaces sdkmodules_interfaces sdk_module_support"},
     Unit{"tankview", "interfaces sdkmodules_interfaces sdk_module_support"},
-    Unit{"sdkmodules", "VXRHCRVH__000Vav echocurve vireoecho trendmodule savetofile tankview"},
+    Unit{"sdkmodules", "VXRHCRVH__000Vav echocurve gwrecho trendmodule savetofile tankview"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
     // The custom-action contract between the installer engine and the libraries it loads.
     Unit{"installer_contract", "plat_base"},
@@ -179,13 +192,18 @@ inline constexpr std::array kPlaces = {
     Place{"stdctrl/", "stdctrl"},
     Place{"guifw/basedisplay/", "CRVH__000DtmBaseDisplayCtrl"},
     Place{"guifw/base/", "dtm_guifw_base"},
+    Place{"guifw/staticdisplay/", "staticdisplay"},
+    Place{"guifw/buttondisplay/", "buttondisplay"},
+    Place{"guifw/editdisplay/", "editdisplay"},
+    Place{"guifw/enumdisplay/", "enumdisplay"},
+    Place{"guifw/navigation/", "CRVH__000DtmNavigationCtrl"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
     Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
     Place{"sdkmodules/observation/", "sdk_observation"},
     Place{"sdkmodules/support/", "sdk_module_support"},
     Place{"sdkmodules/echocurve/", "echocurve"},
-    Place{"sdkmodules/vireoecho/", "vireoecho"},
+    Place{"sdkmodules/gwrecho/", "gwrecho"},
     Place{"sdkmodules/trend/", "trendmodule"},
     Place{"sdkmodules/savetofile/", "savetofile"},
     Place{"sdkmodules/tankview/", "tankview"},
@@ -217,7 +235,13 @@ inline constexpr std::array kFaces = {
     PublicFace{"CRVH__000DtmBaseDisplayCtrl",
                "guifw/basedisplay/logger.h guifw/basedisplay/basedisplay_api.h "
                "guifw/basedisplay/ckw_dtm_base.h guifw/basedisplay/target_binding.h"},
+    // The static display control library: its ProgIDs and interfaces.
+    PublicFace{"staticdisplay", "guifw/staticdisplay/static_display.h"},
+    PublicFace{"buttondisplay", "guifw/buttondisplay/button_display.h"},
+    PublicFace{"editdisplay", "guifw/editdisplay/edit_display.h"},
+    PublicFace{"enumdisplay", "guifw/enumdisplay/enum_display.h"},
     // The curve business object is reached through its contracts and the class table only.
+    PublicFace{"CRVH__000DtmNavigationCtrl", "guifw/navigation/navigation_ctrl.h"},
     PublicFace{"TKCRVCOMMONBOHART", ""},
     PublicFace{"TKCRVSTFBO", ""},
     // Other folders reach the library through the contracts and the class table only.
@@ -227,10 +251,12 @@ inline constexpr std::array kFaces = {
     PublicFace{"sdk_module_support",
                "sdkmodules/support/std_scroll_bar.h sdkmodules/support/attr_observer.h "
                "sdkmodules/support/attribute_slots.h sdkmodules/support/module_messages.h "
-               "sdkmodules/support/menu_items_observer.h "
+               "sdkmodules/support/menu_items_observer.h sdkmodules/support/picture_canvas.h "
+               "sdkmodules/support/metafile_context.h sdkmodules/support/comments_form.h "
+               "sdkmodules/support/automation_arithmetic.h sdkmodules/support/late_bound.h "
                "sdkmodules/support/support_api.h"},
     PublicFace{"echocurve", ""},
-    PublicFace{"vireoecho", ""},
+    PublicFace{"gwrecho", ""},
     PublicFace{"trendmodule", ""},
     PublicFace{"savetofile", ""},
     PublicFace{"tankview", ""},
