@@ -119,9 +119,12 @@ inline constexpr std::array kUnits = {
     Unit{"CRVH__000DtmNavigationCtrl", "dtm_guifw_base"},
     // The generic frame: its public header (the type library) for whoever creates its classes.
     Unit{"CRVH__000GenericDtmFrame", "dtm_guifw_base CRVH__000DtmNavigationCtrl"},
+    // The menu control library: as the static one, and the static one's public header (the
+    // attribute callbacks it creates by ProgID).
+    Unit{"menuctrl", "dtm_guifw_base staticdisplay"},
     Unit{"guifw",
          "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay "
-         "CRVH__000DtmNavigationCtrl"},
+         "CRVH__000DtmNavigationCtrl menuctrl"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
     // the contracts alone; the observation table is compiled into each of them.
@@ -200,6 +203,7 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/enumdisplay/", "enumdisplay"},
     Place{"guifw/navigation/", "CRVH__000DtmNavigationCtrl"},
     Place{"guifw/genericframe/", "CRVH__000GenericDtmFrame"},
+    Place{"guifw/menuctrl/", "menuctrl"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
     Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
@@ -243,6 +247,8 @@ inline constexpr std::array kFaces = {
     PublicFace{"buttondisplay", "guifw/buttondisplay/button_display.h"},
     PublicFace{"editdisplay", "guifw/editdisplay/edit_display.h"},
     PublicFace{"enumdisplay", "guifw/enumdisplay/enum_display.h"},
+    // The menu control library: its ProgIDs and interfaces.
+    PublicFace{"menuctrl", "guifw/menuctrl/menu_ctrl.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"CRVH__000DtmNavigationCtrl", "guifw/navigation/navigation_ctrl.h"},
     PublicFace{"CRVH__000GenericDtmFrame", "guifw/genericframe/generic_frame.h"},
