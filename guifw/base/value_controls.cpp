@@ -103,6 +103,12 @@ bool CDtmRadioCtrlT::ProcessWindowMessage(plat::UINT msg, plat::WPARAM wParam, p
       if (IsForwardedKey(wParam)) forward(m_hWndNotify, msg, wParam, lParam);
       result = CallPrevious(msg, wParam, lParam);
       return true;
+    case plat::WM_KEYDOWN:
+      // The arrows reach the notify window first, where the control moves the check.
+      if (wParam == plat::VK_LEFT || wParam == plat::VK_RIGHT || wParam == plat::VK_UP ||
+          wParam == plat::VK_DOWN)
+        forward(m_hWndNotify, msg, wParam, lParam);
+      return false;
     case plat::WM_KILLFOCUS: {
       const auto style = static_cast<plat::DWORD>(plat::GetWindowLongPtr(m_hWnd, plat::GWL_STYLE));
       if ((style & plat::BS_AUTORADIOBUTTON) != plat::BS_AUTORADIOBUTTON)

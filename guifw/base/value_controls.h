@@ -9,9 +9,10 @@
 // - CEnumListEnterAsTabT: a list box; Tab, Enter and Esc.
 // - CDtmRadioCtrlT: a radio button or check box it makes itself; Tab, Enter and Esc, and for
 //   any button but an automatic radio button (style & 9 other than 9) the loss of the focus
-//   (WM_KILLFOCUS). ShowAsText turns it, once and for good, into its companion's read-only
-//   text: the companion (a static the display control makes) shows the caption, visible and
-//   enabled, and the button goes without text, disabled and without a tab stop.
+//   (WM_KILLFOCUS), and the four arrow keys (WM_KEYDOWN) before its own handling. ShowAsText turns
+//   it, once and for good, into its companion's read-only text: the companion (a static the display
+//   control makes) shows the caption, visible and enabled, and the button goes without text,
+//   disabled and without a tab stop.
 // - CStaticCtrlT: a static with no handling of its own, the companion of a radio control.
 // The radio control and the companion destroy their windows as they go.
 #pragma once

@@ -190,6 +190,16 @@ HRESULT ScriptedGuiXmlModel::GetGuiLabel(std::string_view id, std::string* text)
   return answerOf(f, forced, S_OK);
 }
 
+HRESULT ScriptedGuiXmlModel::GetModuleFeature(std::string_view module, std::string_view name,
+                                              std::string* value) {
+  const Forced* f = call("GetModuleFeature", words({module, name}));
+  SCRIPTED_FAILURE(f);
+  const auto it = moduleFeatures.find(std::string(module) + "|" + std::string(name));
+  if (it == moduleFeatures.end()) return answerOf(f, forced, S_FALSE);
+  if (value) *value = it->second;
+  return answerOf(f, forced, S_OK);
+}
+
 #undef SCRIPTED_FAILURE
 
 HRESULT ScriptedGuiXmlModel::InterfaceSupportsErrorInfo(const plat::Iid& riid) {
@@ -207,9 +217,14 @@ HRESULT ScriptedGuiXmlModel::GetModuleRootMenus(std::string_view, Variant*) { re
 HRESULT ScriptedGuiXmlModel::GetModuleTreeIconList(std::string_view, std::string*) {
   return E_NOTIMPL;
 }
-HRESULT ScriptedGuiXmlModel::GetModuleInfo(std::string_view, std::string*, std::string*,
+HRESULT ScriptedGuiXmlModel::GetModuleInfo(std::string_view module, std::string* name, std::string*,
                                            std::string*, std::string*) {
-  return E_NOTIMPL;
+  const Forced* f = call("GetModuleInfo", words({module}));
+  if (f && plat::failed(f->result)) return forcedResult(*f);
+  const HRESULT forced = f ? f->result : S_OK;
+  if (!modules.count(module)) return answerOf(f, forced, S_FALSE);
+  if (name) *name = std::string(module);
+  return answerOf(f, forced, S_OK);
 }
 HRESULT ScriptedGuiXmlModel::GetExternModulePath(std::string_view, std::string*) {
   return E_NOTIMPL;
@@ -244,18 +259,30 @@ HRESULT ScriptedGuiXmlModel::GetHeaderVarRef(lib::Mode, std::string_view, std::s
 HRESULT ScriptedGuiXmlModel::GetParameterRef(std::string_view, ParType, std::string*) {
   return E_NOTIMPL;
 }
-HRESULT ScriptedGuiXmlModel::GetMenubarItems(Variant*) { return E_NOTIMPL; }
+HRESULT ScriptedGuiXmlModel::GetMenubarItems(Variant* rows) {
+  const Forced* f = call("GetMenubarItems", {});
+  if (f && plat::failed(f->result)) return forcedResult(*f);
+  const HRESULT forced = f ? f->result : S_OK;
+  if (!menubarItems) return E_NOTIMPL;
+  if (rows) *rows = *menubarItems;
+  return answerOf(f, forced, S_OK);
+}
 HRESULT ScriptedGuiXmlModel::GetExternModule(std::string_view, std::string*, std::string*,
                                              std::string*) {
   return E_NOTIMPL;
 }
-HRESULT ScriptedGuiXmlModel::GetModulebarItems(std::string_view, Variant*) { return E_NOTIMPL; }
+HRESULT ScriptedGuiXmlModel::GetModulebarItems(std::string_view module, Variant* rows) {
+  const Forced* f = call("GetModulebarItems", words({module}));
+  if (f && plat::failed(f->result)) return forcedResult(*f);
+  const HRESULT forced = f ? f->result : S_OK;
+  const auto it = modulebarItems.find(module);
+  if (it == modulebarItems.end()) return E_NOTIMPL;
+  if (rows) *rows = it->second;
+  return answerOf(f, forced, S_OK);
+}
 HRESULT ScriptedGuiXmlModel::GetToolbarItems(Variant*) { return E_NOTIMPL; }
 HRESULT ScriptedGuiXmlModel::GetToolbarIconsList(std::string*) { return E_NOTIMPL; }
 HRESULT ScriptedGuiXmlModel::OnLanguageIDChange(std::string_view, std::int32_t) {
-  return E_NOTIMPL;
-}
-HRESULT ScriptedGuiXmlModel::GetModuleFeature(std::string_view, std::string_view, std::string*) {
   return E_NOTIMPL;
 }
 HRESULT ScriptedGuiXmlModel::GetFunctionIdIsOnline(std::int32_t*) { return E_NOTIMPL; }

@@ -1,6 +1,6 @@
 // A GUI description model for tests of what reads it: the parameters, language, help file,
-// SDK help settings and GUI labels from a script, every call recorded, any member made to answer a
-// result of the test's choice.
+// SDK help settings, GUI labels and module features from a script, every call recorded, any member
+// made to answer a result of the test's choice.
 //
 // - Calls are recorded as "<member> <arguments>" with the arguments in their order, texts as
 //   they are and enumerations as numbers ("GetParameterInfo level tagLabel 1.2 2").
@@ -17,6 +17,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +66,14 @@ class ScriptedGuiXmlModel final
   std::optional<std::pair<std::string, std::string>> sdkInitHelp;
   // The GUI labels by identifier; another identifier answers S_FALSE.
   std::map<std::string, std::string, std::less<>> guiLabels;
+  // The module features by "<module>|<feature name>"; another answers S_FALSE.
+  std::map<std::string, std::string, std::less<>> moduleFeatures;
+  // The menu-bar rows (GetMenubarItems; none set: E_NOTIMPL), the module-bar rows by module
+  // (another module: E_NOTIMPL) and the declared modules (GetModuleInfo answers S_OK with the
+  // identifier as name, S_FALSE for another).
+  std::optional<plat::Variant> menubarItems;
+  std::map<std::string, plat::Variant, std::less<>> modulebarItems;
+  std::set<std::string, std::less<>> modules;
 
   // --- the members the script answers ---------------------------------------------------
   HRESULT GetLanguage(std::string* pbstrLangID) override;
@@ -93,6 +102,8 @@ class ScriptedGuiXmlModel final
   HRESULT GetSDKInitHelp(std::string* pbstrHelpApplication,
                          std::string* pbstrHelpParameter) override;
   HRESULT GetGuiLabel(std::string_view bstrLabelID, std::string* pbstrLabelText) override;
+  HRESULT GetModuleFeature(std::string_view bstrModule, std::string_view bstrFeatureName,
+                           std::string* pbstrValue) override;
   HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
 
   // --- the others: E_NOTIMPL ----------------------------------------------------------------
@@ -128,7 +139,6 @@ class ScriptedGuiXmlModel final
   HRESULT GetToolbarItems(plat::Variant*) override;
   HRESULT GetToolbarIconsList(std::string*) override;
   HRESULT OnLanguageIDChange(std::string_view, std::int32_t) override;
-  HRESULT GetModuleFeature(std::string_view, std::string_view, std::string*) override;
   HRESULT GetFunctionIdIsOnline(std::int32_t*) override;
   HRESULT GetHeaderRefs(std::string_view, std::string*, std::string*) override;
   HRESULT GetHeaderCtrlInfo(CRVH__000GUIXMLREADERLib::Mode, std::string_view, std::string*,

@@ -106,9 +106,23 @@ inline constexpr std::array kUnits = {
     Unit{"guifw_interfaces", "interfaces"},
     Unit{"CRVH__000DtmBaseDisplayCtrl", "guifw_interfaces"},
     Unit{"dtm_guifw_base", "CRVH__000DtmBaseDisplayCtrl"},
+    // The static display control library: the platform, the contracts, the base's and the
+    // description model's public headers.
+    Unit{"staticdisplay", "dtm_guifw_base"},
+    // The button display control library: the same.
+    Unit{"buttondisplay", "dtm_guifw_base"},
+    // The edit display control library: the same and the static library's face (the callback
+    // objects it creates by their ProgIDs).
+    Unit{"editdisplay", "dtm_guifw_base staticdisplay"},
+    Unit{"enumdisplay", "dtm_guifw_base staticdisplay"},
     // The navigation tree control, reached by the frame through its one public header.
     Unit{"CRVH__000DtmNavigationCtrl", "dtm_guifw_base"},
-    Unit{"guifw", "dtm_guifw_base CRVH__000DtmNavigationCtrl"},
+    // The menu control library: as the static one, and the static one's public header (the
+    // attribute callbacks it creates by ProgID).
+    Unit{"menuctrl", "dtm_guifw_base staticdisplay"},
+    Unit{"guifw",
+         "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay "
+         "CRVH__000DtmNavigationCtrl menuctrl"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
     // the contracts alone; the observation table is compiled into each of them.
@@ -181,7 +195,12 @@ inline constexpr std::array kPlaces = {
     Place{"stdctrl/", "stdctrl"},
     Place{"guifw/basedisplay/", "CRVH__000DtmBaseDisplayCtrl"},
     Place{"guifw/base/", "dtm_guifw_base"},
+    Place{"guifw/staticdisplay/", "staticdisplay"},
+    Place{"guifw/buttondisplay/", "buttondisplay"},
+    Place{"guifw/editdisplay/", "editdisplay"},
+    Place{"guifw/enumdisplay/", "enumdisplay"},
     Place{"guifw/navigation/", "CRVH__000DtmNavigationCtrl"},
+    Place{"guifw/menuctrl/", "menuctrl"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
     Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
@@ -220,6 +239,13 @@ inline constexpr std::array kFaces = {
     PublicFace{"CRVH__000DtmBaseDisplayCtrl",
                "guifw/basedisplay/logger.h guifw/basedisplay/basedisplay_api.h "
                "guifw/basedisplay/ckw_dtm_base.h guifw/basedisplay/target_binding.h"},
+    // The static display control library: its ProgIDs and interfaces.
+    PublicFace{"staticdisplay", "guifw/staticdisplay/static_display.h"},
+    PublicFace{"buttondisplay", "guifw/buttondisplay/button_display.h"},
+    PublicFace{"editdisplay", "guifw/editdisplay/edit_display.h"},
+    PublicFace{"enumdisplay", "guifw/enumdisplay/enum_display.h"},
+    // The menu control library: its ProgIDs and interfaces.
+    PublicFace{"menuctrl", "guifw/menuctrl/menu_ctrl.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"CRVH__000DtmNavigationCtrl", "guifw/navigation/navigation_ctrl.h"},
     PublicFace{"TKCRVCOMMONBOHART", ""},

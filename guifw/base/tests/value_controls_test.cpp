@@ -278,3 +278,39 @@ TEST_F(RadioControls, ShownAsTextItsCompanionShowsTheCaptionAndTheButtonGoesQuie
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<plat::WPARAM>& arrowsHeard() {
+  static std::vector<plat::WPARAM> heard;
+  return heard;
+}
+plat::LRESULT arrowListener(plat::HWND h, plat::UINT msg, plat::WPARAM w, plat::LPARAM l) {
+  if (msg == plat::WM_KEYDOWN) arrowsHeard().push_back(w);
+  return plat::DefWindowProc(h, msg, w, l);
+}
+
+}  // namespace
+
+// The arrow keys pressed on a radio button or check box reach the notify window first.
+TEST_F(RadioControls, TheArrowKeysReachTheNotifyWindowFirst) {
+  static const plat::ATOM atom =
+      plat::RegisterClass({"GuiFrameworkBaseArrowListener", &arrowListener});
+  (void)atom;
+  const plat::HWND listener = plat::CreateWindowEx(
+      0, "GuiFrameworkBaseArrowListener", "", plat::WS_POPUP | plat::WS_VISIBLE, 0, 0, 200, 100, 0);
+  for (const plat::DWORD style : {plat::BS_AUTORADIOBUTTON, plat::BS_AUTOCHECKBOX}) {
+    CDtmRadioCtrlT button;
+    ASSERT_EQ(button.Create(plat::WS_VISIBLE | plat::WS_TABSTOP | style, listener, font, "Item", 10,
+                            10, 90, 30),
+              0);
+    plat::SetFocus(button.m_hWnd);
+    arrowsHeard().clear();
+    for (const int vk : {plat::VK_LEFT, plat::VK_UP, plat::VK_RIGHT, plat::VK_DOWN, plat::VK_HOME})
+      ui.key(vk);
+    EXPECT_EQ(arrowsHeard(), (std::vector<plat::WPARAM>{plat::VK_LEFT, plat::VK_UP, plat::VK_RIGHT,
+                                                        plat::VK_DOWN}))
+        << style;
+  }
+  plat::DestroyWindow(listener);
+}
