@@ -54,8 +54,11 @@ test-build: bootstrap
 check-format: bootstrap
 	tools/check-format
 
+# The font library keeps its configuration and caches for the life of the process (its threads
+# may use them up to the end): the leak check leaves them out (testing/font_cache_leaks.supp).
 test: check-format test-build
 	cd $(BUILD_DIR)/ci && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/testing/font_cache_leaks.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
 

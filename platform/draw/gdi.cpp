@@ -130,6 +130,7 @@ class Table {
     return n;
   }
   void forgetOwnBitmap(HBITMAP h) { ownBitmaps_.erase(h); }
+  std::size_t contexts() const { return dcs_.size(); }
 
  private:
   HGDIOBJ next() {
@@ -221,6 +222,12 @@ std::size_t gdiObjectCount() {
   Table& t = table();
   std::lock_guard lock(t.mutex);
   return t.madeObjects();
+}
+
+std::size_t gdiContextCount() {
+  Table& t = table();
+  std::lock_guard lock(t.mutex);
+  return t.contexts();
 }
 
 HDC createDC(Canvas& canvas, DcKind kind) {

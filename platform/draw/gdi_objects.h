@@ -10,5 +10,7 @@
 namespace plat {
 
 PLAT_API std::size_t gdiObjectCount();
+// The device contexts alive in the process (made and not yet deleted), for the same checks.
+PLAT_API std::size_t gdiContextCount();
 
 }  // namespace plat

@@ -3,7 +3,6 @@
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
-#include <pango/pangofc-fontmap.h>
 
 #include <filesystem>
 #include <mutex>
@@ -22,14 +21,62 @@ std::string keyOf(const FontSpec& f) {
          (f.italic ? "i" : "-");
 }
 
+// The one configuration of the process: the DejaVu sans files alone, made current so that
+// every text the process draws (PDF pages too) finds the same faces. Null when the files are
+// missing.
+FcConfig* dejaVuConfig() {
+  static FcConfig* const config = [] {
+    FcConfig* c = FcConfigCreate();
+    bool any = false;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(kDejaVuFolder, ec)) {
+      const std::string name = e.path().filename().string();
+      if (name.rfind("DejaVuSans", 0) == 0 && name.find("Condensed") == std::string::npos &&
+          name.find("ExtraLight") == std::string::npos)
+        any = FcConfigAppFontAddFile(c, reinterpret_cast<const FcChar8*>(e.path().c_str())) || any;
+    }
+    if (!any) {
+      FcConfigDestroy(c);
+      return static_cast<FcConfig*>(nullptr);
+    }
+    FcConfigBuildFonts(c);
+    FcConfigSetCurrent(c);  // fontconfig keeps it from here on
+    FcConfigDestroy(c);
+    return c;
+  }();
+  return config;
+}
+
+// The process's one font map, on the current configuration. Pango matches fonts for it on
+// threads of its own, which outlive the layouts that started them and are never joined: the
+// map is made once and never freed, and every metric lays out through it under one lock (a
+// font map is not to be used from two threads at once).
+struct FontMap {
+  std::mutex mutex;
+  PangoFontMap* map = nullptr;
+  bool available = false;
+};
+
+FontMap& processFontMap() {
+  static FontMap* const shared = [] {
+    auto* m = new FontMap;  // lives as long as the process
+    m->available = dejaVuConfig() != nullptr;
+    m->map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(m->map), 96);
+    return m;
+  }();
+  return *shared;
+}
+
 }  // namespace
 
 struct PangoTextMetric::Impl {
-  std::mutex mutex;
-  PangoFontMap* fontMap = nullptr;
+  std::mutex& mutex = processFontMap().mutex;
+  PangoFontMap* fontMap = processFontMap().map;
   PangoContext* context = nullptr;
   PangoLayout* layout = nullptr;
-  bool available = false;
+  bool available = processFontMap().available;
   std::size_t layouts = 0;
   std::unordered_map<std::string, std::pair<std::int32_t, std::int32_t>> lines;  // height, ascent
   // Widths per font, then per text (looked up without copying the text).
@@ -45,47 +92,15 @@ struct PangoTextMetric::Impl {
   Widths* lastWidths = nullptr;
 
   Impl() {
-    // The map takes the current configuration, which is the DejaVu one from here on.
-    available = dejaVuConfig() != nullptr;
-    fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-    pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(fontMap), 96);
+    std::lock_guard lock(mutex);
     context = pango_font_map_create_context(fontMap);
     layout = pango_layout_new(context);
   }
   ~Impl() {
+    // The metric's own context and layout go; the map and its fonts stay with the process.
+    std::lock_guard lock(mutex);
     g_object_unref(layout);
     g_object_unref(context);
-    // The map's fonts and patterns go with it, whoever still caches them.
-    if (PANGO_IS_FC_FONT_MAP(fontMap)) pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(fontMap));
-    g_object_unref(fontMap);
-  }
-
-  // The one configuration of the process: the DejaVu sans files alone, made current so that
-  // every text the process draws (PDF pages too) finds the same faces. Null when the files are
-  // missing.
-  static FcConfig* dejaVuConfig() {
-    static FcConfig* const config = [] {
-      FcConfig* c = FcConfigCreate();
-      bool any = false;
-      namespace fs = std::filesystem;
-      std::error_code ec;
-      for (const auto& e : fs::directory_iterator(kDejaVuFolder, ec)) {
-        const std::string name = e.path().filename().string();
-        if (name.rfind("DejaVuSans", 0) == 0 && name.find("Condensed") == std::string::npos &&
-            name.find("ExtraLight") == std::string::npos)
-          any =
-              FcConfigAppFontAddFile(c, reinterpret_cast<const FcChar8*>(e.path().c_str())) || any;
-      }
-      if (!any) {
-        FcConfigDestroy(c);
-        return static_cast<FcConfig*>(nullptr);
-      }
-      FcConfigBuildFonts(c);
-      FcConfigSetCurrent(c);  // fontconfig keeps it from here on
-      FcConfigDestroy(c);
-      return c;
-    }();
-    return config;
   }
 
   PangoFontDescription* describe(const FontSpec& f) {

@@ -153,7 +153,7 @@ const char* dejaVuFamilyFor(std::string_view faceName) {
 
 struct PdfDocument::State {
   cairo_surface_t* surface = nullptr;
-  PangoTextMetric glyphs;  // the document's own, gone with it
+  PangoTextMetric glyphs;  // its own layouts on the process font map
   bool pages = false;
 };
 

@@ -44,6 +44,9 @@ LRESULT pictureBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
 class PictureBox final : public IntrinsicControl, public IControlContainer {
  public:
   PictureBox() : IntrinsicControl(ui::kButtonTextColor, ui::kFaceColor) {}
+  ~PictureBox() override {
+    if (dc_) DeleteDC(dc_);
+  }
   EventTable Events() override { return kPictureBoxEvents; }
   HRESULT QueryInterface(const Iid& iid, void** out) override {
     if (out && iid == IControlContainer::iid) {
@@ -329,13 +332,15 @@ const DispatchTable& PictureBox::table() const {
        }},
       {"hDC", 19, get, 0, 0,
        [](void* p, std::uint16_t, DispatchArgs&) {
+         // The canvas the drawing methods draw on now (a paint gives the window a new one).
          PictureBox& b = M::self(p);
+         b.drawing();
          Canvas* canvas = b.drawingOn_;
-         if (!canvas) {
-           b.drawing();
-           canvas = b.drawingOn_;
-         }
-         if (!b.dc_ || canvasOf(b.dc_) != canvas) b.dc_ = createDC(*canvas, DcKind::Window);
+         // One context for the box's life, pointed at whichever canvas it draws on now.
+         if (!b.dc_)
+           b.dc_ = createDC(*canvas, DcKind::Window);
+         else if (canvasOf(b.dc_) != canvas)
+           retargetDC(b.dc_, canvas);
          return Variant(static_cast<std::int32_t>(b.dc_));
        }},
   };

@@ -9,7 +9,6 @@
 #include "platform/draw/image_picture.h"
 #include "platform/draw/pdf_document.h"
 #include "testing/error_of.h"
-#include "testing/font_configuration.h"
 #include "testing/pdf_info.h"
 #include "testing/temp_folder.h"
 #include "testing/temp_registry.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/draw/gdi.h"
+#include "platform/draw/gdi_objects.h"
 #include "platform/draw/image_picture.h"
 #include "platform/draw/raster_target.h"
 #include "platform/ui/intrinsic_controls.h"
@@ -183,6 +185,32 @@ TEST_F(PictureBoxTest, AShapeOutsideItsRangeIsRefused) {
   renderWindow(form.hWnd(), image);
   EXPECT_EQ(image.pixel(POINT{35, 25}), 0xFF0000u) << "the circle's middle";
   EXPECT_NE(image.pixel(POINT{12, 25}), 0xFF0000u) << "beside the circle";
+}
+
+TEST_F(PictureBoxTest, ItsDeviceContextOutlivesResizesAndGoesWithTheBox) {
+  const std::size_t contextsBefore = gdiContextCount();
+  const std::size_t objectsBefore = gdiObjectCount();
+  add(ui::kPictureBoxProgId, "pic", RECT{10, 10, 110, 110});
+  const auto dc = [&] { return static_cast<HDC>(get("pic", "hDC").toI4()); };
+  const HDC first = dc();
+  ASSERT_NE(first, 0u);
+  // Every paint gives the box a new canvas: after a resize, a switch of AutoRedraw, a repaint.
+  const HWND box = host().windowOf("pic");
+  for (int i = 0; i < 40; ++i) {
+    host().Move("pic", 150.0, 150.0, (100 + i) * 15.0, (100 + 2 * i) * 15.0);
+    put("pic", "AutoRedraw", Variant(i % 3 == 0));
+    InvalidateRect(box, nullptr);
+    ui.pump();
+    callByName(host().Extender("pic").get(), "Line",
+               {Variant(2.0), Variant(3.0), Variant(40.0), Variant(3.0)});
+    EXPECT_EQ(dc(), first) << "resize " << i;
+    EXPECT_NE(canvasOf(first), nullptr);
+  }
+  EXPECT_EQ(gdiContextCount(), contextsBefore + 1);
+  EXPECT_EQ(gdiObjectCount(), objectsBefore);
+  host().Remove("pic");
+  ui.pump();
+  EXPECT_EQ(gdiContextCount(), contextsBefore) << "the box's context goes with it";
 }
 
 }  // namespace

@@ -72,9 +72,8 @@ void kestrelRead(TKCRVCOMMONBOLibrary::ITKCRVBOCallback& client, bool rejection)
 // The Kestrel R2's messages file and a business object that answers each read inside the call.
 struct EchoBench {
   EchoBench() {
-    folder.make("CVEchoMessages.xml", testing_support::TempFolder::read(
-                                          testing_support::sourceTree() /
-                                          "data/drivers/VXRHCRV00005600E20301/CVEchoMessages.xml"));
+    messagesFound = !messages.empty();
+    folder.make("CVEchoMessages.xml", messages);
     bo->onRead = &kestrelRead;
     manager->dataPath(folder.path());
     manager->privateDialogs(true);
@@ -116,6 +115,9 @@ struct EchoBench {
 
   plat::ScopedManualClock clock;
   testing_support::TempFolder folder;
+  const std::string messages = testing_support::TempFolder::read(
+      testing_support::sourceTree() / "data/drivers/VXRHCRV00005600E20301/CVEchoMessages.xml");
+  bool messagesFound = false;
   ComPtr<testing_support::RecordingSdkManager> manager =
       plat::makeObject<testing_support::RecordingSdkManager>();
   ComPtr<echo_control_tests::ScriptedCurveBO> bo =
@@ -129,6 +131,8 @@ struct EchoBench {
 void BM_ControlStartedWithItsFirstRead(benchmark::State& state) {
   EchoBench b;
   b.bo->targetRejection = true;
+  // Without the variables' names of the messages file the control starts no read at all.
+  if (!b.messagesFound) state.SkipWithError("the messages file was not found");
   for (auto _ : state) {
     b.start();
     if (b.points(0) != 301 || b.points(1) != 161)

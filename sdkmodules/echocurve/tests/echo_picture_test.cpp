@@ -14,7 +14,6 @@
 #include "sdkmodules/echocurve/src/frame_drawing.h"
 #include "sdkmodules/echocurve/tests/echo_control_fixture.h"
 #include "sdkmodules/support/picture_canvas.h"
-#include "testing/font_configuration.h"
 #include "testing/pdf_info.h"
 #include "testing/temp_registry.h"
 

@@ -22,7 +22,6 @@
 #include "sdkmodules/echocurve/src/echo_chart.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/emulated_sdk_instance.h"
-#include "testing/font_configuration.h"
 #include "testing/frame_window.h"
 #include "testing/pdf_info.h"
 #include "testing/registered_servers.h"

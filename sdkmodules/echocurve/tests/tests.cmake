@@ -17,7 +17,7 @@ set(ECHO_CURVE_PART_TESTS
     ${CMAKE_CURRENT_LIST_DIR}/echo_comments_test.cpp)
 # libuemf reads the saved metafiles back (an independent reader), pdfinfo the printed page.
 set(ECHO_CURVE_PART_TEST_LINKS dtm_fdt_doubles CURVIXLib_objects plat_ui plat_draw plat_registry
-    uemf dtm_font_configuration)
+    uemf)
 dtm_test(kestrel_echo_curve_parts_tests
   SOURCES ${ECHO_CURVE_PART_TESTS}
   LINKS TKCRV_E2_ModelKestrel_EchoCurveGUI_objects ${ECHO_CURVE_PART_TEST_LINKS})
@@ -32,7 +32,7 @@ dtm_test(heron_echo_curve_parts_tests
 dtm_test(echo_curve_display_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/emulated_echo_test.cpp
   LINKS dtm_fdt_doubles dtm_frame_host fdt_frame hart_emulator plat_registry plat_win plat_ui
-        plat_draw plat_sys dtm_font_configuration
+        plat_draw plat_sys
   DEPENDS TKCRV_E2_ModelKestrel_EchoCurveGUI TKCRV_E4_ModelHeron_EchoCurveGUI TKCRVCOMMONBOHART
           CURVIXLib VXRHCRV00005600E20301 VXRHCRV56E40101 ${DTM_VIREO_INSTANCE_TARGETS})
 target_compile_definitions(echo_curve_display_tests PRIVATE ECHO_CURVE_MODEL=0xE2)

@@ -58,8 +58,13 @@ inline void clickButton(TKCRVE5HEchoCurveGUI::TKCVEchoCtrl& c, std::string_view 
   plat::SendMessage(c.Controls().windowOf(name), plat::BM_CLICK, 0, 0);
 }
 
+// The screen picture is composed at most kMostScreenPictures times an input: each costs as much
+// as a hundred other steps, and a few show what a picture of any state does.
+inline constexpr int kMostScreenPictures = 3;
+
 inline void plotStep(FuzzBytes& in, TKCRVHARTBOLib::ITKCVHBOCallback& client,
-                     TKCRVE5HEchoCurveGUI::TKCVEchoCtrl& control, plat::Form& form) {
+                     TKCRVE5HEchoCurveGUI::TKCVEchoCtrl& control, plat::Form& form,
+                     int& screenPictures) {
   using plat::Variant;
   switch (in.next() % 16) {
     case 0: {
@@ -105,7 +110,9 @@ inline void plotStep(FuzzBytes& in, TKCRVHARTBOLib::ITKCVHBOCallback& client,
       form.Controls().Move("Echo", 0, 0, (300 + in.next() * 4) * 15.0,
                            (200 + in.next() * 3) * 15.0);
       break;
-    case 14: control.ComposeScreenPicture(); break;
+    case 14:
+      if (screenPictures++ < kMostScreenPictures) control.ComposeScreenPicture();
+      break;
     default: plat::DoEvents(); break;
   }
 }
@@ -134,9 +141,10 @@ inline void plotEntry(const std::uint8_t* data, std::size_t size) {
     auto module = plat::query<sdk::ISDKModule>(hosted);
     module->Initialize("20000", 20000, "", manager.get());
     FuzzBytes in(data, size);
+    int screenPictures = 0;
     while (in.more() && bo->client) {
       const plat::ComPtr<TKCRVHARTBOLib::ITKCVHBOCallback> client = bo->client;
-      plat::ignoreErrors([&] { plotStep(in, *client, *control, form); });
+      plat::ignoreErrors([&] { plotStep(in, *client, *control, form, screenPictures); });
       if (control->storedCount() > TKCRVE5HEchoCurveGUI::kMostStoredPoints) __builtin_trap();
     }
     // The end of a read enables what a read disabled.

@@ -12,7 +12,6 @@
 #include "sdkmodules/gwrecho/tests/gwr_echo_fixture.h"
 #include "sdkmodules/support/comments_form.h"
 #include "sdkmodules/support/metafile_context.h"
-#include "testing/font_configuration.h"
 #include "testing/program_run.h"
 
 namespace gwr_echo_tests {

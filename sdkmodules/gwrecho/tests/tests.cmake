@@ -12,7 +12,7 @@ dtm_test(gwr_echo_curve_parts_tests
           ${CMAKE_CURRENT_LIST_DIR}/gwr_labels_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/gwr_fuzz_corpora_test.cpp
   LINKS TKCRVE5HEchoCurveGUI_objects dtm_fdt_doubles CURVIXLib_objects plat_ui plat_draw
-        plat_registry uemf dtm_font_configuration
+        plat_registry uemf
   DEPENDS VXRAsynchronizer dtmreg)
 
 # The echo curve function end to end on the emulated Vireo 3x R2: the function window through

@@ -7,6 +7,6 @@ dtm_test(ctrl_param_page_tests
           ${CMAKE_CURRENT_LIST_DIR}/window_print_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/window_keys_test.cpp
   LINKS VXRHCRVH__000Ctrl_objects dtm_frame_host fdt_frame dtm_fdt_doubles dtm_testing_doubles
-        hart_emulator plat_ui plat_draw plat_sys plat_registry dtm_font_configuration
+        hart_emulator plat_ui plat_draw plat_sys plat_registry
   DEPENDS VXRHCRVH__000Vav VXRHCRV56E50202 VXRHartTypes VXRHartComps VXRAsynchronizer
           VXRFDTTools LoomcastLib VXRControls VXRHCRVTestDriver dtmreg)

@@ -5,7 +5,6 @@
 
 #include "platform/draw/printer.h"
 #include "stdctrl/param/tests/param_fixture.h"
-#include "testing/font_configuration.h"
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
 
