@@ -16,9 +16,9 @@ namespace {
 // The one conversion a pattern begins with, as the formatter reads it.
 struct Conversion {
   bool left = false, plus = false, space = false, alt = false, zero = false;
-  int width = -1;      // none: -1
-  int precision = -1;  // none: -1; a point without digits: 0
-  char letter = 0;     // 0: the pattern is refused
+  int width = -1;       // none: -1
+  int precision = -1;   // none: -1; a point without digits: 0
+  char letter = 0;      // 0: the pattern is refused
   std::size_t end = 0;  // where the text after the conversion begins
 };
 
@@ -96,8 +96,7 @@ bool shortRealText(std::string_view pattern, const Conversion& c, double x, std:
                                  : lower == 'e' ? std::chars_format::scientific
                                                 : std::chars_format::general;
   const int precision = c.precision < 0 ? 6 : c.precision;
-  const std::to_chars_result r =
-      std::to_chars(at, digits + sizeof digits - 4, x, form, precision);
+  const std::to_chars_result r = std::to_chars(at, digits + sizeof digits - 4, x, form, precision);
   if (r.ec != std::errc()) return false;
   char* end = r.ptr;
   // The exponent in three digits at least.

@@ -186,12 +186,14 @@ std::string formatterText(const std::string& pattern, double value) {
 TEST(ValueFormat, ARealHasThePlatformFormattersTextToTheCharacter) {
   std::vector<std::string> patterns;
   for (const char* letter : {"f", "F", "e", "E", "g", "G"})
-    for (const char* spec : {"", ".", ".0", ".1", ".2", ".3", ".6", ".7", ".14", ".17", ".20",
-                             ".40", ".120", ".400", "1", "12", "12.3", "-12.3", "+", "+.2",
-                             " ", " .2", "+ .2", "012.3", "-012.3", "+012.3", " 012.3", "#",
-                             "#.0", "#12.3", "l", ".2L", ".2h", ".2I64", ".2ll", "300.2",
-                             "8191.2", "8191.8191"})
-      for (const char* after : {"", " %%", " mA", " \xC2\xB0" "C"})
+    for (const char* spec :
+         {"",    ".",   ".0",   ".1",    ".2",     ".3",     ".6",     ".7",       ".14", ".17",
+          ".20", ".40", ".120", ".400",  "1",      "12",     "12.3",   "-12.3",    "+",   "+.2",
+          " ",   " .2", "+ .2", "012.3", "-012.3", "+012.3", " 012.3", "#",        "#.0", "#12.3",
+          "l",   ".2L", ".2h",  ".2I64", ".2ll",   "300.2",  "8191.2", "8191.8191"})
+      for (const char* after : {"", " %%", " mA",
+                                " \xC2\xB0"
+                                "C"})
         patterns.push_back(std::string("%") + spec + letter + after);
   const double values[] = {0.0,
                            -0.0,

@@ -65,8 +65,7 @@ class ButtonOnTheManager : public SdkManagerTest {
     return s;
   }
   bool running() {
-    return status() == SdkTypeCatalog::sdkASInitialized ||
-           status() == SdkTypeCatalog::sdkASRunning;
+    return status() == SdkTypeCatalog::sdkASInitialized || status() == SdkTypeCatalog::sdkASRunning;
   }
   // Lets the clock run, a second at a time, until the control's run has ended (at most a
   // minute).

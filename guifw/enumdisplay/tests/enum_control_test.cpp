@@ -98,6 +98,13 @@ class EnumControl : public ::testing::Test {
     return static_cast<std::int32_t>(
         plat::SendMessage(c.item(impl::kComboItem), plat::CB_GETCURSEL, 0, 0));
   }
+  // A line of the drop-down list chosen as the user chooses it.
+  static void choose(Ctrl& c, int line) {
+    const plat::HWND combo = c.item(impl::kComboItem);
+    plat::SendMessage(combo, plat::CB_SETCURSEL, static_cast<plat::WPARAM>(line), 0);
+    plat::SendMessage(c.hWnd(), plat::WM_COMMAND, command(impl::kComboItem, plat::CBN_SELCHANGE),
+                      static_cast<plat::LPARAM>(combo));
+  }
   static bool checked(Ctrl& c, std::size_t n) {
     return plat::SendMessage(c.buttons()[n]->m_hWnd, plat::BM_GETCHECK, 0, 0) == 1;
   }
@@ -151,9 +158,7 @@ TEST_F(EnumControl, WithoutConfirmationAComboChoiceWritesAtOnceAndAListChoiceWai
   Ctrl& combo = bound(contract::CONTROL_COMBO, false);
   combo.Update(0, Variant(std::int32_t{1}));
   plat::SendMessage(combo.hWnd(), plat::WM_SETFOCUS, 0, 0);
-  plat::SendMessage(combo.item(impl::kComboItem), plat::CB_SETCURSEL, 2, 0);
-  plat::SendMessage(combo.hWnd(), plat::WM_COMMAND, command(impl::kComboItem, plat::CBN_SELCHANGE),
-                    static_cast<plat::LPARAM>(combo.item(impl::kComboItem)));
+  choose(combo, 2);
   EXPECT_EQ(writtenValues(), (std::vector<std::int32_t>{7}));
   Ctrl& list = bound(contract::CONTROL_LIST, false);
   list.Update(0, Variant(std::int32_t{1}));
@@ -171,9 +176,7 @@ TEST_F(EnumControl, WithConfirmationAChoiceIsMarkedAndEnterWritesIt) {
   c.SetState(Variant(std::int32_t{12}));
   c.Update(0, Variant(std::int32_t{1}));
   plat::SendMessage(c.hWnd(), plat::WM_SETFOCUS, 0, 0);
-  plat::SendMessage(c.item(impl::kComboItem), plat::CB_SETCURSEL, 1, 0);
-  plat::SendMessage(c.hWnd(), plat::WM_COMMAND, command(impl::kComboItem, plat::CBN_SELCHANGE),
-                    static_cast<plat::LPARAM>(c.item(impl::kComboItem)));
+  choose(c, 1);
   EXPECT_EQ(c.shownState(), 17);
   EXPECT_TRUE(c.modified());
   EXPECT_TRUE(writtenValues().empty());
@@ -188,9 +191,7 @@ TEST_F(EnumControl, AFailedWriteShowsThePreviousItemAgain) {
   Ctrl& c = bound(contract::CONTROL_COMBO);
   c.Update(0, Variant(std::int32_t{1}));
   plat::SendMessage(c.hWnd(), plat::WM_SETFOCUS, 0, 0);
-  plat::SendMessage(c.item(impl::kComboItem), plat::CB_SETCURSEL, 2, 0);
-  plat::SendMessage(c.hWnd(), plat::WM_COMMAND, command(impl::kComboItem, plat::CBN_SELCHANGE),
-                    static_cast<plat::LPARAM>(c.item(impl::kComboItem)));
+  choose(c, 2);
   plat::SendMessage(c.hWnd(), plat::WM_CHAR, 13, 0);
   EXPECT_EQ(writtenValues(), (std::vector<std::int32_t>{7}));
   EXPECT_EQ(comboSelection(c), 0);
@@ -202,9 +203,7 @@ TEST_F(EnumControl, AWriteTheLinkMakesNoCallForShowsOneAndThePreviousItem) {
   c.SetState(Variant(std::int32_t{12}));
   c.Update(0, Variant(std::int32_t{1}));
   // Never focused: the menu object was not entered, so the link has nothing to write into.
-  plat::SendMessage(c.item(impl::kComboItem), plat::CB_SETCURSEL, 2, 0);
-  plat::SendMessage(c.hWnd(), plat::WM_COMMAND, command(impl::kComboItem, plat::CBN_SELCHANGE),
-                    static_cast<plat::LPARAM>(c.item(impl::kComboItem)));
+  choose(c, 2);
   EXPECT_EQ(c.shownState(), 17);
   EXPECT_EQ(c.toolTipText(), "Press Enter to confirm") << "the balloon";
   EXPECT_NE(c.toolTipWindow(), plat::HWND{0});
@@ -234,8 +233,8 @@ TEST_F(EnumControl, TheFocusMovingBetweenItsCheckBoxesNeitherRevertsNorExits) {
   };
   const std::size_t before = exits();
   plat::SetFocus(c.buttons()[2]->m_hWnd);
-  plat::SendMessage(c.hWnd(), plat::WM_KILLFOCUS,
-                    static_cast<plat::WPARAM>(c.buttons()[2]->m_hWnd), 0);
+  plat::SendMessage(c.hWnd(), plat::WM_KILLFOCUS, static_cast<plat::WPARAM>(c.buttons()[2]->m_hWnd),
+                    0);
   ui.pump();
   EXPECT_TRUE(c.modified());
   EXPECT_TRUE(checked(c, 1)) << "the user's choice stays";
@@ -311,9 +310,7 @@ TEST_F(EnumControl, WithConfirmationTheWriteShowsItsStateUntilTheCompletion) {
   c.SetState(Variant(std::int32_t{12}));
   c.Update(0, Variant(std::int32_t{1}));
   plat::SendMessage(c.hWnd(), plat::WM_SETFOCUS, 0, 0);
-  plat::SendMessage(c.item(impl::kComboItem), plat::CB_SETCURSEL, 1, 0);
-  plat::SendMessage(c.hWnd(), plat::WM_COMMAND, command(impl::kComboItem, plat::CBN_SELCHANGE),
-                    static_cast<plat::LPARAM>(c.item(impl::kComboItem)));
+  choose(c, 1);
   plat::SendMessage(c.hWnd(), plat::WM_CHAR, 13, 0);
   EXPECT_EQ(writtenValues(), (std::vector<std::int32_t>{4}));
   EXPECT_EQ(c.shownState(), 16) << "writing";
