@@ -73,6 +73,7 @@ MessageControlDouble::enumDDBuiltinResponses MessageControlDouble::ShowUserMessa
     return gui->ShowUserMessage(DisplayId, Icon, Title, Prompt, HelpString, DelayTime, InputVar);
   }
   messages_.push_back("Form " + std::string(Title) + " " + std::string(Prompt));
+  if (privateInput_ && InputVar) InputVar->Value(*privateInput_);
   return privateAnswer_;
 }
 

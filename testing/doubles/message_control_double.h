@@ -7,11 +7,13 @@
 //   OnErrorMessage (the provider's model provider's container and system tag, the prompt as
 //   given) and answers BI_ABORT; any other message goes to the provider's ShowUserMessage
 //   while the provider's PrivateDialogsEnabled is False, and is shown in the object's own form
-//   otherwise: recorded as "Form <title> <prompt>" and answered with privateAnswer (BI_SUCCESS).
+//   otherwise: recorded as "Form <title> <prompt>" and answered with privateAnswer (BI_SUCCESS),
+//   its input variable given privateInput when one is set.
 // Every message is recorded in messages(), in order, as "<icon> <title> <prompt>". The last
 // object made is kept in last().
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,9 @@ class MessageControlDouble final
   // --- script and record --------------------------------------------------------------------
   const std::vector<std::string>& messages() const { return messages_; }
   void privateAnswer(enumDDBuiltinResponses a) { privateAnswer_ = a; }
+  // What the own form's answer puts into a message's input variable (the option chosen, the
+  // value entered); without one the variable keeps its value.
+  void privateInput(std::optional<plat::Variant> v) { privateInput_ = std::move(v); }
   const ComPtr<plat::Unknown>& fdtDialog() const { return dialog_; }
   void fdtDialog(ComPtr<plat::Unknown> d) { dialog_ = std::move(d); }
 
@@ -66,6 +71,7 @@ class MessageControlDouble final
   ComPtr<VXRHartComps::IDDComponents> model_;
   std::vector<std::string> messages_;
   enumDDBuiltinResponses privateAnswer_ = VXRHartComps::BI_SUCCESS;
+  std::optional<plat::Variant> privateInput_;
 };
 
 }  // namespace testing_support

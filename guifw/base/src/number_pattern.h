@@ -1,7 +1,8 @@
 // One number formatted with a printf pattern from a GUI description or a device description,
 // safely: the pattern begins with its one conversion of a number (d i u o x X e E f F g G, with
 // flags, a width and a precision of at most kLongestFormattedText and length letters), text and
-// "%%" may follow, and the value goes to the platform's formatter as a typed argument. Any other
+// "%%" may follow, and the value goes to the platform's formatter as a typed argument (a finite
+// real under a conversion without "#" is made here, to the formatter's characters). Any other
 // pattern (one that begins otherwise, as "%" and a format that brings its own "%" does, a
 // second conversion, a text, pointer or count conversion, a width or precision taken from an
 // argument or beyond the limit, a conversion cut off) formats nothing; no pattern can make the

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "guifw/base/enum_parameter_info.h"
 #include "guifw/base/fuzz/value_text_entry.h"
+#include "guifw/base/src/number_pattern.h"
 #include "interfaces/guifw/gui_xml_model.h"
+#include "platform/automation/format.h"
 #include "platform/automation/locale.h"
+#include "platform/automation/text.h"
 #include "testing/corpus_replay.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
 
@@ -165,6 +169,92 @@ TEST(ValueFormat, AnExplicitFormatAndItsLongFixedTexts) {
     std::int32_t conditional = -1;
     info.GetFormat(&format, &conditional);
     EXPECT_EQ(format + std::to_string(conditional), c.format + std::to_string(c.conditional));
+  }
+}
+
+// What the platform's formatter makes of the pattern, cut to the longest text.
+std::string formatterText(const std::string& pattern, double value) {
+  const Variant argument(value);
+  return plat::Left(plat::cprintf(pattern, &argument, 1),
+                    static_cast<std::int64_t>(GuiFrameworkBase::kLongestFormattedText));
+}
+
+// A real is formatted to the character as the platform's formatter formats it, for every kind
+// of real conversion, flag, width, precision and text after it, and for the values where a
+// shortcut could differ: halves, negative zero, carries, the ends of the range, the special
+// values.
+TEST(ValueFormat, ARealHasThePlatformFormattersTextToTheCharacter) {
+  std::vector<std::string> patterns;
+  for (const char* letter : {"f", "F", "e", "E", "g", "G"})
+    for (const char* spec :
+         {"",    ".",   ".0",   ".1",    ".2",     ".3",     ".6",     ".7",       ".14", ".17",
+          ".20", ".40", ".120", ".400",  "1",      "12",     "12.3",   "-12.3",    "+",   "+.2",
+          " ",   " .2", "+ .2", "012.3", "-012.3", "+012.3", " 012.3", "#",        "#.0", "#12.3",
+          "l",   ".2L", ".2h",  ".2I64", ".2ll",   "300.2",  "8191.2", "8191.8191"})
+      for (const char* after : {"", " %%", " mA",
+                                " \xC2\xB0"
+                                "C"})
+        patterns.push_back(std::string("%") + spec + letter + after);
+  const double values[] = {0.0,
+                           -0.0,
+                           0.5,
+                           -0.5,
+                           1.5,
+                           2.5,
+                           -2.5,
+                           0.125,
+                           0.375,
+                           -0.0625,
+                           0.0005,
+                           -0.0004,
+                           9.5,
+                           99.95,
+                           999.9995,
+                           9.9999995,
+                           0.1,
+                           1.0 / 3,
+                           12.25,
+                           123456789.125,
+                           1E15,
+                           1E16,
+                           1E17,
+                           1E21,
+                           1E22,
+                           1E23,
+                           -1E100,
+                           1E300,
+                           std::numeric_limits<double>::max(),
+                           -std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::min(),
+                           std::numeric_limits<double>::denorm_min(),
+                           -1E-300,
+                           1E-5,
+                           9.9999E-5,
+                           123456.5,
+                           kInfinity,
+                           -kInfinity,
+                           kNaN,
+                           -kNaN};
+  for (const std::string& pattern : patterns) {
+    for (double value : values) {
+      std::string text = "old";
+      ASSERT_TRUE(GuiFrameworkBase::FormatOneNumber(pattern, Variant(value), &text))
+          << pattern << " " << value;
+      ASSERT_EQ(text, formatterText(pattern, value)) << pattern << " " << value;
+    }
+  }
+  // Values spread over the whole range by their bits, in the automatic notation's patterns.
+  std::uint64_t bits = 0x9E3779B97F4A7C15u;
+  for (int i = 0; i < 4000; ++i) {
+    bits = bits * 6364136223846793005u + 1442695040888963407u;
+    double value = 0;
+    const std::uint64_t drawn = i % 2 ? bits : (bits >> 12) | 0x3F00000000000000u;
+    std::memcpy(&value, &drawn, sizeof value);
+    for (const char* pattern : {"%.3f", "%.6E", "%1f", "%.0f", "%.9f", "%E", "%g", "%+08.2e"}) {
+      std::string text;
+      ASSERT_TRUE(GuiFrameworkBase::FormatOneNumber(pattern, Variant(value), &text));
+      ASSERT_EQ(text, formatterText(pattern, value)) << pattern << " " << value;
+    }
   }
 }
 

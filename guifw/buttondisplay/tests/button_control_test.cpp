@@ -10,6 +10,7 @@
 #include "platform/ui/ax_host.h"
 #include "platform/ui/common_controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/tooltip_window.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
 #include "testing/temp_folder.h"
@@ -315,6 +316,31 @@ TEST_F(ButtonControl, ObservesItsValidityOnceAndKeepsItsStatusRecord) {
 namespace {
 
 // A method's button and a module's rendered (a PNG kept for review in GUIFW_PNG_DIR when set).
+// The label's tip: after two resting ticks of 250 ms, 25 pixels below the pointer, lines
+// wrapped at 270 pixels; gone at the tick after the pointer left the label.
+TEST_F(ButtonControl, ItsLabelsTipOpensBelowThePointerAtMostTheTipWidthWide) {
+  Ctrl& c = bound();
+  const plat::HWND label = c.item(impl::kLabelItem);
+  ui.moveTo(label, 4, 3);
+  ui.advance(500);
+  EXPECT_FALSE(c.m_labelTooltip.shown()) << "not before the second resting tick";
+  ui.advance(250);
+  ASSERT_TRUE(c.m_labelTooltip.shown());
+  const plat::HWND tip = c.m_labelTooltip.window();
+  EXPECT_EQ(plat::GetWindowText(tip), "Resets the device");
+  plat::RECT labelRect, tipRect;
+  ASSERT_TRUE(plat::GetWindowRect(label, &labelRect));
+  ASSERT_TRUE(plat::GetWindowRect(tip, &tipRect));
+  EXPECT_EQ(tipRect.left, labelRect.left + 4);
+  EXPECT_EQ(tipRect.top, labelRect.top + 3 + 25);
+  EXPECT_EQ(plat::SendMessage(tip, plat::TTM_SETMAXTIPWIDTH, 0, 270), 270)
+      << "the widest line it was given";
+  ui.moveTo(c.item(impl::kButtonItem), 2, 2);
+  ui.advance(250);
+  EXPECT_FALSE(c.m_labelTooltip.shown()) << "the next tick sees the pointer gone";
+  EXPECT_FALSE(plat::IsWindowVisible(tip));
+}
+
 TEST_F(ButtonControl, TheButtonsRender) {
   Ctrl& method = bound();
   method.SetLayout(60, 125, 0);

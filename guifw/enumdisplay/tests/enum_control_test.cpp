@@ -98,6 +98,13 @@ class EnumControl : public ::testing::Test {
     return static_cast<std::int32_t>(
         plat::SendMessage(c.item(impl::kComboItem), plat::CB_GETCURSEL, 0, 0));
   }
+  // A line of the drop-down list chosen as the user chooses it.
+  static void choose(Ctrl& c, int line) {
+    const plat::HWND combo = c.item(impl::kComboItem);
+    plat::SendMessage(combo, plat::CB_SETCURSEL, static_cast<plat::WPARAM>(line), 0);
+    plat::SendMessage(c.hWnd(), plat::WM_COMMAND, command(impl::kComboItem, plat::CBN_SELCHANGE),
+                      static_cast<plat::LPARAM>(combo));
+  }
   static bool checked(Ctrl& c, std::size_t n) {
     return plat::SendMessage(c.buttons()[n]->m_hWnd, plat::BM_GETCHECK, 0, 0) == 1;
   }
@@ -151,9 +158,7 @@ TEST_F(EnumControl, WithoutConfirmationAComboChoiceWritesAtOnceAndAListChoiceWai
   Ctrl& combo = bound(contract::CONTROL_COMBO, false);
   combo.Update(0, Variant(std::int32_t{1}));
   plat::SendMessage(combo.hWnd(), plat::WM_SETFOCUS, 0, 0);
-  plat::SendMessage(combo.item(impl::kComboItem), plat::CB_SETCURSEL, 2, 0);
-  plat::SendMessage(combo.hWnd(), plat::WM_COMMAND, command(impl::kComboItem, plat::CBN_SELCHANGE),
-                    static_cast<plat::LPARAM>(combo.item(impl::kComboItem)));
+  choose(combo, 2);
   EXPECT_EQ(writtenValues(), (std::vector<std::int32_t>{7}));
   Ctrl& list = bound(contract::CONTROL_LIST, false);
   list.Update(0, Variant(std::int32_t{1}));
@@ -171,9 +176,7 @@ TEST_F(EnumControl, WithConfirmationAChoiceIsMarkedAndEnterWritesIt) {
   c.SetState(Variant(std::int32_t{12}));
   c.Update(0, Variant(std::int32_t{1}));
   plat::SendMessage(c.hWnd(), plat::WM_SETFOCUS, 0, 0);
-  plat::SendMessage(c.item(impl::kComboItem), plat::CB_SETCURSEL, 1, 0);
-  plat::SendMessage(c.hWnd(), plat::WM_COMMAND, command(impl::kComboItem, plat::CBN_SELCHANGE),
-                    static_cast<plat::LPARAM>(c.item(impl::kComboItem)));
+  choose(c, 1);
   EXPECT_EQ(c.shownState(), 17);
   EXPECT_TRUE(c.modified());
   EXPECT_TRUE(writtenValues().empty());
@@ -188,12 +191,145 @@ TEST_F(EnumControl, AFailedWriteShowsThePreviousItemAgain) {
   Ctrl& c = bound(contract::CONTROL_COMBO);
   c.Update(0, Variant(std::int32_t{1}));
   plat::SendMessage(c.hWnd(), plat::WM_SETFOCUS, 0, 0);
-  plat::SendMessage(c.item(impl::kComboItem), plat::CB_SETCURSEL, 2, 0);
-  plat::SendMessage(c.hWnd(), plat::WM_COMMAND, command(impl::kComboItem, plat::CBN_SELCHANGE),
-                    static_cast<plat::LPARAM>(c.item(impl::kComboItem)));
+  choose(c, 2);
   plat::SendMessage(c.hWnd(), plat::WM_CHAR, 13, 0);
   EXPECT_EQ(writtenValues(), (std::vector<std::int32_t>{7}));
   EXPECT_EQ(comboSelection(c), 0);
+}
+
+TEST_F(EnumControl, AWriteTheLinkMakesNoCallForShowsOneAndThePreviousItem) {
+  model->guiLabels["toolInfoPressEnter"] = "Press Enter to confirm";
+  Ctrl& c = bound(contract::CONTROL_COMBO);
+  c.SetState(Variant(std::int32_t{12}));
+  c.Update(0, Variant(std::int32_t{1}));
+  // Never focused: the menu object was not entered, so the link has nothing to write into.
+  choose(c, 2);
+  EXPECT_EQ(c.shownState(), 17);
+  EXPECT_EQ(c.toolTipText(), "Press Enter to confirm") << "the balloon";
+  EXPECT_NE(c.toolTipWindow(), plat::HWND{0});
+  plat::SendMessage(c.hWnd(), plat::WM_CHAR, 13, 0);
+  EXPECT_TRUE(writtenValues().empty());
+  EXPECT_EQ(c.shownState(), 1);
+  EXPECT_EQ(comboSelection(c), 0);
+  EXPECT_EQ(c.shownValue(), 1);
+  EXPECT_FALSE(c.modified());
+  EXPECT_EQ(c.toolTipWindow(), plat::HWND{0}) << "the balloon is gone";
+}
+
+TEST_F(EnumControl, TheFocusMovingBetweenItsCheckBoxesNeitherRevertsNorExits) {
+  use(guixml::TYPE_DD_BIT_ENUM8, {{"one", 1}, {"two", 2}, {"four", 4}});
+  Ctrl& c = bound(contract::CONTROL_CHECKBOX);
+  Ctrl& other = bound(contract::CONTROL_COMBO);
+  ASSERT_EQ(c.buttons().size(), 3u);
+  c.Update(0, Variant(std::int32_t{1}));
+  plat::SetFocus(c.buttons()[0]->m_hWnd);
+  ui.click(c.buttons()[1]->m_hWnd);
+  ASSERT_TRUE(c.modified());
+  ASSERT_TRUE(checked(c, 1));
+  const auto exits = [this] {
+    std::size_t n = 0;
+    for (const std::string& call : manager->calls()) n += call.starts_with("ExitMenuObject");
+    return n;
+  };
+  const std::size_t before = exits();
+  plat::SetFocus(c.buttons()[2]->m_hWnd);
+  plat::SendMessage(c.hWnd(), plat::WM_KILLFOCUS, static_cast<plat::WPARAM>(c.buttons()[2]->m_hWnd),
+                    0);
+  ui.pump();
+  EXPECT_TRUE(c.modified());
+  EXPECT_TRUE(checked(c, 1)) << "the user's choice stays";
+  EXPECT_EQ(c.shownState(), 17);
+  EXPECT_EQ(exits(), before);
+  // Leaving the control reverts and exits.
+  plat::SetFocus(other.item(impl::kComboItem));
+  ui.pump();
+  EXPECT_FALSE(c.modified());
+  EXPECT_FALSE(checked(c, 1));
+  EXPECT_EQ(exits(), before + 1);
+}
+
+TEST_F(EnumControl, ALanguageChangeKeepsTheSelectedItemByValueWithItsNewText) {
+  Ctrl& combo = bound(contract::CONTROL_COMBO);
+  Ctrl& radio = bound(contract::CONTROL_RADIO);
+  for (Ctrl* c : {&combo, &radio}) c->Update(0, Variant(std::int32_t{4}));
+  use(guixml::TYPE_DD_ENUM8, {{"Milliampere", 1}, {"Millisekunden", 4}, {"Volt", 7}});
+  model->parameters["units"].label = "Einheit";
+  model->language = "de";
+  for (Ctrl* c : {&combo, &radio})
+    EXPECT_EQ(c->OnLanguageIDChange(static_cast<guixml::IGuiXmlModel*>(model.get())), S_OK);
+  EXPECT_EQ(comboSelection(combo), 1);
+  EXPECT_EQ(plat::GetWindowText(combo.item(impl::kComboItem)), " Millisekunden");
+  EXPECT_EQ(combo.labelLink().text(), "Einheit: ");
+  ASSERT_EQ(radio.buttons().size(), 3u);
+  EXPECT_EQ(radio.buttons()[0]->caption(), " Milliampere");
+  EXPECT_EQ(radio.buttons()[1]->caption(), " Millisekunden");
+  EXPECT_TRUE(checked(radio, 1));
+  EXPECT_FALSE(checked(radio, 0));
+  EXPECT_EQ(radio.shownValue(), 4);
+}
+
+TEST_F(EnumControl, ValidItemsByLabelRefillTheRadioButtonsInsideTheValueRectangle) {
+  use(guixml::TYPE_DD_ENUM8, {{"mA", 1}, {"ms", 4}, {"V", 7}}, 2);
+  Ctrl& c = bound(contract::CONTROL_RADIO);
+  ASSERT_EQ(c.buttons().size(), 3u);
+  const plat::RECT first = c.buttons()[0]->rect();
+  const std::int32_t height = first.height();
+  Variant valid = Variant::array(plat::VT_BSTR, 0, 2);
+  valid.arrayForWrite().put(0, Variant("1:mA "));
+  valid.arrayForWrite().put(1, Variant("4:ms"));
+  EXPECT_EQ(c.SetExtValidEnumItems(valid), S_OK);
+  ASSERT_EQ(c.buttons().size(), 2u);
+  for (std::size_t n = 0; n < 2; ++n) {
+    SCOPED_TRACE(n);
+    const plat::RECT r = c.buttons()[n]->rect();
+    EXPECT_EQ(r.left, first.left);
+    EXPECT_EQ(r.right, first.right);
+    EXPECT_EQ(r.top, first.top + static_cast<std::int32_t>(n) * height);
+    EXPECT_EQ(r.height(), height);
+    plat::RECT shown;
+    plat::GetWindowRectInParent(c.buttons()[n]->m_hWnd, &shown);
+    EXPECT_EQ(shown.left, r.left);
+    EXPECT_EQ(shown.top, r.top);
+  }
+  EXPECT_EQ(c.buttons()[1]->caption(), " ms");
+  // A selection the user has not written keeps the buttons it was made on.
+  plat::SendMessage(c.hWnd(), plat::WM_KEYDOWN, plat::VK_DOWN, 0);
+  ASSERT_TRUE(c.modified());
+  Variant all = Variant::array(plat::VT_BSTR, 0, 3);
+  all.arrayForWrite().put(0, Variant("1:mA"));
+  all.arrayForWrite().put(1, Variant("4:ms"));
+  all.arrayForWrite().put(2, Variant("7:V"));
+  EXPECT_EQ(c.SetExtValidEnumItems(all), plat::S_FALSE);
+  EXPECT_EQ(c.buttons().size(), 2u);
+  EXPECT_TRUE(checked(c, 1));
+}
+
+TEST_F(EnumControl, WithConfirmationTheWriteShowsItsStateUntilTheCompletion) {
+  manager->processingEnds(Manager::Ending::OnCall);
+  Ctrl& c = bound(contract::CONTROL_COMBO);
+  c.SetState(Variant(std::int32_t{12}));
+  c.Update(0, Variant(std::int32_t{1}));
+  plat::SendMessage(c.hWnd(), plat::WM_SETFOCUS, 0, 0);
+  choose(c, 1);
+  plat::SendMessage(c.hWnd(), plat::WM_CHAR, 13, 0);
+  EXPECT_EQ(writtenValues(), (std::vector<std::int32_t>{4}));
+  EXPECT_EQ(c.shownState(), 16) << "writing";
+  ASSERT_TRUE(manager->finishProcessing(true));
+  EXPECT_EQ(c.shownState(), 12);
+  EXPECT_EQ(c.shownValue(), 4);
+  EXPECT_EQ(comboSelection(c), 1);
+}
+
+TEST_F(EnumControl, AReadOnlyVariableShowsItsButtonsInDisplayMode) {
+  use(guixml::TYPE_DD_ENUM8, {{"mA", 1}, {"ms", 4}}, 0, guixml::kREADONLY);
+  Ctrl& c = bound(contract::CONTROL_RADIO);
+  ASSERT_EQ(c.buttons().size(), 2u);
+  c.Update(0, Variant(std::int32_t{4}));
+  for (const auto& b : c.buttons()) EXPECT_TRUE(b->isText());
+  EXPECT_TRUE(checked(c, 1));
+  ui.click(c.buttons()[0]->m_hWnd);
+  plat::SendMessage(c.hWnd(), plat::WM_CHAR, 13, 0);
+  EXPECT_TRUE(writtenValues().empty()) << "a read-only variable is never written";
 }
 
 TEST_F(EnumControl, AClickOnARadioButtonWritesAtOnceOnlyWithoutConfirmation) {
