@@ -17,6 +17,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,12 @@ class ScriptedGuiXmlModel final
   std::map<std::string, std::string, std::less<>> guiLabels;
   // The module features by "<module>|<feature name>"; another answers S_FALSE.
   std::map<std::string, std::string, std::less<>> moduleFeatures;
+  // The menu-bar rows (GetMenubarItems; none set: E_NOTIMPL), the module-bar rows by module
+  // (another module: E_NOTIMPL) and the declared modules (GetModuleInfo answers S_OK with the
+  // identifier as name, S_FALSE for another).
+  std::optional<plat::Variant> menubarItems;
+  std::map<std::string, plat::Variant, std::less<>> modulebarItems;
+  std::set<std::string, std::less<>> modules;
 
   // --- the members the script answers ---------------------------------------------------
   HRESULT GetLanguage(std::string* pbstrLangID) override;

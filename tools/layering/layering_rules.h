@@ -117,9 +117,12 @@ inline constexpr std::array kUnits = {
     Unit{"enumdisplay", "dtm_guifw_base staticdisplay"},
     // The navigation tree control, reached by the frame through its one public header.
     Unit{"CRVH__000DtmNavigationCtrl", "dtm_guifw_base"},
+    // The menu control library: as the static one, and the static one's public header (the
+    // attribute callbacks it creates by ProgID).
+    Unit{"menuctrl", "dtm_guifw_base staticdisplay"},
     Unit{"guifw",
          "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay "
-         "CRVH__000DtmNavigationCtrl"},
+         "CRVH__000DtmNavigationCtrl menuctrl"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
     // the contracts alone; the observation table is compiled into each of them.
@@ -197,6 +200,7 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/editdisplay/", "editdisplay"},
     Place{"guifw/enumdisplay/", "enumdisplay"},
     Place{"guifw/navigation/", "CRVH__000DtmNavigationCtrl"},
+    Place{"guifw/menuctrl/", "menuctrl"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
     Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
@@ -240,6 +244,8 @@ inline constexpr std::array kFaces = {
     PublicFace{"buttondisplay", "guifw/buttondisplay/button_display.h"},
     PublicFace{"editdisplay", "guifw/editdisplay/edit_display.h"},
     PublicFace{"enumdisplay", "guifw/enumdisplay/enum_display.h"},
+    // The menu control library: its ProgIDs and interfaces.
+    PublicFace{"menuctrl", "guifw/menuctrl/menu_ctrl.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"CRVH__000DtmNavigationCtrl", "guifw/navigation/navigation_ctrl.h"},
     PublicFace{"TKCRVCOMMONBOHART", ""},
