@@ -324,8 +324,8 @@ TEST(EmptyActiveXCallBack, IsCreatableByItsInterfaceNameAndAnswersFalse) {
 TEST(EmptyFdtModelProvider, IsCreatableByItsIdentifiersAndAnswersNothing) {
   using VXRHCRVH__000Vav::IFdtModelProvider;
   EXPECT_EQ(IFdtModelProvider::clsid.toString(), "{DD192EAA-1C9E-4FE6-9129-A9975E618C4A}");
-  const plat::ClassEntry* entry = plat::findClass("VXRHCRVH__000Vav.IFdtModelProvider");
-  ASSERT_NE(entry, nullptr);
+  const auto entry = plat::findClass("VXRHCRVH__000Vav.IFdtModelProvider");
+  ASSERT_TRUE(entry);
   EXPECT_EQ(entry->clsid, IFdtModelProvider::clsid);
   EXPECT_EQ(entry->className, "IFdtModelProvider");
   // By its ProgID and by its class identifier: a new empty object each time.
