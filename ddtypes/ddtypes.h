@@ -34,6 +34,11 @@ using plat::Variant;
 
 inline constexpr plat::Guid LIBID_VXRHartTypes =
     plat::guid("{016E9347-5C94-11D4-80BA-00E0291221F9}");
+// Hidden aliases the type library keeps for earlier versions of the default interfaces of
+// CMenu and CVariable (_CMenu and _CVariable below).
+inline constexpr plat::Iid IID_CMenuEarlier = plat::guid("{E0A32423-2396-40EB-BDA3-816D089051F1}");
+inline constexpr plat::Iid IID_CVariableEarlier =
+    plat::guid("{F86E9A86-DDBA-4CC1-9892-948F1211EAA4}");
 
 // ---- enumerations ------------------------------------------------------------------------
 

@@ -80,6 +80,8 @@ const plat::ClassEntry kClasses[] = {
         "clsFDT12PersistData", "VXRHCRVH__000Vav.clsFDT12PersistData"),
     plat::classEntry<EmptyActiveXCallBack, IActiveXCallBack>("IActiveXCallBack",
                                                              "VXRHCRVH__000Vav.IActiveXCallBack"),
+    plat::classEntry<EmptyFdtModelProvider, IFdtModelProvider>(
+        "IFdtModelProvider", "VXRHCRVH__000Vav.IFdtModelProvider"),
 };
 
 // Private classes: in the class table of the process that loads the library, never in the

@@ -264,6 +264,21 @@ TEST(ClassBits, LiveBitArrayStaysInStepWithTheClass) {
   EXPECT_TRUE(copy->Compare(c.get()));
 }
 
+TEST(Server, TheTypeLibraryKeepsItsIdentifiers) {
+  const struct {
+    const char* name;
+    plat::Guid id;
+    const char* text;
+  } cases[] = {
+      {"library", LIBID_VXRHartTypes, "{016E9347-5C94-11D4-80BA-00E0291221F9}"},
+      {"_CMenu", _CMenu::iid, "{71A9BCB3-6585-4712-9427-628AFB756EAE}"},
+      {"_CVariable", _CVariable::iid, "{53E47713-8A46-4618-8BA4-F6BF4F85791C}"},
+      {"earlier _CMenu", IID_CMenuEarlier, "{E0A32423-2396-40EB-BDA3-816D089051F1}"},
+      {"earlier _CVariable", IID_CVariableEarlier, "{F86E9A86-DDBA-4CC1-9892-948F1211EAA4}"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.id.toString(), c.text) << c.name;
+}
+
 TEST(Server, EveryClassIsCreatableByProgId) {
   for (const char* name :
        {"CDefinition", "DDEnums", "DDTypes", "CVariable", "CCommand", "CMenu", "CValueSet",

@@ -2,7 +2,8 @@
 #
 # `cmake --install` gives a tree that runs as the build tree does: bin/ (dtmframe, dtmreg),
 # lib/ (the platform libraries, every registered server with the libraries it links, the
-# custom action InteropRegistrar, the library's template folder, the drivers' data folders),
+# custom action InteropRegistrar, the library's template folder, the drivers' data folders, the
+# description reader's default device help),
 # schemas/ (the frame's document schemas), etc/registry.reg (the default registry, without any
 # server: the package's custom actions register them into it), and Package.xml, the package
 # database, at the root.
@@ -127,7 +128,7 @@ function(dtm_finish_package)
     DEPENDS ${programs} ${libraries} ${transforms} ${templates} ${schemas} ${driverData}
             ${CMAKE_BINARY_DIR}/package_database/Package.xml
             ${CMAKE_SOURCE_DIR}/data/registry/default.reg
-            Setup ${setupFiles} ${CMAKE_SOURCE_DIR}/tools/mkdiskset
+            Setup ${setupFiles} ${CMAKE_SOURCE_DIR}/tools/mkdiskset guixml_default_help
     COMMENT "Packing the install tree into ${DTM_PACKAGE_FILE}, with Setup's media"
     VERBATIM)
   add_custom_target(msi-package DEPENDS ${DTM_PACKAGE_FILE})

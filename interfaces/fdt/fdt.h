@@ -28,6 +28,10 @@ namespace FDT {
 using plat::HRESULT;
 using FdtBool = std::int16_t;
 
+// The FDT type library, which serves the dispatch part of the dual FDT interfaces a DTM offers.
+inline constexpr plat::Guid kFdtTypeLib = plat::guid("{036D1471-387B-11D4-86E1-00E0987270B9}");
+inline constexpr std::string_view kFdtTypeLibVersion = "1.0";
+
 struct IFdtContainer;
 struct IFdtCommunication;
 struct IFdtCommunicationEvents;

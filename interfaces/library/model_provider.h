@@ -17,9 +17,11 @@ namespace VXRHCRVH__000Vav {
 
 using plat::ComPtr;
 
-// Every member is a read-only property, in slot order.
+// Every member is a read-only property, in slot order. The class of the same name is the
+// library's creatable object whose members do nothing.
 struct IFdtModelProvider : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{49278C91-4236-4928-A2A8-43BA6A52E822}");
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{49278C91-4236-4928-A2A8-43BA6A52E822}",
+                       "{DD192EAA-1C9E-4FE6-9129-A9975E618C4A}");
   // The system tag of the DTM instance ("" before the frame gave one).
   virtual std::string systemTag() = 0;
   // The frame's container (null before the frame gave one).

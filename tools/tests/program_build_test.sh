@@ -31,6 +31,9 @@ fail=0
 for needed in bin/dtmframe bin/dtmreg; do
   grep -qx "$needed" <<<"$built" || { echo "all does not build $needed"; fail=1; }
 done
+# Data the servers read beside them: the description reader's default help.
+grep -q 'lib/default_device_help_en\.pdf' "$tmp/commands" ||
+  { echo "all does not write lib/default_device_help_en.pdf"; fail=1; }
 [ -n "$registered" ] || { echo "all registers no deliverable"; fail=1; }
 if [ "$servers" != "$registered" ]; then
   echo "the servers all builds differ from those it registers:"

@@ -10,6 +10,7 @@
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/driver.h"
 #include "testing/doubles/scripted_kernel.h"
+#include "testing/language_text.h"
 
 namespace {
 
@@ -1130,20 +1131,8 @@ TEST_F(KestrelVariables, TheMaterialsStandInValueOrderWithoutTheirGaps) {
   EXPECT_EQ(materials->Enumerators(251)->Help(), "");
 }
 
-// The languages a text carries after its English part: "fr+de+kt", "de+kt", ..., "en" for none,
-// "" for the empty text.
-std::string languagesOf(const std::string& text) {
-  if (text.empty()) return {};
-  std::string out;
-  for (std::size_t bar = text.find('|'); bar != std::string::npos;) {
-    const std::size_t close = text.find('|', bar + 1);
-    out += (out.empty() ? "" : "+") + text.substr(bar + 1, close - bar - 1);
-    bar = text.find('|', close + 1);
-  }
-  return out.empty() ? "en" : out;
-}
-
 TEST_F(KestrelVariables, TheUnitsStandGroupedByQuantityWithTheirLanguagesCounted) {
+  using testing_support::languagesOf;
   ASSERT_TRUE(dm);
   ComPtr<_CVariable> units = attrs("units_code");
   ComPtr<_CType> type = units->TypeInfo();

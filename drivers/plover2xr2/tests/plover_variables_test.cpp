@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -969,6 +970,161 @@ TEST_F(PloverVariables, TheUnitTableHoldsItsRowsInItsOwnOrder) {
   EXPECT_EQ(classesOf(v.get()), std::vector<enumDDVariableClassType>{ddvCLocal});
   attrs("units_code", v);
   EXPECT_EQ(valuesOf(v->TypeInfo()).size(), 174u);
+}
+
+// Every row of the unit table: its code and English name in table order, the languages of its
+// description and of its help, the kt part a symbol, and the rows whose texts are fixed whole.
+TEST_F(PloverVariables, EveryUnitTableRowCarriesItsNameLanguagesAndTexts) {
+  using testing_support::languagesOf;
+  ASSERT_TRUE(dm);
+  // Code and English name of each row, in table order.
+  const std::string_view kNames =
+      "32 degC; 33 degF; 34 degR; 35 Kelvin; 1 inH2O; 2 inHg; 3 ftH2O; 4 mmH2O; 5 mmHg; 6 psi; "
+      "7 bar; 8 mbar; 9 g/Sqcm; 10 kg/Sqcm; 11 Pa; 12 kPa; 13 torr; 14 atm; 145 inH2O @60DegF; "
+      "237 MPa; 238 inH2O @4DegC; 239 mmH2O @4DegC; 15 Cuft/min; 16 gal/min; 17 L/min; "
+      "18 Impgal/min; 19 Cum/h; 22 gal/s; 23 MMgal/d; 24 L/s; 25 ML/d; 26 Cuft/s; 27 Cuft/d; "
+      "28 Cum/s; 29 Cum/d; 30 Impgal/h; 31 Impgal/d; 121 NmlCum/h; 122 NmlL/h; "
+      "123 StdCuft/min; 130 Cuft/h; 131 Cum/min; 132 bbl/s; 133 bbl/min; 134 bbl/h; 135 bbl/d; "
+      "136 gal/h; 137 Impgal/s; 138 L/h; 235 gal/d; 20 ft/s; 21 m/s; 114 in/s; 115 in/min; "
+      "116 ft/min; 120 m/h; 40 gal; 41 L; 42 Impgal; 43 Cum; 46 bbl; 110 bush; 111 Cuyd; "
+      "112 Cuft; 113 Cuin; 124 bbl(liq); 166 NmlCum; 167 NmlL; 168 StdCuft; 236 hL; 44 ft; "
+      "45 m; 47 in; 48 cm; 49 mm; 50 min; 51 s; 52 h; 53 d; 60 g; 61 kg; 62 MetTon; 63 lb; "
+      "64 STon; 65 LTon; 125 ounce; 70 g/s; 71 g/min; 72 g/h; 73 kg/s; 74 kg/min; 75 kg/h; "
+      "76 kg/d; 77 MetTon/min; 78 MetTon/h; 79 MetTon/d; 80 lb/s; 81 lb/min; 82 lb/h; 83 lb/d; "
+      "84 STon/min; 85 STon/h; 86 STon/d; 87 LTon/h; 88 LTon/d; 90 SGU; 91 g/Cucm; 92 kg/Cum; "
+      "93 lb/gal; 94 lb/Cuft; 95 g/mL; 96 kg/L; 97 g/L; 98 lb/Cuin; 99 STon/Cuyd; 100 degTwad; "
+      "102 degBaum hv; 103 degBaum lt; 104 degAPI; 146 ug/L; 147 ug/Cum; 54 cSt; 55 cP; 36 mV; "
+      "58 V; 39 mA; 37 ohm; 163 kO; 69 Nm; 89 datherm; 126 ft lbf; 128 kWh; 164 MJ; 165 Btu; "
+      "162 Mcal; 127 kW; 129 hp; 140 Mcal/h; 141 MJ/h; 142 Btu/h; 117 deg/s; 118 rev/s; "
+      "119 rpm; 38 Hz; 56 uMho; 57 Percent; 59 pH; 66 mS/cm; 67 uS/cm; 68 N; 101 degBrix; "
+      "105 % sol-wt; 106 % sol-vol; 107 degBall; 108 proof/vol; 109 proof/mass; 139 ppm; "
+      "143 deg; 144 rad; 148 %Cs; 149 Vol%; 154 mL/L; 155 uL/L; 161 %LEL; 169 ppb; "
+      "150 % Stm Qual; 151 ft.in16; 152 Cuft/lb; 153 pF; 160 % plato; 250 Not used; 251 None; "
+      "252 Unknown; 253 Spcl";
+  struct Languages {
+    const char* codes;
+    std::vector<std::int32_t> rows;
+  };
+  // Every description carries the parts of its group.
+  const Languages kDescriptionLanguages[] = {
+      {"fr+de+kt", {9,   10,  12,  15,  17,  18,  19,  23,  24,  25,  26,  27,  28,  29,  30,  31,
+                    32,  33,  34,  41,  42,  43,  47,  53,  55,  56,  57,  58,  62,  64,  76,  77,
+                    78,  79,  83,  84,  85,  86,  88,  89,  91,  92,  93,  94,  95,  96,  97,  98,
+                    99,  105, 106, 111, 112, 113, 121, 122, 123, 124, 125, 130, 131, 135, 137, 138,
+                    150, 152, 160, 166, 167, 168, 235, 236, 238, 239, 250, 251, 252, 253}},
+      {"de+kt",
+       {11, 13, 14, 16, 20, 21,  22,  35,  37,  40,  44,  45,  50,  52,  60,  63,  65,  71, 72,
+        75, 80, 81, 82, 87, 120, 126, 127, 128, 129, 136, 139, 140, 141, 142, 162, 164, 165}},
+      {"fr+kt", {1, 2, 46, 100, 101, 102, 103, 104, 107, 108, 109, 110, 151}},
+      {"kt", {3,  4,  5,  6,  7,  8,  36, 38,  39,  48,  49,  51,  54, 59,
+              61, 66, 67, 70, 73, 74, 90, 132, 133, 134, 153, 163, 237}},
+      {"fr+de", {117, 118, 119}},
+      {"en", {68, 69, 114, 115, 116, 143, 144, 145, 146, 147, 148, 149, 154, 155, 161, 169}}};
+  // Helps outside these groups carry fr, de and kt parts; "" stands for no help at all.
+  const Languages kHelpLanguages[] = {
+      {"", {114, 115, 116, 117, 151, 250, 251, 252, 253}},
+      {"en", {68, 144, 145, 146, 147, 148, 149, 154, 155, 161, 169}},
+      {"fr+de", {69, 118, 119, 125, 143}},
+      {"fr+de+kt+ru", {51, 52}},
+      {"de+kt", {163, 165}},
+      {"fr+kt", {38}}};
+  struct Whole {
+    std::int32_t code;
+    const char* description;
+    const char* help;
+  };
+  static const Whole kWhole[] = {
+      {32, "degC|fr|°C|de|°C|kt|.b.degC.e.",
+       "Degrees Celsius|fr|Degrés Celsius|de|Grad Celsius|kt|.b.Deg .e.serusiusu"},
+      {1, "inH2O|fr|inH20|kt|.b.inH2O.e.",
+       "Inches of Water at 68 Degrees Fahrenheit|fr|Pouces d'eau à 20°C (68°F)|de|Inch Wassersäule bei 20°C (68°F)|kt|innti suityuu .b.at 68 deg .e.fwa-rennhaito"},
+      {35, "Kelvin|de|Kelvin|kt|.b.Kelvin.e.",
+       "Degrees Kelvin|fr|Degrés Kelvin|de|Kelvin|kt|.b.Deg .e.kerubinn"},
+      {121, "NmlCum/h|fr|m3n/h|de|Nm3/h|kt|.b.Nml m3/h.e.",
+       "Normal cubic meters (at 273.15 degrees Kelvin, 101.325 kilopascals) per hour.|fr|Mètres cubes normaux (273,15 °K, 101,325 kPa) par heure.|de|Normkubikmeter (bei 273,15 Kelvin, 101,325 Kilopascal) pro Stunde.|kt|no-maru kyu-biltuku me-ta- (.b.at 273.15 deg .e.kerubinn, 101.325 kiropasukaru) pa- awa-."},
+      {123, "StdCuft/min|fr|Stdft3/min|de|Stdft3/min|kt|.b.Std ft3/min.e.",
+       "Cubic feet (at 32 degrees Fahrenheit, 1 Atmosphere) per minute.|fr|Pieds cubes standard (32°F, 1 atm) par minute.|de|Cubic feet (bei 32 Grad Fahrenheit, Atmosph.druck) pro Minute.|kt|kyu-biltuku fwi-to (.b.at 32 deg .e.fwa-rennhaito, 1 .b.atm) .e.pa- miniltutu."},
+      {51, "s|kt|.b.s.e.", "Seconds|fr|Secondes|de|Sekunden|kt|sekonndo|ru|Секунд(а)"},
+      {52, "h|de|h|kt|.b.h.e.", "Hours|fr|Heures|de|Stunden|kt|awa-|ru|часа(ов)"},
+      {57, "Percent|fr|Pourcentage|de|Prozent|kt|pa-sennto",
+       "Percent|fr|Pour-cent|de|Prozent|kt|pa-sennto"},
+      {125, "ounce|fr|once|de|Unze|kt|.b.ounce.e.",
+       "Ounce of weight, on Earth (Avoirdupois).|fr|Once de poids, sur terre (avoirdupoids).|de|Gewichtsunze, auf Erde (Avoirdupois)."},
+      {38, "Hz|kt|.b.Hz.e.", "Hertz|fr|Hertz|kt|herutu"},
+      {163, "kO|kt|.b.kO.e.", "Kilo ohms|de|Kiloohm|kt|kiroo-mu"},
+      {165, "Btu|de|Btu|kt|.b.Btu.e.",
+       "British thermal unit.|de|British thermal unit.|kt|igirisu onndo tanni."},
+      {69, "Nm", "Newton meter- Unit for torque.|fr|Newtonmètre|de|Newtonmeter"},
+      {143, "deg",
+       "Degrees- Unit of angular measurement.|fr|Degré : unité de mesure angulaire.|de|Grad: Einheit für Winkelmessung."},
+      {117, "deg/s|fr|Degrés/s|de|Grad/s", ""},
+      {118, "rev/s|fr|t/s|de|1/s",
+       "Revolutions per Second- Unit for rotation.|fr|Rotations par seconde : unité de rotation.|de|Umdrehungen pro Sekunde: Einheit für Rotation."},
+      {119, "rpm|fr|t/min|de|1/min",
+       "Revolutions per Minute- Unit for rotation.|fr|Rotations par minute : unité de rotation.|de|Umdrehungen pro Minute: Einheit für Rotation."},
+      {114, "in/s", ""},
+      {115, "in/min", ""},
+      {116, "ft/min", ""},
+      {151, "ft.in16|fr|ft.en16|kt|.b.ft.in16.e.", ""},
+      {250, "Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai", ""},
+      {251, "None|fr|Néant|de|Kein|kt|nasi", ""},
+      {252, "Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn", ""},
+      {253, "Spcl|fr|Spécial|de|Sonder|kt|supesyaru", ""},
+      {68, "N", "Newton- Unit of force."},
+      {144, "rad", "Radian- Unit of angular measurement."},
+      {145, "inH2O @60DegF", "Inches of Water at 60 Degrees Fahrenheit"},
+      {146, "ug/L", "Micrograms per Liter"},
+      {147, "ug/Cum", "Micrograms per Cubic Meter"},
+      {148, "%Cs", "Percent consistency"},
+      {149, "Vol%", "Volume Percent"},
+      {154, "mL/L", "Mililiters per Liter"},
+      {155, "uL/L", "Microliters per Liter"},
+      {161, "%LEL", "Percent Lower Explosion Level"},
+      {169, "ppb", "Parts per Billion"},
+  };
+
+  std::vector<std::pair<std::int32_t, std::string>> names;
+  for (std::size_t at = 0; at < kNames.size();) {
+    const std::size_t end = std::min(kNames.find("; ", at), kNames.size());
+    const std::string_view row = kNames.substr(at, end - at);
+    const std::size_t blank = row.find(' ');
+    names.emplace_back(std::stoi(std::string(row.substr(0, blank))), row.substr(blank + 1));
+    at = end + 2;
+  }
+  auto units = attrs("units_code")->TypeInfo();
+  const auto values = valuesOf(units);
+  ASSERT_EQ(names.size(), 174u);
+  ASSERT_EQ(values.size(), names.size());
+  std::map<std::int32_t, std::string> descriptionLanguages, helpLanguages;
+  for (const Languages& g : kDescriptionLanguages)
+    for (std::int32_t code : g.rows) descriptionLanguages[code] = g.codes;
+  for (const Languages& g : kHelpLanguages)
+    for (std::int32_t code : g.rows) helpLanguages[code] = g.codes;
+  ASSERT_EQ(descriptionLanguages.size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto& [code, english] = names[i];
+    SCOPED_TRACE(code);
+    EXPECT_EQ(values[i], code);
+    ComPtr<_CEnumerator> e = units->Enumerators(code);
+    ASSERT_TRUE(e);
+    const std::string description(e->Description()), help(e->Help());
+    EXPECT_EQ(description.substr(0, description.find('|')), english);
+    EXPECT_EQ(languagesOf(description), descriptionLanguages[code]);
+    const auto h = helpLanguages.find(code);
+    EXPECT_EQ(languagesOf(help), h == helpLanguages.end() ? "fr+de+kt" : h->second);
+    if (!help.empty()) EXPECT_NE(help.front(), '|') << "an English name first";
+    // The kt part is the unit's symbol between its markers; a few rows have a word.
+    const std::string kt = testing_support::languagePart(description, "kt");
+    if (code != 57 && code < 250 && languagesOf(description).find("kt") != std::string::npos)
+      EXPECT_TRUE(kt.find(".b.") != std::string::npos && kt.ends_with(".e.")) << kt;
+  }
+  for (const Whole& w : kWhole) {
+    SCOPED_TRACE(w.code);
+    ComPtr<_CEnumerator> e = units->Enumerators(w.code);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(std::string(e->Description()), w.description);
+    EXPECT_EQ(std::string(e->Help()), w.help);
+  }
 }
 
 // The three password numbers fall under the library's one secret rule, which masks their values

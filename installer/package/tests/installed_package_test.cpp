@@ -65,6 +65,10 @@ TEST(InstalledPackage, InstallsRunsAsTheBuildTreeDoesAndIsRemoved) {
       reference.out, escaped(fs::canonical(build + "/lib").string()), escaped(target + "/lib"));
   EXPECT_TRUE(run.out == expectedOut) << "the parameter document differs from the build tree's";
 
+  // The description reader's default help lies beside it, where the reader looks for it.
+  EXPECT_EQ(TempFolder::read(target + "/lib/default_device_help_en.pdf").rfind("%PDF", 0), 0u)
+      << "no default device help in " << target << "/lib";
+
   // Every server the build registers is registered from its place in the target.
   const auto list =
       testing_support::runProgram(folder.path(), {target + "/bin/dtmreg", "list"}, environment);

@@ -23,6 +23,7 @@ TEST(FdtContracts, CarryThePublishedIdentifiers) {
   } cases[] = {
       {"IFdtModelProvider", VXRHCRVH__000Vav::IFdtModelProvider::iid,
        "{49278C91-4236-4928-A2A8-43BA6A52E822}"},
+      {"FDT type library", FDT::kFdtTypeLib, "{036D1471-387B-11D4-86E1-00E0987270B9}"},
       {"IDtm", FDT::IDtm::iid, "{036D1481-387B-11D4-86E1-00E0987270B9}"},
       {"IDtmActiveXInformation", FDT::IDtmActiveXInformation::iid,
        "{036D1480-387B-11D4-86E1-00E0987270B9}"},
@@ -99,6 +100,7 @@ TEST(FdtContracts, CarryThePublishedIdentifiers) {
       {"IInfoEntry", CommEmulatorApp::IInfoEntry::iid, "{9CD01327-8FB5-11D4-80F1-00E0291221F9}"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.iid.toString(), c.text) << c.name;
+  EXPECT_EQ(FDT::kFdtTypeLibVersion, "1.0");
 }
 
 TEST(FdtContracts, SdkStatusValuesAreThoseOfTheContract) {

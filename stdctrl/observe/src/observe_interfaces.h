@@ -170,10 +170,20 @@ struct _ctrlObserve : plat::Unknown {
   virtual void UpdateView() = 0;
 };
 
+// The observe page's event interface: it has no events.
+struct __ctrlObserve : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{5BFF8B9A-BF3B-4ECF-85C4-30BCA440D2A5}");
+};
+
 // The simulation page: the loop current fixed by a slider. No members, no events.
 struct _ctrlSimulation : plat::Unknown {
   PLAT_CLASS_INTERFACE(plat::Unknown, "{27A15F62-6A48-407C-832F-CBD815B964A9}",
                        "{64C9F61C-152A-4B4F-B023-60E510132C0C}");
+};
+
+// The simulation page's event interface: it has no events.
+struct __ctrlSimulation : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{1F22C672-72C8-453C-B35F-525A838E2C1F}");
 };
 
 }  // namespace VXRHCRVH__000Ctrl

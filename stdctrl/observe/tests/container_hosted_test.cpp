@@ -222,6 +222,8 @@ TEST(RegisteredPages, TheObserveAndSimulationPagesAreRegisteredAndTheBarHolderIs
   EXPECT_EQ(plat::clsidFromProgId(kSimulationProgId), _ctrlSimulation::clsid);
   EXPECT_EQ(_ctrlObserve::clsid, plat::guid("{9BAA5490-3BDB-4267-8FEC-97416B4F4794}"));
   EXPECT_EQ(_ctrlSimulation::clsid, plat::guid("{64C9F61C-152A-4B4F-B023-60E510132C0C}"));
+  EXPECT_EQ(__ctrlObserve::iid, plat::guid("{5BFF8B9A-BF3B-4ECF-85C4-30BCA440D2A5}"));
+  EXPECT_EQ(__ctrlSimulation::iid, plat::guid("{1F22C672-72C8-453C-B35F-525A838E2C1F}"));
   EXPECT_FALSE(plat::registry().openKey("HKEY_CLASSES_ROOT\\" + std::string(kBarHolderProgId)));
 }
 

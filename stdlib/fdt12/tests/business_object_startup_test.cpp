@@ -321,6 +321,34 @@ TEST(EmptyActiveXCallBack, IsCreatableByItsInterfaceNameAndAnswersFalse) {
   EXPECT_FALSE(callback->ActiveXControlRelease(1));
 }
 
+TEST(EmptyFdtModelProvider, IsCreatableByItsIdentifiersAndAnswersNothing) {
+  using VXRHCRVH__000Vav::IFdtModelProvider;
+  EXPECT_EQ(IFdtModelProvider::clsid.toString(), "{DD192EAA-1C9E-4FE6-9129-A9975E618C4A}");
+  const auto entry = plat::findClass("VXRHCRVH__000Vav.IFdtModelProvider");
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->clsid, IFdtModelProvider::clsid);
+  EXPECT_EQ(entry->className, "IFdtModelProvider");
+  // By its ProgID and by its class identifier: a new empty object each time.
+  ComPtr<IFdtModelProvider> byName =
+      plat::createObject<IFdtModelProvider>("VXRHCRVH__000Vav.IFdtModelProvider");
+  ComPtr<IFdtModelProvider> byId =
+      plat::createObject<IFdtModelProvider>(IFdtModelProvider::clsid.toString());
+  for (const ComPtr<IFdtModelProvider>& provider : {byName, byId}) {
+    ASSERT_TRUE(provider);
+    EXPECT_EQ(provider->systemTag(), "");
+    EXPECT_FALSE(provider->ParentContainer());
+    EXPECT_FALSE(provider->ParentComm());
+    EXPECT_EQ(provider->SchemaPath(), "");
+    EXPECT_FALSE(provider->PrivateDialogsEnabled());
+    EXPECT_EQ(provider->LocalVersion(), "");
+    EXPECT_FALSE(provider->OnlineComponentsObject());
+    EXPECT_FALSE(provider->OfflineComponentsObject());
+    EXPECT_FALSE(provider->InformationObject());
+    EXPECT_FALSE(provider->SdkManager());
+  }
+  EXPECT_NE(byName.get(), byId.get());
+}
+
 TEST_F(BusinessObjectTest, MessagesOfBothModelsReachTheFrameThroughOneMessageObject) {
   auto bo = configured();
   auto* message = testing_support::MessageControlDouble::last();

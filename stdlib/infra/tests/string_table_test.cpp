@@ -41,6 +41,11 @@ TEST(StringTable, ResourceTextsInTheRequestedLanguage) {
       {22006, "ru", "Download Failed!"},
       {25001, "en", "Unknown persistent data stream version. "},
       {3001, "ru", "Не соединён"},
+      // The bottom bar's tooltips.
+      {1610, "de", "druckt die angezeigten Daten"},
+      {1612, "de", "setzt die Defaulwerte für den persistenten Datensatz"},
+      {1614, "de", "Öffnet die DTM Benutzerhandbuch"},
+      {1612, "en", "set all persistent variables to the default value"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(inLanguage(c.id, c.lang), c.expected) << c.id << " " << c.lang;
