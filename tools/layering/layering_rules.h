@@ -115,7 +115,11 @@ inline constexpr std::array kUnits = {
     // objects it creates by their ProgIDs).
     Unit{"editdisplay", "dtm_guifw_base staticdisplay"},
     Unit{"enumdisplay", "dtm_guifw_base staticdisplay"},
-    Unit{"guifw", "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay"},
+    // The module host's face (its interface alone so far) and the display dialog: the base's
+    // classes it compiles in, the callback objects' and the module host's faces.
+    Unit{"modulectrl", "guifw_interfaces"},
+    Unit{"displaydlg", "dtm_guifw_base staticdisplay modulectrl"},
+    Unit{"guifw", "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay displaydlg"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
     // the contracts alone; the observation table is compiled into each of them.
@@ -192,6 +196,8 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/buttondisplay/", "buttondisplay"},
     Place{"guifw/editdisplay/", "editdisplay"},
     Place{"guifw/enumdisplay/", "enumdisplay"},
+    Place{"guifw/modulectrl/", "modulectrl"},
+    Place{"guifw/displaydlg/", "displaydlg"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
     Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
@@ -235,6 +241,8 @@ inline constexpr std::array kFaces = {
     PublicFace{"buttondisplay", "guifw/buttondisplay/button_display.h"},
     PublicFace{"editdisplay", "guifw/editdisplay/edit_display.h"},
     PublicFace{"enumdisplay", "guifw/enumdisplay/enum_display.h"},
+    PublicFace{"modulectrl", "guifw/modulectrl/module_ctrl.h"},
+    PublicFace{"displaydlg", "guifw/displaydlg/display_dialog.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"TKCRVCOMMONBOHART", ""},
     PublicFace{"TKCRVSTFBO", ""},
