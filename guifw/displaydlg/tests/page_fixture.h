@@ -91,6 +91,9 @@ class TestControl final
   HRESULT SetVariableInfo(std::string_view id, std::string_view labelRef, std::string_view,
                           std::int32_t, std::string_view, std::string_view, plat::Unknown*,
                           plat::Unknown*, plat::Unknown*, std::int32_t status) override {
+    // The calls before this one are the control's too: name them now.
+    for (std::size_t i : early_) script().calls[i].replace(0, 1, std::string(id));
+    early_.clear();
     id_ = id;
     note("SetVariableInfo", std::string(labelRef) + " " + std::to_string(status));
     if (auto it = script().during.find(id_); it != script().during.end()) it->second();
@@ -214,6 +217,7 @@ class TestControl final
 
  private:
   void note(std::string_view member, const std::string& args) {
+    if (id_ == "?") early_.push_back(script().calls.size());
     script().calls.push_back(id_ + " " + std::string(member) + (args.empty() ? "" : " " + args));
   }
   HRESULT answer(std::string_view member) const {
@@ -221,6 +225,7 @@ class TestControl final
     return it != script().failing.end() && it->second == member ? plat::E_FAIL : S_OK;
   }
   std::string id_ = "?";
+  std::vector<std::size_t> early_;
   std::int32_t parType_ = 0, varType_ = 0, ctrlType_ = 0;
 };
 
