@@ -195,11 +195,13 @@ HRESULT CDisplayDlgControl::SetDTMWriteHandling(std::int32_t writable) {
 
 HRESULT CDisplayDlgControl::SetMenuItemsExt(const Variant& items) {
   if (items.vt() != (plat::VT_ARRAY | plat::VT_VARIANT)) return S_OK;
+  // A value that is no table of identifiers and flags says nothing of the items.
+  if (items.array().dims() != 2 || items.array().count(2) < 2) return S_OK;
   try {
     if (!built_.empty()) {
       std::map<std::string, std::int64_t, std::less<>> flags;
       const plat::SafeArray& table = items.array();
-      if (table.dims() == 2 && table.count(2) >= 2) {
+      {
         for (std::uint32_t r = 0; r < table.count(1); ++r) {
           try {
             const Variant id = table.get(static_cast<std::int32_t>(r), 0).deref();
