@@ -1,5 +1,6 @@
 #include "guifw/base/writable_state.h"
 
+#include "guifw/base/display_tooltips.h"
 #include "guifw/base/label_link.h"
 
 namespace GuiFrameworkBase {
@@ -21,6 +22,27 @@ plat::RECT PlaceRowWindows(CLabelLink& label, CLabelLink& unit, plat::HWND icon,
     plat::InvalidateRect(icon, nullptr);
   }
   return plat::RECT{l + 5, 0, l + 5 + v, 0};
+}
+
+void ShowBalloonAtIcon(CTKToolTipCtrl& tip, plat::HWND owner, plat::HWND icon,
+                       const std::string& text) {
+  plat::RECT r;
+  if (!icon || !plat::GetWindowRect(icon, &r)) return;
+  tip.SetToolTip(true, owner, r.left, r.bottom, text);
+}
+
+void MoveBalloonToIcon(CTKToolTipCtrl& tip, plat::HWND icon) {
+  plat::RECT r;
+  if (icon && plat::GetWindowRect(icon, &r)) tip.MoveTo(r.left, r.bottom);
+}
+
+bool StoreRowDimension(const std::int32_t (&assigned)[3], std::int32_t (&dimension)[4],
+                       std::int32_t label, std::int32_t control, std::int32_t unit,
+                       std::int32_t height) {
+  const bool fits = assigned[0] >= label && height == dimension[3] && assigned[2] >= unit &&
+                    assigned[1] + assigned[2] >= control + unit;
+  dimension[0] = label, dimension[1] = control, dimension[2] = unit, dimension[3] = height;
+  return !fits;
 }
 
 std::optional<std::int32_t> WritableState::Next(std::int32_t t, std::int32_t slot) {

@@ -15,18 +15,32 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/win/types.h"
 
 namespace GuiFrameworkBase {
 
 class CLabelLink;
+class CTKToolTipCtrl;
 
 // Places the label from 0 to l, the unit from the value's right edge (5 further when u > 0) u
 // wide and the state icon 16 wide 5 right of the unit, each keeping its top and height; answers
 // the value's columns, from l + 5, v wide (top and bottom 0).
 plat::RECT PlaceRowWindows(CLabelLink& label, CLabelLink& unit, plat::HWND icon, std::int32_t l,
                            std::int32_t v, std::int32_t u);
+
+// The control's balloon (its tracking tip) opened with the text, or an open one moved, at the
+// left-bottom corner of the state icon (screen pixels).
+void ShowBalloonAtIcon(CTKToolTipCtrl& tip, plat::HWND owner, plat::HWND icon,
+                       const std::string& text);
+void MoveBalloonToIcon(CTKToolTipCtrl& tip, plat::HWND icon);
+// Stores the needed label, control and unit widths and height into the dimension; true when
+// they no longer fit the assigned widths (label, unit, value and unit together) or the height
+// changed: a new layout is needed.
+bool StoreRowDimension(const std::int32_t (&assigned)[3], std::int32_t (&dimension)[4],
+                       std::int32_t label, std::int32_t control, std::int32_t unit,
+                       std::int32_t height);
 
 struct WritableState {
   // The state to show for t, none when nothing changes.

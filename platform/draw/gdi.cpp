@@ -1,5 +1,6 @@
 // Device contexts and drawing objects in one handle table.
 #include "platform/draw/gdi.h"
+#include "platform/draw/gdi_objects.h"
 
 #include <algorithm>
 #include <mutex>
@@ -122,6 +123,12 @@ class Table {
     return true;
   }
   void markOwnBitmap(HBITMAP h) { ownBitmaps_.emplace(h, true); }
+  std::size_t madeObjects() const {
+    std::size_t n = 0;
+    for (const auto& [h, o] : objects_)
+      if (!o.stock && !ownBitmaps_.count(h)) ++n;
+    return n;
+  }
   void forgetOwnBitmap(HBITMAP h) { ownBitmaps_.erase(h); }
 
  private:
@@ -208,6 +215,12 @@ FontSpec fontSpecOf(const LOGFONT& font) {
   f.strikeOut = font.strikeOut;
   f.charset = font.charset;
   return f;
+}
+
+std::size_t gdiObjectCount() {
+  Table& t = table();
+  std::lock_guard lock(t.mutex);
+  return t.madeObjects();
 }
 
 HDC createDC(Canvas& canvas, DcKind kind) {

@@ -596,6 +596,25 @@ std::optional<LRESULT> message(HWND h, ListViewState& s, UINT msg, WPARAM wParam
       InvalidateRect(h, nullptr);
       return TRUE;
     case LVM_GETCOLUMNWIDTH: return columnWidth(s, wParam);
+    case LVM_SETCOLUMN: {
+      const auto* column = reinterpret_cast<const LVCOLUMN*>(lParam);
+      if (!column || wParam >= s.columns.size()) return FALSE;
+      Column& c = s.columns[wParam];
+      if (column->mask & LVCF_TEXT) c.text = textOf(column->pszText);
+      if (column->mask & LVCF_WIDTH) c.width = std::max(0, column->cx);
+      if (column->mask & LVCF_FMT) c.fmt = column->fmt;
+      InvalidateRect(h, nullptr);
+      return TRUE;
+    }
+    case LVM_GETCOLUMN: {
+      auto* column = reinterpret_cast<LVCOLUMN*>(lParam);
+      if (!column || wParam >= s.columns.size()) return FALSE;
+      const Column& c = s.columns[wParam];
+      column->fmt = c.fmt;
+      column->cx = c.width;
+      column->pszText = c.text.c_str();
+      return TRUE;
+    }
     default: return std::nullopt;
   }
 }

@@ -4,9 +4,11 @@
 //
 // Contract:
 // - Report view only (LVS_REPORT); LVS_NOCOLUMNHEADER leaves the header row out. Columns come
-//   from LVM_INSERTCOLUMN (text, width, alignment); the header row is the line height plus
-//   kListHeaderExtra high and shows the column texts. Rows are the larger of the line height
-//   and the image lists' image heights, plus kListRowExtra, high (18 with 16-pixel images).
+//   from LVM_INSERTCOLUMN (text, width, alignment), LVM_SETCOLUMN changes what its mask names
+//   and LVM_GETCOLUMN answers all three (the text as a pointer the list keeps); the header row is
+//   the line height plus kListHeaderExtra high and shows the column texts. Rows are the larger of
+//   the line height and the image lists' image heights, plus kListRowExtra, high (18 with 16-pixel
+//   images).
 // - Column 0 of a row, left to right: the indent (iIndent times the small images' width; 16
 //   without a small image list), a cell as wide as the state images when a state image list is
 //   set (kListStateCell for 16-pixel ones), the small image (as wide as the small images; none
@@ -69,8 +71,9 @@ inline constexpr UINT LVM_SETIMAGELIST = 0x1003, LVM_GETITEMCOUNT = 0x1004, LVM_
                       LVM_GETCOLUMNWIDTH = 0x101D, LVM_SETCOLUMNWIDTH = 0x101E,
                       LVM_GETTOPINDEX = 0x1027, LVM_SETITEMSTATE = 0x102B,
                       LVM_GETITEMSTATE = 0x102C, LVM_GETITEM = 0x104B, LVM_SETITEM = 0x104C,
-                      LVM_INSERTITEM = 0x104D, LVM_GETSTRINGWIDTH = 0x1057,
-                      LVM_INSERTCOLUMN = 0x1061, LVM_GETITEMTEXT = 0x1073, LVM_SETITEMTEXT = 0x1074;
+                      LVM_INSERTITEM = 0x104D, LVM_GETSTRINGWIDTH = 0x1057, LVM_GETCOLUMN = 0x105F,
+                      LVM_SETCOLUMN = 0x1060, LVM_INSERTCOLUMN = 0x1061, LVM_GETITEMTEXT = 0x1073,
+                      LVM_SETITEMTEXT = 0x1074;
 inline constexpr UINT LVIF_TEXT = 0x1, LVIF_IMAGE = 0x2, LVIF_PARAM = 0x4, LVIF_STATE = 0x8,
                       LVIF_INDENT = 0x10;
 inline constexpr UINT LVIS_FOCUSED = 0x1, LVIS_SELECTED = 0x2, LVIS_STATEIMAGEMASK = 0xF000;

@@ -10,6 +10,7 @@
 
 #include "platform/draw/picture_files.h"
 #include "platform/ui/app_object.h"
+#include "platform/ui/common_controls.h"
 #include "platform/ui/internal.h"
 #include "platform/win/win.h"
 
@@ -171,11 +172,19 @@ HANDLE LoadImage(HINSTANCE instance, std::uint32_t number, UINT type, int cx, in
 }
 
 HANDLE LoadImage(HINSTANCE, std::string_view fileName, UINT type, int cx, int cy, UINT flags) {
-  if (type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE) || fileName.empty()) return 0;
+  if ((type != IMAGE_BITMAP && type != IMAGE_ICON) || !(flags & LR_LOADFROMFILE) ||
+      fileName.empty())
+    return 0;
   std::ifstream in{std::string(fileName), std::ios::binary};
   if (!in) return 0;
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                         std::istreambuf_iterator<char>()};
+  if (type == IMAGE_ICON) {
+    // The entry of the width asked for (else the first); 0 takes the first at its own size.
+    const PictureRead icon =
+        readIco(bytes, cx > 0 ? std::optional<std::int32_t>(cx) : std::nullopt);
+    return icon.ok() ? CreateIconFromImage(icon.image) : 0;
+  }
   const PictureRead read = readBmp(bytes);
   if (!read.ok()) return 0;
   const Pixmap& p = read.image;

@@ -23,7 +23,9 @@
 //   instance, kind or number answers null, never a fault.
 // - LoadBitmap and LoadImage (IMAGE_BITMAP) answer a new bitmap of the resource's pixels each
 //   time (DeleteObject frees it); LoadImage with LR_LOADFROMFILE reads a BMP file instead, and
-//   cx, cy other than 0 stretch the picture to that size. LoadCursor (platform/win) of an
+//   cx, cy other than 0 stretch the picture to that size. IMAGE_ICON with LR_LOADFROMFILE
+//   reads an ICO file: the entry cx wide, else the first, at its own size, as an icon
+//   (common_controls.h: DestroyIcon frees it). LoadCursor (platform/win) of an
 //   instance answers the cursor resource: one handle per instance and number, kept for the
 //   process (DestroyCursor leaves it). Anything they cannot find answers 0.
 // - A new kind joins ResourceKind with a maker of its own entries and a typed look-up; the

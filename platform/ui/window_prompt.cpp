@@ -563,7 +563,10 @@ PromptAnswer colourDialog(const Prompt& p) {
   return answer;
 }
 
-PromptAnswer printerDialog(const Prompt& p) {
+PromptAnswer printerDialog(const Prompt& question) {
+  // A question without a title is the print dialog's own.
+  Prompt p = question;
+  if (p.title.empty()) p.title = "Print";
   constexpr int width = 320;
   Dialog d(p, width, 150);
   PromptAnswer answer{IDCANCEL, {}};

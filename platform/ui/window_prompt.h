@@ -20,7 +20,8 @@
 //   and stays. A folder question lists folders only and answers the folder shown.
 // - Colour: the 48 basic colours as a grid (a click takes one) and fields for red, green and
 //   blue (0 to 255; other text keeps the colour); OK answers the colour.
-// - Printer: the one printer ("PDF") and the orientation; OK answers the printer.
+// - Printer: the one printer ("PDF") and the orientation, titled "Print" unless the question has a
+//   title; OK answers the printer.
 // - Every question's window is owned by the question's owner, centred on it (on the screen
 //   without one), and gone when the answer is given.
 #pragma once

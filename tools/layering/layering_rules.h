@@ -115,11 +115,15 @@ inline constexpr std::array kUnits = {
     // objects it creates by their ProgIDs).
     Unit{"editdisplay", "dtm_guifw_base staticdisplay"},
     Unit{"enumdisplay", "dtm_guifw_base staticdisplay"},
+    // The navigation tree control, reached by the frame through its one public header.
+    Unit{"CRVH__000DtmNavigationCtrl", "dtm_guifw_base"},
     // The module host's face (its interface alone so far) and the display dialog: the base's
     // classes it compiles in, the callback objects' and the module host's faces.
     Unit{"modulectrl", "guifw_interfaces"},
     Unit{"displaydlg", "dtm_guifw_base staticdisplay modulectrl"},
-    Unit{"guifw", "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay displaydlg"},
+    Unit{"guifw",
+         "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay "
+         "CRVH__000DtmNavigationCtrl displaydlg"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
     // the contracts alone; the observation table is compiled into each of them.
@@ -132,11 +136,11 @@ inline constexpr std::array kUnits = {
     // (sdk_module_support); none includes another. The rest of sdkmodules/ comes after them.
     Unit{"sdk_module_support", "interfaces"},
     Unit{"echocurve", "interfaces sdkmodules_interfaces sdk_module_support"},
-    Unit{"vireoecho", "interfaces sdkmodules_interfaces sdk_module_support"},
+    Unit{"gwrecho", "interfaces sdkmodules_interfaces sdk_module_support"},
     Unit{"trendmodule", "interfaces sdk_module_support"},
     Unit{"savetofile", "interfaces sdkmodules_interfaces sdk_module_support"},
     Unit{"tankview", "interfaces sdkmodules_interfaces sdk_module_support"},
-    Unit{"sdkmodules", "VXRHCRVH__000Vav echocurve vireoecho trendmodule savetofile tankview"},
+    Unit{"sdkmodules", "VXRHCRVH__000Vav echocurve gwrecho trendmodule savetofile tankview"},
     Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
     // The custom-action contract between the installer engine and the libraries it loads.
     Unit{"installer_contract", "plat_base"},
@@ -196,6 +200,7 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/buttondisplay/", "buttondisplay"},
     Place{"guifw/editdisplay/", "editdisplay"},
     Place{"guifw/enumdisplay/", "enumdisplay"},
+    Place{"guifw/navigation/", "CRVH__000DtmNavigationCtrl"},
     Place{"guifw/modulectrl/", "modulectrl"},
     Place{"guifw/displaydlg/", "displaydlg"},
     Place{"guifw/", "guifw"},
@@ -204,7 +209,7 @@ inline constexpr std::array kPlaces = {
     Place{"sdkmodules/observation/", "sdk_observation"},
     Place{"sdkmodules/support/", "sdk_module_support"},
     Place{"sdkmodules/echocurve/", "echocurve"},
-    Place{"sdkmodules/vireoecho/", "vireoecho"},
+    Place{"sdkmodules/gwrecho/", "gwrecho"},
     Place{"sdkmodules/trend/", "trendmodule"},
     Place{"sdkmodules/savetofile/", "savetofile"},
     Place{"sdkmodules/tankview/", "tankview"},
@@ -244,6 +249,7 @@ inline constexpr std::array kFaces = {
     PublicFace{"modulectrl", "guifw/modulectrl/module_ctrl.h"},
     PublicFace{"displaydlg", "guifw/displaydlg/display_dialog.h"},
     // The curve business object is reached through its contracts and the class table only.
+    PublicFace{"CRVH__000DtmNavigationCtrl", "guifw/navigation/navigation_ctrl.h"},
     PublicFace{"TKCRVCOMMONBOHART", ""},
     PublicFace{"TKCRVSTFBO", ""},
     // Other folders reach the library through the contracts and the class table only.
@@ -253,10 +259,12 @@ inline constexpr std::array kFaces = {
     PublicFace{"sdk_module_support",
                "sdkmodules/support/std_scroll_bar.h sdkmodules/support/attr_observer.h "
                "sdkmodules/support/attribute_slots.h sdkmodules/support/module_messages.h "
-               "sdkmodules/support/menu_items_observer.h "
+               "sdkmodules/support/menu_items_observer.h sdkmodules/support/picture_canvas.h "
+               "sdkmodules/support/metafile_context.h sdkmodules/support/comments_form.h "
+               "sdkmodules/support/automation_arithmetic.h sdkmodules/support/late_bound.h "
                "sdkmodules/support/support_api.h"},
     PublicFace{"echocurve", ""},
-    PublicFace{"vireoecho", ""},
+    PublicFace{"gwrecho", ""},
     PublicFace{"trendmodule", ""},
     PublicFace{"savetofile", ""},
     PublicFace{"tankview", ""},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "guifw/base/control_server.h"
+#include "guifw/base/writable_state.h"
 #include "guifw/basedisplay/ckw_dtm_base.h"
 #include "guifw/buttondisplay/src/button_template.h"
 #include "platform/ui/resources.h"
@@ -16,17 +17,6 @@ using plat::S_OK;
 namespace {
 
 constexpr plat::ResourceEntry kResources[] = {plat::dialogResource(kButtonDialog, kButtonTemplate)};
-
-template <class Read>
-HRESULT guarded(Read&& read) {
-  try {
-    return read();
-  } catch (const plat::ComError& e) {
-    return e.hresult();
-  } catch (const std::exception&) {
-    return plat::E_FAIL;
-  }
-}
 
 }  // namespace
 
@@ -92,7 +82,7 @@ HRESULT CButtonDisplayCtrl::SetModuleID(std::string_view id) {
 }
 HRESULT CButtonDisplayCtrl::SetDDMenuID(plat::Unknown* menu, std::string_view menuId,
                                         std::int32_t slot) {
-  return guarded([&] { return m_info.SetDDMenuID(menu, menuId, slot); });
+  return GuiFrameworkBase::Guarded([&] { return m_info.SetDDMenuID(menu, menuId, slot); });
 }
 HRESULT CButtonDisplayCtrl::put_Status(sdk::enumSDKAsyncStatus v) {
   SetAsyncStatus(v);
@@ -173,10 +163,12 @@ HRESULT CButtonDisplayCtrl::SetVariableInfo(std::string_view varId, std::string_
   SetStatus(status);
   // 2.
   const auto parType = static_cast<guixml::ParType>(GetParType());
-  guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
-  guarded([&] { return m_info.ReadParameterDatatype(varId, parType, presentation); });
-  guarded([&] { return m_info.ReadParameterInfo(varId, labelRef, legend, parType, presentation); });
-  guarded([&] { return m_info.PrepareParameterHelp(presentation); });
+  GuiFrameworkBase::Guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
+  GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadParameterDatatype(varId, parType, presentation); });
+  GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadParameterInfo(varId, labelRef, legend, parType, presentation); });
+  GuiFrameworkBase::Guarded([&] { return m_info.PrepareParameterHelp(presentation); });
   // 3. to 6.
   applyHelpLink(manager);
   applyHandlingStyle();
@@ -190,17 +182,17 @@ HRESULT CButtonDisplayCtrl::SetVariableInfo(std::string_view varId, std::string_
   }
   // 8.
   measure();
-  guarded([&] { return m_info.SetDDProcessing(processing); });
+  GuiFrameworkBase::Guarded([&] { return m_info.SetDDProcessing(processing); });
   return S_OK;
 }
 
 HRESULT CButtonDisplayCtrl::OnLanguageIDChange(plat::Unknown* presentation) {
   SetGuiModel(presentation);
   const auto parType = static_cast<guixml::ParType>(GetParType());
-  guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
-  guarded(
+  GuiFrameworkBase::Guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
+  GuiFrameworkBase::Guarded(
       [&] { return m_info.ReadParameterInfo(varId_, labelRef_, legend_, parType, presentation); });
-  guarded([&] { return m_info.PrepareParameterHelp(presentation); });
+  GuiFrameworkBase::Guarded([&] { return m_info.PrepareParameterHelp(presentation); });
   applyHelpLink(m_info.GetManager());
   applyLabelAndTooltip();
   if (measure() && active_ && m_pDisplayDlg) {
@@ -348,11 +340,8 @@ bool CButtonDisplayCtrl::measure() {
   height = std::max(height, r.bottom);
   plat::GetWindowRectInParent(label_.linkWindow().m_hWnd, &r);
   height = std::max(height, r.bottom);
-  const bool fits = m_nAssignedDx[0] >= label && height == m_nDimension[3] &&
-                    m_nAssignedDx[2] >= 0 && m_nAssignedDx[1] + m_nAssignedDx[2] >= control;
-  m_nDimension[0] = label, m_nDimension[1] = control, m_nDimension[2] = unit;
-  m_nDimension[3] = height;
-  return !fits;
+  return GuiFrameworkBase::StoreRowDimension(m_nAssignedDx, m_nDimension, label, control, unit,
+                                             height);
 }
 
 // --- messages -----------------------------------------------------------------------------------

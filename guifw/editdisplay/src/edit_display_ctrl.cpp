@@ -23,17 +23,6 @@ constexpr plat::ResourceEntry kResources[] = {plat::dialogResource(kEditDialog, 
 constexpr plat::UINT kIconExclamation = 0x30;  // MB_ICONEXCLAMATION
 constexpr plat::UINT kSimpleBeep = 0xFFFFFFFF;
 
-template <class Read>
-HRESULT guarded(Read&& read) {
-  try {
-    return read();
-  } catch (const plat::ComError& e) {
-    return e.hresult();
-  } catch (const std::exception&) {
-    return plat::E_FAIL;
-  }
-}
-
 // Which setter an attribute's callback is given the control with.
 enum Setter { kRangesSetter, kUnitSetter, kStatusSetter, kFormatSetter, kLabelRefSetter };
 
@@ -125,7 +114,7 @@ HRESULT CEditDisplayCtrl::GetPossibleCursorWindow(std::int32_t* h) {
 }
 HRESULT CEditDisplayCtrl::SetDDMenuID(plat::Unknown* menu, std::string_view menuId,
                                       std::int32_t slot) {
-  return guarded([&] { return m_info.SetDDMenuID(menu, menuId, slot); });
+  return GuiFrameworkBase::Guarded([&] { return m_info.SetDDMenuID(menu, menuId, slot); });
 }
 HRESULT CEditDisplayCtrl::InterfaceSupportsErrorInfo(const plat::Iid& riid) {
   return riid == lib::IEditDisplayCtrl::iid || riid == contract::IBaseDisplayCtrl::iid ||
@@ -216,9 +205,9 @@ HRESULT CEditDisplayCtrl::SetVariableInfo(std::string_view varId, std::string_vi
   }
   // 6. to 8.
   const auto parType = static_cast<guixml::ParType>(GetParType());
-  guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
-  const HRESULT typeRead =
-      guarded([&] { return m_info.ReadParameterDatatype(varId, parType, presentation); });
+  GuiFrameworkBase::Guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
+  const HRESULT typeRead = GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadParameterDatatype(varId, parType, presentation); });
   const std::int32_t type = m_info.m_eVarType;
   if (hWnd()) {
     const plat::HWND field = item(kEditItem);
@@ -248,8 +237,9 @@ HRESULT CEditDisplayCtrl::SetVariableInfo(std::string_view varId, std::string_vi
       acceptIeee_ = true;
   }
   // 10. to 12. texts, help, format, conditional labels.
-  guarded([&] { return m_info.ReadParameterInfo(varId, labelRef, legend, parType, presentation); });
-  guarded([&] { return m_info.PrepareParameterHelp(presentation); });
+  GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadParameterInfo(varId, labelRef, legend, parType, presentation); });
+  GuiFrameworkBase::Guarded([&] { return m_info.PrepareParameterHelp(presentation); });
   std::string application, command;
   guixml::AnchorType anchor{};
   m_info.GetHelpTexts(&application, &command, &anchor);
@@ -257,8 +247,10 @@ HRESULT CEditDisplayCtrl::SetVariableInfo(std::string_view varId, std::string_vi
   std::string tooltip = m_info.m_strTooltip;
   if (IsShowVariableName()) m_info.AppendVariableName(tooltip);
   m_labelTooltip.SetTooltipText(tooltip);
-  guarded([&] { return m_info.ReadParameterFormat(varId, parType, presentation); });
-  guarded([&] { return m_info.ReadConditionalLabels(varId, presentation, condLabels_), S_OK; });
+  GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadParameterFormat(varId, parType, presentation); });
+  GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadConditionalLabels(varId, presentation, condLabels_), S_OK; });
   label_.SetText(m_info.m_strLabel.empty() ? " " : m_info.m_strLabel + ": ");
   // 14. the natural limits.
   SetTypeBounds(type);
@@ -279,7 +271,7 @@ HRESULT CEditDisplayCtrl::SetVariableInfo(std::string_view varId, std::string_vi
     attach(labelRefObs_, statics::kStaticStatusCallbackProgId, varId, sdkManager.get(),
            lastCreation, kLabelRefSetter);
   // 16. to 19.
-  guarded([&] { return m_info.SetDDProcessing(processing); });
+  GuiFrameworkBase::Guarded([&] { return m_info.SetDDProcessing(processing); });
   readTooltipLabels();
   buildRangeTooltip();
   if (m_pDisplayDlg) {
@@ -380,7 +372,7 @@ HRESULT CEditDisplayCtrl::Update(sdk::SDKHANDLE, const Variant& value) {
   ++busy_;
   lastValue_ = value;
   lastText_.clear();
-  guarded([&] { return m_info.GetValueText(&lastText_, value); });
+  GuiFrameworkBase::Guarded([&] { return m_info.GetValueText(&lastText_, value); });
   received_ = true;
   hideBalloon();
   // 3. and 4.
@@ -428,7 +420,7 @@ HRESULT CEditDisplayCtrl::SetFormat(std::string_view format) {
   m_info.m_strFormat = format;
   ++busy_;
   lastText_.clear();
-  guarded([&] { return m_info.GetValueText(&lastText_, lastValue_); });
+  GuiFrameworkBase::Guarded([&] { return m_info.GetValueText(&lastText_, lastValue_); });
   SetText(lastText_);
   --busy_;
   redraw();
@@ -475,15 +467,16 @@ HRESULT CEditDisplayCtrl::SetState(const Variant& state) {
 HRESULT CEditDisplayCtrl::OnLanguageIDChange(plat::Unknown* presentation) {
   SetGuiModel(presentation);
   const auto parType = static_cast<guixml::ParType>(GetParType());
-  guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
+  GuiFrameworkBase::Guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
   unit_.SetText(m_info.LocalizeText(unitText_));
   readTooltipLabels();
   buildRangeTooltip();
-  guarded(
+  GuiFrameworkBase::Guarded(
       [&] { return m_info.ReadParameterInfo(varId_, labelRef_, legend_, parType, presentation); });
-  guarded([&] { return m_info.PrepareParameterHelp(presentation); });
+  GuiFrameworkBase::Guarded([&] { return m_info.PrepareParameterHelp(presentation); });
   if (m_info.m_bConditionalLabel) {
-    guarded([&] { return m_info.ReadConditionalLabels(varId_, presentation, condLabels_), S_OK; });
+    GuiFrameworkBase::Guarded(
+        [&] { return m_info.ReadConditionalLabels(varId_, presentation, condLabels_), S_OK; });
   } else {
     std::string application, command;
     guixml::AnchorType anchor{};
@@ -537,9 +530,7 @@ bool CEditDisplayCtrl::feedback(const CheckResult& r) {
 
 void CEditDisplayCtrl::showBalloon(const std::string& text) {
   if (!hWnd()) return;
-  plat::RECT icon;
-  plat::GetWindowRect(item(kIconItem), &icon);
-  SetToolTip(true, hWnd(), icon.left, icon.bottom, text);
+  GuiFrameworkBase::ShowBalloonAtIcon(*this, hWnd(), item(kIconItem), text);
   balloonShown_ = true;
 }
 
@@ -550,10 +541,7 @@ void CEditDisplayCtrl::hideBalloon() {
 }
 
 void CEditDisplayCtrl::moveBalloon() {
-  if (!balloonShown_ || !hWnd()) return;
-  plat::RECT icon;
-  plat::GetWindowRect(item(kIconItem), &icon);
-  MoveTo(icon.left, icon.bottom);
+  if (balloonShown_ && hWnd()) GuiFrameworkBase::MoveBalloonToIcon(*this, item(kIconItem));
 }
 
 void CEditDisplayCtrl::textChanged() {
@@ -588,7 +576,7 @@ HRESULT CEditDisplayCtrl::write() {
     case WriteKind::Signed: hr = m_info.WriteLong(check_.pendingLong, slot, status); break;
     case WriteKind::Unsigned: hr = m_info.WriteULong(check_.pendingULong, slot, status); break;
     case WriteKind::Text:
-      hr = guarded([&] { return m_info.WriteText(entered_, slot, status); });
+      hr = GuiFrameworkBase::Guarded([&] { return m_info.WriteText(entered_, slot, status); });
       break;
   }
   plat::SendMessage(field, plat::EM_SETMODIFY, 0, 0);
@@ -681,17 +669,14 @@ bool CEditDisplayCtrl::layoutCheck() {
     plat::RECT r;
     if (window && plat::GetWindowRectInParent(window, &r)) height = std::max(height, r.height());
   }
-  const bool fits = m_nAssignedDx[0] >= label && height == m_nDimension[3] &&
-                    m_nAssignedDx[2] >= unit &&
-                    m_nAssignedDx[1] + m_nAssignedDx[2] >= control + unit;
-  m_nDimension[0] = label, m_nDimension[1] = control, m_nDimension[2] = unit;
-  m_nDimension[3] = height;
-  if (!fits && m_pDisplayDlg) {
+  const bool changed = GuiFrameworkBase::StoreRowDimension(m_nAssignedDx, m_nDimension, label,
+                                                           control, unit, height);
+  if (changed && m_pDisplayDlg) {
     const plat::ComPtr<contract::IBaseDisplayDlg> dialog = m_pDisplayDlg;
     dialog->LayoutDisplay();
     redraw();
   }
-  return !fits;
+  return changed;
 }
 
 // --- messages -----------------------------------------------------------------------------------

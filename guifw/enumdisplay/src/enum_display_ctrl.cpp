@@ -25,17 +25,6 @@ constexpr plat::ResourceEntry kResources[] = {plat::dialogResource(kEnumDialog, 
 constexpr plat::UINT WM_CTRL_CLICKED = 1570;
 enum Setter { kUnitSetter, kStatusSetter, kEnumSetter, kExtEnumSetter, kLabelRefSetter };
 
-template <class Read>
-HRESULT guarded(Read&& read) {
-  try {
-    return read();
-  } catch (const plat::ComError& e) {
-    return e.hresult();
-  } catch (const std::exception&) {
-    return plat::E_FAIL;
-  }
-}
-
 void restyle(plat::HWND h, plat::DWORD remove, plat::DWORD add) {
   const auto style = static_cast<plat::DWORD>(plat::GetWindowLongPtr(h, plat::GWL_STYLE));
   plat::SetWindowLongPtr(h, plat::GWL_STYLE, static_cast<plat::LONG_PTR>((style & ~remove) | add));
@@ -120,7 +109,7 @@ HRESULT CEnumDisplayCtrl::GetPossibleCursorWindow(std::int32_t* h) {
 }
 HRESULT CEnumDisplayCtrl::SetDDMenuID(plat::Unknown* menu, std::string_view menuId,
                                       std::int32_t slot) {
-  return guarded([&] { return m_info.SetDDMenuID(menu, menuId, slot); });
+  return GuiFrameworkBase::Guarded([&] { return m_info.SetDDMenuID(menu, menuId, slot); });
 }
 HRESULT CEnumDisplayCtrl::InterfaceSupportsErrorInfo(const plat::Iid& riid) {
   return riid == lib::IEnumDisplayCtrl::iid || riid == contract::IBaseDisplayCtrl::iid ||
@@ -251,12 +240,14 @@ HRESULT CEnumDisplayCtrl::SetVariableInfo(std::string_view varId, std::string_vi
   if (!GetGuiModel()) return S_FALSE;
   // 3. the description.
   const auto parType = static_cast<guixml::ParType>(GetParType());
-  guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
-  guarded([&] { return m_info.ReadParameterInfo(varId, labelRef, legend, parType, presentation); });
-  guarded([&] { return m_info.PrepareParameterHelp(presentation); });
-  const HRESULT typeRead =
-      guarded([&] { return m_info.ReadParameterType(varId, parType, presentation); });
-  guarded([&] { return m_info.ReadParameterDatatype(varId, parType, presentation); });
+  GuiFrameworkBase::Guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
+  GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadParameterInfo(varId, labelRef, legend, parType, presentation); });
+  GuiFrameworkBase::Guarded([&] { return m_info.PrepareParameterHelp(presentation); });
+  const HRESULT typeRead = GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadParameterType(varId, parType, presentation); });
+  GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadParameterDatatype(varId, parType, presentation); });
   if (!handlingByDisplay_) m_eHandling = m_info.m_eHandlingType;
   SetVarType(m_info.m_eVarType);
   // 4. to 6. the value window and its items.
@@ -317,7 +308,8 @@ HRESULT CEnumDisplayCtrl::SetVariableInfo(std::string_view varId, std::string_vi
   std::string tooltip = m_info.m_strTooltip;
   if (IsShowVariableName()) m_info.AppendVariableName(tooltip);
   m_labelTooltip.SetTooltipText(tooltip);
-  guarded([&] { return m_info.ReadConditionalLabels(varId, presentation, condLabels_), S_OK; });
+  GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadConditionalLabels(varId, presentation, condLabels_), S_OK; });
   // 8. the observations.
   HRESULT created = S_OK;
   const auto sdkManager = plat::query<sdk::ISDKManager>(manager);
@@ -337,7 +329,7 @@ HRESULT CEnumDisplayCtrl::SetVariableInfo(std::string_view varId, std::string_vi
            kExtEnumSetter);
   // 9.
   pressEnter_ = GetGuiLabel("toolInfoPressEnter");
-  guarded([&] { return m_info.SetDDProcessing(processing); });
+  GuiFrameworkBase::Guarded([&] { return m_info.SetDDProcessing(processing); });
   layoutCheck();
   return created;
 }
@@ -463,7 +455,8 @@ HRESULT CEnumDisplayCtrl::SetValidEnumItems(const Variant& items) {
   validItemsReceived_ = true;
   if (modified_) return S_FALSE;
   const std::int32_t mode = m_info.m_nConditionalAttribute == 2 ? 2 : 1;
-  const HRESULT hr = guarded([&] { return m_info.UpdateValidItems(items, mode); });
+  const HRESULT hr =
+      GuiFrameworkBase::Guarded([&] { return m_info.UpdateValidItems(items, mode); });
   if (hr != S_OK) return S_FALSE;
   validItems_ = items;
   fill(false, false);
@@ -493,9 +486,7 @@ HRESULT CEnumDisplayCtrl::SetState(const Variant& state) {
 
 void CEnumDisplayCtrl::showBalloon(const std::string& text) {
   if (!hWnd()) return;
-  plat::RECT icon;
-  plat::GetWindowRect(item(kIconItem), &icon);
-  SetToolTip(true, hWnd(), icon.left, icon.bottom, text);
+  GuiFrameworkBase::ShowBalloonAtIcon(*this, hWnd(), item(kIconItem), text);
   balloonShown_ = true;
 }
 
@@ -515,9 +506,24 @@ void CEnumDisplayCtrl::markModified() {
   validItemsReceived_ = false;
 }
 
+// A completion may come inside the write call, before Enter ends the modification, or while a
+// click's selection stays modified: the value it shows again waits until the modification ends
+// instead of being dropped by Update.
+void CEnumDisplayCtrl::deliverWhenUnmodified(std::int32_t value) {
+  if (modified_)
+    heldDelivery_ = value;
+  else
+    redeliver(value);
+}
+
 void CEnumDisplayCtrl::endModification() {
   if (!modified_) return;
   modified_ = false;
+  if (heldDelivery_) {
+    const std::int32_t value = *heldDelivery_;
+    heldDelivery_.reset();
+    redeliver(value);
+  }
   if (observersEnabled_ && refreshRequested_) {
     const std::int32_t slot = GetStatus();
     for (GuiFrameworkBase::CSdkObserverLink* link :
@@ -596,8 +602,7 @@ void CEnumDisplayCtrl::write() {
   if (hr != S_OK) {
     UpdateState(1);
     busy_ = false;
-    endModification();
-    redeliver(shown_);
+    deliverWhenUnmodified(shown_);
   }
   if (hWnd()) {
     hideBalloon();
@@ -609,10 +614,7 @@ HRESULT CEnumDisplayCtrl::put_Status(sdk::enumSDKAsyncStatus s) {
   const std::int32_t outcome = SetAsyncStatus(s);
   if (busy_ && (outcome == 1 || outcome == 2)) {
     busy_ = false;
-    // A completion inside the write call comes before Enter ends the modification: the write
-    // is over, so the modification is, and the value shown again is not held back.
-    endModification();
-    redeliver(outcome == 1 ? shown_ : toWrite_);
+    deliverWhenUnmodified(outcome == 1 ? shown_ : toWrite_);
     hideBalloon();
     redraw();
   }
@@ -707,20 +709,21 @@ HRESULT CEnumDisplayCtrl::OnLanguageIDChange(plat::Unknown* presentation) {
   SetGuiModel(presentation);
   pressEnter_ = GetGuiLabel("toolInfoPressEnter");
   const auto parType = static_cast<guixml::ParType>(GetParType());
-  guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
+  GuiFrameworkBase::Guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
   unit_.SetText(m_info.LocalizeText(unitText_));
-  const HRESULT typeRead =
-      guarded([&] { return m_info.ReadParameterType(varId_, parType, presentation); });
+  const HRESULT typeRead = GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadParameterType(varId_, parType, presentation); });
   if (!validItems_.isEmpty())
-    guarded([&] {
+    GuiFrameworkBase::Guarded([&] {
       return m_info.UpdateValidItems(validItems_, m_info.m_nConditionalAttribute == 2 ? 2 : 1);
     });
   if (typeRead == S_OK) fill(false, true);
-  guarded(
+  GuiFrameworkBase::Guarded(
       [&] { return m_info.ReadParameterInfo(varId_, labelRef_, legend_, parType, presentation); });
-  guarded([&] { return m_info.PrepareParameterHelp(presentation); });
+  GuiFrameworkBase::Guarded([&] { return m_info.PrepareParameterHelp(presentation); });
   if (m_info.m_bConditionalLabel) {
-    guarded([&] { return m_info.ReadConditionalLabels(varId_, presentation, condLabels_), S_OK; });
+    GuiFrameworkBase::Guarded(
+        [&] { return m_info.ReadConditionalLabels(varId_, presentation, condLabels_), S_OK; });
   } else {
     std::string application, command;
     guixml::AnchorType anchor{};
@@ -800,17 +803,14 @@ bool CEnumDisplayCtrl::layoutCheck() {
                                            : valueRect_.top + (presentation_ == Presentation::List
                                                                    ? valueRect_.height()
                                                                    : itemHeight_ + 4));
-  const bool fits = m_nAssignedDx[0] >= label && height == m_nDimension[3] &&
-                    m_nAssignedDx[2] >= unit &&
-                    m_nAssignedDx[1] + m_nAssignedDx[2] >= control + unit;
-  m_nDimension[0] = label, m_nDimension[1] = control, m_nDimension[2] = unit;
-  m_nDimension[3] = height;
-  if (!fits && m_pDisplayDlg) {
+  const bool changed = GuiFrameworkBase::StoreRowDimension(m_nAssignedDx, m_nDimension, label,
+                                                           control, unit, height);
+  if (changed && m_pDisplayDlg) {
     const plat::ComPtr<contract::IBaseDisplayDlg> dialog = m_pDisplayDlg;
     dialog->LayoutDisplay();
     redraw();
   }
-  return !fits;
+  return changed;
 }
 
 // --- messages -----------------------------------------------------------------------------------
@@ -889,11 +889,9 @@ bool CEnumDisplayCtrl::dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::
         if (b->m_hWnd != sender) continue;
         if (code == plat::BN_CLICKED && !busy_) {
           m_info.EnterMenuObject(GetStatus());
-          const bool wasConfirming = confirmation_;
-          confirmation_ = false;  // a click writes at once
           markModified();
-          write();
-          confirmation_ = wasConfirming;
+          if (!confirmation_)
+            write();  // the selection stays modified until Enter, Escape or focus out
         } else if (code == plat::BN_SETFOCUS) {
           NotifyCommandWindow(sender);
         } else if (code == plat::BN_KILLFOCUS) {
@@ -906,11 +904,7 @@ bool CEnumDisplayCtrl::dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::
       return false;
     }
     case plat::WM_SIZE:
-      if (balloonShown_) {
-        plat::RECT icon;
-        plat::GetWindowRect(item(kIconItem), &icon);
-        MoveTo(icon.left, icon.bottom);
-      }
+      if (balloonShown_) GuiFrameworkBase::MoveBalloonToIcon(*this, item(kIconItem));
       return false;
     case plat::WM_SETCURSOR:
     case plat::WM_TIMER:

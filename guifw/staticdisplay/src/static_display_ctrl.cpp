@@ -21,18 +21,6 @@ constexpr plat::ResourceEntry kResources[] = {plat::dialogResource(kStaticDialog
 // A tooltip asking for its text (TTN_GETDISPINFOW): answered as handled.
 constexpr plat::UINT kTooltipTextRequest = static_cast<plat::UINT>(-530);
 
-// The result of a read of the description that may raise the model's failure.
-template <class Read>
-HRESULT guarded(Read&& read) {
-  try {
-    return read();
-  } catch (const plat::ComError& e) {
-    return e.hresult();
-  } catch (const std::exception&) {
-    return plat::E_FAIL;
-  }
-}
-
 // A value's low 32 bits as the automation reads a whole number (false when it holds none).
 bool ValueBits(const Variant& value, std::uint32_t* bits) {
   try {
@@ -149,7 +137,7 @@ HRESULT CStaticDisplayCtrl::GetPossibleCursorWindow(std::int32_t* h) {
 }
 HRESULT CStaticDisplayCtrl::SetDDMenuID(plat::Unknown* menu, std::string_view menuId,
                                         std::int32_t slot) {
-  return guarded([&] { return m_info.SetDDMenuID(menu, menuId, slot); });
+  return GuiFrameworkBase::Guarded([&] { return m_info.SetDDMenuID(menu, menuId, slot); });
 }
 HRESULT CStaticDisplayCtrl::InterfaceSupportsErrorInfo(const plat::Iid& riid) {
   return riid == lib::IStaticDisplayCtrl::iid || riid == contract::IBaseDisplayCtrl::iid ||
@@ -304,9 +292,11 @@ HRESULT CStaticDisplayCtrl::SetVariableInfo(std::string_view varId, std::string_
   SetText("");
   // 6. the description's data type and texts.
   const auto parType = static_cast<guixml::ParType>(GetParType());
-  guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
-  guarded([&] { return m_info.ReadParameterDatatype(varId, parType, presentation); });
-  guarded([&] { return m_info.ReadParameterInfo(varId, labelRef, legend, parType, presentation); });
+  GuiFrameworkBase::Guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
+  GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadParameterDatatype(varId, parType, presentation); });
+  GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadParameterInfo(varId, labelRef, legend, parType, presentation); });
   // 7. the header's settings and menu.
   auto* model = GetGuiModel();
   if (inHeader_) {
@@ -314,8 +304,8 @@ HRESULT CStaticDisplayCtrl::SetVariableInfo(std::string_view varId, std::string_
     SetDDMenuID(nullptr, header_.menuName, GetStatus());
   }
   // 8. and 9. help, type, label and tooltip.
-  guarded([&] { return m_info.PrepareParameterHelp(presentation); });
-  guarded([&] { return m_info.ReadParameterType(varId, parType, presentation); });
+  GuiFrameworkBase::Guarded([&] { return m_info.PrepareParameterHelp(presentation); });
+  GuiFrameworkBase::Guarded([&] { return m_info.ReadParameterType(varId, parType, presentation); });
   std::string application, command;
   guixml::AnchorType anchor{};
   m_info.GetHelpTexts(&application, &command, &anchor);
@@ -327,9 +317,10 @@ HRESULT CStaticDisplayCtrl::SetVariableInfo(std::string_view varId, std::string_
   if (IsShowVariableName()) m_info.AppendVariableName(tooltip);
   m_labelTooltip.SetTooltipText(tooltip);
   // 10. format and conditional labels.
-  const HRESULT formatRead =
-      guarded([&] { return m_info.ReadParameterFormat(varId, parType, presentation); });
-  guarded([&] { return m_info.ReadConditionalLabels(varId, presentation, condLabels_), S_OK; });
+  const HRESULT formatRead = GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadParameterFormat(varId, parType, presentation); });
+  GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadConditionalLabels(varId, presentation, condLabels_), S_OK; });
   // 11. the label.
   if (isHeadline()) {
     label_.SetText(m_info.m_strLabel);
@@ -356,7 +347,7 @@ HRESULT CStaticDisplayCtrl::SetVariableInfo(std::string_view varId, std::string_
   const auto sdkManager = plat::query<sdk::ISDKManager>(manager);
   attachAll(varId, sdkManager.get(), lastCreation);
   // 15.
-  guarded([&] { return m_info.SetDDProcessing(processing); });
+  GuiFrameworkBase::Guarded([&] { return m_info.SetDDProcessing(processing); });
   measure();
   return lastCreation;
 }
@@ -455,8 +446,8 @@ HRESULT CStaticDisplayCtrl::OnLanguageIDChange(plat::Unknown* presentation) {
   SetGuiModel(presentation);
   const auto parType = static_cast<guixml::ParType>(GetParType());
   // 1.
-  guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
-  guarded(
+  GuiFrameworkBase::Guarded([&] { return m_info.ReadLanguage(presentation), S_OK; });
+  GuiFrameworkBase::Guarded(
       [&] { return m_info.ReadParameterInfo(varId_, labelRef_, legend_, parType, presentation); });
   // 2.
   if (inHeader_) {
@@ -464,14 +455,16 @@ HRESULT CStaticDisplayCtrl::OnLanguageIDChange(plat::Unknown* presentation) {
     SetDDMenuID(nullptr, header_.menuName, GetStatus());
   }
   // 3.
-  guarded([&] { return m_info.PrepareParameterHelp(presentation); });
-  guarded([&] { return m_info.ReadParameterType(varId_, parType, presentation); });
+  GuiFrameworkBase::Guarded([&] { return m_info.PrepareParameterHelp(presentation); });
+  GuiFrameworkBase::Guarded(
+      [&] { return m_info.ReadParameterType(varId_, parType, presentation); });
   std::string application, command;
   guixml::AnchorType anchor{};
   m_info.GetHelpTexts(&application, &command, &anchor);
   // 4.
   if (m_info.m_bConditionalLabel) {
-    guarded([&] { return m_info.ReadConditionalLabels(varId_, presentation, condLabels_), S_OK; });
+    GuiFrameworkBase::Guarded(
+        [&] { return m_info.ReadConditionalLabels(varId_, presentation, condLabels_), S_OK; });
     SetLabelRef("");
   } else {
     if (isHeadline()) {
@@ -505,7 +498,8 @@ HRESULT CStaticDisplayCtrl::OnLanguageIDChange(plat::Unknown* presentation) {
 HRESULT CStaticDisplayCtrl::SetValidEnumItems(const Variant& items) {
   // A list of texts names the items as "value:DD string"; any other list gives their values.
   const bool named = items.isArray() && (items.vt() & ~plat::VT_ARRAY) == plat::VT_BSTR;
-  const HRESULT hr = guarded([&] { return m_info.UpdateValidItems(items, named ? 2 : 1); });
+  const HRESULT hr =
+      GuiFrameworkBase::Guarded([&] { return m_info.UpdateValidItems(items, named ? 2 : 1); });
   if (hr != S_OK) return S_FALSE;
   Update(kValueObserver, Variant(lastValue_));
   return S_OK;
@@ -587,10 +581,12 @@ void CStaticDisplayCtrl::valueUpdate(const Variant& value) {
   }
   if (deviceStatus_ && !statusVarSet_ && GetControlType() != contract::CONTROL_LED_HANDLING) {
     std::int32_t code = 0;
-    if (guarded([&] { return m_info.GetValueState(value, &code); }) == S_OK) showState(code);
+    if (GuiFrameworkBase::Guarded([&] { return m_info.GetValueState(value, &code); }) == S_OK)
+      showState(code);
   }
   std::string text;
-  const bool formatted = guarded([&] { return m_info.GetValueText(&text, value); }) == S_OK;
+  const bool formatted =
+      GuiFrameworkBase::Guarded([&] { return m_info.GetValueText(&text, value); }) == S_OK;
   if (valueShown_ && text == lastValueText_) return;
   lastValueText_ = text;
   valueShown_ = true;

@@ -159,9 +159,7 @@ TEST(LiveDisplay, TheObservePageKeepsItsWidthThroughAMinuteOfRefreshes) {
       {"DISPLAY=" + server.name()});
   ASSERT_EQ(search.status, 0) << search.err;
   ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(search.out)));
-  const std::uint64_t closing = plat::currentClock().ticks();
-  while (!frame.exited() && plat::currentClock().ticks() - closing < kWaitLimitMs)
-    windows.waitFor(frame, [](const auto&) { return false; });
+  windows.waitForExit(frame);
   const testing_support::ProgramRun run = frame.wait();
   EXPECT_EQ(run.status, 0) << run.err;
 }

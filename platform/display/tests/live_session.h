@@ -260,6 +260,11 @@ class FrameTree {
       }
     }
   }
+  // Serves the waits above until the frame has ended, at most limitMs.
+  void waitForExit(testing_support::ChildProgram& frame, std::uint64_t limitMs = kWaitLimitMs) {
+    waitFor(
+        frame, [](const auto&) { return false; }, limitMs);
+  }
   std::string text() const { return testing_support::TempFolder::read(file_); }
 
  private:

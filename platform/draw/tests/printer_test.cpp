@@ -10,35 +10,16 @@
 #include "platform/draw/pdf_document.h"
 #include "testing/error_of.h"
 #include "testing/font_configuration.h"
+#include "testing/pdf_info.h"
 #include "testing/temp_folder.h"
 #include "testing/temp_registry.h"
 
 namespace {
 
-// What pdfinfo says of a file, or "" when it cannot read it.
-std::string pdfInfo(const std::string& path) {
-  std::string out;
-  if (std::FILE* p = ::popen(("pdfinfo '" + path + "' 2>&1").c_str(), "r")) {
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    if (::pclose(p) != 0) return "";
-  }
-  return out;
-}
+using testing_support::pdfInfo;
 
-std::pair<double, double> pageSize(const std::string& info) {
-  double w = 0, h = 0;
-  const auto at = info.find("Page size:");
-  if (at != std::string::npos) std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &w, &h);
-  return {w, h};
-}
-
-int pageCount(const std::string& info) {
-  int pages = 0;
-  const auto at = info.find("Pages:");
-  if (at != std::string::npos) std::sscanf(info.c_str() + at, "Pages: %d", &pages);
-  return pages;
-}
+using testing_support::pageCount;
+using testing_support::pageSize;
 
 std::vector<std::string> filesIn(const std::string& folder) {
   std::vector<std::string> names;

@@ -247,6 +247,7 @@ TEST_F(WindowPromptTest, TheColourGridAndTheFieldsGiveTheColour) {
 
 TEST_F(WindowPromptTest, ThePrinterDialogOffersTheOnePrinter) {
   ui.onNextModal([&](HWND w) {
+    EXPECT_EQ(GetWindowText(w), "Print") << "an untitled question is the print dialog's";
     EXPECT_EQ(property(w, "Printer", "Text").toText(), "PDF");
     EXPECT_TRUE(property(w, "Portrait", "Value").toBool());
     ui.key(VK_RETURN);

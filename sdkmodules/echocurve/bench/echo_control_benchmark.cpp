@@ -3,15 +3,18 @@
 // business object does with a server that answers at once: the summary, the parts of 32 points
 // alternating with the rejection parts, progress after each part, the end), a read with the
 // rejection curve, one part of a curve, a resize of the whole tree with the layout timer's
-// settle, and a full repaint as the screen shows it.
+// settle, and a full repaint as the screen shows it; the picture made for Print and Save as a
+// bitmap, the metafile saved, and the window drawn into a PNG as the frame's render step does.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/draw/picture_files.h"
 #include "platform/draw/raster_target.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
+#include "platform/ui/screen_image.h"
 #include "platform/ui/window_paint.h"
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
@@ -80,8 +83,8 @@ struct EchoBench {
     form.Show();
   }
   ~EchoBench() { end(); }
-  TKCVEchoCtrl& start() {
-    const plat::RECT place{0, 0, 1000, 700};
+  TKCVEchoCtrl& start(int width = 1000, int height = 700) {
+    const plat::RECT place{0, 0, width, height};
     plat::AddOptions options;
     options.place = &place;
     plat::IHostedControl* hosted =
@@ -196,5 +199,47 @@ void BM_FullRepaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+
+// The document of the smallest canvas (chart 699 x 345, document 859 x 700): the chart's and the
+// scales' images copied on and the frame drawn, then the canvas cleared, as Print and Save as a
+// bitmap make it.
+void BM_ScreenShotWithItsFrame(benchmark::State& state) {
+  EchoBench b;
+  TKCVEchoCtrl& c = b.start(802, 600);
+  if (c.documentSize().cx != 859 || c.documentSize().cy != 700)
+    state.SkipWithError("not the smallest canvas");
+  for (auto _ : state) {
+    c.MakeScreenShot();
+    benchmark::DoNotOptimize(c.document().pixels().data());
+    c.clearDocument();
+  }
+}
+BENCHMARK(BM_ScreenShotWithItsFrame)->Unit(benchmark::kMillisecond);
+
+// The same document recorded into a metafile and written to its file.
+void BM_MetafileSaved(benchmark::State& state) {
+  EchoBench b;
+  TKCVEchoCtrl& c = b.start(802, 600);
+  const std::string file = b.folder.path() + "/echo.emf";
+  for (auto _ : state) c.SaveEMF(file);
+}
+BENCHMARK(BM_MetafileSaved)->Unit(benchmark::kMillisecond);
+
+// The window after its first read drawn with the frame's border and caption and encoded as
+// PNG: the render step's work once the window has settled.
+void BM_WindowRenderedToPng(benchmark::State& state) {
+  EchoBench b;
+  b.start();
+  for (int tick = 0; tick < 4; ++tick) {
+    b.clock->advance(400);
+    pumpQueue();
+  }
+  const plat::HWND window = b.form.hWnd();
+  for (auto _ : state) {
+    const plat::Pixmap image = plat::framedImage(window);
+    benchmark::DoNotOptimize(plat::writePng(image).size());
+  }
+}
+BENCHMARK(BM_WindowRenderedToPng)->Unit(benchmark::kMillisecond);
 
 }  // namespace

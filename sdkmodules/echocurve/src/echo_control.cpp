@@ -223,6 +223,9 @@ void TKCVEchoCtrl::create() {
   m_ZoomFactor = 1.0;
   m_PartialReadDone = false;
   m_TransactionRunning = false;
+  // The document and the scratch picture, at the hidden boxes' designed sizes.
+  m_TrendScreen = std::make_unique<SdkModuleSupport::PictureCanvas>(49, 65, 0xC0C0C0);
+  m_ScreenShot = std::make_unique<SdkModuleSupport::PictureCanvas>(49, 65, 0xFFFFFF);
 
   // The chart and its scales tell their container nothing of their windows.
   for (std::string_view name : {"trEchoCurveDisplay", "Scale1", "Scale2"})
@@ -259,6 +262,9 @@ void TKCVEchoCtrl::connectHandlers() {
   on("chkDisplayEchoRejection", "Click", &TKCVEchoCtrl::displayEchoRejectionClicked);
   on("chkCyclicUpdate", "Click", &TKCVEchoCtrl::cyclicUpdateClicked);
   on("cbxChangeMode", "Click", &TKCVEchoCtrl::changeModeClicked);
+  on("cmdSave", "Click", &TKCVEchoCtrl::cmdSave_Click);
+  on("cmdPrint", "Click", &TKCVEchoCtrl::cmdPrint_Click);
+  on("cmdComments", "Click", &TKCVEchoCtrl::cmdComments_Click);
   c.setHandler("ctrlHScroll", "Change", [this](std::span<Variant>) { UpdateView(false); });
   on("tmrOffIndicator", "Timer", &TKCVEchoCtrl::offIndicatorTick);
   on("tmrWorkAround", "Timer", &TKCVEchoCtrl::workAroundTick);

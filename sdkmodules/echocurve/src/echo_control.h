@@ -29,6 +29,14 @@
 //   starts at 1); the point count of a curve without points counts as no data (below 1).
 // - A curve wider than 32767 mm (the 16 bits of the scroll bar) offers no zoom and raises
 //   nothing; the scroll bar's maximum is kept within 16 bits.
+// - The picture: Print and Save make the document (the chart's width + 160 by its height + 240,
+//   at least 700) on the off-screen canvas and clear it at the end; Save as metafile records the
+//   same drawing. A file is written whole under a temporary name and then replaces the chosen
+//   one; nothing is ever said to the user. An existing file is replaced only when the overwrite
+//   question is answered Yes (a question that cannot be asked writes nothing); the chosen name
+//   becomes the next document's title in any case; a failure before the save question's answer
+//   forgets the name. The printer question's Cancel prints nothing.
+// - Comments: a new dialog for each edit, its text taken only on OK, without line breaks.
 // - No callback pumps messages; everything runs on the apartment thread that made the control.
 // The build of the Heron (BuildTraits) observes no unit variable, reads nothing on a connection
 // change, has no header icon, puts the 0 of its horizontal scale at the sensor reference
@@ -43,6 +51,7 @@
 
 #include "interfaces/sdk/sdk_module_defaults.h"
 #include "interfaces/sdkmodules/curve_bo.h"
+#include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/user_control_faces.h"
 #include "sdkmodules/echocurve/src/build_traits.h"
@@ -50,6 +59,7 @@
 #include "sdkmodules/echocurve/src/observation.h"
 #include "sdkmodules/echocurve/src/summary_record.h"
 #include "sdkmodules/echocurve/src/xml_labels.h"
+#include "sdkmodules/support/picture_canvas.h"
 #include "sdkmodules/support/std_scroll_bar.h"
 
 namespace ECHO_CURVE_GUI {
@@ -149,6 +159,23 @@ class TKCVEchoCtrl final
   const std::string& tag() const { return m_Tag; }
   const std::string& descriptor() const { return m_Descriptor; }
   const SdkModuleSupport::cStdScrollBar* windowScrollBars() const { return m_oVScroll.get(); }
+  // The picture: the remembered file name (the document's title), the comment, the document
+  // (empty between commands) and the scratch picture.
+  const std::string& fileName() const { return m_sFilename; }
+  const std::string& comments() const { return m_sComments; }
+  const SdkModuleSupport::PictureCanvas& document() const { return *m_TrendScreen; }
+  const SdkModuleSupport::PictureCanvas& scratch() const { return *m_ScreenShot; }
+  // The document of the chart as it stands, made as the Print and Save commands make it, and
+  // its frame drawn into another context (the benchmark's and the tests' ways in).
+  void MakeScreenShot();
+  void SaveEMF(const std::string& sFile);
+  void PrintScreenShotFrame(plat::HDC hDC);
+  // The document's size: the chart's width + 160, its height + 240 raised to 700.
+  plat::SIZE documentSize() const;
+  // Ends a command: the document's picture cleared.
+  void clearDocument();
+  // The file the last print wrote (empty before).
+  const std::string& lastPrint() const { return lastPrint_; }
 
  private:
   // Creation and the window events.
@@ -176,6 +203,13 @@ class TKCVEchoCtrl final
   void showIndicator(DesignedPicture picture);
   bool privateDialogEnabled();
   void updatePrintSave(bool allowed);
+
+  // The picture: printing, saving and the comments.
+  void cmdSave_Click();
+  void cmdPrint_Click();
+  void cmdComments_Click();
+  void copyScratchTo(plat::HDC target, double x, double y);
+  void copyScrollBarTo(plat::HDC target);
 
   // The data path.
   void PrepareData(const Variant& Data);
@@ -273,6 +307,12 @@ class TKCVEchoCtrl final
   double m_dScaleWidth = 0, m_dScaleStep = 0;
   std::int32_t m_iYShiftPixels = 0;
   bool created_ = false;
+  // The picture's title, the comment, the document picTrendScreen and the scratch picture
+  // picScreenShot (off-screen pictures of the control), the two dialogs.
+  std::string m_sFilename, m_sComments;
+  std::unique_ptr<SdkModuleSupport::PictureCanvas> m_TrendScreen, m_ScreenShot;
+  plat::CommonDialog dSave, dPrint;
+  std::string lastPrint_;
   // The reads that ended (OnDataFinished), counted.
   std::uint64_t readsEnded_ = 0;
 };

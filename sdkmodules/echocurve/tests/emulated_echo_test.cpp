@@ -6,20 +6,27 @@
 // the window layer's user control and late bound, as a frame would see it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "interfaces/sdk/sdk_contract.h"
 #include "platform/dispatch/dispatch.h"
+#include "platform/draw/image_picture.h"
+#include "platform/draw/printer.h"
 #include "platform/draw/text_metric.h"
+#include "platform/registry/registry.h"
 #include "platform/ui/user_control.h"
 #include "platform/win/win.h"
 #include "sdkmodules/echocurve/src/echo_chart.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/emulated_sdk_instance.h"
+#include "testing/font_configuration.h"
 #include "testing/frame_window.h"
+#include "testing/pdf_info.h"
 #include "testing/registered_servers.h"
+#include "testing/temp_folder.h"
 #include "testing/ui_harness.h"
 
 namespace emulated_echo_tests {
@@ -199,6 +206,58 @@ TEST_F(EmulatedEchoCurve, TheHeronsCurveStartsAtItsReferencePoint) {
   click("cmdZoomOut");
   EXPECT_TRUE(visible("picBlockingDistancePosition"));
   EXPECT_EQ(pointCount(0), 201);
+}
+
+// The Kestrel R2's picture as its user makes it: saved as a bitmap of the chart's size and the
+// frame's, saved again over it after the SDK manager's question (Yes and No), as a metafile,
+// and printed on one landscape page.
+TEST_F(EmulatedEchoCurve, TheKestrelR2SavesAndPrintsItsFramedPicture) {
+  ASSERT_TRUE(open(kKestrelR2));
+  ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil([&] { return enabled("cmdSave"); }))
+      << "the serial number, tag and descriptor read";
+  testing_support::TempFolder files;
+  plat::registry().createKey(plat::kPrinterSettingsKey).setString("PrintFolder", files.path());
+  const std::string bitmap = files / "echo.bmp";
+  ui.prompt().answer(plat::PromptAnswer(plat::IDOK, bitmap, 1));
+  click("cmdSave");
+  const auto pixels = plat::picturePixels(plat::LoadPicture(bitmap).get());
+  ASSERT_TRUE(pixels);
+  const double chartWidth = echo_->Controls().Width("trEchoCurveDisplay");
+  const double chartHeight = echo_->Controls().Height("trEchoCurveDisplay");
+  EXPECT_EQ(pixels->width, chartWidth + 160);
+  EXPECT_EQ(pixels->height, std::max(700.0, chartHeight + 240));
+
+  // The file exists: No keeps it, Yes replaces it; the question is the module's, asked through
+  // the SDK manager with Yes and No.
+  files.make("echo.bmp", "old picture");
+  for (int answer : {plat::IDNO, plat::IDYES}) {
+    ui.prompt().answer(plat::PromptAnswer(plat::IDOK, bitmap, 1));
+    ui.prompt().answerButton(answer);
+    click("cmdSave");
+    const plat::Prompt& question = ui.prompt().questions().back();
+    EXPECT_EQ(question.kind, plat::PromptKind::Message);
+    EXPECT_EQ(question.style & 0xF, plat::MB_YESNO);
+    if (answer == plat::IDNO) EXPECT_EQ(testing_support::TempFolder::read(bitmap), "old picture");
+  }
+  EXPECT_EQ(plat::picturePixels(plat::LoadPicture(bitmap).get())->width, pixels->width);
+
+  const std::string metafile = files / "echo.emf";
+  ui.prompt().answer(plat::PromptAnswer(plat::IDOK, metafile, 2));
+  click("cmdSave");
+  const std::string emf = testing_support::TempFolder::read(metafile);
+  ASSERT_GT(emf.size(), 88u);
+  EXPECT_EQ(emf.substr(40, 4), std::string(" EMF"));
+
+  ui.prompt().answer(plat::PromptAnswer(plat::IDOK, "PDF"));
+  click("cmdPrint");
+  std::string printed;
+  for (const auto& e : std::filesystem::directory_iterator(files.path()))
+    if (e.path().extension() == ".pdf") printed = e.path().string();
+  ASSERT_FALSE(printed.empty());
+  const std::string info = testing_support::pdfInfo(printed);
+  EXPECT_EQ(testing_support::pageCount(info), 1) << info;
+  const auto [w, h] = testing_support::pageSize(info);
+  EXPECT_GT(w, h) << "landscape: " << info;
 }
 
 }  // namespace

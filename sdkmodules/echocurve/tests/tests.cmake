@@ -1,7 +1,7 @@
 # Each build on its own: the messages reader, the summary record and the observation layers on
 # the SDK manager's double, with the replay of the fuzz corpora; and the echo curve control
 # hosted through the harness with the manager's double and a scripted business object, the
-# chart component's objects linked in. The same test sources serve both builds; what the Heron
+# chart component's objects linked in; its pictures, prints and comments dialog. The same test sources serve both builds; what the Heron
 # build does differently its BuildTraits say.
 set(ECHO_CURVE_PART_TESTS
     ${CMAKE_CURRENT_LIST_DIR}/xml_labels_test.cpp
@@ -12,8 +12,12 @@ set(ECHO_CURVE_PART_TESTS
     ${CMAKE_CURRENT_LIST_DIR}/echo_commands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/echo_data_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/echo_scales_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/echo_layout_test.cpp)
-set(ECHO_CURVE_PART_TEST_LINKS dtm_fdt_doubles CURVIXLib_objects plat_ui plat_draw)
+    ${CMAKE_CURRENT_LIST_DIR}/echo_layout_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/echo_picture_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/echo_comments_test.cpp)
+# libuemf reads the saved metafiles back (an independent reader), pdfinfo the printed page.
+set(ECHO_CURVE_PART_TEST_LINKS dtm_fdt_doubles CURVIXLib_objects plat_ui plat_draw plat_registry
+    uemf dtm_font_configuration)
 dtm_test(kestrel_echo_curve_parts_tests
   SOURCES ${ECHO_CURVE_PART_TESTS}
   LINKS TKCRV_E2_ModelKestrel_EchoCurveGUI_objects ${ECHO_CURVE_PART_TEST_LINKS})
@@ -28,7 +32,7 @@ dtm_test(heron_echo_curve_parts_tests
 dtm_test(echo_curve_display_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/emulated_echo_test.cpp
   LINKS dtm_fdt_doubles dtm_frame_host fdt_frame hart_emulator plat_registry plat_win plat_ui
-        plat_draw plat_sys
+        plat_draw plat_sys dtm_font_configuration
   DEPENDS TKCRV_E2_ModelKestrel_EchoCurveGUI TKCRV_E4_ModelHeron_EchoCurveGUI TKCRVCOMMONBOHART
           CURVIXLib VXRHCRV00005600E20301 VXRHCRV56E40101 ${DTM_VIREO_INSTANCE_TARGETS})
 target_compile_definitions(echo_curve_display_tests PRIVATE ECHO_CURVE_MODEL=0xE2)

@@ -1,0 +1,66 @@
+// The echo curve window of the emulated Vireo 3x R2 on the live display, as its user works it:
+// the curve read, Zoom In takes the level scale away and Zoom Out brings it back, the interface
+// box ticked, the comments dialog opened and closed, and the close box ends the frame.
+#include "platform/display/tests/live_session.h"
+
+namespace {
+
+using namespace live_session;
+
+TEST(LiveDisplay, TheVireosEchoCurveZoomsTicksItsInterfaceBoxAndOpensItsComments) {
+  const std::string xdotool = programPath("xdotool");
+  ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
+  DisplayServer server;
+  ASSERT_TRUE(server.failure().empty()) << server.failure();
+  testing_support::TempFolder folder;
+  const Xdotool tool(xdotool, server.name(), folder.path());
+  const auto click = [&](const testing_support::TreeWindow& w) {
+    return tool
+        .run({"mousemove", std::to_string(w.centreX()), std::to_string(w.centreY()), "click", "1"})
+        .status;
+  };
+  const std::string tree = folder / "windows.txt";
+  testing_support::ChildProgram frame(
+      folder.path(), "dtmframe",
+      testing_support::frameCommand({"--windows", tree, "upload", "window", "20000"}),
+      frameEnvironmentOn(server.name()));
+  ASSERT_TRUE(frame.started());
+  FrameTree windows(folder.path(), tree);
+  auto shown = windows.waitFor(
+      frame, [](const auto& t) { return holdsWindow(t, "Scale1"); }, 6 * kWaitLimitMs);
+  ASSERT_TRUE(holdsWindow(shown, "Scale1")) << windows.text();
+
+  // Zoom In (enabled once the first read has ended): the level scale leaves the window.
+  bool zoomed = false;
+  for (int attempt = 0; attempt < 10 && !zoomed; ++attempt) {
+    EXPECT_EQ(click(testing_support::findWindow(shown, "cmdZoomIn")), 0);
+    shown = windows.waitFor(
+        frame, [](const auto& t) { return !holdsWindow(t, "Scale1"); }, 2000);
+    zoomed = !holdsWindow(shown, "Scale1");
+  }
+  ASSERT_TRUE(zoomed) << windows.text();
+  EXPECT_EQ(click(testing_support::findWindow(shown, "cmdZoomOut")), 0);
+  shown = windows.waitFor(frame, [](const auto& t) { return holdsWindow(t, "Scale1"); });
+  EXPECT_TRUE(holdsWindow(shown, "Scale1")) << windows.text();
+  EXPECT_EQ(click(testing_support::findWindow(shown, "chkInterfaceIndicators")), 0);
+
+  // The comments dialog, opened and cancelled.
+  EXPECT_EQ(click(testing_support::findWindow(shown, "cmdComments")), 0);
+  const std::string_view commentsTitle = "Comments on the echo curve";
+  windows.waitFor(frame, [&](const auto&) { return !tool.titled(commentsTitle).empty(); });
+  ASSERT_FALSE(tool.titled(commentsTitle).empty()) << windows.text();
+  // Its close box ends it as its cancel button does.
+  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(tool.titled(commentsTitle))));
+  windows.waitFor(frame, [&](const auto&) { return tool.titled(commentsTitle).empty(); });
+  EXPECT_TRUE(tool.titled(commentsTitle).empty());
+
+  const std::string dtmWindow = tool.titled("DTM1: Echo Curve");
+  ASSERT_FALSE(dtmWindow.empty());
+  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
+  const std::uint64_t closing = plat::currentClock().ticks();
+  while (!frame.exited() && plat::currentClock().ticks() - closing < kWaitLimitMs)
+    windows.waitFor(frame, [](const auto&) { return false; });
+  EXPECT_EQ(frame.wait().status, 0);
+}
+
+}  // namespace

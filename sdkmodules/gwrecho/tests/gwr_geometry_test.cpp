@@ -1,0 +1,156 @@
+// The echo chart's geometry: the level scale's margins over the probe, the markers along the
+// curve, the trend panel's sizes, the layout timer, the zoom and a partial read's points.
+#include "sdkmodules/gwrecho/tests/gwr_echo_fixture.h"
+
+namespace gwr_echo_tests {
+namespace {
+
+constexpr std::string_view kMarkers[] = {"picLevelPosition", "picFiducialPosition",
+                                         "picBlockingDistancePosition"};
+
+TEST_F(GwrEchoTest, AMarkerShowsOnlyForAPositionOnTheCurve) {
+  ready();
+  for (const auto& [position, shown] :
+       {std::pair{-1, false}, std::pair{0, true}, std::pair{4000, true}, std::pair{8345, true},
+        std::pair{8346, false}}) {
+    SCOPED_TRACE(position);
+    GwrSummary s;
+    s.level = position;
+    s.fiducial = position;
+    s.blocking = position;
+    EXPECT_EQ(summary(s), plat::S_OK);
+    for (std::string_view name : kMarkers) EXPECT_EQ(visible(name), shown) << name;
+  }
+}
+
+TEST_F(GwrEchoTest, TheMarkersStandWhereTheirPositionsFallOnTheLevelScale) {
+  ready();
+  EXPECT_EQ(summary(), plat::S_OK);
+  const double u = control->unitsPerPixel();
+  ASSERT_GT(u, 0);
+  const double margin = chartGet(item("Scale1"), sc::MarginHeight).toI4();
+  // The level 5120 mm along the curve, 436 below the reference point.
+  EXPECT_NEAR(left("picLevelPosition"), left("Scale1") + margin + (5120 - 436) / u - 1, 0.07);
+  EXPECT_NEAR(top("picLevelPosition"), top("Scale1") - 27 * 0.59, 0.07);
+  EXPECT_EQ(height("picLevelPosition"), 27);
+}
+
+TEST_F(GwrEchoTest, TheScaleMarginsSpanTheProbe) {
+  ready();
+  struct Case {
+    std::int32_t reference, endOfProbe;
+    bool referenceMargin, endMargin;
+  };
+  for (const Case& c : {Case{436, 6536, true, true}, Case{-200, 6536, false, true},
+                        Case{436, 8345, true, false}, Case{436, 9000, true, false}}) {
+    SCOPED_TRACE(c.reference);
+    GwrSummary s;
+    s.reference = c.reference;
+    s.endOfProbe = c.endOfProbe;
+    EXPECT_EQ(summary(s), plat::S_OK);
+    const double u = control->unitsPerPixel();
+    const std::int32_t high = chartGet(item("Scale1"), sc::MarginHeight).toI4();
+    const std::int32_t low = chartGet(item("Scale1"), sc::MarginLow).toI4();
+    EXPECT_EQ(high, c.referenceMargin ? std::lround(c.reference / u + control->plotLeft())
+                                      : control->plotLeft());
+    EXPECT_EQ(low, c.endMargin ? std::lround((8345 - c.endOfProbe) / u + control->rightMargin())
+                               : control->rightMargin());
+    EXPECT_TRUE(chartGet(item("Scale1"), sc::Mirrored).toBool());
+  }
+}
+
+TEST_F(GwrEchoTest, ZoomingInIsOfferedOnlyForCurvesWiderThanTheWindow) {
+  ready();
+  for (const auto& [echoWidth, offered] : {std::pair{1250, false}, std::pair{1251, true},
+                                           std::pair{8345, true}, std::pair{40000, false}}) {
+    SCOPED_TRACE(echoWidth);
+    GwrSummary s;
+    s.width = echoWidth;
+    EXPECT_EQ(summary(s), plat::S_OK);
+    finished();
+    EXPECT_EQ(enabled("cmdZoomIn"), offered);
+  }
+}
+
+TEST_F(GwrEchoTest, ZoomingInHidesTheLevelScaleAndMarkersAndScrollsTheWindow) {
+  ready();
+  wholeRead();
+  click("cmdZoomIn");
+  ui.pump();
+  EXPECT_DOUBLE_EQ(control->zoomFactor(), 8345 / 1250.0);
+  EXPECT_FALSE(visible("Scale1"));
+  for (std::string_view name : kMarkers) EXPECT_FALSE(visible(name)) << name;
+  EXPECT_TRUE(enabled("cmdZoomOut"));
+  EXPECT_TRUE(enabled("ctrlHScroll"));
+  EXPECT_EQ(property("ctrlHScroll", "Max").toI4(), 8345 - 1250);
+  EXPECT_EQ(chartGet(trend(), tr::XScRangeMax).toR8(), 1250.0);
+  plat::putProperty(item("ctrlHScroll"), "Value", Variant(1250));
+  ui.pump();
+  EXPECT_EQ(chartGet(trend(), tr::XScRangeMin).toR8(), 1250.0);
+  EXPECT_EQ(chartGet(trend(), tr::XScRangeMax).toR8(), 2500.0);
+  click("cmdZoomOut");
+  ui.pump();
+  EXPECT_EQ(control->zoomFactor(), 1.0);
+  EXPECT_TRUE(visible("Scale1"));
+  EXPECT_TRUE(enabled("cmdRefresh"));
+}
+
+TEST_F(GwrEchoTest, ThePartsOfAPartialReadLandAtTheirOwnPlaces) {
+  ready();
+  GwrSummary s;
+  s.points = 384;
+  wholeRead(s);
+  bo->take();
+  click("cmdZoomIn");
+  ui.pump();
+  plat::putProperty(item("ctrlHScroll"), "Value", Variant(2179));  // point 100
+  ui.pump();
+  plat::putProperty(control->Controls().Extender("cmdRefresh").get(), "Enabled", Variant(true));
+  click("cmdRefresh");
+  ui.pump();
+  ASSERT_EQ(bo->take().front().rfind("MakePartialTransaction 3 100 ", 0), 0u);
+  EXPECT_EQ(part({200, 201}), plat::S_OK);
+  const auto p = points(0);
+  ASSERT_EQ(p.size(), 384u);
+  EXPECT_DOUBLE_EQ(p[100].second, 420);
+  EXPECT_DOUBLE_EQ(p[101].second, 422);
+  EXPECT_NEAR(p[100].first, 100 * 8345 / 383.0, 1e-9);
+  EXPECT_DOUBLE_EQ(p[102].second, 2 * (102 % 50) + 20) << "the points after the part as they were";
+  EXPECT_EQ(control->storedPoint(100).second, 420);
+}
+
+TEST_F(GwrEchoTest, TheTrendPanelSetsTheChartsSizeAndTheTimerWaitsForItToSettle) {
+  for (const auto& [controlWidth, chartWidth, scaleWidth] :
+       {std::tuple{600, 679.0, 673.0}, std::tuple{700, 679.0, 673.0},
+        std::tuple{1000, 1000 - 3 - 18.0, 1000 - 3 - 6 - 18.0}}) {
+    SCOPED_TRACE(controlWidth);
+    if (control) form.Controls().Remove("Echo");
+    control = nullptr;
+    host(controlWidth, 700);
+    EXPECT_EQ(width("trEchoCurveDisplay"), chartWidth);
+    EXPECT_EQ(width("Scale1"), scaleWidth);
+    EXPECT_EQ(left("trEchoCurveDisplay"), 19);
+    EXPECT_TRUE(property("tmrWorkAround", "Enabled").toBool());
+    EXPECT_FALSE(visible("Scale2"));
+    settle();
+    EXPECT_FALSE(property("tmrWorkAround", "Enabled").toBool());
+    EXPECT_TRUE(visible("Scale1"));
+    EXPECT_TRUE(visible("Scale2"));
+    EXPECT_TRUE(visible("picScaleYNums"));
+  }
+  module = nullptr;
+}
+
+TEST_F(GwrEchoTest, TheYNumbersSpanTheSignalScalesZeroTo100) {
+  ready();
+  settle();
+  const double first =
+      plat::getProperty(control->Controls().Extender("lbl255", 0).get(), "Top").toR8();
+  const double last =
+      plat::getProperty(control->Controls().Extender("lbl255", 10).get(), "Top").toR8();
+  EXPECT_GT(last, first);
+  EXPECT_EQ(plat::getProperty(control->Controls().Item("lbl255", 4), "Caption").toText(), "  51");
+}
+
+}  // namespace
+}  // namespace gwr_echo_tests

@@ -1,0 +1,229 @@
+// The echo control's pictures: the composed picture's bands and header column, the legend of
+// the interface, the print size, the comment, and the saved bitmap, metafile and printed page.
+#include <uemf.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/draw/canvas.h"
+#include "platform/draw/printer.h"
+#include "platform/registry/registry.h"
+#include "sdkmodules/gwrecho/tests/gwr_echo_fixture.h"
+#include "sdkmodules/support/comments_form.h"
+#include "sdkmodules/support/metafile_context.h"
+#include "testing/font_configuration.h"
+#include "testing/program_run.h"
+
+namespace gwr_echo_tests {
+namespace {
+
+// The texts of the composed picture with their places.
+std::vector<std::pair<std::string, plat::POINT>> texts(const plat::Canvas& c) {
+  std::vector<std::pair<std::string, plat::POINT>> out;
+  for (const plat::DrawOp& op : c.ops())
+    if (op.kind == plat::OpKind::Text) out.emplace_back(op.text, op.points.at(0));
+  return out;
+}
+std::optional<plat::POINT> placeOf(const plat::Canvas& c, std::string_view text) {
+  for (const auto& [t, p] : texts(c))
+    if (t == text) return p;
+  return std::nullopt;
+}
+std::vector<std::uint8_t> bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class GwrEchoPictureTest : public GwrEchoTest {
+ protected:
+  // The decorations of the picture as its composition draws them, kept as drawing operations.
+  const plat::Canvas& decorations() {
+    metafile_ = std::make_unique<SdkModuleSupport::MetafileContext>(
+        control->pictureWidth(), control->pictureHeight(), plat::RECT{0, 0, 100, 100});
+    control->DrawPictureDecorations(metafile_->hDC(), control->pictureExtra());
+    return metafile_->drawing();
+  }
+  std::unique_ptr<SdkModuleSupport::MetafileContext> metafile_;
+  // The chart 500 pixels high: the control 719 high.
+  void shown() {
+    host(1000, 719);
+    ready();
+    wholeRead();
+    for (std::string_view name : {"sensor_serial_number", "tag", "descriptor"}) {
+      const std::string value = name == "tag" ? "LT-7" : name == "descriptor" ? "TANK" : "583920";
+      bo->client->OnGetVariable(name, Variant(value), "", Variant(), Variant());
+      ui.pump();
+    }
+    settle();
+  }
+};
+
+TEST_F(GwrEchoPictureTest, AChart500HighGivesA700HighPictureWithItsLegendRowsAt560And590) {
+  shown();
+  ASSERT_EQ(height("trEchoCurveDisplay"), 500);
+  control->ComposeScreenPicture();
+  ASSERT_NE(control->screenPicture(), nullptr);
+  EXPECT_EQ(control->screenPicture()->height(), 700);
+  EXPECT_EQ(control->screenPicture()->width(), width("trEchoCurveDisplay") + 160);
+  const plat::Canvas* picture = &decorations();
+  const auto echo = placeOf(*picture, "Echo curve");
+  ASSERT_TRUE(echo);
+  EXPECT_EQ(echo->y, 560);
+  EXPECT_EQ(echo->x, control->plotLeft());
+  const auto fiducial = placeOf(*picture, "Fiducial");
+  ASSERT_TRUE(fiducial);
+  EXPECT_EQ(fiducial->y, 590);
+  // The header column: each label 20 pixels above its box, the device's texts in the boxes.
+  const auto serial = placeOf(*picture, "Serial number");
+  ASSERT_TRUE(serial);
+  EXPECT_EQ(serial->y, 60);
+  EXPECT_GE(serial->x, width("trEchoCurveDisplay"));
+  EXPECT_TRUE(placeOf(*picture, "LT-7"));
+  EXPECT_TRUE(placeOf(*picture, "583920"));
+  EXPECT_TRUE(placeOf(*picture, "TANK"));
+  EXPECT_TRUE(placeOf(*picture, "Comments"));
+}
+
+TEST_F(GwrEchoPictureTest, TheInterfaceEntriesShowOnlyWhileTheBoxIsTicked) {
+  shown();
+  EXPECT_FALSE(placeOf(decorations(), "Interface threshold"));
+  EXPECT_FALSE(placeOf(decorations(), "Interface level"));
+  tick("chkInterfaceIndicators", true);
+  EXPECT_TRUE(placeOf(decorations(), "Interface threshold"));
+  EXPECT_TRUE(placeOf(decorations(), "Interface level"));
+}
+
+TEST(GwrEchoPrintSize, AWideChartPrints11000TwipsWideWithItsHeightScaledAlike) {
+  struct Case {
+    double chartWidth, chartHeight, width, height;
+  };
+  for (const Case& c : {Case{600, 500, 9000, 10500}, Case{700, 900, 10500, 13500},
+                        Case{1200, 500, 11000, 10500 * 11000 / 18000.0}}) {
+    SCOPED_TRACE(c.chartWidth);
+    const auto size = TKCRVE5HEchoCurveGUI::printSize(c.chartWidth, c.chartHeight);
+    EXPECT_DOUBLE_EQ(size.width, c.width);
+    EXPECT_DOUBLE_EQ(size.height, c.height);
+  }
+}
+
+TEST(GwrEchoComments, ACommentOnTwoLinesIsOneRun) {
+  EXPECT_EQ(SdkModuleSupport::withoutLineBreaks("first line\r\nsecond\r\n"), "first linesecond");
+  EXPECT_EQ(SdkModuleSupport::withoutLineBreaks("a\rb\nc"), "a\rb\nc");
+}
+
+TEST_F(GwrEchoPictureTest, TheCommentsDialogIsMadeOnceAndItsOKKeepsTheText) {
+  shown();
+  ui.onNextModal([&](plat::HWND dialog) {
+    EXPECT_EQ(plat::GetWindowText(dialog), "Comments on the curve");
+    // The text box (the first child) gets two lines; OK keeps them.
+    plat::HWND box = 0, ok = 0, cancel = 0;
+    for (plat::HWND w = plat::FindWindowEx(dialog, 0, ""); w != 0;
+         w = plat::FindWindowEx(dialog, w, "")) {
+      const std::string text = plat::GetWindowText(w);
+      if (text == "OK")
+        ok = w;
+      else if (text == "Cancel")
+        cancel = w;
+      else if (box == 0)
+        box = w;
+    }
+    ASSERT_NE(box, 0u);
+    ASSERT_NE(ok, 0u);
+    EXPECT_NE(cancel, 0u) << "the cancel button's text from the messages file";
+    plat::SetWindowText(box, "first\r\nsecond");
+    ui.click(ok);
+  });
+  click("cmdComments");
+  ui.pump();
+  EXPECT_EQ(control->comments(), "firstsecond");
+  EXPECT_TRUE(placeOf(decorations(), "firstsecond"));
+}
+
+class GwrEchoFilesTest : public GwrEchoPictureTest {
+ protected:
+  GwrEchoFilesTest() {
+    plat::registry().createKey(plat::kPrinterSettingsKey).setString("PrintFolder", prints.path());
+  }
+  testing_support::TempFolder prints;
+};
+
+TEST_F(GwrEchoFilesTest, ASavedBitmapTitlesThePictureAndThePrintAfterIt) {
+  shown();
+  const std::string file = folder.path() + "/echo.bmp";
+  ui.prompt().answer({plat::IDOK, file, 1});
+  click("cmdSave");
+  ui.pump();
+  const auto bmp = bytesOf(file);
+  ASSERT_GT(bmp.size(), 54u);
+  EXPECT_EQ(bmp[0], 'B');
+  EXPECT_EQ(bmp[1], 'M');
+  EXPECT_EQ(control->title(), file);
+  EXPECT_FALSE(std::filesystem::exists(file + ".part"));
+  // The print right after: the picture titled with the saved path, one landscape page.
+  ui.prompt().answer({plat::IDOK, "PDF"});
+  click("cmdPrint");
+  ui.pump();
+  std::vector<std::string> pdfs;
+  for (const auto& e : std::filesystem::directory_iterator(prints.path()))
+    pdfs.push_back(e.path().string());
+  ASSERT_EQ(pdfs.size(), 1u);
+  const testing_support::ProgramRun info =
+      testing_support::runProgram(prints.path(), {"/usr/bin/pdfinfo", pdfs[0]});
+  ASSERT_EQ(info.status, 0) << info.err;
+  EXPECT_NE(info.out.find("Pages:           1"), std::string::npos) << info.out;
+  double w = 0, h = 0;
+  const auto at = info.out.find("Page size:");
+  ASSERT_NE(at, std::string::npos);
+  std::sscanf(info.out.c_str() + at, "Page size: %lf x %lf", &w, &h);
+  EXPECT_GT(w, h) << "landscape";
+  // A refresh clears the title.
+  click("cmdRefresh");
+  ui.pump();
+  EXPECT_EQ(control->title(), "");
+}
+
+TEST_F(GwrEchoFilesTest, ASavedMetafileReadsBackRecordByRecord) {
+  shown();
+  const std::string file = folder.path() + "/echo.emf";
+  {
+    std::ofstream old(file);
+    old << "an older file";
+  }
+  ui.prompt().answer({plat::IDOK, file, 2});
+  click("cmdSave");
+  ui.pump();
+  const auto emf = bytesOf(file);
+  ASSERT_GT(emf.size(), sizeof(U_EMRHEADER));
+  const char* p = reinterpret_cast<const char*>(emf.data());
+  const char* const limit = p + emf.size();
+  std::uint32_t first = 0, last = 0, texts = 0;
+  while (p < limit) {
+    std::uint32_t size = 0, type = 0;
+    ASSERT_TRUE(U_emf_record_sizeok(p, limit, &size, &type, 1));
+    if (first == 0) first = type;
+    last = type;
+    if (type == U_EMR_EXTTEXTOUTW) ++texts;
+    p += size;
+    if (type == U_EMR_EOF) break;
+  }
+  EXPECT_EQ(first, static_cast<std::uint32_t>(U_EMR_HEADER));
+  EXPECT_EQ(last, static_cast<std::uint32_t>(U_EMR_EOF));
+  EXPECT_GT(texts, 10u) << "the legend, the Y numbers and the header boxes";
+  const auto* header = reinterpret_cast<const U_EMRHEADER*>(emf.data());
+  EXPECT_EQ(header->rclBounds.right + 1, width("trEchoCurveDisplay") + 160);
+  EXPECT_EQ(control->title(), file);
+}
+
+TEST_F(GwrEchoFilesTest, ACancelledSaveWritesNothingAndClearsTheTitle) {
+  shown();
+  ui.prompt().answer({plat::IDCANCEL, ""});
+  click("cmdSave");
+  ui.pump();
+  EXPECT_EQ(control->title(), "");
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()) ||
+              !std::filesystem::exists(folder.path() + "/echo.bmp"));
+}
+
+}  // namespace
+}  // namespace gwr_echo_tests
