@@ -117,6 +117,8 @@ inline constexpr std::array kUnits = {
     Unit{"enumdisplay", "dtm_guifw_base staticdisplay"},
     // The navigation tree control, reached by the frame through its one public header.
     Unit{"CRVH__000DtmNavigationCtrl", "dtm_guifw_base"},
+    // The generic frame: its public header (the type library) for whoever creates its classes.
+    Unit{"CRVH__000GenericDtmFrame", "dtm_guifw_base CRVH__000DtmNavigationCtrl"},
     // The menu control library: as the static one, and the static one's public header (the
     // attribute callbacks it creates by ProgID).
     Unit{"menuctrl", "dtm_guifw_base staticdisplay"},
@@ -204,6 +206,7 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/editdisplay/", "editdisplay"},
     Place{"guifw/enumdisplay/", "enumdisplay"},
     Place{"guifw/navigation/", "CRVH__000DtmNavigationCtrl"},
+    Place{"guifw/genericframe/", "CRVH__000GenericDtmFrame"},
     Place{"guifw/menuctrl/", "menuctrl"},
     Place{"guifw/modulectrl/", "modulectrl"},
     Place{"guifw/displaydlg/", "displaydlg"},
@@ -256,6 +259,7 @@ inline constexpr std::array kFaces = {
     PublicFace{"displaydlg", "guifw/displaydlg/display_dialog.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"CRVH__000DtmNavigationCtrl", "guifw/navigation/navigation_ctrl.h"},
+    PublicFace{"CRVH__000GenericDtmFrame", "guifw/genericframe/generic_frame.h"},
     PublicFace{"TKCRVCOMMONBOHART", ""},
     PublicFace{"TKCRVSTFBO", ""},
     // Other folders reach the library through the contracts and the class table only.

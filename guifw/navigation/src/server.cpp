@@ -2,6 +2,7 @@
 // versioned ProgID, its description) registered as a control: the "Control", "Insertable" and
 // "Programmable" keys, its miscellaneous status and its toolbox picture.
 #include "platform/com/server.h"
+#include "guifw/base/control_registration.h"
 #include "guifw/navigation/src/navigation_ctrl_object.h"
 #include "guifw/navigation/src/navigation_resources.h"
 
@@ -9,7 +10,6 @@ namespace CRVH__000DtmNavigationCtrl {
 namespace {
 
 constexpr std::string_view kDescription = "CRVH__000DTM.NavigationCtrl Class";
-constexpr std::string_view kMiscStatus = "131473";
 
 const plat::ClassEntry kClasses[] = {
     plat::classEntry<NavigationCtrl, INavigationCtrl>("NavigationCtrl", kNavigationCtrlProgId,
@@ -17,15 +17,8 @@ const plat::ClassEntry kClasses[] = {
 };
 
 void registerControl(plat::RegistryStore& reg, const std::string& serverPath) {
-  plat::registerClassDescription(reg, kClasses[0], kDescription);
-  plat::RegKey& c = reg.createKey("HKEY_CLASSES_ROOT\\CLSID\\" + kClasses[0].clsid.toString());
-  c.createSubKey("Control");
-  c.createSubKey("Insertable");
-  c.createSubKey("MiscStatus").setString("", "0");
-  c.createSubKey("MiscStatus").createSubKey("1").setString("", kMiscStatus);
-  c.createSubKey("ToolboxBitmap32")
-      .setString("", serverPath + ", " + std::to_string(kToolboxBitmap));
-  c.createSubKey("Version").setString("", "1.0");
+  GuiFrameworkBase::registerControlClass(reg, kClasses[0], kDescription, serverPath,
+                                         kToolboxBitmap);
 }
 
 }  // namespace
