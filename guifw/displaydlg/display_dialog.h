@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "interfaces/guifw/module_navigate.h"
 #include "platform/com/unknown.h"
 
 namespace CRVH__000DTMDISPLAYDLGCTRLLib {
@@ -72,11 +73,8 @@ struct IDisplayDlgControl : plat::Unknown {
   virtual HRESULT DisplayActivation(std::int32_t bActive) = 0;
 };
 
-// The frame's navigation, which a module on a page reaches through the dialog.
-struct ISTDGUIModuleNavigateCB : plat::Unknown {
-  PLAT_INTERFACE(plat::Unknown, "{264ecc40-5e85-46af-99d4-52bdcc1412ba}");
-  virtual HRESULT NavigateDetach() = 0;
-  virtual HRESULT NavigateTreePath(std::string_view path) = 0;
-};
+// The frame's navigation, which a module on a page reaches through the dialog: the framework's
+// contract (declared in no type library).
+using ISTDGUIModuleNavigateCB = GuiFrameworkContracts::ISTDGUIModuleNavigateCB;
 
 }  // namespace CRVH__000DTMDISPLAYDLGCTRLLib
