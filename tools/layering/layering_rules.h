@@ -122,9 +122,13 @@ inline constexpr std::array kUnits = {
     // The menu control library: as the static one, and the static one's public header (the
     // attribute callbacks it creates by ProgID).
     Unit{"menuctrl", "dtm_guifw_base staticdisplay"},
+    // The module host's face (its interface alone so far) and the display dialog: the base's
+    // classes it compiles in, the callback objects' and the module host's faces.
+    Unit{"modulectrl", "guifw_interfaces"},
+    Unit{"displaydlg", "dtm_guifw_base staticdisplay modulectrl"},
     Unit{"guifw",
          "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay "
-         "CRVH__000DtmNavigationCtrl menuctrl"},
+         "CRVH__000DtmNavigationCtrl menuctrl displaydlg"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
     // the contracts alone; the observation table is compiled into each of them.
@@ -204,6 +208,8 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/navigation/", "CRVH__000DtmNavigationCtrl"},
     Place{"guifw/genericframe/", "CRVH__000GenericDtmFrame"},
     Place{"guifw/menuctrl/", "menuctrl"},
+    Place{"guifw/modulectrl/", "modulectrl"},
+    Place{"guifw/displaydlg/", "displaydlg"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
     Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
@@ -249,6 +255,8 @@ inline constexpr std::array kFaces = {
     PublicFace{"enumdisplay", "guifw/enumdisplay/enum_display.h"},
     // The menu control library: its ProgIDs and interfaces.
     PublicFace{"menuctrl", "guifw/menuctrl/menu_ctrl.h"},
+    PublicFace{"modulectrl", "guifw/modulectrl/module_ctrl.h"},
+    PublicFace{"displaydlg", "guifw/displaydlg/display_dialog.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"CRVH__000DtmNavigationCtrl", "guifw/navigation/navigation_ctrl.h"},
     PublicFace{"CRVH__000GenericDtmFrame", "guifw/genericframe/generic_frame.h"},
