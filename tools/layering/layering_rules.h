@@ -115,6 +115,11 @@ inline constexpr std::array kUnits = {
     // objects it creates by their ProgIDs).
     Unit{"editdisplay", "dtm_guifw_base staticdisplay"},
     Unit{"enumdisplay", "dtm_guifw_base staticdisplay"},
+    // The image control and the module host stand on the base; the header control also on the
+    // faces of the two controls it embeds by their ProgIDs.
+    Unit{"imagectrl", "dtm_guifw_base"},
+    Unit{"modulectrl", "dtm_guifw_base"},
+    Unit{"headerctrl", "dtm_guifw_base staticdisplay modulectrl"},
     // The navigation tree control, reached by the frame through its one public header.
     Unit{"CRVH__000DtmNavigationCtrl", "dtm_guifw_base"},
     Unit{"guifw",
@@ -196,6 +201,9 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/buttondisplay/", "buttondisplay"},
     Place{"guifw/editdisplay/", "editdisplay"},
     Place{"guifw/enumdisplay/", "enumdisplay"},
+    Place{"guifw/imagectrl/", "imagectrl"},
+    Place{"guifw/modulectrl/", "modulectrl"},
+    Place{"guifw/headerctrl/", "headerctrl"},
     Place{"guifw/navigation/", "CRVH__000DtmNavigationCtrl"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
@@ -240,6 +248,9 @@ inline constexpr std::array kFaces = {
     PublicFace{"buttondisplay", "guifw/buttondisplay/button_display.h"},
     PublicFace{"editdisplay", "guifw/editdisplay/edit_display.h"},
     PublicFace{"enumdisplay", "guifw/enumdisplay/enum_display.h"},
+    PublicFace{"imagectrl", "guifw/imagectrl/image_ctrl.h"},
+    PublicFace{"modulectrl", "guifw/modulectrl/module_ctrl.h"},
+    PublicFace{"headerctrl", "guifw/headerctrl/header_ctrl.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"CRVH__000DtmNavigationCtrl", "guifw/navigation/navigation_ctrl.h"},
     PublicFace{"TKCRVCOMMONBOHART", ""},
