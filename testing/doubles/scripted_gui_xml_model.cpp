@@ -259,6 +259,38 @@ HRESULT ScriptedGuiXmlModel::GetHeaderCtrlInfo(lib::Mode mode, std::string_view 
   return answerOf(f, forced, S_OK);
 }
 
+HRESULT ScriptedGuiXmlModel::GetMenuItems(std::string_view module, std::string_view menu,
+                                          Variant* items) {
+  const Forced* f = call("GetMenuItems", words({module, menu}));
+  SCRIPTED_FAILURE(f);
+  if (menuItems.isEmpty()) return answerOf(f, forced, E_NOTIMPL);
+  if (items) *items = menuItems;
+  return answerOf(f, forced, S_OK);
+}
+
+HRESULT ScriptedGuiXmlModel::GetDisplayItems(std::string_view module, std::string_view display,
+                                             std::string* imagePath, Variant* items,
+                                             std::int32_t* rwro) {
+  const Forced* f = call("GetDisplayItems", words({module, display}));
+  SCRIPTED_FAILURE(f);
+  if (!page) return answerOf(f, forced, E_NOTIMPL);
+  if (imagePath) *imagePath = page->imagePath;
+  if (items) *items = page->items;
+  if (rwro) *rwro = page->rwroConditions;
+  return answerOf(f, forced, S_OK);
+}
+
+HRESULT ScriptedGuiXmlModel::GetItemInfo(std::string_view module, std::string_view menu,
+                                         std::string_view item, std::string*, std::int32_t*,
+                                         std::int32_t*, std::string*, lib::ItemType* type) {
+  const Forced* f = call("GetItemInfo", words({module, menu, item}));
+  SCRIPTED_FAILURE(f);
+  const auto it = itemTypes.find(item);
+  if (it == itemTypes.end()) return answerOf(f, forced, S_FALSE);
+  if (type) *type = it->second;
+  return answerOf(f, forced, S_OK);
+}
+
 #undef SCRIPTED_FAILURE
 
 HRESULT ScriptedGuiXmlModel::InterfaceSupportsErrorInfo(const plat::Iid& riid) {
@@ -283,13 +315,6 @@ HRESULT ScriptedGuiXmlModel::GetModuleInfo(std::string_view, std::string*, std::
 HRESULT ScriptedGuiXmlModel::GetExternModulePath(std::string_view, std::string*) {
   return E_NOTIMPL;
 }
-HRESULT ScriptedGuiXmlModel::GetMenuItems(std::string_view, std::string_view, Variant*) {
-  return E_NOTIMPL;
-}
-HRESULT ScriptedGuiXmlModel::GetDisplayItems(std::string_view, std::string_view, std::string*,
-                                             Variant*, std::int32_t*) {
-  return E_NOTIMPL;
-}
 HRESULT ScriptedGuiXmlModel::GetDisplayInfo(std::string_view, std::string_view, std::string*,
                                             lib::DisplayType*, std::string*) {
   return E_NOTIMPL;
@@ -297,11 +322,6 @@ HRESULT ScriptedGuiXmlModel::GetDisplayInfo(std::string_view, std::string_view, 
 HRESULT ScriptedGuiXmlModel::GetDisplayButtonNav(std::string_view, std::string_view, std::string*,
                                                  std::string*, std::string*, std::string*,
                                                  std::string*) {
-  return E_NOTIMPL;
-}
-HRESULT ScriptedGuiXmlModel::GetItemInfo(std::string_view, std::string_view, std::string_view,
-                                         std::string*, std::int32_t*, std::int32_t*, std::string*,
-                                         lib::ItemType*) {
   return E_NOTIMPL;
 }
 HRESULT ScriptedGuiXmlModel::GetMetaVarRef(Variant*) { return E_NOTIMPL; }

@@ -70,6 +70,16 @@ class ScriptedGuiXmlModel final
   std::map<std::string, std::string, std::less<>> guiLabels;
   // The module features by "<module>|<feature name>"; another answers S_FALSE.
   std::map<std::string, std::string, std::less<>> moduleFeatures;
+  // The page every GetDisplayItems answers (none: E_NOTIMPL), the rows GetMenuItems answers
+  // (empty: E_NOTIMPL) and the item types GetItemInfo answers (another item: S_FALSE).
+  struct Page {
+    std::string imagePath;
+    plat::Variant items;
+    std::int32_t rwroConditions = 0;
+  };
+  std::optional<Page> page;
+  plat::Variant menuItems;
+  std::map<std::string, CRVH__000GUIXMLREADERLib::ItemType, std::less<>> itemTypes;
 
   struct HeaderEntry {
     std::string parameter;
@@ -120,6 +130,16 @@ class ScriptedGuiXmlModel final
   HRESULT GetGuiLabel(std::string_view bstrLabelID, std::string* pbstrLabelText) override;
   HRESULT GetModuleFeature(std::string_view bstrModule, std::string_view bstrFeatureName,
                            std::string* pbstrValue) override;
+  HRESULT GetMenuItems(std::string_view bstrModuleID, std::string_view bstrMenuID,
+                       plat::Variant* pvarItems) override;
+  HRESULT GetDisplayItems(std::string_view bstrModuleID, std::string_view bstrDisplayID,
+                          std::string* pImagePath, plat::Variant* pvarItems,
+                          std::int32_t* pbRWROCond) override;
+  HRESULT GetItemInfo(std::string_view bstrModuleID, std::string_view bstrParentMenuID,
+                      std::string_view bstrItemID, std::string* pbstrLabel,
+                      std::int32_t* pIsConditionalLabel, std::int32_t* pIconID,
+                      std::string* pbstrDisplayID,
+                      CRVH__000GUIXMLREADERLib::ItemType* penType) override;
   HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
 
   // --- the others: E_NOTIMPL ----------------------------------------------------------------
@@ -133,16 +153,10 @@ class ScriptedGuiXmlModel final
   HRESULT GetModuleInfo(std::string_view, std::string*, std::string*, std::string*,
                         std::string*) override;
   HRESULT GetExternModulePath(std::string_view, std::string*) override;
-  HRESULT GetMenuItems(std::string_view, std::string_view, plat::Variant*) override;
-  HRESULT GetDisplayItems(std::string_view, std::string_view, std::string*, plat::Variant*,
-                          std::int32_t*) override;
   HRESULT GetDisplayInfo(std::string_view, std::string_view, std::string*,
                          CRVH__000GUIXMLREADERLib::DisplayType*, std::string*) override;
   HRESULT GetDisplayButtonNav(std::string_view, std::string_view, std::string*, std::string*,
                               std::string*, std::string*, std::string*) override;
-  HRESULT GetItemInfo(std::string_view, std::string_view, std::string_view, std::string*,
-                      std::int32_t*, std::int32_t*, std::string*,
-                      CRVH__000GUIXMLREADERLib::ItemType*) override;
   HRESULT GetLogo(CRVH__000GUIXMLREADERLib::LogoType, plat::Variant*) override;
   HRESULT GetMetaVarRef(plat::Variant*) override;
   HRESULT GetHeaderVarRef(CRVH__000GUIXMLREADERLib::Mode, std::string_view, std::string*, ParType*,

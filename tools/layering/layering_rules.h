@@ -122,9 +122,12 @@ inline constexpr std::array kUnits = {
     Unit{"headerctrl", "dtm_guifw_base staticdisplay modulectrl"},
     // The navigation tree control, reached by the frame through its one public header.
     Unit{"CRVH__000DtmNavigationCtrl", "dtm_guifw_base"},
+    // The display dialog: the base's classes it compiles in, the callback objects' and the
+    // module host's faces.
+    Unit{"displaydlg", "dtm_guifw_base staticdisplay modulectrl"},
     Unit{"guifw",
          "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay "
-         "CRVH__000DtmNavigationCtrl"},
+         "CRVH__000DtmNavigationCtrl displaydlg"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
     // the contracts alone; the observation table is compiled into each of them.
@@ -205,6 +208,7 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/modulectrl/", "modulectrl"},
     Place{"guifw/headerctrl/", "headerctrl"},
     Place{"guifw/navigation/", "CRVH__000DtmNavigationCtrl"},
+    Place{"guifw/displaydlg/", "displaydlg"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
     Place{"sdkmodules/stfbo/", "TKCRVSTFBO"},
@@ -251,6 +255,7 @@ inline constexpr std::array kFaces = {
     PublicFace{"imagectrl", "guifw/imagectrl/image_ctrl.h"},
     PublicFace{"modulectrl", "guifw/modulectrl/module_ctrl.h"},
     PublicFace{"headerctrl", "guifw/headerctrl/header_ctrl.h"},
+    PublicFace{"displaydlg", "guifw/displaydlg/display_dialog.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"CRVH__000DtmNavigationCtrl", "guifw/navigation/navigation_ctrl.h"},
     PublicFace{"TKCRVCOMMONBOHART", ""},

@@ -506,9 +506,24 @@ void CEnumDisplayCtrl::markModified() {
   validItemsReceived_ = false;
 }
 
+// A completion may come inside the write call, before Enter ends the modification, or while a
+// click's selection stays modified: the value it shows again waits until the modification ends
+// instead of being dropped by Update.
+void CEnumDisplayCtrl::deliverWhenUnmodified(std::int32_t value) {
+  if (modified_)
+    heldDelivery_ = value;
+  else
+    redeliver(value);
+}
+
 void CEnumDisplayCtrl::endModification() {
   if (!modified_) return;
   modified_ = false;
+  if (heldDelivery_) {
+    const std::int32_t value = *heldDelivery_;
+    heldDelivery_.reset();
+    redeliver(value);
+  }
   if (observersEnabled_ && refreshRequested_) {
     const std::int32_t slot = GetStatus();
     for (GuiFrameworkBase::CSdkObserverLink* link :
@@ -587,8 +602,7 @@ void CEnumDisplayCtrl::write() {
   if (hr != S_OK) {
     UpdateState(1);
     busy_ = false;
-    endModification();
-    redeliver(shown_);
+    deliverWhenUnmodified(shown_);
   }
   if (hWnd()) {
     hideBalloon();
@@ -600,10 +614,7 @@ HRESULT CEnumDisplayCtrl::put_Status(sdk::enumSDKAsyncStatus s) {
   const std::int32_t outcome = SetAsyncStatus(s);
   if (busy_ && (outcome == 1 || outcome == 2)) {
     busy_ = false;
-    // A completion inside the write call comes before Enter ends the modification: the write
-    // is over, so the modification is, and the value shown again is not held back.
-    endModification();
-    redeliver(outcome == 1 ? shown_ : toWrite_);
+    deliverWhenUnmodified(outcome == 1 ? shown_ : toWrite_);
     hideBalloon();
     redraw();
   }
@@ -878,11 +889,9 @@ bool CEnumDisplayCtrl::dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::
         if (b->m_hWnd != sender) continue;
         if (code == plat::BN_CLICKED && !busy_) {
           m_info.EnterMenuObject(GetStatus());
-          const bool wasConfirming = confirmation_;
-          confirmation_ = false;  // a click writes at once
           markModified();
-          write();
-          confirmation_ = wasConfirming;
+          if (!confirmation_)
+            write();  // the selection stays modified until Enter, Escape or focus out
         } else if (code == plat::BN_SETFOCUS) {
           NotifyCommandWindow(sender);
         } else if (code == plat::BN_KILLFOCUS) {

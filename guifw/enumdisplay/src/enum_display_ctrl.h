@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -166,6 +167,7 @@ class CEnumDisplayCtrl final
   void UpdateState(std::int32_t state);
   void markModified();
   void endModification();
+  void deliverWhenUnmodified(std::int32_t value);
   void revert();
   void focusOut(plat::HWND to);
   void write();
@@ -203,6 +205,7 @@ class CEnumDisplayCtrl final
   Variant validItems_;
   bool busy_ = false;
   bool modified_ = false;
+  std::optional<std::int32_t> heldDelivery_;
   bool refreshRequested_ = false;
   bool validItemsReceived_ = false;
   bool forcedUpdate_ = true;

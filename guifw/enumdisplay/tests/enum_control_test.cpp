@@ -196,6 +196,20 @@ TEST_F(EnumControl, AFailedWriteShowsThePreviousItemAgain) {
   EXPECT_EQ(comboSelection(c), 0);
 }
 
+TEST_F(EnumControl, AClickOnARadioButtonWritesAtOnceOnlyWithoutConfirmation) {
+  for (const bool confirmation : {true, false}) {
+    SCOPED_TRACE(confirmation);
+    manager->clearCalls();
+    Ctrl& c = bound(contract::CONTROL_RADIO, confirmation);
+    c.Update(0, Variant(std::int32_t{1}));
+    const std::size_t before = manager->written().size();
+    ui.click(c.buttons()[2]->m_hWnd);
+    EXPECT_TRUE(c.modified());
+    EXPECT_EQ(manager->written().size() - before, confirmation ? 0u : 1u);
+    if (!confirmation) EXPECT_EQ(manager->written().back().toI4(), 7);
+  }
+}
+
 TEST_F(EnumControl, ALetterJumpsToTheNextItemBeginningWithItAndWrapsRound) {
   use(guixml::TYPE_DD_ENUM8, {{"mA", 1}, {"ms", 4}, {"V", 7}});
   Ctrl& c = bound(contract::CONTROL_COMBO);

@@ -87,8 +87,8 @@ HRESULT CImageCtrl::SetVariableInfo(std::string_view varId, std::string_view lab
   (void)read;  // the texts are not shown
   if (model) {
     std::string reference;
-    const HRESULT hr = GuiFrameworkBase::Guarded(
-        [&] { return model->GetParameterRef(varId, kind, &reference); });
+    const HRESULT hr =
+        GuiFrameworkBase::Guarded([&] { return model->GetParameterRef(varId, kind, &reference); });
     if (hr < 0) return hr;
     reference_ = reference;
   }
@@ -103,8 +103,8 @@ HRESULT CImageCtrl::GetDimension(std::int32_t* label, std::int32_t* control, std
   return GetSize(control, dy);
 }
 
-HRESULT CImageCtrl::CalculateLayout(std::int32_t l, std::int32_t c, std::int32_t u,
-                                    std::int32_t* x, std::int32_t* ux, std::int32_t* w) {
+HRESULT CImageCtrl::CalculateLayout(std::int32_t l, std::int32_t c, std::int32_t u, std::int32_t* x,
+                                    std::int32_t* ux, std::int32_t* w) {
   return CBaseDisplayCtrl::CalculateLayout(l, c, u, x, ux, w);
 }
 

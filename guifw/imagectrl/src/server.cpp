@@ -1,8 +1,8 @@
 // The entry of the image control library: the image control, apartment-threaded with its
 // versioned ProgID and class text, registered as a control.
+#include "platform/com/server.h"
 #include "guifw/base/control_server.h"
 #include "guifw/imagectrl/src/image_control.h"
-#include "platform/com/server.h"
 
 namespace CRVH__000DtmImageCtrl {
 namespace {

@@ -45,8 +45,9 @@ class ImageCtrlTest : public ::testing::Test {
     plat::DestroyWindow(window);
   }
   HRESULT bind(std::string_view item, bool withModel = true) {
-    return control->SetVariableInfo(item, "", "", 0, "", "", withModel ? static_cast<guixml::IGuiXmlModel*>(model.get()) : nullptr,
-                                    nullptr, nullptr, 1);
+    return control->SetVariableInfo(
+        item, "", "", 0, "", "",
+        withModel ? static_cast<guixml::IGuiXmlModel*>(model.get()) : nullptr, nullptr, nullptr, 1);
   }
   Size size() {
     std::int32_t dx = -1, dy = -1;

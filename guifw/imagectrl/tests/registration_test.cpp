@@ -19,8 +19,7 @@ TEST(ImageCtrlServer, RegisteredAsAControl) {
   EXPECT_EQ(clsid, "{C1C1ABBD-4A43-467D-AEE6-9017A0E3BEE5}");
   const std::string key = "HKCR\\CLSID\\" + clsid;
   EXPECT_EQ(r.readString(key, ""), "CRVH__000DTM.ImageCtrl Class");
-  EXPECT_EQ(r.readString("HKCR\\CRVH__000Gui.ImageCtrl\\CurVer", ""),
-            "CRVH__000Gui.ImageCtrl.1");
+  EXPECT_EQ(r.readString("HKCR\\CRVH__000Gui.ImageCtrl\\CurVer", ""), "CRVH__000Gui.ImageCtrl.1");
   EXPECT_EQ(r.readString(key + "\\InprocServer32", "ThreadingModel"), "Apartment");
   EXPECT_EQ(r.readString(key + "\\TypeLib", ""), lib::kTypeLib.toString());
   for (const char* sub : {"Programmable", "Control", "Insertable"})

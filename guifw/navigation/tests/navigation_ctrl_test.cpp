@@ -256,6 +256,7 @@ TEST_F(NavigationTest, MenusAndDisplayValidityTellTheCommandWindow) {
 
 TEST_F(NavigationTest, AFailingModelCallEndsTheModuleWithItsCode) {
   auto scripted = makeObject<testing_support::ScriptedGuiXmlModel>();
+  scripted->answer("GetModuleFeature", E_NOTIMPL);  // the script answers features otherwise
   ASSERT_EQ(nav->Initialize(static_cast<gx::IGuiXmlModel*>(scripted.get()), nullptr), S_OK);
   std::int32_t id = -1;
   EXPECT_EQ(nav->AddModule("", "m", 0, "en", "m", &id), E_NOTIMPL) << "its features";

@@ -1,0 +1,165 @@
+// The page's geometry: columns from what the controls measure, empty fields and new columns,
+// the cap of the value-and-unit width, the scroll bars and the messages and keys that scroll.
+#include "guifw/displaydlg/tests/page_fixture.h"
+
+namespace {
+
+using namespace display_dialog_testing;
+
+class PageLayout : public PageFixture {};
+
+TEST_F(PageLayout, TwoRowsShareLabelAndValueColumns) {
+  script().measures["a"] = {40, 100, 20, 20};
+  script().measures["b"] = {60, 80, 0, 20};
+  page({{"a"}, {"b"}});
+  ASSERT_FALSE(plat::failed(shown()));
+  EXPECT_EQ(script().callsOf("a", "SetLayout").back(), "a SetLayout 60 100 20");
+  EXPECT_EQ(script().callsOf("b", "SetLayout").back(), "b SetLayout 60 125 0");
+  const plat::RECT a = rectOf("a"), b = rectOf("b");
+  EXPECT_EQ(a.right - a.left, 231);
+  EXPECT_EQ(b.right - b.left, 231);
+  EXPECT_EQ(a.left, 5);
+  EXPECT_EQ(a.top, 10);
+  EXPECT_EQ(b.top, 30);
+}
+
+TEST_F(PageLayout, AHeadlineAfterTheRowsWidensBothColumns) {
+  script().measures["a"] = {40, 100, 20, 20};
+  script().measures["b"] = {60, 80, 0, 20};
+  script().measures["h"] = {0, 300, 0, 20};
+  page({{"a"}, {"b"}, {"h", guixml::PAR_HEADLINE, 0}});
+  ASSERT_FALSE(plat::failed(shown()));
+  // extra = 300 - 125 - 60 - 26 = 89: both grow by 45.
+  EXPECT_EQ(script().callsOf("a", "SetLayout").back(), "a SetLayout 105 145 20");
+  EXPECT_EQ(script().callsOf("b", "SetLayout").back(), "b SetLayout 105 170 0");
+  EXPECT_EQ(script().callsOf("h", "SetLayout").back(), "h SetLayout 105 170 0");
+}
+
+TEST_F(PageLayout, AHeadlineBeforeTheRowsWidensNothing) {
+  script().measures["a"] = {40, 100, 20, 20};
+  script().measures["b"] = {60, 80, 0, 20};
+  script().measures["h"] = {0, 300, 0, 20};
+  page({{"h", guixml::PAR_HEADLINE, 0}, {"a"}, {"b"}});
+  ASSERT_FALSE(plat::failed(shown()));
+  EXPECT_EQ(script().callsOf("a", "SetLayout").back(), "a SetLayout 60 100 20");
+  EXPECT_EQ(script().callsOf("b", "SetLayout").back(), "b SetLayout 60 125 0");
+}
+
+TEST_F(PageLayout, EmptyFieldsAddOneGapAndNewColumnsMoveByTheWidestEntry) {
+  script().measures["a"] = {40, 100, 0, 20};
+  script().measures["b"] = {40, 100, 0, 20};
+  script().measures["c"] = {40, 100, 0, 20};
+  script().measures["d"] = {40, 100, 0, 20};
+  page({{"e0", guixml::PAR_EMPTYELEMENT, guixml::CTRL_EMPTYFIELD},
+        {"a"},
+        {"e1", guixml::PAR_EMPTYELEMENT, guixml::CTRL_EMPTYFIELD},
+        {"e2", guixml::PAR_EMPTYELEMENT, guixml::CTRL_EMPTYFIELD},
+        {"b"},
+        {"n", guixml::PAR_EMPTYELEMENT, guixml::CTRL_NEWCOLUMN},
+        {"e3", guixml::PAR_EMPTYELEMENT, guixml::CTRL_EMPTYFIELD},
+        {"c"},
+        {"d"}});
+  ASSERT_FALSE(plat::failed(shown()));
+  const std::int32_t E = 40 + 100 + 46;
+  EXPECT_EQ(rectOf("a").top, 10);  // none at the top of a column
+  EXPECT_EQ(rectOf("b").top, 40);  // 10 + 20 + one gap of 10
+  EXPECT_EQ(rectOf("c").left, 5 + E + 20);
+  EXPECT_EQ(rectOf("c").top, 10);  // none right after a new column
+  EXPECT_EQ(rectOf("d").top, 30);
+  EXPECT_EQ(dialog().contentWidth(), 5 + E + 20 + E);
+  EXPECT_EQ(dialog().contentHeight(), 60);  // the first column's end
+}
+
+TEST_F(PageLayout, TheMaximumValueAndUnitWidthCapsTheValueColumn) {
+  struct Case {
+    const char* feature;
+    std::int32_t cap;
+  };
+  const Case cases[] = {{"100", 100}, {"12", 30}, {"abc", 30}, {"1234567890", Dialog::kUnlimited}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.feature);
+    EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::MaxValueUnitWidthOf(c.feature, Dialog::kUnlimited),
+              c.cap);
+  }
+  model->moduleFeatures["mod|DisplayMaxValueUnitWidth"] = "100";
+  script().measures["a"] = {40, 150, 0, 20};
+  script().measures["u"] = {40, 50, 120, 20};  // a unit wider than the cap
+  page({{"a"}, {"u"}});
+  ASSERT_FALSE(plat::failed(shown()));
+  EXPECT_EQ(dialog().maxValueUnitWidth(), 100);
+  EXPECT_EQ(script().callsOf("a", "SetLayout").back(), "a SetLayout 40 100 0");
+  EXPECT_EQ(script().callsOf("u", "SetLayout").back(), "u SetLayout 40 0 120");
+  EXPECT_EQ(rectOf("a").right - rectOf("a").left, 40 + 100 + 46);
+}
+
+TEST_F(PageLayout, ANarrowPageShowsTheHorizontalBarUntilItIsWideEnough) {
+  for (const char* id : {"a", "b"}) script().measures[id] = {40, 100, 0, 20};
+  page({{"a"}, {"n", guixml::PAR_EMPTYELEMENT, guixml::CTRL_NEWCOLUMN}, {"b"}});
+  dialog({200, 300});
+  ASSERT_FALSE(plat::failed(shown()));
+  EXPECT_TRUE(dialog().horizontalBar());
+  EXPECT_FALSE(dialog().verticalBar());
+  plat::SendMessage(dialog().hWnd(), plat::WM_HSCROLL, plat::SB_LINERIGHT, 0);
+  EXPECT_EQ(dialog().horizontalPosition(), 200);  // a whole client width
+  EXPECT_EQ(rectOf("a").left, 5 - 200);
+  resize({800, 300});
+  EXPECT_FALSE(dialog().horizontalBar());
+  EXPECT_EQ(dialog().horizontalPosition(), 0);
+  EXPECT_EQ(rectOf("a").left, 5);  // the second pass placed it unscrolled
+}
+
+TEST_F(PageLayout, LinesPagesKeysAndTheWheelScrollTheLongPage) {
+  std::vector<Row> rows;
+  for (int i = 0; i < 30; ++i) rows.push_back({"v" + std::to_string(i)});
+  page(rows);
+  dialog({400, 200});
+  ASSERT_FALSE(plat::failed(shown()));
+  ASSERT_TRUE(dialog().verticalBar());
+  ASSERT_EQ(dialog().contentHeight(), 10 + 30 * 20);
+  const plat::HWND w = dialog().hWnd();
+  plat::RECT client;
+  plat::GetClientRect(w, &client);
+  const std::int32_t h = client.bottom - client.top;
+  const std::int32_t step = std::max(h / 100, 1);
+  const auto snapped = [&](std::int32_t p) { return p - p % step; };
+  plat::SendMessage(w, plat::WM_VSCROLL, plat::SB_LINEDOWN, 0);
+  EXPECT_EQ(dialog().verticalPosition(), snapped(h / 4));
+  plat::SendMessage(w, plat::WM_VSCROLL, plat::SB_LINEUP, 0);
+  EXPECT_EQ(dialog().verticalPosition(), 0);
+  EXPECT_EQ(plat::SendMessage(w, plat::WM_CHAR, 0x22, 0), 1);  // Page Down
+  EXPECT_EQ(dialog().verticalPosition(), snapped(h));
+  plat::setKeyState(plat::VK_CONTROL, true);
+  EXPECT_EQ(plat::SendMessage(w, plat::WM_CHAR, 0x28, 0), 1);  // Ctrl+Down
+  plat::setKeyState(plat::VK_CONTROL, false);
+  EXPECT_EQ(dialog().verticalPosition(), snapped(h + h / 4));
+  EXPECT_EQ(plat::SendMessage(w, plat::WM_CHAR, 'a', 0), 0);
+  dialog().MouseWheel(120 << 16, 0);  // towards the screen: up
+  EXPECT_EQ(dialog().verticalPosition(), snapped(snapped(h + h / 4) - h / 4));
+  plat::SendMessage(w, plat::WM_MOUSEWHEEL, static_cast<plat::WPARAM>(-120 * 65536), 0);
+  EXPECT_EQ(dialog().verticalPosition(), snapped(h + h / 4));
+  plat::SendMessage(w, plat::WM_VSCROLL, plat::SB_BOTTOM, 0);
+  EXPECT_EQ(dialog().verticalPosition(), dialog().contentHeight() + 30 - h);  // the last place
+  EXPECT_EQ(rectOf("v0").top, 10 - dialog().verticalPosition());
+  // Without the vertical bar the horizontal keys and Page Down do nothing.
+  plat::setKeyState(plat::VK_CONTROL, true);
+  EXPECT_EQ(plat::SendMessage(w, plat::WM_CHAR, 0x27, 0), 1);
+  plat::setKeyState(plat::VK_CONTROL, false);
+  EXPECT_EQ(dialog().horizontalPosition(), 0);
+  EXPECT_EQ(plat::SendMessage(w, plat::WM_CONTEXTMENU, 0, 0), 1);
+}
+
+TEST_F(PageLayout, ASingleModulePageGivesTheModuleTheWholeWindowWithoutBars) {
+  page({{"m", guixml::PAR_MODULE, guixml::CTRL_MOD_BUTTON, "Some.Module"}});
+  script().measures["m"] = {0, 2000, 0, 2000};
+  dialog({500, 300});
+  ASSERT_FALSE(plat::failed(shown(lib::DISPLAY_SINGLE_MODULE)));
+  EXPECT_FALSE(dialog().horizontalBar());
+  EXPECT_FALSE(dialog().verticalBar());
+  EXPECT_EQ(script().callsOf("m", "SetSize").back(), "m SetSize 500 300");
+  plat::RECT r;
+  plat::GetWindowRect(hosted("m")->window, &r);
+  EXPECT_EQ(r.right - r.left, 500);
+  EXPECT_EQ(r.bottom - r.top, 300);
+}
+
+}  // namespace
