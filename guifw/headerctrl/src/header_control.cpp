@@ -66,9 +66,7 @@ std::string MappingName(std::uint32_t n) {
   return std::string(plat::findStringResource(HeaderLibraryInstance(), n).value_or(""));
 }
 
-HRESULT HeaderDialogFace::LayoutDisplay() {
-  return header ? header->LayoutDisplay() : plat::S_OK;
-}
+HRESULT HeaderDialogFace::LayoutDisplay() { return header ? header->LayoutDisplay() : plat::S_OK; }
 
 CHeaderControl::CHeaderControl() : ControlFaces(HeaderLibraryInstance(), kHeaderDialog) {
   face_->header = this;

@@ -136,8 +136,8 @@ class CHeaderControl final
   // One attempt of a mapping in a mode for a place; true when the place was made.
   bool attempt(std::string_view mapping, guixml::Mode mode, int index, std::int32_t status);
   HRESULT setUpVariable(Place& p, std::string_view variable, std::string_view labelRef,
-                        std::string_view legend, guixml::ParType origin,
-                        std::int32_t controlType, std::int32_t status);
+                        std::string_view legend, guixml::ParType origin, std::int32_t controlType,
+                        std::int32_t status);
   void loadRightLogo();
   void loadLeftLogo(std::int32_t status);
   // Lays the header out on the client rectangle; the height it needs.

@@ -106,11 +106,10 @@ HeaderLayout LayOutHeader(const HeaderLayoutInput& in) {
     out.rightShown = in.right.exists;
   } else {
     const std::int64_t Rw = in.right.width;
-    out.rightShown = in.right.exists && Rw + x < W && aloneFit([&](const Measured& q, int h) {
-                       return Rw + 5 + (out.leftShown ? Lw : 0) + 10 + q.control + L[h] +
-                                  before(h) <
-                              W;
-                     });
+    out.rightShown =
+        in.right.exists && Rw + x < W && aloneFit([&](const Measured& q, int h) {
+          return Rw + 5 + (out.leftShown ? Lw : 0) + 10 + q.control + L[h] + before(h) < W;
+        });
   }
   out.rightX = in.clientRight - in.right.width;
   out.neededHeight = 3 * H;

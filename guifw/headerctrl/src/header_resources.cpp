@@ -30,15 +30,9 @@ constexpr plat::DialogTemplate kHeaderTemplate{plat::WS_CHILD | plat::DS_SETFONT
                                                kHeaderItems};
 
 constexpr plat::StringEntry kStrings[] = {
-    {1001, "DEVICENAME"},
-    {1002, "DEVICETYPE"},
-    {1003, "DEVICETAG1"},
-    {1004, "DEVICETAG2"},
-    {1005, "DEVICEMEASUREDVALUE1"},
-    {1006, "DEVICEMEASUREDVALUE2"},
-    {1007, "DEVICESAVEDDATE"},
-    {1008, "DEVICESAVEDTIME"},
-    {1009, "DEVICESTATUS"},
+    {1001, "DEVICENAME"},      {1002, "DEVICETYPE"},           {1003, "DEVICETAG1"},
+    {1004, "DEVICETAG2"},      {1005, "DEVICEMEASUREDVALUE1"}, {1006, "DEVICEMEASUREDVALUE2"},
+    {1007, "DEVICESAVEDDATE"}, {1008, "DEVICESAVEDTIME"},      {1009, "DEVICESTATUS"},
     {kLeftLogoString, "LEFT"},
 };
 constexpr plat::StringTable kStringTable{kStrings};

@@ -1,8 +1,8 @@
 // The entry of the header control library: the header control, apartment-threaded with its
 // versioned ProgID and class text, registered as a control.
+#include "platform/com/server.h"
 #include "guifw/base/control_server.h"
 #include "guifw/headerctrl/src/header_control.h"
-#include "platform/com/server.h"
 
 namespace CRVH__000DtmHeaderCtrl {
 namespace {

@@ -14,8 +14,8 @@ using Rows = std::vector<std::vector<std::string>>;
 class HeaderControlTest : public HeaderFixture {
  protected:
   HeaderControlTest() {
-    for (const char* name : {"name", "type", "tag", "descriptor", "pv", "sv", "date", "time",
-                             "status", "extra"})
+    for (const char* name :
+         {"name", "type", "tag", "descriptor", "pv", "sv", "date", "time", "status", "extra"})
       variable(name, std::string("L-") + name);
   }
   // The labels of the grid, row by row.
@@ -26,9 +26,9 @@ class HeaderControlTest : public HeaderFixture {
     return out;
   }
   std::string pictureFile(const char* name, std::int32_t width, std::int32_t height) {
-    plat::Pixmap p{width, height,
-                   std::vector<std::uint32_t>(static_cast<std::size_t>(width * height),
-                                              0xFF3060C0u)};
+    plat::Pixmap p{
+        width, height,
+        std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), 0xFF3060C0u)};
     const std::vector<std::uint8_t> bytes = plat::writeBmp(p);
     return folder.make(name, std::string(bytes.begin(), bytes.end()));
   }
@@ -49,8 +49,12 @@ TEST_F(HeaderControlTest, GeneralEntriesFillTheSamePlacesOnlineAndOffline) {
     Rows expected;
   };
   const Case cases[] = {
-      {1, {{"L-name: ", "L-tag: ", "L-pv: "}, {"L-type: ", "L-descriptor: ", "L-sv: "}, {"", "", ""}}},
-      {0, {{"L-name: ", "L-tag: ", "L-date: "}, {"L-type: ", "L-descriptor: ", "L-time: "}, {"", "", ""}}},
+      {1,
+       {{"L-name: ", "L-tag: ", "L-pv: "}, {"L-type: ", "L-descriptor: ", "L-sv: "}, {"", "", ""}}},
+      {0,
+       {{"L-name: ", "L-tag: ", "L-date: "},
+        {"L-type: ", "L-descriptor: ", "L-time: "},
+        {"", "", ""}}},
   };
   for (const Case& c : cases) {
     HRESULT hr = plat::E_FAIL;
@@ -83,7 +87,8 @@ TEST_F(HeaderControlTest, AGridEntryOfTheGeneralModeComesBeforeTheOnlineAndOffli
   header = nullptr;
 }
 
-TEST_F(HeaderControlTest, AnUntypedEntryIsTheStatusLedAtTheFirstPlaceOfTheLastRowAndStaticElsewhere) {
+TEST_F(HeaderControlTest,
+       AnUntypedEntryIsTheStatusLedAtTheFirstPlaceOfTheLastRowAndStaticElsewhere) {
   entry(guixml::MODE_ONLINE, "DEVICESTATUS", "status", guixml::HEADERVARTYPE_UNDEF);
   entry(guixml::MODE_GENERAL, "V0H0", "name", guixml::HEADERVARTYPE_UNDEF);
   entry(guixml::MODE_GENERAL, "V1H0", "type", guixml::HEADERVARTYPE_LED_HANDLING);
@@ -108,9 +113,9 @@ TEST_F(HeaderControlTest, AMissingEntryOrObjectLeavesPlacesEmptyAndTheLogoTheLib
 
   // Without the SDK objects: no places, S_FALSE, the logo all the same.
   plat::Form other;
-  const plat::HWND window2 = plat::CreateWindowEx(
-      0, plat::kAxHostClass, CRVH__000DTMHEADERCTRLLib::kHeaderControlProgId,
-      plat::WS_CHILD | plat::WS_VISIBLE, 0, 0, 600, 80, form.hWnd());
+  const plat::HWND window2 =
+      plat::CreateWindowEx(0, plat::kAxHostClass, CRVH__000DTMHEADERCTRLLib::kHeaderControlProgId,
+                           plat::WS_CHILD | plat::WS_VISIBLE, 0, 0, 600, 80, form.hWnd());
   auto* bare = dynamic_cast<Header*>(plat::ui::hostedControl(window2).get());
   ASSERT_TRUE(bare);
   EXPECT_EQ(bare->Initialize(static_cast<guixml::IGuiXmlModel*>(model.get()), nullptr, nullptr, 1,
@@ -205,8 +210,7 @@ TEST_F(HeaderControlTest, ANarrowHeaderHidesThePlacesThatReachItsWidth) {
   entry(guixml::MODE_GENERAL, "DEVICETAG1", "tag");
   entry(guixml::MODE_ONLINE, "DEVICEMEASUREDVALUE1", "pv");
   initialized(1, 800, false);
-  for (int h = 0; h < 3; ++h)
-    EXPECT_TRUE(plat::IsWindowVisible(header->place(0, h).window)) << h;
+  for (int h = 0; h < 3; ++h) EXPECT_TRUE(plat::IsWindowVisible(header->place(0, h).window)) << h;
   // A header as wide as the second column's right edge: from there on nothing shows.
   const auto& second = header->lastLayout().places[1];
   const auto edge = static_cast<std::int32_t>(second.x + second.width);

@@ -63,20 +63,20 @@ class HeaderFixture : public ::testing::Test {
   // The header hosted at the width given, initialised for the status.
   Header& initialized(std::int32_t status, std::int32_t width = 800, bool rightOnTop = true,
                       bool leftOnTop = false, HRESULT* answer = nullptr) {
-    window = plat::CreateWindowEx(0, plat::kAxHostClass,
-                                  CRVH__000DTMHEADERCTRLLib::kHeaderControlProgId,
-                                  plat::WS_CHILD | plat::WS_VISIBLE, 0, 0, width, 80, form.hWnd());
+    window =
+        plat::CreateWindowEx(0, plat::kAxHostClass, CRVH__000DTMHEADERCTRLLib::kHeaderControlProgId,
+                             plat::WS_CHILD | plat::WS_VISIBLE, 0, 0, width, 80, form.hWnd());
     header = dynamic_cast<Header*>(plat::ui::hostedControl(window).get());
     EXPECT_TRUE(header);
     plat::MoveWindow(header->hWnd(), 0, 0, width, 80);
     plat::ShowWindow(header->hWnd(), plat::SW_SHOW);
     plat::ComPtr<sdk::ISDKDDProcessing> processing;
     manager->get_DDProcessing(processing.put());
-    const HRESULT hr = header->Initialize(
-        static_cast<guixml::IGuiXmlModel*>(model.get()),
-        static_cast<sdk::ISDKManager*>(manager.get()), processing.get(), status,
-        static_cast<std::int32_t>(hostWindow), leftOnTop ? 1 : 0, rightOnTop ? 1 : 0, 0xFFFFFF,
-        "header", 7);
+    const HRESULT hr =
+        header->Initialize(static_cast<guixml::IGuiXmlModel*>(model.get()),
+                           static_cast<sdk::ISDKManager*>(manager.get()), processing.get(), status,
+                           static_cast<std::int32_t>(hostWindow), leftOnTop ? 1 : 0,
+                           rightOnTop ? 1 : 0, 0xFFFFFF, "header", 7);
     if (answer) *answer = hr;
     ui.pump();
     return *header;
