@@ -1,7 +1,7 @@
 // The entry of the module host control library: the module host, apartment-threaded with its
 // versioned ProgID and class text, registered as a control.
 #include "guifw/base/control_server.h"
-#include "guifw/modulectrl/src/module_host.h"
+#include "guifw/modulectrl/src/page_module_host.h"
 #include "platform/com/server.h"
 
 namespace CRVH__000DtmModuleCtrl {

@@ -1,4 +1,4 @@
-#include "guifw/modulectrl/src/module_host.h"
+#include "guifw/modulectrl/src/page_module_host.h"
 
 #include <algorithm>
 #include <climits>

@@ -3,7 +3,7 @@
 // the display dialog, Disconnect, and ProgIDs that give no module.
 #include <gtest/gtest.h>
 
-#include "guifw/modulectrl/src/module_host.h"
+#include "guifw/modulectrl/src/page_module_host.h"
 #include "guifw/modulectrl/tests/test_modules.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
