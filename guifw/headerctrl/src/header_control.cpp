@@ -336,8 +336,8 @@ bool CHeaderControl::attempt(std::string_view mapping, guixml::Mode mode, int in
                              Variant(), Variant()) != S_OK ||
         control->SetFunctionID(functionId_) != S_OK)
       return false;
-    setup = setUpVariable(p, id, progId, init, origin, contract::CONTROL_MODULE, status);
     p.control = control;
+    setup = setUpVariable(p, id, progId, init, origin, contract::CONTROL_MODULE, status);
   } else {
     if (led && index == 6) control->SetIsDeviceStatus(1);
     if (!statusId.empty() && statics && plat::failed(statics->SetStatusVarRef(statusId)))

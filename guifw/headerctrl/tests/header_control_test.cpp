@@ -4,6 +4,7 @@
 #include "guifw/headerctrl/tests/header_fixture.h"
 
 #include "platform/draw/picture_files.h"
+#include "testing/doubles/sdk_test_modules.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -100,6 +101,33 @@ TEST_F(HeaderControlTest,
   header->place(2, 0).control->GetIsDeviceStatus(&deviceStatus);
   EXPECT_EQ(deviceStatus, 1);
   EXPECT_TRUE(header->place(2, 0).alone) << "nothing else in its row";
+}
+
+TEST_F(HeaderControlTest, AModuleEntryIsAModuleHostOfTheEntrysSizeInitialisedForTheHeader) {
+  testing_support::ScopedSdkPanelClass panel("Test.HeaderPanel");
+  entry(guixml::MODE_GENERAL, "V1H2", "panel", guixml::HEADERVARTYPE_MODULE);
+  Model::HeaderControlEntry module;
+  module.id = "panelmod";
+  module.progId = "Test.HeaderPanel";
+  module.init = "start";
+  module.width = 250;
+  module.height = 30;
+  model->headerControls[Model::headerKey(guixml::MODE_GENERAL, "V1H2")] = module;
+  entry(guixml::MODE_GENERAL, "V0H0", "missing", guixml::HEADERVARTYPE_MODULE);  // no control entry
+  initialized(1);
+  ASSERT_TRUE(header->place(1, 2).created);
+  EXPECT_FALSE(header->place(0, 0).created);
+  EXPECT_EQ(controlTypeAt(1, 2), contract::CONTROL_MODULE);
+  const plat::HWND hostDialog = plat::GetWindow(header->place(1, 2).window, plat::GW_CHILD);
+  plat::RECT r;
+  plat::GetWindowRect(plat::GetWindow(hostDialog, plat::GW_CHILD), &r);
+  EXPECT_EQ((std::pair{r.width(), r.height()}), (std::pair{250 + 26, 30}))
+      << "the entry's width as the control width, laid out with the gap a row leaves";
+  ASSERT_TRUE(testing_support::SdkPanelModule::last());
+  const auto& calls = panel.script().calls;
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "Initialize panelmod 7 start"), calls.end())
+      << ::testing::PrintToString(calls);
+  EXPECT_EQ(header->lastLayout().controlWidth[2], 250);
 }
 
 TEST_F(HeaderControlTest, AMissingEntryOrObjectLeavesPlacesEmptyAndTheLogoTheLibrarys) {

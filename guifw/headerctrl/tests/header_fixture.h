@@ -101,7 +101,7 @@ class HeaderFixture : public ::testing::Test {
   }
 
   testing_support::RegisteredServers servers_{
-      {"CRVH__000DtmBaseDisplayCtrl", "CRVH__000DtmStaticDisplayCtrl"}};
+      {"CRVH__000DtmBaseDisplayCtrl", "CRVH__000DtmStaticDisplayCtrl", "CRVH__000DtmModuleCtrl"}};
   plat::FixedTextMetric fixed_;
   plat::ScopedTextMetric scoped_{fixed_};
   testing_support::UiHarness ui;

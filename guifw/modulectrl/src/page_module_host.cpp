@@ -87,8 +87,7 @@ HRESULT CModuleCtrl::SetType(std::int32_t p, std::int32_t v, std::int32_t c) {
 HRESULT CModuleCtrl::SetVariableInfo(std::string_view varId, std::string_view labelRef,
                                      std::string_view legend, std::int32_t, std::string_view,
                                      std::string_view, plat::Unknown* presentation,
-                                     plat::Unknown* manager, plat::Unknown*,
-                                     std::int32_t status) {
+                                     plat::Unknown* manager, plat::Unknown*, std::int32_t status) {
   plat::ComPtr<sdk::ISDKManager> sdkManager;
   if (manager) {
     const HRESULT hr = manager->QueryInterface(sdk::ISDKManager::iid, sdkManager.putVoid());
@@ -98,9 +97,9 @@ HRESULT CModuleCtrl::SetVariableInfo(std::string_view varId, std::string_view la
   OnLanguageIDChange(presentation);
   moduleId_ = varId;
   try {
-    moduleWindow_ = plat::CreateWindowEx(0, plat::kAxHostClass, labelRef,
-                                         plat::WS_CHILD | plat::WS_VISIBLE, 0, 0, width_,
-                                         height_, hWnd());
+    moduleWindow_ =
+        plat::CreateWindowEx(0, plat::kAxHostClass, labelRef, plat::WS_CHILD | plat::WS_VISIBLE, 0,
+                             0, width_, height_, hWnd());
     if (!moduleWindow_) return S_FALSE;
     const plat::ComPtr<plat::Unknown> hosted = plat::ui::hostedControl(moduleWindow_);
     if (!hosted || plat::failed(hosted->QueryInterface(sdk::ISDKModule::iid, module_.putVoid()))) {
@@ -188,8 +187,8 @@ HRESULT CModuleCtrl::SetLayout(std::int32_t label, std::int32_t value, std::int3
   std::int64_t width = std::int64_t{label} + value + 26;
   if (unit > 0) width += std::int64_t{unit} + 5;
   if (moduleWindow_)
-    plat::MoveWindow(moduleWindow_, 0, 0, static_cast<int>(std::clamp<std::int64_t>(width, 0, INT32_MAX)),
-                     height_);
+    plat::MoveWindow(moduleWindow_, 0, 0,
+                     static_cast<int>(std::clamp<std::int64_t>(width, 0, INT32_MAX)), height_);
   return layout_ ? layout_->SetModuleLayout(label, value, unit) : S_OK;
 }
 
@@ -270,8 +269,7 @@ HRESULT CModuleCtrl::SetModuleID(std::string_view id) {
 }
 
 HRESULT CModuleCtrl::InterfaceSupportsErrorInfo(const plat::Iid& riid) {
-  return riid == lib::IModuleCtrl::iid || riid == contract::IBaseDisplayCtrl::iid ? S_OK
-                                                                                   : S_FALSE;
+  return riid == lib::IModuleCtrl::iid || riid == contract::IBaseDisplayCtrl::iid ? S_OK : S_FALSE;
 }
 
 void CModuleCtrl::ReadProperties(plat::ControlPropertyBag& bag) {
@@ -282,8 +280,7 @@ void CModuleCtrl::WriteProperties(plat::ControlPropertyBag& bag) {
   GuiFrameworkBase::WriteExtentProperties(*this, bag);
 }
 
-bool CModuleCtrl::dialogMessage(plat::UINT msg, plat::WPARAM, plat::LPARAM,
-                                plat::LRESULT& result) {
+bool CModuleCtrl::dialogMessage(plat::UINT msg, plat::WPARAM, plat::LPARAM, plat::LRESULT& result) {
   if (msg != plat::WM_INITDIALOG) return false;
   initialised_ = true;
   result = 0;

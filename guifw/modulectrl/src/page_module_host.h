@@ -40,10 +40,9 @@ plat::HINSTANCE ModuleLibraryInstance();
 GuiFrameworkBase::LibraryShare& ModuleLibraryShare();
 
 class CModuleCtrl final
-    : public plat::ui::CompositeControlFaces<lib::IModuleCtrl, contract::IBaseDisplayCtrl,
-                                             lib::ISTDGUIModuleLayoutCB,
-                                             lib::ISTDGUIModuleNavigateCB,
-                                             guixml::ISupportErrorInfo>,
+    : public plat::ui::CompositeControlFaces<
+          lib::IModuleCtrl, contract::IBaseDisplayCtrl, lib::ISTDGUIModuleLayoutCB,
+          lib::ISTDGUIModuleNavigateCB, guixml::ISupportErrorInfo>,
       public GuiFrameworkBase::CBaseDisplayCtrl,
       public GuiFrameworkBase::CTKStatus {
  public:

@@ -1,8 +1,8 @@
 // The entry of the module host control library: the module host, apartment-threaded with its
 // versioned ProgID and class text, registered as a control.
+#include "platform/com/server.h"
 #include "guifw/base/control_server.h"
 #include "guifw/modulectrl/src/page_module_host.h"
-#include "platform/com/server.h"
 
 namespace CRVH__000DtmModuleCtrl {
 namespace {

@@ -60,10 +60,9 @@ class ModuleHostTest : public ::testing::Test {
     plat::DestroyWindow(window);
   }
   HRESULT bind(std::string_view progId, bool withModel = false) {
-    return host->SetVariableInfo("mod", progId, "init text", 0, "", "",
-                                 withModel ? static_cast<guixml::IGuiXmlModel*>(model.get())
-                                           : nullptr,
-                                 nullptr, nullptr, 1);
+    return host->SetVariableInfo(
+        "mod", progId, "init text", 0, "", "",
+        withModel ? static_cast<guixml::IGuiXmlModel*>(model.get()) : nullptr, nullptr, nullptr, 1);
   }
   Size windowSize() const {
     plat::RECT r;
@@ -129,9 +128,9 @@ TEST_F(ModuleHostTest, TheModuleHearsItsCallsInOrderAndWhatTheHostIsToldAfterwar
                                   static_cast<guixml::IGuiXmlModel*>(model.get()), stub.get(),
                                   nullptr, 0),
             plat::S_OK);
-  EXPECT_EQ(moduleLog(), (Calls{"SetLayoutCallback", "SetNavigateCallback",
-                                "OnConnectionStatusChange HART 0", "OnLanguageIDChange de",
-                                "Initialize mod 7 init none"}));
+  EXPECT_EQ(moduleLog(),
+            (Calls{"SetLayoutCallback", "SetNavigateCallback", "OnConnectionStatusChange HART 0",
+                   "OnLanguageIDChange de", "Initialize mod 7 init none"}));
   moduleLog().clear();
   host->OnConnectionStatusChange("HART", 1);
   model->language = "fr";
@@ -143,9 +142,9 @@ TEST_F(ModuleHostTest, TheModuleHearsItsCallsInOrderAndWhatTheHostIsToldAfterwar
   EXPECT_EQ((std::vector{label, control, unit, height}), (std::vector{7, 150, 3, 44}));
   host->SetLayout(7, 150, 3);
   EXPECT_EQ(windowSize(), (Size{7 + 150 + 26 + 3 + 5, 44})) << "the module's height kept";
-  EXPECT_EQ(moduleLog(), (Calls{"OnConnectionStatusChange HART 1", "OnLanguageIDChange fr",
-                                "LockGUI", "UnlockGUI", "GetModuleDimension",
-                                "SetModuleLayout 7 150 3"}));
+  EXPECT_EQ(moduleLog(),
+            (Calls{"OnConnectionStatusChange HART 1", "OnLanguageIDChange fr", "LockGUI",
+                   "UnlockGUI", "GetModuleDimension", "SetModuleLayout 7 150 3"}));
 
   model->answer("GetLanguage", plat::E_UNEXPECTED, "no language");
   EXPECT_EQ(host->OnLanguageIDChange(static_cast<guixml::IGuiXmlModel*>(model.get())),

@@ -27,8 +27,8 @@ inline std::vector<std::string>& moduleLog() {
 template <class Base>
 class RecordingModule : public Base {
  public:
-  HRESULT Initialize(sdk::typeSDKModuleIdentifier id, std::int32_t function,
-                     std::string_view init, sdk::ISDKManager* manager) override {
+  HRESULT Initialize(sdk::typeSDKModuleIdentifier id, std::int32_t function, std::string_view init,
+                     sdk::ISDKManager* manager) override {
     record("Initialize " + std::string(id) + " " + std::to_string(function) + " " +
            std::string(init) + (manager ? " manager" : " none"));
     return plat::S_OK;
@@ -69,9 +69,9 @@ class PlainModule final
     : public RecordingModule<plat::UserControlFaces<_PlainModule, sdk::SDKModuleDefaults>> {};
 
 class LayoutModule final
-    : public RecordingModule<plat::UserControlFaces<_LayoutModule, sdk::SDKModuleDefaults,
-                                                    lib::ISTDGUIModuleLayout,
-                                                    lib::ISTDGUIModuleNavigate>> {
+    : public RecordingModule<
+          plat::UserControlFaces<_LayoutModule, sdk::SDKModuleDefaults, lib::ISTDGUIModuleLayout,
+                                 lib::ISTDGUIModuleNavigate>> {
  public:
   static LayoutModule*& last() {
     static LayoutModule* module = nullptr;
@@ -118,10 +118,16 @@ class ScopedTestModules {
  public:
   ScopedTestModules() {
     moduleLog().clear();
-    plat::addClass(plat::ClassEntry{"PlainModule", _PlainModule::clsid, kPlainModule, {},
+    plat::addClass(plat::ClassEntry{"PlainModule",
+                                    _PlainModule::clsid,
+                                    kPlainModule,
+                                    {},
                                     plat::ThreadingModel::Apartment,
                                     &plat::createInstance<PlainModule>});
-    plat::addClass(plat::ClassEntry{"LayoutModule", _LayoutModule::clsid, kLayoutModule, {},
+    plat::addClass(plat::ClassEntry{"LayoutModule",
+                                    _LayoutModule::clsid,
+                                    kLayoutModule,
+                                    {},
                                     plat::ThreadingModel::Apartment,
                                     &plat::createInstance<LayoutModule>});
   }
