@@ -8,6 +8,7 @@
 #include "guifw/basedisplay/logger.h"
 #include "guifw/staticdisplay/static_display.h"
 #include "platform/draw/gdi.h"
+#include "platform/sys/files.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/resources.h"
@@ -36,8 +37,10 @@ HRESULT TakeInterface(plat::Unknown* object, plat::ComPtr<I>& out) {
   return hr == plat::E_NOINTERFACE ? S_OK : hr;
 }
 
+// Whether the file can be opened for reading (a path of the description's form, resolved as
+// the picture readers resolve it).
 bool Readable(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(plat::resolvePath(path), std::ios::binary);
   return file.is_open();
 }
 
@@ -437,6 +440,9 @@ std::int64_t CHeaderControl::layOut(const plat::RECT& client) {
   plat::ShowWindow(right, layout_.rightShown ? plat::SW_SHOWNOACTIVATE : plat::SW_HIDE);
   plat::MoveWindow(left, 0, 0, leftRect_.width(), leftRect_.height());
   plat::ShowWindow(left, layout_.leftShown ? plat::SW_SHOWNOACTIVATE : plat::SW_HIDE);
+  // The logos paint themselves again where they now lie.
+  plat::InvalidateRect(right, nullptr);
+  plat::InvalidateRect(left, nullptr);
   return layout_.neededHeight;
 }
 
