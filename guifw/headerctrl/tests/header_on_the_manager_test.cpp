@@ -51,9 +51,9 @@ class HeaderOnTheManager : public SdkManagerTest {
     form = std::make_unique<plat::Form>();
     form->Show();
     plat::MoveWindow(form->hWnd(), 0, 0, 1020, 110);
-    window = plat::CreateWindowEx(0, plat::kAxHostClass,
-                                  CRVH__000DTMHEADERCTRLLib::kHeaderControlProgId,
-                                  plat::WS_CHILD | plat::WS_VISIBLE, 0, 0, 1000, 80, form->hWnd());
+    window =
+        plat::CreateWindowEx(0, plat::kAxHostClass, CRVH__000DTMHEADERCTRLLib::kHeaderControlProgId,
+                             plat::WS_CHILD | plat::WS_VISIBLE, 0, 0, 1000, 80, form->hWnd());
     header = dynamic_cast<Header*>(plat::ui::hostedControl(window).get());
     ASSERT_TRUE(header);
     plat::MoveWindow(header->hWnd(), 0, 0, 1000, 80);
