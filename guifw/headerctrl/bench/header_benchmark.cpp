@@ -27,11 +27,13 @@ using Model = testing_support::ScriptedGuiXmlModel;
 constexpr int kRelayouts = 1'000;
 
 std::string pictureFile(const std::string& folder, const char* name, int w, int h) {
-  const plat::Pixmap p{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w * h), 0xFF2050A0u)};
+  const plat::Pixmap p{w, h,
+                       std::vector<std::uint32_t>(static_cast<std::size_t>(w * h), 0xFF2050A0u)};
   const std::vector<std::uint8_t> bytes = plat::writeBmp(p);
   const std::string path = folder + "/" + name;
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 
@@ -68,9 +70,9 @@ struct Bench {
   }
   // A header hosted, initialised online and laid out.
   Header* make(plat::HWND& window) {
-    window = plat::CreateWindowEx(0, plat::kAxHostClass,
-                                  CRVH__000DTMHEADERCTRLLib::kHeaderControlProgId,
-                                  plat::WS_CHILD | plat::WS_VISIBLE, 0, 0, 1300, 80, form.hWnd());
+    window =
+        plat::CreateWindowEx(0, plat::kAxHostClass, CRVH__000DTMHEADERCTRLLib::kHeaderControlProgId,
+                             plat::WS_CHILD | plat::WS_VISIBLE, 0, 0, 1300, 80, form.hWnd());
     auto* header = dynamic_cast<Header*>(plat::ui::hostedControl(window).get());
     plat::MoveWindow(header->hWnd(), 0, 0, 1300, 80);
     header->Initialize(static_cast<guixml::IGuiXmlModel*>(model.get()),
