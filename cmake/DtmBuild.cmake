@@ -48,6 +48,20 @@ function(dtm_deliverable name)
   endif()
 endfunction()
 
+# dtm_resource_library(Name SOURCES ...): a library of resources and plain C functions that a
+# component loads by file name (Name.so beside the servers), no server: never registered, named
+# in the build folder's resource_libraries/ so the program build's check tells it from one,
+# installed, and needed by the main job.
+function(dtm_resource_library name)
+  cmake_parse_arguments(A "" "" "SOURCES" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  install(TARGETS ${name} LIBRARY DESTINATION lib)
+  file(WRITE ${CMAKE_BINARY_DIR}/resource_libraries/${name}.so "")
+  dtm_main_job_needs(${name})
+endfunction()
+
 # dtm_test_support(targets...): targets only tests and benchmarks use (a test's helper program,
 # a double). Without DTM_TESTS they are left out of `all`; a test that is built still builds
 # them. Plain libraries and programs need not say so: dtm_main_job_only() leaves out everything

@@ -2,6 +2,7 @@
 
 #include "guifw/base/cond_label_map.h"
 #include "guifw/base/language_pick.h"
+#include "guifw/base/src/c_numbers.h"
 #include "guifw/base/src/model_call.h"
 #include "guifw/base/src/variant_change.h"
 #include "interfaces/guifw/gui_xml_model.h"
@@ -184,8 +185,13 @@ HRESULT CParameterInfo::WriteLong(std::int32_t value, std::int32_t slot, plat::U
 
 HRESULT CParameterInfo::WriteText(std::string_view text, std::int32_t slot, plat::Unknown* status) {
   if (m_eVarType == lib::TYPE_DD_FLOAT || m_eVarType == lib::TYPE_DD_DOUBLE) {
+    // A text that does not start with a number (an emptied field, letters) is no value: nothing
+    // is written, the variable keeps its value, and the caller learns it was a type mismatch.
+    std::string normal(text);
+    localeTexts().NormalizeNumberText(normal);
+    if (cnumbers::readDouble(normal).end == 0) return plat::DISP_E_TYPEMISMATCH;
     double number = 0.0;
-    if (localeTexts().ParseDouble(text, &number) == 0) number = 0.0;
+    localeTexts().ParseDouble(text, &number);
     valueField() = Variant(number);
   } else {
     valueField() = Variant(text);

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "platform/automation/codepage.h"
+#include "platform/draw/gdi.h"
+#include "platform/draw/image_picture.h"
 #include "platform/fileio/fileio.h"
 
 namespace plat {
@@ -424,6 +426,31 @@ void saveEmf(const Canvas& canvas, const RECT& frame, const std::string& path) {
   if (replaceFileContents(
           path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) != 0)
     raiseError(75, "Picture", "Path/File access error");
+}
+
+std::vector<std::uint8_t> pictureEmf(IPicture* picture, std::int32_t width, std::int32_t height) {
+  const std::int32_t w = std::max(width, 1), h = std::max(height, 1);
+  const HDC source = CreateCompatibleDC(0);
+  const HBITMAP bitmap = CreateCompatibleBitmap(source, w, h);
+  const HGDIOBJ previous = SelectObject(source, bitmap);
+  Canvas drawing(w, h);
+  const HDC dc = createDC(drawing, DcKind::Metafile);
+  const auto release = [&] {
+    DeleteDC(dc);
+    SelectObject(source, previous);
+    DeleteObject(bitmap);
+    DeleteDC(source);
+  };
+  try {
+    if (Canvas* canvas = canvasOf(source))
+      renderPicture(picture, *canvas, {0, 0, width, height}, {0, 0, width, height});
+    StretchBlt(dc, 0, 0, width - 1, height - 1, source, 0, 0, width - 1, height - 1, SRCCOPY);
+  } catch (...) {
+    release();
+    throw;
+  }
+  release();
+  return writeEmf(drawing, emfFrameOf(width, height));
 }
 
 }  // namespace plat

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/draw/canvas.h"
+#include "platform/win/picture.h"
 
 namespace plat {
 
@@ -39,5 +40,10 @@ constexpr RECT emfFrameOf(std::int32_t width, std::int32_t height) {
 PLAT_API std::vector<std::uint8_t> writeEmf(const Canvas& canvas, const RECT& frame);
 // Writes the file in one step (replacing it); raises 75 "Path/File access error" on failure.
 PLAT_API void saveEmf(const Canvas& canvas, const RECT& frame, const std::string& path);
+// The metafile of a picture as a captured window image is exported: its frame width x height
+// pixels at 96 pixels an inch, holding one copy of the picture's top-left (width - 1) x
+// (height - 1) pixels at the origin, unscaled.
+PLAT_API std::vector<std::uint8_t> pictureEmf(IPicture* picture, std::int32_t width,
+                                              std::int32_t height);
 
 }  // namespace plat

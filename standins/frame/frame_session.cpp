@@ -617,6 +617,8 @@ void Session::functionWindow(const FrameStep& step) {
     writeWindowPicture(*window, step.file);
     writeWindows();
     out_ << "render: " << step.file << std::endl;
+    // A render has no user to answer a question: its modules ask nothing at the release.
+    plat::ignoreErrors([&] { dtm->PrivateDialogEnabled(0, &answered); });
   } else {
     display->run(
         *window,

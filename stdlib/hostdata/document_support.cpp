@@ -1,6 +1,9 @@
 #include "stdlib/hostdata/document_support.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "ddtypes/hart_date.h"
 #include "interfaces/hartcomps/gui.h"
@@ -36,6 +39,35 @@ Variant asReal(const Variant& v) {
   const double x = plat::Val(v.toText());
   if (!std::isfinite(x)) plat::raiseError(plat::rt::Overflow, kSource);
   return Variant(x);
+}
+
+// Whether the attribute's text starts with a number as Val reads one (blanks, tabs and line
+// feeds skipped, a sign, digits or a point before a digit, an "&H" or "&O" number); a missing
+// attribute counts as one, for the reading's own rule.
+bool startsWithNumber(const XmlNode& element, std::string_view name) {
+  const std::optional<std::string> text = element ? element.getAttribute(name) : std::nullopt;
+  if (!text) return true;
+  const std::string_view s = *text;
+  std::size_t i = 0;
+  const auto skipBlanks = [&] {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n')) ++i;
+  };
+  const auto digitAt = [&](std::size_t at, std::string_view digits) {
+    return at < s.size() && digits.find(s[at]) != std::string_view::npos;
+  };
+  skipBlanks();
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    ++i;
+    skipBlanks();
+  }
+  constexpr std::string_view kDecimal = "0123456789", kHex = "0123456789abcdefABCDEF";
+  if (digitAt(i, kDecimal)) return true;
+  if (i < s.size() && s[i] == '.') return digitAt(i + 1, kDecimal);
+  if (i + 1 < s.size() && s[i] == '&') {
+    if (s[i + 1] == 'H' || s[i + 1] == 'h') return digitAt(i + 2, kHex);
+    if (s[i + 1] == 'O' || s[i + 1] == 'o') return digitAt(i + 2, "01234567");
+  }
+  return false;
 }
 
 Variant asShort(const Variant& v) { return Variant(v.toI2()); }
@@ -304,7 +336,9 @@ Variant readVariantValue(const XmlNode& variant, const ValueRules& rules) {
   const XmlNode data = variant.firstChild();
   switch (reading->reading) {
     case Reading::Text: return readAttribute(data, reading->attribute, asText);
-    case Reading::Real: return readAttribute(data, reading->attribute, asReal);
+    case Reading::Real:
+      if (rules.noNumberIsNoValue && !startsWithNumber(data, reading->attribute)) return {};
+      return readAttribute(data, reading->attribute, asReal);
     case Reading::Integer: return readAttribute(data, reading->attribute, asInteger);
     case Reading::Date: {
       const Variant read = readAttribute(data, reading->attribute, asText);

@@ -109,6 +109,9 @@ struct ValueRules {
   // The entries of a bit-enumerator value lie below the first fdt:BitEnumeratorVariable
   // (else below the first fdt:Variable); they are added up (else or-ed).
   bool bitEntriesOfBitEnumeratorVariable = false;
+  // A "float" or "double" whose text does not start with a number is no value (Empty), where
+  // it would read as 0: the variable it is for keeps its value.
+  bool noNumberIsNoValue = false;
 };
 // The value of the fdt:Variant element by its dataType; Empty for an unknown data type.
 plat::Variant readVariantValue(const plat::XmlNode& variant, const ValueRules& rules);

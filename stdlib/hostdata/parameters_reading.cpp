@@ -23,8 +23,8 @@ namespace {
 constexpr const char* kSource = "clsParameters";
 
 // The value rules of the parameter document.
-constexpr documents::ValueRules kParameterValues{.hartDate = true,
-                                                 .bitEntriesOfBitEnumeratorVariable = true};
+constexpr documents::ValueRules kParameterValues{
+    .hartDate = true, .bitEntriesOfBitEnumeratorVariable = true, .noNumberIsNoValue = true};
 
 std::string nameOf(const XmlNode& element) {
   std::optional<std::string> name = element.getAttribute("name");

@@ -1,4 +1,9 @@
 // The download job: the offline data set written into the device.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "stdlib/comm/download_audit.h"
 #include "stdlib/jobs/job_phases.h"
 #include "stdlib/workerdb/worker_db.h"
@@ -30,6 +35,27 @@ bool hasWriteError(_CVariable* v) {
 }
 
 constexpr std::string_view kCrLf = "\r\n";
+
+// The refresh relations' order of writes by variable; a pair whose reverse is there too
+// orders nothing (neither could go first).
+void keepWriteOrder(CJobStatusClass& job,
+                    const std::vector<std::pair<std::string, std::string>>& pairs) {
+  job.WrittenBefore.clear();
+  for (const auto& pair : pairs) job.WrittenBefore[pair.first].push_back(pair.second);
+  const auto named = [](const std::string& name) {
+    return [&name](const std::string& e) { return plat::equalsNoCaseAscii(e, name); };
+  };
+  const auto waits = [&](const std::string& later, const std::string& earlier) {
+    auto it = job.WrittenBefore.find(later);
+    return it != job.WrittenBefore.end() &&
+           std::any_of(it->second.begin(), it->second.end(), named(earlier));
+  };
+  for (const auto& pair : pairs)
+    if (waits(pair.second, pair.first)) {
+      std::erase_if(job.WrittenBefore[pair.first], named(pair.second));
+      std::erase_if(job.WrittenBefore[pair.second], named(pair.first));
+    }
+}
 
 }  // namespace
 
@@ -150,6 +176,8 @@ void JobPhases::DoStartDownload(Job& job) {
       }
     }
   }
+  job.WrittenBefore.clear();
+  if (hartKernel && selection) keepWriteOrder(job, hartKernel->RefreshWriteOrder());
   BuildCommandList(job, "__VXR__DownloadCommands");
   job.BusyAttempts = busyAttempts(model);
   job.WorkerObject = selection;
@@ -199,6 +227,13 @@ ComPtr<_CVariable> JobPhases::nextInDefaultOrder(Job& job, std::int32_t& positio
               for (std::int32_t r = 1; r <= relations->Count() && !deferred; ++r) {
                 auto other = stored(db.get(), relations->Item(r).get());
                 deferred = other && other->ErrorCode() == 0 && other->ToBeWritten();
+              }
+          if (!secondPass && !deferred)
+            if (auto it = job.WrittenBefore.find(d->Name()); it != job.WrittenBefore.end())
+              for (const std::string& name : it->second) {
+                auto other = stored(db.get(), definition(name, ddoKVariableDef).get());
+                deferred = other && other->ErrorCode() == 0 && other->ToBeWritten();
+                if (deferred) break;
               }
           lastDeferred = deferred;
           if (!deferred) {

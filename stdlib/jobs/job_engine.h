@@ -45,6 +45,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
@@ -56,6 +57,7 @@
 #include "interfaces/library/business_object.h"
 #include "interfaces/library/gui_interfaces.h"
 #include "interfaces/library/model_provider.h"
+#include "platform/base/ascii.h"
 #include "platform/com/weak_ref.h"
 #include "runtime/asynchronizer/asynchronizer_link.h"
 #include "stdlib/comm/busy_repeats.h"
@@ -117,6 +119,11 @@ class CJobStatusClass {
   plat::ComPtr<VXRHartTypes::_CMenu> WorkerObject;
   // The command list; empty for none.
   std::vector<plat::ComPtr<VXRHartTypes::_CTransactionDef>> WorkerData;
+  // A download's order of writes beyond the variables' relations: by a variable's name, the
+  // variables that are written before it (what the refresh relations tell).
+  std::unordered_map<std::string, std::vector<std::string>, plat::AsciiFoldHash,
+                     plat::AsciiFoldEqual>
+      WrittenBefore;
   double LastJobAction = 0;
   double JobActionStart = 0;
   // The attempts a transaction gets while the device answers busy ("__VXR__RETRYNO", read as

@@ -84,6 +84,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "interfaces/hartcomps/audit_trail.h"
@@ -131,6 +132,12 @@ struct _CHARTKernel : VXRHartComps::IDDKernel {
   // The menu edit of a variable announces the audit-trail event its write sends.
   virtual void PendingAuditTrail(VXRHartTypes::_CDefinition* variable,
                                  std::string_view eventDocument) = 0;
+  // What the refresh relations say of the order of writes, as pairs (a variable a relation
+  // rereads, a variable whose change makes it reread it): the device recomputes the first once
+  // the second is written, so a download writes the first after the second. Every relation is
+  // filled on the values the database holds, silently and without a device read; a relation
+  // that cannot be filled is passed over.
+  virtual std::vector<std::pair<std::string, std::string>> RefreshWriteOrder() = 0;
 };
 
 class KernelTrace;
@@ -223,6 +230,7 @@ class CHARTKernel final
   void ArrayCommands(std::shared_ptr<plat::Collection> v) override;
   ComPtr<VXRHartTypes::_CTransactionDef> AsyncReadVariableEx(_CDefinition* Definition) override;
   void PendingAuditTrail(_CDefinition* variable, std::string_view eventDocument) override;
+  std::vector<std::pair<std::string, std::string>> RefreshWriteOrder() override;
 
   // --- state a test may look at ---------------------------------------------------------------
   bool suppressDeviceReads() const { return suppressDeviceReads_; }

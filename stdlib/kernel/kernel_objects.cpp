@@ -1,9 +1,12 @@
 // Methods, arrays and collections, and the refresh and unit relations.
 #include <algorithm>
 #include <type_traits>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/base/ascii.h"
+#include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/xml_converter_detail.h"
 #include "stdlib/kernel/kernel_trace.h"
 #include "stdlib/workerdb/worker_db.h"
@@ -546,6 +549,46 @@ void CHARTKernel::executeRefresh(_CDefinition* Relation, _CDefinition* ObjectDef
                                [&](_CDefinition* r) { p.db->SetRefresh(r, trigger.get()); });
   clearQueuedRelationObjects(Relation);
   t.leave(2);
+}
+
+std::vector<std::pair<std::string, std::string>> CHARTKernel::RefreshWriteOrder() {
+  Parts p = parts();
+  // The refresh relations of the list and those filed under their variables, each once.
+  std::vector<ComPtr<_CDefinition>> relations;
+  std::unordered_set<std::string, plat::AsciiFoldHash, plat::AsciiFoldEqual> seen;
+  const auto take = [&](_CDefinition* d) {
+    if (d && d->Kind() == ddoKRefreshDef && seen.insert(d->Name()).second)
+      relations.emplace_back(d);
+  };
+  for (std::int32_t i = 1; i <= relationList_->Count(); ++i)
+    take(entry(relationList_.get(), i).get());
+  for (const auto& filed : staticRelations_) forEachInSet<_CDefinition>(filed.second.get(), take);
+
+  std::vector<std::pair<std::string, std::string>> order;
+  ComPtr<VXRHartComps::IDDDTMGUI> gui = required(p.model->DDGUI());
+  ComPtr<VXRHartComps::IDDErrorHandler> previous = gui->ErrorHandler();
+  gui->ErrorHandler(plat::makeObject<CEmptyErrorHandler>().get());
+  OnExit restoreHandler([&] { gui->ErrorHandler(previous.get()); });
+  Restore<bool> suppress(suppressDeviceReads_, true);
+  for (const ComPtr<_CDefinition>& relation : relations)
+    plat::ignoreErrors([&] {
+      if (p.db->IsRefreshInRecursion(relation.get())) return;
+      ComPtr<_CObject> stored = required(readRelation(p.db.get(), relation.get(), false));
+      ComPtr<_CRefresh> refresh = required(stored->MakeRefresh());
+      if (!stored->AttributesAvailable()) {
+        p.db->SetRefreshInRecursion(relation.get(), true);
+        OnExit clearMark([&] { p.db->SetRefreshInRecursion(relation.get(), false); });
+        refresh = relationContents<_CRefresh>(p, relation.get(), refresh.get(),
+                                              &IDDDataModel::ComputeRefreshSpecifier);
+      }
+      ComPtr<_CVariableDefinitionSet> changed = refresh->Changed();
+      forEachInSet<_CDefinition>(refresh->Reread().get(), [&](_CDefinition* reread) {
+        forEachInSet<_CDefinition>(changed.get(), [&](_CDefinition* trigger) {
+          if (!reread->Compare(trigger)) order.emplace_back(reread->Name(), trigger->Name());
+        });
+      });
+    });
+  return order;
 }
 
 bool CHARTKernel::dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable) {

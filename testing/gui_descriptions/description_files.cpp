@@ -246,6 +246,12 @@ constexpr ExternModule kExternModules[] = {
      {"Save Parameters to File", "Parameter in Datei speichern", "Save Parameters to File",
       "Сохранить параметры в файл"},
      kSaveToFileInitialisation},
+    {nullptr,
+     kTrendModule,
+     kTrendFunction,
+     "CRVHARTSDKTrend2.ctrlStdTrend",
+     {"Trend", "Trend", "Trend", "Тренд"},
+     kTrendInitialisation},
 };
 std::vector<const ExternModule*> externModulesOf(const ModelContent& m) {
   std::vector<const ExternModule*> out;

@@ -46,6 +46,11 @@ inline constexpr const char* kSaveToFileInitialisation =
     "IsOnline=1|BO_ID=TKCRVSTFBOLibrary.TKCRVSTFBO|control_menu=menu_SaveToFile_validty_controls|"
     "menu=menu_SaveToFile_online";
 
+// The trend recorder of every model, the extern module of its own function as well.
+inline constexpr std::int32_t kTrendFunction = 20200;
+inline constexpr const char* kTrendModule = "trend";
+inline constexpr const char* kTrendInitialisation = "isonline=1";
+
 inline constexpr const char* kDescriptionFile = "vadade.xml";
 inline constexpr const char* kLocalisationFile = "vadadeloc.xml";
 inline constexpr const char* kVendorLogoFile = "vendor_logo.bmp";

@@ -20,7 +20,10 @@ ninja -C "$tmp/release" -t commands all >"$tmp/commands"
 built=$(grep -oE ' -o (bin|lib)/[^ ]+' "$tmp/commands" | sed 's/^ -o //' | sort -u)
 registered=$(grep -oE ' register( [^ ]+\.so)+' "$tmp/commands" | tr ' ' '\n' | grep '\.so$' |
   sed "s|^$tmp/release/||" | sort -u)
-servers=$(grep -E '^lib/[^/]+\.so$' <<<"$built" | grep -v '^lib/lib' || true)
+# Resource libraries are loaded by file name, never registered.
+resources=$(cd "$tmp/release" && ls resource_libraries 2>/dev/null | sed 's|^|lib/|' || true)
+servers=$(grep -E '^lib/[^/]+\.so$' <<<"$built" | grep -v '^lib/lib' |
+  grep -vxF -f <(echo "$resources") || true)
 tests=$(cd "$tmp/release" && ctest -N | sed -n 's/^ *Test *#[0-9]*: //p')
 benchmarks=$(xargs -r -n1 basename <"$tmp/release/bench/benchmarks.list" 2>/dev/null || true)
 

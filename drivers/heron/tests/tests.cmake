@@ -19,10 +19,11 @@ dtm_test(heron_driver_tests
         dtm_testing_doubles plat_dispatch plat_win plat_registry)
 
 # The model on the library's real component model: the communication wrapper on an emulated line,
-# and two of its methods through the job engine on the emulated device.
+# two of its methods and a download through the job engine on the emulated device.
 dtm_test(heron_transfer_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/heron_emulated_line_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/heron_emulated_methods_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/heron_emulated_download_test.cpp
   LINKS VXRHCRV56E40101_objects dtm_heron dtm_vireo3xr2 dtm_kestrelr2 dtm_plover2xr2
         VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects dtm_test_driver
         dtm_fdt_doubles dtm_testing_doubles hart_emulator fdt_frame plat_dispatch plat_win

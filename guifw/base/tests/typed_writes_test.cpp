@@ -41,11 +41,9 @@ TEST(TypedWrites, EachWriteHandsTheManagerItsTypeOfValue) {
       {"a double's text in the user's notation", guixml::TYPE_DD_DOUBLE,
        [](CParameterInfo& i, plat::Unknown* s) { return i.WriteText("1.234,5", 1, s); },
        plat::VT_R8, "1234,5"},
-      {"a float's empty text", guixml::TYPE_DD_FLOAT,
-       [](CParameterInfo& i, plat::Unknown* s) { return i.WriteText("", 1, s); }, plat::VT_R8, "0"},
-      {"a float's text without a number", guixml::TYPE_DD_FLOAT,
-       [](CParameterInfo& i, plat::Unknown* s) { return i.WriteText("abc", 1, s); }, plat::VT_R8,
-       "0"},
+      {"a float's text with a number at its start", guixml::TYPE_DD_FLOAT,
+       [](CParameterInfo& i, plat::Unknown* s) { return i.WriteText(" 2,5 kg", 1, s); },
+       plat::VT_R8, "2,5"},
       {"an int16's text, for the manager to convert", guixml::TYPE_DD_INT16,
        [](CParameterInfo& i, plat::Unknown* s) { return i.WriteText("1.234,5", 1, s); },
        plat::VT_BSTR, "1.234,5"},
@@ -81,6 +79,42 @@ TEST(TypedWrites, EachWriteHandsTheManagerItsTypeOfValue) {
   EXPECT_EQ(info.value().vt(), plat::VT_R8);
   EXPECT_EQ(info.value().toR8(), 2.25);
   EXPECT_EQ(b.calls().back(), "ExecuteMenuObject menuOn level 2,25");
+}
+
+// A number field emptied, or holding no number, writes nothing: the manager is not called, the
+// link keeps the value it last wrote, and the caller is told of the mismatch.
+TEST(TypedWrites, ATextWithoutANumberWritesNothingToAFloatingPointVariable) {
+  struct Case {
+    const char* text;
+    guixml::VarType type;
+  } cases[] = {
+      {"", guixml::TYPE_DD_FLOAT},      {"   ", guixml::TYPE_DD_FLOAT},
+      {"abc", guixml::TYPE_DD_FLOAT},   {"", guixml::TYPE_DD_DOUBLE},
+      {",", guixml::TYPE_DD_DOUBLE},    {"-", guixml::TYPE_DD_DOUBLE},
+      {"kg 2", guixml::TYPE_DD_DOUBLE},
+  };
+  plat::LocaleScope german(plat::Locale::german());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.text + "'");
+    WriteBench b;
+    CEnumParameterInfo info(b.share);
+    info.m_eVarType = c.type;
+    b.ready(info);
+    EXPECT_EQ(info.EnterMenuObject(1), S_OK);
+    EXPECT_EQ(info.WriteText("2,25", 1, b.status.get()), S_OK);
+    EXPECT_EQ(info.WriteText(c.text, 1, b.status.get()), plat::DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(b.manager->written().size(), 1u) << "only the number reached the manager";
+    EXPECT_EQ(info.value().toR8(), 2.25) << "the link keeps the value it wrote";
+  }
+  // Any other type's text still goes to the manager, which converts it.
+  WriteBench b;
+  CEnumParameterInfo info(b.share);
+  info.m_eVarType = guixml::TYPE_DD_INT16;
+  b.ready(info);
+  info.EnterMenuObject(1);
+  EXPECT_EQ(info.WriteText("", 1, b.status.get()), S_OK);
+  ASSERT_EQ(b.manager->written().size(), 1u);
+  EXPECT_EQ(b.manager->written()[0].vt(), plat::VT_BSTR);
 }
 
 TEST(ValueStates, TheStateColourOfAValueByDataTypeInBothClasses) {

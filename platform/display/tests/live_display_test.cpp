@@ -497,4 +497,83 @@ TEST(LiveDisplay, TheEchoCurveWindowZoomsAndTakesAComment) {
   EXPECT_EQ(frame.wait().status, 0);
 }
 
+// The trend recorder of the emulated Vireo as its user works it: the button that saves the
+// recording opens the layer's save dialog, a path typed into it and Return write the trend data
+// file with points on every recorded curve; the close box asks whether to save, "No" clicked
+// in that question lets the window go and the frame ends.
+TEST(LiveDisplay, TheTrendRecorderSavesToAPathTypedIntoTheSaveDialogAndClosesOnNo) {
+  const std::string xdotool = programPath("xdotool");
+  ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
+  DisplayServer server;
+  ASSERT_TRUE(server.failure().empty()) << server.failure();
+  testing_support::TempFolder folder;
+  const Xdotool tool(xdotool, server.name(), folder.path());
+  const auto xdo = [&](std::vector<std::string> args) { return tool.run(std::move(args)); };
+  const auto titled = [&](std::string_view title) { return tool.titled(title); };
+  const auto click = [&](const testing_support::TreeWindow& w) {
+    return xdo({"mousemove", std::to_string(w.centreX()), std::to_string(w.centreY()), "click",
+                "1"})
+        .status;
+  };
+  const std::string tree = folder / "windows.txt";
+  const std::string recording = folder / "recording.xml";
+  testing_support::ChildProgram frame(
+      folder.path(), "dtmframe",
+      testing_support::frameCommand({"--windows", tree, "upload", "window", "20200"}),
+      frameEnvironmentOn(server.name()));
+  ASSERT_TRUE(frame.started());
+  FrameTree windows(folder.path(), tree);
+  auto shown = windows.waitFor(
+      frame, [](const auto& t) { return testing_support::findWindow(t, "cmdSaveCSV").depth >= 0; },
+      6 * kWaitLimitMs);
+  const testing_support::TreeWindow save = testing_support::findWindow(shown, "cmdSaveCSV");
+  ASSERT_GE(save.depth, 0) << windows.text();
+  // Each curve holds its first sample from the moment its variable was attached.
+  EXPECT_EQ(click(save), 0);
+  windows.waitFor(frame, [&](const auto&) { return !titled("Save trend data to file").empty(); });
+  ASSERT_FALSE(titled("Save trend data to file").empty()) << windows.text();
+  EXPECT_EQ(xdo({"key", "End", "shift+Home"}).status, 0);
+  EXPECT_EQ(xdo({"type", "--delay", "5", recording}).status, 0);
+  EXPECT_EQ(xdo({"key", "Return"}).status, 0);
+  windows.waitFor(frame, [&](const auto&) { return std::filesystem::exists(recording); });
+  ASSERT_TRUE(std::filesystem::exists(recording)) << windows.text();
+  const std::string text = testing_support::TempFolder::read(recording);
+  // Each curve that is on holds its points; one off is written "<Values n='-1'> </Values>".
+  int curves = 0;
+  for (std::size_t at = text.find("\t<Values n='"); at != std::string::npos;
+       at = text.find("\t<Values n='", at + 1)) {
+    if (text.compare(at + 12, 16, "-1'> </Values>\r\n") == 0) continue;
+    ++curves;
+    EXPECT_GE(std::atoi(text.c_str() + at + 12), 1) << text.substr(at, 40);
+  }
+  EXPECT_GE(curves, 5) << text;
+
+  const std::string dtmWindow = titled("DTM1: Trend");
+  ASSERT_FALSE(dtmWindow.empty());
+  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
+  // The question's window (its title "Trend"): its buttons Yes, No and Cancel in a row centred
+  // at its bottom, 75 pixels wide, 6 apart, 23 high, 12 above the edge.
+  windows.waitFor(frame, [&](const auto&) { return !titled("Trend").empty(); });
+  const std::string question = titled("Trend");
+  ASSERT_FALSE(question.empty()) << windows.text();
+  const testing_support::ProgramRun geometry =
+      xdo({"getwindowgeometry", "--shell", std::to_string(std::stoul(question))});
+  const auto field = [&](const std::string& name) {
+    const std::size_t at = geometry.out.find(name + "=");
+    return at == std::string::npos ? -1 : std::atoi(geometry.out.c_str() + at + name.size() + 1);
+  };
+  const int x = field("X"), y = field("Y"), width = field("WIDTH"), height = field("HEIGHT");
+  ASSERT_GT(width, 0) << geometry.out;
+  const int noCentre = x + (width - (3 * 75 + 2 * 6)) / 2 + 75 + 6 + 37;
+  EXPECT_EQ(xdo({"mousemove", std::to_string(noCentre), std::to_string(y + height - 12 - 11),
+                 "click", "1"})
+                .status,
+            0);
+  const std::uint64_t closing = plat::currentClock().ticks();
+  while (!frame.exited() && plat::currentClock().ticks() - closing < kWaitLimitMs)
+    windows.waitFor(frame, [](const auto&) { return false; });
+  const testing_support::ProgramRun run = frame.wait();
+  EXPECT_EQ(run.status, 0) << run.err;
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -63,6 +64,17 @@ LRESULT erasingChildProc(HWND h, UINT m, WPARAM w, LPARAM l) {
   return 0;
 }
 
+// Which of the two windows stands above the other among the thread's top-level windows (the
+// last of them is the topmost); other windows of the thread, such as its tooltip popup, which
+// an earlier test may have made, do not count.
+HWND upperOf(HWND a, HWND b) {
+  const std::vector<HWND> windows = GetThreadWindows();
+  const auto at = [&](HWND h) { return std::find(windows.begin(), windows.end(), h); };
+  EXPECT_NE(at(a), windows.end());
+  EXPECT_NE(at(b), windows.end());
+  return at(a) > at(b) ? a : b;
+}
+
 Pixmap iconImage() {
   Pixmap p;
   p.width = 2;
@@ -96,7 +108,9 @@ TEST_F(FormOrderTest, ZOrderAndShowOrderTheFormsAmongTheTopLevelWindows) {
     SCOPED_TRACE(s.name);
     s.form->ZOrder(s.position);
     EXPECT_EQ(WindowFromPoint(overlap), s.top);
-    EXPECT_EQ(GetThreadWindows().back(), s.top);
+    EXPECT_EQ(upperOf(a.hWnd(), b.hWnd()), s.top);
+    if (s.position == 1)
+      EXPECT_EQ(GetThreadWindows().front(), s.form->hWnd()) << "below every window of the thread";
   }
   b.Show();
   EXPECT_EQ(WindowFromPoint(overlap), b.hWnd()) << "showing brings it to the front";

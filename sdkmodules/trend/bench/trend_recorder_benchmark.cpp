@@ -1,7 +1,8 @@
 // The trend recorder hosted in a form on the SDK manager's double and the chart: one tick of
 // six curves that hold a day of samples (86,400 points each), a thousand samples of reported
-// changes, and a resize with the full redraw of the control at 1000 x 600 pixels with six
-// curves of an hour (3,600 points each).
+// changes, a resize with the full redraw of the control at 1000 x 600 pixels with six curves of
+// an hour (3,600 points each); the trend data file of six curves of a day saved and loaded, a
+// text recording of six curves of an hour loaded, and the metafile of a 640 x 480 chart.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dispatch/dispatch.h"
 #include "platform/draw/raster_target.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
@@ -47,7 +49,12 @@ struct Recorder {
     std::filesystem::create_directories(folder);
     std::ofstream config(folder / "TrendConfig.xml", std::ios::binary);
     config << "<?xml version=\"1.0\"?><SDKTrendmodule_Configuration><format version=\"1\"/>"
-              "<variables>";
+              "<curves>";
+    int id = 0;
+    for (const char* n : kNames)
+      config << "<curve id=\"" << ++id << "\" par_id=\"" << n
+             << "\" min=\"0\" max=\"100\" colour=\"FF\"/>";
+    config << "</curves><variables>";
     for (const char* n : kNames) config << "<variable name=\"" << n << "\"/>";
     config << "</variables></SDKTrendmodule_Configuration>";
     config.close();
@@ -151,5 +158,62 @@ void BM_ResizeAndRedrawWithSixCurvesOfAnHour(benchmark::State& state) {
   state.counters["drawnPoints"] = static_cast<double>(drawnPoints);
 }
 BENCHMARK(BM_ResizeAndRedrawWithSixCurvesOfAnHour)->Unit(benchmark::kMillisecond);
+
+std::string recordingPath(const Recorder& r, const char* name) {
+  return (r.folder / name).string();
+}
+
+void BM_SaveOfSixCurvesOfADay(benchmark::State& state) {
+  Recorder r;
+  r.fill(86400);
+  const std::string path = recordingPath(r, "day.xml");
+  for (auto _ : state)
+    if (!r.trend->SaveTrendData(path)) state.SkipWithError("the file was not written");
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+BENCHMARK(BM_SaveOfSixCurvesOfADay)->Unit(benchmark::kMillisecond);
+
+void BM_LoadOfSixCurvesOfADay(benchmark::State& state) {
+  Recorder r;
+  r.fill(86400);
+  const std::string path = recordingPath(r, "day.xml");
+  if (!r.trend->SaveTrendData(path)) state.SkipWithError("the file was not written");
+  for (auto _ : state) r.trend->LoadTrendData(path);
+  if (r.points(5) != 86400) state.SkipWithError("the curves were not loaded");
+}
+BENCHMARK(BM_LoadOfSixCurvesOfADay)->Unit(benchmark::kMillisecond);
+
+void BM_LoadOfATextRecordingOfSixCurvesOfAnHour(benchmark::State& state) {
+  Recorder r;
+  std::string text;
+  for (int c = 0; c < 6; ++c) {
+    text += std::string(kNames[c]) + " [m]\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n3600\t3600\r\n\r\n";
+    for (int p = 0; p < 3600; ++p)
+      text += std::to_string(static_cast<long>(kStartX) + p) + "\t" + std::to_string(p % 60) +
+              ".25\r\n";
+    text += "\r\n\r\n";
+  }
+  const std::string path = recordingPath(r, "hour.txt");
+  std::ofstream(path, std::ios::binary) << text;
+  for (auto _ : state) r.trend->LoadTextRecording(path);
+  if (r.points(5) != 3600) state.SkipWithError("the curves were not loaded");
+}
+BENCHMARK(BM_LoadOfATextRecordingOfSixCurvesOfAnHour)->Unit(benchmark::kMillisecond);
+
+void BM_MetafileOfAChartOf640By480(benchmark::State& state) {
+  Recorder r;
+  r.fill(3600);
+  // The chart is the control less its button column and row (20 pixels each).
+  r.form.Controls().Move("trend", 0, 0, 660 * 15, 500 * 15);
+  pump();
+  plat::ControlHost& c = r.trend->Controls();
+  plat::putProperty(c.Item("picScreenShot"), "Picture",
+                    chart::get(r.trend->chartObject(), chart::TrendImage));
+  const std::string path = recordingPath(r, "chart.emf");
+  for (auto _ : state)
+    if (!r.trend->SaveMetafile(path)) state.SkipWithError("the metafile was not written");
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+BENCHMARK(BM_MetafileOfAChartOf640By480)->Unit(benchmark::kMillisecond);
 
 }  // namespace

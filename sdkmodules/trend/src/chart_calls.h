@@ -35,7 +35,8 @@ inline constexpr plat::DispId LockUpdate = 1, ZoomEnabled = 20, IdenticalXData =
                               YScActualRangeMax = 104, YScDataRangeMin = 105, YScDataRangeMax = 106,
                               YScActive = 111, CurveText = 119, CurveColor = 120, CurveTime = 125,
                               CurveValue = 126, CurveValueInvalid = 127, CurveVisible = 128,
-                              CurveScale = 130, CurveOption = 132;
+                              CurveScale = 130, CurveOption = 132, TrendImage = 62,
+                              ShowSettingsDialog = 96;
 
 // A member and the name the module calls it by, for the check against the chart.
 struct MemberName {
@@ -79,6 +80,8 @@ inline constexpr MemberName kMemberNames[] = {
     {CurveVisible, "CurveVisible"},
     {CurveScale, "CurveScale"},
     {CurveOption, "CurveOption"},
+    {TrendImage, "TrendImage"},
+    {ShowSettingsDialog, "ShowSettingsDialog"},
 };
 
 inline plat::Variant get(plat::Unknown* chart, plat::DispId member,

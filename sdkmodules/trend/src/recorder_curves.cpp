@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/errors/errors.h"
+#include "sdkmodules/trend/src/assignment_dialog.h"
 #include "sdkmodules/trend/src/chart_calls.h"
 #include "sdkmodules/trend/src/trend_recorder.h"
 #include "sdkmodules/trend/src/trend_tools.h"
@@ -257,5 +258,36 @@ void ctrlStdTrend::ApplyVariableRange(CTrendVariable& var, std::uint8_t i) {
       chart::put(trend, chart::YScActualRangeMax, scale, Variant(m));
   }
 }
+
+// ---- the assignment ---------------------------------------------------------------------------
+
+void ctrlStdTrend::AssignCurves() {
+  if (!m_IsOnline) return;
+  StopObservation();
+  try {
+    frmCurveAssignment dialog;
+    dialog.TrendVariables(variables());
+    for (std::int32_t i = 0; i < kTrendCurves; ++i)
+      dialog.VarNameField(i, m_CurveVarNames[static_cast<std::size_t>(i)]);
+    dialog.LanguageID(m_LanguageID);
+    dialog.Show(1, hWnd());
+    if (dialog.OkPressed) {
+      const std::array<std::string, kTrendCurves> old = m_CurveVarNames;
+      DetachCurveVariables();
+      for (std::int32_t i = 0; i < kTrendCurves; ++i) {
+        std::string& name = m_CurveVarNames[static_cast<std::size_t>(i)];
+        name = dialog.VarNameField(i);
+        if (name != old[static_cast<std::size_t>(i)]) SetupCurve(i, name, false);
+      }
+      AttachCurveVariables();
+    }
+  } catch (...) {
+    StartObservation();
+    throw;
+  }
+  StartObservation();
+}
+
+void ctrlStdTrend::ShowChartSettings() { chart::call(chartObject(), chart::ShowSettingsDialog); }
 
 }  // namespace CRVHARTSDKTrend2

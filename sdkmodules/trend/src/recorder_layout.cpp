@@ -122,6 +122,12 @@ void ctrlStdTrend::wireToolButtons() {
   on("cmdVHOptimize", &ctrlStdTrend::FitAllScales);
   on("cmdYScOpti", &ctrlStdTrend::FitYScalesToVariables);
   on("chkLoop", &ctrlStdTrend::SetMouseZoom);
+  on("cmdAssignment", &ctrlStdTrend::AssignCurves);
+  on("cmdConfig", &ctrlStdTrend::ShowChartSettings);
+  on("cmdSave", &ctrlStdTrend::SavePicture);
+  on("cmdLoadCSV", &ctrlStdTrend::LoadRecording);
+  // The save button does not look at the answer.
+  c.setHandler("cmdSaveCSV", "Click", [this](std::span<Variant>) { SaveTrendDataAs(); });
 }
 
 void ctrlStdTrend::UserControl_Resize() { ArrangeControls(); }

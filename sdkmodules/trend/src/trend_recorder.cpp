@@ -228,8 +228,6 @@ plat::HRESULT ctrlStdTrend::QueryDisconnect(std::int32_t* lResult) {
   });
 }
 
-bool ctrlStdTrend::SaveTrendDataAs() { return false; }
-
 plat::HRESULT ctrlStdTrend::Disconnect() {
   // A failure ends the steps silently; the timer is stopped whatever happened.
   plat::ignoreErrors([&] { disconnect(); });

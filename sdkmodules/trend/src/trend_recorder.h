@@ -137,9 +137,30 @@ class ctrlStdTrend final
   void ArrangeControls();
   void RepaintToolbar();
 
-  // --- the recording's file, to come with the save and load commands --------------------------
-  // The save dialog with its overwrite question; True once both were completed.
+  // --- the curve assignment and the chart's settings ------------------------------------------
+  // Online only: the observation paused while the assignment dialog is open; on OK the
+  // variables detached, the curves whose name changed set up again, the variables attached.
+  void AssignCurves();
+  void ShowChartSettings();
+
+  // --- recordings and pictures on file --------------------------------------------------------
+  // The save dialog with its overwrite question, then the trend data file: True once it was
+  // written; False for a cancelled dialog or question and for a failed write (shown through
+  // the manager's ErrorMessage).
   bool SaveTrendDataAs();
+  // Writes the trend data file in one step; False (shown) when it cannot be written.
+  bool SaveTrendData(const std::string& path);
+  // Reads a trend data file into the chart; the assignment and observation go on.
+  void LoadTrendData(const std::string& path);
+  // Reads a text recording into the chart; the observation ends and the variables are
+  // detached first, and the control shows loaded data from then on.
+  void LoadTextRecording(const std::string& path);
+  // The load command: the open dialog, online the save question, then by the file's kind.
+  void LoadRecording();
+  // The picture command: the chart captured, the save dialog, the file by its chosen type.
+  void SavePicture();
+  // The captured picture as an enhanced metafile; False (shown) when it cannot be written.
+  bool SaveMetafile(const std::string& path);
 
   // --- state, for the module's tests ----------------------------------------------------------
   plat::Unknown* chartObject();
@@ -157,6 +178,8 @@ class ctrlStdTrend final
   const InitValues& initValues() const { return m_CollInitValues; }
   bool hasMenuObserver() const { return static_cast<bool>(m_TrendMenu); }
   bool timerRunning() const { return timerRunning_; }
+  bool showingLoadedData() const { return m_ShowingLoadedData; }
+  plat::CommonDialog& saveLoadDialog() { return dSaveLoad; }
 
  private:
   std::span<const plat::DesignedControl> designedControls() const override;
@@ -180,6 +203,10 @@ class ctrlStdTrend final
   CTrendVariable* variableNamed(std::string_view name) const;
   void setTimer(bool on);
   void wireToolButtons();
+  bool writeOut(const std::string& path, std::string_view bytes);
+  std::optional<std::string> chosenFile(std::int32_t warningTitle, std::int32_t overwriteText,
+                                        bool* cancelledQuestion);
+  void fitLoadedCurves();
 
   std::string m_ModuleID;
   std::int32_t m_FunctionID = 0;

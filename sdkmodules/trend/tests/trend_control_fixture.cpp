@@ -77,6 +77,19 @@ void TrendControlTest::variable(const std::string& name, const Variant& value,
   push(name, sdk::sdkAOValue, value);
 }
 
+void TrendControlTest::recordThreeOfFour(const std::string& currentUnit) {
+  configure({{"1", "level", 0, 10, "FF0000"},
+             {"2", "distance", 0, 20, "00FF00"},
+             {"3", "current", 4, 20, "0000FF"},
+             {"4", "spare", 0, 1, "808080"}},
+            {"level", "distance", "current"});
+  variable("level", Variant(1.5), "m", "Level");
+  variable("distance", Variant(2.25), "m", "Distance");
+  variable("current", Variant(12), currentUnit, "Current");
+  ASSERT_EQ(initialize(), plat::S_OK);
+  ui.advance(2000);
+}
+
 double TrendControlTest::startX() { return 1704067200.0; }
 
 std::int32_t TrendControlTest::pointCount(int curve) {

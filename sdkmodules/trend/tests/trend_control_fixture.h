@@ -118,6 +118,9 @@ class TrendControlTest : public ::testing::Test {
   // Writes the data folder's configuration.
   void configure(const std::vector<ConfiguredCurve>& curves,
                  const std::vector<std::string>& variables, const std::string& menu = {});
+  // Four configured curves (level, distance, current, spare), the first three recording on the
+  // manual clock for two seconds, the fourth off.
+  void recordThreeOfFour(const std::string& currentUnit = "mA");
   // Initialize with the manager's face (none: no manager); answers its result code.
   plat::HRESULT initialize(const std::string& init = "", bool withManager = true);
   // A variable the double knows online, with its attributes pushed.

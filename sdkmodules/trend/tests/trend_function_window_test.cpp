@@ -5,14 +5,17 @@
 // viewer (20201) observes nothing; closing the window disconnects the recorder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/draw/image_picture.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
+#include "platform/ui/input_router.h"
 #include "platform/ui/user_control.h"
 #include "platform/win/prompt.h"
+#include "sdkmodules/trend/tests/trend_window_of.h"
 #include "testing/frame_window.h"
 #include "testing/sdk_manager_instance.h"
 #include "testing/temp_folder.h"
@@ -23,7 +26,8 @@ namespace {
 using plat::Variant;
 
 constexpr int kRecorder = 20200, kViewer = 20201;
-constexpr plat::DispId kCurveValueCount = 68, kGetCurveY = 75, kCurveText = 119;
+constexpr plat::DispId kCurveValueCount = 68, kGetCurveX = 74, kGetCurveY = 75, kCurveText = 119,
+                       kCurveColor = 120, kCurveScale = 130;
 constexpr double kEmulatedLevel = 2.437;
 
 std::string functionCall(int functionId) {
@@ -32,19 +36,7 @@ std::string functionCall(int functionId) {
          std::to_string(functionId) + "\"/></FDT>";
 }
 
-// The user control below the window that holds a child of that name.
-plat::UserControl* userControlHolding(plat::HWND window, std::string_view child) {
-  for (plat::HWND h = plat::GetWindow(window, plat::GW_CHILD); h;
-       h = plat::GetWindow(h, plat::GW_HWNDNEXT)) {
-    if (plat::UserControl* u = plat::UserControl::fromWindow(h)) {
-      bool holds = false;
-      plat::ignoreErrors([&] { holds = u->Controls().Item(child) != nullptr; });
-      if (holds) return u;
-    }
-    if (plat::UserControl* below = userControlHolding(h, child)) return below;
-  }
-  return nullptr;
-}
+using trend_window::userControlHolding;
 
 class TrendFunctionWindow : public testing_support::sdk_instance::SdkManagerTest {
  protected:
@@ -66,6 +58,30 @@ class TrendFunctionWindow : public testing_support::sdk_instance::SdkManagerTest
     return plat::invokeById(chart, kCurveValueCount, plat::DISPATCH_PROPERTYGET, {Variant(curve)})
         .toI4();
   }
+  static plat::UserControl* recorderOf(FdtFrame::FunctionWindow& window) {
+    return userControlHolding(window.form().hWnd(), "cmdZoomP2");
+  }
+  static void click(FdtFrame::FunctionWindow& window, std::string_view button) {
+    plat::SendMessage(recorderOf(window)->Controls().windowOf(button), plat::BM_CLICK, 0, 0);
+  }
+  static Variant chartGet(plat::Unknown* chart, plat::DispId id, int index) {
+    return plat::invokeById(chart, id, plat::DISPATCH_PROPERTYGET, {Variant(index)});
+  }
+  // The points of a curve as "x y" texts.
+  static std::vector<std::string> pointsOf(plat::Unknown* chart, int curve) {
+    std::vector<std::string> out;
+    for (std::int32_t k = 1; k <= points(chart, curve); ++k) {
+      double x = 0, y = 0;
+      std::int32_t status = 0;
+      plat::invokeById(chart, kGetCurveX, plat::DISPATCH_METHOD,
+                       {Variant(curve), Variant(k), Variant::byRef(&x), Variant(1)});
+      plat::invokeById(chart, kGetCurveY, plat::DISPATCH_METHOD,
+                       {Variant(curve), Variant(k), Variant::byRef(&y), Variant::byRef(&status),
+                        Variant(false), Variant(1)});
+      out.push_back(std::to_string(x) + " " + std::to_string(y));
+    }
+    return out;
+  }
   static double lastValue(plat::Unknown* chart, int curve) {
     double y = 0;
     std::int32_t status = 0;
@@ -84,7 +100,7 @@ class TrendFunctionWindow : public testing_support::sdk_instance::SdkManagerTest
 
 TEST_F(TrendFunctionWindow, TheRecorderRecordsTheTrendMenusValuesFromTheDevice) {
   connectedInstance();
-  auto window = open(kRecorder, "Trend Recorder");
+  auto window = open(kRecorder, "Trend");
   EXPECT_EQ(window->progId(), "VXRHCRVH__000Ctrl.ctrlGUIContainer");
   plat::Unknown* chart = chartOf(*window);
   ASSERT_TRUE(chart) << "the container hosts the recorder";
@@ -117,9 +133,58 @@ TEST_F(TrendFunctionWindow, TheRecorderRecordsTheTrendMenusValuesFromTheDevice) 
   plat::pumpMessagesFor(3000);  // no tick reaches what was released
 }
 
+TEST_F(TrendFunctionWindow, ASavedRecordingLoadsIntoTheViewerWithItsPointsCaptionsAndColours) {
+  connectedInstance();
+  auto recorder = open(kRecorder, "Trend");
+  plat::Unknown* recorded = chartOf(*recorder);
+  ASSERT_TRUE(recorded);
+  plat::pumpMessagesFor(10000);
+  int curves = 0;
+  for (int c = 0; c < 6; ++c) {
+    if (chartGet(recorded, kCurveScale, c).toI4() == 0) continue;
+    ++curves;
+    EXPECT_GE(points(recorded, c), 10) << "curve " << c;
+  }
+  EXPECT_GE(curves, 5) << "the trend menu's variables on their curves";
+
+  const std::string path = folder_ / "vireo.xml";
+  prompt_->answer(plat::PromptAnswer(plat::IDOK, path));
+  click(*recorder, "cmdSaveCSV");
+  ASSERT_TRUE(std::filesystem::exists(path));
+
+  auto viewer = open(kViewer, "Trend viewer");
+  plat::Unknown* shown = chartOf(*viewer);
+  ASSERT_TRUE(shown);
+  prompt_->answer(plat::PromptAnswer(plat::IDOK, path));
+  click(*viewer, "cmdLoadCSV");
+  for (int c = 0; c < 6; ++c) {
+    if (chartGet(recorded, kCurveScale, c).toI4() == 0) continue;
+    SCOPED_TRACE(c);
+    const std::vector<std::string> saved = pointsOf(recorded, c);
+    const std::vector<std::string> loaded = pointsOf(shown, c);
+    ASSERT_GE(saved.size(), loaded.size());
+    EXPECT_EQ(loaded, std::vector<std::string>(saved.begin(), saved.begin() + loaded.size()))
+        << "the points saved, at their times";
+    EXPECT_GE(loaded.size(), 10u);
+    EXPECT_EQ(chartGet(shown, kCurveText, c).toText(), chartGet(recorded, kCurveText, c).toText());
+    EXPECT_EQ(chartGet(shown, kCurveColor, c).toI4(), chartGet(recorded, kCurveColor, c).toI4());
+  }
+  ASSERT_TRUE(viewer->release());
+
+  // Closing the recorder with Yes saves the recording and lets the window go.
+  const std::string closing = folder_ / "closing.xml";
+  prompt_->answerButton(plat::IDYES);
+  prompt_->answer(plat::PromptAnswer(plat::IDOK, closing));
+  ASSERT_TRUE(recorder->release());
+  EXPECT_TRUE(std::filesystem::exists(closing));
+  EXPECT_EQ(prompt_->unanswered(), 0u);
+  recorder.reset();
+  plat::pumpMessagesFor(2000);
+}
+
 TEST_F(TrendFunctionWindow, TheViewerObservesNothing) {
   connectedInstance();
-  auto window = open(kViewer, "Trend Viewer");
+  auto window = open(kViewer, "Trend viewer");
   plat::Unknown* chart = chartOf(*window);
   ASSERT_TRUE(chart);
   plat::pumpMessagesFor(3000);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/draw/font_object.h"
+#include "platform/win/prompt.h"
 #include "sdkmodules/trend/src/async_status.h"
 #include "sdkmodules/trend/src/trend_strings.h"
 #include "sdkmodules/trend/src/trend_tools.h"
@@ -244,11 +245,13 @@ TEST_F(TrendControlTest, TheSaveQuestionIsAskedUntilItIsAnsweredOtherThanCancel)
   variable("level", Variant(1.5), "m");
   ASSERT_EQ(initialize(), plat::S_OK);
   calls();
+  plat::ScopedScriptedPrompt prompt;
+  prompt->answerButton(plat::IDCANCEL);
   struct Step {
     sdk::enumSDKMessageBoxButton answer;  // sdkMBBok: no question expected
     std::int32_t result;
   };
-  // Cancel asks again; Yes cannot save yet (counts as Cancel); No is final.
+  // Cancel asks again; Yes with the save dialog cancelled counts as Cancel; No is final.
   const Step steps[] = {
       {sdk::sdkMBBcancel, 1}, {sdk::sdkMBByes, 1}, {sdk::sdkMBBno, 4}, {sdk::sdkMBBok, 4}};
   for (const Step& s : steps) {

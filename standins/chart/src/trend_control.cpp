@@ -1,5 +1,7 @@
 #include "standins/chart/src/trend_control.h"
 
+#include "standins/chart/src/chart_language.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -275,10 +277,8 @@ ValueScale& scaleItem(void* p, const DispatchArgs& a) {
 TrendCurve& curveItem(void* p, const DispatchArgs& a) { return modelOf(p).curves[curveIndex(a)]; }
 
 Variant asVariant(const std::string& v) { return Variant(v); }
-Variant asVariant(std::int32_t v) { return Variant(v); }
 Variant asVariant(plat::COLORREF v) { return colorValue(v); }
 void fromPut(const Variant& v, std::string& field) { field = v.toText(); }
-void fromPut(const Variant& v, std::int32_t& field) { field = v.toI4(); }
 void fromPut(const Variant& v, plat::COLORREF& field) { field = colorOf(v); }
 
 // A text, number or colour of the chart, a scale or a curve, shown at once when set.
@@ -326,7 +326,14 @@ const plat::DispatchTable& TrendControl::dispatchTable() {
       chartMember(trend_id::TimeTitle, kTrendGet | kTrendPut, 0, 0,
                   &shownMember<TrendModel, &chartItem, std::string, &TrendModel::timeTitle>),
       chartMember(trend_id::LanguageId, kTrendGet | kTrendPut, 0, 0,
-                  &shownMember<TrendModel, &chartItem, std::int32_t, &TrendModel::languageId>),
+                  [](void* p, std::uint16_t kind, DispatchArgs& a) {
+                    TrendModel& m = modelOf(p);
+                    if (kind == kTrendGet) return Variant(m.languageId);
+                    m.languageId = a.putValue().toI4();
+                    m.dateFormat = chartLanguageTexts(m.languageId).dateFormat;
+                    trendOf(p).redraw();
+                    return Variant();
+                  }),
       chartMember(trend_id::TimeMin, kTrendGet | kTrendPut, 0, 0,
                   &timeMember<&TrendModel::timeMin>),
       chartMember(trend_id::TimeMax, kTrendGet | kTrendPut, 0, 0,
@@ -611,7 +618,9 @@ void TrendControl::showConfigDialog() {
     text += line + curve.label + "\n";
   }
   if (text.empty()) text = "No curve is drawn.";
-  plat::MessageBox(hWnd(), text, "Chart", plat::MB_OK);
+  const ChartLanguageTexts& texts = chartLanguageTexts(model_.languageId);
+  if (texts.fromLibrary) text += texts.ok + " | " + texts.cancel + " | " + texts.apply + "\n";
+  plat::MessageBox(hWnd(), text, texts.settingsTitle, plat::MB_OK);
 }
 
 void TrendControl::UserControl_MouseDown(int button, int, float x, float y) {

@@ -306,6 +306,43 @@ std::string dateTextIn(double chartTime, std::int32_t languageId) {
   return buf;
 }
 
+std::string dateTextAs(double chartTime, std::string_view format) {
+  const auto parts = partsOf(chartTime);
+  if (!parts) return {};
+  std::string out;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%' || i + 1 >= format.size()) {
+      out += format[i];
+      continue;
+    }
+    bool bare = false;
+    char code = format[++i];
+    if (code == '#' && i + 1 < format.size()) {
+      bare = true;
+      code = format[++i];
+    }
+    int value = -1;
+    switch (code) {
+      case 'd': value = parts->day; break;
+      case 'm': value = parts->month; break;
+      case 'y': value = parts->year % 100; break;
+      case 'Y': value = parts->year; break;
+      case 'H': value = parts->hour; break;
+      case 'M': value = parts->minute; break;
+      case 'S': value = parts->second; break;
+      case '%': out += '%'; continue;
+      default:
+        out += '%';
+        out += code;
+        continue;
+    }
+    char digits[16];
+    std::snprintf(digits, sizeof digits, bare || code == 'Y' ? "%d" : "%02d", value);
+    out += digits;
+  }
+  return out;
+}
+
 std::string timeOfDayText(double chartTime) {
   const auto parts = partsOf(chartTime);
   if (!parts) return {};
@@ -433,7 +470,8 @@ void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area) 
   }
   if (model.options[2] && !model.positionStyle) {
     std::string title = model.timeTitle;
-    const std::string date = dateTextIn(model.timeMin, model.languageId);
+    const std::string date = model.dateFormat.empty() ? dateTextIn(model.timeMin, model.languageId)
+                                                      : dateTextAs(model.timeMin, model.dateFormat);
     if (!date.empty()) title += " (" + date + ")";
     canvas.textOut({(plot.left + plot.right - canvas.textExtent(title).cx) / 2,
                     plot.bottom + kTick + 4 + l.lineHeight},

@@ -105,6 +105,9 @@ struct TrendModel {
   bool identicalXData = false;  // kept for the caller; every curve keeps its own x values
   std::string timeTitle = "Time";
   std::int32_t languageId = 9;
+  // The date form of the time title from the language library (its 15002); "" for the form of
+  // languageId.
+  std::string dateFormat;
 
   void append(int curve, double time, double value, std::int32_t status);
   void appendLive(int curve, double time);
@@ -145,6 +148,9 @@ void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area);
 // the nearest second; "" for a time no date reaches).
 double chartTimeOf(double dateNumber);
 std::string dateTextIn(double chartTime, std::int32_t languageId);
+// The date and time of a chart time in a format of the C run time's codes (%d %m %y %Y %H %M %S,
+// "%#" without a leading zero, "%%" a percent sign); "" for a time no date reaches.
+std::string dateTextAs(double chartTime, std::string_view format);
 std::string timeOfDayText(double chartTime);
 
 }  // namespace CURVIXLib

@@ -7,6 +7,7 @@
 #include "platform/draw/gdi.h"
 #include "platform/draw/image_picture.h"
 #include "platform/errors/errors.h"
+#include "platform/sys/files.h"
 #include "stdctrl/src/ctrl_api32_helpers.h"
 #include "stdctrl/trend/src/trend_chart.h"
 
@@ -132,16 +133,9 @@ bool printChart(plat::Unknown* chart, std::string_view printType, Variant& resul
 
 void writeChartMetafile(plat::IPicture* picture, std::int32_t width, std::int32_t height,
                         const std::string& path) {
-  const plat::RECT frame = plat::emfFrameOf(width, height);
-  MemoryBitmap source(std::max(width, 1), std::max(height, 1));
-  if (plat::Canvas* canvas = plat::canvasOf(source.dc()))
-    plat::renderPicture(picture, *canvas, {0, 0, width, height}, {0, 0, width, height});
-  plat::Canvas drawing(std::max(width, 1), std::max(height, 1));
-  const plat::HDC dc = plat::createDC(drawing, plat::DcKind::Metafile);
-  plat::StretchBlt(dc, 0, 0, width - 1, height - 1, source.dc(), 0, 0, width - 1, height - 1,
-                   plat::SRCCOPY);
-  plat::DeleteDC(dc);
-  plat::saveEmf(drawing, frame, path);
+  const std::vector<std::uint8_t> bytes = plat::pictureEmf(picture, width, height);
+  plat::writeFile(path,
+                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace VXRHCRVH__000Ctrl::trend

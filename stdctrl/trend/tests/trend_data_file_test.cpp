@@ -9,6 +9,7 @@
 #include "stdctrl/trend/fuzz/trend_data_entry.h"
 #include "stdctrl/trend/tests/trend_fixture.h"
 #include "testing/corpus_replay.h"
+#include "testing/source_tree.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -94,6 +95,27 @@ TEST_F(TrendDataFileTest, AnEmptyChartSavesSixBlocksOfNineLines) {
   for (std::string title : {"Time", "Scale 1", "Scale 2", "Scale 3", "Scale 4", "Scale 5"})
     expected += title + "\r\n 45292.5 \r\n-1.25 \r\n 0 \r\n 1E-12 \r\n0\t0\r\n\r\n\r\n\r\n";
   EXPECT_EQ(fileText(path), expected);
+}
+
+// The recording the trend page writes is the one the SDK trend recorder's viewer reads in its
+// tests (sdkmodules/trend/tests/data): three points a second apart on each curve.
+TEST_F(TrendDataFileTest, ARecordingIsWrittenAsTheFileTheTrendViewerReads) {
+  plat::Unknown* chart = addChart();
+  put(chart, trend_fixture::tid::TimeTitle, Variant("Level [m]"));
+  for (int k = 1; k <= 5; ++k)
+    put(chart, trend_fixture::tid::ScaleTitle, k, Variant("Curve " + std::to_string(k) + " [%]"));
+  constexpr double kStart = 1704067200;  // 2024-01-01 00:00:00
+  for (int c = 0; c < 6; ++c)
+    for (int p = 0; p < 3; ++p) addPoint(chart, c, kStart + p, c * 1.5 + p * 0.25);
+  put(chart, TimeDataMin, Variant(kStart));
+  put(chart, TimeDataMax, Variant(kStart + 2));
+  put(chart, TimeMin, Variant(kStart - 118));
+  put(chart, TimeMax, Variant(kStart + 2));
+  const std::string path = folder_ / "page.txt";
+  tf::SaveTrendData(chart, path);
+  EXPECT_EQ(fileText(path), fileText((testing_support::sourceTree() /
+                                      "sdkmodules/trend/tests/data/trend_page_recording.txt")
+                                         .string()));
 }
 
 TEST_F(TrendDataFileTest, ARecordingSavedInADecimalCommaLocaleLoadsBackUnchanged) {

@@ -238,6 +238,23 @@ TEST_F(ParameterDocument, ARefusedValueIsWrittenBackButStillMarksTheDataSet) {
 
 // A model whose variables the kernel has not been asked for yet (a frame applying a document
 // first thing) judges each value by the variable's own type, as a model asked before does.
+// A number field emptied, or holding no number, in the document the frame sends leaves the
+// variable as it is: nothing is written and the data set is not marked.
+TEST_F(ParameterDocument, ANumberThatIsNoNumberLeavesTheVariableAsItIs) {
+  makeModel();
+  const std::string document = get(handMadeMenu({"damping"}));
+  for (const char* number : {"", " ", "abc", "-", "."}) {
+    SCOPED_TRACE(std::string("'") + number + "'");
+    EXPECT_TRUE(set(changed(document, "number=\"1\"", "number=\"" + std::string(number) + "\"")));
+    EXPECT_EQ(value("damping").toR8(), 1.0);
+    EXPECT_FALSE(kernelVariable("damping")->ToBeWritten());
+    EXPECT_EQ(state::GetDataSetState(components().get()), 0);
+  }
+  EXPECT_TRUE(set(changed(document, "number=\"1\"", "number=\" 2.5 s\"")))
+      << "a number at the start is still read";
+  EXPECT_EQ(value("damping").toR8(), 2.5);
+}
+
 TEST_F(ParameterDocument, AModelNotAskedForItsVariablesYetReadsTheDocumentAlike) {
   makeModel();
   const std::string document = get(handMadeMenu({"damping", "date"}));
@@ -541,6 +558,29 @@ TEST(ParameterValues, EachDataTypeIsReadByItsRule) {
     EXPECT_TRUE(read.identical(c.value))
         << c.variant << " gave " << (read.isNull() ? "Null" : read.toText());
   }
+}
+
+TEST(ParameterValues, AFloatingPointTextWithoutANumberIsNoValueWhereTheRulesSaySo) {
+  const VXRHCRVH__000Vav::documents::ValueRules rules{.noNumberIsNoValue = true};
+  struct Case {
+    const char* number;
+    Variant value;
+  } cases[] = {
+      {"", Variant()},           {"  ", Variant()},        {"x", Variant()},
+      {"-", Variant()},          {".", Variant()},         {"&amp;H", Variant()},
+      {"2.5e1x", Variant(25.0)}, {" - .5", Variant(-0.5)}, {"&amp;H10", Variant(16.0)},
+  };
+  for (const Case& c : cases)
+    for (const char* type : {"float", "double"}) {
+      plat::XmlDocument doc;
+      ASSERT_TRUE(doc.loadXML(std::string("<r xmlns:fdt=\"urn:fdt\"><fdt:Variant dataType=\"") +
+                              type + "\"><fdt:NumberData number=\"" + c.number +
+                              "\"/></fdt:Variant></r>"));
+      const Variant read =
+          VXRHCRVH__000Vav::documents::readVariantValue(doc.documentElement().firstChild(), rules);
+      EXPECT_TRUE(read.identical(c.value))
+          << type << " '" << c.number << "' gave " << (read.isEmpty() ? "Empty" : read.toText());
+    }
 }
 
 }  // namespace

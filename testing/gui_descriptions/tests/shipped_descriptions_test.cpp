@@ -24,6 +24,7 @@ using namespace VXRHartTypes;
 namespace fs = std::filesystem;
 
 constexpr const char* kSaveToFileProgId = "TKCRVSaveToFile.ctlSaveToFile";
+constexpr const char* kTrendProgId = "CRVHARTSDKTrend2.ctrlStdTrend";
 
 class ShippedGuiDescriptions : public ::testing::Test {
  protected:
@@ -236,8 +237,9 @@ TEST_F(ShippedGuiDescriptions, OnlyTheHeronDeclaresTheTankViewAsTheExternModuleO
     const bool heron = std::string_view(project) == kHeron;
     const auto description = shippedDocument(driver, gd::kDescriptionFile);
     const std::vector<std::string> declared =
-        heron ? std::vector<std::string>{"CRVTankViewE4.ctlTankView", kSaveToFileProgId}
-              : std::vector<std::string>{kSaveToFileProgId};
+        heron
+            ? std::vector<std::string>{"CRVTankViewE4.ctlTankView", kSaveToFileProgId, kTrendProgId}
+            : std::vector<std::string>{kSaveToFileProgId, kTrendProgId};
     EXPECT_EQ(attributeValues(description->documentElement(), "LINK2MODULE", "FREF"), declared);
     for (const std::int32_t function : {gd::kOfflineFunction, gd::kOnlineFunction}) {
       std::string module, label, init;
@@ -288,41 +290,57 @@ TEST_F(ShippedGuiDescriptions, OnlyTheHeronDeclaresTheTankViewAsTheExternModuleO
   }
 }
 
-// Every model's online save-to-file function is the one extern module of its own function,
-// declared by the control's ProgID with the initialisation string and the texts of the model's
-// SDK configuration entry.
-TEST_F(ShippedGuiDescriptions,
-       EveryModelDeclaresTheSaveToFileModuleAsTheExternModuleOfItsFunction) {
+// Each model's online function of an extern module has that module alone, declared by the
+// control's ProgID with the initialisation string and the texts of the model's SDK
+// configuration entry.
+struct ExternFunction {
+  std::int32_t function;
+  const char* module;
+  std::string_view progId;
+  const char* initialisation;
+};
+
+void expectExternModuleOfItsFunction(const ExternFunction& e) {
   for (const char* project : gd::kEveryModel) {
     SCOPED_TRACE(project);
     Driver driver(project);
-    ComPtr<IGuiXmlModel> reader = readDescription(driver, gd::kSaveToFileFunction);
+    ComPtr<IGuiXmlModel> reader = readDescription(driver, e.function);
     std::int32_t isOnline = -1;
     EXPECT_EQ(reader->GetFunctionIdIsOnline(&isOnline), plat::S_OK);
     EXPECT_EQ(isOnline, 1);
     Variant others;
     EXPECT_EQ(reader->GetTabModules(0, &others), plat::S_OK);
-    EXPECT_EQ(
-        rows(others),
-        (std::vector<std::vector<std::string>>{{gd::kSaveToFileModule, std::to_string(kNONE)}}));
+    EXPECT_EQ(rows(others),
+              (std::vector<std::vector<std::string>>{{e.module, std::to_string(kNONE)}}));
     const auto conf = shippedDocument(driver, "SDKConf.xml");
     const plat::XmlNodeList entry =
-        conf->selectNodes("//GUI[@functionID=\"" + std::to_string(gd::kSaveToFileFunction) + "\"]");
+        conf->selectNodes("//GUI[@functionID=\"" + std::to_string(e.function) + "\"]");
     ASSERT_EQ(entry.length(), 1);
     const std::string offered = *entry.item(0).selectNodes("Label").item(0).getAttribute("value");
     const std::string initialisation =
         *entry.item(0).selectNodes("Initialization").item(0).getAttribute("value");
-    EXPECT_EQ(initialisation, gd::kSaveToFileInitialisation);
+    EXPECT_EQ(initialisation, e.initialisation);
     for (const char* code : {"en", "de", "fr", "ru"}) {
       SCOPED_TRACE(code);
       ASSERT_EQ(reader->OnLanguageIDChange(code, 0), plat::S_OK);
       std::string module, label, init;
-      EXPECT_EQ(reader->GetExternModule(gd::kSaveToFileModule, &module, &label, &init), plat::S_OK);
-      EXPECT_EQ(module, kSaveToFileProgId);
+      EXPECT_EQ(reader->GetExternModule(e.module, &module, &label, &init), plat::S_OK);
+      EXPECT_EQ(module, e.progId);
       EXPECT_EQ(label, testing_support::languagePart(offered, code));
       EXPECT_EQ(init, initialisation);
     }
   }
+}
+
+TEST_F(ShippedGuiDescriptions,
+       EveryModelDeclaresTheSaveToFileModuleAsTheExternModuleOfItsFunction) {
+  expectExternModuleOfItsFunction({gd::kSaveToFileFunction, gd::kSaveToFileModule,
+                                   kSaveToFileProgId, gd::kSaveToFileInitialisation});
+}
+
+TEST_F(ShippedGuiDescriptions, EveryModelDeclaresTheTrendRecorderAsTheExternModuleOfItsFunction) {
+  expectExternModuleOfItsFunction(
+      {gd::kTrendFunction, gd::kTrendModule, kTrendProgId, gd::kTrendInitialisation});
 }
 
 // The data type, size and handling a driver's variable declares in every description.
