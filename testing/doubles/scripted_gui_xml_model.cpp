@@ -308,9 +308,14 @@ HRESULT ScriptedGuiXmlModel::GetModuleRootMenus(std::string_view, Variant*) { re
 HRESULT ScriptedGuiXmlModel::GetModuleTreeIconList(std::string_view, std::string*) {
   return E_NOTIMPL;
 }
-HRESULT ScriptedGuiXmlModel::GetModuleInfo(std::string_view, std::string*, std::string*,
+HRESULT ScriptedGuiXmlModel::GetModuleInfo(std::string_view module, std::string* name, std::string*,
                                            std::string*, std::string*) {
-  return E_NOTIMPL;
+  const Forced* f = call("GetModuleInfo", words({module}));
+  if (f && plat::failed(f->result)) return forcedResult(*f);
+  const HRESULT forced = f ? f->result : S_OK;
+  if (!modules.count(module)) return answerOf(f, forced, S_FALSE);
+  if (name) *name = std::string(module);
+  return answerOf(f, forced, S_OK);
 }
 HRESULT ScriptedGuiXmlModel::GetExternModulePath(std::string_view, std::string*) {
   return E_NOTIMPL;
@@ -325,12 +330,38 @@ HRESULT ScriptedGuiXmlModel::GetDisplayButtonNav(std::string_view, std::string_v
   return E_NOTIMPL;
 }
 HRESULT ScriptedGuiXmlModel::GetMetaVarRef(Variant*) { return E_NOTIMPL; }
+<<<<<<< HEAD
 HRESULT ScriptedGuiXmlModel::GetMenubarItems(Variant*) { return E_NOTIMPL; }
+=======
+HRESULT ScriptedGuiXmlModel::GetHeaderVarRef(lib::Mode, std::string_view, std::string*, ParType*,
+                                             std::string*, std::string*, lib::HeaderVarType*) {
+  return E_NOTIMPL;
+}
+HRESULT ScriptedGuiXmlModel::GetParameterRef(std::string_view, ParType, std::string*) {
+  return E_NOTIMPL;
+}
+HRESULT ScriptedGuiXmlModel::GetMenubarItems(Variant* rows) {
+  const Forced* f = call("GetMenubarItems", {});
+  if (f && plat::failed(f->result)) return forcedResult(*f);
+  const HRESULT forced = f ? f->result : S_OK;
+  if (!menubarItems) return E_NOTIMPL;
+  if (rows) *rows = *menubarItems;
+  return answerOf(f, forced, S_OK);
+}
+>>>>>>> displaydlg
 HRESULT ScriptedGuiXmlModel::GetExternModule(std::string_view, std::string*, std::string*,
                                              std::string*) {
   return E_NOTIMPL;
 }
-HRESULT ScriptedGuiXmlModel::GetModulebarItems(std::string_view, Variant*) { return E_NOTIMPL; }
+HRESULT ScriptedGuiXmlModel::GetModulebarItems(std::string_view module, Variant* rows) {
+  const Forced* f = call("GetModulebarItems", words({module}));
+  if (f && plat::failed(f->result)) return forcedResult(*f);
+  const HRESULT forced = f ? f->result : S_OK;
+  const auto it = modulebarItems.find(module);
+  if (it == modulebarItems.end()) return E_NOTIMPL;
+  if (rows) *rows = it->second;
+  return answerOf(f, forced, S_OK);
+}
 HRESULT ScriptedGuiXmlModel::GetToolbarItems(Variant*) { return E_NOTIMPL; }
 HRESULT ScriptedGuiXmlModel::GetToolbarIconsList(std::string*) { return E_NOTIMPL; }
 HRESULT ScriptedGuiXmlModel::OnLanguageIDChange(std::string_view, std::int32_t) {

@@ -20,6 +20,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,6 +81,12 @@ class ScriptedGuiXmlModel final
   std::optional<Page> page;
   plat::Variant menuItems;
   std::map<std::string, CRVH__000GUIXMLREADERLib::ItemType, std::less<>> itemTypes;
+  // The menu-bar rows (GetMenubarItems; none set: E_NOTIMPL), the module-bar rows by module
+  // (another module: E_NOTIMPL) and the declared modules (GetModuleInfo answers S_OK with the
+  // identifier as name, S_FALSE for another).
+  std::optional<plat::Variant> menubarItems;
+  std::map<std::string, plat::Variant, std::less<>> modulebarItems;
+  std::set<std::string, std::less<>> modules;
 
   struct HeaderEntry {
     std::string parameter;

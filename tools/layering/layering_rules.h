@@ -122,12 +122,15 @@ inline constexpr std::array kUnits = {
     Unit{"headerctrl", "dtm_guifw_base staticdisplay modulectrl"},
     // The navigation tree control, reached by the frame through its one public header.
     Unit{"CRVH__000DtmNavigationCtrl", "dtm_guifw_base"},
+    // The menu control library: as the static one, and the static one's public header (the
+    // attribute callbacks it creates by ProgID).
+    Unit{"menuctrl", "dtm_guifw_base staticdisplay"},
     // The display dialog: the base's classes it compiles in, the callback objects' and the
     // module host's faces.
     Unit{"displaydlg", "dtm_guifw_base staticdisplay modulectrl"},
     Unit{"guifw",
          "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay "
-         "CRVH__000DtmNavigationCtrl displaydlg"},
+         "CRVH__000DtmNavigationCtrl menuctrl displaydlg"},
     // The SDK modules' contracts (the business objects' interfaces) and the business objects
     // (the curve object's two builds, the save-to-file object), which stand on the platform and
     // the contracts alone; the observation table is compiled into each of them.
@@ -208,6 +211,7 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/modulectrl/", "modulectrl"},
     Place{"guifw/headerctrl/", "headerctrl"},
     Place{"guifw/navigation/", "CRVH__000DtmNavigationCtrl"},
+    Place{"guifw/menuctrl/", "menuctrl"},
     Place{"guifw/displaydlg/", "displaydlg"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
@@ -253,6 +257,8 @@ inline constexpr std::array kFaces = {
     PublicFace{"editdisplay", "guifw/editdisplay/edit_display.h"},
     PublicFace{"enumdisplay", "guifw/enumdisplay/enum_display.h"},
     PublicFace{"imagectrl", "guifw/imagectrl/image_ctrl.h"},
+    // The menu control library: its ProgIDs and interfaces.
+    PublicFace{"menuctrl", "guifw/menuctrl/menu_ctrl.h"},
     PublicFace{"modulectrl", "guifw/modulectrl/module_ctrl.h"},
     PublicFace{"headerctrl", "guifw/headerctrl/header_ctrl.h"},
     PublicFace{"displaydlg", "guifw/displaydlg/display_dialog.h"},

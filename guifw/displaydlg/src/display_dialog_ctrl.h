@@ -220,6 +220,13 @@ class CDisplayDlgControl final
   bool onChar(plat::WPARAM key);
 
   // --- updates (page_updates.cpp) ---
+  void beginUpdate();
+  void endUpdate();
+  void applySetValidity(std::string_view varId, const Variant& valid);
+  void applySetHandling(std::string_view varId, const Variant& handling);
+  void applySetDTMWriteHandling(std::int32_t writable);
+  void applySetMenuItemsExt(const Variant& items);
+  void applySetType(std::int32_t varType, std::int32_t idx);
   HRESULT recreate(Hosted& h);
   void park(Hosted& h);
   void restore(Hosted& h);

@@ -13,6 +13,20 @@ namespace cb = CRVH__000DTMSTATICDISPLAYCTRLLib;
 using plat::E_FAIL;
 using plat::S_OK;
 
+// An update holds off the rebuilds asked for while it runs (its own included) until it is done,
+// so no record goes while the update works on it.
+void CDisplayDlgControl::beginUpdate() { ++buildDepth_; }
+
+void CDisplayDlgControl::endUpdate() {
+  if (--buildDepth_ != 0 || !rerun_) return;
+  ++buildDepth_;
+  while (rerun_) {
+    rerun_ = false;
+    buildRun();
+  }
+  --buildDepth_;
+}
+
 CDisplayDlgControl::Hosted* CDisplayDlgControl::firstListed(std::string_view id) const {
   for (Hosted* h : list_)
     if (h && h->id == id) return h;
@@ -95,12 +109,19 @@ void CDisplayDlgControl::restore(Hosted& h) {
 }
 
 HRESULT CDisplayDlgControl::SetValidity(std::string_view varId, const Variant& valid) {
+  beginUpdate();
+  applySetValidity(varId, valid);
+  endUpdate();
+  return S_OK;
+}
+
+void CDisplayDlgControl::applySetValidity(std::string_view varId, const Variant& valid) {
   try {
     bool isValid = false;
     try {
       isValid = valid.toBool();
     } catch (const plat::ComError&) {
-      return S_OK;
+      return;
     }
     if (isValid) {
       if (Hosted* h = firstParked(varId)) {
@@ -115,7 +136,6 @@ HRESULT CDisplayDlgControl::SetValidity(std::string_view varId, const Variant& v
     }
   } catch (...) {
   }
-  return S_OK;
 }
 
 void CDisplayDlgControl::showOrHide(const std::string& id, bool show) {
@@ -171,16 +191,29 @@ void CDisplayDlgControl::changeHandling(std::string_view id, HandlingChange kind
 }
 
 HRESULT CDisplayDlgControl::SetHandling(std::string_view varId, const Variant& handling) {
+  beginUpdate();
+  applySetHandling(varId, handling);
+  endUpdate();
+  return S_OK;
+}
+
+void CDisplayDlgControl::applySetHandling(std::string_view varId, const Variant& handling) {
   try {
     changeHandling(varId, HandlingChange::Value, static_cast<std::uint32_t>(handling.toI4()));
   } catch (...) {
   }
-  return S_OK;
 }
 
 HRESULT CDisplayDlgControl::SetDTMWriteHandling(std::int32_t writable) {
+  beginUpdate();
+  applySetDTMWriteHandling(writable);
+  endUpdate();
+  return S_OK;
+}
+
+void CDisplayDlgControl::applySetDTMWriteHandling(std::int32_t writable) {
   const bool disabled = writable == 0;
-  if (disabled == writeDisabled_) return S_OK;
+  if (disabled == writeDisabled_) return;
   writeDisabled_ = disabled;
   try {
     std::vector<Hosted*> parked;
@@ -190,13 +223,19 @@ HRESULT CDisplayDlgControl::SetDTMWriteHandling(std::int32_t writable) {
       if (h && h->control) changeHandlingOf(*h, HandlingChange::WriteDisabled, disabled, false);
   } catch (...) {
   }
-  return S_OK;
 }
 
 HRESULT CDisplayDlgControl::SetMenuItemsExt(const Variant& items) {
-  if (items.vt() != (plat::VT_ARRAY | plat::VT_VARIANT)) return S_OK;
+  beginUpdate();
+  applySetMenuItemsExt(items);
+  endUpdate();
+  return S_OK;
+}
+
+void CDisplayDlgControl::applySetMenuItemsExt(const Variant& items) {
+  if (items.vt() != (plat::VT_ARRAY | plat::VT_VARIANT)) return;
   // A value that is no table of identifiers and flags says nothing of the items.
-  if (items.array().dims() != 2 || items.array().count(2) < 2) return S_OK;
+  if (items.array().dims() != 2 || items.array().count(2) < 2) return;
   try {
     if (!built_.empty()) {
       std::map<std::string, std::int64_t, std::less<>> flags;
@@ -226,7 +265,6 @@ HRESULT CDisplayDlgControl::SetMenuItemsExt(const Variant& items) {
     if (dynamicReferences_) resolveDynamicReferences(items);
   } catch (...) {
   }
-  return S_OK;
 }
 
 void CDisplayDlgControl::resolveDynamicReferences(const Variant& items) {
@@ -268,18 +306,24 @@ void CDisplayDlgControl::resolveDynamicReferences(const Variant& items) {
 }
 
 HRESULT CDisplayDlgControl::SetType(std::int32_t varType, std::int32_t idx) {
+  beginUpdate();
+  applySetType(varType, idx);
+  endUpdate();
+  return S_OK;
+}
+
+void CDisplayDlgControl::applySetType(std::int32_t varType, std::int32_t idx) {
   try {
-    if (idx < 0 || idx >= static_cast<std::int32_t>(typeRecords_.size())) return S_OK;
+    if (idx < 0 || idx >= static_cast<std::int32_t>(typeRecords_.size())) return;
     TypeRecord& t = *typeRecords_[static_cast<std::size_t>(idx)];
     const std::int32_t converted = VarTypeOfSdkType(varType);
-    if (converted == t.varType) return S_OK;
+    if (converted == t.varType) return;
     t.varType = converted;
     Initialize(moduleId_, menuId_, displayId_, nullptr, nullptr, nullptr, nullptr,
                static_cast<std::int32_t>(cmdWindow_), static_cast<std::int32_t>(progressWindow_),
                GetStatus(), displayType_);
   } catch (...) {
   }
-  return S_OK;
 }
 
 }  // namespace CRVH__000DtmDisplayDlgCtrl

@@ -1,0 +1,189 @@
+// The display dialog as a frame uses it, everything through the registry: the basic setup page
+// of the Vireo 3x R2's shipped description on the real reader, the type converter stand-in and
+// the display controls, on the SDK manager of an instance connected to its emulated device. The
+// page shows the device's values, a tag typed into its edit control reaches the device, and the
+// page is rendered (GUIFW_PNG_DIR keeps the picture).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+#include "guifw/displaydlg/display_dialog.h"
+#include "interfaces/guifw/display_contract.h"
+#include "interfaces/guifw/gui_xml_model.h"
+#include "interfaces/hartcomps/driver.h"
+#include "interfaces/library/data_extensions.h"
+#include "platform/draw/text_metric.h"
+#include "platform/ui/ax_host.h"
+#include "platform/ui/common_controls.h"
+#include "platform/ui/control_messages.h"
+#include "platform/ui/form.h"
+#include "testing/sdk_manager_instance.h"
+#include "testing/temp_folder.h"
+#include "testing/ui_harness.h"
+
+namespace {
+
+namespace lib = CRVH__000DTMDISPLAYDLGCTRLLib;
+namespace contract = CRVH__000DTMBASEDISPLAYCTRLLib;
+namespace guixml = CRVH__000GUIXMLREADERLib;
+using namespace testing_support::sdk_instance;
+using plat::HRESULT;
+using plat::S_OK;
+
+class PageOnTheManager : public SdkManagerTest {
+ protected:
+  static void SetUpTestSuite() {
+    registerServers({"CRVH__000GuiXmlReader", "CRVH__000DtmBaseDisplayCtrl",
+                     "CRVH__000DtmStaticDisplayCtrl", "CRVH__000DtmEditDisplayCtrl",
+                     "CRVH__000DtmEnumDisplayCtrl", "CRVH__000DtmButtonDisplayCtrl",
+                     "KWTypeConverter", "CRVH__000DtmDisplayDlgCtrl"});
+    SdkManagerTest::SetUpTestSuite();
+    plat::ui::registerAxHostClass();
+    plat::ui::registerRichTextWindowClass();  // as the generic frame does
+  }
+  void TearDown() override {
+    if (dialog) dialog->Disconnect();
+    dialog = nullptr;
+    if (host) plat::DestroyWindow(host);
+    form.reset();
+    model_ = nullptr;
+    endInstance();
+  }
+  // The basic setup page, online, shown in a window of 700 x 420.
+  void showPage() {
+    connectedInstance();
+    ASSERT_FALSE(HasFatalFailure());
+    plat::query<VXRHCRVH__000Vav::IDataBaseExtension>(model(sdkATonline)->DDWorkerDB().get())
+        ->IsSynchronized(true);
+    model_ = plat::createObject<guixml::IGuiXmlModel>("CRVH__000Gui.GuiXmlModel");
+    const std::string folder =
+        VXRHartComps::DriverDataFolder(*model(sdkAToffline)->KernelInformation()) + "\\";
+    ASSERT_EQ(model_->Initialize(folder, "vadade.xml", "vadadeloc.xml", "en", 20011, 0), S_OK);
+    form = std::make_unique<plat::Form>();
+    form->Show();
+    plat::SetWindowPos(form->hWnd(), plat::HWND_TOP, 0, 0, 760, 480, plat::SWP_NOZORDER);
+    host = plat::CreateWindowEx(0, plat::kAxHostClass, lib::kDisplayDlgControlProgId,
+                                plat::WS_CHILD | plat::WS_VISIBLE, 0, 0, 700, 420, form->hWnd());
+    dialog = plat::query<lib::IDisplayDlgControl>(plat::ui::hostedControl(host));
+    ASSERT_TRUE(dialog);
+    std::int32_t window = 0;
+    dialog->GetControlWindow(&window);
+    pane = static_cast<plat::HWND>(window);
+    plat::MoveWindow(pane, 0, 0, 700, 420);
+    const HRESULT hr =
+        dialog->Initialize("parameter", "basic_setup_menu", "page_basic_setup_menu", model_.get(),
+                           manager(), processing().get(), id(sdkATonline, "basic_setup_menu").get(),
+                           0, 0, 1, lib::DISPLAY_CUSTOM);
+    ASSERT_FALSE(plat::failed(hr)) << std::hex << hr;
+    dialog->DisplayActivation(1);
+    ui.pump();
+  }
+  // The page's controls in window order: their item kinds and windows.
+  struct Shown {
+    plat::HWND window;
+    std::int32_t parType, varType, ctrlType;
+  };
+  std::vector<Shown> controls() const {
+    std::vector<Shown> out;
+    for (plat::HWND w = plat::GetWindow(pane, plat::GW_CHILD); w;
+         w = plat::GetWindow(w, plat::GW_HWNDNEXT)) {
+      auto c = plat::query<contract::IBaseDisplayCtrl>(plat::ui::hostedControl(w));
+      if (!c) continue;
+      Shown s{w, 0, 0, 0};
+      c->GetType(&s.parType, &s.varType, &s.ctrlType);
+      out.push_back(s);
+    }
+    return out;
+  }
+  // Every text a window and its children painted, in order.
+  void paintedTexts(plat::HWND w, std::vector<std::string>& out) {
+    if (const plat::Canvas* list = ui.displayList(w))
+      for (const auto& op : list->ops())
+        if (!op.text.empty()) out.push_back(op.text);
+    for (plat::HWND c = plat::GetWindow(w, plat::GW_CHILD); c;
+         c = plat::GetWindow(c, plat::GW_HWNDNEXT))
+      paintedTexts(c, out);
+  }
+  bool painted(plat::HWND w, std::string_view text) {
+    std::vector<std::string> texts;
+    paintedTexts(w, texts);
+    for (const std::string& t : texts)
+      if (t.find(text) != std::string::npos) return true;
+    return false;
+  }
+  // Lets the clock run, a second at a time, until the page shows the text (at most a minute).
+  bool shows(std::string_view text) {
+    for (int i = 0; i < 60 && !painted(pane, text); ++i) {
+      plat::pumpMessagesFor(1000);
+      ui.pump();
+    }
+    return painted(pane, text);
+  }
+
+  // The tests' fixed text metric, unless a picture is kept for review (then the real fonts).
+  plat::FixedTextMetric fixed_;
+  std::optional<plat::ScopedTextMetric> scoped_ =
+      std::getenv("GUIFW_PNG_DIR") ? std::nullopt
+                                   : std::make_optional<plat::ScopedTextMetric>(fixed_);
+  testing_support::UiHarness ui;
+  std::unique_ptr<plat::Form> form;
+  plat::HWND host = 0, pane = 0;
+  plat::ComPtr<lib::IDisplayDlgControl> dialog;
+  plat::ComPtr<guixml::IGuiXmlModel> model_;
+};
+
+TEST_F(PageOnTheManager, TheBasicSetupPageShowsTheDeviceAndWritesANewTag) {
+  showPage();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::vector<Shown> shown = controls();
+  // The headline, then a control for every item: edits, the combo box, the read-only counter.
+  ASSERT_GE(shown.size(), 8u);
+  EXPECT_EQ(shown[0].ctrlType, contract::CONTROL_HEADLINE);
+  EXPECT_EQ(shown[1].ctrlType, contract::CONTROL_EDIT);
+  bool combo = false, readOnly = false;
+  for (const Shown& s : shown) {
+    combo |= s.ctrlType == contract::CONTROL_COMBO;
+    readOnly |= s.ctrlType == contract::CONTROL_STATIC;
+  }
+  EXPECT_TRUE(combo);
+  EXPECT_TRUE(readOnly);
+  // Laid out in one column, each row below the one before.
+  for (std::size_t i = 1; i < shown.size(); ++i) {
+    plat::RECT a, b;
+    plat::GetWindowRectInParent(shown[i - 1].window, &a);
+    plat::GetWindowRectInParent(shown[i].window, &b);
+    EXPECT_GE(b.top, a.bottom) << i;
+    EXPECT_EQ(b.left, 5) << i;
+  }
+  const std::string tag = line->device.state().profile.tag;
+  ASSERT_TRUE(shows(tag)) << "the device's tag";
+
+  const char* dir = std::getenv("GUIFW_PNG_DIR");
+  testing_support::TempFolder folder;
+  const std::string path = std::string(dir ? dir : folder.path().c_str()) + "/display_dialog.png";
+  ui.renderPng(form->hWnd(), path);
+  std::ifstream png(path, std::ios::binary);
+  EXPECT_TRUE(png.good());
+
+  // The tag typed into the first edit control's field and entered.
+  plat::HWND field = 0;
+  for (plat::HWND c = plat::GetWindow(shown[1].window, plat::GW_CHILD); c && !field;
+       c = plat::GetWindow(c, plat::GW_CHILD))
+    field = plat::FindWindowEx(c, 0, plat::kEditClass, {});
+  ASSERT_TRUE(field);
+  const plat::HWND editDialog = plat::GetParent(field);
+  line->device.clearTranscript();
+  plat::SendMessage(editDialog, guixml::WM_KW_SETFOCUS, 0, 0);
+  plat::SendMessage(field, plat::EM_SETSEL, 0, -1);
+  const std::string text = "PAGETAG1";
+  plat::SendMessage(field, plat::EM_REPLACESEL, 0, reinterpret_cast<plat::LPARAM>(text.c_str()));
+  plat::SendMessage(editDialog, plat::WM_CHAR, 13, 0);
+  for (int i = 0; i < 10 && line->device.state().profile.tag != text; ++i)
+    plat::pumpMessagesFor(1000);
+  EXPECT_EQ(line->device.state().profile.tag, text);
+  EXPECT_TRUE(shows(text));
+}
+
+}  // namespace
