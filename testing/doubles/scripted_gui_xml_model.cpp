@@ -330,16 +330,6 @@ HRESULT ScriptedGuiXmlModel::GetDisplayButtonNav(std::string_view, std::string_v
   return E_NOTIMPL;
 }
 HRESULT ScriptedGuiXmlModel::GetMetaVarRef(Variant*) { return E_NOTIMPL; }
-<<<<<<< HEAD
-HRESULT ScriptedGuiXmlModel::GetMenubarItems(Variant*) { return E_NOTIMPL; }
-=======
-HRESULT ScriptedGuiXmlModel::GetHeaderVarRef(lib::Mode, std::string_view, std::string*, ParType*,
-                                             std::string*, std::string*, lib::HeaderVarType*) {
-  return E_NOTIMPL;
-}
-HRESULT ScriptedGuiXmlModel::GetParameterRef(std::string_view, ParType, std::string*) {
-  return E_NOTIMPL;
-}
 HRESULT ScriptedGuiXmlModel::GetMenubarItems(Variant* rows) {
   const Forced* f = call("GetMenubarItems", {});
   if (f && plat::failed(f->result)) return forcedResult(*f);
@@ -348,7 +338,6 @@ HRESULT ScriptedGuiXmlModel::GetMenubarItems(Variant* rows) {
   if (rows) *rows = *menubarItems;
   return answerOf(f, forced, S_OK);
 }
->>>>>>> displaydlg
 HRESULT ScriptedGuiXmlModel::GetExternModule(std::string_view, std::string*, std::string*,
                                              std::string*) {
   return E_NOTIMPL;
