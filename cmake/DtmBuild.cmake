@@ -124,7 +124,8 @@ endfunction()
 # dtm_test(name SOURCES ... [LINKS ...] [DEPENDS targets...])
 # One GoogleTest program, run by ctest as one test with a time-out. It reuses the shared
 # precompiled header and compiles its files in unity batches (see the top CMakeLists.txt).
-# Without DTM_TESTS (the program build) it is defined but left out of `all`.
+# Without DTM_TESTS (the program build) it is defined but left out of `all`. Its user
+# configuration folder (where the stored secrets' key file goes) is one in the build tree.
 function(dtm_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LINKS;DEPENDS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -138,7 +139,8 @@ function(dtm_test name)
   endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600
-    ENVIRONMENT "DTM_BUILD_DIR=${CMAKE_BINARY_DIR};DTM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    ENVIRONMENT
+    "DTM_BUILD_DIR=${CMAKE_BINARY_DIR};DTM_SOURCE_DIR=${CMAKE_SOURCE_DIR};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config")
 endfunction()
 
 # dtm_benchmark(name SOURCES ... [LINKS ...]): built, never run as a test. Every benchmark is

@@ -15,6 +15,7 @@
 #include "platform/win/win.h"
 #include "standins/emulator/driver_commands.h"
 #include "standins/emulator/emulator_program.h"
+#include "standins/emulator/hart_codec.h"
 #include "standins/emulator/hart_device.h"
 #include "standins/frame/frame_container.h"
 #include "standins/frame/hart_channel.h"
@@ -44,6 +45,26 @@ class EmulatedLine {
   }
   EmulatedLine(const EmulatedLine&) = delete;
   EmulatedLine& operator=(const EmulatedLine&) = delete;
+
+  // Another master writes the device's tag (command 18, a descriptor and date of its own) and
+  // resets the configuration-changed flag its write set (command 38); false when the device
+  // refuses either.
+  bool writeTagAsAnotherMaster(std::string_view tag) {
+    std::uint8_t data[21];
+    HartEmulator::ByteWriter out(data, sizeof data);
+    out.packedAscii(tag, 8);
+    out.packedAscii("OTHER MASTER", 16);
+    out.date(1, 2, 2024);
+    HartEmulator::Request write;
+    write.address.isLong = true;
+    write.address.longAddr = device.longAddress();
+    write.command = 18;
+    write.data = out.bytes();
+    HartEmulator::Request reset = write;
+    reset.command = 38;
+    reset.data = {};
+    return device.exchange(write).payload[0] == 0 && device.exchange(reset).payload[0] == 0;
+  }
 
   // Opens a connection to the device at polling address 0 whose later answers go to receiver,
   // and answers its communication reference ("" when the channel refused or the device did

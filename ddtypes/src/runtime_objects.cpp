@@ -22,7 +22,7 @@ constexpr std::uint16_t kPut = plat::DISPATCH_PROPERTYPUT;
 ComPtr<Unknown> make(const plat::Clsid& clsid, std::atomic<plat::CreateFn>& cache) {
   plat::CreateFn f = cache.load(std::memory_order_acquire);
   if (!f) {
-    if (const plat::ClassEntry* e = plat::findClass(clsid)) {
+    if (const auto e = plat::findClass(clsid)) {
       f = e->create;
       cache.store(f, std::memory_order_release);
     }

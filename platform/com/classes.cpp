@@ -139,25 +139,28 @@ void removeClass(const Clsid& clsid) {
   tableGeneration.fetch_add(1, std::memory_order_acq_rel);
 }
 
-const ClassEntry* findClass(const Clsid& clsid) {
+std::optional<ClassEntry> findClass(const Clsid& clsid) {
   auto& t = table();
   std::lock_guard lock(t.mutex);
   auto it = t.byClsid.find(clsid);
-  return it == t.byClsid.end() ? nullptr : &it->second;
+  if (it == t.byClsid.end()) return std::nullopt;
+  return it->second;
 }
 
-const ClassEntry* findClass(std::string_view progId) {
+std::optional<ClassEntry> findClass(std::string_view progId) {
+  const std::string key = toLowerAscii(progId);
   auto& t = table();
   std::lock_guard lock(t.mutex);
-  auto it = t.byProgId.find(toLowerAscii(progId));
-  if (it == t.byProgId.end()) return nullptr;
+  auto it = t.byProgId.find(key);
+  if (it == t.byProgId.end()) return std::nullopt;
   auto c = t.byClsid.find(it->second);
-  return c == t.byClsid.end() ? nullptr : &c->second;
+  if (c == t.byClsid.end()) return std::nullopt;
+  return c->second;
 }
 
 std::optional<Clsid> clsidFromProgId(std::string_view name) {
   if (!name.empty() && name.front() == '{') return Guid::parse(name);
-  if (const ClassEntry* e = findClass(name)) return e->clsid;
+  if (const auto e = findClass(name)) return e->clsid;
   if (name.empty() || name.find('\\') != std::string_view::npos) return std::nullopt;
   auto text = registry().readString("HKEY_CLASSES_ROOT\\" + std::string(name) + "\\CLSID", "");
   if (!text) return std::nullopt;
@@ -165,7 +168,7 @@ std::optional<Clsid> clsidFromProgId(std::string_view name) {
 }
 
 std::optional<std::string> progIdFromClsid(const Clsid& clsid) {
-  if (const ClassEntry* e = findClass(clsid))
+  if (const auto e = findClass(clsid))
     return std::string(e->versionedProgId.empty() ? e->progId : e->versionedProgId);
   return registry().readString("HKEY_CLASSES_ROOT\\CLSID\\" + clsid.toString() + "\\ProgID", "");
 }
@@ -177,7 +180,7 @@ HRESULT createInstance(const Clsid& clsid, const Iid& iid, void** out) {
   const std::uint64_t generation = tableGeneration.load(std::memory_order_acquire);
   RecentClass& recent = recentSlot(clsid);
   if (recent.generation == generation && recent.clsid == clsid) return recent.create(iid, out);
-  if (const ClassEntry* e = findClass(clsid)) {
+  if (const auto e = findClass(clsid)) {
     if (e->create) recent = {clsid, e->create, generation};
     return e->create(iid, out);
   }

@@ -7,6 +7,7 @@
 // through its exported DllGetClassObject.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,8 +71,10 @@ struct IClassFactory : Unknown {
 PLAT_API void addClasses(std::span<const ClassEntry> classes, std::string_view serverPath = {});
 PLAT_API void addClass(const ClassEntry& entry);
 PLAT_API void removeClass(const Clsid& clsid);
-PLAT_API const ClassEntry* findClass(const Clsid& clsid);
-PLAT_API const ClassEntry* findClass(std::string_view progId);
+// A copy of the class's entry, taken under the table's lock: it stays whole whatever another
+// thread adds or removes afterwards. None for a class the table lacks.
+PLAT_API std::optional<ClassEntry> findClass(const Clsid& clsid);
+PLAT_API std::optional<ClassEntry> findClass(std::string_view progId);
 
 // The identifier of a ProgID (class table first, then the registry); a "{...}" text is
 // read as the identifier itself.

@@ -16,6 +16,14 @@ namespace {
 
 int halfPoints(double points) { return static_cast<int>(std::lround(points * 2)); }
 
+// The font sizes an RTF text carries, in half points: what is written lies in them, so that a
+// size the model holds but RTF cannot (below a quarter point) is written as the nearest one and
+// the text reads back.
+constexpr int kFewestHalfPoints = 1, kMostHalfPoints = 3276;
+int sizeField(double points) {
+  return std::clamp(halfPoints(points), kFewestHalfPoints, kMostHalfPoints);
+}
+
 struct FontEntry {
   std::string name;
   std::uint8_t charset = 0;
@@ -65,7 +73,7 @@ std::string RichText::TextRTF() const {
   };
   auto openRun = [&](const CharFormat& f) {
     body +=
-        "\\plain\\f" + std::to_string(fontIndex(f)) + "\\fs" + std::to_string(halfPoints(f.size));
+        "\\plain\\f" + std::to_string(fontIndex(f)) + "\\fs" + std::to_string(sizeField(f.size));
     if (f.bold) body += "\\b";
     if (f.italic) body += "\\i";
     if (f.underline) body += "\\ul";
@@ -390,7 +398,7 @@ class RtfReader {
     } else if (w == "strike") {
       g.format.strikeThru = n != 0;
     } else if (w == "fs") {
-      if (n <= 0 || n > 3276) badRtf("font size out of range");
+      if (n < kFewestHalfPoints || n > kMostHalfPoints) badRtf("font size out of range");
       g.format.size = static_cast<double>(n) / 2;
     } else if (w == "cf") {
       // Entry 0 of the table is the automatic colour (black).

@@ -1,12 +1,21 @@
 #include "platform/ui/control_properties.h"
 
+#include <cmath>
+
 namespace plat {
 namespace {
 
+bool notANumber(const Variant& v) {
+  return (v.vt() == VT_R8 || v.vt() == VT_R4) && std::isnan(v.toR8());
+}
+
 // Whether a value equals its default as the automation runtime compares them; values that do
-// not compare (an error against a number, an object) count as different.
+// not compare (an error against a number, an object) count as different. A NaN, which the
+// runtime finds equal to every number, is the default only where that is a NaN too.
 bool equalsDefault(const Variant& value, const Variant& defaultValue) {
   if (value.identical(defaultValue)) return true;
+  if (notANumber(value) || notANumber(defaultValue))
+    return notANumber(value) && notANumber(defaultValue);
   try {
     return compare(value, defaultValue, 0) == VarCmp::Eq;
   } catch (const ComError&) {
@@ -40,6 +49,12 @@ Variant ControlPropertyBag::typed(std::string_view name, const Variant& defaultV
 
 std::int32_t ControlPropertyBag::readLong(std::string_view name, std::int32_t defaultValue) const {
   return typed(name, Variant(defaultValue), VT_I4).toI4();
+}
+
+std::int32_t ControlPropertyBag::readCount(std::string_view name, std::string_view source) const {
+  const std::int32_t n = readLong(name, 0);
+  if (n < 0 || n > kMaxSavedCount) raiseError(380, std::string(source), "Invalid property value");
+  return n;
 }
 
 float ControlPropertyBag::readSingle(std::string_view name, float defaultValue) const {

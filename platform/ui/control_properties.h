@@ -4,8 +4,9 @@
 //
 // Contract:
 // - WriteProperty writes a value only when it differs from the default the control names
-//   (compared as the automation runtime compares, texts with case); a value equal to the
-//   default removes nothing already written.
+//   (compared as the automation runtime compares, texts with case; a NaN differs from every
+//   default but a NaN, so that it reads back); a value equal to the default removes nothing
+//   already written.
 // - ReadProperty answers the stored value, or the default when the name is missing. The typed
 //   reads change the stored value to their kind; a value that is not of that kind raises 13
 //   (type mismatch) and the caller keeps what it had, since nothing is assigned.
@@ -15,6 +16,9 @@
 //   there is one (Nothing is the default); a missing name reads as a new default font or as
 //   Nothing. A value that is no byte array raises 13; a font image that does not read back
 //   raises 321 and a picture image 481, with no object made.
+// - readCount reads the count of a saved collection (tabs, list items, images): a long from 0
+//   to kMaxSavedCount, else 380 ("Invalid property value") with the control's source, as
+//   every other property out of its range; the control reads nothing of the items then.
 // - requireRunTime raises 383 for a write and 394 for a read while the ambient UserMode is
 //   false: the one check of every run-time-only property.
 #pragma once
@@ -45,6 +49,10 @@ PLAT_API std::vector<std::uint8_t> fontImage(const FontSpec& font);
 // Raises 321 "Invalid file format" (with what is wrong) for anything but that layout.
 PLAT_API FontSpec fontFromImage(std::span<const std::uint8_t> image);
 
+// The most items a saved collection of a control holds (the 16-bit bound of a control's item
+// indexes).
+inline constexpr std::int32_t kMaxSavedCount = 32767;
+
 class PLAT_API ControlPropertyBag {
  public:
   explicit ControlPropertyBag(IPropertyBag* bag) : bag_(bag) {}
@@ -58,6 +66,7 @@ class PLAT_API ControlPropertyBag {
   double readDouble(std::string_view name, double defaultValue) const;
   std::string readString(std::string_view name, std::string_view defaultValue) const;
   bool readBoolean(std::string_view name, bool defaultValue) const;
+  std::int32_t readCount(std::string_view name, std::string_view source) const;
   // A colour is a long (an OLE colour).
   COLORREF readColor(std::string_view name, COLORREF defaultValue) const;
 

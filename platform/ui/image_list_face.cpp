@@ -47,11 +47,6 @@ class ImageListFace final : public IntrinsicControl {
   }
 
   HIMAGELIST handle() const { return list_; }
-  std::vector<std::string> keys() const {
-    std::vector<std::string> out;
-    for (const auto& image : images_) out.push_back(image->key);
-    return out;
-  }
   std::size_t positionOf(const ListImage* image) const {
     for (std::size_t i = 0; i < images_.size(); ++i)
       if (images_[i].get() == image) return i;
@@ -68,9 +63,8 @@ class ImageListFace final : public IntrinsicControl {
   }
 
   ComPtr<ListImage> add(const Variant& index, const Variant& key, const ComPtr<IPicture>& picture) {
-    const std::vector<std::string> existing = keys();
     const std::size_t at = newPosition(images_.size(), index, kImageListSource);
-    std::string k = newKey(existing, key, kImageListSource);
+    std::string k = keys_.check(key, kImageListSource);
     const Pixmap image = pixelsOf(picture.get());
     // The list takes images at its end: the ones after the new place move up one.
     if (ui::imageListPut(list_, -1, image) < 0)
@@ -80,12 +74,14 @@ class ImageListFace final : public IntrinsicControl {
     item->picture = picture;
     item->key = std::move(k);
     images_.insert(images_.begin() + static_cast<std::ptrdiff_t>(at), item);
+    keys_.hold(item->key);
     resync(at);
     return item;
   }
   void remove(const Variant& indexOrKey) {
-    const std::size_t at = keyedIndex(keys(), indexOrKey, kImageListSource);
+    const std::size_t at = keyedIndex(images_, indexOrKey, kImageListSource);
     images_[at]->owner = nullptr;
+    keys_.release(images_[at]->key);
     images_.erase(images_.begin() + static_cast<std::ptrdiff_t>(at));
     ImageList_Remove(list_, static_cast<int>(images_.size()));
     resync(at);
@@ -93,6 +89,7 @@ class ImageListFace final : public IntrinsicControl {
   void clear() {
     for (auto& image : images_) image->owner = nullptr;
     images_.clear();
+    keys_.clear();
     ImageList_Remove(list_, -1);
   }
   void replace(ListImage& item, const ComPtr<IPicture>& picture) {
@@ -102,9 +99,13 @@ class ImageListFace final : public IntrinsicControl {
     changed();
   }
   ComPtr<ListImage> item(const Variant& indexOrKey) const {
-    return images_[keyedIndex(keys(), indexOrKey, kImageListSource)];
+    return images_[keyedIndex(images_, indexOrKey, kImageListSource)];
   }
   std::size_t count() const { return images_.size(); }
+  // An image's key changes: answers the new key, now held.
+  std::string renameKey(std::string_view old, const Variant& key) {
+    return keys_.rename(old, key, kImageListSource);
+  }
   // Tells the windows that show the list's pictures (a tab strip) to paint again.
   void changed() {
     for (HWND w : GetThreadWindows())
@@ -133,7 +134,7 @@ class ImageListFace final : public IntrinsicControl {
     useMaskColor_ = bag.readBoolean("UseMaskColor", true);
     ImageList_Destroy(list_);
     list_ = ImageList_Create(width, height, ILC_COLOR32 | ILC_MASK, 4, 4);
-    const std::int32_t n = bag.readLong("ListImageCount", 0);
+    const std::int32_t n = bag.readCount("ListImageCount", kImageListSource);
     for (std::int32_t i = 1; i <= n; ++i) {
       const std::string suffix = std::to_string(i);
       const ComPtr<IPicture> picture = bag.readPicture("Picture" + suffix);
@@ -165,6 +166,7 @@ class ImageListFace final : public IntrinsicControl {
   friend struct ImageListMembers;
   HIMAGELIST list_ = ImageList_Create(0, 0, ILC_COLOR32 | ILC_MASK, 4, 4);
   std::vector<ComPtr<ListImage>> images_;
+  ItemKeys keys_;
   COLORREF maskColor_ = 0xC0C0C0;
   bool useMaskColor_ = true;
 };
@@ -226,10 +228,7 @@ const DispatchTable& ListImage::dispatchTable() {
        [](void* p, std::uint16_t k, DispatchArgs& a) {
          auto& image = *static_cast<ListImage*>(p);
          if (!(k & kPuts)) return Variant(image.key);
-         ImageListFace& face = ownerOf(image);
-         std::vector<std::string> others = face.keys();
-         others.erase(others.begin() + static_cast<std::ptrdiff_t>(face.positionOf(&image)));
-         image.key = newKey(others, a.putValue(), kImageListSource);
+         image.key = ownerOf(image).renameKey(image.key, a.putValue());
          return Variant();
        }},
       {"Tag", 2, kGetPut, 0, 0,

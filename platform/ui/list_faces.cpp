@@ -186,7 +186,7 @@ class ListFace : public IntrinsicControl {
   void readItems(ControlPropertyBag& bag) {
     setBackColor(bag.readColor("BackColor", ui::kWindowColor));
     setForeColor(bag.readColor("ForeColor", ui::kWindowTextColor));
-    const std::int32_t n = bag.readLong("ListCount", 0);
+    const std::int32_t n = bag.readCount("ListCount", source_);
     for (std::int32_t i = 1; i <= n; ++i) {
       const std::string suffix = std::to_string(i);
       const Variant text = bag.ReadProperty("List" + suffix, Variant::missing());
@@ -205,7 +205,8 @@ class ListFace : public IntrinsicControl {
     bag.WriteProperty("ListCount", Variant(count()), Variant(std::int32_t{0}));
     for (std::int32_t i = 0; i < count(); ++i) {
       const std::string suffix = std::to_string(i + 1);
-      bag.WriteProperty("List" + suffix, Variant(item(i)));
+      // Always written, an empty text too (no default): the reading stops at a missing item.
+      bag.WriteProperty("List" + suffix, Variant(item(i)), Variant::missing());
       bag.WriteProperty("ItemData" + suffix,
                         Variant(static_cast<std::int32_t>(
                             SendMessage(hwnd_, m_.getData, static_cast<WPARAM>(i)))),

@@ -41,11 +41,15 @@ class ProgressFace final : public IntrinsicControl {
     const double min = bag.readDouble("Min", 0), max = bag.readDouble("Max", 100);
     const std::int32_t scrolling = bag.readLong("Scrolling", 0);
     const std::int32_t orientation = bag.readLong("Orientation", 0);
-    if (!(min < max) || !inRange(min) || !inRange(max) || scrolling < 0 || scrolling > 1 ||
-        orientation < 0 || orientation > 1)
+    if (!inRange(min) || !inRange(max) || scrolling < 0 || scrolling > 1 || orientation < 0 ||
+        orientation > 1)
       invalidValue("ProgressBar");
-    min_ = static_cast<float>(min);
-    max_ = static_cast<float>(max);
+    // The range is kept as Singles: it must hold a value as those, as a Min or Max put does, or
+    // the bar would save a range it refuses to read.
+    const auto singleMin = static_cast<float>(min), singleMax = static_cast<float>(max);
+    if (!(singleMin < singleMax)) invalidValue("ProgressBar");
+    min_ = singleMin;
+    max_ = singleMax;
     value_ = min_;
     setStyleBits(PBS_SMOOTH, scrolling == 1);
     setStyleBits(PBS_VERTICAL, orientation == 1);

@@ -47,11 +47,6 @@ class TabStripFace final : public IntrinsicControl {
   EventTable Events() override { return kTabStripEvents; }
   void faceClick() override {}  // Click follows the selection, from the notification
 
-  std::vector<std::string> keys() const {
-    std::vector<std::string> out;
-    for (const auto& tab : tabs_) out.push_back(tab->key);
-    return out;
-  }
   std::size_t positionOf(const TabItem* tab) const {
     for (std::size_t i = 0; i < tabs_.size(); ++i)
       if (tabs_[i].get() == tab) return i;
@@ -63,7 +58,7 @@ class TabStripFace final : public IntrinsicControl {
                       const Variant& image) {
     const std::size_t at = newPosition(tabs_.size(), index, kTabSource);
     auto tab = makeObject<TabItem>();
-    tab->key = newKey(keys(), key, kTabSource);
+    tab->key = keys_.check(key, kTabSource);
     tab->caption = caption.isMissing() ? std::string() : caption.toText();
     tab->image = image.isMissing() ? Variant() : image;
     tab->owner = this;
@@ -73,13 +68,15 @@ class TabStripFace final : public IntrinsicControl {
     item.iImage = imageIndex(tab->image);
     SendMessage(hwnd_, TCM_INSERTITEM, at, reinterpret_cast<LPARAM>(&item));
     tabs_.insert(tabs_.begin() + static_cast<std::ptrdiff_t>(at), tab);
+    keys_.hold(tab->key);
     if (current() < 0) SendMessage(hwnd_, TCM_SETCURSEL, 0);  // the first tab: no Click
     return tab;
   }
   void remove(const Variant& indexOrKey) {
-    const std::size_t at = keyedIndex(keys(), indexOrKey, kTabSource);
+    const std::size_t at = keyedIndex(tabs_, indexOrKey, kTabSource);
     const bool wasSelected = static_cast<int>(at) == current();
     tabs_[at]->owner = nullptr;
+    keys_.release(tabs_[at]->key);
     tabs_.erase(tabs_.begin() + static_cast<std::ptrdiff_t>(at));
     SendMessage(hwnd_, TCM_DELETEITEM, at);
     // The tab that takes the removed one's place becomes the selected one, else the new last:
@@ -90,10 +87,11 @@ class TabStripFace final : public IntrinsicControl {
   void clear() {
     for (auto& tab : tabs_) tab->owner = nullptr;
     tabs_.clear();
+    keys_.clear();
     SendMessage(hwnd_, TCM_DELETEALLITEMS);
   }
   ComPtr<TabItem> item(const Variant& indexOrKey) const {
-    return tabs_[keyedIndex(keys(), indexOrKey, kTabSource)];
+    return tabs_[keyedIndex(tabs_, indexOrKey, kTabSource)];
   }
   std::size_t count() const { return tabs_.size(); }
   // Selects the tab from code: Click when the selection changed.
@@ -106,6 +104,10 @@ class TabStripFace final : public IntrinsicControl {
     const int i = current();
     return i >= 0 && static_cast<std::size_t>(i) < tabs_.size() ? tabs_[static_cast<std::size_t>(i)]
                                                                 : nullptr;
+  }
+  // A tab's key changes: answers the new key, now held.
+  std::string renameKey(std::string_view old, const Variant& key) {
+    return keys_.rename(old, key, kTabSource);
   }
   void updateTab(const TabItem& tab) {
     TCITEM item;
@@ -221,7 +223,7 @@ class TabStripFace final : public IntrinsicControl {
     setStyleBits(TCS_MULTILINE, bag.readBoolean("MultiRow", false));
     setTabWidthStyle(bag.readLong("TabWidthStyle", 0));
     setFixedWidth(bag.readDouble("TabFixedWidth", 0));
-    const std::int32_t n = bag.readLong("TabCount", 0);
+    const std::int32_t n = bag.readCount("TabCount", kTabSource);
     for (std::int32_t i = 1; i <= n; ++i) {
       const std::string s = std::to_string(i);
       auto tab = add(Variant::missing(), Variant(bag.readString("TabKey" + s, "")),
@@ -257,6 +259,7 @@ class TabStripFace final : public IntrinsicControl {
 
   friend struct TabStripMembers;
   std::vector<ComPtr<TabItem>> tabs_;
+  ItemKeys keys_;
   ComPtr<IDispatch> imageList_;
   std::string ownTip_;
   bool showingTabTip_ = false;
@@ -303,12 +306,8 @@ Variant tabText(void* p, std::uint16_t k, DispatchArgs& a, std::string TabItem::
   auto& tab = *static_cast<TabItem*>(p);
   if (!(k & kPuts)) return Variant(tab.*field);
   TabStripFace& face = ownerOf(tab);
-  std::string v = a.putValue().toText();
-  if (field == &TabItem::key) {
-    std::vector<std::string> others = face.keys();
-    others.erase(others.begin() + static_cast<std::ptrdiff_t>(face.positionOf(&tab)));
-    v = newKey(others, Variant(v), kTabSource);
-  }
+  std::string v =
+      field == &TabItem::key ? face.renameKey(tab.key, a.putValue()) : a.putValue().toText();
   tab.*field = std::move(v);
   if (field == &TabItem::caption) face.updateTab(tab);
   return Variant();

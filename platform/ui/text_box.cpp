@@ -70,9 +70,9 @@ class TextBox final : public IntrinsicControl {
     setStyleBits(ES_NOHIDESEL, !bag.readBoolean("HideSelection", true));
     SendMessage(hwnd_, EM_LIMITTEXT, static_cast<WPARAM>(maxLength));
     SendMessage(hwnd_, EM_SETREADONLY, bag.readBoolean("Locked", false) ? 1 : 0);
-    const std::string password = bag.readString("PasswordChar", "");
-    if (!password.empty())
-      SendMessage(hwnd_, EM_SETPASSWORDCHAR, static_cast<unsigned char>(password[0]));
+    // The first character, however many bytes it takes, as the PasswordChar property puts it.
+    const std::u32string password = ui::toUtf32(bag.readString("PasswordChar", ""));
+    if (!password.empty()) SendMessage(hwnd_, EM_SETPASSWORDCHAR, static_cast<WPARAM>(password[0]));
     setAlignment(alignment);
     borderStyle_ = border;
     appearance_ = appearance;

@@ -113,17 +113,18 @@ void BuildVersionCode(VXRHCRVH__000Vav::IFdtModelProvider* provider,
   code = type == 81 ? "I/" : type == 131 ? "P2/" : "H/";
   const std::vector<std::string> d = plat::Split(r, "-");
 
-  // The device's patch revision, when the offline model holds one.
+  // The device's patch revision, when the offline model holds one. Its definition is made only
+  // for a model to ask: without one the code needs no DD object at all.
   ComPtr<VXRHartTypes::_CVariable> patch;
   ComPtr<VXRHartTypes::_CObject> patchObject;
   ComPtr<VXRHartComps::IDDComponents> offline;
-  auto definition = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
-  definition->Initialize(kPatchVariable, VXRHartTypes::ddoKVariableDef);
-  plat::ignoreErrors([&] {
-    offline = provider->OfflineComponentsObject();
-    if (!offline) return;
-    patchObject = offline->DDWorkerDB()->ReadObject(definition.get());
-  });
+  ComPtr<VXRHartTypes::_CDefinition> definition;
+  plat::ignoreErrors([&] { offline = provider->OfflineComponentsObject(); });
+  if (offline) {
+    definition = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+    definition->Initialize(kPatchVariable, VXRHartTypes::ddoKVariableDef);
+    plat::ignoreErrors([&] { patchObject = offline->DDWorkerDB()->ReadObject(definition.get()); });
+  }
   if (patchObject) patch = offline->DDKernelExtension()->ReadVariable(definition.get());
   if (patch) r += " " + ToolsModule::sharedTools()->GetVariableDisplayString(patch.get());
 

@@ -216,8 +216,8 @@ class ScopedDefaultPage {
                          "{3774EB30-71EC-41BF-9E9B-5A50072FA8A2}");
   };
   ScopedDefaultPage() {
-    if (const plat::ClassEntry* own = plat::findClass(VXRHCRVH__000Ctrl::kStdParamProgId)) {
-      own_ = *own;
+    if (const auto own = plat::findClass(VXRHCRVH__000Ctrl::kStdParamProgId)) {
+      own_ = own;
       plat::removeClass(own_->clsid);
     }
     static const plat::ClassEntry kEntry =

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "interfaces/library/gui_manager_class.h"
+#include "interfaces/library/model_provider.h"
+#include "platform/com/weak_ref.h"
 #include "platform/ui/common_controls.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 #include "stdctrl/tests/container_fixture.h"
@@ -270,6 +272,34 @@ TEST_F(ContainerTest, ReleaseTellsTheBusinessObjectAndUnregisters) {
   setting(kDriverKeyPath, "EnableMultipleInstances", 0);
   Window& again = window();
   EXPECT_TRUE(init(again, dtm_.get(), functionCall("20"), "{AGAIN}"));
+}
+
+// The frame may close a function window without asking its PrepareToRelease (the form goes
+// with the control): the window lets go of the instance then, and the instance is freed with its
+// models when the frame lets it go, after its PrepareToRelease or without one.
+TEST_F(ContainerTest, AWindowClosedWithoutPrepareToReleaseLeavesTheInstanceFree) {
+  for (const bool prepared : {true, false}) {
+    SCOPED_TRACE(prepared ? "the instance prepared to release" : "the instance let go at once");
+    pageWindow();
+    const plat::WeakRef<FDT::IDtm> instance(dtm_.get());
+    const plat::WeakRef<VXRHartComps::IDDComponents> offline(
+        plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(dtm_)->OfflineComponentsObject());
+    windows_.clear();
+    ui.pump();
+    if (prepared) {
+      frame->clearCalls();
+      FDT::FdtBool ok = 0;
+      ASSERT_EQ(dtm_->PrepareToRelease(&ok), plat::S_OK);
+      ASSERT_NE(ok, 0);
+      EXPECT_TRUE(testing_support::frameTold(*frame, "OnPreparedToRelease DTM1"));
+    }
+    frame->remove(kTag);
+    dtm_ = nullptr;
+    instances_.clear();
+    ui.pump();
+    EXPECT_FALSE(instance.get()) << "the instance is freed";
+    EXPECT_FALSE(offline.get()) << "its offline model is freed";
+  }
 }
 
 TEST_F(ContainerTest, AnotherModalFunctionKeepsTheWindowWithAWarning) {

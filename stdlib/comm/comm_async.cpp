@@ -143,8 +143,8 @@ void CDDCommWrapper::HandleTransactionResponse(const std::string& invokeId,
       const std::int32_t n = reply ? reply->Count() : 0;
       ComPtr<VXRHartComps::IDDWorkerDB> db;
       plat::ignoreErrors([&] {
-        if (m_ModelProvider)
-          if (auto online = m_ModelProvider->OnlineComponentsObject()) db = online->DDWorkerDB();
+        if (ComPtr<IFdtModelProvider> provider = m_ModelProvider.get())
+          if (auto online = provider->OnlineComponentsObject()) db = online->DDWorkerDB();
       });
       if (!db) db = model()->DDWorkerDB();
       for (std::int32_t i = 3; i <= n; ++i) {

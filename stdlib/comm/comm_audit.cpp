@@ -50,8 +50,8 @@ void forEachPlainItem(_CDataItemList* items, Visit&& visit) {
 ComPtr<VXRHartComps::IFdtAuditTrail> CDDCommWrapper::AuditTrail() {
   ComPtr<VXRHartComps::IFdtAuditTrail> trail;
   plat::ignoreErrors([&] {
-    if (m_ModelProvider)
-      trail = plat::query<VXRHartComps::IFdtAuditTrail>(m_ModelProvider->ParentContainer());
+    if (ComPtr<IFdtModelProvider> provider = m_ModelProvider.get())
+      trail = plat::query<VXRHartComps::IFdtAuditTrail>(provider->ParentContainer());
   });
   return trail;
 }
@@ -72,7 +72,9 @@ void CDDCommWrapper::AuditWrittenValues(CCommunicationObject* request) {
   ComPtr<VXRHartComps::IFdtAuditTrail> trail = AuditTrail();
   if (!trail) return;
   _CTransaction* t = request->Transaction.get();
-  const std::string systemTag = m_ModelProvider->systemTag();
+  const ComPtr<IFdtModelProvider> provider = m_ModelProvider.get();
+  if (!provider) return;
+  const std::string systemTag = provider->systemTag();
   const bool inDownload = AuditDownloadActive();
   // Written values whose change could not be recorded: the cache does not take them, so the
   // change is recorded with the next write.

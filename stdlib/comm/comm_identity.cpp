@@ -177,8 +177,9 @@ void CDDCommWrapper::Initialize() {
 void CDDCommWrapper::GetAddressInformation(std::int32_t& PolAddr, std::string& TagName,
                                            std::string& LongAddr) {
   // An emulated online model starts from the offline values of the connection menu.
-  if (m_ModelProvider && m_Emulate) {
-    ComPtr<VXRHartComps::IDDComponents> online = m_ModelProvider->OnlineComponentsObject();
+  const ComPtr<IFdtModelProvider> provider = m_ModelProvider.get();
+  if (provider && m_Emulate) {
+    ComPtr<VXRHartComps::IDDComponents> online = provider->OnlineComponentsObject();
     if (online && online->HARTComm().get() == static_cast<VXRHartComps::IDDCommWrapper*>(this))
       CopyConnectionMenuVariables(true);
   }

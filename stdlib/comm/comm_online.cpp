@@ -100,9 +100,11 @@ std::int32_t CDDCommWrapper::previousOnlineState() {
 
 void CDDCommWrapper::tellFrameFunctionChanged() {
   plat::ignoreErrors([&] {
-    auto events = plat::query<FDT::IDtmEvents>(m_ModelProvider->ParentContainer());
+    const ComPtr<IFdtModelProvider> provider = m_ModelProvider.get();
+    if (!provider) return;
+    auto events = plat::query<FDT::IDtmEvents>(provider->ParentContainer());
     if (!events) return;
-    plat::check(events->OnFunctionChanged(m_ModelProvider->systemTag()), "CDDCommWrapper");
+    plat::check(events->OnFunctionChanged(provider->systemTag()), "CDDCommWrapper");
     WriteTrace("OnFunctionChanged called at container");
   });
 }
@@ -123,7 +125,7 @@ void CDDCommWrapper::SetOnlineState(std::int32_t newState, bool notifySdk) {
       if (ComPtr<_CVariable> v = o->MakeVariable()) v->Value(Variant(osWrongDevice));
     gui->ShowObject(o.get());
   }
-  if (!m_ModelProvider) return;
+  if (!m_ModelProvider.get()) return;
   if (!m_Reconnecting) {
     if (newState == osConnected) m_WasConnected = true;
     if (OnlineStateCategory(old) != OnlineStateCategory(newState)) tellFrameFunctionChanged();
@@ -140,7 +142,7 @@ bool CDDCommWrapper::SetCheckState(std::int32_t newState) {
 }
 
 ComPtr<IBusinessObjectServices> CDDCommWrapper::businessObject() const {
-  return plat::query<IBusinessObjectServices>(m_ModelProvider);
+  return plat::query<IBusinessObjectServices>(m_ModelProvider.get());
 }
 
 // ---- the state machine
@@ -418,9 +420,10 @@ void CDDCommWrapper::SetVariablesAvailable(bool available) {
 }
 
 void CDDCommWrapper::CopyConnectionMenuVariables(bool toOnline) {
-  if (!m_ModelProvider) return;
-  ComPtr<VXRHartComps::IDDComponents> offline = m_ModelProvider->OfflineComponentsObject();
-  ComPtr<VXRHartComps::IDDComponents> online = m_ModelProvider->OnlineComponentsObject();
+  const ComPtr<IFdtModelProvider> provider = m_ModelProvider.get();
+  if (!provider) return;
+  ComPtr<VXRHartComps::IDDComponents> offline = provider->OfflineComponentsObject();
+  ComPtr<VXRHartComps::IDDComponents> online = provider->OnlineComponentsObject();
   if (!offline || !online) return;
   const ComPtr<VXRHartComps::IDDComponents>& source = toOnline ? offline : online;
   const ComPtr<VXRHartComps::IDDComponents>& target = toOnline ? online : offline;
@@ -514,7 +517,7 @@ void CDDCommWrapper::FDTContainer(FDT::IFdtContainer* v) {
   if (!v || !m_ContainerSchemaPath.empty()) return;
   plat::ignoreErrors([&] {
     std::string tag;
-    if (m_ModelProvider) tag = m_ModelProvider->systemTag();
+    if (ComPtr<IFdtModelProvider> provider = m_ModelProvider.get()) tag = provider->systemTag();
     std::string path;
     plat::check(v->GetXmlSchemaPath(tag, &path), "CDDCommWrapper");
     m_ContainerSchemaPath = path;
@@ -524,7 +527,7 @@ void CDDCommWrapper::FDTContainer(FDT::IFdtContainer* v) {
 std::string CDDCommWrapper::schemaPath() {
   std::string path;
   plat::ignoreErrors([&] {
-    if (m_ModelProvider) path = m_ModelProvider->SchemaPath();
+    if (ComPtr<IFdtModelProvider> provider = m_ModelProvider.get()) path = provider->SchemaPath();
   });
   return path.empty() ? m_ContainerSchemaPath : path;
 }
@@ -540,9 +543,11 @@ plat::HRESULT CDDCommWrapper::OnAbort(std::string_view) {
       CommandsInProgressRemove(id);
     }
     plat::ignoreErrors([&] {
-      auto events = plat::query<FDT::IDtmEvents>(m_ModelProvider->ParentContainer());
+      const ComPtr<IFdtModelProvider> provider = m_ModelProvider.get();
+      if (!provider) return;
+      auto events = plat::query<FDT::IDtmEvents>(provider->ParentContainer());
       if (!events) return;
-      plat::check(events->OnErrorMessage(m_ModelProvider->systemTag(),
+      plat::check(events->OnErrorMessage(provider->systemTag(),
                                          GetLanguageText(DDConstants::GetResString(kAbortText))),
                   "CDDCommWrapper");
     });

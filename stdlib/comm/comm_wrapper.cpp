@@ -133,12 +133,13 @@ void CDDCommWrapper::Emulate(bool v) {
   if (ComPtr<_CVariable> mode = m->DDKernel()->GetVariable(def.get()))
     wasEmulating = mode->Value().toI4() == 0;
   m->DDWorkerDB()->WriteValue(def.get(), Variant(static_cast<std::int32_t>(v ? 0 : 1)));
-  if (v == wasEmulating || !m_ModelProvider) return;
+  const ComPtr<IFdtModelProvider> provider = m_ModelProvider.get();
+  if (v == wasEmulating || !provider) return;
   plat::ignoreErrors([&] {
-    auto events = plat::query<FDT::IDtmEvents>(m_ModelProvider->ParentContainer());
+    auto events = plat::query<FDT::IDtmEvents>(provider->ParentContainer());
     if (!events) return;
     const bool online = !v;
-    events->OnOnlineStateChanged(m_ModelProvider->systemTag(), online ? -1 : 0);
+    events->OnOnlineStateChanged(provider->systemTag(), online ? -1 : 0);
     WriteTrace(std::string("OnOnlineStateChanged called at container with value ") +
                (online ? "True" : "False"));
   });
@@ -199,12 +200,12 @@ bool CDDCommWrapper::IsTransactionInProgress(_CTransactionDef* Trans) {
 }
 
 void CDDCommWrapper::SetCommunicationEventsSink(FDT::IFdtCommunicationEvents* sink) {
-  if (auto services = plat::query<IBusinessObjectServices>(m_ModelProvider))
+  if (auto services = plat::query<IBusinessObjectServices>(m_ModelProvider.get()))
     services->CommEventSink(sink);
 }
 
 ComPtr<FDT::IFdtCommunicationEvents> CDDCommWrapper::ModelProviderEvents() {
-  return plat::query<FDT::IFdtCommunicationEvents>(m_ModelProvider);
+  return plat::query<FDT::IFdtCommunicationEvents>(m_ModelProvider.get());
 }
 
 // ---- requests in progress

@@ -120,7 +120,7 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   void FDTCommunication(FDT::IFdtCommunication* v) override;
   plat::ComPtr<FDT::IFdtContainer> FDTContainer() override { return m_FDTContainer; }
   void FDTContainer(FDT::IFdtContainer* v) override;
-  plat::ComPtr<IFdtModelProvider> FDTModelProvider() override { return m_ModelProvider; }
+  plat::ComPtr<IFdtModelProvider> FDTModelProvider() override { return m_ModelProvider.get(); }
   void FDTModelProvider(IFdtModelProvider* v) override;
   bool Connect() override;
   bool IsConnecting() override;
@@ -276,7 +276,8 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   std::string m_ContainerSchemaPath;
   plat::ComPtr<FDT::IFdtCommunication> m_FDTCommunication;
   plat::ComPtr<FDT::IFdtContainer> m_FDTContainer;
-  plat::ComPtr<IFdtModelProvider> m_ModelProvider;
+  // The business object that owns the model: not counted, it owns the model and so this wrapper.
+  plat::WeakRef<IFdtModelProvider> m_ModelProvider;
   plat::WeakRef<VXRHartComps::IDDComponents> m_ComponentModel;
   std::int32_t m_LastResult = 100;
   bool m_Emulate = false;

@@ -216,34 +216,43 @@ void traceUnreadable(VXRHartComps::IDDWorkerDB* db, std::string_view name,
     tracer->TraceText(-1, std::string(kTraceUnreadable) + std::string(name) + "\r\n" + description);
 }
 
-// The key of the secrets' protected form: the driver's setting, else the library's, else the
-// default.
-std::string secretKeyOf(const std::string& driverName) {
-  return RegUtil::ReadRegistryValue(driverName + ".DDDataModel", kLibraryKey,
-                                    ProtectedValue::kKeySetting,
-                                    Variant(ProtectedValue::kDefaultKey))
-      .toText();
+// The keys of the secrets' protected forms: the key file the driver's setting names, else the
+// library's, else the user's own; the earlier form's key text likewise, else its default.
+ProtectedValue::SecretKeys secretKeysOf(const std::string& driverName) {
+  const std::string subKey = driverName + ".DDDataModel";
+  return ProtectedValue::SecretKeys(
+      RegUtil::ReadRegistryValue(subKey, kLibraryKey, ProtectedValue::kKeyFileSetting,
+                                 Variant(ProtectedValue::defaultKeyFile()))
+          .toText(),
+      RegUtil::ReadRegistryValue(subKey, kLibraryKey, ProtectedValue::kEarlierKeySetting,
+                                 Variant(ProtectedValue::kEarlierDefaultKey))
+          .toText());
 }
 
-// Each secret of a list read from the bag reads back under the key: a damaged one, or one
-// stored under another key, refuses the bag. The items keep their protected form.
-void checkSecrets(const PersistItemList& list, std::string_view secretKey) {
-  for (const PersistItem& item : list.items()) {
-    std::string_view shown = item.name.str();
-    if (shown.starts_with(kItemPrefix)) shown.remove_prefix(kItemPrefix.size());
-    ProtectedValue::revealValue(item.data, secretKey, shown);
-  }
+// The variable's name of a list's item ("VXR†<name>"), as the texts about it show it.
+std::string_view shownName(const PersistItem& item) {
+  std::string_view shown = item.name.str();
+  if (shown.starts_with(kItemPrefix)) shown.remove_prefix(kItemPrefix.size());
+  return shown;
+}
+
+// Each secret of a list read from the bag reads back under the keys: a damaged one, one stored
+// under another key or one whose key file cannot be read refuses the bag. The items keep their
+// protected form.
+void checkSecrets(const PersistItemList& list, ProtectedValue::SecretKeys& keys) {
+  for (const PersistItem& item : list.items())
+    ProtectedValue::revealValue(item.data, keys, shownName(item));
 }
 
 // Sets one variable from its value and attribute entries; a secret stored protected takes its
 // value back.
 void ReadVariableEntries(const PersistItemList& list, _CVariable* variable,
-                         std::string_view secretKey) {
+                         ProtectedValue::SecretKeys& keys) {
   const std::string variableName = variable->Definition()->Name();
   const std::string name = std::string(kItemPrefix) + variableName;
   if (const PersistItem* entry = list.find(name)) {
     const Variant data = entry->data;
-    if (auto secret = ProtectedValue::revealValue(data, secretKey, variableName))
+    if (auto secret = ProtectedValue::revealValue(data, keys, variableName))
       variable->Value(*secret);
     else if (data.isString() && data.str() == kEmptyMarker)
       variable->Value(Variant());
@@ -336,17 +345,48 @@ KeptEntryNames::Names& entryNamesOf(std::string_view variableName) {
   return kept.byVariable.emplace(std::string(variableName), std::move(names)).first->second;
 }
 
-// A secret's value (by its name: the stored variables are not asked for their type) is written
-// in its protected form. available is the variable's availability as the entry shows it.
+// Whether the variable's type is the password kind, looked at without taking its type out of
+// sharing; a variable without a look is asked for its type.
+bool passwordTyped(_CVariable& variable) {
+  if (const auto look = plat::query<VXRHartTypes::IDDVariableLook>(&variable)) {
+    VXRHartTypes::enumDDVariableType kind{};
+    std::int16_t size = 0;
+    return look->LookAtType(kind, size) && kind == VXRHartTypes::ddvTPassword;
+  }
+  bool password = false;
+  plat::ignoreErrors([&] {
+    if (auto type = variable.TypeInfo()) password = type->Kind() == VXRHartTypes::ddvTPassword;
+  });
+  return password;
+}
+
+// The secrets a save could not store, and why.
+struct UnstoredSecrets {
+  std::vector<std::string> names;
+  std::string why;
+  void add(std::string_view name, const std::string& reason) {
+    names.emplace_back(name);
+    why = reason;
+  }
+};
+
+// A secret's value (a password by its name or its type) is written in its protected form; where
+// that cannot be made, neither the value nor its attributes are written and the secret is
+// noted as not stored. available is the variable's availability as the entry shows it.
 void WriteVariableEntries(PersistItemList& list, _CVariable* variable, bool online, bool available,
-                          std::string_view secretKey) {
+                          ProtectedValue::SecretKeys& keys, UnstoredSecrets& unstored) {
   Variant value = variable->GetValuePlain();
   // Nothing below looks another name up, which may empty the table.
   KeptEntryNames::Names& names = entryNamesOf(variable->Definition()->Name());
   Variant name = names.value, attributesName = names.attributes;
-  if (names.secret && ProtectedValue::protects(value))
-    value = Variant(ProtectedValue::protectValue(value, secretKey));
-  else if (value.isEmpty())
+  if (ProtectedValue::protects(value) && (names.secret || passwordTyped(*variable))) {
+    std::optional<std::string> sealed = ProtectedValue::protectValue(value, keys);
+    if (!sealed) {
+      unstored.add(std::string_view(name.str()).substr(kItemPrefix.size()), keys.why());
+      return;
+    }
+    value = Variant(std::move(*sealed));
+  } else if (value.isEmpty())
     value = Variant(kEmptyMarker);
   else if (value.isNull())
     value = Variant(kNullMarker);
@@ -412,7 +452,7 @@ std::optional<bool> availableNow(_CVariable& variable) {
 }
 
 void WriteVariableSet(PersistItemList& list, VXRHartComps::IDDWorkerDB* db, const Definitions& set,
-                      bool online, std::string_view secretKey) {
+                      bool online, ProtectedValue::SecretKeys& keys, UnstoredSecrets& unstored) {
   // The entries read only what reads the same on the stored variable as on a copy, so they are
   // written from the stored variables; the offline ones show the availability of a copy (which
   // expires) through a look. What ReadObject hands out where there is no stored variable to
@@ -430,7 +470,7 @@ void WriteVariableSet(PersistItemList& list, VXRHartComps::IDDWorkerDB* db, cons
           const std::optional<bool> available =
               online ? std::optional<bool>(inPlace.GetAvailablePlain()) : availableNow(inPlace);
           if (!available) return;
-          WriteVariableEntries(list, &inPlace, online, *available, secretKey);
+          WriteVariableEntries(list, &inPlace, online, *available, keys, unstored);
           written = true;
         });
         if (written) continue;
@@ -443,8 +483,8 @@ void WriteVariableSet(PersistItemList& list, VXRHartComps::IDDWorkerDB* db, cons
       }
       if (!variable) plat::raiseError(plat::rt::ObjectNotSet);
       WriteVariableEntries(list, variable.get(), online,
-                           online ? variable->GetAvailablePlain() : variable->Available(),
-                           secretKey);
+                           online ? variable->GetAvailablePlain() : variable->Available(), keys,
+                           unstored);
     } catch (const plat::ComError& e) {
       traceUnreadable(db, definition->Name(), e.description());
     }
@@ -514,6 +554,80 @@ class DefinitionSet {
   plat::PositionIndex index_;
 };
 
+// The secrets of the loaded lists in the form a save writes: a value stored in the clear (known
+// by its name) or in the earlier form is sealed anew; one that cannot be sealed is left out
+// with its attributes and noted. The lists themselves are not changed; a list without such an
+// item is written as it is.
+void writeSealedList(plat::IPropertyBag* bag, const ListKeys& keys, const PersistItemList& list,
+                     ProtectedValue::SecretKeys& secretKeys, UnstoredSecrets& unstored) {
+  const auto toSeal = [](const PersistItem& item) {
+    if (ProtectedValue::isEarlierForm(item.data)) return true;
+    const std::string_view name = item.name.str();
+    const bool marker =
+        item.data.isString() && (item.data.str() == kEmptyMarker || item.data.str() == kNullMarker);
+    return !marker && name.starts_with(kItemPrefix) && ProtectedValue::protects(item.data) &&
+           name.find(kDagger, kItemPrefix.size()) == std::string_view::npos &&
+           VXRHartTypes::isSecretVariable(-1, name.substr(kItemPrefix.size()));
+  };
+  if (std::none_of(list.items().begin(), list.items().end(), toSeal))
+    return writeList(bag, keys, list);
+  // A value's attributes follow it in the list, as a save writes them.
+  PersistItemList sealed;
+  sealed.reserve(list.items().size());
+  std::string left;  // the name of the value left out last
+  for (const PersistItem& item : list.items()) {
+    const std::string_view name = item.name.str();
+    if (!left.empty() && name.size() == left.size() + kAttributeSuffix.size() &&
+        name.starts_with(left) && name.ends_with(kAttributeSuffix))
+      continue;
+    Variant data = item.data;
+    if (toSeal(item)) {
+      Variant plain = item.data;
+      if (auto revealed = ProtectedValue::revealValue(item.data, secretKeys, shownName(item)))
+        plain = std::move(*revealed);
+      std::optional<std::string> form = ProtectedValue::protectValue(plain, secretKeys);
+      if (!form) {
+        unstored.add(shownName(item), secretKeys.why());
+        left = std::string(name);
+        continue;
+      }
+      data = Variant(std::move(*form));
+    }
+    sealed.addNamedBy(item.name.value(), std::move(data));
+  }
+  writeList(bag, keys, sealed);
+}
+
+// The lists a save just made hold their secrets sealed already; the loaded ones a save without
+// models writes back are sealed on the way (writeSealedList).
+void writeItemLists(plat::IPropertyBag* bag, const std::string& driverName,
+                    const PersistItemList& offline, const PersistItemList& online) {
+  writeKey(bag, "VXRCLASS", Variant(driverName));
+  writeKey(bag, kVersionKey, Variant(kBagVersion));
+  writeList(bag, kOfflineKeys, offline);
+  writeList(bag, kOnlineKeys, online);
+}
+void writeLoadedItemLists(plat::IPropertyBag* bag, const std::string& driverName,
+                          const PersistItemList& offline, const PersistItemList& online,
+                          ProtectedValue::SecretKeys& keys, UnstoredSecrets& unstored) {
+  writeKey(bag, "VXRCLASS", Variant(driverName));
+  writeKey(bag, kVersionKey, Variant(kBagVersion));
+  writeSealedList(bag, kOfflineKeys, offline, keys, unstored);
+  writeSealedList(bag, kOnlineKeys, online, keys, unstored);
+}
+
+// A save that left secrets out says so: the frame hears which and why, the rest was saved.
+void reportUnstored(plat::Unknown* container, const std::string& systemTag,
+                    const UnstoredSecrets& unstored) {
+  if (unstored.names.empty()) return;
+  std::string names;
+  for (const std::string& name : unstored.names) names += (names.empty() ? "" : ", ") + name;
+  const std::string text = "The saved data set holds no value of " + names + ": " + unstored.why +
+                           ". Everything else was saved.";
+  if (auto events = plat::query<FDT::IDtmEvents>(container))
+    plat::ignoreErrors([&] { plat::check(events->OnErrorMessage(systemTag, text)); });
+}
+
 }  // namespace
 
 // ---- reading ----------------------------------------------------------------------------------
@@ -541,9 +655,9 @@ void clsFDT12BusinessObject::Class_ReadProperties(plat::IPropertyBag* bag) {
   std::string driverName = readKey(bag, "VXRCLASS", Variant("")).toText();
   // The secrets stored protected read back under the key of this driver's setting; one that
   // does not refuses the bag.
-  const std::string secretKey = secretKeyOf(driverName);
-  checkSecrets(*offline, secretKey);
-  checkSecrets(*online, secretKey);
+  ProtectedValue::SecretKeys keys = secretKeysOf(driverName);
+  checkSecrets(*offline, keys);
+  checkSecrets(*online, keys);
   // Nothing is taken over before everything that can refuse the bag has been read.
   OfflineItems = std::move(offline);
   OnlineItems = std::move(online);
@@ -562,7 +676,7 @@ void clsFDT12BusinessObject::Class_ReadProperties(plat::IPropertyBag* bag) {
 void clsFDT12BusinessObject::ApplyVariableEntries(const PersistItemList& list,
                                                   VXRHartComps::IDDWorkerDB* workerDB) {
   if (!workerDB) plat::raiseError(plat::rt::ObjectNotSet);
-  const std::string secretKey = secretKeyOf(DriverName_);
+  ProtectedValue::SecretKeys keys = secretKeysOf(DriverName_);
   // By position, each name copied: the list stays as it is meanwhile, but the loop does not
   // lean on that.
   for (std::size_t at = 0; at < list.items().size(); ++at) {
@@ -576,7 +690,7 @@ void clsFDT12BusinessObject::ApplyVariableEntries(const PersistItemList& list,
     });
     if (!variable) continue;
     try {
-      ReadVariableEntries(list, variable.get(), secretKey);
+      ReadVariableEntries(list, variable.get(), keys);
     } catch (const plat::ComError& e) {
       traceUnreadable(workerDB, variableName, e.description());
     }
@@ -588,13 +702,6 @@ void clsFDT12BusinessObject::ApplyVariableEntries(const PersistItemList& list,
 }
 
 // ---- saving -----------------------------------------------------------------------------------
-
-void clsFDT12BusinessObject::writeItemLists(plat::IPropertyBag* bag) {
-  writeKey(bag, "VXRCLASS", Variant(DriverName_));
-  writeKey(bag, kVersionKey, Variant(kBagVersion));
-  writeList(bag, kOfflineKeys, *OfflineItems);
-  writeList(bag, kOnlineKeys, *OnlineItems);
-}
 
 bool clsFDT12BusinessObject::TrackSavedValue(const std::string& name, const Variant& value,
                                              Variant& previous) {
@@ -647,13 +754,17 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
     // A loaded instance saved before its model exists keeps what it loaded.
     if (PersistedStateLoaded == 0) return;
     writeKey(bag, "__VXR__DATASETSTATE", Variant(PersistedDataSetState));
-    writeItemLists(bag);
+    ProtectedValue::SecretKeys keys = secretKeysOf(DriverName_);
+    UnstoredSecrets unstored;
+    writeLoadedItemLists(bag, DriverName_, *OfflineItems, *OnlineItems, keys, unstored);
     if (!SdkManagerData.isEmpty()) writeKey(bag, "SDKManagerPersistent", SdkManagerData);
+    reportUnstored(ParentContainer_.get(), systemTag_, unstored);
     return;
   }
   OfflineItems = std::make_shared<PersistItemList>();
   OnlineItems = std::make_shared<PersistItemList>();
-  const std::string secretKey = secretKeyOf(DriverName_);
+  ProtectedValue::SecretKeys keys = secretKeysOf(DriverName_);
+  UnstoredSecrets unstored;
   ComPtr<VXRHartComps::IDDWorkerDB> offlineDb = OfflineComponents->DDWorkerDB();
   Definitions offlineSet, onlineSet;
   DefinitionSet offlineNames;
@@ -709,7 +820,9 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
   offlineSet = offlineNames.take();
   if (haveMenu) {
     plat::ignoreErrors(
-        [&] { WriteVariableSet(*OfflineItems, offlineDb.get(), offlineSet, false, secretKey); },
+        [&] {
+          WriteVariableSet(*OfflineItems, offlineDb.get(), offlineSet, false, keys, unstored);
+        },
         [&] {
           auto extension = plat::query<IDataBaseExtension>(offlineDb);
           OfflineItems->add(std::string(kSynchronizedFlag),
@@ -744,7 +857,7 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
           onlineSet = set.take();
           lastOnlineCount = onlineSet.size();
           haveOnline = true;
-          WriteVariableSet(*OnlineItems, onlineDb.get(), onlineSet, true, secretKey);
+          WriteVariableSet(*OnlineItems, onlineDb.get(), onlineSet, true, keys, unstored);
         });
   }
   const Definitions& audited = haveOnline ? onlineSet : offlineSet;
@@ -752,7 +865,7 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
   writeKey(bag, "__VXR__DATASETSTATE",
            Variant(modFDTDataModel::GetDataSetState(OfflineComponents.get())));
   if (!SavedValues) SavedValues = std::make_shared<plat::Collection>();
-  writeItemLists(bag);
+  writeItemLists(bag, DriverName_, *OfflineItems, *OnlineItems);
   if (auto manager = plat::query<VXRHSDKCRVH__000INTERNALLib::ISDKManagerInternal>(SdkManager_)) {
     Variant data;
     plat::ignoreErrors([&] { plat::check(manager->get_PersistentData(&data)); });
@@ -764,6 +877,7 @@ void clsFDT12BusinessObject::Class_WriteProperties(plat::IPropertyBag* bag) {
     plat::check(GetParameters("FDT", &document), "IDtmParameter");
     plat::ignoreErrors([&] { plat::check(events->OnParameterChanged(systemTag_, document)); });
   }
+  reportUnstored(ParentContainer_.get(), systemTag_, unstored);
   if (settings_.AuditTrailMode == 2) auditAtSave(audited);
 }
 

@@ -328,7 +328,7 @@ void clsFDT12BusinessObject::PrepareTermination() {
     });
     plat::ignoreErrors([&] { db = model->DDWorkerDB(); });
     if (auto worker = plat::query<_CDDWorkerDB>(db)) worker->ModelProvider(nullptr);
-    // The wrapper holds the business object counted: let it go before the model ends.
+    // The wrapper's back reference goes before the model ends.
     plat::ignoreErrors([&] {
       if (auto comm = plat::query<IFDTCommWrapper>(model->HARTComm()))
         comm->FDTModelProvider(nullptr);

@@ -18,8 +18,14 @@
 //   lists; the model builders apply them. A load that reads the whole image takes it over and
 //   moves the instance to state 3 from a state below it or from 11 (a running instance keeps
 //   its state); a refused image leaves the instance as it was and answers the reader's error.
-//   A save without an offline model writes the loaded state back unchanged; a day number is
-//   written with "." and read with "." or ",".
+//   A save without an offline model writes the loaded state back unchanged but for its secrets;
+//   a day number is written with "." and read with "." or ",".
+// - Secrets (a password by its type or its name, ddtypes' isSecretVariable) are saved sealed
+//   (stdlib/fdt12/protected_value.h); a value stored in the clear or in the earlier protected
+//   form loads and is sealed at the next save, with or without models. Where the key file can be
+//   neither read nor made, the save leaves the secret out (with its attributes), saves the rest
+//   and tells the frame (OnErrorMessage) which secret and why. A sealed secret that does not
+//   read back (damaged, another key, its key file missing) refuses the image.
 // - Jobs (connect, reconnect, refresh, release, release of the communication) are queued on
 //   the instance's job engine, which is initialised on Environment and after each model build.
 // - It answers IActiveXCallBack beside IFdtModelProvider, so that a function window given the
@@ -31,7 +37,10 @@
 //   documents, the offline and online diagnosis and the device status. Traces of the frame's
 //   parameter documents mask secret values.
 // - Destruction runs PrepareTermination (the models, the SDK manager and the validator let go)
-//   with errors ignored.
+//   with errors ignored. What the instance owns refers back to it uncounted (the models' worker
+//   databases, communication wrappers and job engine, the message control's dialog provider), so
+//   a frame that lets the instance go without PrepareToRelease, its communication released, frees
+//   it all the same.
 // - One thread (the frame's apartment); no locks.
 #pragma once
 
@@ -332,7 +341,6 @@ class clsFDT12BusinessObject final
   void initializeJobEngine();
   bool IsSupportedBusCategory(std::string_view busCategories, std::string_view busCategory);
   void copyBusCategory();
-  void writeItemLists(plat::IPropertyBag* bag);
   void collectItemLists();
   void auditAtSave(const std::vector<ComPtr<VXRHartTypes::_CDefinition>>& set);
   bool TrackSavedValue(const std::string& name, const plat::Variant& value,

@@ -14,6 +14,10 @@ list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/business_object_information.cpp
   ${CMAKE_CURRENT_LIST_DIR}/business_object_diagnosis.cpp)
 
+# The secrets a saved data set keeps are sealed with libsodium's authenticated encryption.
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET GLOBAL libsodium)
+list(APPEND VAV_LINKS PkgConfig::SODIUM)
+
 # The function list: SDK GUI function descriptors and the language codes of locales.
 list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/dtm_function.cpp

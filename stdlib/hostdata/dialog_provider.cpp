@@ -62,7 +62,7 @@ enumDDBuiltinResponses clsFdtDialogProvider::ShowUserMessage(
   std::string folder;
   std::string document = xmlTools::ReadTemplateFile("FdtDialogMessage.xml", folder);
   if (Icon == ddmiCritical) {
-    documents::sendErrorMessage(provider_.get(), text);
+    documents::sendErrorMessage(provider_.get().get(), text);
     return BI_SUCCESS;
   }
   for (const IconWords& w : kIconWords)
@@ -84,18 +84,19 @@ enumDDBuiltinResponses clsFdtDialogProvider::ShowUserMessage(
 
   ComPtr<FDT::IDtmDialog> dialog;
   ComPtr<FDT::IDtmEvents> events;
-  if (provider_) {
-    dialog = plat::query<FDT::IDtmDialog>(provider_->ParentContainer().get());
-    events = documents::frameEventsOf(provider_.get());
+  const ComPtr<IFdtModelProvider> provider = provider_.get();
+  if (provider) {
+    dialog = plat::query<FDT::IDtmDialog>(provider->ParentContainer().get());
+    events = documents::frameEventsOf(provider.get());
   }
   std::string answerText;
-  if (!dialog || dialog->UserDialog(provider_->systemTag(), document, &answerText) < 0) {
-    if (events) events->OnErrorMessage(provider_->systemTag(), kNoDialog);
+  if (!dialog || dialog->UserDialog(provider->systemTag(), document, &answerText) < 0) {
+    if (events) events->OnErrorMessage(provider->systemTag(), kNoDialog);
     return BI_ABORT;
   }
 
   clsXml answer;
-  answer.SchemaPath(provider_->SchemaPath());
+  answer.SchemaPath(provider->SchemaPath());
   answer.XmlStream(answerText);
   plat::XmlNode message;
   plat::ignoreErrors([&] { message = answer.FindElements("FDTUserMessage").item(0); });

@@ -33,8 +33,11 @@ class clsFdtDialogProvider final
     : public plat::Implements<_clsFdtDialogProvider, VXRHartComps::GuiDefaults> {
  public:
   void Initialize(IFdtModelProvider* ModelProvider) override { provider_ = ModelProvider; }
-  plat::ComPtr<IFdtModelProvider> ModelProvider() override { return provider_; }
-  bool PrivateDialogsEnabled() override { return !provider_ || provider_->PrivateDialogsEnabled(); }
+  plat::ComPtr<IFdtModelProvider> ModelProvider() override { return provider_.get(); }
+  bool PrivateDialogsEnabled() override {
+    const plat::ComPtr<IFdtModelProvider> provider = provider_.get();
+    return !provider || provider->PrivateDialogsEnabled();
+  }
 
   void ComponentModel(VXRHartComps::IDDComponents* v) override;
   plat::ComPtr<VXRHartComps::IDDComponents> ComponentModel() override { return model_.get(); }
@@ -48,9 +51,11 @@ class clsFdtDialogProvider final
   static plat::Variant AnswerValue(const plat::XmlDocument& answer);
 
  private:
-  // The component model is a back reference: the model's GUI may hold the provider.
+  // The component model and the model provider are back references: the model's GUI and the
+  // provider's message control hold the dialog provider. The provider lists
+  // plat::WeakReferenceable (the business object does).
   plat::WeakRef<VXRHartComps::IDDComponents> model_;
-  plat::ComPtr<IFdtModelProvider> provider_;
+  plat::WeakRef<IFdtModelProvider> provider_;
 };
 
 }  // namespace VXRHCRVH__000Vav

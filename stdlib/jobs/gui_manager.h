@@ -172,6 +172,17 @@ class CDDDTMGUI final
   void ObservedDataChangeEvent() override;
 
   // --- the refresh's events (the asynchronizer's timer and signal) ---------------------------
+  // RefreshView that keeps the windows' pages: a window's container (IGuiContainer and
+  // IGuiCont2) is shown
+  // the variables it observes (IGuiCont2's CollectObservedData: the items of the pages it shows)
+  // again as the worker database holds them now, so it keeps its pages and brings their items up
+  // to date, and what became unread is read again by the refresh; every other control gets its
+  // RefreshView (else its RefreshAllData) as RefreshView gives it. A failing control or object is
+  // passed over.
+  void RefreshKeepingPages();
+  // Whether a window's container is registered (the job engine, which registers itself too, is
+  // none).
+  bool HasContainers() const;
   void TimerEvent();
   void SignalEvent(const plat::Variant& id);
   // Whether the refresh timer runs.

@@ -1,6 +1,6 @@
 // The GUI manager's refresh of the variables its containers display: the 200 ms tick that
-// collects them and shows progress, the signal that starts the next read, and the end of a
-// read through life signal 3.
+// collects them and shows progress, the signal that starts the next read, the end of a read
+// through life signal 3, and the refresh that keeps the windows' pages after a connection.
 #include <string>
 
 #include "ddtypes/variable_look.h"
@@ -21,6 +21,10 @@ constexpr std::string_view kCollectFinished =
     "m_tmrAsynchronizer_TimerEvent: Finished CollectRefreshData Count(";
 constexpr std::int32_t kRefreshSignal = 1;
 constexpr std::int32_t kCollectTraceLevel = 2;
+
+// A window's container answers both container faces; the job engine, which registers itself
+// too, only the first.
+bool isWindowContainer(const CGUIObj& r) { return r.container() && r.container2(); }
 }  // namespace
 
 void CDDDTMGUI::setTimer(bool on) {
@@ -44,6 +48,42 @@ void CDDDTMGUI::ObservedDataChangeEvent() {
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     std::shared_ptr<CGUIObj> r = controls_[i];
     plat::ignoreErrors([&] { r->CollectObservedData(); });
+  }
+}
+
+bool CDDDTMGUI::HasContainers() const {
+  for (const std::shared_ptr<CGUIObj>& r : controls_)
+    if (isWindowContainer(*r)) return true;
+  return false;
+}
+
+void CDDDTMGUI::RefreshKeepingPages() {
+  plat::ComPtr<VXRHartComps::IDDComponents> model = model_.get();
+  if (!model) return;
+  plat::ComPtr<VXRHartComps::IDDWorkerDB> db = model->DDWorkerDB();
+  // A control may unregister while it is refreshed: the pass walks a copy of the list.
+  const std::vector<std::shared_ptr<CGUIObj>> controls = controls_;
+  for (const std::shared_ptr<CGUIObj>& r : controls) {
+    if (!isWindowContainer(*r)) {
+      plat::ignoreErrors([&] {
+        if (auto u = plat::query<VXRHartComps::IDDDTMGUIUpdateControl>(r->GuiControl()))
+          u->RefreshView();
+        else if (auto c = plat::query<IGuiCtrl>(r->GuiControl()))
+          c->RefreshAllData();
+      });
+      continue;
+    }
+    auto observed = VXRHartTypes::create<_CDefinitionSet>();
+    if (plat::ignoreErrors([&] { r->container2()->CollectObservedData(observed.get()); }) != 0)
+      continue;
+    // Only the variables: a menu shown to a page that did not ask for it is not its to show.
+    for (std::int32_t i = 1; i <= observed->Count(); ++i)
+      plat::ignoreErrors([&] {
+        plat::ComPtr<_CDefinition> d = observed->Item(i);
+        if (d->Kind() != VXRHartTypes::ddoKVariableDef) return;
+        if (plat::ComPtr<_CObject> now = db->ReadObject(d.get()))
+          r->GuiControl()->ShowObject(now.get());
+      });
   }
 }
 

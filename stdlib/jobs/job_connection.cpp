@@ -2,6 +2,7 @@
 // release-communication jobs.
 #include "stdlib/comm/online_transitions.h"
 #include "stdlib/infra/resource_text.h"
+#include "stdlib/jobs/gui_manager.h"
 #include "stdlib/jobs/job_phases.h"
 #include "stdlib/workerdb/worker_db.h"
 
@@ -31,6 +32,21 @@ void refreshView(IDDComponents* model) {
   plat::ignoreErrors(
       [&] { u = plat::query<VXRHartComps::IDDDTMGUIUpdateControl>(model->DDGUI()); });
   if (u) u->RefreshView();
+}
+
+// The end of a connection brings the controls on the model up to date without rebuilding the
+// windows: the pages a user opened stay. Where a window is open the connection is checked first,
+// as the window's own refresh does (which brings it to its connected state); then the windows'
+// items are shown again as the model holds them (the connection made the device's values
+// unread, which the refresh reads) and every other control is refreshed.
+void refreshKeepingPages(IDDComponents* model) {
+  CDDDTMGUI* manager = nullptr;
+  plat::ignoreErrors([&] { manager = dynamic_cast<CDDDTMGUI*>(model->DDGUI().get()); });
+  // A GUI manager of another class knows no such refresh: it gets its RefreshView.
+  if (!manager) return refreshView(model);
+  if (manager->HasContainers())
+    if (auto wrapper = wrapperOf(model)) plat::ignoreErrors([&] { wrapper->CheckConnection(); });
+  manager->RefreshKeepingPages();
 }
 
 }  // namespace
@@ -68,7 +84,7 @@ bool JobPhases::endConnect(Job& job) {
   bool valid = false;
   if (job.JobStatus != jsFailed && online()) {
     valid = ValidateDevice(online());
-    if (valid) refreshView(online());
+    if (valid) refreshKeepingPages(online());
   }
   trace("Connect Job: Finished");
   job.JobStatus = jsFinished;

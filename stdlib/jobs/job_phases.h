@@ -191,7 +191,9 @@ class JobPhases {
   bool DoTriggerPrint(Job& job);
   void DoEndPrint(Job& job);
   bool ValidateDevice(VXRHartComps::IDDComponents* model);
-  // The connect's end; answers whether the device passed its validation.
+  // The connect's end; answers whether the device passed its validation. A valid device's
+  // windows on the online model are brought up to date in place (the connection checked, their
+  // items shown again), not rebuilt: the pages a user opened stay.
   bool endConnect(Job& job);
   void invokedFunctionFinished(Job& job, bool success);
 

@@ -25,8 +25,7 @@ void MessageControlDouble::registerClass() {
       "clsModalMessage", kModalMessageProgId);
   // The double takes the ProgID over from the control library's own class where a test links
   // that library in.
-  if (const plat::ClassEntry* held = plat::findClass(kModalMessageProgId);
-      held && held->clsid != kEntry.clsid)
+  if (const auto held = plat::findClass(kModalMessageProgId); held && held->clsid != kEntry.clsid)
     plat::removeClass(held->clsid);
   plat::addClass(kEntry);
 }

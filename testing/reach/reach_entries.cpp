@@ -270,8 +270,15 @@ void deviceProfile(const ReachDriver& driver, const ReachInput& input) {
 
 // ---- the tables ----------------------------------------------------------------------------
 
+// Every installed driver, in the order of the default registry's family.
 constexpr ReachDriver kDrivers[] = {
     {"VXRHCRV56E50202.DDDataModel", "VXRHCRV56E50202"},
+    {"VXRHCRV00005600E20301.DDDataModel", "VXRHCRV00005600E20301"},
+    {"VXRHCRV56E10201.DDDataModel", "VXRHCRV56E10201"},
+    {"VXRHCRV56E40101.DDDataModel", "VXRHCRV56E40101"},
+    {"VXRHCRV56E50101A.DDDataModel", "VXRHCRV56E50101A"},
+    {"VXRHCRV56E20101.DDDataModel", "VXRHCRV56E20101"},
+    {"VXRHCRV56E10101.DDDataModel", "VXRHCRV56E10101"},
 };
 
 constexpr ReachEntry kEntries[] = {

@@ -68,6 +68,21 @@ bool callMatches(std::string_view call, std::string_view prefix) {
   return prefix.ends_with(' ') && call == prefix.substr(0, prefix.size() - 1);
 }
 
+// The key of the seeds' sealed secrets: fixed, of the harness alone (no program reads it).
+constexpr unsigned char kSeedsKey[32] = {
+    0x52, 0x45, 0x41, 0x43, 0x48, 0x2d, 0x73, 0x65, 0x65, 0x64, 0x73, 0x2d, 0x6b, 0x65, 0x79, 0x01,
+    0x9e, 0x37, 0x79, 0xb9, 0x7f, 0x4a, 0x7c, 0x15, 0xbf, 0x58, 0x47, 0x6d, 0x1c, 0xe4, 0xe5, 0xb9};
+
+void writeSeedsKey(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  const std::string file = folder + "/stored-secrets.key";
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(kSeedsKey), sizeof kSeedsKey);
+  std::filesystem::permissions(
+      file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 }  // namespace
 
 void brokenRule(std::string_view what) {
@@ -85,6 +100,10 @@ const ProcessFolders& ensureProcess() {
     std::string pattern = (std::filesystem::temp_directory_path() / "dtm-reach-XXXXXX").string();
     if (!mkdtemp(pattern.data())) brokenRule("no folder of the process's own can be made");
     f->own = pattern;
+    // The key file of the secrets an instance saves is the process's own too, with the same key
+    // in every process: the saved seeds' sealed secrets open in every run.
+    setenv("XDG_CONFIG_HOME", f->own.c_str(), 1);
+    writeSeedsKey(f->own + "/vexor-hart-dtm");
     const std::string registry = f->own + "/registry.reg";
     std::ofstream(registry, std::ios::binary)
         << readWhole(f->source + "/data/registry/default.reg");
@@ -227,6 +246,13 @@ void ReachInstance::requireUsable(std::string_view after) {
   std::string described;
   if (!information || plat::failed(information->GetInformation(&described)) || described.empty())
     brokenRule("after " + std::string(after) + " the instance does not describe itself");
+}
+
+void ReachInstance::abandon() {
+  communicationSet_ = false;
+  frame_->remove(kReachTag);
+  entry_ = nullptr;
+  plat::pumpMessagesFor(20);
 }
 
 void ReachInstance::release() {

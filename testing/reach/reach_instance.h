@@ -4,8 +4,11 @@
 //
 // - ensureProcess() sets up what the process keeps: a folder of its own with the registry (the
 //   source tree's default registry and the built servers registered into it by dtmreg), used
-//   as the process's registry, and a manual clock. The source and build folders are
-//   DTM_SOURCE_DIR and DTM_BUILD_DIR, else the folders the program was built from and in.
+//   as the process's registry and as its user configuration folder (XDG_CONFIG_HOME: the key
+//   file of the secrets a save seals, which holds the same fixed key in every process, so that
+//   the sealed secrets of the committed seeds open), and a manual clock. The source and build
+//   folders are DTM_SOURCE_DIR and DTM_BUILD_DIR, else the folders the program was built from and
+//   in.
 // - Each step answers whether the DTM took it; nothing throws.
 // - waitFor pumps messages until the frame records a call starting with the prefix after the
 //   given mark (an event without arguments matches its prefix without the trailing space),
@@ -85,6 +88,10 @@ class ReachInstance {
   // The instance gives its parameter document, saves and gives its information document: what
   // every reader must leave (else the program stops).
   void requireUsable(std::string_view after);
+
+  // The frame lets the instance go as a frame that gave up does: no PrepareToRelease, no release
+  // of its communication; only the instance's own references remain to free it.
+  void abandon();
 
   FdtFrame::FrameContainer& frame() { return *frame_; }
   FdtFrame::HartChannel& channel() { return *channel_; }

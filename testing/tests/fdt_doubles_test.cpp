@@ -204,7 +204,7 @@ TEST(DtmBusinessObjectDouble, ItsClassIsCreatedByProgIdOnlyWhileItsFixtureLives)
     EXPECT_EQ(library.alive(), 0);
     EXPECT_EQ(library.calls(), (Calls{"GetPersistentData", "Released"}));
   }
-  EXPECT_EQ(plat::findClass(clsid), nullptr);
+  EXPECT_FALSE(plat::findClass(clsid));
   EXPECT_EQ(plat::clsidFromProgId("Family.clsFDT12BusinessObject"), std::nullopt);
 }
 

@@ -1,5 +1,6 @@
 #include "guifw/displaydlg/src/display_dialog_ctrl.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "guifw/base/base_resources.h"
@@ -646,6 +647,8 @@ void CDisplayDlgControl::releaseControl(Hosted& h) {
   if (h.window) plat::DestroyWindow(h.window);
   h.window = 0;
   h.active = false;
+  std::fill(h.measured, h.measured + 4, -1);
+  std::fill(h.told, h.told + 3, -1);
 }
 
 void CDisplayDlgControl::destroyHosted(Hosted& h) {
@@ -728,6 +731,8 @@ HRESULT CDisplayDlgControl::SetDisplayStyle(std::int32_t style) {
   for (Hosted* h : std::vector<Hosted*>(list_))
     if (h && h->control) guarded([&] { return h->control->SetDisplayStyle(style); });
   if (changed) {
+    // A new style may place a control's parts anew: every control is told its widths again.
+    for (auto& r : records_) std::fill(r->told, r->told + 3, -1);
     ComputeLayout();
     LayoutDisplay();
   }

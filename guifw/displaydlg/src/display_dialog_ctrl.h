@@ -131,6 +131,14 @@ class CDisplayDlgControl final
     plat::RECT rect{};
     bool active = false;
     std::int32_t unitWidth = 0;
+    // What the measuring pass last got from the control and the widths it was last told; the
+    // same widths for the same measures are not told again (the control is placed already).
+    std::int32_t measured[4] = {-1, -1, -1, -1};
+    std::int32_t told[3] = {-1, -1, -1};
+    bool sameMeasures = false;
+    // Where the layout last moved the window (0: not yet): a window there is not moved again.
+    plat::HWND placedWindow = 0;
+    plat::RECT placedAt{};
     GuiFrameworkBase::CSdkObserverLink validityLink;
     plat::ComPtr<plat::Unknown> validityCallback;
     GuiFrameworkBase::CSdkObserverLink handlingLink;

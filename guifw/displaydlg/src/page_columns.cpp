@@ -54,6 +54,9 @@ HRESULT CDisplayDlgControl::ComputeLayout() {
     last = h->control->GetDimension(&label, &control, &unit, &height);
     if (plat::failed(last)) continue;
     h->unitWidth = unit;
+    const std::int32_t now[4] = {label, control, unit, height};
+    h->sameMeasures = std::equal(now, now + 4, h->measured);
+    std::copy(now, now + 4, h->measured);
     const std::int32_t w = unit > 0 ? control + unit + kUnitGap : control;
     if (measuredAsRow(t) || (t == contract::CONTROL_MODULE && label > 0)) {
       L = std::max(L, label);
@@ -111,12 +114,15 @@ HRESULT CDisplayDlgControl::ComputeLayout() {
     if (placedAsEntry(t)) {
       if (h->active) {
         const std::int32_t u = h->unitWidth;
-        if (u > 0 && u + kUnitGap < maxValueUnitWidth_)
-          h->control->SetLayout(L, C - u - kUnitGap, u);
-        else if (u > 0)
-          h->control->SetLayout(L, 0, u);
-        else
-          h->control->SetLayout(L, C, 0);
+        const std::int32_t widths[3] = {L,
+                                        u <= 0                              ? C
+                                        : u + kUnitGap < maxValueUnitWidth_ ? C - u - kUnitGap
+                                                                            : 0,
+                                        u > 0 ? u : 0};
+        if (!h->sameMeasures || !std::equal(widths, widths + 3, h->told)) {
+          h->control->SetLayout(widths[0], widths[1], widths[2]);
+          std::copy(widths, widths + 3, h->told);
+        }
       }
       last = h->control->GetDimension(&label, &control, &unit, &height);
       r = {x, y, x + E, y + height};
@@ -169,9 +175,14 @@ HRESULT CDisplayDlgControl::ApplyLayout() {
       std::int32_t p = 0, v = 0, t = 0;
       result = h->control->GetType(&p, &v, &t);
       if (t == contract::CONTROL_NEWCOLUMN || t == contract::CONTROL_EMPTYFIELD) continue;
-      if (h->window)
-        plat::MoveWindow(h->window, h->rect.left, h->rect.top, h->rect.right - h->rect.left,
-                         h->rect.bottom - h->rect.top);
+      const plat::RECT& r = h->rect;
+      if (h->window &&
+          (h->placedWindow != h->window || h->placedAt.left != r.left || h->placedAt.top != r.top ||
+           h->placedAt.right != r.right || h->placedAt.bottom != r.bottom)) {
+        plat::MoveWindow(h->window, r.left, r.top, r.right - r.left, r.bottom - r.top);
+        h->placedWindow = h->window;
+        h->placedAt = r;
+      }
     }
   }
   plat::ShowWindow(w, plat::SW_SHOWNOACTIVATE);

@@ -154,7 +154,7 @@ inline std::string bytesOf(char tag, std::size_t n) {
 class WithoutInstallerClass {
  public:
   WithoutInstallerClass() {
-    if (const plat::ClassEntry* e = plat::findClass("WindowsInstaller.Installer")) {
+    if (const auto e = plat::findClass("WindowsInstaller.Installer")) {
       entry_ = std::make_unique<plat::ClassEntry>(*e);
       plat::removeClass(entry_->clsid);
     }

@@ -227,3 +227,22 @@ TEST(ClassTable, ClassAddedInProcessNeedsNoRegistry) {
   removeClass(kDoubleClsid);
   EXPECT_THROW(CreateObject("Tests.LocalDouble"), ComError);
 }
+
+// What the table answers is the caller's own: a class removed after the look-up (by another
+// thread, say) leaves the entry found whole, by identifier and by ProgID alike.
+TEST(ClassTable, AnEntryFoundStaysWholeWhenTheClassIsRemovedAfterTheLookUp) {
+  addClass({"LocalDouble", kDoubleClsid, "Tests.LocalDouble", "", ThreadingModel::Apartment,
+            &createInstance<LocalDouble>});
+  const auto byId = findClass(kDoubleClsid);
+  const auto byProgId = findClass("tests.LOCALDOUBLE");
+  removeClass(kDoubleClsid);
+  EXPECT_FALSE(findClass(kDoubleClsid));
+  for (const auto& found : {byId, byProgId}) {
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->clsid, kDoubleClsid);
+    EXPECT_EQ(found->progId, "Tests.LocalDouble");
+    ComPtr<SampleServer::INamed> named;
+    ASSERT_EQ(found->create(SampleServer::INamed::iid, named.putVoid()), S_OK);
+    EXPECT_EQ(named->Name(), "double");
+  }
+}

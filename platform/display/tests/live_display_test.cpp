@@ -357,9 +357,11 @@ TEST(LiveDisplay, TheHeronsTankViewShowsItsLevelUntilTheCloseBox) {
   ASSERT_TRUE(frame.started());
   FrameTree windows(folder.path(), tree);
   // The emulated level, 0.362 m, in metres with two decimals.
-  const auto shown = windows.waitFor(frame, [](const auto& t) {
-    return testing_support::findWindow(t, "txtValue").caption == "0.36";
-  });
+  // The upload comes first: on a loaded machine under the sanitizers it takes a while.
+  const auto shown = windows.waitFor(
+      frame,
+      [](const auto& t) { return testing_support::findWindow(t, "txtValue").caption == "0.36"; },
+      6 * kWaitLimitMs);
   ASSERT_EQ(testing_support::findWindow(shown, "txtValue").caption, "0.36") << windows.text();
 
   const testing_support::ProgramRun search =

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "testing/error_of.h"
 #include "testing/temp_folder.h"
@@ -135,6 +136,26 @@ TEST(RichTextRtf, EveryFormatSurvivesTheRoundTrip) {
   EXPECT_EQ(back.Text(), r.Text());
   EXPECT_EQ(back.paraFormats(), r.paraFormats());
   EXPECT_EQ(back.charFormats(), r.charFormats());
+}
+
+// RTF carries sizes in half points: a size the model takes but RTF cannot (below a quarter
+// point) is written as the smallest one, so that the text reads back, with characters (which
+// keep that size) or none (whose size only the writing carries).
+TEST(RichTextRtf, ASizeBelowWhatRtfCarriesIsWrittenAsTheSmallestItReads) {
+  const struct Case {
+    double size, readBack;
+  } cases[] = {{0.0029, 0.5}, {0.2, 0.5}, {0.3, 0.5}, {0.75, 1}, {1638, 1638}};
+  for (const Case& c : cases)
+    for (const std::string text : {"", "x"}) {
+      SCOPED_TRACE(std::to_string(c.size) + (text.empty() ? " empty" : " with a character"));
+      plat::RichText r;
+      r.SelFontSize(c.size);
+      r.SelText(text);
+      plat::RichText back;
+      EXPECT_EQ(testing_support::errorOf([&] { back.TextRTF(r.TextRTF()); }), 0);
+      EXPECT_EQ(back.Text(), text);
+      if (!text.empty()) EXPECT_EQ(back.charFormats().front().size, c.readBack);
+    }
 }
 
 TEST(RichTextRtf, OtherWritersFormsAreRead) {

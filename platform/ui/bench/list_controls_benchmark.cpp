@@ -1,7 +1,8 @@
 // The list, tab and drop-down controls at their sizes of use and beyond: a drop-down list filled
 // with 1,000 items through its form face and opened; a check list of 1,000 rows whose checks
 // 1,000 Space presses through the input router toggle; a tab strip of 20 tabs laid out again
-// 1,000 times (each a new width).
+// 1,000 times (each a new width); a tab strip read from a saved image of n keyed tabs (1,000 to
+// the saved count's bound of 32,767), which grows linearly with n.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -116,5 +117,35 @@ void BM_RelayATabStripOfTwentyTabs(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RelayATabStripOfTwentyTabs)->Unit(benchmark::kMillisecond);
+
+void BM_ReadASavedTabStripOfKeyedTabs(benchmark::State& state) {
+  FixedTextMetric metric;
+  ScopedTextMetric scoped(metric);
+  Form form;
+  form.Show();
+  ControlHost host(form.hWnd(), &form.scale());
+  const auto n = static_cast<std::int32_t>(state.range(0));
+  auto saved = makePropertyBag();
+  saved->Write("TabCount", Variant(n));
+  for (std::int32_t i = 1; i <= n; ++i) {
+    saved->Write("TabKey" + std::to_string(i), Variant("Key" + std::to_string(i)));
+    saved->Write("TabCaption" + std::to_string(i), Variant("Page " + std::to_string(i)));
+  }
+  AddOptions options;
+  options.saved = saved.get();
+  for (auto _ : state) {
+    host.Add(ui::kTabStripProgId, "saved", options);
+    state.PauseTiming();
+    host.Remove("saved");
+    serveListQueue();
+    state.ResumeTiming();
+  }
+  state.counters["tabs"] = static_cast<double>(n);
+}
+BENCHMARK(BM_ReadASavedTabStripOfKeyedTabs)
+    ->Arg(1000)
+    ->Arg(8000)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -26,6 +28,11 @@ TEST(ControlPropertyBag, WritesOnlyWhatDiffersFromItsDefault) {
       {"BooleanChanged", Variant(true), Variant(false), true},
       {"NoDefaultGiven", Variant(std::int32_t{0}), Variant(), false},
       {"NullAgainstANumber", Variant::null(), Variant(std::int32_t{0}), true},
+      // The runtime finds a NaN equal to every number: it is written all the same.
+      {"NaNAgainstANumber", Variant(std::nan("")), Variant(50.0), true},
+      {"SingleNaNAgainstANumber", Variant(std::nanf("")), Variant(0.0f), true},
+      {"NumberAgainstANaN", Variant(50.0), Variant(std::nan("")), true},
+      {"NaNAtItsOwnDefault", Variant(std::nan("")), Variant(std::nan("")), false},
   };
   auto bag = makePropertyBag();
   ControlPropertyBag props(bag.get());

@@ -106,6 +106,37 @@ TEST_F(IntrinsicControlsTest, TextBoxPropertiesReachTheEditControl) {
   EXPECT_FALSE(GetWindowLongPtr(box, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
 }
 
+TEST_F(IntrinsicControlsTest, ASavedPasswordCharIsOneCharacterWhateverItsLengthInBytes) {
+  struct Case {
+    const char* saved;
+    char32_t shown;
+  };
+  const Case cases[] = {
+      {"*", U'*'},
+      {"\xC3\xA9", U'\u00E9'},      // two bytes
+      {"\xE2\x97\x8F", U'\u25CF'},  // three bytes
+      {"#x", U'#'},                 // only the first character counts
+      {"\xEC", U'\uFFFD'},          // not a character: the replacement one
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    auto store = makePropertyBag();
+    store->Write("PasswordChar", Variant(c.saved));
+    AddOptions options;
+    options.saved = store.get();
+    host().Add(ui::kTextBoxProgId, "Text1", options);
+    EXPECT_EQ(static_cast<char32_t>(SendMessage(host().windowOf("Text1"), EM_GETPASSWORDCHAR)),
+              c.shown);
+    auto again = makePropertyBag();
+    ControlPropertyBag out(again.get());
+    host().Item("Text1")->WriteProperties(out);
+    Variant written;
+    again->Read("PasswordChar", &written);
+    EXPECT_EQ(written.toText(), ui::toUtf8(std::u32string(1, c.shown))) << "written as it reads";
+    host().Remove("Text1");
+  }
+}
+
 TEST_F(IntrinsicControlsTest, TextBoxScrollBarsGiveAMultiLineBoxItsOwnBars) {
   struct Case {
     bool multiLine;

@@ -335,6 +335,45 @@ TEST_F(ListControlsTest, SortedListsInsertInOrderIgnoringCase) {
   EXPECT_EQ(order, "Alpha Bravo charlie delta ");
 }
 
+// A list saves every item, an empty one too, so that the items after it read back: list and
+// drop-down list, sorted or not, each item with its data.
+TEST_F(ListControlsTest, ASavedListKeepsAnEmptyItemAndTheItemsAfterIt) {
+  const struct Case {
+    std::string_view progId;
+    bool sorted;
+  } cases[] = {{ui::kListBoxProgId, false},
+               {ui::kListBoxProgId, true},
+               {ui::kComboBoxProgId, false},
+               {ui::kComboBoxProgId, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.progId) + (c.sorted ? " sorted" : ""));
+    addSaved(c.progId, "list", RECT{10, 10, 130, 110}, {{"Sorted", Variant(c.sorted)}});
+    addItems("list", {"b", "", "c"});
+    const auto list = [&](std::string_view name) {
+      std::string shown;
+      const ComPtr<IDispatch> face = host().Extender(name);
+      for (std::int32_t i = 0; i < getProperty(face.get(), "ListCount").toI4(); ++i)
+        shown += "[" + getProperty(face.get(), "List", {Variant(i)}).toText() + ":" +
+                 getProperty(face.get(), "ItemData", {Variant(i)}).toText() + "]";
+      return shown;
+    };
+    const ComPtr<IDispatch> face = host().Extender("list");
+    for (std::int32_t i = 0; i < 3; ++i)
+      putProperty(face.get(), "ItemData", Variant(std::int32_t{10 + i}), {Variant(i)});
+    const std::string before = list("list");
+    auto written = makePropertyBag();
+    ControlPropertyBag out(written.get());
+    host().Item("list")->WriteProperties(out);
+    AddOptions options;
+    options.saved = written.get();
+    host().Add(c.progId, "again", options);
+    EXPECT_EQ(list("again"), before);
+    EXPECT_EQ(before, c.sorted ? "[:10][b:11][c:12]" : "[b:10][:11][c:12]");
+    host().Remove("again");
+    host().Remove("list");
+  }
+}
+
 TEST_F(ListControlsTest, CheckListTogglesByBoxClickByCodeAndBySpace) {
   const HWND lst = addSaved(ui::kListBoxProgId, "lst", RECT{10, 10, 150, 110},
                             {{"Style", Variant(std::int32_t{1})}});

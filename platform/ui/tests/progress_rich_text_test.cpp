@@ -47,6 +47,46 @@ TEST_F(ProgressRichTextTest, ProgressValueOutsideTheRangeRaisesAndChangesNothing
   EXPECT_EQ(SendMessage(bar, PBM_GETPOS), 30);
 }
 
+// A saved range is kept as Singles: one whose ends are apart only as Doubles holds no value as
+// the bar keeps it and is refused (380, the bar not added), as a Min or Max put refuses it; a
+// range the bar takes is written so that it reads back.
+TEST_F(ProgressRichTextTest, ASavedProgressRangeIsTakenOnlyWhereItsSinglesHoldAValue) {
+  struct Case {
+    const char* name;
+    double min, max;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"a maximum that is 0 as a Single", 0, 7.143671195514219e-90, false},
+      {"ends that are both 0 as Singles", -1e-50, 1e-50, false},
+      {"ends that are one Single", 1.0, 1.00000001, false},
+      {"a tiny maximum a Single holds", 0, 1e-30, true},
+      {"the widest range", -2147483520.0, 2147483520.0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto saved = makePropertyBag();
+    saved->Write("Min", Variant(c.min));
+    saved->Write("Max", Variant(c.max));
+    AddOptions options;
+    options.saved = saved.get();
+    if (!c.taken) {
+      EXPECT_EQ(errorOf([&] { host().Add(ui::kProgressBarProgId, "bar", options); }), 380);
+      EXPECT_EQ(host().Count(), 0);
+      continue;
+    }
+    host().Add(ui::kProgressBarProgId, "bar", options);
+    auto written = makePropertyBag();
+    ControlPropertyBag out(written.get());
+    host().Item("bar")->WriteProperties(out);
+    host().Remove("bar");
+    options.saved = written.get();
+    EXPECT_EQ(errorOf([&] { host().Add(ui::kProgressBarProgId, "again", options); }), 0);
+    EXPECT_FLOAT_EQ(get("again", "Max").toR4(), static_cast<float>(c.max));
+    host().Remove("again");
+  }
+}
+
 TEST_F(ProgressRichTextTest, ProgressPaintsBlocksOrASmoothBar) {
   const HWND bar = add(ui::kProgressBarProgId, "bar", RECT{10, 10, 210, 30});  // 196 x 16 inside
   const COLORREF fill = resolveColor(ui::kSelectionColor);

@@ -134,6 +134,91 @@ TEST_F(TabStripTest, BadKeysAndIndexesRaiseAndChangeNothing) {
   EXPECT_EQ(getProperty(tabs_.get(), "Count").toI4(), 1);
 }
 
+// A key is free again once its item is removed, cleared or renamed, and a rename keeps keys
+// unique as an add does (its own key in other letters is no clash): the tabs' and the images'
+// collections alike.
+TEST_F(TabStripTest, KeysStayUniqueThroughRemovalsClearsAndRenames) {
+  strip();
+  add(ui::kImageListProgId, "images", RECT{0, 0, 0, 0});
+  const ComPtr<Unknown> images = get("images", "ListImages").objectPtr();
+  put("images", "ImageWidth", Variant(std::int32_t{4}));
+  put("images", "ImageHeight", Variant(std::int32_t{4}));
+  struct Collection {
+    const char* name;
+    Unknown* items;
+    std::function<Variant(const char*)> add;
+  };
+  const Collection collections[] = {
+      {"tabs", tabs_.get(), [&](const char* key) { return addTab(key, "T"); }},
+      {"images", images.get(),
+       [&](const char* key) {
+         return callByName(images.get(), "Add",
+                           {Variant::missing(), Variant(key), picture(4, 4, kRed)});
+       }},
+  };
+  for (const Collection& c : collections) {
+    SCOPED_TRACE(c.name);
+    const Variant a = c.add("a");
+    const Variant b = c.add("b");
+    c.add("");
+    c.add("");  // items without a key are many
+    EXPECT_EQ(errorOf([&] { putProperty(b.objectPtr(), "Key", Variant("A")); }), 35602);
+    EXPECT_EQ(getProperty(b.objectPtr(), "Key").toText(), "b");
+    putProperty(a.objectPtr(), "Key", Variant("A"));  // its own, in capitals
+    putProperty(b.objectPtr(), "Key", Variant("c"));
+    c.add("B");  // the renamed item's old key is free
+    EXPECT_EQ(errorOf([&] { c.add("C"); }), 35602);
+    callByName(c.items, "Remove", {Variant("a")});
+    c.add("a");
+    EXPECT_EQ(getProperty(c.items, "Count").toI4(), 5);
+    EXPECT_EQ(getProperty(callByName(c.items, "Item", {Variant("C")}).objectPtr(), "Index").toI4(),
+              1);
+    callByName(c.items, "Clear");
+    c.add("a");
+    c.add("c");
+    EXPECT_EQ(getProperty(c.items, "Count").toI4(), 2);
+  }
+}
+
+// The count of a saved collection is bounded as the control's item indexes are: beyond the
+// bound (or below 0) the control refuses the image with 380 and is not added; at the bound it
+// reads every item, in time linear in their number.
+TEST_F(TabStripTest, ASavedCollectionsCountIsBoundedAndEveryItemUpToTheBoundReads) {
+  struct Collection {
+    std::string_view progId;
+    const char* count;
+  };
+  const Collection collections[] = {
+      {ui::kTabStripProgId, "TabCount"},
+      {ui::kListBoxProgId, "ListCount"},
+      {ui::kComboBoxProgId, "ListCount"},
+      {ui::kImageListProgId, "ListImageCount"},
+  };
+  const std::int32_t beyond[] = {kMaxSavedCount + 1, 0x7FFFFFFF, -1};
+  for (const Collection& c : collections)
+    for (std::int32_t n : beyond) {
+      SCOPED_TRACE(std::string(c.progId) + " " + std::to_string(n));
+      auto bag = makePropertyBag();
+      bag->Write(c.count, Variant(n));
+      AddOptions options;
+      options.saved = bag.get();
+      EXPECT_EQ(errorOf([&] { host().Add(c.progId, "saved", options); }), 380);
+      EXPECT_EQ(host().Count(), 0);
+    }
+
+  auto bag = makePropertyBag();
+  bag->Write("TabCount", Variant(kMaxSavedCount));
+  for (std::int32_t i = 1; i <= kMaxSavedCount; ++i)
+    bag->Write("TabKey" + std::to_string(i), Variant("key" + std::to_string(i)));
+  AddOptions options;
+  options.saved = bag.get();
+  host().Add(ui::kTabStripProgId, "tabs", options);
+  tabs_ = get("tabs", "Tabs").objectPtr();
+  EXPECT_EQ(getProperty(tabs_.get(), "Count").toI4(), kMaxSavedCount);
+  EXPECT_EQ(getProperty(tab(Variant("KEY32767")).objectPtr(), "Index").toI4(), kMaxSavedCount);
+  EXPECT_EQ(errorOf([&] { addTab("key1", "again"); }), 35602);
+}
+
 TEST_F(TabStripTest, ClientAreaLiesInsideTheFrameBelowOrAboveTheHeader) {
   const HWND h = strip();
   addTab("a", "Tab");  // 3 characters: 18 + 12 wide

@@ -20,6 +20,7 @@
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
+#include "platform/ui/input_router.h"
 #include "platform/win/error_report.h"
 #include "platform/win/win.h"
 #include "sdkmodules/gwrecho/src/gwr_echo_control.h"

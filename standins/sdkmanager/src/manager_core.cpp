@@ -103,7 +103,7 @@ bool ManagerCore::connected() const {
 }
 
 ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> ManagerCore::provider() const {
-  return plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(businessObject);
+  return businessObject.get();
 }
 
 ComPtr<VXRHartComps::IKernelInformation> ManagerCore::information() const {
@@ -190,7 +190,7 @@ ModelLink* ManagerCore::existingLink(enumSDKAccessType access) const {
 ModelLink& ManagerCore::link(enumSDKAccessType access) {
   std::shared_ptr<ModelLink>& at = links_[slot(access)];
   if (at && at->model()) return *at;
-  auto provider = plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(businessObject);
+  ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> provider = businessObject.get();
   if (!provider)
     plat::raiseError(plat::E_UNEXPECTED, std::string(kSource), "No business object is attached");
   ComPtr<VXRHartComps::IDDComponents> model = access == SdkTypeCatalog::sdkATonline

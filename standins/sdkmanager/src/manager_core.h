@@ -36,6 +36,7 @@
 #include "interfaces/sdk/sdk_manager.h"
 #include "platform/automation/variant.h"
 #include "platform/com/unknown.h"
+#include "platform/com/weak_ref.h"
 
 namespace VXRHSDKCRVH__000Manager {
 
@@ -148,8 +149,10 @@ struct ManagerCore {
   ManagerCore& operator=(const ManagerCore&) = delete;
 
   // --- what the business object gave ------------------------------------------------------
-  ComPtr<plat::Unknown> businessObject;
-  ComPtr<VXRHSDKCRVH__000INTERNALLib::IDtmSDK> dtmSdk;
+  // The business object made the manager and holds it: it is referred to uncounted, so that a
+  // frame's letting the instance go frees it (whose end releases the manager).
+  plat::WeakRef<VXRHCRVH__000Vav::IFdtModelProvider> businessObject;
+  plat::WeakRef<VXRHSDKCRVH__000INTERNALLib::IDtmSDK> dtmSdk;
   ComPtr<VXRHSDKCRVH__000INTERNALLib::ICommunicationSDK> channelClient;
   std::int32_t onlineState = 0;
   Variant persistentData;

@@ -196,7 +196,7 @@ plat::HRESULT ModuleHost::request(std::string_view identifier, sdk::ISDKAsyncSta
       return refused(status, identifier, "No module is known by the identifier");
     case ModuleSource::Kind::Function: {
       FDT::FdtBool opened = 0;
-      const plat::ComPtr<VXRHSDKCRVH__000INTERNALLib::IDtmSDK> dtm = core_.dtmSdk;
+      const plat::ComPtr<VXRHSDKCRVH__000INTERNALLib::IDtmSDK> dtm = core_.dtmSdk.get();
       if (dtm)
         plat::ignoreErrors([&] { plat::check(dtm->StartFunction(source.functionId, &opened)); });
       done(status, plat::Variant(opened != 0));
@@ -231,7 +231,7 @@ plat::HRESULT ModuleHost::request(std::string_view identifier, sdk::ISDKAsyncSta
 plat::HRESULT ModuleHost::destroy(std::string_view identifier, std::int32_t* answer) {
   *answer = kFalse;
   if (std::shared_ptr<HeldModule> ui = windowOfModule(identifier)) {
-    auto frame = plat::query<VXRHSDKCRVH__000INTERNALLib::IDtmSDK2>(core_.dtmSdk);
+    auto frame = plat::query<VXRHSDKCRVH__000INTERNALLib::IDtmSDK2>(core_.dtmSdk.get());
     if (!frame) return plat::S_OK;
     FDT::FdtBool closed = 0;
     const std::string invokeId = ui->invokeId;

@@ -103,9 +103,11 @@ HRESULT SDKManager::AttachDtm(plat::Unknown* businessObject, FDT::FdtBool* resul
   if (!result) return plat::E_POINTER;
   *result = plat::VARIANT_FALSE;
   if (core_->released) return plat::E_UNEXPECTED;
-  core_->businessObject = businessObject;
-  *result = plat::VARIANT_TRUE;
-  return plat::S_OK;
+  // An object that cannot be referred to uncounted (no WeakReferenceable) is refused.
+  return plat::boundary([&] {
+    core_->businessObject = plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(businessObject).get();
+    *result = plat::VARIANT_TRUE;
+  });
 }
 
 HRESULT SDKManager::ReleaseDtm() {
@@ -136,8 +138,7 @@ HRESULT SDKManager::SetCommunication(ICommunicationSDK* channelClient) {
 
 HRESULT SDKManager::SetDtmSDK(IDtmSDK* dtm) {
   if (core_->released) return dtm ? plat::E_UNEXPECTED : plat::S_OK;
-  core_->dtmSdk = dtm;
-  return plat::S_OK;
+  return plat::boundary([&] { core_->dtmSdk = dtm; });
 }
 
 HRESULT SDKManager::OnlineStateChanged(std::int32_t onlineState) {
@@ -184,7 +185,7 @@ HRESULT SDKManager::PrivateDialogEnabled(std::int16_t* bEnabled) {
 HRESULT SDKManager::ErrorMessage(SdkTypeCatalog::typeSDKModuleIdentifier,
                                  std::string_view bstrErrorText) {
   if (core_->released) return plat::E_UNEXPECTED;
-  const ComPtr<IDtmSDK> dtm = core_->dtmSdk;
+  const ComPtr<IDtmSDK> dtm = core_->dtmSdk.get();
   if (!dtm) return plat::E_UNEXPECTED;
   return dtm->OnErrorMessage(bstrErrorText);
 }

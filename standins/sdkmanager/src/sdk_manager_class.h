@@ -1,7 +1,9 @@
 // The SDK manager of one DTM instance ("VXRHSDKCRVH__000Manager.SDKManager"): the business
 // object creates it, attaches itself and hands it to the GUI controls and modules it opens.
 //
-// - Attachment: AttachDtm keeps the business object (answers True), SetDtmSDK its IDtmSDK (null
+// - Attachment: AttachDtm keeps the business object (answers True), uncounted: the business
+//   object holds the manager, and a frame that lets the instance go without PrepareToRelease
+//   frees it, whose end releases the manager; SetDtmSDK keeps its IDtmSDK so too (null
 //   withdraws it), SetCommunication the channel client, OnlineStateChanged the online state;
 //   PersistentData keeps and answers the variant it was given. ReleaseDtm ends every
 //   observation, unregisters from the GUI managers and lets everything go; every later call

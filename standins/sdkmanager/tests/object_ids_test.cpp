@@ -2,6 +2,7 @@
 // found as the worker database finds them, one identifier per data set and name, the attributes
 // each kind serves, and what the manager answers for objects it did not make and once it is
 // released.
+#include "platform/com/weak_ref.h"
 #include "standins/sdkmanager/tests/sdk_manager_fixture.h"
 
 namespace sdk_manager_tests {
@@ -156,6 +157,26 @@ TEST_F(ObjectIds, TheManagerKeepsItsPersistentDataAndAnswersNothingOnceReleased)
   store(sdkAToffline, "damping", Variant(4.5));
   pump();
   EXPECT_TRUE(callback->updates.empty());
+}
+
+// The manager refers back to the instance that made it uncounted: a frame that lets the instance
+// go without PrepareToRelease frees it, and the instance's end releases the manager.
+TEST_F(ObjectIds, AnInstanceLetGoWithoutPrepareToReleaseIsFreedAndReleasesItsManager) {
+  ComPtr<ISDKObserver> value = observer(sdkAToffline, "damping", SdkTypeCatalog::sdkAOValue);
+  auto callback = plat::makeObject<RecordingCallback>();
+  const SDKHANDLE h = observe(value.get(), callback.get());
+  const plat::WeakRef<FDT::IDtm> instance(dtm.get());
+  ComPtr<ISDKManager> kept = manager();
+  provider_ = nullptr;
+  manager_ = nullptr;
+  frame->remove(kTag);
+  dtm = nullptr;
+  pump();
+  EXPECT_FALSE(instance.get()) << "the instance is freed";
+  ComPtr<ISDKDDObjectID> out;
+  EXPECT_EQ(kept->GetObjectID(sdkAToffline, "damping", out.put()), plat::E_UNEXPECTED)
+      << "the instance's end released its manager";
+  EXPECT_EQ(value->Enable(h), plat::E_UNEXPECTED);
 }
 
 }  // namespace

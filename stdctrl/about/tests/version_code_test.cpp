@@ -7,6 +7,7 @@
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/library/library_versions.h"
 #include "interfaces/library/model_provider.h"
+#include "platform/com/classes.h"
 #include "platform/draw/image_picture.h"
 #include "platform/registry/registry.h"
 #include "stdctrl/about/dtm_information.h"
@@ -14,6 +15,7 @@
 #include "stdctrl/art/pixel_art.h"
 #include "testing/corpus_replay.h"
 #include "testing/temp_folder.h"
+#include "testing/temp_registry.h"
 
 namespace {
 
@@ -117,6 +119,27 @@ TEST_F(VersionCodeTest, TheCorpusOfVersionTextsBuildsCodesWithoutErrors) {
   EXPECT_GT(testing_support::replayCorpus("stdctrl/about/fuzz/version_code_corpus",
                                           VXRHCRVH__000Ctrl::fuzz::readVersionCode),
             0u);
+}
+
+// The fuzz target's process loads no DD object library: a DTM without component models gets
+// its code from the texts alone, the missing registry values filled in as always, where no
+// class of the DD objects can be made.
+TEST_F(VersionCodeTest, ADtmWithoutModelsGetsItsCodeWhereNoDdObjectCanBeMade) {
+  const plat::Clsid definitionClass = VXRHartTypes::_CDefinition::clsid;
+  const std::string registryBefore = plat::registryPath();
+  const auto held = plat::findClass(definitionClass);
+  if (held) plat::removeClass(definitionClass);
+  {
+    testing_support::TempRegistry nothing;  // no server to load the class from either
+    EXPECT_THROW(VXRHartTypes::create<VXRHartTypes::_CDefinition>(), plat::ComError);
+    auto provider = plat::makeObject<CodeProvider>();
+    std::string code = "old", dd = "old";
+    EXPECT_NO_THROW(BuildVersionCode(provider.get(), provider->information.get(), code, dd));
+    EXPECT_TRUE(code.starts_with(marked("H/######/####/####S/01020003-05060007-"))) << code;
+    EXPECT_EQ(dd, "");
+  }
+  plat::useRegistryFile(registryBefore);
+  if (held) plat::addClass(*held);
 }
 
 TEST_F(VersionCodeTest, AnEmptySdkVersionIsTheControlLibrarysOwn) {

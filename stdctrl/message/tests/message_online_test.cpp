@@ -23,7 +23,7 @@ class OnlineMessageTest : public ParamPageTest {
     ParamPageTest::SetUpTestSuite();
     // The control library's own modal message object, in place of the fixture's double.
     static const plat::ClassEntry real = VXRHCRVH__000Ctrl::modalMessageClassEntry();
-    if (const plat::ClassEntry* held = plat::findClass(VXRHCRVH__000Ctrl::kModalMessageProgId))
+    if (const auto held = plat::findClass(VXRHCRVH__000Ctrl::kModalMessageProgId))
       plat::removeClass(held->clsid);
     plat::addClass(real);
   }

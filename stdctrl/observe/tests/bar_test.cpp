@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "platform/com/persistence.h"
@@ -242,6 +243,24 @@ TEST_F(BarTest, SavedPropertiesComeBackThroughTheSetters) {
   EXPECT_TRUE(plain.ReadProperty("Value").isEmpty());
   EXPECT_TRUE(plain.ReadProperty("BarColor").isEmpty());
   EXPECT_TRUE(plain.ReadProperty("Caption").isEmpty());
+}
+
+// A bar loads every image it saves: a value that is not a number is saved and read back, also
+// with ends that only such a value allows (a tiny reversed span no finite value fits in pixels).
+TEST_F(BarTest, AValueThatIsNoNumberIsSavedAndReadBackWithItsEnds) {
+  bar->Value(kBarNaN);
+  bar->MaxValue(-2.25979449050274e-45);
+  auto bag = plat::makePropertyBag();
+  plat::ControlPropertyBag saved(bag.get());
+  bar->WriteProperties(saved);
+  ctrlBar* copy = nullptr;
+  EXPECT_NO_THROW(copy =
+                      add<ctrlBar>(kBarProgId, "Copy", plat::RECT{10, 200, 210, 220}, bag.get()));
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(std::isnan(copy->Value()));
+  EXPECT_EQ(copy->MaxValue(), -2.25979449050274e-45);
+  EXPECT_EQ(copy->MinValue(), 0);
+  EXPECT_EQ(part(copy, "lblValue", "Caption").toText(), "IEEE#: NOT A NUMBER");
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST(BarGraphMarkers, APairTheAxisCannotPlaceIsHiddenAlone) {
   // The double stands in for the chart's class while the test runs (a ProgID already present
   // keeps its first class).
   std::optional<plat::ClassEntry> chartScale;
-  if (const plat::ClassEntry* loaded = plat::findClass(chart::kScaleProgId)) {
+  if (const auto loaded = plat::findClass(chart::kScaleProgId)) {
     chartScale = *loaded;
     plat::removeClass(loaded->clsid);
   }

@@ -1,12 +1,14 @@
 // The standard parameter page in the online parameter window of the Vireo 3x R2, its device
 // emulated on the frame's channel: a typed tag reaches the device when the editing ends on a
-// synchronous page or with Enter, only while the data set matches the device, and the refresh
-// cycle asks for the top page's variables only.
+// synchronous page or with Enter, only while the data set matches the device, the refresh
+// cycle asks for the top page's variables only, and the pages a user opened stay through the
+// end of a connection, which refreshes them.
 #include <gmock/gmock.h>
 
 #include <algorithm>
 
 #include "interfaces/library/data_extensions.h"
+#include "interfaces/library/model_provider.h"
 #include "stdctrl/param/tests/param_fixture.h"
 
 namespace param_tests {
@@ -25,13 +27,24 @@ class OnlineWindowTest : public ParamPageTest {
     ASSERT_EQ(page->Stack()->Count(), 1);
     ui.click(windowOf(top(page).get(), "device_setup_menu^I0004"));
     ASSERT_EQ(page->Stack()->Count(), 2);
-    // The end of the connection refreshes the window, which starts its menu afresh.
-    for (int i = 0; i < 600 && page->Stack()->Count() != 1; ++i) plat::pumpMessagesFor(100);
-    ASSERT_EQ(page->Stack()->Count(), 1) << "the connection ended";
-    ui.click(windowOf(top(page).get(), "device_setup_menu^I0004"));
-    ASSERT_EQ(page->Stack()->Count(), 2);
+    // The connection ends meanwhile, checked and connected: the page the user opened stays.
+    for (int i = 0; i < 600 && stored("__VXR__DTMOnlineState").toI4() != 100; ++i)
+      plat::pumpMessagesFor(100);
+    ASSERT_EQ(stored("__VXR__DTMOnlineState").toI4(), 100) << "the connection ended";
+    ASSERT_EQ(page->Stack()->Count(), 2) << "the end of the connection keeps the user's page";
     ui.click(windowOf(top(page).get(), "basic_setup_menu^I0002"));
     ASSERT_EQ(page->Stack()->Count(), 3);
+  }
+  // Serves the loop until the device has been quiet for 2 s of the clock (at most 60 s): the
+  // connect job has ended and the refresh cycle read what the top page shows.
+  void settle() {
+    std::size_t seen = line->device.transcript().size();
+    for (int quiet = 0, i = 0; quiet < 20 && i < 600; ++i) {
+      plat::pumpMessagesFor(100);
+      const std::size_t now = line->device.transcript().size();
+      quiet = now == seen ? quiet + 1 : 0;
+      seen = now;
+    }
   }
   void synchronized(bool v) {
     plat::query<VXRHCRVH__000Vav::IDataBaseExtension>(
@@ -122,6 +135,37 @@ TEST_F(OnlineWindowTest, TheRefreshCycleAsksForTheTopPagesUnreadVariablesOnly) {
   ui.key(plat::VK_ESCAPE);
   ASSERT_EQ(page->Stack()->Count(), 2);
   EXPECT_THAT(refreshData(), ::testing::IsEmpty()) << "the device setup page shows menus only";
+}
+
+// A connection made while the user has pages open keeps them and refreshes them: they show
+// what the device holds now, read again as the connection makes every device value unread.
+TEST_F(OnlineWindowTest, AConnectionKeepsTheOpenPagesAndShowsWhatTheDeviceHoldsNow) {
+  openBasicSetup();
+  settle();
+  const std::string tag = keyOf("tag");
+  const auto shownTag = [&] {
+    std::string text = editOf(top(page).get(), tag)->ValueText();
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  };
+  ASSERT_EQ(shownTag(), deviceTag());
+  // The frame ends the connection as a frame does; another master changes the tag meanwhile;
+  // the frame makes the connection again.
+  FDT::FdtBool ok = 0;
+  ASSERT_EQ(dtm->PrepareToReleaseCommunication(&ok), plat::S_OK);
+  ASSERT_NE(ok, 0);
+  ASSERT_TRUE(frameTold("OnPreparedToReleaseCommunication DTM1"));
+  ASSERT_EQ(dtm->ReleaseCommunication(&ok), plat::S_OK);
+  ASSERT_NE(ok, 0);
+  ASSERT_TRUE(line->writeTagAsAnotherMaster("LT-777"));
+  frame->clearCalls();
+  ASSERT_EQ(dtm->SetCommunication(line->channel.get(), &ok), plat::S_OK);
+  ASSERT_NE(ok, 0);
+  ASSERT_TRUE(frameTold("OnOnlineStateChanged DTM1 1"));
+  settle();
+  EXPECT_EQ(page->Stack()->Count(), 3) << "the user's pages stay";
+  EXPECT_EQ(shownTag(), "LT-777");
+  EXPECT_EQ(stored("__VXR__DTMOnlineState").toI4(), 100) << "the connection was checked";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "interfaces/sdk/sdk_manager.h"
 #include "platform/automation/locale.h"
 #include "platform/com/classes.h"
+#include "platform/com/persistence.h"
 #include "platform/registry/registry.h"
 #include "platform/win/clock.h"
 #include "platform/win/prompt.h"
@@ -49,6 +50,29 @@ inline const std::string kOperator =
 inline std::string deviceType(std::string_view subDeviceType) {
   return R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" +
          std::string(subDeviceType) + R"("/></FDT>)";
+}
+
+// A bag image of the layout version 1 for the test driver with the given offline and online
+// items (each a name and a value, the type written as the value's).
+inline ComPtr<plat::PropertyBag> versionOneBag(
+    const std::vector<std::pair<std::string, Variant>>& offline,
+    const std::vector<std::pair<std::string, Variant>>& online = {}) {
+  auto bag = plat::makePropertyBag();
+  bag->Write("VXRCLASS", Variant("VXRHCRVTestDriver"));
+  bag->Write("PROPBAG_E7D0895C-2324-4B8A-B39D-978E13F7C62E_VERSION", Variant(std::int16_t{1}));
+  auto list = [&](std::string_view stem, const auto& items) {
+    bag->Write(std::string(stem) + "_COUNT", Variant(static_cast<std::int32_t>(items.size())));
+    std::int32_t n = 0;
+    for (const auto& [name, value] : items) {
+      const std::string k = std::to_string(++n);
+      bag->Write(std::string(stem) + "_NAME" + k, Variant(name));
+      bag->Write(std::string(stem) + "_TYPE" + k, Variant(std::int32_t{value.vt()}));
+      bag->Write(std::string(stem) + "_DATA" + k, value);
+    }
+  };
+  list("FDTDATA", offline);
+  list("FDTONLINEDATA", online);
+  return bag;
 }
 
 // A job of the instance's engine: its invoke identifier and kind.

@@ -315,6 +315,43 @@ TEST_F(BusinessObjectTest, AnInstanceReleasedBeforeItsConfigurationIsFreed) {
   }
 }
 
+// A frame may let an instance go without PrepareToRelease (it gave up, or failed): nothing of
+// the instance keeps it alive then, with its message control and after a communication was set
+// and released (the channel is the frame's: while it is set, the channel holds the instance as
+// its callback). The instance ends and its models with it.
+TEST_F(BusinessObjectTest, AnInstanceTheFrameLetsGoWithoutPrepareToReleaseIsFreed) {
+  const struct Case {
+    const char* name;
+    bool communication;
+  } cases[] = {
+      {"configured", false},
+      {"with a communication set and released", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto bo = plat::makeObject<clsFDT12BusinessObject>();
+    frame->host(kTag, static_cast<FDT::IDtm*>(bo.get()));
+    FDT::FdtBool ok = 0;
+    ASSERT_EQ(bo->InitNew(deviceType("VXRHCRVTestDriver.DDDataModel"), &ok), plat::S_OK);
+    ASSERT_EQ(bo->Config(kOperator, &ok), plat::S_OK);
+    ASSERT_NE(ok, 0);
+    ASSERT_TRUE(testing_support::MessageControlDouble::last()) << "the message control is made";
+    if (c.communication) {
+      auto hart = channel(busCategories(category(kHart)));
+      ASSERT_TRUE(setCommunication(bo.get(), hart.get()));
+      plat::pumpMessagesFor(300);
+      EXPECT_TRUE(call(&clsFDT12BusinessObject::ReleaseCommunication, bo.get()));
+    }
+    const plat::WeakRef<FDT::IDtm> instance(static_cast<FDT::IDtm*>(bo.get()));
+    const plat::WeakRef<VXRHartComps::IDDComponents> offline(bo->OfflineModel());
+    frame->remove(kTag);
+    bo = nullptr;
+    plat::pumpMessagesFor(300);
+    EXPECT_FALSE(instance.get()) << "the instance is freed";
+    EXPECT_FALSE(offline.get()) << "its offline model is freed";
+  }
+}
+
 struct PrivateDialogCase {
   const char* name;
   bool force;

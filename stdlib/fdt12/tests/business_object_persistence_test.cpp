@@ -28,27 +28,6 @@ std::string attributes(std::initializer_list<std::string_view> fields) {
   return text;
 }
 
-ComPtr<plat::PropertyBag> versionOneBag(
-    const std::vector<std::pair<std::string, Variant>>& offline,
-    const std::vector<std::pair<std::string, Variant>>& online = {}) {
-  auto bag = plat::makePropertyBag();
-  bag->Write("VXRCLASS", Variant("VXRHCRVTestDriver"));
-  bag->Write("PROPBAG_E7D0895C-2324-4B8A-B39D-978E13F7C62E_VERSION", Variant(std::int16_t{1}));
-  auto list = [&](std::string_view stem, const auto& items) {
-    bag->Write(std::string(stem) + "_COUNT", Variant(static_cast<std::int32_t>(items.size())));
-    std::int32_t n = 0;
-    for (const auto& [name, value] : items) {
-      const std::string k = std::to_string(++n);
-      bag->Write(std::string(stem) + "_NAME" + k, Variant(name));
-      bag->Write(std::string(stem) + "_TYPE" + k, Variant(std::int32_t{value.vt()}));
-      bag->Write(std::string(stem) + "_DATA" + k, value);
-    }
-  };
-  list("FDTDATA", offline);
-  list("FDTONLINEDATA", online);
-  return bag;
-}
-
 ComPtr<clsFDT12BusinessObject> loaded(plat::PropertyBag* bag) {
   auto bo = plat::makeObject<clsFDT12BusinessObject>();
   bo->Class_ReadProperties(bag);

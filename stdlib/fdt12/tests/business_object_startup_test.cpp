@@ -309,8 +309,8 @@ TEST_F(BusinessObjectTest, FunctionWindowFindsTheCallbackBesideTheModelProvider)
 }
 
 TEST(EmptyActiveXCallBack, IsCreatableByItsInterfaceNameAndAnswersFalse) {
-  const plat::ClassEntry* entry = plat::findClass("VXRHCRVH__000Vav.IActiveXCallBack");
-  ASSERT_NE(entry, nullptr);
+  const auto entry = plat::findClass("VXRHCRVH__000Vav.IActiveXCallBack");
+  ASSERT_TRUE(entry);
   EXPECT_EQ(entry->clsid, VXRHCRVH__000Vav::IActiveXCallBack::clsid);
   auto callback =
       plat::createObject<VXRHCRVH__000Vav::IActiveXCallBack>("VXRHCRVH__000Vav.IActiveXCallBack");

@@ -5,6 +5,7 @@ dtm_test(vav_business_object_tests
           ${CMAKE_CURRENT_LIST_DIR}/business_object_persistence_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/business_object_lifecycle_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/secret_storage_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/saved_secrets_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../fuzz/persistent_data_fuzz.cpp
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles fdt_frame plat_dispatch
         plat_win plat_registry plat_xml

@@ -65,6 +65,35 @@ TEST_P(CommunicationRelease, ADisconnectTheChannelWillNotCarryOutStillEndsTheRel
   EXPECT_TRUE(dtm.connect());
 }
 
+// A frame that releases the communication and then gives the instance up without
+// PrepareToRelease: the instance is freed all the same, with everything it holds (the leak check
+// of the sanitizer build sees what is not), and lets go of the frame.
+TEST(InstanceRelease, AnInstanceGivenUpAfterItsCommunicationIsReleasedIsFreed) {
+  ReachInstance dtm(testing_support::reach::reachDrivers().front());
+  // What holds the frame while no instance does.
+  const auto references = [&] {
+    plat::Unknown* frame = static_cast<FDT::IFdtContainer*>(&dtm.frame());
+    frame->AddRef();
+    return frame->Release();
+  };
+  const std::uint32_t alone = references();
+  ASSERT_TRUE(dtm.configured());
+  ASSERT_TRUE(dtm.connect());
+  auto online = dtm.face<FDT::IDtm>();
+  FDT::FdtBool ok = 0;
+  const std::size_t from = dtm.mark();
+  ASSERT_TRUE(plat::succeeded(online->PrepareToReleaseCommunication(&ok)));
+  EXPECT_TRUE(dtm.waitFor(from, ReachInstance::event("OnPreparedToReleaseCommunication"), {},
+                          kReleaseLimitMs));
+  ok = 0;
+  EXPECT_TRUE(plat::succeeded(online->ReleaseCommunication(&ok)));
+  EXPECT_NE(ok, 0);
+  online = nullptr;
+  EXPECT_GT(references(), alone) << "the instance holds its frame";
+  dtm.abandon();
+  EXPECT_EQ(references(), alone) << "the instance is gone and let go of the frame";
+}
+
 INSTANTIATE_TEST_SUITE_P(Disconnects, CommunicationRelease,
                          ::testing::ValuesIn(kRefusedDisconnects),
                          [](const ::testing::TestParamInfo<RefusedDisconnect>& info) {
