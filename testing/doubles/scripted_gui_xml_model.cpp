@@ -200,6 +200,65 @@ HRESULT ScriptedGuiXmlModel::GetModuleFeature(std::string_view module, std::stri
   return answerOf(f, forced, S_OK);
 }
 
+HRESULT ScriptedGuiXmlModel::GetLogo(lib::LogoType type, Variant* out) {
+  const Forced* f = call("GetLogo", words({number(type)}));
+  SCRIPTED_FAILURE(f);
+  const auto it = logos.find(type);
+  if (it == logos.end()) return answerOf(f, forced, S_FALSE);
+  if (out) {
+    Variant list =
+        Variant::array(plat::VT_VARIANT, 0, static_cast<std::uint32_t>(it->second.size()));
+    plat::SafeArray& a = list.arrayForWrite();
+    for (std::size_t i = 0; i < it->second.size(); ++i)
+      a.put(static_cast<std::int32_t>(i), Variant(it->second[i]));
+    *out = std::move(list);
+  }
+  return answerOf(f, forced, S_OK);
+}
+
+HRESULT ScriptedGuiXmlModel::GetHeaderVarRef(lib::Mode mode, std::string_view mapping,
+                                             std::string* parameter, ParType* origin,
+                                             std::string* labelRef, std::string* statusId,
+                                             lib::HeaderVarType* type) {
+  const Forced* f = call("GetHeaderVarRef", words({number(mode), mapping}));
+  SCRIPTED_FAILURE(f);
+  const auto it = headerEntries.find(headerKey(mode, mapping));
+  if (it == headerEntries.end()) return answerOf(f, forced, S_FALSE);
+  const HeaderEntry& e = it->second;
+  if (parameter) *parameter = e.parameter;
+  if (origin) *origin = e.origin;
+  if (labelRef) *labelRef = e.labelRef;
+  if (statusId) *statusId = e.statusId;
+  if (type) *type = e.type;
+  return answerOf(f, forced, S_OK);
+}
+
+HRESULT ScriptedGuiXmlModel::GetParameterRef(std::string_view id, ParType kind, std::string* out) {
+  const Forced* f = call("GetParameterRef", words({id, number(kind)}));
+  SCRIPTED_FAILURE(f);
+  const auto it = parameterRefs.find(id);
+  if (it == parameterRefs.end()) return answerOf(f, forced, S_FALSE);
+  if (out) *out = it->second;
+  return answerOf(f, forced, S_OK);
+}
+
+HRESULT ScriptedGuiXmlModel::GetHeaderCtrlInfo(lib::Mode mode, std::string_view mapping,
+                                               std::string* id, std::string* progId,
+                                               std::string* init, std::int32_t* width,
+                                               std::int32_t* height) {
+  const Forced* f = call("GetHeaderCtrlInfo", words({number(mode), mapping}));
+  SCRIPTED_FAILURE(f);
+  const auto it = headerControls.find(headerKey(mode, mapping));
+  if (it == headerControls.end()) return answerOf(f, forced, S_FALSE);
+  const HeaderControlEntry& e = it->second;
+  if (id) *id = e.id;
+  if (progId) *progId = e.progId;
+  if (init) *init = e.init;
+  if (width) *width = e.width;
+  if (height) *height = e.height;
+  return answerOf(f, forced, S_OK);
+}
+
 HRESULT ScriptedGuiXmlModel::GetMenuItems(std::string_view module, std::string_view menu,
                                           Variant* items) {
   const Forced* f = call("GetMenuItems", words({module, menu}));
@@ -270,15 +329,7 @@ HRESULT ScriptedGuiXmlModel::GetDisplayButtonNav(std::string_view, std::string_v
                                                  std::string*) {
   return E_NOTIMPL;
 }
-HRESULT ScriptedGuiXmlModel::GetLogo(lib::LogoType, Variant*) { return E_NOTIMPL; }
 HRESULT ScriptedGuiXmlModel::GetMetaVarRef(Variant*) { return E_NOTIMPL; }
-HRESULT ScriptedGuiXmlModel::GetHeaderVarRef(lib::Mode, std::string_view, std::string*, ParType*,
-                                             std::string*, std::string*, lib::HeaderVarType*) {
-  return E_NOTIMPL;
-}
-HRESULT ScriptedGuiXmlModel::GetParameterRef(std::string_view, ParType, std::string*) {
-  return E_NOTIMPL;
-}
 HRESULT ScriptedGuiXmlModel::GetMenubarItems(Variant* rows) {
   const Forced* f = call("GetMenubarItems", {});
   if (f && plat::failed(f->result)) return forcedResult(*f);
@@ -307,11 +358,6 @@ HRESULT ScriptedGuiXmlModel::OnLanguageIDChange(std::string_view, std::int32_t) 
 }
 HRESULT ScriptedGuiXmlModel::GetFunctionIdIsOnline(std::int32_t*) { return E_NOTIMPL; }
 HRESULT ScriptedGuiXmlModel::GetHeaderRefs(std::string_view, std::string*, std::string*) {
-  return E_NOTIMPL;
-}
-HRESULT ScriptedGuiXmlModel::GetHeaderCtrlInfo(lib::Mode, std::string_view, std::string*,
-                                               std::string*, std::string*, std::int32_t*,
-                                               std::int32_t*) {
   return E_NOTIMPL;
 }
 HRESULT ScriptedGuiXmlModel::SetSDKInitialization(std::string_view) { return E_NOTIMPL; }

@@ -11,7 +11,10 @@
 //   outputs as they were and puts an error record with the given text on the thread; any other
 //   result fills the outputs as the script says. The model sets error records for
 //   IGuiXmlModel (ISupportErrorInfo answers S_OK for it).
-// - Members the script has no answers for (the pages, bars, header and module members) answer
+// - The parameter references, logos, header entries and header control entries answer from
+//   their maps (S_FALSE and the outputs as they were for a key the map lacks); a header key is
+//   "<mode>|<mapping>" (headerKey).
+// - Members the script has no answers for (the pages, bars and module members) answer
 //   E_NOTIMPL.
 #pragma once
 
@@ -84,6 +87,26 @@ class ScriptedGuiXmlModel final
   std::optional<plat::Variant> menubarItems;
   std::map<std::string, plat::Variant, std::less<>> modulebarItems;
   std::set<std::string, std::less<>> modules;
+
+  struct HeaderEntry {
+    std::string parameter;
+    ParType origin = CRVH__000GUIXMLREADERLib::PAR_VARIABLE;
+    std::string labelRef, statusId;
+    CRVH__000GUIXMLREADERLib::HeaderVarType type = CRVH__000GUIXMLREADERLib::HEADERVARTYPE_UNDEF;
+  };
+  struct HeaderControlEntry {
+    std::string id, progId, init;
+    std::int32_t width = 0, height = 0;
+  };
+  static std::string headerKey(CRVH__000GUIXMLREADERLib::Mode mode, std::string_view mapping) {
+    return std::to_string(mode) + "|" + std::string(mapping);
+  }
+  // The picture reference of a parameter by its identifier.
+  std::map<std::string, std::string, std::less<>> parameterRefs;
+  // The logo texts by logo type, answered as a list of VARIANT texts.
+  std::map<std::int32_t, std::vector<std::string>> logos;
+  std::map<std::string, HeaderEntry, std::less<>> headerEntries;
+  std::map<std::string, HeaderControlEntry, std::less<>> headerControls;
 
   // --- the members the script answers ---------------------------------------------------
   HRESULT GetLanguage(std::string* pbstrLangID) override;

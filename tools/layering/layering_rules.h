@@ -115,6 +115,11 @@ inline constexpr std::array kUnits = {
     // objects it creates by their ProgIDs).
     Unit{"editdisplay", "dtm_guifw_base staticdisplay"},
     Unit{"enumdisplay", "dtm_guifw_base staticdisplay"},
+    // The image control and the module host stand on the base; the header control also on the
+    // faces of the two controls it embeds by their ProgIDs.
+    Unit{"imagectrl", "dtm_guifw_base"},
+    Unit{"modulectrl", "dtm_guifw_base"},
+    Unit{"headerctrl", "dtm_guifw_base staticdisplay modulectrl"},
     // The navigation tree control, reached by the frame through its one public header.
     Unit{"CRVH__000DtmNavigationCtrl", "dtm_guifw_base"},
     // The generic frame: its public header (the type library) for whoever creates its classes.
@@ -122,9 +127,8 @@ inline constexpr std::array kUnits = {
     // The menu control library: as the static one, and the static one's public header (the
     // attribute callbacks it creates by ProgID).
     Unit{"menuctrl", "dtm_guifw_base staticdisplay"},
-    // The module host's face (its interface alone so far) and the display dialog: the base's
-    // classes it compiles in, the callback objects' and the module host's faces.
-    Unit{"modulectrl", "guifw_interfaces"},
+    // The display dialog: the base's classes it compiles in, the callback objects' and the
+    // module host's faces.
     Unit{"displaydlg", "dtm_guifw_base staticdisplay modulectrl"},
     Unit{"guifw",
          "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay "
@@ -205,10 +209,12 @@ inline constexpr std::array kPlaces = {
     Place{"guifw/buttondisplay/", "buttondisplay"},
     Place{"guifw/editdisplay/", "editdisplay"},
     Place{"guifw/enumdisplay/", "enumdisplay"},
+    Place{"guifw/imagectrl/", "imagectrl"},
+    Place{"guifw/modulectrl/", "modulectrl"},
+    Place{"guifw/headerctrl/", "headerctrl"},
     Place{"guifw/navigation/", "CRVH__000DtmNavigationCtrl"},
     Place{"guifw/genericframe/", "CRVH__000GenericDtmFrame"},
     Place{"guifw/menuctrl/", "menuctrl"},
-    Place{"guifw/modulectrl/", "modulectrl"},
     Place{"guifw/displaydlg/", "displaydlg"},
     Place{"guifw/", "guifw"},
     Place{"sdkmodules/curvebo/", "TKCRVCOMMONBOHART"},
@@ -253,9 +259,11 @@ inline constexpr std::array kFaces = {
     PublicFace{"buttondisplay", "guifw/buttondisplay/button_display.h"},
     PublicFace{"editdisplay", "guifw/editdisplay/edit_display.h"},
     PublicFace{"enumdisplay", "guifw/enumdisplay/enum_display.h"},
+    PublicFace{"imagectrl", "guifw/imagectrl/image_ctrl.h"},
     // The menu control library: its ProgIDs and interfaces.
     PublicFace{"menuctrl", "guifw/menuctrl/menu_ctrl.h"},
     PublicFace{"modulectrl", "guifw/modulectrl/module_ctrl.h"},
+    PublicFace{"headerctrl", "guifw/headerctrl/header_ctrl.h"},
     PublicFace{"displaydlg", "guifw/displaydlg/display_dialog.h"},
     // The curve business object is reached through its contracts and the class table only.
     PublicFace{"CRVH__000DtmNavigationCtrl", "guifw/navigation/navigation_ctrl.h"},

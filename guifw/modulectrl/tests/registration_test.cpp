@@ -1,0 +1,35 @@
+// The module host control library as a frame meets it: registered as a control and created
+// by its ProgID.
+#include <gtest/gtest.h>
+
+#include "guifw/modulectrl/module_ctrl.h"
+#include "platform/com/classes.h"
+#include "platform/registry/registry.h"
+#include "testing/registered_servers.h"
+
+namespace {
+
+namespace lib = CRVH__000DTMMODULECTRLLib;
+
+TEST(ModuleCtrlServer, RegisteredAsAControl) {
+  testing_support::RegisteredServers servers(
+      {"CRVH__000DtmBaseDisplayCtrl", "CRVH__000DtmModuleCtrl"});
+  plat::RegistryStore& r = plat::registry();
+  const std::string clsid = lib::IModuleCtrl::clsid.toString();
+  EXPECT_EQ(clsid, "{E674EA0A-CB46-49DC-BE80-98DD9E13E025}");
+  const std::string key = "HKCR\\CLSID\\" + clsid;
+  EXPECT_EQ(r.readString(key, ""), "CRVH__000DTM.ModuleCtrl Class");
+  EXPECT_EQ(r.readString("HKCR\\CRVH__000Gui.ModuleCtrl\\CurVer", ""), "CRVH__000Gui.ModuleCtrl.1");
+  EXPECT_EQ(r.readString(key + "\\InprocServer32", "ThreadingModel"), "Apartment");
+  EXPECT_EQ(r.readString(key + "\\TypeLib", ""), lib::kTypeLib.toString());
+  for (const char* sub : {"Programmable", "Control", "Insertable"})
+    EXPECT_TRUE(r.openKey(key + "\\" + sub)) << sub;
+  EXPECT_TRUE(r.readString(key + "\\ToolboxBitmap32", "")
+                  .value_or("")
+                  .ends_with("/CRVH__000DtmModuleCtrl.so, 101"));
+  EXPECT_EQ(r.readString(key + "\\MiscStatus\\1", ""), "131473");
+  EXPECT_EQ(r.readString(key + "\\Version", ""), "1.0");
+  EXPECT_TRUE(plat::createObject<lib::IModuleCtrl>(lib::kModuleCtrlProgId));
+}
+
+}  // namespace
