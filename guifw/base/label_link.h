@@ -123,6 +123,13 @@ class CLabelLink {
   // 1 when the text was set, 0 without a link window.
   std::int32_t SetText(std::string_view text);
   std::int32_t GetTextSize(std::int32_t* width, std::int32_t* height);
+  // Raises width and height to the text's measured size (a row's needed label or unit room).
+  void GrowToTextSize(std::int32_t& width, std::int32_t& height) {
+    std::int32_t w = 0, h = 0;
+    GetTextSize(&w, &h);
+    if (w > width) width = w;
+    if (h > height) height = h;
+  }
   std::int32_t MeasureText(std::int32_t* width, std::int32_t* height, std::string_view text);
   void GetRect(plat::RECT* rect) const;
   void SetRect(const plat::RECT& rect) { m_rect = rect; }

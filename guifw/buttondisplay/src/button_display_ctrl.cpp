@@ -330,10 +330,7 @@ bool CButtonDisplayCtrl::measure() {
   std::int32_t label = 0, control = 0, unit = 0, height = 0;
   GetMinDimension(&label, &control, &unit, &height);
   unit = 0;
-  std::int32_t w = 0, h = 0;
-  label_.GetTextSize(&w, &h);
-  label = std::max(label, w);
-  height = std::max(height, h);
+  label_.GrowToTextSize(label, height);
   plat::RECT r;
   plat::GetWindowRectInParent(item(kButtonItem), &r);
   control = r.width();

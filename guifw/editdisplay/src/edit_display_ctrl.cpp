@@ -651,14 +651,8 @@ bool CEditDisplayCtrl::layoutCheck() {
   if (!active_ || !hWnd()) return false;
   std::int32_t label = 0, control = 0, unit = 0, height = 0;
   GetMinDimension(&label, &control, &unit, &height);
-  std::int32_t w = 0, h = 0;
-  label_.GetTextSize(&w, &h);
-  label = std::max(label, w);
-  height = std::max(height, h);
-  w = h = 0;
-  unit_.GetTextSize(&w, &h);
-  unit = std::max(unit, w);
-  height = std::max(height, h);
+  label_.GrowToTextSize(label, height);
+  unit_.GrowToTextSize(unit, height);
   const plat::HWND value = valueWindow();
   const std::int32_t text = GuiFrameworkBase::MeasureValueText(
       hWnd(), static_cast<std::uintptr_t>(plat::SendMessage(value, plat::WM_GETFONT, 0, 0)),

@@ -790,14 +790,8 @@ bool CEnumDisplayCtrl::layoutCheck() {
   if (!active_ || !hWnd()) return false;
   std::int32_t label = 0, control = 0, unit = 0, height = 0;
   GetMinDimension(&label, &control, &unit, &height);
-  std::int32_t w = 0, h = 0;
-  label_.GetTextSize(&w, &h);
-  label = std::max(label, w);
-  height = std::max(height, h);
-  w = h = 0;
-  unit_.GetTextSize(&w, &h);
-  unit = std::max(unit, w);
-  height = std::max(height, h);
+  label_.GrowToTextSize(label, height);
+  unit_.GrowToTextSize(unit, height);
   control = std::max(control, widestText_ + kArrowWidth + 6);
   height = std::max(height, buttonsShown() ? valueRect_.bottom
                                            : valueRect_.top + (presentation_ == Presentation::List
