@@ -203,11 +203,18 @@ endfunction()
 # clang fuzz build (`make fuzz`, DTM_FUZZ=ON) as part of the target `fuzzers`. The corpus
 # folders (the first committed beside the code, which `make test` replays through a test; others
 # shipped data the target reads as well) seed the run.
+# In the test build (`make test`) the fuzzer's own sources are compiled, not linked, so a fuzzer
+# that no longer compiles fails CI rather than the next `make fuzz`.
 function(dtm_fuzzer name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS;CORPUS" ${ARGN})
   if(NOT DTM_FUZZ)
+    if(DTM_TESTS)
+      add_library(${name}_compiles OBJECT ${A_SOURCES})
+      target_link_libraries(${name}_compiles PRIVATE ${A_LINKS})
+      set_target_properties(${name}_compiles PROPERTIES UNITY_BUILD OFF)
+    endif()
     return()
   endif()
-  cmake_parse_arguments(A "" "" "SOURCES;LINKS;CORPUS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LINKS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
