@@ -19,7 +19,9 @@ bool windowOrInside(HWND outer, HWND w) { return outer && w && (w == outer || Is
 
 bool canTakeFocus(HWND w) { return w && IsWindow(w) && IsWindowVisible(w) && IsWindowEnabled(w); }
 
-bool isTabStopWindow(HWND w) { return canTakeFocus(w) && (GetWindowLongPtr(w, GWL_STYLE) & WS_TABSTOP) != 0; }
+bool isTabStopWindow(HWND w) {
+  return canTakeFocus(w) && (GetWindowLongPtr(w, GWL_STYLE) & WS_TABSTOP) != 0;
+}
 
 // The tab stop a child of a display stands for: a module display's child itself; in a page the
 // child is the container of a display control, and the stop is the first of that control's
@@ -112,7 +114,8 @@ bool charKey(FramePanelKeys& panels, const MSG& msg, HWND focus, bool secondAtte
   if (!secondAttempt) return false;
   bool module = false;
   const HWND display = panels.activeDisplayWindow(&module);
-  if (windowOrInside(display, parent)) return SendMessage(display, WM_CHAR, msg.wParam, msg.lParam) != 0;
+  if (windowOrInside(display, parent))
+    return SendMessage(display, WM_CHAR, msg.wParam, msg.lParam) != 0;
   panels.focusNavigation();
   return false;
 }

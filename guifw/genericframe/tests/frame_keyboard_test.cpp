@@ -98,8 +98,8 @@ class FrameKeyboardTest : public ::testing::Test {
     answers().clear();
     window = panel(0, "window", WS_POPUP | WS_VISIBLE, 0);
     before = panel(window, "before", WS_TABSTOP, 0);
-    host = CreateWindowEx(0, kAxHostClass, kGenericDtmGuiProgId,
-                          WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 30, 800, 600, window);
+    host = CreateWindowEx(0, kAxHostClass, kGenericDtmGuiProgId, WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                          0, 30, 800, 600, window);
     after = panel(window, "after", WS_TABSTOP, 0);
     module = query<SdkTypeCatalog::ISDKModule>(ui::hostedControl(host));
     EXPECT_TRUE(module);
@@ -139,8 +139,7 @@ class FrameKeyboardTest : public ::testing::Test {
   HWND panel(HWND parent, const std::string& name, DWORD style = 0,
              DWORD exStyle = WS_EX_CONTROLPARENT) {
     const DWORD kind = parent ? WS_CHILD | WS_VISIBLE : 0;
-    const HWND h =
-        CreateWindowEx(exStyle, kPanelClass, name, kind | style, 0, 0, 60, 20, parent);
+    const HWND h = CreateWindowEx(exStyle, kPanelClass, name, kind | style, 0, 0, 60, 20, parent);
     answers()[h];
     return h;
   }
@@ -171,13 +170,15 @@ TEST_F(FrameKeyboardTest, TabWalksThePageLeavesTheFrameAndComesBackAtTheTree) {
   // Forward the tree comes before the page and the page's last field lets the focus go;
   // backward the page's first field goes to the tree and the tree out of the frame.
   const Step steps[] = {
-      {"field1", 0, "field2"}, {"field2", 0, "field3"}, {"field3", 0, "after"},
-      {"tree", 0, "field1"},   {"field3", kShift, "field2"}, {"field2", kShift, "field1"},
-      {"field1", kShift, "tree"}, {"tree", kShift, "before"}, {"button", 0, "field1"},
+      {"field1", 0, "field2"},      {"field2", 0, "field3"},      {"field3", 0, "after"},
+      {"tree", 0, "field1"},        {"field3", kShift, "field2"}, {"field2", kShift, "field1"},
+      {"field1", kShift, "tree"},   {"tree", kShift, "before"},   {"button", 0, "field1"},
       {"button", kShift, "field3"},
   };
-  const std::map<std::string, HWND> windows{{"field1", fields[0]}, {"field2", fields[1]},
-                                            {"field3", fields[2]}, {"tree", tree},
+  const std::map<std::string, HWND> windows{{"field1", fields[0]},
+                                            {"field2", fields[1]},
+                                            {"field3", fields[2]},
+                                            {"tree", tree},
                                             {"button", button}};
   for (const Step& s : steps) {
     SetFocus(windows.at(s.from));
@@ -283,6 +284,11 @@ TEST_F(FrameKeyboardTest, EnterEscapeCtrlBreakAndExecuteReachTheFieldUntranslate
     EXPECT_EQ(takeLog(), c.reached) << c.vk;
     EXPECT_EQ(GetFocus(), fields[1]) << c.vk;
   }
+  // In a direct child of the control the menu bar's accelerators decide about Tab as well.
+  SetFocus(menuBar);
+  ui.key(VK_TAB);
+  EXPECT_EQ(takeLog(), (Log{seen("menu bar", "accelerator", VK_TAB)}));
+  EXPECT_EQ(GetFocus(), menuBar);
 }
 
 TEST_F(FrameKeyboardTest, ACharacterForAWindowWithoutADialogCodeIsNotTranslated) {
@@ -375,13 +381,17 @@ TEST_F(FrameKeyboardTest, NumericPadKeysGoToTheFocusedWindowsParentOnly) {
   };
   const Case cases[] = {
       // No second attempt at the page: the field types the character.
-      {fields[1], kVkAdd, {seen("display2", "char", kVkAdd), seen("field2", "key", kVkAdd),
-                           seen("field2", "char", '+')}},
+      {fields[1],
+       kVkAdd,
+       {seen("display2", "char", kVkAdd), seen("field2", "key", kVkAdd),
+        seen("field2", "char", '+')}},
       {tree, kVkSubtract, {seen("tabs", "char", kVkSubtract)}},
       {tree, kVkMultiply, {seen("tabs", "char", kVkMultiply)}},
       // Outside the display the focus stays where it is.
-      {button, kVkMultiply, {seen("toolbar", "char", kVkMultiply), seen("button", "key", kVkMultiply),
-                            seen("button", "char", '*')}},
+      {button,
+       kVkMultiply,
+       {seen("toolbar", "char", kVkMultiply), seen("button", "key", kVkMultiply),
+        seen("button", "char", '*')}},
   };
   for (const Case& c : cases) {
     SetFocus(c.focus);
@@ -400,9 +410,11 @@ TEST_F(FrameKeyboardTest, OnlyKeyAndMouseMessagesAreLookedAt) {
     bool looked;
   };
   const Case cases[] = {
-      {WM_KEYUP, true},      {0x108, true},         {0x109, false},   {WM_MOUSEMOVE, true},
-      {WM_LBUTTONUP, true},  {WM_MOUSEWHEEL, true}, {0x20B, false},   {WM_TIMER, false},
-      {WM_COMMAND, false},   {WM_MOUSEFIRST - 1, false},
+      {WM_KEYUP, true},     {0x108, true},
+      {0x109, false},       {WM_MOUSEMOVE, true},
+      {WM_LBUTTONUP, true}, {WM_MOUSEWHEEL, true},
+      {0x20B, false},       {WM_TIMER, false},
+      {WM_COMMAND, false},  {WM_MOUSEFIRST - 1, false},
   };
   for (const Case& c : cases) {
     handedToMenuBar().clear();
