@@ -105,7 +105,8 @@ bool tabKey(HWND control, FramePanelKeys& panels, HWND focus) {
 }
 
 // A scroll key (or a numeric-pad key) with the focus below a panel: as WM_CHAR to the focused
-// window's parent, then (scroll keys only) to the display holding that parent, or the tree
+// window's parent, then (scroll keys only) to the display when the focus is in it (the display
+// itself focused included; a display that was the parent is not asked twice), or else the tree
 // takes the focus. True when a window handled the character (answered nonzero); otherwise the
 // key goes on to the focused window.
 bool charKey(FramePanelKeys& panels, const MSG& msg, HWND focus, bool secondAttempt) {
@@ -114,8 +115,8 @@ bool charKey(FramePanelKeys& panels, const MSG& msg, HWND focus, bool secondAtte
   if (!secondAttempt) return false;
   bool module = false;
   const HWND display = panels.activeDisplayWindow(&module);
-  if (windowOrInside(display, parent))
-    return SendMessage(display, WM_CHAR, msg.wParam, msg.lParam) != 0;
+  if (windowOrInside(display, parent) || (display && focus == display))
+    return parent != display && SendMessage(display, WM_CHAR, msg.wParam, msg.lParam) != 0;
   panels.focusNavigation();
   return false;
 }

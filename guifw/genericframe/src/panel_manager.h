@@ -78,6 +78,7 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   std::vector<std::string> calls_;
 
   // ---- The keyboard: what the frame control's pre-translation asks of the panels ------------
+  // (with FocusNavigation above, which gives the focus to the tree's window and remembers it)
  public:
   // The menu bar's accelerators: the message goes to the menu bar control's window (WM_COMMAND
   // 1230 with the message as lParam); true when the control translated it, false without a

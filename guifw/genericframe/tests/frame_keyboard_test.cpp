@@ -257,6 +257,11 @@ TEST_F(FrameKeyboardTest, AModuleDisplayIsWalkedByItsOwnTabStops) {
     EXPECT_EQ(focusName(), s.to) << GetWindowText(s.from);
     EXPECT_EQ(takeLog(), s.reached) << GetWindowText(s.from);
   }
+  // A scroll key in a module display asks the module's window once.
+  SetFocus(first);
+  ui.key(VK_NEXT);
+  EXPECT_EQ(takeLog(), (Log{seen("module", "char", VK_NEXT), seen("m1", "key", VK_NEXT)}));
+  EXPECT_EQ(GetFocus(), first);
 }
 
 TEST_F(FrameKeyboardTest, EnterEscapeCtrlBreakAndExecuteReachTheFieldUntranslated) {
@@ -349,6 +354,12 @@ TEST_F(FrameKeyboardTest, ScrollKeysReachThePageAsCharacters) {
        {seen("display2", "char", VK_DOWN), seen("page", "char", VK_DOWN),
         seen("field2", "key", VK_DOWN)},
        fields[1]},
+      {"the page itself focused scrolls",
+       page,
+       VK_NEXT,
+       false,
+       {seen("display container", "char", VK_NEXT), seen("page", "char", VK_NEXT)},
+       page},
       {"in the tree the key stays with the tree",
        tree,
        VK_DOWN,
