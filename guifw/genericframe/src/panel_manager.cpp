@@ -1,5 +1,6 @@
 #include "guifw/genericframe/src/panel_manager.h"
 
+#include "platform/errors/errors.h"
 #include "platform/win/win.h"
 
 namespace CRVH__000GenericDtmFrame {
@@ -10,6 +11,9 @@ namespace {
 
 std::string number(std::int64_t n) { return std::to_string(n); }
 std::string flag(bool b) { return b ? "1" : "0"; }
+
+// The command the menu bar control translates a key message for.
+constexpr WPARAM kForwardKeyCommand = 1230;
 
 }  // namespace
 
@@ -124,6 +128,10 @@ HRESULT CGuiPanelManager::SetWriteHandling(bool writable) {
 
 HRESULT CGuiPanelManager::FocusNavigation() {
   record("FocusNavigation");
+  if (const HWND tree = GetNavigationWindow(); tree && IsWindow(tree)) {
+    SetFocus(tree);
+    lastFocus_ = tree;
+  }
   return S_OK;
 }
 
@@ -149,5 +157,25 @@ bool CGuiPanelManager::ProcessWindowMessage(HWND window, UINT msg, WPARAM, LPARA
   }
   return false;
 }
+
+// ---- The keyboard ----------------------------------------------------------------------------
+
+bool CGuiPanelManager::PreTranslateMessage(const MSG& msg) {
+  const HWND menuBar = keyboard_.menuBar;
+  if (!menuBar || !IsWindow(menuBar)) return false;
+  LRESULT translated = 0;
+  ignoreErrors([&] {
+    translated =
+        SendMessage(menuBar, WM_COMMAND, kForwardKeyCommand, reinterpret_cast<LPARAM>(&msg));
+  });
+  return translated != 0;
+}
+
+HWND CGuiPanelManager::GetActiveDisplayWindow(bool* isModule) const {
+  if (isModule) *isModule = keyboard_.display && keyboard_.displayIsModule;
+  return keyboard_.display;
+}
+
+HWND CGuiPanelManager::GetNavigationWindow() const { return keyboard_.navigation; }
 
 }  // namespace CRVH__000GenericDtmFrame
