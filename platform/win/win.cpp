@@ -466,6 +466,8 @@ void finishDestroy(Apartment& a, Window* w) {
   for (auto& k : dead) removeTimer(a, k);
   if (a.focus == w->handle) a.focus = 0;
   unlink(a, w);
+  if (w->owner)
+    if (Window* o = a.find(w->owner)) std::erase(o->owned, w->handle);
   for (auto& s : w->subclasses) s.removed = true;
   w->props.clear();
   w->ext.reset();
@@ -593,6 +595,7 @@ HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view 
     a.find(parent)->children.push_back(w->handle);
   } else {
     w->owner = parent;
+    if (parent) a.find(parent)->owned.push_back(w->handle);
     a.topLevel.push_back(w->handle);
   }
   const HWND h = w->handle;
@@ -624,11 +627,10 @@ bool DestroyWindow(HWND h) {
   if (!w || w->destroying) return false;
   parentPaintsAgain(a, w, w->rect);
   w->destroying = true;
-  // Owned windows go first.
-  std::vector<HWND> owned;
-  for (HWND t : a.topLevel)
-    if (Window* o = a.find(t); o && o->owner == h) owned.push_back(t);
-  for (HWND o : owned) DestroyWindow(o);
+  // Owned windows go first (those made children since are no longer owned windows).
+  const std::vector<HWND> owned = w->owned;
+  for (HWND o : owned)
+    if (Window* ow = a.find(o); ow && !ow->parent) DestroyWindow(o);
   sendDestroy(a, w);
   finishDestroy(a, w);
   return true;
