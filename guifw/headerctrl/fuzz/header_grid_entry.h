@@ -17,9 +17,11 @@ namespace header_grid_fuzz {
 
 using namespace CRVH__000DtmHeaderCtrl;
 
+// Bytes read in order, a missing byte as 0; numbers as 32 bits little-endian of any value.
 class Reader {
  public:
   explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+  bool done() const { return at_ >= bytes_.size(); }
   std::uint8_t byte() { return at_ < bytes_.size() ? static_cast<std::uint8_t>(bytes_[at_++]) : 0; }
   std::int32_t number() {
     std::uint32_t v = 0;

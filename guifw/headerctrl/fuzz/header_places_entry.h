@@ -28,6 +28,7 @@
 
 #include <unistd.h>
 
+#include "guifw/headerctrl/fuzz/header_grid_entry.h"
 #include "guifw/headerctrl/fuzz/place_control_double.h"
 #include "guifw/headerctrl/src/header_control.h"
 #include "platform/draw/picture_files.h"
@@ -45,23 +46,7 @@ using Header = CRVH__000DtmHeaderCtrl::CHeaderControl;
 using Model = testing_support::ScriptedGuiXmlModel;
 using plat::HRESULT;
 
-class Bytes {
- public:
-  explicit Bytes(std::string_view bytes) : bytes_(bytes) {}
-  bool done() const { return at_ >= bytes_.size(); }
-  std::uint8_t byte() { return at_ < bytes_.size() ? static_cast<std::uint8_t>(bytes_[at_++]) : 0; }
-  std::int32_t number() {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= std::uint32_t{byte()} << (8 * i);
-    std::int32_t out;
-    std::memcpy(&out, &v, sizeof out);
-    return out;
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t at_ = 0;
-};
+using Bytes = header_grid_fuzz::Reader;
 
 // The mapping names the header asks for, and a few it never asks for.
 inline constexpr std::string_view kMappings[] = {"DEVICENAME",
@@ -131,9 +116,9 @@ class LogoFiles {
 
 // The header's rules as its last layout left it: every made place has its control and its
 // window, shown exactly when the layout shows it and then short of the width left for the grid,
-// and the layout needs 3 x the largest height a made place measured. After a layout of the
-// whole header (relaidOut) GetNeededHeight answers that height, as far as 32 bits hold it.
-inline bool withinRules(Header& h, bool relaidOut) {
+// and the layout needs 3 x the largest height a made place measured, which GetNeededHeight
+// answers as far as 32 bits hold it.
+inline bool withinRules(Header& h) {
   const CRVH__000DtmHeaderCtrl::HeaderLayout& layout = h.lastLayout();
   std::int64_t largest = 0;
   for (int i = 0; i < CRVH__000DtmHeaderCtrl::kPlaces; ++i) {
@@ -146,7 +131,6 @@ inline bool withinRules(Header& h, bool relaidOut) {
     largest = std::max<std::int64_t>(largest, p.height);
   }
   if (layout.neededHeight != 3 * largest || layout.rowHeight != largest) return false;
-  if (!relaidOut) return true;
   std::int32_t needed = -1;
   h.GetNeededHeight(&needed);
   return needed ==
@@ -234,10 +218,9 @@ inline bool buildDecoded(std::string_view bytes) {
                   missing == 1 ? nullptr : static_cast<sdk::ISDKManager*>(manager.get()),
                   missing == 2 ? nullptr : processing.get(), status, 0, leftOnTop ? 1 : 0,
                   rightOnTop ? 1 : 0, b.number(), "header", 7);
-    ok = withinRules(*h, width > 0 && height > 0);
+    ok = withinRules(*h);
     for (int steps = 0; ok && !b.done() && steps < 8; ++steps) {
       const std::uint8_t step = b.byte();
-      bool relaidOut = false;
       switch (step % 5) {
         case 0:
           h->Disconnect(step & 8 ? 1 : 2);
@@ -246,23 +229,16 @@ inline bool buildDecoded(std::string_view bytes) {
         case 1: {
           const std::int32_t w = static_cast<std::int32_t>(b.byte() | (b.byte() << 8));
           plat::MoveWindow(h->hWnd(), 0, 0, w, height);
-          relaidOut = w > 0 && height > 0;
           break;
         }
-        case 2: {
-          h->LayoutDisplay();
-          plat::RECT client;
-          plat::GetClientRect(h->hWnd(), &client);
-          relaidOut = client.width() > 0 && client.height() > 0;
-          break;
-        }
+        case 2: h->LayoutDisplay(); break;
         case 3: h->OnLanguageIDChange(static_cast<guixml::IGuiXmlModel*>(model.get())); break;
         default:
           h->LockGUI();
           h->UnlockGUI();
           break;
       }
-      ok = withinRules(*h, relaidOut);
+      ok = withinRules(*h);
     }
     h->Disconnect(0);
   } catch (...) {

@@ -11,15 +11,14 @@
 #include <vector>
 
 #include "guifw/staticdisplay/static_display.h"
-#include "interfaces/guifw/display_contract.h"
 #include "platform/com/classes.h"
 #include "platform/ui/composite_control.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/resources.h"
+#include "testing/doubles/display_control_defaults.h"
 
 namespace header_fuzz_doubles {
 
-namespace contract = CRVH__000DTMBASEDISPLAYCTRLLib;
 namespace staticlib = CRVH__000DTMSTATICDISPLAYCTRLLib;
 using plat::HRESULT;
 using plat::S_OK;
@@ -91,66 +90,30 @@ class PlaceControl : public Faces {
   HRESULT SetLayout(std::int32_t, std::int32_t, std::int32_t) override {
     return fails(kLayoutError) ? plat::E_FAIL : S_OK;
   }
-  HRESULT CalculateLayout(std::int32_t, std::int32_t, std::int32_t, std::int32_t*, std::int32_t*,
-                          std::int32_t*) override {
-    return S_OK;
-  }
-  HRESULT SetLabel(std::string_view) override { return S_OK; }
-  HRESULT SetText(std::string_view) override { return S_OK; }
-  HRESULT SetState(const Variant&) override { return S_OK; }
-  HRESULT GetType(std::int32_t* p, std::int32_t* v, std::int32_t* c) override {
-    *p = types_[0], *v = types_[1], *c = types_[2];
-    return S_OK;
-  }
-  HRESULT GetSize(std::int32_t* dx, std::int32_t* dy) override {
-    if (dx) *dx = 0;
-    if (dy) *dy = 0;
-    return S_OK;
-  }
-  HRESULT SetSize(std::int32_t, std::int32_t) override { return plat::S_FALSE; }
   HRESULT SetType(std::int32_t p, std::int32_t v, std::int32_t c) override {
     types_[0] = p, types_[1] = v, types_[2] = c;
     return fails(kTypeError) ? plat::E_FAIL : S_OK;
   }
-  HRESULT Disconnect() override { return S_OK; }
-  HRESULT SetUnit(std::string_view) override { return S_OK; }
   HRESULT EnableObservers(std::int32_t) override {
     return fails(kObserversFalse) ? plat::S_FALSE : S_OK;
   }
-  HRESULT SetDDMenuID(plat::Unknown*, std::string_view, std::int32_t) override { return S_OK; }
-  HRESULT SetIsDeviceStatus(std::int32_t) override { return S_OK; }
-  HRESULT Display() override { return S_OK; }
-  HRESULT SetCmdHandler(std::int32_t) override { return S_OK; }
-  HRESULT OnLanguageIDChange(plat::Unknown*) override { return S_OK; }
-  HRESULT SetHandlingType(const Variant&) override { return S_OK; }
-  HRESULT GetIsDeviceStatus(std::int32_t* v) override {
-    *v = 0;
-    return S_OK;
-  }
-  HRESULT SetBaseDisplayDlg(plat::Unknown*) override { return S_OK; }
-  HRESULT SetFormat(std::string_view) override { return S_OK; }
-  HRESULT SetLabelRef(std::string_view) override { return S_OK; }
-  HRESULT SetHandlingByDisplay() override { return S_OK; }
-  HRESULT SetDisplayConfirmation(std::int16_t) override { return S_OK; }
-  HRESULT GetPossibleCursorWindow(std::int32_t* h) override {
-    *h = 0;
-    return S_OK;
-  }
-  HRESULT SetDisplayStyle(std::int32_t) override { return S_OK; }
   HRESULT SetFontInfo(const Variant&, const Variant&, const Variant&, const Variant& height,
                       const Variant& weight, const Variant&, const Variant&) override {
     fontHeight_ = height.toI4();
     fontWidth_ = weight.toI4();
     return fails(kStatusOrFontError) ? plat::E_FAIL : S_OK;
   }
-  HRESULT OnConnectionStatusChange(std::string_view, std::int32_t) override { return S_OK; }
-  HRESULT SetFunctionID(std::int32_t) override { return S_OK; }
-  HRESULT SetValidity(std::int32_t) override { return S_OK; }
-  HRESULT SetTransparentObserver(std::int32_t, const Variant&) override { return S_OK; }
-  HRESULT SetModuleID(std::string_view) override { return S_OK; }
-  HRESULT LockGUI() override { return S_OK; }
-  HRESULT UnlockGUI() override { return S_OK; }
-  HRESULT DisplayActivation(std::int32_t) override { return S_OK; }
+  // The members the static display interface shares.
+  HRESULT GetType(std::int32_t* p, std::int32_t* v, std::int32_t* c) override {
+    *p = types_[0], *v = types_[1], *c = types_[2];
+    return S_OK;
+  }
+  HRESULT GetSize(std::int32_t* dx, std::int32_t* dy) override {
+    return testing_support::DisplayCtrlDefaults::GetSize(dx, dy);
+  }
+  HRESULT SetSize(std::int32_t, std::int32_t) override { return plat::S_FALSE; }
+  HRESULT Disconnect() override { return S_OK; }
+  HRESULT OnLanguageIDChange(plat::Unknown*) override { return S_OK; }
 
  protected:
   bool fails(std::uint8_t failure) const { return (answers_.failing & failure) != 0; }
@@ -163,7 +126,7 @@ class PlaceControl : public Faces {
 };
 
 class StaticPlace final
-    : public PlaceControl<plat::ui::CompositeControlFaces<contract::IBaseDisplayCtrl,
+    : public PlaceControl<plat::ui::CompositeControlFaces<testing_support::DisplayCtrlDefaults,
                                                           staticlib::IStaticDisplayCtrl>> {
  public:
   static constexpr plat::Clsid clsid = plat::guid("{5B7C2E90-3D41-4A6F-8E25-C19D07B3F4A1}");
@@ -176,7 +139,7 @@ class StaticPlace final
 };
 
 class ModulePlace final
-    : public PlaceControl<plat::ui::CompositeControlFaces<contract::IBaseDisplayCtrl>> {
+    : public PlaceControl<plat::ui::CompositeControlFaces<testing_support::DisplayCtrlDefaults>> {
  public:
   static constexpr plat::Clsid clsid = plat::guid("{5B7C2E91-3D41-4A6F-8E25-C19D07B3F4A1}");
   ModulePlace() { module_ = true; }
