@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -527,6 +528,16 @@ UINT RegisterWindowMessage(std::string_view name) {
 }
 
 namespace {
+// A window's rectangle from its place and size: an edge beyond what an int holds stops at the
+// largest or smallest one.
+RECT placedRect(int x, int y, int width, int height) {
+  const auto edge = [](int from, int size) {
+    return static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(from) + size, INT_MIN, INT_MAX));
+  };
+  return RECT{x, y, edge(x, width), edge(y, height)};
+}
+
 const WindowClass* findClass(std::string_view name) {
   auto& r = registry();
   std::lock_guard lock(r.mutex);
@@ -589,7 +600,7 @@ HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view 
   w->exStyle = exStyle;
   w->text = std::string(title);
   w->id = id;
-  w->rect = RECT{x, y, x + width, y + height};
+  w->rect = placedRect(x, y, width, height);
   if (style & WS_CHILD) {
     w->parent = parent;
     a.find(parent)->children.push_back(w->handle);
@@ -1321,7 +1332,7 @@ bool MoveWindow(HWND h, int x, int y, int width, int height) {
   Window* w = localWindow(h);
   if (!w) return false;
   const RECT old = w->rect;
-  w->rect = RECT{x, y, x + width, y + height};
+  w->rect = placedRect(x, y, width, height);
   geometrySet(a);
   if (!(old == w->rect)) {
     parentPaintsAgain(a, w, old);
