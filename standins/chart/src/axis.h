@@ -16,9 +16,9 @@
 //   as any other; a range with an end that is not finite has neither places nor ticks.
 // - ticksOf lists the multiples of the step inside [lo, hi] (either order), at most kMaxTicks.
 // - labelFormatOf answers how an axis writes its labels: plain numbers with as many decimals as
-//   the step needs, or, where they would be long (a magnitude of 1e7 and more, or values below 1
-//   that need more than six decimals), a mantissa and an exponent ("-3E+38", "1.5E-09"), the
-//   mantissa with the digits down to the step's decade.
+//   the step needs, or, where those would take more than seven digits and the exponent form
+//   fewer, a mantissa and an exponent ("-3E+38", "1.5E-09"), the mantissa with the digits down
+//   to the step's decade.
 // - tickLabel writes a tick in the axis's format (or plain with the decimals given), "-0" never.
 #pragma once
 
