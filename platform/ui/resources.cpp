@@ -29,6 +29,8 @@ struct LoadedCursor {
 struct Registry {
   std::mutex mutex;
   std::unordered_map<HINSTANCE, std::span<const ResourceEntry>> tables;
+  // The instance each library table was given, by the table's first entry.
+  std::unordered_map<const ResourceEntry*, HINSTANCE> libraryTables;
   std::vector<LoadedCursor> cursors;  // handle kFirstLoadedCursor + index
 };
 
@@ -95,12 +97,24 @@ void unregisterResources(HINSTANCE instance) {
   Registry& r = registry();
   std::lock_guard lock(r.mutex);
   r.tables.erase(instance);
+  std::erase_if(r.libraryTables, [&](const auto& entry) { return entry.second == instance; });
 }
 
 HINSTANCE registerLibraryResources(const void* addressInLibrary,
                                    std::span<const ResourceEntry> table) {
-  const auto instance = static_cast<HINSTANCE>(AppObject(addressInLibrary, {}).hInstance());
-  registerResources(instance, table);
+  auto instance = static_cast<HINSTANCE>(AppObject(addressInLibrary, {}).hInstance());
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  if (const auto known = r.libraryTables.find(table.data()); known != r.libraryTables.end()) {
+    instance = known->second;
+  } else {
+    // Libraries whose objects are linked into one file share its instance: each table after
+    // the first takes the next free number, so that no library's table replaces another's.
+    while (instance == 0 || r.tables.contains(instance))
+      instance = (instance * 16777619u + 1) & 0x7FFFFFFFu;
+    r.libraryTables.emplace(table.data(), instance);
+  }
+  r.tables[instance] = table;
   return instance;
 }
 

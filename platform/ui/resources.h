@@ -10,7 +10,8 @@
 //   compile time a template that does not fit (dialog_template.h), menuResource a menu that
 //   does not (menuTemplateFits). Registering a table under an instance replaces the one
 //   registered before; registerLibraryResources takes the instance of the library that holds
-//   the address given.
+//   the address given, and for a further table of that library file (libraries linked into
+//   one program) a free instance of the table's own, the same each time the table comes again.
 // - A menu is a tree of items (text, command, MF_ flags of window_menu.h, and the items of a
 //   pop-up: an item with any is a pop-up); LoadMenu (window_menu.h) makes a new menu of it each
 //   call. An accelerator table is a list of ACCEL entries (LoadAccelerators). A toolbar names
@@ -146,7 +147,8 @@ constexpr PictureImage pixelTableImage(const PixelArt<W, H>& art) {
 
 PLAT_API void registerResources(HINSTANCE instance, std::span<const ResourceEntry> table);
 PLAT_API void unregisterResources(HINSTANCE instance);
-// Registers under the instance of the library holding the address, and answers that instance.
+// Registers under the instance of the library holding the address (or the table's own, see
+// above), and answers that instance.
 PLAT_API HINSTANCE registerLibraryResources(const void* addressInLibrary,
                                             std::span<const ResourceEntry> table);
 

@@ -67,6 +67,27 @@ TEST_F(DialogTest, ATableRegisteredAgainReplacesTheOneBeforeAndGoesWhenUnregiste
   unregisterResources(mine);
 }
 
+// Two libraries linked into one program lie in one file: each keeps its own table, also where
+// both use the same numbers, and a table registered again keeps its instance.
+TEST_F(DialogTest, LibrariesInOneFileKeepTheirOwnResources) {
+  static constexpr ResourceEntry first[] = {bitmapResource(7, dialog_fixture::kSwatchImage)};
+  static constexpr ResourceEntry second[] = {dialogResource(7, dialog_fixture::kRowDialog)};
+  const void* inThisFile = reinterpret_cast<const void*>(&findResource);
+  const HINSTANCE a = registerLibraryResources(inThisFile, first);
+  const HINSTANCE b = registerLibraryResources(inThisFile, second);
+  EXPECT_NE(a, b);
+  EXPECT_NE(b, 0u);
+  EXPECT_EQ(findBitmapResource(a, 7), &dialog_fixture::kSwatchImage);
+  EXPECT_EQ(findDialogResource(a, 7), nullptr);
+  EXPECT_EQ(findDialogResource(b, 7), &dialog_fixture::kRowDialog);
+  EXPECT_EQ(findBitmapResource(b, 7), nullptr);
+  EXPECT_EQ(registerLibraryResources(inThisFile, first), a);
+  EXPECT_EQ(registerLibraryResources(inThisFile, second), b);
+  EXPECT_EQ(findBitmapResource(a, 7), &dialog_fixture::kSwatchImage);
+  unregisterResources(a);
+  unregisterResources(b);
+}
+
 TEST_F(DialogTest, LoadBitmapAnswersANewBitmapOfTheTablesPixelsEachTime) {
   const HBITMAP a = LoadBitmap(kInstance, 231);
   const HBITMAP b = static_cast<HBITMAP>(LoadImage(kInstance, 231, IMAGE_BITMAP, 0, 0, 0));

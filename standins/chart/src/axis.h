@@ -12,8 +12,14 @@
 //   tickLabel writes them and `width` measures them in pixels (the widest are those at the
 //   ends, of the largest magnitudes), keep at least `gap` pixels between neighbours; 0 where
 //   tickStep answers 0. A range that holds one tick at most fits any step.
+// - Ranges wider than the largest double (from beyond -1e308 to beyond 1e308) place and tick
+//   as any other; a range with an end that is not finite has neither places nor ticks.
 // - ticksOf lists the multiples of the step inside [lo, hi] (either order), at most kMaxTicks.
-// - tickLabel writes a tick with as many decimals as the step needs, "-0" never.
+// - labelFormatOf answers how an axis writes its labels: plain numbers with as many decimals as
+//   the step needs, or, where those would take more than seven digits and the exponent form
+//   fewer, a mantissa and an exponent ("-3E+38", "1.5E-09"), the mantissa with the digits down
+//   to the step's decade.
+// - tickLabel writes a tick in the axis's format (or plain with the decimals given), "-0" never.
 #pragma once
 
 #include <functional>
@@ -31,6 +37,14 @@ double labelStep(double lo, double hi, double lengthPixels, double minSpacing, d
                  double gap, const std::function<double(const std::string&)>& width);
 std::vector<double> ticksOf(double lo, double hi, double step);
 int decimalsOf(double step);
+
+struct LabelFormat {
+  int decimals = 0;         // of a plain label
+  bool scientific = false;  // a mantissa and an exponent
+  double step = 0;          // whose decade is a scientific label's last digit
+};
+LabelFormat labelFormatOf(double lo, double hi, double step);
+std::string tickLabel(double value, const LabelFormat& format);
 std::string tickLabel(double value, int decimals);
 
 }  // namespace CURVIXLib

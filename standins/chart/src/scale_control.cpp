@@ -255,13 +255,13 @@ void ScaleControl::paintScale(plat::Canvas& canvas, const plat::RECT& area) cons
     canvas.line({x, pixelOf(lo)}, {x, pixelOf(hi) + 1});
     const std::int32_t lineHeight = canvas.textExtent("0").cy;
     const double step = tickStep(actualMin_, actualMax_, hi - lo, 2.0 * lineHeight);
-    const int decimals = decimalsOf(step);
+    const LabelFormat format = labelFormatOf(actualMin_, actualMax_, step);
     for (double v : ticksOf(actualMin_, actualMax_, step)) {
       const auto place = placeOnAxis(v, actualMin_, actualMax_, a.low, a.high);
       if (!place || !shown(v)) continue;
       const std::int32_t y = pixelOf(*place);
       canvas.line({x - tickSize_, y}, {x + 1, y});
-      const std::string label = tickLabel(v, decimals);
+      const std::string label = tickLabel(v, format);
       canvas.textOut({x - tickSize_ - 2 - canvas.textExtent(label).cx, y - lineHeight / 2}, label);
     }
     if (!caption.empty()) canvas.textOut({area.left, area.top}, caption);
@@ -286,14 +286,14 @@ void ScaleControl::paintScale(plat::Canvas& canvas, const plat::RECT& area) cons
                            canvas.textExtent("0").cx,
                            [&](const std::string& label) { return canvas.textExtent(label).cx; })
                : tickStep(actualMin_, actualMax_, hi - lo, kLabelSpacing);
-  const int decimals = decimalsOf(step);
+  const LabelFormat format = labelFormatOf(actualMin_, actualMax_, step);
   for (double v : ticksOf(actualMin_, actualMax_, step)) {
     const auto place = placeOnAxis(v, actualMin_, actualMax_, a.low, a.high);
     if (!place || !shown(v)) continue;
     const std::int32_t x = pixelOf(*place);
     canvas.line({x, top}, {x, top + tick + 1});
     if (!labelled) continue;
-    const std::string label = tickLabel(v, decimals);
+    const std::string label = tickLabel(v, format);
     canvas.textOut({x - canvas.textExtent(label).cx / 2, top + tick + 1}, label);
   }
   if (!caption.empty() && labelled)

@@ -110,17 +110,20 @@ void drawXTick(const TrendModel& model, plat::Canvas& canvas, const plat::RECT& 
   }
 }
 
-// The x ticks of the position style: plain numbers on a {1, 2, 5} x 10^k step.
+// The x ticks of the position style: numbers on a {1, 2, 5} x 10^k step, spaced by the ends'
+// labels as whole numbers (or, on an axis of exponent labels, as the shortest of those).
 void paintPositionTicks(const TrendModel& model, plat::Canvas& canvas, const plat::RECT& area,
                         const plat::RECT& plot) {
-  const double widest = std::max(canvas.textExtent(tickLabel(model.timeMin, 0)).cx,
-                                 canvas.textExtent(tickLabel(model.timeMax, 0)).cx);
-  const double step =
-      tickStep(model.timeMin, model.timeMax, plot.right - 1 - plot.left, widest + 12.0);
-  const int decimals = decimalsOf(step);
-  for (double v : ticksOf(model.timeMin, model.timeMax, step)) {
-    const auto place = placeOnAxis(v, model.timeMin, model.timeMax, plot.left, plot.right - 1);
-    if (place) drawXTick(model, canvas, area, plot, pixel(*place), tickLabel(v, decimals));
+  const double lo = model.timeMin, hi = model.timeMax;
+  const LabelFormat coarse = labelFormatOf(lo, hi, std::max(std::fabs(lo), std::fabs(hi)));
+  const LabelFormat ends = coarse.scientific ? coarse : labelFormatOf(lo, hi, 1);
+  const double widest = std::max(canvas.textExtent(tickLabel(lo, ends)).cx,
+                                 canvas.textExtent(tickLabel(hi, ends)).cx);
+  const double step = tickStep(lo, hi, plot.right - 1 - plot.left, widest + 12.0);
+  const LabelFormat format = labelFormatOf(lo, hi, step);
+  for (double v : ticksOf(lo, hi, step)) {
+    const auto place = placeOnAxis(v, lo, hi, plot.left, plot.right - 1);
+    if (place) drawXTick(model, canvas, area, plot, pixel(*place), tickLabel(v, format));
   }
 }
 
@@ -436,13 +439,13 @@ void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area) 
     canvas.line({x, plot.top}, {x, plot.bottom});
     const double step =
         tickStep(scale.min, scale.max, plot.bottom - 1 - plot.top, l.lineHeight * 2.0);
-    const int decimals = decimalsOf(step);
+    const LabelFormat format = labelFormatOf(scale.min, scale.max, step);
     for (double v : ticksOf(scale.min, scale.max, step)) {
       const auto place = placeOnAxis(v, scale.min, scale.max, plot.bottom - 1, plot.top);
       if (!place) continue;
       const std::int32_t y = pixel(*place);
       canvas.line({x - kTick, y}, {x, y});
-      const std::string label = tickLabel(v, decimals);
+      const std::string label = tickLabel(v, format);
       canvas.textOut({x - kTick - 2 - canvas.textExtent(label).cx, y - l.lineHeight / 2}, label);
       if (model.options[0] && k == l.axisBands.front().first) {
         canvas.setPen(plat::Pen{kGridColor, 1, plat::PS_DOT});

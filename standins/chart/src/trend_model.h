@@ -10,7 +10,7 @@
 // - The position style (positionStyle, from the first setting of the x limits or the x data
 //   range switch on): the x range stays where it is set (no following); no legend, no scale
 //   titles, no time title or time labels; one value axis band of kPositionAxisBand pixels left
-//   of the plot, drawn in scale 1's colour; the x ticks are plain numbers, in a band of
+//   of the plot, drawn in scale 1's colour; the x ticks are numbers (axis.h), in a band of
 //   kPositionXAxisBand pixels beneath the plot, and a line's height is left free above it
 //   (room for the axes and captions a host lays over the chart).
 // - A point of status -1 is a break: the curve's polyline ends before it and starts afresh

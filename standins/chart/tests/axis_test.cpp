@@ -88,3 +88,72 @@ TEST(ChartAxis, TheLabelStepGrowsUntilItsLabelsKeepApart) {
   }
   EXPECT_EQ(labelStep(5, 5, 300, 40, 1e-9, 20, wide), 0);
 }
+
+// Plain numbers while they are short; beyond seven digits the exponent form where it is the
+// shorter, its mantissa down to the step's decade.
+TEST(ChartAxis, LongNumbersAreLabelledWithAnExponent) {
+  const double most = std::numeric_limits<double>::max();
+  struct Case {
+    double lo, hi, step, value;
+    const char* label;
+  };
+  const Case cases[] = {
+      {-3.4e38, 3.4e38, 1e38, 3e38, "3E+38"},
+      {-3.4e38, 3.4e38, 1e38, -3e38, "-3E+38"},
+      {-3.4e38, 3.4e38, 1e38, 0, "0"},
+      {0, 2e38, 5e37, 1.5e38, "1.5E+38"},
+      {0, 2e38, 5e37, 1e38, "1.0E+38"},
+      {-most, most, 5e307, 1.5e308, "1.5E+308"},
+      {0, 1e7, 2e6, 1e7, "1.0E+07"},
+      {0, 1e7, 2e6, 4e6, "4E+06"},
+      {1e7, 1e7 + 10, 2, 1e7 + 4, "10000004"},  // the exponent form would be longer
+      {0, 1e6, 2e5, 4e5, "400000"},
+      {0, 1e-6, 2e-7, 4e-7, "4E-07"},
+      {0, 1e-20, 2e-21, 6e-21, "6E-21"},
+      {1, 1.000001, 2e-7, 1.0000004, "1.0000004"},
+      {0, 100, 20, 40, "40"},
+      {0, 1, 0.2, 0.4, "0.4"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(tickLabel(c.value, labelFormatOf(c.lo, c.hi, c.step)), c.label)
+        << c.lo << ".." << c.hi << " by " << c.step;
+}
+
+// The float type's limits, the double's and a range past the largest double: a few ticks,
+// each with a short label, placed across the axis; ranges without width or with an end that is
+// not finite have none.
+TEST(ChartAxis, HugeRangesTickAndDegenerateOnesDoNot) {
+  const double most = std::numeric_limits<double>::max();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const auto narrow = [](const std::string& label) { return 6.0 * label.size(); };
+  struct Span {
+    double lo, hi;
+  };
+  for (const Span& s : {Span{-3.4028234663853e38, 3.4028234663853e38}, Span{-most, most},
+                        Span{-most, 0}, Span{most, -most}}) {
+    for (const double step :
+         {tickStep(s.lo, s.hi, 300, 40), labelStep(s.lo, s.hi, 300, 40, 1e-9, 6, narrow)}) {
+      ASSERT_GT(step, 0) << s.lo << ".." << s.hi;
+      ASSERT_TRUE(std::isfinite(step));
+      const std::vector<double> ticks = ticksOf(s.lo, s.hi, step);
+      EXPECT_GE(ticks.size(), 3u) << s.lo << ".." << s.hi;
+      for (double v : ticks) {
+        EXPECT_LE(tickLabel(v, labelFormatOf(s.lo, s.hi, step)).size(), 9u) << v;
+        const auto place = placeOnAxis(v, s.lo, s.hi, 0, 300);
+        ASSERT_TRUE(place) << v;
+        EXPECT_GE(*place, 0);
+        EXPECT_LE(*place, 300);
+      }
+    }
+  }
+  EXPECT_DOUBLE_EQ(placeOnAxis(0, -most, most, 0, 300).value_or(-1), 150);
+  const Span degenerate[] = {{5, 5}, {nan, 1}, {0, nan}, {-inf, 0}, {0, inf}, {-inf, inf}};
+  for (const Span& s : degenerate) {
+    EXPECT_EQ(tickStep(s.lo, s.hi, 300, 40), 0) << s.lo << ".." << s.hi;
+    EXPECT_EQ(labelStep(s.lo, s.hi, 300, 40, 1e-9, 6, narrow), 0) << s.lo << ".." << s.hi;
+    EXPECT_FALSE(placeOnAxis(1, s.lo, s.hi, 0, 300)) << s.lo << ".." << s.hi;
+  }
+  EXPECT_TRUE(ticksOf(0, 1, inf).empty());
+  EXPECT_TRUE(ticksOf(0, 1, nan).empty());
+}

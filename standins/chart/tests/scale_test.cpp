@@ -171,6 +171,42 @@ TEST_F(ScaleTest, OnlyLabelsThatFitAreDrawnHoweverLargeTheFont) {
   }
 }
 
+// The float type's limits as the range (a variable without ranges of its own), on a scale
+// lying and on one standing: a few short labels with exponents, inside the control and apart;
+// a range of no width draws the axis alone.
+TEST_F(ScaleTest, TheFloatLimitsAreLabelledShortlyAndADegenerateRangeNotAtAll) {
+  const double limit = 3.4028234663853e38;
+  struct Place {
+    const char* name;
+    plat::RECT rect;
+    bool upright;
+  };
+  for (const Place& p :
+       {Place{"Lying", {0, 100, 360, 140}, false}, Place{"Standing", {400, 20, 454, 320}, true}}) {
+    SCOPED_TRACE(p.name);
+    scale = add(kScaleProgId, p.name, p.rect);
+    const plat::HWND w = form.Controls().windowOf(p.name);
+    put(scale.get(), sid::RangeMin, -limit);
+    put(scale.get(), sid::RangeMax, limit);
+    put(scale.get(), sid::ActualMin, -limit);
+    put(scale.get(), sid::ActualMax, limit);
+    const DrawnLabels d = drawnLabels(*ui.displayList(w), "");
+    ASSERT_GE(d.texts.size(), 3u);
+    for (std::size_t i = 0; i < d.texts.size(); ++i) {
+      EXPECT_LE(d.texts[i].size(), 7u) << d.texts[i];
+      EXPECT_TRUE(d.texts[i] == "0" || d.texts[i].find("E+38") != std::string::npos) << d.texts[i];
+      EXPECT_GE(d.spans[i].first, 0) << d.texts[i];
+      EXPECT_LE(d.spans[i].second, p.rect.width()) << d.texts[i];
+      if (!p.upright && i > 0) EXPECT_GT(d.spans[i].first, d.spans[i - 1].second) << d.texts[i];
+    }
+    for (const auto& [lo, hi] : {std::pair{5.0, 5.0}, std::pair{limit, limit}}) {
+      put(scale.get(), sid::ActualMin, lo);
+      put(scale.get(), sid::ActualMax, hi);
+      EXPECT_TRUE(drawnLabels(*ui.displayList(w), "").texts.empty()) << lo << ".." << hi;
+    }
+  }
+}
+
 // A scale lower than its ticks and a line of its font: the ticks shorten, then the font
 // shrinks, and every label lies within the control; the caption stays beneath them.
 TEST_F(ScaleTest, ALowScaleKeepsItsLabelsWithinItsHeight) {
