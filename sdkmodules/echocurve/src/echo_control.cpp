@@ -346,24 +346,6 @@ plat::HRESULT TKCVEchoCtrl::OnLanguageIDChange(std::string_view bstrNewLanguageI
 
 // ---- the control's own status object -----------------------------------------------------------
 
-plat::HRESULT TKCVEchoCtrl::get_OwnerData(Variant* v) {
-  if (!v) return plat::E_POINTER;
-  *v = Variant();
-  return plat::S_OK;
-}
-plat::HRESULT TKCVEchoCtrl::get_Status(sdk::enumSDKAsyncStatus* v) {
-  if (!v) return plat::E_POINTER;
-  *v = static_cast<sdk::enumSDKAsyncStatus>(0);
-  return plat::S_OK;
-}
-plat::HRESULT TKCVEchoCtrl::get_ErrorInformation(std::string* v) {
-  if (!v) return plat::E_POINTER;
-  v->clear();
-  return plat::S_OK;
-}
-plat::HRESULT TKCVEchoCtrl::get_WorkerData(Variant* v) { return get_OwnerData(v); }
-plat::HRESULT TKCVEchoCtrl::get_Result(Variant* v) { return get_OwnerData(v); }
-
 plat::HRESULT TKCVEchoCtrl::put_Result(const Variant& v) {
   return plat::boundary([&] {
     if (m_IgnoreNextResult) {

@@ -60,6 +60,7 @@
 #include "sdkmodules/echocurve/src/summary_record.h"
 #include "sdkmodules/echocurve/src/xml_labels.h"
 #include "sdkmodules/support/constituents.h"
+#include "sdkmodules/support/empty_status.h"
 #include "sdkmodules/support/picture_canvas.h"
 #include "sdkmodules/support/std_scroll_bar.h"
 
@@ -105,15 +106,19 @@ class TKCVEchoCtrl final
   HRESULT OnLanguageIDChange(std::string_view bstrNewLanguageID) override;
 
   // --- ISDKAsyncStatus (the control's own status object) ------------------------------------
-  HRESULT get_OwnerData(Variant* v) override;
+  HRESULT get_OwnerData(Variant* v) override { return SdkModuleSupport::emptyStatusAnswer(v); }
   HRESULT put_OwnerData(const Variant&) override { return plat::S_OK; }
-  HRESULT get_Status(SdkTypeCatalog::enumSDKAsyncStatus* v) override;
+  HRESULT get_Status(SdkTypeCatalog::enumSDKAsyncStatus* v) override {
+    return SdkModuleSupport::emptyStatusAnswer(v);
+  }
   HRESULT put_Status(SdkTypeCatalog::enumSDKAsyncStatus) override { return plat::S_OK; }
-  HRESULT get_ErrorInformation(std::string* v) override;
+  HRESULT get_ErrorInformation(std::string* v) override {
+    return SdkModuleSupport::emptyStatusAnswer(v);
+  }
   HRESULT put_ErrorInformation(std::string_view) override { return plat::S_OK; }
-  HRESULT get_WorkerData(Variant* v) override;
+  HRESULT get_WorkerData(Variant* v) override { return SdkModuleSupport::emptyStatusAnswer(v); }
   HRESULT put_WorkerData(const Variant&) override { return plat::S_OK; }
-  HRESULT get_Result(Variant* v) override;
+  HRESULT get_Result(Variant* v) override { return SdkModuleSupport::emptyStatusAnswer(v); }
   HRESULT put_Result(const Variant& v) override;
 
   // --- ITKCRVBOCallback ---------------------------------------------------------------------

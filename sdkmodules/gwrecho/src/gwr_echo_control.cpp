@@ -282,22 +282,6 @@ plat::HRESULT TKCVEchoCtrl::OnLanguageIDChange(std::string_view bstrNewLanguageI
 
 // ---- the status object -------------------------------------------------------------------------
 
-plat::HRESULT TKCVEchoCtrl::get_OwnerData(Variant* v) {
-  if (!v) return plat::E_POINTER;
-  *v = Variant();
-  return plat::S_OK;
-}
-plat::HRESULT TKCVEchoCtrl::get_Status(sdk::enumSDKAsyncStatus* v) {
-  if (!v) return plat::E_POINTER;
-  *v = static_cast<sdk::enumSDKAsyncStatus>(0);
-  return plat::S_OK;
-}
-plat::HRESULT TKCVEchoCtrl::get_ErrorInformation(std::string* v) {
-  if (!v) return plat::E_POINTER;
-  v->clear();
-  return plat::S_OK;
-}
-
 plat::HRESULT TKCVEchoCtrl::put_Result(const Variant& v) {
   return plat::boundary([&] {
     const Variant value = v.deref();

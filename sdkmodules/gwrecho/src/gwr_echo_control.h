@@ -48,6 +48,7 @@
 #include "sdkmodules/gwrecho/src/gwr_xml_labels.h"
 #include "sdkmodules/support/comments_form.h"
 #include "sdkmodules/support/constituents.h"
+#include "sdkmodules/support/empty_status.h"
 #include "sdkmodules/support/picture_canvas.h"
 #include "sdkmodules/support/std_scroll_bar.h"
 
@@ -104,15 +105,19 @@ class TKCVEchoCtrl final
   HRESULT OnLanguageIDChange(std::string_view bstrNewLanguageID) override;
 
   // --- ISDKAsyncStatus ----------------------------------------------------------------------
-  HRESULT get_OwnerData(Variant* v) override;
+  HRESULT get_OwnerData(Variant* v) override { return SdkModuleSupport::emptyStatusAnswer(v); }
   HRESULT put_OwnerData(const Variant&) override { return plat::S_OK; }
-  HRESULT get_Status(SdkTypeCatalog::enumSDKAsyncStatus* v) override;
+  HRESULT get_Status(SdkTypeCatalog::enumSDKAsyncStatus* v) override {
+    return SdkModuleSupport::emptyStatusAnswer(v);
+  }
   HRESULT put_Status(SdkTypeCatalog::enumSDKAsyncStatus) override { return plat::S_OK; }
-  HRESULT get_ErrorInformation(std::string* v) override;
+  HRESULT get_ErrorInformation(std::string* v) override {
+    return SdkModuleSupport::emptyStatusAnswer(v);
+  }
   HRESULT put_ErrorInformation(std::string_view) override { return plat::S_OK; }
-  HRESULT get_WorkerData(Variant* v) override { return get_OwnerData(v); }
+  HRESULT get_WorkerData(Variant* v) override { return SdkModuleSupport::emptyStatusAnswer(v); }
   HRESULT put_WorkerData(const Variant&) override { return plat::S_OK; }
-  HRESULT get_Result(Variant* v) override { return get_OwnerData(v); }
+  HRESULT get_Result(Variant* v) override { return SdkModuleSupport::emptyStatusAnswer(v); }
   HRESULT put_Result(const Variant& v) override;
 
   // --- ITKCVHBOCallback ---------------------------------------------------------------------
