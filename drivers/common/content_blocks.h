@@ -19,6 +19,9 @@
 // - catalogueOf lists the blocks' names as a driver record's catalogue (no edit displays).
 // - completeDispatch hands a driver the dispatch over its assembled tables, or raises the first
 //   finding (ObjectNotSet, the driver's project as the source) and leaves the driver as it was.
+// - prepareBlocks<driver, blocks> is the prepare of a driver built from blocks: it assembles
+//   them once, into tables that live as long as the process, and completes the driver's
+//   dispatch over them; where that raises, the next call raises again.
 #pragma once
 
 #include <span>
@@ -134,5 +137,18 @@ Catalogue catalogueOf(const ContentBlocks& blocks);
 
 // The driver's dispatch over tables that must outlive it; a driver's prepare calls it once.
 void completeDispatch(Driver& driver, const ContentTables& tables);
+
+// The DD menus of the standard functions 1 to 11 that most models of the family register.
+inline constexpr StandardMenus kCommonStandardMenus = {
+    "", "upload_variables", "offline_print_menu", "root_menu", "DTM_DynamicParameters",
+    "", "DTM_Diagnosis"};
+
+// A driver's prepare over its blocks (one instance a driver, for its own tables).
+template <Driver& driver, const ContentBlocks& blocks>
+void prepareBlocks() {
+  static const ContentTables t = assembleContent(blocks);
+  static const bool done = (completeDispatch(driver, t), true);
+  (void)done;
+}
 
 }  // namespace DriverFramework

@@ -17,19 +17,8 @@ using namespace VXRHartTypes;
 
 namespace {
 
-// The DD menus of the standard functions 1 to 11.
-constexpr StandardMenus kStandardMenus = {
-    "", "upload_variables", "offline_print_menu", "root_menu", "DTM_DynamicParameters",
-    "", "DTM_Diagnosis"};
-
 const ContentBlocks kBlocks{kVariableBlock, kCommandBlock, kMenuBlock,      kMethodBlock,
                             kRelationBlock, kArrayBlock,   kCollectionBlock};
-
-void prepare() {
-  static const ContentTables t = assembleContent(kBlocks);
-  static const bool done = (completeDispatch(kDriver, t), true);
-  (void)done;
-}
 
 }  // namespace
 
@@ -41,7 +30,7 @@ DriverFramework::Driver kDriver{
      .deviceDescription = "Level",
      .version = " 1.4.164.132",
      .helpFile = {},
-     .standardMenus = kStandardMenus,
+     .standardMenus = kCommonStandardMenus,
      .ddSource = "C:\\Corvane\\DD\\Heron\\heron.ddl",
      .lineShift = 0,
      .manufacturerIcon = &kFamilyIcon,
@@ -49,7 +38,7 @@ DriverFramework::Driver kDriver{
     catalogueOf(kBlocks),
     {},
     true,  // its fills read values only through the kernel
-    &prepare,
+    &prepareBlocks<kDriver, kBlocks>,
 };
 
 std::vector<std::string> tableFindings() { return assembleContent(kBlocks).findings; }

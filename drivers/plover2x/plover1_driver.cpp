@@ -16,11 +16,6 @@ using namespace DriverFramework;
 
 namespace {
 
-// The DD menus of the standard functions 1 to 11.
-constexpr StandardMenus kStandardMenus = {
-    "", "upload_variables", "offline_print_menu", "root_menu", "DTM_DynamicParameters",
-    "", "DTM_Diagnosis"};
-
 // This revision's source holds the Plover 2x R2's sites these many lines earlier, by region.
 constexpr LineRegion kLineRegions[] = {{326, 1151, -7},   {5582, 5961, -30},   {9153, 9340, -52},
                                        {9513, 9513, -53}, {10217, 10224, -54}, {10889, 11739, -48}};
@@ -53,7 +48,7 @@ DriverFramework::Driver kDriver{
      .deviceDescription = "Flow",
      .version = " 1.4.164.132",
      .helpFile = {},
-     .standardMenus = kStandardMenus,
+     .standardMenus = kCommonStandardMenus,
      .ddSource = "C:\\Corvane\\DD\\Plover2x\\plover2x.ddl",
      .lineShift = 0,
      .manufacturerIcon = &kFamilyIcon,

@@ -251,9 +251,11 @@ constexpr SharedBinding<_CCollection> kShared[] = {{"DTMData", &Vireo3xR2::kColl
 
 const CollectionBlock kCollectionBlock{kCollectionNames, kOwn, kShared};
 
+const ContentBlocks kContentBlocks{kVariableBlock, kCommandBlock, kMenuBlock,      kMethodBlock,
+                                   kRelationBlock, kArrayBlock,   kCollectionBlock};
+
 DriverFramework::ContentTables assembledContent() {
-  return DriverFramework::assembleContent({kVariableBlock, kCommandBlock, kMenuBlock, kMethodBlock,
-                                           kRelationBlock, kArrayBlock, kCollectionBlock});
+  return DriverFramework::assembleContent(kContentBlocks);
 }
 
 }  // namespace Plover2xR2

@@ -27,6 +27,7 @@ using DriverFramework::ArrayBlock;
 using DriverFramework::Bindings;
 using DriverFramework::CollectionBlock;
 using DriverFramework::CommandBlock;
+using DriverFramework::ContentBlocks;
 using DriverFramework::MenuBlock;
 using DriverFramework::MethodBlock;
 using DriverFramework::Names;
@@ -50,9 +51,10 @@ extern const ArrayBlock kArrayBlock;
 // plover_collections.cpp
 extern const CollectionBlock kCollectionBlock;
 
-// plover_collections.cpp: the blocks assembled into the model's dispatch tables, with the
-// faults of the assembly, as its deliverable serves them (and its earlier revision derives its
-// own from them).
+// plover_collections.cpp: the model's blocks, and the blocks assembled into the model's dispatch
+// tables, with the faults of the assembly, as its deliverable serves them (and its earlier revision
+// derives its own from them).
+extern const ContentBlocks kContentBlocks;
 DriverFramework::ContentTables assembledContent();
 
 // plover_commands.cpp: the response codes of the model's plain writes, with its texts: 0 no

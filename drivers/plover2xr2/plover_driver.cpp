@@ -15,20 +15,7 @@ using namespace Plover2xR2;
 using namespace DriverFramework;
 using namespace VXRHartTypes;
 
-namespace {
-
-// The DD menus of the standard functions 1 to 11.
-constexpr StandardMenus kStandardMenus = {
-    "", "upload_variables", "offline_print_menu", "root_menu", "DTM_DynamicParameters",
-    "", "DTM_Diagnosis"};
-
-void prepare() {
-  static const ContentTables t = assembledContent();
-  static const bool done = (completeDispatch(kDriver, t), true);
-  (void)done;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // Not const: prepare completes its dispatch tables once, before they are first used.
 DriverFramework::Driver kDriver{
@@ -38,17 +25,16 @@ DriverFramework::Driver kDriver{
      .deviceDescription = "Flow",
      .version = " 1.4.164.132",
      .helpFile = {},
-     .standardMenus = kStandardMenus,
+     .standardMenus = kCommonStandardMenus,
      .ddSource = "C:\\Corvane\\DD\\Plover2xR2\\plover2xr2.ddl",
      .lineShift = 0,
      .manufacturerIcon = &kFamilyIcon,
      .deviceIcon = &Plover2xR2::kDeviceIcon,
      .historySource = "C:\\Corvane\\DD\\Plover2xR2\\plover2xr2_history.ddl"},
-    catalogueOf({kVariableBlock, kCommandBlock, kMenuBlock, kMethodBlock, kRelationBlock,
-                 kArrayBlock, kCollectionBlock}),
+    catalogueOf(kContentBlocks),
     {},
     true,  // every command, array and collection procedure reads only through the kernel
-    &prepare,
+    &prepareBlocks<kDriver, kContentBlocks>,
 };
 
 std::vector<std::string> tableFindings() { return assembledContent().findings; }

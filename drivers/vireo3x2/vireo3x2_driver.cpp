@@ -16,19 +16,8 @@ using namespace DriverFramework;
 
 namespace {
 
-// The DD menus of the standard functions 1 to 11.
-constexpr StandardMenus kStandardMenus = {
-    "", "upload_variables", "offline_print_menu", "root_menu", "DTM_DynamicParameters",
-    "", "DTM_Diagnosis"};
-
 const ContentBlocks kBlocks{kVariableBlock, kCommandBlock, kMenuBlock,      kMethodBlock,
                             kRelationBlock, kArrayBlock,   kCollectionBlock};
-
-void prepare() {
-  static const ContentTables t = assembleContent(kBlocks);
-  static const bool done = (completeDispatch(kDriver, t), true);
-  (void)done;
-}
 
 }  // namespace
 
@@ -40,7 +29,7 @@ DriverFramework::Driver kDriver{
      .deviceDescription = "Level (Glidepath Guided Wave Radar)",
      .version = " 1.4.164.132",
      .helpFile = {},
-     .standardMenus = kStandardMenus,
+     .standardMenus = kCommonStandardMenus,
      .ddSource = "C:\\Corvane\\DD\\Vireo3x2\\vireo3x2.ddl",
      .lineShift = 0,
      .manufacturerIcon = &kFamilyIcon,
@@ -48,7 +37,7 @@ DriverFramework::Driver kDriver{
     catalogueOf(kBlocks),
     {},
     true,  // its fills read values only through the kernel
-    &prepare,
+    &prepareBlocks<kDriver, kBlocks>,
 };
 
 std::vector<std::string> tableFindings() { return assembleContent(kBlocks).findings; }

@@ -280,7 +280,8 @@ inline constexpr std::array kFaces = {
                "sdkmodules/support/menu_items_observer.h sdkmodules/support/picture_canvas.h "
                "sdkmodules/support/metafile_context.h sdkmodules/support/comments_form.h "
                "sdkmodules/support/automation_arithmetic.h sdkmodules/support/late_bound.h "
-               "sdkmodules/support/support_api.h"},
+               "sdkmodules/support/constituents.h sdkmodules/support/echo_design_parts.h "
+               "sdkmodules/support/empty_status.h sdkmodules/support/support_api.h"},
     PublicFace{"echocurve", ""},
     PublicFace{"gwrecho", ""},
     PublicFace{"trendmodule", ""},

@@ -32,8 +32,7 @@ GuiFrameworkBase::LibraryShare& ButtonLibraryShare() {
 }
 
 CButtonDisplayCtrl::CButtonDisplayCtrl()
-    : ControlFaces(ButtonLibraryInstance(), kButtonDialog),
-      CBaseDisplayCtrl(ButtonLibraryShare(), *this),
+    : CRowDisplayFaces(ButtonLibraryInstance(), kButtonDialog, ButtonLibraryShare()),
       m_info(ButtonLibraryShare()),
       button_(kButtonItem, 0) {}
 
@@ -41,23 +40,9 @@ CButtonDisplayCtrl::~CButtonDisplayCtrl() { ReleaseDefaultFont(); }
 
 // --- the members the base answers ---------------------------------------------------------------
 
-HRESULT CButtonDisplayCtrl::GetType(std::int32_t* p, std::int32_t* v, std::int32_t* c) {
-  return CBaseDisplayCtrl::GetType(p, v, c);
-}
-HRESULT CButtonDisplayCtrl::GetSize(std::int32_t* dx, std::int32_t* dy) {
-  return CBaseDisplayCtrl::GetSize(dx, dy);
-}
 HRESULT CButtonDisplayCtrl::SetType(std::int32_t p, std::int32_t v, std::int32_t c) {
   SetParType(p), SetVarType(v), SetControlType(c);
   return S_OK;
-}
-HRESULT CButtonDisplayCtrl::CalculateLayout(std::int32_t l, std::int32_t c, std::int32_t u,
-                                            std::int32_t* x, std::int32_t* ux, std::int32_t* w) {
-  return CBaseDisplayCtrl::CalculateLayout(l, c, u, x, ux, w);
-}
-HRESULT CButtonDisplayCtrl::Display() { return CBaseDisplayCtrl::Display(); }
-HRESULT CButtonDisplayCtrl::SetCmdHandler(std::int32_t h) {
-  return CBaseDisplayCtrl::SetCmdHandler(h);
 }
 HRESULT CButtonDisplayCtrl::SetBaseDisplayDlg(plat::Unknown* dialog) {
   return CBaseDisplayCtrl::SetBaseDisplayDlg(dialog);
@@ -66,11 +51,6 @@ HRESULT CButtonDisplayCtrl::SetHandlingType(const Variant& v) {
   const HRESULT hr = CBaseDisplayCtrl::SetHandlingType(v);
   applyHandlingStyle();
   return hr;
-}
-HRESULT CButtonDisplayCtrl::GetIsDeviceStatus(std::int32_t* v) {
-  if (!v) return plat::E_POINTER;
-  *v = 0;
-  return S_OK;
 }
 HRESULT CButtonDisplayCtrl::GetPossibleCursorWindow(std::int32_t* h) {
   if (h) *h = 0;
@@ -96,12 +76,6 @@ HRESULT CButtonDisplayCtrl::InterfaceSupportsErrorInfo(const plat::Iid& riid) {
   return riid == lib::IButtonDisplayCtrl::iid || riid == contract::IBaseDisplayCtrl::iid
              ? S_OK
              : plat::S_FALSE;
-}
-void CButtonDisplayCtrl::ReadProperties(plat::ControlPropertyBag& bag) {
-  GuiFrameworkBase::ReadExtentProperties(*this, bag);
-}
-void CButtonDisplayCtrl::WriteProperties(plat::ControlPropertyBag& bag) {
-  GuiFrameworkBase::WriteExtentProperties(*this, bag);
 }
 
 void CButtonDisplayCtrl::redraw() {
@@ -181,7 +155,7 @@ HRESULT CButtonDisplayCtrl::SetVariableInfo(std::string_view varId, std::string_
     m_info.Attach(varId, sdkManager.get(), static_cast<sdk::ISDKObserverCallback*>(this), status);
   }
   // 8.
-  measure();
+  layoutCheck();
   GuiFrameworkBase::Guarded([&] { return m_info.SetDDProcessing(processing); });
   return S_OK;
 }
@@ -195,7 +169,7 @@ HRESULT CButtonDisplayCtrl::OnLanguageIDChange(plat::Unknown* presentation) {
   GuiFrameworkBase::Guarded([&] { return m_info.PrepareParameterHelp(presentation); });
   applyHelpLink(m_info.GetManager());
   applyLabelAndTooltip();
-  if (measure() && active_ && m_pDisplayDlg) {
+  if (layoutCheck() && active_ && m_pDisplayDlg) {
     const plat::ComPtr<contract::IBaseDisplayDlg> parent = m_pDisplayDlg;
     parent->LayoutDisplay();
   }
@@ -233,7 +207,7 @@ HRESULT CButtonDisplayCtrl::SetLabel(std::string_view text) {
 
 HRESULT CButtonDisplayCtrl::SetText(std::string_view text) {
   if (hWnd()) plat::SetWindowText(item(kButtonItem), text);
-  if (measure() && active_ && m_pDisplayDlg) {
+  if (layoutCheck() && active_ && m_pDisplayDlg) {
     const plat::ComPtr<contract::IBaseDisplayDlg> parent = m_pDisplayDlg;
     parent->LayoutDisplay();
   }
@@ -310,22 +284,7 @@ HRESULT CButtonDisplayCtrl::SetLayout(std::int32_t a, std::int32_t b, std::int32
   return S_OK;
 }
 
-HRESULT CButtonDisplayCtrl::GetDimension(std::int32_t* label, std::int32_t* control,
-                                         std::int32_t* unit, std::int32_t* dy) {
-  if (!label || !control || !unit || !dy) return plat::E_POINTER;
-  *label = m_nDimension[0], *control = m_nDimension[1], *unit = m_nDimension[2];
-  *dy = m_nDimension[3];
-  return S_OK;
-}
-
-HRESULT CButtonDisplayCtrl::DisplayActivation(std::int32_t active) {
-  const bool was = active_;
-  active_ = active != 0;
-  if (active_ && !was) measure();
-  return S_OK;
-}
-
-bool CButtonDisplayCtrl::measure() {
+bool CButtonDisplayCtrl::layoutCheck() {
   if (!active_ || !hWnd()) return false;
   std::int32_t label = 0, control = 0, unit = 0, height = 0;
   GetMinDimension(&label, &control, &unit, &height);

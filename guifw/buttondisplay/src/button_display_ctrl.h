@@ -19,7 +19,7 @@
 #include "guifw/base/base_display_ctrl.h"
 #include "guifw/base/label_link.h"
 #include "guifw/base/parameter_info.h"
-#include "guifw/base/tk_status.h"
+#include "guifw/base/row_display_faces.h"
 #include "guifw/base/value_controls.h"
 #include "guifw/buttondisplay/button_display.h"
 #include "interfaces/guifw/gui_xml_model.h"
@@ -61,19 +61,17 @@ inline constexpr plat::WPARAM kDisplayModuleCommand = 1225;
 inline constexpr plat::UINT_PTR kReleaseTimer = 4002;
 
 class CButtonDisplayCtrl final
-    : public plat::ui::CompositeControlFaces<lib::IButtonDisplayCtrl, contract::IBaseDisplayCtrl,
-                                             sdk::ISDKObserverCallback, sdk::ISDKAsyncStatus,
-                                             guixml::ISupportErrorInfo>,
-      public GuiFrameworkBase::CBaseDisplayCtrl,
-      public GuiFrameworkBase::CTKStatus {
+    : public GuiFrameworkBase::CRowDisplayFaces<
+          plat::ui::CompositeControlFaces<lib::IButtonDisplayCtrl, contract::IBaseDisplayCtrl,
+                                          sdk::ISDKObserverCallback, sdk::ISDKAsyncStatus,
+                                          guixml::ISupportErrorInfo>,
+          GuiFrameworkBase::CBaseDisplayCtrl> {
  public:
   CButtonDisplayCtrl();
   ~CButtonDisplayCtrl() override;
 
   // --- IButtonDisplayCtrl and IBaseDisplayCtrl --------------------------------------------
-  HRESULT GetType(std::int32_t* p, std::int32_t* v, std::int32_t* c) override;
-  HRESULT GetSize(std::int32_t* dx, std::int32_t* dy) override;
-  HRESULT SetSize(std::int32_t, std::int32_t) override { return plat::S_OK; }
+  // (the members every row control answers alike: guifw/base/row_display_faces.h)
   HRESULT SetType(std::int32_t p, std::int32_t v, std::int32_t c) override;
   HRESULT Disconnect() override;
   HRESULT EnableObservers(std::int32_t iStatus) override;
@@ -83,63 +81,25 @@ class CButtonDisplayCtrl final
                           std::string_view alignment, std::string_view formatControl,
                           plat::Unknown* presentation, plat::Unknown* manager,
                           plat::Unknown* processing, std::int32_t status) override;
-  HRESULT GetDimension(std::int32_t* label, std::int32_t* control, std::int32_t* unit,
-                       std::int32_t* dy) override;
   HRESULT SetLayout(std::int32_t label, std::int32_t value, std::int32_t unit) override;
-  HRESULT CalculateLayout(std::int32_t l, std::int32_t c, std::int32_t u, std::int32_t* x,
-                          std::int32_t* ux, std::int32_t* w) override;
   HRESULT SetLabel(std::string_view text) override;
   HRESULT SetText(std::string_view text) override;
   HRESULT SetState(const Variant& state) override;
   HRESULT SetUnit(std::string_view) override { return plat::S_OK; }
   HRESULT SetDDMenuID(plat::Unknown* menu, std::string_view menuId, std::int32_t slot) override;
-  HRESULT SetIsDeviceStatus(std::int32_t) override { return plat::S_OK; }
-  HRESULT Display() override;
-  HRESULT SetCmdHandler(std::int32_t h) override;
   HRESULT SetHandlingType(const Variant& v) override;
-  HRESULT GetIsDeviceStatus(std::int32_t* v) override;
   HRESULT SetBaseDisplayDlg(plat::Unknown* dialog) override;
   HRESULT SetFormat(std::string_view) override { return plat::E_FAIL; }
   HRESULT SetLabelRef(std::string_view) override { return plat::E_FAIL; }
-  HRESULT SetHandlingByDisplay() override { return plat::S_OK; }
   HRESULT SetDisplayConfirmation(std::int16_t) override { return plat::S_OK; }
   HRESULT GetPossibleCursorWindow(std::int32_t* h) override;
-  HRESULT SetDisplayStyle(std::int32_t) override { return plat::S_OK; }
-  HRESULT SetFontInfo(const Variant&, const Variant&, const Variant&, const Variant&,
-                      const Variant&, const Variant&, const Variant&) override {
-    return plat::S_OK;
-  }
-  HRESULT OnConnectionStatusChange(std::string_view, std::int32_t) override { return plat::S_OK; }
-  HRESULT SetFunctionID(std::int32_t) override { return plat::S_OK; }
-  HRESULT SetValidity(std::int32_t) override { return plat::S_OK; }
-  HRESULT SetTransparentObserver(std::int32_t, const Variant&) override { return plat::S_OK; }
   HRESULT SetModuleID(std::string_view id) override;
-  HRESULT LockGUI() override { return plat::S_OK; }
-  HRESULT UnlockGUI() override { return plat::S_OK; }
-  HRESULT DisplayActivation(std::int32_t active) override;
 
   // --- ISDKObserverCallback, ISDKAsyncStatus, ISupportErrorInfo ------------------------------
   HRESULT Update(sdk::SDKHANDLE observer, const Variant& value) override;
-  HRESULT get_OwnerData(Variant* v) override { return CBaseDisplayCtrl::get_OwnerData(v); }
-  HRESULT put_OwnerData(const Variant& v) override { return CBaseDisplayCtrl::put_OwnerData(v); }
-  HRESULT get_Status(sdk::enumSDKAsyncStatus* v) override {
-    return CBaseDisplayCtrl::get_Status(v);
-  }
   HRESULT put_Status(sdk::enumSDKAsyncStatus v) override;
-  HRESULT get_ErrorInformation(std::string* v) override {
-    return CBaseDisplayCtrl::get_ErrorInformation(v);
-  }
-  HRESULT put_ErrorInformation(std::string_view v) override {
-    return CBaseDisplayCtrl::put_ErrorInformation(v);
-  }
-  HRESULT get_WorkerData(Variant* v) override { return CBaseDisplayCtrl::get_WorkerData(v); }
-  HRESULT put_WorkerData(const Variant& v) override { return CBaseDisplayCtrl::put_WorkerData(v); }
-  HRESULT get_Result(Variant* v) override { return CBaseDisplayCtrl::get_Result(v); }
   HRESULT put_Result(const Variant& v) override;
   HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
-
-  void ReadProperties(plat::ControlPropertyBag& bag) override;
-  void WriteProperties(plat::ControlPropertyBag& bag) override;
 
   // --- what tests read ----------------------------------------------------------------------
   plat::HWND item(int id) const { return plat::GetDlgItem(hWnd(), id); }
@@ -157,7 +117,7 @@ class CButtonDisplayCtrl final
   void applyHandlingStyle();
   void applyHelpLink(plat::Unknown* manager);
   void applyLabelAndTooltip();
-  bool measure();
+  bool layoutCheck() override;
   void redraw();
   plat::LRESULT onInitDialog();
 
@@ -166,7 +126,6 @@ class CButtonDisplayCtrl final
   CButtonEnterAsTabT button_;
   std::string varId_, labelRef_, legend_, moduleId_;
   bool attached_ = false;
-  bool active_ = false;
   bool linked_ = false;
 };
 

@@ -50,19 +50,12 @@ CEditDisplayCtrl::Observation::Observation(sdk::enumSDKStdAttributeObserver attr
     : link(EditLibraryShare(), attribute) {}
 
 CEditDisplayCtrl::CEditDisplayCtrl()
-    : ControlFaces(EditLibraryInstance(), kEditDialog),
-      CRangeDisplayCtrl(EditLibraryShare(), *this) {}
+    : CRowDisplayFaces(EditLibraryInstance(), kEditDialog, EditLibraryShare()) {}
 
 CEditDisplayCtrl::~CEditDisplayCtrl() { ReleaseDefaultFont(); }
 
 // --- the members the base answers ---------------------------------------------------------------
 
-HRESULT CEditDisplayCtrl::GetType(std::int32_t* p, std::int32_t* v, std::int32_t* c) {
-  return CBaseDisplayCtrl::GetType(p, v, c);
-}
-HRESULT CEditDisplayCtrl::GetSize(std::int32_t* dx, std::int32_t* dy) {
-  return CBaseDisplayCtrl::GetSize(dx, dy);
-}
 HRESULT CEditDisplayCtrl::SetType(std::int32_t p, std::int32_t v, std::int32_t c) {
   SetParType(p), SetVarType(v), SetControlType(c);
   redraw();
@@ -74,18 +67,6 @@ HRESULT CEditDisplayCtrl::CalculateLayout(std::int32_t l, std::int32_t c, std::i
   plat::RECT r;
   label_.GetRect(&r);
   return hr;
-}
-HRESULT CEditDisplayCtrl::Display() { return CBaseDisplayCtrl::Display(); }
-HRESULT CEditDisplayCtrl::SetCmdHandler(std::int32_t h) {
-  return CBaseDisplayCtrl::SetCmdHandler(h);
-}
-HRESULT CEditDisplayCtrl::SetHandlingType(const Variant& v) {
-  return CBaseDisplayCtrl::SetHandlingType(v);
-}
-HRESULT CEditDisplayCtrl::GetIsDeviceStatus(std::int32_t* v) {
-  if (!v) return plat::E_POINTER;
-  *v = 0;
-  return S_OK;
 }
 HRESULT CEditDisplayCtrl::SetBaseDisplayDlg(plat::Unknown* dialog) {
   if (dialog) {
@@ -121,12 +102,6 @@ HRESULT CEditDisplayCtrl::InterfaceSupportsErrorInfo(const plat::Iid& riid) {
                  riid == contract::IBaseRange::iid
              ? S_OK
              : S_FALSE;
-}
-void CEditDisplayCtrl::ReadProperties(plat::ControlPropertyBag& bag) {
-  GuiFrameworkBase::ReadExtentProperties(*this, bag);
-}
-void CEditDisplayCtrl::WriteProperties(plat::ControlPropertyBag& bag) {
-  GuiFrameworkBase::WriteExtentProperties(*this, bag);
 }
 
 bool CEditDisplayCtrl::readOnly() const { return GetHandlingFlag() == guixml::kREADONLY; }
@@ -629,21 +604,6 @@ HRESULT CEditDisplayCtrl::SetLayout(std::int32_t l, std::int32_t v, std::int32_t
   plat::GetWindowRectInParent(window, &r);
   plat::MoveWindow(window, value.left, r.top, value.width(), r.height());
   plat::InvalidateRect(window, nullptr);
-  return S_OK;
-}
-
-HRESULT CEditDisplayCtrl::GetDimension(std::int32_t* label, std::int32_t* control,
-                                       std::int32_t* unit, std::int32_t* dy) {
-  if (!label || !control || !unit || !dy) return plat::E_POINTER;
-  *label = m_nDimension[0], *control = m_nDimension[1], *unit = m_nDimension[2];
-  *dy = m_nDimension[3];
-  return S_OK;
-}
-
-HRESULT CEditDisplayCtrl::DisplayActivation(std::int32_t active) {
-  const bool was = active_;
-  active_ = active != 0;
-  if (active_ && !was) layoutCheck();
   return S_OK;
 }
 

@@ -47,8 +47,7 @@ CEnumDisplayCtrl::Observation::Observation(sdk::enumSDKStdAttributeObserver attr
     : link(EnumLibraryShare(), attribute) {}
 
 CEnumDisplayCtrl::CEnumDisplayCtrl()
-    : ControlFaces(EnumLibraryInstance(), kEnumDialog),
-      CBaseDisplayCtrl(EnumLibraryShare(), *this),
+    : CRowDisplayFaces(EnumLibraryInstance(), kEnumDialog, EnumLibraryShare()),
       m_info(EnumLibraryShare()),
       combo_(kComboItem, 0),
       list_(kListItem, 0) {}
@@ -60,31 +59,9 @@ CEnumDisplayCtrl::~CEnumDisplayCtrl() {
 
 // --- the members the base answers ---------------------------------------------------------------
 
-HRESULT CEnumDisplayCtrl::GetType(std::int32_t* p, std::int32_t* v, std::int32_t* c) {
-  return CBaseDisplayCtrl::GetType(p, v, c);
-}
-HRESULT CEnumDisplayCtrl::GetSize(std::int32_t* dx, std::int32_t* dy) {
-  return CBaseDisplayCtrl::GetSize(dx, dy);
-}
 HRESULT CEnumDisplayCtrl::SetType(std::int32_t p, std::int32_t v, std::int32_t c) {
   SetParType(p), SetVarType(v), SetControlType(c);
   redraw();
-  return S_OK;
-}
-HRESULT CEnumDisplayCtrl::CalculateLayout(std::int32_t l, std::int32_t c, std::int32_t u,
-                                          std::int32_t* x, std::int32_t* ux, std::int32_t* w) {
-  return CBaseDisplayCtrl::CalculateLayout(l, c, u, x, ux, w);
-}
-HRESULT CEnumDisplayCtrl::Display() { return CBaseDisplayCtrl::Display(); }
-HRESULT CEnumDisplayCtrl::SetCmdHandler(std::int32_t h) {
-  return CBaseDisplayCtrl::SetCmdHandler(h);
-}
-HRESULT CEnumDisplayCtrl::SetHandlingType(const Variant& v) {
-  return CBaseDisplayCtrl::SetHandlingType(v);
-}
-HRESULT CEnumDisplayCtrl::GetIsDeviceStatus(std::int32_t* v) {
-  if (!v) return plat::E_POINTER;
-  *v = 0;
   return S_OK;
 }
 HRESULT CEnumDisplayCtrl::SetBaseDisplayDlg(plat::Unknown* dialog) {
@@ -116,12 +93,6 @@ HRESULT CEnumDisplayCtrl::InterfaceSupportsErrorInfo(const plat::Iid& riid) {
                  riid == contract::IBaseAttributes::iid
              ? S_OK
              : S_FALSE;
-}
-void CEnumDisplayCtrl::ReadProperties(plat::ControlPropertyBag& bag) {
-  GuiFrameworkBase::ReadExtentProperties(*this, bag);
-}
-void CEnumDisplayCtrl::WriteProperties(plat::ControlPropertyBag& bag) {
-  GuiFrameworkBase::WriteExtentProperties(*this, bag);
 }
 
 bool CEnumDisplayCtrl::readOnly() const { return GetHandlingFlag() == guixml::kREADONLY; }
@@ -769,21 +740,6 @@ HRESULT CEnumDisplayCtrl::SetLayout(std::int32_t l, std::int32_t v, std::int32_t
       valueRect_ = plat::RECT{value.left, r.top, value.right, r.bottom};
   }
   return hr;
-}
-
-HRESULT CEnumDisplayCtrl::GetDimension(std::int32_t* label, std::int32_t* control,
-                                       std::int32_t* unit, std::int32_t* dy) {
-  if (!label || !control || !unit || !dy) return plat::E_POINTER;
-  *label = m_nDimension[0], *control = m_nDimension[1], *unit = m_nDimension[2];
-  *dy = m_nDimension[3];
-  return S_OK;
-}
-
-HRESULT CEnumDisplayCtrl::DisplayActivation(std::int32_t active) {
-  const bool was = active_;
-  active_ = active != 0;
-  if (active_ && !was) layoutCheck();
-  return S_OK;
 }
 
 bool CEnumDisplayCtrl::layoutCheck() {

@@ -25,8 +25,8 @@
 #include "guifw/base/cond_label_map.h"
 #include "guifw/base/enum_parameter_info.h"
 #include "guifw/base/label_link.h"
+#include "guifw/base/row_display_faces.h"
 #include "guifw/base/sdk_observer_link.h"
-#include "guifw/base/tk_status.h"
 #include "guifw/base/value_controls.h"
 #include "guifw/base/writable_state.h"
 #include "guifw/enumdisplay/enum_display.h"
@@ -48,18 +48,16 @@ GuiFrameworkBase::LibraryShare& EnumLibraryShare();
 inline constexpr std::int32_t kArrowWidth = 18;
 
 class CEnumDisplayCtrl final
-    : public plat::ui::CompositeControlFaces<lib::IEnumDisplayCtrl, contract::IBaseDisplayCtrl,
-                                             contract::IBaseAttributes, sdk::ISDKObserverCallback,
-                                             sdk::ISDKAsyncStatus, guixml::ISupportErrorInfo>,
-      public GuiFrameworkBase::CBaseDisplayCtrl,
-      public GuiFrameworkBase::CTKStatus {
+    : public GuiFrameworkBase::CRowDisplayFaces<
+          plat::ui::CompositeControlFaces<lib::IEnumDisplayCtrl, contract::IBaseDisplayCtrl,
+                                          contract::IBaseAttributes, sdk::ISDKObserverCallback,
+                                          sdk::ISDKAsyncStatus, guixml::ISupportErrorInfo>,
+          GuiFrameworkBase::CBaseDisplayCtrl> {
  public:
   CEnumDisplayCtrl();
   ~CEnumDisplayCtrl() override;
 
-  HRESULT GetType(std::int32_t* p, std::int32_t* v, std::int32_t* c) override;
-  HRESULT GetSize(std::int32_t* dx, std::int32_t* dy) override;
-  HRESULT SetSize(std::int32_t, std::int32_t) override { return plat::S_OK; }
+  // (the members every row control answers alike: guifw/base/row_display_faces.h)
   HRESULT SetType(std::int32_t p, std::int32_t v, std::int32_t c) override;
   HRESULT Disconnect() override;
   HRESULT EnableObservers(std::int32_t iStatus) override;
@@ -69,64 +67,26 @@ class CEnumDisplayCtrl final
                           std::string_view alignment, std::string_view formatControl,
                           plat::Unknown* presentation, plat::Unknown* manager,
                           plat::Unknown* processing, std::int32_t status) override;
-  HRESULT GetDimension(std::int32_t* label, std::int32_t* control, std::int32_t* unit,
-                       std::int32_t* dy) override;
   HRESULT SetLayout(std::int32_t label, std::int32_t value, std::int32_t unit) override;
-  HRESULT CalculateLayout(std::int32_t l, std::int32_t c, std::int32_t u, std::int32_t* x,
-                          std::int32_t* ux, std::int32_t* w) override;
   HRESULT SetLabel(std::string_view text) override;
   HRESULT SetText(std::string_view) override { return plat::E_FAIL; }
   HRESULT SetState(const Variant& state) override;
   HRESULT SetUnit(std::string_view unit) override;
   HRESULT SetDDMenuID(plat::Unknown* menu, std::string_view menuId, std::int32_t slot) override;
-  HRESULT SetIsDeviceStatus(std::int32_t) override { return plat::S_OK; }
-  HRESULT Display() override;
-  HRESULT SetCmdHandler(std::int32_t h) override;
-  HRESULT SetHandlingType(const Variant& v) override;
-  HRESULT GetIsDeviceStatus(std::int32_t* v) override;
   HRESULT SetBaseDisplayDlg(plat::Unknown* dialog) override;
   HRESULT SetFormat(std::string_view) override { return plat::S_OK; }
   HRESULT SetLabelRef(std::string_view ref) override;
   HRESULT SetHandlingByDisplay() override;
   HRESULT SetDisplayConfirmation(std::int16_t on) override;
   HRESULT GetPossibleCursorWindow(std::int32_t* h) override;
-  HRESULT SetDisplayStyle(std::int32_t) override { return plat::S_OK; }
-  HRESULT SetFontInfo(const Variant&, const Variant&, const Variant&, const Variant&,
-                      const Variant&, const Variant&, const Variant&) override {
-    return plat::S_OK;
-  }
-  HRESULT OnConnectionStatusChange(std::string_view, std::int32_t) override { return plat::S_OK; }
-  HRESULT SetFunctionID(std::int32_t) override { return plat::S_OK; }
-  HRESULT SetValidity(std::int32_t) override { return plat::S_OK; }
-  HRESULT SetTransparentObserver(std::int32_t, const Variant&) override { return plat::S_OK; }
   HRESULT SetModuleID(std::string_view) override { return plat::S_OK; }
-  HRESULT LockGUI() override { return plat::S_OK; }
-  HRESULT UnlockGUI() override { return plat::S_OK; }
-  HRESULT DisplayActivation(std::int32_t active) override;
 
   HRESULT SetValidEnumItems(const Variant& items) override;
   HRESULT SetExtValidEnumItems(const Variant& items) override;
   HRESULT Update(sdk::SDKHANDLE observer, const Variant& value) override;
-  HRESULT get_OwnerData(Variant* v) override { return CBaseDisplayCtrl::get_OwnerData(v); }
-  HRESULT put_OwnerData(const Variant& v) override { return CBaseDisplayCtrl::put_OwnerData(v); }
-  HRESULT get_Status(sdk::enumSDKAsyncStatus* v) override {
-    return CBaseDisplayCtrl::get_Status(v);
-  }
   HRESULT put_Status(sdk::enumSDKAsyncStatus v) override;
-  HRESULT get_ErrorInformation(std::string* v) override {
-    return CBaseDisplayCtrl::get_ErrorInformation(v);
-  }
-  HRESULT put_ErrorInformation(std::string_view v) override {
-    return CBaseDisplayCtrl::put_ErrorInformation(v);
-  }
-  HRESULT get_WorkerData(Variant* v) override { return CBaseDisplayCtrl::get_WorkerData(v); }
-  HRESULT put_WorkerData(const Variant& v) override { return CBaseDisplayCtrl::put_WorkerData(v); }
-  HRESULT get_Result(Variant* v) override { return CBaseDisplayCtrl::get_Result(v); }
   HRESULT put_Result(const Variant& v) override;
   HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
-
-  void ReadProperties(plat::ControlPropertyBag& bag) override;
-  void WriteProperties(plat::ControlPropertyBag& bag) override;
 
   // --- what tests read ----------------------------------------------------------------------
   plat::HWND item(int id) const { return plat::GetDlgItem(hWnd(), id); }
@@ -173,7 +133,7 @@ class CEnumDisplayCtrl final
   void write();
   void letter(char c);
   void arrow(int vk);
-  bool layoutCheck();
+  bool layoutCheck() override;
   void showBalloon(const std::string& text);
   void hideBalloon();
   void redraw();
@@ -214,7 +174,6 @@ class CEnumDisplayCtrl final
   bool unknownValue_ = false;
   bool confirmation_ = true;
   bool handlingByDisplay_ = false;
-  bool active_ = false;
   bool attached_ = false;
   bool balloonShown_ = false;
 };

@@ -111,10 +111,6 @@ HRESULT KWUnitCallback::Update(sdk::SDKHANDLE, const Variant& varNewValue) {
   });
 }
 
-HRESULT KWUnitCallback::InterfaceSupportsErrorInfo(const Iid& riid) {
-  return ownInterface(riid, IKWUnitCallback::iid);
-}
-
 HRESULT KWValidityCallback::Update(sdk::SDKHANDLE hObserver, const Variant& varNewValue) {
   return boundary([&]() -> HRESULT {
     if (!navigation()) return S_OK;
@@ -129,10 +125,6 @@ HRESULT KWValidityCallback::Update(sdk::SDKHANDLE hObserver, const Variant& varN
   });
 }
 
-HRESULT KWValidityCallback::InterfaceSupportsErrorInfo(const Iid& riid) {
-  return ownInterface(riid, IKWValidityCallback::iid);
-}
-
 HRESULT KWMenuCallback::Update(sdk::SDKHANDLE, const Variant& varNewValue) {
   return boundary([&]() -> HRESULT {
     if (navigation()) check(navigation()->UpdateMenu(module(), item(), varNewValue.deref()));
@@ -140,19 +132,11 @@ HRESULT KWMenuCallback::Update(sdk::SDKHANDLE, const Variant& varNewValue) {
   });
 }
 
-HRESULT KWMenuCallback::InterfaceSupportsErrorInfo(const Iid& riid) {
-  return ownInterface(riid, IKWMenuCallback::iid);
-}
-
 HRESULT KWLabelRefCallback::Update(sdk::SDKHANDLE, const Variant& varNewValue) {
   return boundary([&]() -> HRESULT {
     if (navigation()) check(navigation()->UpdateLabelRef(module(), item(), varNewValue.deref()));
     return S_OK;
   });
-}
-
-HRESULT KWLabelRefCallback::InterfaceSupportsErrorInfo(const Iid& riid) {
-  return ownInterface(riid, IKWLabelRefCallback::iid);
 }
 
 // ---- conditional enumeration ------------------------------------------------------------------
@@ -235,10 +219,6 @@ HRESULT KWIconCallback::Update(sdk::SDKHANDLE, const Variant& varNewValue) {
       check(navigation()->UpdateIcon(module(), item(), *icon));
     return S_OK;
   });
-}
-
-HRESULT KWIconCallback::InterfaceSupportsErrorInfo(const Iid& riid) {
-  return ownInterface(riid, IKWIconCallback::iid);
 }
 
 }  // namespace CRVH__000GenericDtmFrame

@@ -43,6 +43,20 @@ class TreeEntry {
   plat::ComPtr<NavigationCtrl> navigation_;
 };
 
+// A callback of one item that only passes values on: its entry and navigation control set
+// through Face (SetEntry, SetNavCtrlPtr), the error information of Face's own calls.
+template <class Face>
+class ItemCallback
+    : public plat::Implements<Face, SdkTypeCatalog::ISDKObserverCallback, ErrorInfoSupport>,
+      public TreeEntry {
+ public:
+  HRESULT SetEntry(std::int32_t m, std::int32_t i) override { return setEntry(m, i), plat::S_OK; }
+  HRESULT SetNavCtrlPtr(plat::Unknown* p) override { return setNavigation(p); }
+  HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override {
+    return riid == Face::iid ? plat::S_OK : plat::S_FALSE;
+  }
+};
+
 // The value of a variable: only an item of kind 3 shows it, as the display text of its data type.
 class KWObserverCallbackGui final
     : public plat::Implements<IKWObserverCallbackGui, SdkTypeCatalog::ISDKObserverCallback,
@@ -69,52 +83,28 @@ class KWObserverCallbackGui final
 };
 
 // The unit in the user's language: UpdateVariableUnit with its text (none when it has none).
-class KWUnitCallback final
-    : public plat::Implements<IKWUnitCallback, SdkTypeCatalog::ISDKObserverCallback,
-                              ErrorInfoSupport>,
-      public TreeEntry {
+class KWUnitCallback final : public ItemCallback<IKWUnitCallback> {
  public:
-  HRESULT SetEntry(std::int32_t m, std::int32_t i) override { return setEntry(m, i), plat::S_OK; }
-  HRESULT SetNavCtrlPtr(plat::Unknown* p) override { return setNavigation(p); }
   HRESULT Update(SdkTypeCatalog::SDKHANDLE hObserver, const plat::Variant& varNewValue) override;
-  HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
 };
 
 // The validity: observer handle 1 the display validity, any other the item's validity, as -1 or
 // 0; a value that is no truth value makes no call.
-class KWValidityCallback final
-    : public plat::Implements<IKWValidityCallback, SdkTypeCatalog::ISDKObserverCallback,
-                              ErrorInfoSupport>,
-      public TreeEntry {
+class KWValidityCallback final : public ItemCallback<IKWValidityCallback> {
  public:
-  HRESULT SetNavCtrlPtr(plat::Unknown* p) override { return setNavigation(p); }
-  HRESULT SetEntry(std::int32_t m, std::int32_t i) override { return setEntry(m, i), plat::S_OK; }
   HRESULT Update(SdkTypeCatalog::SDKHANDLE hObserver, const plat::Variant& varNewValue) override;
-  HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
 };
 
 // The menu's items: UpdateMenu with the value.
-class KWMenuCallback final
-    : public plat::Implements<IKWMenuCallback, SdkTypeCatalog::ISDKObserverCallback,
-                              ErrorInfoSupport>,
-      public TreeEntry {
+class KWMenuCallback final : public ItemCallback<IKWMenuCallback> {
  public:
-  HRESULT SetNavCtrlPtr(plat::Unknown* p) override { return setNavigation(p); }
-  HRESULT SetEntry(std::int32_t m, std::int32_t i) override { return setEntry(m, i), plat::S_OK; }
   HRESULT Update(SdkTypeCatalog::SDKHANDLE hObserver, const plat::Variant& varNewValue) override;
-  HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
 };
 
 // The label reference: UpdateLabelRef with the value.
-class KWLabelRefCallback final
-    : public plat::Implements<IKWLabelRefCallback, SdkTypeCatalog::ISDKObserverCallback,
-                              ErrorInfoSupport>,
-      public TreeEntry {
+class KWLabelRefCallback final : public ItemCallback<IKWLabelRefCallback> {
  public:
-  HRESULT SetEntry(std::int32_t m, std::int32_t i) override { return setEntry(m, i), plat::S_OK; }
-  HRESULT SetNavCtrlPtr(plat::Unknown* p) override { return setNavigation(p); }
   HRESULT Update(SdkTypeCatalog::SDKHANDLE hObserver, const plat::Variant& varNewValue) override;
-  HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
 };
 
 // The valid enumeration items, handed to the value callback it feeds.
@@ -156,15 +146,9 @@ class KWLabelCallback final
 };
 
 // The icon: the low 16 bits of an integer value; a value of any other type makes no call.
-class KWIconCallback final
-    : public plat::Implements<IKWIconCallback, SdkTypeCatalog::ISDKObserverCallback,
-                              ErrorInfoSupport>,
-      public TreeEntry {
+class KWIconCallback final : public ItemCallback<IKWIconCallback> {
  public:
-  HRESULT SetEntry(std::int32_t m, std::int32_t i) override { return setEntry(m, i), plat::S_OK; }
-  HRESULT SetNavCtrlPtr(plat::Unknown* p) override { return setNavigation(p); }
   HRESULT Update(SdkTypeCatalog::SDKHANDLE hObserver, const plat::Variant& varNewValue) override;
-  HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
 };
 
 // The icon number an icon value gives: the low 16 bits of an integer's data, none for any other

@@ -14,8 +14,7 @@ GuiFrameworkBase::LibraryShare& ImageLibraryShare() {
 }
 
 CImageCtrl::CImageCtrl()
-    : ControlFaces(ImageLibraryInstance(), kImageDialog),
-      CBaseDisplayCtrl(ImageLibraryShare(), *this),
+    : CDisplayFaces(ImageLibraryInstance(), kImageDialog, ImageLibraryShare()),
       m_info(ImageLibraryShare()) {}
 
 CImageCtrl::~CImageCtrl() = default;
@@ -43,10 +42,6 @@ HRESULT CImageCtrl::GetSize(std::int32_t* dx, std::int32_t* dy) {
   }
   if (image_.GetImageSize(dx, dy) != 0) *dx = placeholder_.cx, *dy = placeholder_.cy;
   return S_OK;
-}
-
-HRESULT CImageCtrl::GetType(std::int32_t* p, std::int32_t* v, std::int32_t* c) {
-  return CBaseDisplayCtrl::GetType(p, v, c);
 }
 
 HRESULT CImageCtrl::SetType(std::int32_t p, std::int32_t v, std::int32_t c) {
@@ -103,21 +98,6 @@ HRESULT CImageCtrl::GetDimension(std::int32_t* label, std::int32_t* control, std
   return GetSize(control, dy);
 }
 
-HRESULT CImageCtrl::CalculateLayout(std::int32_t l, std::int32_t c, std::int32_t u, std::int32_t* x,
-                                    std::int32_t* ux, std::int32_t* w) {
-  return CBaseDisplayCtrl::CalculateLayout(l, c, u, x, ux, w);
-}
-
-HRESULT CImageCtrl::Display() { return CBaseDisplayCtrl::Display(); }
-
-HRESULT CImageCtrl::SetCmdHandler(std::int32_t h) { return CBaseDisplayCtrl::SetCmdHandler(h); }
-
-HRESULT CImageCtrl::GetIsDeviceStatus(std::int32_t* v) {
-  if (!v) return plat::E_POINTER;
-  *v = 0;
-  return S_OK;
-}
-
 HRESULT CImageCtrl::SetBaseDisplayDlg(plat::Unknown* dialog) {
   return CBaseDisplayCtrl::SetBaseDisplayDlg(dialog);
 }
@@ -139,14 +119,6 @@ HRESULT CImageCtrl::SetModuleID(std::string_view id) {
 
 HRESULT CImageCtrl::InterfaceSupportsErrorInfo(const plat::Iid& riid) {
   return riid == lib::IImageCtrl::iid || riid == contract::IBaseDisplayCtrl::iid ? S_OK : S_FALSE;
-}
-
-void CImageCtrl::ReadProperties(plat::ControlPropertyBag& bag) {
-  GuiFrameworkBase::ReadExtentProperties(*this, bag);
-}
-
-void CImageCtrl::WriteProperties(plat::ControlPropertyBag& bag) {
-  GuiFrameworkBase::WriteExtentProperties(*this, bag);
 }
 
 bool CImageCtrl::dialogMessage(plat::UINT msg, plat::WPARAM, plat::LPARAM, plat::LRESULT& result) {

@@ -18,8 +18,8 @@
 #include <string_view>
 
 #include "guifw/base/base_display_ctrl.h"
+#include "guifw/base/display_faces.h"
 #include "guifw/base/parameter_info.h"
-#include "guifw/base/tk_status.h"
 #include "guifw/base/transparent_image.h"
 #include "guifw/imagectrl/image_ctrl.h"
 #include "interfaces/guifw/gui_xml_model.h"
@@ -40,10 +40,10 @@ plat::HINSTANCE ImageLibraryInstance();
 GuiFrameworkBase::LibraryShare& ImageLibraryShare();
 
 class CImageCtrl final
-    : public plat::ui::CompositeControlFaces<lib::IImageCtrl, contract::IBaseDisplayCtrl,
-                                             guixml::ISupportErrorInfo>,
-      public GuiFrameworkBase::CBaseDisplayCtrl,
-      public GuiFrameworkBase::CTKStatus {
+    : public GuiFrameworkBase::CDisplayFaces<
+          plat::ui::CompositeControlFaces<lib::IImageCtrl, contract::IBaseDisplayCtrl,
+                                          guixml::ISupportErrorInfo>,
+          GuiFrameworkBase::CBaseDisplayCtrl> {
  public:
   CImageCtrl();
   ~CImageCtrl() override;
@@ -53,13 +53,13 @@ class CImageCtrl final
   HRESULT GetSize(std::int32_t* dx, std::int32_t* dy) override;
   HRESULT SetSize(std::int32_t, std::int32_t) override { return plat::S_FALSE; }
   HRESULT LoadImage(std::uint32_t bitmap, std::uint32_t transparentColor) override;
-  HRESULT GetType(std::int32_t* p, std::int32_t* v, std::int32_t* c) override;
   HRESULT SetType(std::int32_t p, std::int32_t v, std::int32_t c) override;
   HRESULT Disconnect() override;
   HRESULT EnableObservers(std::int32_t iStatus) override;
   HRESULT OnLanguageIDChange(plat::Unknown*) override { return plat::S_OK; }
 
   // --- IBaseDisplayCtrl ---------------------------------------------------------------------
+  // (the members every display control answers alike: guifw/base/display_faces.h)
   HRESULT SetVariableInfo(std::string_view varId, std::string_view labelRef,
                           std::string_view legend, std::int32_t displayCondition,
                           std::string_view alignment, std::string_view formatControl,
@@ -68,8 +68,6 @@ class CImageCtrl final
   HRESULT GetDimension(std::int32_t* label, std::int32_t* control, std::int32_t* unit,
                        std::int32_t* dy) override;
   HRESULT SetLayout(std::int32_t, std::int32_t, std::int32_t) override { return plat::S_OK; }
-  HRESULT CalculateLayout(std::int32_t l, std::int32_t c, std::int32_t u, std::int32_t* x,
-                          std::int32_t* ux, std::int32_t* w) override;
   HRESULT SetLabel(std::string_view) override { return plat::S_OK; }
   HRESULT SetText(std::string_view) override { return plat::S_OK; }
   HRESULT SetState(const Variant&) override { return plat::S_OK; }
@@ -77,34 +75,17 @@ class CImageCtrl final
   HRESULT SetDDMenuID(plat::Unknown*, std::string_view, std::int32_t) override {
     return plat::S_OK;
   }
-  HRESULT SetIsDeviceStatus(std::int32_t) override { return plat::S_OK; }
-  HRESULT Display() override;
-  HRESULT SetCmdHandler(std::int32_t h) override;
   HRESULT SetHandlingType(const Variant&) override { return plat::S_OK; }
-  HRESULT GetIsDeviceStatus(std::int32_t* v) override;
   HRESULT SetBaseDisplayDlg(plat::Unknown* dialog) override;
   HRESULT SetFormat(std::string_view) override { return plat::E_FAIL; }
   HRESULT SetLabelRef(std::string_view) override { return plat::E_FAIL; }
-  HRESULT SetHandlingByDisplay() override { return plat::S_OK; }
   HRESULT SetDisplayConfirmation(std::int16_t) override { return plat::S_OK; }
   HRESULT GetPossibleCursorWindow(std::int32_t* h) override;
   HRESULT SetDisplayStyle(std::int32_t style) override;
-  HRESULT SetFontInfo(const Variant&, const Variant&, const Variant&, const Variant&,
-                      const Variant&, const Variant&, const Variant&) override {
-    return plat::S_OK;
-  }
-  HRESULT OnConnectionStatusChange(std::string_view, std::int32_t) override { return plat::S_OK; }
-  HRESULT SetFunctionID(std::int32_t) override { return plat::S_OK; }
-  HRESULT SetValidity(std::int32_t) override { return plat::S_OK; }
-  HRESULT SetTransparentObserver(std::int32_t, const Variant&) override { return plat::S_OK; }
   HRESULT SetModuleID(std::string_view id) override;
-  HRESULT LockGUI() override { return plat::S_OK; }
-  HRESULT UnlockGUI() override { return plat::S_OK; }
   HRESULT DisplayActivation(std::int32_t) override { return plat::S_OK; }
 
   HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
-  void ReadProperties(plat::ControlPropertyBag& bag) override;
-  void WriteProperties(plat::ControlPropertyBag& bag) override;
 
   // --- what tests read ----------------------------------------------------------------------
   plat::HWND pictureWindow() const { return plat::GetDlgItem(hWnd(), kPictureItem); }

@@ -102,7 +102,7 @@ Variant imagePicture(plat::Unknown* list, std::int32_t index) {
 
 }  // namespace
 
-TKCVEchoCtrl::TKCVEchoCtrl() {
+TKCVEchoCtrl::TKCVEchoCtrl() : Constituents(static_cast<plat::UserControl&>(*this)) {
   ScaleMode(plat::vbPixels);
   BackColor(0x8000000Bu);  // inactive border
   observationOwner_ = plat::makeObject<ObservationOwner>(this);
@@ -127,58 +127,6 @@ std::span<const plat::DesignedControl> TKCVEchoCtrl::designedControls() const {
 }
 
 // ---- the constituents -------------------------------------------------------------------------
-
-plat::Unknown* TKCVEchoCtrl::item(std::string_view name) const {
-  return const_cast<TKCVEchoCtrl*>(this)->Controls().Item(name);
-}
-ComPtr<plat::IDispatch> TKCVEchoCtrl::extender(std::string_view name) const {
-  return const_cast<TKCVEchoCtrl*>(this)->Controls().Extender(name);
-}
-void TKCVEchoCtrl::enable(std::string_view name, bool on) {
-  plat::putProperty(extender(name).get(), "Enabled", Variant(on));
-}
-bool TKCVEchoCtrl::enabled(std::string_view name) const {
-  return plat::getProperty(extender(name).get(), "Enabled").toBool();
-}
-void TKCVEchoCtrl::show(std::string_view name, bool on) { Controls().Visible(name, on); }
-void TKCVEchoCtrl::caption(std::string_view name, std::string_view text) {
-  plat::putProperty(item(name), "Caption", Variant(std::string(text)));
-}
-double TKCVEchoCtrl::left(std::string_view name) const {
-  return const_cast<TKCVEchoCtrl*>(this)->Controls().Left(name);
-}
-double TKCVEchoCtrl::top(std::string_view name) const {
-  return const_cast<TKCVEchoCtrl*>(this)->Controls().Top(name);
-}
-double TKCVEchoCtrl::width(std::string_view name) const {
-  return const_cast<TKCVEchoCtrl*>(this)->Controls().Width(name);
-}
-double TKCVEchoCtrl::height(std::string_view name) const {
-  return const_cast<TKCVEchoCtrl*>(this)->Controls().Height(name);
-}
-void TKCVEchoCtrl::place(std::string_view name, double l, double t, double w, double h) {
-  Controls().Move(name, l, t, w, h);
-}
-void TKCVEchoCtrl::setLeft(std::string_view name, double v) {
-  place(name, v, top(name), width(name), height(name));
-}
-void TKCVEchoCtrl::setTop(std::string_view name, double v) {
-  place(name, left(name), v, width(name), height(name));
-}
-void TKCVEchoCtrl::setWidth(std::string_view name, double v) {
-  place(name, left(name), top(name), v, height(name));
-}
-void TKCVEchoCtrl::setHeight(std::string_view name, double v) {
-  place(name, left(name), top(name), width(name), v);
-}
-Variant TKCVEchoCtrl::property(std::string_view name, std::string_view member) const {
-  return plat::getProperty(item(name), member);
-}
-void TKCVEchoCtrl::setProperty(std::string_view name, std::string_view member,
-                               const Variant& value) {
-  plat::putProperty(item(name), member, value);
-}
-void TKCVEchoCtrl::repaint(std::string_view name) { plat::callByName(item(name), "Refresh"); }
 
 clsECSummaryData& TKCVEchoCtrl::summaryRecord() {
   if (!m_Summary) plat::raiseError(plat::rt::ObjectNotSet, std::string(kEchoControlSource));
@@ -397,24 +345,6 @@ plat::HRESULT TKCVEchoCtrl::OnLanguageIDChange(std::string_view bstrNewLanguageI
 }
 
 // ---- the control's own status object -----------------------------------------------------------
-
-plat::HRESULT TKCVEchoCtrl::get_OwnerData(Variant* v) {
-  if (!v) return plat::E_POINTER;
-  *v = Variant();
-  return plat::S_OK;
-}
-plat::HRESULT TKCVEchoCtrl::get_Status(sdk::enumSDKAsyncStatus* v) {
-  if (!v) return plat::E_POINTER;
-  *v = static_cast<sdk::enumSDKAsyncStatus>(0);
-  return plat::S_OK;
-}
-plat::HRESULT TKCVEchoCtrl::get_ErrorInformation(std::string* v) {
-  if (!v) return plat::E_POINTER;
-  v->clear();
-  return plat::S_OK;
-}
-plat::HRESULT TKCVEchoCtrl::get_WorkerData(Variant* v) { return get_OwnerData(v); }
-plat::HRESULT TKCVEchoCtrl::get_Result(Variant* v) { return get_OwnerData(v); }
 
 plat::HRESULT TKCVEchoCtrl::put_Result(const Variant& v) {
   return plat::boundary([&] {

@@ -59,6 +59,8 @@
 #include "sdkmodules/echocurve/src/observation.h"
 #include "sdkmodules/echocurve/src/summary_record.h"
 #include "sdkmodules/echocurve/src/xml_labels.h"
+#include "sdkmodules/support/constituents.h"
+#include "sdkmodules/support/empty_status.h"
 #include "sdkmodules/support/picture_canvas.h"
 #include "sdkmodules/support/std_scroll_bar.h"
 
@@ -79,7 +81,8 @@ class TKCVEchoCtrl final
     : public plat::UserControlFaces<
           _TKCVEchoCtrl, SdkTypeCatalog::SDKModuleDefaults, SdkTypeCatalog::ISDKAsyncStatus,
           TKCRVCOMMONBOLibrary::ITKCRVBOCallback, IObservationCB, plat::IControlEvents>,
-      private SdkModuleSupport::StdScrollBarEvents {
+      private SdkModuleSupport::StdScrollBarEvents,
+      private SdkModuleSupport::Constituents {
  public:
   using HRESULT = plat::HRESULT;
   using Variant = plat::Variant;
@@ -103,15 +106,19 @@ class TKCVEchoCtrl final
   HRESULT OnLanguageIDChange(std::string_view bstrNewLanguageID) override;
 
   // --- ISDKAsyncStatus (the control's own status object) ------------------------------------
-  HRESULT get_OwnerData(Variant* v) override;
+  HRESULT get_OwnerData(Variant* v) override { return SdkModuleSupport::emptyStatusAnswer(v); }
   HRESULT put_OwnerData(const Variant&) override { return plat::S_OK; }
-  HRESULT get_Status(SdkTypeCatalog::enumSDKAsyncStatus* v) override;
+  HRESULT get_Status(SdkTypeCatalog::enumSDKAsyncStatus* v) override {
+    return SdkModuleSupport::emptyStatusAnswer(v);
+  }
   HRESULT put_Status(SdkTypeCatalog::enumSDKAsyncStatus) override { return plat::S_OK; }
-  HRESULT get_ErrorInformation(std::string* v) override;
+  HRESULT get_ErrorInformation(std::string* v) override {
+    return SdkModuleSupport::emptyStatusAnswer(v);
+  }
   HRESULT put_ErrorInformation(std::string_view) override { return plat::S_OK; }
-  HRESULT get_WorkerData(Variant* v) override;
+  HRESULT get_WorkerData(Variant* v) override { return SdkModuleSupport::emptyStatusAnswer(v); }
   HRESULT put_WorkerData(const Variant&) override { return plat::S_OK; }
-  HRESULT get_Result(Variant* v) override;
+  HRESULT get_Result(Variant* v) override { return SdkModuleSupport::emptyStatusAnswer(v); }
   HRESULT put_Result(const Variant& v) override;
 
   // --- ITKCRVBOCallback ---------------------------------------------------------------------
@@ -253,27 +260,10 @@ class TKCVEchoCtrl final
   void VScroll(std::int32_t nCurPos) override;
 
   // The constituents.
-  plat::Unknown* item(std::string_view name) const;
+  // (the rest: SdkModuleSupport::Constituents)
   plat::Unknown* trend() const { return item("trEchoCurveDisplay"); }
   plat::Unknown* scale1() const { return item("Scale1"); }
   plat::Unknown* scale2() const { return item("Scale2"); }
-  plat::ComPtr<plat::IDispatch> extender(std::string_view name) const;
-  void enable(std::string_view name, bool on);
-  bool enabled(std::string_view name) const;
-  void show(std::string_view name, bool on);
-  void caption(std::string_view name, std::string_view text);
-  double left(std::string_view name) const;
-  double top(std::string_view name) const;
-  double width(std::string_view name) const;
-  double height(std::string_view name) const;
-  void setLeft(std::string_view name, double v);
-  void setTop(std::string_view name, double v);
-  void setWidth(std::string_view name, double v);
-  void setHeight(std::string_view name, double v);
-  void place(std::string_view name, double left, double top, double width, double height);
-  Variant property(std::string_view name, std::string_view member) const;
-  void setProperty(std::string_view name, std::string_view member, const Variant& value);
-  void repaint(std::string_view name);
   // The summary record, 91 once released.
   clsECSummaryData& summaryRecord();
 

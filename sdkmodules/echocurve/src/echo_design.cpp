@@ -4,53 +4,31 @@
 
 #include "platform/ui/intrinsic_controls.h"
 #include "sdkmodules/echocurve/src/echo_chart.h"
+#include "sdkmodules/support/echo_design_parts.h"
 
 namespace ECHO_CURVE_GUI {
 namespace {
 
 using plat::DesignedControl;
 using plat::DesignProperty;
+using namespace SdkModuleSupport::echo_design;
 namespace ui = plat::ui;
 
-constexpr std::int32_t px(int pixels) { return pixels * 15; }
-constexpr std::int32_t systemColour(std::uint32_t c) { return static_cast<std::int32_t>(c); }
-constexpr std::int32_t kInactiveBorder = systemColour(0x8000000Bu);
-constexpr std::int32_t kAppWorkspace = systemColour(0x8000000Cu);
 constexpr std::int32_t kWindowBackground = systemColour(0x80000005u);
 constexpr std::int32_t kButtonHighlight = systemColour(0x80000014u);
-constexpr std::int32_t kPixels = 3;
 
-// Panels: no border, children placed in pixels.
-constexpr DesignProperty kBackPanel[] = {
-    {"BorderStyle", 0}, {"ScaleMode", kPixels}, {"BackColor", kInactiveBorder}};
-constexpr DesignProperty kWorkspacePanel[] = {
-    {"BorderStyle", 0}, {"ScaleMode", kPixels}, {"BackColor", kAppWorkspace}};
-constexpr DesignProperty kPanel[] = {{"BorderStyle", 0}, {"ScaleMode", kPixels}};
-constexpr DesignProperty kHiddenPanel[] = {
-    {"BorderStyle", 0}, {"ScaleMode", kPixels}, {"Visible", false}};
 constexpr DesignProperty kHiddenWindowPanel[] = {{"BorderStyle", 0},
                                                  {"ScaleMode", kPixels},
                                                  {"BackColor", kWindowBackground},
                                                  {"Visible", false}};
-constexpr DesignProperty kHiddenIcon[] = {{"Visible", false}};
 
-constexpr DesignProperty kHeaderLabel[] = {{"Caption", "Corvane Echo Curve"},
-                                           {"FontName", "MS Sans Serif"},
-                                           {"FontSize", 12.0},
-                                           {"FontBold", true}};
 // The unit caption grows with its text: the fonts here are wider than the designer's.
 constexpr DesignProperty kXCaption[] = {{"Caption", "[in]"}, {"AutoSize", true}};
 constexpr DesignProperty kModeList[] = {{"Style", 2}};
-constexpr DesignProperty kScrollBar[] = {{"Max", 0}};
 
-constexpr DesignProperty kZoomOut[] = {{"Caption", "Zoom Out"}};
-constexpr DesignProperty kZoomIn[] = {{"Caption", "Zoom In"}};
 constexpr DesignProperty kComments[] = {{"Caption", "Comments"}};
 constexpr DesignProperty kEchoRej[] = {{"Caption", "Echo Rej"}};
-constexpr DesignProperty kSave[] = {{"Caption", "Save"}};
-constexpr DesignProperty kPrint[] = {{"Caption", "Print"}};
 constexpr DesignProperty kRefresh[] = {{"Caption", "Refresh"}, {"BackColor", kButtonHighlight}};
-constexpr DesignProperty kCyclic[] = {{"Caption", "Cyclic Update"}};
 constexpr DesignProperty kRejection[] = {{"Caption", "Display Target Rejection Profile"}};
 
 constexpr DesignProperty kEchoCurveLabel[] = {{"Caption", "Echo Curve Points"}};
@@ -67,8 +45,6 @@ constexpr DesignProperty kLine3[] = {{"X1", 600.0}, {"Y1", 71.0},       {"X2", 6
                                      {"Y2", 71.0},  {"BorderWidth", 2}, {"BorderColor", 0x0000FF}};
 
 constexpr DesignProperty kTestTimer[] = {{"Interval", 1000}, {"Enabled", false}};
-constexpr DesignProperty kIndicatorTimer[] = {{"Interval", 700}, {"Enabled", true}};
-constexpr DesignProperty kLayoutTimer[] = {{"Interval", 400}, {"Enabled", false}};
 
 constexpr std::string_view kTrend = chart::kTrendProgId;
 constexpr std::string_view kScale = chart::kScaleProgId;

@@ -20,6 +20,7 @@
 #include "sdkmodules/echocurve/src/echo_chart.h"
 #include "sdkmodules/echocurve/src/echo_control.h"
 #include "sdkmodules/echocurve/tests/scripted_curve_bo.h"
+#include "testing/constituent_reads.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_harness.h"
@@ -118,7 +119,7 @@ struct EchoSummary {
   }
 };
 
-class EchoControlTest : public ::testing::Test {
+class EchoControlTest : public ::testing::Test, public testing_support::ConstituentReads {
  protected:
   EchoControlTest() {
     folder.make("CVEchoMessages.xml", std::string(kEchoTestMessages));
@@ -183,22 +184,9 @@ class EchoControlTest : public ::testing::Test {
     ui.pump();
   }
 
-  // The control's constituents.
-  plat::Unknown* item(std::string_view name) { return control->Controls().Item(name); }
-  Variant property(std::string_view name, std::string_view member) {
-    return plat::getProperty(item(name), member);
-  }
-  std::string caption(std::string_view name) { return property(name, "Caption").toText(); }
-  bool enabled(std::string_view name) {
-    return plat::getProperty(control->Controls().Extender(name).get(), "Enabled").toBool();
-  }
-  bool visible(std::string_view name) { return control->Controls().Visible(name); }
-  double left(std::string_view name) { return control->Controls().Left(name); }
-  double top(std::string_view name) { return control->Controls().Top(name); }
-  double width(std::string_view name) { return control->Controls().Width(name); }
-  double height(std::string_view name) { return control->Controls().Height(name); }
-  plat::HWND window(std::string_view name) { return control->Controls().windowOf(name); }
-  void click(std::string_view name) { ui.click(window(name), plat::vbLeftButton, 3, 3); }
+  // The control's constituents (read through testing_support::ConstituentReads).
+  plat::ControlHost& constituents() override { return control->Controls(); }
+  testing_support::UiHarness& harness() override { return ui; }
 
   // The chart and its scales.
   plat::Unknown* trend() { return item("trEchoCurveDisplay"); }

@@ -20,6 +20,7 @@
 #include "platform/ui/user_control.h"
 #include "platform/win/win.h"
 #include "sdkmodules/echocurve/src/echo_chart.h"
+#include "testing/constituent_reads.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/emulated_sdk_instance.h"
 #include "testing/frame_window.h"
@@ -40,21 +41,7 @@ constexpr std::string_view kKestrelR2 = "VXRHCRV00005600E20301";
 constexpr std::string_view kHeron = "VXRHCRV56E40101";
 constexpr int kEchoFunction = 20000;
 
-// The user control below the window that holds the chart of the echo curve display.
-plat::UserControl* echoControlBelow(plat::HWND h) {
-  for (plat::HWND c = plat::GetWindow(h, plat::GW_CHILD); c;
-       c = plat::GetWindow(c, plat::GW_HWNDNEXT)) {
-    if (plat::UserControl* u = plat::UserControl::fromWindow(c)) {
-      bool hasChart = false;
-      plat::ignoreErrors([&] { hasChart = u->Controls().windowOf("trEchoCurveDisplay") != 0; });
-      if (hasChart) return u;
-    }
-    if (plat::UserControl* u = echoControlBelow(c)) return u;
-  }
-  return nullptr;
-}
-
-class EmulatedEchoCurve : public ::testing::Test {
+class EmulatedEchoCurve : public ::testing::Test, public testing_support::ConstituentReads {
  protected:
   static void SetUpTestSuite() {
     static const testing_support::RegisteredServers* servers =
@@ -83,7 +70,7 @@ class EmulatedEchoCurve : public ::testing::Test {
     window_ =
         std::make_unique<FdtFrame::FunctionWindow>(dtm_->dtm.get(), dtm_->frame.get(), request);
     window_->form().Show();
-    echo_ = echoControlBelow(window_->form().hWnd());
+    echo_ = testing_support::userControlBelow(window_->form().hWnd(), "trEchoCurveDisplay");
     return echo_ && readEnded();
   }
   // Runs the loop until a read has ended (Refresh enabled again).
@@ -92,18 +79,8 @@ class EmulatedEchoCurve : public ::testing::Test {
         [&] { return pointCount(0) > 0 && enabled("cmdRefresh") && enabled("cmdTR"); });
   }
 
-  plat::Unknown* item(std::string_view name) { return echo_->Controls().Item(name); }
-  Variant property(std::string_view name, std::string_view member) {
-    return plat::getProperty(item(name), member);
-  }
-  bool enabled(std::string_view name) {
-    return plat::getProperty(echo_->Controls().Extender(name).get(), "Enabled").toBool();
-  }
-  bool visible(std::string_view name) { return echo_->Controls().Visible(name); }
-  double left(std::string_view name) { return echo_->Controls().Left(name); }
-  void click(std::string_view name) {
-    ui.click(echo_->Controls().windowOf(name), plat::vbLeftButton, 3, 3);
-  }
+  plat::ControlHost& constituents() override { return echo_->Controls(); }
+  testing_support::UiHarness& harness() override { return ui; }
   plat::Unknown* trend() { return item("trEchoCurveDisplay"); }
   std::int32_t pointCount(std::int32_t curve) {
     std::int32_t n = -1;

@@ -47,6 +47,8 @@
 #include "sdkmodules/gwrecho/src/gwr_summary_record.h"
 #include "sdkmodules/gwrecho/src/gwr_xml_labels.h"
 #include "sdkmodules/support/comments_form.h"
+#include "sdkmodules/support/constituents.h"
+#include "sdkmodules/support/empty_status.h"
 #include "sdkmodules/support/picture_canvas.h"
 #include "sdkmodules/support/std_scroll_bar.h"
 
@@ -80,7 +82,8 @@ class TKCVEchoCtrl final
     : public plat::UserControlFaces<_TKCVEchoCtrl, SdkTypeCatalog::SDKModuleDefaults,
                                     SdkTypeCatalog::ISDKAsyncStatus,
                                     TKCRVHARTBOLib::ITKCVHBOCallback, plat::IControlEvents>,
-      private SdkModuleSupport::StdScrollBarEvents {
+      private SdkModuleSupport::StdScrollBarEvents,
+      private SdkModuleSupport::Constituents {
  public:
   using HRESULT = plat::HRESULT;
   using Variant = plat::Variant;
@@ -102,15 +105,19 @@ class TKCVEchoCtrl final
   HRESULT OnLanguageIDChange(std::string_view bstrNewLanguageID) override;
 
   // --- ISDKAsyncStatus ----------------------------------------------------------------------
-  HRESULT get_OwnerData(Variant* v) override;
+  HRESULT get_OwnerData(Variant* v) override { return SdkModuleSupport::emptyStatusAnswer(v); }
   HRESULT put_OwnerData(const Variant&) override { return plat::S_OK; }
-  HRESULT get_Status(SdkTypeCatalog::enumSDKAsyncStatus* v) override;
+  HRESULT get_Status(SdkTypeCatalog::enumSDKAsyncStatus* v) override {
+    return SdkModuleSupport::emptyStatusAnswer(v);
+  }
   HRESULT put_Status(SdkTypeCatalog::enumSDKAsyncStatus) override { return plat::S_OK; }
-  HRESULT get_ErrorInformation(std::string* v) override;
+  HRESULT get_ErrorInformation(std::string* v) override {
+    return SdkModuleSupport::emptyStatusAnswer(v);
+  }
   HRESULT put_ErrorInformation(std::string_view) override { return plat::S_OK; }
-  HRESULT get_WorkerData(Variant* v) override { return get_OwnerData(v); }
+  HRESULT get_WorkerData(Variant* v) override { return SdkModuleSupport::emptyStatusAnswer(v); }
   HRESULT put_WorkerData(const Variant&) override { return plat::S_OK; }
-  HRESULT get_Result(Variant* v) override { return get_OwnerData(v); }
+  HRESULT get_Result(Variant* v) override { return SdkModuleSupport::emptyStatusAnswer(v); }
   HRESULT put_Result(const Variant& v) override;
 
   // --- ITKCVHBOCallback ---------------------------------------------------------------------
@@ -235,28 +242,10 @@ class TKCVEchoCtrl final
                      std::int32_t boxHeight);
 
   // The constituents.
-  plat::Unknown* item(std::string_view name) const;
+  // (the rest: SdkModuleSupport::Constituents)
   plat::Unknown* trend() const { return item("trEchoCurveDisplay"); }
   plat::Unknown* scale1() const { return item("Scale1"); }
   plat::Unknown* scale2() const { return item("Scale2"); }
-  plat::ComPtr<plat::IDispatch> extender(std::string_view name, int index = -1) const;
-  void enable(std::string_view name, bool on);
-  bool enabled(std::string_view name) const;
-  void show(std::string_view name, bool on);
-  bool shown(std::string_view name) const;
-  void caption(std::string_view name, std::string_view text);
-  double left(std::string_view name) const;
-  double top(std::string_view name) const;
-  double width(std::string_view name) const;
-  double height(std::string_view name) const;
-  void setLeft(std::string_view name, double v);
-  void setTop(std::string_view name, double v);
-  void setWidth(std::string_view name, double v);
-  void setHeight(std::string_view name, double v);
-  void place(std::string_view name, double left, double top, double width, double height);
-  Variant property(std::string_view name, std::string_view member) const;
-  void setProperty(std::string_view name, std::string_view member, const Variant& value);
-  void repaint(std::string_view name);
   clsECSummaryData& summaryRecord();
   clsXmlLabels& labels();
 

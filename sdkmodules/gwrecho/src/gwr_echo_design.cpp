@@ -4,31 +4,20 @@
 
 #include "platform/ui/intrinsic_controls.h"
 #include "sdkmodules/gwrecho/src/gwr_chart.h"
+#include "sdkmodules/support/echo_design_parts.h"
 
 namespace TKCRVE5HEchoCurveGUI {
 namespace {
 
 using plat::DesignedControl;
 using plat::DesignProperty;
+using namespace SdkModuleSupport::echo_design;
 namespace ui = plat::ui;
 
-constexpr std::int32_t px(int pixels) { return pixels * 15; }
-constexpr std::int32_t systemColour(std::uint32_t c) { return static_cast<std::int32_t>(c); }
-constexpr std::int32_t kInactiveBorder = systemColour(0x8000000Bu);
-constexpr std::int32_t kAppWorkspace = systemColour(0x8000000Cu);
 constexpr std::int32_t kButtonFace = systemColour(0x8000000Fu);
-constexpr std::int32_t kPixels = 3;
 
-constexpr DesignProperty kBackPanel[] = {
-    {"BorderStyle", 0}, {"ScaleMode", kPixels}, {"BackColor", kInactiveBorder}};
-constexpr DesignProperty kWorkspacePanel[] = {
-    {"BorderStyle", 0}, {"ScaleMode", kPixels}, {"BackColor", kAppWorkspace}};
-constexpr DesignProperty kPanel[] = {{"BorderStyle", 0}, {"ScaleMode", kPixels}};
-constexpr DesignProperty kHiddenPanel[] = {
-    {"BorderStyle", 0}, {"ScaleMode", kPixels}, {"Visible", false}};
 constexpr DesignProperty kYNumbersPanel[] = {
     {"BorderStyle", 0}, {"ScaleMode", kPixels}, {"BackColor", kButtonFace}};
-constexpr DesignProperty kHiddenIcon[] = {{"Visible", false}};
 
 // The markers: thin bars in their colours (0x00BBGGRR), hidden until laid out.
 constexpr DesignProperty kFiducialMarker[] = {
@@ -40,18 +29,8 @@ constexpr DesignProperty kLevelMarker[] = {
 constexpr DesignProperty kInterfaceMarker[] = {
     {"BorderStyle", 0}, {"BackColor", 0x0099FF}, {"Visible", false}};
 
-constexpr DesignProperty kHeaderLabel[] = {{"Caption", "Corvane Echo Curve"},
-                                           {"FontName", "MS Sans Serif"},
-                                           {"FontSize", 12.0},
-                                           {"FontBold", true}};
-constexpr DesignProperty kScrollBar[] = {{"Max", 0}};
-constexpr DesignProperty kZoomOut[] = {{"Caption", "Zoom Out"}};
-constexpr DesignProperty kZoomIn[] = {{"Caption", "Zoom In"}};
 constexpr DesignProperty kComments[] = {{"Caption", "Comments"}, {"Visible", false}};
-constexpr DesignProperty kSave[] = {{"Caption", "Save"}};
-constexpr DesignProperty kPrint[] = {{"Caption", "Print"}};
 constexpr DesignProperty kRefresh[] = {{"Caption", "Refresh"}};
-constexpr DesignProperty kCyclic[] = {{"Caption", "Cyclic Update"}};
 constexpr DesignProperty kInterfaceBox[] = {{"Caption", "Interface Indicators"}};
 
 constexpr DesignProperty kEchoCurveLabel[] = {{"Caption", "Echo Curve"}};
@@ -87,9 +66,6 @@ constexpr DesignProperty kYNumber2[] = {{"Caption", "153"}, {"Alignment", 1}};
 constexpr DesignProperty kYNumber3[] = {{"Caption", "102"}, {"Alignment", 1}};
 constexpr DesignProperty kYNumber4[] = {{"Caption", "  51"}, {"Alignment", 1}};
 constexpr DesignProperty kYNumber5[] = {{"Caption", "    0"}, {"Alignment", 1}};
-
-constexpr DesignProperty kIndicatorTimer[] = {{"Interval", 700}, {"Enabled", true}};
-constexpr DesignProperty kLayoutTimer[] = {{"Interval", 400}, {"Enabled", false}};
 
 constexpr std::string_view kTrend = chart::kTrendProgId;
 constexpr std::string_view kScale = chart::kScaleProgId;

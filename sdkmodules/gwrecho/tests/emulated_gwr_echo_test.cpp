@@ -17,6 +17,7 @@
 #include "platform/ui/user_control.h"
 #include "platform/win/win.h"
 #include "sdkmodules/gwrecho/src/gwr_chart.h"
+#include "testing/constituent_reads.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/emulated_sdk_instance.h"
 #include "testing/frame_window.h"
@@ -35,20 +36,7 @@ using plat::Variant;
 constexpr std::string_view kVireo = "VXRHCRV56E50202";
 constexpr int kEchoFunction = 20000;
 
-plat::UserControl* echoControlBelow(plat::HWND h) {
-  for (plat::HWND c = plat::GetWindow(h, plat::GW_CHILD); c;
-       c = plat::GetWindow(c, plat::GW_HWNDNEXT)) {
-    if (plat::UserControl* u = plat::UserControl::fromWindow(c)) {
-      bool hasChart = false;
-      plat::ignoreErrors([&] { hasChart = u->Controls().windowOf("trEchoCurveDisplay") != 0; });
-      if (hasChart) return u;
-    }
-    if (plat::UserControl* u = echoControlBelow(c)) return u;
-  }
-  return nullptr;
-}
-
-class EmulatedGwrEchoCurve : public ::testing::Test {
+class EmulatedGwrEchoCurve : public ::testing::Test, public testing_support::ConstituentReads {
  protected:
   static void SetUpTestSuite() {
     static const testing_support::RegisteredServers* servers =
@@ -74,7 +62,7 @@ class EmulatedGwrEchoCurve : public ::testing::Test {
     window_ =
         std::make_unique<FdtFrame::FunctionWindow>(dtm_->dtm.get(), dtm_->frame.get(), request);
     window_->form().Show();
-    echo_ = echoControlBelow(window_->form().hWnd());
+    echo_ = testing_support::userControlBelow(window_->form().hWnd(), "trEchoCurveDisplay");
     return echo_ && readEnded();
   }
   bool readEnded() {
@@ -82,15 +70,8 @@ class EmulatedGwrEchoCurve : public ::testing::Test {
         [&] { return pointCount(0) > 0 && enabled("cmdRefresh"); });
   }
 
-  plat::Unknown* item(std::string_view name) { return echo_->Controls().Item(name); }
-  bool enabled(std::string_view name) {
-    return plat::getProperty(echo_->Controls().Extender(name).get(), "Enabled").toBool();
-  }
-  bool visible(std::string_view name) { return echo_->Controls().Visible(name); }
-  double left(std::string_view name) { return echo_->Controls().Left(name); }
-  void click(std::string_view name) {
-    ui.click(echo_->Controls().windowOf(name), plat::vbLeftButton, 3, 3);
-  }
+  plat::ControlHost& constituents() override { return echo_->Controls(); }
+  testing_support::UiHarness& harness() override { return ui; }
   plat::Unknown* trend() { return item("trEchoCurveDisplay"); }
   std::int32_t pointCount(std::int32_t curve) {
     std::int32_t n = -1;

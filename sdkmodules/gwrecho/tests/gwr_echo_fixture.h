@@ -21,6 +21,7 @@
 #include "sdkmodules/gwrecho/src/gwr_chart.h"
 #include "sdkmodules/gwrecho/src/gwr_echo_control.h"
 #include "sdkmodules/gwrecho/tests/scripted_echo_bo.h"
+#include "testing/constituent_reads.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/registered_servers.h"
 #include "testing/temp_folder.h"
@@ -89,7 +90,7 @@ inline void registerAsynchronizer() {
   (void)servers;
 }
 
-class GwrEchoTest : public ::testing::Test {
+class GwrEchoTest : public ::testing::Test, public testing_support::ConstituentReads {
  protected:
   GwrEchoTest() {
     registerAsynchronizer();
@@ -151,21 +152,8 @@ class GwrEchoTest : public ::testing::Test {
     return out;
   }
 
-  plat::Unknown* item(std::string_view name) { return control->Controls().Item(name); }
-  Variant property(std::string_view name, std::string_view member) {
-    return plat::getProperty(item(name), member);
-  }
-  std::string caption(std::string_view name) { return property(name, "Caption").toText(); }
-  bool enabled(std::string_view name) {
-    return plat::getProperty(control->Controls().Extender(name).get(), "Enabled").toBool();
-  }
-  bool visible(std::string_view name) { return control->Controls().Visible(name); }
-  double left(std::string_view name) { return control->Controls().Left(name); }
-  double top(std::string_view name) { return control->Controls().Top(name); }
-  double width(std::string_view name) { return control->Controls().Width(name); }
-  double height(std::string_view name) { return control->Controls().Height(name); }
-  plat::HWND window(std::string_view name) { return control->Controls().windowOf(name); }
-  void click(std::string_view name) { ui.click(window(name), plat::vbLeftButton, 3, 3); }
+  plat::ControlHost& constituents() override { return control->Controls(); }
+  testing_support::UiHarness& harness() override { return ui; }
   // A check box ticked or cleared as by a click.
   void tick(std::string_view name, bool on) {
     if ((property(name, "Value").toI4() != 0) != on) click(name);

@@ -103,24 +103,6 @@ std::span<const plat::DesignedControl> ctlSaveToFile::designedControls() const {
   return kSaveToFileDesign;
 }
 
-plat::HRESULT ctlSaveToFile::empty(Variant* v) {
-  if (!v) return plat::E_POINTER;
-  *v = Variant();
-  return plat::S_OK;
-}
-
-plat::HRESULT ctlSaveToFile::get_Status(sdk::enumSDKAsyncStatus* v) {
-  if (!v) return plat::E_POINTER;
-  *v = static_cast<sdk::enumSDKAsyncStatus>(0);
-  return plat::S_OK;
-}
-
-plat::HRESULT ctlSaveToFile::get_ErrorInformation(std::string* v) {
-  if (!v) return plat::E_POINTER;
-  v->clear();
-  return plat::S_OK;
-}
-
 // ---- creation and the window -------------------------------------------------------------------
 
 void ctlSaveToFile::UserControl_InitProperties() {

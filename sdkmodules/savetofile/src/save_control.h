@@ -48,6 +48,7 @@
 #include "sdkmodules/savetofile/src/parameter_texts.h"
 #include "sdkmodules/savetofile/src/save_messages.h"
 #include "sdkmodules/savetofile/src/variables_reader.h"
+#include "sdkmodules/support/empty_status.h"
 #include "sdkmodules/support/std_scroll_bar.h"
 
 namespace VXRAsynchronizer {
@@ -106,15 +107,25 @@ class ctlSaveToFile final
   plat::HRESULT OnLanguageIDChange(std::string_view bstrNewLanguageID) override;
 
   // --- ISDKAsyncStatus: the request of the business object -----------------------------------
-  plat::HRESULT get_OwnerData(plat::Variant* v) override { return empty(v); }
+  plat::HRESULT get_OwnerData(plat::Variant* v) override {
+    return SdkModuleSupport::emptyStatusAnswer(v);
+  }
   plat::HRESULT put_OwnerData(const plat::Variant&) override { return plat::S_OK; }
-  plat::HRESULT get_Status(SdkTypeCatalog::enumSDKAsyncStatus* v) override;
+  plat::HRESULT get_Status(SdkTypeCatalog::enumSDKAsyncStatus* v) override {
+    return SdkModuleSupport::emptyStatusAnswer(v);
+  }
   plat::HRESULT put_Status(SdkTypeCatalog::enumSDKAsyncStatus) override { return plat::S_OK; }
-  plat::HRESULT get_ErrorInformation(std::string* v) override;
+  plat::HRESULT get_ErrorInformation(std::string* v) override {
+    return SdkModuleSupport::emptyStatusAnswer(v);
+  }
   plat::HRESULT put_ErrorInformation(std::string_view) override { return plat::S_OK; }
-  plat::HRESULT get_WorkerData(plat::Variant* v) override { return empty(v); }
+  plat::HRESULT get_WorkerData(plat::Variant* v) override {
+    return SdkModuleSupport::emptyStatusAnswer(v);
+  }
   plat::HRESULT put_WorkerData(const plat::Variant&) override { return plat::S_OK; }
-  plat::HRESULT get_Result(plat::Variant* v) override { return empty(v); }
+  plat::HRESULT get_Result(plat::Variant* v) override {
+    return SdkModuleSupport::emptyStatusAnswer(v);
+  }
   plat::HRESULT put_Result(const plat::Variant& v) override;
 
   // --- ICRVBOSTFCallback ---------------------------------------------------------------------
@@ -142,7 +153,6 @@ class ctlSaveToFile final
   // What the asynchronizer's timer waits for.
   enum class Waiting : std::uint8_t { Nothing, Method, Menu };
 
-  static plat::HRESULT empty(plat::Variant* v);
   void created();
   void PostState(std::int32_t s);
   void onAsyncEvent(plat::DispId event, const plat::Variant& argument);
