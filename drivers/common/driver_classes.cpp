@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 
+#include "platform/sys/files.h"
 #include "platform/win/picture.h"
 
 namespace DriverFramework {
@@ -23,6 +24,11 @@ plat::ComPtr<plat::Unknown> iconOf(const plat::PictureImage* image) {
 std::string serverName(const Identity& identity) {
   if (!identity.fixedServerName.empty()) return std::string(identity.fixedServerName);
   return std::string(identity.project) + ".dll";
+}
+
+std::string helpFilePath(const Identity& identity, std::string_view serverPath) {
+  if (identity.helpFile.empty()) return {};
+  return plat::resolvePath(plat::joinPath(serverPath, identity.helpFile));
 }
 
 std::string standardMenu(const Identity& identity, std::int32_t id) {

@@ -208,6 +208,8 @@ class DataModel : public plat::Implements<DefaultInterface, VXRHartComps::IDDFil
 plat::ComPtr<plat::Unknown> iconOf(const plat::PictureImage* image);
 std::string serverName(const Identity& identity);
 std::string standardMenu(const Identity& identity, std::int32_t id);
+// The help file beside the driver's file, as this platform opens it; empty for none.
+std::string helpFilePath(const Identity& identity, std::string_view serverPath);
 
 template <class DefaultInterface, const Driver& D>
 class KernelInformation : public plat::Implements<DefaultInterface> {
@@ -219,10 +221,7 @@ class KernelInformation : public plat::Implements<DefaultInterface> {
   plat::ComPtr<plat::Unknown> DeviceIcon() override { return iconOf(D.identity.deviceIcon); }
   std::string DeviceName() override { return std::string(D.identity.deviceName); }
   std::string DeviceDescription() override { return std::string(D.identity.deviceDescription); }
-  std::string ExternalHelpFile() override {
-    if (D.identity.helpFile.empty()) return {};
-    return ServerPath() + "\\" + std::string(D.identity.helpFile);
-  }
+  std::string ExternalHelpFile() override { return helpFilePath(D.identity, ServerPath()); }
   std::string StdMenuEntry(VXRHartComps::enumStdMenuEntrys id) override {
     return standardMenu(D.identity, id);
   }

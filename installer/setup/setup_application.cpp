@@ -258,6 +258,8 @@ bool SetupApplication::prepare(const std::string& packageFolder) {
     state_.redistributableFolder += "WinNT/";
     for (const plat::FoundFile& f : plat::findFiles(state_.redistributableFolder + "*.*"))
       if (!f.isFolder) RunPrerequisite(engine_, state_.redistributableFolder + f.name, "");
+    // Nothing was installed: the user learns why, and the exit code says so.
+    showError(kMsgInstallerMissing);
     return false;
   }
   state_.packagePath = FindPackage(packageFolder, state_.packageName);

@@ -10,8 +10,9 @@
 // - RunMessageLoop serves the thread's queue until a quit request; CleanUp then deletes what
 //   was extracted (the files of the list, their folders, the private folder), destroys the main
 //   window and removes a folder the temporary-folder dialog made.
-// - PrepareInstallation and LaunchInstallation: the engine's version (below 200: the programs
-//   of the redistributable folder run, and the run ends without a message), the package, the
+// - PrepareInstallation and LaunchInstallation: the engine's version (below 200, a missing
+//   engine library giving 0: the programs of the redistributable folder run, and the run ends
+//   with message 2, as nothing was installed), the package, the
 //   installer object, the language (the transform of the user's language beside the package,
 //   else the package's language rows: the first one in silent mode, the only one, or the
 //   language dialog), then the prerequisites under "Bootstrap/" and msiexec on the package.

@@ -22,6 +22,28 @@ std::string lower(std::string_view text) {
 
 bool isProperty(std::string_view p) { return plat::startsWithNoCaseAscii(p, kPropertyPrefix); }
 
+bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+}  // namespace
+
+bool isPropertyName(std::string_view name) {
+  if (name.empty() || !(isAsciiLetter(name.front()) || name.front() == '_')) return false;
+  for (const char c : name)
+    if (!(isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_' || c == '.')) return false;
+  return true;
+}
+
+namespace {
+
+// Why a property (the text after "wi:") cannot go to the installer; empty when it can.
+std::string_view propertyRefusal(std::string_view property) {
+  if (holdsQuoteOrControl(property))
+    return "a property (wi:) holds a double quote or a control character";
+  if (!isPropertyName(property.substr(0, property.find('='))))
+    return "a property (wi:) name is not a word of letters, digits, \"_\" and \".\"";
+  return {};
+}
+
 }  // namespace
 
 bool holdsQuoteOrControl(std::string_view text) {
@@ -45,9 +67,8 @@ SetupCommandLineInfo parseSetupCommandLine(const std::vector<std::string>& param
       info.silent = true;
       info.extraSilent = true;
     } else if (isProperty(p)) {
-      if (holdsQuoteOrControl(p) && info.refused.empty())
-        info.refused = "a property (wi:) holds a double quote or a control character";
       std::string property(p.substr(kPropertyPrefix.size()));
+      if (info.refused.empty()) info.refused = propertyRefusal(property);
       if (const std::size_t eq = property.find('='); eq != std::string::npos) {
         property.insert(eq + 1, "\"");
         property += '"';

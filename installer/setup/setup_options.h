@@ -10,7 +10,10 @@
 //   their case.
 // - A parameter that would change the installer's command line beyond its own value is named
 //   in `refused`: an install path (the one that counts) or a property holding a double quote
-//   or a control character (the installer's command line quotes them without escaping).
+//   or a control character (the installer's command line quotes them without escaping), or a
+//   property whose name (all of it without "=") is not one word of the installer's names:
+//   letters, digits, "_" and ".", a letter or "_" first. A blank there would add words, a
+//   leading "/" an option.
 #pragma once
 
 #include <string>
@@ -33,5 +36,7 @@ SetupCommandLineInfo parseSetupCommandLine(const std::vector<std::string>& param
 
 // Whether the text holds a double quote or a control character.
 bool holdsQuoteOrControl(std::string_view text);
+// Whether the text is a property name of the installer's command line.
+bool isPropertyName(std::string_view name);
 
 }  // namespace Setup

@@ -3,6 +3,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -17,6 +19,8 @@
 #include "platform/win/error_report.h"
 #include "platform/win/wait_source.h"
 #include "platform/win/window_layout.h"
+
+extern "C" void* __dso_handle;  // this library, for the thread-end registration
 
 namespace plat {
 
@@ -42,11 +46,15 @@ Registry& registry() {
   return *r;
 }
 
-struct ApartmentSlot {
-  Apartment* apartment = nullptr;
-  ~ApartmentSlot() { delete apartment; }
-};
-thread_local ApartmentSlot tApartmentSlot;
+// Ends an apartment with its thread. While its records go it is still the thread's apartment
+// (their destructors may call the layer); once it is freed the thread has none, so a call
+// after that (from a thread object made before the apartment, and so destroyed after it)
+// makes a new, empty one, which ends the same way.
+void endApartment(void* p) {
+  auto* a = static_cast<Apartment*>(p);
+  delete a;
+  if (tApartment == a) tApartment = nullptr;
+}
 
 }  // namespace
 
@@ -96,7 +104,9 @@ Window* Apartment::findAndKeep(HWND h) {
 Apartment& newApartment() {
   if (!tApartment) {
     tApartment = new Apartment;
-    tApartmentSlot.apartment = tApartment;
+    // The same end as a thread object's: run at the thread's end, a new one's too when it is
+    // made while the thread's objects are being destroyed.
+    abi::__cxa_thread_atexit(&endApartment, tApartment, &__dso_handle);
   }
   return *tApartment;
 }

@@ -12,6 +12,8 @@ inline constexpr std::string_view kIndexOutOfRangeText = "Index out of range!";
 // The size-limit error: the run-time number of "Out of memory".
 inline constexpr std::int32_t kSizeLimit = 7;
 inline constexpr std::int32_t kMaxLength = 0x100000;
+// The most bits a bit array holds (ArraySize beyond it fails with the size-limit error).
+inline constexpr std::int32_t kMaxBits = 0x100000;
 
 // enumVersionManagement
 enum VersionManagementMethod : std::int32_t { vmTestOnly = 0, vmProgressive = 1, vmFull = 2 };

@@ -16,6 +16,7 @@
 #include "platform/win/picture.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_kernel.h"
+#include "testing/temp_folder.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace {
@@ -373,12 +374,36 @@ TEST(DriverIdentity, NamesTheServerAfterItsProjectAndFindsItsFolder) {
   const std::string folder = info->ServerPath();
   ASSERT_FALSE(folder.empty());
   EXPECT_NE(folder.back(), '/');
-  EXPECT_EQ(info->ExternalHelpFile(), folder + "\\fixture.chm");
+  EXPECT_EQ(info->ExternalHelpFile(), folder + "/fixture.chm");
   EXPECT_EQ(info->GetLocalVersion().size(), 12u);
   EXPECT_EQ(info->StdMenuEntry(Status), "DTM_Diagnosis");
   EXPECT_EQ(info->StdMenuEntry(static_cast<enumStdMenuEntrys>(5)), "");
   EXPECT_FALSE(info->ManufacturerIcon());  // an identity without images
   EXPECT_FALSE(info->DeviceIcon());
+}
+
+// The help file is named as this platform opens it: joined with "/", each part in the case
+// found on disk, and a driver without a folder names the file alone (never the root's).
+TEST(DriverIdentity, TheHelpFileIsAPathThisPlatformOpens) {
+  testing_support::TempFolder folder;
+  folder.make("Help/fixture.chm");
+  const struct {
+    std::string_view helpFile;
+    std::string serverPath;
+    std::string expected;
+  } cases[] = {
+      {"fixture.chm", "/opt/dtm", "/opt/dtm/fixture.chm"},
+      {"fixture.chm", "/opt/dtm/", "/opt/dtm/fixture.chm"},
+      {"fixture.chm", "", "fixture.chm"},
+      {"Fixture.CHM", folder / "help", folder / "Help/fixture.chm"},
+      {"", "/opt/dtm", ""},
+  };
+  for (const auto& c : cases) {
+    Identity identity;
+    identity.helpFile = c.helpFile;
+    EXPECT_EQ(helpFilePath(identity, c.serverPath), c.expected)
+        << c.helpFile << " in " << c.serverPath;
+  }
 }
 
 TEST(MenuRecords, AConditionalItemStandsOnlyWhileItsConditionHolds) {

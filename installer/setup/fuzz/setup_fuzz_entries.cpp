@@ -7,6 +7,8 @@
 #include "installer/setup/disk_set_extractor.h"
 #include "installer/setup/ini_storage.h"
 #include "installer/setup/setup_options.h"
+#include "platform/base/ascii.h"
+#include "platform/sys/child_program.h"
 
 namespace Setup {
 
@@ -53,6 +55,16 @@ void fuzzCommandLine(const std::uint8_t* data, std::size_t size) {
   std::size_t quotes = 0;
   for (const char c : info.propertyList) quotes += c == '"';
   if (quotes % 2 != 0) __builtin_trap();
+  // The installer reads one word a property, each a name or a name with its value.
+  std::size_t properties = 0;
+  for (std::string_view p : parameters) {
+    if (!p.empty() && (p.front() == '/' || p.front() == '-')) p.remove_prefix(1);
+    properties += plat::startsWithNoCaseAscii(p, "wi:");
+  }
+  const std::vector<std::string> words = plat::splitCommandLine(info.propertyList);
+  if (words.size() != properties) __builtin_trap();
+  for (const std::string& w : words)
+    if (!isPropertyName(std::string_view(w).substr(0, w.find('=')))) __builtin_trap();
 }
 
 }  // namespace Setup

@@ -65,9 +65,40 @@ TEST(SetupCommandLine, EachParameterSetsItsOption) {
       {"a property with a quote is refused",
        {"wi:X=\"1\""},
        options(false, false, false, {}, "X=\"\"1\"\" ", propertyRefused)},
+      {"a name of letters, digits, _ and . is taken",
+       {"wi:_My.Prop2=a b", "wi:Flag_1"},
+       options(false, false, false, {}, "_My.Prop2=\"a b\" Flag_1 ")},
   };
   for (const CommandLineCase& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(parseSetupCommandLine(c.parameters), c.expected);
   }
+}
+
+// A property's name stays one word of the installer's command line: a name that would split
+// into more words, or be read as an option, refuses the whole command line.
+TEST(SetupCommandLine, APropertyNameThatIsNotOneWordIsRefused) {
+  const std::string nameRefused =
+      "a property (wi:) name is not a word of letters, digits, \"_\" and \".\"";
+  const std::vector<std::string> badNames = {
+      "wi:/qn X=1",  // a blank: an option and another property
+      "wi:A\tB=1",   // a tab (also a control character)
+      "wi:/x",       // no "=": an option of the installer
+      "wi:A B",      // no "=", two words
+      "wi:=1",       // no name
+      "wi:1ST=1",    // a digit first
+      "wi:.A=1",     // a point first
+      "wi:A-B=1",    // a character no name holds
+      "wi:",         // nothing at all
+  };
+  for (const std::string& bad : badNames) {
+    SCOPED_TRACE(bad);
+    const SetupCommandLineInfo info = parseSetupCommandLine({"wi:GOOD=1", bad, "/s"});
+    if (bad.find('\t') == std::string::npos)
+      EXPECT_EQ(info.refused, nameRefused);
+    else
+      EXPECT_FALSE(info.refused.empty());
+  }
+  // The value may hold blanks and "=": it is quoted as one word.
+  EXPECT_EQ(parseSetupCommandLine({"wi:A=x /qn B=1"}).refused, "");
 }

@@ -99,8 +99,8 @@ TEST(SetupLanguage, TheUsersLanguageComesFromTheLocaleAndGivesAFourDigitCode) {
   EXPECT_EQ(Setup::thisSystem().languageId, 12) << "LC_ALL first";
 }
 
-// Below version 200 every program of the redistributable folder runs without switches and
-// Setup ends without a message and without the installation.
+// Below version 200 every program of the redistributable folder runs without switches, and
+// Setup ends without the installation, saying so (message 2) and with exit code 1.
 TEST_F(SetupLaunch, AnEngineBelow200RunsTheRedistributableAndEnds) {
   package();
   transform("0009");
@@ -108,11 +108,13 @@ TEST_F(SetupLaunch, AnEngineBelow200RunsTheRedistributableAndEnds) {
   const std::string b = recordingProgram(medium() + "/Bootstrap/Msi/WinNT/update.exe", 3);
   sys.folder().make("medium/Bootstrap/Msi/WinNT/sub/notrun.exe", "");
   sys.version = 110;
+  ui.prompt().answerButton(IDOK);
   auto setup = app({"/s"});
   EXPECT_FALSE(setup->Start()) << "no message loop";
   setup->CleanUp();
-  EXPECT_EQ(setup->ExitCode(), 0);
-  EXPECT_TRUE(ui.prompt().questions().empty());
+  EXPECT_EQ(setup->ExitCode(), 1);
+  ASSERT_EQ(ui.prompt().questions().size(), 1u);
+  EXPECT_EQ(ui.prompt().questions()[0].text, *Setup::setupString(Setup::kMsgInstallerMissing));
   ASSERT_EQ(callsOf(a).size(), 1u);
   EXPECT_TRUE(callsOf(a)[0].args.empty());
   EXPECT_EQ(callsOf(b).size(), 1u);
@@ -332,6 +334,14 @@ TEST_F(SetupLaunch, EachFailureShowsItsMessage) {
        },
        Setup::kMsgWrongLanguage},
       {"no transform of the language", [](SetupLaunch& t) { t.package(); }, Setup::kMsgNoTransform},
+      {"no engine library (version 0), no redistributable",
+       [](SetupLaunch& t) {
+         t.package();
+         t.transform("0009");
+         std::filesystem::remove(t.sys / "system/msi.so");
+         t.sys.version = 0;  // what a folder without the library gives (SetupVersion)
+       },
+       Setup::kMsgInstallerMissing},
       {"msiexec cannot be started",
        [](SetupLaunch& t) {
          t.package();
@@ -347,6 +357,7 @@ TEST_F(SetupLaunch, EachFailureShowsItsMessage) {
     recordingProgram(sys.msiexec());
     if (!std::filesystem::exists(sys / "system/msi.so"))
       std::filesystem::create_symlink(MSI_LIBRARY, sys / "system/msi.so");
+    sys.version = 310;
     c.arrange(*this);
     std::optional<setup_tests::WithoutInstallerClass> without;
     if (c.message == Setup::kMsgInstallerInit) without.emplace();

@@ -88,3 +88,45 @@ TEST(ThreadSend, ASendToAnEndedThreadAnswersNothingAndAWorkersFailureReachesJoin
   EXPECT_THROW(failing.join(), std::runtime_error);
   EXPECT_NO_THROW(failing.join());
 }
+
+// A thread object made before the thread's apartment is destroyed after it. A call of the layer
+// from its destructor finds a new, empty apartment (no window and no message of the old one),
+// which serves the thread as any other and ends with it too.
+TEST(ThreadEnd, ACallAfterTheApartmentEndedFindsANewEmptyOne) {
+  struct After {
+    HWND oldWindow = 0;
+    bool ran = false, oldWindowThere = true, oldMessageThere = true, ownMessageTaken = false;
+    DWORD threadId = 0, idBefore = 0;
+    HWND newWindow = 0;
+  };
+  static After after;
+  struct Probe {
+    ~Probe() {
+      if (!after.oldWindow) return;
+      after.ran = true;
+      after.oldWindowThere = IsWindow(after.oldWindow);
+      MSG m;
+      after.oldMessageThere = PeekMessage(&m, 0, 0, 0, PM_REMOVE);
+      PostMessage(0, WM_USER + 7, 3);
+      after.ownMessageTaken = PeekMessage(&m, 0, 0, 0, PM_REMOVE) && m.message == WM_USER + 7;
+      after.threadId = GetCurrentThreadId();
+      after.newWindow = CreateWindowEx(0, recordingClass(), "", 0, 0, 0, 10, 10, 0);
+    }
+  };
+  std::thread([] {
+    static thread_local Probe probe;  // made first, so destroyed after the apartment
+    (void)&probe;
+    after.oldWindow = CreateWindowEx(0, recordingClass(), "", 0, 0, 0, 10, 10, 0);
+    PostMessage(after.oldWindow, WM_USER, 1);  // left in the queue
+    after.idBefore = GetCurrentThreadId();
+  }).join();
+  ASSERT_TRUE(after.ran);
+  EXPECT_FALSE(after.oldWindowThere);
+  EXPECT_FALSE(after.oldMessageThere);
+  EXPECT_TRUE(after.ownMessageTaken);
+  EXPECT_EQ(after.threadId, after.idBefore);
+  EXPECT_NE(after.newWindow, 0u);
+  // The new apartment ended with the thread: its window and its thread are gone.
+  EXPECT_FALSE(IsWindow(after.newWindow));
+  EXPECT_FALSE(PostThreadMessage(after.threadId, WM_USER));
+}

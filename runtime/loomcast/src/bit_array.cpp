@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/errors/errors.h"
 #include "runtime/loomcast/src/byte_stream.h"
 
 namespace LoomcastLib {
 
 void BitArray::setSize(std::int32_t n) {
+  if (n > kMaxBits)
+    plat::raiseError(kSizeLimit, "LoomcastLib.BitArray",
+                     "A bit array cannot hold more than 1048576 bits");
   size_ = n < 0 ? 0 : n;
   std::vector<std::uint16_t>((static_cast<std::size_t>(size_) + 15) / 16, 0).swap(words_);
 }

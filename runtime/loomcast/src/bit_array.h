@@ -14,7 +14,8 @@ class BitArray {
   BitArray() : size_(8), words_(1, 0) {}
 
   std::int32_t size() const { return size_; }
-  // Every bit is cleared, also when the size stays; a negative size is taken as 0.
+  // Every bit is cleared, also when the size stays; a negative size is taken as 0. A size past
+  // kMaxBits fails with kSizeLimit and leaves the array as it was.
   void setSize(std::int32_t n);
 
   // "Index out of range!" (65210) for a bit number outside the array.

@@ -64,3 +64,17 @@ TEST(BitArray, StringMaskPutSkipsOtherCharactersAndStopsAtTheFirstOneTooFar) {
   c.setStringMask(b.stringMask());
   EXPECT_EQ(c.stringMask(), b.stringMask());
 }
+
+// A size comes from any automation caller: past the limit it fails with the size-limit error
+// and allocates nothing; the array keeps its size and its bits.
+TEST(BitArray, ASizePastTheLimitFailsAndChangesNothing) {
+  BitArray a;
+  a.setSize(LoomcastLib::kMaxBits);
+  EXPECT_EQ(a.size(), LoomcastLib::kMaxBits);
+  a.setAt(LoomcastLib::kMaxBits - 1, true);
+  for (std::int32_t bad : {LoomcastLib::kMaxBits + 1, std::int32_t{0x7FFFFFFF}}) {
+    EXPECT_EQ(errorOf([&] { a.setSize(bad); }), LoomcastLib::kSizeLimit) << bad;
+    EXPECT_EQ(a.size(), LoomcastLib::kMaxBits) << bad;
+    EXPECT_TRUE(a.at(LoomcastLib::kMaxBits - 1)) << bad;
+  }
+}

@@ -220,6 +220,8 @@ TEST_F(LoomcastServer, BitArrayThroughItsDefaultMember) {
   put(c, dispid::StringMask, {get(b, dispid::StringMask)});
   EXPECT_EQ(get(c, dispid::StringMask).str(), "0000000000001");
   EXPECT_EQ(raised([&] { get(b, dispid::At_, {Variant(13)}); }).number(), kIndexOutOfRange);
+  EXPECT_EQ(raised([&] { put(b, dispid::ArraySize, {Variant(0x7FFFFFFF)}); }).number(), kSizeLimit);
+  EXPECT_EQ(get(b, dispid::ArraySize).toI4(), 13);
 }
 
 TEST_F(LoomcastServer, HARTUnitsByDispid) {
