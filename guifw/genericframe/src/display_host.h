@@ -27,6 +27,7 @@
 
 #include "guifw/displaydlg/display_dialog.h"
 #include "guifw/genericframe/generic_frame.h"
+#include "guifw/genericframe/src/frame_resources.h"
 #include "interfaces/guifw/gui_xml_model.h"
 #include "interfaces/guifw/res_info.h"
 #include "interfaces/sdk/sdk_contract.h"
@@ -36,8 +37,6 @@
 namespace CRVH__000GenericDtmFrame {
 
 class CGuiDisplayNavbarHost;
-
-inline constexpr std::uint32_t kDisplayHostDialog = 116;
 
 // What a module that brings its own resources answers for them: the path of its resource
 // library for a language, and the numbers of its menu, accelerator and toolbar resources in it.

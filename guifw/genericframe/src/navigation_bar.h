@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "guifw/base/transparent_image.h"
+#include "guifw/genericframe/src/frame_resources.h"
 #include "interfaces/guifw/toolbar_control.h"
 #include "interfaces/sdk/sdk_contract.h"
 #include "platform/win/types.h"
@@ -29,10 +30,8 @@ namespace CRVH__000GenericDtmFrame {
 using plat::HRESULT;
 
 // The bar's dialog and its items: the path label, the close button and the logo's window.
-inline constexpr std::uint32_t kNavigationBarDialog = 118;
 inline constexpr int kPathLabelItem = 6001, kCloseButtonItem = 1223, kLogoItem = 6017;
 // The pictures of the navigation buttons: 16 x 16 cells, the mask colour transparent.
-inline constexpr std::uint32_t kNavigationButtonsBitmap = 203;
 inline constexpr std::uint32_t kNavigationButtonsMask = 0x808000;
 // The navigation commands.
 inline constexpr std::int32_t kNavigateHome = 32782, kNavigateFirst = 32781,
