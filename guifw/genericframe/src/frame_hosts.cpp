@@ -115,9 +115,9 @@ HWND CGuiHostDialog::Create(HWND parent) {
   if (IsWindow()) return window_;
   failure_ = nullptr;
   plat::ui::registerAxHostClass();
-  const HWND made = plat::CreateDialogParam(FrameLibraryInstance(), dialogResource_, parent,
-                                            &CGuiHostDialog::dialogProc,
-                                            reinterpret_cast<LPARAM>(this));
+  const HWND made =
+      plat::CreateDialogParam(FrameLibraryInstance(), dialogResource_, parent,
+                              &CGuiHostDialog::dialogProc, reinterpret_cast<LPARAM>(this));
   if (failure_) {
     if (plat::IsWindow(made)) plat::DestroyWindow(made);
     std::rethrow_exception(std::exchange(failure_, nullptr));
@@ -135,8 +135,8 @@ HWND CGuiHostDialog::createContainer(std::string_view progId, const plat::RECT* 
                                      plat::ComPtr<plat::Unknown>& control) {
   const plat::RECT r = place ? *place : clientRect(window_);
   const HWND container =
-      plat::CreateWindowEx(0, plat::kAxHostClass, progId, plat::WS_CHILD | plat::WS_VISIBLE,
-                           r.left, r.top, r.width(), r.height(), window_);
+      plat::CreateWindowEx(0, plat::kAxHostClass, progId, plat::WS_CHILD | plat::WS_VISIBLE, r.left,
+                           r.top, r.width(), r.height(), window_);
   control = container ? plat::ui::hostedControl(container) : nullptr;
   return container;
 }
@@ -294,8 +294,7 @@ void CGuiHeaderHost::Destroy(bool withDialog) {
   hostState_ = kHeaderNoControl;
 }
 
-bool CGuiHeaderHost::ProcessWindowMessage(HWND, UINT msg, WPARAM, LPARAM lParam,
-                                          LRESULT& result) {
+bool CGuiHeaderHost::ProcessWindowMessage(HWND, UINT msg, WPARAM, LPARAM lParam, LRESULT& result) {
   switch (msg) {
     case plat::WM_INITDIALOG:
       createControl();
@@ -330,8 +329,7 @@ void CGuiMenubarHost::Initialize(plat::Unknown* model, plat::Unknown* manager,
 bool CGuiMenubarHost::LoadDtmMenu(plat::Unknown* model, std::int32_t* height) {
   return swallowed([&] {
     if (!control_) return false;
-    checked<MenuBar>(
-        control_->LoadDtmMenu(model, handle32(plat::GetParent(window_)), height));
+    checked<MenuBar>(control_->LoadDtmMenu(model, handle32(plat::GetParent(window_)), height));
     return true;
   });
 }
@@ -369,8 +367,7 @@ bool CGuiMenubarHost::ForwardKey(const plat::MSG* message) {
   });
 }
 
-bool CGuiMenubarHost::ProcessWindowMessage(HWND window, UINT msg, WPARAM, LPARAM,
-                                           LRESULT& result) {
+bool CGuiMenubarHost::ProcessWindowMessage(HWND window, UINT msg, WPARAM, LPARAM, LRESULT& result) {
   switch (msg) {
     case plat::WM_INITDIALOG: {
       plat::ComPtr<plat::Unknown> hosted;
@@ -487,9 +484,8 @@ bool CGuiToolbarHost::LoadModuleToolbar(std::uint32_t toolbar, plat::HINSTANCE l
                                         HWND moduleWindow, plat::Unknown* resourceInfo) {
   return swallowed([&] {
     if (!moduleToolbar_) return false;
-    checked<Toolbar>(moduleToolbar_->LoadModuleToolbar(toolbar, handle32(library),
-                                                       handle32(moduleWindow), resourceInfo,
-                                                       frameShown_ ? 0 : 1));
+    checked<Toolbar>(moduleToolbar_->LoadModuleToolbar(
+        toolbar, handle32(library), handle32(moduleWindow), resourceInfo, frameShown_ ? 0 : 1));
     return true;
   });
 }
@@ -531,8 +527,8 @@ bool CGuiToolbarHost::initDialog() {
     checked<Toolbar>(frameToolbar_->LoadImageList(libraryInstance(), kFrameToolbarBitmap, kCell,
                                                   kCell, kGrow, kPictureMask));
     for (const ToolbarButton& b : kFrameButtons)
-      checked<Toolbar>(frameToolbar_->AddButton(b.image, b.command, b.label, commandWindow,
-                                                b.state, b.style));
+      checked<Toolbar>(
+          frameToolbar_->AddButton(b.image, b.command, b.label, commandWindow, b.state, b.style));
     checked<Toolbar>(frameToolbar_->AutoSize(libraryInstance()));
     return true;
   });
@@ -555,9 +551,7 @@ void CGuiToolbarHost::layout() {
 
 bool CGuiToolbarHost::ProcessWindowMessage(HWND, UINT msg, WPARAM, LPARAM, LRESULT& result) {
   switch (msg) {
-    case plat::WM_INITDIALOG:
-      result = initDialog() ? 1 : 0;
-      return true;
+    case plat::WM_INITDIALOG: result = initDialog() ? 1 : 0; return true;
     case plat::WM_SIZE:
       layout();
       result = 1;

@@ -27,8 +27,8 @@ std::string num(std::int64_t v) { return std::to_string(v); }
 class HostFixture {
  protected:
   explicit HostFixture(ScopedPanelDoubles::Kind kind) : doubles(kind) {
-    parent = plat::CreateWindowEx(0, "Static", "", plat::WS_POPUP | plat::WS_VISIBLE, 0, 0, 800,
-                                  600, 0);
+    parent =
+        plat::CreateWindowEx(0, "Static", "", plat::WS_POPUP | plat::WS_VISIBLE, 0, 0, 800, 600, 0);
   }
   ~HostFixture() { plat::DestroyWindow(parent); }
 
@@ -109,10 +109,10 @@ TEST_F(FrameHostsTest, HeaderInitializeHandsTheLibraryBeforeTheControlIsInitiali
   EXPECT_EQ(host.Initialize(theModel(), theManager(), nullptr, 0, 0, parent, 1, 0, 0xFF00FF,
                             "Device", 20011),
             plat::S_OK);
-  EXPECT_EQ(take(), (Calls{"SetResourceInstance " + inst() + " " + parentText() + " 202",
-                           "Initialize model manager none 1 " + parentText() +
-                               " 1 0 16711935 Device 20011",
-                           "SetOnline"}));
+  EXPECT_EQ(take(),
+            (Calls{"SetResourceInstance " + inst() + " " + parentText() + " 202",
+                   "Initialize model manager none 1 " + parentText() + " 1 0 16711935 Device 20011",
+                   "SetOnline"}));
   EXPECT_EQ(host.hostState(), kHeaderInitialised);
   EXPECT_EQ(host.headerStatus(), 1);
   EXPECT_EQ(host.GetNeededHeight(), 93);
@@ -126,9 +126,9 @@ TEST_F(FrameHostsTest, HeaderDisconnectAndReconnect) {
   host.Disconnect(true);
   EXPECT_EQ(host.hostState(), kHeaderCreated);
   host.Reconnect(theModel(), theManager(), nullptr, 1);
-  EXPECT_EQ(take(), (Calls{"Disconnect 1", "SetResourceInstance " + inst() + " " + parentText() +
-                                               " 202",
-                           "Connect 1", "SetOnline"}));
+  EXPECT_EQ(take(),
+            (Calls{"Disconnect 1", "SetResourceInstance " + inst() + " " + parentText() + " 202",
+                   "Connect 1", "SetOnline"}));
   EXPECT_EQ(host.hostState(), kHeaderInitialised);
   EXPECT_EQ(host.headerStatus(), 1);
 }
@@ -146,10 +146,10 @@ TEST_F(FrameHostsTest, HeaderIsReplacedWhenTheConnectionSelectsTheOtherHeader) {
 
   // Connected: the online header, built anew with the stored values.
   host.OnConnectionStatusChange(theModel(), theManager(), nullptr, "bus", 0);
-  EXPECT_EQ(take(), (Calls{"Disconnect 0",
-                           "SetResourceInstance " + inst() + " " + parentText() + " 202",
-                           "Initialize model manager none 1 " + parentText() + " 1 1 7 Device 3",
-                           "SetOnline"}));
+  EXPECT_EQ(
+      take(),
+      (Calls{"Disconnect 0", "SetResourceInstance " + inst() + " " + parentText() + " 202",
+             "Initialize model manager none 1 " + parentText() + " 1 1 7 Device 3", "SetOnline"}));
   EXPECT_NE(host.control(), first);
   EXPECT_EQ(host.headerStatus(), 1);
   EXPECT_EQ(placeOf(host.containerWindow()), (plat::RECT{0, 0, 500, 90}));
@@ -158,10 +158,10 @@ TEST_F(FrameHostsTest, HeaderIsReplacedWhenTheConnectionSelectsTheOtherHeader) {
   host.OnConnectionStatusChange(theModel(), theManager(), nullptr, "bus", 0);
   EXPECT_EQ(take(), Calls{});
   host.OnConnectionStatusChange(theModel(), theManager(), nullptr, "bus", 2);
-  EXPECT_EQ(take(), (Calls{"Disconnect 0",
-                           "SetResourceInstance " + inst() + " " + parentText() + " 202",
-                           "Initialize model manager none 0 " + parentText() + " 1 1 7 Device 3",
-                           "SetOffline"}));
+  EXPECT_EQ(
+      take(),
+      (Calls{"Disconnect 0", "SetResourceInstance " + inst() + " " + parentText() + " 202",
+             "Initialize model manager none 0 " + parentText() + " 1 1 7 Device 3", "SetOffline"}));
   EXPECT_EQ(host.headerStatus(), 0);
 }
 
@@ -215,9 +215,9 @@ TEST_F(FrameHostsTest, MenubarForwardsWithTheHostsParentAsCommandWindow) {
   EXPECT_TRUE(host.LoadModuleMenu(theModel(), 77, "Trend"));
   EXPECT_TRUE(host.LoadModuleMenuH(5, 6, 0x4400, nullptr));
   host.Disconnect();
-  EXPECT_EQ(take(), (Calls{"Initialize model manager 1", "LoadDtmMenu model " + parentText(),
-                           "LoadModuleMenu 77 Trend", "LoadModuleMenuH 5 6 17408 none",
-                           "Disconnect"}));
+  EXPECT_EQ(take(),
+            (Calls{"Initialize model manager 1", "LoadDtmMenu model " + parentText(),
+                   "LoadModuleMenu 77 Trend", "LoadModuleMenuH 5 6 17408 none", "Disconnect"}));
 }
 
 TEST_F(FrameHostsTest, MenubarForwardKeyAnswersWhatTheControlsWindowAnswers) {
@@ -316,14 +316,13 @@ TEST_F(FrameHostsTest, ToolbarMembersReachTheirToolbar) {
   host.OnConnectionStatusChange("bus", 0);
   host.SetCheck(kCmdToggleHeader, false);
   host.Enable(kCmdTogglePictures, true);
-  EXPECT_EQ(take(),
-            (Calls{"m LoadModuleToolbar 300 17408 55 none 1", "f Initialize model " + p,
-                   "m LoadModuleToolbar 300 17408 55 none 0",
-                   "f AddButton 7 32785 toolBarUIHelp " + p + " 4 0",
-                   "m LoadImageList " + inst() + " 204 16 16 8 8421376",
-                   "m AddButton 0 32768 - " + p + " 8 0", "f SetWriteHandling 0",
-                   "f SetText 20010, 20011", "f OnConnectionStatusChange bus 0",
-                   "f SetCheck 32783 0", "f Enable 32784 1"}));
+  EXPECT_EQ(take(), (Calls{"m LoadModuleToolbar 300 17408 55 none 1", "f Initialize model " + p,
+                           "m LoadModuleToolbar 300 17408 55 none 0",
+                           "f AddButton 7 32785 toolBarUIHelp " + p + " 4 0",
+                           "m LoadImageList " + inst() + " 204 16 16 8 8421376",
+                           "m AddButton 0 32768 - " + p + " 8 0", "f SetWriteHandling 0",
+                           "f SetText 20010, 20011", "f OnConnectionStatusChange bus 0",
+                           "f SetCheck 32783 0", "f Enable 32784 1"}));
 }
 
 // --- Failures -----------------------------------------------------------------------------------
@@ -334,8 +333,8 @@ TEST_F(FrameHostsTest, ControlFailuresAreRaisedWithTheirInterface) {
   CGuiMenubarHost menubar;
   CGuiNavigationHost navigation;
   CGuiToolbarHost toolbar;
-  for (CGuiHostDialog* h : std::initializer_list<CGuiHostDialog*>{&header, &menubar, &navigation,
-                                                                  &toolbar})
+  for (CGuiHostDialog* h :
+       std::initializer_list<CGuiHostDialog*>{&header, &menubar, &navigation, &toolbar})
     ASSERT_NE(h->Create(parent), 0u);
   struct Case {
     std::string member;
@@ -373,9 +372,9 @@ TEST_F(FrameHostsTest, SwallowingMembersAnswerFalse) {
   menubar.Create(parent);
   navigation.Create(parent);
   toolbar.Create(parent);
-  panelLog().failures = {{"LoadDtmMenu", plat::E_FAIL},           {"LoadModuleMenu", plat::E_FAIL},
-                         {"LoadModuleMenuH", plat::E_FAIL},       {"ExpandTreePath", plat::E_FAIL},
-                         {"f Initialize", plat::E_FAIL},          {"m LoadModuleToolbar", plat::E_FAIL}};
+  panelLog().failures = {{"LoadDtmMenu", plat::E_FAIL},     {"LoadModuleMenu", plat::E_FAIL},
+                         {"LoadModuleMenuH", plat::E_FAIL}, {"ExpandTreePath", plat::E_FAIL},
+                         {"f Initialize", plat::E_FAIL},    {"m LoadModuleToolbar", plat::E_FAIL}};
   std::int32_t height = 0;
   EXPECT_FALSE(menubar.LoadDtmMenu(theModel(), &height));
   EXPECT_FALSE(menubar.LoadModuleMenu(theModel(), 1, "m"));
@@ -396,7 +395,8 @@ TEST_F(FrameHostsTest, QueryFailureOtherThanNoInterfaceFailsTheHostsCreation) {
   EXPECT_FALSE(host.IsWindow());
 }
 
-// --- Hosts without a control ----------------------------------------------------------------------
+// --- Hosts without a control
+// ----------------------------------------------------------------------
 
 class HostsWithoutControlTest : public ::testing::TestWithParam<ScopedPanelDoubles::Kind>,
                                 public HostFixture {

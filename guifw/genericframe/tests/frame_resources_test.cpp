@@ -22,8 +22,8 @@ TEST(FrameResources, PanelDialogsHaveTheirSizes) {
     std::size_t items;
   };
   const Case cases[] = {
-      {kHeaderHostDialog, 400, 48, 0},   {kNavigationHostDialog, 400, 31, 0},
-      {kDisplayHostDialog, 400, 240, 0}, {kToolbarHostDialog, 400, 31, 0},
+      {kHeaderHostDialog, 400, 48, 0},    {kNavigationHostDialog, 400, 31, 0},
+      {kDisplayHostDialog, 400, 240, 0},  {kToolbarHostDialog, 400, 31, 0},
       {kNavigationBarDialog, 226, 52, 3}, {kMenubarHostDialog, 402, 31, 0},
   };
   for (const Case& c : cases) {
@@ -112,7 +112,8 @@ TEST(FrameResources, SplitterCursorIsMaskedAroundItsHotSpot) {
   EXPECT_TRUE(masked(0, 0));
   EXPECT_TRUE(masked(image.width - 1, image.height - 1));
   EXPECT_FALSE(masked(cursor->hotSpot.x, cursor->hotSpot.y));
-  EXPECT_NE(plat::LoadCursor(FrameLibraryInstance(), static_cast<plat::HCURSOR>(kSplitterCursor)), 0u);
+  EXPECT_NE(plat::LoadCursor(FrameLibraryInstance(), static_cast<plat::HCURSOR>(kSplitterCursor)),
+            0u);
 }
 
 }  // namespace

@@ -39,8 +39,7 @@ inline PanelLog& panelLog() {
 }
 
 inline HRESULT note(std::string_view member, const std::string& args = {}) {
-  panelLog().calls.push_back(args.empty() ? std::string(member)
-                                          : std::string(member) + " " + args);
+  panelLog().calls.push_back(args.empty() ? std::string(member) : std::string(member) + " " + args);
   const auto f = panelLog().failures.find(member);
   return f == panelLog().failures.end() ? plat::S_OK : f->second;
 }
@@ -78,16 +77,16 @@ class Recorder : public plat::UserControlFaces<Default, Face> {
   Recorder() { panelLog().made.push_back(static_cast<Face*>(this)); }
 };
 
-class RecordingHeader final : public Recorder<_RecordingHeader, CRVH__000DTMHEADERCTRLLib::IHeaderControl> {
+class RecordingHeader final
+    : public Recorder<_RecordingHeader, CRVH__000DTMHEADERCTRLLib::IHeaderControl> {
  public:
   HRESULT Initialize(plat::Unknown* model, plat::Unknown* manager, plat::Unknown* dd,
                      std::int32_t status, std::int32_t host, std::int32_t left, std::int32_t right,
                      std::int32_t colour, std::string_view module, std::int32_t function) override {
-    return note("Initialize", std::string(model ? "model" : "none") + " " +
-                                  (manager ? "manager" : "none") + " " + (dd ? "dd" : "none") +
-                                  " " + num(status) + " " + num(host) + " " + num(left) + " " +
-                                  num(right) + " " + num(colour) + " " + txt(module) + " " +
-                                  num(function));
+    return note("Initialize",
+                std::string(model ? "model" : "none") + " " + (manager ? "manager" : "none") + " " +
+                    (dd ? "dd" : "none") + " " + num(status) + " " + num(host) + " " + num(left) +
+                    " " + num(right) + " " + num(colour) + " " + txt(module) + " " + num(function));
   }
   HRESULT SetOnline() override { return note("SetOnline"); }
   HRESULT SetOffline() override { return note("SetOffline"); }
@@ -117,7 +116,8 @@ inline plat::LRESULT acceleratorWindowProc(plat::HWND h, plat::UINT msg, plat::W
   return plat::DefWindowProc(h, msg, wParam, lParam);
 }
 
-class RecordingMenuBar final : public Recorder<_RecordingMenuBar, CRVH__000DTMMENUCTRLLib::IMenuBarCtrl> {
+class RecordingMenuBar final
+    : public Recorder<_RecordingMenuBar, CRVH__000DTMMENUCTRLLib::IMenuBarCtrl> {
  public:
   ~RecordingMenuBar() override {
     if (window_) plat::DestroyWindow(window_);
@@ -164,7 +164,8 @@ class RecordingMenuBar final : public Recorder<_RecordingMenuBar, CRVH__000DTMME
         plat::RegisterClass({"RecordingMenuBarWindow", &acceleratorWindowProc});
     (void)atom;
     if (!window_)
-      window_ = plat::CreateWindowEx(0, "RecordingMenuBarWindow", "", plat::WS_POPUP, 0, 0, 1, 1, 0);
+      window_ =
+          plat::CreateWindowEx(0, "RecordingMenuBarWindow", "", plat::WS_POPUP, 0, 0, 1, 1, 0);
     *window = static_cast<std::int32_t>(window_);
     return note("GetControlWindow");
   }
@@ -224,9 +225,7 @@ class RecordingNavigation final
   HRESULT SetConditionalLabels(I32, I32, const plat::Variant&) override {
     return note("SetConditionalLabels");
   }
-  HRESULT UpdateLabelRef(I32, I32, const plat::Variant&) override {
-    return note("UpdateLabelRef");
-  }
+  HRESULT UpdateLabelRef(I32, I32, const plat::Variant&) override { return note("UpdateLabelRef"); }
   HRESULT GetLastMenu(plat::Variant* menu) override {
     *menu = plat::Variant(std::int32_t{7});
     return note("GetLastMenu");
@@ -241,7 +240,8 @@ class RecordingNavigation final
   }
 };
 
-class RecordingToolbar final : public Recorder<_RecordingToolbar, KWToolbarControl::IToolbarControl> {
+class RecordingToolbar final
+    : public Recorder<_RecordingToolbar, KWToolbarControl::IToolbarControl> {
  public:
   using I32 = std::int32_t;
   // Which of the two toolbars of a host this is: "m" (made first) or "f".
@@ -252,11 +252,11 @@ class RecordingToolbar final : public Recorder<_RecordingToolbar, KWToolbarContr
   }
   HRESULT LoadImageList(I32 instance, std::uint32_t bitmap, I32 cx, I32 cy, I32 grow,
                         std::uint32_t mask) override {
-    return call("LoadImageList", num(instance) + " " + num(bitmap) + " " + num(cx) + " " +
-                                     num(cy) + " " + num(grow) + " " + num(mask));
+    return call("LoadImageList", num(instance) + " " + num(bitmap) + " " + num(cx) + " " + num(cy) +
+                                     " " + num(grow) + " " + num(mask));
   }
-  HRESULT AddButton(I32 image, I32 command, std::string_view label, I32 window,
-                    std::uint8_t state, std::uint8_t style) override {
+  HRESULT AddButton(I32 image, I32 command, std::string_view label, I32 window, std::uint8_t state,
+                    std::uint8_t style) override {
     return call("AddButton", num(image) + " " + num(command) + " " + txt(label) + " " +
                                  num(window) + " " + num(state) + " " + num(style));
   }
@@ -330,8 +330,8 @@ class ScopedPanelDoubles {
     plat::CreateFn create = kind == Kind::Recording ? &plat::createInstance<Recording>
                             : kind == Kind::Bare    ? &plat::createInstance<BareControl>
                                                     : &plat::createInstance<NoControl>;
-    plat::addClass(plat::ClassEntry{"PanelDouble", clsid, progId, {},
-                                    plat::ThreadingModel::Apartment, create});
+    plat::addClass(plat::ClassEntry{
+        "PanelDouble", clsid, progId, {}, plat::ThreadingModel::Apartment, create});
     added_.push_back(clsid);
   }
   std::vector<plat::Clsid> added_;
