@@ -1,5 +1,6 @@
-// The frame library's resources: the control's dialog with its loading view, the toolbox
-// picture and the standard tree pictures, registered under the library's instance the first
+// The frame library's resources: the control's dialog with its loading view, the panels'
+// dialogs, the toolbox picture, the standard tree pictures, the navigation buttons, the
+// toolbars' pictures and the splitter cursor, registered under the library's instance the first
 // time it is asked for.
 #pragma once
 
