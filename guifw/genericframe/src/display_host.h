@@ -76,6 +76,10 @@ struct CGuiDisplayEntry {
   std::int32_t status = 0;
 };
 
+// The instance the frame takes its resources from: its own library's, or a module's resource
+// library while the module is asked for the numbers of its resources in it.
+plat::HINSTANCE FrameResourceInstance();
+
 // The display identifier of a display key: the part behind its last line feed, or the key.
 std::string_view displayIdOfKey(std::string_view key);
 
