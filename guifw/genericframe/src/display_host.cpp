@@ -138,12 +138,9 @@ LONG_PTR CGuiDisplayHost::dialogProcedure(HWND window, UINT msg, WPARAM wParam, 
   return SetDlgMsgResult(window, msg, result);
 }
 
-bool CGuiDisplayHost::ProcessWindowMessage(HWND window, UINT msg, WPARAM, LPARAM,
-                                           LRESULT& result) {
+bool CGuiDisplayHost::ProcessWindowMessage(HWND window, UINT msg, WPARAM, LPARAM, LRESULT& result) {
   switch (msg) {
-    case WM_INITDIALOG:
-      result = 1;
-      return true;
+    case WM_INITDIALOG: result = 1; return true;
     case WM_SIZE:
       GetClientRect(window, &client_);
       if (const CGuiDisplayEntry* entry = find(current_)) {
@@ -152,8 +149,7 @@ bool CGuiDisplayHost::ProcessWindowMessage(HWND window, UINT msg, WPARAM, LPARAM
       }
       result = 1;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -196,8 +192,8 @@ std::int32_t CGuiDisplayHost::CreatePageDisplay(
     return answer;
   };
   try {
-    entry.container = CreateWindowEx(0, kAxHostClass, dd::kDisplayDlgControlProgId, WS_CHILD, 0, 0,
-                                     0, 0, m_hWnd);
+    entry.container =
+        CreateWindowEx(0, kAxHostClass, dd::kDisplayDlgControlProgId, WS_CHILD, 0, 0, 0, 0, m_hWnd);
     const ComPtr<Unknown> hosted = ui::hostedControl(entry.container);
     if (!hosted) return fail(1);
     const HRESULT asked = hosted->QueryInterface(dd::IDisplayDlgControl::iid, entry.page.putVoid());
@@ -206,9 +202,9 @@ std::int32_t CGuiDisplayHost::CreatePageDisplay(
     if (!model) return fail(1);
 
     std::string targets[5];  // first, previous, next, last, home
-    if (const HRESULT h = model->GetDisplayButtonNav(entry.moduleId, entry.displayId, &targets[0],
-                                                     &targets[1], &targets[2], &targets[3],
-                                                     &targets[4]);
+    if (const HRESULT h =
+            model->GetDisplayButtonNav(entry.moduleId, entry.displayId, &targets[0], &targets[1],
+                                       &targets[2], &targets[3], &targets[4]);
         failed(h))
       return fail(h);
     ConfigureNavigationBar(manager, model, moduleId);
@@ -226,10 +222,10 @@ std::int32_t CGuiDisplayHost::CreatePageDisplay(
     // The page's kind as the description declares it (a single-module page fills its dialog).
     std::string label, validity;
     gx::DisplayType type = gx::DISPLAY_CUSTOM;
-    entry.displayType = model->GetDisplayInfo(entry.moduleId, entry.displayId, &label, &type,
-                                              &validity) == S_OK
-                            ? static_cast<std::int32_t>(type)
-                            : dd::DISPLAY_CUSTOM;
+    entry.displayType =
+        model->GetDisplayInfo(entry.moduleId, entry.displayId, &label, &type, &validity) == S_OK
+            ? static_cast<std::int32_t>(type)
+            : dd::DISPLAY_CUSTOM;
 
     dd::IDisplayDlgControl& page = *entry.page;
     HRESULT h = page.OnConnectionStatusChange(busId, connectionStatus);
@@ -239,8 +235,7 @@ std::int32_t CGuiDisplayHost::CreatePageDisplay(
     if (succeeded(h))
       h = page.Initialize(entry.moduleId, menuId, entry.displayId, model, manager, ddProcessing,
                           menuObject, static_cast<std::int32_t>(commandWindow),
-                          static_cast<std::int32_t>(progressWindow), onlineMode,
-                          entry.displayType);
+                          static_cast<std::int32_t>(progressWindow), onlineMode, entry.displayType);
     if (succeeded(h)) h = page.SetDisplayStyle(displayStyle_);
     if (failed(h)) return fail(h);
     placeContainer(entry);
@@ -262,13 +257,10 @@ std::int32_t CGuiDisplayHost::CreatePageDisplay(
   }
 }
 
-std::int32_t CGuiDisplayHost::CreateModuleDisplay(std::string_view moduleId, Model* model,
-                                                  sdk::ISDKManager* manager,
-                                                  std::int32_t functionId, std::string_view busId,
-                                                  std::int32_t connectionStatus,
-                                                  std::string_view language,
-                                                  std::string_view progId,
-                                                  std::string_view initString) {
+std::int32_t CGuiDisplayHost::CreateModuleDisplay(
+    std::string_view moduleId, Model* model, sdk::ISDKManager* manager, std::int32_t functionId,
+    std::string_view busId, std::int32_t connectionStatus, std::string_view language,
+    std::string_view progId, std::string_view initString) {
   CGuiDisplayEntry entry;
   entry.moduleId = std::string(moduleId);
   entry.displayId = entry.moduleId;
@@ -379,8 +371,8 @@ std::int32_t CGuiDisplayHost::HideCurrentDisplay() {
 void CGuiDisplayHost::BuildPathLabel(CGuiDisplayEntry& entry, Model* model) const {
   std::string text;
   if (model) {
-    const std::string divider = moduleFeature(model, entry.moduleId,
-                                              "SetHorizontalNavigationPathDivider");
+    const std::string divider =
+        moduleFeature(model, entry.moduleId, "SetHorizontalNavigationPathDivider");
     const std::string key = entry.displayKey + '\n';
     bool firstPart = true;
     for (std::size_t start = 0, feed; (feed = key.find('\n', start)) != std::string::npos;

@@ -20,20 +20,20 @@ namespace {
 
 using namespace plat;
 
-constexpr DWORD kChildDialog = WS_CHILD | DS_SETFONT | DS_CONTROL;
+constexpr DWORD kChildDialog = WS_CHILD | WS_VISIBLE | DS_SETFONT | DS_CONTROL;
 
-constexpr DialogTemplate kDisplayHostTemplate{
-    kChildDialog, WS_EX_CONTROLPARENT, 0, 0, 300, 200, {"MS Sans Serif", 8}, {}, {}};
+constexpr DialogTemplate kDisplayHostTemplate{kChildDialog, WS_EX_CONTROLPARENT,  0,  0, 300,
+                                              200,          {"MS Sans Serif", 8}, {}, {}};
 
 constexpr DialogItem kBarItems[] = {
-    {kStaticClass, kPathLabelItem, "DisplayLabel", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-     0, 70, 4, 100, 8},
+    {kStaticClass, kPathLabelItem, "DisplayLabel", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
+     70, 4, 100, 8},
     {kButtonClass, kCloseButtonItem, "Close", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 0, 176, 0, 50,
      14},
     {kStaticClass, kLogoItem, "", WS_CHILD, 0, 0, 0, 20, 20},
 };
-constexpr DialogTemplate kBarTemplate{
-    kChildDialog, WS_EX_CONTROLPARENT, 0, 0, 226, 52, {"MS Sans Serif", 8}, {}, kBarItems};
+constexpr DialogTemplate kBarTemplate{kChildDialog, WS_EX_CONTROLPARENT,  0,  0,        226,
+                                      52,           {"MS Sans Serif", 8}, {}, kBarItems};
 
 constexpr void buttonCell(PixelArt<80, 16>& a, int cell) {
   const int x = 16 * cell;

@@ -25,8 +25,8 @@ struct NavigationButton {
 
 // The buttons start disabled (state 0) until a page enables its targets.
 constexpr NavigationButton kButtons[] = {
-    {0, kNavigateHome, "navBarGoHome", 0, 0},   {0, 0, "", 0, 1},
-    {1, kNavigateFirst, "navBarGoStart", 0, 0}, {2, kNavigatePrevious, "navBarGoBack", 0, 0},
+    {0, kNavigateHome, "navBarGoHome", 0, 0},    {0, 0, "", 0, 1},
+    {1, kNavigateFirst, "navBarGoStart", 0, 0},  {2, kNavigatePrevious, "navBarGoBack", 0, 0},
     {3, kNavigateNext, "navBarGoForward", 0, 0}, {4, kNavigateLast, "navBarGoLast", 0, 0},
 };
 
@@ -86,9 +86,7 @@ LONG_PTR CGuiDisplayNavbarHost::dialogProcedure(HWND window, UINT msg, WPARAM wP
 bool CGuiDisplayNavbarHost::ProcessWindowMessage(HWND window, UINT msg, WPARAM wParam,
                                                  LPARAM lParam, LRESULT& result) {
   switch (msg) {
-    case WM_INITDIALOG:
-      result = OnInitDialog() ? 1 : 0;
-      return true;
+    case WM_INITDIALOG: result = OnInitDialog() ? 1 : 0; return true;
     case WM_SIZE:
       Layout();
       result = 1;
@@ -109,8 +107,7 @@ bool CGuiDisplayNavbarHost::ProcessWindowMessage(HWND window, UINT msg, WPARAM w
         return true;
       }
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -125,9 +122,9 @@ bool CGuiDisplayNavbarHost::OnInitDialog() {
   if (toolbar_) {
     const auto commandWindow = static_cast<std::int32_t>(GetParent(m_hWnd));
     const auto instance = static_cast<std::int32_t>(DisplayAreaResourceInstance());
-    complete = succeeded(toolbar_->LoadImageList(instance, kNavigationButtonsBitmap, kButtonCell,
-                                                 kButtonCell, kImageListGrow,
-                                                 kNavigationButtonsMask));
+    complete =
+        succeeded(toolbar_->LoadImageList(instance, kNavigationButtonsBitmap, kButtonCell,
+                                          kButtonCell, kImageListGrow, kNavigationButtonsMask));
     for (const NavigationButton& b : kButtons) {
       if (!complete) break;
       complete = succeeded(toolbar_->AddButton(b.image, b.command, b.labelId,
@@ -160,8 +157,9 @@ void CGuiDisplayNavbarHost::Layout() {
     RECT button{};
     GetWindowRect(closeButton_, &button);
     const int buttonWidth = button.right - button.left, buttonHeight = button.bottom - button.top;
-    MoveWindow(closeButton_, width - buttonWidth, (height - buttonHeight) / 2 > 0 ? (height - buttonHeight) / 2 : 0,
-               buttonWidth, buttonHeight);
+    MoveWindow(closeButton_, width - buttonWidth,
+               (height - buttonHeight) / 2 > 0 ? (height - buttonHeight) / 2 : 0, buttonWidth,
+               buttonHeight);
     const bool room = !logoShown_ || width >= logoWidth + toolbarWidth + buttonWidth;
     showIf(closeButton_, room);
     if (room) right = width - buttonWidth;
@@ -172,15 +170,21 @@ void CGuiDisplayNavbarHost::Layout() {
   }
 }
 
-HRESULT CGuiDisplayNavbarHost::EnableHome(bool enable) { return EnableButton(kNavigateHome, enable); }
+HRESULT CGuiDisplayNavbarHost::EnableHome(bool enable) {
+  return EnableButton(kNavigateHome, enable);
+}
 HRESULT CGuiDisplayNavbarHost::EnableFirst(bool enable) {
   return EnableButton(kNavigateFirst, enable);
 }
 HRESULT CGuiDisplayNavbarHost::EnablePrevious(bool enable) {
   return EnableButton(kNavigatePrevious, enable);
 }
-HRESULT CGuiDisplayNavbarHost::EnableNext(bool enable) { return EnableButton(kNavigateNext, enable); }
-HRESULT CGuiDisplayNavbarHost::EnableLast(bool enable) { return EnableButton(kNavigateLast, enable); }
+HRESULT CGuiDisplayNavbarHost::EnableNext(bool enable) {
+  return EnableButton(kNavigateNext, enable);
+}
+HRESULT CGuiDisplayNavbarHost::EnableLast(bool enable) {
+  return EnableButton(kNavigateLast, enable);
+}
 
 HRESULT CGuiDisplayNavbarHost::EnableButton(std::int32_t command, bool enable) {
   if (!toolbar_) return E_POINTER;

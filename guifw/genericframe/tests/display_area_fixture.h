@@ -44,8 +44,8 @@ class DisplayArea : public ::testing::Test {
     std::string t[5];
     if (!targets) targets = t;
     return host.CreatePageDisplay("device", "setup", key, model.get(), nullptr, &targets[0],
-                                  &targets[1], &targets[2], &targets[3], &targets[4],
-                                  manager.get(), nullptr, nullptr, control, 0, 1, 20011, "bus", 0);
+                                  &targets[1], &targets[2], &targets[3], &targets[4], manager.get(),
+                                  nullptr, nullptr, control, 0, 1, 20011, "bus", 0);
   }
   std::int32_t createModule(std::string_view moduleId, std::string_view progId) {
     return host.CreateModuleDisplay(moduleId, model.get(), manager.get(), 20011, "bus", 0, "en",

@@ -46,42 +46,94 @@ class ModelMembersNotImplemented : public plat::Implements<gx::IGuiXmlModel> {
   using LogoType = gx::LogoType;
   using Mode = gx::Mode;
   using HeaderVarType = gx::HeaderVarType;
-  HRESULT Initialize(std::string_view, std::string_view, std::string_view, std::string_view, std::int32_t, std::int32_t) override { return plat::E_NOTIMPL; }
+  HRESULT Initialize(std::string_view, std::string_view, std::string_view, std::string_view,
+                     std::int32_t, std::int32_t) override {
+    return plat::E_NOTIMPL;
+  }
   HRESULT GetLanguage(std::string*) override { return plat::E_NOTIMPL; }
   HRESULT SetLanguage(std::string_view) override { return plat::E_NOTIMPL; }
   HRESULT GetSupportedLanguages(plat::Variant*) override { return plat::E_NOTIMPL; }
-  HRESULT GetHelpFilePath(std::int32_t, std::string*, AnchorType*) override { return plat::E_NOTIMPL; }
+  HRESULT GetHelpFilePath(std::int32_t, std::string*, AnchorType*) override {
+    return plat::E_NOTIMPL;
+  }
   HRESULT GetTabModules(std::int32_t, plat::Variant*) override { return plat::E_NOTIMPL; }
   HRESULT GetModuleIcon(std::string_view, std::string*) override { return plat::E_NOTIMPL; }
   HRESULT GetModuleRootMenus(std::string_view, plat::Variant*) override { return plat::E_NOTIMPL; }
   HRESULT GetModuleTreeIconList(std::string_view, std::string*) override { return plat::E_NOTIMPL; }
-  HRESULT GetModuleInfo(std::string_view, std::string*, std::string*, std::string*, std::string*) override { return plat::E_NOTIMPL; }
+  HRESULT GetModuleInfo(std::string_view, std::string*, std::string*, std::string*,
+                        std::string*) override {
+    return plat::E_NOTIMPL;
+  }
   HRESULT GetExternModulePath(std::string_view, std::string*) override { return plat::E_NOTIMPL; }
-  HRESULT GetMenuItems(std::string_view, std::string_view, plat::Variant*) override { return plat::E_NOTIMPL; }
-  HRESULT GetDisplayItems(std::string_view, std::string_view, std::string*, plat::Variant*, std::int32_t*) override { return plat::E_NOTIMPL; }
-  HRESULT GetDisplayInfo(std::string_view, std::string_view, std::string*, DisplayType*, std::string*) override { return plat::E_NOTIMPL; }
-  HRESULT GetDisplayButtonNav(std::string_view, std::string_view, std::string*, std::string*, std::string*, std::string*, std::string*) override { return plat::E_NOTIMPL; }
-  HRESULT GetItemInfo(std::string_view, std::string_view, std::string_view, std::string*, std::int32_t*, std::int32_t*, std::string*, ItemType*) override { return plat::E_NOTIMPL; }
+  HRESULT GetMenuItems(std::string_view, std::string_view, plat::Variant*) override {
+    return plat::E_NOTIMPL;
+  }
+  HRESULT GetDisplayItems(std::string_view, std::string_view, std::string*, plat::Variant*,
+                          std::int32_t*) override {
+    return plat::E_NOTIMPL;
+  }
+  HRESULT GetDisplayInfo(std::string_view, std::string_view, std::string*, DisplayType*,
+                         std::string*) override {
+    return plat::E_NOTIMPL;
+  }
+  HRESULT GetDisplayButtonNav(std::string_view, std::string_view, std::string*, std::string*,
+                              std::string*, std::string*, std::string*) override {
+    return plat::E_NOTIMPL;
+  }
+  HRESULT GetItemInfo(std::string_view, std::string_view, std::string_view, std::string*,
+                      std::int32_t*, std::int32_t*, std::string*, ItemType*) override {
+    return plat::E_NOTIMPL;
+  }
   HRESULT GetLogo(LogoType, plat::Variant*) override { return plat::E_NOTIMPL; }
   HRESULT GetMetaVarRef(plat::Variant*) override { return plat::E_NOTIMPL; }
-  HRESULT GetParameterType(std::string_view, ParType, VarType*, HandlingType*) override { return plat::E_NOTIMPL; }
-  HRESULT GetParameterInfo(std::string_view, std::string_view, std::string_view, ParType, std::string*, std::string*, std::int32_t*, std::string*, std::string*, std::string*) override { return plat::E_NOTIMPL; }
-  HRESULT GetParameterDatatype(std::string_view, ParType, VarType*, std::int32_t*, std::int32_t*, std::string*, std::string*) override { return plat::E_NOTIMPL; }
-  HRESULT GetParameterFormat(std::string_view, ParType, std::string*, std::string*, DisplayCondition*, std::string*, std::int32_t*) override { return plat::E_NOTIMPL; }
-  HRESULT GetParameterEnumItems(std::string_view, ParType, plat::Variant*) override { return plat::E_NOTIMPL; }
-  HRESULT GetHeaderVarRef(Mode, std::string_view, std::string*, ParType*, std::string*, std::string*, HeaderVarType*) override { return plat::E_NOTIMPL; }
-  HRESULT GetParameterRef(std::string_view, ParType, std::string*) override { return plat::E_NOTIMPL; }
+  HRESULT GetParameterType(std::string_view, ParType, VarType*, HandlingType*) override {
+    return plat::E_NOTIMPL;
+  }
+  HRESULT GetParameterInfo(std::string_view, std::string_view, std::string_view, ParType,
+                           std::string*, std::string*, std::int32_t*, std::string*, std::string*,
+                           std::string*) override {
+    return plat::E_NOTIMPL;
+  }
+  HRESULT GetParameterDatatype(std::string_view, ParType, VarType*, std::int32_t*, std::int32_t*,
+                               std::string*, std::string*) override {
+    return plat::E_NOTIMPL;
+  }
+  HRESULT GetParameterFormat(std::string_view, ParType, std::string*, std::string*,
+                             DisplayCondition*, std::string*, std::int32_t*) override {
+    return plat::E_NOTIMPL;
+  }
+  HRESULT GetParameterEnumItems(std::string_view, ParType, plat::Variant*) override {
+    return plat::E_NOTIMPL;
+  }
+  HRESULT GetHeaderVarRef(Mode, std::string_view, std::string*, ParType*, std::string*,
+                          std::string*, HeaderVarType*) override {
+    return plat::E_NOTIMPL;
+  }
+  HRESULT GetParameterRef(std::string_view, ParType, std::string*) override {
+    return plat::E_NOTIMPL;
+  }
   HRESULT GetMenubarItems(plat::Variant*) override { return plat::E_NOTIMPL; }
-  HRESULT GetExternModule(std::string_view, std::string*, std::string*, std::string*) override { return plat::E_NOTIMPL; }
+  HRESULT GetExternModule(std::string_view, std::string*, std::string*, std::string*) override {
+    return plat::E_NOTIMPL;
+  }
   HRESULT GetModulebarItems(std::string_view, plat::Variant*) override { return plat::E_NOTIMPL; }
   HRESULT GetToolbarItems(plat::Variant*) override { return plat::E_NOTIMPL; }
   HRESULT GetToolbarIconsList(std::string*) override { return plat::E_NOTIMPL; }
   HRESULT OnLanguageIDChange(std::string_view, std::int32_t) override { return plat::E_NOTIMPL; }
-  HRESULT GetConditionalLabelData(std::string_view, plat::Variant*) override { return plat::E_NOTIMPL; }
-  HRESULT GetModuleFeature(std::string_view, std::string_view, std::string*) override { return plat::E_NOTIMPL; }
+  HRESULT GetConditionalLabelData(std::string_view, plat::Variant*) override {
+    return plat::E_NOTIMPL;
+  }
+  HRESULT GetModuleFeature(std::string_view, std::string_view, std::string*) override {
+    return plat::E_NOTIMPL;
+  }
   HRESULT GetFunctionIdIsOnline(std::int32_t*) override { return plat::E_NOTIMPL; }
-  HRESULT GetHeaderRefs(std::string_view, std::string*, std::string*) override { return plat::E_NOTIMPL; }
-  HRESULT GetHeaderCtrlInfo(Mode, std::string_view, std::string*, std::string*, std::string*, std::int32_t*, std::int32_t*) override { return plat::E_NOTIMPL; }
+  HRESULT GetHeaderRefs(std::string_view, std::string*, std::string*) override {
+    return plat::E_NOTIMPL;
+  }
+  HRESULT GetHeaderCtrlInfo(Mode, std::string_view, std::string*, std::string*, std::string*,
+                            std::int32_t*, std::int32_t*) override {
+    return plat::E_NOTIMPL;
+  }
   HRESULT GetGuiLabel(std::string_view, std::string*) override { return plat::E_NOTIMPL; }
   HRESULT SetSDKInitialization(std::string_view) override { return plat::E_NOTIMPL; }
   HRESULT GetSDKInitialization(std::string*) override { return plat::E_NOTIMPL; }
@@ -162,12 +214,11 @@ class TestPage final : public plat::UserControlFaces<_TestPage, dd::IDisplayDlgC
   }
   HRESULT Initialize(std::string_view module, std::string_view menu, std::string_view display,
                      plat::Unknown* model, plat::Unknown* manager, plat::Unknown*, plat::Unknown*,
-                     std::int32_t, std::int32_t, std::int32_t status,
-                     std::int32_t type) override {
+                     std::int32_t, std::int32_t, std::int32_t status, std::int32_t type) override {
     display_ = std::string(display);
     return logged("page Initialize " + std::string(module) + " " + std::string(menu) + " " +
-                  display_ + (model ? " model" : " none") + (manager ? " manager" : " none") +
-                  " " + std::to_string(status) + " " + std::to_string(type));
+                  display_ + (model ? " model" : " none") + (manager ? " manager" : " none") + " " +
+                  std::to_string(status) + " " + std::to_string(type));
   }
   HRESULT Disconnect() override {
     return logged("page Disconnect " + display_, disconnectAnswer());

@@ -55,15 +55,15 @@ TEST_F(DisplayHost, PagesAreKeptUnderTheLastIdentifierOfTheirKey) {
 // its Initialize; the kind it is initialised with is the one the description declares.
 TEST_F(DisplayHost, PageIsMadeInItsOrderWithTheDeclaredKind) {
   model->displays["pSetup"] = {"Setup", gx::DISPLAY_CUSTOM, "f", "p", "n", "l", "h"};
-  model->displays["pWhole"] = {"Whole", gx::DISPLAY_SINGLE_MODULE};
+  model->displays["pWhole"].type = gx::DISPLAY_SINGLE_MODULE;
   struct Case {
     std::string_view key;
     std::string_view initialize;
   };
-  for (const Case& c : {Case{"pSetup", "page Initialize device setup pSetup model manager 1 0"},
-                        Case{"pWhole", "page Initialize device setup pWhole model manager 1 1"},
-                        Case{"pUndeclared",
-                             "page Initialize device setup pUndeclared model manager 1 0"}}) {
+  for (const Case& c :
+       {Case{"pSetup", "page Initialize device setup pSetup model manager 1 0"},
+        Case{"pWhole", "page Initialize device setup pWhole model manager 1 1"},
+        Case{"pUndeclared", "page Initialize device setup pUndeclared model manager 1 0"}}) {
     SCOPED_TRACE(c.key);
     std::string targets[5];
     ASSERT_EQ(createPage(c.key, targets), 0);
@@ -102,17 +102,16 @@ TEST_F(DisplayHost, ShowingTheCurrentKeyChangesNothing) {
 
 // Each part's label trimmed, the divider between; a failing label ends the text there.
 TEST_F(DisplayHost, PathLabelJoinsTheTrimmedLabelsWithTheDivider) {
-  model->displays["pRoot"] = {"  Setup "};
-  model->displays["pBasic"] = {"Basic\t"};
+  model->displays["pRoot"].label = "  Setup ";
+  model->displays["pBasic"].label = "Basic\t";
   model->failingDisplay = "pBad";
   struct Case {
     std::string_view divider, key, label;
   };
-  for (const Case& c : {Case{" > ", "pRoot\npBasic", "Setup > Basic"},
-                        Case{"", "pRoot\npBasic", "SetupBasic"},
-                        Case{" > ", "pBasic", "Basic"},
-                        Case{" > ", "pRoot\n\npBasic", "Setup > Basic"},
-                        Case{" > ", "pRoot\npBad\npBasic", "Setup"}}) {
+  for (const Case& c :
+       {Case{" > ", "pRoot\npBasic", "Setup > Basic"}, Case{"", "pRoot\npBasic", "SetupBasic"},
+        Case{" > ", "pBasic", "Basic"}, Case{" > ", "pRoot\n\npBasic", "Setup > Basic"},
+        Case{" > ", "pRoot\npBad\npBasic", "Setup"}}) {
     SCOPED_TRACE(c.key);
     model->features["device|SetHorizontalNavigationPathDivider"] = std::string(c.divider);
     host.DropAll();
@@ -125,13 +124,24 @@ TEST_F(DisplayHost, PathLabelJoinsTheTrimmedLabelsWithTheDivider) {
 }
 
 TEST_F(DisplayHost, PageThatIsNoDisplayDialogLeavesNothing) {
+  // The page's ProgID made to create a module for the length of the test.
   removeClass(_TestPage::clsid);
-  addClass(ClassEntry{"NotAPage", _PlainDisplayModule::clsid, dd::kDisplayDlgControlProgId, {},
-                      ThreadingModel::Apartment, &createInstance<PlainDisplayModule>});
+  addClass(ClassEntry{"NotAPage",
+                      _TestPage::clsid,
+                      dd::kDisplayDlgControlProgId,
+                      {},
+                      ThreadingModel::Apartment,
+                      &createInstance<PlainDisplayModule>});
   EXPECT_EQ(createPage("pSetup"), 1);
   EXPECT_TRUE(host.entries().empty());
   EXPECT_TRUE(GetChildren(host.m_hWnd).empty()) << "the container went with it";
-  removeClass(_PlainDisplayModule::clsid);
+  removeClass(_TestPage::clsid);
+  addClass(ClassEntry{"TestPage",
+                      _TestPage::clsid,
+                      dd::kDisplayDlgControlProgId,
+                      {},
+                      ThreadingModel::Apartment,
+                      &createInstance<TestPage>});
 }
 
 // After every display was dropped the page made again under the same key shows.
@@ -228,7 +238,8 @@ TEST_F(DisplayHost, ResourceLibraryLoadsOnlyFromTheLibraryFolder) {
       EXPECT_EQ(resources.accelerator, 302);
       EXPECT_EQ(resources.toolbar, 303);
       EXPECT_TRUE(resources.resourceInfo);
-      EXPECT_TRUE(logged(takeLog(), "provider GetMenuResource " + std::to_string(resources.library)));
+      EXPECT_TRUE(
+          logged(takeLog(), "provider GetMenuResource " + std::to_string(resources.library)));
       ASSERT_EQ(host.GetSubModules(&modules), S_OK);
       EXPECT_EQ(modules.vt(), VT_ARRAY | VT_VARIANT);
     } else {
@@ -248,7 +259,7 @@ TEST_F(DisplayHost, ResourceLibraryLoadsOnlyFromTheLibraryFolder) {
 
 // The module's provider is asked again on a language change; a page rebuilds its label.
 TEST_F(DisplayHost, LanguageChangeReachesModulesAndPages) {
-  model->displays["pSetup"] = {"Setup"};
+  model->displays["pSetup"].label = "Setup";
   ResourceModule::libraryPath() = FRAME_TEST_RESOURCES;
   ASSERT_EQ(createModule("echo", kResourceModule), 0);
   ASSERT_EQ(createPage("pSetup"), 0);
@@ -294,8 +305,8 @@ TEST_F(DisplayHost, WheelAndActivationReachThePageShownAndSwallowItsFailures) {
   takeLog();
   EXPECT_NO_THROW(host.MouseWheel(120u << 16, 0));
   EXPECT_NO_THROW(host.DisplayActivation(true));
-  EXPECT_EQ(takeLog(), (Calls{"page MouseWheel " + std::to_string(120 << 16),
-                              "page DisplayActivation 1"}));
+  EXPECT_EQ(takeLog(),
+            (Calls{"page MouseWheel " + std::to_string(120 << 16), "page DisplayActivation 1"}));
   bool isModule = true;
   EXPECT_EQ(host.GetActiveDisplayWindow(&isModule), 77u);
   EXPECT_FALSE(isModule);

@@ -29,12 +29,12 @@ TEST_F(NavigationBar, ButtonsStartDisabledAndAreEnabledOneByOne) {
     Enable enable;
     std::int32_t command;
   };
-  for (const Case& c : {Case{&frame::CGuiDisplayNavbarHost::EnableHome, frame::kNavigateHome},
-                        Case{&frame::CGuiDisplayNavbarHost::EnableFirst, frame::kNavigateFirst},
-                        Case{&frame::CGuiDisplayNavbarHost::EnablePrevious,
-                             frame::kNavigatePrevious},
-                        Case{&frame::CGuiDisplayNavbarHost::EnableNext, frame::kNavigateNext},
-                        Case{&frame::CGuiDisplayNavbarHost::EnableLast, frame::kNavigateLast}}) {
+  for (const Case& c :
+       {Case{&frame::CGuiDisplayNavbarHost::EnableHome, frame::kNavigateHome},
+        Case{&frame::CGuiDisplayNavbarHost::EnableFirst, frame::kNavigateFirst},
+        Case{&frame::CGuiDisplayNavbarHost::EnablePrevious, frame::kNavigatePrevious},
+        Case{&frame::CGuiDisplayNavbarHost::EnableNext, frame::kNavigateNext},
+        Case{&frame::CGuiDisplayNavbarHost::EnableLast, frame::kNavigateLast}}) {
     SCOPED_TRACE(c.command);
     std::uint8_t state = 0xFF;
     ASSERT_EQ(bar.toolbar()->GetState(c.command, &state), S_OK);
@@ -133,7 +133,7 @@ TEST_F(NavigationBar, CloseButtonAsksTheManagerToDestroyTheModule) {
   bar.Configure("", true, true);
   ui.click(bar.closeButtonWindow());
   EXPECT_TRUE(manager->calls().empty()) << "no manager given yet";
-  bar.SetSdkManager(manager.get(), "frameModule");
+  bar.SetSdkManager(static_cast<sdk::ISDKManager*>(manager.get()), "frameModule");
   ui.click(bar.closeButtonWindow());
   EXPECT_EQ(manager->calls(), (Calls{"DestroyModule frameModule"}));
 }
@@ -141,8 +141,8 @@ TEST_F(NavigationBar, CloseButtonAsksTheManagerToDestroyTheModule) {
 TEST_F(NavigationBar, WheelIsPostedToTheControlWindow) {
   SendMessage(bar.m_hWnd, WM_MOUSEWHEEL, 120u << 16, 0x00200010);
   MSG msg{};
-  ASSERT_TRUE(PeekMessage(&msg, control, frame::kForwardedMouseWheel,
-                          frame::kForwardedMouseWheel, PM_REMOVE));
+  ASSERT_TRUE(PeekMessage(&msg, control, frame::kForwardedMouseWheel, frame::kForwardedMouseWheel,
+                          PM_REMOVE));
   EXPECT_EQ(msg.wParam, 120u << 16);
   EXPECT_EQ(msg.lParam, 0x00200010);
 }
