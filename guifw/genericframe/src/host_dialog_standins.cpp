@@ -26,8 +26,8 @@ constexpr DialogTemplate kDisplayHostTemplate{kChildDialog, WS_EX_CONTROLPARENT,
                                               200,          {"MS Sans Serif", 8}, {}, {}};
 
 constexpr DialogItem kBarItems[] = {
-    {kStaticClass, kPathLabelItem, "DisplayLabel", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
-     70, 4, 100, 8},
+    {kStaticClass, kPathLabelItem, "DisplayLabel",
+     WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0, 70, 4, 100, 8},
     {kButtonClass, kCloseButtonItem, "Close", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 0, 176, 0, 50,
      14},
     {kStaticClass, kLogoItem, "", WS_CHILD, 0, 0, 0, 20, 20},

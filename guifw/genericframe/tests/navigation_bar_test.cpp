@@ -13,11 +13,14 @@ using NavigationBar = DisplayArea;
 
 constexpr std::uint8_t kEnabled = 4;  // TBSTATE_ENABLED
 
-// A BMP of one colour in the test's folder.
+// A BMP in the test's folder: a red field in a white border (the colour that shows through).
 std::string writeLogo(testing_support::TempFolder& folder, const std::string& name, int width,
                       int height) {
-  const Pixmap p{width, height,
-                 std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), 0x0000FF00u)};
+  Pixmap p{width, height,
+           std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), 0x00FFFFFFu)};
+  for (int y = 2; y < height - 2; ++y)
+    for (int x = 2; x < width - 2; ++x)
+      p.pixels[static_cast<std::size_t>(y * width + x)] = 0x00FF0000u;
   const auto bytes = writeBmp(p);
   return folder.make(name, std::string(bytes.begin(), bytes.end()));
 }
