@@ -75,6 +75,10 @@ struct CGuiDisplayEntry {
   std::int32_t status = 0;
 };
 
+// The instance the frame takes its resources from: its own library's, or a module's resource
+// library while the module is asked for the numbers of its resources in it.
+plat::HINSTANCE FrameResourceInstance();
+
 // The display identifier of a display key: the part behind its last line feed, or the key.
 std::string_view displayIdOfKey(std::string_view key);
 
@@ -106,17 +110,15 @@ class CGuiDisplayHost {
   virtual std::int32_t CreateModuleDisplay(std::string_view moduleId, Model* model,
                                            SdkTypeCatalog::ISDKManager* manager,
                                            std::int32_t functionId, std::string_view busId,
-                                           std::int32_t connectionStatus,
-                                           std::string_view language, std::string_view progId,
-                                           std::string_view initString);
+                                           std::int32_t connectionStatus, std::string_view language,
+                                           std::string_view progId, std::string_view initString);
   virtual std::int32_t CreatePageDisplay(
-      std::string_view moduleId, std::string_view menuId, std::string_view displayKey,
-      Model* model, IKWGenericDtmGui* control, std::string* home, std::string* first,
-      std::string* previous, std::string* next, std::string* last,
-      SdkTypeCatalog::ISDKManager* manager, SdkTypeCatalog::ISDKDDProcessing* ddProcessing,
-      plat::Unknown* menuObject, plat::HWND commandWindow, plat::HWND progressWindow,
-      std::int32_t onlineMode, std::int32_t functionId, std::string_view busId,
-      std::int32_t connectionStatus);
+      std::string_view moduleId, std::string_view menuId, std::string_view displayKey, Model* model,
+      IKWGenericDtmGui* control, std::string* home, std::string* first, std::string* previous,
+      std::string* next, std::string* last, SdkTypeCatalog::ISDKManager* manager,
+      SdkTypeCatalog::ISDKDDProcessing* ddProcessing, plat::Unknown* menuObject,
+      plat::HWND commandWindow, plat::HWND progressWindow, std::int32_t onlineMode,
+      std::int32_t functionId, std::string_view busId, std::int32_t connectionStatus);
   virtual plat::HWND GetDisplayChildWindow(std::string_view key) const;
   virtual CGuiModuleResources GetModuleResources(std::string_view key) const;
   virtual bool ShowDisplay(std::string_view key, bool deactivatePrevious);
