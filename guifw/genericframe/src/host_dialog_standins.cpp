@@ -35,7 +35,7 @@ constexpr DialogItem kBarItems[] = {
 constexpr DialogTemplate kBarTemplate{kChildDialog, WS_EX_CONTROLPARENT,  0,  0,        226,
                                       52,           {"MS Sans Serif", 8}, {}, kBarItems};
 
-constexpr void buttonCell(PixelArt<80, 16>& a, int cell) {
+constexpr void standInButtonCell(PixelArt<80, 16>& a, int cell) {
   const int x = 16 * cell;
   switch (cell) {
     case 0:  // home: a house
@@ -55,14 +55,14 @@ constexpr void buttonCell(PixelArt<80, 16>& a, int cell) {
   }
 }
 
-constexpr PixelArt<80, 16> navigationButtons() {
+constexpr PixelArt<80, 16> standInNavigationButtons() {
   PixelArt<80, 16> a;
   a.fill(kInkTeal);
-  for (int cell = 0; cell < 5; ++cell) buttonCell(a, cell);
+  for (int cell = 0; cell < 5; ++cell) standInButtonCell(a, cell);
   return a;
 }
 
-constexpr auto kButtonsArt = navigationButtons();
+constexpr auto kButtonsArt = standInNavigationButtons();
 constexpr PictureImage kButtonsImage = pixelTableImage(kButtonsArt);
 
 constexpr ResourceEntry kStandIns[] = {
