@@ -165,6 +165,38 @@ TEST_F(FrameHostsTest, HeaderIsReplacedWhenTheConnectionSelectsTheOtherHeader) {
   EXPECT_EQ(host.headerStatus(), 0);
 }
 
+// The header shown is the one compared with: a window whose connection comes after its build, or
+// that loses it again, gets the header the connection selects whatever its online mode.
+TEST_F(FrameHostsTest, HeaderReplacementComparesWithTheHeaderShown) {
+  struct Case {
+    std::int32_t onlineMode, statusAtBuild, newStatus;
+    bool replaced;
+    std::int32_t headerAfter;
+  };
+  const Case cases[] = {
+      {1, 2, 0, true, 1},   // online window connected after its build
+      {0, 2, 0, true, 1},   // offline window, device connected
+      {0, 0, 2, true, 0},   // offline window losing the device
+      {1, 0, 1, true, 0},   // disconnecting
+      {1, 0, 0, false, 1},  // the header already shown
+      {0, 2, 1, false, 0},
+  };
+  for (const Case& c : cases) {
+    CGuiHeaderHost host;
+    host.Create(parent);
+    host.SetHeaderRefs("OFFLINE", "ONLINE");
+    host.Initialize(theModel(), theManager(), nullptr, c.onlineMode, c.statusAtBuild, parent, 1, 1,
+                    0, "Device", 1);
+    plat::Unknown* before = host.control();
+    host.OnConnectionStatusChange(theModel(), theManager(), nullptr, "bus", c.newStatus);
+    EXPECT_EQ(host.control() != before, c.replaced)
+        << c.onlineMode << " " << c.statusAtBuild << " " << c.newStatus;
+    EXPECT_EQ(host.headerStatus(), c.headerAfter)
+        << c.onlineMode << " " << c.statusAtBuild << " " << c.newStatus;
+    EXPECT_EQ(host.hostState(), kHeaderInitialised);
+  }
+}
+
 TEST_F(FrameHostsTest, HeaderStaysWhenTheReferencesAgreeOrTheControlWasDisconnected) {
   CGuiHeaderHost host;
   host.Create(parent);

@@ -19,8 +19,8 @@ using namespace CRVH__000GenericDtmFrame;
 class RealPanelHostsTest : public ::testing::Test {
  protected:
   RealPanelHostsTest() {
-    parent = plat::CreateWindowEx(0, "Static", "", plat::WS_POPUP | plat::WS_VISIBLE, 0, 0, 800,
-                                  600, 0);
+    parent =
+        plat::CreateWindowEx(0, "Static", "", plat::WS_POPUP | plat::WS_VISIBLE, 0, 0, 800, 600, 0);
   }
   ~RealPanelHostsTest() override { plat::DestroyWindow(parent); }
 
@@ -33,9 +33,9 @@ class RealPanelHostsTest : public ::testing::Test {
     return static_cast<CRVH__000GUIXMLREADERLib::IGuiXmlModel*>(model.get());
   }
 
-  testing_support::RegisteredServers servers_{
-      {"KWToolbarControl", "CRVH__000DtmBaseDisplayCtrl", "CRVH__000DtmNavigationCtrl",
-       "CRVH__000DtmHeaderCtrl", "CRVH__000DtmMenuCtrl"}};
+  testing_support::RegisteredServers servers_{{"KWToolbarControl", "CRVH__000DtmBaseDisplayCtrl",
+                                               "CRVH__000DtmNavigationCtrl",
+                                               "CRVH__000DtmHeaderCtrl", "CRVH__000DtmMenuCtrl"}};
   plat::FixedTextMetric fixed_;
   plat::ScopedTextMetric metric_{fixed_};
   testing_support::UiHarness ui;

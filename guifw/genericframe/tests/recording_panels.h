@@ -1,11 +1,13 @@
 // Panel controls for the hosts' tests: windowed controls that write every call into one log
 // ("Initialize 1 ...") and answer S_OK, or the failure a test sets for one member. A
 // ScopedPanelDoubles puts them into the class table under the real controls' ProgIDs (the
-// class table is asked before the installed classes), or, with `nothing`, puts there an object
-// that is no windowed control, so that no control can be hosted.
+// class table is asked before the installed classes; a loaded library's class steps aside for
+// the scope), or a windowed control without the panel interfaces (Bare), or an object that is
+// no windowed control (Nothing), so that no control is hosted.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -315,6 +317,7 @@ class ScopedPanelDoubles {
   }
   ~ScopedPanelDoubles() {
     for (const plat::Clsid& c : added_) plat::removeClass(c);
+    for (const plat::ClassEntry& e : taken_) plat::addClass(e);
   }
   ScopedPanelDoubles(const ScopedPanelDoubles&) = delete;
   ScopedPanelDoubles& operator=(const ScopedPanelDoubles&) = delete;
@@ -330,11 +333,18 @@ class ScopedPanelDoubles {
     plat::CreateFn create = kind == Kind::Recording ? &plat::createInstance<Recording>
                             : kind == Kind::Bare    ? &plat::createInstance<BareControl>
                                                     : &plat::createInstance<NoControl>;
+    // A loaded library's class of that ProgID steps aside for the scope (the table keeps the
+    // first class of a ProgID).
+    if (std::optional<plat::ClassEntry> existing = plat::findClass(progId)) {
+      taken_.push_back(*existing);
+      plat::removeClass(existing->clsid);
+    }
     plat::addClass(plat::ClassEntry{
         "PanelDouble", clsid, progId, {}, plat::ThreadingModel::Apartment, create});
     added_.push_back(clsid);
   }
   std::vector<plat::Clsid> added_;
+  std::vector<plat::ClassEntry> taken_;
 };
 
 }  // namespace frame_testing
