@@ -238,8 +238,8 @@ TEST_F(DeviceWindowDescription, TheDefaultDeviceOffersTheFrameOfflineAndOnline) 
       std::string label, page;
       std::int32_t conditional = 0, icon = 0;
       ItemType type = ITEM_UNKNOWN;
-      EXPECT_EQ(reader->GetItemInfo(gd::kParameterModule, parent, menu, &label, &conditional,
-                                    &icon, &page, &type),
+      EXPECT_EQ(reader->GetItemInfo(gd::kParameterModule, parent, menu, &label, &conditional, &icon,
+                                    &page, &type),
                 plat::S_OK)
           << menu;
       EXPECT_EQ(page, std::string("page_") + menu);
