@@ -1,10 +1,14 @@
-// The display dialog as a frame uses it, everything through the registry: the basic setup page
-// of the Vireo 3x R2's shipped description on the real reader, the type converter stand-in and
-// the display controls, on the SDK manager of an instance connected to its emulated device. The
-// page shows the device's values, a tag typed into its edit control reaches the device, and the
-// page is rendered (GUIFW_PNG_DIR keeps the picture).
+// The display dialog as a frame uses it, everything through the registry: pages of the Vireo 3x
+// R2's shipped description on the real reader, the type converter stand-in and the display
+// controls, on the SDK manager of an instance connected to its emulated device. The basic setup
+// page shows the device's values and a tag typed into its edit control reaches the device; the
+// calibration page shows its combo boxes, radio buttons, number edits and method button in two
+// columns with a gap where its empty field stands. The pages are rendered (GUIFW_PNG_DIR keeps
+// the pictures).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -51,8 +55,9 @@ class PageOnTheManager : public SdkManagerTest {
     model_ = nullptr;
     endInstance();
   }
-  // The basic setup page, online, shown in a window of 700 x 420.
-  void showPage() {
+  // A page of a menu (the basic setup page unless named), online, shown in a window of
+  // 700 x 420.
+  void showPage(const std::string& menu = "basic_setup_menu") {
     connectedInstance();
     ASSERT_FALSE(HasFatalFailure());
     plat::query<VXRHCRVH__000Vav::IDataBaseExtension>(model(sdkATonline)->DDWorkerDB().get())
@@ -72,10 +77,9 @@ class PageOnTheManager : public SdkManagerTest {
     dialog->GetControlWindow(&window);
     pane = static_cast<plat::HWND>(window);
     plat::MoveWindow(pane, 0, 0, 700, 420);
-    const HRESULT hr =
-        dialog->Initialize("parameter", "basic_setup_menu", "page_basic_setup_menu", model_.get(),
-                           manager(), processing().get(), id(sdkATonline, "basic_setup_menu").get(),
-                           0, 0, 1, lib::DISPLAY_CUSTOM);
+    const HRESULT hr = dialog->Initialize(
+        "parameter", menu, "page_" + menu, model_.get(), manager(), processing().get(),
+        id(sdkATonline, menu).get(), 0, 0, 1, lib::DISPLAY_CUSTOM);
     ASSERT_FALSE(plat::failed(hr)) << std::hex << hr;
     dialog->DisplayActivation(1);
     ui.pump();
@@ -105,6 +109,12 @@ class PageOnTheManager : public SdkManagerTest {
     for (plat::HWND c = plat::GetWindow(w, plat::GW_CHILD); c;
          c = plat::GetWindow(c, plat::GW_HWNDNEXT))
       paintedTexts(c, out);
+  }
+  // Where a window lies in its parent.
+  static plat::RECT placed(plat::HWND w) {
+    plat::RECT r;
+    plat::GetWindowRectInParent(w, &r);
+    return r;
   }
   bool painted(plat::HWND w, std::string_view text) {
     std::vector<std::string> texts;
@@ -184,6 +194,50 @@ TEST_F(PageOnTheManager, TheBasicSetupPageShowsTheDeviceAndWritesANewTag) {
     plat::pumpMessagesFor(1000);
   EXPECT_EQ(line->device.state().profile.tag, text);
   EXPECT_TRUE(shows(text));
+}
+
+TEST_F(PageOnTheManager, TheCalibrationPageShowsEveryKindOfEditorInTwoColumns) {
+  showPage("calibration_menu");
+  ASSERT_FALSE(HasFatalFailure());
+  const std::vector<Shown> shown = controls();
+  // The headline, the probe's two combo boxes, the measurement type's radio buttons, the level
+  // unit's combo box, then (behind the empty field) the probe length's number edit.
+  ASSERT_GE(shown.size(), 6u);
+  const std::vector<std::int32_t> first = {shown[0].ctrlType, shown[1].ctrlType, shown[2].ctrlType,
+                                           shown[3].ctrlType, shown[4].ctrlType, shown[5].ctrlType};
+  EXPECT_EQ(first, (std::vector<std::int32_t>{contract::CONTROL_HEADLINE, contract::CONTROL_COMBO,
+                                              contract::CONTROL_COMBO, contract::CONTROL_RADIO,
+                                              contract::CONTROL_COMBO, contract::CONTROL_EDIT}));
+  // The empty field opens a gap no other pair of rows has in that column.
+  const auto gap = [&](std::size_t i) {
+    return placed(shown[i + 1].window).top - placed(shown[i].window).bottom;
+  };
+  EXPECT_GT(gap(4), gap(1));
+  EXPECT_GT(gap(4), gap(3));
+  // The method's button, and a second column to the right of the first.
+  bool button = false;
+  std::int32_t rightmost = 0;
+  for (const Shown& s : shown) {
+    button |= s.ctrlType == contract::CONTROL_BUTTON;
+    rightmost = std::max(rightmost, static_cast<std::int32_t>(placed(s.window).left));
+  }
+  EXPECT_TRUE(button);
+  EXPECT_GT(rightmost, placed(shown[1].window).right);
+  // The damping in its number format, as the device holds it.
+  const float damping = stored(sdkATonline, "damping").toR4();
+  char text[32];
+  std::snprintf(text, sizeof text, "%4.1f", damping);
+  std::string expected = text;
+  expected.erase(0, expected.find_first_not_of(' '));
+  EXPECT_TRUE(shows(expected)) << expected;
+
+  const char* dir = std::getenv("GUIFW_PNG_DIR");
+  testing_support::TempFolder folder;
+  const std::string path =
+      std::string(dir ? dir : folder.path().c_str()) + "/display_dialog_calibration.png";
+  ui.renderPng(form->hWnd(), path);
+  std::ifstream png(path, std::ios::binary);
+  EXPECT_TRUE(png.good());
 }
 
 }  // namespace
