@@ -30,17 +30,17 @@ using plat::Variant;
 using Model = testing_support::ScriptedGuiXmlModel;
 
 inline constexpr std::string_view kTexts[] = {
-    "",   "Disabled", "disabled", "SYSTEM", "enabled", "ENABLED", "25",    "0",      "-1",
-    "100", "7",       "12345",    "x",      "FF00FF",  "fffffffffff", "1", "start|a", "m",
-    "n",  "ONLINE",   "OFFLINE",  " 9",     "0x1F",    "||"};
+    "",        "Disabled", "disabled", "SYSTEM", "enabled", "ENABLED", "25",          "0",
+    "-1",      "100",      "7",        "12345",  "x",       "FF00FF",  "fffffffffff", "1",
+    "start|a", "m",        "n",        "ONLINE", "OFFLINE", " 9",      "0x1F",        "||"};
 inline constexpr std::string_view kInitKeys[] = {
-    "LoadModuleId", "ModuleProgId", "ModuleInitstring", "RequiresOnline", "EnableMenuBar",
+    "LoadModuleId",    "ModuleProgId", "ModuleInitstring", "RequiresOnline", "EnableMenuBar",
     "StartupMenuPath", "Other"};
 inline constexpr std::string_view kFeatures[] = {
-    "EnableUIHelpButton",   "UIHelpButtonIconIndex", "HeaderLeftLogoOnTop",
-    "HeaderRightLogoOnTop", "HeaderBackgroundColor", "InitialShowTreeview",
-    "InitialShowHeaderview", "InitialShowPicture",   "EnableButtonTree",
-    "EnableButtonHeader",   "EnableButtonPicture",   "MaxMRUdisplays"};
+    "EnableUIHelpButton",    "UIHelpButtonIconIndex", "HeaderLeftLogoOnTop",
+    "HeaderRightLogoOnTop",  "HeaderBackgroundColor", "InitialShowTreeview",
+    "InitialShowHeaderview", "InitialShowPicture",    "EnableButtonTree",
+    "EnableButtonHeader",    "EnableButtonPicture",   "MaxMRUdisplays"};
 // The modules the features belong to: the one without a name (no start module found) and "m".
 inline constexpr std::string_view kModules[] = {"", "m"};
 
@@ -104,7 +104,7 @@ inline plat::HRESULT createModel(const plat::Iid& iid, void** out) {
 }
 
 inline plat::LRESULT panelWindowProc(plat::HWND h, plat::UINT msg, plat::WPARAM wParam,
-                               plat::LPARAM lParam) {
+                                     plat::LPARAM lParam) {
   return plat::DefWindowProc(h, msg, wParam, lParam);
 }
 
@@ -118,9 +118,12 @@ inline bool checkPanelSettings(std::string_view input) {
   // The double stands in the class table for this run only: a process that also creates the
   // registered reader (the corpus replay among other tests) finds it again afterwards.
   const plat::Clsid modelClass = *plat::Guid::parse("{5B0C8E61-7A14-4D0B-9E8A-2F63C1D0A7E5}");
-  plat::addClass(plat::ClassEntry{"PanelSettingsModel", modelClass,
-                                  CRVH__000GenericDtmFrame::kGuiXmlModelClass, {},
-                                  plat::ThreadingModel::Apartment, &createModel});
+  plat::addClass(plat::ClassEntry{"PanelSettingsModel",
+                                  modelClass,
+                                  CRVH__000GenericDtmFrame::kGuiXmlModelClass,
+                                  {},
+                                  plat::ThreadingModel::Apartment,
+                                  &createModel});
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric scoped(fixed);
   Bytes b(input);
@@ -136,7 +139,8 @@ inline bool checkPanelSettings(std::string_view input) {
     for (std::string_view name : kFeatures) {
       if (b.byte() % 2 == 0) continue;
       const std::string value = b.text();
-      if (!value.empty()) model->moduleFeatures[std::string(module) + "|" + std::string(name)] = value;
+      if (!value.empty())
+        model->moduleFeatures[std::string(module) + "|" + std::string(name)] = value;
     }
   for (std::string_view module : kModules)
     if (b.byte() % 2) model->headerRefs[std::string(module)] = {b.text(), b.text()};
@@ -146,9 +150,8 @@ inline bool checkPanelSettings(std::string_view input) {
   nextModel() = model;
 
   bool ok = true;
-  const plat::HWND control = plat::CreateWindowEx(0, "PanelSettingsFuzzWindow", "",
-                                                  plat::WS_POPUP | plat::WS_VISIBLE, 0, 0, 640,
-                                                  480, 0);
+  const plat::HWND control = plat::CreateWindowEx(
+      0, "PanelSettingsFuzzWindow", "", plat::WS_POPUP | plat::WS_VISIBLE, 0, 0, 640, 480, 0);
   try {
     CRVH__000GenericDtmFrame::CGuiPanelManager panels;
     if (panels.Create(control) != plat::S_OK) ok = false;

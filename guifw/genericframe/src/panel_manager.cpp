@@ -153,12 +153,20 @@ HRESULT CGuiPanelManager::Create(HWND control) {
 
 void CGuiPanelManager::destroyPanels() {
   // Header control, frame toolbar, menu bar, navigation bar, the displays, the inner splitter,
-  // the navigation control, the outer splitter with its cursor.
+  // the navigation control, the outer splitter with its cursor. The controls that observe the
+  // SDK manager are disconnected first: an observation left behind would hold them.
+  ignoreErrors([&] {
+    if (header_.hostState() == kHeaderInitialised) header_.Disconnect(false);
+  });
   ignoreErrors([&] { header_.Destroy(true); }, [&] { toolbar_.DestroyWindow(); },
-               [&] { menubar_.DestroyWindow(); }, [&] { navbar_.DestroyWindow(); },
-               [&] { display_.DropAll(); }, [&] { display_.DestroyWindow(); },
+               [&] { menubar_.Disconnect(); }, [&] { menubar_.DestroyWindow(); },
+               [&] { navbar_.DestroyWindow(); }, [&] { display_.DropAll(); },
+               [&] { display_.DestroyWindow(); },
                [&] {
                  if (inner_.hWnd()) DestroyWindow(inner_.hWnd());
+               },
+               [&] {
+                 if (auto* tree = navigation_.control()) tree->Disconnect();
                },
                [&] { navigation_.DestroyWindow(); },
                [&] {
@@ -545,11 +553,7 @@ HRESULT CGuiPanelManager::SetSdkContext(std::string_view moduleId, std::int32_t 
   functionId_ = functionId;
   initString_ = std::string(initString);
   ddProcessing_ = nullptr;
-  if (manager) {
-    SdkTypeCatalog::ISDKDDProcessing* processing = nullptr;
-    if (succeeded(manager->get_DDProcessing(&processing)) && processing)
-      ddProcessing_.attach(processing);
-  }
+  if (manager && failed(manager->get_DDProcessing(ddProcessing_.put()))) ddProcessing_ = nullptr;
   record("SetSdkContext " + std::string(moduleId) + " " + number(functionId) + " \"" +
          std::string(initString) + "\" " + (manager ? "manager" : "Nothing"));
   return S_OK;
@@ -587,6 +591,30 @@ HRESULT CGuiPanelManager::QueryDisconnect(std::int32_t* result) {
 
 HRESULT CGuiPanelManager::Disconnect(bool keepForReconnect) {
   record("Disconnect " + flag(keepForReconnect));
+  // The displays go; the tree's observations are suspended (and, for good, detached); the
+  // header lets go of its places.
+  ignoreErrors([&] { display_.DropAll(); });
+  Unknown* keeper = frame_ ? static_cast<Unknown*>(frame_) : manager_.get();
+  presentation_.SuspendAll(keepForReconnect ? keeper : nullptr);
+  ignoreErrors([&] { display_.HideCurrentDisplay(); });
+  ignoreErrors([&] {
+    if (header_.hostState() == kHeaderInitialised) header_.Disconnect(keepForReconnect);
+  });
+  if (keepForReconnect) {
+    // Disabled until the connection comes back: the tree and the control greyed out.
+    for (const HWND w : {navigation_.window(), control_}) {
+      if (!w) continue;
+      const LONG_PTR style = GetWindowLongPtr(w, GWL_STYLE);
+      SetWindowLongPtr(w, GWL_STYLE, (style & ~static_cast<LONG_PTR>(WS_VISIBLE)) | WS_DISABLED);
+    }
+  } else {
+    ignoreErrors([&] { menubar_.Disconnect(); });
+    destroyPanels();
+    ddProcessing_ = nullptr;
+    manager_ = nullptr;
+    frame_ = nullptr;
+  }
+  disabled_ = keepForReconnect;
   return S_OK;
 }
 

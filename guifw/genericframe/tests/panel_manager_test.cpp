@@ -51,10 +51,10 @@ class PanelManagerTest : public ::testing::Test {
     ui::registerAxHostClass();
     static const ATOM atom = RegisterClass({"PanelManagerTestWindow", &panelTestProc});
     EXPECT_NE(atom, 0);
-    parent = CreateWindowEx(0, "PanelManagerTestWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 1000,
-                            800, 0);
-    control = CreateWindowEx(0, "PanelManagerTestWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 800,
-                             600, parent);
+    parent =
+        CreateWindowEx(0, "PanelManagerTestWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 800, 0);
+    control = CreateWindowEx(0, "PanelManagerTestWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 800, 600,
+                             parent);
     panels.emplace();
     panelsOfTestWindow() = &*panels;
   }
@@ -237,15 +237,32 @@ TEST_F(PanelManagerTest, EverySettingIsReadAsItsTableSays) {
       "LoadModuleId=solo|ModuleProgId=" + std::string(kPanelModuleProgId) + "|";
   const std::string help = feature("EnableUIHelpButton", "ENABLED");
   const SettingCase cases[] = {
-      {.name = "defaults", .mru = 10, .helpImage = -1, .colour = kDefaultHeaderColour,
-       .menuBar = true, .headerShown = true, .online = 1},
+      {.name = "defaults",
+       .mru = 10,
+       .helpImage = -1,
+       .colour = kDefaultHeaderColour,
+       .menuBar = true,
+       .headerShown = true,
+       .online = 1},
       {.name = "offline function", .online = 0, .offlineFunction = true},
-      {.name = "single module", .init = single, .answer = E_FAIL, .mru = 1, .helpImage = -1,
-       .headerShown = false, .online = 1, .single = true},
-      {.name = "single module offline", .init = single + "RequiresOnline=0", .answer = E_FAIL,
-       .online = 0, .single = true},
-      {.name = "single module online", .init = single + "RequiresOnline=1", .answer = E_FAIL,
-       .online = 1, .single = true},
+      {.name = "single module",
+       .init = single,
+       .answer = E_FAIL,
+       .mru = 1,
+       .helpImage = -1,
+       .headerShown = false,
+       .online = 1,
+       .single = true},
+      {.name = "single module offline",
+       .init = single + "RequiresOnline=0",
+       .answer = E_FAIL,
+       .online = 0,
+       .single = true},
+      {.name = "single module online",
+       .init = single + "RequiresOnline=1",
+       .answer = E_FAIL,
+       .online = 1,
+       .single = true},
       {.name = "MRU 25", .features = feature("MaxMRUdisplays", "25"), .mru = 20},
       {.name = "MRU 7", .features = feature("MaxMRUdisplays", "7"), .mru = 7},
       {.name = "MRU 0", .features = feature("MaxMRUdisplays", "0"), .mru = 10},
@@ -254,22 +271,29 @@ TEST_F(PanelManagerTest, EverySettingIsReadAsItsTableSays) {
       {.name = "help image 12345",
        .features = help + feature("UIHelpButtonIconIndex", "12345"),
        .helpImage = 7},
-      {.name = "help image x", .features = help + feature("UIHelpButtonIconIndex", "x"),
+      {.name = "help image x",
+       .features = help + feature("UIHelpButtonIconIndex", "x"),
        .helpImage = 0},
-      {.name = "help image 3b", .features = help + feature("UIHelpButtonIconIndex", "3b"),
+      {.name = "help image 3b",
+       .features = help + feature("UIHelpButtonIconIndex", "3b"),
        .helpImage = 3},
       {.name = "help without index", .features = help, .helpImage = 7},
-      {.name = "help not enabled", .features = feature("EnableUIHelpButton", "on"),
+      {.name = "help not enabled",
+       .features = feature("EnableUIHelpButton", "on"),
        .helpImage = -1},
-      {.name = "colour FF00FF", .features = feature("HeaderBackgroundColor", "FF00FF"),
+      {.name = "colour FF00FF",
+       .features = feature("HeaderBackgroundColor", "FF00FF"),
        .colour = 0xFF00FF},
-      {.name = "colour SYSTEM", .features = feature("HeaderBackgroundColor", "SYSTEM"),
+      {.name = "colour SYSTEM",
+       .features = feature("HeaderBackgroundColor", "SYSTEM"),
        .colour = kDefaultHeaderColour},
-      {.name = "colour system", .features = feature("HeaderBackgroundColor", "system"),
+      {.name = "colour system",
+       .features = feature("HeaderBackgroundColor", "system"),
        .colour = kDefaultHeaderColour},
       {.name = "menu bar DISABLED", .init = "EnableMenuBar=DISABLED", .menuBar = false},
       {.name = "menu bar Disabled2", .init = "EnableMenuBar=Disabled2", .menuBar = true},
-      {.name = "header hidden", .features = feature("InitialShowHeaderview", "Disabled"),
+      {.name = "header hidden",
+       .features = feature("InitialShowHeaderview", "Disabled"),
        .headerShown = false},
       {.name = "header disabled in lower case",
        .features = feature("InitialShowHeaderview", "disabled"),
@@ -285,8 +309,7 @@ TEST_F(PanelManagerTest, EverySettingIsReadAsItsTableSays) {
     if (c.helpImage) {
       EXPECT_EQ(p.settings().helpImage.value_or(-1), *c.helpImage);
       std::uint8_t state = 0;
-      const HRESULT hasButton =
-          p.toolbarHost().frameToolbar()->GetState(kCmdUiHelp, &state);
+      const HRESULT hasButton = p.toolbarHost().frameToolbar()->GetState(kCmdUiHelp, &state);
       EXPECT_EQ(hasButton == S_OK, *c.helpImage >= 0);
     }
     if (c.colour) EXPECT_EQ(p.settings().headerColour, *c.colour);
@@ -331,9 +354,9 @@ TEST_F(PanelManagerTest, WithoutAnSdkManagerTheBuildEndsAfterTheOnlineMode) {
   frame_testing::writeFrameDescription(files);
   ASSERT_EQ(panels->Create(control), S_OK);
   panels->SetSdkContext("frame", 1, "", nullptr);
-  EXPECT_EQ(panels->BuildGui(files.folder().path(), "vadade.xml", "vadadeloc.xml", "en", 1,
-                             nullptr, 0),
-            E_FAIL);
+  EXPECT_EQ(
+      panels->BuildGui(files.folder().path(), "vadade.xml", "vadadeloc.xml", "en", 1, nullptr, 0),
+      E_FAIL);
   EXPECT_EQ(panels->presentationModel().model(), nullptr) << "nothing was read";
   EXPECT_EQ(panels->menubarHost().window(), 0u);
   EXPECT_TRUE(panels->created()) << "the panels stay as Create made them";
@@ -345,14 +368,15 @@ TEST_F(PanelManagerTest, WithoutTabModulesTheFirstOtherModuleOpensAsTheStartModu
     <FUNCTION_ID ID="1"><MODULE MOD_REF="solo"/></FUNCTION_ID>
     <MODULE_DEC MOD_ID="solo" MOD_INITSTRING="x=1" MOD_INTEGRATION="NONE">
       <FEATURES><FEATURE NAME="MaxMRUdisplays" VALUE="3"/></FEATURES>
-      <LINK2MODULE FREF=")" + std::string(kPanelModuleProgId) +
+      <LINK2MODULE FREF=")" +
+                            std::string(kPanelModuleProgId) +
                             R"("/>
     </MODULE_DEC>)";
   frame_testing::writeFrameDescription(files, areas);
   ASSERT_EQ(panels->Create(control), S_OK);
   panels->SetSdkContext("frame", 1, "", manager.get());
-  const HRESULT hr = panels->BuildGui(files.folder().path(), "vadade.xml", "vadadeloc.xml", "en",
-                                      1, nullptr, 0);
+  const HRESULT hr =
+      panels->BuildGui(files.folder().path(), "vadade.xml", "vadadeloc.xml", "en", 1, nullptr, 0);
   EXPECT_TRUE(succeeded(hr)) << std::hex << hr;
   EXPECT_EQ(panels->startModule(), "solo");
   EXPECT_EQ(panels->mruLimit(), 3);
