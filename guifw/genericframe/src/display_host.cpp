@@ -243,12 +243,7 @@ std::int32_t CGuiDisplayHost::CreatePageDisplay(
 
     const ComPtr<dd::IDisplayDlgControl> stored = entry.page;
     auto [it, added] = entries_.try_emplace(entry.displayId);
-    if (!added && it->second.container != entry.container) {
-      // The display kept under this key before goes: nothing could reach it any more.
-      const bool wasCurrent = current_ == it->first;
-      Destroy(it->second);
-      if (wasCurrent) current_.clear();
-    }
+    if (!added) replaced(it->first, it->second);
     it->second = std::move(entry);
     h = stored->SetDTMWriteHandling(writeHandling_ ? 1 : 0);
     return failed(h) ? h : 0;
@@ -292,11 +287,7 @@ std::int32_t CGuiDisplayHost::CreateModuleDisplay(
     }
     entry.status |= kDisplayCreated;
     auto [it, added] = entries_.try_emplace(entry.moduleId);
-    if (!added && it->second.container != entry.container) {
-      const bool wasCurrent = current_ == it->first;
-      Destroy(it->second);
-      if (wasCurrent) current_.clear();
-    }
+    if (!added) replaced(it->first, it->second);
     it->second = std::move(entry);
     placeContainer(it->second);
     return 0;
@@ -458,6 +449,16 @@ void CGuiDisplayHost::Destroy(CGuiDisplayEntry& entry) {
   if (entry.container && IsWindow(entry.container)) plat::DestroyWindow(entry.container);
   entry.container = 0;
   checkPage(answer);
+}
+
+// The display kept under a key before a new one takes it over goes (nothing could reach it
+// any more); its failure to disconnect does not stop the new one.
+void CGuiDisplayHost::replaced(const std::string& key, CGuiDisplayEntry& previous) {
+  if (current_ == key) current_.clear();
+  try {
+    Destroy(previous);
+  } catch (...) {
+  }
 }
 
 void CGuiDisplayHost::DropDisplay(std::string_view key) {

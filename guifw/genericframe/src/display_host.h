@@ -175,6 +175,7 @@ class CGuiDisplayHost {
   void LoadResourceLibrary(std::string_view path, CGuiDisplayEntry& entry,
                            plat::ComPtr<IModuleResourceProvider> provider);
   void Destroy(CGuiDisplayEntry& entry);
+  void replaced(const std::string& key, CGuiDisplayEntry& previous);
   void placeContainer(const CGuiDisplayEntry& entry) const;
 
   std::map<std::string, CGuiDisplayEntry, std::less<>> entries_;

@@ -154,6 +154,22 @@ TEST_F(DisplayHost, PageMadeAgainAfterDroppingTheCurrentOneShows) {
   EXPECT_TRUE(host.ShowDisplay("pSetup", false));
 }
 
+// A display made under a key that another display holds takes its place; the one before is
+// disconnected and its window goes.
+TEST_F(DisplayHost, DisplayMadeUnderAHeldKeyReplacesTheOneBefore) {
+  ASSERT_EQ(createModule("trend", kPlainModule), 0);
+  ASSERT_TRUE(host.ShowDisplay("trend", false));
+  const HWND before = host.find("trend")->container;
+  takeLog();
+  ASSERT_EQ(createPage("trend"), 0);
+  EXPECT_TRUE(logged(takeLog(), "module Disconnect"));
+  EXPECT_FALSE(IsWindow(before));
+  ASSERT_EQ(host.entries().size(), 1u);
+  EXPECT_TRUE(host.find("trend")->page);
+  EXPECT_EQ(host.GetCurrentKey(), "");
+  EXPECT_TRUE(host.ShowDisplay("trend", false));
+}
+
 // Every display goes; a page's failure to disconnect comes back afterwards with the display
 // dialog's interface as its source.
 TEST_F(DisplayHost, DropAllDropsEveryDisplayBeforeRaisingAPageFailure) {
