@@ -188,7 +188,10 @@ CGuiPanelManager::Extent CGuiPanelManager::clientSize() const {
 
 std::int32_t CGuiPanelManager::HeaderHeight() {
   if (!headerShown_) return 0;
-  return std::max<std::int32_t>(HEIGHT_HEADER, header_.GetNeededHeight());
+  // A header control that cannot say what it needs gets the least.
+  std::int32_t needed = 0;
+  ignoreErrors([&] { needed = header_.GetNeededHeight(); });
+  return std::max<std::int32_t>(HEIGHT_HEADER, needed);
 }
 
 void CGuiPanelManager::ComputeLayout() {
@@ -250,27 +253,38 @@ void CGuiPanelManager::ShowTree(bool show) {
       outer_.setSinglePane(ui::Splitter::Pane::Second);
     }
   }
-  toolbar_.SetCheck(kCmdToggleTree, show);
+  checkToggle(kCmdToggleTree, show);
 }
 
 void CGuiPanelManager::ShowHeader(bool show) {
   headerShown_ = show ? 1 : 0;
   if (header_.window()) UpdateLayout();
-  toolbar_.SetCheck(kCmdToggleHeader, show);
+  checkToggle(kCmdToggleHeader, show);
 }
 
 void CGuiPanelManager::ShowPictures(bool show) {
   picturesShown_ = show ? 1 : 0;
   displayStyle_ = show ? (displayStyle_ & ~1) : (displayStyle_ | 1);
-  display_.SetDisplayStyleAll(displayStyle_);
-  toolbar_.SetCheck(kCmdTogglePictures, show);
+  ignoreErrors([&] { display_.SetDisplayStyleAll(displayStyle_); });
+  checkToggle(kCmdTogglePictures, show);
+}
+
+// The toggles' check states and enabled states only show what the panels do: a toolbar that
+// refuses them changes nothing else.
+void CGuiPanelManager::checkToggle(std::int32_t command, bool checked) {
+  ignoreErrors([&] { toolbar_.SetCheck(command, checked); });
+}
+
+void CGuiPanelManager::enableToggle(std::int32_t command, bool enabled) {
+  ignoreErrors([&] { toolbar_.Enable(command, enabled); });
 }
 
 void CGuiPanelManager::SetOnlineMode(std::int32_t mode) {
+  // Every panel hears of the mode, whatever one of them answers.
   onlineMode_ = mode;
-  header_.SetHeaderStatus(mode);
-  presentation_.NotifyModuleLinks(mode, display_, busId_, status_);
-  navigation_.SetStatus(mode);
+  ignoreErrors([&] { header_.SetHeaderStatus(mode); },
+               [&] { presentation_.NotifyModuleLinks(mode, display_, busId_, status_); },
+               [&] { navigation_.SetStatus(mode); });
 }
 
 // ---- the start-up build ------------------------------------------------------------------------
@@ -330,6 +344,8 @@ HRESULT CGuiPanelManager::buildGui(std::string_view dataPath, std::string_view d
     }
   } catch (const ComError& e) {
     result = failed(e.hresult()) ? e.hresult() : E_FAIL;
+  } catch (const std::exception&) {
+    result = E_FAIL;
   }
   // 3. The online mode; from here a failure of steps 4 to 7 skips to step 9.
   SetOnlineMode(online);
@@ -338,6 +354,8 @@ HRESULT CGuiPanelManager::buildGui(std::string_view dataPath, std::string_view d
     result = buildPanels(language, result);
   } catch (const ComError& e) {
     result = failed(e.hresult()) ? e.hresult() : E_FAIL;
+  } catch (const std::exception&) {
+    result = E_FAIL;
   }
   // 9. The panels as the settings want them.
   ShowPictures(settings_.initialPictures);
@@ -462,9 +480,9 @@ void CGuiPanelManager::readModuleFeatures(std::string_view moduleId) {
   settings_.initialTree = feature(moduleId, "InitialShowTreeview") != "Disabled";
   settings_.initialHeader = feature(moduleId, "InitialShowHeaderview") != "Disabled";
   settings_.initialPictures = feature(moduleId, "InitialShowPicture") != "Disabled";
-  toolbar_.Enable(kCmdToggleTree, feature(moduleId, "EnableButtonTree") != "Disabled");
-  toolbar_.Enable(kCmdToggleHeader, feature(moduleId, "EnableButtonHeader") != "Disabled");
-  toolbar_.Enable(kCmdTogglePictures, feature(moduleId, "EnableButtonPicture") != "Disabled");
+  enableToggle(kCmdToggleTree, feature(moduleId, "EnableButtonTree") != "Disabled");
+  enableToggle(kCmdToggleHeader, feature(moduleId, "EnableButtonHeader") != "Disabled");
+  enableToggle(kCmdTogglePictures, feature(moduleId, "EnableButtonPicture") != "Disabled");
   mruLimit_ = MruLimitSetting(feature(moduleId, "MaxMRUdisplays"), mruLimit_);
 }
 
@@ -475,7 +493,6 @@ HRESULT CGuiPanelManager::OpenModuleDisplay(std::string_view moduleId, std::int3
   HRESULT answer = 1;
   ignoreErrors([&] {
     const bool existed = display_.IsDisplayCreated(moduleId);
-    const bool wasCreated = created && *created;
     if (!existed) {
       if (item)
         display_.CreateModuleDisplay(moduleId, model(), manager_.get(), functionId_, busId_,
@@ -503,7 +520,8 @@ HRESULT CGuiPanelManager::OpenModuleDisplay(std::string_view moduleId, std::int3
                                  window, info);
     if (display_.ShowDisplay(moduleId, true)) answer = 0;
     if (item) {
-      if (created && wasCreated) loadTargets(moduleId, *item);
+      // A display made before: its item's targets are read again.
+      if (created && existed) loadTargets(moduleId, *item);
       enableNavigation(*item);
     }
     currentModuleDisplay_ = std::string(moduleId);

@@ -186,6 +186,8 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   Extent clientSize() const;
   void loadTargets(std::string_view moduleId, CGuiTreeItem& item);
   void enableNavigation(const CGuiTreeItem& item);
+  void checkToggle(std::int32_t command, bool checked);
+  void enableToggle(std::int32_t command, bool enabled);
   CRVH__000GUIXMLREADERLib::IGuiXmlModel* model() const { return presentation_.model(); }
 
   // Online mode, the four rectangles, the margins and heights.

@@ -78,7 +78,8 @@ TEST(FrameRender, TheOnlineDeviceWindowPlacesEveryPanelWhereTheLayoutPutsIt) {
   EXPECT_GE(png.image.width, tree.at(0).width);
 
   // The frame control: the parent of the menu bar's host.
-  const std::size_t menuHost = parentIndex(tree, indexOf(tree, "AtlAxWin", "CRVH__000Gui.MenuBarCtrl"));
+  const std::size_t menuHost =
+      parentIndex(tree, indexOf(tree, "AtlAxWin", "CRVH__000Gui.MenuBarCtrl"));
   ASSERT_LT(menuHost, tree.size()) << "the menu bar is there";
   const TreeWindow menu = tree[menuHost];
   const TreeWindow frame = parentOf(tree, menuHost);
