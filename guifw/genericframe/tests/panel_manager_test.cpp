@@ -8,6 +8,7 @@
 #include "guifw/genericframe/fuzz/panel_settings_entry.h"
 #include "guifw/genericframe/src/panel_manager.h"
 #include "guifw/genericframe/tests/frame_description.h"
+#include "platform/draw/picture_files.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
 #include "testing/corpus_replay.h"
@@ -210,6 +211,42 @@ TEST_F(PanelManagerTest, TheShowMembersHideAndShowTheirPanels) {
   EXPECT_EQ(state & 1, 0) << "header unchecked";
   ASSERT_EQ(p.toolbarHost().frameToolbar()->GetState(kCmdToggleTree, &state), S_OK);
   EXPECT_EQ(state & 1, 1) << "tree checked";
+}
+
+TEST_F(PanelManagerTest, TheBottomPaneTakesTheNavigationBarsHeight) {
+  ASSERT_EQ(build(""), S_OK);
+  CGuiPanelManager& p = *panels;
+  // A logo 40 pixels high: the bar needs 40 and the pane follows at the next layout.
+  Pixmap logo{60, 40, std::vector<std::uint32_t>(60 * 40, 0x00FF0000u)};
+  const auto bytes = writeBmp(logo);
+  const std::string path = files.folder().make("logo.bmp", std::string(bytes.begin(), bytes.end()));
+  p.navigationBarHost().Configure(path, true, false);
+  ASSERT_EQ(p.navigationBarHost().GetNeededHeight(), 40);
+  p.UpdateLayout();
+  RECT bar{}, area{};
+  GetClientRect(p.navigationBarHost().m_hWnd, &bar);
+  GetClientRect(p.innerSplitter().hWnd(), &area);
+  EXPECT_EQ(bar.height(), 40);
+  EXPECT_EQ(windowIn(p.innerSplitter().hWnd(), p.navigationBarHost().m_hWnd).bottom, area.height());
+  // Without it, back to 24.
+  p.navigationBarHost().Configure("", true, false);
+  p.UpdateLayout();
+  GetClientRect(p.navigationBarHost().m_hWnd, &bar);
+  EXPECT_EQ(bar.height(), 24);
+}
+
+TEST_F(PanelManagerTest, DisconnectingForGoodDestroysThePanelsKeepingDisablesThem) {
+  ASSERT_EQ(build(""), S_OK);
+  panels->Disconnect(true);
+  EXPECT_TRUE(panels->created()) << "kept for the connection's return";
+  EXPECT_FALSE(IsWindowVisible(panels->navigationHost().window()));
+  EXPECT_TRUE(GetWindowLongPtr(control, GWL_STYLE) & WS_DISABLED);
+  panels->Disconnect(false);
+  EXPECT_FALSE(panels->created());
+  EXPECT_EQ(panels->outerSplitter().hWnd(), 0u);
+  EXPECT_EQ(panels->headerHost().window(), 0u);
+  EXPECT_EQ(panels->menubarHost().window(), 0u);
+  EXPECT_TRUE(panels->displayHost().entries().empty());
 }
 
 // One start-up setting per row, on the test description's start module "device".
