@@ -129,9 +129,9 @@ inline constexpr std::array kUnits = {
     // module host's faces.
     Unit{"displaydlg", "dtm_guifw_base staticdisplay modulectrl"},
     // The generic frame: its public header (the type library) for whoever creates its classes;
-    // it reaches the navigation, header and menu bar controls it hosts through their faces.
+    // it uses the faces of the panel controls it hosts by their ProgIDs.
     Unit{"CRVH__000GenericDtmFrame",
-         "dtm_guifw_base CRVH__000DtmNavigationCtrl headerctrl menuctrl"},
+         "dtm_guifw_base CRVH__000DtmNavigationCtrl headerctrl menuctrl displaydlg"},
     Unit{"guifw",
          "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay "
          "CRVH__000DtmNavigationCtrl menuctrl displaydlg"},
