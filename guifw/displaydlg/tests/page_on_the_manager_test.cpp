@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "guifw/displaydlg/display_dialog.h"
@@ -238,6 +239,39 @@ TEST_F(PageOnTheManager, TheCalibrationPageShowsEveryKindOfEditorInTwoColumns) {
   ui.renderPng(form->hWnd(), path);
   std::ifstream png(path, std::ios::binary);
   EXPECT_TRUE(png.good());
+}
+
+// The device's status bits: check boxes that show each bit and that the user cannot change.
+TEST_F(PageOnTheManager, TheStatusPageShowsTheDeviceBitsAsCheckBoxesTheUserCannotChange) {
+  showPage("present_status_menu");
+  ASSERT_FALSE(HasFatalFailure());
+  std::size_t groups = 0, boxes = 0;
+  const std::function<void(plat::HWND)> visit = [&](plat::HWND w) {
+    for (plat::HWND c = plat::GetWindow(w, plat::GW_CHILD); c;
+         c = plat::GetWindow(c, plat::GW_HWNDNEXT)) {
+      const auto style = static_cast<plat::DWORD>(plat::GetWindowLongPtr(c, plat::GWL_STYLE));
+      if (plat::GetClassName(c) == plat::kButtonClass &&
+          (style & 0xF) == static_cast<plat::DWORD>(plat::BS_AUTOCHECKBOX)) {
+        ++boxes;
+        EXPECT_FALSE(plat::IsWindowEnabled(c));
+      }
+      visit(c);
+    }
+  };
+  for (const Shown& s : controls())
+    if (s.ctrlType == contract::CONTROL_CHECKBOX) {
+      ++groups;
+      visit(s.window);
+    }
+  EXPECT_EQ(groups, 4u) << "the device status, its extended status and two specific ones";
+  EXPECT_GT(boxes, groups);
+  EXPECT_TRUE(shows("PV Out of Limits")) << "the first bit's text";
+
+  const char* dir = std::getenv("GUIFW_PNG_DIR");
+  testing_support::TempFolder folder;
+  const std::string path =
+      std::string(dir ? dir : folder.path().c_str()) + "/display_dialog_status.png";
+  ui.renderPng(form->hWnd(), path);
 }
 
 }  // namespace
