@@ -399,6 +399,20 @@ TEST_F(PanelManagerTest, WithoutAnSdkManagerTheBuildEndsAfterTheOnlineMode) {
   EXPECT_TRUE(panels->created()) << "the panels stay as Create made them";
 }
 
+TEST_F(PanelManagerTest, AnUnreadableDescriptionEndsTheBuildWithTheReadersAnswer) {
+  CGuiPresentationModel reader;
+  const HRESULT expected = reader.Initialize(files.folder().path() + "\\", "missing.xml",
+                                             "vadadeloc.xml", "en", 1, 0, "");
+  ASSERT_NE(expected, S_OK);
+  ASSERT_EQ(panels->Create(control), S_OK);
+  panels->SetSdkContext("frame", 1, "", manager.get());
+  EXPECT_EQ(
+      panels->BuildGui(files.folder().path(), "missing.xml", "vadadeloc.xml", "en", 1, nullptr, 0),
+      expected)
+      << "the description's answer, not a control's after it";
+  EXPECT_EQ(panels->menubarHost().window(), 0u) << "the build ended after the online mode";
+}
+
 TEST_F(PanelManagerTest, WithoutTabModulesTheFirstOtherModuleOpensAsTheStartModule) {
   // One module that is no tab: no tree, its display opens and its features count.
   const std::string areas = R"(
