@@ -35,11 +35,10 @@ TEST(ModuleDisplayOpening, TakesTheModulesMenuAndToolbarFromItsLibraryOrItsDescr
     std::string_view progId;
     bool ownResources;
   };
-  for (const Case& c : {Case{display_testing::kResourceModule, true},
-                        Case{display_testing::kPlainModule, false}}) {
+  for (const Case& c :
+       {Case{display_testing::kResourceModule, true}, Case{display_testing::kPlainModule, false}}) {
     SCOPED_TRACE(std::string(c.progId));
-    const HWND control =
-        CreateWindowEx(0, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, 0);
+    const HWND control = CreateWindowEx(0, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, 0);
     {
       CGuiPanelManager panels;
       ASSERT_EQ(panels.Create(control), S_OK);
@@ -56,8 +55,8 @@ TEST(ModuleDisplayOpening, TakesTheModulesMenuAndToolbarFromItsLibraryOrItsDescr
       const CGuiModuleResources resources = panels.displayHost().GetModuleResources("solo");
       if (c.ownResources) {
         ASSERT_NE(resources.library, 0u) << "the library in the library folder is loaded";
-        EXPECT_TRUE(made(calls, "LoadModuleMenuH 301 302 " + std::to_string(resources.library) +
-                                    " info"));
+        EXPECT_TRUE(
+            made(calls, "LoadModuleMenuH 301 302 " + std::to_string(resources.library) + " info"));
         EXPECT_TRUE(made(calls, "m LoadModuleToolbar 303 " + std::to_string(resources.library) +
                                     " " + std::to_string(window) + " info"));
         EXPECT_FALSE(made(calls, "LoadModuleMenu "));
