@@ -299,10 +299,16 @@ HRESULT ScriptedGuiXmlModel::InterfaceSupportsErrorInfo(const plat::Iid& riid) {
 
 HRESULT ScriptedGuiXmlModel::Initialize(std::string_view, std::string_view, std::string_view,
                                         std::string_view, std::int32_t, std::int32_t) {
-  return E_NOTIMPL;
+  return initializeAnswer.value_or(E_NOTIMPL);
 }
 HRESULT ScriptedGuiXmlModel::GetSupportedLanguages(Variant*) { return E_NOTIMPL; }
-HRESULT ScriptedGuiXmlModel::GetTabModules(std::int32_t, Variant*) { return E_NOTIMPL; }
+HRESULT ScriptedGuiXmlModel::GetTabModules(std::int32_t isTab, Variant* rows) {
+  if (tabModules.empty()) return E_NOTIMPL;
+  const auto it = tabModules.find(isTab);
+  if (it == tabModules.end()) return S_FALSE;
+  if (rows) *rows = it->second;
+  return S_OK;
+}
 HRESULT ScriptedGuiXmlModel::GetModuleIcon(std::string_view, std::string*) { return E_NOTIMPL; }
 HRESULT ScriptedGuiXmlModel::GetModuleRootMenus(std::string_view, Variant*) { return E_NOTIMPL; }
 HRESULT ScriptedGuiXmlModel::GetModuleTreeIconList(std::string_view, std::string*) {
@@ -357,8 +363,14 @@ HRESULT ScriptedGuiXmlModel::OnLanguageIDChange(std::string_view, std::int32_t) 
   return E_NOTIMPL;
 }
 HRESULT ScriptedGuiXmlModel::GetFunctionIdIsOnline(std::int32_t*) { return E_NOTIMPL; }
-HRESULT ScriptedGuiXmlModel::GetHeaderRefs(std::string_view, std::string*, std::string*) {
-  return E_NOTIMPL;
+HRESULT ScriptedGuiXmlModel::GetHeaderRefs(std::string_view module, std::string* offline,
+                                           std::string* online) {
+  if (headerRefs.empty()) return E_NOTIMPL;
+  const auto it = headerRefs.find(module);
+  if (it == headerRefs.end()) return S_FALSE;
+  if (offline) *offline = it->second.first;
+  if (online) *online = it->second.second;
+  return S_OK;
 }
 HRESULT ScriptedGuiXmlModel::SetSDKInitialization(std::string_view) { return E_NOTIMPL; }
 HRESULT ScriptedGuiXmlModel::GetSDKInitialization(std::string*) { return E_NOTIMPL; }

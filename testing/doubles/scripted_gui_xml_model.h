@@ -87,6 +87,13 @@ class ScriptedGuiXmlModel final
   std::optional<plat::Variant> menubarItems;
   std::map<std::string, plat::Variant, std::less<>> modulebarItems;
   std::set<std::string, std::less<>> modules;
+  // Initialize answers this (none: E_NOTIMPL); GetTabModules the table of its kind (1 tab
+  // modules, 0 the others; S_FALSE for a kind without one, E_NOTIMPL while none is set);
+  // GetHeaderRefs the offline and online references of a module (S_FALSE for another module,
+  // E_NOTIMPL while none is set).
+  std::optional<HRESULT> initializeAnswer;
+  std::map<std::int32_t, plat::Variant> tabModules;
+  std::map<std::string, std::pair<std::string, std::string>, std::less<>> headerRefs;
 
   struct HeaderEntry {
     std::string parameter;

@@ -2,6 +2,7 @@
 #include "testing/gui_descriptions/description_files.h"
 
 #include <array>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -260,6 +261,153 @@ std::vector<const ExternModule*> externModulesOf(const ModelContent& m) {
   return out;
 }
 
+// What a model's description holds beyond the rule, so that its device window shows every kind
+// of item, menu and setting the frame's controls serve. Each names entries the rule already
+// writes for the model's own menus (a page lists only items of the DD menu that owns it, so that
+// its writes go through that menu); the writer refuses an addition the driver no longer holds.
+
+// A page item shown in another control style than the rule gives it.
+struct PageStyle {
+  const char* project;
+  const char* menu;
+  const char* item;
+  const char* style;
+};
+constexpr PageStyle kPageStyles[] = {
+    {"VXRHCRV56E50202", "calibration_menu", "MeasType", "RADIO"},
+};
+
+// An empty field on a menu's page, in front of the item it names.
+struct EmptyField {
+  const char* project;
+  const char* menu;
+  const char* before;
+};
+constexpr EmptyField kEmptyFields[] = {
+    {"VXRHCRV56E50202", "calibration_menu", "ProbeLength"},
+};
+
+// The unit popup of the menu bar on a writable unit of a page's menu, in place of the primary
+// value's unit, with texts of our own.
+struct UnitPopup {
+  const char* project;
+  const char* menu;
+  const char* variable;
+  Texts label;
+};
+constexpr UnitPopup kUnitPopups[] = {
+    {"VXRHCRV56E50202",
+     "calibration_menu",
+     "level_units",
+     {"Level Units", "Füllstandseinheit", "Level Units", "Level Units"}},
+};
+
+// A module feature the frame reads, beyond those the rule gives the parameter module.
+struct ModuleFeature {
+  const char* project;
+  const char* module;
+  const char* name;
+  const char* value;
+};
+constexpr const char* kVireo = "VXRHCRV56E50202";
+constexpr ModuleFeature kModuleFeatures[] = {
+    {kVireo, kParameterModule, "MaxMRUdisplays", "8"},
+    {kVireo, kParameterModule, "InitialShowTreeview", "Enabled"},
+    {kVireo, kParameterModule, "InitialShowHeaderview", "Enabled"},
+    {kVireo, kParameterModule, "InitialShowPicture", "Enabled"},
+    {kVireo, kParameterModule, "EnableButtonTree", "Enabled"},
+    {kVireo, kParameterModule, "EnableButtonHeader", "Enabled"},
+    {kVireo, kParameterModule, "EnableButtonPicture", "Enabled"},
+    {kVireo, kParameterModule, "EnableUIHelpButton", "Enabled"},
+    {kVireo, kParameterModule, "UIHelpButtonIconIndex", "7"},
+    {kVireo, kParameterModule, "HeaderLeftLogoOnTop", "Enabled"},
+    {kVireo, kParameterModule, "HeaderRightLogoOnTop", "Enabled"},
+    {kVireo, kParameterModule, "HeaderBackgroundColor", "SYSTEM"},
+    {kVireo, kParameterModule, "SetHorizontalNavigationPathDivider", " > "},
+    {kVireo, kParameterModule, "HorizontalNavigationLogoLeftPath", kNavigationLogoFile},
+    {kVireo, kParameterModule, "HorizontalNavigationNaviBarShow", "Enabled"},
+    {kVireo, kParameterModule, "HorizontalNavigationCloseButtonShow", "Enabled"},
+    {kVireo, kDiagnosisModule, "SetHorizontalNavigationPathDivider", " > "},
+    {kVireo, kDiagnosisModule, "HorizontalNavigationLogoLeftPath", kNavigationLogoFile},
+    {kVireo, kDiagnosisModule, "HorizontalNavigationNaviBarShow", "Enabled"},
+    {kVireo, kDiagnosisModule, "HorizontalNavigationCloseButtonShow", "Enabled"},
+};
+
+const MenuContent* menuOf(const ModelContent& m, std::string_view name) {
+  for (const std::vector<MenuContent>* menus : {&m.parameterMenus, &m.diagnosisMenus})
+    for (const MenuContent& menu : *menus)
+      if (menu.name == name) return &menu;
+  return nullptr;
+}
+bool holds(const MenuContent& menu, std::string_view item) {
+  for (const MenuEntry& e : menu.entries)
+    if (e.name == item && e.kind != ddoKMenuDef) return true;
+  return false;
+}
+
+// An addition's menu and item, as the model's trees hold them.
+void checkAddition(const ModelContent& m, const char* menu, const char* item) {
+  const MenuContent* found = menuOf(m, menu);
+  if (!found || !holds(*found, item))
+    refuse(m, std::string("an addition names ") + item + " of " + menu +
+                  ", which the driver's menus no longer hold");
+}
+
+const char* styleOf(const ModelContent& m, const MenuContent& menu, const MenuEntry& e) {
+  for (const PageStyle& s : kPageStyles)
+    if (m.project == s.project && menu.name == s.menu && e.name == s.item) return s.style;
+  return controlStyle(m.variables.at(e.name));
+}
+
+bool emptyFieldBefore(const ModelContent& m, const MenuContent& menu, const MenuEntry& e) {
+  for (const EmptyField& f : kEmptyFields)
+    if (m.project == f.project && menu.name == f.menu && e.name == f.before) return true;
+  return false;
+}
+
+// The menu bar's unit popup: its DD menu, variable and texts (null: the variable's own label);
+// none without a unit.
+struct UnitPopupOf {
+  std::string menu, variable;
+  const Texts* label = nullptr;
+};
+std::optional<UnitPopupOf> unitPopupOf(const ModelContent& m) {
+  for (const UnitPopup& u : kUnitPopups)
+    if (m.project == u.project) return UnitPopupOf{u.menu, u.variable, &u.label};
+  if (m.primaryUnitMenu.empty()) return std::nullopt;
+  return UnitPopupOf{m.primaryUnitMenu, m.primaryUnit};
+}
+
+// The features of a module: the rule's for the parameter module, then the model's additions.
+std::vector<std::pair<std::string, std::string>> featuresOf(const ModelContent& m,
+                                                            std::string_view module) {
+  std::vector<std::pair<std::string, std::string>> out;
+  if (module == kParameterModule)
+    out = {{"InitialMenuExpandLevels", "1"},
+           {"TreeValueUnitColumnsShow", "Enabled"},
+           {"DisplayConfirmation", "Enabled"},
+           {"ShowCommunicationStatus", "Enabled"}};
+  for (const ModuleFeature& f : kModuleFeatures)
+    if (m.project == f.project && module == f.module) out.emplace_back(f.name, f.value);
+  return out;
+}
+
+void checkAdditions(const ModelContent& m) {
+  for (const PageStyle& s : kPageStyles)
+    if (m.project == s.project) checkAddition(m, s.menu, s.item);
+  for (const EmptyField& f : kEmptyFields)
+    if (m.project == f.project) checkAddition(m, f.menu, f.before);
+  for (const UnitPopup& u : kUnitPopups)
+    if (m.project == u.project) checkAddition(m, u.menu, u.variable);
+  for (const ModuleFeature& f : kModuleFeatures) {
+    bool declared = false;
+    for (const Module& module : modulesOf(m))
+      declared = declared || (m.project == f.project && std::string_view(module.id) == f.module);
+    if (m.project == f.project && !declared)
+      refuse(m, std::string("a feature names the module ") + f.module + ", which it lacks");
+  }
+}
+
 // Every identifier the global index takes, each once.
 void checkDeclarations(const ModelContent& m) {
   std::set<std::string> ids;
@@ -280,7 +428,8 @@ void checkDeclarations(const ModelContent& m) {
   for (const Module& module : modulesOf(m)) declare(menubarIdOf(module.id));
   declare(menubarIdOf("language"));
   for (const Language& l : kLanguages) declare(menubarIdOf(l.code));
-  if (!m.primaryUnitMenu.empty()) declare(menubarIdOf(m.primaryUnit));
+  if (const auto unit = unitPopupOf(m)) declare(menubarIdOf(unit->variable));
+  checkAdditions(m);
 }
 
 void writeModule(XmlText& x, const ModelContent& m, const Module& module) {
@@ -324,9 +473,9 @@ void writeModule(XmlText& x, const ModelContent& m, const Module& module) {
       if (e.kind == ddoKMenuDef) continue;
       if (items > 0 && items % kItemsPerColumn == 0) x.empty("NEWCOLUMN_PARDIS");
       ++items;
+      if (emptyFieldBefore(m, menu, e)) x.empty("EMPTYFIELD_PARDIS");
       if (e.kind == ddoKVariableDef)
-        x.empty("VARIABLE_PARDIS",
-                {{"VAR_REF", e.name}, {"CONTROLSTYLE", controlStyle(m.variables.at(e.name))}});
+        x.empty("VARIABLE_PARDIS", {{"VAR_REF", e.name}, {"CONTROLSTYLE", styleOf(m, menu, e)}});
       else
         x.empty("METHOD_PARDIS", {{"MET_REF", e.name}, {"CONTROLSTYLE", "BUTTON"}});
     }
@@ -341,12 +490,9 @@ void writeModule(XmlText& x, const ModelContent& m, const Module& module) {
   }
   x.close("PARDIS_AREA");
 
-  if (std::string_view(module.id) == kParameterModule) {
+  if (const auto features = featuresOf(m, module.id); !features.empty()) {
     x.open("FEATURES");
-    for (const auto& [name, value] : {std::pair{"InitialMenuExpandLevels", "1"},
-                                      {"TreeValueUnitColumnsShow", "Enabled"},
-                                      {"DisplayConfirmation", "Enabled"},
-                                      {"ShowCommunicationStatus", "Enabled"}})
+    for (const auto& [name, value] : features)
       x.empty("FEATURE", {{"NAME", name}, {"VALUE", value}});
     x.close("FEATURES");
   }
@@ -477,10 +623,10 @@ std::string descriptionText(const ModelContent& m) {
                              {"MENUBAR_ACTION", l.code},
                              {"MENUBAR_TYPE", "SETLANGUAGE"}});
   x.close("MENUBAR_POPUP");
-  if (!m.primaryUnitMenu.empty()) {
-    x.open("MENUBAR_POPUP", {{"MENUBAR_ID", menubarIdOf(m.primaryUnit)}});
+  if (const auto unit = unitPopupOf(m)) {
+    x.open("MENUBAR_POPUP", {{"MENUBAR_ID", menubarIdOf(unit->variable)}});
     x.empty("MENUBAR_VARIABLE",
-            {{"MENUBAR_MENU_ID", m.primaryUnitMenu}, {"MENUBAR_VARIABLE_ID", m.primaryUnit}});
+            {{"MENUBAR_MENU_ID", unit->menu}, {"MENUBAR_VARIABLE_ID", unit->variable}});
     x.close("MENUBAR_POPUP");
   }
   x.close("MENUBAR");
@@ -576,8 +722,10 @@ std::string localisationText(const ModelContent& m) {
   global.push_back(ownTexts(menubarIdOf("language"), kLanguageTexts));
   for (const Language& language : kLanguages)
     global.push_back(driverTexts(menubarIdOf(language.code), language.localName));
-  if (!m.primaryUnitMenu.empty())
-    global.push_back(driverTexts(menubarIdOf(m.primaryUnit), m.variables.at(m.primaryUnit).label));
+  if (const auto unit = unitPopupOf(m))
+    global.push_back(unit->label ? ownTexts(menubarIdOf(unit->variable), *unit->label)
+                                 : driverTexts(menubarIdOf(unit->variable),
+                                               m.variables.at(unit->variable).label));
   std::vector<std::vector<TextsOfId>> scopes;
   for (const Module& module : modules) {
     scopes.emplace_back();
@@ -628,6 +776,7 @@ Files modelFiles(const ModelContent& model) {
 
 Files sharedPictureFiles(const ModelContent& model) {
   return {{kVendorLogoFile, bmp(vendorLogo(model.familyIcon))},
+          {kNavigationLogoFile, bmp(navigationLogo(model.familyIcon))},
           {kTreeImagesFile, bmp(treeImages())},
           {kToolbarImagesFile, bmp(toolbarImages())}};
 }

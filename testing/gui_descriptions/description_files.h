@@ -19,9 +19,14 @@
 // - A driver text becomes the language's part of it (the English part, or the first, where the
 //   text has none); enumeration texts are keyed by the enumerator's whole description, as the
 //   description's ENUM_ITEM gives it.
+// - A model may hold more than the rule gives, so that its device window shows every kind of
+//   item, menu bar entry and frame setting the frame's controls serve (the Vireo 3x R2, the
+//   frame's default device: a page item in another control style, an empty field, the unit popup
+//   on a writable unit of a page's menu with texts of our own, further module features with the
+//   navigation bar's logo); each names items of the model's own menus.
 // - descriptionText and localisationText raise (plat::ComError) for what no file can hold: a data
-//   type without a word, a text with a control character XML cannot carry, or an identifier
-//   declared twice.
+//   type without a word, a text with a control character XML cannot carry, an identifier
+//   declared twice, or an addition naming an item its menu no longer holds.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +59,7 @@ inline constexpr const char* kTrendInitialisation = "isonline=1";
 inline constexpr const char* kDescriptionFile = "vadade.xml";
 inline constexpr const char* kLocalisationFile = "vadadeloc.xml";
 inline constexpr const char* kVendorLogoFile = "vendor_logo.bmp";
+inline constexpr const char* kNavigationLogoFile = "navigation_logo.bmp";
 inline constexpr const char* kDevicePictureFile = "device_picture.bmp";
 inline constexpr const char* kTreeImagesFile = "tree_images.bmp";
 inline constexpr const char* kToolbarImagesFile = "toolbar_images.bmp";

@@ -54,6 +54,12 @@ class Painter {
       for (std::int32_t i = 0; i < from.width * factor; ++i)
         pixel(x + i, y + j, from.at(i / factor, j / factor) | 0xFF000000);
   }
+  // An image at half its size at (x, y): every other pixel of every other row.
+  void halved(const plat::Pixmap& from, std::int32_t x, std::int32_t y) {
+    for (std::int32_t j = 0; j < from.height / 2; ++j)
+      for (std::int32_t i = 0; i < from.width / 2; ++i)
+        pixel(x + i, y + j, from.at(2 * i, 2 * j) | 0xFF000000);
+  }
   // Later drawing in the cell of number n, 16 pixels wide.
   void cell(std::int32_t n) { originX_ = 16 * n; }
   plat::Pixmap take() { return std::move(image_); }
@@ -85,6 +91,16 @@ plat::Pixmap vendorLogo(const plat::Pixmap& familyIcon) {
   // The maker's band beside the ring.
   p.box(80, 30, 104, 6, kWhite);
   p.box(80, 40, 64, 3, kWhite);
+  return p.take();
+}
+
+plat::Pixmap navigationLogo(const plat::Pixmap& familyIcon) {
+  const std::uint32_t field = familyIcon.width > 0 ? familyIcon.at(0, 0) | 0xFF000000 : kNavy;
+  Painter p(64, 20, field);
+  if (familyIcon.width > 0) p.halved(familyIcon, 2, (20 - familyIcon.height / 2) / 2);
+  // The maker's band beside the ring, as on the vendor logo.
+  p.box(21, 8, 38, 2, kWhite);
+  p.box(21, 12, 24, 1, kWhite);
   return p.take();
 }
 

@@ -122,14 +122,16 @@ inline constexpr std::array kUnits = {
     Unit{"headerctrl", "dtm_guifw_base staticdisplay modulectrl"},
     // The navigation tree control, reached by the frame through its one public header.
     Unit{"CRVH__000DtmNavigationCtrl", "dtm_guifw_base"},
-    // The generic frame: its public header (the type library) for whoever creates its classes.
-    Unit{"CRVH__000GenericDtmFrame", "dtm_guifw_base CRVH__000DtmNavigationCtrl"},
     // The menu control library: as the static one, and the static one's public header (the
     // attribute callbacks it creates by ProgID).
     Unit{"menuctrl", "dtm_guifw_base staticdisplay"},
     // The display dialog: the base's classes it compiles in, the callback objects' and the
     // module host's faces.
     Unit{"displaydlg", "dtm_guifw_base staticdisplay modulectrl"},
+    // The generic frame: its public header (the type library) for whoever creates its classes;
+    // it uses the faces of the panel controls it hosts by their ProgIDs.
+    Unit{"CRVH__000GenericDtmFrame",
+         "dtm_guifw_base CRVH__000DtmNavigationCtrl headerctrl menuctrl displaydlg"},
     Unit{"guifw",
          "dtm_guifw_base staticdisplay buttondisplay editdisplay enumdisplay "
          "CRVH__000DtmNavigationCtrl menuctrl displaydlg"},

@@ -1,8 +1,11 @@
 // The display dialog as a frame uses it, everything through the registry, on the real reader, the
 // type converter stand-in and the display controls, on the SDK manager of a Vireo 3x R2 instance
 // connected to its emulated device:
-// - the basic setup page of the shipped description shows the device's tag, and a tag typed into
-//   its edit control reaches the device;
+// - the basic setup page of the shipped description shows the device's values, and a tag typed
+//   into its edit control reaches the device;
+// - the shipped calibration page shows its combo boxes, radio buttons, number edits and method
+//   button in two columns with a gap where its empty field stands; the status page its bits as
+//   read-only check boxes with their texts; the main page the device's picture above its values;
 // - the tests' own page of the tag, descriptor, level unit, damping, the read-only change counter
 //   and a method shows the device's values and the valid online state of each value, as each
 //   control painted it, and a tag typed into the page's first edit control reaches the device.
@@ -10,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "guifw/displaydlg/display_dialog.h"
@@ -44,7 +49,7 @@ class PageOnTheManager : public SdkManagerTest {
     registerServers({"CRVH__000GuiXmlReader", "CRVH__000DtmBaseDisplayCtrl",
                      "CRVH__000DtmStaticDisplayCtrl", "CRVH__000DtmEditDisplayCtrl",
                      "CRVH__000DtmEnumDisplayCtrl", "CRVH__000DtmButtonDisplayCtrl",
-                     "KWTypeConverter", "CRVH__000DtmDisplayDlgCtrl"});
+                     "CRVH__000DtmImageCtrl", "KWTypeConverter", "CRVH__000DtmDisplayDlgCtrl"});
     SdkManagerTest::SetUpTestSuite();
     plat::ui::registerAxHostClass();
     plat::ui::registerRichTextWindowClass();  // as the generic frame does
@@ -57,13 +62,14 @@ class PageOnTheManager : public SdkManagerTest {
     model_ = nullptr;
     endInstance();
   }
-  // The basic setup page, online, shown in a window of 700 x 420.
-  void showPage() {
+  // A page of a menu (the basic setup page unless named), online, shown in a window of
+  // 700 x 420.
+  void showPage(const std::string& menu = "basic_setup_menu") {
     connectedInstance();
     ASSERT_FALSE(HasFatalFailure());
     const std::string folder =
         VXRHartComps::DriverDataFolder(*model(sdkAToffline)->KernelInformation()) + "\\";
-    showPage(folder, "basic_setup_menu", "page_basic_setup_menu", "basic_setup_menu");
+    showPage(folder, menu.c_str(), ("page_" + menu).c_str(), menu.c_str());
   }
   // The tests' own page of Vireo variables, online, on the device's menu of that name or on
   // none: the description and its localisation beside the reader's schemas in a folder of the
@@ -131,6 +137,12 @@ class PageOnTheManager : public SdkManagerTest {
     for (plat::HWND c = plat::GetWindow(w, plat::GW_CHILD); c;
          c = plat::GetWindow(c, plat::GW_HWNDNEXT))
       paintedTexts(c, out);
+  }
+  // Where a window lies in its parent.
+  static plat::RECT placed(plat::HWND w) {
+    plat::RECT r;
+    plat::GetWindowRectInParent(w, &r);
+    return r;
   }
   bool painted(plat::HWND w, std::string_view text) {
     std::vector<std::string> texts;
@@ -296,6 +308,105 @@ TEST_F(PageOnTheManager, OnTheDevicesMenuThePageKeepsWhatTheMenuListsAndWritesAN
   typeTag(shown[1].window, "PAGETAG2");
   EXPECT_TRUE(shows(descriptor)) << "the descriptor as it was";
   EXPECT_TRUE(shows(" 13")) << "the counter of the device's changes";
+}
+
+TEST_F(PageOnTheManager, TheCalibrationPageShowsEveryKindOfEditorInTwoColumns) {
+  showPage("calibration_menu");
+  ASSERT_FALSE(HasFatalFailure());
+  const std::vector<Shown> shown = controls();
+  // The headline, the probe's two combo boxes, the measurement type's radio buttons, the level
+  // unit's combo box, then (behind the empty field) the probe length's number edit.
+  ASSERT_GE(shown.size(), 6u);
+  const std::vector<std::int32_t> first = {shown[0].ctrlType, shown[1].ctrlType, shown[2].ctrlType,
+                                           shown[3].ctrlType, shown[4].ctrlType, shown[5].ctrlType};
+  EXPECT_EQ(first, (std::vector<std::int32_t>{contract::CONTROL_HEADLINE, contract::CONTROL_COMBO,
+                                              contract::CONTROL_COMBO, contract::CONTROL_RADIO,
+                                              contract::CONTROL_COMBO, contract::CONTROL_EDIT}));
+  // The empty field opens a gap no other pair of rows has in that column.
+  const auto gap = [&](std::size_t i) {
+    return placed(shown[i + 1].window).top - placed(shown[i].window).bottom;
+  };
+  EXPECT_GT(gap(4), gap(1));
+  EXPECT_GT(gap(4), gap(3));
+  // The method's button, and a second column to the right of the first.
+  bool button = false;
+  std::int32_t rightmost = 0;
+  for (const Shown& s : shown) {
+    button |= s.ctrlType == contract::CONTROL_BUTTON;
+    rightmost = std::max(rightmost, static_cast<std::int32_t>(placed(s.window).left));
+  }
+  EXPECT_TRUE(button);
+  EXPECT_GT(rightmost, placed(shown[1].window).right);
+  // The damping in its number format, as the device holds it.
+  const float damping = stored(sdkATonline, "damping").toR4();
+  char text[32];
+  std::snprintf(text, sizeof text, "%4.1f", damping);
+  std::string expected = text;
+  expected.erase(0, expected.find_first_not_of(' '));
+  EXPECT_TRUE(shows(expected)) << expected;
+
+  const char* dir = std::getenv("GUIFW_PNG_DIR");
+  testing_support::TempFolder folder;
+  const std::string path =
+      std::string(dir ? dir : folder.path().c_str()) + "/display_dialog_calibration.png";
+  ui.renderPng(form->hWnd(), path);
+  std::ifstream png(path, std::ios::binary);
+  EXPECT_TRUE(png.good());
+}
+
+// The device's status bits: check boxes that show each bit and that the user cannot change.
+TEST_F(PageOnTheManager, TheStatusPageShowsTheDeviceBitsAsCheckBoxesTheUserCannotChange) {
+  showPage("present_status_menu");
+  ASSERT_FALSE(HasFatalFailure());
+  std::size_t groups = 0, boxes = 0;
+  const std::function<void(plat::HWND)> visit = [&](plat::HWND w) {
+    for (plat::HWND c = plat::GetWindow(w, plat::GW_CHILD); c;
+         c = plat::GetWindow(c, plat::GW_HWNDNEXT)) {
+      const auto style = static_cast<plat::DWORD>(plat::GetWindowLongPtr(c, plat::GWL_STYLE));
+      if (plat::GetClassName(c) == plat::kButtonClass &&
+          (style & 0xF) == static_cast<plat::DWORD>(plat::BS_AUTOCHECKBOX)) {
+        ++boxes;
+        EXPECT_FALSE(plat::IsWindowEnabled(c));
+      }
+      visit(c);
+    }
+  };
+  for (const Shown& s : controls())
+    if (s.ctrlType == contract::CONTROL_CHECKBOX) {
+      ++groups;
+      visit(s.window);
+    }
+  EXPECT_EQ(groups, 4u) << "the device status, its extended status and two specific ones";
+  EXPECT_GT(boxes, groups);
+  EXPECT_TRUE(shows("PV Out of Limits")) << "the first bit's text";
+
+  const char* dir = std::getenv("GUIFW_PNG_DIR");
+  testing_support::TempFolder folder;
+  const std::string path =
+      std::string(dir ? dir : folder.path().c_str()) + "/display_dialog_status.png";
+  ui.renderPng(form->hWnd(), path);
+}
+
+// The main page: its headline, the device's picture and the device's measured values.
+TEST_F(PageOnTheManager, TheMainPageShowsTheDevicePictureAndTheMeasuredValues) {
+  showPage("root_menu");
+  ASSERT_FALSE(HasFatalFailure());
+  const std::vector<Shown> shown = controls();
+  std::vector<std::int32_t> kinds;
+  for (const Shown& s : shown) kinds.push_back(s.parType);
+  EXPECT_EQ(kinds, (std::vector<std::int32_t>{guixml::PAR_HEADLINE, guixml::PAR_IMAGE,
+                                              guixml::PAR_VARIABLE, guixml::PAR_VARIABLE,
+                                              guixml::PAR_VARIABLE}));
+  ASSERT_EQ(shown.size(), 5u);
+  const plat::RECT picture = placed(shown[1].window);
+  EXPECT_GE(picture.width(), 64);
+  EXPECT_GE(picture.height(), 64);
+  EXPECT_GE(placed(shown[2].window).top, picture.bottom);
+
+  const char* dir = std::getenv("GUIFW_PNG_DIR");
+  testing_support::TempFolder folder;
+  ui.renderPng(form->hWnd(),
+               std::string(dir ? dir : folder.path().c_str()) + "/display_dialog_main.png");
 }
 
 }  // namespace

@@ -1,20 +1,75 @@
-// The frame's central controller as the frame control meets it: the control hands it its window,
-// its SDK context and every SDK module member; it owns the presentation model. For now each
-// member the control calls writes itself down in calls() and does nothing more; the panels,
-// their layout and what the members do come later on these same seams.
+// The frame's central controller: it makes the panels inside the control's window (the menu bar,
+// the frame toolbar, the device header, the navigation tree in the outer splitter's left pane,
+// the display area with the display navigation bar below it in the inner splitter), lays them
+// out, and builds the user interface at start-up from the init string and the GUI description's
+// module features. The control hands it its window, its SDK context and every SDK module member;
+// it owns the presentation model, the hosts and the splitters.
+//
+// - Layout: every panel spans from the left margin to the client width less the right margin;
+//   the menu bar (when enabled) at the top, the toolbar below it (24 high), the header below
+//   that (0 high when hidden, else at least 80 or what the header control needs), the main area
+//   to the bottom. While the layout is suppressed (from construction until the control clears
+//   it after the build) the client area counts as 0 x 0.
+// - Settings are outside input: each is read as a text or a number only; a bad value keeps its
+//   default.
+// - BuildGui answers the first failure of its steps; a failure a hosted control raises ends the
+//   steps it is in as that failure does (the panels and the tree stay as far as they came).
+// - Disconnect drops the displays, suspends (or, for good, detaches) the tree's observations,
+//   lets the header go and then either disables the tree and the control window (kept for a
+//   reconnection) or disconnects the menu bar and destroys every panel.
+// - Every member the control calls writes its call down in calls(), as the control's tests read
+//   them; the members beyond the build and the disconnection (connection changes, idle and
+//   shutdown queries, locking, language change) do nothing more yet. BuildGui answers a test's
+//   fixed answer without building when one is set.
+// Everything runs on the frame's apartment thread.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "guifw/base/tk_status.h"
+#include "guifw/genericframe/src/display_host.h"
+#include "guifw/genericframe/src/frame_hosts.h"
+#include "guifw/genericframe/src/navigation_bar.h"
 #include "guifw/genericframe/src/presentation_model.h"
 #include "interfaces/sdk/sdk_contract.h"
+#include "platform/ui/splitter.h"
 #include "platform/win/types.h"
 
 namespace CRVH__000GenericDtmFrame {
+
+// The most page displays the MRU list may keep alive.
+inline constexpr std::int32_t kMaxMruLimit = 20;
+// The header background colour that means "the system's".
+inline constexpr std::uint32_t kDefaultHeaderColour = 0x1000000;
+// The help button's image without a usable "UIHelpButtonIconIndex".
+inline constexpr std::int32_t kDefaultHelpImage = 7;
+// The outer splitter's narrowest pane and its first position.
+inline constexpr int kMinimumTreeWidth = 56, kFirstSplitterPosition = 30;
+
+// What the module features and the init string set at start-up (the parts the settings fuzzer
+// and the tests read back).
+struct CGuiStartupSettings {
+  bool initialTree = true, initialHeader = true, initialPictures = true;
+  bool leftLogoOnTop = true, rightLogoOnTop = true;
+  std::uint32_t headerColour = kDefaultHeaderColour;
+  std::optional<std::int32_t> helpImage;  // the help button's image, none without the button
+};
+
+// The readers of the settings' values (also used by the fuzzer).
+// "MaxMRUdisplays": one or two characters, their leading number; above 20 gives 20, 1 to 20 are
+// taken, anything else keeps the limit.
+std::int32_t MruLimitSetting(std::string_view value, std::int32_t limit);
+// "UIHelpButtonIconIndex": 7 when empty or five characters or more, else its leading number.
+std::int32_t HelpImageSetting(std::string_view value);
+// "HeaderBackgroundColor": 0x1000000 when empty or "SYSTEM", else hexadecimal, failing that
+// decimal, failing that 0x1000000.
+std::uint32_t HeaderColourSetting(std::string_view value);
+// The data directory: the path without trailing blanks and backslashes, and one backslash.
+std::string DataDirectory(std::string_view dataPath);
 
 class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
  public:
@@ -55,26 +110,142 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   bool ProcessWindowMessage(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
                             plat::LPARAM lParam, plat::LRESULT& result);
 
-  CGuiPresentationModel& presentationModel() { return presentation_; }
+  // ---- layout --------------------------------------------------------------------------------
+  void ComputeLayout();
+  void UpdateLayout();
+  void PlaceSplitter();
+  void ShowTree(bool show);
+  void ShowHeader(bool show);
+  void ShowPictures(bool show);
+  void SetOnlineMode(std::int32_t mode);
 
-  // What the members were called with, in order ("BuildGui <path> ...").
+  // ---- module displays -------------------------------------------------------------------------
+  // Opens (creates when needed), loads the menu and toolbar of and shows the module display of
+  // moduleId; 0 when it was shown, else 1. With a tree item its targets are loaded when the
+  // display was made before (created is the item's targets-loaded byte) and the navigation
+  // buttons follow them; without one the display is the single-module one.
+  HRESULT OpenModuleDisplay(std::string_view moduleId, std::int32_t moduleNumber, bool* created,
+                            CGuiTreeItem* item);
+  // The DTM menu loaded again (only while the menu bar is enabled).
+  void ReloadDtmMenu();
+  // The module toolbar back to its one hidden button.
+  void ResetModuleToolbar();
+
+  // ---- what the panels are ---------------------------------------------------------------------
+  CGuiPresentationModel& presentationModel() { return presentation_; }
+  CGuiHeaderHost& headerHost() { return header_; }
+  CGuiMenubarHost& menubarHost() { return menubar_; }
+  CGuiToolbarHost& toolbarHost() { return toolbar_; }
+  CGuiNavigationHost& navigationHost() { return navigation_; }
+  CGuiDisplayNavbarHost& navigationBarHost() { return navbar_; }
+  CGuiDisplayHost& displayHost() { return display_; }
+  plat::ui::Splitter& outerSplitter() { return outer_; }
+  plat::ui::Splitter& innerSplitter() { return inner_; }
+  const plat::RECT& headerRect() const { return headerRect_; }
+  const plat::RECT& menuRect() const { return menuRect_; }
+  const plat::RECT& toolbarRect() const { return toolbarRect_; }
+  const plat::RECT& mainRect() const { return mainRect_; }
+  bool created() const { return created_; }
+  bool menuBarEnabled() const { return menuBarEnabled_; }
+  bool singleModule() const { return singleModule_; }
+  bool treeShown() const { return treeShown_ != 0; }
+  bool headerShown() const { return headerShown_ != 0; }
+  bool picturesShown() const { return picturesShown_ != 0; }
+  bool splitterTouched() const { return splitterTouched_; }
+  std::int32_t onlineMode() const { return onlineMode_; }
+  std::int32_t mruLimit() const { return mruLimit_; }
+  std::int32_t menuHeight() const { return menuHeight_; }
+  std::int32_t displayStyle() const { return displayStyle_; }
+  const std::string& dataDirectory() const { return dataDirectory_; }
+  const std::string& startModule() const { return startModule_; }
+  const std::string& currentModuleDisplay() const { return currentModuleDisplay_; }
+  bool moduleDisplayActive() const { return moduleDisplayActive_; }
+  const CGuiStartupSettings& settings() const { return settings_; }
+  // The header's height as the layout computes it.
+  std::int32_t HeaderHeight();
+
+  // What the recorded members were called with, in order ("BuildGui <path> ...").
   const std::vector<std::string>& calls() const { return calls_; }
   void clearCalls() { calls_.clear(); }
-  // What BuildGui answers (S_OK unless set).
+  // BuildGui answers this without building (for tests of the control).
   void setBuildAnswer(HRESULT answer) { buildAnswer_ = answer; }
   void setControlRect(const plat::RECT& r) { controlRect_ = r; }
 
  private:
   void record(std::string call) { calls_.push_back(std::move(call)); }
+  HRESULT buildGui(std::string_view dataPath, std::string_view descriptionFile,
+                   std::string_view localisationFile, std::string_view language,
+                   std::int32_t functionId, plat::Unknown* control, plat::HWND progressWindow);
+  HRESULT buildPanels(std::string_view language, HRESULT result);
+  void buildMenuBar();
+  HRESULT openStartModule(HRESULT result);
+  HRESULT initializeHeader(HRESULT result);
+  void readModuleFeatures(std::string_view moduleId);
+  std::string feature(std::string_view moduleId, std::string_view name);
+  void destroyPanels();
+  struct Extent {
+    int width = 0, height = 0;
+  };
+  Extent clientSize() const;
+  void loadTargets(std::string_view moduleId, CGuiTreeItem& item);
+  void enableNavigation(const CGuiTreeItem& item);
+  void checkToggle(std::int32_t command, bool checked);
+  void enableToggle(std::int32_t command, bool enabled);
+  CRVH__000GUIXMLREADERLib::IGuiXmlModel* model() const { return presentation_.model(); }
 
-  CGuiPresentationModel presentation_;
-  plat::HWND control_ = 0;
-  plat::HWND lastFocus_ = 0;
+  // Online mode, the four rectangles, the margins and heights.
+  std::int32_t onlineMode_ = 0;
+  plat::RECT headerRect_{}, menuRect_{}, toolbarRect_{}, mainRect_{};
+  std::int32_t leftMargin_ = SPACING_LEFT, rightMargin_ = SPACING_RIGHT, gap_ = 0;
+  std::int32_t menuHeight_ = 0, toolbarHeight_ = HEIGHT_TOOLBAR, spareHeight_ = HEIGHT_NAVIBAR;
+  bool created_ = false, disabled_ = false, languageChanging_ = false;
+  CGuiHeaderHost header_;
+  std::vector<std::string> mru_;
   plat::RECT controlRect_{0, 0, 0, 0};
-  bool layoutSuppressed_ = true;
-  HRESULT buildAnswer_ = plat::S_OK;
-  plat::ComPtr<SdkTypeCatalog::ISDKManager> manager_;
+  plat::HWND control_ = 0;
+  CGuiDisplayNavbarHost navbar_;
+  CGuiDisplayHost display_{navbar_};
+  CGuiNavigationHost navigation_;
+  CGuiMenubarHost menubar_;
+  CGuiToolbarHost toolbar_;
+  bool menuBarEnabled_ = true;
+  plat::ui::Splitter inner_{false};
+  plat::ui::Splitter outer_{true};
+  bool splitterTouched_ = false;
+  CGuiPresentationModel presentation_;
   plat::ComPtr<SdkTypeCatalog::ISDKLabelModule> labelModule_;
+  // The control's own interface, not counted: the panel manager is the control's member, and a
+  // counted reference to its owner would keep both alive.
+  IKWGenericDtmGui* frame_ = nullptr;
+  std::string currentModuleDisplay_;
+  bool moduleDisplayActive_ = false;
+  std::int32_t treeShown_ = 0, headerShown_ = 1, picturesShown_ = 1;
+  std::string busId_;
+  std::int32_t status_ = SdkTypeCatalog::sdkCSDisconnected;
+  bool connectionChanged_ = true, collapsed_ = true;
+  plat::ComPtr<SdkTypeCatalog::ISDKDDProcessing> ddProcessing_;
+  plat::ComPtr<SdkTypeCatalog::ISDKManager> manager_;
+  std::string moduleId_;
+  std::int32_t functionId_ = 0;
+  std::string initString_;
+  std::int32_t enteredModule_ = -1, enteredItem_ = -1, selectedModule_ = -1, selectedItem_ = -1,
+               savedModule_ = -1, savedItem_ = -1;
+  std::string language_;
+  plat::HWND lastFocus_ = 0;
+  std::int32_t displayStyle_ = 0;
+  std::int32_t mruLimit_ = 10;
+  bool singleModule_ = false;
+  std::string loadModuleId_, moduleProgId_, moduleInitString_;
+  std::int32_t lastReportedStatus_ = -1;
+  bool layoutSuppressed_ = true;
+
+  // Beside the listed members: the splitter's bar cursor, the data directory, the start module
+  // and the settings read at start-up.
+  plat::HCURSOR splitterCursor_ = 0;
+  std::string dataDirectory_;
+  std::string startModule_;
+  CGuiStartupSettings settings_;
+  std::optional<HRESULT> buildAnswer_;
   std::vector<std::string> calls_;
 
   // ---- The keyboard: what the frame control's pre-translation asks of the panels ------------
@@ -88,8 +259,9 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   // isModule set; 0 when none is shown.
   plat::HWND GetActiveDisplayWindow(bool* isModule) const;
   // The navigation tree's window; 0 without one.
-  plat::HWND GetNavigationWindow() const;
-  // The windows these members answer from until the hosts answer them.
+  plat::HWND GetNavigationWindow();
+  // Windows that stand in for the hosts' (tests of the keyboard without the panels); a window
+  // not given is the host's.
   struct KeyboardWindows {
     plat::HWND menuBar = 0;
     plat::HWND navigation = 0;

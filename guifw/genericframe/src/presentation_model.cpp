@@ -1,5 +1,6 @@
 #include "guifw/genericframe/src/presentation_model.h"
 
+#include "guifw/genericframe/src/display_host.h"
 #include "guifw/genericframe/src/frame_resources.h"
 
 #include "platform/com/classes.h"
@@ -462,6 +463,16 @@ HRESULT CGuiPresentationModel::OnLanguageIDChange(std::string_view language,
 }
 
 // ---- observations -----------------------------------------------------------------------------
+
+void CGuiPresentationModel::NotifyModuleLinks(std::int32_t, CGuiDisplayHost& host,
+                                              std::string_view busId, std::int32_t status) {
+  for (auto& module : modules_)
+    for (auto& entry : module.second.items) {
+      const CGuiTreeItem& item = entry.second;
+      if (item.kind == gx::ITEM_MODULE)
+        ignoreErrors([&] { host.ConnectionChange(item.id, busId, status); });
+    }
+}
 
 void CGuiPresentationModel::ResumeAll(std::int32_t slot) {
   for (auto& [number, entry] : modules_)

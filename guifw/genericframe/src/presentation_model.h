@@ -29,6 +29,8 @@
 
 namespace CRVH__000GenericDtmFrame {
 
+class CGuiDisplayHost;
+
 inline constexpr std::string_view kGuiXmlModelClass = "CRVH__000Gui.GuiXmlModel";
 // The standard tree pictures of the library and their transparent colour.
 inline constexpr std::int32_t kStandardTreeImages = 254;
@@ -166,6 +168,11 @@ class CGuiPresentationModel {
   // "HelpDtmApplication" (0) or "HelpUiApplication" (1) of the init string; the model's
   // answer; other kinds answer kind - 1.
   HRESULT GetHelpProgram(std::int32_t kind, std::string* text);
+  // Every module link of every module hands its module's display the connection (the display
+  // host's connection change of one display, keyed by the linked module); called when the
+  // online mode changes.
+  void NotifyModuleLinks(std::int32_t mode, CGuiDisplayHost& host, std::string_view busId,
+                         std::int32_t status);
   void ResumeAll(std::int32_t slot);
   void SuspendAll(plat::Unknown* listener);
   void ApplyConditionalLabels(std::string_view id, std::int32_t module, std::int32_t item);

@@ -93,6 +93,7 @@ class FrameControlTest : public ::testing::Test {
 
 TEST_F(FrameControlTest, StartsWithTheSplashCentredAndBuildsAtTheFirstTick) {
   withDataPath();
+  control->panelManager().setBuildAnswer(S_OK);
   ASSERT_EQ(module->Initialize("frame", 7, "VadadeName=dev.xml", manager.get()), S_OK);
   EXPECT_NE(SendMessage(item(kSplashItem), STM_GETIMAGE, 0, 0), 0) << "the splash is shown";
   // The loading view's group sits in the middle of the control window.
@@ -181,6 +182,7 @@ TEST_F(FrameControlTest, LockGuiAllLocksWithPages) {
 
 TEST_F(FrameControlTest, AConnectionChangeBeforeTheBuildIsReplayedOnce) {
   withDataPath();
+  control->panelManager().setBuildAnswer(S_OK);
   module->Initialize("frame", 1, "", manager.get());
   module->OnConnectionStatusChange("bus1", sdk::sdkCSDisconnected);
   module->OnConnectionStatusChange("bus2", sdk::sdkCSConnected);

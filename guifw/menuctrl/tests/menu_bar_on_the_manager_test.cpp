@@ -1,4 +1,4 @@
-// The menu bar of the Vireo 3x R2's shipped GUI description (its unit popup naming the writable
+// The menu bar of the Vireo 3x R2's shipped GUI description (its unit popup names the writable
 // level unit), read by the real description reader, on the SDK manager of an instance connected to
 // its emulated device: the unit popup shows the device's unit checked and choosing another unit
 // writes it to the device (HART command 44), the check following the value that comes back. The bar
@@ -41,19 +41,12 @@ class MenuBarOnTheManager : public SdkManagerTest {
     form.reset();
     description = nullptr;
   }
-  // The shipped description, its unit popup naming the writable "level_units" of the
+  // The shipped description, whose unit popup names the writable "level_units" of the
   // calibration menu, read and the bar loaded from it in the online slot.
   void load() {
     const auto shipped = testing_support::sourceTree() / "data/drivers/VXRHCRV56E50202";
-    std::string text = testing_support::TempFolder::read((shipped / "vadade.xml").string());
-    const std::string from =
-        "MENUBAR_MENU_ID=\"menu_SaveToFile_validty_controls\" "
-        "MENUBAR_VARIABLE_ID=\"pv_digital_units\"";
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, from.size(),
-                 "MENUBAR_MENU_ID=\"calibration_menu\" MENUBAR_VARIABLE_ID=\"level_units\"");
-    folder.write("vadade.xml", text);
+    folder.write("vadade.xml",
+                 testing_support::TempFolder::read((shipped / "vadade.xml").string()));
     folder.write("vadadeloc.xml",
                  testing_support::TempFolder::read((shipped / "vadadeloc.xml").string()));
     description = plat::createObject<guixml::IGuiXmlModel>("CRVH__000Gui.GuiXmlModel");

@@ -1,0 +1,181 @@
+// The fuzz entry's step, shared with the replay of its corpus: the panel manager's Create and
+// BuildGui on a control window of its own, with a description model double (put in the class
+// table under the reader's ProgID) that answers decoded module features, header references and
+// tab-module tables, a decoded init string, and the scripted SDK manager or none. False when
+// something escapes the build or its settings break their rules: the MRU limit outside 1 to 20,
+// a header height other than 0 or at least 80, a single-module build that does not answer E_FAIL.
+//
+// The bytes: the init string's entries (a key byte, a value), then for each of two modules a
+// byte per feature (absent or a value), the header references, the two tab-module tables (a
+// shape byte, then a kind byte and its value per cell) and a byte that says whether the SDK
+// manager is there. A value is a byte choosing a known text or, above them, a short run of the
+// input's own bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "guifw/genericframe/src/panel_manager.h"
+#include "platform/com/classes.h"
+#include "platform/draw/text_metric.h"
+#include "platform/ui/ax_host.h"
+#include "platform/win/win.h"
+#include "testing/doubles/recording_sdk_manager.h"
+#include "testing/doubles/scripted_gui_xml_model.h"
+
+namespace panel_settings_fuzz {
+
+using plat::Variant;
+using Model = testing_support::ScriptedGuiXmlModel;
+
+inline constexpr std::string_view kTexts[] = {
+    "",        "Disabled", "disabled", "SYSTEM", "enabled", "ENABLED", "25",          "0",
+    "-1",      "100",      "7",        "12345",  "x",       "FF00FF",  "fffffffffff", "1",
+    "start|a", "m",        "n",        "ONLINE", "OFFLINE", " 9",      "0x1F",        "||"};
+inline constexpr std::string_view kInitKeys[] = {
+    "LoadModuleId",    "ModuleProgId", "ModuleInitstring", "RequiresOnline", "EnableMenuBar",
+    "StartupMenuPath", "Other"};
+inline constexpr std::string_view kFeatures[] = {
+    "EnableUIHelpButton",    "UIHelpButtonIconIndex", "HeaderLeftLogoOnTop",
+    "HeaderRightLogoOnTop",  "HeaderBackgroundColor", "InitialShowTreeview",
+    "InitialShowHeaderview", "InitialShowPicture",    "EnableButtonTree",
+    "EnableButtonHeader",    "EnableButtonPicture",   "MaxMRUdisplays"};
+// The modules the features belong to: the one without a name (no start module found) and "m".
+inline constexpr std::string_view kModules[] = {"", "m"};
+
+class Bytes {
+ public:
+  explicit Bytes(std::string_view bytes) : bytes_(bytes) {}
+  std::uint8_t byte() { return at_ < bytes_.size() ? static_cast<std::uint8_t>(bytes_[at_++]) : 0; }
+  std::string text() {
+    const std::uint8_t choice = byte();
+    if (choice < std::size(kTexts)) return std::string(kTexts[choice]);
+    const std::size_t length = choice % 7;
+    std::string out;
+    for (std::size_t i = 0; i < length && at_ < bytes_.size(); ++i) out += bytes_[at_++];
+    return out;
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+};
+
+inline Variant cell(Bytes& b) {
+  switch (b.byte() % 5) {
+    case 0: return Variant(b.text());
+    case 1: return Variant(static_cast<std::int32_t>(static_cast<std::int8_t>(b.byte())));
+    case 2: return Variant();
+    case 3: return Variant::null();
+    default: return Variant(static_cast<double>(b.byte()) / 3);
+  }
+}
+
+// A tab-module table of any shape: none, no array, a list or a table of cells.
+inline std::optional<Variant> table(Bytes& b) {
+  const std::uint8_t shape = b.byte();
+  if (shape < 40) return std::nullopt;
+  if (shape >= 240) return Variant(b.text());
+  const std::uint32_t rows = shape % 4, cols = (shape / 4) % 3;
+  if (cols == 0) {
+    Variant list = Variant::array(plat::VT_VARIANT, 0, rows);
+    for (std::uint32_t r = 0; r < rows; ++r)
+      list.arrayForWrite().put(static_cast<std::int32_t>(r), cell(b));
+    return list;
+  }
+  Variant t = Variant::array2(plat::VT_VARIANT, 0, rows, 0, cols);
+  for (std::uint32_t r = 0; r < rows; ++r)
+    for (std::uint32_t c = 0; c < cols; ++c)
+      t.arrayForWrite().put(static_cast<std::int32_t>(r), static_cast<std::int32_t>(c), cell(b));
+  return t;
+}
+
+// The model the next CreateObject of the reader's ProgID answers.
+inline plat::ComPtr<Model>& nextModel() {
+  static thread_local plat::ComPtr<Model> model;
+  return model;
+}
+
+inline plat::HRESULT createModel(const plat::Iid& iid, void** out) {
+  *out = nullptr;
+  plat::ComPtr<Model> model = nextModel() ? nextModel() : plat::makeObject<Model>();
+  return model->QueryInterface(iid, out);
+}
+
+inline plat::LRESULT panelWindowProc(plat::HWND h, plat::UINT msg, plat::WPARAM wParam,
+                                     plat::LPARAM lParam) {
+  return plat::DefWindowProc(h, msg, wParam, lParam);
+}
+
+inline bool checkPanelSettings(std::string_view input) {
+  static const bool once = [] {
+    plat::ui::registerAxHostClass();
+    (void)plat::RegisterClass({"PanelSettingsFuzzWindow", &panelWindowProc});
+    return true;
+  }();
+  (void)once;
+  // The double stands in the class table for this run only: a process that also creates the
+  // registered reader (the corpus replay among other tests) finds it again afterwards.
+  const plat::Clsid modelClass = *plat::Guid::parse("{5B0C8E61-7A14-4D0B-9E8A-2F63C1D0A7E5}");
+  plat::addClass(plat::ClassEntry{"PanelSettingsModel",
+                                  modelClass,
+                                  CRVH__000GenericDtmFrame::kGuiXmlModelClass,
+                                  {},
+                                  plat::ThreadingModel::Apartment,
+                                  &createModel});
+  plat::FixedTextMetric fixed;
+  plat::ScopedTextMetric scoped(fixed);
+  Bytes b(input);
+
+  std::string init;
+  for (std::uint8_t n = b.byte() % 6; n > 0; --n) {
+    const std::uint8_t key = b.byte();
+    init += std::string(kInitKeys[key % std::size(kInitKeys)]) + "=" + b.text() + "|";
+  }
+  auto model = plat::makeObject<Model>();
+  model->initializeAnswer = plat::S_OK;
+  for (std::string_view module : kModules)
+    for (std::string_view name : kFeatures) {
+      if (b.byte() % 2 == 0) continue;
+      const std::string value = b.text();
+      if (!value.empty())
+        model->moduleFeatures[std::string(module) + "|" + std::string(name)] = value;
+    }
+  for (std::string_view module : kModules)
+    if (b.byte() % 2) model->headerRefs[std::string(module)] = {b.text(), b.text()};
+  for (const std::int32_t kind : {1, 0})
+    if (auto t = table(b)) model->tabModules[kind] = std::move(*t);
+  const bool withManager = b.byte() % 4 != 0;
+  nextModel() = model;
+
+  bool ok = true;
+  const plat::HWND control = plat::CreateWindowEx(
+      0, "PanelSettingsFuzzWindow", "", plat::WS_POPUP | plat::WS_VISIBLE, 0, 0, 640, 480, 0);
+  try {
+    CRVH__000GenericDtmFrame::CGuiPanelManager panels;
+    if (panels.Create(control) != plat::S_OK) ok = false;
+    auto manager = plat::makeObject<testing_support::RecordingSdkManager>();
+    panels.SetSdkContext("frame", 1, init, withManager ? manager.get() : nullptr);
+    const plat::HRESULT hr =
+        panels.BuildGui("C:\\data", "vadade.xml", "vadadeloc.xml", "en", 1, nullptr, 0);
+    panels.SetLayoutSuppressed(false);
+    panels.UpdateLayout();
+    const std::int32_t mru = panels.mruLimit();
+    if (mru < 1 || mru > CRVH__000GenericDtmFrame::kMaxMruLimit) ok = false;
+    const std::int32_t header = panels.headerRect().height();
+    if (header != 0 && header < CRVH__000GenericDtmFrame::HEIGHT_HEADER) ok = false;
+    if (panels.singleModule() && hr != plat::E_FAIL) ok = false;
+    // In full mode with a manager the double is the description read.
+    if (!panels.singleModule() && withManager && !panels.presentationModel().model()) ok = false;
+    panels.SetSdkContext("frame", 1, init, nullptr);
+  } catch (...) {
+    ok = false;
+  }
+  nextModel() = nullptr;
+  plat::DestroyWindow(control);
+  plat::removeClass(modelClass);
+  return ok;
+}
+
+}  // namespace panel_settings_fuzz

@@ -1,0 +1,146 @@
+// The command-line frame draws the emulated Vireo 3x R2's device window, online and offline,
+// without a user: each run ends with 0, the picture is the window's, and the tree of windows it
+// writes places every panel where the layout puts it inside the frame control: the menu bar at
+// the top, the toolbar below it, the header below that, the splitters to the bottom with the
+// tree at a fifth of the width and the navigation bar as high as it needs; the header shows
+// the device's model, tag and primary value.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/draw/picture_files.h"
+#include "testing/frame_program.h"
+#include "testing/program_run.h"
+#include "testing/temp_folder.h"
+#include "testing/window_tree.h"
+
+namespace {
+
+using testing_support::TreeWindow;
+
+constexpr int kMargin = 3, kToolbarHeight = 24, kHeaderHeight = 80, kBarHeight = 24;
+
+struct Rendered {
+  std::vector<TreeWindow> tree;
+  std::string picture;
+};
+
+Rendered render(const testing_support::TempFolder& folder, const std::string& function) {
+  const std::string picture = folder / (function + ".png");
+  const std::string windows = folder / (function + ".txt");
+  const testing_support::ProgramRun run = testing_support::runProgram(
+      folder.path(),
+      testing_support::frameCommand({"--device", "VXRHCRV56E50202.DDDataModel", "--windows",
+                                     windows, "render", function, picture}),
+      testing_support::frameEnvironment());
+  EXPECT_EQ(run.status, 0) << run.err;
+  return {testing_support::readTree(testing_support::TempFolder::read(windows)), picture};
+}
+
+// The index of the first window of that class and caption.
+std::size_t indexOf(const std::vector<TreeWindow>& tree, std::string_view windowClass,
+                    std::string_view caption) {
+  for (std::size_t i = 0; i < tree.size(); ++i)
+    if (tree[i].windowClass == windowClass && tree[i].caption == caption) return i;
+  return tree.size();
+}
+
+// The index of the window a window of the tree is a child of (the tree's size for none).
+std::size_t parentIndex(const std::vector<TreeWindow>& tree, std::size_t i) {
+  if (i >= tree.size()) return tree.size();
+  for (std::size_t p = i; p-- > 0;)
+    if (tree[p].depth == tree[i].depth - 1) return p;
+  return tree.size();
+}
+
+TreeWindow parentOf(const std::vector<TreeWindow>& tree, std::size_t i) {
+  const std::size_t p = parentIndex(tree, i);
+  return p < tree.size() ? tree[p] : TreeWindow{};
+}
+
+// The host dialog of a hosted panel control, by the control's ProgID.
+TreeWindow hostOf(const std::vector<TreeWindow>& tree, std::string_view progId) {
+  return parentOf(tree, indexOf(tree, "AtlAxWin", progId));
+}
+
+int bottom(const TreeWindow& w) { return w.top + w.height; }
+
+TEST(FrameRender, TheOnlineDeviceWindowPlacesEveryPanelWhereTheLayoutPutsIt) {
+  testing_support::TempFolder folder;
+  const Rendered r = render(folder, "20011");
+  const std::vector<TreeWindow>& tree = r.tree;
+  ASSERT_FALSE(tree.empty());
+  const std::string bytes = testing_support::TempFolder::read(r.picture);
+  const plat::PictureRead png =
+      plat::readPng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  ASSERT_TRUE(png.ok());
+  EXPECT_GE(png.image.width, tree.at(0).width);
+
+  // The frame control: the parent of the menu bar's host.
+  const std::size_t menuHost =
+      parentIndex(tree, indexOf(tree, "AtlAxWin", "CRVH__000Gui.MenuBarCtrl"));
+  ASSERT_LT(menuHost, tree.size()) << "the menu bar is there";
+  const TreeWindow menu = tree[menuHost];
+  const TreeWindow frame = parentOf(tree, menuHost);
+  ASSERT_GE(frame.depth, 0);
+  // The toolbar host is the frame control's child with toolbar controls, the navigation bar
+  // the other one.
+  TreeWindow toolbar, bar;
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    if (tree[i].windowClass != "AtlAxWin" || tree[i].caption != "CRVH__000Gui.ToolbarControl")
+      continue;
+    const TreeWindow host = parentOf(tree, i);
+    (host.depth == frame.depth + 1 ? toolbar : bar) = host;
+  }
+  const TreeWindow header = hostOf(tree, "CRVH__000Gui.HeaderControl");
+  const TreeWindow outer = testing_support::findWindow(tree, "PlatUiSplitter");
+  ASSERT_GE(toolbar.depth, 0);
+  ASSERT_GE(header.depth, 0);
+  ASSERT_GE(outer.depth, 0);
+  for (const TreeWindow& panel : {menu, toolbar, header, outer}) {
+    EXPECT_EQ(panel.depth, frame.depth + 1) << panel.windowClass;
+    EXPECT_EQ(panel.left, frame.left + kMargin) << panel.windowClass;
+    EXPECT_EQ(panel.width, frame.width - 2 * kMargin) << panel.windowClass;
+  }
+  EXPECT_EQ(menu.top, frame.top);
+  EXPECT_GT(menu.height, 0);
+  EXPECT_EQ(toolbar.top, bottom(menu));
+  EXPECT_EQ(toolbar.height, kToolbarHeight);
+  EXPECT_EQ(header.top, bottom(toolbar));
+  EXPECT_GE(header.height, kHeaderHeight);
+  EXPECT_EQ(outer.top, bottom(header));
+  EXPECT_EQ(bottom(outer), bottom(frame));
+
+  // Inside the outer splitter (a two-pixel edge): the tree at a fifth of the control's width,
+  // the navigation bar at the bottom of the display area, exactly as high as it needs.
+  const TreeWindow tree0 = hostOf(tree, "CRVH__000Gui.NavigationCtrl");
+  ASSERT_GE(tree0.depth, 0);
+  EXPECT_EQ(tree0.left, outer.left + 2);
+  EXPECT_EQ(tree0.width, frame.width / 5);
+  EXPECT_EQ(tree0.height, outer.height - 4);
+  EXPECT_GE(testing_support::findWindow(tree, "Tab", "TabItem").depth, 0) << "the tree's tab";
+  ASSERT_GE(bar.depth, 0) << "the navigation bar with its buttons";
+  EXPECT_EQ(bar.height, kBarHeight);
+  EXPECT_EQ(bottom(bar), bottom(outer) - 2);
+  EXPECT_EQ(bar.left, tree0.left + tree0.width + 4) << "behind the splitter's bar";
+
+  // The header: the device's model, its tag and its primary value.
+  for (const char* place : {"meta_device_type", "tag", "pv_digital_value"})
+    EXPECT_LT(indexOf(tree, "#32770", place), tree.size()) << place;
+  EXPECT_LT(indexOf(tree, "Static", " Vireo 3x R2"), tree.size());
+}
+
+TEST(FrameRender, TheOfflineDeviceWindowShowsTheOfflineHeader) {
+  testing_support::TempFolder folder;
+  const Rendered r = render(folder, "20010");
+  ASSERT_FALSE(r.tree.empty());
+  const TreeWindow header = hostOf(r.tree, "CRVH__000Gui.HeaderControl");
+  ASSERT_GE(header.depth, 0);
+  EXPECT_GE(header.height, kHeaderHeight);
+  // The general places and the offline one (the primary value in the grid).
+  for (const char* place : {"meta_device_type", "tag", "descriptor", "pv_digital_value"})
+    EXPECT_LT(indexOf(r.tree, "#32770", place), r.tree.size()) << place;
+}
+
+}  // namespace
