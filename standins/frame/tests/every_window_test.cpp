@@ -185,12 +185,11 @@ class ModelWindows : public ::testing::Test {
       std::cout << "render " << named << std::endl;
       EXPECT_EQ(run.status, 0) << named << " did not open\n" << run.out << run.err;
       EXPECT_NE(run.out.find("render: " + d.picture), std::string::npos) << named << "\n"
-                                                                           << run.out;
+                                                                         << run.out;
       EXPECT_EQ(errorLines(run.err), std::vector<std::string>{}) << named;
       const plat::PictureRead png = FdtFrame::test_control::readPicture(d.picture);
       EXPECT_TRUE(png.ok() && png.image.width > 0 && png.image.height > 0)
-          << named << ": no picture in " << d.picture << " (" << plat::faultText(png.fault)
-          << ")";
+          << named << ": no picture in " << d.picture << " (" << plat::faultText(png.fault) << ")";
     }
   }
 
@@ -214,8 +213,8 @@ int main(int argc, char** argv) {
   plat::useRegistryFile(testing_support::buildTree() + "/etc/registry.reg");
   const std::vector<FdtFrame::InstalledType> types = FdtFrame::installedDeviceTypes();
   for (const FdtFrame::InstalledType& type : types)
-    ::testing::RegisterTest("EveryFunctionWindow", testNameOf(type.subDeviceType).c_str(),
-                            nullptr, nullptr, __FILE__, __LINE__,
+    ::testing::RegisterTest("EveryFunctionWindow", testNameOf(type.subDeviceType).c_str(), nullptr,
+                            nullptr, __FILE__, __LINE__,
                             [type]() -> ::testing::Test* { return new ModelWindows(type); });
   if (types.empty())
     ::testing::RegisterTest("EveryFunctionWindow", "AnInstalledModel", nullptr, nullptr, __FILE__,
