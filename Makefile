@@ -66,6 +66,9 @@ test: check-format test-build
 # fuzzer runs FUZZ_TIME seconds from its committed corpus (new inputs go to the build tree).
 # Every fuzzer runs and reports a line; the run fails at the end when any of them failed. The
 # longest input is at least FUZZ_MAX_LEN and never shorter than the largest committed seed.
+# FUZZERS names the fuzzers to build and run (`make fuzz FUZZERS="a_fuzzer b_fuzzer"`); empty,
+# every one.
+FUZZERS ?=
 FUZZ_TIME ?= 30
 FUZZ_MAX_LEN ?= 8192
 FUZZ_FLAGS := -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer
@@ -78,9 +81,9 @@ fuzz:
 	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
 	  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
 	  -DDTM_FUZZ=ON -DDTM_BENCHMARKS=OFF
-	cmake --build $(BUILD_DIR)/fuzz -j $(JOBS) --target fuzzers
+	cmake --build $(BUILD_DIR)/fuzz -j $(JOBS) --target $(or $(FUZZERS),fuzzers)
 	@failed=""; summary=""; \
-	for f in $(BUILD_DIR)/fuzz/fuzzers/*.corpus; do \
+	for f in $(if $(FUZZERS),$(FUZZERS:%=$(BUILD_DIR)/fuzz/fuzzers/%.corpus),$(BUILD_DIR)/fuzz/fuzzers/*.corpus); do \
 	  n=$$(basename $$f .corpus); w=$(BUILD_DIR)/fuzz/work/$$n; mkdir -p $$w; \
 	  seeds=$$(cat $$f); \
 	  len=$$(find $$seeds -type f -printf '%s\n' | sort -n | tail -1); \

@@ -26,9 +26,17 @@ extern char** environ;
 
 namespace testing_support {
 
+// The build folder: DTM_BUILD_DIR as ctest sets it, else the folder above the program's own
+// (programs lie in <build>/bin), so that a program run by hand from any folder finds the
+// libraries and the registration tool of its own build.
 inline std::string buildDir() {
-  const char* d = std::getenv("DTM_BUILD_DIR");
-  return d ? d : ".";
+  if (const char* d = std::getenv("DTM_BUILD_DIR"); d && *d) return d;
+  char exe[4096] = {};
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return ".";
+  std::string dir(exe, static_cast<std::size_t>(n));
+  dir = dir.substr(0, dir.rfind('/'));
+  return dir.substr(0, dir.rfind('/'));
 }
 
 inline std::string libraryPath(const std::string& name) {
@@ -94,15 +102,11 @@ class RegisteredServers {
 };
 
 // For a benchmark program: the servers registered once for the whole process (the names of the
-// first call count), the build folder taken as the parent of the program's own folder unless
-// DTM_BUILD_DIR names one.
+// first call count), the build folder (buildDir) named in DTM_BUILD_DIR for what the program
+// starts.
 inline void registerServersForProcess(const std::vector<std::string>& serverNames) {
   static const RegisteredServers* servers = [&] {
-    char exe[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string dir(exe, n > 0 ? static_cast<std::size_t>(n) : 0);
-    dir = dir.substr(0, dir.rfind('/'));
-    setenv("DTM_BUILD_DIR", (dir + "/..").c_str(), 0);
+    setenv("DTM_BUILD_DIR", buildDir().c_str(), 0);
     return new RegisteredServers(serverNames);
   }();
   (void)servers;

@@ -121,6 +121,9 @@ class CParameterInfo : public CSdkVariableLink {
   std::int32_t m_nFixedFractionExp = 3;
 
  private:
+  // Whether the format asks for the automatic notation: none, or "g" in either case with any
+  // percent signs.
+  bool automaticNotation() const;
   // The text of a real by the format or the automatic notation; false when it makes none.
   bool realText(double value, std::string* text) const;
   void useDecimalSeparator(std::string& text) const;

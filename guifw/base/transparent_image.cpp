@@ -95,7 +95,9 @@ std::int32_t CTransparentImage::load(const plat::Pixmap* image,
   m_hBitmap = bitmap;
   m_nWidth = image->width;
   m_nHeight = image->height;
-  PrepareDraw(m_hWnd, m_hBitmap, m_nWidth, m_nHeight, m_backColor & 0x00FFFFFFu);
+  // The replacement is a COLORREF: the background's red and blue change places.
+  PrepareDraw(m_hWnd, m_hBitmap, m_nWidth, m_nHeight,
+              plat::pixelOfColor(m_backColor & 0x00FFFFFFu));
   if (before) plat::DeleteObject(before);
   m_transparentColor = transparentColor ? *transparentColor : image->at(0, 0);
   return 0;
@@ -242,8 +244,9 @@ void CTransparentImage::OnPaint(std::uint32_t dc, const plat::RECT& client) {
       return;
     }
     // The window takes the picture's size, its place kept. The window layer validates a
-    // window after its WM_PAINT, so what would be the next paint draws here, on the kept
-    // context that followed the window to its new surface.
+    // window after its WM_PAINT, so what would be the next paint draws here: a context taken
+    // after the resize gives the window a surface of its new size, and the kept context
+    // follows it there.
     plat::RECT outer;
     plat::GetWindowRectInParent(h, &outer);
     plat::SetWindowPos(h, 0, outer.left, outer.top, m_nWidth + outer.width() - client.width(),
@@ -251,7 +254,11 @@ void CTransparentImage::OnPaint(std::uint32_t dc, const plat::RECT& client) {
                        plat::SWP_NOZORDER | plat::SWP_NOACTIVATE);
     plat::RECT resized;
     plat::GetClientRect(h, &resized);
-    if (resized.width() == m_nWidth && resized.height() == m_nHeight) DrawPrepared();
+    if (resized.width() == m_nWidth && resized.height() == m_nHeight) {
+      const plat::HDC resizedDc = plat::GetDC(h);
+      DrawPrepared();
+      plat::ReleaseDC(h, resizedDc);
+    }
     plat::ValidateRect(h, nullptr);
     return;
   }

@@ -151,15 +151,18 @@ bool automaticText(double v, std::int32_t digits, std::int32_t fraction, std::st
 
 }  // namespace
 
-bool CParameterInfo::realText(double v, std::string* text) const {
-  bool automatic = m_strFormat.empty();
-  if (!automatic) {
-    std::string lowered;
-    for (char c : m_strFormat)
-      if (c != '%') lowered.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    automatic = lowered == "g";
+bool CParameterInfo::automaticNotation() const {
+  bool letter = false;
+  for (char c : m_strFormat) {
+    if (c == '%') continue;
+    if (letter || (c != 'g' && c != 'G')) return false;
+    letter = true;
   }
-  if (automatic) return automaticText(v, m_nFixedDigits, m_nFixedFractionExp, text);
+  return letter || m_strFormat.empty();
+}
+
+bool CParameterInfo::realText(double v, std::string* text) const {
+  if (automaticNotation()) return automaticText(v, m_nFixedDigits, m_nFixedFractionExp, text);
   const Variant real(v);
   if (!FormatOneNumber("%" + m_strFormat, real, text)) return false;
   if (m_bConditionalFormat == 0 && m_strFormat == "f" && plat::Len(*text) > 16)
@@ -215,14 +218,17 @@ HRESULT CParameterInfo::FormatValue(std::string* text, const Variant& value) {
 }
 
 // A number by the format: a real, or an integer whose format's letter asks for an exponent or
-// fixed point, as a real; any other integer through the format. The plain text stands where
-// nothing else is made (*text holds it already unless finite).
+// fixed point, as a real; any other integer through the format. An integer under the bare
+// automatic notation keeps its plain text: seven digits of a real would show 12 as "12.00000",
+// lose the digits of a larger number and fail the range check of the control showing it. The
+// plain text stands where nothing else is made (*text holds it already unless finite).
 HRESULT CParameterInfo::formatNumber(const Variant& number, bool real, bool isSigned, bool finite,
                                      std::string* text) const {
   std::size_t last = m_strFormat.size();
   while (last > 1 && m_strFormat[last - 1] == ' ') --last;
   const char letter = last == 0 ? '\0' : upper(m_strFormat[last - 1]);
-  if (real || letter == 'E' || letter == 'F' || letter == 'G') {
+  const bool asReal = letter == 'E' || letter == 'F' || (letter == 'G' && !automaticNotation());
+  if (real || asReal) {
     Variant changed;
     std::string formatted;
     if (ChangeVariantType(number, plat::VT_R8, &changed) == S_OK &&
@@ -236,7 +242,7 @@ HRESULT CParameterInfo::formatNumber(const Variant& number, bool real, bool isSi
   Variant integer;
   const HRESULT hr = ChangeVariantType(number, isSigned ? plat::VT_I4 : plat::VT_UI4, &integer);
   std::string formatted;
-  if (hr == S_OK && !m_strFormat.empty()) {
+  if (hr == S_OK && !automaticNotation()) {
     const std::string pattern = "%" + m_strFormat;
     if (FormatOneNumber(pattern, integer, &formatted)) {
       *text = upper(pattern.back()) == 'X' ? "0x" + formatted : std::move(formatted);

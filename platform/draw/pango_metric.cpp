@@ -90,6 +90,9 @@ struct PangoTextMetric::Impl {
   std::unordered_map<std::string, Widths> widths;
   FontSpec lastFont;
   Widths* lastWidths = nullptr;
+  // Likewise the line of the font asked for last (the entries of `lines` stay where they are).
+  FontSpec lastLineFont;
+  const std::pair<std::int32_t, std::int32_t>* lastLine = nullptr;
 
   Impl() {
     std::lock_guard lock(mutex);
@@ -121,14 +124,19 @@ struct PangoTextMetric::Impl {
   }
 
   const std::pair<std::int32_t, std::int32_t>& lineOf(const FontSpec& f) {
+    if (lastLine && lastLineFont == f) return *lastLine;
     const std::string key = keyOf(f);
     auto it = lines.find(key);
-    if (it != lines.end()) return it->second;
-    setUp(layout, f, "|");
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(layout, nullptr, &logical);
-    const std::int32_t baseline = PANGO_PIXELS(pango_layout_get_baseline(layout));
-    return lines.emplace(key, std::pair{logical.height, baseline}).first->second;
+    if (it == lines.end()) {
+      setUp(layout, f, "|");
+      PangoRectangle logical;
+      pango_layout_get_pixel_extents(layout, nullptr, &logical);
+      const std::int32_t baseline = PANGO_PIXELS(pango_layout_get_baseline(layout));
+      it = lines.emplace(key, std::pair{logical.height, baseline}).first;
+    }
+    lastLineFont = f;
+    lastLine = &it->second;
+    return it->second;
   }
 };
 

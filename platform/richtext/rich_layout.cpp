@@ -1,5 +1,6 @@
 // Laying the model out on lines and painting it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <unordered_map>
@@ -43,6 +44,8 @@ struct FormatMetrics {
   const CharFormat* format;
   FontSpec font;
   std::int32_t height, ascent;
+  // The advances asked for: ASCII at hand (-1 until asked), the other characters by a table.
+  std::array<std::int32_t, 128> ascii;
   std::unordered_map<char32_t, std::int32_t> advance;
 };
 
@@ -55,10 +58,16 @@ class MetricsCache {
     for (FormatMetrics& m : formats_)
       if (*m.format == format) return *(last_ = &m);
     const FontSpec f = fontOf(format);
-    formats_.push_back({&format, f, metric_.lineHeight(f), metric_.ascent(f), {}});
+    formats_.push_back({&format, f, metric_.lineHeight(f), metric_.ascent(f), {}, {}});
+    formats_.back().ascii.fill(-1);
     return *(last_ = &formats_.back());
   }
   std::int32_t advance(FormatMetrics& m, char32_t c) {
+    if (c < m.ascii.size()) {
+      std::int32_t& known = m.ascii[c];
+      if (known < 0) known = metric_.lineWidth(m.font, displayText(utf8Of(c), m.font.charset));
+      return known;
+    }
     const auto [at, added] = m.advance.try_emplace(c, 0);
     if (added) at->second = metric_.lineWidth(m.font, displayText(utf8Of(c), m.font.charset));
     return at->second;
@@ -167,24 +176,44 @@ std::vector<RichLine> RichText::layout(std::int32_t width) const {
   return place(text_, formats_, paras_, width).lines;
 }
 
-POINT RichText::characterPosition(std::int32_t index, std::int32_t width) const {
-  const Placement p = place(text_, formats_, paras_, width);
-  const auto i = static_cast<std::size_t>(
-      std::clamp<std::int32_t>(index, 0, static_cast<std::int32_t>(text_.size())));
+namespace {
+
+POINT positionIn(const Placement& p, std::int32_t index, std::size_t size) {
+  const auto i =
+      static_cast<std::size_t>(std::clamp<std::int32_t>(index, 0, static_cast<std::int32_t>(size)));
   for (const RichLine& line : p.lines)
     if (i >= line.start && i < line.start + std::max<std::size_t>(line.length, 1))
       return {p.x[i], line.top};
   return {p.x[i], p.lines.empty() ? 0 : p.lines.back().top};
 }
 
-RichText::Extent RichText::extent(std::int32_t width) const {
-  const Placement p = place(text_, formats_, paras_, width);
-  Extent out;
+RichText::Extent extentOf(const Placement& p, std::size_t size) {
+  RichText::Extent out;
   for (const RichLine& line : p.lines) {
     out.height = std::max(out.height, line.top + line.height);
-    const std::size_t end = std::min(line.start + line.length, text_.size());
+    const std::size_t end = std::min(line.start + line.length, size);
     out.width = std::max(out.width, p.x[end]);
   }
+  return out;
+}
+
+}  // namespace
+
+POINT RichText::characterPosition(std::int32_t index, std::int32_t width) const {
+  return positionIn(place(text_, formats_, paras_, width), index, text_.size());
+}
+
+RichText::Extent RichText::extent(std::int32_t width) const {
+  return extentOf(place(text_, formats_, paras_, width), text_.size());
+}
+
+RichText::CaretPlace RichText::caretPlace(std::int32_t index, std::int32_t width) const {
+  const Placement p = place(text_, formats_, paras_, width);
+  CaretPlace out;
+  out.at = positionIn(p, index, text_.size());
+  for (const RichLine& l : p.lines)
+    if (l.top == out.at.y) out.lineHeight = l.height;
+  out.extent = extentOf(p, text_.size());
   return out;
 }
 

@@ -146,6 +146,14 @@ class PLAT_API RichText {
     std::int32_t width = 0, height = 0;
   };
   Extent extent(std::int32_t width) const;
+  // From one layout: characterPosition of the index, the height of the last line at that top
+  // (13 without one) and the extent, as an editor keeping the caret in view asks for them.
+  struct CaretPlace {
+    POINT at;
+    std::int32_t lineHeight = 13;
+    Extent extent;
+  };
+  CaretPlace caretPlace(std::int32_t index, std::int32_t width) const;
   void paint(Canvas& canvas, const RECT& area) const;
 
  private:

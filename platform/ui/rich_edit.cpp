@@ -93,16 +93,18 @@ EditCore coreOf(HWND h, const RichEditState& s) {
 struct Extent {
   int width = 0, height = 0, visibleWidth = 1, visibleHeight = 1;
 };
-Extent extentOf(HWND h, const RichEditState& s) {
+Extent extentOf(HWND h, const RichText::Extent& taken) {
   RECT c;
   GetClientRect(h, &c);
   Extent e;
-  const RichText::Extent taken = s.model.extent(wrapWidth(h, s));
   e.height = std::max(e.height, taken.height);
   e.width = std::max(e.width, taken.width);
   e.visibleWidth = std::max(1, c.width() - 2 * inset(h));
   e.visibleHeight = std::max(1, c.height() - 2 * inset(h));
   return e;
+}
+Extent extentOf(HWND h, const RichEditState& s) {
+  return extentOf(h, s.model.extent(wrapWidth(h, s)));
 }
 // The furthest scroll across: the caret after the widest line still shows.
 int lastScrollX(const Extent& e) { return std::max(0, e.width + 1 - e.visibleWidth); }
@@ -118,12 +120,11 @@ void syncHorizontalBar(HWND h, const RichEditState& s, const Extent& e) {
 }
 
 void scrollToCaret(HWND h, RichEditState& s) {
-  const int width = wrapWidth(h, s);
-  const POINT at = s.model.characterPosition(static_cast<std::int32_t>(s.caret), width);
-  int lineHeight = 13;
-  for (const RichLine& l : s.model.layout(width))
-    if (l.top == at.y) lineHeight = l.height;
-  const Extent e = extentOf(h, s);
+  const RichText::CaretPlace place =
+      s.model.caretPlace(static_cast<std::int32_t>(s.caret), wrapWidth(h, s));
+  const POINT at = place.at;
+  const int lineHeight = place.lineHeight;
+  const Extent e = extentOf(h, place.extent);
   const int visible = e.visibleHeight;
   if (at.y < s.scrollY) s.scrollY = at.y;
   if (at.y + lineHeight > s.scrollY + visible) s.scrollY = at.y + lineHeight - visible;

@@ -50,8 +50,13 @@ HDC GetDC(HWND h) {
   if (!d) return 0;
   RECT client;
   GetClientRect(h, &client);
-  if (!d->surface) {
-    d->surface = std::make_unique<Canvas>(client.width(), client.height());
+  if (!d->surface || d->surface->width() != client.width() ||
+      d->surface->height() != client.height()) {
+    // A window never painted, or whose size changed since its surface was made: a surface of
+    // its client size, which the contexts on the old one follow.
+    auto fresh = std::make_unique<Canvas>(client.width(), client.height());
+    if (d->surface) ui_detail::surfaceReplaced(d->surface.get(), fresh.get());
+    d->surface = std::move(fresh);
     InvalidateRect(h, nullptr);  // its own paint is still to come
   }
   const HDC dc = createDC(*d->surface, DcKind::Window);

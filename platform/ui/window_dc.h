@@ -4,7 +4,8 @@
 // - GetDC(window) answers a context (platform/draw/gdi.h) on the window's surface, the canvas
 //   its paints record into; ReleaseDC ends it. What it draws joins the window's display list
 //   and stays there until a paint that covers the whole client area starts the surface afresh;
-//   renderWindow shows it. A window never painted gets its surface (and a paint to come) first.
+//   renderWindow shows it. A window never painted, or whose client size changed since its
+//   surface was made, gets a surface of its client size (and a paint to come) first.
 //   ReleaseDC tells the paint observer (screen_image.h) of the whole client area.
 // - A context follows its window's surface when a change of size replaces it, and draws nothing
 //   once the window is gone.

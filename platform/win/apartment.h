@@ -52,6 +52,7 @@ struct Window {
   std::string text;
   HWND parent = 0;
   HWND owner = 0;
+  std::vector<HWND> owned;     // the top-level windows it owns, in creation order
   std::vector<HWND> children;  // first = top of the order
   RECT rect;                   // relative to the parent
   int menuBar = 0;             // the menu bar's height above the client area, inside the border
@@ -162,7 +163,7 @@ struct Apartment {
 
   // The records looked up last, by handle (handles go up by 2): most calls ask for the same few
   // windows again. A record leaves the table before it leaves `windows`.
-  static constexpr std::size_t kRecentWindows = 256;
+  static constexpr std::size_t kRecentWindows = 1024;
   Window* recent[kRecentWindows] = {};
   bool closing = false;  // the records go with the thread: none is kept in the table
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -466,6 +467,8 @@ void finishDestroy(Apartment& a, Window* w) {
   for (auto& k : dead) removeTimer(a, k);
   if (a.focus == w->handle) a.focus = 0;
   unlink(a, w);
+  if (w->owner)
+    if (Window* o = a.find(w->owner)) std::erase(o->owned, w->handle);
   for (auto& s : w->subclasses) s.removed = true;
   w->props.clear();
   w->ext.reset();
@@ -525,6 +528,16 @@ UINT RegisterWindowMessage(std::string_view name) {
 }
 
 namespace {
+// A window's rectangle from its place and size: an edge beyond what an int holds stops at the
+// largest or smallest one.
+RECT placedRect(int x, int y, int width, int height) {
+  const auto edge = [](int from, int size) {
+    return static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(from) + size, INT_MIN, INT_MAX));
+  };
+  return RECT{x, y, edge(x, width), edge(y, height)};
+}
+
 const WindowClass* findClass(std::string_view name) {
   auto& r = registry();
   std::lock_guard lock(r.mutex);
@@ -587,12 +600,13 @@ HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view 
   w->exStyle = exStyle;
   w->text = std::string(title);
   w->id = id;
-  w->rect = RECT{x, y, x + width, y + height};
+  w->rect = placedRect(x, y, width, height);
   if (style & WS_CHILD) {
     w->parent = parent;
     a.find(parent)->children.push_back(w->handle);
   } else {
     w->owner = parent;
+    if (parent) a.find(parent)->owned.push_back(w->handle);
     a.topLevel.push_back(w->handle);
   }
   const HWND h = w->handle;
@@ -624,11 +638,10 @@ bool DestroyWindow(HWND h) {
   if (!w || w->destroying) return false;
   parentPaintsAgain(a, w, w->rect);
   w->destroying = true;
-  // Owned windows go first.
-  std::vector<HWND> owned;
-  for (HWND t : a.topLevel)
-    if (Window* o = a.find(t); o && o->owner == h) owned.push_back(t);
-  for (HWND o : owned) DestroyWindow(o);
+  // Owned windows go first (those made children since are no longer owned windows).
+  const std::vector<HWND> owned = w->owned;
+  for (HWND o : owned)
+    if (Window* ow = a.find(o); ow && !ow->parent) DestroyWindow(o);
   sendDestroy(a, w);
   finishDestroy(a, w);
   return true;
@@ -1319,7 +1332,7 @@ bool MoveWindow(HWND h, int x, int y, int width, int height) {
   Window* w = localWindow(h);
   if (!w) return false;
   const RECT old = w->rect;
-  w->rect = RECT{x, y, x + width, y + height};
+  w->rect = placedRect(x, y, width, height);
   geometrySet(a);
   if (!(old == w->rect)) {
     parentPaintsAgain(a, w, old);

@@ -77,7 +77,10 @@ void field(Painter& p) { p.box(1, 4, 14, 8, kWhite, kBlack); }
 
 plat::Pixmap vendorLogo(const plat::Pixmap& familyIcon) {
   const std::uint32_t field = familyIcon.width > 0 ? familyIcon.at(0, 0) | 0xFF000000 : kNavy;
-  Painter p(193, 73, field);
+  // The plate inside a margin of the transparent colour: the header draws every pixel of the
+  // corners' colour as its background, so the plate keeps its own.
+  Painter p(193, 73, kImageListBackground);
+  p.box(2, 2, 189, 69, field);
   if (familyIcon.width > 0) p.scaled(familyIcon, 2, 4, (73 - 2 * familyIcon.height) / 2);
   // The maker's band beside the ring.
   p.box(80, 30, 104, 6, kWhite);

@@ -1,9 +1,10 @@
 // The pictures a GUI description names, drawn from the family's and the model's icons: the vendor
-// logo (193 x 73, the header's default logo size), the device picture (the device icon at twice
-// its size), the tree image list (16 x 16 cells in the order of the tree's icon numbers: root menu,
-// menu, variable, method, module, edit display, expanded root menu, expanded menu) and the toolbar
-// image list (one cell per module: parameter, diagnosis). The image lists' background is the
-// colour the frame takes as transparent (red 0, green 128, blue 128).
+// logo (193 x 73, the header's default logo size, its plate inside a margin of the image lists'
+// background, which the header draws as its own background), the device picture (the device icon at
+// twice its size), the tree image list (16 x 16 cells in the order of the tree's icon numbers: root
+// menu, menu, variable, method, module, edit display, expanded root menu, expanded menu) and the
+// toolbar image list (one cell per module: parameter, diagnosis). The image lists' background is
+// the colour the frame takes as transparent (red 0, green 128, blue 128).
 #pragma once
 
 #include "platform/draw/canvas.h"

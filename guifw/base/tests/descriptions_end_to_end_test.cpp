@@ -256,7 +256,7 @@ TEST_F(VireoDescription, NumbersFormattedByTheirDescriptionAndCheckedAgainstTheM
        {{" 1,2", true}, {"3,4E+38", true}, {"3,5E+38", false}, {"+INF", false}}},
       {"polling_address",
        Variant(std::uint8_t{5}),
-       "5,000000",
+       "5",
        {{"63", true}, {"64", false}, {"3F", true}, {"-1", false}}},
   };
   for (const Case& c : cases) {

@@ -168,6 +168,42 @@ TEST_F(TransparentImageTest, AWindowOfAnotherSizeTakesThePicturesSizeAtItsFirstP
   EXPECT_EQ(r.at(38, 21), kFace) << "magenta shows the background";
 }
 
+TEST_F(TransparentImageTest, AWindowGivenThePicturesSizeAfterTheLoadShowsIt) {
+  // As a dialog's picture item that a layout places later: attached and loaded while it is
+  // empty or small, then moved to the picture's size.
+  const plat::Pixmap picture = testPicture(6, 5);
+  const std::string file = pictureFile("later.bmp", plat::writeBmp(picture));
+  for (const plat::RECT& before : {plat::RECT{0, 0, 0, 0}, plat::RECT{100, 100, 102, 101}}) {
+    CTransparentImage image;
+    ASSERT_TRUE(image.Create(host, before));
+    image.LoadFromFile(file);
+    plat::MoveWindow(image.m_hWnd, 20, 10, 6, 5);
+    plat::InvalidateRect(image.m_hWnd, nullptr);
+    const Rendered r = shown(host);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 6; ++x) {
+        const std::uint32_t source = picture.at(x, y) & 0xFFFFFF;
+        EXPECT_EQ(r.at(20 + x, 10 + y), source == kMagenta ? kFace : source)
+            << before.right << " " << x << "," << y;
+      }
+    plat::DestroyWindow(image.m_hWnd);
+  }
+}
+
+TEST_F(TransparentImageTest, TheTransparentColourShowsTheBackgroundColourSet) {
+  const std::string file = pictureFile("coloured.bmp", plat::writeBmp(testPicture(5, 4)));
+  for (const std::uint32_t back : {0xFF3060C0u, 0xFFC06030u, 0xFF00FF00u}) {
+    CTransparentImage image;
+    ASSERT_TRUE(image.Create(host, plat::RECT{10, 10, 15, 14}));
+    image.m_backColor = back;
+    image.LoadFromFile(file);
+    const Rendered r = shown(image.m_hWnd);
+    EXPECT_EQ(r.at(4, 0), back & 0xFFFFFF) << std::hex << back << ": a magenta pixel";
+    EXPECT_EQ(r.at(2, 2), kGreen) << std::hex << back;
+    plat::DestroyWindow(image.m_hWnd);
+  }
+}
+
 TEST_F(TransparentImageTest, APictureFromABitmapResource) {
   CTransparentImage image;
   ASSERT_TRUE(image.Create(host, plat::RECT{0, 0, 16, 16}));

@@ -138,6 +138,35 @@ TEST(ValueFormat, TheAutomaticNotationShowsSevenSignificantDigits) {
   }
 }
 
+// An integer under the bare automatic notation keeps the text of the integer, as under no
+// format: a real's seven digits would show a counter of 12 as "12.00000", a device identifier
+// beyond seven digits with its last digits lost, and a text the range check of its own type
+// refuses. An explicit real conversion still formats it as a real.
+TEST(ValueFormat, AnIntegerUnderTheAutomaticNotationKeepsItsIntegerText) {
+  LibraryShare share;
+  CEnumParameterInfo info(share);
+  expectFormats(info,
+                {
+                    {guixml::TYPE_DD_UINT16, "G", Variant(12), "12"},
+                    {guixml::TYPE_DD_UINT32, "G", Variant(104233), "104233"},
+                    {guixml::TYPE_DD_UINT24, "g", Variant(16777215), "16777215"},
+                    {guixml::TYPE_DD_UINT32, "%G%", Variant(-1), "4294967295"},
+                    {guixml::TYPE_DD_INT16, "%g", Variant(-32768), "-32768"},
+                    {guixml::TYPE_DD_INT8, "G", Variant(0), "0"},
+                    {guixml::TYPE_DD_INDEX, "G", Variant(std::int16_t{3}), "3"},
+                    {guixml::TYPE_DD_INT16, "G", Variant("abc"), "abc", plat::DISP_E_TYPEMISMATCH},
+                    {guixml::TYPE_DD_INT32, "5g", Variant(12), "   12"},
+                    {guixml::TYPE_DD_INT32, ".2g", Variant(1234), "1.2e+003"},
+                    {guixml::TYPE_DD_FLOAT, "G", Variant(12.0), "12.00000"},
+                    {guixml::TYPE_DD_UINT8_FP, "G", Variant(5), "5.000000"},
+                });
+  // In German the integer has no decimal separator to take.
+  plat::LocaleScope german(plat::Locale::german());
+  LibraryShare germanShare;
+  CEnumParameterInfo germanInfo(germanShare);
+  expectFormats(germanInfo, {{guixml::TYPE_DD_UINT8, "G", Variant(std::uint8_t{5}), "5"}});
+}
+
 TEST(ValueFormat, AnExplicitFormatAndItsLongFixedTexts) {
   LibraryShare share;
   CEnumParameterInfo info(share);

@@ -269,6 +269,9 @@ class CDisplayDlgControl final
   bool disconnected_ = false;
   int buildDepth_ = 0;
   bool rerun_ = false;
+  // While a parked or changed control is made anew: the layouts it asks for on the way are the
+  // one its maker runs when it is made.
+  bool layoutHeld_ = false;
   plat::HWND focusWindow_ = 0;
   plat::ComPtr<lib::ISTDGUIModuleNavigateCB> navigate_;
   MenuItemsExtLink menuItemsExt_;

@@ -190,6 +190,7 @@ HRESULT CDisplayDlgControl::ApplyLayout() {
 }
 
 HRESULT CDisplayDlgControl::LayoutDisplay() {
+  if (layoutHeld_) return S_OK;
   if (!active_ || !hWnd() || !plat::IsWindow(hWnd())) return S_FALSE;
   const HRESULT result = ApplyLayout();
   if (updateScrollBars()) {

@@ -2,6 +2,8 @@
 // and restored at their place, controls made anew when their handling changes, the menu's
 // extended items read for marks and dynamic references, and a rebuild when a resolved
 // reference reports its type.
+#include <utility>
+
 #include "guifw/base/control_server.h"
 #include "guifw/base/menu_entry_match.h"
 #include "guifw/displaydlg/src/display_dialog_ctrl.h"
@@ -46,8 +48,15 @@ void CDisplayDlgControl::eraseParked(const Hosted& h) {
     }
 }
 
-// A parked record made a listed control again, at its index, the window in its tab place.
+// A parked record made a listed control again, at its index, the window in its tab place. The
+// caller lays the page out once it is made, so the control's own requests for a layout on the way
+// (its first value measured, say) wait for that one.
 HRESULT CDisplayDlgControl::recreate(Hosted& h) {
+  struct Hold {
+    bool& held;
+    const bool was = std::exchange(held, true);
+    ~Hold() { held = was; }
+  } hold{layoutHeld_};
   const plat::HWND focus = plat::GetFocus();
   if (!focusWindow_ && focus && plat::IsChild(hWnd(), focus)) focusWindow_ = focus;
   try {

@@ -17,6 +17,7 @@
 #include "platform/ui/composite_control.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/resources.h"
+#include "testing/doubles/display_control_defaults.h"
 
 namespace display_dialog_testing {
 
@@ -70,7 +71,7 @@ inline PageScript& script() {
 }
 
 class TestControl final
-    : public plat::ui::CompositeControlFaces<contract::IBaseDisplayCtrl,
+    : public plat::ui::CompositeControlFaces<testing_support::DisplayCtrlDefaults,
                                              CRVH__000DTMMODULECTRLLib::IModuleCtrl> {
  public:
   static constexpr plat::Clsid clsid = plat::guid("{3C5E1D40-8A27-4F61-9B0E-2D7A6C9F4E11}");
@@ -104,13 +105,6 @@ class TestControl final
     note("SetLayout", std::to_string(l) + " " + std::to_string(v) + " " + std::to_string(u));
     return S_OK;
   }
-  HRESULT CalculateLayout(std::int32_t, std::int32_t, std::int32_t, std::int32_t*, std::int32_t*,
-                          std::int32_t*) override {
-    return S_OK;
-  }
-  HRESULT SetLabel(std::string_view) override { return S_OK; }
-  HRESULT SetText(std::string_view) override { return S_OK; }
-  HRESULT SetState(const Variant&) override { return S_OK; }
   HRESULT GetType(std::int32_t* p, std::int32_t* v, std::int32_t* c) override {
     *p = parType_;
     *v = varType_;
@@ -137,7 +131,6 @@ class TestControl final
     note("Disconnect", "");
     return S_OK;
   }
-  HRESULT SetUnit(std::string_view) override { return S_OK; }
   HRESULT EnableObservers(std::int32_t s) override {
     note("EnableObservers", std::to_string(s));
     return S_OK;
@@ -146,9 +139,6 @@ class TestControl final
     note("SetDDMenuID", std::string(menu) + " " + std::to_string(s));
     return S_OK;
   }
-  HRESULT SetIsDeviceStatus(std::int32_t) override { return S_OK; }
-  HRESULT Display() override { return S_OK; }
-  HRESULT SetCmdHandler(std::int32_t) override { return S_OK; }
   HRESULT OnLanguageIDChange(plat::Unknown*) override {
     note("OnLanguageIDChange", "");
     return S_OK;
@@ -157,20 +147,8 @@ class TestControl final
     note("SetHandlingType", std::to_string(v.vt()) + " " + std::to_string(v.toI4()));
     return S_OK;
   }
-  HRESULT GetIsDeviceStatus(std::int32_t* v) override {
-    *v = 0;
-    return S_OK;
-  }
-  HRESULT SetBaseDisplayDlg(plat::Unknown*) override { return S_OK; }
-  HRESULT SetFormat(std::string_view) override { return S_OK; }
-  HRESULT SetLabelRef(std::string_view) override { return S_OK; }
-  HRESULT SetHandlingByDisplay() override { return S_OK; }
   HRESULT SetDisplayConfirmation(std::int16_t b) override {
     note("SetDisplayConfirmation", std::to_string(b));
-    return S_OK;
-  }
-  HRESULT GetPossibleCursorWindow(std::int32_t* h) override {
-    *h = 0;
     return S_OK;
   }
   HRESULT SetDisplayStyle(std::int32_t s) override {
@@ -190,9 +168,6 @@ class TestControl final
     note("SetFunctionID", std::to_string(f));
     return S_OK;
   }
-  HRESULT SetValidity(std::int32_t) override { return S_OK; }
-  HRESULT SetTransparentObserver(std::int32_t, const Variant&) override { return S_OK; }
-  HRESULT SetModuleID(std::string_view) override { return S_OK; }
   HRESULT LockGUI() override {
     note("LockGUI", "");
     return S_OK;

@@ -1,8 +1,9 @@
 // What the display dialog's tests share: a shown form on the deterministic text metric, a
 // dialog hosted in an "AtlAxWin" window of it by its ProgID, the scripted description model
 // (the page's items a table the test writes) and SDK manager, the attribute callback objects of
-// the static display library loaded through the registry, a test display control whose sizes
-// the test gives per identifier (every call recorded) and a type converter that names it.
+// the static display library and the module host loaded through the registry, a test display
+// control whose sizes the test gives per identifier (every call recorded) and a type converter that
+// names it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -201,7 +202,7 @@ class PageFixture : public ::testing::Test {
   plat::FixedTextMetric fixed_;
   plat::ScopedTextMetric scoped_{fixed_};
   testing_support::RegisteredServers servers{
-      {"CRVH__000DtmBaseDisplayCtrl", "CRVH__000DtmStaticDisplayCtrl"}};
+      {"CRVH__000DtmBaseDisplayCtrl", "CRVH__000DtmStaticDisplayCtrl", "CRVH__000DtmModuleCtrl"}};
   testing_support::UiHarness ui;
   plat::Form form;
   plat::ComPtr<testing_support::ScriptedGuiXmlModel> model =

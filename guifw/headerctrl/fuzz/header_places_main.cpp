@@ -1,4 +1,5 @@
-// Fuzz entry: any bytes as what the header's nine places measured, its logos and its width.
+// Fuzz entry: any bytes as the header entries a description answers, the answers of the
+// places' controls and what the frame does with the header afterwards.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,7 +8,7 @@
 #include "guifw/headerctrl/fuzz/header_places_entry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (!header_places_fuzz::layOutDecoded(
+  if (!header_places_fuzz::buildDecoded(
           std::string_view(reinterpret_cast<const char*>(data), size)))
     std::abort();
   return 0;

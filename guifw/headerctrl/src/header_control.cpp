@@ -220,7 +220,9 @@ HRESULT CHeaderControl::Connect(std::int32_t status) {
 }
 
 HRESULT CHeaderControl::GetNeededHeight(std::int32_t* height) {
-  if (height) *height = Clamped(neededHeight_);
+  // The last layout's, also one a new build made (the host asks after the WM_SIZE a later
+  // relayout posts).
+  if (height) *height = Clamped(layout_.neededHeight);
   return S_OK;
 }
 

@@ -168,6 +168,7 @@ class CHeaderControl final
   std::array<std::int32_t, 3> toolbar_{0, 0, 0};
   std::uint8_t online_ = 0;
   std::int32_t connected_ = 1;
+  // The needed height the host was last told of (a relayout posts WM_SIZE when it grows).
   std::int64_t neededHeight_ = 0;
   plat::HWND hostWindow_ = 0;
   plat::HGDIOBJ brush_ = 0;

@@ -207,6 +207,36 @@ TEST_F(HeaderControlTest, TheHostIsPostedOneSizeWhenTheNeededHeightGrows) {
   EXPECT_EQ(postedSizes(), 0) << "the same height again";
 }
 
+TEST_F(HeaderControlTest, AfterAReconnectTheNeededHeightIsTheNewLayoutsAndTheHostHearsOfIt) {
+  testing_support::ScopedSdkPanelClass panel("Test.TallPanel");
+  entry(guixml::MODE_GENERAL, "DEVICENAME", "name");
+  entry(guixml::MODE_OFFLINE, "V1H2", "panel", guixml::HEADERVARTYPE_MODULE);
+  Model::HeaderControlEntry tall;
+  tall.id = "tall";
+  tall.progId = "Test.TallPanel";
+  tall.width = 120;
+  tall.height = 60;
+  model->headerControls[Model::headerKey(guixml::MODE_OFFLINE, "V1H2")] = tall;
+  initialized(1);
+  std::int32_t online = 0;
+  header->GetNeededHeight(&online);
+  ASSERT_GT(online, 0);
+  ASSERT_LT(online, 180);
+  postedSizes();  // what the start posted (the pump of the start took it already)
+
+  header->Disconnect(1);
+  header->Connect(0);
+  ASSERT_TRUE(header->place(1, 2).created) << "the offline module";
+  std::int32_t offline = 0;
+  header->GetNeededHeight(&offline);
+  EXPECT_EQ(offline, 180) << "the new layout's 3 x H, asked before any relayout";
+  EXPECT_EQ(postedSizes(), 0) << "the build itself posts nothing";
+  header->LayoutDisplay();
+  EXPECT_EQ(postedSizes(), 1) << "the next relayout tells the host of the growth";
+  header->GetNeededHeight(&offline);
+  EXPECT_EQ(offline, 180);
+}
+
 TEST_F(HeaderControlTest, ConnectBuildsOnlyAfterADisconnectAndReappliesTheOnlineState) {
   entry(guixml::MODE_GENERAL, "DEVICENAME", "name");
   entry(guixml::MODE_ONLINE, "DEVICEMEASUREDVALUE1", "pv");

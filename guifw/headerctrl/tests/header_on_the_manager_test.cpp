@@ -10,6 +10,7 @@
 #include "guifw/headerctrl/src/header_control.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/library/data_extensions.h"
+#include "platform/draw/raster_target.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/common_controls.h"
@@ -132,6 +133,45 @@ TEST_F(HeaderOnTheManager, OnlineTheHeaderShowsTheDevicesValuesBesideItsPictureA
       for (const plat::DrawOp& op : list->ops()) pictures += op.kind != plat::OpKind::Line;
   EXPECT_GT(texts, 0u) << "the tag's place drew its texts";
   EXPECT_GT(pictures, 0u) << "the logos drew pictures, not the diagonals";
+
+  // What the header shows where each logo lies: every pixel the picture's own, but those of
+  // its transparent colour, which show the background; and the picture keeps most of itself.
+  plat::RECT client;
+  plat::GetClientRect(header->hWnd(), &client);
+  plat::RasterTarget target(client.width(), client.height());
+  plat::renderWindow(header->hWnd(), target);
+  const std::vector<std::uint32_t> shownPixels = target.pixels();
+  struct Logo {
+    const char* what;
+    int item;
+    const GuiFrameworkBase::CTransparentImage& image;
+  };
+  for (const Logo& logo :
+       {Logo{"the vendor logo", CRVH__000DtmHeaderCtrl::kRightLogoItem, header->rightLogo()},
+        Logo{"the device picture", CRVH__000DtmHeaderCtrl::kLeftLogoItem, header->leftLogo()}}) {
+    plat::RECT at;
+    plat::GetWindowRectInParent(header->item(logo.item), &at);
+    const GuiFrameworkBase::PixelBuffer& source = logo.image.sourceBuffer();
+    ASSERT_EQ((plat::SIZE{at.width(), at.height()}),
+              (plat::SIZE{source.header.width, source.header.height}))
+        << logo.what;
+    const std::size_t stride = GuiFrameworkBase::paddedRowBytes(source.header.width);
+    int own = 0, wrong = 0;
+    for (std::int32_t y = 0; y < at.height(); ++y)
+      for (std::int32_t x = 0; x < at.width(); ++x) {
+        const std::uint8_t* p =
+            source.rows.data() + (at.height() - 1 - y) * stride + 3 * static_cast<std::size_t>(x);
+        const std::uint32_t pixel = p[0] | (p[1] << 8) | (p[2] << 16);
+        const std::uint32_t expected = pixel == logo.image.keyColor() ? 0xF0F0F0u : pixel;
+        const std::uint32_t seen =
+            shownPixels[static_cast<std::size_t>(at.top + y) * client.width() + at.left + x] &
+            0xFFFFFFu;
+        wrong += seen != expected;
+        own += seen != 0xF0F0F0u;
+      }
+    EXPECT_EQ(wrong, 0) << logo.what << ": pixels that show neither the picture nor the background";
+    EXPECT_GT(own, at.width() * at.height() / 2) << logo.what << " shows, not the background";
+  }
 }
 
 }  // namespace

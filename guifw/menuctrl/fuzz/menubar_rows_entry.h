@@ -59,9 +59,11 @@ inline std::vector<std::vector<Variant>> decodeRows(Bytes& b) {
   return rows;
 }
 
-// Every command identifier on the menu and its sub-menus has its table entry.
+// Every command identifier on the menu and its sub-menus has its table entry. Popups nest as
+// deep as their rows open them (a menu bar's rows and a module's, fewer than 40 each): a menu
+// deeper than that holds itself.
 inline bool identifiersHaveEntries(plat::HMENU menu, std::size_t tableSize, int depth = 0) {
-  if (depth > 16) return false;
+  if (depth > 2 * 40 + 1) return false;
   for (int i = 0; i < plat::GetMenuItemCount(menu); ++i) {
     if (const plat::HMENU sub = plat::GetSubMenu(menu, i)) {
       if (!identifiersHaveEntries(sub, tableSize, depth + 1)) return false;

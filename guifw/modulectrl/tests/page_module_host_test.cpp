@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "guifw/modulectrl/src/page_module_host.h"
-#include "guifw/modulectrl/tests/test_modules.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/form.h"
+#include "testing/doubles/layout_test_modules.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
 #include "testing/ui_harness.h"
 

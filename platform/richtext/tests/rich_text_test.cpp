@@ -350,6 +350,32 @@ TEST_F(RichTextLayout, WordsWrapAtTheWidthAndIndentsAndTabsMoveText) {
   EXPECT_EQ(t.characterPosition(2, 200), (plat::POINT{20, 0}));
 }
 
+// The caret's place from one layout is what the separate questions answer: the position, the
+// height of the line at its top and the extent, for characters of every line, its end and
+// beyond it, in two sizes of type (lines of 13 and 24 pixels), wrapped and not, and an empty
+// text.
+TEST_F(RichTextLayout, TheCaretsPlaceIsWhatTheSeparateQuestionsAnswer) {
+  plat::RichText r;
+  r.SelText("aaa bbb ");
+  r.SelFontSize(15);
+  r.SelText("ccc\nddd");
+  const plat::RichText empty;
+  for (const plat::RichText* t : {static_cast<const plat::RichText*>(&r), &empty})
+    for (std::int32_t width : {30, 50, 200})
+      for (std::int32_t index : {-1, 0, 3, 5, 9, 12, 15, 40}) {
+        SCOPED_TRACE(std::to_string(width) + " " + std::to_string(index));
+        const plat::RichText::CaretPlace place = t->caretPlace(index, width);
+        EXPECT_EQ(place.at, t->characterPosition(index, width));
+        std::int32_t height = 13;
+        for (const plat::RichLine& l : t->layout(width))
+          if (l.top == place.at.y) height = l.height;
+        EXPECT_EQ(place.lineHeight, height);
+        EXPECT_EQ(place.extent.width, t->extent(width).width);
+        EXPECT_EQ(place.extent.height, t->extent(width).height);
+      }
+  EXPECT_EQ(r.caretPlace(12, 200).lineHeight, 24) << "the line of the larger type";
+}
+
 TEST_F(RichTextLayout, CentredAndRightAlignedLinesAndCharacterOffsets) {
   plat::RichText r;
   r.SelAlignment(plat::rtfCenter);

@@ -182,6 +182,31 @@ TEST_F(DialogTest, AKeptContextFollowsItsWindowsSurfaceAndDrawsNothingOnceTheWin
   EXPECT_EQ(ReleaseDC(w, dc), 1);
 }
 
+TEST_F(DialogTest, GetDCAfterAResizeGivesASurfaceOfTheNewSizeThatKeptContextsFollow) {
+  // A window that draws only through contexts (no paint of its own in between): what a context
+  // kept from before the resize draws must land on a surface of the window's size of now.
+  struct Case {
+    SIZE before;
+  };
+  for (const Case& c : {Case{{0, 0}}, Case{{10, 10}}, Case{{90, 70}}}) {
+    const HWND w = CreateWindowEx(0, "DialogTestHost", "", WS_CHILD | WS_VISIBLE, 0, 0, c.before.cx,
+                                  c.before.cy, host);
+    const HDC kept = GetDC(w);
+    MoveWindow(w, 0, 0, 80, 60);
+    const HDC now = GetDC(w);
+    EXPECT_TRUE(FillRect(kept, RECT{0, 0, 80, 60}, GetStockObject(BLACK_BRUSH)));
+    const Canvas* surface = windowSurface(w);
+    ASSERT_TRUE(surface);
+    EXPECT_EQ((SIZE{surface->width(), surface->height()}), (SIZE{80, 60})) << c.before.cx;
+    ASSERT_FALSE(surface->ops().empty()) << c.before.cx;
+    EXPECT_EQ(surface->ops().back().clip, (RECT{0, 0, 80, 60})) << c.before.cx;
+    EXPECT_TRUE(GetUpdateRect(w, nullptr)) << "its own paint of the new size is still to come";
+    ReleaseDC(w, now);
+    ReleaseDC(w, kept);
+    DestroyWindow(w);
+  }
+}
+
 TEST_F(DialogTest, AWindowNeverPaintedGetsItsOwnPaintAfterGetDC) {
   const HWND w = CreateWindowEx(0, "DialogTestHost", "", WS_CHILD | WS_VISIBLE, 0, 0, 40, 40, host);
   const HDC dc = GetDC(w);

@@ -70,6 +70,34 @@ TEST_F(WindowGeometry, SetWindowPosMovesSizesAndSetsTopmost) {
   EXPECT_FALSE(IsWindowVisible(w));
 }
 
+TEST_F(WindowGeometry, AnEdgeBeyondWhatAnIntHoldsStopsAtTheLargestOrSmallestOne) {
+  constexpr int kMax = INT32_MAX, kMin = INT32_MIN;
+  struct Case {
+    int x, y, width, height;
+    RECT expected;
+  };
+  const Case cases[] = {
+      {5, 7, kMax, kMax, {5, 7, kMax, kMax}},
+      {-5, -9, kMin, kMin, {-5, -9, kMin, kMin}},
+      {kMax, 0, 1, 1, {kMax, 0, kMax, 1}},
+      {-5, 3, kMax, 4, {-5, 3, kMax - 5, 7}},
+  };
+  const HWND parent = window();
+  for (const Case& c : cases) {
+    const HWND moved = window(parent);
+    ASSERT_TRUE(MoveWindow(moved, c.x, c.y, c.width, c.height));
+    RECT r;
+    GetWindowRectInParent(moved, &r);
+    EXPECT_EQ(r, c.expected) << c.x << " " << c.width;
+    const HWND made =
+        CreateWindowEx(0, recordingClass(), "", WS_CHILD, c.x, c.y, c.width, c.height, parent);
+    GetWindowRectInParent(made, &r);
+    EXPECT_EQ(r, c.expected) << c.x << " " << c.width << " made";
+    DestroyWindow(made);
+    DestroyWindow(moved);
+  }
+}
+
 TEST_F(WindowGeometry, TheBorderSeparatesTheWindowFromItsClientArea) {
   struct Case {
     const char* name;

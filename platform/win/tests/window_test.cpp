@@ -162,6 +162,24 @@ TEST_F(WindowTest, DestroyReachesTheTreeParentFirstAndFreesItBottomUp) {
   for (HWND h : {top, mid, leaf, owned}) EXPECT_FALSE(IsWindow(h));
 }
 
+// Owned windows go before their owner in the order they were made; one destroyed before is
+// not met again, and one made a child of another window since is no longer owned and stays.
+TEST_F(WindowTest, OwnedWindowsGoWithTheirOwnerInTheOrderTheyCame) {
+  HWND top = window(), other = window();
+  auto popup = [&] { return CreateWindowEx(0, recordingClass(), "", WS_POPUP, 0, 0, 1, 1, top); };
+  HWND first = popup(), early = popup(), second = popup(), moved = popup();
+  ASSERT_TRUE(DestroyWindow(early));
+  ASSERT_EQ(SetParent(moved, other), 0u);
+  seen().clear();
+  ASSERT_TRUE(DestroyWindow(top));
+  std::vector<HWND> destroyed;
+  for (auto& s : seenOf({WM_DESTROY})) destroyed.push_back(s.hwnd);
+  EXPECT_EQ(destroyed, (std::vector<HWND>{first, second, top}));
+  EXPECT_TRUE(IsWindow(moved));
+  EXPECT_EQ(GetParent(moved), other);
+  for (HWND h : {top, first, second}) EXPECT_FALSE(IsWindow(h));
+}
+
 TEST_F(WindowTest, TreeOrderGeometryAndSearch) {
   HWND top = window();
   MoveWindow(top, 100, 50, 400, 300);

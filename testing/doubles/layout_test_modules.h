@@ -1,7 +1,7 @@
-// SDK modules of the module host's tests, windowed controls put into the class table under a
-// ProgID for the life of a ScopedTestModules: "Test.PlainModule" (ISDKModule alone) and
-// "Test.LayoutModule" (also the module-side layout and navigation interfaces, whose callbacks
-// it keeps until told to let them go). Every call is recorded in one log, in order.
+// SDK modules of the module host's tests and of pages hosting one, windowed controls put into the
+// class table under a ProgID for the life of a ScopedTestModules: "Test.PlainModule" (ISDKModule
+// alone) and "Test.LayoutModule" (also the module-side layout and navigation interfaces, whose
+// callbacks it keeps until told to let them go). Every call is recorded in one log, in order.
 #pragma once
 
 #include <string>
@@ -87,7 +87,7 @@ class LayoutModule final
   }
   HRESULT GetModuleDimension(std::int32_t* label, std::int32_t* control, std::int32_t* unit,
                              std::int32_t* dy) override {
-    *label = 7, *control = 150, *unit = 3, *dy = 44;
+    *label = dimension[0], *control = dimension[1], *unit = dimension[2], *dy = dimension[3];
     return record("GetModuleDimension");
   }
   HRESULT SetModuleLayout(std::int32_t label, std::int32_t value, std::int32_t unit) override {
@@ -107,6 +107,8 @@ class LayoutModule final
     return record("SetNavigateCallback");
   }
 
+  // What GetModuleDimension answers: label, control and unit width, height.
+  std::int32_t dimension[4] = {7, 150, 3, 44};
   plat::ComPtr<lib::ISTDGUIModuleLayoutCB> layoutHost;
   plat::ComPtr<lib::ISTDGUIModuleNavigateCB> navigateHost;
 };
