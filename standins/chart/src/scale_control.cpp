@@ -264,7 +264,20 @@ void ScaleControl::paintScale(plat::Canvas& canvas, const plat::RECT& area) cons
       const std::string label = tickLabel(v, format);
       canvas.textOut({x - tickSize_ - 2 - canvas.textExtent(label).cx, y - lineHeight / 2}, label);
     }
-    if (!caption.empty()) canvas.textOut({area.left, area.top}, caption);
+    // The caption stands above the axis in the control's width: a longer one is drawn in a
+    // smaller font (kLeastPoints at least), as the labels of a low horizontal axis are.
+    if (!caption.empty()) {
+      const std::int32_t wide = canvas.textExtent(caption).cx;
+      if (wide > area.width()) {
+        face.sizePoints = std::max(kLeastPoints, face.sizePoints * area.width() / wide);
+        canvas.setFont(face);
+        while (canvas.textExtent(caption).cx > area.width() && face.sizePoints > kLeastPoints) {
+          face.sizePoints = std::max(kLeastPoints, face.sizePoints - 0.25);
+          canvas.setFont(face);
+        }
+      }
+      canvas.textOut({area.left, area.top}, caption);
+    }
     return;
   }
   const std::int32_t top = area.top;

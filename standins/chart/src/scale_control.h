@@ -6,7 +6,8 @@
 //   axis runs along its top edge, the low end left, ticks TickSize pixels long downwards, their
 //   labels beneath them, the caption beneath the labels, centred. One taller than wide is
 //   vertical: the axis runs along its right edge, the low end at the bottom, ticks leftwards,
-//   their labels left of them, the caption at the top. Mirrored swaps the ends. 13 (MarginLow)
+//   their labels left of them, the caption at the top (in a smaller font, 5 points at least,
+//   when it is wider than the control). Mirrored swaps the ends. 13 (MarginLow)
 //   is the room at the low end, 14 (MarginHeight) at the high end. A new scale shows 0 to 100
 //   within the limits -1,000,000 to 1,000,000, margins 20, ticks 8 pixels, the font Arial 8.
 // - Only labels that fit are drawn: on a horizontal axis ticks lie 40 pixels apart at least, on

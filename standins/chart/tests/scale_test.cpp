@@ -345,6 +345,44 @@ TEST_F(ScaleTest, AScaleTallerThanWideRunsUpItsRightEdge) {
   EXPECT_EQ(placeOf(105).second, 20 + 300 - 10);
 }
 
+// The caption of an upright scale stands above its axis within the control's width: one too
+// wide is drawn in a smaller font, never below 5 points; one that fits keeps the scale's font.
+TEST_F(ScaleTest, AnUprightScalesCaptionFitsItsWidth) {
+  struct CaptionCase {
+    std::string caption;
+    std::int32_t width;
+    bool smaller;
+  };
+  const CaptionCase cases[] = {
+      {"Signal [%]", 44, true},
+      {"%", 44, false},
+      {"A caption far too long for any narrow upright scale", 30, true},
+  };
+  for (const CaptionCase& c : cases) {
+    SCOPED_TRACE(c.caption);
+    const std::string name = "Caption" + std::to_string(c.width) + c.caption.substr(0, 1);
+    scale = add(kScaleProgId, name, plat::RECT{400, 20, 400 + c.width, 320});
+    put(scale.get(), sid::Caption, plat::Variant(c.caption));
+    // The tick labels are drawn in the scale's own font.
+    const plat::DrawOp* drawn = nullptr;
+    double points = 0;
+    for (const plat::DrawOp& op : ui.displayList(form.Controls().windowOf(name))->ops()) {
+      if (op.kind != plat::OpKind::Text) continue;
+      if (op.text == c.caption)
+        drawn = &op;
+      else
+        points = op.font.sizePoints;
+    }
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_GT(points, 5.0);
+    EXPECT_EQ(drawn->font.sizePoints < points, c.smaller);
+    EXPECT_GE(drawn->font.sizePoints, 5.0);
+    if (drawn->font.sizePoints > 5.0)
+      EXPECT_LE(drawn->points[0].x + plat::currentTextMetric().extent(drawn->font, c.caption).cx,
+                c.width);
+  }
+}
+
 TEST_F(ScaleTest, AnEnabledDataRangeBoundsTheTicks) {
   put(scale.get(), sid::DataRangeMin, 20.0);
   put(scale.get(), sid::DataRangeMax, 60.0);

@@ -252,7 +252,15 @@ std::string ctrlStdTrend::Title() {
 void ctrlStdTrend::Title(std::string_view) { plat::raiseError(kTrendNotImplemented); }
 
 bool ctrlStdTrend::QueryClose() {
-  if (!dataLoaded_ && dialogsEnabled_) {
+  // The host may have withdrawn its permission since the last refresh (a frame drawing the
+  // window has no user to answer): the question needs it still.
+  bool allowed = dialogsEnabled_;
+  if (allowed)
+    plat::ignoreErrors([&] {
+      if (ComPtr<IDDComponents> model = componentModel())
+        allowed = isPrivateDialogEnabled(model.get());
+    });
+  if (!dataLoaded_ && allowed) {
     if (plat::MsgBox(trendText(kSaveQuestionText), plat::MB_YESNO | plat::MB_ICONQUESTION,
                      trendText(kTrendCaptionText)) == plat::IDYES)
       saveTrendData();

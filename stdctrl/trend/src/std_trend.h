@@ -10,7 +10,7 @@
 //   0x80004001 ("OCX", "DD-Object <name> not found"), no model 91; the start menu stays.
 //   Title is the menu's label in the current language, the quoted name when it cannot be read,
 //   empty without a model. QueryClose answers True, asking first whether to save the trend
-//   data while no file is loaded and dialogs are allowed.
+//   data while no file is loaded and dialogs are allowed, at the last refresh and still now.
 // - RefreshAllData (also RefreshView): dialogs allowed unless the host variable
 //   "__VXR__PRIVATEDIALOGENABLED" reads 0; tooltips, chart language (7 "DE", 12 "FR", else 9)
 //   and time title; on the first refresh with a start menu its first six valid variables in

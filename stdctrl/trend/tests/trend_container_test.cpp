@@ -274,6 +274,20 @@ TEST_F(TrendContainerTest, ClosingAsksToSaveOnlyWhileDialogsAreAllowedAndNoFileI
   EXPECT_EQ(user().questions().size(), 1u);
 }
 
+// A frame that draws the window withdraws its permission just before the release, after the
+// last refresh: closing then asks nothing (there is no user to answer).
+TEST_F(TrendContainerTest, ClosingAsksNothingOnceThePermissionIsWithdrawnAfterTheLastRefresh) {
+  Window& w = trendWindow();
+  ctrlStdTrend* page = pageOf(w);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->dialogsEnabled());
+  model(w)->DDWorkerDB()->WriteValue(variableDefinition("__VXR__PRIVATEDIALOGENABLED").get(),
+                                     Variant(std::int16_t{0}));
+  VXRHCRVH__000Vav::IGuiCtrl* ctrl = page;
+  EXPECT_TRUE(ctrl->QueryClose());
+  EXPECT_EQ(user().questions().size(), 0u);
+}
+
 TEST_F(TrendContainerTest, YesThenACancelledSaveStillLoadsAndTheLoadStopsRecording) {
   Window& w = trendWindow();
   ctrlStdTrend* page = pageOf(w);
