@@ -5,7 +5,8 @@
 // picture (the device icon at twice its size), the tree image list (16 x 16 cells in the order of
 // the tree's icon numbers: root menu, menu, variable, method, module, edit display, expanded root
 // menu, expanded menu) and the toolbar image list (one cell per module: parameter, diagnosis). The
-// image lists' background is the colour the frame takes as transparent (red 0, green 128, blue 128).
+// image lists' background is the colour the frame takes as transparent (red 0, green 128, blue
+// 128).
 #pragma once
 
 #include "platform/draw/canvas.h"
