@@ -204,21 +204,27 @@ struct _TestPage : plat::Unknown {
                        "{3A0C5E11-41B2-4C7D-9E8F-5A6B7C8D9E01}");
 };
 
-// Records "page <member> <arguments>"; Disconnect answers disconnectAnswer(); MouseWheel and
-// DisplayActivation fail.
+// Records "page <member> <arguments>"; Disconnect answers disconnectAnswer(), the member named
+// by failingMember() (SetFunctionID, Initialize or SetDisplayStyle) E_INVALIDARG; MouseWheel
+// and DisplayActivation fail.
 class TestPage final : public plat::UserControlFaces<_TestPage, dd::IDisplayDlgControl> {
  public:
   static HRESULT& disconnectAnswer() {
     static HRESULT answer = plat::S_OK;
     return answer;
   }
+  static std::string& failingMember() {
+    static std::string member;
+    return member;
+  }
   HRESULT Initialize(std::string_view module, std::string_view menu, std::string_view display,
                      plat::Unknown* model, plat::Unknown* manager, plat::Unknown*, plat::Unknown*,
                      std::int32_t, std::int32_t, std::int32_t status, std::int32_t type) override {
     display_ = std::string(display);
     return logged("page Initialize " + std::string(module) + " " + std::string(menu) + " " +
-                  display_ + (model ? " model" : " none") + (manager ? " manager" : " none") + " " +
-                  std::to_string(status) + " " + std::to_string(type));
+                      display_ + (model ? " model" : " none") + (manager ? " manager" : " none") +
+                      " " + std::to_string(status) + " " + std::to_string(type),
+                  answerOf("Initialize"));
   }
   HRESULT Disconnect() override {
     return logged("page Disconnect " + display_, disconnectAnswer());
@@ -232,14 +238,14 @@ class TestPage final : public plat::UserControlFaces<_TestPage, dd::IDisplayDlgC
     return logged("page OnLanguageIDChange " + display_);
   }
   HRESULT SetDisplayStyle(std::int32_t style) override {
-    return logged("page SetDisplayStyle " + std::to_string(style));
+    return logged("page SetDisplayStyle " + std::to_string(style), answerOf("SetDisplayStyle"));
   }
   HRESULT OnConnectionStatusChange(std::string_view bus, std::int32_t status) override {
     return logged("page OnConnectionStatusChange " + std::string(bus) + " " +
                   std::to_string(status));
   }
   HRESULT SetFunctionID(std::int32_t id) override {
-    return logged("page SetFunctionID " + std::to_string(id));
+    return logged("page SetFunctionID " + std::to_string(id), answerOf("SetFunctionID"));
   }
   HRESULT SetDTMWriteHandling(std::int32_t writable) override {
     return logged("page SetDTMWriteHandling " + std::to_string(writable));
@@ -257,6 +263,9 @@ class TestPage final : public plat::UserControlFaces<_TestPage, dd::IDisplayDlgC
   }
 
  private:
+  static HRESULT answerOf(std::string_view member) {
+    return member == failingMember() ? plat::E_INVALIDARG : plat::S_OK;
+  }
   std::string display_;
 };
 
@@ -344,6 +353,7 @@ class ScopedDisplayDoubles {
   ScopedDisplayDoubles() {
     displayLog().clear();
     TestPage::disconnectAnswer() = plat::S_OK;
+    TestPage::failingMember().clear();
     PlainDisplayModule::queryAnswer() = sdk::sdkQDRDisconnectPrepared;
     add("TestPage", _TestPage::clsid, dd::kDisplayDlgControlProgId,
         &plat::createInstance<TestPage>);

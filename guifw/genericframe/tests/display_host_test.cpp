@@ -144,6 +144,21 @@ TEST_F(DisplayHost, PageThatIsNoDisplayDialogLeavesNothing) {
                       &createInstance<TestPage>});
 }
 
+// A step the page refuses ends the making with the page's answer; nothing of it stays.
+TEST_F(DisplayHost, PageRefusingAStepEndsTheMakingWithItsAnswer) {
+  for (const std::string_view member : {"SetFunctionID", "Initialize", "SetDisplayStyle"}) {
+    SCOPED_TRACE(member);
+    TestPage::failingMember() = std::string(member);
+    takeLog();
+    EXPECT_EQ(createPage("pSetup"), E_INVALIDARG);
+    const Calls calls = takeLog();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_TRUE(calls.back().starts_with("page " + std::string(member))) << calls.back();
+    EXPECT_TRUE(host.entries().empty());
+    EXPECT_TRUE(GetChildren(host.m_hWnd).empty());
+  }
+}
+
 // After every display was dropped the page made again under the same key shows.
 TEST_F(DisplayHost, PageMadeAgainAfterDroppingTheCurrentOneShows) {
   ASSERT_EQ(createPage("pSetup"), 0);
