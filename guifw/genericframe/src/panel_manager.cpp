@@ -33,6 +33,8 @@ HRESULT CGuiPanelManager::SetSdkContext(std::string_view moduleId, std::int32_t 
                                         std::string_view initString,
                                         SdkTypeCatalog::ISDKManager* manager) {
   manager_ = manager;
+  ddProcessing_ = nullptr;
+  if (manager) manager->get_DDProcessing(ddProcessing_.put());
   record("SetSdkContext " + std::string(moduleId) + " " + number(functionId) + " \"" +
          std::string(initString) + "\" " + (manager ? "manager" : "Nothing"));
   return S_OK;
@@ -134,8 +136,8 @@ void CGuiPanelManager::SetLayoutSuppressed(bool suppressed) {
 
 void CGuiPanelManager::setLastFocusWindow(HWND window) { lastFocus_ = window; }
 
-bool CGuiPanelManager::ProcessWindowMessage(HWND window, UINT msg, WPARAM, LPARAM lParam,
-                                            LRESULT&) {
+bool CGuiPanelManager::ProcessWindowMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
+                                            LRESULT& result) {
   // The control window's place in its parent: its origin from WM_MOVE, its size from WM_SIZE.
   const auto low = static_cast<std::int16_t>(lParam & 0xFFFF);
   const auto high = static_cast<std::int16_t>((lParam >> 16) & 0xFFFF);
@@ -147,7 +149,7 @@ bool CGuiPanelManager::ProcessWindowMessage(HWND window, UINT msg, WPARAM, LPARA
     controlRect_.right = controlRect_.left + low;
     controlRect_.bottom = controlRect_.top + high;
   }
-  return false;
+  return ProcessTreeMessage(msg, wParam, lParam, result);
 }
 
 }  // namespace CRVH__000GenericDtmFrame
