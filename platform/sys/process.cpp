@@ -255,8 +255,8 @@ int openDocument(std::string_view document) {
 int startProgram(std::string_view program, std::string_view argument) {
   if (program.empty() || argument.empty()) return 0;
   const bool named = program.find_first_of("/\\") == std::string_view::npos;
-  return spawnChild(opener(), {named ? std::string(program) : resolvePath(program),
-                               documentArgument(argument)});
+  return spawnChild(
+      opener(), {named ? std::string(program) : resolvePath(program), documentArgument(argument)});
 }
 
 int waitForOpenedDocument(int pid) {

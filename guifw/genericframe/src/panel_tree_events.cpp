@@ -76,8 +76,7 @@ std::set<std::string, std::less<>> menuRowTexts(const Variant& menu) {
 
 }  // namespace
 
-bool CGuiPanelManager::ProcessTreeMessage(UINT msg, WPARAM wParam, LPARAM lParam,
-                                          LRESULT& result) {
+bool CGuiPanelManager::ProcessTreeMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   const auto module = static_cast<std::int32_t>(wParam);
   const auto item = static_cast<std::int32_t>(lParam);
   CGuiTreeItem* entry = nullptr;
@@ -92,28 +91,22 @@ bool CGuiPanelManager::ProcessTreeMessage(UINT msg, WPARAM wParam, LPARAM lParam
       collapsed_ = true;
       if (manager_ && presentation_.FindItem(module, item, &entry) == 0) entry->DetachObservers();
       return true;
-    case nav::WM_ITEMGOTMENU:
-      result = renameGeneratedElements(module, item);
-      return true;
+    case nav::WM_ITEMGOTMENU: result = renameGeneratedElements(module, item); return true;
     case WM_COMMAND:
       switch (static_cast<std::uint32_t>(wParam)) {
         case kGoHome:
         case kGoFirst:
         case kGoPrevious:
         case kGoNext:
-        case kGoLast:
-          result = navigate(static_cast<std::uint32_t>(wParam));
-          return true;
+        case kGoLast: result = navigate(static_cast<std::uint32_t>(wParam)); return true;
         case kUserInterfaceHelp:
         case kDtmHelp:
           showHelp(wParam == kUserInterfaceHelp ? 1 : 0);
           result = 1;
           return true;
-        default:
-          return false;
+        default: return false;
       }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -151,7 +144,8 @@ void CGuiPanelManager::enterMenus(std::int32_t module, std::int32_t item) {
       });
     }
     if (!object || entry.entered || !ddProcessing_) continue;
-    ignoreErrors([&] { entry.entered = succeeded(ddProcessing_->StartMenu(object.get(), nullptr)); });
+    ignoreErrors(
+        [&] { entry.entered = succeeded(ddProcessing_->StartMenu(object.get(), nullptr)); });
   }
 }
 
@@ -202,10 +196,13 @@ void CGuiPanelManager::attachObservers(std::int32_t module, std::int32_t item,
                                        CGuiTreeItem& entry) {
   const std::int32_t slot = onlineMode_ == 1 ? 1 : 0;
   Unknown* const navigation = presentation_.navigation();
-  const auto observe = [&](CTreeDtmObject& link, Unknown* callback, std::string_view name) {
+  // A link detached at a collapse has forgotten its attribute: each attach names it again.
+  const auto observe = [&](CTreeDtmObject& link, sdk::enumSDKStdAttributeObserver attribute,
+                           Unknown* callback, std::string_view name) {
     const auto observer = query<sdk::ISDKObserverCallback>(callback);
-    if (observer && link.Attach(name, manager_.get(), observer.get(), slot) == 0)
-      link.EnableOnly(slot);
+    if (!observer) return;
+    link.setAttribute(attribute);
+    if (link.Attach(name, manager_.get(), observer.get(), slot) == 0) link.EnableOnly(slot);
   };
   // The callbacks that take the module, the item and the navigation control.
   const auto plain = [&](auto& held, std::string_view progId) {
@@ -220,33 +217,38 @@ void CGuiPanelManager::attachObservers(std::int32_t module, std::int32_t item,
     if (makeOnce(entry.valueCallback, "CRVH__000Gui.KWObserverCallbackGUI"))
       ignoreErrors(
           [&] {
-            entry.valueCallback->SetEntry(entry.id, entry.kind, module, item, presentation_.model());
+            entry.valueCallback->SetEntry(entry.id, entry.kind, module, item,
+                                          presentation_.model());
           },
           [&] { entry.valueCallback->SetNavCtrlPtr(navigation); });
-    observe(entry.valueLink, entry.valueCallback.get(), entry.id);
+    observe(entry.valueLink, sdk::sdkAOValue, entry.valueCallback.get(), entry.id);
     if (entry.kind == gx::ITEM_VARIABLE)
-      observe(entry.unitLink, plain(entry.unitCallback, "CRVH__000Gui.KWUnitCallback"), entry.id);
+      observe(entry.unitLink, sdk::sdkAOUnitXLang,
+              plain(entry.unitCallback, "CRVH__000Gui.KWUnitCallback"), entry.id);
     if (entry.conditionalAttribute == 2 && entry.valueCallback) {
       if (makeOnce(entry.condEnumCallback, "CRVH__000Gui.KWCondEnumCallback"))
         ignoreErrors([&] { entry.condEnumCallback->SetOCBGuiPtr(entry.valueCallback.get()); });
-      observe(entry.condEnumLink, entry.condEnumCallback.get(), entry.id);
+      observe(entry.condEnumLink, sdk::sdkAOExtValidEnumItems, entry.condEnumCallback.get(),
+              entry.id);
     }
   }
-  observe(entry.validityLink, plain(entry.validityCallback, "CRVH__000Gui.KWValidityCallback"),
-          entry.id);
+  observe(entry.validityLink, sdk::sdkAOValidity,
+          plain(entry.validityCallback, "CRVH__000Gui.KWValidityCallback"), entry.id);
   if (makeOnce(entry.labelCallback, "CRVH__000Gui.KWLabelCallback"))
     ignoreErrors([&] { entry.labelCallback->SetLabelModule(labelModule_.get()); },
                  [&] { entry.labelCallback->SetNavCtrlPtr(navigation); },
                  [&] { entry.labelCallback->SetEntry(module, item, entry.id, onlineMode_); });
   if (!valued) {
-    observe(entry.iconLink, plain(entry.iconCallback, "CRVH__000Gui.KWIconCallback"), entry.id);
-    observe(entry.labelRefLink, plain(entry.labelRefCallback, "CRVH__000Gui.KWLabelRefCallback"),
-            entry.id);
-    observe(entry.menuLink, plain(entry.menuCallback, "CRVH__000Gui.KWMenuCallback"), entry.id);
+    observe(entry.iconLink, sdk::sdkAOIcon,
+            plain(entry.iconCallback, "CRVH__000Gui.KWIconCallback"), entry.id);
+    observe(entry.labelRefLink, sdk::sdkAOLabelRefString,
+            plain(entry.labelRefCallback, "CRVH__000Gui.KWLabelRefCallback"), entry.id);
+    observe(entry.menuLink, sdk::sdkAOMenuItemsExt,
+            plain(entry.menuCallback, "CRVH__000Gui.KWMenuCallback"), entry.id);
   }
   if (entry.kind != gx::ITEM_MENU && !entry.displayValidityRef.empty()) {
     entry.displayValidityLink.SetObserverHandle(slot, 1);
-    observe(entry.displayValidityLink,
+    observe(entry.displayValidityLink, sdk::sdkAOValidity,
             plain(entry.displayValidityCallback, "CRVH__000Gui.KWValidityCallback"),
             entry.displayValidityRef);
   }
@@ -291,8 +293,9 @@ HRESULT CGuiPanelManager::renameGeneratedElements(std::int32_t module, std::int3
                                          &conditional, &tooltip, &topic, &reference);
         });
         if (answer == S_OK && presentation_.navigation())
-          ignoreErrors(
-              [&] { presentation_.navigation()->UpdateLabel(element.module, element.item, label); });
+          ignoreErrors([&] {
+            presentation_.navigation()->UpdateLabel(element.module, element.item, label);
+          });
       }
       if (renamed->expanded && manager_) {
         renamed->DetachObservers();
