@@ -83,9 +83,9 @@ class PanelTreeTest : public ::testing::Test {
   CGuiPresentationModel& presentation() { return panels.presentationModel(); }
 
   void load(const std::string& init = "") {
-    ASSERT_EQ(presentation().Initialize(files.dir(), "vadade.xml", "vadadeloc.xml", "en", 1, 0,
-                                        init),
-              plat::S_OK);
+    ASSERT_EQ(
+        presentation().Initialize(files.dir(), "vadade.xml", "vadadeloc.xml", "en", 1, 0, init),
+        plat::S_OK);
     presentation().SetNavigationCtrl(nav.get());
     ASSERT_EQ(presentation().LoadModules(nullptr, "en"), plat::S_OK);
     for (const char* name : {"setup", "basic", "level", "__12", "distance", "state", "reset",
@@ -175,12 +175,7 @@ TEST_F(PanelTreeTest, APageEntersItsMenusRootFirstAndAnotherModulesPageLeavesThe
        {"ExitMenu status", "StartMenu setup", "StartMenu basic"},
        0,
        kBasic},
-      {"a module link leaves everything",
-       0,
-       kLink,
-       {"ExitMenu basic", "ExitMenu setup"},
-       -1,
-       -1},
+      {"a module link leaves everything", 0, kLink, {"ExitMenu basic", "ExitMenu setup"}, -1, -1},
       {"a handle that names nothing", 0, 99, {}, -1, -1},
   };
   for (const Step& s : steps) {
@@ -349,7 +344,7 @@ TEST_F(PanelTreeTest, TheObserversDeliverIntoTheTreeAndACollapseEndsThem) {
   // Expanded again, it observes the same attributes anew.
   send(1126, 0, kLevel);
   EXPECT_EQ(managerCalls("Attach "), (Calls{"Attach level 1 0", "Attach level 15 0",
-                                           "Attach level 5 0", "Attach levelShown 5 1"}));
+                                            "Attach level 5 0", "Attach levelShown 5 1"}));
   navCalls();
   manager->push(sdk::sdkAToffline, "level", sdk::sdkAOValidity, Variant(false));
   EXPECT_EQ(navCalls(), (Calls{"UpdateValidity 0 2 0"}));
@@ -435,8 +430,8 @@ TEST_F(PanelTreeTest, ADeliveredMenuRenamesGeneratedElementsAndSetsWhatShows) {
   };
   for (const Case& c : cases) {
     CGuiPanelManager fresh;
-    ASSERT_EQ(fresh.presentationModel().Initialize(files.dir(), "vadade.xml", "vadadeloc.xml",
-                                                   "en", 1, 0, ""),
+    ASSERT_EQ(fresh.presentationModel().Initialize(files.dir(), "vadade.xml", "vadadeloc.xml", "en",
+                                                   1, 0, ""),
               plat::S_OK);
     auto tree = plat::makeObject<RecordingNavigation>();
     fresh.presentationModel().SetNavigationCtrl(tree.get());
@@ -570,8 +565,7 @@ class PanelHelpTest : public PanelTreeTest {
 TEST_F(PanelHelpTest, AHelpProgramGetsTheExpandedDocumentAsItsOneArgument) {
   const std::string document = help.path() + "/ui manual $(touch pwned); en.pdf";
   load(std::string("HelpUiParameter=[ENV:HELPDIR]/ui manual $(touch pwned); [LANGID].pdf") +
-       "|HelpUiApplication=" + RECORD_ARGS_PROGRAM +
-       "|HelpDtmParameter=[ENV:HELPDIR]/dtm.pdf");
+       "|HelpUiApplication=" + RECORD_ARGS_PROGRAM + "|HelpDtmParameter=[ENV:HELPDIR]/dtm.pdf");
   EXPECT_EQ(launch(32785), oneArgument(document)) << "the user interface's help";
   EXPECT_FALSE(plat::fileExists(help / "pwned"));
   EXPECT_EQ(launch(57670), oneArgument(help.path() + "/dtm.pdf"))
