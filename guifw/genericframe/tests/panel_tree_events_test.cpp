@@ -575,14 +575,18 @@ TEST_F(PanelHelpTest, AHelpProgramGetsTheExpandedDocumentAsItsOneArgument) {
   manager->clearCalls();
   EXPECT_EQ(launch(32785), "");
   EXPECT_EQ(managerCalls("PrivateDialogEnabled").size(), 1u);
-}
-
-TEST_F(PanelHelpTest, AnEmptyDocumentOrNoManagerStartsNothing) {
-  load(std::string("HelpUiApplication=") + RECORD_ARGS_PROGRAM);
-  EXPECT_EQ(launch(32785), "") << "a program without a document";
-  EXPECT_EQ(launch(57670), "");
+  // Without an SDK manager there is nobody to ask: no help either.
+  manager->privateDialogs(true);
   panels.SetSdkContext("frame", 1, "", nullptr);
   EXPECT_EQ(launch(32785), "");
+}
+
+TEST_F(PanelHelpTest, AnEmptyDocumentStartsNothing) {
+  // Templates that expand to nothing, whatever help file the description names.
+  load(std::string("HelpUiParameter=[ENV:UNSET]|HelpUiApplication=") + RECORD_ARGS_PROGRAM +
+       "|HelpDtmParameter=[ENV:UNSET]");
+  EXPECT_EQ(launch(32785), "") << "a program without a document";
+  EXPECT_EQ(launch(57670), "") << "no document for the opener";
 }
 
 }  // namespace
