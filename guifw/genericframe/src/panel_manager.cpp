@@ -692,7 +692,7 @@ void CGuiPanelManager::setLastFocusWindow(HWND window) { lastFocus_ = window; }
 
 // ---- messages ----------------------------------------------------------------------------------
 
-bool CGuiPanelManager::ProcessWindowMessage(HWND window, UINT msg, WPARAM, LPARAM lParam,
+bool CGuiPanelManager::ProcessWindowMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
                                             LRESULT& result) {
   if (window != control_) return false;
   // The control window's place in its parent: its origin from WM_MOVE, its size from WM_SIZE.
@@ -727,7 +727,7 @@ bool CGuiPanelManager::ProcessWindowMessage(HWND window, UINT msg, WPARAM, LPARA
       result = 0;
       return false;
     }
-    default: return false;
+    default: return ProcessTreeMessage(msg, wParam, lParam, result);
   }
 }
 

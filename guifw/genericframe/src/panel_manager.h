@@ -244,6 +244,44 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   CGuiStartupSettings settings_;
   std::optional<HRESULT> buildAnswer_;
   std::vector<std::string> calls_;
+
+  // ---- The tree's events (panel_tree_events.cpp) ---------------------------------------------
+  // The SDK menu path of the selected page, the observers of expanded tree items, the generated
+  // elements of a menu the navigation control delivered, help and the navigation bar's commands.
+ public:
+  // The navigation control's WM_ITEMEXPANDED, WM_ITEMCOLLAPSED and WM_ITEMGOTMENU, and the
+  // commands home, first, previous, next, last and the two help commands: true when handled,
+  // with the answer in result.
+  bool ProcessTreeMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,
+                          plat::LRESULT& result);
+  // Leaves the entered menus up to (not including) the item; a menu (kind 1 or 2) is then
+  // entered with its ancestors and becomes the entered path, anything else leaves none.
+  void ChangeMenuPath(std::int32_t module, std::int32_t item);
+  // The menu path's share of a change of the online mode (1 online, 0 offline): the entered path
+  // is left under the old mode and entered again under the new one; without DD processing only
+  // the mode is stored.
+  void SwitchMenuPathMode(std::int32_t mode);
+  // The entered item's menu object of the online mode; none without an entered path.
+  SdkTypeCatalog::ISDKDDObjectID* EnteredMenuObject();
+  std::int32_t enteredModule() const { return enteredModule_; }
+  std::int32_t enteredItem() const { return enteredItem_; }
+  // Set by a collapsed tree item (and at construction); the next selection is processed then.
+  bool collapseSeen() const { return collapsed_; }
+  // The process the last help command started; 0 when it started none.
+  int lastHelpProcess() const { return helpProcess_; }
+
+ private:
+  // The item and its ancestors up to (not including) the stop handle, the item first.
+  std::vector<CGuiTreeItem*> menuChain(std::int32_t module, std::int32_t item, std::int32_t stop);
+  plat::ComPtr<SdkTypeCatalog::ISDKDDObjectID>& menuObject(CGuiTreeItem& item);
+  void enterMenus(std::int32_t module, std::int32_t item);
+  void leaveMenus(std::int32_t module, std::int32_t item, std::int32_t stop);
+  void attachObservers(std::int32_t module, std::int32_t item, CGuiTreeItem& entry);
+  HRESULT renameGeneratedElements(std::int32_t module, std::int32_t item);
+  plat::LRESULT navigate(std::uint32_t command);
+  void showHelp(std::int32_t kind);
+
+  int helpProcess_ = 0;
 };
 
 }  // namespace CRVH__000GenericDtmFrame
