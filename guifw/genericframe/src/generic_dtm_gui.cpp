@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "guifw/basedisplay/ckw_dtm_base.h"
+#include "guifw/genericframe/src/frame_keyboard.h"
 #include "guifw/genericframe/src/frame_resources.h"
 #include "guifw/genericframe/src/frame_texts.h"
 #include "platform/errors/errors.h"
@@ -320,6 +321,33 @@ bool KWGenericDtmGui::onSetFocus(HWND losing) {
   else
     panels_.FocusNavigation();
   return true;
+}
+
+namespace {
+
+// The panels as the frame's keyboard meets them.
+class ControlKeys final : public FramePanelKeys {
+ public:
+  explicit ControlKeys(KWGenericDtmGui& control) : control_(control) {}
+  HWND activeDisplayWindow(bool* isModule) override {
+    return panels().GetActiveDisplayWindow(isModule);
+  }
+  HWND navigationWindow() override { return panels().GetNavigationWindow(); }
+  void focusNavigation() override { panels().FocusNavigation(); }
+  void rememberFocusWindow(HWND window) override { panels().setLastFocusWindow(window); }
+  bool translateAccelerator(const MSG& msg) override { return panels().PreTranslateMessage(msg); }
+  void moveFocus(HWND from, HWND to) override { control_.MoveFocus(from, to); }
+
+ private:
+  CGuiPanelManager& panels() { return control_.panelManager(); }
+  KWGenericDtmGui& control_;
+};
+
+}  // namespace
+
+bool KWGenericDtmGui::PreTranslateMessage(const MSG& msg) {
+  ControlKeys keys(*this);
+  return preTranslateFrameKey(hWnd(), keys, msg);
 }
 
 bool KWGenericDtmGui::dialogMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -91,6 +91,9 @@ class KWGenericDtmGui final
   // The focus from one window to another, as the panels ask it (WM_KW_SETFOCUS).
   void MoveFocus(plat::HWND from, plat::HWND to);
 
+  // The key and mouse messages before they are dispatched (frame_keyboard.h).
+  bool PreTranslateMessage(const plat::MSG& msg) override;
+
   // For white-box tests.
   CGuiPanelManager& panelManager() { return panels_; }
   bool writable() const { return userLevel_ != 0 && dataSetUnlocked_ && guiUnlocked_; }

@@ -67,6 +67,9 @@ void moveTo(HWND window, const RECT& r) {
   MoveWindow(window, r.left, r.top, std::max(0, r.width()), std::max(0, r.height()));
 }
 
+// The command the menu bar control translates a key message for.
+constexpr WPARAM kForwardKeyCommand = 1230;
+
 }  // namespace
 
 std::int32_t MruLimitSetting(std::string_view value, std::int32_t limit) {
@@ -680,6 +683,10 @@ HRESULT CGuiPanelManager::SetWriteHandling(bool writable) {
 
 HRESULT CGuiPanelManager::FocusNavigation() {
   record("FocusNavigation");
+  if (const HWND tree = GetNavigationWindow(); tree && IsWindow(tree)) {
+    SetFocus(tree);
+    lastFocus_ = tree;
+  }
   return S_OK;
 }
 
@@ -730,5 +737,25 @@ bool CGuiPanelManager::ProcessWindowMessage(HWND window, UINT msg, WPARAM wParam
     default: return ProcessTreeMessage(msg, wParam, lParam, result);
   }
 }
+
+// ---- The keyboard ----------------------------------------------------------------------------
+
+bool CGuiPanelManager::PreTranslateMessage(const MSG& msg) {
+  const HWND menuBar = keyboard_.menuBar;
+  if (!menuBar || !IsWindow(menuBar)) return false;
+  LRESULT translated = 0;
+  ignoreErrors([&] {
+    translated =
+        SendMessage(menuBar, WM_COMMAND, kForwardKeyCommand, reinterpret_cast<LPARAM>(&msg));
+  });
+  return translated != 0;
+}
+
+HWND CGuiPanelManager::GetActiveDisplayWindow(bool* isModule) const {
+  if (isModule) *isModule = keyboard_.display && keyboard_.displayIsModule;
+  return keyboard_.display;
+}
+
+HWND CGuiPanelManager::GetNavigationWindow() const { return keyboard_.navigation; }
 
 }  // namespace CRVH__000GenericDtmFrame

@@ -282,6 +282,30 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   void showHelp(std::int32_t kind);
 
   int helpProcess_ = 0;
+
+  // ---- The keyboard: what the frame control's pre-translation asks of the panels ------------
+  // (with FocusNavigation above, which gives the focus to the tree's window and remembers it)
+ public:
+  // The menu bar's accelerators: the message goes to the menu bar control's window (WM_COMMAND
+  // 1230 with the message as lParam); true when the control translated it, false without a
+  // menu bar and on any failure.
+  bool PreTranslateMessage(const plat::MSG& msg);
+  // The display shown now: a page's control window, or a module display's own window with
+  // isModule set; 0 when none is shown.
+  plat::HWND GetActiveDisplayWindow(bool* isModule) const;
+  // The navigation tree's window; 0 without one.
+  plat::HWND GetNavigationWindow() const;
+  // The windows these members answer from until the hosts answer them.
+  struct KeyboardWindows {
+    plat::HWND menuBar = 0;
+    plat::HWND navigation = 0;
+    plat::HWND display = 0;
+    bool displayIsModule = false;
+  };
+  void setKeyboardWindows(const KeyboardWindows& windows) { keyboard_ = windows; }
+
+ private:
+  KeyboardWindows keyboard_;
 };
 
 }  // namespace CRVH__000GenericDtmFrame
