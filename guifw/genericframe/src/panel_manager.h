@@ -283,6 +283,47 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
 
   int helpProcess_ = 0;
 
+  // ---- Selection, commands and the session (panel_selection.cpp, panel_session.cpp) --------
+  // The pages and module displays the tree selects, with the list of page displays kept alive
+  // (oldest first, never longer than the limit); the frame's own commands; the connection's
+  // disabling and restoring of the panels and the language change.
+  // - A command's text is read from lParam: 0x10000 or more is a zero-terminated text that lives
+  //   at least for the call (the menu bar's pooled texts, a button's own text), a smaller number
+  //   is a string of the library's table ("" for a number the table lacks).
+  // - An item has a page when it names a display identifier.
+ public:
+  // WM_SELCHANGED: answers 1; handled is false when the selection newly showed a page display.
+  plat::LRESULT OnSelectionChanged(std::int32_t module, std::int32_t item, bool& handled);
+  // The commands 1225, 1226, 1228, 1236, 1238, the panel toggles, 32769 and 57607: true when
+  // handled, with the answer in result.
+  bool ProcessFrameCommand(plat::WPARAM command, plat::LPARAM lParam, plat::LRESULT& result);
+  // The text a command carries in lParam (see above).
+  static std::string CommandText(plat::LPARAM lParam);
+  // The display path of an item's page: its display identifier, or with the module feature
+  // "SetHorizontalNavigationPathDivider" the ancestors' display identifiers from the root down
+  // and its own joined by line feeds.
+  std::string DisplayPath(std::int32_t module, std::int32_t item);
+  // The panels back after a disabling for a lost connection; every failure ends it quietly.
+  void RestoreAfterDisabling();
+  const std::vector<std::string>& mruList() const { return mru_; }
+  bool disabled() const { return disabled_; }
+  bool languageChanging() const { return languageChanging_; }
+  const std::string& currentLanguage() const { return language_; }
+  std::int32_t selectedModule() const { return selectedModule_; }
+  std::int32_t selectedItem() const { return selectedItem_; }
+  std::int32_t savedModule() const { return savedModule_; }
+  std::int32_t savedItem() const { return savedItem_; }
+  std::int32_t connectionStatus() const { return status_; }
+
+ private:
+  // Step 7 of a selection for a page: the list of kept pages, the page made when needed, shown,
+  // the navigation bar set; true when the page was newly shown.
+  bool showPage(std::int32_t module, std::int32_t displayItem, std::int32_t owner,
+                SdkTypeCatalog::ISDKDDObjectID* menuObject);
+  // Loads the current module display's menu and toolbar again after a language change.
+  void reloadModuleMenu();
+  void setPanelStyles(bool enabled);
+
   // ---- The keyboard: what the frame control's pre-translation asks of the panels ------------
   // (with FocusNavigation above, which gives the focus to the tree's window and remembers it)
  public:
