@@ -119,8 +119,8 @@ void CGuiPanelManager::RestoreAfterDisabling() {
       const std::int32_t module = savedModule_, item = savedItem_;
       CGuiPresentationModel::NavigationCtrl* tree = presentation_.navigation();
       if (tree) check(tree->SetActiveModule(module));
-      SendMessage(control_, CRVH__000DtmNavigationCtrl::WM_SELCHANGED,
-                  static_cast<WPARAM>(module), static_cast<LPARAM>(item));
+      SendMessage(control_, CRVH__000DtmNavigationCtrl::WM_SELCHANGED, static_cast<WPARAM>(module),
+                  static_cast<LPARAM>(item));
       if (tree) check(tree->SelectTreeItem(module, item, 0));
     }
   });
@@ -212,8 +212,8 @@ void CGuiPanelManager::reloadModuleMenu() {
     Unknown* info = resources.resourceInfo.get();
     if (resources.menu && menuBarEnabled_)
       menubar_.LoadModuleMenuH(static_cast<std::uint32_t>(resources.menu),
-                               static_cast<std::uint32_t>(resources.accelerator),
-                               resources.library, info);
+                               static_cast<std::uint32_t>(resources.accelerator), resources.library,
+                               info);
     if (resources.toolbar)
       toolbar_.LoadModuleToolbar(static_cast<std::uint32_t>(resources.toolbar), resources.library,
                                  window, info);

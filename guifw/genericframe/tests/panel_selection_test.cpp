@@ -9,12 +9,14 @@
 #include <functional>
 #include <optional>
 
+#include "guifw/genericframe/fuzz/panel_messages_entry.h"
 #include "guifw/genericframe/src/panel_manager.h"
 #include "guifw/genericframe/tests/display_doubles.h"
 #include "guifw/genericframe/tests/frame_description.h"
 #include "guifw/navigation/navigation_ctrl.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
+#include "testing/corpus_replay.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/registered_servers.h"
 #include "testing/ui_harness.h"
@@ -120,9 +122,9 @@ class PanelSelectionTest : public ::testing::Test {
     }
     ASSERT_EQ(panels->Create(control), S_OK);
     panels->SetSdkContext("frame", 1, "", manager.get());
-    ASSERT_EQ(panels->BuildGui(files.folder().path(), "vadade.xml", "vadadeloc.xml", "en", 1,
-                               nullptr, 0),
-              S_OK);
+    ASSERT_EQ(
+        panels->BuildGui(files.folder().path(), "vadade.xml", "vadadeloc.xml", "en", 1, nullptr, 0),
+        S_OK);
     panels->SetLayoutSuppressed(false);
     MoveWindow(control, 0, 0, 800, 600);
     ui.pump();
@@ -193,9 +195,7 @@ TEST_F(PanelSelectionTest, TheSameItemAgainIsPassedOverUntilTheConnectionOrAColl
       {"nothing in between", [] {}, false},
       {"a connection change", [&] { panels->OnConnectionStatusChange("bus", 1); }, true},
       {"again nothing", [] {}, false},
-      {"a collapsed item",
-       [&] { send(nav::WM_ITEMCOLLAPSED, 0, handle(0, "basic")); },
-       true},
+      {"a collapsed item", [&] { send(nav::WM_ITEMCOLLAPSED, 0, handle(0, "basic")); }, true},
   };
   for (const Step& s : steps) {
     s.between();
@@ -283,7 +283,13 @@ TEST_F(PanelSelectionTest, TheMessageMapAnswersInItsOrder) {
   };
   const Case cases[] = {
       {"the wheel", WM_MOUSEWHEEL, 120, 0, 1, true, {"page MouseWheel 120"}},
-      {"the navigation bar's wheel", kForwardedMouseWheel, 240, 0, 1, true, {"page MouseWheel 240"}},
+      {"the navigation bar's wheel",
+       kForwardedMouseWheel,
+       240,
+       0,
+       1,
+       true,
+       {"page MouseWheel 240"}},
       {"display validity set", nav::WM_DISPLAYVALIDITYSET, 0, 0, E_FAIL, true, {}},
       {"display validity reset", nav::WM_DISPLAYVALIDITYRESET, 0, 0, E_FAIL, true, {}},
       {"nothing 32769", WM_COMMAND, 32769, 0, 1, true, {}},
@@ -308,7 +314,7 @@ TEST_F(PanelSelectionTest, TheToggleAndMenuHeightCommandsAnswerZero) {
     bool tree, header, pictures;
   };
   const Case cases[] = {
-      {32771, 0, false, true, true}, {32772, 1, true, true, true},  {32783, 0, true, false, true},
+      {32771, 0, false, true, true},  {32772, 1, true, true, true},  {32783, 0, true, false, true},
       {32784, 2, true, false, false}, {32784, 3, true, false, true}, {32783, 1, true, true, true},
   };
   for (const Case& c : cases) {
@@ -469,6 +475,17 @@ TEST_F(PanelSelectionTest, LockingAndWriteHandlingReachThePages) {
   EXPECT_EQ(takeLog("page SetDTMWriteHandling"),
             (Calls{"page SetDTMWriteHandling 0", "page SetDTMWriteHandling 0"}));
   EXPECT_FALSE(panels->displayHost().writeHandling());
+}
+
+TEST(PanelMessagesCorpus, EverySeedKeepsTheListThePathAndTheSlotsWithinTheirRules) {
+  testing_support::UiHarness ui;
+  const std::size_t n = testing_support::replayCorpus(
+      "guifw/genericframe/fuzz/panel_messages_corpus", [](const std::uint8_t* d, std::size_t size) {
+        EXPECT_TRUE(panel_messages_fuzz::checkPanelMessages(
+            std::string_view(reinterpret_cast<const char*>(d), size)));
+      });
+  EXPECT_GE(n, 7u);
+  ui.errors();
 }
 
 }  // namespace
