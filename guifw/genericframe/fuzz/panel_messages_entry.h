@@ -38,9 +38,9 @@ namespace frame = CRVH__000GenericDtmFrame;
 namespace nav = CRVH__000DtmNavigationCtrl;
 namespace sdk = SdkTypeCatalog;
 
-inline constexpr std::string_view kTexts[] = {"",     "en",   "de",     "fr",  "a",  "b",
-                                              "c",    "solo", "__12",   "__3", "p1", "p2",
-                                              "||",   "\n",   "setup",  "x y", "p0", "nothing"};
+inline constexpr std::string_view kTexts[] = {"",   "en",   "de",    "fr",  "a",  "b",
+                                              "c",  "solo", "__12",  "__3", "p1", "p2",
+                                              "||", "\n",   "setup", "x y", "p0", "nothing"};
 inline constexpr std::uint32_t kCommands[] = {1225,  1226,  1228,  1236,  1238,  32769,
                                               57607, 32771, 32772, 32783, 32784, 32778,
                                               32779, 32780, 32781, 32782, 40000, 1230};
