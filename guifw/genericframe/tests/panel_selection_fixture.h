@@ -179,7 +179,6 @@ class PanelSelectionTest : public ::testing::Test {
   std::optional<CGuiPanelManager> panels;
 };
 
-
 }  // namespace selection_detail
 
 using selection_detail::PanelSelectionTest;
