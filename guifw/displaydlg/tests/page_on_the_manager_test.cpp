@@ -3,14 +3,16 @@
 // controls, on the SDK manager of an instance connected to its emulated device. The basic setup
 // page shows the device's values and a tag typed into its edit control reaches the device; the
 // calibration page shows its combo boxes, radio buttons, number edits and method button in two
-// columns with a gap where its empty field stands. The pages are rendered (GUIFW_PNG_DIR keeps
-// the pictures).
+// columns with a gap where its empty field stands; the status page its bits as read-only check
+// boxes with their texts; the main page the device's picture above its values. The pages are
+// rendered (GUIFW_PNG_DIR keeps the pictures).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "guifw/displaydlg/display_dialog.h"
@@ -42,7 +44,7 @@ class PageOnTheManager : public SdkManagerTest {
     registerServers({"CRVH__000GuiXmlReader", "CRVH__000DtmBaseDisplayCtrl",
                      "CRVH__000DtmStaticDisplayCtrl", "CRVH__000DtmEditDisplayCtrl",
                      "CRVH__000DtmEnumDisplayCtrl", "CRVH__000DtmButtonDisplayCtrl",
-                     "KWTypeConverter", "CRVH__000DtmDisplayDlgCtrl"});
+                     "CRVH__000DtmImageCtrl", "KWTypeConverter", "CRVH__000DtmDisplayDlgCtrl"});
     SdkManagerTest::SetUpTestSuite();
     plat::ui::registerAxHostClass();
     plat::ui::registerRichTextWindowClass();  // as the generic frame does
@@ -238,6 +240,61 @@ TEST_F(PageOnTheManager, TheCalibrationPageShowsEveryKindOfEditorInTwoColumns) {
   ui.renderPng(form->hWnd(), path);
   std::ifstream png(path, std::ios::binary);
   EXPECT_TRUE(png.good());
+}
+
+// The device's status bits: check boxes that show each bit and that the user cannot change.
+TEST_F(PageOnTheManager, TheStatusPageShowsTheDeviceBitsAsCheckBoxesTheUserCannotChange) {
+  showPage("present_status_menu");
+  ASSERT_FALSE(HasFatalFailure());
+  std::size_t groups = 0, boxes = 0;
+  const std::function<void(plat::HWND)> visit = [&](plat::HWND w) {
+    for (plat::HWND c = plat::GetWindow(w, plat::GW_CHILD); c;
+         c = plat::GetWindow(c, plat::GW_HWNDNEXT)) {
+      const auto style = static_cast<plat::DWORD>(plat::GetWindowLongPtr(c, plat::GWL_STYLE));
+      if (plat::GetClassName(c) == plat::kButtonClass &&
+          (style & 0xF) == static_cast<plat::DWORD>(plat::BS_AUTOCHECKBOX)) {
+        ++boxes;
+        EXPECT_FALSE(plat::IsWindowEnabled(c));
+      }
+      visit(c);
+    }
+  };
+  for (const Shown& s : controls())
+    if (s.ctrlType == contract::CONTROL_CHECKBOX) {
+      ++groups;
+      visit(s.window);
+    }
+  EXPECT_EQ(groups, 4u) << "the device status, its extended status and two specific ones";
+  EXPECT_GT(boxes, groups);
+  EXPECT_TRUE(shows("PV Out of Limits")) << "the first bit's text";
+
+  const char* dir = std::getenv("GUIFW_PNG_DIR");
+  testing_support::TempFolder folder;
+  const std::string path =
+      std::string(dir ? dir : folder.path().c_str()) + "/display_dialog_status.png";
+  ui.renderPng(form->hWnd(), path);
+}
+
+// The main page: its headline, the device's picture and the device's measured values.
+TEST_F(PageOnTheManager, TheMainPageShowsTheDevicePictureAndTheMeasuredValues) {
+  showPage("root_menu");
+  ASSERT_FALSE(HasFatalFailure());
+  const std::vector<Shown> shown = controls();
+  std::vector<std::int32_t> kinds;
+  for (const Shown& s : shown) kinds.push_back(s.parType);
+  EXPECT_EQ(kinds, (std::vector<std::int32_t>{guixml::PAR_HEADLINE, guixml::PAR_IMAGE,
+                                              guixml::PAR_VARIABLE, guixml::PAR_VARIABLE,
+                                              guixml::PAR_VARIABLE}));
+  ASSERT_EQ(shown.size(), 5u);
+  const plat::RECT picture = placed(shown[1].window);
+  EXPECT_GE(picture.width(), 64);
+  EXPECT_GE(picture.height(), 64);
+  EXPECT_GE(placed(shown[2].window).top, picture.bottom);
+
+  const char* dir = std::getenv("GUIFW_PNG_DIR");
+  testing_support::TempFolder folder;
+  ui.renderPng(form->hWnd(),
+               std::string(dir ? dir : folder.path().c_str()) + "/display_dialog_main.png");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/draw/gdi.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/resources.h"
+#include "platform/ui/static_control.h"
 #include "platform/ui/window_dc.h"
 
 namespace CRVH__000DtmEnumDisplayCtrl {
@@ -165,6 +166,16 @@ void CEnumDisplayCtrl::makeButton(std::size_t index, const std::string& text, st
   if (radio && index == 0) style |= plat::WS_GROUP;
   const std::uint32_t font = GetDefaultFont(hWnd());
   button->Create(style, hWnd(), font, text, left, top, left + width, top + itemHeight_);
+  // Its companion, the text it shows in display mode: 20 to the right and 3 down, hidden and
+  // disabled until then, above the button it overlaps so that the button does not paint it over.
+  const plat::HWND companion =
+      plat::CreateWindowEx(0, plat::kStaticClass, text, plat::WS_CHILD | plat::WS_DISABLED,
+                           left + 20, top + 3, width, itemHeight_, hWnd());
+  if (companion && button->companion().SubclassWindow(companion)) {
+    plat::SendMessage(companion, plat::WM_SETFONT, font, plat::TRUE);
+    plat::SetWindowPos(companion, plat::HWND_TOP, 0, 0, 0, 0,
+                       plat::SWP_NOMOVE | plat::SWP_NOSIZE | plat::SWP_NOACTIVATE);
+  }
   if (readOnly()) button->ShowAsText();
   buttons_.push_back(std::move(button));
 }
@@ -750,10 +761,11 @@ HRESULT CEnumDisplayCtrl::SetLayout(std::int32_t l, std::int32_t v, std::int32_t
     for (const auto& b : buttons_) {
       const plat::RECT r = b->rect();
       b->Move(value.left, r.top, value.right, r.bottom);
-      if (b->isText()) {
+      // The text form's text runs to the value's right edge: the value width the layout asks for
+      // is the widest text with the arrow's reserve, which the text needs for its offset.
+      if (b->isText())
         plat::MoveWindow(b->companion().m_hWnd, value.left + 20, r.top + 3,
-                         std::max(0, value.width() - 20 - (kArrowWidth + 6)), r.height());
-      }
+                         std::max(0, value.width() - 20), r.height());
     }
     valueRect_.left = value.left, valueRect_.right = value.right;
   } else {

@@ -326,6 +326,19 @@ TEST_F(EnumControl, AReadOnlyVariableShowsItsButtonsInDisplayMode) {
   ASSERT_EQ(c.buttons().size(), 2u);
   c.Update(0, Variant(std::int32_t{4}));
   for (const auto& b : c.buttons()) EXPECT_TRUE(b->isText());
+  // Each item's text stands beside its quiet button, above it.
+  for (std::size_t i = 0; i < c.buttons().size(); ++i) {
+    const plat::HWND text = c.buttons()[i]->companion().m_hWnd;
+    ASSERT_TRUE(text) << i;
+    EXPECT_NE(plat::GetWindowText(text).find(i == 0 ? "mA" : "ms"), std::string::npos);
+    EXPECT_TRUE(plat::IsWindowVisible(text));
+    plat::RECT at, button;
+    plat::GetWindowRectInParent(text, &at);
+    plat::GetWindowRectInParent(c.buttons()[i]->m_hWnd, &button);
+    EXPECT_EQ(at.left, button.left + 20);
+    EXPECT_EQ(at.top, button.top + 3);
+    EXPECT_EQ(at.right, button.right) << "the text runs to the value's right edge";
+  }
   EXPECT_TRUE(checked(c, 1));
   ui.click(c.buttons()[0]->m_hWnd);
   plat::SendMessage(c.hWnd(), plat::WM_CHAR, 13, 0);

@@ -166,6 +166,8 @@ inline bool checkPanelSettings(std::string_view input) {
     const std::int32_t header = panels.headerRect().height();
     if (header != 0 && header < CRVH__000GenericDtmFrame::HEIGHT_HEADER) ok = false;
     if (panels.singleModule() && hr != plat::E_FAIL) ok = false;
+    // In full mode with a manager the double is the description read.
+    if (!panels.singleModule() && withManager && !panels.presentationModel().model()) ok = false;
     panels.SetSdkContext("frame", 1, init, nullptr);
   } catch (...) {
     ok = false;

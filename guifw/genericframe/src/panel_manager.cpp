@@ -347,9 +347,10 @@ HRESULT CGuiPanelManager::buildGui(std::string_view dataPath, std::string_view d
       if (!requiresOnline.empty()) online = leadingNumber(requiresOnline) == 1 ? 1 : 0;
     }
   } catch (const ComError& e) {
-    result = failed(e.hresult()) ? e.hresult() : E_FAIL;
+    // The first failure stands (the description's answer before a control's).
+    if (succeeded(result)) result = failed(e.hresult()) ? e.hresult() : E_FAIL;
   } catch (const std::exception&) {
-    result = E_FAIL;
+    if (succeeded(result)) result = E_FAIL;
   }
   // 3. The online mode; from here a failure of steps 4 to 7 skips to step 9.
   SetOnlineMode(online);

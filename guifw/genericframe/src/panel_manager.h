@@ -14,10 +14,11 @@
 //   default.
 // - BuildGui answers the first failure of its steps; a failure a hosted control raises ends the
 //   steps it is in as that failure does (the panels and the tree stay as far as they came).
-// - The members the start-up build does not need (connection changes, idle and shutdown
-//   queries, locking, language change, disconnection) are recorded for now in calls(), as the
-//   control's tests read them; BuildGui is recorded too, and answers a test's fixed answer
-//   without building when one is set.
+// - Disconnect drops the displays, suspends (or, for good, detaches) the tree's observations,
+//   lets the header go and then either disables the tree and the control window (kept for a
+//   reconnection) or disconnects the menu bar and destroys every panel.
+// - Every member the control calls writes its call down in calls(), as the control's tests read
+//   them. BuildGui answers a test's fixed answer without building when one is set.
 // Everything runs on the frame's apartment thread.
 #pragma once
 

@@ -417,7 +417,7 @@ TEST_F(FrameHostsTest, SwallowingMembersAnswerFalse) {
   EXPECT_FALSE(toolbar.LoadModuleToolbar(1, 2, 3, nullptr));
 }
 
-TEST_F(FrameHostsTest, QueryFailureOtherThanNoInterfaceFailsTheHostsCreation) {
+TEST_F(FrameHostsTest, FailureInsideTheDialogsStartFailsItsCreation) {
   // The navigation control's picture load fails inside WM_INITDIALOG: Create raises it, the
   // dialog destroyed again.
   panelLog().failures = {{"LoadStdImageList", plat::E_FAIL}};
@@ -427,8 +427,38 @@ TEST_F(FrameHostsTest, QueryFailureOtherThanNoInterfaceFailsTheHostsCreation) {
   EXPECT_FALSE(host.IsWindow());
 }
 
-// --- Hosts without a control
-// ----------------------------------------------------------------------
+// A query of the control's interface that fails otherwise than with E_NOINTERFACE makes the
+// header, menu bar and navigation hosts' Create raise it with the interface; the toolbar host
+// is made without its toolbars.
+TEST(FrameHostsRefusedTest, InterfaceQueryFailureIsRaisedByCreate) {
+  plat::FixedTextMetric fixed;
+  plat::ScopedTextMetric scoped{fixed};
+  testing_support::UiHarness ui;
+  ScopedPanelDoubles refusing(ScopedPanelDoubles::Kind::Refusing);
+  const HWND parent =
+      plat::CreateWindowEx(0, "Static", "", plat::WS_POPUP | plat::WS_VISIBLE, 0, 0, 800, 600, 0);
+  CGuiHeaderHost header;
+  CGuiMenubarHost menubar;
+  CGuiNavigationHost navigation;
+  const std::pair<CGuiHostDialog*, plat::Iid> cases[] = {
+      {&header, CRVH__000DTMHEADERCTRLLib::IHeaderControl::iid},
+      {&menubar, CRVH__000DTMMENUCTRLLib::IMenuBarCtrl::iid},
+      {&navigation, CRVH__000DtmNavigationCtrl::INavigationCtrl::iid},
+  };
+  for (const auto& c : cases) {
+    CGuiHostDialog* host = c.first;
+    const plat::ComError e = testing_support::raised([&] { host->Create(parent); });
+    EXPECT_EQ(e.hresult(), plat::E_ACCESSDENIED);
+    EXPECT_EQ(e.source(), c.second.toString());
+    EXPECT_FALSE(host->IsWindow());
+  }
+  CGuiToolbarHost toolbar;
+  EXPECT_NE(toolbar.Create(parent), 0u);
+  EXPECT_EQ(toolbar.frameToolbar(), nullptr);
+  plat::DestroyWindow(parent);
+}
+
+// --- Hosts without a control ---------------------------------------------------------------
 
 class HostsWithoutControlTest : public ::testing::TestWithParam<ScopedPanelDoubles::Kind>,
                                 public HostFixture {

@@ -8,6 +8,7 @@
 #include "guifw/genericframe/fuzz/panel_settings_entry.h"
 #include "guifw/genericframe/src/panel_manager.h"
 #include "guifw/genericframe/tests/frame_description.h"
+#include "platform/draw/picture_files.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
 #include "testing/corpus_replay.h"
@@ -212,6 +213,42 @@ TEST_F(PanelManagerTest, TheShowMembersHideAndShowTheirPanels) {
   EXPECT_EQ(state & 1, 1) << "tree checked";
 }
 
+TEST_F(PanelManagerTest, TheBottomPaneTakesTheNavigationBarsHeight) {
+  ASSERT_EQ(build(""), S_OK);
+  CGuiPanelManager& p = *panels;
+  // A logo 40 pixels high: the bar needs 40 and the pane follows at the next layout.
+  Pixmap logo{60, 40, std::vector<std::uint32_t>(60 * 40, 0x00FF0000u)};
+  const auto bytes = writeBmp(logo);
+  const std::string path = files.folder().make("logo.bmp", std::string(bytes.begin(), bytes.end()));
+  p.navigationBarHost().Configure(path, true, false);
+  ASSERT_EQ(p.navigationBarHost().GetNeededHeight(), 40);
+  p.UpdateLayout();
+  RECT bar{}, area{};
+  GetClientRect(p.navigationBarHost().m_hWnd, &bar);
+  GetClientRect(p.innerSplitter().hWnd(), &area);
+  EXPECT_EQ(bar.height(), 40);
+  EXPECT_EQ(windowIn(p.innerSplitter().hWnd(), p.navigationBarHost().m_hWnd).bottom, area.height());
+  // Without it, back to 24.
+  p.navigationBarHost().Configure("", true, false);
+  p.UpdateLayout();
+  GetClientRect(p.navigationBarHost().m_hWnd, &bar);
+  EXPECT_EQ(bar.height(), 24);
+}
+
+TEST_F(PanelManagerTest, DisconnectingForGoodDestroysThePanelsKeepingDisablesThem) {
+  ASSERT_EQ(build(""), S_OK);
+  panels->Disconnect(true);
+  EXPECT_TRUE(panels->created()) << "kept for the connection's return";
+  EXPECT_FALSE(IsWindowVisible(panels->navigationHost().window()));
+  EXPECT_TRUE(GetWindowLongPtr(control, GWL_STYLE) & WS_DISABLED);
+  panels->Disconnect(false);
+  EXPECT_FALSE(panels->created());
+  EXPECT_EQ(panels->outerSplitter().hWnd(), 0u);
+  EXPECT_EQ(panels->headerHost().window(), 0u);
+  EXPECT_EQ(panels->menubarHost().window(), 0u);
+  EXPECT_TRUE(panels->displayHost().entries().empty());
+}
+
 // One start-up setting per row, on the test description's start module "device".
 struct SettingCase {
   const char* name;
@@ -360,6 +397,20 @@ TEST_F(PanelManagerTest, WithoutAnSdkManagerTheBuildEndsAfterTheOnlineMode) {
   EXPECT_EQ(panels->presentationModel().model(), nullptr) << "nothing was read";
   EXPECT_EQ(panels->menubarHost().window(), 0u);
   EXPECT_TRUE(panels->created()) << "the panels stay as Create made them";
+}
+
+TEST_F(PanelManagerTest, AnUnreadableDescriptionEndsTheBuildWithTheReadersAnswer) {
+  CGuiPresentationModel reader;
+  const HRESULT expected = reader.Initialize(files.folder().path() + "\\", "missing.xml",
+                                             "vadadeloc.xml", "en", 1, 0, "");
+  ASSERT_NE(expected, S_OK);
+  ASSERT_EQ(panels->Create(control), S_OK);
+  panels->SetSdkContext("frame", 1, "", manager.get());
+  EXPECT_EQ(
+      panels->BuildGui(files.folder().path(), "missing.xml", "vadadeloc.xml", "en", 1, nullptr, 0),
+      expected)
+      << "the description's answer, not a control's after it";
+  EXPECT_EQ(panels->menubarHost().window(), 0u) << "the build ended after the online mode";
 }
 
 TEST_F(PanelManagerTest, WithoutTabModulesTheFirstOtherModuleOpensAsTheStartModule) {

@@ -2,8 +2,9 @@
 // ("Initialize 1 ...") and answer S_OK, or the failure a test sets for one member. A
 // ScopedPanelDoubles puts them into the class table under the real controls' ProgIDs (the
 // class table is asked before the installed classes; a loaded library's class steps aside for
-// the scope), or a windowed control without the panel interfaces (Bare), or an object that is
-// no windowed control (Nothing), so that no control is hosted.
+// the scope), or a windowed control without the panel interfaces (Bare), an object that is no
+// windowed control (Nothing), so that no control is hosted, or a windowed control whose query
+// of a panel interface fails with E_ACCESSDENIED (Refusing).
 #pragma once
 
 #include <map>
@@ -300,12 +301,30 @@ class RecordingToolbar final
 
 // Answers none of the panel interfaces, but is a windowed control.
 class BareControl final : public plat::UserControlFaces<_BareControl> {};
+// A windowed control whose query of a panel interface fails otherwise than with E_NOINTERFACE.
+struct _RefusingControl : plat::Unknown {
+  PLAT_CLASS_INTERFACE(plat::Unknown, "{3B7C1D2C-5E2F-4A61-8B90-1C2D3E4F5A61}",
+                       "{3B7C1D2D-5E2F-4A61-8B90-1C2D3E4F5A61}");
+};
+class RefusingControl final : public plat::UserControlFaces<_RefusingControl> {
+ public:
+  HRESULT QueryInterface(const plat::Iid& iid, void** out) override {
+    if (iid == CRVH__000DTMHEADERCTRLLib::IHeaderControl::iid ||
+        iid == CRVH__000DTMMENUCTRLLib::IMenuBarCtrl::iid ||
+        iid == CRVH__000DtmNavigationCtrl::INavigationCtrl::iid ||
+        iid == KWToolbarControl::IToolbarControl::iid) {
+      if (out) *out = nullptr;
+      return plat::E_ACCESSDENIED;
+    }
+    return plat::UserControlFaces<_RefusingControl>::QueryInterface(iid, out);
+  }
+};
 // Is no windowed control: an "AtlAxWin" window cannot host it.
 class NoControl final : public plat::Implements<_NoControl> {};
 
 class ScopedPanelDoubles {
  public:
-  enum class Kind { Recording, Bare, Nothing };
+  enum class Kind { Recording, Bare, Nothing, Refusing };
   explicit ScopedPanelDoubles(Kind kind = Kind::Recording) {
     panelLog() = PanelLog{};
     add<RecordingHeader, _RecordingHeader>(kind, CRVH__000DTMHEADERCTRLLib::kHeaderControlProgId,
@@ -328,11 +347,13 @@ class ScopedPanelDoubles {
     // One class identifier per ProgID and kind, so that each ProgID names one class.
     plat::Clsid clsid = kind == Kind::Recording ? Default::clsid
                         : kind == Kind::Bare    ? _BareControl::clsid
-                                                : _NoControl::clsid;
+                        : kind == Kind::Nothing ? _NoControl::clsid
+                                                : _RefusingControl::clsid;
     clsid.data4[7] = static_cast<std::uint8_t>(clsid.data4[7] + 0x10 * (slot + 1));
     plat::CreateFn create = kind == Kind::Recording ? &plat::createInstance<Recording>
                             : kind == Kind::Bare    ? &plat::createInstance<BareControl>
-                                                    : &plat::createInstance<NoControl>;
+                            : kind == Kind::Nothing ? &plat::createInstance<NoControl>
+                                                    : &plat::createInstance<RefusingControl>;
     // A loaded library's class of that ProgID steps aside for the scope (the table keeps the
     // first class of a ProgID).
     if (std::optional<plat::ClassEntry> existing = plat::findClass(progId)) {
