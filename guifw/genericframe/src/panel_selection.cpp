@@ -163,8 +163,8 @@ LRESULT CGuiPanelManager::OnSelectionChanged(std::int32_t module, std::int32_t i
       ResetModuleToolbar();
     }
     if (entry->kind == gx::ITEM_MODULE) {
-      // 5. and 7. for a module link: the menus left, the linked module's display.
-      ChangeMenuPath(module, item);
+      // 5. and 7. for a module link: the whole menu path left, the linked module's display.
+      ChangeMenuPath(-1, -1);
       if (OpenModuleDisplay(entry->id, module, &entry->targetsLoaded, entry) == 0) shown = true;
       openedModule = true;
     } else {
