@@ -218,26 +218,45 @@ std::vector<std::string> documentOpener() {
   return o.command;
 }
 
-int openDocument(std::string_view document) {
-  if (document.empty()) return 0;
-  std::string arg;
-  if (document.find("://") != std::string_view::npos) {
-    arg = std::string(document);
-  } else {
-    arg = resolvePath(document);
-    if (arg.front() == '-') arg = "./" + arg;
-  }
-  Opener& o = opener();
+namespace {
+
+// A document as a program's argument: a URL as it is, a path resolved, a name that would read
+// as an option with "./" before it.
+std::string documentArgument(std::string_view document) {
+  if (document.find("://") != std::string_view::npos) return std::string(document);
+  std::string arg = resolvePath(document);
+  if (!arg.empty() && arg.front() == '-') arg = "./" + arg;
+  return arg;
+}
+
+// Starts the command (searched in PATH when it names no folder), not waited for; 0 when it
+// could not be started.
+int spawnChild(Opener& o, std::vector<std::string> command) {
+  std::vector<char*> argv;
+  for (auto& c : command) argv.push_back(c.data());
+  argv.push_back(nullptr);
   std::lock_guard lock(o.mutex);
   reapEnded(o);
-  std::vector<char*> argv;
-  for (auto& c : o.command) argv.push_back(c.data());
-  argv.push_back(arg.data());
-  argv.push_back(nullptr);
   pid_t pid = 0;
   if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return 0;
   o.children.insert(pid);
   return pid;
+}
+
+}  // namespace
+
+int openDocument(std::string_view document) {
+  if (document.empty()) return 0;
+  std::vector<std::string> command = documentOpener();
+  command.push_back(documentArgument(document));
+  return spawnChild(opener(), std::move(command));
+}
+
+int startProgram(std::string_view program, std::string_view argument) {
+  if (program.empty() || argument.empty()) return 0;
+  const bool named = program.find_first_of("/\\") == std::string_view::npos;
+  return spawnChild(
+      opener(), {named ? std::string(program) : resolvePath(program), documentArgument(argument)});
 }
 
 int waitForOpenedDocument(int pid) {

@@ -1,5 +1,5 @@
-// The running program and its libraries, new identifiers, and opening documents with the
-// desktop's program.
+// The running program and its libraries, new identifiers, opening documents with the desktop's
+// program and starting a named program on a document.
 #pragma once
 
 #include <string>
@@ -37,7 +37,14 @@ PLAT_API std::vector<std::string> documentOpener();
 // a name that would read as an option gets "./" before it; a URL goes as it is. Answers the
 // child's process id, 0 when it could not be started. The child is not waited for.
 PLAT_API int openDocument(std::string_view document);
-// Waits for a child started by openDocument and answers its exit status (-1 when unknown).
+// Starts the program with the one argument, directly (never through a shell, and the argument
+// is not split into words): a program named with a folder goes through resolvePath, a bare name
+// is looked up in PATH; the argument is taken as openDocument takes its document. Answers the
+// child's process id, 0 when there is no program or argument or it could not be started. The
+// child is not waited for.
+PLAT_API int startProgram(std::string_view program, std::string_view argument);
+// Waits for a child started by openDocument or startProgram and answers its exit status (-1
+// when unknown).
 PLAT_API int waitForOpenedDocument(int pid);
 
 }  // namespace plat

@@ -1,15 +1,23 @@
 // The panels at a device's sizes: Create and BuildGui of the Vireo 3x R2's shipped description
 // (online function) on the scripted SDK manager, with the registered reader, navigation, header,
 // menu bar, display dialog and toolbar controls; and 1,000 UpdateLayout calls at changing sizes.
+// The device window opened to its first painted frame with the start-up path's page; switching
+// 100 times between two pages the display host keeps; a language change with two pages kept.
 // Run from the build folder (or with DTM_BUILD_DIR set).
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <regex>
 #include <string>
 
 #include "guifw/genericframe/src/panel_manager.h"
+#include "guifw/navigation/navigation_ctrl.h"
+#include "platform/draw/raster_target.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
+#include "platform/ui/window_paint.h"
 #include "platform/win/win.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/registered_servers.h"
@@ -20,6 +28,18 @@ using namespace plat;
 using namespace CRVH__000GenericDtmFrame;
 
 constexpr std::int32_t kOnlineFunction = 20011;
+// The start-up path of the device window's SDK configuration.
+constexpr std::string_view kStartupInit =
+    "StartupMenuPath=parameter/root_menu/device_setup_menu/calibration_menu||Jump=true";
+
+void pump() {
+  MSG m;
+  while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
+    if (preTranslateMessage(m)) continue;
+    TranslateMessage(m);
+    DispatchMessage(m);
+  }
+}
 
 CGuiPanelManager*& benchPanels() {
   static thread_local CGuiPanelManager* panels = nullptr;
@@ -42,6 +62,15 @@ struct PanelsBench {
     control =
         CreateWindowEx(0, "PanelsBenchWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 1000, 800, parent);
     manager->dataPath(dataFolder);
+    // The manager knows every name the description declares or refers to, in both data sets.
+    std::ifstream file(dataFolder + "/vadade.xml");
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    static const std::regex name(R"re((?:VAR|MENU|MET)_(?:ID|REF)="([^"]+)")re");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), name);
+         it != std::sregex_iterator(); ++it)
+      for (const auto access : {SdkTypeCatalog::sdkAToffline, SdkTypeCatalog::sdkATonline})
+        manager->knows(access, (*it)[1].str());
   }
   ~PanelsBench() {
     benchPanels() = nullptr;
@@ -49,13 +78,13 @@ struct PanelsBench {
     DestroyWindow(parent);
   }
   // A new panel manager made and built; the build's answer.
-  HRESULT build() {
+  HRESULT build(std::string_view init = "") {
     benchPanels() = nullptr;
     panels.reset();
     panels.emplace();
     benchPanels() = &*panels;
     if (panels->Create(control) != S_OK) return E_FAIL;
-    panels->SetSdkContext("frame", kOnlineFunction, "", manager.get());
+    panels->SetSdkContext("frame", kOnlineFunction, init, manager.get());
     return panels->BuildGui(dataFolder, "vadade.xml", "vadadeloc.xml", "en", kOnlineFunction,
                             nullptr, 0);
   }
@@ -63,9 +92,37 @@ struct PanelsBench {
   testing_support::RegisteredServers servers{
       {"CRVH__000DtmBaseDisplayCtrl", "CRVH__000GuiXmlReader", "CRVH__000DtmNavigationCtrl",
        "CRVH__000DtmHeaderCtrl", "CRVH__000DtmMenuCtrl", "CRVH__000DtmDisplayDlgCtrl",
-       "CRVH__000DtmStaticDisplayCtrl", "CRVH__000DtmImageCtrl", "KWToolbarControl"}};
+       "CRVH__000DtmStaticDisplayCtrl", "CRVH__000DtmImageCtrl", "CRVH__000DtmEditDisplayCtrl",
+       "CRVH__000DtmEnumDisplayCtrl", "CRVH__000DtmButtonDisplayCtrl", "KWTypeConverter",
+       "KWToolbarControl"}};
   FixedTextMetric fixed;
   ScopedTextMetric metric{fixed};
+  // The panels laid out as the control does after the build, every queued message run.
+  void release() {
+    panels->SetLayoutSuppressed(false);
+    MoveWindow(control, 0, 0, 1001, 801);
+    MoveWindow(control, 0, 0, 1000, 800);
+    pump();
+  }
+  // Selects the item of that identifier in the first module, as the tree reports it.
+  void select(const std::string& id) {
+    const auto& modules = panels->presentationModel().modules();
+    if (modules.empty()) return;
+    const auto& ids = modules.begin()->second.identifiers;
+    const auto found = ids.find(id);
+    if (found == ids.end()) return;
+    LRESULT result = 0;
+    panels->ProcessWindowMessage(control, CRVH__000DtmNavigationCtrl::WM_SELCHANGED,
+                                 static_cast<WPARAM>(modules.begin()->first), found->second,
+                                 result);
+  }
+  std::size_t items() {
+    std::size_t n = 0;
+    for (const auto& [number, module] : panels->presentationModel().modules())
+      n += module.items.size();
+    return n;
+  }
+
   std::string dataFolder = testing_support::buildDir() + "/lib/VXRHCRV56E50202";
   ComPtr<testing_support::RecordingSdkManager> manager =
       makeObject<testing_support::RecordingSdkManager>();
@@ -104,5 +161,67 @@ void BM_1000LayoutsAtChangingSizes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_1000LayoutsAtChangingSizes)->Unit(benchmark::kMillisecond);
+
+void BM_OpenTheDeviceWindowToItsFirstPaintedPage(benchmark::State& state) {
+  PanelsBench b;
+  RasterTarget target(1000, 800);
+  for (auto _ : state) {
+    if (b.build(kStartupInit) != S_OK) {
+      state.SkipWithError("the build failed");
+      break;
+    }
+    b.release();
+    renderWindow(b.control, target);
+    state.PauseTiming();
+    const bool shown = !b.panels->displayHost().GetCurrentKey().empty();
+    benchPanels() = nullptr;
+    b.panels.reset();
+    state.ResumeTiming();
+    if (!shown) {
+      state.SkipWithError("no page was shown");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_OpenTheDeviceWindowToItsFirstPaintedPage)->Unit(benchmark::kMillisecond);
+
+void BM_Switch100TimesBetweenTwoKeptPages(benchmark::State& state) {
+  PanelsBench b;
+  if (b.build() != S_OK) {
+    state.SkipWithError("the build failed");
+    return;
+  }
+  b.release();
+  b.select("calibration_menu");
+  b.select("basic_setup_menu");
+  if (b.panels->displayHost().entries().size() < 2) {
+    state.SkipWithError("the two pages were not made");
+    return;
+  }
+  for (auto _ : state) {
+    for (int i = 0; i < 100; ++i) b.select(i % 2 ? "basic_setup_menu" : "calibration_menu");
+    pump();
+  }
+}
+BENCHMARK(BM_Switch100TimesBetweenTwoKeptPages)->Unit(benchmark::kMillisecond);
+
+void BM_LanguageChangeWithTwoPagesKept(benchmark::State& state) {
+  PanelsBench b;
+  if (b.build() != S_OK) {
+    state.SkipWithError("the build failed");
+    return;
+  }
+  b.release();
+  b.select("calibration_menu");
+  b.select("basic_setup_menu");
+  state.counters["tree items"] = static_cast<double>(b.items());
+  bool german = false;
+  for (auto _ : state) {
+    german = !german;
+    b.panels->ChangeLanguage(german ? "de" : "en");
+    pump();
+  }
+}
+BENCHMARK(BM_LanguageChangeWithTwoPagesKept)->Unit(benchmark::kMillisecond);
 
 }  // namespace

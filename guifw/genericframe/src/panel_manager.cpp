@@ -19,9 +19,6 @@ namespace {
 std::string number(std::int64_t n) { return std::to_string(n); }
 std::string flag(bool b) { return b ? "1" : "0"; }
 
-// The command the menu bar control translates a key message for.
-constexpr WPARAM kForwardKeyCommand = 1230;
-
 std::string lowered(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -69,6 +66,9 @@ void moveTo(HWND window, const RECT& r) {
   if (!window || !IsWindow(window)) return;
   MoveWindow(window, r.left, r.top, std::max(0, r.width()), std::max(0, r.height()));
 }
+
+// The command the menu bar control translates a key message for.
+constexpr WPARAM kForwardKeyCommand = 1230;
 
 }  // namespace
 
@@ -283,8 +283,9 @@ void CGuiPanelManager::enableToggle(std::int32_t command, bool enabled) {
 }
 
 void CGuiPanelManager::SetOnlineMode(std::int32_t mode) {
-  // Every panel hears of the mode, whatever one of them answers.
-  onlineMode_ = mode;
+  // The menu path entered again under the new mode; every panel hears of the mode, whatever one
+  // of them answers.
+  SwitchMenuPathMode(mode);
   ignoreErrors([&] { header_.SetHeaderStatus(mode); },
                [&] { presentation_.NotifyModuleLinks(mode, display_, busId_, status_); },
                [&] { navigation_.SetStatus(mode); });
@@ -581,107 +582,6 @@ HRESULT CGuiPanelManager::SetSdkContext(std::string_view moduleId, std::int32_t 
   return S_OK;
 }
 
-HRESULT CGuiPanelManager::OnConnectionStatusChange(std::string_view busId, std::int32_t status) {
-  record("OnConnectionStatusChange " + std::string(busId) + " " + number(status));
-  return S_OK;
-}
-
-HRESULT CGuiPanelManager::StoreConnection(std::string_view busId, std::int32_t status) {
-  busId_ = std::string(busId);
-  status_ = status;
-  record("StoreConnection " + std::string(busId) + " " + number(status));
-  return S_OK;
-}
-
-HRESULT CGuiPanelManager::OnIdle(std::int32_t count, std::int16_t* more) {
-  if (more) *more = 0;
-  record("OnIdle " + number(count));
-  return S_OK;
-}
-
-HRESULT CGuiPanelManager::QueryDestroyModule(std::string_view moduleId, std::int32_t* result) {
-  if (result) *result = SdkTypeCatalog::sdkQDRDisconnectPrepared;
-  record("QueryDestroyModule " + std::string(moduleId));
-  return S_OK;
-}
-
-HRESULT CGuiPanelManager::QueryDisconnect(std::int32_t* result) {
-  if (result) *result = SdkTypeCatalog::sdkQDRDisconnectPrepared;
-  record("QueryDisconnect");
-  return S_OK;
-}
-
-HRESULT CGuiPanelManager::Disconnect(bool keepForReconnect) {
-  record("Disconnect " + flag(keepForReconnect));
-  // The displays go; the tree's observations are suspended (and, for good, detached); the
-  // header lets go of its places.
-  ignoreErrors([&] { display_.DropAll(); });
-  Unknown* keeper = frame_ ? static_cast<Unknown*>(frame_) : manager_.get();
-  presentation_.SuspendAll(keepForReconnect ? keeper : nullptr);
-  ignoreErrors([&] { display_.HideCurrentDisplay(); });
-  ignoreErrors([&] {
-    if (header_.hostState() == kHeaderInitialised) header_.Disconnect(keepForReconnect);
-  });
-  if (keepForReconnect) {
-    // Disabled until the connection comes back: the tree and the control greyed out.
-    for (const HWND w : {navigation_.window(), control_}) {
-      if (!w) continue;
-      const LONG_PTR style = GetWindowLongPtr(w, GWL_STYLE);
-      SetWindowLongPtr(w, GWL_STYLE, (style & ~static_cast<LONG_PTR>(WS_VISIBLE)) | WS_DISABLED);
-    }
-  } else {
-    ignoreErrors([&] { menubar_.Disconnect(); });
-    destroyPanels();
-    ddProcessing_ = nullptr;
-    manager_ = nullptr;
-    frame_ = nullptr;
-  }
-  disabled_ = keepForReconnect;
-  return S_OK;
-}
-
-HRESULT CGuiPanelManager::LockGui(bool withPages) {
-  record("LockGui " + flag(withPages));
-  return S_OK;
-}
-
-HRESULT CGuiPanelManager::UnlockGui(bool withPages) {
-  record("UnlockGui " + flag(withPages));
-  return S_OK;
-}
-
-HRESULT CGuiPanelManager::ChangeLanguage(std::string_view language) {
-  record("ChangeLanguage " + std::string(language));
-  return S_OK;
-}
-
-HRESULT CGuiPanelManager::GetSubModules(Variant* modules) {
-  if (modules) *modules = Variant();
-  record("GetSubModules");
-  return S_OK;
-}
-
-HRESULT CGuiPanelManager::SetLabelModule(SdkTypeCatalog::ISDKLabelModule* labelModule) {
-  labelModule_ = labelModule;
-  record(std::string("SetLabelModule ") + (labelModule ? "module" : "Nothing"));
-  return S_OK;
-}
-
-HRESULT CGuiPanelManager::ExpandTreePath(std::string_view path) {
-  record("ExpandTreePath " + std::string(path));
-  return S_OK;
-}
-
-HRESULT CGuiPanelManager::SetToolbarText(std::string_view text) {
-  record("SetToolbarText " + std::string(text));
-  return S_OK;
-}
-
-HRESULT CGuiPanelManager::SetWriteHandling(bool writable) {
-  record("SetWriteHandling " + flag(writable));
-  return S_OK;
-}
-
 HRESULT CGuiPanelManager::FocusNavigation() {
   record("FocusNavigation");
   if (const HWND tree = GetNavigationWindow(); tree && IsWindow(tree)) {
@@ -700,7 +600,7 @@ void CGuiPanelManager::setLastFocusWindow(HWND window) { lastFocus_ = window; }
 
 // ---- messages ----------------------------------------------------------------------------------
 
-bool CGuiPanelManager::ProcessWindowMessage(HWND window, UINT msg, WPARAM, LPARAM lParam,
+bool CGuiPanelManager::ProcessWindowMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
                                             LRESULT& result) {
   if (window != control_) return false;
   // The control window's place in its parent: its origin from WM_MOVE, its size from WM_SIZE.
@@ -735,7 +635,23 @@ bool CGuiPanelManager::ProcessWindowMessage(HWND window, UINT msg, WPARAM, LPARA
       result = 0;
       return false;
     }
-    default: return false;
+    case WM_COMMAND:
+      return ProcessFrameCommand(wParam, lParam, result) ||
+             ProcessTreeMessage(msg, wParam, lParam, result);
+    case WM_MOUSEWHEEL:
+    case kForwardedMouseWheel:
+      ignoreErrors([&] { display_.MouseWheel(wParam, lParam); });
+      result = 1;
+      return true;
+    case CRVH__000DtmNavigationCtrl::WM_SELCHANGED: {
+      bool handled = true;
+      result = OnSelectionChanged(static_cast<std::int32_t>(wParam),
+                                  static_cast<std::int32_t>(lParam), handled);
+      return handled;
+    }
+    case CRVH__000DtmNavigationCtrl::WM_DISPLAYVALIDITYSET:
+    case CRVH__000DtmNavigationCtrl::WM_DISPLAYVALIDITYRESET: result = E_FAIL; return true;
+    default: return ProcessTreeMessage(msg, wParam, lParam, result);
   }
 }
 
@@ -743,7 +659,7 @@ bool CGuiPanelManager::ProcessWindowMessage(HWND window, UINT msg, WPARAM, LPARA
 
 bool CGuiPanelManager::PreTranslateMessage(const MSG& msg) {
   const HWND menuBar = keyboard_.menuBar;
-  if (!menuBar) return menubar_.ForwardKey(&msg);
+  if (!menuBar) return menuBarEnabled_ && menubar_.ForwardKey(&msg);
   if (!IsWindow(menuBar)) return false;
   LRESULT translated = 0;
   ignoreErrors([&] {
@@ -754,20 +670,20 @@ bool CGuiPanelManager::PreTranslateMessage(const MSG& msg) {
 }
 
 HWND CGuiPanelManager::GetActiveDisplayWindow(bool* isModule) const {
-  if (!keyboard_.display) {
-    // Asked while a key is being translated: a page that fails to answer has no window then.
-    HWND window = 0;
-    ignoreErrors([&] { window = display_.GetActiveDisplayWindow(isModule); });
-    return window;
+  if (keyboard_.display) {
+    if (isModule) *isModule = keyboard_.displayIsModule;
+    return keyboard_.display;
   }
-  if (isModule) *isModule = keyboard_.displayIsModule;
-  return keyboard_.display;
+  if (isModule) *isModule = false;
+  HWND window = 0;
+  ignoreErrors([&] { window = display_.GetActiveDisplayWindow(isModule); });
+  return window;
 }
 
-HWND CGuiPanelManager::GetNavigationWindow() {
+HWND CGuiPanelManager::GetNavigationWindow() const {
   if (keyboard_.navigation) return keyboard_.navigation;
   HWND window = 0;
-  ignoreErrors([&] { window = navigation_.GetControlWindow(); });
+  ignoreErrors([&] { window = const_cast<CGuiNavigationHost&>(navigation_).GetControlWindow(); });
   return window;
 }
 

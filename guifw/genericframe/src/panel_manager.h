@@ -18,9 +18,7 @@
 //   lets the header go and then either disables the tree and the control window (kept for a
 //   reconnection) or disconnects the menu bar and destroys every panel.
 // - Every member the control calls writes its call down in calls(), as the control's tests read
-//   them; the members beyond the build and the disconnection (connection changes, idle and
-//   shutdown queries, locking, language change) do nothing more yet. BuildGui answers a test's
-//   fixed answer without building when one is set.
+//   them. BuildGui answers a test's fixed answer without building when one is set.
 // Everything runs on the frame's apartment thread.
 #pragma once
 
@@ -248,6 +246,85 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   std::optional<HRESULT> buildAnswer_;
   std::vector<std::string> calls_;
 
+  // ---- The tree's events (panel_tree_events.cpp) ---------------------------------------------
+  // The SDK menu path of the selected page, the observers of expanded tree items, the generated
+  // elements of a menu the navigation control delivered, help and the navigation bar's commands.
+ public:
+  // The navigation control's WM_ITEMEXPANDED, WM_ITEMCOLLAPSED and WM_ITEMGOTMENU, and the
+  // commands home, first, previous, next, last and the two help commands: true when handled,
+  // with the answer in result.
+  bool ProcessTreeMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,
+                          plat::LRESULT& result);
+  // Leaves the entered menus up to (not including) the item; a menu (kind 1 or 2) is then
+  // entered with its ancestors and becomes the entered path, anything else leaves none.
+  void ChangeMenuPath(std::int32_t module, std::int32_t item);
+  // The menu path's share of a change of the online mode (1 online, 0 offline): the entered path
+  // is left under the old mode and entered again under the new one; without DD processing only
+  // the mode is stored.
+  void SwitchMenuPathMode(std::int32_t mode);
+  // The entered item's menu object of the online mode; none without an entered path.
+  SdkTypeCatalog::ISDKDDObjectID* EnteredMenuObject();
+  std::int32_t enteredModule() const { return enteredModule_; }
+  std::int32_t enteredItem() const { return enteredItem_; }
+  // Set by a collapsed tree item (and at construction); the next selection is processed then.
+  bool collapseSeen() const { return collapsed_; }
+  // The process the last help command started; 0 when it started none.
+  int lastHelpProcess() const { return helpProcess_; }
+
+ private:
+  // The item and its ancestors up to (not including) the stop handle, the item first.
+  std::vector<CGuiTreeItem*> menuChain(std::int32_t module, std::int32_t item, std::int32_t stop);
+  plat::ComPtr<SdkTypeCatalog::ISDKDDObjectID>& menuObject(CGuiTreeItem& item);
+  void enterMenus(std::int32_t module, std::int32_t item);
+  void leaveMenus(std::int32_t module, std::int32_t item, std::int32_t stop);
+  void attachObservers(std::int32_t module, std::int32_t item, CGuiTreeItem& entry);
+  HRESULT renameGeneratedElements(std::int32_t module, std::int32_t item);
+  plat::LRESULT navigate(std::uint32_t command);
+  void showHelp(std::int32_t kind);
+
+  int helpProcess_ = 0;
+
+  // ---- Selection, commands and the session (panel_selection.cpp, panel_session.cpp) --------
+  // The pages and module displays the tree selects, with the list of page displays kept alive
+  // (oldest first, never longer than the limit); the frame's own commands; the connection's
+  // disabling and restoring of the panels and the language change.
+  // - A command's text is read from lParam: 0x10000 or more is a zero-terminated text that lives
+  //   at least for the call (the menu bar's pooled texts, a button's own text), a smaller number
+  //   is a string of the library's table ("" for a number the table lacks).
+  // - An item has a page when it names a display identifier.
+ public:
+  // WM_SELCHANGED: answers 1; handled is false when the selection newly showed a page display.
+  plat::LRESULT OnSelectionChanged(std::int32_t module, std::int32_t item, bool& handled);
+  // The commands 1225, 1226, 1228, 1236, 1238, the panel toggles, 32769 and 57607: true when
+  // handled, with the answer in result.
+  bool ProcessFrameCommand(plat::WPARAM command, plat::LPARAM lParam, plat::LRESULT& result);
+  // The text a command carries in lParam (see above).
+  static std::string CommandText(plat::LPARAM lParam);
+  // The display path of an item's page: its display identifier, or with the module feature
+  // "SetHorizontalNavigationPathDivider" the ancestors' display identifiers from the root down
+  // and its own joined by line feeds.
+  std::string DisplayPath(std::int32_t module, std::int32_t item);
+  // The panels back after a disabling for a lost connection; every failure ends it quietly.
+  void RestoreAfterDisabling();
+  const std::vector<std::string>& mruList() const { return mru_; }
+  bool disabled() const { return disabled_; }
+  bool languageChanging() const { return languageChanging_; }
+  const std::string& currentLanguage() const { return language_; }
+  std::int32_t selectedModule() const { return selectedModule_; }
+  std::int32_t selectedItem() const { return selectedItem_; }
+  std::int32_t savedModule() const { return savedModule_; }
+  std::int32_t savedItem() const { return savedItem_; }
+  std::int32_t connectionStatus() const { return status_; }
+
+ private:
+  // Step 7 of a selection for a page: the list of kept pages, the page made when needed, shown,
+  // the navigation bar set; true when the page was newly shown.
+  bool showPage(std::int32_t module, std::int32_t displayItem, std::int32_t owner,
+                SdkTypeCatalog::ISDKDDObjectID* menuObject);
+  // Loads the current module display's menu and toolbar again after a language change.
+  void reloadModuleMenu();
+  void setPanelStyles(bool enabled);
+
   // ---- The keyboard: what the frame control's pre-translation asks of the panels ------------
   // (with FocusNavigation above, which gives the focus to the tree's window and remembers it)
  public:
@@ -259,7 +336,7 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   // isModule set; 0 when none is shown.
   plat::HWND GetActiveDisplayWindow(bool* isModule) const;
   // The navigation tree's window; 0 without one.
-  plat::HWND GetNavigationWindow();
+  plat::HWND GetNavigationWindow() const;
   // Windows that stand in for the hosts' (tests of the keyboard without the panels); a window
   // not given is the host's.
   struct KeyboardWindows {

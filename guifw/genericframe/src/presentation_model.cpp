@@ -89,6 +89,26 @@ void CGuiTreeItem::SetKind(std::int32_t itemKind) {
   valueLink.setAttribute(sdk::sdkAOValue);
 }
 
+void CGuiTreeItem::DetachObservers() {
+  forEachLink([](CTreeDtmObject& link) { link.DetachAll(); });
+  const auto forget = [](auto& callback) {
+    if (callback) ignoreErrors([&] { callback->SetNavCtrlPtr(nullptr); });
+    callback = nullptr;
+  };
+  forget(valueCallback);
+  forget(unitCallback);
+  forget(validityCallback);
+  forget(menuCallback);
+  forget(labelRefCallback);
+  forget(iconCallback);
+  forget(displayValidityCallback);
+  if (condEnumCallback) ignoreErrors([&] { condEnumCallback->SetOCBGuiPtr(nullptr); });
+  condEnumCallback = nullptr;
+  if (labelCallback) ignoreErrors([&] { labelCallback->SetLabelModule(nullptr); });
+  forget(labelCallback);
+  expanded = false;
+}
+
 CGuiPresentationModel::CGuiPresentationModel()
     : imageInstance_(static_cast<std::int32_t>(FrameLibraryInstance())) {}
 
@@ -488,38 +508,7 @@ void CGuiPresentationModel::SuspendAll(Unknown* listener) {
   for (auto& moduleSlot : modules_) {
     for (auto& itemSlot : moduleSlot.second.items) {
       CGuiTreeItem& item = itemSlot.second;
-      item.forEachLink([](CTreeDtmObject& link) { link.DetachAll(); });
-      ignoreErrors(
-          [&] {
-            if (item.valueCallback) item.valueCallback->SetNavCtrlPtr(nullptr);
-          },
-          [&] {
-            if (item.unitCallback) item.unitCallback->SetNavCtrlPtr(nullptr);
-          },
-          [&] {
-            if (item.validityCallback) item.validityCallback->SetNavCtrlPtr(nullptr);
-          },
-          [&] {
-            if (item.menuCallback) item.menuCallback->SetNavCtrlPtr(nullptr);
-          },
-          [&] {
-            if (item.labelRefCallback) item.labelRefCallback->SetNavCtrlPtr(nullptr);
-          },
-          [&] {
-            if (item.condEnumCallback) item.condEnumCallback->SetOCBGuiPtr(nullptr);
-          },
-          [&] {
-            if (item.iconCallback) item.iconCallback->SetNavCtrlPtr(nullptr);
-          },
-          [&] {
-            if (item.labelCallback) {
-              item.labelCallback->SetNavCtrlPtr(nullptr);
-              item.labelCallback->SetLabelModule(nullptr);
-            }
-          },
-          [&] {
-            if (item.displayValidityCallback) item.displayValidityCallback->SetNavCtrlPtr(nullptr);
-          });
+      item.DetachObservers();
       item.menuOffline = nullptr;
       item.menuOnline = nullptr;
     }

@@ -95,10 +95,17 @@ struct CGuiTreeItem {
   CTreeDtmObject displayValidityLink{SdkTypeCatalog::sdkAOValidity};
   plat::ComPtr<IKWValidityCallback> displayValidityCallback;
   bool shown = true;
+  // Set while the item's observers are attached (from its expansion to its collapse).
+  bool expanded = false;
 
   std::string displayId;
   std::string home, first, previous, next, last;
   bool targetsLoaded = false;
+
+  // Ends every observation of the item: the links detached, each callback told to forget the
+  // navigation control (the label callback also its label module, the conditional-enumeration
+  // callback its value callback) and let go; the item is no longer expanded.
+  void DetachObservers();
 
   // The eight observation links, in the order of the table above.
   template <class F>

@@ -273,7 +273,8 @@ TEST_F(FrameControlTest, SdkMembersReachThePanelManager) {
   EXPECT_EQ(module->QueryDisconnect(&result), S_OK);
   EXPECT_EQ(module->OnLanguageIDChange("ru"), S_OK);
   Variant list;
-  EXPECT_EQ(query<sdk::ISDKModule2>(module)->GetSubModules(&list), S_OK);
+  EXPECT_EQ(query<sdk::ISDKModule2>(module)->GetSubModules(&list), E_FAIL)
+      << "no module display with a resource library";
   EXPECT_EQ(module->OnFdtPrint("<x/>", &more), S_OK);
   EXPECT_EQ(module->SetPersistentData(Variant(1)), S_OK);
   EXPECT_EQ(panels(), (Calls{"OnIdle 3", "QueryDestroyModule x", "QueryDisconnect",

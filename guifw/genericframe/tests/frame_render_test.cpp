@@ -26,14 +26,15 @@ struct Rendered {
   std::string picture;
 };
 
-Rendered render(const testing_support::TempFolder& folder, const std::string& function) {
+Rendered render(const testing_support::TempFolder& folder, const std::string& function,
+                bool uploadFirst = false) {
   const std::string picture = folder / (function + ".png");
   const std::string windows = folder / (function + ".txt");
+  std::vector<std::string> args{"--device", "VXRHCRV56E50202.DDDataModel", "--windows", windows};
+  if (uploadFirst) args.push_back("upload");
+  for (const std::string& a : {std::string("render"), function, picture}) args.push_back(a);
   const testing_support::ProgramRun run = testing_support::runProgram(
-      folder.path(),
-      testing_support::frameCommand({"--device", "VXRHCRV56E50202.DDDataModel", "--windows",
-                                     windows, "render", function, picture}),
-      testing_support::frameEnvironment());
+      folder.path(), testing_support::frameCommand(args), testing_support::frameEnvironment());
   EXPECT_EQ(run.status, 0) << run.err;
   return {testing_support::readTree(testing_support::TempFolder::read(windows)), picture};
 }
@@ -141,6 +142,42 @@ TEST(FrameRender, TheOfflineDeviceWindowShowsTheOfflineHeader) {
   // The general places and the offline one (the primary value in the grid).
   for (const char* place : {"meta_device_type", "tag", "descriptor", "pv_digital_value"})
     EXPECT_LT(indexOf(r.tree, "#32770", place), r.tree.size()) << place;
+}
+
+// The child window of the display control of a variable (its dialog's caption is the variable's
+// name) of that class; an empty window when there is none.
+TreeWindow fieldOf(const std::vector<TreeWindow>& tree, std::string_view variable,
+                   std::string_view windowClass) {
+  const std::size_t at = indexOf(tree, "#32770", variable);
+  for (std::size_t i = at + 1; i < tree.size() && tree[i].depth > tree[at].depth; ++i)
+    if (tree[i].windowClass == windowClass) return tree[i];
+  return {};
+}
+
+TEST(FrameRender, TheDeviceWindowOpensOnTheFirstSetupPageWithTheDevicesValues) {
+  // Online after an upload (the frame connects for its first online request): the page the
+  // start-up path names, its fields with the device's values, the path in the navigation bar.
+  testing_support::TempFolder folder;
+  const Rendered online = render(folder, "20011", true);
+  struct Field {
+    const char* variable;
+    const char* windowClass;
+    const char* text;
+  };
+  for (const Field& f : {Field{"ProbeLength", "Edit", "6.1"}, Field{"LevelOffset", "Edit", "0.0"},
+                         Field{"level_units", "ComboBox", " m"}})
+    EXPECT_EQ(fieldOf(online.tree, f.variable, f.windowClass).caption, f.text) << f.variable;
+  EXPECT_LT(indexOf(online.tree, "Static", "Main Menu > Device Setup > Calibration"),
+            online.tree.size())
+      << "the navigation bar's path";
+  EXPECT_EQ(fieldOf(online.tree, "tag", "Static").caption, " LT-101") << "the header's tag";
+  EXPECT_EQ(fieldOf(online.tree, "descriptor", "Static").caption, " TANK 4 LEVEL");
+
+  // Offline: the same page on the offline data set.
+  const Rendered offline = render(folder, "20010");
+  EXPECT_EQ(fieldOf(offline.tree, "ProbeLength", "Edit").windowClass, "Edit");
+  EXPECT_LT(indexOf(offline.tree, "Static", "Main Menu > Device Setup > Calibration"),
+            offline.tree.size());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A navigation control for tests: every member writes its call down ("UpdateVariable 0 4 12.5")
-// and answers S_OK, or the failure the test sets for every call.
+// and answers S_OK, or the failure the test sets for every call; GetLastMenu delivers the menu
+// the test sets.
 #pragma once
 
 #include <string>
@@ -16,6 +17,8 @@ class RecordingNavigation final
  public:
   std::vector<std::string> calls;
   HRESULT failure = plat::S_OK;
+  // What GetLastMenu delivers.
+  plat::Variant lastMenu;
 
   HRESULT UpdateMenu(std::int32_t m, std::int32_t i, const plat::Variant& v) override {
     return note("UpdateMenu " + pair(m, i) + " " + shape(v));
@@ -89,7 +92,10 @@ class RecordingNavigation final
   HRESULT UpdateLabelRef(std::int32_t m, std::int32_t i, const plat::Variant& v) override {
     return note("UpdateLabelRef " + pair(m, i) + " " + shape(v));
   }
-  HRESULT GetLastMenu(plat::Variant*) override { return plat::S_OK; }
+  HRESULT GetLastMenu(plat::Variant* v) override {
+    if (v) *v = lastMenu;
+    return plat::S_OK;
+  }
   HRESULT UpdateLabel(std::int32_t m, std::int32_t i, std::string_view t) override {
     return note("UpdateLabel " + pair(m, i) + " " + std::string(t));
   }

@@ -196,6 +196,86 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
   const std::string tagEntry = run.out.substr(variable, end - variable);
   EXPECT_NE(tagEntry.find("string=\"" + tag), std::string::npos) << tagEntry;
 
+  // The generic frame's device window of the emulated Vireo on the same server, online (the
+  // first upload connects): the tree's keys lead from the start page to the basic setup page (a
+  // click on the start page's row, Left folds it, Down selects the next menu), where the tag's
+  // field takes a new tag and Return writes it to the device; the header shows it back; the
+  // upload after the window reads it from the device into the parameter document.
+  const std::string deviceTree = folder / "device_windows.txt";
+  const std::string deviceTag = "XV-20011";
+  testing_support::ChildProgram device(
+      folder.path(), "dtmframe",
+      testing_support::frameCommand({"--device", "VXRHCRV56E50202.DDDataModel", "--windows",
+                                     deviceTree, "upload", "window", "20011", "upload",
+                                     "parameters"}),
+      frameEnvironmentOn(server.name()));
+  ASSERT_TRUE(device.started());
+  FrameTree deviceWindows(folder.path(), deviceTree);
+  // The child of that class of the display control of a variable (the dialog captioned with
+  // the variable's name) whose field is of the class given.
+  const auto fieldOf = [](const std::vector<testing_support::TreeWindow>& t,
+                          std::string_view variable, std::string_view fieldClass) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      if (t[i].windowClass != "#32770" || t[i].caption != variable) continue;
+      for (std::size_t j = i + 1; j < t.size() && t[j].depth > t[i].depth; ++j)
+        if (t[j].windowClass == fieldClass) return t[j];
+    }
+    return testing_support::TreeWindow{};
+  };
+  const auto pathShown = [](const std::vector<testing_support::TreeWindow>& t,
+                            std::string_view path) {
+    for (const testing_support::TreeWindow& w : t)
+      if (w.windowClass == "Static" && w.caption == path) return true;
+    return false;
+  };
+  auto deviceShown = deviceWindows.waitFor(device, [&](const auto& t) {
+    return pathShown(t, "Main Menu > Device Setup > Calibration") &&
+           testing_support::findWindow(t, "SysListView32").depth >= 0;
+  });
+  const testing_support::TreeWindow rows =
+      testing_support::findWindow(deviceShown, "SysListView32");
+  ASSERT_GE(rows.depth, 0) << deviceWindows.text();
+  // The start page's row: the first below the list's header.
+  xdo({"mousemove", std::to_string(rows.left + 60), std::to_string(rows.top + 29), "click", "1"});
+  xdo({"key", "Left"});
+  xdo({"key", "Down"});
+  deviceShown = deviceWindows.waitFor(
+      device, [&](const auto& t) { return fieldOf(t, "tag", "Edit").depth >= 0; });
+  const testing_support::TreeWindow tagField = fieldOf(deviceShown, "tag", "Edit");
+  ASSERT_GE(tagField.depth, 0) << deviceWindows.text();
+  EXPECT_TRUE(pathShown(deviceShown, "Main Menu > Device Setup > Basic Setup"));
+  xdo({"mousemove", std::to_string(tagField.centreX()), std::to_string(tagField.centreY()), "click",
+       "1"});
+  xdo({"key", "End"});
+  xdo({"key", "--repeat", "12", "BackSpace"});
+  xdo({"type", "--delay", "5", deviceTag});
+  deviceShown = deviceWindows.waitFor(
+      device, [&](const auto& t) { return fieldOf(t, "tag", "Edit").caption == deviceTag; });
+  ASSERT_EQ(fieldOf(deviceShown, "tag", "Edit").caption, deviceTag) << deviceWindows.text();
+  xdo({"key", "Return"});
+  const auto headerTag = [&](const std::vector<testing_support::TreeWindow>& t) {
+    for (const testing_support::TreeWindow& w : t)
+      if (w.windowClass == "Static" && w.caption == " " + deviceTag) return true;
+    return false;
+  };
+  deviceShown = deviceWindows.waitFor(device, headerTag);
+  EXPECT_TRUE(headerTag(deviceShown)) << "the header shows the device's new tag\n"
+                                      << deviceWindows.text();
+  const std::string deviceWindow = xdo({"search", "--name", "^DTM1: Device Window"});
+  ASSERT_FALSE(deviceWindow.empty());
+  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(deviceWindow)));
+  deviceWindows.waitForExit(device);
+  const testing_support::ProgramRun deviceRun = device.wait();
+  EXPECT_EQ(deviceRun.status, 0) << deviceRun.err;
+  const std::size_t deviceDocument = deviceRun.out.rfind("parameters document:\n<?xml");
+  ASSERT_NE(deviceDocument, std::string::npos) << deviceRun.out << deviceRun.err;
+  const std::size_t deviceVariable =
+      deviceRun.out.find("<fdt:DtmVariable name=\"tag\"", deviceDocument);
+  ASSERT_NE(deviceVariable, std::string::npos) << deviceRun.out;
+  const std::string deviceEntry = deviceRun.out.substr(
+      deviceVariable, deviceRun.out.find("</fdt:DtmVariable>", deviceVariable) - deviceVariable);
+  EXPECT_NE(deviceEntry.find("string=\"" + deviceTag), std::string::npos) << deviceEntry;
+
   // A display that goes away while a window is open: a state, never the end of the process.
   LiveForm second;
   second.build();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include "platform/com/guid.h"
 #include "platform/sys/files.h"
@@ -91,4 +92,34 @@ TEST_F(OpenDocument, MissingOpenerStartsNothing) {
   EXPECT_EQ(openDocument("x.pdf"), 0);
   EXPECT_EQ(openDocument(""), 0);
   EXPECT_EQ(waitForOpenedDocument(12345678), -1);
+}
+
+// A named program gets the document as its one argument, taken as the opener takes it; the
+// program's own name is not split either.
+TEST_F(OpenDocument, StartProgramPassesOneArgument) {
+  const std::string name = "Manual $(touch pwned) ; a b.pdf";
+  folder.make(name, "%PDF");
+  const std::string viewer = folder / "my viewer";
+  ASSERT_EQ(::symlink(RECORD_ARGS_PROGRAM, viewer.c_str()), 0);
+  struct Case {
+    std::string program, argument, recorded;
+  };
+  const Case cases[] = {
+      {viewer, folder / name, "1:" + (folder / name) + std::string(1, '\0') + "\n"},
+      {RECORD_ARGS_PROGRAM, "-v", "1:./-v" + std::string(1, '\0') + "\n"},
+      {RECORD_ARGS_PROGRAM, "https://example.org/a b",
+       "1:https://example.org/a b" + std::string(1, '\0') + "\n"},
+  };
+  for (const Case& c : cases) {
+    ::unlink(record.c_str());
+    const int pid = startProgram(c.program, c.argument);
+    ASSERT_GT(pid, 0) << c.program;
+    EXPECT_EQ(waitForOpenedDocument(pid), 0);
+    EXPECT_EQ(TempFolder::read(record), c.recorded) << c.program;
+  }
+  EXPECT_FALSE(fileExists(folder / "pwned"));
+  EXPECT_EQ(startProgram(folder / "no-such-viewer", "x.pdf"), 0);
+  EXPECT_EQ(startProgram("no-such-viewer-on-the-path", "x.pdf"), 0);
+  EXPECT_EQ(startProgram("", "x.pdf"), 0);
+  EXPECT_EQ(startProgram(RECORD_ARGS_PROGRAM, ""), 0);
 }
