@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "installer/setup/setup_messages.h"
+#include "installer/setup/setup_options.h"
 #include "platform/base/ascii.h"
 #include "platform/com/classes.h"
 #include "platform/dispatch/dispatch.h"
@@ -172,13 +173,16 @@ std::optional<int> InstallerEngine::InstallPackage(const InstallRequest& r,
     plat::ignoreErrors([&] { InstallProduct(r.packagePath, ""); });
     return std::nullopt;
   }
-  const std::string folder = r.packagePath.substr(0, r.packagePath.rfind('/') + 1);
-  const std::string transform = languagePrefix_ + "l.mst";
-  if (!isFile(folder + transform)) {
+  const std::string transform = transformPathOf(r.packagePath, languagePrefix_);
+  if (!isFile(transform)) {
     message(kMsgNoTransform);
     return std::nullopt;
   }
-  std::string argument = "TRANSFORMS=" + quoted(folder + transform);
+  if (!fitsMsiexecCommandLine(r.packagePath) || !fitsMsiexecCommandLine(transform, true) ||
+      !fitsMsiexecCommandLine(r.installPath))
+    plat::raiseError(plat::E_INVALIDARG, "Setup",
+                     "a path does not fit msiexec's command line as one word");
+  std::string argument = "TRANSFORMS=" + quoted(transform);
   if (!r.properties.empty()) {
     std::string properties = r.properties;
     while (!properties.empty() && properties.back() == ' ') properties.pop_back();
@@ -205,6 +209,14 @@ std::string buildMsiexecCommand(const std::string& packagePath, const std::strin
   line += " /I " + quoted(packagePath) + " ";
   line += argument;
   return line;
+}
+
+bool fitsMsiexecCommandLine(std::string_view path, bool inList) {
+  return !holdsQuoteOrControl(path) && !(inList && path.find(';') != std::string_view::npos);
+}
+
+std::string transformPathOf(const std::string& packagePath, const std::string& languagePrefix) {
+  return packagePath.substr(0, packagePath.rfind('/') + 1) + languagePrefix + "l.mst";
 }
 
 std::optional<int> RunProcess(const std::string& program, std::string_view commandLine, bool wait) {

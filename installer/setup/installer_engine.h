@@ -19,6 +19,10 @@
 //   (silent and extra silent) or 35 and the object's InstallProduct installs the package;
 //   its failure is ignored. With changeFolder the temporary folder is the current directory
 //   meanwhile.
+// - msiexec's command line quotes the package, the transform and the install path, and a
+//   quote cannot be escaped there: one of them that does not fit it (fitsMsiexecCommandLine;
+//   the transform as an entry of the list TRANSFORMS) starts nothing and raises the engine's
+//   error. Setup refuses such paths before.
 #pragma once
 
 #include <functional>
@@ -81,6 +85,15 @@ class InstallerEngine {
 // package and a blank, then the argument.
 std::string buildMsiexecCommand(const std::string& packagePath, const std::string& argument,
                                 bool log, bool silent, const std::string& installPath);
+
+// Whether a path can be a quoted word of msiexec's command line as it is: it holds no double
+// quote (the word would end there, as nothing escapes one) and no control character; inList,
+// nor the ";" that separates the entries of TRANSFORMS.
+bool fitsMsiexecCommandLine(std::string_view path, bool inList = false);
+
+// The transform of a language prefix beside a package: the package's folder, the prefix and
+// "l.mst".
+std::string transformPathOf(const std::string& packagePath, const std::string& languagePrefix);
 
 // Runs a program (its path given apart) with the arguments of a command-line text, split by
 // the platform's rules (blanks separate, double quotes group), directly and never through a

@@ -25,6 +25,13 @@ constexpr std::string_view kUiTextQuery = "SELECT * FROM UIText";
 constexpr std::string_view kExtractionFolderPattern = "Setup.XXXXXX";
 constexpr int kMinimumInstallerVersion = 200;
 
+// Why a path is refused for msiexec's command line (fitsMsiexecCommandLine).
+std::string pathRefusal(std::string_view what) {
+  return std::string(what) +
+         " holds a double quote, a control character or a \";\", which would change msiexec's "
+         "command line";
+}
+
 std::string currentFolder() {
   char here[PATH_MAX];
   return ::getcwd(here, sizeof here) ? withOneSeparator(here) : std::string("./");
@@ -81,6 +88,12 @@ void SetupApplication::showErrorKey(std::string_view key) {
   ShowErrorByKey(key);
 }
 
+bool SetupApplication::refuse(std::string_view why) {
+  refused_ = true;
+  log("Setup: " + std::string(why) + "; nothing was done");
+  return false;
+}
+
 int SetupApplication::ExitCode() const {
   if (refused_) return 2;
   return errorShown_ || (installerExit_ && *installerExit_ != 0) ? 1 : 0;
@@ -96,11 +109,7 @@ int SetupApplication::Run() {
 
 bool SetupApplication::Start() {
   const SetupCommandLineInfo options = parseSetupCommandLine(parameters_);
-  if (!options.refused.empty()) {
-    refused_ = true;
-    log("Setup: " + options.refused + "; nothing was done");
-    return false;
-  }
+  if (!options.refused.empty()) return refuse(options.refused);
   state_.log = options.log;
   state_.silent = options.silent;
   state_.extraSilent = options.extraSilent;
@@ -115,7 +124,9 @@ bool SetupApplication::Start() {
   diskSet_ = exists(sourceFolder_ + std::string(kDiskSetListName));
   if (!diskSet_) return PrepareInstallation(sourceFolder_);
 
+  // The package is extracted below the temporary folder and named from there.
   std::string folder = withOneSeparator(system_.tempFolder);
+  if (!fitsMsiexecCommandLine(folder, true)) return refuse(pathRefusal("the temporary folder"));
   readFileList(fileList_, sourceFolder_);
   const std::int64_t total = sumFileSizes(fileList_);
   state_.packageName = std::string(kDiskSetPackage);
@@ -124,7 +135,12 @@ bool SetupApplication::Start() {
       log("Setup: \"No free disk space\" (" + current + "): Exit, as nobody can answer");
       return std::nullopt;
     }
-    return askTempPath(current);
+    std::optional<std::string> chosen = askTempPath(current);
+    if (chosen && !fitsMsiexecCommandLine(*chosen, true)) {
+      refuse(pathRefusal("the folder chosen for temporary files"));
+      return std::nullopt;  // nothing is made there
+    }
+    return chosen;
   };
   bool created = false;
   if (!EnsureTempSpace(
@@ -267,6 +283,10 @@ bool SetupApplication::prepare(const std::string& packageFolder) {
     showError(kMsgNoPackage);
     return false;
   }
+  // The transforms lie beside the package: its folder is in their list.
+  if (!fitsMsiexecCommandLine(state_.packagePath) ||
+      !fitsMsiexecCommandLine(transformPathOf(state_.packagePath, ""), true))
+    return refuse(pathRefusal("the package's path"));
   if (!engine_.Create()) {
     showError(kMsgInstallerInit);
     return false;
@@ -345,6 +365,13 @@ bool SetupApplication::chooseLanguage() {
 
 void SetupApplication::LaunchInstallation() {
   languages_.destroy();
+  if (!fitsMsiexecCommandLine(transformPathOf(state_.packagePath, state_.languagePrefix), true)) {
+    // The language code comes from the package's rows.
+    refuse(pathRefusal("the language code of the transform"));
+    engine_.Release();
+    PostQuitMessage(0);
+    return;
+  }
   const std::string switches = state_.extraSilent ? "/eq" : state_.silent ? "/q" : "";
   WalkPrerequisites(state_.bootstrapFolder, "MSI", "*.*", switches,
                     [this](const std::string& path, const std::string& s) {

@@ -18,8 +18,13 @@
 //   language dialog), then the prerequisites under "Bootstrap/" and msiexec on the package.
 // - Unattended (no display): nobody can answer, so nothing waits: the language dialog takes
 //   its preselected entry as OK would, the temporary-folder dialog answers Exit; each is logged.
-// - The exit code: 2 for a refused command line, 1 when the run showed an error message or
-//   msiexec exited with anything but 0, else 0.
+// - A path that goes into msiexec's command line quoted (the temporary folder, the folder
+//   chosen in the temporary-folder dialog, the package and its transform) and holds a double
+//   quote or a control character, or a ";" where it names the transform's folder, would change
+//   what that command line says: it is refused like a command line, before anything is made
+//   or extracted there and before any prerequisite or msiexec runs.
+// - The exit code: 2 for a refused command line or path, 1 when the run showed an error
+//   message or msiexec exited with anything but 0, else 0.
 #pragma once
 
 #include <functional>
@@ -72,6 +77,8 @@ class SetupApplication {
   void LaunchInstallation();
   void showError(int id);
   void showErrorKey(std::string_view key);
+  // Ends the run as refused (exit code 2) with the reason on the log; answers false.
+  bool refuse(std::string_view why);
   void log(std::string_view line);
   void postChosen();
 

@@ -202,6 +202,79 @@ TEST_F(DiskSetFlow, AnExtractionFolderChosenInTheDialogIsMadeUsedAndRemoved) {
   EXPECT_TRUE(namesBelow(sys.temp()).empty());
 }
 
+// The temporary folder holds the package's folder, which goes into msiexec's command line
+// quoted and into the transforms' list: the system's temporary folder or a folder chosen in the
+// dialog that holds a double quote, a control character or a ";" is refused before anything
+// is made or extracted there (exit code 2, a line on the log, no message); one with blanks is
+// used, and msiexec gets the package and the transform each as one argument.
+TEST_F(DiskSetFlow, ATemporaryFolderThatWouldChangeMsiexecsCommandLineIsRefused) {
+  writeLanguageSet(sys, set());
+  struct Case {
+    const char* what;
+    std::string temp;    // the system's, below the test's system ("": the usual one)
+    std::string chosen;  // in the dialog ("": no dialog)
+    bool refused;
+  };
+  const Case cases[] = {
+      {"the system's, with blanks", "t mp", "", false},
+      {"the system's, with a quote", "t\"mp", "", true},
+      {"the system's, with a quote and a blank", "t\" /x \"mp", "", true},
+      {"the system's, with a \";\"", "t;mp", "", true},
+      {"chosen, with blanks", "", "else where/new", false},
+      {"chosen, with a quote and a blank", "", "else\" /x \"where", true},
+      {"chosen, with a line feed", "", "else\nwhere", true},
+      {"chosen, with a \";\"", "", "else;where", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(sys.msiexec() + ".calls");
+    logged.clear();
+    Setup::SetupSystem system = sys.system();
+    if (!c.temp.empty()) {
+      std::filesystem::create_directories(sys / c.temp);
+      system.tempFolder = sys / c.temp + "/";
+    }
+    const std::string chosen = c.chosen.empty() ? "" : sys / c.chosen;
+    const std::size_t shown = ui.prompt().questions().size();
+    if (!chosen.empty()) {
+      sys.freeBytes = 0;  // the temporary folder is full: the dialog comes
+      ui.prompt().answerWith([&](const Prompt&) {
+        sys.freeBytes = std::int64_t{1} << 40;
+        return PromptAnswer{IDOK, chosen + "/anything.txt"};
+      });
+      ui.onNextModal([&](HWND dialog) {
+        ui.click(GetDlgItem(dialog, Setup::IDC_CHANGE), vbLeftButton, 3, 3);
+        ui.click(GetDlgItem(dialog, IDOK), vbLeftButton, 3, 3);
+      });
+    }
+    Setup::SetupApplication app({"/s"}, set() + "/Setup", system, false, logLine());
+    started = app.Start();
+    const std::string extracted = app.ExtractionFolder();
+    const int exit = finish(app);
+    EXPECT_EQ(ui.prompt().questions().size(), shown + (chosen.empty() ? 0 : 1))
+        << "the open-file dialog alone";
+    if (c.refused) {
+      EXPECT_FALSE(started);
+      EXPECT_EQ(exit, 2);
+      EXPECT_TRUE(extracted.empty());
+      EXPECT_TRUE(callsOf(sys.msiexec()).empty());
+      if (!chosen.empty()) EXPECT_FALSE(std::filesystem::exists(chosen)) << "nothing is made";
+      ASSERT_EQ(logged.size(), 1u);
+      EXPECT_NE(logged[0].find("holds a double quote, a control character or a \";\""),
+                std::string::npos)
+          << logged[0];
+    } else {
+      EXPECT_EQ(exit, 0);
+      EXPECT_EQ(extracted.rfind(chosen.empty() ? sys / c.temp : chosen, 0), 0u) << extracted;
+      const auto calls = callsOf(sys.msiexec());
+      ASSERT_EQ(calls.size(), 1u);
+      EXPECT_EQ(calls[0].args,
+                (std::vector<std::string>{"/qr", "SILENT=TRUE", "/I", extracted + "Setup.msi",
+                                          "TRANSFORMS=" + extracted + "0009_l.mst"}));
+    }
+  }
+}
+
 // The free space: unknown before the extraction (message 10, no extraction), or gone during it
 // (message 11, then 9). Without a display the dialog answers Exit at once.
 TEST_F(DiskSetFlow, TooLittleFreeSpaceBeforeOrDuringTheCopyEndsTheRun) {

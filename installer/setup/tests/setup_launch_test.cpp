@@ -296,6 +296,102 @@ TEST_F(SetupLaunch, MsiexecIsGivenTheCommandLineOfTheMode) {
             "TRANSFORMS=\"/p/t\"");
 }
 
+// The medium's folder and the package's name go into msiexec's command line quoted, where
+// nothing escapes a double quote: a path that would end its word there, or hold a control
+// character, or a ";" in the folder (the transforms' list names the transform there), is
+// refused before anything is opened or run (exit code 2, a line on the log, no message). An
+// ordinary path with blanks reaches msiexec as one argument, split as msiexec splits it.
+TEST(SetupMsiexecPaths, AMediumPathThatWouldChangeMsiexecsCommandLineIsRefused) {
+  FixedTextMetric metric;
+  ScopedTextMetric scopedMetric{metric};
+  testing_support::UiHarness ui;
+  struct Case {
+    const char* what;
+    std::string folder;  // below the test's system
+    std::string name;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"blanks", "My Medium/disk 1", "my product.msi", false},
+      {"a \";\" in the name alone", "medium", "a;b.msi", false},
+      {"a quote in the folder", "me\"dium", "product.msi", true},
+      {"a quote and a blank: more words", "x\" /x \"y", "product.msi", true},
+      {"a quote in the name", "medium", "p\" SILENT=TRUE \".msi", true},
+      {"a tab", "me\tdium", "product.msi", true},
+      {"a line feed", "me\ndium", "product.msi", true},
+      {"a control character", "me\x01dium", "product.msi", true},
+      {"DEL", "medium", "p\x7f.msi", true},
+      {"a \";\" in the folder: another transform", "a;/tmp", "product.msi", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setup_tests::TestSystem own;
+    const std::string pkg = setup_tests::languagePackage(own.folder(), c.folder + "/" + c.name,
+                                                         {{"Lang0009", "English"}});
+    const std::string mst = own.folder().make(c.folder + "/0009_l.mst", "<T/>");
+    const std::string prerequisite = recordingProgram(own / c.folder + "/Bootstrap/first.exe");
+    std::vector<std::string> logged;
+    Setup::SetupApplication setup({}, own / c.folder + "/Setup", own.system(), false,
+                                  [&](std::string_view l) { logged.emplace_back(l); });
+    const std::size_t shown = ui.prompt().questions().size();
+    const int exit = setup.Run();
+    EXPECT_EQ(ui.prompt().questions().size(), shown) << "no message box";
+    if (c.refused) {
+      EXPECT_EQ(exit, 2);
+      EXPECT_TRUE(callsOf(own.msiexec()).empty());
+      EXPECT_TRUE(callsOf(prerequisite).empty()) << "nothing is run";
+      ASSERT_EQ(logged.size(), 1u);
+      EXPECT_TRUE(logged[0].starts_with("Setup: the package's path holds a double quote"))
+          << logged[0];
+    } else {
+      EXPECT_EQ(exit, 0);
+      EXPECT_EQ(callsOf(prerequisite).size(), 1u);
+      const auto calls = callsOf(own.msiexec());
+      ASSERT_EQ(calls.size(), 1u);
+      EXPECT_EQ(calls[0].args, (std::vector<std::string>{"/I", pkg, "TRANSFORMS=" + mst}));
+    }
+  }
+}
+
+// The engine itself never starts msiexec on a path that does not fit its command line: the
+// transform of a language code from a package's rows, or an install path, given to it.
+TEST(SetupMsiexecPaths, TheEngineStartsNothingOnAPathThatDoesNotFit) {
+  struct Case {
+    const char* what;
+    std::string prefix;
+    std::string installPath;
+  };
+  const Case cases[] = {
+      {"a quote in the language code", "00\"09_", "/opt/x"},
+      {"a quote and a blank in the language code", "0\" /x \"9_", "/opt/x"},
+      {"a \";\" in the language code", "0;9_", "/opt/x"},
+      {"a control character in the language code", "00\t9_", "/opt/x"},
+      {"a quote in the install path", "0009_", "/opt/a\" /x \"b"},
+      {"a line feed in the install path", "0009_", "/opt/a\nb"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setup_tests::TestSystem own;
+    const std::string pkg =
+        setup_tests::languagePackage(own.folder(), "medium/product.msi", {{"Lang0009", "English"}});
+    own.folder().make("medium/" + c.prefix + "l.mst", "<T/>");
+    const Setup::SetupSystem system = own.system();
+    Setup::InstallerEngine engine(system);
+    engine.SetLanguagePrefix(c.prefix);
+    Setup::InstallRequest r;
+    r.packagePath = pkg;
+    r.installPath = c.installPath;
+    r.silent = true;
+    std::vector<int> messages;
+    EXPECT_THROW(engine.InstallPackage(r, [&](int id) { messages.push_back(id); }), ComError);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(callsOf(own.msiexec()).empty());
+  }
+  EXPECT_FALSE(Setup::fitsMsiexecCommandLine("/a;b", true));
+  EXPECT_TRUE(Setup::fitsMsiexecCommandLine("/a;b")) << "outside the list, a \";\" is a letter";
+  EXPECT_TRUE(Setup::fitsMsiexecCommandLine("/opt/My Tree/\xC3\xA4", true));
+}
+
 // msiexec's exit code is Setup's: an installation that failed is no success.
 TEST_F(SetupLaunch, AFailedInstallationEndsWithExitCode1) {
   package();
