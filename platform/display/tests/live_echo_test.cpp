@@ -40,7 +40,9 @@ TEST(LiveDisplay, TheVireosEchoCurveZoomsTicksItsInterfaceBoxAndOpensItsComments
     shown = windows.waitFor(
         frame, [](const auto& t) { return !holdsWindow(t, "Scale1"); }, 2000);
   }
-  ASSERT_FALSE(holdsWindow(shown, "Scale1")) << windows.text();
+  ASSERT_FALSE(holdsWindow(shown, "Scale1"))
+      << windows.text() << "titles:\n"
+      << tool.titles() << testing_support::TempFolder::read(folder / "dtmframe.err");
   EXPECT_EQ(click(testing_support::findWindow(shown, "cmdZoomOut")), 0);
   shown = windows.waitFor(frame, [](const auto& t) { return holdsWindow(t, "Scale1"); });
   EXPECT_TRUE(holdsWindow(shown, "Scale1")) << windows.text();
