@@ -236,9 +236,7 @@ class Xdotool {
     return r.status == 0 ? r.out : std::string();
   }
   // The titles of the server's windows that have one, a line each (what a failed wait shows).
-  std::string titles() const {
-    return run({"search", "--name", ".", "getwindowname", "%@"}).out;
-  }
+  std::string titles() const { return run({"search", "--name", ".", "getwindowname", "%@"}).out; }
   // A window is found by its title as soon as it is made; it takes the keys a moment later,
   // once the program showing it has mapped it and given it the focus.
   bool holdsFocus(std::string_view title) const {
