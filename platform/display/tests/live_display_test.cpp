@@ -91,10 +91,9 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric metric(fixed);
   testing_support::TempFolder folder;
+  const Xdotool tool(xdotool, server.name(), folder.path());
   auto xdo = [&](std::vector<std::string> args) {
-    args.insert(args.begin(), xdotool);
-    const testing_support::ProgramRun r =
-        testing_support::runProgram(folder.path(), args, {"DISPLAY=" + server.name()});
+    const testing_support::ProgramRun r = tool.run(std::move(args));
     EXPECT_EQ(r.status, 0) << r.err;
     return r.out;
   };
@@ -109,7 +108,8 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
   ASSERT_TRUE(bindSpareKey(server.name(), 0xfc));
   ASSERT_TRUE(serveUntil(display, [&] { return display.keymapLoads() > loads; }));
 
-  const std::string id = xdo({"search", "--name", "^Live form$"});
+  const std::string id = tool.titled("Live form");
+  ASSERT_FALSE(id.empty());
   ASSERT_EQ(std::stoul(id), display.windowOf(form.hWnd()));
   const std::string window = std::to_string(display.windowOf(form.hWnd()));
   // Real input through the server's test extension: the pointer is moved onto the window's
@@ -182,7 +182,7 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
   xdo({"key", "Return"});
 
   // The close box: the frame lets the window go and prints the parameter document.
-  const std::string dtmWindow = xdo({"search", "--name", "^DTM1: Offline Parameters$"});
+  const std::string dtmWindow = tool.titled("DTM1: Offline Parameters");
   ASSERT_FALSE(dtmWindow.empty());
   ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
   windows.waitForExit(frame);
@@ -375,8 +375,9 @@ TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakes
   const testing_support::TreeWindow help = testing_support::findWindow(shown, "cmdHelp");
   ASSERT_GE(help.depth, 0) << windows.text();
   click(help.centreX(), help.centreY());
-  windows.waitFor(frame, [&](const auto&) { return !titled("DTM Manual").empty(); });
+  windows.waitFor(frame, [&](const auto&) { return tool.holdsFocus("DTM Manual"); });
   ASSERT_FALSE(titled("DTM Manual").empty()) << "Help said nothing";
+  ASSERT_TRUE(tool.holdsFocus("DTM Manual")) << "the box does not take the keys";
   keys({"Return"});
   windows.waitFor(frame, [&](const auto&) { return titled("DTM Manual").empty(); });
   EXPECT_TRUE(titled("DTM Manual").empty()) << "Enter alone answers the box";
@@ -385,8 +386,9 @@ TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakes
   const testing_support::TreeWindow method = named(shown, "SZAlarmReset_method^I");
   ASSERT_GE(method.depth, 0) << windows.text();
   click(method.left + 40, method.top + 8);
-  windows.waitFor(frame, [&](const auto&) { return !titled("SZ Alarm Reset").empty(); });
+  windows.waitFor(frame, [&](const auto&) { return tool.holdsFocus("SZ Alarm Reset"); });
   ASSERT_FALSE(titled("SZ Alarm Reset").empty()) << "the method's box did not open";
+  ASSERT_TRUE(tool.holdsFocus("SZ Alarm Reset")) << "the method's box does not take the keys";
   keys({"Return"});
   windows.waitFor(frame, [&](const auto&) { return titled("SZ Alarm Reset").empty(); });
   EXPECT_TRUE(titled("SZ Alarm Reset").empty()) << "Enter alone answers the box";
@@ -425,6 +427,7 @@ TEST(LiveDisplay, TheHeronsTankViewShowsItsLevelUntilTheCloseBox) {
   DisplayServer server;
   ASSERT_TRUE(server.failure().empty()) << server.failure();
   testing_support::TempFolder folder;
+  const Xdotool tool(xdotool, server.name(), folder.path());
   const std::string profile = folder.make(
       "heron.profile", testing_support::builtinProfileWith(
                            "VXRHCRV56E40101", "value measure_type 1", "value measure_type 0"));
@@ -444,11 +447,9 @@ TEST(LiveDisplay, TheHeronsTankViewShowsItsLevelUntilTheCloseBox) {
       6 * kWaitLimitMs);
   ASSERT_EQ(testing_support::findWindow(shown, "txtValue").caption, "0.36") << windows.text();
 
-  const testing_support::ProgramRun search =
-      testing_support::runProgram(folder.path(), {xdotool, "search", "--name", "^DTM1: Tank view$"},
-                                  {"DISPLAY=" + server.name()});
-  ASSERT_FALSE(search.out.empty());
-  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(search.out)));
+  const std::string dtmWindow = tool.titled("DTM1: Tank view");
+  ASSERT_FALSE(dtmWindow.empty());
+  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
   windows.waitForExit(frame);
   const testing_support::ProgramRun run = frame.wait();
   EXPECT_EQ(run.status, 0) << run.err;
@@ -484,11 +485,13 @@ TEST(LiveDisplay, TheSaveToFileWindowWritesItsReportToAPathTypedIntoTheSaveDialo
                  "click", "1"})
                 .status,
             0);
-  // The read of the menu's variables takes its time on the line; then the dialog asks.
+  // The read of the menu's variables takes its time on the line; then the dialog asks, and
+  // takes the keys once it holds the focus.
   windows.waitFor(
-      frame, [&](const auto&) { return !titled("Save the parameter report").empty(); },
+      frame, [&](const auto&) { return tool.holdsFocus("Save the parameter report"); },
       18 * kWaitLimitMs);
   ASSERT_FALSE(titled("Save the parameter report").empty()) << windows.text();
+  ASSERT_TRUE(tool.holdsFocus("Save the parameter report")) << "the dialog does not take the keys";
   EXPECT_EQ(xdo({"key", "End", "shift+Home"}).status, 0);
   EXPECT_EQ(xdo({"type", "--delay", "5", report}).status, 0);
   EXPECT_EQ(xdo({"key", "Return"}).status, 0);
@@ -563,13 +566,17 @@ TEST(LiveDisplay, TheEchoCurveWindowZoomsAndTakesAComment) {
     dialog = tool.titled("Comments for EchoCurve");
   }
   ASSERT_FALSE(dialog.empty()) << windows.text();
+  // Its points take the clicks once it is shown, and it is shown holding the focus.
+  windows.waitFor(frame, [&](const auto&) { return tool.holdsFocus("Comments for EchoCurve"); });
+  ASSERT_TRUE(tool.holdsFocus("Comments for EchoCurve")) << "the dialog does not take the keys";
   const std::string id = std::to_string(std::stoul(dialog));
   EXPECT_EQ(tool.run({"mousemove", "--window", id, "40", "30", "click", "1"}).status, 0);
   EXPECT_EQ(tool.run({"type", "--delay", "5", "Probe cleaned"}).status, 0);
   EXPECT_EQ(tool.run({"key", "Return"}).status, 0) << "a new line, no default button";
   EXPECT_FALSE(tool.titled("Comments for EchoCurve").empty());
   EXPECT_EQ(tool.run({"mousemove", "--window", id, "536", "179", "click", "1"}).status, 0);
-  shown = windows.waitFor(frame, [&](const auto& t) { return listed(t, "cmdComments"); });
+  windows.waitFor(frame,
+                  [&](const auto&) { return tool.titled("Comments for EchoCurve").empty(); });
   EXPECT_TRUE(tool.titled("Comments for EchoCurve").empty()) << "OK closed the dialog";
 
   const std::string dtmWindow = tool.titled("DTM1: Echo Curve");
@@ -612,8 +619,9 @@ TEST(LiveDisplay, TheTrendRecorderSavesToAPathTypedIntoTheSaveDialogAndClosesOnN
   ASSERT_GE(save.depth, 0) << windows.text();
   // Each curve holds its first sample from the moment its variable was attached.
   EXPECT_EQ(click(save), 0);
-  windows.waitFor(frame, [&](const auto&) { return !titled("Save trend data to file").empty(); });
+  windows.waitFor(frame, [&](const auto&) { return tool.holdsFocus("Save trend data to file"); });
   ASSERT_FALSE(titled("Save trend data to file").empty()) << windows.text();
+  ASSERT_TRUE(tool.holdsFocus("Save trend data to file")) << "the dialog does not take the keys";
   EXPECT_EQ(xdo({"key", "End", "shift+Home"}).status, 0);
   EXPECT_EQ(xdo({"type", "--delay", "5", recording}).status, 0);
   EXPECT_EQ(xdo({"key", "Return"}).status, 0);
@@ -635,9 +643,11 @@ TEST(LiveDisplay, TheTrendRecorderSavesToAPathTypedIntoTheSaveDialogAndClosesOnN
   ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
   // The question's window (its title "Trend"): its buttons Yes, No and Cancel in a row centred
   // at its bottom, 75 pixels wide, 6 apart, 23 high, 12 above the edge.
-  windows.waitFor(frame, [&](const auto&) { return !titled("Trend").empty(); });
+  // Its buttons take the clicks once it is shown, holding the focus.
+  windows.waitFor(frame, [&](const auto&) { return tool.holdsFocus("Trend"); });
   const std::string question = titled("Trend");
   ASSERT_FALSE(question.empty()) << windows.text();
+  ASSERT_TRUE(tool.holdsFocus("Trend")) << "the question does not take the keys";
   const testing_support::ProgramRun geometry =
       xdo({"getwindowgeometry", "--shell", std::to_string(std::stoul(question))});
   const auto field = [&](const std::string& name) {

@@ -30,15 +30,19 @@ TEST(LiveDisplay, TheVireosEchoCurveZoomsTicksItsInterfaceBoxAndOpensItsComments
       frame, [](const auto& t) { return holdsWindow(t, "Scale1"); }, 6 * kWaitLimitMs);
   ASSERT_TRUE(holdsWindow(shown, "Scale1")) << windows.text();
 
-  // Zoom In (enabled once the first read has ended): the level scale leaves the window.
-  bool zoomed = false;
-  for (int attempt = 0; attempt < 10 && !zoomed; ++attempt) {
+  // Zoom In (enabled once the first read has ended, which the tree does not show): clicked
+  // until the level scale leaves the window. On a loaded machine under the sanitizers the read
+  // takes a while, as the uploads do.
+  const std::uint64_t start = plat::currentClock().ticks();
+  while (holdsWindow(shown, "Scale1") && !frame.exited() &&
+         plat::currentClock().ticks() - start < 6 * kWaitLimitMs) {
     EXPECT_EQ(click(testing_support::findWindow(shown, "cmdZoomIn")), 0);
     shown = windows.waitFor(
         frame, [](const auto& t) { return !holdsWindow(t, "Scale1"); }, 2000);
-    zoomed = !holdsWindow(shown, "Scale1");
   }
-  ASSERT_TRUE(zoomed) << windows.text();
+  ASSERT_FALSE(holdsWindow(shown, "Scale1"))
+      << windows.text() << "titles:\n"
+      << tool.titles() << testing_support::TempFolder::read(folder / "dtmframe.err");
   EXPECT_EQ(click(testing_support::findWindow(shown, "cmdZoomOut")), 0);
   shown = windows.waitFor(frame, [](const auto& t) { return holdsWindow(t, "Scale1"); });
   EXPECT_TRUE(holdsWindow(shown, "Scale1")) << windows.text();

@@ -123,6 +123,7 @@ TEST(LiveDisplay, TheObservePageKeepsItsWidthThroughAMinuteOfRefreshes) {
   DisplayServer server;
   ASSERT_TRUE(server.failure().empty()) << server.failure();
   testing_support::TempFolder folder;
+  const Xdotool tool(xdotool, server.name(), folder.path());
   const std::string tree = folder / "windows.txt";
   std::vector<std::string> env = testing_support::frameEnvironment();
   env.front() = "DTM_REGISTRY=" + observeRegistry(folder);
@@ -154,11 +155,9 @@ TEST(LiveDisplay, TheObservePageKeepsItsWidthThroughAMinuteOfRefreshes) {
   EXPECT_EQ(observePage(shown).width, first.width) << windows.text();
 
   // The close box: the frame lets the window go.
-  const testing_support::ProgramRun search = testing_support::runProgram(
-      folder.path(), {xdotool, "search", "--name", "^DTM1: Observe bars$"},
-      {"DISPLAY=" + server.name()});
-  ASSERT_EQ(search.status, 0) << search.err;
-  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(search.out)));
+  const std::string dtmWindow = tool.titled("DTM1: Observe bars");
+  ASSERT_FALSE(dtmWindow.empty());
+  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
   windows.waitForExit(frame);
   const testing_support::ProgramRun run = frame.wait();
   EXPECT_EQ(run.status, 0) << run.err;

@@ -206,7 +206,12 @@ inline std::vector<std::string> frameEnvironmentOn(const std::string& displayNam
 }
 
 // xdotool on the server, run in the test's folder: run() answers the program's run; titled()
-// the server's window of exactly that title ("" while there is none).
+// the server's window of exactly that title ("" while there is none); focused() the window that
+// holds the input focus; holdsFocus() whether the window of that title is the one.
+//
+// A search ends in an X error, with the status of "none found", when any window of the server
+// goes while xdotool reads it (a dialog closing, a message box going); only a search that ended
+// without one answers "none", one that failed so is made again.
 class Xdotool {
  public:
   Xdotool(std::string program, std::string displayName, std::string folder)
@@ -218,8 +223,25 @@ class Xdotool {
     return testing_support::runProgram(folder_, args, {"DISPLAY=" + display_});
   }
   std::string titled(std::string_view title) const {
-    const testing_support::ProgramRun r = run({"search", "--name", "^" + std::string(title) + "$"});
+    const std::uint64_t start = plat::currentClock().ticks();
+    for (;;) {
+      const testing_support::ProgramRun r =
+          run({"search", "--name", "^" + std::string(title) + "$"});
+      if (r.status == 0) return r.out;
+      if (r.err.empty() || plat::currentClock().ticks() - start >= kWaitLimitMs) return {};
+    }
+  }
+  std::string focused() const {
+    const testing_support::ProgramRun r = run({"getwindowfocus", "-f"});
     return r.status == 0 ? r.out : std::string();
+  }
+  // The titles of the server's windows that have one, a line each (what a failed wait shows).
+  std::string titles() const { return run({"search", "--name", ".", "getwindowname", "%@"}).out; }
+  // A window is found by its title as soon as it is made; it takes the keys a moment later,
+  // once the program showing it has mapped it and given it the focus.
+  bool holdsFocus(std::string_view title) const {
+    const std::string window = titled(title);
+    return !window.empty() && focused() == window;
   }
 
  private:
