@@ -69,7 +69,9 @@ int bottom(const TreeWindow& w) { return w.top + w.height; }
 
 TEST(FrameRender, TheOnlineDeviceWindowPlacesEveryPanelWhereTheLayoutPutsIt) {
   testing_support::TempFolder folder;
-  const Rendered r = render(folder, "20011");
+  // Connected first, as a user opens an online window: the window then is the device window
+  // from its first paint, not a view that waits for the connection.
+  const Rendered r = render(folder, "20011", true);
   const std::vector<TreeWindow>& tree = r.tree;
   ASSERT_FALSE(tree.empty());
   const std::string bytes = testing_support::TempFolder::read(r.picture);
