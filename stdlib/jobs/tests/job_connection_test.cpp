@@ -102,6 +102,41 @@ TEST_P(ConnectionJobOnRequestMethod, AReconnectOfAnOnlineDeviceOpensANewConnecti
   EXPECT_EQ(business->DtmState(), 7);
 }
 
+// The frame refuses the disconnect outright, or its channel fails the call: the device stays on
+// its connection and the wrapper talks to it, the reconnect fails and tells the frame so, and a
+// later disconnect is sent and ends the connection.
+TEST_P(ConnectionJobOnRequestMethod, AReconnectWhoseDisconnectIsRefusedFailsAndTheDeviceStays) {
+  using Kind = FdtFrame::ChannelFault::Kind;
+  for (Kind kind : {Kind::Refuse, Kind::RaiseError}) {
+    SCOPED_TRACE(kind == Kind::Refuse ? "refused" : "failed");
+    connect();
+    const std::string before = comm->CommunicationReference();
+    FdtFrame::ChannelFault refused;
+    refused.kind = kind;
+    refused.on = FdtFrame::RequestKind::Disconnect;
+    line.channel->addFault(refused);
+    engine->StartJob("frame-1", jkReconnect);
+    ASSERT_TRUE(runJobs());
+    EXPECT_EQ(frameCalls("OnInvokedFunctionFinished"),
+              Lines{"OnInvokedFunctionFinished DTM1 frame-1 0"});
+    const Lines traces = jobTraces();
+    EXPECT_NE(
+        std::find(traces.begin(), traces.end(), "Asynchronous ReConnect Job: Disconnect refused"),
+        traces.end());
+    EXPECT_EQ(onlineState(), 100);
+    EXPECT_EQ(comm->CommunicationReference(), before);
+    EXPECT_FALSE(comm->Emulate());
+    EXPECT_EQ(business->DtmState(), 7);
+    EXPECT_EQ(line.channel->connectionCount(), 1u);
+
+    comm->DisConnect();
+    plat::pumpMessagesFor(300);
+    EXPECT_EQ(onlineState(), 1);
+    EXPECT_EQ(line.channel->connectionCount(), 0u);
+    EXPECT_EQ(business->DtmState(), 10);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(RequestMethods, ConnectionJobOnRequestMethod,
                          ::testing::Values(0, 1, 2, 3));
 
