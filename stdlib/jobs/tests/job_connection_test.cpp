@@ -163,6 +163,33 @@ TEST_F(JobEngineTest, AReconnectWhoseDisconnectIsNeverAnsweredFails) {
             traces.end());
 }
 
+// A disconnect the wrapper gave up leaves the device on its old connection, not between the
+// two: the next reconnect opens a new connection.
+TEST_F(JobEngineTest, ADisconnectGivenUpLeavesTheDeviceOnlineForTheNextReconnect) {
+  initialize();
+  comm->Initialize();  // the wrapper's tick times requests out
+  connect();
+  const std::string before = comm->CommunicationReference();
+  FdtFrame::ChannelFault silent;
+  silent.kind = FdtFrame::ChannelFault::Kind::NoAnswer;
+  silent.on = FdtFrame::RequestKind::Disconnect;
+  line.channel->addFault(silent);
+  comm->DisConnect();
+  for (int i = 0; i < 400 && onlineState() == 11; ++i) plat::pumpMessagesFor(300);
+  EXPECT_EQ(onlineState(), 100);
+  EXPECT_EQ(comm->CommunicationReference(), before);
+  EXPECT_TRUE(comm->CheckConnection());
+  EXPECT_EQ(business->DtmState(), 7);
+
+  frame->clearCalls();
+  engine->StartJob("frame-2", jkReconnect);
+  ASSERT_TRUE(runJobs());
+  EXPECT_EQ(frameCalls("OnInvokedFunctionFinished"),
+            Lines{"OnInvokedFunctionFinished DTM1 frame-2 1"});
+  EXPECT_NE(comm->CommunicationReference(), before);
+  EXPECT_TRUE(comm->CheckConnection());
+}
+
 TEST_F(JobEngineTest, ARefreshMakesAllButLocalVariablesUnreadAndEndsInOneTrigger) {
   initialize();
   for (std::string_view name : {"tag", "local_counter"})
