@@ -66,6 +66,10 @@ void JobPhases::DoStartConnect(Job& job) {
     job.JobStatus = jsFailed;
     if (bo) bo->DtmState(before);
     job.JobErrors = true;
+  } else if (bo && OnlineStateValue() == osConnected) {
+    // Already online: the wrapper had nothing to connect, and nothing will bring the DTM out of
+    // going online again.
+    bo->DtmState(before);
   }
   trace("Connect Job: Started");
 }

@@ -102,6 +102,17 @@ TEST_P(ConnectionJobOnRequestMethod, AReconnectOfAnOnlineDeviceOpensANewConnecti
   EXPECT_EQ(business->DtmState(), 7);
 }
 
+// A connect job for a device already online has nothing to connect: the DTM stays online.
+TEST_P(ConnectionJobOnRequestMethod, AConnectJobForADeviceAlreadyOnlineLeavesItOnline) {
+  connect();
+  const std::string before = comm->CommunicationReference();
+  engine->StartJob("CONNECT", jkConnect);
+  ASSERT_TRUE(runJobs());
+  EXPECT_EQ(business->DtmState(), 7);
+  EXPECT_EQ(comm->CommunicationReference(), before);
+  EXPECT_EQ(line.channel->connectionCount(), 1u);
+}
+
 // The frame refuses the disconnect outright, or its channel fails the call: the device stays on
 // its connection and the wrapper talks to it, the reconnect fails and tells the frame so, and a
 // later disconnect is sent and ends the connection.
