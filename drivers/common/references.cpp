@@ -88,13 +88,16 @@ std::int32_t widthThroughAnotherElement(const Context& c, const Reference& r, _C
 }
 
 // Whether a reference of the driver's own tables goes through a dynamic-variable slot the device
-// does not use (which leaves what it fills without a definition).
+// does not use (which leaves what it fills without a definition). The slot's code is the one
+// that fill read, as the worker database holds it: no read of its own.
 bool throughUnusedSlot(const Context& c, const Reference* r) {
-  if (!r || r->indexVariable.empty()) return false;
-  const plat::Variant index =
-      required(c.kernel->ReadVariable(definition(r->indexVariable, ddoKVariableDef).get()))
-          ->Value();
-  return selectsUnusedSlot(*r, index);
+  if (!r || !c.model ||
+      std::find(std::begin(kSlotCodes), std::end(kSlotCodes), r->indexVariable) ==
+          std::end(kSlotCodes))
+    return false;
+  ComPtr<_CObject> stored =
+      c.model->DDWorkerDB()->ReadObject(definition(r->indexVariable, ddoKVariableDef).get());
+  return stored && selectsUnusedSlot(*r, required(stored->MakeVariable())->Value());
 }
 
 // Whether the element of the array, or the member of the collection, is one the driver fills
