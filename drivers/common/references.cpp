@@ -95,8 +95,9 @@ bool throughUnusedSlot(const Context& c, const Reference* r) {
       std::find(std::begin(kSlotCodes), std::end(kSlotCodes), r->indexVariable) ==
           std::end(kSlotCodes))
     return false;
-  ComPtr<_CObject> stored =
-      c.model->DDWorkerDB()->ReadObject(definition(r->indexVariable, ddoKVariableDef).get());
+  ComPtr<VXRHartComps::IDDWorkerDB> db = c.model->DDWorkerDB();
+  if (!db) return false;
+  ComPtr<_CObject> stored = db->ReadObject(definition(r->indexVariable, ddoKVariableDef).get());
   return stored && selectsUnusedSlot(*r, required(stored->MakeVariable())->Value());
 }
 
