@@ -11,7 +11,8 @@ using namespace VXRHartTypes;
 
 namespace {
 
-ComPtr<_CDefinition> resolveReference(const Context& c, const ItemReference& r) {
+ComPtr<_CDefinition> resolveReference(const Context& c, const ItemReference& r,
+                                      std::int32_t* unusedWidth) {
   const Site site{r.line, r.column, r.source};
   const MemberStep member[] = {{r.member, site}};
   const Reference reference{.array = r.array,
@@ -23,7 +24,7 @@ ComPtr<_CDefinition> resolveReference(const Context& c, const ItemReference& r) 
                             .target = Target::Variable,
                             .variableSite = site,
                             .wrongKind = kMustBeVariable};
-  return resolve(c, reference);
+  return resolve(c, reference, unusedWidth);
 }
 
 // The member of a named collection, unchecked: what the kernel gives is taken as it stands.
@@ -38,7 +39,9 @@ ComPtr<_CDefinition> collectionMember(const Context& c, std::string_view collect
   return object->ObjectDefinition();
 }
 
-ComPtr<_CDataItem> newItem(const Context& c, const ItemRow& row) {
+// unusedWidth: see resolve.
+ComPtr<_CDataItem> newItem(const Context& c, const ItemRow& row, std::int32_t* unusedWidth) {
+  *unusedWidth = 0;
   auto item = create<_CDataItem>();
   if (row.variable.empty() && !row.reference && row.collection.empty()) {
     item->Initialize(dddiTValue);
@@ -50,7 +53,7 @@ ComPtr<_CDataItem> newItem(const Context& c, const ItemRow& row) {
     item->Definition(collectionMember(c, row.collection, row.member).get());
   else if (!row.reference)
     item->Definition(definition(row.variable, ddoKVariableDef).get());
-  else if (ComPtr<_CDefinition> d = resolveReference(c, *row.reference))
+  else if (ComPtr<_CDefinition> d = resolveReference(c, *row.reference, unusedWidth))
     item->Definition(d.get());
   item->Mask(row.mask);
   if (row.info) item->Info(true);
@@ -62,9 +65,14 @@ ComPtr<_CDataItem> newItem(const Context& c, const ItemRow& row) {
 ComPtr<_CDataItemList> itemList(const Context& c, std::span<const ItemRow> rows,
                                 std::span<const ItemRow> leading = {}) {
   auto list = create<_CDataItemList>();
-  for (auto it = rows.rbegin(); it != rows.rend(); ++it) list->Add(newItem(c, *it).get(), 1, 0);
+  const bool reply = !leading.empty();  // a reply's list begins with the status items
+  std::int32_t unusedWidth = 0;
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    ComPtr<_CDataItem> item = newItem(c, *it, &unusedWidth);
+    addItemInFront(list.get(), item.get(), unusedWidth, reply);
+  }
   for (auto it = leading.rbegin(); it != leading.rend(); ++it)
-    list->Add(newItem(c, *it).get(), 1, 0);
+    list->Add(newItem(c, *it, &unusedWidth).get(), 1, 0);
   return list;
 }
 

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "drivers/common/item_array.h"
+#include "drivers/common/member_collection.h"
+#include "drivers/common/tables.h"
+#include "drivers/common/var_record.h"
 #include "platform/errors/errors.h"
 
 namespace DriverFramework {
@@ -36,22 +40,143 @@ bool selectsUnusedSlot(const Reference& r, const plat::Variant& index) {
   return unused;
 }
 
+// The bytes a variable's value takes on the wire, from the driver's own record of it (0 for a
+// variable it has no record of): taking the variable from the kernel in the middle of a
+// command's fill would count as a read of that fill.
+std::int32_t wireWidth(const Context& c, std::string_view name) {
+  const auto* b =
+      findBinding(c.driver.dispatch.variables, c.index ? &c.index->variables : nullptr, name);
+  if (!b || !b->record) return 0;
+  enumDDVariableType kind = ddvTUndefined;
+  std::int32_t size = 0;
+  if (b->procedure == &fillVariable) {
+    const auto* r = static_cast<const VariableRecord*>(b->record);
+    kind = r->type;
+    size = r->size;
+  } else if (b->procedure == &fillVarRecord) {
+    const auto* r = static_cast<const VarRecord*>(b->record);
+    kind = r->kind;
+    size = r->size;
+  }
+  switch (kind) {
+    case ddvTFloat: return 4;
+    case ddvTDouble: return 8;
+    default: return size;
+  }
+}
+
+// What the reference's members reach through the first other element of the array that has them.
+std::int32_t widthThroughAnotherElement(const Context& c, const Reference& r, _CArray* array) {
+  ComPtr<_CElementList> elements = array->Elements();
+  const std::int32_t n = elements ? elements->Count() : 0;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    std::int32_t width = 0;
+    plat::ignoreErrors([&] {
+      ComPtr<_CElement> e = elements->Item(plat::Variant(i));
+      ComPtr<_CObject> found = c.kernel->ReadArrayElement(array, plat::Variant(e->Value()));
+      for (const MemberStep& m : r.members)
+        if (found)
+          found = c.kernel->ReadCollectionMember(found->MakeCollection().get(),
+                                                 plat::Variant(std::string(m.ident)));
+      if (!found) return;
+      ComPtr<_CDefinition> d = found->ObjectDefinition();
+      if (d->Kind() == ddoKVariableDef) width = wireWidth(c, d->Name());
+    });
+    if (width > 0) return width;
+  }
+  return 0;
+}
+
+// Whether a reference of the driver's own tables goes through a dynamic-variable slot the device
+// does not use (which leaves what it fills without a definition). The slot's code is the one
+// that fill read, as the worker database holds it: no read of its own.
+bool throughUnusedSlot(const Context& c, const Reference* r) {
+  if (!r || !c.model ||
+      std::find(std::begin(kSlotCodes), std::end(kSlotCodes), r->indexVariable) ==
+          std::end(kSlotCodes))
+    return false;
+  ComPtr<VXRHartComps::IDDWorkerDB> db = c.model->DDWorkerDB();
+  if (!db) return false;
+  ComPtr<_CObject> stored = db->ReadObject(definition(r->indexVariable, ddoKVariableDef).get());
+  return stored && selectsUnusedSlot(*r, required(stored->MakeVariable())->Value());
+}
+
+// Whether the element of the array, or the member of the collection, is one the driver fills
+// through an unused slot.
+bool elementThroughUnusedSlot(const Context& c, _CObject* array, const plat::Variant& index) {
+  bool unused = false;
+  plat::ignoreErrors([&] {
+    const auto* b = findBinding(c.driver.dispatch.arrays, c.index ? &c.index->arrays : nullptr,
+                                array->ObjectDefinition()->Name());
+    if (!b || b->procedure != &fillListedArray || !b->record) return;
+    const std::int32_t at = index.toI4();
+    for (const ListedElement& row : static_cast<const ListedArrayRecord*>(b->record)->elements)
+      if (row.index == at) unused = throughUnusedSlot(c, row.reference);
+  });
+  return unused;
+}
+bool memberThroughUnusedSlot(const Context& c, _CObject* collection, std::string_view ident) {
+  bool unused = false;
+  plat::ignoreErrors([&] {
+    const auto* b =
+        findBinding(c.driver.dispatch.collections, c.index ? &c.index->collections : nullptr,
+                    collection->ObjectDefinition()->Name());
+    if (!b || b->procedure != &fillMemberCollection || !b->record) return;
+    for (const MemberRecord& row : static_cast<const MemberCollectionRecord*>(b->record)->members)
+      if (row.ident == ident) unused = throughUnusedSlot(c, row.reference);
+  });
+  return unused;
+}
+
+bool reachedObject(_CDataItem* item) {
+  if (item->Kind() != dddiTDefinition) return false;
+  ComPtr<_CDefinition> d = item->Definition();
+  return d && d->Kind() != ddoKUndefined;
+}
+
 }  // namespace
 
-ComPtr<_CDefinition> resolve(const Context& c, const Reference& r) {
+void addItemInFront(_CDataItemList* list, _CDataItem* item, std::int32_t unusedWidth, bool reply) {
+  bool objectFollows = false;
+  const std::int32_t n = list->Count();
+  for (std::int32_t i = 1; i <= n && !objectFollows; ++i)
+    objectFollows = reachedObject(list->Item(plat::Variant(i)).get());
+  if (!reply || unusedWidth <= 0 || !objectFollows) {
+    list->Add(item, 1, 0);
+    return;
+  }
+  for (std::int32_t i = 0; i < unusedWidth; ++i) {
+    auto filler = create<_CDataItem>();
+    filler->Initialize(dddiTValue);
+    filler->Value(plat::Variant(0));
+    list->Add(filler.get(), 1, 0);
+  }
+}
+
+ComPtr<_CDefinition> resolve(const Context& c, const Reference& r, std::int32_t* unusedWidth) {
+  if (unusedWidth) *unusedWidth = 0;
   ComPtr<_CObject> array = required(arrayNamed(c, r.array))->MakeObject();
   plat::Variant index(r.index);
   if (!r.indexVariable.empty())
     index = required(c.kernel->ReadVariable(definition(r.indexVariable, ddoKVariableDef).get()))
                 ->Value();
   ComPtr<_CObject> found = c.kernel->ReadArrayElement(array->MakeArray().get(), index);
-  // A slot the device does not use selects no device variable: nothing to report.
-  if (!found && selectsUnusedSlot(r, index)) return {};
+  // A slot the device does not use selects no device variable, here or in the element or member
+  // the driver fills through it: nothing to report.
+  auto unusedSlot = [&] {
+    if (unusedWidth) *unusedWidth = widthThroughAnotherElement(c, r, array->MakeArray().get());
+    return ComPtr<_CDefinition>();
+  };
+  if (!found && (selectsUnusedSlot(r, index) || elementThroughUnusedSlot(c, array.get(), index)))
+    return unusedSlot();
   if (!found) reportEvaluationError(c, r.element, kNothing);
   for (const MemberStep& m : r.members) {
-    if (found)
+    if (found) {
+      ComPtr<_CObject> collection = found;
       found = c.kernel->ReadCollectionMember(found->MakeCollection().get(),
                                              plat::Variant(std::string(m.ident)));
+      if (!found && memberThroughUnusedSlot(c, collection.get(), m.ident)) return unusedSlot();
+    }
     if (!found) reportEvaluationError(c, m.site, kNothing);
   }
   if (!found) return {};

@@ -13,7 +13,9 @@
 //   step's site when there is no object, also after a step that did not run: a chain that fails
 //   early reports once per check. A dynamic-variable slot's code (the index variables
 //   "primary_variable_code" to "fourth_variable_code" or "quaternary_variable_code") of 250, "not
-//   used", that selects no element gives null without a report: the slot reaches nothing. A
+//   used", that selects no element gives null without a report: the slot reaches nothing; so does
+//   a reference whose element (of a listed array) or member (of a member collection) the driver
+//   fills through such a slot, at the step that finds it empty. A
 //   variable target reports a definition of another kind with the reference's wrongKind text at its
 //   variable site and gives null, and so does a menu-item target a definition of a kind other than
 //   0, 2, 3 and 4; any target takes the definition whatever its kind. Kernel and data-type errors
@@ -84,8 +86,17 @@ struct BodyReference {
   std::string_view wrongKind = kMustBeVariableCapital;
 };
 
-plat::ComPtr<VXRHartTypes::_CDefinition> resolve(const Context& context,
-                                                 const Reference& reference);
+// unusedWidth, when given, is set to the bytes on the wire of what a reference through a
+// dynamic-variable slot the device does not use would reach (the same path through another
+// element of the array, the first that reaches a variable), else to 0.
+plat::ComPtr<VXRHartTypes::_CDefinition> resolve(const Context& context, const Reference& reference,
+                                                 std::int32_t* unusedWidth = nullptr);
+// Puts a command's item in front of its list. A reply item through an unused slot (unusedWidth
+// above 0) with an item after it that reached a DD object stands in as that many constant bytes:
+// the device's bytes for the slot are passed over and the items after it read where they are.
+// At the end of the reply, or in a request, the item goes in as it is.
+void addItemInFront(VXRHartTypes::_CDataItemList* list, VXRHartTypes::_CDataItem* item,
+                    std::int32_t unusedWidth, bool reply);
 std::string referencedName(const Context& context, const BodyReference& reference,
                            const plat::Variant& index);
 

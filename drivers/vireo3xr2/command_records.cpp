@@ -123,7 +123,9 @@ static_assert([] {
   return true;
 }());
 
-ComPtr<_CDataItem> newItem(const Context& c, const ItemRow& row) {
+// unusedWidth: see DriverFramework::resolve.
+ComPtr<_CDataItem> newItem(const Context& c, const ItemRow& row, std::int32_t* unusedWidth) {
+  *unusedWidth = 0;
   auto item = create<_CDataItem>();
   if (row.variable.empty() && !row.reference) {
     item->Initialize(dddiTValue);
@@ -133,7 +135,7 @@ ComPtr<_CDataItem> newItem(const Context& c, const ItemRow& row) {
   item->Initialize(dddiTDefinition);
   if (!row.reference)
     item->Definition(definition(row.variable, ddoKVariableDef).get());
-  else if (ComPtr<_CDefinition> d = resolveItem(c, *row.reference))
+  else if (ComPtr<_CDefinition> d = resolveItem(c, *row.reference, unusedWidth))
     item->Definition(d.get());
   item->Mask(row.mask);
   if (row.info) item->Info(true);
@@ -145,9 +147,14 @@ ComPtr<_CDataItem> newItem(const Context& c, const ItemRow& row) {
 ComPtr<_CDataItemList> itemList(const Context& c, std::span<const ItemRow> rows,
                                 std::span<const ItemRow> leading = {}) {
   auto list = create<_CDataItemList>();
-  for (auto it = rows.rbegin(); it != rows.rend(); ++it) list->Add(newItem(c, *it).get(), 1, 0);
+  const bool reply = !leading.empty();  // a reply's list begins with the status items
+  std::int32_t unusedWidth = 0;
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    ComPtr<_CDataItem> item = newItem(c, *it, &unusedWidth);
+    DriverFramework::addItemInFront(list.get(), item.get(), unusedWidth, reply);
+  }
   for (auto it = leading.rbegin(); it != leading.rend(); ++it)
-    list->Add(newItem(c, *it).get(), 1, 0);
+    list->Add(newItem(c, *it, &unusedWidth).get(), 1, 0);
   return list;
 }
 

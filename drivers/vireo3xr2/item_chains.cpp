@@ -5,7 +5,8 @@ namespace Vireo3xR2 {
 
 using namespace DriverFramework;
 
-plat::ComPtr<VXRHartTypes::_CDefinition> resolveItem(const Context& c, const Chain& chain) {
+plat::ComPtr<VXRHartTypes::_CDefinition> resolveItem(const Context& c, const Chain& chain,
+                                                     std::int32_t* unusedWidth) {
   const Site memberSite{chain.line, chain.memberColumn, chain.source};
   std::array<MemberStep, 2> steps{};
   std::size_t count = 0;
@@ -19,7 +20,7 @@ plat::ComPtr<VXRHartTypes::_CDefinition> resolveItem(const Context& c, const Cha
                             .target = Target::Variable,
                             .variableSite = memberSite,
                             .wrongKind = kMustBeVariable};
-  return resolve(c, reference);
+  return resolve(c, reference, unusedWidth);
 }
 
 }  // namespace Vireo3xR2

@@ -37,7 +37,9 @@ struct Chain {
   std::int16_t memberColumn = 0;
 };
 
+// unusedWidth: see DriverFramework::resolve.
 plat::ComPtr<VXRHartTypes::_CDefinition> resolveItem(const DriverFramework::Context& context,
-                                                     const Chain& chain);
+                                                     const Chain& chain,
+                                                     std::int32_t* unusedWidth = nullptr);
 
 }  // namespace Vireo3xR2

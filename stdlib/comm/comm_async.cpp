@@ -196,6 +196,11 @@ void CDDCommWrapper::TimerEvent() {
     request->IsTimeOut(m_Timeout, true, true);
     if (!request->TimedOut) continue;
     requestTimedOut(request.get());
+    // A disconnect given up ends as a failed one; that ends every request in progress.
+    if (request->Kind == crkDisconnect) {
+      endFailedDisconnect(key);
+      return;
+    }
     CommandsInProgressRemove(key);
     // A synchronous command decides after its last attempt.
     if (request->IsAsync()) deviceLost();

@@ -779,7 +779,15 @@ bool CDDCommWrapper::SendDisconnectRequest() {
                 "CDDCommWrapper");
     answer = accepted != 0;
   });
+  // A disconnect the channel refused (or failed to take) is never answered: it ends at once as a
+  // failed one, as the queued channel reports a refused request, instead of holding the state at
+  // disconnecting, where no connect would start again.
+  if (!answer) endFailedDisconnect(invokeId);
   return answer;
+}
+
+void CDDCommWrapper::endFailedDisconnect(const std::string& invokeId) {
+  plat::ignoreErrors([&] { plat::check(OnDisconnectResponse(invokeId, ""), "CDDCommWrapper"); });
 }
 
 plat::HRESULT CDDCommWrapper::OnDisconnectResponse(std::string_view invokeId,

@@ -244,6 +244,8 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   // The connect and disconnect exchange.
   bool SendConnectRequest();
   bool SendDisconnectRequest();
+  // A disconnect request that will get no answer (refused, or given up) ends as a failed one.
+  void endFailedDisconnect(const std::string& invokeId);
   // The component model goes, in whatever state: the timers stop, the requests in progress end
   // and the channel client goes, so that nothing of the connection keeps the model alive.
   void releaseConnection();

@@ -66,6 +66,10 @@ void JobPhases::DoStartConnect(Job& job) {
     job.JobStatus = jsFailed;
     if (bo) bo->DtmState(before);
     job.JobErrors = true;
+  } else if (bo && OnlineStateValue() == osConnected) {
+    // Already online: the wrapper had nothing to connect, and nothing will bring the DTM out of
+    // going online again.
+    bo->DtmState(before);
   }
   trace("Connect Job: Started");
 }
@@ -113,8 +117,9 @@ bool JobPhases::ValidateDevice(IDDComponents* model) {
 }
 
 // The channel answers a disconnect later, and the wrapper does not connect while it is
-// disconnecting: the connect waits for the answer. A disconnect whose request the wrapper has
-// given up (timed out or refused) is not waited for any longer.
+// disconnecting: the connect waits for the answer. A disconnect that did not happen (the channel
+// refused it, or the wrapper gave its request up) leaves the device on its old connection: the
+// reconnect fails.
 void JobPhases::DoStartReconnect(Job& job) {
   job.JobStatus = jsStarted;
   trace("ReConnect Job: Disconnecting");
@@ -124,25 +129,39 @@ void JobPhases::DoStartReconnect(Job& job) {
     job.JobSubStatus = kAwaitingDisconnect;
     return;
   }
+  if (online() && OnlineStateValue() == osConnected && !emulating()) {
+    failReconnect(job);
+    return;
+  }
   DoStartConnect(job);
 }
 
 bool JobPhases::DoTriggerReconnect(Job& job) {
   if (job.JobSubStatus != kAwaitingDisconnect) return DoTriggerConnect(job);
-  if (OnlineStateValue() == osDisconnecting) {
-    if (requestsInProgress() > 0) {
-      trace("ReConnect Job: Waiting for Disconnect Finished");
-      return true;
-    }
-    trace("ReConnect Job: Disconnect not answered");
-    job.JobSubStatus = 0;
-    job.JobStatus = jsFailed;
-    job.JobErrors = true;
+  const std::int32_t state = OnlineStateValue();
+  if (state == osDisconnecting && requestsInProgress() > 0) {
+    trace("ReConnect Job: Waiting for Disconnect Finished");
+    return true;
+  }
+  if (state == osDisconnecting || state == osConnected) {
+    failReconnect(job);
     return false;
   }
   job.JobSubStatus = 0;
   DoStartConnect(job);
   return true;
+}
+
+void JobPhases::failReconnect(Job& job) {
+  VXRHartComps::enumDDBuiltinResponses result = VXRHartComps::BI_SUCCESS;
+  plat::ignoreErrors([&] { result = online()->HARTComm()->LastResult(); });
+  // A request given up is one the device (or its channel) did not answer.
+  trace(result == VXRHartComps::BI_NO_DEVICE || OnlineStateValue() == osDisconnecting
+            ? "ReConnect Job: Disconnect not answered"
+            : "ReConnect Job: Disconnect refused");
+  job.JobSubStatus = 0;
+  job.JobStatus = jsFailed;
+  job.JobErrors = true;
 }
 
 void JobPhases::invokedFunctionFinished(Job& job, bool success) {

@@ -184,6 +184,8 @@ class JobPhases {
   void DoStartReconnect(Job& job);
   bool DoTriggerReconnect(Job& job);
   void DoEndReconnect(Job& job);
+  // A reconnect whose disconnect did not happen fails, its trace naming why.
+  void failReconnect(Job& job);
   void DoStartRefresh(Job& job);
   bool DoTriggerRefresh(Job& job);
   void DoEndRefresh(Job& job);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "testing/emulated_job_engine.h"
+#include "testing/profile_text.h"
 #include "testing/registered_servers.h"
 
 namespace {
@@ -131,6 +132,34 @@ TEST_F(Vireo3x2Jobs, TheTargetCalibrationCapturesTheSteadyTarget) {
   EXPECT_EQ(own, expected);
   EXPECT_EQ(device(m, "TargOperMode"), "0");
   EXPECT_EQ(device(m, "TargetCalValue"), device(m, "TargetTicks"));
+}
+
+// A dynamic-variable slot the device does not use (code 250) before used ones: command 3 is read
+// all the same, its later slots' values reach their own variables.
+TEST_F(Vireo3x2Jobs, AnUnusedSlotBeforeUsedOnesLeavesTheLaterSlotsReadable) {
+  EmulatedJobEngine m("VXRHCRV56E50101A",
+                      HartEmulator::readProfile(testing_support::builtinProfileAnd(
+                          "VXRHCRV56E50101A",
+                          "value secondary_variable_code 250 unlisted\nvalue ifclvl_value 1.25\n"
+                          "value ifcvol_value 7.5")));
+  for (int i = 0; i < 3000; ++i) m.user->answer(VXRHartComps::BI_SUCCESS);
+  ASSERT_TRUE(m.connect());
+  auto d = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+  d->Initialize("read_dynamic_variables_and_pv_current", VXRHartTypes::ddoKCommandDef);
+  auto command = m.onlineKernel->GetCommand(d.get());
+  ASSERT_TRUE(command);
+  m.onlineKernel->ExecuteCommand(command.get(), 0);
+  const auto asked = m.asked();
+  EXPECT_NE(std::find(asked.begin(), asked.end(), 3), asked.end());
+  EXPECT_TRUE(m.prompts().empty()) << m.prompts().front();
+  for (const auto& [name, value] : {std::pair<std::string_view, double>{"level_value", 2.437},
+                                    {"ifclvl_value", 1.25},
+                                    {"ifcvol_value", 7.5}}) {
+    auto v = EmulatedJobEngine::variable(m.onlineDb.get(), name);
+    ASSERT_TRUE(v) << name;
+    EXPECT_EQ(v->ErrorCode(), 0) << name << ": " << v->ErrorText();
+    EXPECT_NEAR(v->Value().toR8(), value, 1e-6) << name;
+  }
 }
 
 }  // namespace

@@ -92,6 +92,37 @@ TEST_F(VireoFaultyDevice, AnUnusedSlotUploadsTheValuesOfTheUsedSlots) {
   EXPECT_TRUE(m.prompts().empty()) << m.prompts().front();
 }
 
+// An unused slot before used ones: what the device sends for it (the "not used" units and a
+// NaN) is passed over, and the later slots' values reach their own variables.
+TEST_F(VireoFaultyDevice, AnUnusedSlotBeforeUsedOnesUploadsTheValuesAfterIt) {
+  struct Case {
+    const char* unused;
+    std::vector<std::pair<std::string_view, double>> values;
+  };
+  const Case cases[] = {
+      {"secondary", {{"level_value", 2.437}, {"ifclvl_value", 1.25}, {"ifcvol_value", 7.5}}},
+      {"tertiary", {{"level_value", 2.437}, {"volume_value", 18620}, {"ifcvol_value", 7.5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unused);
+    EmulatedJobEngine m(kProject, deviceWith(std::string("value ") + c.unused +
+                                             "_variable_code 250 unlisted\n"
+                                             "value ifclvl_value 1.25\nvalue ifcvol_value 7.5"));
+    ASSERT_TRUE(connect(m));
+    EXPECT_EQ(upload(m), kUploaded);
+    EXPECT_GE(asked(m, 3), 1u);
+    for (const auto& [name, value] : c.values) {
+      auto v = EmulatedJobEngine::variable(m.onlineDb.get(), name);
+      ASSERT_TRUE(v) << name;
+      EXPECT_EQ(v->ErrorCode(), 0) << name << ": " << v->ErrorText();
+      EXPECT_TRUE(v->Available()) << name;
+      EXPECT_NEAR(v->Value().toR8(), value, 1e-6) << name;
+    }
+    EXPECT_EQ(offline(m, "level_units")->Value().toI4(), 45);
+    EXPECT_TRUE(m.prompts().empty()) << m.prompts().front();
+  }
+}
+
 // A command 50 reply naming a device-variable code the driver does not list (4, or 255) leaves
 // command 3 with a reference to nothing in the middle of its reply: it cannot be sent. The
 // transaction ends at once as a failed one; the upload fails with a message naming the command,

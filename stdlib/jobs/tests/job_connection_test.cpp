@@ -102,6 +102,52 @@ TEST_P(ConnectionJobOnRequestMethod, AReconnectOfAnOnlineDeviceOpensANewConnecti
   EXPECT_EQ(business->DtmState(), 7);
 }
 
+// A connect job for a device already online has nothing to connect: the DTM stays online.
+TEST_P(ConnectionJobOnRequestMethod, AConnectJobForADeviceAlreadyOnlineLeavesItOnline) {
+  connect();
+  const std::string before = comm->CommunicationReference();
+  engine->StartJob("CONNECT", jkConnect);
+  ASSERT_TRUE(runJobs());
+  EXPECT_EQ(business->DtmState(), 7);
+  EXPECT_EQ(comm->CommunicationReference(), before);
+  EXPECT_EQ(line.channel->connectionCount(), 1u);
+}
+
+// The frame refuses the disconnect outright, or its channel fails the call: the device stays on
+// its connection and the wrapper talks to it, the reconnect fails and tells the frame so, and a
+// later disconnect is sent and ends the connection.
+TEST_P(ConnectionJobOnRequestMethod, AReconnectWhoseDisconnectIsRefusedFailsAndTheDeviceStays) {
+  using Kind = FdtFrame::ChannelFault::Kind;
+  for (Kind kind : {Kind::Refuse, Kind::RaiseError}) {
+    SCOPED_TRACE(kind == Kind::Refuse ? "refused" : "failed");
+    connect();
+    const std::string before = comm->CommunicationReference();
+    FdtFrame::ChannelFault refused;
+    refused.kind = kind;
+    refused.on = FdtFrame::RequestKind::Disconnect;
+    line.channel->addFault(refused);
+    engine->StartJob("frame-1", jkReconnect);
+    ASSERT_TRUE(runJobs());
+    EXPECT_EQ(frameCalls("OnInvokedFunctionFinished"),
+              Lines{"OnInvokedFunctionFinished DTM1 frame-1 0"});
+    const Lines traces = jobTraces();
+    EXPECT_NE(
+        std::find(traces.begin(), traces.end(), "Asynchronous ReConnect Job: Disconnect refused"),
+        traces.end());
+    EXPECT_EQ(onlineState(), 100);
+    EXPECT_EQ(comm->CommunicationReference(), before);
+    EXPECT_FALSE(comm->Emulate());
+    EXPECT_EQ(business->DtmState(), 7);
+    EXPECT_EQ(line.channel->connectionCount(), 1u);
+
+    comm->DisConnect();
+    plat::pumpMessagesFor(300);
+    EXPECT_EQ(onlineState(), 1);
+    EXPECT_EQ(line.channel->connectionCount(), 0u);
+    EXPECT_EQ(business->DtmState(), 10);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(RequestMethods, ConnectionJobOnRequestMethod,
                          ::testing::Values(0, 1, 2, 3));
 
@@ -126,6 +172,33 @@ TEST_F(JobEngineTest, AReconnectWhoseDisconnectIsNeverAnsweredFails) {
             traces.end());
   EXPECT_EQ(std::find(traces.begin(), traces.end(), "Asynchronous Connect Job: Started"),
             traces.end());
+}
+
+// A disconnect the wrapper gave up leaves the device on its old connection, not between the
+// two: the next reconnect opens a new connection.
+TEST_F(JobEngineTest, ADisconnectGivenUpLeavesTheDeviceOnlineForTheNextReconnect) {
+  initialize();
+  comm->Initialize();  // the wrapper's tick times requests out
+  connect();
+  const std::string before = comm->CommunicationReference();
+  FdtFrame::ChannelFault silent;
+  silent.kind = FdtFrame::ChannelFault::Kind::NoAnswer;
+  silent.on = FdtFrame::RequestKind::Disconnect;
+  line.channel->addFault(silent);
+  comm->DisConnect();
+  for (int i = 0; i < 400 && onlineState() == 11; ++i) plat::pumpMessagesFor(300);
+  EXPECT_EQ(onlineState(), 100);
+  EXPECT_EQ(comm->CommunicationReference(), before);
+  EXPECT_TRUE(comm->CheckConnection());
+  EXPECT_EQ(business->DtmState(), 7);
+
+  frame->clearCalls();
+  engine->StartJob("frame-2", jkReconnect);
+  ASSERT_TRUE(runJobs());
+  EXPECT_EQ(frameCalls("OnInvokedFunctionFinished"),
+            Lines{"OnInvokedFunctionFinished DTM1 frame-2 1"});
+  EXPECT_NE(comm->CommunicationReference(), before);
+  EXPECT_TRUE(comm->CheckConnection());
 }
 
 TEST_F(JobEngineTest, ARefreshMakesAllButLocalVariablesUnreadAndEndsInOneTrigger) {

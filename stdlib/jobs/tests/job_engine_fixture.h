@@ -153,6 +153,10 @@ class JobEngineTest : public gui_manager_tests::GuiManagerTest {
     auto o = onlineDb->ReadObject(def(name).get());
     return o ? o->MakeVariable() : nullptr;
   }
+  std::int32_t onlineState() const {
+    auto v = onlineVariable("__VXR__DTMOnlineState");
+    return v ? v->Value().toI4() : -1;
+  }
   ComPtr<_CVariable> offlineVariable(std::string_view name) const {
     auto o = offlineDb->ReadObject(def(name).get());
     return o ? o->MakeVariable() : nullptr;
