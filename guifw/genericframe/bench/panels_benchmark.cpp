@@ -116,6 +116,17 @@ struct PanelsBench {
                                  static_cast<WPARAM>(modules.begin()->first), found->second,
                                  result);
   }
+  // The page key of the item of that identifier in the first module ("" for none).
+  std::string pageOf(const std::string& id) {
+    const auto& modules = panels->presentationModel().modules();
+    if (modules.empty()) return {};
+    const auto& module = modules.begin()->second;
+    const auto found = module.identifiers.find(id);
+    if (found == module.identifiers.end()) return {};
+    const auto item = module.items.find(found->second);
+    return item == module.items.end() ? std::string() : item->second.displayId;
+  }
+  std::string currentPage() { return panels->displayHost().GetCurrentKey(); }
   std::size_t items() {
     std::size_t n = 0;
     for (const auto& [number, module] : panels->presentationModel().modules())
@@ -173,12 +184,17 @@ void BM_OpenTheDeviceWindowToItsFirstPaintedPage(benchmark::State& state) {
     b.release();
     renderWindow(b.control, target);
     state.PauseTiming();
-    const bool shown = !b.panels->displayHost().GetCurrentKey().empty();
+    // The frame painted holds the start-up path's page, with its display controls.
+    const std::string page = b.currentPage();
+    const CGuiDisplayEntry* entry = b.panels->displayHost().find(page);
+    const bool shown = !page.empty() && page == b.pageOf("calibration_menu") && entry &&
+                       entry->page && entry->container && IsWindowVisible(entry->container) &&
+                       GetWindow(entry->container, GW_CHILD);
     benchPanels() = nullptr;
     b.panels.reset();
     state.ResumeTiming();
     if (!shown) {
-      state.SkipWithError("no page was shown");
+      state.SkipWithError(("the start-up page was not shown: '" + page + "'").c_str());
       break;
     }
   }
@@ -198,10 +214,15 @@ void BM_Switch100TimesBetweenTwoKeptPages(benchmark::State& state) {
     state.SkipWithError("the two pages were not made");
     return;
   }
+  const std::size_t kept = b.panels->displayHost().entries().size();
   for (auto _ : state) {
     for (int i = 0; i < 100; ++i) b.select(i % 2 ? "basic_setup_menu" : "calibration_menu");
     pump();
   }
+  // Every switch showed a kept page: none was made again, the last one chosen is shown.
+  if (b.panels->displayHost().entries().size() != kept ||
+      b.currentPage() != b.pageOf("basic_setup_menu"))
+    state.SkipWithError("the switches did not show the kept pages");
 }
 BENCHMARK(BM_Switch100TimesBetweenTwoKeptPages)->Unit(benchmark::kMillisecond);
 
@@ -214,6 +235,10 @@ void BM_LanguageChangeWithTwoPagesKept(benchmark::State& state) {
   b.release();
   b.select("calibration_menu");
   b.select("basic_setup_menu");
+  if (b.panels->displayHost().entries().size() < 2 || b.items() < 200) {
+    state.SkipWithError("the two pages and 200 tree items were not made");
+    return;
+  }
   state.counters["tree items"] = static_cast<double>(b.items());
   bool german = false;
   for (auto _ : state) {
