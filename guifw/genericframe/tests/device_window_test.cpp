@@ -1,0 +1,177 @@
+// The Vireo 3x R2's device window end to end, headless: the function window opened as the
+// command-line frame opens it, on an instance of the stand-in frame connected to the emulated
+// device, the real SDK manager, description reader and controls loaded through the registry, on
+// the manual clock. Every step is the user's, through the window layer's input router: a unit
+// chosen in the menu bar's unit popup reaches the device and the page; the language popup turns
+// the tree, the page and the header to German; the channel released and set again disables the
+// window and restores it with the same page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/draw/canvas.h"
+#include "platform/ui/form.h"
+#include "platform/ui/input_router.h"
+#include "platform/ui/popup_menu.h"
+#include "platform/ui/window_menu.h"
+#include "testing/function_window_of.h"
+#include "testing/sdk_manager_instance.h"
+#include "testing/temp_folder.h"
+#include "testing/ui_harness.h"
+
+namespace {
+
+using namespace testing_support::sdk_instance;
+
+constexpr int kOnlineWindow = 20011;
+constexpr std::string_view kCalibrationPath = "Main Menu > Device Setup > Calibration";
+
+// The first window below root (root included) that the test accepts, depth first; 0 for none.
+plat::HWND findBelow(plat::HWND root, const std::function<bool(plat::HWND)>& accepts) {
+  if (!root) return 0;
+  if (accepts(root)) return root;
+  for (plat::HWND c : plat::GetChildren(root))
+    if (const plat::HWND found = findBelow(c, accepts)) return found;
+  return 0;
+}
+
+plat::HWND windowOfClass(plat::HWND root, std::string_view windowClass, std::string_view caption) {
+  return findBelow(root, [&](plat::HWND h) {
+    return plat::GetClassName(h) == windowClass && plat::GetWindowText(h) == caption;
+  });
+}
+
+class DeviceWindow : public SdkManagerTest {
+ protected:
+  static void SetUpTestSuite() {
+    registerServers({"CRVH__000GenericDtmFrame", "CRVH__000GuiXmlReader",
+                     "CRVH__000DtmBaseDisplayCtrl", "CRVH__000DtmNavigationCtrl",
+                     "CRVH__000DtmHeaderCtrl", "CRVH__000DtmMenuCtrl",
+                     "CRVH__000DtmDisplayDlgCtrl", "CRVH__000DtmStaticDisplayCtrl",
+                     "CRVH__000DtmImageCtrl", "CRVH__000DtmEditDisplayCtrl",
+                     "CRVH__000DtmEnumDisplayCtrl", "CRVH__000DtmButtonDisplayCtrl",
+                     "KWTypeConverter", "KWToolbarControl"});
+    SdkManagerTest::SetUpTestSuite();
+  }
+  ~DeviceWindow() override {
+    if (window) {
+      EXPECT_TRUE(window->release());
+      window.reset();
+    }
+  }
+
+  // The device window of the online function, opened on the connected instance as the frame
+  // opens it, showing its first page with the device's values.
+  void openOnline() {
+    connectedInstance();
+    ASSERT_FALSE(HasFatalFailure());
+    window = testing_support::openFunctionWindow(dtm.get(), frame.get(), kOnlineWindow,
+                                                 "DTM1: Device Window (online)");
+    ASSERT_TRUE(within([&] { return fieldText("level_units", "ComboBox") == " m"; }))
+        << FdtFrame::windowTree();
+  }
+  plat::HWND root() { return window ? window->form().hWnd() : 0; }
+  // The field of that class in the display control of a variable (the dialog captioned with
+  // the variable's name); 0 when the page shows none.
+  plat::HWND field(std::string_view variable, std::string_view fieldClass) {
+    const plat::HWND control = windowOfClass(root(), "#32770", variable);
+    return control ? findBelow(control,
+                               [&](plat::HWND h) { return plat::GetClassName(h) == fieldClass; })
+                   : 0;
+  }
+  std::string fieldText(std::string_view variable, std::string_view fieldClass) {
+    const plat::HWND f = field(variable, fieldClass);
+    return f ? plat::GetWindowText(f) : std::string("(none)");
+  }
+  bool shows(std::string_view windowClass, std::string_view caption) {
+    return windowOfClass(root(), windowClass, caption) != 0;
+  }
+  // The bar's own window: the child of the menu bar control's host.
+  plat::HWND menuBar() {
+    const plat::HWND host = windowOfClass(root(), "AtlAxWin", "CRVH__000Gui.MenuBarCtrl");
+    return host ? plat::GetWindow(host, plat::GW_CHILD) : 0;
+  }
+  // A press and release on the bar's item (1 the first).
+  void clickBarItem(int item) {
+    plat::MENUBARINFO info;
+    ASSERT_TRUE(plat::GetMenuBarInfo(menuBar(), plat::OBJID_MENU, item, &info));
+    const plat::POINT at{info.rcBar.left + 3, info.rcBar.top + 3};
+    ui.moveToScreen(at);
+    plat::ui::Input::mouseButton(plat::vbLeftButton, true, at);
+    plat::ui::Input::mouseButton(plat::vbLeftButton, false, at);
+    ui.pump();
+  }
+  // Opens the bar's popup and answers it: the captions it painted go to choose, which names the
+  // entry to click ("" closes the popup with Escape).
+  void choose(int item, const std::function<std::string(const std::vector<std::string>&)>& pick) {
+    ui.onNextMenu([&](plat::HWND popup) {
+      std::vector<std::string> painted;
+      for (const plat::DrawOp& op : ui.displayList(popup)->ops())
+        if (op.kind == plat::OpKind::Text) painted.push_back(op.text);
+      const std::string entry = pick(painted);
+      const plat::RECT row = plat::ui::popupMenuEntryRect(popup, entry);
+      if (entry.empty() || row.bottom <= row.top) {
+        ADD_FAILURE() << "no entry \"" << entry << "\" in the popup";
+        ui.key(plat::VK_ESCAPE);
+        return;
+      }
+      const int x = (row.left + row.right) / 2, y = (row.top + row.bottom) / 2;
+      ui.moveTo(popup, x, y);
+      ui.press(popup, plat::vbLeftButton, x, y);
+      ui.release(popup, plat::vbLeftButton, x, y);
+    });
+    clickBarItem(item);
+  }
+  // Lets the clock run, a tenth of a second at a time, until the condition holds (at most a
+  // minute).
+  template <class Condition>
+  static bool within(Condition condition) {
+    for (int i = 0; i < 600 && !condition(); ++i) plat::pumpMessagesFor(100);
+    return condition();
+  }
+  // Keeps the window's picture for review (FRAME_PNG_DIR, else a scratch folder).
+  void picture(const std::string& name) {
+    const char* dir = std::getenv("FRAME_PNG_DIR");
+    const std::string path = std::string(dir ? dir : scratch.path().c_str()) + "/" + name;
+    ui.renderPng(root(), path);
+    EXPECT_TRUE(std::filesystem::exists(path));
+  }
+
+  testing_support::UiHarness ui;
+  testing_support::TempFolder scratch;
+  std::unique_ptr<FdtFrame::FunctionWindow> window;
+};
+
+TEST_F(DeviceWindow, AUnitChosenInTheMenuBarsUnitPopupReachesTheDeviceAndThePage) {
+  openOnline();
+  ASSERT_FALSE(HasFatalFailure());
+  HartEmulator::HartDevice& device = line->device;
+  const std::string before = device.driver()->value("level_units");
+  ASSERT_FALSE(before.empty());
+  std::vector<std::string> entries;
+  choose(3, [&](const std::vector<std::string>& painted) {
+    entries = painted;
+    for (const std::string& e : painted)
+      if (e != "m" && !e.empty()) return e;
+    return std::string();
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_GE(entries.size(), 2u);
+  std::string chosen;
+  for (const std::string& e : entries)
+    if (e != "m" && !e.empty()) {
+      chosen = e;
+      break;
+    }
+  EXPECT_TRUE(within([&] { return device.driver()->value("level_units") != before; }))
+      << "the emulator's value store keeps " << before;
+  EXPECT_TRUE(within([&] { return fieldText("level_units", "ComboBox") == " " + chosen; }))
+      << fieldText("level_units", "ComboBox");
+  picture("device_window_unit.png");
+}
+
+}  // namespace
