@@ -7,6 +7,7 @@
 // window and restores it with the same page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/draw/canvas.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/window_menu.h"
 #include "testing/function_window_of.h"
@@ -50,11 +52,10 @@ class DeviceWindow : public SdkManagerTest {
   static void SetUpTestSuite() {
     registerServers({"CRVH__000GenericDtmFrame", "CRVH__000GuiXmlReader",
                      "CRVH__000DtmBaseDisplayCtrl", "CRVH__000DtmNavigationCtrl",
-                     "CRVH__000DtmHeaderCtrl", "CRVH__000DtmMenuCtrl",
-                     "CRVH__000DtmDisplayDlgCtrl", "CRVH__000DtmStaticDisplayCtrl",
-                     "CRVH__000DtmImageCtrl", "CRVH__000DtmEditDisplayCtrl",
-                     "CRVH__000DtmEnumDisplayCtrl", "CRVH__000DtmButtonDisplayCtrl",
-                     "KWTypeConverter", "KWToolbarControl"});
+                     "CRVH__000DtmHeaderCtrl", "CRVH__000DtmMenuCtrl", "CRVH__000DtmDisplayDlgCtrl",
+                     "CRVH__000DtmStaticDisplayCtrl", "CRVH__000DtmImageCtrl",
+                     "CRVH__000DtmEditDisplayCtrl", "CRVH__000DtmEnumDisplayCtrl",
+                     "CRVH__000DtmButtonDisplayCtrl", "KWTypeConverter", "KWToolbarControl"});
     SdkManagerTest::SetUpTestSuite();
   }
   ~DeviceWindow() override {
@@ -89,6 +90,35 @@ class DeviceWindow : public SdkManagerTest {
   }
   bool shows(std::string_view windowClass, std::string_view caption) {
     return windowOfClass(root(), windowClass, caption) != 0;
+  }
+  // Every text the window and its visible descendants painted last.
+  std::vector<std::string> painted() {
+    std::vector<std::string> texts;
+    findBelow(root(), [&](plat::HWND h) {
+      if (plat::IsWindowVisible(h))
+        if (const plat::Canvas* list = ui.displayList(h))
+          for (const plat::DrawOp& op : list->ops())
+            if (op.kind == plat::OpKind::Text) texts.push_back(op.text);
+      return false;
+    });
+    return texts;
+  }
+  // The texts of the navigation tree's rows, top to bottom.
+  std::vector<std::string> treeRows() {
+    std::vector<std::string> rows;
+    const plat::HWND list = windowOfClass(root(), "SysListView32", "");
+    if (!list) return rows;
+    const auto n = plat::SendMessage(list, plat::LVM_GETITEMCOUNT);
+    for (plat::LRESULT i = 0; i < n; ++i) {
+      char text[256] = {};
+      plat::LVITEM item;
+      item.pszText = text;
+      item.cchTextMax = sizeof text;
+      plat::SendMessage(list, plat::LVM_GETITEMTEXT, static_cast<plat::WPARAM>(i),
+                        reinterpret_cast<plat::LPARAM>(&item));
+      rows.push_back(text);
+    }
+    return rows;
   }
   // The bar's own window: the child of the menu bar control's host.
   plat::HWND menuBar() {
@@ -172,6 +202,41 @@ TEST_F(DeviceWindow, AUnitChosenInTheMenuBarsUnitPopupReachesTheDeviceAndThePage
   EXPECT_TRUE(within([&] { return fieldText("level_units", "ComboBox") == " " + chosen; }))
       << fieldText("level_units", "ComboBox");
   picture("device_window_unit.png");
+}
+
+TEST_F(DeviceWindow, TheMenuBarsLanguagePopupTurnsTheTreeThePageAndTheHeaderToGerman) {
+  openOnline();
+  ASSERT_FALSE(HasFatalFailure());
+  const auto has = [](const std::vector<std::string>& texts, std::string_view text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  // The description's German labels: the primary variable's row and field, the header's tag
+  // and descriptor; a name without a German label keeps its English one.
+  struct Label {
+    const char* english;
+    const char* german;
+  };
+  constexpr Label kPageAndHeader[] = {
+      {"PV is: ", "PV ist: "}, {"Tag: ", "Messstellenname: "}, {"Descriptor: ", "Beschreibung: "}};
+  const std::vector<std::string> before = painted();
+  for (const Label& l : kPageAndHeader) EXPECT_TRUE(has(before, l.english)) << l.english;
+  ASSERT_TRUE(has(treeRows(), "PV is"));
+
+  choose(2, [](const std::vector<std::string>&) { return std::string("Deutsch"); });
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(within([&] { return has(treeRows(), "PV ist"); }));
+  const std::vector<std::string> rows = treeRows();
+  EXPECT_FALSE(has(rows, "PV is"));
+  EXPECT_TRUE(has(rows, "PV MAnf")) << "the lower range value";
+  EXPECT_TRUE(has(rows, "Probe Length")) << "no German label: the English one";
+  const std::vector<std::string> after = painted();
+  for (const Label& l : kPageAndHeader) {
+    EXPECT_TRUE(has(after, l.german)) << l.german;
+    EXPECT_FALSE(has(after, l.english)) << l.english;
+  }
+  EXPECT_TRUE(shows("Static", kCalibrationPath)) << "the same page";
+  EXPECT_EQ(fieldText("level_units", "ComboBox"), " m") << "its values kept";
+  picture("device_window_german.png");
 }
 
 }  // namespace
