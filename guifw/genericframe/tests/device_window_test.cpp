@@ -239,4 +239,36 @@ TEST_F(DeviceWindow, TheMenuBarsLanguagePopupTurnsTheTreeThePageAndTheHeaderToGe
   picture("device_window_german.png");
 }
 
+TEST_F(DeviceWindow, TheChannelReleasedAndSetAgainDisablesTheWindowAndRestoresTheSamePage) {
+  openOnline();
+  ASSERT_FALSE(HasFatalFailure());
+  // The panels the frame control shows: the menu bar's, the header's and the tree's hosts.
+  const auto panelHost = [&](std::string_view progId) {
+    const plat::HWND control = windowOfClass(root(), "AtlAxWin", progId);
+    return control ? plat::GetParent(control) : 0;
+  };
+  const plat::HWND tree = panelHost("CRVH__000Gui.NavigationCtrl");
+  const plat::HWND header = panelHost("CRVH__000Gui.HeaderControl");
+  ASSERT_TRUE(tree && header);
+  const auto usable = [](plat::HWND h) {
+    return plat::IsWindowVisible(h) && plat::IsWindowEnabled(h);
+  };
+  ASSERT_TRUE(usable(tree) && usable(header));
+
+  disconnect();
+  EXPECT_TRUE(within([&] { return !usable(tree) && !usable(header); }))
+      << "the window is disabled without its device\n"
+      << FdtFrame::windowTree();
+  picture("device_window_disconnected.png");
+
+  connect();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(within([&] { return usable(tree) && usable(header); })) << "restored\n"
+                                                                      << FdtFrame::windowTree();
+  EXPECT_TRUE(within([&] { return shows("Static", kCalibrationPath); })) << "the same page";
+  EXPECT_TRUE(within([&] { return fieldText("level_units", "ComboBox") == " m"; }))
+      << fieldText("level_units", "ComboBox");
+  picture("device_window_reconnected.png");
+}
+
 }  // namespace
