@@ -4,7 +4,8 @@
 // the manual clock. Every step is the user's, through the window layer's input router: a unit
 // chosen in the menu bar's unit popup reaches the device and the page; the language popup turns
 // the tree, the page and the header to German; the channel released and set again disables the
-// window and restores it with the same page.
+// window and restores it with the same page; offline, a tag typed into its field reaches the
+// offline data set and the parameter document.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +30,7 @@ namespace {
 
 using namespace testing_support::sdk_instance;
 
-constexpr int kOnlineWindow = 20011;
+constexpr int kOnlineWindow = 20011, kOfflineWindow = 20010;
 constexpr std::string_view kCalibrationPath = "Main Menu > Device Setup > Calibration";
 
 // The first window below root (root included) that the test accepts, depth first; 0 for none.
@@ -119,6 +120,19 @@ class DeviceWindow : public SdkManagerTest {
       rows.push_back(text);
     }
     return rows;
+  }
+  // A click on the navigation tree's row of that text; false when the tree shows none.
+  bool clickTreeRow(std::string_view text) {
+    const plat::HWND list = windowOfClass(root(), "SysListView32", "");
+    const std::vector<std::string> rows = treeRows();
+    const auto at = std::find(rows.begin(), rows.end(), text);
+    if (!list || at == rows.end()) return false;
+    plat::RECT row{};
+    row.left = plat::LVIR_LABEL;
+    plat::SendMessage(list, plat::LVM_GETITEMRECT, static_cast<plat::WPARAM>(at - rows.begin()),
+                      reinterpret_cast<plat::LPARAM>(&row));
+    ui.click(list, plat::vbLeftButton, row.left + 4, (row.top + row.bottom) / 2);
+    return true;
   }
   // The bar's own window: the child of the menu bar control's host.
   plat::HWND menuBar() {
@@ -269,6 +283,35 @@ TEST_F(DeviceWindow, TheChannelReleasedAndSetAgainDisablesTheWindowAndRestoresTh
   EXPECT_TRUE(within([&] { return fieldText("level_units", "ComboBox") == " m"; }))
       << fieldText("level_units", "ComboBox");
   picture("device_window_reconnected.png");
+}
+
+TEST_F(DeviceWindow, OfflineATagTypedIntoItsFieldReachesTheParameterDocument) {
+  instance();
+  ASSERT_FALSE(HasFatalFailure());
+  window = testing_support::openFunctionWindow(dtm.get(), frame.get(), kOfflineWindow,
+                                               "DTM1: Device Window (offline)");
+  ASSERT_TRUE(within([&] { return shows("Static", kCalibrationPath); })) << FdtFrame::windowTree();
+  ASSERT_TRUE(clickTreeRow("Basic Setup"));
+  ASSERT_TRUE(within([&] { return field("tag", "Edit") != 0; })) << FdtFrame::windowTree();
+  const plat::HWND tag = field("tag", "Edit");
+  EXPECT_EQ(plat::GetWindowText(tag), stored(sdkAToffline, "tag").toText())
+      << "the offline data set's tag";
+  ui.click(tag, plat::vbLeftButton, 4, 4);
+  ui.key(plat::VK_END);
+  for (int i = 0; i < 12; ++i) ui.key(plat::VK_BACK);
+  const std::string typed = "LT-OFF1";
+  ui.type(typed);
+  ui.key(plat::VK_RETURN);
+  ASSERT_TRUE(within([&] { return stored(sdkAToffline, "tag").toText() == typed; }))
+      << stored(sdkAToffline, "tag").toText();
+  picture("device_window_offline.png");
+
+  // What the frame's parameters step prints: the DTM's parameter document, whose device
+  // element carries the instance's tag.
+  std::string document;
+  ASSERT_EQ(plat::query<FDT::IDtmParameter>(dtm.get())->GetParameters("FDT", &document),
+            plat::S_OK);
+  EXPECT_NE(document.find("<DtmDevice fdt:tag=\"" + typed + "\""), std::string::npos) << document;
 }
 
 }  // namespace
