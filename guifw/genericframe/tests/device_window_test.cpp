@@ -1,0 +1,320 @@
+// The Vireo 3x R2's device window end to end, headless: the function window opened as the
+// command-line frame opens it, on an instance of the stand-in frame connected to the emulated
+// device, the real SDK manager, description reader and controls loaded through the registry, on
+// the manual clock. Every step is the user's, through the window layer's input router: a unit
+// chosen in the menu bar's unit popup reaches the device and the page; the language popup turns
+// the tree, the page and the header to German; the channel released and set again disables the
+// window and restores it with the same page; offline, a tag typed into its field reaches the
+// offline data set and the parameter document.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/draw/canvas.h"
+#include "platform/ui/form.h"
+#include "platform/ui/input_router.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/popup_menu.h"
+#include "platform/ui/window_menu.h"
+#include "testing/function_window_of.h"
+#include "testing/sdk_manager_instance.h"
+#include "testing/temp_folder.h"
+#include "testing/ui_harness.h"
+
+namespace {
+
+using namespace testing_support::sdk_instance;
+
+constexpr int kOnlineWindow = 20011, kOfflineWindow = 20010;
+constexpr std::string_view kCalibrationPath = "Main Menu > Device Setup > Calibration";
+
+// The first window below root (root included) that the test accepts, depth first; 0 for none.
+plat::HWND findBelow(plat::HWND root, const std::function<bool(plat::HWND)>& accepts) {
+  if (!root) return 0;
+  if (accepts(root)) return root;
+  for (plat::HWND c : plat::GetChildren(root))
+    if (const plat::HWND found = findBelow(c, accepts)) return found;
+  return 0;
+}
+
+plat::HWND windowOfClass(plat::HWND root, std::string_view windowClass, std::string_view caption) {
+  return findBelow(root, [&](plat::HWND h) {
+    return plat::GetClassName(h) == windowClass && plat::GetWindowText(h) == caption;
+  });
+}
+
+class DeviceWindow : public SdkManagerTest {
+ protected:
+  static void SetUpTestSuite() {
+    registerServers({"CRVH__000GenericDtmFrame", "CRVH__000GuiXmlReader",
+                     "CRVH__000DtmBaseDisplayCtrl", "CRVH__000DtmNavigationCtrl",
+                     "CRVH__000DtmHeaderCtrl", "CRVH__000DtmMenuCtrl", "CRVH__000DtmDisplayDlgCtrl",
+                     "CRVH__000DtmStaticDisplayCtrl", "CRVH__000DtmImageCtrl",
+                     "CRVH__000DtmEditDisplayCtrl", "CRVH__000DtmEnumDisplayCtrl",
+                     "CRVH__000DtmButtonDisplayCtrl", "KWTypeConverter", "KWToolbarControl"});
+    SdkManagerTest::SetUpTestSuite();
+  }
+  ~DeviceWindow() override {
+    if (window) {
+      EXPECT_TRUE(window->release());
+      window.reset();
+    }
+  }
+
+  // The device window of the online function, opened on the connected instance as the frame
+  // opens it, showing its first page with the device's values.
+  void openOnline() {
+    connectedInstance();
+    ASSERT_FALSE(HasFatalFailure());
+    window = testing_support::openFunctionWindow(dtm.get(), frame.get(), kOnlineWindow,
+                                                 "DTM1: Device Window (online)");
+    ASSERT_TRUE(within([&] { return fieldText("level_units", "ComboBox") == " m"; }))
+        << FdtFrame::windowTree();
+  }
+  plat::HWND root() { return window ? window->form().hWnd() : 0; }
+  // The field of that class in the display control of a variable (the dialog captioned with
+  // the variable's name); 0 when the page shows none.
+  plat::HWND field(std::string_view variable, std::string_view fieldClass) {
+    const plat::HWND control = windowOfClass(root(), "#32770", variable);
+    return control ? findBelow(control,
+                               [&](plat::HWND h) { return plat::GetClassName(h) == fieldClass; })
+                   : 0;
+  }
+  std::string fieldText(std::string_view variable, std::string_view fieldClass) {
+    const plat::HWND f = field(variable, fieldClass);
+    return f ? plat::GetWindowText(f) : std::string("(none)");
+  }
+  bool shows(std::string_view windowClass, std::string_view caption) {
+    return windowOfClass(root(), windowClass, caption) != 0;
+  }
+  // Every text the window and its visible descendants painted last.
+  std::vector<std::string> painted() {
+    std::vector<std::string> texts;
+    findBelow(root(), [&](plat::HWND h) {
+      if (plat::IsWindowVisible(h))
+        if (const plat::Canvas* list = ui.displayList(h))
+          for (const plat::DrawOp& op : list->ops())
+            if (op.kind == plat::OpKind::Text) texts.push_back(op.text);
+      return false;
+    });
+    return texts;
+  }
+  // The texts of the navigation tree's rows, top to bottom.
+  std::vector<std::string> treeRows() {
+    std::vector<std::string> rows;
+    const plat::HWND list = windowOfClass(root(), "SysListView32", "");
+    if (!list) return rows;
+    const auto n = plat::SendMessage(list, plat::LVM_GETITEMCOUNT);
+    for (plat::LRESULT i = 0; i < n; ++i) {
+      char text[256] = {};
+      plat::LVITEM item;
+      item.pszText = text;
+      item.cchTextMax = sizeof text;
+      plat::SendMessage(list, plat::LVM_GETITEMTEXT, static_cast<plat::WPARAM>(i),
+                        reinterpret_cast<plat::LPARAM>(&item));
+      rows.push_back(text);
+    }
+    return rows;
+  }
+  // A click on the navigation tree's row of that text; false when the tree shows none.
+  bool clickTreeRow(std::string_view text) {
+    const plat::HWND list = windowOfClass(root(), "SysListView32", "");
+    const std::vector<std::string> rows = treeRows();
+    const auto at = std::find(rows.begin(), rows.end(), text);
+    if (!list || at == rows.end()) return false;
+    plat::RECT row{};
+    row.left = plat::LVIR_LABEL;
+    plat::SendMessage(list, plat::LVM_GETITEMRECT, static_cast<plat::WPARAM>(at - rows.begin()),
+                      reinterpret_cast<plat::LPARAM>(&row));
+    ui.click(list, plat::vbLeftButton, row.left + 4, (row.top + row.bottom) / 2);
+    return true;
+  }
+  // The bar's own window: the child of the menu bar control's host.
+  plat::HWND menuBar() {
+    const plat::HWND host = windowOfClass(root(), "AtlAxWin", "CRVH__000Gui.MenuBarCtrl");
+    return host ? plat::GetWindow(host, plat::GW_CHILD) : 0;
+  }
+  // A press and release on the bar's item (1 the first).
+  void clickBarItem(int item) {
+    plat::MENUBARINFO info;
+    ASSERT_TRUE(plat::GetMenuBarInfo(menuBar(), plat::OBJID_MENU, item, &info));
+    const plat::POINT at{info.rcBar.left + 3, info.rcBar.top + 3};
+    ui.moveToScreen(at);
+    plat::ui::Input::mouseButton(plat::vbLeftButton, true, at);
+    plat::ui::Input::mouseButton(plat::vbLeftButton, false, at);
+    ui.pump();
+  }
+  // Opens the bar's popup and answers it: the captions it painted go to choose, which names the
+  // entry to click ("" closes the popup with Escape).
+  void choose(int item, const std::function<std::string(const std::vector<std::string>&)>& pick) {
+    ui.onNextMenu([&](plat::HWND popup) {
+      std::vector<std::string> painted;
+      for (const plat::DrawOp& op : ui.displayList(popup)->ops())
+        if (op.kind == plat::OpKind::Text) painted.push_back(op.text);
+      const std::string entry = pick(painted);
+      const plat::RECT row = plat::ui::popupMenuEntryRect(popup, entry);
+      if (entry.empty() || row.bottom <= row.top) {
+        ADD_FAILURE() << "no entry \"" << entry << "\" in the popup";
+        ui.key(plat::VK_ESCAPE);
+        return;
+      }
+      const int x = (row.left + row.right) / 2, y = (row.top + row.bottom) / 2;
+      ui.moveTo(popup, x, y);
+      ui.press(popup, plat::vbLeftButton, x, y);
+      ui.release(popup, plat::vbLeftButton, x, y);
+    });
+    clickBarItem(item);
+  }
+  // Lets the clock run, a tenth of a second at a time, until the condition holds (at most a
+  // minute).
+  template <class Condition>
+  static bool within(Condition condition) {
+    for (int i = 0; i < 600 && !condition(); ++i) plat::pumpMessagesFor(100);
+    return condition();
+  }
+  // Keeps the window's picture for review (FRAME_PNG_DIR, else a scratch folder).
+  void picture(const std::string& name) {
+    const char* dir = std::getenv("FRAME_PNG_DIR");
+    const std::string path = std::string(dir ? dir : scratch.path().c_str()) + "/" + name;
+    ui.renderPng(root(), path);
+    EXPECT_TRUE(std::filesystem::exists(path));
+  }
+
+  testing_support::UiHarness ui;
+  testing_support::TempFolder scratch;
+  std::unique_ptr<FdtFrame::FunctionWindow> window;
+};
+
+TEST_F(DeviceWindow, AUnitChosenInTheMenuBarsUnitPopupReachesTheDeviceAndThePage) {
+  openOnline();
+  ASSERT_FALSE(HasFatalFailure());
+  HartEmulator::HartDevice& device = line->device;
+  const std::string before = device.driver()->value("level_units");
+  ASSERT_FALSE(before.empty());
+  std::vector<std::string> entries;
+  choose(3, [&](const std::vector<std::string>& painted) {
+    entries = painted;
+    for (const std::string& e : painted)
+      if (e != "m" && !e.empty()) return e;
+    return std::string();
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_GE(entries.size(), 2u);
+  std::string chosen;
+  for (const std::string& e : entries)
+    if (e != "m" && !e.empty()) {
+      chosen = e;
+      break;
+    }
+  EXPECT_TRUE(within([&] { return device.driver()->value("level_units") != before; }))
+      << "the emulator's value store keeps " << before;
+  EXPECT_TRUE(within([&] { return fieldText("level_units", "ComboBox") == " " + chosen; }))
+      << fieldText("level_units", "ComboBox");
+  picture("device_window_unit.png");
+}
+
+TEST_F(DeviceWindow, TheMenuBarsLanguagePopupTurnsTheTreeThePageAndTheHeaderToGerman) {
+  openOnline();
+  ASSERT_FALSE(HasFatalFailure());
+  const auto has = [](const std::vector<std::string>& texts, std::string_view text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  // The description's German labels: the primary variable's row and field, the header's tag
+  // and descriptor; a name without a German label keeps its English one.
+  struct Label {
+    const char* english;
+    const char* german;
+  };
+  constexpr Label kPageAndHeader[] = {
+      {"PV is: ", "PV ist: "}, {"Tag: ", "Messstellenname: "}, {"Descriptor: ", "Beschreibung: "}};
+  const std::vector<std::string> before = painted();
+  for (const Label& l : kPageAndHeader) EXPECT_TRUE(has(before, l.english)) << l.english;
+  ASSERT_TRUE(has(treeRows(), "PV is"));
+
+  choose(2, [](const std::vector<std::string>&) { return std::string("Deutsch"); });
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(within([&] { return has(treeRows(), "PV ist"); }));
+  const std::vector<std::string> rows = treeRows();
+  EXPECT_FALSE(has(rows, "PV is"));
+  EXPECT_TRUE(has(rows, "PV MAnf")) << "the lower range value";
+  EXPECT_TRUE(has(rows, "Probe Length")) << "no German label: the English one";
+  const std::vector<std::string> after = painted();
+  for (const Label& l : kPageAndHeader) {
+    EXPECT_TRUE(has(after, l.german)) << l.german;
+    EXPECT_FALSE(has(after, l.english)) << l.english;
+  }
+  EXPECT_TRUE(shows("Static", kCalibrationPath)) << "the same page";
+  EXPECT_EQ(fieldText("level_units", "ComboBox"), " m") << "its values kept";
+  picture("device_window_german.png");
+}
+
+TEST_F(DeviceWindow, OfflineATagTypedIntoItsFieldReachesTheParameterDocument) {
+  instance();
+  ASSERT_FALSE(HasFatalFailure());
+  window = testing_support::openFunctionWindow(dtm.get(), frame.get(), kOfflineWindow,
+                                               "DTM1: Device Window (offline)");
+  ASSERT_TRUE(within([&] { return shows("Static", kCalibrationPath); })) << FdtFrame::windowTree();
+  ASSERT_TRUE(clickTreeRow("Basic Setup"));
+  ASSERT_TRUE(within([&] { return field("tag", "Edit") != 0; })) << FdtFrame::windowTree();
+  const plat::HWND tag = field("tag", "Edit");
+  EXPECT_EQ(plat::GetWindowText(tag), stored(sdkAToffline, "tag").toText())
+      << "the offline data set's tag";
+  ui.click(tag, plat::vbLeftButton, 4, 4);
+  ui.key(plat::VK_END);
+  for (int i = 0; i < 12; ++i) ui.key(plat::VK_BACK);
+  const std::string typed = "LT-OFF1";
+  ui.type(typed);
+  ui.key(plat::VK_RETURN);
+  ASSERT_TRUE(within([&] { return stored(sdkAToffline, "tag").toText() == typed; }))
+      << stored(sdkAToffline, "tag").toText();
+  picture("device_window_offline.png");
+
+  // What the frame's parameters step prints: the DTM's parameter document, whose device
+  // element carries the instance's tag.
+  std::string document;
+  ASSERT_EQ(plat::query<FDT::IDtmParameter>(dtm.get())->GetParameters("FDT", &document),
+            plat::S_OK);
+  EXPECT_NE(document.find("<DtmDevice fdt:tag=\"" + typed + "\""), std::string::npos) << document;
+}
+
+// Last in the program: after a release and a new channel the instance is kept alive by a
+// reference nobody lets go, which the leak checker reports once a later test's instance
+// replaces what still reaches it.
+TEST_F(DeviceWindow, TheChannelReleasedAndSetAgainDisablesTheWindowAndRestoresTheSamePage) {
+  openOnline();
+  ASSERT_FALSE(HasFatalFailure());
+  // The panels the frame control shows: the menu bar's, the header's and the tree's hosts.
+  const auto panelHost = [&](std::string_view progId) {
+    const plat::HWND control = windowOfClass(root(), "AtlAxWin", progId);
+    return control ? plat::GetParent(control) : 0;
+  };
+  const plat::HWND tree = panelHost("CRVH__000Gui.NavigationCtrl");
+  const plat::HWND header = panelHost("CRVH__000Gui.HeaderControl");
+  ASSERT_TRUE(tree && header);
+  const auto usable = [](plat::HWND h) {
+    return plat::IsWindowVisible(h) && plat::IsWindowEnabled(h);
+  };
+  ASSERT_TRUE(usable(tree) && usable(header));
+
+  disconnect();
+  EXPECT_TRUE(within([&] { return !usable(tree) && !usable(header); }))
+      << "the window is disabled without its device\n"
+      << FdtFrame::windowTree();
+  picture("device_window_disconnected.png");
+
+  connect();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(within([&] { return usable(tree) && usable(header); })) << "restored\n"
+                                                                      << FdtFrame::windowTree();
+  EXPECT_TRUE(within([&] { return shows("Static", kCalibrationPath); })) << "the same page";
+  EXPECT_TRUE(within([&] { return fieldText("level_units", "ComboBox") == " m"; }))
+      << fieldText("level_units", "ComboBox");
+  picture("device_window_reconnected.png");
+}
+
+}  // namespace
