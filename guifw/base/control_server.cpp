@@ -59,9 +59,6 @@ plat::HRESULT CreateByProgId(std::string_view progId, plat::ComPtr<plat::Unknown
 
 std::int32_t MeasureValueText(plat::HWND dialog, std::uintptr_t font, std::string_view text) {
   if (text.empty()) return 0;
-  // The measuring window's class comes with the rich-text window layer: make sure it is there,
-  // or every text would measure 0 (a row's label laid out narrower than it is drawn).
-  plat::ui::registerRichTextWindowClass();
   const plat::HWND measure =
       plat::CreateWindowEx(0, plat::kRichEditClass, "", plat::WS_CHILD, 0, 0, 0, 0, dialog);
   if (!measure) return 0;

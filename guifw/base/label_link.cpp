@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "guifw/base/base_resources.h"
-#include "guifw/base/control_server.h"
 #include "platform/draw/gdi.h"
 #include "platform/sys/files.h"
 #include "platform/sys/process.h"
@@ -293,9 +292,18 @@ std::int32_t CLabelLink::MeasureText(std::int32_t* width, std::int32_t* height,
     if (width) *width = 0;
     return 0;
   }
-  // The text's end in a one-line rich edit, raised to the extent the link window draws.
-  if (width) *width = MeasureValueText(m_hWndParent, m_hFont, text);
+  const plat::HWND measure =
+      plat::CreateWindowEx(0, plat::kRichEditClass, "", plat::WS_POPUP, 0, 0, 0, 0, m_hWndParent);
+  if (!measure) return 0;
+  plat::SetWindowText(measure, text);
+  plat::SendMessage(measure, plat::WM_SETFONT, m_hFont, plat::TRUE);
+  plat::SendMessage(measure, plat::EM_SETTARGETDEVICE, 0, 1);  // one line, as long as it is
+  plat::POINT end;
+  plat::SendMessage(measure, plat::EM_POSFROMCHAR, reinterpret_cast<plat::WPARAM>(&end),
+                    static_cast<plat::LPARAM>(plat::characterCount(text)));
+  if (width) *width = end.x;
   m_link->GetTextExtent(width, height);
+  plat::DestroyWindow(measure);
   return 0;
 }
 
