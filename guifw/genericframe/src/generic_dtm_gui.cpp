@@ -9,6 +9,7 @@
 #include "guifw/genericframe/src/frame_texts.h"
 #include "platform/errors/errors.h"
 #include "platform/sys/files.h"
+#include "platform/ui/common_controls.h"
 #include "platform/ui/control_messages.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/resources.h"
@@ -52,7 +53,11 @@ class HostVariableForwarder final : public Implements<sdk::ISDKObserverCallback>
 
 KWGenericDtmGui::KWGenericDtmGui()
     : ControlFaces(FrameLibraryInstance(), kControlDialog),
-      forwarder_(makeObject<HostVariableForwarder>(this)) {}
+      forwarder_(makeObject<HostVariableForwarder>(this)) {
+  // The display controls measure their labels and values in rich-edit windows, whose class the
+  // frame makes available for the whole process.
+  plat::ui::registerRichTextWindowClass();
+}
 
 KWGenericDtmGui::~KWGenericDtmGui() {
   Disconnect();

@@ -326,14 +326,27 @@ LRESULT CGuiPanelManager::navigate(std::uint32_t command) {
                               : command == kGoNext  ? current->next
                               : command == kGoLast  ? current->last
                                                     : current->previous;
-  // An empty target, or one the module does not know, selects nothing.
-  const auto& identifiers = presentation_.modules().at(module).identifiers;
-  const auto found = target.empty() ? identifiers.end() : identifiers.find(target);
+  // A target names a page: the item that shows that display is the one to select. An empty
+  // target, or a display no item of the module shows, selects nothing.
+  const auto& displays = presentation_.modules().at(module).displays;
+  const auto found = target.empty() ? displays.end() : displays.find(target);
   CGuiPresentationModel::NavigationCtrl* navigation = presentation_.navigation();
-  if (found == identifiers.end() || !navigation) return 0;
+  if (found == displays.end() || !navigation) return 0;
+  // Several items show one page (a menu and its elements): the topmost of them, the menu that
+  // owns the page, is the one the tree selects.
+  std::int32_t handle = found->second;
+  CGuiTreeItem* entry = nullptr;
+  const std::size_t most = presentation_.modules().at(module).items.size();
+  for (std::size_t steps = 0; steps < most && presentation_.FindItem(module, handle, &entry) == 0;
+       ++steps) {
+    CGuiTreeItem* parent = nullptr;
+    if (presentation_.FindItem(module, entry->parent, &parent) != 0 || parent->displayId != target)
+      break;
+    handle = entry->parent;
+  }
   const std::int32_t forward = command == kGoNext || command == kGoLast ? 1 : 0;
   HRESULT hr = E_FAIL;
-  ignoreErrors([&] { hr = navigation->SelectTreeItem(module, found->second, forward); });
+  ignoreErrors([&] { hr = navigation->SelectTreeItem(module, handle, forward); });
   return hr == S_OK ? 1 : 0;
 }
 

@@ -175,6 +175,36 @@ TEST(FrameRender, TheDeviceWindowOpensOnTheFirstSetupPageWithTheDevicesValues) {
   EXPECT_EQ(fieldOf(online.tree, "tag", "Static").caption, " LT-101") << "the header's tag";
   EXPECT_EQ(fieldOf(online.tree, "descriptor", "Static").caption, " TANK 4 LEVEL");
 
+  // Every edit and enumeration row reads label, then value, then unit: the label's window ends
+  // before the value's begins, the unit's begins after the value's ends.
+  std::size_t rows = 0;
+  for (std::size_t i = 0; i < online.tree.size(); ++i) {
+    const TreeWindow& host = online.tree[i];
+    if (host.windowClass != "AtlAxWin" || (host.caption != "CRVH__000Gui.EditDisplayCtrl" &&
+                                           host.caption != "CRVH__000Gui.EnumDisplayCtrl"))
+      continue;
+    const std::size_t row = i + 1;
+    ASSERT_LT(row, online.tree.size());
+    std::vector<TreeWindow> links, values;
+    for (std::size_t c = row + 1;
+         c < online.tree.size() && online.tree[c].depth > online.tree[row].depth; ++c) {
+      const TreeWindow& w = online.tree[c];
+      if (w.windowClass == "GuiFrameworkHyperLink") links.push_back(w);
+      if (w.windowClass == "Edit" || w.windowClass == "ComboBox" || w.windowClass == "Button")
+        values.push_back(w);
+    }
+    const std::string& name = online.tree[row].caption;
+    ASSERT_EQ(links.size(), 2u) << name;
+    ASSERT_FALSE(values.empty()) << name;
+    ++rows;
+    for (const TreeWindow& value : values) {
+      EXPECT_LE(links[0].left + links[0].width, value.left) << name << ": label over the value";
+      if (links[1].width > 0)
+        EXPECT_GE(links[1].left, value.left + value.width) << name << ": unit over the value";
+    }
+  }
+  EXPECT_GE(rows, 10u) << "the page's edit and enumeration rows";
+
   // Offline: the same page on the offline data set.
   const Rendered offline = render(folder, "20010");
   EXPECT_EQ(fieldOf(offline.tree, "ProbeLength", "Edit").windowClass, "Edit");

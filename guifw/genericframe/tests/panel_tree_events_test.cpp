@@ -18,7 +18,9 @@
 #include "platform/win/win.h"
 #include "testing/doubles/recording_sdk_callbacks.h"
 #include "testing/doubles/recording_sdk_manager.h"
+#include "testing/gui_description_files.h"
 #include "testing/registered_servers.h"
+#include "testing/source_tree.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -496,11 +498,12 @@ TEST_F(PanelTreeTest, TheMenuAnswerIsThatOfTheLastLookup) {
 TEST_F(PanelTreeTest, TheNavigationCommandsSelectTheirTargets) {
   load();
   CGuiTreeItem& page = item(0, kLevel);
-  page.home = "setup";
-  page.first = "basic";
+  // The targets name displays: "pLevel" is the page of the menu "basic" and of its elements.
+  page.home = "pSetup";
+  page.first = "pLevel";
   page.previous = "";
-  page.next = "reset";
-  page.last = "status";  // a page of the other module only
+  page.next = "pReset";
+  page.last = "pMode";  // a page of the other module only
   bool handled = false;
   presentation().SetCurrentItem(0, 0, kLevel, handled);
   struct Case {
@@ -514,15 +517,18 @@ TEST_F(PanelTreeTest, TheNavigationCommandsSelectTheirTargets) {
       {"first", 32781, 1, {"SelectTreeItem 0 1 0"}},
       {"previous without a target", 32778, 0, {}},
       {"next goes forward", 32780, 1, {"SelectTreeItem 0 5 1"}},
-      {"last names no item of this module", 32779, 0, {}},
+      {"last names no page of this module", 32779, 0, {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(send(plat::WM_COMMAND, c.command, 0), c.answer) << c.what;
     EXPECT_EQ(navCalls(), c.tree) << c.what;
   }
-  page.last = "reset";
+  page.last = "pReset";
   EXPECT_EQ(send(plat::WM_COMMAND, 32779, 0), 1);
   EXPECT_EQ(navCalls(), (Calls{"SelectTreeItem 0 5 1"})) << "last goes forward";
+  page.last = "reset";
+  EXPECT_EQ(send(plat::WM_COMMAND, 32779, 0), 0) << "an item's identifier names no page";
+  EXPECT_TRUE(navCalls().empty());
   nav->failure = plat::S_FALSE;
   EXPECT_EQ(send(plat::WM_COMMAND, 32782, 0), 0) << "a selection the control refuses";
   nav->failure = plat::S_OK;
@@ -532,6 +538,52 @@ TEST_F(PanelTreeTest, TheNavigationCommandsSelectTheirTargets) {
   EXPECT_TRUE(navCalls().empty());
   // Other commands and messages are left to the rest of the map.
   send(plat::WM_COMMAND, 32786, 0, false);
+}
+
+// The shipped device description: its pages' targets name displays, which several items show.
+TEST(PanelNavigation, TheShippedPagesTargetsReachTheMenusThatOwnThosePages) {
+  const auto shipped = testing_support::sourceTree() / "data/drivers/VXRHCRV56E50202";
+  testing_support::DescriptionFolder folder;
+  for (const char* name : {"vadade.xml", "vadadeloc.xml"})
+    folder.write(name, testing_support::TempFolder::read((shipped / name).string()));
+  CGuiPanelManager panels;
+  CGuiPresentationModel& presentation = panels.presentationModel();
+  auto nav = plat::makeObject<RecordingNavigation>();
+  ASSERT_EQ(
+      presentation.Initialize(folder.dir(), "vadade.xml", "vadadeloc.xml", "en", 20011, 0, ""),
+      plat::S_OK);
+  presentation.SetNavigationCtrl(nav.get());
+  ASSERT_EQ(presentation.LoadModules(nullptr, "en"), plat::S_OK);
+  const std::int32_t basic = presentation.FindItemHandle(0, "basic_setup_menu");
+  CGuiTreeItem* page = nullptr;
+  ASSERT_EQ(presentation.FindItem(0, basic, &page), 0);
+  ASSERT_EQ(page->displayId, "page_basic_setup_menu");
+  ASSERT_EQ(presentation.model()->GetDisplayButtonNav("parameter", page->displayId, &page->first,
+                                                      &page->previous, &page->next, &page->last,
+                                                      &page->home),
+            plat::S_OK);
+  EXPECT_EQ(page->next, "page_advanced_setup_menu");
+  bool handled = false;
+  presentation.SetCurrentItem(0, 0, basic, handled);
+  struct Case {
+    const char* what;
+    plat::WPARAM command;
+    const char* menu;
+    std::int32_t forward;
+  };
+  for (const Case& c :
+       {Case{"next", 32780, "advanced_setup_menu", 1}, Case{"home", 32782, "root_menu", 0},
+        Case{"first", 32781, "root_menu", 0}}) {
+    nav->calls.clear();
+    plat::LRESULT result = -7;
+    EXPECT_TRUE(panels.ProcessWindowMessage(0, plat::WM_COMMAND, c.command, 0, result)) << c.what;
+    EXPECT_EQ(result, 1) << c.what;
+    const std::string expected = "SelectTreeItem 0 " +
+                                 std::to_string(presentation.FindItemHandle(0, c.menu)) + " " +
+                                 std::to_string(c.forward);
+    EXPECT_EQ(nav->calls, (Calls{expected})) << c.what;
+  }
+  presentation.SuspendAll(nullptr);
 }
 
 // ---- help --------------------------------------------------------------------------------------
