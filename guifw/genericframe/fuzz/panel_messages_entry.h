@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "guifw/genericframe/fuzz/decoded_values.h"
 #include "guifw/genericframe/src/panel_manager.h"
 #include "guifw/genericframe/tests/display_doubles.h"
 #include "guifw/genericframe/tests/recording_navigation.h"
@@ -32,8 +33,8 @@
 
 namespace panel_messages_fuzz {
 
+using frame_fuzz::Model;
 using plat::Variant;
-using Model = testing_support::ScriptedGuiXmlModel;
 namespace frame = CRVH__000GenericDtmFrame;
 namespace nav = CRVH__000DtmNavigationCtrl;
 namespace sdk = SdkTypeCatalog;
@@ -45,63 +46,19 @@ inline constexpr std::uint32_t kCommands[] = {1225,  1226,  1228,  1236,  1238, 
                                               57607, 32771, 32772, 32783, 32784, 32778,
                                               32779, 32780, 32781, 32782, 40000, 1230};
 
-class Bytes {
- public:
-  explicit Bytes(std::string_view bytes) : bytes_(bytes) {}
-  bool more() const { return at_ < bytes_.size(); }
-  std::uint8_t byte() { return at_ < bytes_.size() ? static_cast<std::uint8_t>(bytes_[at_++]) : 0; }
-  std::string text() {
-    const std::uint8_t choice = byte();
-    if (choice < std::size(kTexts)) return std::string(kTexts[choice]);
-    const std::size_t length = choice % 7;
-    std::string out;
-    for (std::size_t i = 0; i < length && at_ < bytes_.size(); ++i) out += bytes_[at_++];
-    return out;
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t at_ = 0;
-};
-
-inline Variant cell(Bytes& b) {
-  switch (b.byte() % 5) {
-    case 0: return Variant(b.text());
-    case 1: return Variant(static_cast<std::int32_t>(static_cast<std::int8_t>(b.byte())));
-    case 2: return Variant();
-    case 3: return Variant::null();
-    default: return Variant(static_cast<double>(b.byte()) / 3);
-  }
-}
+using Bytes = frame_fuzz::DecodedBytes;
+using frame_fuzz::cell;
 
 // A delivered menu of any shape: no array, a list, or a table of cells.
 inline Variant deliveredMenu(Bytes& b) {
   const std::uint8_t shape = b.byte();
   if (shape < 30) return Variant(b.text());
   const std::uint32_t rows = shape % 5, cols = (shape / 5) % 5;
-  if (cols == 0) {
-    Variant list = Variant::array(plat::VT_VARIANT, 0, rows);
-    for (std::uint32_t r = 0; r < rows; ++r)
-      list.arrayForWrite().put(static_cast<std::int32_t>(r), cell(b));
-    return list;
-  }
-  Variant t = Variant::array2(plat::VT_VARIANT, 0, rows, 0, cols);
-  for (std::uint32_t r = 0; r < rows; ++r)
-    for (std::uint32_t c = 0; c < cols; ++c)
-      t.arrayForWrite().put(static_cast<std::int32_t>(r), static_cast<std::int32_t>(c), cell(b));
-  return t;
+  return frame_fuzz::cellTable(b, rows, cols);
 }
 
-inline plat::ComPtr<Model>& nextModel() {
-  static thread_local plat::ComPtr<Model> model;
-  return model;
-}
-
-inline plat::HRESULT createModel(const plat::Iid& iid, void** out) {
-  *out = nullptr;
-  plat::ComPtr<Model> model = nextModel() ? nextModel() : plat::makeObject<Model>();
-  return model->QueryInterface(iid, out);
-}
+using frame_fuzz::createModel;
+using frame_fuzz::nextModel;
 
 inline frame::CGuiPanelManager*& windowPanels() {
   static thread_local frame::CGuiPanelManager* panels = nullptr;
@@ -170,7 +127,7 @@ inline bool checkPanelMessages(std::string_view input) {
     display_testing::ScopedDisplayDoubles doubles;
     plat::FixedTextMetric fixed;
     plat::ScopedTextMetric scoped(fixed);
-    Bytes b(input);
+    Bytes b(input, kTexts);
     auto model = plat::makeObject<Model>();
     model->initializeAnswer = plat::S_OK;
     model->moduleFeatures["|SetHorizontalNavigationPathDivider"] = "1";

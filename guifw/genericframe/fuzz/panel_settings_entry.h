@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "guifw/genericframe/fuzz/decoded_values.h"
 #include "guifw/genericframe/src/panel_manager.h"
 #include "platform/com/classes.h"
 #include "platform/draw/text_metric.h"
@@ -26,8 +27,8 @@
 
 namespace panel_settings_fuzz {
 
+using frame_fuzz::Model;
 using plat::Variant;
-using Model = testing_support::ScriptedGuiXmlModel;
 
 inline constexpr std::string_view kTexts[] = {
     "",        "Disabled", "disabled", "SYSTEM", "enabled", "ENABLED", "25",          "0",
@@ -44,33 +45,8 @@ inline constexpr std::string_view kFeatures[] = {
 // The modules the features belong to: the one without a name (no start module found) and "m".
 inline constexpr std::string_view kModules[] = {"", "m"};
 
-class Bytes {
- public:
-  explicit Bytes(std::string_view bytes) : bytes_(bytes) {}
-  std::uint8_t byte() { return at_ < bytes_.size() ? static_cast<std::uint8_t>(bytes_[at_++]) : 0; }
-  std::string text() {
-    const std::uint8_t choice = byte();
-    if (choice < std::size(kTexts)) return std::string(kTexts[choice]);
-    const std::size_t length = choice % 7;
-    std::string out;
-    for (std::size_t i = 0; i < length && at_ < bytes_.size(); ++i) out += bytes_[at_++];
-    return out;
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t at_ = 0;
-};
-
-inline Variant cell(Bytes& b) {
-  switch (b.byte() % 5) {
-    case 0: return Variant(b.text());
-    case 1: return Variant(static_cast<std::int32_t>(static_cast<std::int8_t>(b.byte())));
-    case 2: return Variant();
-    case 3: return Variant::null();
-    default: return Variant(static_cast<double>(b.byte()) / 3);
-  }
-}
+using Bytes = frame_fuzz::DecodedBytes;
+using frame_fuzz::cell;
 
 // A tab-module table of any shape: none, no array, a list or a table of cells.
 inline std::optional<Variant> table(Bytes& b) {
@@ -78,30 +54,11 @@ inline std::optional<Variant> table(Bytes& b) {
   if (shape < 40) return std::nullopt;
   if (shape >= 240) return Variant(b.text());
   const std::uint32_t rows = shape % 4, cols = (shape / 4) % 3;
-  if (cols == 0) {
-    Variant list = Variant::array(plat::VT_VARIANT, 0, rows);
-    for (std::uint32_t r = 0; r < rows; ++r)
-      list.arrayForWrite().put(static_cast<std::int32_t>(r), cell(b));
-    return list;
-  }
-  Variant t = Variant::array2(plat::VT_VARIANT, 0, rows, 0, cols);
-  for (std::uint32_t r = 0; r < rows; ++r)
-    for (std::uint32_t c = 0; c < cols; ++c)
-      t.arrayForWrite().put(static_cast<std::int32_t>(r), static_cast<std::int32_t>(c), cell(b));
-  return t;
+  return frame_fuzz::cellTable(b, rows, cols);
 }
 
-// The model the next CreateObject of the reader's ProgID answers.
-inline plat::ComPtr<Model>& nextModel() {
-  static thread_local plat::ComPtr<Model> model;
-  return model;
-}
-
-inline plat::HRESULT createModel(const plat::Iid& iid, void** out) {
-  *out = nullptr;
-  plat::ComPtr<Model> model = nextModel() ? nextModel() : plat::makeObject<Model>();
-  return model->QueryInterface(iid, out);
-}
+using frame_fuzz::createModel;
+using frame_fuzz::nextModel;
 
 inline plat::LRESULT panelWindowProc(plat::HWND h, plat::UINT msg, plat::WPARAM wParam,
                                      plat::LPARAM lParam) {
@@ -126,7 +83,7 @@ inline bool checkPanelSettings(std::string_view input) {
                                   &createModel});
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric scoped(fixed);
-  Bytes b(input);
+  Bytes b(input, kTexts);
 
   std::string init;
   for (std::uint8_t n = b.byte() % 6; n > 0; --n) {
