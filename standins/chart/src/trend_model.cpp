@@ -366,10 +366,11 @@ TrendLayout layoutTrend(const TrendModel& model, const plat::Canvas& canvas, pla
     // One value axis band of scale 1; no legend, titles or time title. A line above the plot
     // and the x axis band beneath it leave room for the axes a host lays over the chart.
     top += lh + 2;
-    const std::int32_t left = inner.left + kMargin + kPositionAxisBand;
+    const std::int32_t band = std::max<std::int32_t>(0, model.positionAxisBand);
+    const std::int32_t left = inner.left + kMargin + band;
     const std::int32_t bottom = inner.bottom - kPositionXAxisBand;
     l.plot = {left, top, std::max(left + 1, inner.right - kMargin), std::max(top + 1, bottom)};
-    l.axisBands.push_back({1, plat::RECT{left - kPositionAxisBand, top, left, bottom}});
+    l.axisBands.push_back({1, plat::RECT{left - band, top, left, bottom}});
     return l;
   }
   if (model.options[1]) {

@@ -9,8 +9,9 @@
 //   the position style.
 // - The position style (positionStyle, from the first setting of the x limits or the x data
 //   range switch on): the x range stays where it is set (no following); no legend, no scale
-//   titles, no time title or time labels; one value axis band of kPositionAxisBand pixels left
-//   of the plot, drawn in scale 1's colour; the x ticks are numbers (axis.h), in a band of
+//   titles, no time title or time labels; one value axis band of positionAxisBand pixels
+//   (kPositionAxisBand unless the chart's window was designed with another width) left of the
+//   plot, drawn in scale 1's colour; the x ticks are numbers (axis.h), in a band of
 //   kPositionXAxisBand pixels beneath the plot, and a line's height is left free above it
 //   (room for the axes and captions a host lays over the chart).
 // - A point of status -1 is a break: the curve's polyline ends before it and starts afresh
@@ -96,6 +97,9 @@ struct TrendModel {
   double timeDataMin = 0, timeDataMax = 0;
   bool haveTimeData = false;
   bool positionStyle = false;
+  // The width of the value axis band left of the plot in the position style: a design setting
+  // of the chart's window, so that a host's own axis laid over the chart fills the band.
+  std::int32_t positionAxisBand = kPositionAxisBand;
   double xLimitMin = 0, xLimitMax = 0;  // the reachable x range, in the position style
   bool xDataEnabled = false;
   std::array<bool, 4> options{true, true, true, true};  // 17, 18, 19, 22
