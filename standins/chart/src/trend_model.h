@@ -24,14 +24,13 @@
 //   by as much, its width kept; a range that ends before the latest time (the user looks back)
 //   stays where it is. A new chart shows the kShownSpan that ends at the clock's present.
 // - The layout is deterministic (layoutTrend): an optional one-pixel border, the legend band
-//   (option 18), the titles of the drawn value scales in their colours, left to right as their
-//   axes stand, as many lines as they need (never one over another), one 50-pixel axis band per
-//   drawn scale left
-//   of the plot, the time axis with its labels beneath it and the time title (option 19);
-//   option 22 frames the plot and option 17 draws the grid. Time labels are "hh:mm:ss"; the
-//   time title carries the date of the shown start in the form of the language (7 German and
-//   25 Russian "dd.mm.yyyy", 12 French, 16 Italian and 10 Spanish "dd/mm/yyyy", any other
-//   English "mm/dd/yyyy").
+//   (option 18: each drawn curve by its label, or by its scale's title when it has none), the
+//   titles of the drawn value scales in their colours, left to right as their axes stand, as many
+//   lines as they need (never one over another), one 50-pixel axis band per drawn scale left of the
+//   plot, the time axis with its labels beneath it and the time title (option 19); option 22 frames
+//   the plot and option 17 draws the grid. Time labels are "hh:mm:ss"; the time title carries the
+//   date of the shown start in the form of the language (7 German and 25 Russian "dd.mm.yyyy", 12
+//   French, 16 Italian and 10 Spanish "dd/mm/yyyy", any other English "mm/dd/yyyy").
 // - A point's place: x from TimeMin (plot left) to TimeMax (plot right), y from the scale's
 //   min (plot bottom) to its max (plot top), rounded to the nearest pixel; the plot clips. A
 //   run of points is a polyline, a point alone a dot three pixels a side.
@@ -130,6 +129,9 @@ struct TrendModel {
   Extent extentOf(int curve) const;
   // Of the drawn curves' values against scale k.
   Extent valuesOfScale(int k) const;
+  // The name of a drawn curve in the legend: its label, or the title of its scale when it has
+  // none of its own.
+  const std::string& legendName(int curve) const;
   // The scales some drawn curve uses, ascending.
   std::vector<int> drawnScales() const;
 
