@@ -149,7 +149,8 @@ TEST_F(DeviceWindowPaint, TheHeaderFillsItsPanelAgainWhenTheChannelIsSetAgain) {
   // The header control's window inside its "AtlAxWin" host and the places of its children.
   const auto header = [&] {
     const plat::HWND host = hostedWindow(root(), "CRVH__000Gui.HeaderControl");
-    const std::vector<plat::HWND> inside = host ? plat::GetChildren(host) : std::vector<plat::HWND>{};
+    const std::vector<plat::HWND> inside =
+        host ? plat::GetChildren(host) : std::vector<plat::HWND>{};
     return std::pair{host, inside.empty() ? plat::HWND{0} : inside.front()};
   };
   const auto statics = [&](plat::HWND dialog) {
