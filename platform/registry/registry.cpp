@@ -382,6 +382,8 @@ class Parser {
   RegKey* current_ = nullptr;
 };
 
+// registryChangeCount: every member that changes a store's content calls changed() after the
+// change, so what readers keep (the library's optional settings) is read again; a new one too.
 std::atomic<std::uint64_t> gChanges{0};
 void changed() noexcept { gChanges.fetch_add(1); }
 

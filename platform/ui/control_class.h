@@ -20,7 +20,9 @@ LRESULT controlClassProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, StateMa
                          std::optional<COLORREF> back, ClassHandler handler);
 
 // The whole procedure of a class whose state is State and whose own messages Handle takes,
-// on the background Back (CLR_INVALID: the button face).
+// on the background Back (CLR_INVALID: the button face). A new class of this kind (as the report
+// list, the toolbar and the tooltip window are) is one state record and one message function
+// registered through it.
 template <class State, std::optional<LRESULT> (*Handle)(HWND, State&, UINT, WPARAM, LPARAM),
           COLORREF Back = CLR_INVALID>
 LRESULT stateClassProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {

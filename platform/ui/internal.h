@@ -148,7 +148,8 @@ std::optional<LRESULT> inputMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lPar
 
 // WM_SETFONT (wParam a font object, 0 for the class's default font; lParam: repaint) and
 // WM_GETFONT of a window with a control state: its font and the handle it was given; nullopt for
-// other messages and windows. inputMessage answers them so for every class that leaves them.
+// other messages and windows. inputMessage answers them so for every class that leaves them; a
+// class that handles WM_SETFONT itself calls it too.
 std::optional<LRESULT> fontMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 // A window's surface was replaced by another (null: it is gone): the contexts GetDC handed out
 // on it follow (window_dc.h).

@@ -24,7 +24,8 @@ class RegistryKey {
   // The key, or none where open raises (a missing setting is an expected answer, not a fault).
   static std::optional<RegistryKey> find(std::string_view path);
 
-  // find(path) and then findValue(name) in one walk to the key.
+  // find(path) and then findValue(name) in one walk to the key; the thread keeps its answers
+  // while plat::registryChangeCount() stands still. Optional settings are read so.
   static std::optional<plat::Variant> findValueAt(std::string_view path, std::string_view name);
 
   const std::string& path() const { return path_; }

@@ -737,7 +737,8 @@ class CHARTKernel final
   // and holds the value read (and, for a unit relation, the unit given is the kept one). Then
   // the fill is taken again (replayFill), a unit relation is written back as its run writes it
   // and the answer is PassedOver; RunAsRead where the steps of reading the relation were taken,
-  // Run otherwise.
+  // Run otherwise. A new effect of a relation's run (a write, a GUI call, a queue entry) joins
+  // this test, or it is lost for the relations passed over.
   RelationRun passOver(const Parts& p, _CDefinition* relation, const OfferedVariable& offer,
                        RelationPlace* place);
   void executeRefresh(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead);

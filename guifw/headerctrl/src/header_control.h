@@ -12,7 +12,8 @@
 //   would keep it alive through its own window. The places are taken down at Disconnect and
 //   at the latest when the header's window goes.
 // - Logos are read as BMP, PNG or ICO pictures; a right logo that gives no picture is the
-//   library's bitmap, a left one that gives none is left out.
+//   library's bitmap, a left one that gives none is left out. Their paths are the description's
+//   as the reader answers them (folders joined with "\"), opened through plat::resolvePath.
 // Everything runs on the frame's apartment thread; the one message sent out is posted.
 #pragma once
 

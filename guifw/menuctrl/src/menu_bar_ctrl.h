@@ -55,7 +55,10 @@ enum ObservedAttribute : std::int32_t {
   kValue = 3
 };
 
-// One command identifier from kFirstMenuCommand upward.
+// One command identifier from kFirstMenuCommand upward: the identifiers run in document order,
+// so identifier - kFirstMenuCommand indexes the command table. An enumeration popup reserves one
+// identifier per declared entry where it ends; a toolbar button of a popup reserves one marked
+// notACommand.
 struct MenuCommandEntry {
   std::string target;
   std::int32_t action = 0;

@@ -3,7 +3,9 @@
 // and icon, or a warning in place of them for a mode that carries one. Everything that depends
 // on the model comes from "TankViewConfig.XML" (tank_configuration.h) and the texts from
 // "CVTankMessages.xml" (tank_labels.h) of the DTM's data folder; the values come through the SDK
-// manager's observers (tank_observer.h).
+// manager's observers (tank_observer.h). The Heron offers it as SDK function 20400; the
+// emulated Heron measures flow, so `dtmframe --device VXRHCRV56E40101.DDDataModel upload render
+// 20400 tank.png` shows the warning, and a profile with `value measure_type 0` the tank.
 //
 // Contract:
 // - Made: the colours and fonts, the four panels hidden, the window's scroll bars (vertical 3 to
