@@ -122,8 +122,8 @@ TEST_F(PanelManagerTest, CreateMakesThePanelsInTheirSplitters) {
   EXPECT_TRUE(ex & WS_EX_CONTROLPARENT);
   EXPECT_TRUE(ex & WS_EX_CLIENTEDGE);
   ui::Splitter& inner = p.innerSplitter();
-  EXPECT_EQ(inner.pane(ui::Splitter::Pane::First), p.displayHost().m_hWnd);
-  EXPECT_EQ(inner.pane(ui::Splitter::Pane::Second), p.navigationBarHost().m_hWnd);
+  EXPECT_EQ(inner.pane(ui::Splitter::Pane::First), p.displayHost().window());
+  EXPECT_EQ(inner.pane(ui::Splitter::Pane::Second), p.navigationBarHost().window());
   EXPECT_EQ(inner.barWidth(), 0);
   EXPECT_EQ(inner.style(), ui::Splitter::kNonInteractive | ui::Splitter::kBottomAligned);
   EXPECT_EQ(GetParent(p.headerHost().window()), control);
@@ -156,10 +156,10 @@ TEST_F(PanelManagerTest, TheLayoutStacksMenuToolbarHeaderAndMainArea) {
   EXPECT_EQ(windowIn(control, p.toolbarHost().window()), bar);
   // The bottom pane is exactly the navigation bar's height.
   RECT navbar{};
-  GetClientRect(p.navigationBarHost().m_hWnd, &navbar);
+  GetClientRect(p.navigationBarHost().window(), &navbar);
   EXPECT_EQ(navbar.height(), p.navigationBarHost().GetNeededHeight());
   RECT display{};
-  GetClientRect(p.displayHost().m_hWnd, &display);
+  GetClientRect(p.displayHost().window(), &display);
   EXPECT_GT(display.height(), 300);
   // The tree shows at a fifth of the width.
   EXPECT_TRUE(p.treeShown());
@@ -224,14 +224,15 @@ TEST_F(PanelManagerTest, TheBottomPaneTakesTheNavigationBarsHeight) {
   ASSERT_EQ(p.navigationBarHost().GetNeededHeight(), 40);
   p.UpdateLayout();
   RECT bar{}, area{};
-  GetClientRect(p.navigationBarHost().m_hWnd, &bar);
+  GetClientRect(p.navigationBarHost().window(), &bar);
   GetClientRect(p.innerSplitter().hWnd(), &area);
   EXPECT_EQ(bar.height(), 40);
-  EXPECT_EQ(windowIn(p.innerSplitter().hWnd(), p.navigationBarHost().m_hWnd).bottom, area.height());
+  EXPECT_EQ(windowIn(p.innerSplitter().hWnd(), p.navigationBarHost().window()).bottom,
+            area.height());
   // Without it, back to 24.
   p.navigationBarHost().Configure("", true, false);
   p.UpdateLayout();
-  GetClientRect(p.navigationBarHost().m_hWnd, &bar);
+  GetClientRect(p.navigationBarHost().window(), &bar);
   EXPECT_EQ(bar.height(), 24);
 }
 
@@ -371,14 +372,14 @@ TEST_F(PanelManagerTest, EverySettingIsReadAsItsTableSays) {
       EXPECT_EQ(p.headerRect().height(), 0);
       EXPECT_EQ(p.displayStyle() & 1, 1);
       EXPECT_EQ(p.innerSplitter().singlePane(), ui::Splitter::Pane::First);
-      EXPECT_FALSE(IsWindowVisible(p.navigationBarHost().m_hWnd));
+      EXPECT_FALSE(IsWindowVisible(p.navigationBarHost().window()));
       EXPECT_EQ(p.currentModuleDisplay(), "solo");
       EXPECT_TRUE(p.moduleDisplayActive());
       const HWND shown = p.displayHost().GetDisplayChildWindow("solo");
       ASSERT_NE(shown, 0u);
       EXPECT_TRUE(IsWindowVisible(shown));
       RECT area{}, module{};
-      GetClientRect(p.displayHost().m_hWnd, &area);
+      GetClientRect(p.displayHost().window(), &area);
       GetWindowRect(GetParent(shown), &module);
       EXPECT_EQ(module.width(), area.width());
       EXPECT_EQ(module.height(), area.height());
