@@ -31,8 +31,8 @@ HWND CGuiHostDialog::Create(HWND parent) {
   failure_ = nullptr;
   plat::ui::registerAxHostClass();
   const HWND made =
-      plat::CreateDialogParam(instance_(), dialogResource_, parent,
-                              &CGuiHostDialog::dialogProc, reinterpret_cast<LPARAM>(this));
+      plat::CreateDialogParam(instance_(), dialogResource_, parent, &CGuiHostDialog::dialogProc,
+                              reinterpret_cast<LPARAM>(this));
   if (failure_) {
     if (plat::IsWindow(made)) plat::DestroyWindow(made);
     std::rethrow_exception(std::exchange(failure_, nullptr));

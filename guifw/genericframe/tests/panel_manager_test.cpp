@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 #include "guifw/genericframe/fuzz/panel_settings_entry.h"
 #include "guifw/genericframe/src/panel_manager.h"
 #include "guifw/genericframe/tests/frame_description.h"
+#include "guifw/genericframe/tests/panel_window.h"
 #include "platform/draw/picture_files.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
@@ -25,18 +27,7 @@ namespace sdk = SdkTypeCatalog;
 
 constexpr std::string_view kPanelModuleProgId = "PanelTest.SingleModule";
 
-CGuiPanelManager*& panelsOfTestWindow() {
-  static thread_local CGuiPanelManager* panels = nullptr;
-  return panels;
-}
-
-// The control window: what the panel manager handles, the rest by default.
-LRESULT panelTestProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  LRESULT result = 0;
-  if (CGuiPanelManager* p = panelsOfTestWindow())
-    if (p->ProcessWindowMessage(h, msg, wParam, lParam, result)) return result;
-  return DefWindowProc(h, msg, wParam, lParam);
-}
+using frame_testing::boundPanels;
 
 RECT windowIn(HWND parent, HWND window) {
   RECT r{};
@@ -49,18 +40,13 @@ RECT windowIn(HWND parent, HWND window) {
 class PanelManagerTest : public ::testing::Test {
  protected:
   PanelManagerTest() {
-    ui::registerAxHostClass();
-    static const ATOM atom = RegisterClass({"PanelManagerTestWindow", &panelTestProc});
-    EXPECT_NE(atom, 0);
-    parent =
-        CreateWindowEx(0, "PanelManagerTestWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 800, 0);
-    control = CreateWindowEx(0, "PanelManagerTestWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 800, 600,
-                             parent);
+    std::tie(parent, control) = frame_testing::makePanelWindows(1000, 800, 800, 600);
+    EXPECT_NE(control, 0u);
     panels.emplace();
-    panelsOfTestWindow() = &*panels;
+    boundPanels() = &*panels;
   }
   ~PanelManagerTest() override {
-    panelsOfTestWindow() = nullptr;
+    boundPanels() = nullptr;
     panels.reset();
     DestroyWindow(parent);
   }
@@ -340,7 +326,7 @@ TEST_F(PanelManagerTest, EverySettingIsReadAsItsTableSays) {
   for (const SettingCase& c : cases) {
     SCOPED_TRACE(c.name);
     panels.emplace();
-    panelsOfTestWindow() = &*panels;
+    boundPanels() = &*panels;
     EXPECT_EQ(build(c.init, c.features, 800, c.offlineFunction), c.answer);
     CGuiPanelManager& p = *panels;
     if (c.mru) EXPECT_EQ(p.mruLimit(), *c.mru);
