@@ -30,10 +30,11 @@ class CRangeDisplayCtrl : public CBaseDisplayCtrl {
     return m_range.CheckValue(text, lengthLimit);
   }
 
+  // Made before the range part, which reads it through a reference to its base.
+  CEnumParameterInfo m_info;
   // The ranges, the type bounds, the maximum text length (8192) and the flags
   // m_bOutOfRangeShown and m_bRangesSet.
   RangePart m_range;
-  CEnumParameterInfo m_info;
 };
 
 }  // namespace GuiFrameworkBase

@@ -213,19 +213,25 @@ bool DiskSetExtractor::CopyVolumeRange(const std::string& volume, const std::str
   return copied == count && goOn;
 }
 
-bool CreateFolderChain(std::string path) {
+bool CreateFolderChain(std::string path, std::vector<std::string>* made) {
   const std::size_t start = path.find_first_not_of(' ');
   if (start == std::string::npos) return false;
   path.erase(0, start);
-  bool made = false;
+  bool there = false;
   bool tried = false;
   for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
-    const std::string folder = path.substr(0, at);
+    std::string folder = path.substr(0, at);
     if (folder.empty() || folder.back() == '/') continue;
     tried = true;
-    made = ::mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
+    const bool madeNow = ::mkdir(folder.c_str(), 0755) == 0;
+    there = madeNow || errno == EEXIST;
+    if (madeNow && made) made->push_back(std::move(folder));
   }
-  return tried && made;
+  return tried && there;
+}
+
+void RemoveMadeFolders(const std::vector<std::string>& made) {
+  for (auto it = made.rbegin(); it != made.rend(); ++it) ::rmdir(it->c_str());
 }
 
 void DeleteExtractedFiles(const IniStorage& list, const std::string& extractionFolder) {
@@ -252,8 +258,8 @@ void RemoveExtractedFolders(const IniStorage& list, const std::string& extractio
 
 bool EnsureTempSpace(std::string& folder, std::int64_t total, const FreeSpaceQuery& freeSpace,
                      const std::function<std::optional<std::string>(const std::string&)>& askFolder,
-                     const std::function<void(int)>& message, bool& created) {
-  created = false;
+                     const std::function<void(int)>& message, std::vector<std::string>& created) {
+  created.clear();
   std::optional<std::int64_t> free = freeSpace(folder);
   if (!free) {
     message(kMsgFreeSpaceUnknown);
@@ -264,16 +270,18 @@ bool EnsureTempSpace(std::string& folder, std::int64_t total, const FreeSpaceQue
   while (*free <= need) {
     const std::optional<std::string> chosen = askFolder(folder);
     if (!chosen) return false;
-    bool madeNow = false;
+    std::vector<std::string> madeNow;
     std::optional<std::int64_t> now = freeSpace(*chosen);
     if (!now) {
-      madeNow = CreateFolderChain(withOneSeparator(*chosen));
+      CreateFolderChain(withOneSeparator(*chosen), &madeNow);
       now = freeSpace(*chosen);
     }
     if (now) free = now;  // else the last known free space stays
     if (*free > need) {
       folder = withOneSeparator(*chosen);
-      created = madeNow;
+      created = std::move(madeNow);
+    } else {
+      RemoveMadeFolders(madeNow);  // the folder is not taken: nothing made for it stays
     }
   }
   return true;

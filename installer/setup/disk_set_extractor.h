@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "installer/setup/ini_storage.h"
 #include "installer/setup/setup_system.h"
@@ -91,7 +92,11 @@ bool readFileList(IniStorage& list, const std::string& sourceFolder);
 std::int64_t sumFileSizes(const IniStorage& list);
 // Makes every folder along the path up to its last "/" (a folder path ends with one); true
 // when the last one was made or was there. Leading blanks are skipped; an empty path fails.
-bool CreateFolderChain(std::string path);
+// `made`, when given, gets each folder this call made (not those that were there), outermost
+// first.
+bool CreateFolderChain(std::string path, std::vector<std::string>* made = nullptr);
+// Removes the folders, the last one first, each only when it is empty; failures are ignored.
+void RemoveMadeFolders(const std::vector<std::string>& made);
 
 // The clean-up of an extraction: deletes the file of every list entry below the folder (never
 // a folder), then removes the folders of the entries' paths below it, deepest first, each only
@@ -103,9 +108,12 @@ void RemoveExtractedFolders(const IniStorage& list, const std::string& extractio
 // temporary-folder dialog) with the current folder and answers the folder chosen, nothing for
 // Exit; message shows a message by number. Answers false when the check fails (message 10 when
 // the free space cannot be asked) or the user gives up. On success the folder may have been
-// replaced by one chosen; `created` tells whether that folder was made by the check.
+// replaced by one chosen; `created` gets the folders the check made on the way to it
+// (outermost first), which the caller removes with RemoveMadeFolders when it is done with the
+// folder. A folder made for a choice that is not taken, or before the user gives up, is
+// removed by the check itself.
 bool EnsureTempSpace(std::string& folder, std::int64_t total, const FreeSpaceQuery& freeSpace,
                      const std::function<std::optional<std::string>(const std::string&)>& askFolder,
-                     const std::function<void(int)>& message, bool& created);
+                     const std::function<void(int)>& message, std::vector<std::string>& created);
 
 }  // namespace Setup

@@ -142,12 +142,10 @@ bool SetupApplication::Start() {
     }
     return chosen;
   };
-  bool created = false;
   if (!EnsureTempSpace(
-          folder, total, system_.freeSpace, askFolder, [this](int id) { showError(id); }, created))
+          folder, total, system_.freeSpace, askFolder, [this](int id) { showError(id); },
+          tempFoldersMade_))
     return false;
-  tempFolder_ = folder;
-  tempFolderCreated_ = created;
   extractionFolder_ = makePrivateFolder(folder);  // empty: the extraction fails at once
   shared_.destination = extractionFolder_;
   shared_.source = sourceFolder_;
@@ -193,8 +191,8 @@ void SetupApplication::CleanUp() {
   state_.progressDialog = 0;
   if (state_.mainWindow && IsWindow(state_.mainWindow)) DestroyWindow(state_.mainWindow);
   state_.mainWindow = 0;
-  if (tempFolderCreated_) ::rmdir(tempFolder_.c_str());
-  tempFolderCreated_ = false;
+  RemoveMadeFolders(tempFoldersMade_);
+  tempFoldersMade_.clear();
   fileList_.Empty();
   extractor_.FileList().Empty();
   engine_.Release();

@@ -9,7 +9,8 @@
 //   whether the message loop is to run: a failure before it ends the run there.
 // - RunMessageLoop serves the thread's queue until a quit request; CleanUp then deletes what
 //   was extracted (the files of the list, their folders, the private folder), destroys the main
-//   window and removes a folder the temporary-folder dialog made.
+//   window and removes the folders made for the folder chosen in the temporary-folder dialog
+//   (each only when empty).
 // - PrepareInstallation and LaunchInstallation: the engine's version (below 200, a missing
 //   engine library giving 0: the programs of the redistributable folder run, and the run ends
 //   with message 2, as nothing was installed), the package, the
@@ -94,10 +95,9 @@ class SetupApplication {
   bool refused_ = false;
   bool errorShown_ = false;
   std::optional<int> installerExit_;
-  IniStorage fileList_;             // the list as the main flow read it
-  std::string tempFolder_;          // where the extraction folder was made
-  std::string extractionFolder_;    // the private folder inside it
-  bool tempFolderCreated_ = false;  // the temporary-folder dialog made tempFolder_
+  IniStorage fileList_;                       // the list as the main flow read it
+  std::string extractionFolder_;              // the private folder in the temporary folder
+  std::vector<std::string> tempFoldersMade_;  // made on the way to a folder chosen in the dialog
   DiskSetExtractor extractor_;
   ExtractionShared shared_;
   ExtractionWorker worker_;

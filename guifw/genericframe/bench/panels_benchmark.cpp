@@ -11,8 +11,10 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <tuple>
 
 #include "guifw/genericframe/src/panel_manager.h"
+#include "guifw/genericframe/tests/panel_window.h"
 #include "guifw/navigation/navigation_ctrl.h"
 #include "platform/draw/raster_target.h"
 #include "platform/draw/text_metric.h"
@@ -41,26 +43,11 @@ void pump() {
   }
 }
 
-CGuiPanelManager*& benchPanels() {
-  static thread_local CGuiPanelManager* panels = nullptr;
-  return panels;
-}
-
-LRESULT panelsBenchProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  LRESULT result = 0;
-  if (CGuiPanelManager* p = benchPanels())
-    if (p->ProcessWindowMessage(h, msg, wParam, lParam, result)) return result;
-  return DefWindowProc(h, msg, wParam, lParam);
-}
+using frame_testing::boundPanels;
 
 struct PanelsBench {
   PanelsBench() {
-    ui::registerAxHostClass();
-    static const ATOM atom = RegisterClass({"PanelsBenchWindow", &panelsBenchProc});
-    (void)atom;
-    parent = CreateWindowEx(0, "PanelsBenchWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 1100, 900, 0);
-    control =
-        CreateWindowEx(0, "PanelsBenchWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 1000, 800, parent);
+    std::tie(parent, control) = frame_testing::makePanelWindows(1100, 900, 1000, 800);
     manager->dataPath(dataFolder);
     // The manager knows every name the description declares or refers to, in both data sets.
     std::ifstream file(dataFolder + "/vadade.xml");
@@ -73,16 +60,16 @@ struct PanelsBench {
         manager->knows(access, (*it)[1].str());
   }
   ~PanelsBench() {
-    benchPanels() = nullptr;
+    boundPanels() = nullptr;
     panels.reset();
     DestroyWindow(parent);
   }
   // A new panel manager made and built; the build's answer.
   HRESULT build(std::string_view init = "") {
-    benchPanels() = nullptr;
+    boundPanels() = nullptr;
     panels.reset();
     panels.emplace();
-    benchPanels() = &*panels;
+    boundPanels() = &*panels;
     if (panels->Create(control) != S_OK) return E_FAIL;
     panels->SetSdkContext("frame", kOnlineFunction, init, manager.get());
     return panels->BuildGui(dataFolder, "vadade.xml", "vadadeloc.xml", "en", kOnlineFunction,
@@ -104,27 +91,51 @@ struct PanelsBench {
     MoveWindow(control, 0, 0, 1000, 800);
     pump();
   }
+  // The item of that identifier in the first module: the module's number and entry (null when
+  // there is no such item) and the item's handle.
+  struct Item {
+    std::int32_t moduleNumber = 0;
+    const CGuiModuleEntry* module = nullptr;
+    std::int32_t handle = 0;
+  };
+  Item itemOf(const std::string& id) {
+    const auto& modules = panels->presentationModel().modules();
+    if (modules.empty()) return {};
+    const auto& [number, module] = *modules.begin();
+    const auto found = module.identifiers.find(id);
+    if (found == module.identifiers.end()) return {};
+    return {number, &module, found->second};
+  }
   // Selects the item of that identifier in the first module, as the tree reports it.
   void select(const std::string& id) {
-    const auto& modules = panels->presentationModel().modules();
-    if (modules.empty()) return;
-    const auto& ids = modules.begin()->second.identifiers;
-    const auto found = ids.find(id);
-    if (found == ids.end()) return;
+    const Item item = itemOf(id);
+    if (!item.module) return;
     LRESULT result = 0;
     panels->ProcessWindowMessage(control, CRVH__000DtmNavigationCtrl::WM_SELCHANGED,
-                                 static_cast<WPARAM>(modules.begin()->first), found->second,
-                                 result);
+                                 static_cast<WPARAM>(item.moduleNumber), item.handle, result);
   }
   // The page key of the item of that identifier in the first module ("" for none).
   std::string pageOf(const std::string& id) {
-    const auto& modules = panels->presentationModel().modules();
-    if (modules.empty()) return {};
-    const auto& module = modules.begin()->second;
-    const auto found = module.identifiers.find(id);
-    if (found == module.identifiers.end()) return {};
-    const auto item = module.items.find(found->second);
-    return item == module.items.end() ? std::string() : item->second.displayId;
+    const Item item = itemOf(id);
+    if (!item.module) return {};
+    const auto found = item.module->items.find(item.handle);
+    return found == item.module->items.end() ? std::string() : found->second.displayId;
+  }
+  // Built, laid out, with the pages of the calibration and the basic set-up menus made (the
+  // latter shown); false, the benchmark skipped, when that cannot be had.
+  bool buildWithTwoPagesKept(benchmark::State& state) {
+    if (build() != S_OK) {
+      state.SkipWithError("the build failed");
+      return false;
+    }
+    release();
+    select("calibration_menu");
+    select("basic_setup_menu");
+    if (panels->displayHost().entries().size() < 2) {
+      state.SkipWithError("the two pages were not made");
+      return false;
+    }
+    return true;
   }
   std::string currentPage() { return panels->displayHost().GetCurrentKey(); }
   std::size_t items() {
@@ -150,7 +161,7 @@ void BM_CreateAndBuildTheVireoPanels(benchmark::State& state) {
       break;
     }
     state.PauseTiming();
-    benchPanels() = nullptr;
+    boundPanels() = nullptr;
     b.panels.reset();
     state.ResumeTiming();
   }
@@ -190,7 +201,7 @@ void BM_OpenTheDeviceWindowToItsFirstPaintedPage(benchmark::State& state) {
     const bool shown = !page.empty() && page == b.pageOf("calibration_menu") && entry &&
                        entry->page && entry->container && IsWindowVisible(entry->container) &&
                        GetWindow(entry->container, GW_CHILD);
-    benchPanels() = nullptr;
+    boundPanels() = nullptr;
     b.panels.reset();
     state.ResumeTiming();
     if (!shown) {
@@ -203,17 +214,7 @@ BENCHMARK(BM_OpenTheDeviceWindowToItsFirstPaintedPage)->Unit(benchmark::kMillise
 
 void BM_Switch100TimesBetweenTwoKeptPages(benchmark::State& state) {
   PanelsBench b;
-  if (b.build() != S_OK) {
-    state.SkipWithError("the build failed");
-    return;
-  }
-  b.release();
-  b.select("calibration_menu");
-  b.select("basic_setup_menu");
-  if (b.panels->displayHost().entries().size() < 2) {
-    state.SkipWithError("the two pages were not made");
-    return;
-  }
+  if (!b.buildWithTwoPagesKept(state)) return;
   const std::size_t kept = b.panels->displayHost().entries().size();
   for (auto _ : state) {
     for (int i = 0; i < 100; ++i) b.select(i % 2 ? "basic_setup_menu" : "calibration_menu");
@@ -228,15 +229,9 @@ BENCHMARK(BM_Switch100TimesBetweenTwoKeptPages)->Unit(benchmark::kMillisecond);
 
 void BM_LanguageChangeWithTwoPagesKept(benchmark::State& state) {
   PanelsBench b;
-  if (b.build() != S_OK) {
-    state.SkipWithError("the build failed");
-    return;
-  }
-  b.release();
-  b.select("calibration_menu");
-  b.select("basic_setup_menu");
-  if (b.panels->displayHost().entries().size() < 2 || b.items() < 200) {
-    state.SkipWithError("the two pages and 200 tree items were not made");
+  if (!b.buildWithTwoPagesKept(state)) return;
+  if (b.items() < 200) {
+    state.SkipWithError("the 200 tree items were not made");
     return;
   }
   state.counters["tree items"] = static_cast<double>(b.items());

@@ -22,6 +22,7 @@
 #include "guifw/genericframe/fuzz/decoded_values.h"
 #include "guifw/genericframe/src/panel_manager.h"
 #include "guifw/genericframe/tests/display_doubles.h"
+#include "guifw/genericframe/tests/panel_window.h"
 #include "guifw/genericframe/tests/recording_navigation.h"
 #include "guifw/navigation/navigation_ctrl.h"
 #include "platform/com/classes.h"
@@ -60,18 +61,7 @@ inline Variant deliveredMenu(Bytes& b) {
 using frame_fuzz::createModel;
 using frame_fuzz::nextModel;
 
-inline frame::CGuiPanelManager*& windowPanels() {
-  static thread_local frame::CGuiPanelManager* panels = nullptr;
-  return panels;
-}
-
-inline plat::LRESULT panelWindowProc(plat::HWND h, plat::UINT msg, plat::WPARAM wParam,
-                                     plat::LPARAM lParam) {
-  plat::LRESULT result = 0;
-  if (frame::CGuiPanelManager* p = windowPanels())
-    if (p->ProcessWindowMessage(h, msg, wParam, lParam, result)) return result;
-  return plat::DefWindowProc(h, msg, wParam, lParam);
-}
+using frame_testing::boundPanels;
 
 // The rules that hold after every message.
 inline bool rulesHold(frame::CGuiPanelManager& panels) {
@@ -103,12 +93,6 @@ inline bool rulesHold(frame::CGuiPanelManager& panels) {
 }
 
 inline bool checkPanelMessages(std::string_view input) {
-  static const bool once = [] {
-    plat::ui::registerAxHostClass();
-    (void)plat::RegisterClass({"PanelMessagesFuzzWindow", &panelWindowProc});
-    return true;
-  }();
-  (void)once;
   // The doubles stand in the class table for this run only.
   const plat::Clsid modelClass = *plat::Guid::parse("{7D4E2A10-3B6C-4F81-A2D9-6C0B5E8F1A34}");
   std::optional<plat::ClassEntry> reader = plat::findClass(frame::kGuiXmlModelClass);
@@ -134,12 +118,11 @@ inline bool checkPanelMessages(std::string_view input) {
     nextModel() = model;
     auto manager = plat::makeObject<testing_support::RecordingSdkManager>();
     auto tree = plat::makeObject<frame_testing::RecordingNavigation>();
-    const plat::HWND control = plat::CreateWindowEx(
-        0, "PanelMessagesFuzzWindow", "", plat::WS_POPUP | plat::WS_VISIBLE, 0, 0, 640, 480, 0);
+    const plat::HWND control = frame_testing::makePanelWindow(640, 480);
     std::deque<std::string> texts;
     try {
       frame::CGuiPanelManager panels;
-      windowPanels() = &panels;
+      boundPanels() = &panels;
       if (panels.Create(control) != plat::S_OK) ok = false;
       panels.SetSdkContext("frame", 1, "", manager.get());
       frame::CGuiPresentationModel& presentation = panels.presentationModel();
@@ -207,11 +190,11 @@ inline bool checkPanelMessages(std::string_view input) {
         if (!rulesHold(panels)) ok = false;
       }
       panels.Disconnect(false);
-      windowPanels() = nullptr;
+      boundPanels() = nullptr;
     } catch (...) {
       ok = false;
     }
-    windowPanels() = nullptr;
+    boundPanels() = nullptr;
     nextModel() = nullptr;
     plat::DestroyWindow(control);
   }

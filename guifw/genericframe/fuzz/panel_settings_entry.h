@@ -18,6 +18,7 @@
 
 #include "guifw/genericframe/fuzz/decoded_values.h"
 #include "guifw/genericframe/src/panel_manager.h"
+#include "guifw/genericframe/tests/panel_window.h"
 #include "platform/com/classes.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
@@ -60,18 +61,7 @@ inline std::optional<Variant> table(Bytes& b) {
 using frame_fuzz::createModel;
 using frame_fuzz::nextModel;
 
-inline plat::LRESULT panelWindowProc(plat::HWND h, plat::UINT msg, plat::WPARAM wParam,
-                                     plat::LPARAM lParam) {
-  return plat::DefWindowProc(h, msg, wParam, lParam);
-}
-
 inline bool checkPanelSettings(std::string_view input) {
-  static const bool once = [] {
-    plat::ui::registerAxHostClass();
-    (void)plat::RegisterClass({"PanelSettingsFuzzWindow", &panelWindowProc});
-    return true;
-  }();
-  (void)once;
   // The double stands in the class table for this run only: a process that also creates the
   // registered reader (the corpus replay among other tests) finds it again afterwards.
   const plat::Clsid modelClass = *plat::Guid::parse("{5B0C8E61-7A14-4D0B-9E8A-2F63C1D0A7E5}");
@@ -107,8 +97,8 @@ inline bool checkPanelSettings(std::string_view input) {
   nextModel() = model;
 
   bool ok = true;
-  const plat::HWND control = plat::CreateWindowEx(
-      0, "PanelSettingsFuzzWindow", "", plat::WS_POPUP | plat::WS_VISIBLE, 0, 0, 640, 480, 0);
+  // The control window with no panel manager bound: every message goes to the default.
+  const plat::HWND control = frame_testing::makePanelWindow(640, 480);
   try {
     CRVH__000GenericDtmFrame::CGuiPanelManager panels;
     if (panels.Create(control) != plat::S_OK) ok = false;

@@ -104,38 +104,13 @@ std::string_view displayIdOfKey(std::string_view key) {
 }
 
 CGuiDisplayHost::CGuiDisplayHost(CGuiDisplayNavbarHost& navigationBar)
-    : navigationBar_(navigationBar) {}
+    : CGuiHostDialog(kDisplayHostDialog, &DisplayAreaResourceInstance),
+      navigationBar_(navigationBar) {}
 
 CGuiDisplayHost::~CGuiDisplayHost() { DestroyWindow(); }
 
-HWND CGuiDisplayHost::Create(HWND parent) {
-  if (m_hWnd) return m_hWnd;
-  const HINSTANCE instance = DisplayAreaResourceInstance();
-  return CreateDialogIndirectParam(instance, findDialogResource(instance, kDisplayHostDialog),
-                                   parent, &dialogProcedure, reinterpret_cast<LPARAM>(this));
-}
-
-void CGuiDisplayHost::DestroyWindow() {
-  if (m_hWnd && IsWindow(m_hWnd)) plat::DestroyWindow(m_hWnd);
-  m_hWnd = 0;
+void CGuiDisplayHost::OnDestroyed() {
   for (auto& [key, entry] : entries_) entry.container = 0;
-}
-
-LONG_PTR CGuiDisplayHost::dialogProcedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_INITDIALOG) {
-    SetWindowLongPtr(window, DWLP_USER, static_cast<LONG_PTR>(lParam));
-    reinterpret_cast<CGuiDisplayHost*>(lParam)->m_hWnd = window;
-  }
-  auto* self = reinterpret_cast<CGuiDisplayHost*>(GetWindowLongPtr(window, DWLP_USER));
-  if (!self) return 0;
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(window, DWLP_USER, 0);
-    self->m_hWnd = 0;
-    return 0;
-  }
-  LRESULT result = 0;
-  if (!self->ProcessWindowMessage(window, msg, wParam, lParam, result)) return 0;
-  return SetDlgMsgResult(window, msg, result);
 }
 
 bool CGuiDisplayHost::ProcessWindowMessage(HWND window, UINT msg, WPARAM, LPARAM, LRESULT& result) {
@@ -192,8 +167,8 @@ std::int32_t CGuiDisplayHost::CreatePageDisplay(
     return answer;
   };
   try {
-    entry.container =
-        CreateWindowEx(0, kAxHostClass, dd::kDisplayDlgControlProgId, WS_CHILD, 0, 0, 0, 0, m_hWnd);
+    entry.container = CreateWindowEx(0, kAxHostClass, dd::kDisplayDlgControlProgId, WS_CHILD, 0, 0,
+                                     0, 0, window_);
     const ComPtr<Unknown> hosted = ui::hostedControl(entry.container);
     if (!hosted) return fail(1);
     const HRESULT asked = hosted->QueryInterface(dd::IDisplayDlgControl::iid, entry.page.putVoid());
@@ -273,7 +248,7 @@ std::int32_t CGuiDisplayHost::CreateModuleDisplay(
       check(model->GetExternModule(moduleId, &prog, &label, &init));
       if (prog.empty()) return fail();
     }
-    entry.container = CreateWindowEx(0, kAxHostClass, prog, WS_CHILD, 0, 0, 0, 0, m_hWnd);
+    entry.container = CreateWindowEx(0, kAxHostClass, prog, WS_CHILD, 0, 0, 0, 0, window_);
     entry.module = query<sdk::ISDKModule>(ui::hostedControl(entry.container));
     if (!entry.module) return fail();
     check(entry.module->OnConnectionStatusChange(busId, connectionStatus));
@@ -446,7 +421,7 @@ void CGuiDisplayHost::Destroy(CGuiDisplayEntry& entry) {
   if (entry.module) entry.module->Disconnect();
   entry.page.reset();
   entry.module.reset();
-  if (entry.container && IsWindow(entry.container)) plat::DestroyWindow(entry.container);
+  if (entry.container && plat::IsWindow(entry.container)) plat::DestroyWindow(entry.container);
   entry.container = 0;
   checkPage(answer);
 }

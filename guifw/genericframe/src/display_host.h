@@ -28,6 +28,7 @@
 #include "guifw/displaydlg/display_dialog.h"
 #include "guifw/genericframe/generic_frame.h"
 #include "guifw/genericframe/src/frame_resources.h"
+#include "guifw/genericframe/src/host_dialog.h"
 #include "interfaces/guifw/gui_xml_model.h"
 #include "interfaces/guifw/res_info.h"
 #include "interfaces/sdk/sdk_contract.h"
@@ -91,20 +92,13 @@ struct CGuiModuleResources {
   plat::ComPtr<CRVH__000DTMMENUCTRLLib::IResInfo> resourceInfo;
 };
 
-class CGuiDisplayHost {
+// A child of the inner splitter (Create); its displays' containers go with its window.
+class CGuiDisplayHost : public CGuiHostDialog {
  public:
   using Model = CRVH__000GUIXMLREADERLib::IGuiXmlModel;
 
   explicit CGuiDisplayHost(CGuiDisplayNavbarHost& navigationBar);
-  virtual ~CGuiDisplayHost();
-  CGuiDisplayHost(const CGuiDisplayHost&) = delete;
-  CGuiDisplayHost& operator=(const CGuiDisplayHost&) = delete;
-
-  // Makes the dialog as a child of parent (the inner splitter); answers its window, 0 when it
-  // could not be made. DestroyWindow destroys it with the containers left (nothing without one).
-  plat::HWND Create(plat::HWND parent);
-  void DestroyWindow();
-  plat::HWND m_hWnd = 0;
+  ~CGuiDisplayHost() override;
 
   virtual bool IsDisplayCreated(std::string_view key) const;
   virtual std::int32_t CreateModuleDisplay(std::string_view moduleId, Model* model,
@@ -164,12 +158,11 @@ class CGuiDisplayHost {
   CGuiDisplayNavbarHost& navigationBar() const { return navigationBar_; }
 
  protected:
-  virtual bool ProcessWindowMessage(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
-                                    plat::LPARAM lParam, plat::LRESULT& result);
+  bool ProcessWindowMessage(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
+                            plat::LPARAM lParam, plat::LRESULT& result) override;
+  void OnDestroyed() override;
 
  private:
-  static plat::LONG_PTR dialogProcedure(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
-                                        plat::LPARAM lParam);
   CGuiDisplayEntry* findEntry(std::string_view key);
   void BuildPathLabel(CGuiDisplayEntry& entry, Model* model) const;
   void LoadResourceLibrary(std::string_view path, CGuiDisplayEntry& entry,

@@ -17,10 +17,10 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <string_view>
 
+#include "guifw/genericframe/src/host_dialog.h"
 #include "guifw/headerctrl/header_ctrl.h"
 #include "guifw/menuctrl/menu_ctrl.h"
 #include "guifw/navigation/navigation_ctrl.h"
@@ -45,48 +45,6 @@ inline constexpr std::int32_t kCmdForwardKey = 1230;
 inline constexpr std::int32_t kHeaderResourceNumber = 202;
 // The header host's states.
 inline constexpr std::int32_t kHeaderNoControl = 0, kHeaderCreated = 1, kHeaderInitialised = 2;
-
-// The shape the four hosts share: the dialog window, the container of the hosted control.
-class CGuiHostDialog {
- public:
-  CGuiHostDialog(const CGuiHostDialog&) = delete;
-  CGuiHostDialog& operator=(const CGuiHostDialog&) = delete;
-  virtual ~CGuiHostDialog();
-
-  // Makes the dialog as a child of parent; its window, or 0 when it cannot be made (a window
-  // already made is answered again).
-  plat::HWND Create(plat::HWND parent);
-  // Destroys the dialog when it exists.
-  void DestroyWindow();
-  plat::HWND window() const { return window_; }
-  bool IsWindow() const;
-  // The container of the (first) hosted control; 0 without one.
-  plat::HWND containerWindow() const { return container_; }
-
- protected:
-  explicit CGuiHostDialog(std::uint32_t dialogResource);
-  // The host's messages; true when handled, the answer in result.
-  virtual bool ProcessWindowMessage(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
-                                    plat::LPARAM lParam, plat::LRESULT& result) = 0;
-  // The window is going: the host lets go of its controls.
-  virtual void OnDestroyed() {}
-  // An "AtlAxWin" container for progId (made at the rectangle, or filling the client area when
-  // it is null) and the control it hosts; 0 and null when it cannot be made.
-  plat::HWND createContainer(std::string_view progId, const plat::RECT* place,
-                             plat::ComPtr<plat::Unknown>& control);
-  // Remembers a failure inside WM_INITDIALOG for Create to raise.
-  void keepFailure(std::exception_ptr failure) { failure_ = std::move(failure); }
-
-  plat::HWND window_ = 0;
-  plat::HWND container_ = 0;
-
- private:
-  static plat::LONG_PTR dialogProc(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
-                                   plat::LPARAM lParam);
-
-  std::uint32_t dialogResource_;
-  std::exception_ptr failure_;
-};
 
 // The device header: dialog 114 in the control window hosting "CRVH__000Gui.HeaderControl".
 class CGuiHeaderHost : public CGuiHostDialog {

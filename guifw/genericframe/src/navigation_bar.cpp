@@ -44,44 +44,15 @@ bool readableFile(const std::string& path) {
 
 }  // namespace
 
-CGuiDisplayNavbarHost::CGuiDisplayNavbarHost() = default;
+CGuiDisplayNavbarHost::CGuiDisplayNavbarHost()
+    : CGuiHostDialog(kNavigationBarDialog, &DisplayAreaResourceInstance) {}
 
 CGuiDisplayNavbarHost::~CGuiDisplayNavbarHost() {
   DestroyWindow();
   if (font_) DeleteObject(font_);
 }
 
-HWND CGuiDisplayNavbarHost::Create(HWND parent) {
-  if (m_hWnd) return m_hWnd;
-  const HINSTANCE instance = DisplayAreaResourceInstance();
-  return CreateDialogIndirectParam(instance, findDialogResource(instance, kNavigationBarDialog),
-                                   parent, &dialogProcedure, reinterpret_cast<LPARAM>(this));
-}
-
-void CGuiDisplayNavbarHost::DestroyWindow() {
-  if (m_hWnd && IsWindow(m_hWnd)) plat::DestroyWindow(m_hWnd);
-  m_hWnd = 0;
-}
-
-LONG_PTR CGuiDisplayNavbarHost::dialogProcedure(HWND window, UINT msg, WPARAM wParam,
-                                                LPARAM lParam) {
-  if (msg == WM_INITDIALOG) {
-    auto* self = reinterpret_cast<CGuiDisplayNavbarHost*>(lParam);
-    SetWindowLongPtr(window, DWLP_USER, static_cast<LONG_PTR>(lParam));
-    self->m_hWnd = window;
-  }
-  auto* self = reinterpret_cast<CGuiDisplayNavbarHost*>(GetWindowLongPtr(window, DWLP_USER));
-  if (!self) return 0;
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtr(window, DWLP_USER, 0);
-    self->m_hWnd = 0;
-    self->toolbarWindow_ = self->label_ = self->closeButton_ = 0;
-    return 0;
-  }
-  LRESULT result = 0;
-  if (!self->ProcessWindowMessage(window, msg, wParam, lParam, result)) return 0;
-  return SetDlgMsgResult(window, msg, result);
-}
+void CGuiDisplayNavbarHost::OnDestroyed() { toolbarWindow_ = label_ = closeButton_ = 0; }
 
 bool CGuiDisplayNavbarHost::ProcessWindowMessage(HWND window, UINT msg, WPARAM wParam,
                                                  LPARAM lParam, LRESULT& result) {
@@ -112,15 +83,15 @@ bool CGuiDisplayNavbarHost::ProcessWindowMessage(HWND window, UINT msg, WPARAM w
 }
 
 bool CGuiDisplayNavbarHost::OnInitDialog() {
-  label_ = GetDlgItem(m_hWnd, kPathLabelItem);
-  closeButton_ = GetDlgItem(m_hWnd, kCloseButtonItem);
+  label_ = GetDlgItem(window_, kPathLabelItem);
+  closeButton_ = GetDlgItem(window_, kCloseButtonItem);
   const RECT& r = kToolbarContainerRect;
   toolbarWindow_ = CreateWindowEx(0, kAxHostClass, tb::kToolbarControlProgId, WS_CHILD | WS_VISIBLE,
-                                  r.left, r.top, r.right - r.left, r.bottom - r.top, m_hWnd);
+                                  r.left, r.top, r.right - r.left, r.bottom - r.top, window_);
   toolbar_ = query<tb::IToolbarControl>(ui::hostedControl(toolbarWindow_));
   bool complete = false;
   if (toolbar_) {
-    const auto commandWindow = static_cast<std::int32_t>(GetParent(m_hWnd));
+    const auto commandWindow = static_cast<std::int32_t>(GetParent(window_));
     const auto instance = static_cast<std::int32_t>(DisplayAreaResourceInstance());
     complete =
         succeeded(toolbar_->LoadImageList(instance, kNavigationButtonsBitmap, kButtonCell,
@@ -138,9 +109,9 @@ bool CGuiDisplayNavbarHost::OnInitDialog() {
 }
 
 void CGuiDisplayNavbarHost::Layout() {
-  if (!m_hWnd) return;
+  if (!window_) return;
   RECT client{};
-  GetClientRect(m_hWnd, &client);
+  GetClientRect(window_, &client);
   const int width = client.right - client.left, height = client.bottom - client.top;
   int left = 0, right = width;
   std::int32_t logoWidth = 0, logoHeight = 0;
@@ -225,8 +196,8 @@ void CGuiDisplayNavbarHost::Configure(std::string_view logoPath, bool buttonsSho
                                       bool closeButtonShown) {
   const std::string file = logoPath.empty() ? std::string() : resolvePath(logoPath);
   logoShown_ = !file.empty() && readableFile(file);
-  if (logoShown_ && m_hWnd) {
-    if (!logoAttached_) logoAttached_ = logo_.SubclassWindow(GetDlgItem(m_hWnd, kLogoItem));
+  if (logoShown_ && window_) {
+    if (!logoAttached_) logoAttached_ = logo_.SubclassWindow(GetDlgItem(window_, kLogoItem));
     std::int32_t w = 0, h = 0;
     logoShown_ = logoAttached_ && logo_.LoadFromFile(file) == 0 && logo_.GetImageSize(&w, &h) == 0;
   }
@@ -236,7 +207,7 @@ void CGuiDisplayNavbarHost::Configure(std::string_view logoPath, bool buttonsSho
   showIf(toolbarWindow_, buttonsShown_);
   if (logoAttached_) showIf(logo_.m_hWnd, logoShown_);
   Layout();
-  if (m_hWnd) InvalidateRect(m_hWnd, nullptr);
+  if (window_) InvalidateRect(window_, nullptr);
 }
 
 std::int32_t CGuiDisplayNavbarHost::GetNeededHeight() const {

@@ -21,6 +21,7 @@
 
 #include "guifw/base/transparent_image.h"
 #include "guifw/genericframe/src/frame_resources.h"
+#include "guifw/genericframe/src/host_dialog.h"
 #include "interfaces/guifw/toolbar_control.h"
 #include "interfaces/sdk/sdk_contract.h"
 #include "platform/win/types.h"
@@ -44,18 +45,11 @@ inline constexpr plat::RECT kToolbarContainerRect{0, 0, 6000, 31};
 // The bar's height without a logo, or with a logo that is not higher.
 inline constexpr std::int32_t kNavigationBarHeight = 24;
 
-class CGuiDisplayNavbarHost {
+// A child of the inner splitter (Create).
+class CGuiDisplayNavbarHost : public CGuiHostDialog {
  public:
   CGuiDisplayNavbarHost();
-  virtual ~CGuiDisplayNavbarHost();
-  CGuiDisplayNavbarHost(const CGuiDisplayNavbarHost&) = delete;
-  CGuiDisplayNavbarHost& operator=(const CGuiDisplayNavbarHost&) = delete;
-
-  // Makes the dialog as a child of parent (the inner splitter); answers its window, 0 when it
-  // could not be made. DestroyWindow destroys it (nothing without one).
-  plat::HWND Create(plat::HWND parent);
-  void DestroyWindow();
-  plat::HWND m_hWnd = 0;
+  ~CGuiDisplayNavbarHost() override;
 
   virtual HRESULT EnableHome(bool enable);
   virtual HRESULT EnableFirst(bool enable);
@@ -86,12 +80,11 @@ class CGuiDisplayNavbarHost {
   KWToolbarControl::IToolbarControl* toolbar() const { return toolbar_.get(); }
 
  protected:
-  virtual bool ProcessWindowMessage(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
-                                    plat::LPARAM lParam, plat::LRESULT& result);
+  bool ProcessWindowMessage(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
+                            plat::LPARAM lParam, plat::LRESULT& result) override;
+  void OnDestroyed() override;
 
  private:
-  static plat::LONG_PTR dialogProcedure(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
-                                        plat::LPARAM lParam);
   bool OnInitDialog();
   void Layout();
   std::uint32_t labelFont();

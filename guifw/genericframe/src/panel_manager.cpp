@@ -228,7 +228,7 @@ void CGuiPanelManager::UpdateLayout() {
   }
   // The bottom pane exactly as high as the navigation bar needs.
   RECT bar{}, area{};
-  if (navbar_.m_hWnd) GetClientRect(navbar_.m_hWnd, &bar);
+  if (navbar_.window()) GetClientRect(navbar_.window(), &bar);
   if (inner_.hWnd()) GetClientRect(inner_.hWnd(), &area);
   const std::int32_t needed = navbar_.GetNeededHeight();
   if (inner_.hWnd() && bar.height() != needed) inner_.setPosition(area.height() - needed);
@@ -367,7 +367,7 @@ HRESULT CGuiPanelManager::buildGui(std::string_view dataPath, std::string_view d
   ShowHeader(settings_.initialHeader);
   ShowTree(settings_.initialTree);
   PlaceSplitter();
-  for (const HWND w : {navigation_.window(), header_.window(), display_.m_hWnd})
+  for (const HWND w : {navigation_.window(), header_.window(), display_.window()})
     if (w) InvalidateRect(w, nullptr);
   return result;
 }

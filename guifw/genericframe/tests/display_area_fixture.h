@@ -29,8 +29,8 @@ class DisplayArea : public ::testing::Test {
     inner = child(outer);
     EXPECT_NE(bar.Create(inner), 0u);
     EXPECT_NE(host.Create(inner), 0u);
-    plat::MoveWindow(host.m_hWnd, 0, 0, 600, 400);
-    plat::MoveWindow(bar.m_hWnd, 0, 400, 600, 24);
+    plat::MoveWindow(host.window(), 0, 0, 600, 400);
+    plat::MoveWindow(bar.window(), 0, 400, 600, 24);
   }
   ~DisplayArea() override {
     try {

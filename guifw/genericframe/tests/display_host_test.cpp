@@ -134,7 +134,7 @@ TEST_F(DisplayHost, PageThatIsNoDisplayDialogLeavesNothing) {
                       &createInstance<PlainDisplayModule>});
   EXPECT_EQ(createPage("pSetup"), 1);
   EXPECT_TRUE(host.entries().empty());
-  EXPECT_TRUE(GetChildren(host.m_hWnd).empty()) << "the container went with it";
+  EXPECT_TRUE(GetChildren(host.window()).empty()) << "the container went with it";
   removeClass(_TestPage::clsid);
   addClass(ClassEntry{"TestPage",
                       _TestPage::clsid,
@@ -155,7 +155,7 @@ TEST_F(DisplayHost, PageRefusingAStepEndsTheMakingWithItsAnswer) {
     ASSERT_FALSE(calls.empty());
     EXPECT_TRUE(calls.back().starts_with("page " + std::string(member))) << calls.back();
     EXPECT_TRUE(host.entries().empty());
-    EXPECT_TRUE(GetChildren(host.m_hWnd).empty());
+    EXPECT_TRUE(GetChildren(host.window()).empty());
   }
 }
 
@@ -202,7 +202,7 @@ TEST_F(DisplayHost, DropAllDropsEveryDisplayBeforeRaisingAPageFailure) {
   }
   EXPECT_TRUE(host.entries().empty());
   EXPECT_EQ(takeLog(), (Calls{"page Disconnect pA", "page Disconnect pB", "module Disconnect"}));
-  EXPECT_TRUE(GetChildren(host.m_hWnd).empty());
+  EXPECT_TRUE(GetChildren(host.window()).empty());
 }
 
 TEST_F(DisplayHost, ModuleDisplayIsMadeFromItsProgIdOrItsExternDeclaration) {

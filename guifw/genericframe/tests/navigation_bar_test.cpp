@@ -119,7 +119,7 @@ TEST_F(NavigationBar, NarrowBarWithLogoHidesTheCloseButton) {
   };
   for (const Case& c : {Case{needed + 50, true}, Case{needed - 1, false}, Case{needed, true}}) {
     SCOPED_TRACE(c.width);
-    MoveWindow(bar.m_hWnd, 0, 400, c.width, 24);
+    MoveWindow(bar.window(), 0, 400, c.width, 24);
     EXPECT_EQ(IsWindowVisible(bar.closeButtonWindow()), c.shown);
     if (c.shown) {
       RECT placed{};
@@ -128,7 +128,7 @@ TEST_F(NavigationBar, NarrowBarWithLogoHidesTheCloseButton) {
     }
   }
   bar.Configure("", true, true);
-  MoveWindow(bar.m_hWnd, 0, 400, 60, 24);
+  MoveWindow(bar.window(), 0, 400, 60, 24);
   EXPECT_TRUE(IsWindowVisible(bar.closeButtonWindow())) << "without a logo it stays";
 }
 
@@ -142,7 +142,7 @@ TEST_F(NavigationBar, CloseButtonAsksTheManagerToDestroyTheModule) {
 }
 
 TEST_F(NavigationBar, WheelIsPostedToTheControlWindow) {
-  SendMessage(bar.m_hWnd, WM_MOUSEWHEEL, 120u << 16, 0x00200010);
+  SendMessage(bar.window(), WM_MOUSEWHEEL, 120u << 16, 0x00200010);
   MSG msg{};
   ASSERT_TRUE(PeekMessage(&msg, control, frame::kForwardedMouseWheel, frame::kForwardedMouseWheel,
                           PM_REMOVE));

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 #include "guifw/genericframe/fuzz/panel_settings_entry.h"
 #include "guifw/genericframe/src/panel_manager.h"
 #include "guifw/genericframe/tests/frame_description.h"
+#include "guifw/genericframe/tests/panel_window.h"
 #include "platform/draw/picture_files.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
@@ -25,18 +27,7 @@ namespace sdk = SdkTypeCatalog;
 
 constexpr std::string_view kPanelModuleProgId = "PanelTest.SingleModule";
 
-CGuiPanelManager*& panelsOfTestWindow() {
-  static thread_local CGuiPanelManager* panels = nullptr;
-  return panels;
-}
-
-// The control window: what the panel manager handles, the rest by default.
-LRESULT panelTestProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  LRESULT result = 0;
-  if (CGuiPanelManager* p = panelsOfTestWindow())
-    if (p->ProcessWindowMessage(h, msg, wParam, lParam, result)) return result;
-  return DefWindowProc(h, msg, wParam, lParam);
-}
+using frame_testing::boundPanels;
 
 RECT windowIn(HWND parent, HWND window) {
   RECT r{};
@@ -49,18 +40,13 @@ RECT windowIn(HWND parent, HWND window) {
 class PanelManagerTest : public ::testing::Test {
  protected:
   PanelManagerTest() {
-    ui::registerAxHostClass();
-    static const ATOM atom = RegisterClass({"PanelManagerTestWindow", &panelTestProc});
-    EXPECT_NE(atom, 0);
-    parent =
-        CreateWindowEx(0, "PanelManagerTestWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 800, 0);
-    control = CreateWindowEx(0, "PanelManagerTestWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 800, 600,
-                             parent);
+    std::tie(parent, control) = frame_testing::makePanelWindows(1000, 800, 800, 600);
+    EXPECT_NE(control, 0u);
     panels.emplace();
-    panelsOfTestWindow() = &*panels;
+    boundPanels() = &*panels;
   }
   ~PanelManagerTest() override {
-    panelsOfTestWindow() = nullptr;
+    boundPanels() = nullptr;
     panels.reset();
     DestroyWindow(parent);
   }
@@ -122,8 +108,8 @@ TEST_F(PanelManagerTest, CreateMakesThePanelsInTheirSplitters) {
   EXPECT_TRUE(ex & WS_EX_CONTROLPARENT);
   EXPECT_TRUE(ex & WS_EX_CLIENTEDGE);
   ui::Splitter& inner = p.innerSplitter();
-  EXPECT_EQ(inner.pane(ui::Splitter::Pane::First), p.displayHost().m_hWnd);
-  EXPECT_EQ(inner.pane(ui::Splitter::Pane::Second), p.navigationBarHost().m_hWnd);
+  EXPECT_EQ(inner.pane(ui::Splitter::Pane::First), p.displayHost().window());
+  EXPECT_EQ(inner.pane(ui::Splitter::Pane::Second), p.navigationBarHost().window());
   EXPECT_EQ(inner.barWidth(), 0);
   EXPECT_EQ(inner.style(), ui::Splitter::kNonInteractive | ui::Splitter::kBottomAligned);
   EXPECT_EQ(GetParent(p.headerHost().window()), control);
@@ -156,10 +142,10 @@ TEST_F(PanelManagerTest, TheLayoutStacksMenuToolbarHeaderAndMainArea) {
   EXPECT_EQ(windowIn(control, p.toolbarHost().window()), bar);
   // The bottom pane is exactly the navigation bar's height.
   RECT navbar{};
-  GetClientRect(p.navigationBarHost().m_hWnd, &navbar);
+  GetClientRect(p.navigationBarHost().window(), &navbar);
   EXPECT_EQ(navbar.height(), p.navigationBarHost().GetNeededHeight());
   RECT display{};
-  GetClientRect(p.displayHost().m_hWnd, &display);
+  GetClientRect(p.displayHost().window(), &display);
   EXPECT_GT(display.height(), 300);
   // The tree shows at a fifth of the width.
   EXPECT_TRUE(p.treeShown());
@@ -224,14 +210,15 @@ TEST_F(PanelManagerTest, TheBottomPaneTakesTheNavigationBarsHeight) {
   ASSERT_EQ(p.navigationBarHost().GetNeededHeight(), 40);
   p.UpdateLayout();
   RECT bar{}, area{};
-  GetClientRect(p.navigationBarHost().m_hWnd, &bar);
+  GetClientRect(p.navigationBarHost().window(), &bar);
   GetClientRect(p.innerSplitter().hWnd(), &area);
   EXPECT_EQ(bar.height(), 40);
-  EXPECT_EQ(windowIn(p.innerSplitter().hWnd(), p.navigationBarHost().m_hWnd).bottom, area.height());
+  EXPECT_EQ(windowIn(p.innerSplitter().hWnd(), p.navigationBarHost().window()).bottom,
+            area.height());
   // Without it, back to 24.
   p.navigationBarHost().Configure("", true, false);
   p.UpdateLayout();
-  GetClientRect(p.navigationBarHost().m_hWnd, &bar);
+  GetClientRect(p.navigationBarHost().window(), &bar);
   EXPECT_EQ(bar.height(), 24);
 }
 
@@ -339,7 +326,7 @@ TEST_F(PanelManagerTest, EverySettingIsReadAsItsTableSays) {
   for (const SettingCase& c : cases) {
     SCOPED_TRACE(c.name);
     panels.emplace();
-    panelsOfTestWindow() = &*panels;
+    boundPanels() = &*panels;
     EXPECT_EQ(build(c.init, c.features, 800, c.offlineFunction), c.answer);
     CGuiPanelManager& p = *panels;
     if (c.mru) EXPECT_EQ(p.mruLimit(), *c.mru);
@@ -371,14 +358,14 @@ TEST_F(PanelManagerTest, EverySettingIsReadAsItsTableSays) {
       EXPECT_EQ(p.headerRect().height(), 0);
       EXPECT_EQ(p.displayStyle() & 1, 1);
       EXPECT_EQ(p.innerSplitter().singlePane(), ui::Splitter::Pane::First);
-      EXPECT_FALSE(IsWindowVisible(p.navigationBarHost().m_hWnd));
+      EXPECT_FALSE(IsWindowVisible(p.navigationBarHost().window()));
       EXPECT_EQ(p.currentModuleDisplay(), "solo");
       EXPECT_TRUE(p.moduleDisplayActive());
       const HWND shown = p.displayHost().GetDisplayChildWindow("solo");
       ASSERT_NE(shown, 0u);
       EXPECT_TRUE(IsWindowVisible(shown));
       RECT area{}, module{};
-      GetClientRect(p.displayHost().m_hWnd, &area);
+      GetClientRect(p.displayHost().window(), &area);
       GetWindowRect(GetParent(shown), &module);
       EXPECT_EQ(module.width(), area.width());
       EXPECT_EQ(module.height(), area.height());

@@ -9,11 +9,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "guifw/genericframe/src/panel_manager.h"
 #include "guifw/genericframe/tests/display_doubles.h"
 #include "guifw/genericframe/tests/frame_description.h"
+#include "guifw/genericframe/tests/panel_window.h"
 #include "guifw/navigation/navigation_ctrl.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
@@ -30,18 +32,6 @@ using display_testing::displayLog;
 using Calls = std::vector<std::string>;
 namespace sdk = SdkTypeCatalog;
 namespace nav = CRVH__000DtmNavigationCtrl;
-
-inline CGuiPanelManager*& panelsOfWindow() {
-  static thread_local CGuiPanelManager* panels = nullptr;
-  return panels;
-}
-
-inline LRESULT selectionTestProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  LRESULT result = 0;
-  if (CGuiPanelManager* p = panelsOfWindow())
-    if (p->ProcessWindowMessage(h, msg, wParam, lParam, result)) return result;
-  return DefWindowProc(h, msg, wParam, lParam);
-}
 
 // The test description with its pages declared (the level page names its neighbours), a
 // module display of its own ("solo", a recording module) and the given features of "device".
@@ -92,18 +82,13 @@ class DisplayDialogAside {
 class PanelSelectionTest : public ::testing::Test {
  protected:
   PanelSelectionTest() {
-    ui::registerAxHostClass();
-    static const ATOM atom = RegisterClass({"PanelSelectionTestWindow", &selectionTestProc});
-    EXPECT_NE(atom, 0);
-    parent = CreateWindowEx(0, "PanelSelectionTestWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 1000,
-                            800, 0);
-    control = CreateWindowEx(0, "PanelSelectionTestWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 800,
-                             600, parent);
+    std::tie(parent, control) = makePanelWindows(1000, 800, 800, 600);
+    EXPECT_NE(control, 0u);
     panels.emplace();
-    panelsOfWindow() = &*panels;
+    boundPanels() = &*panels;
   }
   ~PanelSelectionTest() override {
-    panelsOfWindow() = nullptr;
+    boundPanels() = nullptr;
     panels.reset();
     DestroyWindow(parent);
   }

@@ -14,8 +14,8 @@ using namespace plat;
 using namespace CRVH__000GenericDtmFrame;
 using display_testing::displayLog;
 using display_testing::PlainDisplayModule;
+using frame_testing::boundPanels;
 using frame_testing::PanelSelectionTest;
-using frame_testing::selection_detail::panelsOfWindow;
 using Calls = std::vector<std::string>;
 namespace nav = CRVH__000DtmNavigationCtrl;
 
@@ -88,7 +88,7 @@ TEST_F(PanelSelectionTest, APageGetsItsPathItsMenuAndItsNavigationTargets) {
   // Without the feature the path is the display identifier itself.
   panels.reset();
   panels.emplace();
-  panelsOfWindow() = &*panels;
+  boundPanels() = &*panels;
   build();
   select(0, "level");
   ASSERT_NE(panels->displayHost().find("pLevel"), nullptr);

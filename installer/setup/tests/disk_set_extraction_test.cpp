@@ -3,6 +3,8 @@
 // volumes, and the clean-up of what was extracted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "installer/setup/disk_set_extractor.h"
 #include "installer/setup/setup_messages.h"
 #include "installer/setup/tests/setup_fixture.h"
@@ -237,7 +239,7 @@ TEST(DiskSetExtraction, TheFreeSpaceCheckAsksForAnotherFolderUntilOneHasRoom) {
     answers.erase(answers.begin());
     return a;
   };
-  bool created = true;
+  std::vector<std::string> created{"stale"};
 
   std::string f = folder / "missing/";
   EXPECT_FALSE(Setup::EnsureTempSpace(f, 10, query, ask, message, created));
@@ -250,7 +252,7 @@ TEST(DiskSetExtraction, TheFreeSpaceCheckAsksForAnotherFolderUntilOneHasRoom) {
   answers = {folder / "alsosmall", folder / "new/deeper"};
   EXPECT_TRUE(Setup::EnsureTempSpace(f, 1, query, ask, message, created));
   EXPECT_EQ(f, folder / "new/deeper/");
-  EXPECT_TRUE(created);
+  EXPECT_EQ(created, (std::vector<std::string>{folder / "new", folder / "new/deeper"}));
   EXPECT_TRUE(std::filesystem::is_directory(folder / "new/deeper"));
   EXPECT_EQ(asked, (std::vector<std::string>{folder / "small/", folder / "small/"}))
       << "a folder without room is not taken: the dialog shows the previous one again";
@@ -265,5 +267,60 @@ TEST(DiskSetExtraction, TheFreeSpaceCheckAsksForAnotherFolderUntilOneHasRoom) {
   f = folder / "small/";
   answers = {folder / "new/deeper/"};
   EXPECT_TRUE(Setup::EnsureTempSpace(f, 1, query, ask, message, created));
-  EXPECT_FALSE(created) << "it was there before this check";
+  EXPECT_TRUE(created.empty()) << "it was there before this check";
+}
+
+// What the check makes for a folder it does not take goes again at once: for a folder made
+// without room, before the next question, and before Exit. Of the folders on the way to the
+// folder taken, only those it made are handed on, and removed (each only when empty) they
+// leave the tree as it was.
+TEST(DiskSetExtraction, TheFreeSpaceCheckLeavesNoFolderItDoesNotTake) {
+  TempFolder folder;
+  // The folders named "full" and "small" have too little room; a folder not there, none known.
+  const Setup::FreeSpaceQuery query = [](const std::string& f) -> std::optional<std::int64_t> {
+    if (!std::filesystem::is_directory(f)) return std::nullopt;
+    const std::string name =
+        std::filesystem::path(Setup::withOneSeparator(f)).parent_path().filename();
+    return name == "full" || name == "small" ? 5 : std::int64_t{1} << 40;
+  };
+  std::filesystem::create_directories(folder / "full");
+  std::filesystem::create_directories(folder / "there");
+  const std::vector<std::string> before = {"full", "there"};
+  struct Case {
+    const char* what;
+    std::vector<std::optional<std::string>> answers;  // below the test's folder
+    bool taken;
+    std::vector<std::string> made;  // below the test's folder
+  };
+  const Case cases[] = {
+      {"made without room, then Exit", {"a/b/small/", std::nullopt}, false, {}},
+      {"made without room, then made with room", {"a/small", "a/roomy/"}, true, {"a", "a/roomy"}},
+      {"below a folder that was there", {"there/x/small/", "there/y/"}, true, {"there/y"}},
+      {"below a folder that was there, then Exit", {"there/small", std::nullopt}, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::optional<std::string>> answers;
+    for (const auto& a : c.answers) answers.push_back(a ? std::optional(folder / *a) : a);
+    const auto ask = [&](const std::string&) {
+      const auto a = answers.front();
+      answers.erase(answers.begin());
+      return a;
+    };
+    std::string f = folder / "full/";
+    std::vector<std::string> made;
+    EXPECT_EQ(Setup::EnsureTempSpace(
+                  f, 1, query, ask, [](int) {}, made),
+              c.taken);
+    EXPECT_TRUE(answers.empty());
+    std::vector<std::string> expected, left = before;
+    for (const std::string& m : c.made) expected.push_back(folder / m);
+    EXPECT_EQ(made, expected);
+    left.insert(left.end(), c.made.begin(), c.made.end());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(namesBelow(folder.path()), left)
+        << "only the folder taken and the folders on its way";
+    Setup::RemoveMadeFolders(made);
+    EXPECT_EQ(namesBelow(folder.path()), before);
+  }
 }

@@ -169,8 +169,8 @@ TEST_F(DiskSetFlow, ExitInTheProgressDialogEndsWithoutAMessage) {
 }
 
 // Too little room in the temporary folder: the dialog offers another; Change picks a file in
-// a folder that is not there yet, OK takes that folder, which is made, extracted into and
-// removed with everything in it at the end.
+// a folder that is not there yet (nor its parent), OK takes that folder, which is made with
+// its parent, extracted into and removed with everything in it and its parent at the end.
 TEST_F(DiskSetFlow, AnExtractionFolderChosenInTheDialogIsMadeUsedAndRemoved) {
   writeLanguageSet(sys, set());
   const std::string chosen = sys / "elsewhere/new";
@@ -197,8 +197,8 @@ TEST_F(DiskSetFlow, AnExtractionFolderChosenInTheDialogIsMadeUsedAndRemoved) {
   EXPECT_EQ(finish(*app), 0);
   ASSERT_EQ(callsOf(sys.msiexec()).size(), 1u);
   EXPECT_NE(callsOf(sys.msiexec())[0].args.back().find(extracted), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(chosen)) << "made by the check, removed at the end";
-  EXPECT_TRUE(std::filesystem::exists(sys / "elsewhere")) << "only the folder chosen goes";
+  EXPECT_FALSE(std::filesystem::exists(sys / "elsewhere"))
+      << "the folder chosen and the folder on its way, both made by the check, go at the end";
   EXPECT_TRUE(namesBelow(sys.temp()).empty());
 }
 
