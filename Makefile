@@ -56,8 +56,15 @@ check-format: bootstrap
 
 # The font library keeps its configuration and caches for the life of the process (its threads
 # may use them up to the end): the leak check leaves them out (testing/font_cache_leaks.supp).
+# intercept_tls_get_addr=0: this clang's runtime takes a thread-local block of a loaded library
+# whose address happens to lie 16 bytes into a page for an old C library's block with a header,
+# reads a length from before it, and the leak checker's thread crashes at the program's exit
+# ("Tracer caught signal 11") with nothing checked. Without the interception the checker still
+# scans every thread's stack, registers and static thread-local storage; only the blocks of
+# libraries loaded later are not scanned, which could show a leak that is none, never hide one.
+TLS_OPTION := intercept_tls_get_addr=0
 test: check-format test-build
-	cd $(BUILD_DIR)/ci && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	cd $(BUILD_DIR)/ci && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:$(TLS_OPTION) \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/testing/font_cache_leaks.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
@@ -89,7 +96,7 @@ fuzz:
 	  len=$$(find $$seeds -type f -printf '%s\n' | sort -n | tail -1); \
 	  len=$$(( $${len:-0} > $(FUZZ_MAX_LEN) ? $${len:-0} : $(FUZZ_MAX_LEN) )); \
 	  echo "fuzz: $$n for $(FUZZ_TIME) s, inputs up to $$len bytes"; \
-	  if $(BUILD_DIR)/fuzz/bin/$$n -max_total_time=$(FUZZ_TIME) -max_len=$$len \
+	  if ASAN_OPTIONS=$(TLS_OPTION) $(BUILD_DIR)/fuzz/bin/$$n -max_total_time=$(FUZZ_TIME) -max_len=$$len \
 	      -artifact_prefix=$(BUILD_DIR)/fuzz/$$n- $$w $$seeds; then \
 	    summary="$$summary\nfuzz: $$n passed"; \
 	  else \

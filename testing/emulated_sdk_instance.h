@@ -49,12 +49,14 @@ class EmulatedSdkInstance {
     manager = nullptr;
     if (dtm) {
       FDT::FdtBool ok = 0;
+      std::size_t from = frame->calls().size();
       dtm->PrepareToReleaseCommunication(&ok);
-      if (ok) frameTold(*frame, "OnPreparedToReleaseCommunication");
+      if (ok) frameTold(*frame, "OnPreparedToReleaseCommunication", from);
       dtm->ReleaseCommunication(&ok);
       line.reset();
+      from = frame->calls().size();
       dtm->PrepareToRelease(&ok);
-      if (ok) frameTold(*frame, "OnPreparedToRelease");
+      if (ok) frameTold(*frame, "OnPreparedToRelease " + std::string(kTag), from);
       frame->remove(kTag);
       dtm = nullptr;
     }
@@ -68,8 +70,9 @@ class EmulatedSdkInstance {
   bool connect() {
     line = std::make_unique<EmulatedLine>(builtinDevice(project_), dataModel());
     FDT::FdtBool ok = 0;
+    const std::size_t from = frame->calls().size();
     EXPECT_EQ(dtm->SetCommunication(line->channel.get(), &ok), plat::S_OK);
-    return ok && frameTold(*frame, "OnOnlineStateChanged DTM1 1");
+    return ok && frameTold(*frame, "OnOnlineStateChanged DTM1 1", from);
   }
 
   // The module the manager hands out for the identifier, asked for with a status object of the

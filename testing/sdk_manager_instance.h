@@ -90,9 +90,11 @@ class SdkManagerTest : public ::testing::Test {
   void disconnect() {
     if (!dtm || !line) return;
     FDT::FdtBool ok = 0;
+    const std::size_t from = frame->calls().size();
     dtm->PrepareToReleaseCommunication(&ok);
-    if (ok) testing_support::frameTold(*frame, "OnPreparedToReleaseCommunication");
+    if (ok) testing_support::frameTold(*frame, "OnPreparedToReleaseCommunication", from);
     dtm->ReleaseCommunication(&ok);
+    EXPECT_NE(ok, 0) << "the instance keeps the channel it was asked to let go";
     line.reset();
     pump();
   }
@@ -104,8 +106,9 @@ class SdkManagerTest : public ::testing::Test {
     if (!dtm) return;
     disconnect();
     FDT::FdtBool ok = 0;
+    const std::size_t from = frame->calls().size();
     dtm->PrepareToRelease(&ok);
-    if (ok) testing_support::frameTold(*frame, "OnPreparedToRelease");
+    if (ok) testing_support::frameTold(*frame, "OnPreparedToRelease " + std::string(kTag), from);
     frame->remove(kTag);
     dtm = nullptr;
   }
@@ -138,9 +141,10 @@ class SdkManagerTest : public ::testing::Test {
     line = std::make_unique<testing_support::EmulatedLine>(
         testing_support::builtinDevice(kVireoServer), std::string(kVireoServer) + ".DDDataModel");
     FDT::FdtBool ok = 0;
+    const std::size_t from = frame->calls().size();
     ASSERT_EQ(dtm->SetCommunication(line->channel.get(), &ok), plat::S_OK);
     ASSERT_TRUE(ok);
-    ASSERT_TRUE(testing_support::frameTold(*frame, "OnOnlineStateChanged DTM1 1"));
+    ASSERT_TRUE(testing_support::frameTold(*frame, "OnOnlineStateChanged DTM1 1", from));
   }
 
   ISDKManager* manager() const { return manager_.get(); }

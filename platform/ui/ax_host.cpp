@@ -74,6 +74,9 @@ LRESULT create(HWND h, AxHostState& s) {
                        ui_detail::styleOf(s.controlWindow) | WS_TABSTOP);
     fillClient(s.controlWindow, h);
     control->InitProperties();
+    // A control's new properties may give its window a designed size (a composite control's
+    // template): it fills the host all the same, as it does when the host is later sized.
+    fillClient(s.controlWindow, h);
     if (auto translation = query<IPreTranslateMessage>(control.get()))
       ui::setPreTranslation(s.controlWindow, translation.get());
     ShowWindow(s.controlWindow, SW_SHOW);

@@ -253,38 +253,6 @@ TEST_F(DeviceWindow, TheMenuBarsLanguagePopupTurnsTheTreeThePageAndTheHeaderToGe
   picture("device_window_german.png");
 }
 
-TEST_F(DeviceWindow, OfflineATagTypedIntoItsFieldReachesTheParameterDocument) {
-  instance();
-  ASSERT_FALSE(HasFatalFailure());
-  window = testing_support::openFunctionWindow(dtm.get(), frame.get(), kOfflineWindow,
-                                               "DTM1: Device Window (offline)");
-  ASSERT_TRUE(within([&] { return shows("Static", kCalibrationPath); })) << FdtFrame::windowTree();
-  ASSERT_TRUE(clickTreeRow("Basic Setup"));
-  ASSERT_TRUE(within([&] { return field("tag", "Edit") != 0; })) << FdtFrame::windowTree();
-  const plat::HWND tag = field("tag", "Edit");
-  EXPECT_EQ(plat::GetWindowText(tag), stored(sdkAToffline, "tag").toText())
-      << "the offline data set's tag";
-  ui.click(tag, plat::vbLeftButton, 4, 4);
-  ui.key(plat::VK_END);
-  for (int i = 0; i < 12; ++i) ui.key(plat::VK_BACK);
-  const std::string typed = "LT-OFF1";
-  ui.type(typed);
-  ui.key(plat::VK_RETURN);
-  ASSERT_TRUE(within([&] { return stored(sdkAToffline, "tag").toText() == typed; }))
-      << stored(sdkAToffline, "tag").toText();
-  picture("device_window_offline.png");
-
-  // What the frame's parameters step prints: the DTM's parameter document, whose device
-  // element carries the instance's tag.
-  std::string document;
-  ASSERT_EQ(plat::query<FDT::IDtmParameter>(dtm.get())->GetParameters("FDT", &document),
-            plat::S_OK);
-  EXPECT_NE(document.find("<DtmDevice fdt:tag=\"" + typed + "\""), std::string::npos) << document;
-}
-
-// Last in the program: after a release and a new channel the instance is kept alive by a
-// reference nobody lets go, which the leak checker reports once a later test's instance
-// replaces what still reaches it.
 TEST_F(DeviceWindow, TheChannelReleasedAndSetAgainDisablesTheWindowAndRestoresTheSamePage) {
   openOnline();
   ASSERT_FALSE(HasFatalFailure());
@@ -315,6 +283,35 @@ TEST_F(DeviceWindow, TheChannelReleasedAndSetAgainDisablesTheWindowAndRestoresTh
   EXPECT_TRUE(within([&] { return fieldText("level_units", "ComboBox") == " m"; }))
       << fieldText("level_units", "ComboBox");
   picture("device_window_reconnected.png");
+}
+
+TEST_F(DeviceWindow, OfflineATagTypedIntoItsFieldReachesTheParameterDocument) {
+  instance();
+  ASSERT_FALSE(HasFatalFailure());
+  window = testing_support::openFunctionWindow(dtm.get(), frame.get(), kOfflineWindow,
+                                               "DTM1: Device Window (offline)");
+  ASSERT_TRUE(within([&] { return shows("Static", kCalibrationPath); })) << FdtFrame::windowTree();
+  ASSERT_TRUE(clickTreeRow("Basic Setup"));
+  ASSERT_TRUE(within([&] { return field("tag", "Edit") != 0; })) << FdtFrame::windowTree();
+  const plat::HWND tag = field("tag", "Edit");
+  EXPECT_EQ(plat::GetWindowText(tag), stored(sdkAToffline, "tag").toText())
+      << "the offline data set's tag";
+  ui.click(tag, plat::vbLeftButton, 4, 4);
+  ui.key(plat::VK_END);
+  for (int i = 0; i < 12; ++i) ui.key(plat::VK_BACK);
+  const std::string typed = "LT-OFF1";
+  ui.type(typed);
+  ui.key(plat::VK_RETURN);
+  ASSERT_TRUE(within([&] { return stored(sdkAToffline, "tag").toText() == typed; }))
+      << stored(sdkAToffline, "tag").toText();
+  picture("device_window_offline.png");
+
+  // What the frame's parameters step prints: the DTM's parameter document, whose device
+  // element carries the instance's tag.
+  std::string document;
+  ASSERT_EQ(plat::query<FDT::IDtmParameter>(dtm.get())->GetParameters("FDT", &document),
+            plat::S_OK);
+  EXPECT_NE(document.find("<DtmDevice fdt:tag=\"" + typed + "\""), std::string::npos) << document;
 }
 
 }  // namespace

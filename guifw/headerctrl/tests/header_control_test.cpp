@@ -263,6 +263,24 @@ TEST_F(HeaderControlTest, ConnectBuildsOnlyAfterADisconnectAndReappliesTheOnline
   EXPECT_FALSE(header->place(0, 0).created) << "the objects are gone";
 }
 
+TEST_F(HeaderControlTest,
+       AfterAReconnectTheConnectedFlagStaysClearAndAnotherConnectKeepsThePlaces) {
+  entry(guixml::MODE_GENERAL, "DEVICENAME", "name");
+  entry(guixml::MODE_ONLINE, "DEVICEMEASUREDVALUE1", "pv");
+  initialized(1);
+  header->Disconnect(1);
+  header->Connect(1);
+  EXPECT_FALSE(header->connected()) << "Connect leaves the flag as it was";
+  const plat::HWND name = header->place(0, 0).window, pv = header->place(0, 2).window;
+  const std::size_t windows = header->windows().size();
+  ASSERT_TRUE(name && pv);
+  header->Connect(1);
+  EXPECT_EQ(header->place(0, 0).window, name) << "a made place is not made again";
+  EXPECT_EQ(header->place(0, 2).window, pv);
+  EXPECT_EQ(header->windows().size(), windows);
+  EXPECT_EQ(grid(), (Rows{{"L-name: ", "", "L-pv: "}, {"", "", ""}, {"", "", ""}}));
+}
+
 TEST_F(HeaderControlTest, ANarrowHeaderHidesThePlacesThatReachItsWidth) {
   entry(guixml::MODE_GENERAL, "DEVICENAME", "name");
   entry(guixml::MODE_GENERAL, "DEVICETAG1", "tag");

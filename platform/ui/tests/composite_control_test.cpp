@@ -104,6 +104,24 @@ TEST_F(DialogTest, AtlAxWinHostsTheControlItsTextNamesAndReleasesItAsItGoes) {
   EXPECT_FALSE(IsWindow(inside));
 }
 
+TEST_F(DialogTest, AtlAxWinFillsItsClientAreaWithACompositeControlWhateverItsTemplatesSize) {
+  // The template is 339 x 57 pixels; InitProperties gives the control that extent, and the host
+  // keeps its own size, so a move to the same size later would leave the control as designed.
+  for (const SIZE size : {SIZE{500, 80}, SIZE{200, 40}}) {
+    const HWND ax = CreateWindowEx(0, kAxHostClass, dialog_fixture::kCompositeProgId,
+                                   WS_CHILD | WS_VISIBLE, 0, 0, size.cx, size.cy, host);
+    ASSERT_TRUE(IsWindow(ax));
+    auto control = query<ITestHosted>(ui::hostedControl(ax).get());
+    ASSERT_TRUE(control);
+    const HWND inside = control->controlWindow();
+    EXPECT_EQ(rectIn(inside), (RECT{0, 0, size.cx, size.cy})) << size.cx;
+    MoveWindow(ax, 0, 0, size.cx, size.cy);
+    EXPECT_EQ(rectIn(inside), (RECT{0, 0, size.cx, size.cy})) << "still after the same size";
+    control = nullptr;
+    DestroyWindow(ax);
+  }
+}
+
 TEST_F(DialogTest, AtlAxWinMakesNoWindowForAnythingButAControl) {
   for (const std::string_view text :
        {std::string_view{}, std::string_view{"No.Such.Class"}, dialog_fixture::kNotAControlProgId,

@@ -34,8 +34,9 @@ struct KestrelBuild {
   // curve's start).
   static constexpr std::size_t kSummaryElements = 11;
   static constexpr bool kSummaryOneToOne = false;
-  // The control observes the unit variable, reads again when the connection comes and shows
-  // or hides its header icon by the function identifier.
+  // The control observes the unit variable, reads again when the connection comes, takes its
+  // header icon from the icon list and shows or hides it by the function identifier (the
+  // older build keeps its image's designed icon and only shows it, from function 20000 on).
   static constexpr bool kObservesUnitVariable = true;
   static constexpr bool kReadsOnConnection = true;
   static constexpr bool kHeaderIcon = true;

@@ -159,6 +159,9 @@ void TKCVEchoCtrl::create() {
     setProperty("picCrv", "Picture", imagePicture(item("imgListDevice"), 1));
   if (BuildTraits::kHeaderIcon && imageCount(item("imgListIcon")) >= 1)
     setProperty("imgIcon", "Picture", imagePicture(item("imgListIcon"), 1));
+  else if (!BuildTraits::kHeaderIcon)
+    // The older build keeps the picture its image was designed with: the same header icon.
+    setProperty("imgIcon", "Picture", pictureValue(designedPicture(DesignedPicture::HeaderIcon)));
   showIndicator(DesignedPicture::IndicatorOff);
 
   // The record and the view's state.
@@ -274,11 +277,13 @@ plat::HRESULT TKCVEchoCtrl::Initialize(sdk::typeSDKModuleIdentifier moduleID,
         m_SDKManager->RequestModule(kBusinessObjectId, static_cast<sdk::ISDKAsyncStatus*>(this)),
         kEchoControlSource);
 
+    // The older build hides no icon below the first function that has one; it only moves the
+    // label.
     if (lFunctionId < kFirstIconFunction) {
       if (BuildTraits::kHeaderIcon) show("imgIcon", false);
       setLeft("lblHeader", 8);
     } else {
-      if (BuildTraits::kHeaderIcon) show("imgIcon", true);
+      show("imgIcon", true);
       setLeft("lblHeader", 56);
     }
 

@@ -22,6 +22,14 @@ constexpr DesignProperty kHiddenWindowPanel[] = {{"BorderStyle", 0},
                                                  {"BackColor", kWindowBackground},
                                                  {"Visible", false}};
 
+// The scales and the device picture's panel are drawn on the chart's own white: the signal
+// scale reaches below the level scale (its height follows the trend panel, the level scale's
+// top the plot) and the level scale's left end lies over the device picture's panel, so a
+// coloured scale or panel would stand out there as a block beside the chart.
+constexpr DesignProperty kScaleOnChart[] = {{"BackColor", kWindowBackground}};
+constexpr DesignProperty kWindowPanel[] = {
+    {"BorderStyle", 0}, {"ScaleMode", kPixels}, {"BackColor", kWindowBackground}};
+
 // The unit caption grows with its text: the fonts here are wider than the designer's.
 constexpr DesignProperty kXCaption[] = {{"Caption", "[in]"}, {"AutoSize", true}};
 constexpr DesignProperty kModeList[] = {{"Style", 2}};
@@ -133,11 +141,13 @@ constexpr DesignedControl kEchoDesign[] = {
     {"picScreenShot", ui::kPictureBoxProgId, "picTrendBack", px(72), px(152), px(49), px(65),
      kHiddenWindowPanel},
     {"picCrv", ui::kPictureBoxProgId, "picTrendBack", px(1), px(1), px(118), px(kTrendHeight - 3),
-     kPanel},
-    {"Scale2", kScale, "picTrendBack", px(132), px(1), px(54), px(kTrendHeight - 11)},
+     kWindowPanel},
+    {"Scale2", kScale, "picTrendBack", px(132), px(1), px(54), px(kTrendHeight - 11),
+     kScaleOnChart},
     {"picYLabels", ui::kPictureBoxProgId, "picTrendBack", px(280), 0, px(33), px(401),
      kWorkspacePanel},
-    {"Scale1", kScale, "picTrendBack", px(79), px(kTrendHeight - 30), px(693), px(26)},
+    {"Scale1", kScale, "picTrendBack", px(79), px(kTrendHeight - 30), px(693), px(26),
+     kScaleOnChart},
     {"picLabelX", ui::kPictureBoxProgId, "picTrendBack", px(349), px(kTrendHeight - 28), px(161),
      px(22), kPanel},
     {"lblXCaption", ui::kLabelProgId, "picLabelX", px(112), px(4), px(14), px(13), kXCaption},

@@ -125,7 +125,7 @@ TEST_F(EchoLife, TheFunctionIdentifierShowsOrHidesTheHeaderIcon) {
     std::int32_t function;
     bool icon;
     double labelLeft;
-  } cases[] = {{19999, false, 8}, {20000, kKestrelBuild, 56}};
+  } cases[] = {{19999, false, 8}, {20000, true, 56}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.function);
     host();
@@ -133,7 +133,8 @@ TEST_F(EchoLife, TheFunctionIdentifierShowsOrHidesTheHeaderIcon) {
     started(k.function);
     EXPECT_EQ(visible("imgIcon"), k.icon);
     EXPECT_EQ(left("lblHeader"), k.labelLeft);
-    if (kKestrelBuild) EXPECT_TRUE(property("imgIcon", "Picture").isObject());
+    EXPECT_TRUE(property("imgIcon", "Picture").isObject())
+        << "the icon list's first picture, or the older build's designed icon";
     finished();
     std::int32_t answer = 0;
     module->QueryDisconnect(&answer);

@@ -67,6 +67,11 @@ constexpr DesignProperty kYNumber3[] = {{"Caption", "102"}, {"Alignment", 1}};
 constexpr DesignProperty kYNumber4[] = {{"Caption", "  51"}, {"Alignment", 1}};
 constexpr DesignProperty kYNumber5[] = {{"Caption", "    0"}, {"Alignment", 1}};
 
+// The chart's value axis band: the plot starts 45 pixels into the chart (its 1-pixel border, 6
+// of margin and the band), where the 44-pixel signal scale laid over the chart's left edge
+// ends, so the scale and the Y numbers fill the band.
+constexpr DesignProperty kEchoChart[] = {{"PositionAxisWidth", 38}};
+
 constexpr std::string_view kTrend = chart::kTrendProgId;
 constexpr std::string_view kScale = chart::kScaleProgId;
 // The panels of the smallest canvas (702 x 600).
@@ -146,7 +151,8 @@ constexpr DesignedControl kEchoDesign[] = {
      kHiddenPanel},
     {"picCrv", ui::kPictureBoxProgId, "picTrendBack", px(1), px(1), px(18), px(kTrendHeight - 3),
      kPanel},
-    {"trEchoCurveDisplay", kTrend, "picTrendBack", px(19), px(1), px(679), px(kTrendHeight - 2)},
+    {"trEchoCurveDisplay", kTrend, "picTrendBack", px(19), px(1), px(679), px(kTrendHeight - 2),
+     kEchoChart},
     {"Scale2", kScale, "picTrendBack", px(20), px(1), px(44), px(kTrendHeight - 10)},
     {"Scale1", kScale, "picTrendBack", px(19), px(kTrendHeight - 30), px(673), px(26)},
     {"picScaleYNums", ui::kPictureBoxProgId, "picTrendBack", px(40), px(1), px(24), px(350),

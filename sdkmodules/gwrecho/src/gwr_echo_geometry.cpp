@@ -116,12 +116,15 @@ void TKCVEchoCtrl::LayoutScalesAndMarkers() {
   if (span < -20) span = -20;
   place("picScaleYNums", plot.left - 11, plot.top - 10, width("picScaleYNums"), span + 20);
   show("picScaleYNums", true);
-  const std::int32_t step = arith::toLong(span / (kYNumberLabels - 1));
+  // Each number at its own share of the span: a step rounded once and multiplied would carry
+  // its rounding down the column, up to 5 pixels off the scale's ticks at the bottom, where the
+  // last number then hangs out of the panel.
   for (int i = 0; i < kYNumberLabels; ++i) {
     const plat::ComPtr<plat::IDispatch> label = extender("lbl255", i);
     const double h = plat::getProperty(label.get(), "Height").toR8();
     plat::putProperty(label.get(), "Left", Variant(0.0));
-    plat::putProperty(label.get(), "Top", Variant(h / 2 - 1 + static_cast<double>(i) * step));
+    plat::putProperty(label.get(), "Top",
+                      Variant(h / 2 - 1 + arith::toLong(span * i / (kYNumberLabels - 1))));
   }
   // 10. The scroll bar under the plot.
   place("ctrlHScroll", left("trEchoCurveDisplay") + plot.left - 15, top("ctrlHScroll"),

@@ -29,8 +29,9 @@ TEST_F(GwrEchoTest, TheMarkersStandWhereTheirPositionsFallOnTheLevelScale) {
   const double u = control->unitsPerPixel();
   ASSERT_GT(u, 0);
   const double margin = chartGet(item("Scale1"), sc::MarginHeight).toI4();
-  // The level 5120 mm along the curve, 436 below the reference point.
-  EXPECT_NEAR(left("picLevelPosition"), left("Scale1") + margin + (5120 - 436) / u - 1, 0.07);
+  // The level 5120 mm along the curve, 436 below the reference point, to the whole pixel the
+  // marker takes in its pixel container.
+  EXPECT_NEAR(left("picLevelPosition"), left("Scale1") + margin + (5120 - 436) / u - 1, 0.5);
   EXPECT_NEAR(top("picLevelPosition"), top("Scale1") - 27 * 0.59, 0.07);
   EXPECT_EQ(height("picLevelPosition"), 27);
 }
@@ -162,14 +163,39 @@ TEST_F(GwrEchoTest, TheTrendPanelSetsTheChartsSizeAndTheTimerWaitsForItToSettle)
 }
 
 TEST_F(GwrEchoTest, TheYNumbersSpanTheSignalScalesZeroTo100) {
+  // Heights whose span of the signal scale is no multiple of the ten steps between the numbers:
+  // each number stays at its own tenth of the span, the last one inside the panel.
+  for (int controlHeight = 600; controlHeight < 610; ++controlHeight) {
+    SCOPED_TRACE(controlHeight);
+    if (control) {
+      std::int32_t answer = 0;
+      module->QueryDisconnect(&answer);
+      form.Controls().Remove("Echo");
+    }
+    control = nullptr;
+    host(1000, controlHeight);
+    ready();
+    settle();
+    const auto labelTop = [&](int i) {
+      return plat::getProperty(control->Controls().Extender("lbl255", i).get(), "Top").toR8();
+    };
+    const double panel = height("picScaleYNums");
+    const double span = panel - 20;
+    for (int i = 0; i <= 10; ++i) EXPECT_NEAR(labelTop(i) - labelTop(0), span * i / 10, 0.5) << i;
+    const double labelHeight =
+        plat::getProperty(control->Controls().Extender("lbl255", 10).get(), "Height").toR8();
+    EXPECT_LE(labelTop(10) + labelHeight, panel) << "the last number inside its panel";
+  }
+  EXPECT_EQ(plat::getProperty(control->Controls().Item("lbl255", 4), "Caption").toText(), "  51");
+}
+
+TEST_F(GwrEchoTest, TheSignalScaleFillsTheChartsAxisBand) {
   ready();
   settle();
-  const double first =
-      plat::getProperty(control->Controls().Extender("lbl255", 0).get(), "Top").toR8();
-  const double last =
-      plat::getProperty(control->Controls().Extender("lbl255", 10).get(), "Top").toR8();
-  EXPECT_GT(last, first);
-  EXPECT_EQ(plat::getProperty(control->Controls().Item("lbl255", 4), "Caption").toText(), "  51");
+  // The plot starts where the 44-pixel signal scale, laid over the chart's left edge, ends.
+  EXPECT_EQ(control->plotLeft(), 45);
+  EXPECT_EQ(left("Scale2"), left("trEchoCurveDisplay") + 1);
+  EXPECT_EQ(left("Scale2") + width("Scale2"), left("trEchoCurveDisplay") + control->plotLeft());
 }
 
 }  // namespace

@@ -315,6 +315,16 @@ void ScaleControl::paintScale(plat::Canvas& canvas, const plat::RECT& area) cons
                    caption);
 }
 
+void ScaleControl::UserControl_ReadProperties(plat::ControlPropertyBag& bag) {
+  BackColor(bag.readColor("BackColor", plat::GetSysColor(plat::COLOR_BTNFACE)));
+}
+
+void ScaleControl::UserControl_WriteProperties(plat::ControlPropertyBag& bag) {
+  bag.WriteProperty(
+      "BackColor", plat::Variant(static_cast<std::int32_t>(BackColor())),
+      plat::Variant(static_cast<std::int32_t>(plat::GetSysColor(plat::COLOR_BTNFACE))));
+}
+
 void ScaleControl::UserControl_Paint(plat::Canvas& canvas) {
   paintScale(canvas, {0, 0, static_cast<std::int32_t>(ScaleWidth()),
                       static_cast<std::int32_t>(ScaleHeight())});

@@ -31,6 +31,8 @@
 //   shown range): across a horizontal axis's top edge, up a vertical axis's right edge. False,
 //   x and y untouched, for a value that is not finite, a shown range of zero width or a handle
 //   that names no window.
+// - BackColor, a design setting of the window (its saved properties): the colour the scale is
+//   drawn on, the button face when not given.
 #pragma once
 
 #include <string>
@@ -92,6 +94,8 @@ class ScaleControl final : public ChartControl<ScaleControl, _DScale> {
   Axis axisIn(const plat::RECT& area) const;
   Axis axis() const;
   void paintScale(plat::Canvas& canvas, const plat::RECT& area) const;
+  void UserControl_ReadProperties(plat::ControlPropertyBag& bag) override;
+  void UserControl_WriteProperties(plat::ControlPropertyBag& bag) override;
   void UserControl_Paint(plat::Canvas& canvas) override;
   void UserControl_MouseDown(int button, int shift, float x, float y) override;
   void UserControl_MouseMove(int button, int shift, float x, float y) override;

@@ -27,6 +27,7 @@ constexpr plat::ControlEvent kTrendEvents[] = {
 constexpr std::int32_t kLeastZoom = 3;  // pixels a zoom rectangle spans at least
 constexpr plat::UINT_PTR kFollowTimer = 0x7E4D;
 constexpr plat::UINT kFollowMs = 1000;
+constexpr std::string_view kPositionAxisWidth = "PositionAxisWidth";
 
 using TrendSelf = TrendControl;
 using plat::DispatchArgs;
@@ -575,6 +576,15 @@ TrendLayout TrendControl::layout() const {
 }
 
 plat::RECT TrendControl::plotArea() const { return layout().plot; }
+
+void TrendControl::UserControl_ReadProperties(plat::ControlPropertyBag& bag) {
+  model_.positionAxisBand = bag.readLong(kPositionAxisWidth, kPositionAxisBand);
+}
+
+void TrendControl::UserControl_WriteProperties(plat::ControlPropertyBag& bag) {
+  bag.WriteProperty(kPositionAxisWidth, plat::Variant(model_.positionAxisBand),
+                    plat::Variant(kPositionAxisBand));
+}
 
 void TrendControl::UserControl_Paint(plat::Canvas& canvas) {
   paintTrend(model_, canvas, clientArea());

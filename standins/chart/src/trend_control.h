@@ -40,6 +40,9 @@
 //   raises ScaleColorChanged(scale) or CurveColorChanged(curve) when one is chosen.
 // - ShowConfigDialog shows, through the prompt service, a message naming each drawn curve with
 //   its label, colour and scale; it changes nothing.
+// - PositionAxisWidth, a design setting of the window (its saved properties, no member): the
+//   width in pixels of the value axis band left of the plot in the position style
+//   (trend_model.h), kPositionAxisBand when not given; a width below 0 counts as 0.
 // - Every second (a timer of its window) a following time range moves on to the clock's
 //   present and the chart is drawn again (trend_model.h).
 #pragma once
@@ -74,6 +77,8 @@ class TrendControl final : public ChartControl<TrendControl, _DTrend> {
   plat::HWND CreateControlWindow(plat::HWND parent) override;
 
  private:
+  void UserControl_ReadProperties(plat::ControlPropertyBag& bag) override;
+  void UserControl_WriteProperties(plat::ControlPropertyBag& bag) override;
   void UserControl_Paint(plat::Canvas& canvas) override;
   void UserControl_MouseDown(int button, int shift, float x, float y) override;
   void UserControl_MouseUp(int button, int shift, float x, float y) override;

@@ -354,6 +354,12 @@ std::string timeOfDayText(double chartTime) {
   return buf;
 }
 
+const std::string& TrendModel::legendName(int curve) const {
+  const TrendCurve& c = curves[static_cast<std::size_t>(curve)];
+  const int k = scaleOfDrawn(curve);
+  return c.label.empty() && k > 0 ? scales[static_cast<std::size_t>(k - 1)].title : c.label;
+}
+
 TrendLayout layoutTrend(const TrendModel& model, const plat::Canvas& canvas, plat::RECT area) {
   TrendLayout l;
   l.lineHeight = canvas.textExtent("0").cy;
@@ -366,18 +372,18 @@ TrendLayout layoutTrend(const TrendModel& model, const plat::Canvas& canvas, pla
     // One value axis band of scale 1; no legend, titles or time title. A line above the plot
     // and the x axis band beneath it leave room for the axes a host lays over the chart.
     top += lh + 2;
-    const std::int32_t left = inner.left + kMargin + kPositionAxisBand;
+    const std::int32_t band = std::max<std::int32_t>(0, model.positionAxisBand);
+    const std::int32_t left = inner.left + kMargin + band;
     const std::int32_t bottom = inner.bottom - kPositionXAxisBand;
     l.plot = {left, top, std::max(left + 1, inner.right - kMargin), std::max(top + 1, bottom)};
-    l.axisBands.push_back({1, plat::RECT{left - kPositionAxisBand, top, left, bottom}});
+    l.axisBands.push_back({1, plat::RECT{left - band, top, left, bottom}});
     return l;
   }
   if (model.options[1]) {
     std::int32_t x = inner.left + kMargin;
     for (int c = 0; c < kCurveCount; ++c) {
-      const TrendCurve& curve = model.curves[c];
       if (model.scaleOfDrawn(c) == 0) continue;
-      const std::int32_t width = kLegendSwatch + 4 + canvas.textExtent(curve.label).cx;
+      const std::int32_t width = kLegendSwatch + 4 + canvas.textExtent(model.legendName(c)).cx;
       l.legend.push_back({c, plat::RECT{x, top, x + width, top + lh}});
       x += width + 12;
     }
@@ -424,7 +430,7 @@ void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area) 
     canvas.setPen(plat::Pen{plat::resolveColor(curve.color), 1, plat::PS_SOLID});
     canvas.line({entry.left, y}, {entry.left + kLegendSwatch, y});
     canvas.setTextColor(plat::resolveColor(curve.color));
-    canvas.textOut({entry.left + kLegendSwatch + 4, entry.top}, curve.label);
+    canvas.textOut({entry.left + kLegendSwatch + 4, entry.top}, model.legendName(c));
   }
   for (const auto& [k, at] : l.titles) {
     canvas.setTextColor(plat::resolveColor(model.scales[k - 1].color));

@@ -9,8 +9,9 @@
 //   the position style.
 // - The position style (positionStyle, from the first setting of the x limits or the x data
 //   range switch on): the x range stays where it is set (no following); no legend, no scale
-//   titles, no time title or time labels; one value axis band of kPositionAxisBand pixels left
-//   of the plot, drawn in scale 1's colour; the x ticks are numbers (axis.h), in a band of
+//   titles, no time title or time labels; one value axis band of positionAxisBand pixels
+//   (kPositionAxisBand unless the chart's window was designed with another width) left of the
+//   plot, drawn in scale 1's colour; the x ticks are numbers (axis.h), in a band of
 //   kPositionXAxisBand pixels beneath the plot, and a line's height is left free above it
 //   (room for the axes and captions a host lays over the chart).
 // - A point of status -1 is a break: the curve's polyline ends before it and starts afresh
@@ -23,14 +24,13 @@
 //   by as much, its width kept; a range that ends before the latest time (the user looks back)
 //   stays where it is. A new chart shows the kShownSpan that ends at the clock's present.
 // - The layout is deterministic (layoutTrend): an optional one-pixel border, the legend band
-//   (option 18), the titles of the drawn value scales in their colours, left to right as their
-//   axes stand, as many lines as they need (never one over another), one 50-pixel axis band per
-//   drawn scale left
-//   of the plot, the time axis with its labels beneath it and the time title (option 19);
-//   option 22 frames the plot and option 17 draws the grid. Time labels are "hh:mm:ss"; the
-//   time title carries the date of the shown start in the form of the language (7 German and
-//   25 Russian "dd.mm.yyyy", 12 French, 16 Italian and 10 Spanish "dd/mm/yyyy", any other
-//   English "mm/dd/yyyy").
+//   (option 18: each drawn curve by its label, or by its scale's title when it has none), the
+//   titles of the drawn value scales in their colours, left to right as their axes stand, as many
+//   lines as they need (never one over another), one 50-pixel axis band per drawn scale left of the
+//   plot, the time axis with its labels beneath it and the time title (option 19); option 22 frames
+//   the plot and option 17 draws the grid. Time labels are "hh:mm:ss"; the time title carries the
+//   date of the shown start in the form of the language (7 German and 25 Russian "dd.mm.yyyy", 12
+//   French, 16 Italian and 10 Spanish "dd/mm/yyyy", any other English "mm/dd/yyyy").
 // - A point's place: x from TimeMin (plot left) to TimeMax (plot right), y from the scale's
 //   min (plot bottom) to its max (plot top), rounded to the nearest pixel; the plot clips. A
 //   run of points is a polyline, a point alone a dot three pixels a side.
@@ -96,6 +96,9 @@ struct TrendModel {
   double timeDataMin = 0, timeDataMax = 0;
   bool haveTimeData = false;
   bool positionStyle = false;
+  // The width of the value axis band left of the plot in the position style: a design setting
+  // of the chart's window, so that a host's own axis laid over the chart fills the band.
+  std::int32_t positionAxisBand = kPositionAxisBand;
   double xLimitMin = 0, xLimitMax = 0;  // the reachable x range, in the position style
   bool xDataEnabled = false;
   std::array<bool, 4> options{true, true, true, true};  // 17, 18, 19, 22
@@ -126,6 +129,9 @@ struct TrendModel {
   Extent extentOf(int curve) const;
   // Of the drawn curves' values against scale k.
   Extent valuesOfScale(int k) const;
+  // The name of a drawn curve in the legend: its label, or the title of its scale when it has
+  // none of its own.
+  const std::string& legendName(int curve) const;
   // The scales some drawn curve uses, ascending.
   std::vector<int> drawnScales() const;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/com/persistence.h"
 #include "platform/draw/gdi.h"
 #include "platform/draw/raster_target.h"
 #include "standins/chart/tests/chart_fixture.h"
@@ -228,6 +229,30 @@ TEST_F(PositionTrendTest, TheDataRangeSwitchAloneMakesThePositionStyleToo) {
   EXPECT_TRUE(get(t(), tid::XScDataRangeEnabled).toBool());
   EXPECT_NE(plotArea().left, before.left);
   EXPECT_EQ(plotArea().left, 107);
+}
+
+// A window designed with its own band width (a host that lays a narrower axis over the chart)
+// keeps the plot that far from its margin; a negative width counts as none.
+TEST_F(PositionTrendTest, ADesignedBandWidthMovesThePlotsLeftEdge) {
+  for (const auto& [width, plotLeft] :
+       {std::pair{38, 1 + 6 + 38}, std::pair{0, 1 + 6}, std::pair{-5, 1 + 6}}) {
+    SCOPED_TRACE(width);
+    const auto bag = plat::makePropertyBag();
+    ASSERT_EQ(bag->Write("PositionAxisWidth", Variant(width)), plat::S_OK);
+    const plat::RECT place{0, 0, 640, 480};
+    plat::AddOptions options;
+    options.place = &place;
+    options.saved = bag.get();
+    const auto designed =
+        plat::query<plat::IDispatch>(form.Controls().Add(kTrendProgId, "Designed", options));
+    put(designed.get(), tid::XScDataRangeEnabled, Variant(true));
+    std::int32_t left = -1, top = -1, w = -1, h = -1;
+    call(designed.get(), tid::GetPlotArea,
+         {Variant::byRef(&left), Variant::byRef(&top), Variant::byRef(&w), Variant::byRef(&h)});
+    EXPECT_EQ(left, plotLeft);
+    EXPECT_EQ(left + w, 640 - 1 - 6) << "the right edge as without the setting";
+    form.Controls().Remove("Designed");
+  }
 }
 
 TEST_F(PositionTrendTest, ACurveMadeVisibleIsDrawnAgainstTheScaleOfItsNumberUntilHidden) {

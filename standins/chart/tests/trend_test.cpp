@@ -199,6 +199,7 @@ TEST_F(TrendTest, TheTitlesOfTheValueScalesNeverOverlap) {
   const plat::COLORREF colours[] = {0x0000FF, 0x008000, 0xFF0000, 0x008080, 0x800080, 0x808000};
   for (int k = 1; k <= 6; ++k) {
     put(t(), tid::CurveScale, Variant(k), {Variant(k - 1)});
+    put(t(), tid::CurveLabel, Variant("V" + std::to_string(k)), {Variant(k - 1)});
     put(t(), tid::ScaleColor, Variant(static_cast<std::int32_t>(colours[k - 1])), {Variant(k)});
     put(t(), tid::ScaleTitle, Variant("Interface volume " + std::to_string(k) + " [m3]"),
         {Variant(k)});
@@ -436,6 +437,20 @@ TEST_F(TrendTest, AMetafileTargetOfAnySizeTakesTheDrawing) {
             }),
             5)
       << "no device context";
+}
+
+// A curve given no label of its own (a host that names only the scales) is named in the legend
+// by its scale's title; a curve's own label wins.
+TEST_F(TrendTest, TheLegendNamesACurveWithoutALabelByItsScale) {
+  put(t(), tid::CurveScale, Variant(1), {Variant(0)});
+  put(t(), tid::CurveLabel, Variant(std::string("Level")), {Variant(0)});
+  put(t(), tid::ScaleTitle, Variant(std::string("m")), {Variant(1)});
+  put(t(), tid::CurveScale, Variant(2), {Variant(1)});
+  put(t(), tid::ScaleTitle, Variant(std::string("Data 2")), {Variant(2)});
+  const auto texts = textsDrawn(t(), 640, 480, plat::DcKind::Window);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Data 2"), 2) << "the legend and the title";
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "m"), 1) << "the title alone";
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Level"), 1);
 }
 
 TEST_F(TrendTest, UpdateLockHoldsTheRedrawUntilItIsReleased) {

@@ -108,6 +108,15 @@ TEST_F(EchoWindowPicture, EachModelsWindowShowsItsCurveMarkersAndScalesAfterTheF
       for (int x = scale2.left; x < scale2.left + scale2.width; ++x)
         scale2Ink += shot.at(x, y) == 0;
     EXPECT_GT(scale2Ink, 30) << "the vertical scale";
+    // The scales lie on the chart's white: where the vertical scale reaches below the
+    // horizontal one, and left of the plot on the horizontal one, nothing stands out.
+    int offWhite = 0;
+    for (int y = scale1.top + scale1.height; y < scale2.top + scale2.height; ++y)
+      for (int x = scale2.left; x < scale2.left + scale2.width; ++x)
+        offWhite += shot.at(x, y) != 0xFFFFFF;
+    for (int y = scale1.top + 2; y < scale1.top + scale1.height; ++y)
+      for (int x = scale1.left; x < scale2.left; ++x) offWhite += shot.at(x, y) != 0xFFFFFF;
+    EXPECT_EQ(offWhite, 0) << "the scales' ends beside the plot";
     // The markers: the blocking distance's red and the media position's blue on the scale.
     for (const auto& [name, colour] :
          {std::pair<std::string_view, std::uint32_t>{"picBlockingDistancePosition", 0x7B0018},

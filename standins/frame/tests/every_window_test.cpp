@@ -131,14 +131,6 @@ std::vector<ProgramRun> runAll(const std::string& folder,
   return runs;
 }
 
-// A run whose leak check at its exit could not run: the leak checker's thread tracer crashed
-// (an intermittent fault of the sanitizer's runtime, rare and never twice in a row here), so
-// nothing was checked. Such a run is made again once; any other failure stands.
-bool leakCheckCouldNotRun(const ProgramRun& run) {
-  return run.err.find("Tracer caught signal") != std::string::npos &&
-         run.err.find("LeakSanitizer has encountered a fatal error") != std::string::npos;
-}
-
 class ModelWindows : public ::testing::Test {
  public:
   explicit ModelWindows(FdtFrame::InstalledType type) : type_(std::move(type)) {}
@@ -184,13 +176,7 @@ class ModelWindows : public ::testing::Test {
     }
     ASSERT_FALSE(drawings.empty()) << model << " offers no window\n" << lists.out;
 
-    std::vector<ProgramRun> runs = runAll(files_.path(), commands, kChildren);
-    for (std::size_t i = 0; i < runs.size(); ++i)
-      if (leakCheckCouldNotRun(runs[i])) {
-        std::cout << "again: " << commands[i].back() << " (the leak check could not run)"
-                  << std::endl;
-        runs[i] = runAll(files_.path(), {commands[i]}, 1).front();
-      }
+    const std::vector<ProgramRun> runs = runAll(files_.path(), commands, kChildren);
     for (std::size_t i = 0; i < drawings.size(); ++i) {
       const Drawing& d = drawings[i];
       const ProgramRun& run = runs[i];

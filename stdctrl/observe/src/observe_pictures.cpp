@@ -12,11 +12,16 @@ namespace {
 constexpr PixelArt<kSliderButtonWidth, kSliderButtonHeight> buttonShape() {
   PixelArt<kSliderButtonWidth, kSliderButtonHeight> p;
   p.fill(kInkWhite);
-  for (int y = 0; y <= 37; ++y)
+  // The value window holds the text box (rows 4 to 22) with a frame of 3 pixels.
+  for (int y = 0; y <= 26; ++y)
     for (int x = 0; x < kSliderButtonWidth; ++x) p.set(x, y, kInkBlack);
-  for (int y = 38; y <= 44; ++y)
-    for (int x = 30 - (44 - y); x <= 30 + (44 - y); ++x) p.set(x, y, kInkBlack);
-  for (int y = 45; y < kSliderButtonHeight; ++y) p.set(30, y, kInkBlack);
+  // The pointer's body holds the countdown digit (columns 26 to 35, rows 20 to 35); its tip
+  // meets the slider's axis at row 40.
+  for (int y = 27; y <= 36; ++y)
+    for (int x = 24; x <= 36; ++x) p.set(x, y, kInkBlack);
+  for (int y = 37; y <= 40; ++y)
+    for (int x = 30 - (40 - y); x <= 30 + (40 - y); ++x) p.set(x, y, kInkBlack);
+  for (int y = 41; y < kSliderButtonHeight; ++y) p.set(30, y, kInkBlack);
   return p;
 }
 constexpr auto kButtonShape = buttonShape();

@@ -3,8 +3,9 @@
 //
 // Contract:
 // - sliderButtonPicture: 61 x 51 pixels, white (the mask colour) around a black value window
-//   across the top (rows 0 to 37) and a black pointer below it whose tip and needle lie at
-//   x = 30 (the needle down to the last row).
+//   across the top (rows 0 to 26, the text box's) and a black pointer below it at the centre
+//   (columns 24 to 36 down to row 36, the countdown digit's) whose tip (row 40, the slider's
+//   axis) and needle lie at x = 30 (the needle down to the last row).
 // - markerPicture(i), i from 1 to 4: 13 x 13 pixels on red (the mask colour), a triangle
 //   pointing down with its tip at (6, 6): cyan with a minus, cyan with a plus, yellow with a
 //   minus, yellow with a plus.

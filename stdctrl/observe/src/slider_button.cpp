@@ -28,6 +28,7 @@ constexpr plat::DesignProperty kCountdownLook[] = {
     {"Caption", "0"},      {"ForeColor", kCountdownSilver},
     {"FontName", "Arial"}, {"FontSize", 8.25},
     {"BackStyle", 0},      {"Alignment", 2},
+    {"Visible", false},  // shown only while an edit is counted down
 };
 constexpr plat::DesignProperty kTimerLook[] = {{"Interval", 200}};
 constexpr plat::DesignedControl kButtonDesign[] = {

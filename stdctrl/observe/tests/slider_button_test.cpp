@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "platform/draw/image_picture.h"
 #include "platform/ui/input_router.h"
+#include "stdctrl/observe/src/observe_pictures.h"
 #include "stdctrl/observe/tests/observe_fixture.h"
 
 using namespace VXRHCRVH__000Ctrl;
@@ -129,12 +132,30 @@ TEST_F(SliderButtonTest, DisabledTheButtonShowsTheButtonFaceAndTakesNoEdit) {
   EXPECT_EQ(part(fresh, "txtValue", "ForeColor").toI4(), 0) << "neither validated nor coloured";
 }
 
+// The thumb's shape: the value window across the top holds the text box, the pointer below it
+// only the centre, its tip on the slider's axis (row 40), so the track and the scale stay in
+// sight beside it.
+TEST(SliderButtonShape, TheValueWindowHoldsTheTextBoxAndThePointerOnlyTheCentre) {
+  const auto pixels = plat::picturePixels(sliderButtonPicture().get());
+  ASSERT_TRUE(pixels);
+  const auto dark = [&](int x, int y) { return (pixels->at(x, y) & 0xFFFFFFu) == 0; };
+  for (const auto& [x, y, expected] :
+       {std::tuple{0, 0, true}, std::tuple{60, 26, true}, std::tuple{2, 23, true},
+        std::tuple{10, 30, false}, std::tuple{50, 36, false}, std::tuple{26, 35, true},
+        std::tuple{30, 40, true}, std::tuple{29, 41, false}, std::tuple{30, 50, true}})
+    EXPECT_EQ(dark(x, y), expected) << x << ", " << y;
+}
+
 TEST_F(SliderButtonTest, MouseEventsArriveInTheButtonsPixelsOnlyWhileEnabled) {
   std::vector<std::tuple<int, float, float>> downs;
   form.Controls().setHandler("Button", "MouseDown", [&](std::span<plat::Variant> a) {
     downs.push_back({a[0].toI4(), a[2].toR4(), a[3].toR4()});
   });
   const plat::HWND h = button->hWnd();
+  EXPECT_FALSE(countdownShown()) << "no countdown digit before an edit waits";
+  button->ValueText("2.5");
+  ui.advance(200);
+  ASSERT_TRUE(countdownShown());
   ui.press(h, plat::vbLeftButton, 28, 23);  // on the countdown label (26, 20)
   ui.release(h, plat::vbLeftButton, 28, 23);
   ui.press(h, plat::vbLeftButton, 30, 47);  // on the needle

@@ -73,18 +73,18 @@ TEST_F(SliderTest, TheButtonStandsWhereTheValueIsOnTheShownRange) {
 TEST_F(SliderTest, ADragStepsInTheShownFormatAndStopsAtTheEnds) {
   slider->Value(0);
   const plat::HWND b = buttonWindow();
-  ui.press(b, plat::vbLeftButton, 10, 30);
-  ui.moveTo(b, 160, 30);  // the button's left edge to 150
+  ui.press(b, plat::vbLeftButton, 10, 25);  // on the value window's frame
+  ui.moveTo(b, 160, 25);                    // the button's left edge to 150
   EXPECT_EQ(text(), "49.83");
   EXPECT_DOUBLE_EQ(slider->Value(), 49.83);
   EXPECT_EQ(left(), 149);
-  ui.moveTo(b, 2000, 30);
+  ui.moveTo(b, 2000, 25);
   EXPECT_EQ(slider->Value(), 100);
   EXPECT_EQ(left(), 300);
-  ui.moveTo(b, -2000, 30);
+  ui.moveTo(b, -2000, 25);
   EXPECT_EQ(slider->Value(), 0);
   EXPECT_EQ(left(), 0);
-  ui.release(b, plat::vbLeftButton, -2000, 30);
+  ui.release(b, plat::vbLeftButton, -2000, 25);
   EXPECT_TRUE(changes.empty()) << "committed only by the countdown";
   ui.advance(3400);
   EXPECT_EQ(changes, (std::vector<double>{0}));
@@ -94,9 +94,9 @@ TEST_F(SliderTest, ADragOnAZeroWidthRangeGivesItsMinimum) {
   slider->SetActualRange(5, 5);
   slider->Value(0);
   const plat::HWND b = buttonWindow();
-  ui.press(b, plat::vbLeftButton, 10, 30);
-  ui.moveTo(b, 100, 30);
-  ui.release(b, plat::vbLeftButton, 100, 30);
+  ui.press(b, plat::vbLeftButton, 10, 25);
+  ui.moveTo(b, 100, 25);
+  ui.release(b, plat::vbLeftButton, 100, 25);
   EXPECT_EQ(slider->Value(), 5);
   EXPECT_EQ(left(), 0);
 }
