@@ -54,9 +54,6 @@ test-build: bootstrap
 check-format: bootstrap
 	tools/check-format
 
-# A test that fails runs once more and counts as passed when the second run passes: the live
-# display tests drive real windows on an X server with real time, which a loaded machine can
-# still disturb; a fault that fails every time still fails. ctest's output names each rerun.
 # The font library keeps its configuration and caches for the life of the process (its threads
 # may use them up to the end): the leak check leaves them out (testing/font_cache_leaks.supp).
 # intercept_tls_get_addr=0: this clang's runtime takes a thread-local block of a loaded library
@@ -70,7 +67,7 @@ test: check-format test-build
 	cd $(BUILD_DIR)/ci && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:$(TLS_OPTION) \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/testing/font_cache_leaks.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS) --timeout 600 --repeat until-pass:2
+	  ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # The fuzz targets: a separate clang build with libFuzzer and the address sanitizer, then each
 # fuzzer runs FUZZ_TIME seconds from its committed corpus (new inputs go to the build tree).

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -196,6 +197,39 @@ inline bool sendDeleteWindow(const std::string& displayName, xcb_window_t window
   std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
   xcb_disconnect(c);
   return m.type != XCB_ATOM_NONE && m.data.data32[0] != XCB_ATOM_NONE;
+}
+
+// How many points of a rectangle of the server's screen show that colour (0xRRGGBB), read
+// through a connection of its own; -1 when the server gives no pixels of it.
+inline int screenPointsOf(const std::string& displayName, const testing_support::TreeWindow& area,
+                          std::uint32_t colour) {
+  xcb_connection_t* c = xcb_connect(displayName.c_str(), nullptr);
+  if (xcb_connection_has_error(c)) {
+    xcb_disconnect(c);
+    return -1;
+  }
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_get_image_reply_t* image = xcb_get_image_reply(
+      c,
+      xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<std::int16_t>(area.left),
+                    static_cast<std::int16_t>(area.top), static_cast<std::uint16_t>(area.width),
+                    static_cast<std::uint16_t>(area.height), ~0u),
+      nullptr);
+  int found = -1;
+  const auto count = static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height);
+  if (image && image->depth == 24 &&
+      static_cast<std::size_t>(xcb_get_image_data_length(image)) >= count * 4) {
+    found = 0;
+    const std::uint8_t* data = xcb_get_image_data(image);
+    for (std::size_t i = 0; i < count; ++i) {
+      std::uint32_t p = 0;
+      std::memcpy(&p, data + i * 4, 4);
+      if ((p & 0x00FFFFFF) == colour) ++found;
+    }
+  }
+  std::free(image);
+  xcb_disconnect(c);
+  return found;
 }
 
 // The environment the build tree's frame runs in, on the server of that name.

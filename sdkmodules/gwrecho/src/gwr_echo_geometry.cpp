@@ -202,8 +202,10 @@ void TKCVEchoCtrl::workAroundTick() {
     if (!property("tmrWorkAround", "Enabled").toBool()) return;
     if (l != m_iLastLeft || t != m_iLastTop || w != m_iLastWidth || h != m_iLastHeight) return;
     setProperty("tmrWorkAround", "Enabled", Variant(false));
+    // The level scale stays hidden while zoomed in, as Zoom In left it: a tick after the click
+    // would show it over the zoomed window, with Zoom In disabled.
     plat::ignoreErrors([&] { LayoutScalesAndMarkers(); }, [&] { PlaceInterfaceMarker(); },
-                       [&] { show("Scale1", true); }, [&] { show("Scale2", true); });
+                       [&] { show("Scale1", m_dZoom <= 1.0); }, [&] { show("Scale2", true); });
   });
   m_iLastLeft = l;
   m_iLastTop = t;

@@ -96,6 +96,26 @@ TEST_F(GwrEchoTest, ZoomingInHidesTheLevelScaleAndMarkersAndScrollsTheWindow) {
   EXPECT_TRUE(enabled("cmdRefresh"));
 }
 
+// A read that ends before the layout timer has settled the panel's first size: the user zooms
+// in meanwhile, and the timer's last tick keeps the level scale hidden; Zoom Out shows it.
+TEST_F(GwrEchoTest, ZoomingInBeforeTheLayoutTimerSettlesKeepsTheLevelScaleHidden) {
+  ready();
+  wholeRead();
+  ASSERT_TRUE(property("tmrWorkAround", "Enabled").toBool()) << "the panel's size not settled";
+  click("cmdZoomIn");
+  ui.pump();
+  settle();
+  EXPECT_FALSE(property("tmrWorkAround", "Enabled").toBool());
+  EXPECT_FALSE(visible("Scale1"));
+  EXPECT_TRUE(visible("Scale2"));
+  for (std::string_view name : kMarkers) EXPECT_FALSE(visible(name)) << name;
+  EXPECT_TRUE(enabled("cmdZoomOut"));
+  click("cmdZoomOut");
+  ui.pump();
+  EXPECT_TRUE(visible("Scale1"));
+  EXPECT_TRUE(enabled("cmdZoomIn"));
+}
+
 TEST_F(GwrEchoTest, ThePartsOfAPartialReadLandAtTheirOwnPlaces) {
   ready();
   GwrSummary s;
