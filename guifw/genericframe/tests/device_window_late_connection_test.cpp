@@ -1,0 +1,119 @@
+// The Vireo 3x R2's device window opened before its instance is connected, headless, with every
+// control loaded through the registry, on the manual clock: the page shows no device values
+// while the device is away, and the channel set afterwards fills the page's value fields with
+// the device's values, as a window opened on a connected instance shows them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testing/function_window_of.h"
+#include "testing/sdk_manager_instance.h"
+#include "testing/temp_folder.h"
+#include "testing/ui_harness.h"
+
+namespace {
+
+using namespace testing_support::sdk_instance;
+
+constexpr int kOnlineWindow = 20011;
+
+void collect(plat::HWND root, const std::function<bool(plat::HWND)>& wanted,
+             std::vector<plat::HWND>& out) {
+  if (!root) return;
+  if (wanted(root)) out.push_back(root);
+  for (plat::HWND c : plat::GetChildren(root)) collect(c, wanted, out);
+}
+
+class LateConnection : public SdkManagerTest {
+ protected:
+  static void SetUpTestSuite() {
+    registerServers({"CRVH__000GenericDtmFrame", "CRVH__000GuiXmlReader",
+                     "CRVH__000DtmBaseDisplayCtrl", "CRVH__000DtmNavigationCtrl",
+                     "CRVH__000DtmHeaderCtrl", "CRVH__000DtmMenuCtrl", "CRVH__000DtmDisplayDlgCtrl",
+                     "CRVH__000DtmStaticDisplayCtrl", "CRVH__000DtmImageCtrl",
+                     "CRVH__000DtmEditDisplayCtrl", "CRVH__000DtmEnumDisplayCtrl",
+                     "CRVH__000DtmButtonDisplayCtrl", "KWTypeConverter", "KWToolbarControl"});
+    SdkManagerTest::SetUpTestSuite();
+  }
+  ~LateConnection() override {
+    if (window) {
+      EXPECT_TRUE(window->release());
+      window.reset();
+    }
+  }
+  plat::HWND root() { return window ? window->form().hWnd() : 0; }
+  // The field of that class in the display control of a variable (the dialog captioned with
+  // the variable's name); 0 when the page shows none.
+  plat::HWND field(std::string_view variable, std::string_view fieldClass) {
+    std::vector<plat::HWND> controls, fields;
+    collect(
+        root(),
+        [&](plat::HWND h) {
+          return plat::GetClassName(h) == "#32770" && plat::GetWindowText(h) == variable;
+        },
+        controls);
+    if (controls.empty()) return 0;
+    collect(
+        controls.front(), [&](plat::HWND h) { return plat::GetClassName(h) == fieldClass; },
+        fields);
+    return fields.empty() ? 0 : fields.front();
+  }
+  std::string fieldText(std::string_view variable, std::string_view fieldClass) {
+    const plat::HWND f = field(variable, fieldClass);
+    return f ? plat::GetWindowText(f) : std::string("(none)");
+  }
+  // The texts of the page's visible value fields.
+  std::vector<std::string> editTexts() {
+    std::vector<plat::HWND> fields;
+    collect(
+        root(),
+        [](plat::HWND h) { return plat::GetClassName(h) == "Edit" && plat::IsWindowVisible(h); },
+        fields);
+    std::vector<std::string> texts;
+    for (plat::HWND f : fields) texts.push_back(plat::GetWindowText(f));
+    return texts;
+  }
+  template <class Condition>
+  static bool within(Condition condition) {
+    for (int i = 0; i < 600 && !condition(); ++i) plat::pumpMessagesFor(100);
+    return condition();
+  }
+  // Keeps the window's picture for review (FRAME_PNG_DIR, else a scratch folder).
+  void picture(const std::string& name) {
+    const char* dir = std::getenv("FRAME_PNG_DIR");
+    const std::string path = std::string(dir ? dir : scratch.path().c_str()) + "/" + name;
+    ui.renderPng(root(), path);
+    EXPECT_TRUE(std::filesystem::exists(path));
+  }
+
+  testing_support::UiHarness ui;
+  testing_support::TempFolder scratch;
+  std::unique_ptr<FdtFrame::FunctionWindow> window;
+};
+
+TEST_F(LateConnection, TheChannelSetAfterTheWindowOpenedFillsThePagesValueFields) {
+  instance();
+  ASSERT_FALSE(HasFatalFailure());
+  window = testing_support::openFunctionWindow(dtm.get(), frame.get(), kOnlineWindow,
+                                               "DTM1: Device Window (online)");
+  ASSERT_TRUE(within([&] { return field("ProbeLength", "Edit") != 0; }))
+      << FdtFrame::windowTree();
+  for (int i = 0; i < 20; ++i) plat::pumpMessagesFor(100);
+  std::string before;
+  for (const std::string& t : editTexts()) before += "[" + t + "]";
+  picture("late_connection_before.png");
+
+  connect();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(within([&] { return fieldText("ProbeLength", "Edit") == "6.1"; }))
+      << fieldText("ProbeLength", "Edit") << " before: " << before << "\n"
+      << FdtFrame::windowTree();
+  picture("late_connection_after.png");
+}
+
+}  // namespace
