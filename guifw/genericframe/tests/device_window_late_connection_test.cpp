@@ -47,36 +47,69 @@ class LateConnection : public SdkManagerTest {
     }
   }
   plat::HWND root() { return window ? window->form().hWnd() : 0; }
-  // The field of that class in the display control of a variable (the dialog captioned with
-  // the variable's name); 0 when the page shows none.
-  plat::HWND field(std::string_view variable, std::string_view fieldClass) {
-    std::vector<plat::HWND> controls, fields;
+  // The shown window hosting the control of that ProgID (the page's dialog, the header); 0 for
+  // none.
+  plat::HWND host(std::string_view progId) {
+    std::vector<plat::HWND> found;
     collect(
         root(),
         [&](plat::HWND h) {
-          return plat::GetClassName(h) == "#32770" && plat::GetWindowText(h) == variable;
+          return plat::GetClassName(h) == "AtlAxWin" && plat::GetWindowText(h) == progId &&
+                 plat::IsWindowVisible(h);
+        },
+        found);
+    return found.empty() ? 0 : found.front();
+  }
+  plat::HWND page() { return host("CRVH__000Gui.DisplayDlgControl"); }
+  // The field of that class in the display control of a variable (the dialog captioned with
+  // the variable's name) below within (the page when none is given); 0 when it shows none.
+  plat::HWND field(std::string_view variable, std::string_view fieldClass, plat::HWND within = 0) {
+    std::vector<plat::HWND> controls, fields;
+    collect(
+        within ? within : page(),
+        [&](plat::HWND h) {
+          return plat::GetClassName(h) == "#32770" && plat::GetWindowText(h) == variable &&
+                 plat::IsWindowVisible(h);
         },
         controls);
     if (controls.empty()) return 0;
     collect(
-        controls.front(), [&](plat::HWND h) { return plat::GetClassName(h) == fieldClass; },
+        controls.front(),
+        [&](plat::HWND h) {
+          return plat::GetClassName(h) == fieldClass && plat::IsWindowVisible(h);
+        },
         fields);
     return fields.empty() ? 0 : fields.front();
   }
-  std::string fieldText(std::string_view variable, std::string_view fieldClass) {
-    const plat::HWND f = field(variable, fieldClass);
+  std::string fieldText(std::string_view variable, std::string_view fieldClass,
+                        plat::HWND within = 0) {
+    const plat::HWND f = field(variable, fieldClass, within);
     return f ? plat::GetWindowText(f) : std::string("(none)");
   }
   // The texts of the page's visible value fields.
   std::vector<std::string> editTexts() {
     std::vector<plat::HWND> fields;
     collect(
-        root(),
+        page(),
         [](plat::HWND h) { return plat::GetClassName(h) == "Edit" && plat::IsWindowVisible(h); },
         fields);
     std::vector<std::string> texts;
     for (plat::HWND f : fields) texts.push_back(plat::GetWindowText(f));
     return texts;
+  }
+  // The state icons of the page's value controls, by what they show ("state(N)").
+  std::vector<std::string> states() {
+    std::vector<plat::HWND> icons;
+    collect(
+        page(),
+        [](plat::HWND h) {
+          return plat::GetClassName(h) == "Static" && plat::IsWindowVisible(h) &&
+                 plat::GetWindowText(h).starts_with("state(");
+        },
+        icons);
+    std::vector<std::string> shown;
+    for (plat::HWND i : icons) shown.push_back(plat::GetWindowText(i));
+    return shown;
   }
   template <class Condition>
   static bool within(Condition condition) {
@@ -101,11 +134,16 @@ TEST_F(LateConnection, TheChannelSetAfterTheWindowOpenedFillsThePagesValueFields
   ASSERT_FALSE(HasFatalFailure());
   window = testing_support::openFunctionWindow(dtm.get(), frame.get(), kOnlineWindow,
                                                "DTM1: Device Window (online)");
-  ASSERT_TRUE(within([&] { return field("ProbeLength", "Edit") != 0; }))
-      << FdtFrame::windowTree();
+  ASSERT_TRUE(within([&] { return field("ProbeLength", "Edit") != 0; })) << FdtFrame::windowTree();
+  // Two seconds on the clock: the page's background reads have had their turns without the
+  // device.
   for (int i = 0; i < 20; ++i) plat::pumpMessagesFor(100);
   std::string before;
   for (const std::string& t : editTexts()) before += "[" + t + "]";
+  // Without the device every value control shows the communication's failure.
+  const std::vector<std::string> away = states();
+  ASSERT_FALSE(away.empty());
+  for (const std::string& s : away) EXPECT_EQ(s, "state(8)");
   picture("late_connection_before.png");
 
   connect();
@@ -113,6 +151,15 @@ TEST_F(LateConnection, TheChannelSetAfterTheWindowOpenedFillsThePagesValueFields
   EXPECT_TRUE(within([&] { return fieldText("ProbeLength", "Edit") == "6.1"; }))
       << fieldText("ProbeLength", "Edit") << " before: " << before << "\n"
       << FdtFrame::windowTree();
+  EXPECT_TRUE(within([&] { return fieldText("Sensitivity", "Edit") == "50"; }))
+      << fieldText("Sensitivity", "Edit") << "\n"
+      << FdtFrame::windowTree();
+  // Every value read from the device: no control is left with the failure or an error of the
+  // reads made while the device was away.
+  for (const std::string& s : states())
+    EXPECT_TRUE(s == "state(5)" || s == "state(6)" || s == "state(7)") << s;
+  EXPECT_EQ(fieldText("tag", "Static", host("CRVH__000Gui.HeaderControl")), " LT-101")
+      << "the header's tag";
   picture("late_connection_after.png");
 }
 
