@@ -321,8 +321,13 @@ void CDDDTMGUI::LifeSignal(enumGuiLifeSignal LifeSignalCode, const plat::Variant
     guarded(gui_manager_detail::kGuardLifeSignal,
             [&] { r->LifeSignal(LifeSignalCode, SignalObject); });
   }
-  if (LifeSignalCode != VXRHartComps::glsAsyncCommunicationFinished || !currentTransaction_) return;
+  if (LifeSignalCode != VXRHartComps::glsAsyncCommunicationFinished) return;
   const plat::Variant signal = SignalObject.deref();
+  // The end of the read being started arrives before its transaction is known: kept for the
+  // start to see.
+  if (startingRead_ && signal.isObject())
+    endedWhileStarting_.push_back(plat::ComPtr<plat::Unknown>(signal.objectPtr()));
+  if (!currentTransaction_) return;
   if (!signal.isObject() || !plat::sameObject(signal.objectPtr(), currentTransaction_.get()))
     return;
   currentTransaction_ = nullptr;

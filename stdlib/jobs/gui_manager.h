@@ -249,6 +249,10 @@ class CDDDTMGUI final
   plat::ComPtr<_CDefinitionSet> pendingReads_;
   plat::ComPtr<_CTransactionDef> currentTransaction_;
   plat::ComPtr<_CDefinition> currentDefinition_;
+  // While a background read is being started: the transactions whose end was signalled inside
+  // the start (without a channel, or in emulation, a read ends before its start returns).
+  bool startingRead_ = false;
+  std::vector<plat::ComPtr<plat::Unknown>> endedWhileStarting_;
   std::int32_t lastCollectTick_ = 0;
 };
 

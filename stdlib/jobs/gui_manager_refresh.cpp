@@ -2,6 +2,7 @@
 // collects them and shows progress, the signal that starts the next read, the end of a read
 // through life signal 3, and the refresh that keeps the windows' pages after a connection.
 #include <string>
+#include <vector>
 
 #include "ddtypes/variable_look.h"
 #include "platform/win/clock.h"
@@ -160,9 +161,30 @@ void CDDDTMGUI::SignalEvent(const plat::Variant& id) {
     if (!candidate) return;
     plat::ComPtr<_CDefinition> def = candidate;
     currentDefinition_ = def;
-    if (auto kernel = plat::query<_CHARTKernel>(model->DDKernel()))
+    if (auto kernel = plat::query<_CHARTKernel>(model->DDKernel())) {
+      struct Starting {
+        CDDDTMGUI& manager;
+        explicit Starting(CDDDTMGUI& m) : manager(m) {
+          manager.startingRead_ = true;
+          manager.endedWhileStarting_.clear();
+        }
+        ~Starting() { manager.startingRead_ = false; }
+      } starting(*this);
       currentTransaction_ = kernel->AsyncReadVariableEx(def.get());
-    if (currentTransaction_) return;
+    }
+    const std::vector<plat::ComPtr<plat::Unknown>> ended = std::move(endedWhileStarting_);
+    endedWhileStarting_.clear();
+    if (currentTransaction_) {
+      // A read that ended inside its start is over: the scan goes on as after its life signal.
+      for (const plat::ComPtr<plat::Unknown>& e : ended)
+        if (plat::sameObject(e.get(), currentTransaction_.get())) {
+          currentTransaction_ = nullptr;
+          currentDefinition_ = nullptr;
+          addSignal();
+          return;
+        }
+      return;
+    }
     currentDefinition_ = nullptr;
     model->DDKernelExtension()->ReadVariable(def.get());
     pendingReads_->Remove(def.get());

@@ -245,5 +245,23 @@ TEST_F(AsyncRefresh, TheNextReadStartsOnlyAfterTheLifeSignalOfTheCurrentOne) {
   EXPECT_TRUE(gui_->CurrentTransaction());
 }
 
+// Without a channel, or in emulation, the communication ends a read before its start returns:
+// its life signal comes first, and the refresh goes on to the next read at once.
+TEST_F(AsyncRefresh, AReadThatEndsInsideItsStartLeavesNothingToWaitFor) {
+  comm->Emulate(true);
+  gui_->TimerEvent();
+  gui_->SignalEvent(plat::Variant(1));
+  EXPECT_EQ(exchanges(), (Lines{"13"}));
+  EXPECT_FALSE(gui_->CurrentTransaction()) << "its end came with its start";
+  db->SetVariableAvailable(def("tag").get(), true);
+  gui_->SignalEvent(plat::Variant(1));
+  EXPECT_EQ(exchanges(), (Lines{"13", "0"})) << "the next read started";
+  // A read that runs on keeps the cycle waiting for its own end as before.
+  comm->Emulate(false);
+  db->SetVariableAvailable(def("manufacturer_id").get(), false);
+  gui_->SignalEvent(plat::Variant(1));
+  EXPECT_TRUE(gui_->CurrentTransaction());
+}
+
 }  // namespace
 }  // namespace gui_manager_tests
