@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "guifw/genericframe/src/frame_resources.h"
-#include "guifw/genericframe/src/host_dialog_standins.h"
 #include "guifw/genericframe/src/navigation_bar.h"
 #include "platform/sys/process.h"
 #include "platform/ui/app_object.h"
@@ -110,7 +109,7 @@ CGuiDisplayHost::~CGuiDisplayHost() { DestroyWindow(); }
 
 HWND CGuiDisplayHost::Create(HWND parent) {
   if (m_hWnd) return m_hWnd;
-  const HINSTANCE instance = DisplayAreaResourceInstance();
+  const HINSTANCE instance = FrameLibraryInstance();
   return CreateDialogIndirectParam(instance, findDialogResource(instance, kDisplayHostDialog),
                                    parent, &dialogProcedure, reinterpret_cast<LPARAM>(this));
 }

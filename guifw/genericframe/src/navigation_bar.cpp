@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "guifw/genericframe/src/host_dialog_standins.h"
+#include "guifw/genericframe/src/frame_resources.h"
 #include "platform/draw/gdi.h"
 #include "platform/sys/files.h"
 #include "platform/ui/ax_host.h"
@@ -53,7 +53,7 @@ CGuiDisplayNavbarHost::~CGuiDisplayNavbarHost() {
 
 HWND CGuiDisplayNavbarHost::Create(HWND parent) {
   if (m_hWnd) return m_hWnd;
-  const HINSTANCE instance = DisplayAreaResourceInstance();
+  const HINSTANCE instance = FrameLibraryInstance();
   return CreateDialogIndirectParam(instance, findDialogResource(instance, kNavigationBarDialog),
                                    parent, &dialogProcedure, reinterpret_cast<LPARAM>(this));
 }
@@ -121,7 +121,7 @@ bool CGuiDisplayNavbarHost::OnInitDialog() {
   bool complete = false;
   if (toolbar_) {
     const auto commandWindow = static_cast<std::int32_t>(GetParent(m_hWnd));
-    const auto instance = static_cast<std::int32_t>(DisplayAreaResourceInstance());
+    const auto instance = static_cast<std::int32_t>(FrameLibraryInstance());
     complete =
         succeeded(toolbar_->LoadImageList(instance, kNavigationButtonsBitmap, kButtonCell,
                                           kButtonCell, kImageListGrow, kNavigationButtonsMask));
