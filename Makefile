@@ -79,8 +79,7 @@ FUZZERS ?=
 FUZZ_TIME ?= 30
 FUZZ_MAX_LEN ?= 8192
 FUZZ_FLAGS := -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer
-fuzz:
-	@tools/bootstrap --fuzz
+fuzz: bootstrap
 	cmake -S . -B $(BUILD_DIR)/fuzz -G "$(call generator,$(BUILD_DIR)/fuzz)" -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_C_FLAGS_DEBUG="-O1 -g" \

@@ -152,7 +152,9 @@ inline constexpr std::array kUnits = {
     Unit{"savetofile", "interfaces sdkmodules_interfaces sdk_module_support"},
     Unit{"tankview", "interfaces sdkmodules_interfaces sdk_module_support"},
     Unit{"sdkmodules", "VXRHCRVH__000Vav echocurve gwrecho trendmodule savetofile tankview"},
-    Unit{"testcomm", "VXRHCRVH__000Vav vav_string_table hart_item_codec"},
+    // The test communication wrapper takes of the library only its string table (compiled in)
+    // and the item codec (linked); it meets the rest of the library through the contracts.
+    Unit{"testcomm", "vav_string_table hart_item_codec"},
     // The custom-action contract between the installer engine and the libraries it loads.
     Unit{"installer_contract", "plat_base"},
     // The interop registration custom action, and the rest of the installer.

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "guifw/genericframe/src/frame_resources.h"
-#include "guifw/genericframe/src/host_dialog_standins.h"
 #include "guifw/genericframe/src/navigation_bar.h"
 #include "platform/sys/process.h"
 #include "platform/ui/app_object.h"
@@ -104,8 +103,7 @@ std::string_view displayIdOfKey(std::string_view key) {
 }
 
 CGuiDisplayHost::CGuiDisplayHost(CGuiDisplayNavbarHost& navigationBar)
-    : CGuiHostDialog(kDisplayHostDialog, &DisplayAreaResourceInstance),
-      navigationBar_(navigationBar) {}
+    : CGuiHostDialog(kDisplayHostDialog), navigationBar_(navigationBar) {}
 
 CGuiDisplayHost::~CGuiDisplayHost() { DestroyWindow(); }
 

@@ -15,8 +15,7 @@ using plat::LRESULT;
 using plat::UINT;
 using plat::WPARAM;
 
-CGuiHostDialog::CGuiHostDialog(std::uint32_t dialogResource, HINSTANCE (*instance)())
-    : dialogResource_(dialogResource), instance_(instance) {}
+CGuiHostDialog::CGuiHostDialog(std::uint32_t dialogResource) : dialogResource_(dialogResource) {}
 
 CGuiHostDialog::~CGuiHostDialog() {
   // The derived host has let go of its controls already; the windows go now.
@@ -31,8 +30,8 @@ HWND CGuiHostDialog::Create(HWND parent) {
   failure_ = nullptr;
   plat::ui::registerAxHostClass();
   const HWND made =
-      plat::CreateDialogParam(instance_(), dialogResource_, parent, &CGuiHostDialog::dialogProc,
-                              reinterpret_cast<LPARAM>(this));
+      plat::CreateDialogParam(FrameLibraryInstance(), dialogResource_, parent,
+                              &CGuiHostDialog::dialogProc, reinterpret_cast<LPARAM>(this));
   if (failure_) {
     if (plat::IsWindow(made)) plat::DestroyWindow(made);
     std::rethrow_exception(std::exchange(failure_, nullptr));

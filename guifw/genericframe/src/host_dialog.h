@@ -39,10 +39,8 @@ class CGuiHostDialog {
   plat::HWND containerWindow() const { return container_; }
 
  protected:
-  // The dialog's template is found among the resources of the instance answers (the library's
-  // own unless told).
-  explicit CGuiHostDialog(std::uint32_t dialogResource,
-                          plat::HINSTANCE (*instance)() = &FrameLibraryInstance);
+  // The dialog's template is found among the library's own resources.
+  explicit CGuiHostDialog(std::uint32_t dialogResource);
   // The host's messages; true when handled, the answer in result.
   virtual bool ProcessWindowMessage(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
                                     plat::LPARAM lParam, plat::LRESULT& result) = 0;
@@ -63,7 +61,6 @@ class CGuiHostDialog {
                                    plat::LPARAM lParam);
 
   std::uint32_t dialogResource_;
-  plat::HINSTANCE (*instance_)();
   std::exception_ptr failure_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "guifw/genericframe/src/host_dialog_standins.h"
 #include "platform/draw/gdi.h"
 #include "platform/sys/files.h"
 #include "platform/ui/ax_host.h"
@@ -44,8 +43,7 @@ bool readableFile(const std::string& path) {
 
 }  // namespace
 
-CGuiDisplayNavbarHost::CGuiDisplayNavbarHost()
-    : CGuiHostDialog(kNavigationBarDialog, &DisplayAreaResourceInstance) {}
+CGuiDisplayNavbarHost::CGuiDisplayNavbarHost() : CGuiHostDialog(kNavigationBarDialog) {}
 
 CGuiDisplayNavbarHost::~CGuiDisplayNavbarHost() {
   DestroyWindow();
@@ -92,7 +90,7 @@ bool CGuiDisplayNavbarHost::OnInitDialog() {
   bool complete = false;
   if (toolbar_) {
     const auto commandWindow = static_cast<std::int32_t>(GetParent(window_));
-    const auto instance = static_cast<std::int32_t>(DisplayAreaResourceInstance());
+    const auto instance = static_cast<std::int32_t>(FrameLibraryInstance());
     complete =
         succeeded(toolbar_->LoadImageList(instance, kNavigationButtonsBitmap, kButtonCell,
                                           kButtonCell, kImageListGrow, kNavigationButtonsMask));

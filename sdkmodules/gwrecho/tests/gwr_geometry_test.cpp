@@ -1,5 +1,6 @@
 // The echo chart's geometry: the level scale's margins over the probe, the markers along the
 // curve, the trend panel's sizes, the layout timer, the zoom and a partial read's points.
+#include "platform/draw/pango_metric.h"
 #include "sdkmodules/gwrecho/tests/gwr_echo_fixture.h"
 
 namespace gwr_echo_tests {
@@ -187,6 +188,32 @@ TEST_F(GwrEchoTest, TheYNumbersSpanTheSignalScalesZeroTo100) {
     EXPECT_LE(labelTop(10) + labelHeight, panel) << "the last number inside its panel";
   }
   EXPECT_EQ(plat::getProperty(control->Controls().Item("lbl255", 4), "Caption").toText(), "  51");
+}
+
+// The numbers' panel lies over the signal scale's own labels (0 to 100): none of them shows
+// beside the numbers, not even the widest, "100", measured as the programs measure it (the
+// DejaVu fonts' digits are wider than the tests' fixed metric's).
+TEST_F(GwrEchoTest, TheYNumbersHideTheSignalScalesOwnLabels) {
+  plat::PangoTextMetric programs;
+  const plat::ScopedTextMetric measured(programs);
+  ready();
+  settle();
+  const plat::Canvas* drawn = ui.displayList(control->Controls().windowOf("Scale2"));
+  ASSERT_NE(drawn, nullptr);
+  const std::string caption = chartGet(item("Scale2"), sc::Caption).toText();
+  const double panelLeft = left("picScaleYNums"), panelTop = top("picScaleYNums");
+  int labels = 0;
+  for (const plat::DrawOp& op : drawn->ops()) {
+    if (op.kind != plat::OpKind::Text || op.text == caption) continue;
+    ++labels;
+    const auto size = plat::currentTextMetric().extent(op.font, op.text);
+    const double x = left("Scale2") + op.points[0].x, y = top("Scale2") + op.points[0].y;
+    EXPECT_GE(x, panelLeft) << op.text;
+    EXPECT_LE(x + size.cx, panelLeft + width("picScaleYNums")) << op.text;
+    EXPECT_GE(y, panelTop) << op.text;
+    EXPECT_LE(y + size.cy, panelTop + height("picScaleYNums")) << op.text;
+  }
+  EXPECT_GE(labels, 2);
 }
 
 TEST_F(GwrEchoTest, TheSignalScaleFillsTheChartsAxisBand) {

@@ -133,4 +133,27 @@ std::string tickLabel(double value, int decimals) {
   return s;
 }
 
+std::vector<AxisTick> valueAxisTicks(double lo, double hi, double step, const LabelFormat& format,
+                                     double pixelsPerUnit, double labelRoom) {
+  std::vector<AxisTick> ticks;
+  for (double v : ticksOf(lo, hi, step)) ticks.push_back({v});
+  if (ticks.empty()) return ticks;
+  if (lo > hi) std::swap(lo, hi);
+  const auto writtenExactly = [&](double end) {
+    const double read = std::strtod(tickLabel(end, format).c_str(), nullptr);
+    return std::fabs(read - end) <= 1e-9 * std::max(std::fabs(end), step);
+  };
+  const auto pixelsApart = [&](double a, double b) { return std::fabs(a - b) * pixelsPerUnit; };
+  for (const double end : {lo, hi}) {
+    const bool onTick = std::any_of(ticks.begin(), ticks.end(), [&](const AxisTick& t) {
+      return std::fabs(t.value - end) <= step * 1e-9;
+    });
+    if (onTick || !writtenExactly(end)) continue;
+    for (AxisTick& t : ticks)
+      if (!t.end && pixelsApart(t.value, end) < labelRoom) t.labelled = false;
+    ticks.insert(end == lo ? ticks.begin() : ticks.end(), AxisTick{end, true, true});
+  }
+  return ticks;
+}
+
 }  // namespace CURVIXLib

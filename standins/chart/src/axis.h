@@ -20,6 +20,11 @@
 //   fewer, a mantissa and an exponent ("-3E+38", "1.5E-09"), the mantissa with the digits down
 //   to the step's decade.
 // - tickLabel writes a tick in the axis's format (or plain with the decimals given), "-0" never.
+// - valueAxisTicks answers the ticks of an upright value axis from low to high: ticksOf's, and
+//   each end of the range that is no multiple of the step but that the format writes exactly
+//   (0 to 255 on a step of 20 ends in a tick labelled "255"), so that the axis shows how far it
+//   reaches; a multiple whose label would stand closer than labelRoom pixels to an end's keeps
+//   its tick without a label. None where ticksOf answers none.
 #pragma once
 
 #include <functional>
@@ -46,5 +51,13 @@ struct LabelFormat {
 LabelFormat labelFormatOf(double lo, double hi, double step);
 std::string tickLabel(double value, const LabelFormat& format);
 std::string tickLabel(double value, int decimals);
+
+struct AxisTick {
+  double value = 0;
+  bool labelled = true;
+  bool end = false;  // an end of the range, no multiple of the step
+};
+std::vector<AxisTick> valueAxisTicks(double lo, double hi, double step, const LabelFormat& format,
+                                     double pixelsPerUnit, double labelRoom);
 
 }  // namespace CURVIXLib

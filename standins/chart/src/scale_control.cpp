@@ -256,12 +256,16 @@ void ScaleControl::paintScale(plat::Canvas& canvas, const plat::RECT& area) cons
     const std::int32_t lineHeight = canvas.textExtent("0").cy;
     const double step = tickStep(actualMin_, actualMax_, hi - lo, 2.0 * lineHeight);
     const LabelFormat format = labelFormatOf(actualMin_, actualMax_, step);
-    for (double v : ticksOf(actualMin_, actualMax_, step)) {
-      const auto place = placeOnAxis(v, actualMin_, actualMax_, a.low, a.high);
-      if (!place || !shown(v)) continue;
+    const double half = std::fabs(actualMax_ / 2 - actualMin_ / 2);
+    const double pixelsPerUnit = half > 0 ? (hi - lo) / half / 2 : 0;
+    for (const AxisTick& t :
+         valueAxisTicks(actualMin_, actualMax_, step, format, pixelsPerUnit, lineHeight)) {
+      const auto place = placeOnAxis(t.value, actualMin_, actualMax_, a.low, a.high);
+      if (!place || !shown(t.value)) continue;
       const std::int32_t y = pixelOf(*place);
       canvas.line({x - tickSize_, y}, {x + 1, y});
-      const std::string label = tickLabel(v, format);
+      if (!t.labelled) continue;
+      const std::string label = tickLabel(t.value, format);
       canvas.textOut({x - tickSize_ - 2 - canvas.textExtent(label).cx, y - lineHeight / 2}, label);
     }
     // The caption stands above the axis in the control's width: a longer one is drawn in a

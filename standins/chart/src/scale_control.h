@@ -9,7 +9,7 @@
 //   their labels left of them, the caption at the top (in a smaller font, 5 points at least,
 //   when it is wider than the control). Mirrored swaps the ends. 13 (MarginLow)
 //   is the room at the low end, 14 (MarginHeight) at the high end. A new scale shows 0 to 100
-//   within the limits -1,000,000 to 1,000,000, margins 20, ticks 8 pixels, the font Arial 8.
+//   within the limits -1,000,000 to 1,000,000, margins 20, ticks 4 pixels, the font Arial 8.
 // - Only labels that fit are drawn: on a horizontal axis ticks lie 40 pixels apart at least, on
 //   the {1, 2, 5} x 10^k step (never finer than Resolution) whose labels keep a digit's width
 //   between them; a control too low for TickSize and a line of the font shortens its ticks (to
@@ -106,7 +106,7 @@ class ScaleControl final : public ChartControl<ScaleControl, _DScale> {
   void showRange(double lo, double hi);  // by the user: kept inside the limits, event raised
   void keepInsideLimits();
 
-  int tickSize_ = 8;
+  int tickSize_ = 4;
   int marginLow_ = 20, marginHigh_ = 20;
   double rangeMin_ = -1e6, rangeMax_ = 1e6, resolution_ = 1e-9;
   double actualMin_ = 0, actualMax_ = 100;

@@ -446,14 +446,19 @@ void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area) 
     const double step =
         tickStep(scale.min, scale.max, plot.bottom - 1 - plot.top, l.lineHeight * 2.0);
     const LabelFormat format = labelFormatOf(scale.min, scale.max, step);
-    for (double v : ticksOf(scale.min, scale.max, step)) {
-      const auto place = placeOnAxis(v, scale.min, scale.max, plot.bottom - 1, plot.top);
+    const double half = std::fabs(scale.max / 2 - scale.min / 2);
+    const double pixelsPerUnit = half > 0 ? (plot.bottom - 1 - plot.top) / half / 2 : 0;
+    for (const AxisTick& t :
+         valueAxisTicks(scale.min, scale.max, step, format, pixelsPerUnit, l.lineHeight)) {
+      const auto place = placeOnAxis(t.value, scale.min, scale.max, plot.bottom - 1, plot.top);
       if (!place) continue;
       const std::int32_t y = pixel(*place);
       canvas.line({x - kTick, y}, {x, y});
-      const std::string label = tickLabel(v, format);
-      canvas.textOut({x - kTick - 2 - canvas.textExtent(label).cx, y - l.lineHeight / 2}, label);
-      if (model.options[0] && k == l.axisBands.front().first) {
+      if (t.labelled) {
+        const std::string label = tickLabel(t.value, format);
+        canvas.textOut({x - kTick - 2 - canvas.textExtent(label).cx, y - l.lineHeight / 2}, label);
+      }
+      if (model.options[0] && !t.end && k == l.axisBands.front().first) {
         canvas.setPen(plat::Pen{kGridColor, 1, plat::PS_DOT});
         canvas.line({plot.left, y}, {plot.right, y});
         canvas.setPen(plat::Pen{plat::resolveColor(scale.color), 1, plat::PS_SOLID});

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace CURVIXLib;
 
@@ -156,4 +158,41 @@ TEST(ChartAxis, HugeRangesTickAndDegenerateOnesDoNot) {
   }
   EXPECT_TRUE(ticksOf(0, 1, inf).empty());
   EXPECT_TRUE(ticksOf(0, 1, nan).empty());
+}
+
+// An upright value axis shows how far it reaches: an end the labels can write exactly gets its
+// own labelled tick, and a multiple whose label would crowd it keeps only its tick.
+TEST(ChartAxis, AValueAxisLabelsAnEndItsFormatWritesExactly) {
+  struct Case {
+    double lo, hi, step, pixelsPerUnit;
+    std::vector<double> values;      // every tick, from low to high
+    std::vector<double> unlabelled;  // of those, the ticks without a label
+  };
+  const std::vector<double> none;
+  const Case cases[] = {
+      // The device range of a signal: 255 is no multiple of 20.
+      {0, 255, 20, 2, {0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220, 240, 255}, none},
+      // The same less tall: 240 stands 7.5 pixels below 255, less than a line.
+      {0, 255, 20, 0.5, {0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220, 240, 255}, {240}},
+      // Ends on the step: nothing added.
+      {0, 100, 10, 3, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, none},
+      {4, 20, 1, 20, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, none},
+      // Both ends off the step, the low end too; an inverted range the same.
+      {-5, 23, 10, 10, {-5, 0, 10, 20, 23}, none},
+      {23, -5, 10, 10, {-5, 0, 10, 20, 23}, none},
+      // Ends the labels would round ("87" for 87.21) are left as they are.
+      {13.37, 87.21, 20, 4, {20, 40, 60, 80}, none},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.lo) + " to " + std::to_string(c.hi));
+    const LabelFormat format = labelFormatOf(c.lo, c.hi, c.step);
+    std::vector<double> values, unlabelled;
+    for (const AxisTick& t : valueAxisTicks(c.lo, c.hi, c.step, format, c.pixelsPerUnit, 13)) {
+      values.push_back(t.value);
+      if (!t.labelled) unlabelled.push_back(t.value);
+    }
+    EXPECT_EQ(values, c.values);
+    EXPECT_EQ(unlabelled, c.unlabelled);
+  }
+  EXPECT_TRUE(valueAxisTicks(7, 7, 0, {}, 1, 13).empty()) << "a range of zero width";
 }

@@ -337,7 +337,7 @@ TEST_F(ScaleTest, AScaleTallerThanWideRunsUpItsRightEdge) {
     EXPECT_LT(labels[i].second, labels[i - 1].second) << "rising values upwards";
   for (const plat::DrawOp& op : drawn.ops())
     if (op.kind == plat::OpKind::Text)
-      EXPECT_LE(op.points[0].x + plat::currentTextMetric().extent(op.font, op.text).cx, 53 - 8)
+      EXPECT_LE(op.points[0].x + plat::currentTextMetric().extent(op.font, op.text).cx, 53 - 4)
           << op.text << " left of its tick";
   // Mirrored: the low end at the top.
   put(scale.get(), sid::Mirrored, true);

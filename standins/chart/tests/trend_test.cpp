@@ -453,6 +453,16 @@ TEST_F(TrendTest, TheLegendNamesACurveWithoutALabelByItsScale) {
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Level"), 1);
 }
 
+// A value scale shown from 0 to 255 (a device's range) labels its top, which is no multiple of
+// its step, as well as the multiples below it.
+TEST_F(TrendTest, AValueScaleLabelsTheTopOfItsShownRange) {
+  put(t(), tid::CurveScale, Variant(1), {Variant(0)});
+  put(t(), tid::ScaleMax, Variant(255.0), {Variant(1)});
+  put(t(), tid::ScaleMin, Variant(0.0), {Variant(1)});
+  const auto texts = textsDrawn(t(), 640, 480, plat::DcKind::Window);
+  for (const char* label : {"0", "100", "240", "255"}) EXPECT_TRUE(holds(texts, label)) << label;
+}
+
 TEST_F(TrendTest, UpdateLockHoldsTheRedrawUntilItIsReleased) {
   put(t(), tid::CurveScale, Variant(1), {Variant(0)});
   const plat::HWND h = form.Controls().windowOf("Chart");
