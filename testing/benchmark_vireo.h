@@ -46,8 +46,9 @@ struct BenchmarkVireo {
   }
   ~BenchmarkVireo() {
     FDT::FdtBool ok = 0;
+    const std::size_t from = frame->calls().size();
     dtm->PrepareToRelease(&ok);
-    frameTold(*frame, "OnPreparedToRelease");
+    if (ok) frameTold(*frame, "OnPreparedToRelease DTM1", from);
     frame->remove("DTM1");
   }
   BenchmarkVireo(const BenchmarkVireo&) = delete;

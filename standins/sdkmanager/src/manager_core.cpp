@@ -240,6 +240,7 @@ void ManagerCore::enable(const std::shared_ptr<Registration>& r) {
   StateCache cache;
   std::optional<Variant> v = l.currentValue(*r, cache);
   r->enabled = !r->gone;
+  if (r->enabled) l.readSoon(*r);
   if (!v || !r->enabled) return;
   r->last = *v;
   r->delivered = true;
@@ -277,6 +278,10 @@ void ManagerCore::onSignal(std::int32_t kind) {
   if (released) return;
   if (kind == kSignalWork) {
     runPendingWork();
+    return;
+  }
+  if (kind == kSignalOnlineRead) {
+    if (std::shared_ptr<ModelLink> l = links_[slot(SdkTypeCatalog::sdkATonline)]) l->readNext();
     return;
   }
   const int at = kind == kSignalOnlinePass ? 0 : 1;

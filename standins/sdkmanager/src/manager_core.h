@@ -255,6 +255,7 @@ enum SignalKind : std::int32_t {
   kSignalOnlinePass = 0,
   kSignalOfflinePass = 1,
   kSignalWork = 2,
+  kSignalOnlineRead = 3,
 };
 
 }  // namespace VXRHSDKCRVH__000Manager

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "ddtypes/variable_look.h"
 #include "interfaces/hartcomps/gui.h"
 #include "interfaces/hartcomps/kernel.h"
+#include "interfaces/hartcomps/workerdb.h"
 #include "platform/base/ascii.h"
 #include "platform/errors/errors.h"
 #include "platform/win/win.h"
@@ -48,6 +50,8 @@ void ModelLink::disconnect() {
   sink_ = nullptr;
   registrations_.clear();
   writing_.reset();
+  reads_.clear();
+  reading_ = nullptr;
 }
 
 ValueContext ModelLink::context() {
@@ -165,8 +169,85 @@ void ModelLink::collectRefreshData(VXRHartTypes::_CDefinitionSet* set) {
   for (const std::shared_ptr<Registration>& r : registrations_) {
     if (r->gone || !r->enabled || r->attribute != SdkTypeCatalog::sdkAOValue) continue;
     if (r->object->kind() != VXRHartTypes::ddoKVariableDef) continue;
+    // What the link reads itself now is not read twice.
+    if (r->object == reading_) continue;
     plat::ignoreErrors([&] { set->Insert(r->object->definition()); });
   }
+}
+
+// ---- reads of its own -------------------------------------------------------------------------
+
+void ModelLink::readSoon(const Registration& r) {
+  if (access_ != SdkTypeCatalog::sdkATonline || r.attribute != SdkTypeCatalog::sdkAOValue) return;
+  if (r.object->kind() != VXRHartTypes::ddoKVariableDef || !core_.connected()) return;
+  if (r.object == reading_) return;
+  for (const ComPtr<ObjectId>& waiting : reads_)
+    if (waiting == r.object) return;
+  reads_.push_back(r.object);
+  postRead();
+}
+
+void ModelLink::postRead() {
+  if (readPosted_ || reads_.empty()) return;
+  readPosted_ = postSignal(core_.signalSerial, kSignalOnlineRead);
+}
+
+bool ModelLink::valueObserved(const ObjectId* object) const {
+  for (const std::shared_ptr<Registration>& r : registrations_)
+    if (r->object.get() == object && !r->gone && r->enabled &&
+        r->attribute == SdkTypeCatalog::sdkAOValue)
+      return true;
+  return false;
+}
+
+bool ModelLink::needsRead(const ObjectId& object) const {
+  bool needed = false;
+  plat::ignoreErrors([&] {
+    const ComPtr<VXRHartComps::IDDComponents> m = model();
+    if (!m) return;
+    const ComPtr<VXRHartTypes::_CObject> stored = m->DDWorkerDB()->ReadObject(object.definition());
+    VXRHartTypes::DDVariableLook look;
+    auto at = plat::query<VXRHartTypes::IDDVariableLook>(stored.get());
+    needed = at && at->LookAtVariable(look) && look.validity && look.readable && !look.available &&
+             !look.local;
+  });
+  return needed;
+}
+
+bool ModelLink::startRead(const ObjectId& object) {
+  const ComPtr<VXRHartComps::IDDComponents> m = model();
+  if (!m) return false;
+  starting_ = true;
+  const std::int32_t failed = plat::ignoreErrors([&] {
+    const ComPtr<VXRHartComps::IDDKernel> kernel = m->DDKernel();
+    kernel->AsyncReadVariable(object.definition());
+  });
+  starting_ = false;
+  // An emulated exchange, or a read the kernel found not due, leaves nothing to wait for.
+  return failed == 0 && needsRead(object);
+}
+
+void ModelLink::readNext() {
+  readPosted_ = false;
+  // A read started in a loop the kernel runs (a unit read first) waits until the start is done.
+  if (reading_ || starting_) return;
+  while (!reads_.empty() && !core_.released) {
+    ComPtr<ObjectId> next = std::move(reads_.front());
+    reads_.pop_front();
+    if (!valueObserved(next.get()) || !needsRead(*next)) continue;
+    reading_ = next;
+    if (startRead(*next)) return;
+    reading_ = nullptr;
+  }
+}
+
+void ModelLink::communicationFinished() {
+  // The kernel's read answers no transaction to tell it by: the end of any transaction after
+  // the start ends the wait (at worst the next read starts while an earlier one is still on the
+  // line). What ends inside the start are the reads the kernel makes first, synchronously.
+  if (starting_ || !reading_) return;
+  reading_ = nullptr;
+  postRead();
 }
 
 void ModelLink::writing(std::string name, Variant value) {
@@ -201,6 +282,10 @@ void GuiSink::HideObject(VXRHartTypes::_CObject*) {
 
 Variant GuiSink::GetObjectValue(VXRHartTypes::_CObject* object) {
   return link_ ? link_->valueBeingWritten(object) : Variant::null();
+}
+
+void GuiSink::LifeSignal(VXRHartComps::enumGuiLifeSignal code, const Variant&) {
+  if (link_ && code == VXRHartComps::glsAsyncCommunicationFinished) link_->communicationFinished();
 }
 
 void GuiSink::LockUpdate(bool v) {

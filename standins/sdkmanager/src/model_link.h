@@ -10,10 +10,21 @@
 // - The refresh cycle: CollectRefreshData hands the GUI manager the variables of the enabled
 //   value observations of the online data set; its cycle reads from the device those that are
 //   valid, not available (a dynamic value's availability runs out) and not local.
+// - Reads of its own: an online value observation enabled while the DTM is connected, of a
+//   variable that is valid, readable, not local and not available, has its variable read at
+//   once (at the loop's next pass) through the kernel's asynchronous read, without waiting for
+//   the GUI manager's next collection; the value then arrives as any new value does. These
+//   reads run one at a time in the order of the enables: one ends with the end of an
+//   asynchronous transaction the GUI manager passes on (life signal 3) after its start, with a
+//   start that fails, or at once when the variable needs no read once started (an emulated
+//   exchange, a read the kernel found not due). The variable being read is not handed to the
+//   refresh cycle meanwhile; a variable whose observation was disabled before its turn is not
+//   read.
 // - GetObjectValue answers the value the DD processing is writing into the object being left,
 //   as an edit answers the value typed into it; Null for every other object.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +68,12 @@ class ModelLink {
   // The posted recompute.
   void pass();
   void collectRefreshData(VXRHartTypes::_CDefinitionSet* set);
+  // The registration was enabled: its variable is read soon when it needs a read.
+  void readSoon(const Registration& r);
+  // The posted read step.
+  void readNext();
+  // The GUI manager passed on the end of an asynchronous transaction.
+  void communicationFinished();
 
   // The value being written into the object of that name while the kernel leaves it.
   void writing(std::string name, Variant value);
@@ -68,6 +85,14 @@ class ModelLink {
 
  private:
   class Computing;
+
+  // Whether an enabled value observation of the object is registered.
+  bool valueObserved(const ObjectId* object) const;
+  // Whether the object's stored variable is valid, readable, not local and not available.
+  bool needsRead(const ObjectId& object) const;
+  // Starts the object's read; true when its end is to be waited for.
+  bool startRead(const ObjectId& object);
+  void postRead();
 
   ManagerCore& core_;
   enumSDKAccessType access_;
@@ -81,6 +106,12 @@ class ModelLink {
   bool computing_ = false;
   bool deferred_ = false;
   std::optional<std::pair<std::string, Variant>> writing_;
+  // Reads of its own: the objects waiting, the one being read (null when none), and whether its
+  // read is being started.
+  std::deque<ComPtr<ObjectId>> reads_;
+  ComPtr<ObjectId> reading_;
+  bool readPosted_ = false;
+  bool starting_ = false;
 
   friend class GuiSink;
 };
@@ -98,6 +129,7 @@ class GuiSink final
   void ShowObject(VXRHartTypes::_CObject*) override;
   void HideObject(VXRHartTypes::_CObject*) override;
   Variant GetObjectValue(VXRHartTypes::_CObject* object) override;
+  void LifeSignal(VXRHartComps::enumGuiLifeSignal code, const Variant& signalObject) override;
 
   // --- IDDDTMGUIUpdateControl ---------------------------------------------------------------
   bool LockUpdate() override { return locked_; }

@@ -91,8 +91,9 @@ TEST_F(ObjectIds, ObjectsTheManagerDidNotMakeAreRefused) {
   ComPtr<ISDKDDObjectID> foreign;
   ASSERT_EQ(other->GetObjectID(sdkAToffline, "damping", foreign.put()), plat::S_OK);
   FDT::FdtBool ok = 0;
+  const std::size_t from = frame->calls().size();
   dtm->PrepareToRelease(&ok);
-  ASSERT_TRUE(testing_support::frameTold(*frame, "OnPreparedToRelease"));
+  ASSERT_TRUE(testing_support::frameTold(*frame, "OnPreparedToRelease " + std::string(kTag), from));
   frame->remove(kTag);
   dtm = nullptr;
   provider_ = nullptr;

@@ -1,7 +1,8 @@
-// Observers of the online data set of a Vireo connected to its emulated device: the GUI manager's
-// refresh cycle reads what they observe, new device values reach Update with the alternating
-// states of a dynamic value, and a device that stops answering or a DTM that is not connected
-// shows in the state.
+// Observers of the online data set of a Vireo connected to its emulated device: a value not yet
+// read is read when its observation is enabled, in the line's own time and once, the GUI
+// manager's refresh cycle reads what ages again, new device values reach Update with the
+// alternating states of a dynamic value, and a device that stops answering or a DTM that is
+// not connected shows in the state.
 #include "standins/emulator/device_profile.h"
 #include "standins/emulator/driver_commands.h"
 #include "standins/emulator/hart_device.h"
@@ -15,6 +16,8 @@ using SdkTypeCatalog::sdkAOStatusExt;
 using SdkTypeCatalog::sdkAOValue;
 
 constexpr std::uint16_t kReadFinalAssemblyNumber = 16;
+// Device-specific commands of the Vireo: the first point of the level table, the level offset.
+constexpr std::uint16_t kReadFirstLevelPoint = 253, kReadLevelOffset = 133;
 
 std::vector<std::int32_t> numbers(const RecordingCallback& c) {
   std::vector<std::int32_t> out;
@@ -36,6 +39,22 @@ class OnlineObservers : public SdkManagerTest {
     for (const auto& e : line->device.transcript()) n += e.command == command;
     return n;
   }
+  // Every answer of the device comes that late, once what the connection started is done.
+  void slowLine(std::uint32_t ms) {
+    plat::pumpMessagesFor(5000);
+    line->device.clearTranscript();
+    HartEmulator::Fault delay;
+    delay.kind = HartEmulator::FaultKind::Delay;
+    delay.arg = ms;
+    line->device.addFault(delay);
+  }
+  // Lets the clock run, 10 ms at a time, until the callback holds an update (at most ten
+  // seconds); answers the milliseconds that took.
+  static std::uint64_t msUntilUpdated(const RecordingCallback& callback) {
+    const std::uint64_t start = plat::currentClock().ticks();
+    for (int i = 0; i < 1000 && callback.updates.empty(); ++i) plat::pumpMessagesFor(10);
+    return plat::currentClock().ticks() - start;
+  }
 };
 
 TEST_F(OnlineObservers, ADynamicValueIsReadByTheRefreshCycleAndEachNewValueTurnsItsState) {
@@ -56,7 +75,7 @@ TEST_F(OnlineObservers, ADynamicValueIsReadByTheRefreshCycleAndEachNewValueTurns
   EXPECT_EQ(numbers(*status), (std::vector<std::int32_t>{6, 7, 6}));
 }
 
-TEST_F(OnlineObservers, AValueNotYetReadAsksTheCycleForOneRead) {
+TEST_F(OnlineObservers, AValueNotYetReadIsReadOnce) {
   auto value = plat::makeObject<RecordingCallback>();
   auto status = plat::makeObject<RecordingCallback>();
   observe(observer(sdkATonline, "final_assembly_number", sdkAOValue).get(), value.get());
@@ -73,6 +92,43 @@ TEST_F(OnlineObservers, AValueNotYetReadAsksTheCycleForOneRead) {
   plat::pumpMessagesFor(15000);
   EXPECT_EQ(sent(kReadFinalAssemblyNumber), reads);
   EXPECT_EQ(value->updates.size(), 1u);
+}
+
+// The read starts with the enable, not at the refresh cycle's next collection, and its value
+// comes with the device's answer; a collection while the answer is on its way does not read
+// the variable a second time.
+TEST_F(OnlineObservers, AValueNotYetReadComesWithTheAnswerOfItsOneRead) {
+  constexpr std::uint32_t kAnswerMs = 1500;  // longer than the cycle waits between collections
+  slowLine(kAnswerMs);
+  auto value = plat::makeObject<RecordingCallback>();
+  observe(observer(sdkATonline, "final_assembly_number", sdkAOValue).get(), value.get());
+  const std::uint64_t took = msUntilUpdated(*value);
+  ASSERT_EQ(value->updates.size(), 1u);
+  // The kernel reads what the variable depends on first.
+  const std::size_t exchanges = line->device.transcript().size();
+  EXPECT_GE(took, kAnswerMs * exchanges);
+  EXPECT_LE(took, kAnswerMs * exchanges + 20) << "the answers' time and no wait for a collection";
+  plat::pumpMessagesFor(3000);
+  EXPECT_EQ(sent(kReadFinalAssemblyNumber), 1u);
+}
+
+// Reads wait for the one before them to end; one whose observation went meanwhile is not made.
+TEST_F(OnlineObservers, AValueWhoseObservationWentBeforeItsTurnIsNotRead) {
+  slowLine(300);
+  auto first = plat::makeObject<RecordingCallback>();
+  auto second = plat::makeObject<RecordingCallback>();
+  observe(observer(sdkATonline, "LvlPt01", sdkAOValue).get(), first.get());
+  ComPtr<ISDKObserver> offset = observer(sdkATonline, "LevelOffset", sdkAOValue);
+  const SDKHANDLE h = observe(offset.get(), second.get());
+  plat::pumpMessagesFor(100);
+  EXPECT_EQ(sent(kReadFirstLevelPoint), 1u) << "the first read is on the line";
+  EXPECT_EQ(sent(kReadLevelOffset), 0u) << "the second waits for it";
+  EXPECT_EQ(offset->Disable(h), plat::S_OK);
+  EXPECT_EQ(offset->Detach(h), plat::S_OK);
+  plat::pumpMessagesFor(5000);
+  EXPECT_EQ(first->updates.size(), 1u);
+  EXPECT_TRUE(second->updates.empty());
+  EXPECT_EQ(sent(kReadLevelOffset), 0u);
 }
 
 // A pass delivers the new values before the other attributes: an observer that waits for the

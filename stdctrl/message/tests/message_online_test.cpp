@@ -144,15 +144,16 @@ TEST_F(OnlineMessageTest, ADownloadsPasswordCheckAsksInTheFocusedWindowInsideThe
   });
   auto online = plat::query<FDT::IDtmOnlineParameter>(dtm.get());
   ASSERT_TRUE(online);
+  const std::size_t from = mark();
   ASSERT_EQ(online->DownloadRequest("dl", "FDT", &ok), plat::S_OK);
   ASSERT_TRUE(ok);
-  ASSERT_TRUE(frameTold("OnDownloadFinished DTM1 dl"));
+  ASSERT_TRUE(frameTold("OnDownloadFinished DTM1 dl", from));
   EXPECT_NE(prompt.find("The password set in the offline menu is wrong!"), std::string::npos)
       << prompt;
   EXPECT_EQ(buttons, 1);
   EXPECT_EQ(caption, "check before download");
   EXPECT_TRUE(active);
-  EXPECT_TRUE(frameTold("OnDownloadFinished DTM1 dl 0"));
+  EXPECT_TRUE(frameTold("OnDownloadFinished DTM1 dl 0", from));
   bool told = false;
   for (const std::string& call : frame->calls())
     told = told ||

@@ -91,8 +91,9 @@ class ParamPageTest : public ::testing::Test {
       FDT::FdtBool ok = 0;
       if (line) {
         // As a frame ends a connection: prepared first, then released.
+        const std::size_t from = mark();
         dtm->PrepareToReleaseCommunication(&ok);
-        if (ok) frameTold("OnPreparedToReleaseCommunication");
+        if (ok) frameTold("OnPreparedToReleaseCommunication", from);
         dtm->ReleaseCommunication(&ok);
       }
       dtm->PrepareToRelease(&ok);
@@ -147,9 +148,10 @@ class ParamPageTest : public ::testing::Test {
     instance();
     if (HasFatalFailure()) return;
     FDT::FdtBool ok = 0;
+    const std::size_t from = mark();
     ASSERT_EQ(dtm->SetCommunication(line->channel.get(), &ok), plat::S_OK);
     ASSERT_TRUE(ok);
-    ASSERT_TRUE(frameTold("OnOnlineStateChanged DTM1 1"));
+    ASSERT_TRUE(frameTold("OnOnlineStateChanged DTM1 1", from));
   }
   // A connected Vireo instance and the window of one of its functions.
   void openOnline(std::string_view functionId) {
@@ -157,8 +159,14 @@ class ParamPageTest : public ::testing::Test {
     if (HasFatalFailure()) return;
     window(functionId);
   }
-  // Runs the messages until the frame is told what starts with prefix; false when it never is.
-  bool frameTold(std::string_view prefix) { return testing_support::frameTold(*frame, prefix); }
+  // The number of calls the frame has been told so far: the mark a wait for the answer of a
+  // call made after it counts from.
+  std::size_t mark() const { return frame->calls().size(); }
+  // Runs the messages until the frame is told, from the mark on, what starts with prefix; false
+  // when it never is.
+  bool frameTold(std::string_view prefix, std::size_t from) {
+    return testing_support::frameTold(*frame, prefix, from);
+  }
   // The window of one of the instance's functions, refreshed by its start signal; the function
   // call is the short one of functionCall unless one is given.
   void window(std::string_view functionId, std::string_view call = {}) {

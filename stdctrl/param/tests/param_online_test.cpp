@@ -152,16 +152,18 @@ TEST_F(OnlineWindowTest, AConnectionKeepsTheOpenPagesAndShowsWhatTheDeviceHoldsN
   // The frame ends the connection as a frame does; another master changes the tag meanwhile;
   // the frame makes the connection again.
   FDT::FdtBool ok = 0;
+  std::size_t from = mark();
   ASSERT_EQ(dtm->PrepareToReleaseCommunication(&ok), plat::S_OK);
   ASSERT_NE(ok, 0);
-  ASSERT_TRUE(frameTold("OnPreparedToReleaseCommunication DTM1"));
+  ASSERT_TRUE(frameTold("OnPreparedToReleaseCommunication DTM1", from));
   ASSERT_EQ(dtm->ReleaseCommunication(&ok), plat::S_OK);
   ASSERT_NE(ok, 0);
   ASSERT_TRUE(line->writeTagAsAnotherMaster("LT-777"));
   frame->clearCalls();
+  from = mark();
   ASSERT_EQ(dtm->SetCommunication(line->channel.get(), &ok), plat::S_OK);
   ASSERT_NE(ok, 0);
-  ASSERT_TRUE(frameTold("OnOnlineStateChanged DTM1 1"));
+  ASSERT_TRUE(frameTold("OnOnlineStateChanged DTM1 1", from));
   settle();
   EXPECT_EQ(page->Stack()->Count(), 3) << "the user's pages stay";
   EXPECT_EQ(shownTag(), "LT-777");

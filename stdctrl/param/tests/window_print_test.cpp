@@ -24,8 +24,9 @@ TEST_F(ParamPageTest, PrintHasTheFramePrintTheWindowsDocumentationIntoAPdf) {
   if (HasFatalFailure()) return;
   const plat::HWND print = container->Controls().windowOf("cmdPrint");
   ASSERT_TRUE(plat::IsWindowVisible(print) && plat::IsWindowEnabled(print));
+  const std::size_t from = mark();
   ui.click(print, plat::vbLeftButton, 5, 5);
-  ASSERT_TRUE(frameTold("Printed DTM1 ")) << ::testing::PrintToString(frame->calls());
+  ASSERT_TRUE(frameTold("Printed DTM1 ", from)) << ::testing::PrintToString(frame->calls());
   std::string file;
   for (const std::string& call : frame->calls())
     if (call.starts_with("Printed DTM1 ")) file = call.substr(13);

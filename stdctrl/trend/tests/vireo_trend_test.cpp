@@ -270,8 +270,9 @@ TEST_F(VireoTrendTest, GoingOfflineBreaksEachDrawnCurveOnceAndTheNextLivePointIs
   const std::vector<std::int32_t> drawn = pointCounts(p);
   // The frame ends the connection; the window stays, offline.
   FDT::FdtBool ok = 0;
+  std::size_t from = mark();
   ASSERT_EQ(dtm->PrepareToReleaseCommunication(&ok), plat::S_OK);
-  ASSERT_TRUE(frameTold("OnPreparedToReleaseCommunication"));
+  ASSERT_TRUE(frameTold("OnPreparedToReleaseCommunication", from));
   ASSERT_EQ(dtm->ReleaseCommunication(&ok), plat::S_OK);
   ui.pump();
   ASSERT_FALSE(p->IsOnline());
@@ -283,8 +284,9 @@ TEST_F(VireoTrendTest, GoingOfflineBreaksEachDrawnCurveOnceAndTheNextLivePointIs
   }
   // Connected again: the next sample of each curve is a normal point.
   frame->clearCalls();
+  from = mark();
   ASSERT_EQ(dtm->SetCommunication(line->channel.get(), &ok), plat::S_OK);
-  ASSERT_TRUE(frameTold("OnOnlineStateChanged DTM1 1"));
+  ASSERT_TRUE(frameTold("OnOnlineStateChanged DTM1 1", from));
   for (int i = 0; i < 30 && !p->IsOnline(); ++i) ui.advance(100);
   ASSERT_TRUE(p->IsOnline());
   const std::vector<std::int32_t> broken = pointCounts(p);

@@ -55,10 +55,12 @@ struct UploadedVireo : VireoServers {
     bo->Config(kVireoUser, &ok);
     std::string functions;
     bo->GetFunctions("<FDT operationPhase=\"engineering\"/>", &functions);
+    std::size_t from = frame->calls().size();
     bo->SetCommunication(line.channel.get(), &ok);
-    if (!waitFor("OnOnlineStateChanged DTM1 1")) std::abort();
+    if (!waitFor("OnOnlineStateChanged DTM1 1", from)) std::abort();
+    from = frame->calls().size();
     bo->UploadRequest("up", "FDT", &ok);
-    if (!waitFor("OnUploadFinished DTM1 up 1")) std::abort();
+    if (!waitFor("OnUploadFinished DTM1 up 1", from)) std::abort();
   }
   ~UploadedVireo() {
     FDT::FdtBool ok = 0;
@@ -66,7 +68,9 @@ struct UploadedVireo : VireoServers {
     frame->remove(kVireoTag);
     bo->PrepareTermination();
   }
-  bool waitFor(std::string_view prefix) { return testing_support::frameTold(*frame, prefix); }
+  bool waitFor(std::string_view prefix, std::size_t from) {
+    return testing_support::frameTold(*frame, prefix, from);
+  }
   std::vector<std::uint8_t> stream() {
     auto s = plat::makeMemoryStream();
     if (bo->Save(s.get(), true) != plat::S_OK) std::abort();

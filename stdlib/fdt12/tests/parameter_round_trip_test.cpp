@@ -51,8 +51,11 @@ class VireoParameterRoundTrip : public ::testing::Test {
     bo = nullptr;
   }
 
-  // Runs the messages until the frame is told what starts with prefix; false when it never is.
-  bool waitFor(std::string_view prefix) { return testing_support::frameTold(*frame, prefix); }
+  // Runs the messages until the frame is told, from its from-th call on, what starts with
+  // prefix; false when it never is.
+  bool waitFor(std::string_view prefix, std::size_t from) {
+    return testing_support::frameTold(*frame, prefix, from);
+  }
   // A configured instance, not yet connected (in place of the one before); askFunctions: the
   // frame asks for the function list after Config, as a frame building its menus does.
   bool configured(bool askFunctions = true) {
@@ -72,10 +75,12 @@ class VireoParameterRoundTrip : public ::testing::Test {
   bool uploaded(bool askFunctions = true) {
     if (!configured(askFunctions)) return false;
     FDT::FdtBool ok = 0;
+    std::size_t from = frame->calls().size();
     if (bo->SetCommunication(line.channel.get(), &ok) != plat::S_OK || !ok) return false;
-    if (!waitFor("OnOnlineStateChanged DTM1 1")) return false;
+    if (!waitFor("OnOnlineStateChanged DTM1 1", from)) return false;
+    from = frame->calls().size();
     if (bo->UploadRequest("up", "FDT", &ok) != plat::S_OK || !ok) return false;
-    return waitFor("OnUploadFinished DTM1 up 1");
+    return waitFor("OnUploadFinished DTM1 up 1", from);
   }
   // A request the device received: its command and data bytes.
   struct Request {
@@ -90,8 +95,9 @@ class VireoParameterRoundTrip : public ::testing::Test {
   std::vector<Request> download(const std::string& id) {
     line.device.clearTranscript();
     FDT::FdtBool ok = 0;
+    const std::size_t from = frame->calls().size();
     if (bo->DownloadRequest(id, "FDT", &ok) != plat::S_OK || !ok) return {};
-    if (!waitFor("OnDownloadFinished DTM1 " + id + " 1")) return {};
+    if (!waitFor("OnDownloadFinished DTM1 " + id + " 1", from)) return {};
     std::vector<Request> sent;
     for (const HartEmulator::Exchange& e : line.device.transcript()) {
       const auto bytes = e.requestBytes();
@@ -203,9 +209,10 @@ TEST_F(VireoParameterRoundTrip, ADownloadWithoutTheFunctionListWritesWhatTheUser
   ASSERT_TRUE(ok);
   const std::vector<Request> sent = download("down");
   ASSERT_FALSE(sent.empty()) << "the download did not succeed";
+  const std::size_t from = frame->calls().size();
   ASSERT_EQ(bo->UploadRequest("again", "FDT", &ok), plat::S_OK);
   ASSERT_TRUE(ok);
-  ASSERT_TRUE(waitFor("OnUploadFinished DTM1 again 1"));
+  ASSERT_TRUE(waitFor("OnUploadFinished DTM1 again 1", from));
   EXPECT_EQ(numberOf(parameters(), "damping"), "2.5");
 }
 
