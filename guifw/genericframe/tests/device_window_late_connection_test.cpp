@@ -4,82 +4,36 @@
 // the device's values, as a window opened on a connected instance shows them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "testing/function_window_of.h"
-#include "testing/sdk_manager_instance.h"
-#include "testing/temp_folder.h"
-#include "testing/ui_harness.h"
+#include "guifw/genericframe/tests/device_window_fixture.h"
 
 namespace {
 
-using namespace testing_support::sdk_instance;
+using namespace device_window_testing;
 
-constexpr int kOnlineWindow = 20011;
-
-void collect(plat::HWND root, const std::function<bool(plat::HWND)>& wanted,
-             std::vector<plat::HWND>& out) {
-  if (!root) return;
-  if (wanted(root)) out.push_back(root);
-  for (plat::HWND c : plat::GetChildren(root)) collect(c, wanted, out);
-}
-
-class LateConnection : public SdkManagerTest {
+class LateConnection : public DeviceWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    registerServers({"CRVH__000GenericDtmFrame", "CRVH__000GuiXmlReader",
-                     "CRVH__000DtmBaseDisplayCtrl", "CRVH__000DtmNavigationCtrl",
-                     "CRVH__000DtmHeaderCtrl", "CRVH__000DtmMenuCtrl", "CRVH__000DtmDisplayDlgCtrl",
-                     "CRVH__000DtmStaticDisplayCtrl", "CRVH__000DtmImageCtrl",
-                     "CRVH__000DtmEditDisplayCtrl", "CRVH__000DtmEnumDisplayCtrl",
-                     "CRVH__000DtmButtonDisplayCtrl", "KWTypeConverter", "KWToolbarControl"});
-    SdkManagerTest::SetUpTestSuite();
-  }
-  ~LateConnection() override {
-    if (window) {
-      EXPECT_TRUE(window->release());
-      window.reset();
-    }
-  }
-  plat::HWND root() { return window ? window->form().hWnd() : 0; }
   // The shown window hosting the control of that ProgID (the page's dialog, the header); 0 for
   // none.
   plat::HWND host(std::string_view progId) {
-    std::vector<plat::HWND> found;
-    collect(
-        root(),
-        [&](plat::HWND h) {
-          return plat::GetClassName(h) == "AtlAxWin" && plat::GetWindowText(h) == progId &&
-                 plat::IsWindowVisible(h);
-        },
-        found);
-    return found.empty() ? 0 : found.front();
+    return firstBelow(root(), [&](plat::HWND h) {
+      return plat::GetClassName(h) == "AtlAxWin" && plat::GetWindowText(h) == progId &&
+             plat::IsWindowVisible(h);
+    });
   }
   plat::HWND page() { return host("CRVH__000Gui.DisplayDlgControl"); }
   // The field of that class in the display control of a variable (the dialog captioned with
   // the variable's name) below within (the page when none is given); 0 when it shows none.
   plat::HWND field(std::string_view variable, std::string_view fieldClass, plat::HWND within = 0) {
-    std::vector<plat::HWND> controls, fields;
-    collect(
-        within ? within : page(),
-        [&](plat::HWND h) {
-          return plat::GetClassName(h) == "#32770" && plat::GetWindowText(h) == variable &&
-                 plat::IsWindowVisible(h);
-        },
-        controls);
-    if (controls.empty()) return 0;
-    collect(
-        controls.front(),
-        [&](plat::HWND h) {
-          return plat::GetClassName(h) == fieldClass && plat::IsWindowVisible(h);
-        },
-        fields);
-    return fields.empty() ? 0 : fields.front();
+    const plat::HWND control = firstBelow(within ? within : page(), [&](plat::HWND h) {
+      return plat::GetClassName(h) == "#32770" && plat::GetWindowText(h) == variable &&
+             plat::IsWindowVisible(h);
+    });
+    return firstBelow(control, [&](plat::HWND h) {
+      return plat::GetClassName(h) == fieldClass && plat::IsWindowVisible(h);
+    });
   }
   std::string fieldText(std::string_view variable, std::string_view fieldClass,
                         plat::HWND within = 0) {
@@ -88,52 +42,29 @@ class LateConnection : public SdkManagerTest {
   }
   // The texts of the page's visible value fields.
   std::vector<std::string> editTexts() {
-    std::vector<plat::HWND> fields;
-    collect(
-        page(),
-        [](plat::HWND h) { return plat::GetClassName(h) == "Edit" && plat::IsWindowVisible(h); },
-        fields);
     std::vector<std::string> texts;
-    for (plat::HWND f : fields) texts.push_back(plat::GetWindowText(f));
+    for (plat::HWND f : windowsBelow(page(), [](plat::HWND h) {
+           return plat::GetClassName(h) == "Edit" && plat::IsWindowVisible(h);
+         }))
+      texts.push_back(plat::GetWindowText(f));
     return texts;
   }
   // The state icons of the page's value controls, by what they show ("state(N)").
   std::vector<std::string> states() {
-    std::vector<plat::HWND> icons;
-    collect(
-        page(),
-        [](plat::HWND h) {
-          return plat::GetClassName(h) == "Static" && plat::IsWindowVisible(h) &&
-                 plat::GetWindowText(h).starts_with("state(");
-        },
-        icons);
     std::vector<std::string> shown;
-    for (plat::HWND i : icons) shown.push_back(plat::GetWindowText(i));
+    for (plat::HWND i : windowsBelow(page(), [](plat::HWND h) {
+           return plat::GetClassName(h) == "Static" && plat::IsWindowVisible(h) &&
+                  plat::GetWindowText(h).starts_with("state(");
+         }))
+      shown.push_back(plat::GetWindowText(i));
     return shown;
   }
-  template <class Condition>
-  static bool within(Condition condition) {
-    for (int i = 0; i < 600 && !condition(); ++i) plat::pumpMessagesFor(100);
-    return condition();
-  }
-  // Keeps the window's picture for review (FRAME_PNG_DIR, else a scratch folder).
-  void picture(const std::string& name) {
-    const char* dir = std::getenv("FRAME_PNG_DIR");
-    const std::string path = std::string(dir ? dir : scratch.path().c_str()) + "/" + name;
-    ui.renderPng(root(), path);
-    EXPECT_TRUE(std::filesystem::exists(path));
-  }
-
-  testing_support::UiHarness ui;
-  testing_support::TempFolder scratch;
-  std::unique_ptr<FdtFrame::FunctionWindow> window;
 };
 
 TEST_F(LateConnection, TheChannelSetAfterTheWindowOpenedFillsThePagesValueFields) {
   instance();
   ASSERT_FALSE(HasFatalFailure());
-  window = testing_support::openFunctionWindow(dtm.get(), frame.get(), kOnlineWindow,
-                                               "DTM1: Device Window (online)");
+  open(kOnlineWindow);
   ASSERT_TRUE(within([&] { return field("ProbeLength", "Edit") != 0; })) << FdtFrame::windowTree();
   // Two seconds on the clock: the page's background reads have had their turns without the
   // device.

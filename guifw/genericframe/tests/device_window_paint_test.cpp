@@ -4,40 +4,16 @@
 // channel is released and set again fills the width of its panel as it did before.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "guifw/genericframe/tests/device_window_fixture.h"
 #include "platform/draw/canvas.h"
 #include "platform/ui/window_paint.h"
-#include "testing/function_window_of.h"
-#include "testing/sdk_manager_instance.h"
-#include "testing/ui_harness.h"
 
 namespace {
 
-using namespace testing_support::sdk_instance;
-
-constexpr int kOnlineWindow = 20011;
-
-void collect(plat::HWND root, const std::function<bool(plat::HWND)>& wanted,
-             std::vector<plat::HWND>& out) {
-  if (!root) return;
-  if (wanted(root)) out.push_back(root);
-  for (plat::HWND c : plat::GetChildren(root)) collect(c, wanted, out);
-}
-
-plat::HWND hostedWindow(plat::HWND root, std::string_view progId) {
-  std::vector<plat::HWND> found;
-  collect(
-      root,
-      [&](plat::HWND h) {
-        return plat::GetClassName(h) == "AtlAxWin" && plat::GetWindowText(h) == progId;
-      },
-      found);
-  return found.empty() ? 0 : found.front();
-}
+using namespace device_window_testing;
 
 plat::RECT rectOf(plat::HWND h) {
   plat::RECT r{};
@@ -45,38 +21,13 @@ plat::RECT rectOf(plat::HWND h) {
   return r;
 }
 
-class DeviceWindowPaint : public SdkManagerTest {
+class DeviceWindowPaint : public DeviceWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    registerServers({"CRVH__000GenericDtmFrame", "CRVH__000GuiXmlReader",
-                     "CRVH__000DtmBaseDisplayCtrl", "CRVH__000DtmNavigationCtrl",
-                     "CRVH__000DtmHeaderCtrl", "CRVH__000DtmMenuCtrl", "CRVH__000DtmDisplayDlgCtrl",
-                     "CRVH__000DtmStaticDisplayCtrl", "CRVH__000DtmImageCtrl",
-                     "CRVH__000DtmEditDisplayCtrl", "CRVH__000DtmEnumDisplayCtrl",
-                     "CRVH__000DtmButtonDisplayCtrl", "KWTypeConverter", "KWToolbarControl"});
-    SdkManagerTest::SetUpTestSuite();
-  }
-  ~DeviceWindowPaint() override {
-    if (window) {
-      EXPECT_TRUE(window->release());
-      window.reset();
-    }
-  }
-  void openOnline() {
-    connectedInstance();
-    ASSERT_FALSE(HasFatalFailure());
-    window = testing_support::openFunctionWindow(dtm.get(), frame.get(), kOnlineWindow,
-                                                 "DTM1: Device Window (online)");
-  }
-  plat::HWND root() { return window ? window->form().hWnd() : 0; }
   // The visible value fields of the page.
   std::vector<plat::HWND> editFields() {
-    std::vector<plat::HWND> fields;
-    collect(
-        root(),
-        [](plat::HWND h) { return plat::GetClassName(h) == "Edit" && plat::IsWindowVisible(h); },
-        fields);
-    return fields;
+    return windowsBelow(root(), [](plat::HWND h) {
+      return plat::GetClassName(h) == "Edit" && plat::IsWindowVisible(h);
+    });
   }
   // The page's fields hold the device's values once the probe length arrived.
   bool valuesArrived() {
@@ -84,14 +35,6 @@ class DeviceWindowPaint : public SdkManagerTest {
       if (plat::GetWindowText(f) == "6.1") return true;
     return false;
   }
-  template <class Condition>
-  static bool within(Condition condition) {
-    for (int i = 0; i < 600 && !condition(); ++i) plat::pumpMessagesFor(100);
-    return condition();
-  }
-
-  testing_support::UiHarness ui;
-  std::unique_ptr<FdtFrame::FunctionWindow> window;
 };
 
 TEST_F(DeviceWindowPaint, TheFirstPictureShowsEveryValueFieldWithTheTextItHolds) {
@@ -148,7 +91,7 @@ TEST_F(DeviceWindowPaint, TheHeaderFillsItsPanelAgainWhenTheChannelIsSetAgain) {
   ASSERT_TRUE(within([&] { return valuesArrived(); }));
   // The header control's window inside its "AtlAxWin" host and the places of its children.
   const auto header = [&] {
-    const plat::HWND host = hostedWindow(root(), "CRVH__000Gui.HeaderControl");
+    const plat::HWND host = windowOfClass(root(), "AtlAxWin", "CRVH__000Gui.HeaderControl");
     const std::vector<plat::HWND> inside =
         host ? plat::GetChildren(host) : std::vector<plat::HWND>{};
     return std::pair{host, inside.empty() ? plat::HWND{0} : inside.front()};

@@ -9,80 +9,40 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "guifw/genericframe/tests/device_window_fixture.h"
 #include "platform/draw/canvas.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/window_menu.h"
-#include "testing/function_window_of.h"
-#include "testing/sdk_manager_instance.h"
-#include "testing/temp_folder.h"
-#include "testing/ui_harness.h"
 
 namespace {
 
-using namespace testing_support::sdk_instance;
+using namespace device_window_testing;
 
-constexpr int kOnlineWindow = 20011, kOfflineWindow = 20010;
 constexpr std::string_view kCalibrationPath = "Main Menu > Device Setup > Calibration";
 
-// The first window below root (root included) that the test accepts, depth first; 0 for none.
-plat::HWND findBelow(plat::HWND root, const std::function<bool(plat::HWND)>& accepts) {
-  if (!root) return 0;
-  if (accepts(root)) return root;
-  for (plat::HWND c : plat::GetChildren(root))
-    if (const plat::HWND found = findBelow(c, accepts)) return found;
-  return 0;
-}
-
-plat::HWND windowOfClass(plat::HWND root, std::string_view windowClass, std::string_view caption) {
-  return findBelow(root, [&](plat::HWND h) {
-    return plat::GetClassName(h) == windowClass && plat::GetWindowText(h) == caption;
-  });
-}
-
-class DeviceWindow : public SdkManagerTest {
+class DeviceWindow : public DeviceWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    registerServers({"CRVH__000GenericDtmFrame", "CRVH__000GuiXmlReader",
-                     "CRVH__000DtmBaseDisplayCtrl", "CRVH__000DtmNavigationCtrl",
-                     "CRVH__000DtmHeaderCtrl", "CRVH__000DtmMenuCtrl", "CRVH__000DtmDisplayDlgCtrl",
-                     "CRVH__000DtmStaticDisplayCtrl", "CRVH__000DtmImageCtrl",
-                     "CRVH__000DtmEditDisplayCtrl", "CRVH__000DtmEnumDisplayCtrl",
-                     "CRVH__000DtmButtonDisplayCtrl", "KWTypeConverter", "KWToolbarControl"});
-    SdkManagerTest::SetUpTestSuite();
-  }
-  ~DeviceWindow() override {
-    if (window) {
-      EXPECT_TRUE(window->release());
-      window.reset();
-    }
-  }
-
   // The device window of the online function, opened on the connected instance as the frame
   // opens it, showing its first page with the device's values.
-  void openOnline() {
-    connectedInstance();
+  void openOnlineWithValues() {
+    openOnline();
     ASSERT_FALSE(HasFatalFailure());
-    window = testing_support::openFunctionWindow(dtm.get(), frame.get(), kOnlineWindow,
-                                                 "DTM1: Device Window (online)");
     ASSERT_TRUE(within([&] { return fieldText("level_units", "ComboBox") == " m"; }))
         << FdtFrame::windowTree();
   }
-  plat::HWND root() { return window ? window->form().hWnd() : 0; }
   // The field of that class in the display control of a variable (the dialog captioned with
   // the variable's name); 0 when the page shows none.
   plat::HWND field(std::string_view variable, std::string_view fieldClass) {
     const plat::HWND control = windowOfClass(root(), "#32770", variable);
-    return control ? findBelow(control,
-                               [&](plat::HWND h) { return plat::GetClassName(h) == fieldClass; })
+    return control ? firstBelow(control,
+                                [&](plat::HWND h) { return plat::GetClassName(h) == fieldClass; })
                    : 0;
   }
   std::string fieldText(std::string_view variable, std::string_view fieldClass) {
@@ -95,13 +55,10 @@ class DeviceWindow : public SdkManagerTest {
   // Every text the window and its visible descendants painted last.
   std::vector<std::string> painted() {
     std::vector<std::string> texts;
-    findBelow(root(), [&](plat::HWND h) {
-      if (plat::IsWindowVisible(h))
-        if (const plat::Canvas* list = ui.displayList(h))
-          for (const plat::DrawOp& op : list->ops())
-            if (op.kind == plat::OpKind::Text) texts.push_back(op.text);
-      return false;
-    });
+    for (plat::HWND h : windowsBelow(root(), plat::IsWindowVisible))
+      if (const plat::Canvas* list = ui.displayList(h))
+        for (const plat::DrawOp& op : list->ops())
+          if (op.kind == plat::OpKind::Text) texts.push_back(op.text);
     return texts;
   }
   // The texts of the navigation tree's rows, top to bottom.
@@ -170,28 +127,10 @@ class DeviceWindow : public SdkManagerTest {
     });
     clickBarItem(item);
   }
-  // Lets the clock run, a tenth of a second at a time, until the condition holds (at most a
-  // minute).
-  template <class Condition>
-  static bool within(Condition condition) {
-    for (int i = 0; i < 600 && !condition(); ++i) plat::pumpMessagesFor(100);
-    return condition();
-  }
-  // Keeps the window's picture for review (FRAME_PNG_DIR, else a scratch folder).
-  void picture(const std::string& name) {
-    const char* dir = std::getenv("FRAME_PNG_DIR");
-    const std::string path = std::string(dir ? dir : scratch.path().c_str()) + "/" + name;
-    ui.renderPng(root(), path);
-    EXPECT_TRUE(std::filesystem::exists(path));
-  }
-
-  testing_support::UiHarness ui;
-  testing_support::TempFolder scratch;
-  std::unique_ptr<FdtFrame::FunctionWindow> window;
 };
 
 TEST_F(DeviceWindow, AUnitChosenInTheMenuBarsUnitPopupReachesTheDeviceAndThePage) {
-  openOnline();
+  openOnlineWithValues();
   ASSERT_FALSE(HasFatalFailure());
   HartEmulator::HartDevice& device = line->device;
   const std::string before = device.driver()->value("level_units");
@@ -219,7 +158,7 @@ TEST_F(DeviceWindow, AUnitChosenInTheMenuBarsUnitPopupReachesTheDeviceAndThePage
 }
 
 TEST_F(DeviceWindow, TheMenuBarsLanguagePopupTurnsTheTreeThePageAndTheHeaderToGerman) {
-  openOnline();
+  openOnlineWithValues();
   ASSERT_FALSE(HasFatalFailure());
   const auto has = [](const std::vector<std::string>& texts, std::string_view text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -254,7 +193,7 @@ TEST_F(DeviceWindow, TheMenuBarsLanguagePopupTurnsTheTreeThePageAndTheHeaderToGe
 }
 
 TEST_F(DeviceWindow, TheChannelReleasedAndSetAgainDisablesTheWindowAndRestoresTheSamePage) {
-  openOnline();
+  openOnlineWithValues();
   ASSERT_FALSE(HasFatalFailure());
   // The panels the frame control shows: the menu bar's, the header's and the tree's hosts.
   const auto panelHost = [&](std::string_view progId) {
@@ -288,8 +227,7 @@ TEST_F(DeviceWindow, TheChannelReleasedAndSetAgainDisablesTheWindowAndRestoresTh
 TEST_F(DeviceWindow, OfflineATagTypedIntoItsFieldReachesTheParameterDocument) {
   instance();
   ASSERT_FALSE(HasFatalFailure());
-  window = testing_support::openFunctionWindow(dtm.get(), frame.get(), kOfflineWindow,
-                                               "DTM1: Device Window (offline)");
+  open(kOfflineWindow);
   ASSERT_TRUE(within([&] { return shows("Static", kCalibrationPath); })) << FdtFrame::windowTree();
   ASSERT_TRUE(clickTreeRow("Basic Setup"));
   ASSERT_TRUE(within([&] { return field("tag", "Edit") != 0; })) << FdtFrame::windowTree();

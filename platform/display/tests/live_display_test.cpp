@@ -515,75 +515,57 @@ TEST(LiveDisplay, TheSaveToFileWindowWritesItsReportToAPathTypedIntoTheSaveDialo
 // and Comments opens the comments dialog, which takes a typed comment and closes on OK; the
 // close box ends the frame.
 TEST(LiveDisplay, TheEchoCurveWindowZoomsAndTakesAComment) {
-  const std::string xdotool = programPath("xdotool");
-  ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
-  DisplayServer server;
-  ASSERT_TRUE(server.failure().empty()) << server.failure();
-  testing_support::TempFolder folder;
-  const Xdotool tool(xdotool, server.name(), folder.path());
-  const auto clickOn = [&](const testing_support::TreeWindow& w) {
-    return tool
-        .run({"mousemove", std::to_string(w.centreX()), std::to_string(w.centreY()), "click", "1"})
-        .status;
-  };
-  const std::string tree = folder / "windows.txt";
-  testing_support::ChildProgram frame(
-      folder.path(), "dtmframe",
-      testing_support::frameCommand({"--windows", tree, "--device",
-                                     "VXRHCRV00005600E20301.DDDataModel", "upload", "window",
-                                     "20000"}),
-      frameEnvironmentOn(server.name()));
-  ASSERT_TRUE(frame.started());
-  FrameTree windows(folder.path(), tree);
+  ASSERT_FALSE(programPath("xdotool").empty()) << "xdotool " << kBootstrap;
+  LiveFrame live({"--device", "VXRHCRV00005600E20301.DDDataModel", "upload", "window", "20000"});
+  ASSERT_TRUE(live.started());
   const auto listed = [](const auto& t, std::string_view name) { return holdsWindow(t, name); };
-  auto shown = windows.waitFor(
-      frame, [&](const auto& t) { return listed(t, "trEchoCurveDisplay") && listed(t, "Scale1"); },
+  auto shown = live.windows.waitFor(
+      live.frame,
+      [&](const auto& t) { return listed(t, "trEchoCurveDisplay") && listed(t, "Scale1"); },
       6 * kWaitLimitMs);
-  ASSERT_TRUE(listed(shown, "Scale1")) << windows.text();
+  ASSERT_TRUE(listed(shown, "Scale1")) << live.windows.text();
 
   // Zoom In is enabled once the first read has ended: clicked until the scale goes.
   const std::uint64_t start = plat::currentClock().ticks();
   while (listed(shown, "Scale1") && plat::currentClock().ticks() - start < 3 * kWaitLimitMs) {
-    EXPECT_EQ(clickOn(testing_support::findWindow(shown, "cmdZoomIn")), 0);
-    shown = windows.waitFor(
-        frame, [&](const auto& t) { return !listed(t, "Scale1"); }, kWaitLimitMs / 5);
+    EXPECT_EQ(live.click(testing_support::findWindow(shown, "cmdZoomIn")), 0);
+    shown = live.windows.waitFor(
+        live.frame, [&](const auto& t) { return !listed(t, "Scale1"); }, kWaitLimitMs / 5);
   }
   for (std::string_view name : {"Scale1", "picLabelX", "cbxChangeMode"})
-    EXPECT_FALSE(listed(shown, name)) << name << "\n" << windows.text();
-  EXPECT_EQ(clickOn(testing_support::findWindow(shown, "cmdZoomOut")), 0);
-  shown = windows.waitFor(frame, [&](const auto& t) { return listed(t, "Scale1"); });
+    EXPECT_FALSE(listed(shown, name)) << name << "\n" << live.windows.text();
+  EXPECT_EQ(live.click(testing_support::findWindow(shown, "cmdZoomOut")), 0);
+  shown = live.windows.waitFor(live.frame, [&](const auto& t) { return listed(t, "Scale1"); });
   for (std::string_view name : {"Scale1", "picLabelX", "cbxChangeMode"})
-    EXPECT_TRUE(listed(shown, name)) << name << "\n" << windows.text();
+    EXPECT_TRUE(listed(shown, name)) << name << "\n" << live.windows.text();
 
   // The dialog runs its own modal loop (the frame writes no tree meanwhile): its window is
   // found by its title and its controls by their designed places in its client area.
-  EXPECT_EQ(clickOn(testing_support::findWindow(shown, "cmdComments")), 0);
+  EXPECT_EQ(live.click(testing_support::findWindow(shown, "cmdComments")), 0);
   std::string dialog;
   const std::uint64_t asked = plat::currentClock().ticks();
   while (dialog.empty() && plat::currentClock().ticks() - asked < kWaitLimitMs) {
-    windows.waitFor(
-        frame, [](const auto&) { return false; }, 100);
-    dialog = tool.titled("Comments for EchoCurve");
+    live.windows.waitFor(
+        live.frame, [](const auto&) { return false; }, 100);
+    dialog = live.tool.titled("Comments for EchoCurve");
   }
-  ASSERT_FALSE(dialog.empty()) << windows.text();
+  ASSERT_FALSE(dialog.empty()) << live.windows.text();
   // Its points take the clicks once it is shown, and it is shown holding the focus.
-  windows.waitFor(frame, [&](const auto&) { return tool.holdsFocus("Comments for EchoCurve"); });
-  ASSERT_TRUE(tool.holdsFocus("Comments for EchoCurve")) << "the dialog does not take the keys";
+  live.windows.waitFor(live.frame,
+                       [&](const auto&) { return live.tool.holdsFocus("Comments for EchoCurve"); });
+  ASSERT_TRUE(live.tool.holdsFocus("Comments for EchoCurve"))
+      << "the dialog does not take the keys";
   const std::string id = std::to_string(std::stoul(dialog));
-  EXPECT_EQ(tool.run({"mousemove", "--window", id, "40", "30", "click", "1"}).status, 0);
-  EXPECT_EQ(tool.run({"type", "--delay", "5", "Probe cleaned"}).status, 0);
-  EXPECT_EQ(tool.run({"key", "Return"}).status, 0) << "a new line, no default button";
-  EXPECT_FALSE(tool.titled("Comments for EchoCurve").empty());
-  EXPECT_EQ(tool.run({"mousemove", "--window", id, "536", "179", "click", "1"}).status, 0);
-  windows.waitFor(frame,
-                  [&](const auto&) { return tool.titled("Comments for EchoCurve").empty(); });
-  EXPECT_TRUE(tool.titled("Comments for EchoCurve").empty()) << "OK closed the dialog";
+  EXPECT_EQ(live.tool.run({"mousemove", "--window", id, "40", "30", "click", "1"}).status, 0);
+  EXPECT_EQ(live.tool.run({"type", "--delay", "5", "Probe cleaned"}).status, 0);
+  EXPECT_EQ(live.tool.run({"key", "Return"}).status, 0) << "a new line, no default button";
+  EXPECT_FALSE(live.tool.titled("Comments for EchoCurve").empty());
+  EXPECT_EQ(live.tool.run({"mousemove", "--window", id, "536", "179", "click", "1"}).status, 0);
+  live.windows.waitFor(
+      live.frame, [&](const auto&) { return live.tool.titled("Comments for EchoCurve").empty(); });
+  EXPECT_TRUE(live.tool.titled("Comments for EchoCurve").empty()) << "OK closed the dialog";
 
-  const std::string dtmWindow = tool.titled("DTM1: Echo Curve");
-  ASSERT_FALSE(dtmWindow.empty());
-  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
-  windows.waitForExit(frame);
-  EXPECT_EQ(frame.wait().status, 0);
+  live.close("DTM1: Echo Curve");
 }
 
 // The trend recorder of the emulated Vireo as its user works it: the button that saves the

@@ -3,7 +3,6 @@
 // the screen shows its curves; the offline save-to-file window writes its report of the offline
 // data set. Each dialog takes a path typed into its name field and Return; the close box ends
 // the frame.
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,64 +11,6 @@
 namespace {
 
 using namespace live_session;
-
-// A frame on its own display server, with xdotool on it, and the frame's window tree.
-struct OfflineWindow {
-  explicit OfflineWindow(std::vector<std::string> args)
-      : tool(programPath("xdotool"), server.name(), folder.path()),
-        tree(folder / "windows.txt"),
-        frame(folder.path(), "dtmframe", testing_support::frameCommand(withTree(std::move(args))),
-              frameEnvironmentOn(server.name())),
-        windows(folder.path(), tree) {}
-  std::vector<std::string> withTree(std::vector<std::string> args) const {
-    args.insert(args.begin(), {"--windows", tree});
-    return args;
-  }
-  int click(const testing_support::TreeWindow& w) const {
-    return tool
-        .run({"mousemove", std::to_string(w.centreX()), std::to_string(w.centreY()), "click", "1"})
-        .status;
-  }
-  // The button of that name, once the window shows it, clicked.
-  void clickOnceShown(std::string_view name) {
-    const auto shown = windows.waitFor(
-        frame, [&](const auto& t) { return holdsWindow(t, name); }, 6 * kWaitLimitMs);
-    ASSERT_TRUE(holdsWindow(shown, name)) << windows.text();
-    EXPECT_EQ(click(testing_support::findWindow(shown, name)), 0);
-  }
-  // The dialog of that title takes the keys once it holds the focus: the path typed over its
-  // name field and Return; then the file is there.
-  void answerFileDialog(std::string_view title, const std::string& path, bool written) {
-    windows.waitFor(frame, [&](const auto&) { return tool.holdsFocus(title); });
-    ASSERT_FALSE(tool.titled(title).empty()) << title << "\n" << windows.text();
-    ASSERT_TRUE(tool.holdsFocus(title)) << title << " does not take the keys";
-    EXPECT_EQ(tool.run({"key", "End", "shift+Home"}).status, 0);
-    EXPECT_EQ(tool.run({"type", "--delay", "5", path}).status, 0);
-    EXPECT_EQ(tool.run({"key", "Return"}).status, 0);
-    windows.waitFor(frame, [&](const auto&) { return tool.titled(title).empty(); });
-    EXPECT_TRUE(tool.titled(title).empty()) << title << " stays";
-    if (written) {
-      windows.waitFor(frame, [&](const auto&) { return std::filesystem::exists(path); });
-      ASSERT_TRUE(std::filesystem::exists(path)) << windows.text();
-    }
-  }
-  // The close box of the frame's window of that title; the frame ends by itself.
-  void close(std::string_view title) {
-    const std::string window = tool.titled(title);
-    ASSERT_FALSE(window.empty()) << title;
-    ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(window)));
-    windows.waitForExit(frame);
-    const testing_support::ProgramRun run = frame.wait();
-    EXPECT_EQ(run.status, 0) << run.err;
-  }
-
-  DisplayServer server;
-  testing_support::TempFolder folder;
-  const Xdotool tool;
-  const std::string tree;
-  testing_support::ChildProgram frame;
-  FrameTree windows;
-};
 
 // A recording of two curves (green and magenta, the same in either byte order) and one that is
 // off, as the recorder writes it.
@@ -89,9 +30,8 @@ constexpr std::uint32_t kGreen = 0x00FF00, kMagenta = 0xFF00FF;
 // curves in their colours.
 TEST(LiveDisplay, TheTrendViewerShowsTheCurvesOfARecordingLoadedThroughTheOpenDialog) {
   ASSERT_FALSE(programPath("xdotool").empty()) << "xdotool " << kBootstrap;
-  OfflineWindow w({"window", "20201"});
-  ASSERT_TRUE(w.server.failure().empty()) << w.server.failure();
-  ASSERT_TRUE(w.frame.started());
+  LiveFrame w({"window", "20201"});
+  ASSERT_TRUE(w.started());
   const std::string recording = w.folder.make("recorded.xml", std::string(kRecording));
 
   const auto shown = w.windows.waitFor(
@@ -117,9 +57,8 @@ TEST(LiveDisplay, TheTrendViewerShowsTheCurvesOfARecordingLoadedThroughTheOpenDi
 
 TEST(LiveDisplay, TheOfflineSaveToFileWindowWritesTheOfflineDataSetsReport) {
   ASSERT_FALSE(programPath("xdotool").empty()) << "xdotool " << kBootstrap;
-  OfflineWindow w({"window", "20301"});
-  ASSERT_TRUE(w.server.failure().empty()) << w.server.failure();
-  ASSERT_TRUE(w.frame.started());
+  LiveFrame w({"window", "20301"});
+  ASSERT_TRUE(w.started());
   const std::string report = w.folder / "offline.rtf";
 
   w.clickOnceShown("cmdSave");

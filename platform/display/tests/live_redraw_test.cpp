@@ -118,49 +118,33 @@ testing_support::TreeWindow observePage(const std::vector<testing_support::TreeW
 }
 
 TEST(LiveDisplay, TheObservePageKeepsItsWidthThroughAMinuteOfRefreshes) {
-  const std::string xdotool = programPath("xdotool");
-  ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
-  DisplayServer server;
-  ASSERT_TRUE(server.failure().empty()) << server.failure();
-  testing_support::TempFolder folder;
-  const Xdotool tool(xdotool, server.name(), folder.path());
-  const std::string tree = folder / "windows.txt";
-  std::vector<std::string> env = testing_support::frameEnvironment();
-  env.front() = "DTM_REGISTRY=" + observeRegistry(folder);
-  env.push_back("DISPLAY=" + server.name());
-  testing_support::ChildProgram frame(
-      folder.path(), "dtmframe",
-      testing_support::frameCommand({"--windows", tree, "upload", "window", "3000"}), env);
-  ASSERT_TRUE(frame.started());
-  FrameTree windows(folder.path(), tree);
+  ASSERT_FALSE(programPath("xdotool").empty()) << "xdotool " << kBootstrap;
+  const testing_support::TempFolder registry;
+  LiveFrame live({"upload", "window", "3000"}, {"DTM_REGISTRY=" + observeRegistry(registry)});
+  ASSERT_TRUE(live.started());
   // The page once its bars stand in it.
-  auto shown = windows.waitFor(frame, [&](const auto& t) {
+  auto shown = live.windows.waitFor(live.frame, [&](const auto& t) {
     const testing_support::TreeWindow p = observePage(t);
     return p.depth >= 0 && testing_support::findWindow(t, "level_value").depth > p.depth;
   });
   const testing_support::TreeWindow first = observePage(shown);
-  ASSERT_GE(first.depth, 0) << windows.text();
+  ASSERT_GE(first.depth, 0) << live.windows.text();
   // A minute of the cycle: the width never changes (the wait ends early if it does).
   constexpr std::uint64_t kMinuteMs = 60'000;
   const std::uint64_t start = plat::currentClock().ticks();
-  shown = windows.waitFor(
-      frame,
+  shown = live.windows.waitFor(
+      live.frame,
       [&](const auto& t) {
         const testing_support::TreeWindow p = observePage(t);
         return p.depth >= 0 && p.width != first.width;
       },
       kMinuteMs);
-  EXPECT_FALSE(frame.exited()) << "the frame ended early";
+  EXPECT_FALSE(live.frame.exited()) << "the frame ended early";
   EXPECT_GE(plat::currentClock().ticks() - start, kMinuteMs);
-  EXPECT_EQ(observePage(shown).width, first.width) << windows.text();
+  EXPECT_EQ(observePage(shown).width, first.width) << live.windows.text();
 
   // The close box: the frame lets the window go.
-  const std::string dtmWindow = tool.titled("DTM1: Observe bars");
-  ASSERT_FALSE(dtmWindow.empty());
-  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
-  windows.waitForExit(frame);
-  const testing_support::ProgramRun run = frame.wait();
-  EXPECT_EQ(run.status, 0) << run.err;
+  live.close("DTM1: Observe bars");
 }
 
 }  // namespace

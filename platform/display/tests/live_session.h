@@ -16,6 +16,7 @@
 #include <xcb/xcb.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -380,5 +381,80 @@ inline void addShown(plat::ControlHost& host, std::string_view progId, std::stri
   host.Add(progId, name, options);
   host.Visible(name, true);
 }
+
+// A frame on its own display server, with xdotool on it, and the frame's window tree: the frame
+// runs with args behind the tree's option, in the environment of the build tree's frame on the
+// server with the entries of environment in place of those of their names.
+struct LiveFrame {
+  explicit LiveFrame(std::vector<std::string> args, std::vector<std::string> environment = {})
+      : tool(programPath("xdotool"), server.name(), folder.path()),
+        tree(folder / "windows.txt"),
+        frame(folder.path(), "dtmframe", testing_support::frameCommand(withTree(std::move(args))),
+              withOwn(frameEnvironmentOn(server.name()), environment)),
+        windows(folder.path(), tree) {}
+  std::vector<std::string> withTree(std::vector<std::string> args) const {
+    args.insert(args.begin(), {"--windows", tree});
+    return args;
+  }
+  static std::vector<std::string> withOwn(std::vector<std::string> env,
+                                          const std::vector<std::string>& own) {
+    for (const std::string& entry : own) {
+      const std::string_view name(entry.data(), entry.find('=') + 1);
+      std::erase_if(env, [&](const std::string& e) { return e.starts_with(name); });
+      env.push_back(entry);
+    }
+    return env;
+  }
+  // Whether it runs: the server listening and the frame started.
+  ::testing::AssertionResult started() const {
+    if (!server.failure().empty()) return ::testing::AssertionFailure() << server.failure();
+    if (!frame.started()) return ::testing::AssertionFailure() << "the frame did not start";
+    return ::testing::AssertionSuccess();
+  }
+  int click(const testing_support::TreeWindow& w) const {
+    return tool
+        .run({"mousemove", std::to_string(w.centreX()), std::to_string(w.centreY()), "click", "1"})
+        .status;
+  }
+  // The button of that name, once the window shows it, clicked.
+  void clickOnceShown(std::string_view name) {
+    const auto shown = windows.waitFor(
+        frame, [&](const auto& t) { return holdsWindow(t, name); }, 6 * kWaitLimitMs);
+    ASSERT_TRUE(holdsWindow(shown, name)) << windows.text();
+    EXPECT_EQ(click(testing_support::findWindow(shown, name)), 0);
+  }
+  // The dialog of that title takes the keys once it holds the focus: the path typed over its
+  // name field and Return; then the file is there.
+  void answerFileDialog(std::string_view title, const std::string& path, bool written) {
+    windows.waitFor(frame, [&](const auto&) { return tool.holdsFocus(title); });
+    ASSERT_FALSE(tool.titled(title).empty()) << title << "\n" << windows.text();
+    ASSERT_TRUE(tool.holdsFocus(title)) << title << " does not take the keys";
+    EXPECT_EQ(tool.run({"key", "End", "shift+Home"}).status, 0);
+    EXPECT_EQ(tool.run({"type", "--delay", "5", path}).status, 0);
+    EXPECT_EQ(tool.run({"key", "Return"}).status, 0);
+    windows.waitFor(frame, [&](const auto&) { return tool.titled(title).empty(); });
+    EXPECT_TRUE(tool.titled(title).empty()) << title << " stays";
+    if (written) {
+      windows.waitFor(frame, [&](const auto&) { return std::filesystem::exists(path); });
+      ASSERT_TRUE(std::filesystem::exists(path)) << windows.text();
+    }
+  }
+  // The close box of the frame's window of that title; the frame ends by itself.
+  void close(std::string_view title) {
+    const std::string window = tool.titled(title);
+    ASSERT_FALSE(window.empty()) << title;
+    ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(window)));
+    windows.waitForExit(frame);
+    const testing_support::ProgramRun run = frame.wait();
+    EXPECT_EQ(run.status, 0) << run.err;
+  }
+
+  DisplayServer server;
+  testing_support::TempFolder folder;
+  const Xdotool tool;
+  const std::string tree;
+  testing_support::ChildProgram frame;
+  FrameTree windows;
+};
 
 }  // namespace live_session
