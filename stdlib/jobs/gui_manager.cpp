@@ -330,6 +330,10 @@ void CDDDTMGUI::LifeSignal(enumGuiLifeSignal LifeSignalCode, const plat::Variant
   if (!currentTransaction_) return;
   if (!signal.isObject() || !plat::sameObject(signal.objectPtr(), currentTransaction_.get()))
     return;
+  endCurrentRead();
+}
+
+void CDDDTMGUI::endCurrentRead() {
   currentTransaction_ = nullptr;
   currentDefinition_ = nullptr;
   addSignal();

@@ -208,6 +208,8 @@ class CDDDTMGUI final
   void showOrHide(_CObject* DDObject, bool show);
   void setTimer(bool on);
   void addSignal();
+  // The background read is over: the scan goes on with the next (signal 1).
+  void endCurrentRead();
   bool hasModel() { return static_cast<bool>(model_.get()); }
   std::string inLanguage(std::string_view text) const;
   // The user's language for picking a part of a text; English until one is set.

@@ -177,12 +177,7 @@ void CDDDTMGUI::SignalEvent(const plat::Variant& id) {
     if (currentTransaction_) {
       // A read that ended inside its start is over: the scan goes on as after its life signal.
       for (const plat::ComPtr<plat::Unknown>& e : ended)
-        if (plat::sameObject(e.get(), currentTransaction_.get())) {
-          currentTransaction_ = nullptr;
-          currentDefinition_ = nullptr;
-          addSignal();
-          return;
-        }
+        if (plat::sameObject(e.get(), currentTransaction_.get())) return endCurrentRead();
       return;
     }
     currentDefinition_ = nullptr;
