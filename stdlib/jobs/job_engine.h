@@ -29,6 +29,11 @@
 //   errors reports its first variable error with its failure.
 // - An upload whose device is lost after a first send ends failed with what the device sent:
 //   the variables read go to the offline data set, the others keep their offline values.
+// - Every job that goes to the device (upload, download, refresh, a reconnect at its end, and the
+//   driver's own device validation) runs the online wrapper's connection check before it reads
+//   or writes anything, so the device's identity is checked once after each connection; a device
+//   that is not connected or does not match fails the job (the frame hears of it as of any
+//   failure of that job).
 // - A reconnect disconnects and, while the wrapper waits for the channel's answer to that,
 //   waits before it connects; a disconnect the wrapper gave up (timed out) fails the job.
 // - A transaction of an upload or download that the device answers busy is sent again after

@@ -38,8 +38,7 @@ void JobPhases::DoStartUpload(Job& job) {
   }
   trace("Upload Job: Prepare Start");
   progress(text(jtPreparingUpload), 0, true);
-  auto wrapper = plat::query<IFDTCommWrapper>(model->HARTComm());
-  if (!wrapper || !wrapper->CheckConnection()) {
+  if (!deviceChecked()) {
     hideProgress();
     job.JobStatus = jsFailed;
     return;

@@ -1154,6 +1154,28 @@ TEST_F(MainJobRun, AnUploadFromADeviceThatFailsCommand15EndsSoonNamingTheVariabl
   }
 }
 
+// A device that is not the one the DTM is for: a default device of another maker (an empty
+// profile), or one that answers under another identity. Every step that goes to the device
+// checks it first and fails in words; none reports the device online.
+TEST_F(MainJobRun, EveryStepThatGoesToADeviceThatDoesNotMatchFailsInWords) {
+  const std::pair<std::string, std::string> devices[] = {
+      {"", "The connected device does not match to the current DTM."},
+      {"fault * wrong_identity\n", "Device does not respond!"},
+  };
+  for (const auto& [lines, says] : devices) {
+    const std::string profile = folder_->make("unmatched.prof", lines);
+    for (const std::string step : {"refresh", "reconnect", "upload", "download"}) {
+      SCOPED_TRACE(step + " of the device \"" + lines + "\"");
+      const RunResult r = run({"--profile", profile, step});
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.out, "dtmframe: " + vireo() + "\n");
+      EXPECT_TRUE(
+          has(r.err, "dtmframe: " + step + " failed: could not establish a connection " + says))
+          << r.err;
+    }
+  }
+}
+
 // The identity answered busy at the connect is asked again: the device comes online.
 TEST_F(MainJobRun, AnIdentityAnsweredBusyAtTheConnectIsAskedAgain) {
   const std::string profile = folder_->make(
