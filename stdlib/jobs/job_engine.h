@@ -28,7 +28,12 @@
 //   asks the device for it again until the next job starts. An upload that goes on after
 //   errors reports its first variable error with its failure.
 // - An upload whose device is lost after a first send ends failed with what the device sent:
-//   the variables read go to the offline data set, the others keep their offline values.
+//   the variables read go to the offline data set, the others keep their offline values. A
+//   failed upload that copied any value (so too one that went on after errors) leaves the data
+//   set modified (data-set state 1), never all loaded.
+// - An upload reads every variable of its list itself: an error a variable holds when the upload
+//   starts (from before it, or from a read its start's evaluation made) is cleared and the
+//   variable counts as unread, so a read that fails again is the upload's failure.
 // - Every job that goes to the device (upload, download, refresh, a reconnect at its end, and the
 //   driver's own device validation) runs the online wrapper's connection check before it reads
 //   or writes anything, so the device's identity is checked once after each connection; a device
