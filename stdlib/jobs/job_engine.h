@@ -178,7 +178,6 @@ class CAsnycDataHandler final : public plat::Implements<VXRHartComps::IDDDTMGUI,
   void RemoveJob(std::string_view InvokeID);
   bool JobExists(std::string_view InvokeID) const;
   bool ConnectJobQueued() const;
-  std::int32_t CurrentJobKind() const { return currentKind_; }
   // The queued jobs, the running one first.
   const std::vector<JobPtr>& Jobs() const { return jobs_; }
 
@@ -278,7 +277,6 @@ class CAsnycDataHandler final : public plat::Implements<VXRHartComps::IDDDTMGUI,
   bool busy_ = false;
   bool guiLocked_ = false;
   bool lockControls_ = false;
-  std::int32_t currentKind_ = -1;
   std::uint8_t progress_ = 0;
   Settings settings_;
   plat::ComPtr<VXRHartComps::IFdtAuditTrail> auditTrail_;

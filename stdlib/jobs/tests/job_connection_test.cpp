@@ -24,7 +24,6 @@ TEST_F(JobEngineTest, AConnectJobConnectsAndEndsOnceTheDeviceAnswers) {
   ASSERT_GE(traces.size(), 3u);
   EXPECT_EQ(traces.front(), "Asynchronous Connect Job: Started");
   EXPECT_EQ(traces.back(), "Asynchronous Connect Job: Finished");
-  EXPECT_EQ(engine->CurrentJobKind(), -1);
 }
 
 TEST_F(JobEngineTest, AFailedConnectEndsAfterOneTriggerAndRestoresTheState) {
