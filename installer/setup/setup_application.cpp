@@ -1,5 +1,6 @@
 #include "installer/setup/setup_application.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "installer/setup/setup_messages.h"
 #include "installer/setup/setup_options.h"
 #include "platform/errors/errors.h"
+#include "platform/win/prompt.h"
 #include "platform/win/win.h"
 
 namespace Setup {
@@ -49,6 +51,20 @@ std::string makePrivateFolder(const std::string& inside) {
   return withOneSeparator(pattern);
 }
 
+// What asked for a cancel, in the log's words.
+std::string cancelCause(int signal) {
+  switch (signal) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP";
+    case 0: return "the user";
+    default: return "the signal " + std::to_string(signal);
+  }
+}
+
+constexpr std::string_view kEnginePrefix = "msiexec: ";
+constexpr std::string_view kEngineResult = "msiexec: result ";
+
 }  // namespace
 
 SetupApplication::SetupApplication(std::vector<std::string> parameters, std::string programPath,
@@ -65,6 +81,7 @@ SetupApplication::SetupApplication(std::vector<std::string> parameters, std::str
 }
 
 SetupApplication::~SetupApplication() {
+  if (!cleanedUp_) plat::ignoreErrors([&] { CleanUp(); });
   languages_.destroy();
   if (state_.progressDialog && IsWindow(state_.progressDialog))
     DestroyWindow(state_.progressDialog);
@@ -78,15 +95,9 @@ void SetupApplication::log(std::string_view line) {
     std::cerr << line << '\n';
 }
 
-void SetupApplication::showError(int id) {
-  errorShown_ = true;
-  ShowErrorById(id);
-}
+void SetupApplication::showError(int id) { ShowErrorById(id); }
 
-void SetupApplication::showErrorKey(std::string_view key) {
-  if (!errorKeyText(key).empty()) errorShown_ = true;
-  ShowErrorByKey(key);
-}
+void SetupApplication::showErrorKey(std::string_view key) { ShowErrorByKey(key); }
 
 bool SetupApplication::refuse(std::string_view why) {
   refused_ = true;
@@ -96,13 +107,31 @@ bool SetupApplication::refuse(std::string_view why) {
 
 int SetupApplication::ExitCode() const {
   if (refused_) return 2;
-  return errorShown_ || (installerExit_ && *installerExit_ != 0) ? 1 : 0;
+  if (installerExit_) return *installerExit_;  // 0: the engine installed
+  return Cancelled() ? kExitCancelled : 1;     // nothing was installed
 }
 
 int SetupApplication::Run() {
-  if (Start()) RunMessageLoop();
+  try {
+    if (Start()) RunMessageLoop();
+  } catch (...) {
+    CleanUp();  // what was extracted goes also when the flow fails
+    throw;
+  }
   CleanUp();
   return ExitCode();
+}
+
+void SetupApplication::Cancel(int signal) {
+  if (!Cancelled()) log("Setup: " + cancelCause(signal) + " cancels the installation");
+  cancelled_ = true;
+  state_.cancelRequested = true;
+  shared_.cancel = true;
+  if (engineRun_.Running()) {
+    engineRun_.Signal(signal == 0 ? SIGINT : signal);  // its end ends the run
+    return;
+  }
+  PostQuitMessage(0);
 }
 
 // ---- The main flow --------------------------------------------------------------------------
@@ -113,7 +142,11 @@ bool SetupApplication::Start() {
   state_.log = options.log;
   state_.silent = options.silent;
   state_.extraSilent = options.extraSilent;
-  state_.installPath = options.installPath;
+  state_.installPath = resolvedInstallPath(options.installPath, currentFolder());
+  if (!fitsMsiexecCommandLine(state_.installPath))
+    return refuse(
+        "the install path, resolved against the working folder, holds a double quote "
+        "or a control character");
   state_.propertyList = options.propertyList;
   state_.mainWindow = createMainWindow(state_, &mainProcedure);
   SetWindowLongPtr(state_.mainWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -130,9 +163,13 @@ bool SetupApplication::Start() {
   readFileList(fileList_, sourceFolder_);
   const std::int64_t total = sumFileSizes(fileList_);
   state_.packageName = std::string(kDiskSetPackage);
-  const auto askFolder = [this](const std::string& current) -> std::optional<std::string> {
+  const auto askFolder = [this, total](const std::string& current) -> std::optional<std::string> {
+    if (Cancelled()) return std::nullopt;
     if (state_.unattended) {
-      log("Setup: \"No free disk space\" (" + current + "): Exit, as nobody can answer");
+      const std::optional<std::int64_t> free = system_.freeSpace(current);
+      log("Setup: \"No free disk space\" (" + current + ": " + std::to_string(free.value_or(0)) +
+          " bytes free, " + std::to_string(total + kTempSpaceReserve) +
+          " needed): Exit, as nobody can answer; nothing was installed");
       return std::nullopt;
     }
     std::optional<std::string> chosen = askTempPath(current);
@@ -144,7 +181,8 @@ bool SetupApplication::Start() {
   };
   if (!EnsureTempSpace(
           folder, total, system_.freeSpace, askFolder, [this](int id) { showError(id); },
-          tempFoldersMade_))
+          tempFoldersMade_) ||
+      Cancelled())
     return false;
   extractionFolder_ = makePrivateFolder(folder);  // empty: the extraction fails at once
   shared_.destination = extractionFolder_;
@@ -159,23 +197,38 @@ void SetupApplication::RunMessageLoop() {
   plat::RunMessageLoop();
 }
 
+void SetupApplication::serveUntil(const std::function<bool()>& done) {
+  MSG m;
+  while (!done()) {
+    if (!PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
+      WaitMessage();
+      continue;
+    }
+    if (m.message == WM_QUIT) continue;
+    TranslateMessage(m);
+    DispatchMessage(m);
+  }
+}
+
 void SetupApplication::CleanUp() {
+  if (cleanedUp_) return;
+  cleanedUp_ = true;
+  if (engineRun_.Running()) {
+    // The loop ended while the engine installs: it rolls back, and its end is waited for.
+    Cancel(0);
+    serveUntil([this] { return engineEnded_; });
+  }
   if (worker_.Started() && !extractionEnded_) {
     // The loop ended before the extraction: stop it and serve the worker to its end.
     state_.cancelRequested = true;
     shared_.cancel = true;
-    MSG m;
-    while (!extractionEnded_) {
-      if (!PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
-        WaitMessage();
-        continue;
-      }
-      if (m.message == WM_QUIT) continue;
-      TranslateMessage(m);
-      DispatchMessage(m);
-    }
+    serveUntil([this] { return extractionEnded_; });
   }
-  worker_.Join();
+  try {
+    worker_.Join();
+  } catch (const std::exception& e) {
+    log(std::string("Setup: the extraction failed: ") + e.what());
+  }
   if (loopRan_) {
     IniStorage& list = diskSet_ ? extractor_.FileList() : fileList_;
     DeleteExtractedFiles(list, extractionFolder_);
@@ -186,9 +239,10 @@ void SetupApplication::CleanUp() {
     std::filesystem::remove_all(extractionFolder_, ec);  // the private folder: ours alone
   }
   languages_.destroy();
-  if (state_.progressDialog && IsWindow(state_.progressDialog))
-    DestroyWindow(state_.progressDialog);
-  state_.progressDialog = 0;
+  for (HWND* dialog : {&state_.progressDialog, &state_.installDialog}) {
+    if (*dialog && IsWindow(*dialog)) DestroyWindow(*dialog);
+    *dialog = 0;
+  }
   if (state_.mainWindow && IsWindow(state_.mainWindow)) DestroyWindow(state_.mainWindow);
   state_.mainWindow = 0;
   RemoveMadeFolders(tempFoldersMade_);
@@ -241,8 +295,13 @@ bool SetupApplication::onMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT
       answer = VolumePrompt(static_cast<int>(wParam)) ? 1 : 0;
       return true;
     case WM_SETUP_SHOW_MESSAGE: showError(static_cast<int>(wParam)); break;
+    case WM_SETUP_ENGINE_OUTPUT:
+      onEngineOutput(*reinterpret_cast<const std::string*>(lParam));
+      break;
+    case WM_SETUP_ENGINE_END: onEngineEnd(static_cast<int>(wParam)); break;
+    case WM_SETUP_CANCEL: Cancel(static_cast<int>(wParam)); break;
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == kScClose) PostQuitMessage(0);
+      if ((wParam & 0xFFF0) == kScClose) Cancel(0);
       break;
     default: break;
   }
@@ -363,6 +422,11 @@ bool SetupApplication::chooseLanguage() {
 
 void SetupApplication::LaunchInstallation() {
   languages_.destroy();
+  if (Cancelled()) {  // asked for while the language was being fixed
+    engine_.Release();
+    PostQuitMessage(0);
+    return;
+  }
   if (!fitsMsiexecCommandLine(transformPathOf(state_.packagePath, state_.languagePrefix), true)) {
     // The language code comes from the package's rows.
     refuse(pathRefusal("the language code of the transform"));
@@ -375,6 +439,7 @@ void SetupApplication::LaunchInstallation() {
                     [this](const std::string& path, const std::string& s) {
                       return RunPrerequisite(engine_, path, s) == 0;
                     });
+  bool started = false;
   if (state_.languageSelection < 0 || state_.languagePrefix.empty()) {
     showError(kMsgWrongLanguage);
   } else {
@@ -382,20 +447,62 @@ void SetupApplication::LaunchInstallation() {
     InstallRequest r;
     r.packagePath = state_.packagePath;
     r.installPath = state_.installPath;
-    r.throughMsiexec = true;
     r.log = state_.log;
     r.silent = state_.silent;
     r.changeFolder = false;
     r.extraSilent = state_.extraSilent;
     r.properties = state_.propertyList;
     try {
-      installerExit_ = engine_.InstallPackage(r, [this](int id) { showError(id); });
+      const std::optional<std::string> commandLine =
+          engine_.MsiexecCommandLine(r, [this](int id) { showError(id); });
+      if (commandLine) {
+        started = engineRun_.Start(engine_.MsiexecProgram(), *commandLine, state_.mainWindow);
+        if (!started) showError(kMsgInstallerMissing);
+      }
     } catch (const ComError& e) {
       showErrorKey(e.description());
     }
   }
   engine_.Release();
+  if (!started) {
+    PostQuitMessage(0);
+    return;
+  }
+  // The engine's end ends the run; meanwhile its lines are shown.
+  if (!state_.unattended) state_.installDialog = createInstallDialog(state_);
+}
+
+void SetupApplication::onEngineOutput(const std::string& line) {
+  log(line);
+  if (line.starts_with(kEngineResult)) {
+    engineResult_ = line.substr(kEngineResult.size());
+    return;
+  }
+  if (line.starts_with(kEnginePrefix)) engineReason_ = line.substr(kEnginePrefix.size());
+  if (state_.installDialog) setEngineStatus(state_.installDialog, line);
+}
+
+void SetupApplication::onEngineEnd(int exitCode) {
+  engineEnded_ = true;
+  installerExit_ = exitCode;
+  try {
+    engineRun_.Join();
+  } catch (const std::exception& e) {
+    log(std::string("Setup: the engine's output was lost: ") + e.what());
+  }
+  if (state_.installDialog && IsWindow(state_.installDialog)) DestroyWindow(state_.installDialog);
+  state_.installDialog = 0;
+  if (exitCode != 0 && exitCode != kExitCancelled && !Cancelled() && state_.silent)
+    showEngineFailure(exitCode);
   PostQuitMessage(0);
+}
+
+void SetupApplication::showEngineFailure(int exitCode) {
+  const std::string result = engineResult_ ? *engineResult_ : std::to_string(exitCode);
+  const std::string text = engineReason_.empty()
+                               ? "The installation failed (" + result + ")."
+                               : "The installation failed: " + engineReason_ + " (" + result + ").";
+  MessageBox(0, text, kErrorTitle, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
 }
 
 }  // namespace Setup
