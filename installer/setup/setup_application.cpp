@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <iostream>
@@ -468,18 +469,22 @@ void SetupApplication::LaunchInstallation() {
     PostQuitMessage(0);
     return;
   }
-  // The engine's end ends the run; meanwhile its lines are shown.
-  if (!state_.unattended) state_.installDialog = createInstallDialog(state_);
+  // The engine's end ends the run; meanwhile the loop serves the windows, and the lines the
+  // engine writes are shown.
 }
 
 void SetupApplication::onEngineOutput(const std::string& line) {
   log(line);
+  if (line.empty()) return;
   if (line.starts_with(kEngineResult)) {
     engineResult_ = line.substr(kEngineResult.size());
     return;
   }
-  if (line.starts_with(kEnginePrefix)) engineReason_ = line.substr(kEnginePrefix.size());
-  if (state_.installDialog) setEngineStatus(state_.installDialog, line);
+  lastEngineLine_ = line;
+  if (state_.unattended) return;
+  // The engine says its steps here only when it shows no window of its own.
+  if (!state_.installDialog) state_.installDialog = createInstallDialog(state_);
+  setEngineStatus(state_.installDialog, line);
 }
 
 void SetupApplication::onEngineEnd(int exitCode) {
@@ -492,17 +497,28 @@ void SetupApplication::onEngineEnd(int exitCode) {
   }
   if (state_.installDialog && IsWindow(state_.installDialog)) DestroyWindow(state_.installDialog);
   state_.installDialog = 0;
-  if (exitCode != 0 && exitCode != kExitCancelled && !Cancelled() && state_.silent)
-    showEngineFailure(exitCode);
+  if (!Cancelled()) showEngineEnd(exitCode);
   PostQuitMessage(0);
 }
 
-void SetupApplication::showEngineFailure(int exitCode) {
-  const std::string result = engineResult_ ? *engineResult_ : std::to_string(exitCode);
-  const std::string text = engineReason_.empty()
-                               ? "The installation failed (" + result + ")."
-                               : "The installation failed: " + engineReason_ + " (" + result + ").";
-  MessageBox(0, text, kErrorTitle, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+void SetupApplication::showEngineEnd(int exitCode) {
+  constexpr int kResults[] = {0,           1602 & 0xFF, 1603 & 0xFF, 1605 & 0xFF,
+                              1618 & 0xFF, 1624 & 0xFF, 1639 & 0xFF};
+  const bool result =
+      std::find(std::begin(kResults), std::end(kResults), exitCode) != std::end(kResults);
+  std::string text;
+  if (!result) {
+    // It ended without a result (it could not start, or a signal ended it): nobody said why.
+    text = "The installer ended without a result (exit code " + std::to_string(exitCode) + ")";
+    text += lastEngineLine_.empty() ? "." : ": " + lastEngineLine_;
+  } else if (exitCode != 0 && exitCode != kExitCancelled && engineResult_ && !state_.unattended) {
+    // It said its outcome on the terminal, as it showed no window: the user sees it here.
+    const std::string outcome = lastEngineLine_.starts_with(kEnginePrefix)
+                                    ? lastEngineLine_.substr(kEnginePrefix.size())
+                                    : lastEngineLine_;
+    text = (outcome.empty() ? "The installation failed" : outcome) + " (" + *engineResult_ + ").";
+  }
+  if (!text.empty()) MessageBox(0, text, kErrorTitle, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
 }
 
 }  // namespace Setup

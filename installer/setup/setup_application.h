@@ -20,12 +20,15 @@
 //   installer object, the language (the transform of the user's language beside the package,
 //   else the package's language rows: the first one in silent mode, the only one, or the
 //   language dialog), then the prerequisites under "Bootstrap/" and msiexec on the package.
-// - The engine runs in its own process (engine_process.h) while the loop goes on: each line it
-//   writes goes to the log (standard error) and, with a display, into the installation's dialog;
-//   its end ends the run. In silent mode (the engine's reduced user interface, which shows no
-//   window) a failure it reports is shown in a message box with its reason, the last line it
-//   wrote before its result; in the windowed mode the engine shows its own result.
-// - Cancel (the user's Exit in the installation's dialog, the system's close command, SIGINT,
+// - The engine runs in its own process (engine_process.h) while the loop goes on serving the
+//   windows. With a display the engine shows its own windows (its progress with a Cancel, its
+//   outcome); a line it writes goes to the log (standard error) and, with a display, into the
+//   installation's dialog, shown from the first line on (the engine writes its steps and its
+//   outcome when it shows no window). Its end ends the run. When it ended without one of its
+//   results (it could not start, a signal ended it) Setup says so in a message box with the
+//   last line it wrote; a failure it said only in lines is shown in a message box with those
+//   words when there is a display.
+// - Cancel (Exit in the installation's dialog, the system's close command, SIGINT,
 //   SIGTERM or SIGHUP, which the program hands to it) cancels whatever runs: an engine that runs
 //   is given the signal (SIGINT for Exit and the close command) and rolls back, its end then
 //   ending the run; else the extraction stops at the end of its block and the run ends (a quit
@@ -104,7 +107,7 @@ class SetupApplication {
   void LaunchInstallation();
   void onEngineOutput(const std::string& line);
   void onEngineEnd(int exitCode);
-  void showEngineFailure(int exitCode);
+  void showEngineEnd(int exitCode);
   // Serves the queue until the condition holds (the worker's or the engine's end).
   void serveUntil(const std::function<bool()>& done);
   void showError(int id);
@@ -128,7 +131,7 @@ class SetupApplication {
   bool cleanedUp_ = false;
   bool engineEnded_ = false;
   std::optional<int> installerExit_;
-  std::string engineReason_;                  // the engine's last line before its result
+  std::string lastEngineLine_;                // the engine's last line but its result
   std::optional<std::string> engineResult_;   // the result it wrote ("msiexec: result N")
   IniStorage fileList_;                       // the list as the main flow read it
   std::string extractionFolder_;              // the private folder in the temporary folder

@@ -38,12 +38,13 @@ LRESULT watchingEngine(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR
 class SetupEngineRun : public ::testing::Test {
  protected:
   SetupEngineRun() {
-    const std::string package = setup_tests::languagePackage(sys.folder(), "medium/product.msi",
-                                                             {{"Lang0009", "English"}});
+    const std::string package =
+        setup_tests::languagePackage(sys.folder(), "medium/product.msi", {{"Lang0009", "English"}});
     sys.folder().make("medium/0009_l.mst", "<T/>");
-    setup_tests::writeDiskSet(sys / "set", {{"Setup.msi", TempFolder::read(package)},
-                                            {"0009_l.mst", "<T/>"},
-                                            {"Docs\\readme.txt", setup_tests::bytesOf('r', 9000)}},
+    setup_tests::writeDiskSet(sys / "set",
+                              {{"Setup.msi", TempFolder::read(package)},
+                               {"0009_l.mst", "<T/>"},
+                               {"Docs\\readme.txt", setup_tests::bytesOf('r', 9000)}},
                               {40'000});
   }
   ~SetupEngineRun() override { afterFirstEngineLine() = nullptr; }
@@ -76,9 +77,9 @@ class SetupEngineRun : public ::testing::Test {
 
 }  // namespace
 
-// While the engine runs, its dialog shows each line it writes (the log gets them all); Exit
-// hands SIGINT to the engine, which rolls back and ends with 66: no message, the dialog goes
-// and the run ends with the engine's code.
+// While the engine runs, Setup's dialog shows each line the engine writes (when it shows no
+// window of its own; the log gets them all); Exit hands SIGINT to the engine, which rolls back
+// and ends with 66: no message, the dialog goes and the run ends with the engine's code.
 TEST_F(SetupEngineRun, TheEnginesLinesAreShownWhileItRunsAndExitCancelsIt) {
   engineSays(sys.msiexec(), "msiexec: Copying files\nmsiexec: Registering", true);
   HWND dialog = 0;
@@ -108,8 +109,10 @@ TEST_F(SetupEngineRun, TheEnginesLinesAreShownWhileItRunsAndExitCancelsIt) {
 // close command as SIGINT), in either mode; the run ends when the engine has rolled back.
 TEST_F(SetupEngineRun, EachCancelReachesTheEngine) {
   const std::tuple<int, const char*, std::vector<std::string>> cases[] = {
-      {SIGINT, "SIGINT", {"/s"}},   {SIGTERM, "SIGTERM", {"/s"}},
-      {SIGHUP, "SIGHUP", {}},       {0, "the user", {}},
+      {SIGINT, "SIGINT", {"/s"}},
+      {SIGTERM, "SIGTERM", {"/s"}},
+      {SIGHUP, "SIGHUP", {}},
+      {0, "the user", {}},
   };
   for (const auto& [signal, cause, parameters] : cases) {
     SCOPED_TRACE(cause);
@@ -130,10 +133,10 @@ TEST_F(SetupEngineRun, EachCancelReachesTheEngine) {
   }
 }
 
-// The engine's exit code is Setup's. In silent mode the engine shows no window, so a failure is
-// shown with the reason the engine wrote last before its result; in the windowed mode the
-// engine shows its own result, and Setup adds nothing.
-TEST_F(SetupEngineRun, TheEnginesResultIsTheExitCodeAndASilentFailureIsShown) {
+// The engine's exit code is Setup's. With its windows the engine shows its outcome itself and
+// writes nothing; one it could only write is shown in a message box, and so is an end without
+// any of its results (it could not start, a signal ended it), with the last line it wrote.
+TEST_F(SetupEngineRun, TheEnginesResultIsTheExitCodeAndAnUnshownFailureIsShown) {
   struct Case {
     const char* what;
     std::vector<std::string> parameters;
@@ -142,20 +145,36 @@ TEST_F(SetupEngineRun, TheEnginesResultIsTheExitCodeAndASilentFailureIsShown) {
     std::string shown;  // empty: no message
   };
   const std::string reason = "msiexec: the folder /opt/x of the target does not exist\n";
+  const std::string noLibrary =
+      "msiexec.exe: error while loading shared libraries: msi.so: cannot open shared object file";
   const Case cases[] = {
       {"installed", {"/s"}, "msiexec: result 0\n", 0, ""},
-      {"failed, silent",
+      {"failed, said in its own window", {"/s"}, "", 67, ""},
+      {"failed, said only in lines",
        {"/s"},
        reason + "msiexec: result 1603\n",
        67,
-       "The installation failed: the folder /opt/x of the target does not exist (1603)."},
-      {"failed without a word, silent", {"/s"}, "", 67, "The installation failed (67)."},
+       "the folder /opt/x of the target does not exist (1603)."},
+      {"failed, said only in lines, windowed",
+       {},
+       reason + "msiexec: result 1603\n",
+       67,
+       "the folder /opt/x of the target does not exist (1603)."},
       {"another installation holds the target",
        {"/s"},
        "msiexec: the target is being installed by another installation\nmsiexec: result 1618\n",
        82,
-       "The installation failed: the target is being installed by another installation (1618)."},
-      {"failed, windowed", {}, reason + "msiexec: result 1603\n", 67, ""},
+       "the target is being installed by another installation (1618)."},
+      {"no result: it could not start",
+       {},
+       noLibrary + "\n",
+       127,
+       "The installer ended without a result (exit code 127): " + noLibrary},
+      {"no result and no word",
+       {"/s"},
+       "",
+       1,
+       "The installer ended without a result (exit code 1)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

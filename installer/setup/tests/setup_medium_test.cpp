@@ -295,9 +295,7 @@ TEST_F(SetupMedium, ADamagedDiskSetInstallsNothing) {
   }
   const auto flipped = setup(folder / "set");
   EXPECT_EQ(flipped.status, 1603 & 0xFF) << flipped.err;
-  EXPECT_NE(flipped.err.find("\"Installation Error\": The installation failed: "),
-            std::string::npos)
-      << flipped.err;
+  EXPECT_NE(flipped.err.find("msiexec: result 1603"), std::string::npos) << flipped.err;
   EXPECT_FALSE(fs::exists(target()));
   EXPECT_TRUE(isEmptyFolder(folder / "tmp"));
   EXPECT_TRUE(fs::is_empty(folder / "programs")) << "the engine leaves nothing";
