@@ -129,7 +129,8 @@ void SetupApplication::Cancel(int signal) {
   state_.cancelRequested = true;
   shared_.cancel = true;
   if (engineRun_.Running()) {
-    engineRun_.Signal(signal == 0 ? SIGINT : signal);  // its end ends the run
+    // SIGINT, whatever asked: every engine takes it as a cancel. Its end ends the run.
+    engineRun_.Signal(SIGINT);
     return;
   }
   PostQuitMessage(0);
@@ -166,14 +167,16 @@ bool SetupApplication::Start() {
   state_.packageName = std::string(kDiskSetPackage);
   const auto askFolder = [this, total](const std::string& current) -> std::optional<std::string> {
     if (Cancelled()) return std::nullopt;
+    const std::string room = "\"No free disk space\" (" + current + ": " +
+                             std::to_string(system_.freeSpace(current).value_or(0)) +
+                             " bytes free, " + std::to_string(total + kTempSpaceReserve) +
+                             " needed): Exit";
     if (state_.unattended) {
-      const std::optional<std::int64_t> free = system_.freeSpace(current);
-      log("Setup: \"No free disk space\" (" + current + ": " + std::to_string(free.value_or(0)) +
-          " bytes free, " + std::to_string(total + kTempSpaceReserve) +
-          " needed): Exit, as nobody can answer; nothing was installed");
+      log("Setup: " + room + ", as nobody can answer; nothing was installed");
       return std::nullopt;
     }
     std::optional<std::string> chosen = askTempPath(current);
+    if (!chosen && !Cancelled()) log("Setup: " + room + "; nothing was installed");
     if (chosen && !fitsMsiexecCommandLine(*chosen, true)) {
       refuse(pathRefusal("the folder chosen for temporary files"));
       return std::nullopt;  // nothing is made there

@@ -30,10 +30,10 @@
 //   words when there is a display.
 // - Cancel (Exit in the installation's dialog, the system's close command, SIGINT,
 //   SIGTERM or SIGHUP, which the program hands to it) cancels whatever runs: an engine that runs
-//   is given the signal (SIGINT for Exit and the close command) and rolls back, its end then
-//   ending the run; else the extraction stops at the end of its block and the run ends (a quit
-//   request, which also ends a dialog or box that waits). A language chosen later installs
-//   nothing.
+//   is given SIGINT, whatever asked (the one signal every engine takes as a cancel), and rolls
+//   back, its end then ending the run; else the extraction stops at the end of its block and the
+//   run ends (a quit request, which also ends a dialog or box that waits). A language chosen later
+//   installs nothing.
 // - Unattended (no display): nobody can answer, so nothing waits: the language dialog takes
 //   its preselected entry as OK would, the temporary-folder dialog answers Exit; each is logged.
 // - A path that goes into msiexec's command line quoted (the temporary folder, the folder

@@ -105,8 +105,8 @@ TEST_F(SetupEngineRun, TheEnginesLinesAreShownWhileItRunsAndExitCancelsIt) {
   EXPECT_TRUE(logged_("Setup: the user cancels the installation"));
 }
 
-// SIGINT, SIGTERM and SIGHUP to Setup, and the system's close command, reach the engine (the
-// close command as SIGINT), in either mode; the run ends when the engine has rolled back.
+// SIGINT, SIGTERM and SIGHUP to Setup, and the system's close command, reach the engine as
+// SIGINT, in either mode; the run ends when the engine has rolled back.
 TEST_F(SetupEngineRun, EachCancelReachesTheEngine) {
   const std::tuple<int, const char*, std::vector<std::string>> cases[] = {
       {SIGINT, "SIGINT", {"/s"}},
@@ -128,7 +128,7 @@ TEST_F(SetupEngineRun, EachCancelReachesTheEngine) {
     EXPECT_EQ(run(parameters), Setup::kExitCancelled);
     const auto calls = callsOf(sys.msiexec());
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].signal, signal == 0 ? SIGINT : signal);
+    EXPECT_EQ(calls[0].signal, SIGINT);
     EXPECT_TRUE(logged_("Setup: " + std::string(cause) + " cancels the installation"));
   }
 }
@@ -208,6 +208,6 @@ TEST_F(SetupEngineRun, ACancelWhileTheEngineInstallsRemovesTheExtraction) {
   };
   EXPECT_EQ(run({"/s"}, "set"), Setup::kExitCancelled);
   EXPECT_FALSE(extracted.empty());
-  EXPECT_EQ(callsOf(sys.msiexec()).at(0).signal, SIGHUP);
+  EXPECT_EQ(callsOf(sys.msiexec()).at(0).signal, SIGINT);
   EXPECT_TRUE(setup_tests::namesBelow(sys.temp()).empty());
 }

@@ -173,6 +173,16 @@ std::string noise(std::size_t n) {
   return s;
 }
 
+// A copy of a folder, of hard links where the file system lets it (a copy whatever the build
+// tree's fate, without filling the disk twice).
+void copyFolder(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::create_hard_links, ec);
+  if (!ec) return;
+  fs::remove_all(to);
+  fs::copy(from, to, fs::copy_options::recursive);
+}
+
 class SetupMedium : public ::testing::Test {
  protected:
   SetupMedium() {
@@ -325,13 +335,13 @@ TEST_F(SetupMedium, EveryProgramAndLibraryFindsItsLibrariesRelativeToItself) {
 TEST_F(SetupMedium, ACopyOfEachMediumInstallsWithTheBuildTreeHidden) {
   if (namespaceCommand().empty()) GTEST_SKIP() << kNoNamespace;
   const std::string engine = folder / "engine";
-  fs::copy(RELOCATED_ENGINE, engine, fs::copy_options::recursive);
+  copyFolder(RELOCATED_ENGINE, engine);
   const std::vector<std::pair<std::string, std::string>> hidden = {{DTM_BUILD_TREE, ""}};
   for (const char* medium : {SETUP_MEDIUM, SETUP_DISK_SET}) {
     SCOPED_TRACE(medium);
     const std::string copy = folder / "copy";
     fs::remove_all(copy);
-    fs::copy(medium, copy, fs::copy_options::recursive);
+    copyFolder(medium, copy);
     fs::remove(folder / "setup.log");
     std::vector<std::string> env = environment();
     env.push_back("DTM_SYSTEM_FOLDER=" + engine + "/system");
@@ -372,7 +382,7 @@ TEST_F(SetupMedium, TooSmallATemporaryFolderInstallsNothingAndSaysSo) {
 }
 
 // SIGINT, SIGTERM and SIGHUP to Setup of a disk set while the engine installs: the engine is
-// given the signal and rolls back, Setup removes its extraction folder and ends with the
+// given SIGINT and rolls back, Setup removes its extraction folder and ends with the
 // engine's code of a cancel. The engine is a stand-in that says when it waits.
 TEST_F(SetupMedium, EachCancellingSignalRollsBackAndRemovesTheExtraction) {
   const auto made = diskSet(folder / "set", smallMedium(), "8K");
@@ -417,7 +427,7 @@ TEST_F(SetupMedium, EachCancellingSignalRollsBackAndRemovesTheExtraction) {
     EXPECT_NE(ended.err.find("Setup: " + std::string(name) + " cancels the installation"),
               std::string::npos)
         << ended.err;
-    EXPECT_NE(TempFolder::read(engine + ".calls").find("signal " + std::to_string(signal)),
+    EXPECT_NE(TempFolder::read(engine + ".calls").find("signal " + std::to_string(SIGINT)),
               std::string::npos);
     EXPECT_TRUE(isEmptyFolder(folder / "tmp")) << "the extraction folder is gone";
   }
