@@ -10,7 +10,8 @@
 // - A watcher thread sends the window every line the program writes, without its line end and
 //   cut into pieces of at most kEngineLineMax bytes, as WM_SETUP_ENGINE_OUTPUT (0 / the line's
 //   address, valid while the message is handled), and once the program has ended posts
-//   WM_SETUP_ENGINE_END (its exit status, 128 + the signal for one a signal ended / 0). Output
+//   WM_SETUP_ENGINE_END (its exit status, 128 + the signal for one a signal ended, 1 when its
+//   end cannot be learnt / 0). Output
 //   still readable when the program ends is sent first; a descendant that keeps the pipe open
 //   does not hold the end back.
 // - Signal sends a signal to the program while it runs (never to another process that took its
