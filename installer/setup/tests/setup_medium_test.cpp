@@ -381,6 +381,21 @@ TEST_F(SetupMedium, TooSmallATemporaryFolderInstallsNothingAndSaysSo) {
   }
 }
 
+// Setup of the disk set in a process that may write no file larger than 10 MB: the write that
+// would pass that fails (Setup takes no SIGXFSZ), the extraction says so in words, nothing is
+// installed and the extraction folder goes.
+TEST_F(SetupMedium, AFileTooLargeForTheProcessEndsTheExtractionInWords) {
+  const auto run =
+      testing_support::runProgram(folder.path(),
+                                  {"/bin/sh", "-c", "ulimit -f 20000 && exec \"$0\" \"$@\"",
+                                   SETUP_DISK_SET "/Setup", "/l", "/s", target()},
+                                  environment(), folder.path());
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("Error copying files from disks"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(target()));
+  EXPECT_TRUE(isEmptyFolder(folder / "tmp"));
+}
+
 // SIGINT, SIGTERM and SIGHUP to Setup of a disk set while the engine installs: the engine is
 // given SIGINT and rolls back, Setup removes its extraction folder and ends with the
 // engine's code of a cancel. The engine is a stand-in that says when it waits.
