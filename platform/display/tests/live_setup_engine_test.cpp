@@ -38,11 +38,12 @@ TEST(LiveDisplay, SetupsInstallationWindowIsServedAndItsExitCancelsTheEngine) {
   fs::create_directories(folder / "tmp");
   fs::copy_file(SETUP_PROGRAM, set + "/Setup");
   const std::string package = installer_tests::archiveBytes(
-      {installer_tests::file("Package.xml",
-                             installer_tests::database(kEngineRunProduct, folder / "target/Product")),
+      {installer_tests::file(
+           "Package.xml", installer_tests::database(kEngineRunProduct, folder / "target/Product")),
        installer_tests::file("bin/tool", "tool", 0755)});
-  const std::string transform = std::string("<Transform ProductCode=\"") + kEngineRunProduct +
-                                "\"><Property Name=\"ProductLanguage\" Value=\"1033\"/></Transform>";
+  const std::string transform =
+      std::string("<Transform ProductCode=\"") + kEngineRunProduct +
+      "\"><Property Name=\"ProductLanguage\" Value=\"1033\"/></Transform>";
   folder.make("set/Files.id", "1,Setup.msi," + std::to_string(package.size()) + "\n2,0009_l.mst," +
                                   std::to_string(transform.size()) + "\n");
   const std::string bytes = package + transform;
