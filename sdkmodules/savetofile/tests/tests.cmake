@@ -1,8 +1,8 @@
 # The module's parts on the doubles (the SDK manager's, a scripted business object) and the
 # manual clock: the initialisation string, the texts, the variables reader, the menu
 # observation, the report text, the saving and the control's state machine and window, with
-# the replay of the value texts' fuzz corpus, and the messages files and SDK functions every
-# model ships.
+# the replay of the value texts' and the file readers' fuzz corpora, and the messages files and
+# SDK functions every model ships.
 dtm_test(save_to_file_parts_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fixed_metric_environment.cpp
           ${CMAKE_CURRENT_LIST_DIR}/configuration_test.cpp
@@ -30,3 +30,11 @@ dtm_test(save_to_file_end_to_end_tests
 # texts (replayed by save_to_file_parts_tests).
 dtm_fuzzer(save_to_file_value_texts_fuzzer SOURCES fuzz/value_texts_main.cpp
   LINKS TKCRVSaveToFile_objects CORPUS fuzz/value_texts_corpus)
+
+# Any bytes as the module's localisation file (ReadLabels) and as its two variable lists
+# (ReadVariables), seeded also with the files two models ship (replayed by
+# save_to_file_parts_tests).
+dtm_fuzzer(save_to_file_file_readers_fuzzer SOURCES fuzz/file_readers_main.cpp
+  LINKS TKCRVSaveToFile_objects
+  CORPUS fuzz/file_readers_corpus ../../data/drivers/VXRHCRV56E50202
+         ../../data/drivers/VXRHCRV00005600E20301)
