@@ -6,7 +6,6 @@
 // reader of rich text reads the heading, a line per menu variable and the event table back.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -26,6 +25,8 @@
 #include "platform/win/prompt.h"
 #include "testing/emulated_sdk_instance.h"
 #include "testing/frame_window.h"
+#include "testing/function_window_of.h"
+#include "testing/program_run.h"
 #include "testing/sdk_manager_instance.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"
@@ -46,27 +47,11 @@ std::string functionCall(int functionId) {
          std::to_string(functionId) + "\"/></FDT>";
 }
 
-std::string programOutput(const std::string& command) {
-  std::string out;
-  if (std::FILE* p = ::popen(command.c_str(), "r")) {
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    ::pclose(p);
-  }
-  return out;
-}
-
-// The user control among a window's descendants whose constituents hold the module's buttons.
-plat::UserControl* moduleControl(plat::HWND window) {
-  for (plat::HWND child = plat::GetWindow(window, plat::GW_CHILD); child;
-       child = plat::GetWindow(child, plat::GW_HWNDNEXT)) {
-    if (plat::UserControl* c = plat::UserControl::fromWindow(child)) {
-      const std::vector<std::string> names = c->Controls().names();
-      if (std::find(names.begin(), names.end(), "cmdSave") != names.end()) return c;
-    }
-    if (plat::UserControl* found = moduleControl(child)) return found;
-  }
-  return nullptr;
+// What the independent reader of rich text makes of a file: "--text" or "--html".
+std::string readBack(const std::string& file, const char* form) {
+  return testing_support::runProgram(std::filesystem::path(file).parent_path().string(),
+                                     {"/usr/bin/unrtf", form, file})
+      .out;
 }
 
 class SaveToFileEndToEnd : public SdkManagerTest {
@@ -85,7 +70,7 @@ class SaveToFileEndToEnd : public SdkManagerTest {
     FdtFrame::FunctionWindowRequest request{"render", functionId, functionCall(functionId),
                                             "DTM1: Save"};
     window = std::make_unique<FdtFrame::FunctionWindow>(dtm.get(), frame.get(), request);
-    module = moduleControl(window->form().hWnd());
+    module = testing_support::userControlHolding(window->form().hWnd(), "cmdSave");
     ASSERT_TRUE(module) << FdtFrame::windowTree();
     ASSERT_TRUE(runUntil([&] { return idle(); })) << status();
   }
@@ -145,7 +130,7 @@ class SaveToFileEndToEnd : public SdkManagerTest {
   }
   // The report as an independent reader's plain text, runs of white space as one blank.
   static std::string reportText(const std::string& file) {
-    const std::string text = programOutput("unrtf --text '" + file + "' 2>/dev/null");
+    const std::string text = readBack(file, "--text");
     std::string collapsed;
     for (const char c : text.substr(text.find("-----------------\n") + 18)) {
       const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -200,7 +185,7 @@ TEST_F(SaveToFileEndToEnd, TheOnlineReportHoldsTheMenusVariablesAndTheDevicesEve
   ASSERT_EQ(prompt->questions().size(), 1u);
   EXPECT_EQ(prompt->questions()[0].kind, plat::PromptKind::SaveFile);
 
-  const std::string html = programOutput("unrtf --html '" + file + "' 2>/dev/null");
+  const std::string html = readBack(file, "--html");
   const std::size_t header = html.find("Online Parameter Report");
   ASSERT_NE(header, std::string::npos) << html.substr(0, 2000);
   EXPECT_EQ(html.find(file), std::string::npos) << "the heading is the title, not the path";

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -26,7 +25,7 @@
 #include "testing/doubles/recording_sdk_callbacks.h"
 #include "testing/emulated_sdk_instance.h"
 #include "testing/function_window_of.h"
-#include "testing/registered_servers.h"
+#include "testing/program_run.h"
 #include "testing/temp_folder.h"
 
 namespace save_to_file_model_reports {
@@ -36,17 +35,6 @@ namespace sdk = SdkTypeCatalog;
 using plat::ComPtr;
 using plat::Variant;
 using Lines = std::vector<std::string>;
-
-struct Model {
-  const char* project;
-  const char* name;
-};
-constexpr Model kModels[] = {
-    {"VXRHCRV56E50202", "Vireo3xR2"},  {"VXRHCRV00005600E20301", "KestrelR2"},
-    {"VXRHCRV56E10201", "Plover2xR2"}, {"VXRHCRV56E10101", "Plover2x"},
-    {"VXRHCRV56E40101", "Heron"},      {"VXRHCRV56E20101", "Kestrel"},
-    {"VXRHCRV56E50101A", "Vireo3x2"},
-};
 
 struct Report {
   int function;
@@ -68,14 +56,11 @@ std::string lowered(std::string s) {
   return s;
 }
 
-std::string programOutput(const std::string& command) {
-  std::string out;
-  if (std::FILE* p = ::popen(command.c_str(), "r")) {
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    ::pclose(p);
-  }
-  return out;
+// What the independent reader of rich text makes of a file: "--text" or "--html".
+std::string readBack(const std::string& file, const char* form) {
+  return testing_support::runProgram(std::filesystem::path(file).parent_path().string(),
+                                     {"/usr/bin/unrtf", form, file})
+      .out;
 }
 
 // The paragraphs of the report as the reader's HTML gives them, in plain text: tags and line
@@ -84,7 +69,7 @@ Lines paragraphsOf(const std::string& html) {
   struct Entity {
     std::string_view name, text;
   };
-  constexpr Entity kEntities[] = {{"&nbsp;", " "}, {"&amp;", "&"},  {"&lt;", "<"},
+  constexpr Entity kEntities[] = {{"&nbsp;", " "}, {"&amp;", "&"},   {"&lt;", "<"},
                                   {"&gt;", ">"},   {"&quot;", "\""}, {"&deg;", "\xC2\xB0"}};
   Lines paragraphs(1);
   const std::size_t body = html.find("<body>");
@@ -96,8 +81,9 @@ Lines paragraphsOf(const std::string& html) {
       at = html.find('>', at) + 1;
       if (at == 0) break;
     } else if (html[at] == '&') {
-      const auto e = std::find_if(std::begin(kEntities), std::end(kEntities),
-                                  [&](const Entity& e) { return html.compare(at, e.name.size(), e.name) == 0; });
+      const auto e = std::find_if(std::begin(kEntities), std::end(kEntities), [&](const Entity& e) {
+        return html.compare(at, e.name.size(), e.name) == 0;
+      });
       if (e == std::end(kEntities)) {
         ADD_FAILURE() << "an entity this test does not know: " << html.substr(at, 8);
         break;
@@ -113,30 +99,10 @@ Lines paragraphsOf(const std::string& html) {
   return paragraphs;
 }
 
-// The user control among a window's descendants whose constituents hold the module's buttons.
-plat::UserControl* saveModule(plat::HWND window) {
-  for (plat::HWND child = plat::GetWindow(window, plat::GW_CHILD); child;
-       child = plat::GetWindow(child, plat::GW_HWNDNEXT)) {
-    if (plat::UserControl* c = plat::UserControl::fromWindow(child)) {
-      const Lines names = c->Controls().names();
-      if (std::find(names.begin(), names.end(), "cmdSave") != names.end()) return c;
-    }
-    if (plat::UserControl* found = saveModule(child)) return found;
-  }
-  return nullptr;
-}
-
-class ReportOfEveryModel : public ::testing::TestWithParam<Model> {
+class ReportOfEveryModel : public ::testing::TestWithParam<std::string_view> {
  protected:
   static void SetUpTestSuite() {
-    Lines servers = {"TKCRVSTFBO",       "TKCRVSaveToFile",   "VXRHSDKCRVH__000Manager",
-                     "VXRHCRVH__000Vav", "VXRHCRVH__000Ctrl", "VXRHartTypes",
-                     "VXRHartComps",     "VXRAsynchronizer",  "VXRFDTTools",
-                     "LoomcastLib"};
-    for (const Model& m : kModels) servers.emplace_back(m.project);
-    static const testing_support::RegisteredServers* registered =
-        new testing_support::RegisteredServers(servers);
-    (void)registered;
+    testing_support::registerEveryModelServers({"TKCRVSTFBO", "TKCRVSaveToFile"});
     testing_support::MessageControlDouble::registerClass();
   }
 
@@ -207,14 +173,14 @@ class ReportOfEveryModel : public ::testing::TestWithParam<Model> {
 };
 
 TEST_P(ReportOfEveryModel, EachReportIsInTheUsersLanguageWithTheUnitsTheDeviceWindowShows) {
-  const Model& model = GetParam();
-  testing_support::EmulatedSdkInstance dtm(model.project);
+  testing_support::EmulatedSdkInstance dtm(GetParam());
   ASSERT_TRUE(dtm.connect());
   for (const Report& report : kReports) {
     SCOPED_TRACE(report.function);
     auto window = testing_support::openFunctionWindow(dtm.dtm.get(), dtm.frame.get(),
                                                       report.function, "DTM1: Save");
-    plat::UserControl* module = saveModule(window->form().hWnd());
+    plat::UserControl* module =
+        testing_support::userControlHolding(window->form().hWnd(), "cmdSave");
     ASSERT_TRUE(module) << "the container hosts the module";
     const auto enabled = [&](std::string_view button) {
       return plat::getProperty(module->Controls().Extender(button).get(), "Enabled").toBool();
@@ -227,13 +193,13 @@ TEST_P(ReportOfEveryModel, EachReportIsInTheUsersLanguageWithTheUnitsTheDeviceWi
     ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil(
         [&] { return std::filesystem::exists(file) && idle(); }, 900));
 
-    const std::string text = programOutput("unrtf --text '" + file + "' 2>/dev/null");
+    const std::string text = readBack(file, "--text");
     for (const char* mark : kLanguageMarks)
       EXPECT_EQ(text.find(mark), std::string::npos) << mark << " in\n" << text;
-    const Lines paragraphs = paragraphsOf(programOutput("unrtf --html '" + file + "' 2>/dev/null"));
+    const Lines paragraphs = paragraphsOf(readBack(file, "--html"));
     ASSERT_GT(paragraphs.size(), 3u);
     EXPECT_EQ(paragraphs[0], report.access == sdk::sdkATonline ? "Online Parameter Report"
-                                                                : "Offline Parameter Report");
+                                                               : "Offline Parameter Report");
     const Lines names = reportedNames(dtm.manager.get(), report);
     const Lines lines = variableLines(paragraphs);
     ASSERT_EQ(lines.size(), names.size()) << text;
@@ -253,8 +219,9 @@ TEST_P(ReportOfEveryModel, EachReportIsInTheUsersLanguageWithTheUnitsTheDeviceWi
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, ReportOfEveryModel, ::testing::ValuesIn(kModels),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryModel, ReportOfEveryModel,
+                         ::testing::ValuesIn(testing_support::kEveryModelProject),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace save_to_file_model_reports
