@@ -603,7 +603,7 @@ void ctlSaveToFile::AskFileName() {
 void ctlSaveToFile::WriteToDisk(const std::string& fileName, const std::string& text) {
   const bool online = m_Config && m_Config->IsOnline;
   const std::string rtf =
-      PopulateRTF(message(online ? kTitleOnline : kTitleOffline), TrimmedTag(m_Tag), text);
+      PopulateRTF(m_Labels.Text(online ? kTitleOnline : kTitleOffline), TrimmedTag(m_Tag), text);
   if (!WriteReportFile(fileName, rtf)) {
     status(message(kErrorFile));
     saveEnd_ = state08_Error;

@@ -62,6 +62,11 @@ TEST(SaveMessages, GetLabelTakesTheLanguageThenEnglishAndReEncodesRussian) {
     labels.LanguageID = c.language;
     EXPECT_EQ(labels.GetLabel(c.key), c.text) << c.language << " " << c.key;
   }
+  // What a report writes is the text as the file holds it.
+  labels.LanguageID = "ru";
+  EXPECT_EQ(labels.Text("Message.Ready"), "Готово");
+  EXPECT_EQ(labels.Text("Message.Only"), "English only");
+  EXPECT_EQ(labels.Text("Message.\"Ready"), "Message.\"Ready");
 }
 
 TEST(SaveMessages, AFileThatIsNotReadGivesEmptyTexts) {
