@@ -93,7 +93,7 @@ TEST_F(EveryModel, TheIdentityCommandsAnswerTheDevicesOwnTexts) {
 // The history's times count the device's operating hours, as its running time does: an event
 // later than the running time would be dated after the present in a report of the history.
 TEST(EveryModelsHistory, EveryEventHappenedWithinTheRunningTimeTheDeviceReports) {
-  constexpr std::uint8_t kHours = 52;
+  constexpr std::uint8_t kSeconds = 51, kHours = 52;
   for (std::string_view project : kEveryModel) {
     SCOPED_TRACE(project);
     const HartEmulator::DeviceProfile profile =
@@ -102,12 +102,13 @@ TEST(EveryModelsHistory, EveryEventHappenedWithinTheRunningTimeTheDeviceReports)
     ASSERT_NE(map, nullptr);
     if (map->history.empty()) continue;
     double runTime = 0;
-    std::string units;
+    int units = -1;
     for (const auto& [name, value] : profile.values) {
       if (name == "RunTime") runTime = std::stod(value);
-      if (name == "Runtime_units") units = value;
+      if (name == "Runtime_units") units = std::stoi(value);
     }
-    EXPECT_EQ(units, std::to_string(kHours)) << "the running time in hours";
+    ASSERT_TRUE(units == kSeconds || units == kHours) << "the running time's unit " << units;
+    if (units == kSeconds) runTime /= 3600;
     for (const HartEmulator::HistoryEvent& e : map->history) {
       ASSERT_EQ(e.occurredUnits, kHours);
       const double ended = e.occurred + (e.durationUnits == kHours ? e.duration : 0);
