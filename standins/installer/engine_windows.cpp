@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <mutex>
 
 #include "platform/ui/common_controls.h"
 #include "platform/ui/control_messages.h"
@@ -21,8 +23,8 @@ using namespace plat;
 
 constexpr std::uint32_t IDD_ENGINE_FOLDER = 201;
 constexpr std::uint32_t IDD_ENGINE_PROGRESS = 202;
-// The worker's messages to the progress dialog.
-constexpr UINT WM_ENGINE_PROGRESS = WM_USER + 0x300;  // lParam: the InstallProgress
+// The worker's messages to the progress dialog, posted: the worker never waits for the dialog.
+constexpr UINT WM_ENGINE_PROGRESS = WM_USER + 0x300;  // the latest progress is in the worker
 constexpr UINT WM_ENGINE_ENDED = WM_USER + 0x301;
 // The check of the cancel flag while nothing runs (a signal in the folder dialog).
 constexpr UINT_PTR kCancelTimer = 1;
@@ -35,31 +37,37 @@ constexpr DWORD kShown = WS_VISIBLE;
 
 constexpr DialogItem kFolderItems[] = {
     {kStaticClass, IDC_ENGINE_PROMPT, "", kShown | SS_LEFT, 0, 10, 10, 280, 12},
-    {kEditClass, IDC_ENGINE_FOLDER, "", kShown | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0, 10,
-     26, 216, 14},
+    {kEditClass, IDC_ENGINE_FOLDER, "", kShown | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0, 10, 26,
+     216, 14},
     {kButtonClass, IDC_ENGINE_CHANGE, "", kShown | BS_PUSHBUTTON | WS_TABSTOP, 0, 232, 25, 58, 15},
     {kButtonClass, IDOK, "", kShown | BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 168, 60, 58, 15},
     {kButtonClass, IDCANCEL, "", kShown | BS_PUSHBUTTON | WS_TABSTOP, 0, 232, 60, 58, 15},
 };
-constexpr DialogTemplate kFolderDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME |
-                                           DS_SETFONT,
-                                       0,
-                                       0,
-                                       0,
-                                       300,
-                                       84,
-                                       kEngineFont,
-                                       "",
-                                       kFolderItems};
+constexpr DialogTemplate kFolderDialog{
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    0,
+    0,
+    0,
+    300,
+    84,
+    kEngineFont,
+    "",
+    kFolderItems};
 
 constexpr DialogItem kProgressItems[] = {
     {kStaticClass, IDC_ENGINE_STEP, "", kShown | SS_LEFT, 0, 10, 10, 280, 12},
     {kProgressClass, IDC_ENGINE_BAR, "", kShown | PBS_SMOOTH | WS_BORDER, 0, 10, 26, 280, 12},
     {kButtonClass, IDCANCEL, "", kShown | BS_PUSHBUTTON | WS_TABSTOP, 0, 232, 48, 58, 15},
 };
-constexpr DialogTemplate kProgressDialog{
-    WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT, 0, 0, 0, 300, 70, kEngineFont, "",
-    kProgressItems};
+constexpr DialogTemplate kProgressDialog{WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT,
+                                         0,
+                                         0,
+                                         0,
+                                         300,
+                                         70,
+                                         kEngineFont,
+                                         "",
+                                         kProgressItems};
 
 static_assert(dialogTemplateFits(kFolderDialog) && dialogTemplateFits(kProgressDialog));
 
@@ -73,7 +81,9 @@ HINSTANCE engineInstance() {
   return instance;
 }
 
-WindowedRun* runOf(HWND h) { return reinterpret_cast<WindowedRun*>(GetWindowLongPtr(h, DWLP_USER)); }
+WindowedRun* runOf(HWND h) {
+  return reinterpret_cast<WindowedRun*>(GetWindowLongPtr(h, DWLP_USER));
+}
 
 // Places a top-level window in the middle of the screen.
 void centreOnScreen(HWND h) {
@@ -106,10 +116,13 @@ InstallRequest windowed(InstallRequest request, std::atomic<bool>& cancel) {
 
 }  // namespace
 
-// The run on its thread, and the progress it sends when it changed enough to be seen.
+// The run on its thread, and its latest progress: one message is posted for however many
+// reports came before the dialog took the latest.
 struct WindowedRun::Worker {
   std::unique_ptr<WorkerThread> thread;
-  InstallProgress last;  // the worker's own
+  std::mutex lock;
+  InstallProgress latest;
+  bool posted = false;
 };
 
 WindowedRun::WindowedRun(InstallRequest request, std::atomic<bool>& cancel)
@@ -174,10 +187,18 @@ LONG_PTR WindowedRun::progressProcedure(HWND h, UINT msg, WPARAM wParam, LPARAM 
       return 1;
     }
     case WM_ENGINE_PROGRESS: {
-      const auto* p = reinterpret_cast<const InstallProgress*>(lParam);
-      SetDlgItemText(h, IDC_ENGINE_STEP, p->text);
-      const std::uint64_t position = p->total ? p->done * kBarRange / p->total : 0;
-      SendDlgItemMessage(h, IDC_ENGINE_BAR, PBM_SETPOS, static_cast<WPARAM>(position));
+      if (!self || !self->worker_) return 1;
+      InstallProgress p;
+      {
+        const std::lock_guard<std::mutex> held(self->worker_->lock);
+        p = self->worker_->latest;
+        self->worker_->posted = false;
+      }
+      SetDlgItemText(h, IDC_ENGINE_STEP, p.text);
+      if (p.total) {
+        const std::uint64_t position = std::min(p.done, p.total) * kBarRange / p.total;
+        SendDlgItemMessage(h, IDC_ENGINE_BAR, PBM_SETPOS, static_cast<WPARAM>(position));
+      }
       return 1;
     }
     case WM_ENGINE_ENDED:
@@ -250,13 +271,14 @@ void WindowedRun::startInstalling() {
   const HWND dialog = progressDialog_;
   Worker* worker = worker_.get();
   installation_.onProgress([dialog, worker](const InstallProgress& p) {
-    // A new step, or a hundredth of the bar more, is worth a message.
-    const bool worth = p.text != worker->last.text || p.total != worker->last.total ||
-                       (p.total && (p.done - worker->last.done) * 100 >= p.total) ||
-                       p.done == p.total;
-    if (!worth) return;
-    worker->last = p;
-    SendMessage(dialog, WM_ENGINE_PROGRESS, 0, reinterpret_cast<LPARAM>(&p));
+    const std::lock_guard<std::mutex> held(worker->lock);
+    // A step without bytes of its own leaves the bar where the files left it.
+    worker->latest.text = p.text;
+    if (p.total) {
+      worker->latest.done = p.done;
+      worker->latest.total = p.total;
+    }
+    if (!worker->posted) worker->posted = PostMessage(dialog, WM_ENGINE_PROGRESS);
   });
   worker_->thread = std::make_unique<WorkerThread>([this, dialog] {
     installation_.run();

@@ -113,8 +113,8 @@ std::vector<ProductRecord> ProductDatabase::findAll(const std::string& productCo
   while (dirent* e = ::readdir(d)) {
     const std::string name = e->d_name;
     if (name.rfind(productCode + ".", 0) == 0 && name.size() > std::strlen(kRecordSuffix) &&
-        name.compare(name.size() - std::strlen(kRecordSuffix), std::string::npos,
-                     kRecordSuffix) == 0)
+        name.compare(name.size() - std::strlen(kRecordSuffix), std::string::npos, kRecordSuffix) ==
+            0)
       names.push_back(name);
   }
   ::closedir(d);
