@@ -547,11 +547,13 @@ unsigned Installation::runAction(const CustomAction& action, bool counted) {
   if (!handle) {
     const char* e = ::dlerror();
     note("The library " + library + " cannot be loaded: " + (e ? e : ""));
+    if (counted) actionFault_ = "its library " + library + " cannot be loaded";
     return kInstallFailure;
   }
   auto entry = reinterpret_cast<CustomActionEntry>(::dlsym(handle, action.entry.c_str()));
   if (!entry) {
     note("The library " + library + " has no entry " + action.entry);
+    if (counted) actionFault_ = "its library " + library + " has no entry " + action.entry;
     return kInstallFailure;
   }
   int errors = 0;
@@ -562,8 +564,8 @@ unsigned Installation::runAction(const CustomAction& action, bool counted) {
                             return cancelled() ? IDCANCEL : IDOK;
                           if (m.kind == INSTALLMESSAGE_ERROR) {
                             ++errors;
-                            if (counted && firstActionError_.empty())
-                              firstActionError_ = m.record.display();
+                            if (counted && actionFault_.empty())
+                              actionFault_ = "error " + m.record.display();
                             if (request_.terminal && request_.ui != UiLevel::None)
                               std::fprintf(stderr, "msiexec: error %s\n",
                                            m.record.display().c_str());
@@ -592,13 +594,13 @@ void Installation::runActions(const Database& db, ActionKind run, ActionKind kee
     if (a.kind != run) continue;
     stopIfCancelled();
     st.actionsRan = true;
-    firstActionError_.clear();
+    actionFault_.clear();
     const unsigned result = runAction(a, true);
     if (result == kUserExit) failInstall(kUserExit, "the action " + a.name + " was cancelled");
     if (result != kSuccess)
       failInstall(kInstallFailure,
                   "the action " + a.name + " failed" +
-                      (firstActionError_.empty() ? std::string() : ": error " + firstActionError_));
+                      (actionFault_.empty() ? std::string() : ": " + actionFault_));
     stopIfCancelled();
   }
 }

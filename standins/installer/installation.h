@@ -182,7 +182,7 @@ class Installation {
   std::string chosen_;
   bool targetFixed_ = false;
   std::string productCode_;
-  std::string firstActionError_;
+  std::string actionFault_;  // why the running action failed, when it says
   unsigned result_ = 0;
   int logFd_ = -1;
   bool cancelled_ = false;

@@ -152,9 +152,8 @@ TEST_F(EngineWindows, AFailureReachesTheUserInWords) {
   EXPECT_TRUE(refused.ended());
   EXPECT_EQ(refused.result(), MsiEngine::kInstallFailure);
   ASSERT_EQ(prompt->questions().size(), 1u);
-  EXPECT_EQ(prompt->questions()[0].text.rfind("damaged.msi could not be installed: the package ",
-                                              0),
-            0u)
+  EXPECT_EQ(
+      prompt->questions()[0].text.rfind("damaged.msi could not be installed: the package ", 0), 0u)
       << prompt->questions()[0].text;
   EXPECT_EQ(prompt->questions()[0].style & 0xF0u, MB_ICONERROR);
 
@@ -179,10 +178,10 @@ TEST_F(EngineWindows, CancelInTheProgressDialogRollsBack) {
   int ready[2], go[2];
   ASSERT_EQ(::pipe(ready), 0);
   ASSERT_EQ(::pipe(go), 0);
-  const std::string held =
-      package("<CustomAction Name=\"Hold\" Kind=\"deferred\" Library=\"lib/actions.so\" "
-              "Entry=\"HoldUntilReleased\" Data=\"" +
-              std::to_string(ready[1]) + " " + std::to_string(go[0]) + "\"/>\n");
+  const std::string held = package(
+      "<CustomAction Name=\"Hold\" Kind=\"deferred\" Library=\"lib/actions.so\" "
+      "Entry=\"HoldUntilReleased\" Data=\"" +
+      std::to_string(ready[1]) + " " + std::to_string(go[0]) + "\"/>\n");
   WindowedRun run(request(held, MsiEngine::UiLevel::Reduced), cancel);
   run.start();
   const HWND dialog = run.progressDialog();
