@@ -23,7 +23,6 @@ constexpr std::array kTexts = {
     TextRow{EngineText::Cancel, "InstallerCancel", "Cancel"},
     TextRow{EngineText::ChooseFolder, "InstallerChooseFolder",
             "Choose the folder for [ProductName]"},
-    TextRow{EngineText::Checking, "InstallerChecking", "Checking the package"},
     TextRow{EngineText::Copying, "InstallerCopying", "Copying the files"},
     TextRow{EngineText::Configuring, "InstallerConfiguring", "Configuring [ProductName]"},
     TextRow{EngineText::Removing, "InstallerRemoving", "Removing [ProductName]"},

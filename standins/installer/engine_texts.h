@@ -18,7 +18,6 @@ enum class EngineText {
   Install,
   Cancel,
   ChooseFolder,
-  Checking,
   Copying,
   Configuring,
   Removing,

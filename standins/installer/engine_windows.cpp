@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <mutex>
 
 #include "platform/ui/common_controls.h"
@@ -163,6 +164,7 @@ LONG_PTR WindowedRun::folderProcedure(HWND h, UINT msg, WPARAM wParam, LPARAM lP
         case IDOK: self->takeFolder(); return 1;
         case IDCANCEL:
           // Nothing was changed: the run ends as cancelled.
+          if (!self->cancel_.load()) self->userCancelled_ = true;
           KillTimer(h, kCancelTimer);
           DestroyWindow(h);
           self->folderDialog_ = 0;
@@ -207,7 +209,7 @@ LONG_PTR WindowedRun::progressProcedure(HWND h, UINT msg, WPARAM wParam, LPARAM 
     case WM_COMMAND:
       // Cancel, Escape and the close box ask the run to stop; it rolls back and ends.
       if (LOWORD(wParam) == IDCANCEL && self) {
-        self->cancel_.store(true);
+        if (!self->cancel_.exchange(true)) self->userCancelled_ = true;
         EnableWindow(GetDlgItem(h, IDCANCEL), false);
         return 1;
       }
@@ -243,6 +245,8 @@ void WindowedRun::chooseFolder() {
   p.initial = p.initialDir;
   const PromptAnswer a = userPrompt().ask(p);
   if (a.button == IDOK && !a.text.empty()) SetDlgItemText(folderDialog_, IDC_ENGINE_FOLDER, a.text);
+  // The user goes on with the folder's text (a name to add below the folder chosen).
+  SetFocus(GetDlgItem(folderDialog_, IDC_ENGINE_FOLDER));
 }
 
 void WindowedRun::takeFolder() {
@@ -296,6 +300,12 @@ void WindowedRun::showOutcome() {
     progressDialog_ = 0;
   }
   const unsigned result = installation_.result();
+  // A run a signal stopped (a closed session, a stop request) asks nobody to read its end.
+  if (result == kUserExit && !userCancelled_) {
+    std::fprintf(stderr, "msiexec: %s\n", installation_.outcome().c_str());
+    end();
+    return;
+  }
   const UINT icon = result == kSuccess    ? MB_ICONINFORMATION
                     : result == kUserExit ? MB_ICONWARNING
                                           : MB_ICONERROR;

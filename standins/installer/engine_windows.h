@@ -19,7 +19,8 @@
 //   information for a success, a warning for a cancel, an error (with the reason in words) for
 //   a failure. Then the loop ends.
 // - The cancel flag (set by a signal) ends a run that waits in the folder dialog with 1602 and
-//   asks a running one to stop. All texts are the package's (engine_texts.h).
+//   asks a running one to stop; a run a signal stopped says its outcome on standard error, as
+//   nobody may be there to answer a box. All texts are the package's (engine_texts.h).
 #pragma once
 
 #include <atomic>
@@ -76,6 +77,7 @@ class WindowedRun {
   struct Worker;
   std::unique_ptr<Worker> worker_;
   bool ended_ = false;
+  bool userCancelled_ = false;  // a Cancel button, not a signal, stopped the run
 };
 
 }  // namespace MsiEngine

@@ -408,7 +408,6 @@ void Installation::stopIfCancelled() const {
 
 void Installation::readPackage() {
   note("Package: " + request_.package);
-  report(EngineText::Checking);
   Package& p = *package_;
   p.summary = scanPackage(request_.package);
   note("Package checked: " + std::to_string(p.summary.files) + " files, " +

@@ -89,6 +89,8 @@ TEST_F(EngineWindows, TheFolderDialogProposesTheTargetAndInstallsWhereTheUserSay
   EXPECT_EQ(prompt->questions()[0].owner, dialog);
   EXPECT_EQ(prompt->questions()[0].initialDir, scratch.path());
   EXPECT_EQ(GetDlgItemText(dialog, MsiEngine::IDC_ENGINE_FOLDER), scratch / "chosen");
+  EXPECT_EQ(GetFocus(), GetDlgItem(dialog, MsiEngine::IDC_ENGINE_FOLDER))
+      << "the user goes on typing in the folder's text";
 
   // A folder that is no target says why, and the dialog stays.
   SetDlgItemText(dialog, MsiEngine::IDC_ENGINE_FOLDER, scratch / "chosen/../other");
@@ -117,7 +119,7 @@ TEST_F(EngineWindows, TheFolderDialogProposesTheTargetAndInstallsWhereTheUserSay
 }
 
 // Cancel in the folder dialog, or a signal while it waits, ends the run with 1602 and leaves
-// everything as it was.
+// everything as it was; only the user's Cancel is answered with a box.
 TEST_F(EngineWindows, ACancelBeforeInstallingChangesNothing) {
   const std::string p = package();
   for (const bool bySignal : {false, true}) {
@@ -126,17 +128,21 @@ TEST_F(EngineWindows, ACancelBeforeInstallingChangesNothing) {
     WindowedRun run(request(p, MsiEngine::UiLevel::Full), cancel);
     run.start();
     ASSERT_NE(run.folderDialog(), 0u);
-    prompt->answerButton(plat::IDOK);
+    const std::size_t asked = prompt->questions().size();
     if (bySignal) {
       cancel = true;
       ui.advance(250);
     } else {
+      prompt->answerButton(plat::IDOK);
       ui.click(GetDlgItem(run.folderDialog(), plat::IDCANCEL));
     }
     EXPECT_TRUE(run.ended());
     EXPECT_EQ(run.result(), MsiEngine::kUserExit);
-    expectOutcome("The installation of Test product was cancelled; nothing was changed.",
-                  MB_ICONWARNING);
+    if (bySignal)
+      EXPECT_EQ(prompt->questions().size(), asked) << "a signal's end waits for nobody";
+    else
+      expectOutcome("The installation of Test product was cancelled; nothing was changed.",
+                    MB_ICONWARNING);
     EXPECT_FALSE(fs::exists(scratch / "programs"));
     EXPECT_FALSE(fs::exists(scratch / "products"));
   }

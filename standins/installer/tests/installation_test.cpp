@@ -640,28 +640,37 @@ TEST_F(InstallationRun, RefusalsSayWhatIsWrong) {
                                     "/sub/../x\" has a \"..\" part, which is refused: name the "
                                     "folder without it");
 
-  // A package of many small members, as the product's is; every flip of a byte from its first
-  // kilobytes on is damage and is called so.
-  std::vector<Member> members = {file("Package.xml", database())};
-  std::uint32_t seed = 1;
-  for (int i = 0; i < 60; ++i) {
-    std::string text;
-    for (int c = 0; c < 160; ++c) {
-      seed = seed * 1103515245u + 12345u;
-      text += static_cast<char>('a' + (seed >> 16) % 26);
-    }
-    members.push_back(file("lib/part" + std::to_string(i) + ".txt", text + "\n", 0644));
+  // A flipped byte of the compressed stream that makes the stream one byte longer: the
+  // headers after it are read a byte off, the next one with an empty name, and the check
+  // value at the end does not match. What is said is that the package is damaged.
+  // What follows is long enough that the stream's end is read well after that header.
+  std::string library;
+  for (std::uint32_t seed = 1; library.size() < 256 * 1024;) {
+    seed = seed * 1103515245u + 12345u;
+    library += static_cast<char>(seed >> 16);
   }
-  const std::string bytes = installer_tests::archiveBytes(members);
-  ASSERT_GT(bytes.size(), 5000u);
-  for (std::size_t at : {std::size_t{1000}, std::size_t{2000}, std::size_t{5000}, bytes.size() / 2,
-                         bytes.size() - 40}) {
-    SCOPED_TRACE(at);
-    std::string flipped = bytes;
-    flipped[at] = static_cast<char>(flipped[at] ^ 0x10);
-    Installation damaged(
-        requestFor(scratch.make("damaged.msi", flipped), {{"SILENT_INSTALL_PATH", target}}));
-    EXPECT_EQ(damaged.run(), MsiEngine::kInstallFailure);
-    EXPECT_EQ(damaged.failure().rfind("the package is damaged", 0), 0u) << damaged.failure();
-  }
+  const std::vector<Member> members = {file("Package.xml", database()),
+                                       file("etc/registry.reg", std::string(700, 'r')),
+                                       file("lib/library.so", library, 0755)};
+  const std::string tar = installer_tests::archiveBytes(members, true);
+  const std::size_t secondHeader = 512 + (members[0].data.size() + 511) / 512 * 512;
+  std::string shifted = tar;
+  shifted.insert(secondHeader, 1, '\0');
+  shifted.pop_back();
+  std::string bytes = installer_tests::gzipBytes(shifted);
+  const uLong check =
+      crc32(0, reinterpret_cast<const Bytef*>(tar.data()), static_cast<uInt>(tar.size()));
+  for (int i = 0; i < 4; ++i)
+    bytes[bytes.size() - 8 + static_cast<std::size_t>(i)] = static_cast<char>(check >> (8 * i));
+  Installation damaged(
+      requestFor(scratch.make("damaged.msi", bytes), {{"SILENT_INSTALL_PATH", target}}));
+  EXPECT_EQ(damaged.run(), MsiEngine::kInstallFailure);
+  EXPECT_EQ(damaged.failure(), "the package is damaged: incorrect data check");
+  // The same bytes with their own check value are a whole package of a nameless member.
+  Installation nameless(
+      requestFor(scratch.make("nameless.msi", installer_tests::gzipBytes(shifted)),
+                 {{"SILENT_INSTALL_PATH", target}}));
+  EXPECT_EQ(nameless.run(), MsiEngine::kInstallFailure);
+  EXPECT_EQ(nameless.failure(), "the package holds a member without a name");
+  EXPECT_TRUE(namesIn(targets).empty());
 }
