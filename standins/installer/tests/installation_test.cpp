@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -673,4 +675,39 @@ TEST_F(InstallationRun, RefusalsSayWhatIsWrong) {
   EXPECT_EQ(nameless.run(), MsiEngine::kInstallFailure);
   EXPECT_EQ(nameless.failure(), "the package holds a member without a name");
   EXPECT_TRUE(namesIn(targets).empty());
+}
+
+// A disk that fills while a reinstall writes: the run says so in words and the earlier
+// installation is back as it was, with nothing of the run left beside it. Mounting the small
+// file system needs the superuser.
+TEST_F(InstallationRun, AFullDiskDuringAReinstallPutsTheEarlierTreeBack) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to mount a small tmpfs";
+  const std::string small = scratch / "small";
+  fs::create_directories(small);
+  if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=1m") != 0)
+    GTEST_SKIP() << "a small tmpfs cannot be mounted here: " << std::strerror(errno);
+  struct Unmount {
+    std::string path;
+    ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+  } unmount{small};
+  const std::string app = small + "/app";
+  const auto plenty = [](const std::string&) { return std::uint64_t{1} << 40; };
+  InstallRequest first = requestFor(installer_tests::writePackage(scratch, "v1.msi", payload("1")),
+                                    {{"SILENT_INSTALL_PATH", app}});
+  ASSERT_EQ(run(std::move(first)), 0u) << logText();
+  std::vector<Member> second = payload("2");
+  std::string big;
+  for (std::uint32_t seed = 7; big.size() < 2 * 1024 * 1024;) {
+    seed = seed * 1103515245u + 12345u;
+    big += static_cast<char>(seed >> 16);
+  }
+  second.push_back(file("lib/big.bin", big));
+  InstallRequest request = requestFor(installer_tests::writePackage(scratch, "v2.msi", second),
+                                      {{"SILENT_INSTALL_PATH", app}});
+  request.freeSpace = plenty;  // the space check passes: the writes find the disk full
+  Installation full(std::move(request));
+  EXPECT_EQ(full.run(), MsiEngine::kInstallFailure);
+  EXPECT_NE(full.failure().find("No space left on device"), std::string::npos) << full.failure();
+  EXPECT_EQ(TempFolder::read(app + "/bin/tool"), "#!tool 1");
+  EXPECT_EQ(namesIn(small), std::set<std::string>{"app"});
 }
