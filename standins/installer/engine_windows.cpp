@@ -86,6 +86,12 @@ WindowedRun* runOf(HWND h) {
   return reinterpret_cast<WindowedRun*>(GetWindowLongPtr(h, DWLP_USER));
 }
 
+// WM_INITDIALOG: the run the dialog belongs to, kept in the dialog.
+WindowedRun* attachRun(HWND h, LPARAM run) {
+  SetWindowLongPtr(h, DWLP_USER, run);
+  return reinterpret_cast<WindowedRun*>(run);
+}
+
 // Places a top-level window in the middle of the screen.
 void centreOnScreen(HWND h) {
   RECT screen{}, r{};
@@ -139,8 +145,7 @@ LONG_PTR WindowedRun::folderProcedure(HWND h, UINT msg, WPARAM wParam, LPARAM lP
   WindowedRun* self = runOf(h);
   switch (msg) {
     case WM_INITDIALOG: {
-      SetWindowLongPtr(h, DWLP_USER, lParam);
-      self = reinterpret_cast<WindowedRun*>(lParam);
+      self = attachRun(h, lParam);
       const Installation& i = self->installation_;
       SetWindowText(h, i.text(EngineText::Caption));
       SetDlgItemText(h, IDC_ENGINE_PROMPT, i.text(EngineText::FolderPrompt));
@@ -181,8 +186,7 @@ LONG_PTR WindowedRun::progressProcedure(HWND h, UINT msg, WPARAM wParam, LPARAM 
   WindowedRun* self = runOf(h);
   switch (msg) {
     case WM_INITDIALOG: {
-      SetWindowLongPtr(h, DWLP_USER, lParam);
-      self = reinterpret_cast<WindowedRun*>(lParam);
+      self = attachRun(h, lParam);
       SetWindowText(h, self->installation_.text(EngineText::Caption));
       SetDlgItemText(h, IDCANCEL, self->installation_.text(EngineText::Cancel));
       SendDlgItemMessage(h, IDC_ENGINE_BAR, PBM_SETRANGE32, 0, static_cast<LPARAM>(kBarRange));

@@ -272,6 +272,25 @@ class TargetLock {
   int fd_ = -1;
 };
 
+// The target folder, opened without following a link for the calls below it; closed with the
+// object. An installation that cannot open it fails.
+class TreeFolder {
+ public:
+  explicit TreeFolder(const std::string& path)
+      : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {
+    if (fd_ < 0)
+      failInstall(kInstallFailure,
+                  "the target " + path + " cannot be opened: " + installErrnoText(errno));
+  }
+  ~TreeFolder() { ::close(fd_); }
+  TreeFolder(const TreeFolder&) = delete;
+  TreeFolder& operator=(const TreeFolder&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
 // A change of the tree a run made, which its failure undoes.
 struct TreeChange {
   enum class Kind { PlacedTree, Moved, CopiedAside, MadeFolder, RemovedFolder, ChangedMode };
@@ -634,14 +653,8 @@ void Installation::replaceInto(State& st) {
                                        installErrnoText(errno));
     st.changes.push_back({TreeChange::Kind::Moved, from, to});
   };
-  const int tree = ::open(target_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (tree < 0)
-    failInstall(kInstallFailure,
-                "the target " + target_ + " cannot be opened: " + installErrnoText(errno));
-  struct TreeFd {
-    int fd;
-    ~TreeFd() { ::close(fd); }
-  } treeFd{tree};
+  const TreeFolder treeFolder(target_);
+  const int tree = treeFolder.fd();
 
   // The earlier installation's files leave, but a settings file the user changed.
   std::vector<InstalledFile> earlierFiles;
@@ -773,16 +786,12 @@ void Installation::recordInstallation(State& st) {
     if (std::find(r.madeFolders.begin(), r.madeFolders.end(), f) == r.madeFolders.end())
       r.madeFolders.push_back(f);
   r.dirs.assign(st.dirs.begin(), st.dirs.end());
-  const int tree = ::open(target_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  const TreeFolder tree(target_);
   for (const std::string& f : st.files) {
-    std::string digest = "-";
-    if (isSettingsFile(f) && tree >= 0) {
-      digest = fileDigest(tree, f);
-      if (digest.empty()) digest = "-";
-    }
+    std::string digest = isSettingsFile(f) ? fileDigest(tree.fd(), f) : "-";
+    if (digest.empty()) digest = "-";
     r.files.push_back({f, digest});
   }
-  if (tree >= 0) ::close(tree);
   // A settings file the user changed stays theirs: no digest matches it, so it is kept again.
   for (const std::string& f : st.keptSettings) r.files.push_back({f, kKeptDigest});
   const ProductDatabase products(request_.productDatabase);
@@ -888,14 +897,8 @@ void Installation::uninstall(State& st) {
     for (const std::string& f : summary.filePaths) files.push_back({f, "-"});
     dirs = foldersOf(summary);
   }
-  const int tree = ::open(target_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (tree < 0)
-    failInstall(kInstallFailure,
-                "the target " + target_ + " cannot be opened: " + installErrnoText(errno));
-  struct TreeFd {
-    int fd;
-    ~TreeFd() { ::close(fd); }
-  } treeFd{tree};
+  const TreeFolder treeFolder(target_);
+  const int tree = treeFolder.fd();
   // Settings the user changed are judged before the actions change them further.
   std::set<std::string> changedSettings;
   for (const InstalledFile& f : files)

@@ -128,39 +128,27 @@ Database readDatabase(std::string_view xmlText) {
   return db;
 }
 
-namespace {
-
-std::string xmlAttribute(std::string_view value) {
-  std::string out;
-  for (const char c : value) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\n': out += "&#10;"; break;
-      case '\r': out += "&#13;"; break;
-      case '\t': out += "&#9;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
 std::string databaseText(const Database& db) {
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Package>\n";
+  plat::XmlDocument doc;
+  plat::XmlNode package = doc.appendChild(doc.createElement("Package"));
+  const auto row =
+      [&](std::string_view table,
+          std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
+        package.appendChild(doc.createTextNode("\n  "));  // one row a line
+        plat::XmlNode n = package.appendChild(doc.createElement(table));
+        for (const auto& [name, value] : fields) n.setAttribute(name, value);
+      };
   for (const auto& [name, value] : db.properties)
-    out +=
-        "  <Property Name=\"" + xmlAttribute(name) + "\" Value=\"" + xmlAttribute(value) + "\"/>\n";
-  for (const auto& [key, text] : db.uiText)
-    out += "  <UIText Key=\"" + xmlAttribute(key) + "\" Text=\"" + xmlAttribute(text) + "\"/>\n";
+    row("Property", {{"Name", name}, {"Value", value}});
+  for (const auto& [key, text] : db.uiText) row("UIText", {{"Key", key}, {"Text", text}});
   for (const CustomAction& a : db.customActions)
-    out += "  <CustomAction Name=\"" + xmlAttribute(a.name) + "\" Kind=\"" +
-           std::string(kindName(a.kind)) + "\" Library=\"" + xmlAttribute(a.library) +
-           "\" Entry=\"" + xmlAttribute(a.entry) + "\" Data=\"" + xmlAttribute(a.data) + "\"/>\n";
-  return out + "</Package>\n";
+    row("CustomAction", {{"Name", a.name},
+                         {"Kind", kindName(a.kind)},
+                         {"Library", a.library},
+                         {"Entry", a.entry},
+                         {"Data", a.data}});
+  package.appendChild(doc.createTextNode("\n"));
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doc.xml() + "\n";
 }
 
 Transform readTransform(std::string_view xmlText, const std::string& name) {

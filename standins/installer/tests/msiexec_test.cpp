@@ -58,6 +58,16 @@ std::string productPackage(const TempFolder& folder, const std::string& name,
        file("lib/actions.so", TempFolder::read(TEST_ACTIONS_LIBRARY), 0755)});
 }
 
+// Installs version 1 of the test product into the target, as the earlier installation.
+void installEarlier(const TempFolder& folder, const std::string& target) {
+  const auto earlier =
+      testing_support::runProgram(folder.path(),
+                                  msiexec({"/qn", "/I", productPackage(folder, "v1.msi", "1"),
+                                           "SILENT_INSTALL_PATH=" + target}),
+                                  engineEnvironment(folder));
+  ASSERT_EQ(earlier.status, 0) << earlier.err;
+}
+
 }  // namespace
 
 TEST(Msiexec, AnUnknownOptionExitsWith1639) {
@@ -149,13 +159,7 @@ TEST(Msiexec, ASignalDuringTheActionsRollsBack) {
     TempFolder folder;
     const std::string target = folder / "targets/app";
     const std::string record = folder / "actions.log";
-    fs::create_directories(folder / "targets");
-    const auto earlier =
-        testing_support::runProgram(folder.path(),
-                                    msiexec({"/qn", "/I", productPackage(folder, "v1.msi", "1"),
-                                             "SILENT_INSTALL_PATH=" + target}),
-                                    engineEnvironment(folder));
-    ASSERT_EQ(earlier.status, 0) << earlier.err;
+    ASSERT_NO_FATAL_FAILURE(installEarlier(folder, target));
     const std::string rows =
         programActionRow("Undo", "rollback", "RecordData", record + "*undone") +
         programActionRow("Interrupt", "deferred", "InterruptInstallation", std::to_string(signal)) +
@@ -179,13 +183,7 @@ TEST(Msiexec, ASignalDuringTheActionsRollsBack) {
 TEST(Msiexec, TwoInstallsAtOnceLeaveOneTree) {
   TempFolder folder;
   const std::string target = folder / "targets/app";
-  fs::create_directories(folder / "targets");
-  const auto earlier =
-      testing_support::runProgram(folder.path(),
-                                  msiexec({"/qn", "/I", productPackage(folder, "v1.msi", "1"),
-                                           "SILENT_INSTALL_PATH=" + target}),
-                                  engineEnvironment(folder));
-  ASSERT_EQ(earlier.status, 0) << earlier.err;
+  ASSERT_NO_FATAL_FAILURE(installEarlier(folder, target));
 
   // The first run holds on in its action until the test closes the pipe it reads.
   int ready[2], go[2];
