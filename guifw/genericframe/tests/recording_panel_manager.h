@@ -54,8 +54,7 @@ class RecordingPanelManager final : public CRVH__000GenericDtmFrame::CGuiPanelMa
   }
   HRESULT BuildGui(std::string_view dataPath, std::string_view descriptionFile,
                    std::string_view localisationFile, std::string_view language,
-                   std::int32_t functionId, plat::Unknown* control,
-                   HWND progressWindow) override {
+                   std::int32_t functionId, plat::Unknown* control, HWND progressWindow) override {
     record("BuildGui " + std::string(dataPath) + " " + std::string(descriptionFile) + " " +
            std::string(localisationFile) + " " + std::string(language) + " " +
            std::to_string(functionId) + " " + (control ? "control" : "Nothing") + " " +
