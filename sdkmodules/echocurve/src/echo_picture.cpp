@@ -39,7 +39,7 @@ constexpr double kShiftX = -79, kShiftY = 39;
 constexpr std::int32_t kTitleBand = 40, kRightColumn = 160;
 constexpr plat::COLORREF kFrameText = 0x000000;
 constexpr std::string_view kSaveFilter =
-    "Windows bitmap (*.bmp)|*.bmp|Enchanced Windows Metafile (*.emf)|*.emf";
+    "Windows bitmap (*.bmp)|*.bmp|Enhanced Windows Metafile (*.emf)|*.emf";
 // The document's place on the page, in twips.
 constexpr std::int32_t kPrintLeft = 250, kPrintTop = 500;
 constexpr int kLandscape = 2;

@@ -156,6 +156,8 @@ TEST_F(EchoPicture, ABitmapHoldsTheChartAndTheFrameAtTheirPlaces) {
   plat::putProperty(item("lblEchoRejectionCurve"), "Caption", Variant("Rejection"));
   const std::string path = folder.path() + "/echo.bmp";
   saveAs(path, 1);
+  EXPECT_EQ(ui.prompt().questions().back().filter,
+            "Windows bitmap (*.bmp)|*.bmp|Enhanced Windows Metafile (*.emf)|*.emf");
   EXPECT_EQ(control->fileName(), path);
   EXPECT_TRUE(questions().empty());
   const Image doc = imageOf(plat::LoadPicture(path).get());

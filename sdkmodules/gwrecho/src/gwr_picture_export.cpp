@@ -293,7 +293,7 @@ void TKCVEchoCtrl::Save() {
   plat::CommonDialog dSave;
   dSave.Flags = 0;
   dSave.DialogTitle = labels().GetLabel("Message.TitleSaveToFile");
-  dSave.Filter = "Windows bitmap (*.bmp)|*.bmp|Enchanced Windows Metafile (*.emf)|*.emf";
+  dSave.Filter = "Windows bitmap (*.bmp)|*.bmp|Enhanced Windows Metafile (*.emf)|*.emf";
   dSave.DefaultExt = "bmp";
   dSave.hWndOwner = hWnd();
   bool named = false;

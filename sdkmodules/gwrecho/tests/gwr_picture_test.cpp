@@ -153,6 +153,8 @@ TEST_F(GwrEchoFilesTest, ASavedBitmapTitlesThePictureAndThePrintAfterIt) {
   ui.prompt().answer({plat::IDOK, file, 1});
   click("cmdSave");
   ui.pump();
+  EXPECT_EQ(ui.prompt().questions().back().filter,
+            "Windows bitmap (*.bmp)|*.bmp|Enhanced Windows Metafile (*.emf)|*.emf");
   const auto bmp = bytesOf(file);
   ASSERT_GT(bmp.size(), 54u);
   EXPECT_EQ(bmp[0], 'B');
