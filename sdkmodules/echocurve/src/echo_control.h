@@ -31,11 +31,13 @@
 //   nothing; the scroll bar's maximum is kept within 16 bits.
 // - The picture: Print and Save make the document (the chart's width + 160 by its height + 240,
 //   at least 700) on the off-screen canvas and clear it at the end; Save as metafile records the
-//   same drawing. A file is written whole under a temporary name and then replaces the chosen
-//   one; nothing is ever said to the user. An existing file is replaced only when the overwrite
-//   question is answered Yes (a question that cannot be asked writes nothing); the chosen name
-//   becomes the next document's title in any case; a failure before the save question's answer
-//   forgets the name. The printer question's Cancel prints nothing.
+//   same drawing. The document shows the scales and markers the screen shows, nothing hidden
+//   under them (zoomed in: the chart's own millimetres of the window, no distance marker). A file
+//   is written whole under a temporary name and then replaces the chosen one; nothing is ever said
+//   to the user. An existing file is replaced only when the overwrite question is answered Yes (a
+//   question that cannot be asked writes nothing); the chosen name becomes the next document's
+//   title in any case; a failure before the save question's answer forgets the name. The printer
+//   question's Cancel prints nothing.
 // - Comments: a new dialog for each edit, its text taken only on OK, without line breaks.
 // - No callback pumps messages; everything runs on the apartment thread that made the control.
 // The build of the Heron (BuildTraits) observes no unit variable, reads nothing on a connection
@@ -216,7 +218,6 @@ class TKCVEchoCtrl final
   void cmdPrint_Click();
   void cmdComments_Click();
   void copyScratchTo(plat::HDC target, double x, double y);
-  void copyScrollBarTo(plat::HDC target);
 
   // The data path.
   void PrepareData(const Variant& Data);
