@@ -106,6 +106,11 @@ plat::SIZE TKCVEchoCtrl::documentSize() const {
           DocumentHeight(height("trEchoCurveDisplay"))};
 }
 
+// A printed page is headed with the function's title, a saved picture with its file's name.
+std::string TKCVEchoCtrl::documentHeading() const {
+  return printing_ ? property("lblHeader", "Caption").toText() : m_sFilename;
+}
+
 void TKCVEchoCtrl::clearDocument() {
   if (m_TrendScreen) m_TrendScreen->resize(kScreenWidth, kScreenHeight);
 }
@@ -192,8 +197,9 @@ void TKCVEchoCtrl::PrintScreenShotFrame(plat::HDC hDC) {
   {
     SelectedObject title(hDC, frameFont(hDC, source, 12));
     plat::SetTextColor(hDC, kFrameText);
-    const plat::SIZE name = textSize(hDC, m_sFilename);
-    plat::TextOut(hDC, arith::toLong((wc - name.cx) / 2), 20, m_sFilename);
+    const std::string heading = documentHeading();
+    const plat::SIZE name = textSize(hDC, heading);
+    plat::TextOut(hDC, arith::toLong((wc - name.cx) / 2), 20, heading);
     if (m_ZoomFactor == 1.0) {
       const std::string axis = property("cbxChangeMode", "Text").toText() + " " +
                                property("lblXCaption", "Caption").toText();
@@ -305,12 +311,17 @@ void TKCVEchoCtrl::cmdSave_Click() {
 }
 
 void TKCVEchoCtrl::cmdPrint_Click() {
+  // The printer writes a PDF file: the print dialog asks for it, proposing one in the working
+  // folder named after the device's tag and the function; the window says where it went.
+  printing_ = true;
   try {
     MakeScreenShot();
     dPrint.CancelError = true;
     dPrint.hWndOwner = hWnd();
+    dPrint.FileName = plat::printFileProposal(m_Tag, property("lblHeader", "Caption").toText());
     dPrint.ShowPrinter();
   } catch (const plat::ComError&) {
+    printing_ = false;
     clearDocument();
     return;
   }
@@ -320,13 +331,21 @@ void TKCVEchoCtrl::cmdPrint_Click() {
     const double h =
         arith::toLong(ScaleY(height("trEchoCurveDisplay"), plat::vbPixels, plat::vbTwips));
     plat::Printer printer;
+    printer.DocumentFile = plat::resolvePath(dPrint.FileName);
     printer.Orientation(kLandscape);
     const plat::SIZE printed = PrintedSize(w, h);
     printer.PaintPicture(m_TrendScreen->image().get(), kPrintLeft, kPrintTop, printed.cx,
                          printed.cy);
     printer.EndDoc();
     lastPrint_ = printer.lastDocument();
+    if (m_UserInteraction) {
+      sdk::enumSDKMessageBoxButton answer = sdk::sdkMBBok;
+      m_UserInteraction->MessageBox(m_Labels->GetLabel("EchoCurve"),
+                                    m_Labels->GetLabel("PrintedTo") + "\r\n" + lastPrint_,
+                                    sdk::sdkMBTinformation, sdk::sdkMBBGok, sdk::sdkMBBok, &answer);
+    }
   });
+  printing_ = false;
   clearDocument();
 }
 

@@ -43,7 +43,8 @@ constexpr std::string_view kFrameMessages = R"(
     <Message id="Message.Comments">Comments</Message>
     <Message id="EchoCurve">Echo Curve</Message>
     <Message id="TitleSaveToFile">Save the echo curve</Message>
-    <Message id="SaveDlgExists">The file exists. Replace it?</Message>)";
+    <Message id="SaveDlgExists">The file exists. Replace it?</Message>
+    <Message id="PrintedTo">Printed to:</Message>)";
 
 std::string frameMessages() {
   std::string text(kEchoTestMessages);
@@ -553,23 +554,50 @@ class EchoPrint : public EchoPicture {
                                          "]\n\"PrintFolder\"=\"" + printFolder.path() + "\"\n"};
 };
 
-TEST_F(EchoPrint, APrintIsOneLandscapePageAndACancelledQuestionPrintsNothing) {
+// Print asks the print dialog for the PDF file, proposing "<tag> <function>.pdf" in the working
+// folder, heads the page with the function's title (not the file last saved), prints one
+// landscape page there and says where through the SDK manager; Cancel prints nothing.
+TEST_F(EchoPrint, APrintAsksForItsFileIsHeadedWithTheTitleAndSaysWhereItWent) {
   shown();
+  saveAs(folder.path() + "/saved.bmp", 1);
   ui.prompt().answer(plat::PromptAnswer(plat::IDCANCEL, ""));
   click("cmdPrint");
+  EXPECT_EQ(ui.prompt().questions().back().kind, plat::PromptKind::Printer);
+  EXPECT_EQ(ui.prompt().questions().back().initial,
+            (fs::current_path() / "LT-101 Echo Curve.pdf").string());
   EXPECT_TRUE(fs::is_empty(printFolder.path()));
   EXPECT_EQ(control->document().width(), 49);
+  EXPECT_TRUE(questions().empty()) << "nothing printed, nothing said";
 
-  ui.prompt().answer(plat::PromptAnswer(plat::IDOK, "PDF"));
+  const std::string file = printFolder.path() + "/tank 3.pdf";
+  // The page as it goes to the printer, against the document made for saving.
+  const Image saved = document();
+  std::string heading;
+  std::int32_t titleDiffers = 0;
+  ui.prompt().answerWith([&](const plat::Prompt&) {
+    heading = control->documentHeading();
+    const Image printed = imageOf(control->document());
+    for (std::int32_t y = 0; y < 40; ++y)
+      for (std::int32_t x = 0; x < printed.width; ++x)
+        titleDiffers += printed.at(x, y) != saved.at(x, y);
+    return plat::PromptAnswer(plat::IDOK, file);
+  });
   click("cmdPrint");
-  ASSERT_FALSE(control->lastPrint().empty());
-  const std::string info = testing_support::pdfInfo(control->lastPrint());
+  EXPECT_EQ(heading, "Echo Curve");
+  EXPECT_GT(titleDiffers, 0) << "the title band holds another title than the saved file's";
+  EXPECT_EQ(control->documentHeading(), folder.path() + "/saved.bmp");
+  EXPECT_EQ(control->lastPrint(), file);
+  const std::string info = testing_support::pdfInfo(file);
   const auto [width, height] = testing_support::pageSize(info);
   EXPECT_GT(width, height) << "landscape: " << info;
   EXPECT_NEAR(width, 842, 1) << "A4: " << info;
   EXPECT_EQ(testing_support::pageCount(info), 1) << info;
+  EXPECT_TRUE(fs::is_empty(printFolder.path()) ||
+              std::distance(fs::directory_iterator(printFolder.path()), fs::directory_iterator()) ==
+                  1)
+      << "the chosen file only";
   EXPECT_EQ(control->document().width(), 49);
-  EXPECT_EQ(ui.prompt().questions().back().kind, plat::PromptKind::Printer);
+  EXPECT_EQ(questions(), Lines{"MessageBox Echo Curve Printed to:\r\n" + file + " 1 0 1"});
 }
 
 // ---- the drawing routines ----------------------------------------------------------------------

@@ -238,7 +238,6 @@ TEST_F(EmulatedEchoCurve, TheKestrelR2SavesAndPrintsItsFramedPicture) {
   ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil([&] { return enabled("cmdSave"); }))
       << "the serial number, tag and descriptor read";
   testing_support::TempFolder files;
-  plat::registry().createKey(plat::kPrinterSettingsKey).setString("PrintFolder", files.path());
   const std::string bitmap = files / "echo.bmp";
   ui.prompt().answer(plat::PromptAnswer(plat::IDOK, bitmap, 1));
   click("cmdSave");
@@ -270,12 +269,17 @@ TEST_F(EmulatedEchoCurve, TheKestrelR2SavesAndPrintsItsFramedPicture) {
   ASSERT_GT(emf.size(), 88u);
   EXPECT_EQ(emf.substr(40, 4), std::string(" EMF"));
 
-  ui.prompt().answer(plat::PromptAnswer(plat::IDOK, "PDF"));
+  // The print dialog proposes a file named after the device's tag and the function; the page
+  // goes to the file chosen, and the window says so.
+  const std::string printed = files / "sump.pdf";
+  ui.prompt().answer(plat::PromptAnswer(plat::IDOK, printed));
   click("cmdPrint");
-  std::string printed;
-  for (const auto& e : std::filesystem::directory_iterator(files.path()))
-    if (e.path().extension() == ".pdf") printed = e.path().string();
-  ASSERT_FALSE(printed.empty());
+  const plat::Prompt& print = ui.prompt().questions().at(ui.prompt().questions().size() - 2);
+  EXPECT_EQ(print.kind, plat::PromptKind::Printer);
+  EXPECT_EQ(std::filesystem::path(print.initial).filename(), "LT-204 Echo Curve.pdf");
+  EXPECT_EQ(ui.prompt().questions().back().kind, plat::PromptKind::Message);
+  EXPECT_NE(ui.prompt().questions().back().text.find(printed), std::string::npos);
+  ASSERT_TRUE(std::filesystem::exists(printed));
   const std::string info = testing_support::pdfInfo(printed);
   EXPECT_EQ(testing_support::pageCount(info), 1) << info;
   const auto [w, h] = testing_support::pageSize(info);

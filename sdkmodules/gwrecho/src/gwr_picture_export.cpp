@@ -211,7 +211,8 @@ void TKCVEchoCtrl::DrawPictureDecorations(plat::HDC dc, std::int32_t extra) {
   // 5. The title.
   plat::DeleteObject(plat::SelectObject(dc, makeFont(dc, 12, like)));
   plat::SetTextColor(dc, 0x000000);
-  plat::TextOut(dc, (C - textWidth(m_bstrTitle)) / 2, 20, m_bstrTitle);
+  const std::string heading = pictureHeading();
+  plat::TextOut(dc, (C - textWidth(heading)) / 2, 20, heading);
   // 6. and 7. The header column and its boxes.
   fill(dc, C, 0, C + kHeaderColumn, H, B);
   plat::DeleteObject(plat::SelectObject(dc, makeFont(dc, 10, like)));
@@ -341,7 +342,15 @@ PrintSize printSize(double chartWidthPixels, double chartHeightPixels) {
   return size;
 }
 
+// A printed page is headed with the function's title, a saved picture with its file's name.
+std::string TKCVEchoCtrl::pictureHeading() const {
+  return printing_ ? property("lblHeader", "Caption").toText() : m_bstrTitle;
+}
+
 void TKCVEchoCtrl::Print() {
+  // The printer writes a PDF file: the print dialog asks for it, proposing one in the working
+  // folder named after the device's tag and the function; the window says where it went.
+  printing_ = true;
   plat::ignoreErrors([&] {
     plat::Printer printer;
     if (printer.DeviceName().empty()) return;
@@ -349,13 +358,24 @@ void TKCVEchoCtrl::Print() {
     plat::CommonDialog dPrint;
     dPrint.hWndOwner = hWnd();
     dPrint.CancelError = true;
+    dPrint.FileName = plat::printFileProposal(m_bstrTag, property("lblHeader", "Caption").toText());
     dPrint.ShowPrinter();
     const PrintSize size = printSize(width("trEchoCurveDisplay"), height("trEchoCurveDisplay"));
+    printer.DocumentFile = plat::resolvePath(dPrint.FileName);
     printer.Orientation(2);
     printer.PaintPicture(m_Screen->image().get(), 250, 500, arith::toLong(size.width),
                          arith::toLong(size.height));
     printer.EndDoc();
+    lastPrint_ = printer.lastDocument();
+    if (m_pUserInteraction) {
+      SdkTypeCatalog::enumSDKMessageBoxButton answer = SdkTypeCatalog::sdkMBBok;
+      m_pUserInteraction->MessageBox(m_bstrModuleID,
+                                     labels().GetLabel("Message.PrintedTo") + "\r\n" + lastPrint_,
+                                     SdkTypeCatalog::sdkMBTinformation, SdkTypeCatalog::sdkMBBGok,
+                                     SdkTypeCatalog::sdkMBBok, &answer);
+    }
   });
+  printing_ = false;
   m_Screen.reset();
 }
 

@@ -151,7 +151,10 @@ class GwrEchoFilesTest : public GwrEchoPictureTest {
   testing_support::TempFolder prints;
 };
 
-TEST_F(GwrEchoFilesTest, ASavedBitmapTitlesThePictureAndThePrintAfterIt) {
+// A saved bitmap is titled with its file's path; the print after it asks the print dialog for
+// its PDF file (proposing "<tag> <function>.pdf" in the working folder), is headed with the
+// function's title, goes to the file chosen as one landscape page, and the window says where.
+TEST_F(GwrEchoFilesTest, ASavedBitmapIsTitledWithItsPathAndAPrintWithTheFunctionsTitle) {
   shown();
   const std::string file = folder.path() + "/echo.bmp";
   ui.prompt().answer({plat::IDOK, file, 1});
@@ -164,17 +167,25 @@ TEST_F(GwrEchoFilesTest, ASavedBitmapTitlesThePictureAndThePrintAfterIt) {
   EXPECT_EQ(bmp[0], 'B');
   EXPECT_EQ(bmp[1], 'M');
   EXPECT_EQ(control->title(), file);
+  EXPECT_EQ(control->pictureHeading(), file);
   EXPECT_FALSE(std::filesystem::exists(file + ".part"));
-  // The print right after: the picture titled with the saved path, one landscape page.
-  ui.prompt().answer({plat::IDOK, "PDF"});
+
+  const std::string printed = folder.path() + "/tank 4.pdf";
+  std::string heading;
+  ui.prompt().answerWith([&](const plat::Prompt& p) {
+    EXPECT_EQ(p.kind, plat::PromptKind::Printer);
+    EXPECT_EQ(p.initial, (std::filesystem::current_path() / "LT-7 Echo Curve.pdf").string());
+    heading = control->pictureHeading();
+    return plat::PromptAnswer{plat::IDOK, printed};
+  });
+  manager->clearCalls();
   click("cmdPrint");
   ui.pump();
-  std::vector<std::string> pdfs;
-  for (const auto& e : std::filesystem::directory_iterator(prints.path()))
-    pdfs.push_back(e.path().string());
-  ASSERT_EQ(pdfs.size(), 1u);
+  EXPECT_EQ(heading, "Echo Curve");
+  EXPECT_EQ(control->lastPrint(), printed);
+  EXPECT_TRUE(std::filesystem::is_empty(prints.path())) << "the chosen file, not the print folder";
   const testing_support::ProgramRun info =
-      testing_support::runProgram(prints.path(), {"/usr/bin/pdfinfo", pdfs[0]});
+      testing_support::runProgram(folder.path(), {"/usr/bin/pdfinfo", printed});
   ASSERT_EQ(info.status, 0) << info.err;
   EXPECT_NE(info.out.find("Pages:           1"), std::string::npos) << info.out;
   double w = 0, h = 0;
@@ -182,6 +193,8 @@ TEST_F(GwrEchoFilesTest, ASavedBitmapTitlesThePictureAndThePrintAfterIt) {
   ASSERT_NE(at, std::string::npos);
   std::sscanf(info.out.c_str() + at, "Page size: %lf x %lf", &w, &h);
   EXPECT_GT(w, h) << "landscape";
+  EXPECT_EQ(managerCalls("MessageBox"),
+            Lines{"MessageBox 20000 Printed to:\r\n" + printed + " 1 0 1"});
   // A refresh clears the title.
   click("cmdRefresh");
   ui.pump();
