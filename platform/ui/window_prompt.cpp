@@ -569,11 +569,11 @@ PromptAnswer printerDialog(const Prompt& question) {
   Prompt p = question;
   if (p.title.empty()) p.title = "Print";
   constexpr int width = 420;
-  Dialog d(p, width, 184);
+  Dialog d(p, width, 160);
   PromptAnswer answer{IDCANCEL, {}};
   d.add(kLabelProgId, "PrinterLabel", RECT{kMargin, 16, 70, 32});
   d.set("PrinterLabel", "Caption", Variant("&Printer:"));
-  d.form().firstFocus = d.add(kComboBoxProgId, "Printer", RECT{75, 12, width - kMargin, 33});
+  d.add(kComboBoxProgId, "Printer", RECT{75, 12, width - kMargin, 33});
   invokeByName(d.host().Extender("Printer").get(), "AddItem", DISPATCH_METHOD, {Variant("PDF")});
   d.set("Printer", "ListIndex", Variant(0));
   d.add(kOptionButtonProgId, "Portrait", RECT{75, 44, 170, 64});
@@ -583,9 +583,9 @@ PromptAnswer printerDialog(const Prompt& question) {
   d.set("Landscape", "Caption", Variant("&Landscape"));
   d.add(kLabelProgId, "FileLabel", RECT{kMargin, 80, 70, 96});
   d.set("FileLabel", "Caption", Variant("&File:"));
-  d.add(kTextBoxProgId, "File", RECT{75, 76, width - kMargin, 97});
+  d.form().firstFocus = d.add(kTextBoxProgId, "File", RECT{75, 76, width - kMargin, 97});
   d.set("File", "Text", Variant(p.initial));
-  const std::vector<RECT> places = buttonRow(2, width, 144, false);
+  const std::vector<RECT> places = buttonRow(2, width, 116, false);
   d.button("OK", "OK", places[0], [&] {
     const std::string file = d.get("File", "Text").toText();
     if (file.empty()) return;

@@ -1,7 +1,8 @@
 // The echo curve windows of the emulated Vireo 3x R2 and Heron on the live display, as their
 // users work them. The Vireo's: the curve read, Zoom In takes the level scale away, the picture
-// saved zoomed in shows the chart's area as the screen does (its labels the screen's), Zoom Out
-// brings the scale back, the interface box ticked, the comments dialog opened and closed. The
+// saved zoomed in shows the chart's area as the screen does (its labels the screen's), Print
+// asks for its file and says where it went, Zoom Out brings the scale back, the interface box
+// ticked, the comments dialog opened and closed. The
 // Heron's: Zoom In takes the scale and its mode list away and Zoom Out brings them back, then the
 // list turned from distance to level by the keys. The close box ends each frame.
 #include "platform/display/tests/live_session.h"
@@ -59,6 +60,18 @@ TEST(LiveDisplay, TheVireosEchoCurveZoomsTicksItsInterfaceBoxAndOpensItsComments
   // The screen under the closed dialog is painted again a moment later.
   live.windows.waitFor(live.frame, [&](const auto&) { return screenMatches(); });
   EXPECT_EQ(differing, 0u) << "points of the chart's area the picture shows otherwise";
+
+  // Printed: the print dialog takes the PDF's file, and a message says where the page went.
+  EXPECT_EQ(live.click(testing_support::findWindow(shown, "cmdPrint")), 0);
+  const std::string printed = live.folder / "echo.pdf";
+  live.answerFileDialog("Print", printed, true);
+  live.windows.waitFor(live.frame, [&](const auto&) { return live.tool.holdsFocus("Echo Curve"); });
+  ASSERT_TRUE(live.tool.holdsFocus("Echo Curve")) << "the message of where it went\n"
+                                                  << live.tool.titles();
+  EXPECT_EQ(live.tool.run({"key", "Return"}).status, 0);
+  live.windows.waitFor(live.frame,
+                       [&](const auto&) { return live.tool.titled("Echo Curve").empty(); });
+  EXPECT_TRUE(live.tool.titled("Echo Curve").empty());
 
   EXPECT_EQ(live.click(testing_support::findWindow(shown, "cmdZoomOut")), 0);
   shown = live.windows.waitFor(live.frame, [](const auto& t) { return holdsWindow(t, "Scale1"); });

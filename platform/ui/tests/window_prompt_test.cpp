@@ -255,6 +255,7 @@ TEST_F(WindowPromptTest, ThePrinterDialogOffersTheOnePrinterAndAsksForItsFile) {
     EXPECT_EQ(property(w, "Printer", "Text").toText(), "PDF");
     EXPECT_TRUE(property(w, "Portrait", "Value").toBool());
     EXPECT_EQ(property(w, "File", "Text").toText(), proposed);
+    EXPECT_EQ(ui.focused(), control(w, "File")) << "the file takes the keys";
     ui.key(VK_RETURN);
   });
   Prompt p;

@@ -369,7 +369,7 @@ void TKCVEchoCtrl::Print() {
     lastPrint_ = printer.lastDocument();
     if (m_pUserInteraction) {
       SdkTypeCatalog::enumSDKMessageBoxButton answer = SdkTypeCatalog::sdkMBBok;
-      m_pUserInteraction->MessageBox(m_bstrModuleID,
+      m_pUserInteraction->MessageBox(property("lblHeader", "Caption").toText(),
                                      labels().GetLabel("Message.PrintedTo") + "\r\n" + lastPrint_,
                                      SdkTypeCatalog::sdkMBTinformation, SdkTypeCatalog::sdkMBBGok,
                                      SdkTypeCatalog::sdkMBBok, &answer);

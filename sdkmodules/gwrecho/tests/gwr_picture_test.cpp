@@ -194,7 +194,7 @@ TEST_F(GwrEchoFilesTest, ASavedBitmapIsTitledWithItsPathAndAPrintWithTheFunction
   std::sscanf(info.out.c_str() + at, "Page size: %lf x %lf", &w, &h);
   EXPECT_GT(w, h) << "landscape";
   EXPECT_EQ(managerCalls("MessageBox"),
-            Lines{"MessageBox 20000 Printed to:\r\n" + printed + " 1 0 1"});
+            Lines{"MessageBox Echo Curve Printed to:\r\n" + printed + " 1 0 1"});
   // A refresh clears the title.
   click("cmdRefresh");
   ui.pump();
