@@ -590,6 +590,8 @@ PromptAnswer printerDialog(const Prompt& question) {
   d.set("FileLabel", "Caption", Variant("&File:"));
   d.form().firstFocus = d.add(kTextBoxProgId, "File", RECT{75, 76, width - kMargin, 97});
   d.set("File", "Text", Variant(p.initial));
+  // The proposed file selected, so that what the user types replaces it.
+  SendMessage(d.host().windowOf("File"), EM_SETSEL, 0, -1);
   const std::vector<RECT> places = buttonRow(2, width, 116, false);
   d.button("OK", "OK", places[0], [&] {
     const std::string file = d.get("File", "Text").toText();
