@@ -413,7 +413,9 @@ void ctrlStdTrend::RefreshAllData() {
                      : language == "FR" ? 12
                                         : 9));
   trend::put(trendChart, trend::id::TimeTitle, Variant(trendText(kTimeTitleText)));
-  if (!startMenu_.empty()) {
+  // A recording loaded from a file keeps its curves, captions and points; the variables set up
+  // nothing over it.
+  if (!startMenu_.empty() && !dataLoaded_) {
     if (!menuRead_) readStartMenu(model.get());
     for (int i = 0; i < trend::kCurves; ++i) setUpCurve(i);
   }
@@ -460,6 +462,8 @@ void ctrlStdTrend::collectCurveDefinitions(bool onlyExpired, VXRHartTypes::_CDef
 }
 
 void ctrlStdTrend::breakDrawnCurves() {
+  // A recording loaded from a file holds what was recorded; no break is added to it.
+  if (dataLoaded_) return;
   plat::Unknown* trendChart = chart();
   for (int i = 0; i < trend::kCurves; ++i) {
     if (trend::get(trendChart, trend::id::CurveScale, {Variant(i)}).toI4() == 0) continue;
@@ -535,7 +539,16 @@ void ctrlStdTrend::loadTrendData() {
                    trendText(kTrendCaptionText));
   if (answer == plat::IDCANCEL) return;
   if (answer == plat::IDYES) saveTrendData();
-  plat::ignoreErrors([&] { trend::LoadTrendData(chart(), name, [&] { dataLoaded_ = true; }); });
+  plat::Unknown* trendChart = chart();
+  bool opened = false;
+  plat::ignoreErrors(
+      [&] { opened = trend::LoadTrendData(trendChart, name, [&] { dataLoaded_ = true; }); });
+  // The recording shown as loaded: its curves on their scales, the chart fitted to it.
+  if (opened)
+    plat::ignoreErrors([&] {
+      trend::ShowRecording(trendChart);
+      trend::fitRecording(trendChart);
+    });
 }
 
 void ctrlStdTrend::savePicture() {

@@ -16,7 +16,11 @@
 //   and time title; on the first refresh with a start menu its first six valid variables in
 //   menu order become curves 0 to 5; then every curve is set up: cleared when unused, invalid
 //   or showing another variable than at the last refresh, drawn on scale c + 1, labelled with
-//   the label and the scale titled "Label [unit]", a first point from an available variable.
+//   the label and the scale titled "Label [unit]", a first point from an available variable;
+//   once a recording was loaded from a file the curves stay as it gave them.
+// - Loading a trend data file: the curves that hold points on their scales c + 1, named by
+//   their blocks' titles, the others off; the chart fitted to the recording's times and values;
+//   from then on no live point and no break point is added.
 // - ShowObject (online, unlocked, no file loaded): a point (scaled value, the present time in
 //   whole seconds) on each curve of the object's variable when its LastSetTime differs from the
 //   stored copy's and it is available, at most one a second on a curve (a second read within
@@ -25,7 +29,8 @@
 //   available value as the first sample. HideObject releases the object's curves (their
 //   points stay).
 // - CollectRefreshData / CollectObservedData: online the expired valid variables / every
-//   assigned variable; offline nothing, and each drawn curve gets one break point (status -1).
+//   assigned variable; offline nothing, and each drawn curve gets one break point (status -1)
+//   unless a recording was loaded.
 // - DoPrint answers the chart as a picture file of the print type ("BMP,640,480").
 // - The layout follows the page's size in twips: the left column from the top and from the
 //   bottom, the bottom row around the loop zoom box at the centre, the chart in the rest, hidden

@@ -310,13 +310,14 @@ TEST_F(TrendContainerTest, YesThenACancelledSaveStillLoadsAndTheLoadStopsRecordi
   EXPECT_EQ(user().questions()[0].title, "Load trend data from file");
   EXPECT_EQ(user().questions()[2].title, "Save trend data to file");
 
-  // A loaded recording takes no live samples and asks nothing on close; labels still refresh.
+  // A loaded recording takes no live samples and asks nothing on close; a refresh keeps the
+  // loaded curves as the file named them.
   page->IsOnline(true);
   page->ShowObject(sample(w, "damping", 5, 9)->MakeObject().get());
   EXPECT_EQ(points(page, 1), 1);
-  tc::put(page->chart(), tid::CurveLabel, 1, Variant("x"));
   page->RefreshAllData();
-  EXPECT_NE(chartGet(page, tid::CurveLabel, {Variant(1)}).toText(), "x");
+  EXPECT_EQ(chartGet(page, tid::CurveLabel, {Variant(1)}).toText(), "D");
+  EXPECT_EQ(points(page, 0), 2);
   EXPECT_TRUE(static_cast<VXRHCRVH__000Vav::IGuiCtrl*>(page)->QueryClose());
   EXPECT_EQ(user().questions().size(), 3u);
 }
