@@ -251,19 +251,35 @@ std::string ctrlStdTrend::Title() {
 
 void ctrlStdTrend::Title(std::string_view) { plat::raiseError(kTrendNotImplemented); }
 
-bool ctrlStdTrend::QueryClose() {
+bool ctrlStdTrend::closingAsks() {
+  if (dataLoaded_ || closeAnswered_ || !dialogsEnabled_) return false;
   // The host may have withdrawn its permission since the last refresh (a frame drawing the
   // window has no user to answer): the question needs it still.
-  bool allowed = dialogsEnabled_;
-  if (allowed)
-    plat::ignoreErrors([&] {
-      if (ComPtr<IDDComponents> model = componentModel())
-        allowed = isPrivateDialogEnabled(model.get());
-    });
-  if (!dataLoaded_ && allowed) {
+  bool allowed = true;
+  plat::ignoreErrors([&] {
+    if (ComPtr<IDDComponents> model = componentModel())
+      allowed = isPrivateDialogEnabled(model.get());
+  });
+  return allowed;
+}
+
+bool ctrlStdTrend::askBeforeClosing() {
+  if (!closingAsks()) return true;
+  const int answer =
+      plat::MsgBox(trendText(kSaveQuestionText), plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION,
+                   trendText(kTrendCaptionText));
+  if (answer == plat::IDCANCEL) return false;
+  if (answer == plat::IDYES && !saveTrendData()) return false;
+  closeAnswered_ = true;
+  return true;
+}
+
+bool ctrlStdTrend::QueryClose() {
+  if (closingAsks()) {
     if (plat::MsgBox(trendText(kSaveQuestionText), plat::MB_YESNO | plat::MB_ICONQUESTION,
                      trendText(kTrendCaptionText)) == plat::IDYES)
       saveTrendData();
+    closeAnswered_ = true;
   }
   return true;
 }
@@ -522,12 +538,13 @@ std::string ctrlStdTrend::askFileName(const std::string& title, std::string_view
   return dSaveLoad_.FileName;
 }
 
-void ctrlStdTrend::saveTrendData() {
+bool ctrlStdTrend::saveTrendData() {
   const std::string name =
       askFileName(trendText(kSaveDataTitleText), kTrendDataFilter, "txt", true);
-  if (name.empty()) return;
+  if (name.empty()) return false;
   std::remove(name.c_str());
   plat::ignoreErrors([&] { trend::SaveTrendData(chart(), name); });
+  return true;
 }
 
 void ctrlStdTrend::loadTrendData() {
