@@ -620,7 +620,7 @@ TEST(LiveDisplay, TheTrendRecorderSavesToAPathTypedIntoTheSaveDialogAndClosesOnN
   }
   EXPECT_GE(curves, 5) << text;
 
-  const std::string dtmWindow = titled("DTM1: Trend");
+  const std::string dtmWindow = titled("DTM1: Trend recorder");
   ASSERT_FALSE(dtmWindow.empty());
   ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
   // The question's window (its title "Trend"): its buttons Yes, No and Cancel in a row centred
