@@ -86,6 +86,28 @@ class TrendFunctionWindow : public testing_support::sdk_instance::SdkManagerTest
     }
     return out;
   }
+  // The file the window's save button writes, its save dialog answered with the path.
+  void saveFrom(FdtFrame::FunctionWindow& window, const std::string& path) {
+    prompt_->answer(plat::PromptAnswer(plat::IDOK, path));
+    click(window, "cmdSaveCSV");
+    ASSERT_TRUE(std::filesystem::exists(path));
+  }
+  // The window's recording saved, then the viewer opened with the file loaded; null when a step
+  // failed.
+  std::unique_ptr<FdtFrame::FunctionWindow> savedIntoViewer(FdtFrame::FunctionWindow& window,
+                                                            const std::string& path) {
+    saveFrom(window, path);
+    if (HasFatalFailure()) return nullptr;
+    return viewerOf(path);
+  }
+  // The viewer opened, the file loaded through its open dialog.
+  std::unique_ptr<FdtFrame::FunctionWindow> viewerOf(const std::string& path) {
+    auto viewer = open(kViewer, "Trend viewer");
+    if (!chartOf(*viewer)) return nullptr;
+    prompt_->answer(plat::PromptAnswer(plat::IDOK, path));
+    click(*viewer, "cmdLoadCSV");
+    return viewer;
+  }
   static double chartNumber(plat::Unknown* chart, plat::DispId id) {
     return plat::invokeById(chart, id, plat::DISPATCH_PROPERTYGET, {}).toR8();
   }
@@ -193,15 +215,9 @@ TEST_F(TrendFunctionWindow, ASavedRecordingLoadsIntoTheViewerWithItsPointsCaptio
   EXPECT_GE(curves, 5) << "the trend menu's variables on their curves";
 
   const std::string path = folder_ / "vireo.xml";
-  prompt_->answer(plat::PromptAnswer(plat::IDOK, path));
-  click(*recorder, "cmdSaveCSV");
-  ASSERT_TRUE(std::filesystem::exists(path));
-
-  auto viewer = open(kViewer, "Trend viewer");
+  auto viewer = savedIntoViewer(*recorder, path);
+  ASSERT_TRUE(viewer);
   plat::Unknown* shown = chartOf(*viewer);
-  ASSERT_TRUE(shown);
-  prompt_->answer(plat::PromptAnswer(plat::IDOK, path));
-  click(*viewer, "cmdLoadCSV");
   for (int c = 0; c < 6; ++c) {
     if (chartGet(recorded, kCurveScale, c).toI4() == 0) continue;
     SCOPED_TRACE(c);
@@ -260,9 +276,8 @@ TEST_F(TrendFunctionWindow, ARecordingLoadsIntoTheViewerAnHourADayAndAYearLater)
   }
   const std::pair<double, double> span = spanOf(recorded);
   const std::string path = folder_ / "recording.xml";
-  prompt_->answer(plat::PromptAnswer(plat::IDOK, path));
-  click(*recorder, "cmdSaveCSV");
-  ASSERT_TRUE(std::filesystem::exists(path));
+  saveFrom(*recorder, path);
+  ASSERT_FALSE(HasFatalFailure());
   const std::size_t asked = prompt_->questions().size();
   ASSERT_TRUE(recorder->release());
   EXPECT_EQ(prompt_->questions().size(), asked) << "saved, nothing new: no question";
@@ -272,12 +287,9 @@ TEST_F(TrendFunctionWindow, ARecordingLoadsIntoTheViewerAnHourADayAndAYearLater)
   for (double days : {1.0 / 24, 1.0, 365.0}) {
     SCOPED_TRACE(days);
     clock_->setNow(savedAt + days);
-    auto viewer = open(kViewer, "Trend viewer");
-    plat::Unknown* shown = chartOf(*viewer);
-    ASSERT_TRUE(shown);
-    prompt_->answer(plat::PromptAnswer(plat::IDOK, path));
-    click(*viewer, "cmdLoadCSV");
-    expectInView(shown, span, curves);
+    auto viewer = viewerOf(path);
+    ASSERT_TRUE(viewer);
+    expectInView(chartOf(*viewer), span, curves);
     ASSERT_TRUE(viewer->release());
   }
 }
@@ -302,15 +314,9 @@ TEST_F(TrendFunctionWindow, ThePagesTextRecordingLoadsIntoTheViewerCurveByCurve)
   const int curves = curvesOn(recorded);
   EXPECT_GE(curves, 3);
   const std::string path = folder_ / "page.txt";
-  prompt_->answer(plat::PromptAnswer(plat::IDOK, path));
-  click(*pageWindow, "cmdSaveCSV");
-  ASSERT_TRUE(std::filesystem::exists(path));
-
-  auto viewer = open(kViewer, "Trend viewer");
+  auto viewer = savedIntoViewer(*pageWindow, path);
+  ASSERT_TRUE(viewer);
   plat::Unknown* shown = chartOf(*viewer);
-  ASSERT_TRUE(shown);
-  prompt_->answer(plat::PromptAnswer(plat::IDOK, path));
-  click(*viewer, "cmdLoadCSV");
   for (int c = 0; c < 6; ++c) {
     SCOPED_TRACE(c);
     const bool on = chartGet(recorded, kCurveScale, c).toI4() != 0;

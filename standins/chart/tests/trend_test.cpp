@@ -365,17 +365,23 @@ TEST_F(TrendTest, ADoubleClickOnAnAxisOrALegendEntryRecoloursItAndTellsTheHost) 
   EXPECT_EQ(told.size(), 2u);
 }
 
-// Everything the chart draws for a size, as text operations.
-std::vector<std::string> textsDrawn(plat::IDispatch* chart, std::int32_t width, std::int32_t height,
-                                    plat::DcKind kind) {
+// Everything the chart draws for a size, as the drawing operations.
+std::vector<plat::DrawOp> opsDrawn(plat::IDispatch* chart, std::int32_t width, std::int32_t height,
+                                   plat::DcKind kind = plat::DcKind::Window) {
   plat::Canvas canvas(width, height);
   const plat::HDC dc = plat::createDC(canvas, kind);
   plat::invokeById(chart, tid::DrawToDC, plat::DISPATCH_METHOD,
                    {Variant(static_cast<std::int32_t>(dc)), Variant(0), Variant(0), Variant(width),
                     Variant(height), Variant(0), Variant(3)});
   plat::DeleteDC(dc);
+  return canvas.ops();
+}
+
+// Everything the chart draws for a size, as text operations.
+std::vector<std::string> textsDrawn(plat::IDispatch* chart, std::int32_t width, std::int32_t height,
+                                    plat::DcKind kind) {
   std::vector<std::string> texts;
-  for (const plat::DrawOp& op : canvas.ops())
+  for (const plat::DrawOp& op : opsDrawn(chart, width, height, kind))
     if (op.kind == plat::OpKind::Text) texts.push_back(op.text);
   return texts;
 }
@@ -633,22 +639,17 @@ struct TextDrawn {
   plat::RECT place;
   plat::COLORREF color;
 };
+TextDrawn textDrawnOf(const plat::DrawOp& op) {
+  const plat::TextSize e = plat::currentTextMetric().extent(op.font, op.text);
+  return {op.text,
+          {op.points[0].x, op.points[0].y, op.points[0].x + e.cx, op.points[0].y + e.cy},
+          op.color};
+}
 std::vector<TextDrawn> textPlacesDrawn(plat::IDispatch* chart, std::int32_t width,
                                        std::int32_t height) {
-  plat::Canvas canvas(width, height);
-  const plat::HDC dc = plat::createDC(canvas, plat::DcKind::Window);
-  plat::invokeById(chart, tid::DrawToDC, plat::DISPATCH_METHOD,
-                   {Variant(static_cast<std::int32_t>(dc)), Variant(0), Variant(0), Variant(width),
-                    Variant(height), Variant(0), Variant(3)});
-  plat::DeleteDC(dc);
   std::vector<TextDrawn> out;
-  for (const plat::DrawOp& op : canvas.ops()) {
-    if (op.kind != plat::OpKind::Text) continue;
-    const plat::TextSize e = plat::currentTextMetric().extent(op.font, op.text);
-    out.push_back({op.text,
-                   {op.points[0].x, op.points[0].y, op.points[0].x + e.cx, op.points[0].y + e.cy},
-                   op.color});
-  }
+  for (const plat::DrawOp& op : opsDrawn(chart, width, height))
+    if (op.kind == plat::OpKind::Text) out.push_back(textDrawnOf(op));
   return out;
 }
 
@@ -665,12 +666,6 @@ TEST_F(TrendTest, TheTickLabelsOfNeighbouringValueAxesNeverTouch) {
   }
   for (plat::DispId option : {tid::DisplayOption18, tid::DisplayOption19})
     put(t(), option, Variant(false));
-  plat::Canvas canvas(1000, 480);
-  const plat::HDC dc = plat::createDC(canvas, plat::DcKind::Window);
-  call(t(), tid::DrawToDC,
-       {Variant(static_cast<std::int32_t>(dc)), Variant(0), Variant(0), Variant(1000), Variant(480),
-        Variant(0), Variant(3)});
-  plat::DeleteDC(dc);
   // The axis lines (upright lines as tall as the plot) and the labels, in their scales' colours.
   struct Axis {
     std::int32_t x;
@@ -678,18 +673,13 @@ TEST_F(TrendTest, TheTickLabelsOfNeighbouringValueAxesNeverTouch) {
   };
   std::vector<Axis> axes;
   std::vector<TextDrawn> labels;
-  for (const plat::DrawOp& op : canvas.ops()) {
+  for (const plat::DrawOp& op : opsDrawn(t(), 1000, 480)) {
     if (op.kind == plat::OpKind::Line && op.points[0].x == op.points[1].x &&
         std::abs(op.points[1].y - op.points[0].y) > 200)
       axes.push_back({op.points[0].x, op.color});
     if (op.kind == plat::OpKind::Text &&
-        op.text.find_first_not_of("0123456789") == std::string::npos) {
-      const plat::TextSize e = plat::currentTextMetric().extent(op.font, op.text);
-      labels.push_back(
-          {op.text,
-           {op.points[0].x, op.points[0].y, op.points[0].x + e.cx, op.points[0].y + e.cy},
-           op.color});
-    }
+        op.text.find_first_not_of("0123456789") == std::string::npos)
+      labels.push_back(textDrawnOf(op));
   }
   ASSERT_GE(axes.size(), 6u);
   ASSERT_GT(labels.size(), 30u);
