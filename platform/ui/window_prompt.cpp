@@ -344,6 +344,8 @@ class FileDialog {
     d_.set("NameLabel", "Caption", Variant(folderOnly() ? "Folder:" : "File &name:"));
     d_.form().firstFocus = d_.add(kTextBoxProgId, "Name", RECT{90, 230, 330, 251});
     d_.set("Name", "Text", Variant(folderOnly() ? std::string() : initial));
+    // The proposed name selected, so that what the user types replaces it.
+    SendMessage(d_.host().windowOf("Name"), EM_SETSEL, 0, -1);
     d_.add(kLabelProgId, "FilterLabel", RECT{kMargin, 266, 90, 282});
     d_.set("FilterLabel", "Caption", Variant("Files of &type:"));
     d_.add(kComboBoxProgId, "Filter", RECT{90, 262, 330, 283});

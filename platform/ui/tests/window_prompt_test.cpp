@@ -160,6 +160,25 @@ TEST_F(WindowPromptTest, ASaveDialogEntersAFolderChoosesTheSecondFilterAndAddsIt
   EXPECT_EQ(a.filterIndex, 2);
 }
 
+TEST_F(WindowPromptTest, TheProposedNameIsSelectedSoThatTypingReplacesIt) {
+  ui.onNextModal([&](HWND w) {
+    EXPECT_EQ(property(w, "Folder", "Caption").toText(), folder_.path());
+    EXPECT_EQ(property(w, "Name", "Text").toText(), "Report_LT-101_2024-3-14.rtf");
+    EXPECT_EQ(ui.focused(), control(w, "Name"));
+    EXPECT_EQ(property(w, "Name", "SelStart").toI4(), 0);
+    EXPECT_EQ(property(w, "Name", "SelLength").toI4(), 27) << "the whole name";
+    ui.type("mine");
+    ui.key(VK_RETURN);
+  });
+  Prompt p;
+  p.kind = PromptKind::SaveFile;
+  p.initial = folder_ / "Report_LT-101_2024-3-14.rtf";
+  p.defaultExt = "rtf";
+  const PromptAnswer a = ask(p);
+  EXPECT_EQ(a.button, IDOK);
+  EXPECT_EQ(a.text, folder_ / "mine.rtf");
+}
+
 TEST_F(WindowPromptTest, AnExistingFileIsReplacedOnlyAfterTheQuestionAndAMissingOneIsSaid) {
   folder_.make("a.txt", "a");
   ui.onNextModal([&](HWND w) {
