@@ -104,6 +104,10 @@ TEST(LiveDisplay, ARecordingSavedHalfAMinuteAgoLoadsIntoTheViewerAtItsTimes) {
         r.frame, [](const auto&) { return false; }, 20'000);  // twenty seconds of samples
     r.clickOnceShown("cmdSaveCSV");
     ASSERT_FALSE(testing::Test::HasFatalFailure());
+    // A busy machine may take a while to show the dialog after twenty seconds of samples.
+    r.windows.waitFor(
+        r.frame, [&](const auto&) { return r.tool.holdsFocus("Save trend data to file"); },
+        6 * kWaitLimitMs);
     r.answerFileDialog("Save trend data to file", recording, true);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     // Saved, nothing new since: closing asks nothing.
