@@ -322,6 +322,9 @@ class FileDialog {
     std::error_code ec;
     if (folder_.empty() || !isFolder(folder_)) folder_ = std::filesystem::current_path(ec).string();
     folder_ = std::filesystem::weakly_canonical(folder_, ec).string();
+    // A question without a title is the dialog's own.
+    if (p.title.empty())
+      d_.form().Caption(save() ? "Save As" : folderOnly() ? "Select Folder" : "Open");
     build(initial);
   }
 
