@@ -123,10 +123,14 @@ ComPtr<VXRHartTypes::_CDefinition> definitionOf(std::string_view name,
   return d;
 }
 
+// The servers the drivers' models of the shipped files need.
+std::vector<std::string> driverModelServers() {
+  return {"VXRHCRVH__000Vav",      "VXRHartTypes",    "LoomcastLib",    "VXRAsynchronizer",
+          "VXRHCRV00005600E20301", "VXRHCRV56E20101", "VXRHCRV56E40101"};
+}
+
 TEST(ShippedEchoMessages, EachDdNameIsAnItemOfItsKindInTheDriversModel) {
-  testing_support::RegisteredServers servers({"VXRHCRVH__000Vav", "VXRHartTypes", "LoomcastLib",
-                                              "VXRAsynchronizer", "VXRHCRV00005600E20301",
-                                              "VXRHCRV56E20101", "VXRHCRV56E40101"});
+  testing_support::RegisteredServers servers(driverModelServers());
   for (const ShippedFile& f : kShipped) {
     SCOPED_TRACE(f.model);
     const auto labels = readShipped(f);
@@ -161,9 +165,7 @@ TEST(ShippedEchoMessages, EachDdNameIsAnItemOfItsKindInTheDriversModel) {
 // The values the file gives the echo list mode (the Heron's by default) mean distance and level
 // in the driver's own enumeration of the variable.
 TEST(ShippedEchoMessages, TheEchoListModeValuesMeanWhatTheDriversEnumerationSays) {
-  testing_support::RegisteredServers servers({"VXRHCRVH__000Vav", "VXRHartTypes", "LoomcastLib",
-                                              "VXRAsynchronizer", "VXRHCRV00005600E20301",
-                                              "VXRHCRV56E20101", "VXRHCRV56E40101"});
+  testing_support::RegisteredServers servers(driverModelServers());
   for (const ShippedFile& f : kShipped) {
     SCOPED_TRACE(f.model);
     const auto labels = readShipped(f);
