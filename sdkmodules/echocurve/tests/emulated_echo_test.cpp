@@ -8,8 +8,10 @@
 // its markers where the device's own values put them.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,7 +26,6 @@
 #include "platform/ui/user_control.h"
 #include "platform/win/win.h"
 #include "sdkmodules/echocurve/src/echo_chart.h"
-#include "standins/emulator/hart_codec.h"
 #include "testing/constituent_reads.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/emulated_sdk_instance.h"
@@ -155,8 +156,12 @@ class EmulatedEchoCurve : public ::testing::Test, public testing_support::Consti
     r.data = kFirstEchoes;
     const HartEmulator::Reply reply = device().exchange(r);
     EXPECT_EQ(reply.responseCode(), 0);
-    if (reply.bytes().size() < 6) return -1;
-    return HartEmulator::ByteReader(reply.bytes().subspan(2)).f32();
+    const std::span<const std::uint8_t> b = reply.bytes();
+    if (b.size() < 6) return -1;
+    // After the response code and the device status: a float, most significant byte first.
+    const std::uint32_t bits =
+        std::uint32_t{b[2]} << 24 | std::uint32_t{b[3]} << 16 | std::uint32_t{b[4]} << 8 | b[5];
+    return std::bit_cast<float>(bits);
   }
   bool levelScaleShown() {
     return chart::get(item("Scale1"), ECHO_CURVE_GUI::chart::scale::Mirrored).toBool();
