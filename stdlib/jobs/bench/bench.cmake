@@ -8,3 +8,16 @@ dtm_benchmark(vav_emulated_upload_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/emulat
 if(TARGET vav_emulated_upload_bench)
   add_dependencies(vav_emulated_upload_bench VXRAsynchronizer dtmreg)
 endif()
+# What a whole upload of each model leaves behind (device transcript, frame calls, data set), for
+# comparing two builds byte for byte (tools/compare-upload-transcripts); built with the benchmarks.
+if(TARGET vav_emulated_upload_bench)
+  add_executable(vav_upload_transcripts ${CMAKE_CURRENT_LIST_DIR}/upload_transcripts.cpp)
+  target_link_libraries(vav_upload_transcripts PRIVATE VXRHCRVH__000Vav_objects
+    VXRHartTypes_objects LoomcastLib_objects dtm_fdt_doubles dtm_testing_doubles hart_emulator
+    fdt_frame plat_dispatch plat_win plat_registry GTest::gtest)
+  dtm_test_support(vav_upload_transcripts)
+  add_dependencies(vav_upload_transcripts VXRAsynchronizer dtmreg VXRHCRV56E50202
+    VXRHCRV00005600E20301 VXRHCRV56E10201 VXRHCRV56E10101 VXRHCRV56E40101 VXRHCRV56E20101
+    VXRHCRV56E50101A)
+  add_dependencies(benchmarks vav_upload_transcripts)
+endif()
