@@ -73,6 +73,7 @@ namespace VXRHCRVH__000Vav {
 class CXMLTester;
 class SdkFunctionList;
 struct SdkGuiEntry;
+struct RegistryFunction;
 
 inline constexpr std::string_view kBusinessObjectProgId = "VXRHCRVH__000Vav.clsFDT12BusinessObject";
 
@@ -437,7 +438,12 @@ class clsFDT12BusinessObject final
   void UpdateDisabledFunctionIds();
   void functionsChanged();
 
+  // The driver's registry functions, read by the instance's first look at them and kept for its
+  // life (the key changes with an installation only).
+  const std::vector<RegistryFunction>& registryFunctions();
+
   std::shared_ptr<SdkFunctionList> SdkFunctions;
+  std::shared_ptr<const std::vector<RegistryFunction>> RegistryFunctions;
   std::string FunctionsDocumentTemplate, StandardFunctionTemplate, FunctionTemplate;
   bool HostProgramChecked = false;
   bool OtherFrameProgram = false;
