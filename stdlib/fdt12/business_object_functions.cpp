@@ -268,9 +268,12 @@ std::vector<RegistryFunction> readRegistryFunctions(const std::string& driverNam
 // ---- rules of single functions --------------------------------------------------------------
 
 const std::vector<RegistryFunction>& clsFDT12BusinessObject::registryFunctions() {
-  if (!RegistryFunctions)
+  const std::uint64_t changes = plat::registryChangeCount();
+  if (!RegistryFunctions || RegistryFunctionsRead != changes) {
     RegistryFunctions =
         std::make_shared<const std::vector<RegistryFunction>>(readRegistryFunctions(DriverName_));
+    RegistryFunctionsRead = changes;
+  }
   return *RegistryFunctions;
 }
 

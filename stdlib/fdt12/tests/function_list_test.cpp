@@ -489,19 +489,20 @@ TEST_F(FunctionListTest, EveryChangeOfTheSdkConfigurationReachesTheNextList) {
   }
 }
 
-// The driver's registry functions are read by the instance's first list and kept for its life:
-// a function registered later is listed by the instances that start after it.
-TEST_F(FunctionListTest, TheRegistryFunctionsAreReadOnceAnInstance) {
+// The driver's registry functions an instance keeps follow the registry: a function registered
+// or changed while the instance lives is in its next list and look-up.
+TEST_F(FunctionListTest, TheRegistryFunctionsAnInstanceKeepsFollowTheRegistry) {
   addRegistryFunction({"level", 30001, "Level", "Level", std::nullopt, 0, 0});
   auto running = configuredWithFunctions();
   EXPECT_THAT(idsOf(functionList(running.get())), ::testing::Contains("30001"));
   addRegistryFunction({"report", 30002, "Report", "Report", std::nullopt, 0, 1});
-  EXPECT_THAT(idsOf(functionList(running.get())), ::testing::Not(::testing::Contains("30002")));
-  bool printable = true, found = true;
+  EXPECT_EQ(entryOf(functionList(running.get()), "30002")["label"], "Report");
+  bool printable = false, found = false;
   running->GetRegistryFunctionPrintable(30002, false, printable, found);
-  EXPECT_FALSE(found);
-  auto started = configuredWithFunctions();
-  EXPECT_THAT(idsOf(functionList(started.get())), ::testing::Contains("30002"));
+  EXPECT_TRUE(printable && found);
+  plat::registry().createKey(kFunctionsDriverKey + "\\Functions\\report").setDword("PRINTABLE", 0);
+  running->GetRegistryFunctionPrintable(30002, false, printable, found);
+  EXPECT_FALSE(printable);
 }
 
 TEST(SdkFunctionKey, IsFuncidAndTheDecimalIdentifier) {
