@@ -5,7 +5,6 @@
 // transactions) and per variable of a generated 1,600-variable menu of the Vireo 3x R2. The
 // drivers are loaded through the registry, as a program loads them.
 #include <cstdlib>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ddtypes/ddtypes.h"
+#include "stdlib/jobs/bench/every_model.h"
 #include "stdlib/kernel/component_model.h"
 #include "testing/emulated_job_engine.h"
 #include "testing/registered_servers.h"
@@ -25,13 +25,11 @@ using plat::ComPtr;
 using testing_support::EmulatedJobEngine;
 
 constexpr std::string_view kProject = "VXRHCRV56E50202";
-constexpr const char* kEveryModel[] = {
-    "VXRHCRV56E50202", "VXRHCRV00005600E20301", "VXRHCRV56E10201", "VXRHCRV56E10101",
-    "VXRHCRV56E40101", "VXRHCRV56E20101",       "VXRHCRV56E50101A"};
 
 void registerServers() {
   std::vector<std::string> servers{"VXRAsynchronizer"};
-  servers.insert(servers.end(), std::begin(kEveryModel), std::end(kEveryModel));
+  for (const upload_bench::Model& model : upload_bench::kEveryModel)
+    servers.emplace_back(model.project);
   testing_support::registerServersForProcess(servers);
 }
 constexpr std::string_view kGeneratedMenu = "generated_upload_menu";
@@ -101,20 +99,15 @@ void BM_EmulatedUploadPerTransaction(benchmark::State& state, const char* projec
           ? static_cast<double>(transactions) / static_cast<double>(state.iterations())
           : 0.0;
 }
-BENCHMARK_CAPTURE(BM_EmulatedUploadPerTransaction, Vireo3xR2, kEveryModel[0])
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EmulatedUploadPerTransaction, KestrelR2, kEveryModel[1])
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EmulatedUploadPerTransaction, Plover2xR2, kEveryModel[2])
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EmulatedUploadPerTransaction, Plover2x, kEveryModel[3])
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EmulatedUploadPerTransaction, Heron, kEveryModel[4])
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EmulatedUploadPerTransaction, Kestrel, kEveryModel[5])
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EmulatedUploadPerTransaction, Vireo3x2, kEveryModel[6])
-    ->Unit(benchmark::kMillisecond);
+// One benchmark a model, named after it (BM_EmulatedUploadPerTransaction/Vireo3xR2 ...).
+[[maybe_unused]] const bool kEveryModelRegistered = [] {
+  for (const upload_bench::Model& model : upload_bench::kEveryModel)
+    benchmark::RegisterBenchmark(
+        ("BM_EmulatedUploadPerTransaction/" + std::string(model.name)).c_str(),
+        BM_EmulatedUploadPerTransaction, model.project)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 // The device variables of the driver that the emulated device answers: every variable of a
 // device-read command, in registration order (the library's own and local ones left out).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
+#include "stdlib/jobs/bench/every_model.h"
 #include "testing/emulated_job_engine.h"
 #include "testing/registered_servers.h"
 
@@ -16,10 +17,6 @@ namespace {
 
 using plat::ComPtr;
 using testing_support::EmulatedJobEngine;
-
-constexpr std::string_view kEveryModel[] = {
-    "VXRHCRV56E50202", "VXRHCRV00005600E20301", "VXRHCRV56E10201", "VXRHCRV56E10101",
-    "VXRHCRV56E40101", "VXRHCRV56E20101",       "VXRHCRV56E50101A"};
 
 std::string textOf(const plat::Variant& v) {
   std::string text = "?";
@@ -60,7 +57,9 @@ bool upload(std::string_view project, std::ostream& out) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> projects(argv + 1, argv + argc);
-  if (projects.empty()) projects.assign(std::begin(kEveryModel), std::end(kEveryModel));
+  if (projects.empty())
+    for (const upload_bench::Model& model : upload_bench::kEveryModel)
+      projects.emplace_back(model.project);
   std::vector<std::string> servers{"VXRAsynchronizer"};
   servers.insert(servers.end(), projects.begin(), projects.end());
   testing_support::registerServersForProcess(servers);
