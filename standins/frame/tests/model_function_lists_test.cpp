@@ -31,7 +31,7 @@ struct ModelList {
 const ModelFunction kEchoCurve{20000, "Echo Curve", false};
 const ModelFunction kEchoRejection{5000, "Echo rejection", false};
 const std::vector<ModelFunction> kEveryModelsSdkFunctions = {
-    {20200, "Trend", false},
+    {20200, "Trend recorder", false},
     {20201, "Trend viewer", true},
     {20300, "Save Parameters to File", false},
     {20301, "Save Offline Parameters to File", true}};
@@ -77,8 +77,8 @@ std::vector<std::string> expected(const ModelList& model, bool online) {
   for (auto [id, name] : {std::pair{2, "Diag/Service"}, std::pair{16, "Observe"},
                           std::pair{64, "Online Parameterize"}})
     out.push_back(line(id, name, name, online, online));
-  for (auto [id, label] :
-       {std::pair{8192, "Observe bars"}, std::pair{16384, "Simulation"}, std::pair{32768, "Trend"}})
+  for (auto [id, label] : {std::pair{8192, "Observe bars"}, std::pair{16384, "Simulation"},
+                           std::pair{32768, "Trend page"}})
     out.push_back(line(id, label, label, false, online));
   for (const ModelFunction& f : model.functions)
     out.push_back(line(f.id, f.label, f.label, false, online || f.offline));
