@@ -58,6 +58,13 @@ struct IDDVariableLook : plat::Unknown {
   // it was, where a copy would take a type of its own that may answer otherwise (one whose own
   // copy loses a field), or there is no variable.
   virtual bool LookAtValue(plat::Variant& Value) = 0;
+  // Whether the other variable holds what this one holds apart from its value and state (its
+  // value, error code and text, availability and availability times, last set time and its
+  // to-be-written, checked and recursion flags): every other field as Compare compares it, the
+  // variable's relations (which Compare passes over) the same shared set or none on both sides.
+  // Neither variable is changed or takes a part out of sharing. False where either is no
+  // variable of this library.
+  virtual bool SameAttributesAs(_CVariable* Other) = 0;
 };
 
 }  // namespace VXRHartTypes

@@ -406,6 +406,17 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     }
     return true;
   }
+  bool SameAttributesAs(_CVariable* Other) override {
+    CVariable* o = exactImpl<CVariable>(Other);
+    if (!o) return false;
+    if (o == this) return true;
+    for (std::size_t at = 0; at < std::size(kFields); ++at) {
+      if (isStateField(at) || sharesPart(at, *o)) continue;
+      if (!kFields[at].equal(*this, *o)) return false;
+    }
+    const bool mine = made_ & kMadeRelations, theirs = o->made_ & kMadeRelations;
+    return mine == theirs && (!mine || rare_->relations.peek() == o->rare_->relations.peek());
+  }
   IDDVariableLook* topVariableLook() override { return this; }
   // In place only where the copy's steps after the definition (the first, which changes
   // nothing when it fails) cannot fail: neither side has the block of rare attributes or a
@@ -769,6 +780,29 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   SharedPart<_CType> type_;
   std::unique_ptr<Rare> rare_;
 
+  // The places in kFields of the value and state, which SameAttributesAs passes over.
+  static constexpr std::size_t kStateFields[] = {1, 2, 3, 20, 21, 22, 23, 24, 25, 26, 27};
+  static constexpr bool isStateField(std::size_t at) {
+    for (std::size_t s : kStateFields)
+      if (s == at) return true;
+    return false;
+  }
+  // Whether the part at that place of kFields (the class, an action list or the type) is the
+  // same one on both sides: equal without comparing what it holds.
+  bool sharesPart(std::size_t at, CVariable& o) const {
+    auto same = [](const auto& a, std::uint32_t aMade, const auto& b, std::uint32_t bMade,
+                   std::uint32_t bit) {
+      return (aMade & bit) && (bMade & bit) && a.peek() == b.peek();
+    };
+    if (at == 4) return same(class_, made_, o.class_, o.made_, kMadeClass);
+    if (at == 18) return same(type_, made_, o.type_, o.made_, kMadeType);
+    if (at >= 10 && at <= 15 && rare_ && o.rare_) {
+      const std::size_t i = at - 10;
+      return same(rare_->actions[i], made_, o.rare_->actions[i], o.made_, kMadeAction0 << i);
+    }
+    return false;
+  }
+
   // Copied and compared in this order; the relations are copied but not compared. The text
   // form is written by hand: it hides secret values and makes the parts it shows.
   static constexpr Field<CVariable> kFields[] = {
@@ -811,6 +845,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
                        &equalRare<&Rare::defaultValue, &sameValue>, nullptr},
       Field<CVariable>{"", 0, 0, &copyRelations, &fields::noCompare<CVariable>, nullptr},
   };
+  static_assert(std::size(kFields) == 31, "kStateFields and sharesPart name places of kFields");
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The display text of a DD variable's value, read through the DD type of the variable.
 #include "ddtypes/ddtypes.h"
+#include "ddtypes/variable_look.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/errors/errors.h"
 #include "stdlib/builtins/dd_printf.h"
@@ -24,23 +25,29 @@ void forEachInSet(Set* set, Visit&& visit) {
   visitSetElements<Element>(set, [&](Element* e) { return !visit(e); });
 }
 
-// A DD type seen as what the display text needs of it.
+// A DD type seen as what the display text needs of it; the enumerators of a variable's type
+// are looked at in the variable (lent, so that its type keeps its set shared with the copies)
+// where it offers that look.
 class TypeView final : public DisplayType {
  public:
-  explicit TypeView(_CType* type) : type_(type) {}
+  explicit TypeView(_CType* type, IDDVariableLook* variable = nullptr)
+      : type_(type), variable_(variable) {}
 
   std::int32_t Kind() const override { return type_->Kind(); }
   plat::Variant ScalingFactor() const override { return type_->ScalingFactor(); }
   std::string DisplayFormat() const override { return type_->DisplayFormat(); }
 
   std::optional<std::string> EnumeratorDescription(const plat::Variant& value) const override {
-    _CEnumeratorSet* set = required(type_->EnumeratorSet());
     std::optional<std::string> found;
-    forEachInSet<_CEnumerator>(set, [&](_CEnumerator* e) {
-      if (!ValueMatches(value, e->Value())) return false;
-      found = e->Description();
-      return true;
-    });
+    auto search = [&](_CEnumeratorSet& set) {
+      forEachInSet<_CEnumerator>(&set, [&](_CEnumerator* e) {
+        if (!ValueMatches(value, e->Value())) return false;
+        found = e->Description();
+        return true;
+      });
+    };
+    if (variable_ && variable_->LookAtEnumeratorSet(search)) return found;
+    search(*required(type_->EnumeratorSet()));
     return found;
   }
 
@@ -68,6 +75,7 @@ class TypeView final : public DisplayType {
 
  private:
   _CType* type_;
+  IDDVariableLook* variable_;
 };
 
 }  // namespace
@@ -81,7 +89,9 @@ std::string GetVariableDisplayString(VXRHartTypes::_CVariable* variable) {
   if (!variable) plat::raiseError(plat::rt::ObjectNotSet, "modDDPrintF.GetVariableDisplayString");
   plat::Variant value = variable->Value();
   ComPtr<_CType> type = variable->TypeInfo();
-  return GetValueDisplayString(value, type.get());
+  if (!type) plat::raiseError(plat::rt::ObjectNotSet, kVariableDisplaySource);
+  const ComPtr<IDDVariableLook> look = plat::query<IDDVariableLook>(variable);
+  return GetValueDisplayString(value, TypeView(type.get(), look.get()));
 }
 
 }  // namespace VXRHCRVH__000Vav::modDDPrintF

@@ -221,6 +221,8 @@ std::string functionsKeyPath(const std::string& driverName) {
          std::string(kFunctionsKey);
 }
 
+}  // namespace
+
 // One entry of the driver's key "Functions".
 struct RegistryFunction {
   std::int32_t id = 0;
@@ -229,9 +231,11 @@ struct RegistryFunction {
   bool printable = false;
 };
 
+namespace {
+
 // The entries of the key, in the registry's order; entries without "FUNCTIONID", "LABEL" or
 // "NAME" (or with a value of the wrong kind) are left out, the rest defaults.
-std::vector<RegistryFunction> registryFunctions(const std::string& driverName) {
+std::vector<RegistryFunction> readRegistryFunctions(const std::string& driverName) {
   std::vector<RegistryFunction> out;
   const std::string path = functionsKeyPath(driverName);
   std::vector<std::string> names;
@@ -246,9 +250,13 @@ std::vector<RegistryFunction> registryFunctions(const std::string& driverName) {
       f.id = key.value("FUNCTIONID").toI4();
       f.label = key.value("LABEL").toText();
       f.name = key.value("NAME").toText();
-      plat::ignoreErrors([&] { f.help = key.value("HELP").toText(); });
-      plat::ignoreErrors([&] { f.onlineUse = key.value("ONLINEUSE").toR8() != 0; });
-      plat::ignoreErrors([&] { f.printable = key.value("PRINTABLE").toR8() != 0; });
+      // The optional values are looked up without raising for a missing one.
+      if (const auto help = key.findValue("HELP"))
+        plat::ignoreErrors([&] { f.help = help->toText(); });
+      if (const auto onlineUse = key.findValue("ONLINEUSE"))
+        plat::ignoreErrors([&] { f.onlineUse = onlineUse->toR8() != 0; });
+      if (const auto printable = key.findValue("PRINTABLE"))
+        plat::ignoreErrors([&] { f.printable = printable->toR8() != 0; });
       out.push_back(std::move(f));
     });
   }
@@ -258,6 +266,16 @@ std::vector<RegistryFunction> registryFunctions(const std::string& driverName) {
 }  // namespace
 
 // ---- rules of single functions --------------------------------------------------------------
+
+const std::vector<RegistryFunction>& clsFDT12BusinessObject::registryFunctions() {
+  const std::uint64_t changes = plat::registryChangeCount();
+  if (!RegistryFunctions || RegistryFunctionsRead != changes) {
+    RegistryFunctions =
+        std::make_shared<const std::vector<RegistryFunction>>(readRegistryFunctions(DriverName_));
+    RegistryFunctionsRead = changes;
+  }
+  return *RegistryFunctions;
+}
 
 std::string clsFDT12BusinessObject::SdkFunctionKey(std::int32_t functionId) {
   return "FUNCID" + std::to_string(functionId);
@@ -346,7 +364,7 @@ void clsFDT12BusinessObject::GetRegistryFunctionPrintable(std::int32_t functionI
                                                           bool& printable, bool& found) {
   printable = false;
   found = false;
-  for (const RegistryFunction& f : registryFunctions(DriverName_)) {
+  for (const RegistryFunction& f : registryFunctions()) {
     if (f.id != functionId) continue;
     printable = f.printable && registryFunctionEnabled(f.onlineUse, online, functionId);
     found = true;
@@ -359,7 +377,7 @@ void clsFDT12BusinessObject::GetRegistryFunctionPrintable(std::int32_t functionI
 std::string clsFDT12BusinessObject::BuildFunctionEntries(std::string_view functionTemplate,
                                                          std::int16_t online) {
   std::string entries;
-  for (const RegistryFunction& f : registryFunctions(DriverName_)) {
+  for (const RegistryFunction& f : registryFunctions()) {
     const bool enabled = registryFunctionEnabled(f.onlineUse, online == 1, f.id);
     EntryValues v;
     v.id = std::to_string(f.id);
@@ -589,7 +607,7 @@ bool clsFDT12BusinessObject::IsKnownFunctionId(std::int32_t functionId) {
   if (detail::accepted(kKnownFunctionIds, functionId)) return true;
   if (SdkFunctions && SdkFunctions->Find(functionId)) return true;
   // The driver's registry functions open in the container as well.
-  const std::vector<RegistryFunction> registered = registryFunctions(DriverName_);
+  const std::vector<RegistryFunction>& registered = registryFunctions();
   return std::any_of(registered.begin(), registered.end(),
                      [&](const RegistryFunction& f) { return f.id == functionId; });
 }

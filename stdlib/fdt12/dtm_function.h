@@ -11,6 +11,11 @@
 //   "Label", "IsPrintable", "RequiresOnline" and "Modal" (names compared exactly, other children
 //   ignored). An element whose "functionID" is missing or no number is left out; the range of
 //   SDK GUI functions (kFirstSdkFunctionId to kLastSdkFunctionId) is the caller's test.
+// - A folder's configuration is read and validated once and then kept (process-wide, for every
+//   thread): a later call answers the kept entries while both files are the ones read (same
+//   times, size and file), and reads them again once either changed, appeared or went. A file
+//   changed shortly before it was read (within the clock tick its times have) is compared by
+//   its contents too. At most 16 folders are kept; the one used longest ago gives way.
 // - A flag is the number at the start of its value (leading blanks skipped, 0 without one); a
 //   number other than 0 is on.
 // - SdkFunctionList keeps one descriptor per identifier: the first added stays.
@@ -73,7 +78,7 @@ struct SdkGuiEntry {
 std::string DriverDataFolder(VXRHartComps::IKernelInformation* information);
 
 // The entries of folder\SDKConf.xml; nothing when the file is missing or does not validate
-// against folder\SDKConf.xsd.
+// against folder\SDKConf.xsd. Kept by folder as told above.
 std::optional<std::vector<SdkGuiEntry>> ReadSdkConfiguration(const std::string& folder);
 
 // The descriptor of an entry: Resizable on, the flags from the entry (an unreadable

@@ -73,6 +73,7 @@ namespace VXRHCRVH__000Vav {
 class CXMLTester;
 class SdkFunctionList;
 struct SdkGuiEntry;
+struct RegistryFunction;
 
 inline constexpr std::string_view kBusinessObjectProgId = "VXRHCRVH__000Vav.clsFDT12BusinessObject";
 
@@ -437,7 +438,13 @@ class clsFDT12BusinessObject final
   void UpdateDisabledFunctionIds();
   void functionsChanged();
 
+  // The driver's registry functions, read by the instance's first look at them and kept while
+  // the registry stays as it was then (plat::registryChangeCount).
+  const std::vector<RegistryFunction>& registryFunctions();
+
   std::shared_ptr<SdkFunctionList> SdkFunctions;
+  std::shared_ptr<const std::vector<RegistryFunction>> RegistryFunctions;
+  std::uint64_t RegistryFunctionsRead = 0;
   std::string FunctionsDocumentTemplate, StandardFunctionTemplate, FunctionTemplate;
   bool HostProgramChecked = false;
   bool OtherFrameProgram = false;

@@ -54,7 +54,8 @@
 // - Such a driver's variable fills are kept by what they read: where a fill of a variable
 //   completed in the stored variable itself, reporting nothing, the worker database keeps a mark
 //   with the variable that names what the fill read. While the mark stays (nothing but the
-//   variable's value and state changed since) and every variable read holds the value it read,
+//   variable's value and state changed since; a command's reply written back keeps it where the
+//   rest of the variable is as stored) and every variable read holds the value it read,
 //   GetVariable takes the stored variable as the fill would leave it again: the driver's fill is
 //   not asked; the host data model's fill and the rest of GetVariable run as always.
 // - Within one outermost call of the members that exchange or run relations (reads, writes,

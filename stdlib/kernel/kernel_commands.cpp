@@ -411,7 +411,12 @@ void CHARTKernel::storeAfterExchange(const Parts& p, _CCommand* c, _CTransaction
     if (v->ToBeWritten() && !written.empty() &&
         std::find(written.begin(), written.end(), i->Definition()->Name()) != written.end())
       v->ToBeWritten(false);
-    p.db->WriteObject(v->MakeObject().get());
+    // The reply changed the value and state of a variable the kernel handed out: a kept fill of
+    // it stays what the driver's fill would give, where the rest is as stored.
+    if (IStoredReading* reading = keepsFills() ? p.reading() : nullptr)
+      reading->WriteValueAndStateOf(v->MakeObject().get());
+    else
+      p.db->WriteObject(v->MakeObject().get());
     if (!variableFillsRunning_.empty()) noteReplyStored(i->Definition().get());
   });
   if (c->Operation() == ddcoTWrite) ExecutePostWrites(t->Request().get());

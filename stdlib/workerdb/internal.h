@@ -320,6 +320,14 @@ struct DependencySet {
   bool contains(std::string_view name) const noexcept;
 };
 
+// How a write leaves the filler's mark of a stored object: a filler gives its own
+// (WriteFilledObject), else it stays only where keepSameFill and the variable written holds what
+// the stored one holds but for its value and state (WriteValueAndStateOf), and goes otherwise.
+struct FillMarkRule {
+  std::optional<std::uint32_t> given;
+  bool keepSameFill = false;
+};
+
 class CDDWorkerDB final
     : public plat::Implements<_CDDWorkerDB, IDDWorkerDB, IDataBaseExtension, IStoredReading,
                               IStoredVariables, IStoredRelations, IBuildCopies,
@@ -390,6 +398,7 @@ class CDDWorkerDB final
                               ComPtr<_CObject>& Object,
                               const std::function<bool(_CVariable&)>& Look) override;
   void WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) override;
+  void WriteValueAndStateOf(_CObject* DDObject) override;
   void ForgetFillMarks() override;
   // --- IStoredVariables --------------------------------------------------------------------
   bool AvailablePlainAt(std::int32_t Position) override;
@@ -518,7 +527,9 @@ class CDDWorkerDB final
   }
   void setFlag(_CDefinition* definition, const RecursionFlag& flag, bool value);
   // StoreObject's steps; the entry stored.
-  Entry& store(_CObject* DDObject, bool PropagateSingleStorage);
+  // WriteObject, the filler's mark going as FillMarkRule says.
+  Entry& store(_CObject* DDObject, bool PropagateSingleStorage,
+               FillMarkRule marks = FillMarkRule());
   bool flagOf(_CDefinition* definition, const RecursionFlag& flag);
   void nextChangeLevel();
   void resetChangeLevels();

@@ -171,6 +171,10 @@ struct IStoredReading : plat::Unknown {
                                       ComPtr<_CObject>& Object,
                                       const std::function<bool(_CVariable&)>& Look) = 0;
   virtual void WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) = 0;
+  // WriteObject of a variable that its filler handed out and that has changed since in its value
+  // and state only (a command's reply): where it still holds what the stored variable holds but
+  // for its value and state, the stored mark stays; otherwise it goes, as WriteObject takes it.
+  virtual void WriteValueAndStateOf(_CObject* DDObject) = 0;
   virtual void ForgetFillMarks() = 0;
 };
 

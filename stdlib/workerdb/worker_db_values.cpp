@@ -16,6 +16,13 @@ namespace {
 constexpr std::int32_t kReadsPerLifeSignal = 26;
 constexpr std::string_view kInvokeIdPrefix = "INTERNAL";
 
+// Whether the written variable holds what the stored one holds but for its value and state,
+// looked at without taking a part of either out of sharing.
+bool sameAttributes(_CVariable* stored, _CVariable* written) {
+  auto look = plat::query<VXRHartTypes::IDDVariableLook>(stored);
+  return stored && written && look && look->SameAttributesAs(written);
+}
+
 }  // namespace
 
 void CDDWorkerDB::showObject(_CObject* object) {
@@ -149,7 +156,11 @@ bool CDDWorkerDB::ReadObjectMarkedOrLook(_CDefinition* Definition, std::uint32_t
 }
 
 void CDDWorkerDB::WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) {
-  store(DDObject, true).fillMark = FillMark;
+  store(DDObject, true, {FillMark, false});
+}
+
+void CDDWorkerDB::WriteValueAndStateOf(_CObject* DDObject) {
+  store(DDObject, true, {std::nullopt, true});
 }
 
 void CDDWorkerDB::ForgetFillMarks() {
@@ -413,7 +424,7 @@ void CDDWorkerDB::StoreObject(_CObject* DDObject, bool PropagateSingleStorage) {
   store(DDObject, PropagateSingleStorage);
 }
 
-Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage) {
+Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage, FillMarkRule marks) {
   if (!DDObject) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.WriteObject");
   // The definition is not held on: the stored object may keep the object written itself where
   // nothing else holds a part of it.
@@ -494,7 +505,11 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage) {
     DDObject->LastChangeLevel(currentChangeLevel_);
   }
 
-  stored->fillMark = 0;
+  if (marks.given)
+    stored->fillMark = *marks.given;
+  else if (stored->fillMark != 0 &&
+           !(marks.keepSameFill && sameAttributes(stored->variable().get(), incoming.get())))
+    stored->fillMark = 0;
   if (stored->kind == ddoKVariableDef) {
     // The entry lets its own handle go first, so that a stored variable nothing else holds
     // takes the written one's fields in place instead of being replaced by a new copy; on a

@@ -1,6 +1,8 @@
 // The navigation tree at a device's sizes: LoadModules of a description of 20 tab modules with
-// 2,000 variables into the real navigation control through the registered reader, and 10,000
-// updates of value callbacks (the value's text, then UpdateVariable on the control).
+// 2,000 items over 100 variables into the real navigation control through the registered reader,
+// LoadModules of 1,000 and 8,000 items each its own declared variable (counter time_per_item: a
+// flat cost per item is a search that does not grow with the declarations), and 10,000 updates
+// of value callbacks (the value's text, then UpdateVariable on the control).
 // Run from the build folder (or with DTM_BUILD_DIR and DTM_SOURCE_DIR set).
 #include <benchmark/benchmark.h>
 
@@ -26,8 +28,9 @@ namespace nav = CRVH__000DtmNavigationCtrl;
 constexpr int kModules = 20;
 constexpr int kVariablesPerModule = 100;
 
-// 20 tab modules, each one root menu of 100 variables (the same 100 declared variables).
-std::string benchDescription() {
+// kModules tab modules, each one root menu of itemsPerModule variables; the items of module m
+// show the variables from m * firstStep on, of `declared` declared variables in all.
+std::string benchDescription(int itemsPerModule, int firstStep, int declared) {
   std::string refs, modules, variables;
   for (int m = 0; m < kModules; ++m) {
     const std::string id = "module" + std::to_string(m);
@@ -35,11 +38,12 @@ std::string benchDescription() {
     modules += "<MODULE_DEC MOD_ID=\"" + id +
                "\" MOD_INTEGRATION=\"TAB\"><NAVIGATION_AREA><MENU MENU_REF=\"root" +
                std::to_string(m) + "\"/><MENU_DEC MENU_ID=\"root" + std::to_string(m) + "\">";
-    for (int v = 0; v < kVariablesPerModule; ++v)
-      modules += "<VARIABLE_NAV VAR_REF=\"v" + std::to_string(v) + "\" PARDIS_REF=\"p\"/>";
+    for (int v = 0; v < itemsPerModule; ++v)
+      modules +=
+          "<VARIABLE_NAV VAR_REF=\"v" + std::to_string(m * firstStep + v) + "\" PARDIS_REF=\"p\"/>";
     modules += "</MENU_DEC></NAVIGATION_AREA></MODULE_DEC>";
   }
-  for (int v = 0; v < kVariablesPerModule; ++v)
+  for (int v = 0; v < declared; ++v)
     variables +=
         "<VAR_DEC VAR_ID=\"v" + std::to_string(v) +
         "\"><DATATYPE STORAGE=\"DYNAMIC\" SIZE_IN_BIT=\"32\">DD_FLOAT</DATATYPE>"
@@ -47,13 +51,13 @@ std::string benchDescription() {
   return "<FUNCTION_ID ID=\"1\">" + refs + "</FUNCTION_ID>" + modules + variables;
 }
 
-std::string benchTexts() {
+std::string benchTexts(int declared) {
   std::string ids;
   for (int m = 0; m < kModules; ++m)
     ids += "<ID NAME=\"module" + std::to_string(m) + "\"><LABEL>Module " + std::to_string(m) +
            "</LABEL></ID><ID NAME=\"root" + std::to_string(m) + "\"><LABEL>Root " +
            std::to_string(m) + "</LABEL></ID>";
-  for (int v = 0; v < kVariablesPerModule; ++v)
+  for (int v = 0; v < declared; ++v)
     ids += "<ID NAME=\"v" + std::to_string(v) + "\"><LABEL>Variable " + std::to_string(v) +
            "</LABEL></ID>";
   return "<LANG ID=\"en\" DEFAULT=\"1\"><SCOPE ID=\"GLOBAL\">" + ids + "</SCOPE></LANG>";
@@ -83,9 +87,14 @@ struct HostedNavigation {
 };
 
 struct Bench {
-  Bench() {
-    files.write("vadade.xml", testing_support::description(benchDescription(), "loose.xsd"));
-    files.write("vadadeloc.xml", testing_support::localisation(benchTexts(), "looseloc.xsd"));
+  // Every module shows the same kVariablesPerModule variables.
+  Bench() : Bench(kVariablesPerModule, 0, kVariablesPerModule) {}
+  Bench(int itemsPerModule, int firstStep, int declared) {
+    files.write("vadade.xml",
+                testing_support::description(benchDescription(itemsPerModule, firstStep, declared),
+                                             "loose.xsd"));
+    files.write("vadadeloc.xml",
+                testing_support::localisation(benchTexts(declared), "looseloc.xsd"));
   }
   testing_support::RegisteredServers servers{
       {"CRVH__000DtmBaseDisplayCtrl", "CRVH__000GuiXmlReader", "CRVH__000DtmNavigationCtrl"}};
@@ -94,8 +103,8 @@ struct Bench {
   testing_support::DescriptionFolder files;
 };
 
-void BM_LoadModulesOf2000Items(benchmark::State& state) {
-  Bench b;
+// LoadModules of the bench's description into a fresh model and control, timed alone.
+void loadModules(benchmark::State& state, Bench& b) {
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -123,7 +132,27 @@ void BM_LoadModulesOf2000Items(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+
+void BM_LoadModulesOf2000Items(benchmark::State& state) {
+  Bench b;
+  loadModules(state, b);
+}
 BENCHMARK(BM_LoadModulesOf2000Items)->Unit(benchmark::kMillisecond);
+
+// Argument: the items, each a variable of its own, as many declared.
+void BM_LoadModulesOfDistinctItems(benchmark::State& state) {
+  const int items = static_cast<int>(state.range(0));
+  Bench b(items / kModules, items / kModules, items);
+  loadModules(state, b);
+  state.counters["time_per_item"] =
+      benchmark::Counter(static_cast<double>(items), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LoadModulesOfDistinctItems)
+    ->Arg(1000)
+    ->Arg(8000)
+    ->ArgName("items")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_10000ValueUpdates(benchmark::State& state) {
   Bench b;

@@ -1,4 +1,5 @@
 // The declaration areas: VAR_DEC, MET_DEC, LABEL_DEC and IMAGE_DEC.
+#include <type_traits>
 #include <utility>
 
 #include "guifw/xmlreader/src/dom_access.h"
@@ -89,11 +90,12 @@ bool isNotUniqueName(std::string_view id) {
 }
 
 // The common shape of a declaration area: each element with its identifier becomes one record
-// of the list, entered in the declaration index; an element without its identifier ends the
-// reading of the area.
+// of the list, entered in the declaration index (and the list's own index of first records,
+// where given); an element without its identifier ends the reading of the area.
 template <class Record, class ReadChildren>
 void readDeclarations(const ElementList& list, const char16_t* idAttribute,
                       std::vector<std::unique_ptr<Record>>& records, IdIndex& index,
+                      std::type_identity_t<FirstOfEachId<Record>>* firsts,
                       ReadChildren&& readChildren) {
   for (const XmlElement* e : list) {
     auto record = std::make_unique<Record>();
@@ -103,33 +105,36 @@ void readDeclarations(const ElementList& list, const char16_t* idAttribute,
     readChildren(*e, *record);
     records.push_back(std::move(record));
     index.addChild(records.back().get());
+    if (firsts) firsts->add(records.back().get());
   }
 }
 
 }  // namespace
 
 std::int32_t CDDParserXML::readLabelDecs(const ElementList& list) {
-  readDeclarations(list, u"LABEL_ID", labels, declIndex, [](const XmlElement&, LabelDecl&) {});
+  readDeclarations(list, u"LABEL_ID", labels, declIndex, nullptr,
+                   [](const XmlElement&, LabelDecl&) {});
   return 0;
 }
 
 std::int32_t CDDParserXML::readVarDecs(const ElementList& list) {
-  readDeclarations(list, u"VAR_ID", variables, declIndex,
+  readDeclarations(list, u"VAR_ID", variables, declIndex, &firstVariables,
                    [this](const XmlElement& e, VariableDecl& v) { readVarDecChildren(e, v); });
   return 0;
 }
 
 std::int32_t CDDParserXML::readMetDecs(const ElementList& list) {
-  readDeclarations(list, u"MET_ID", methods, declIndex, [this](const XmlElement& e, MethodDecl& m) {
-    dom::forEachChildElement(e, [&](const XmlElement& c) {
-      if (dom::nameIs(c, u"MODIFIER")) readModifier(c, m.handling);
-    });
-  });
+  readDeclarations(list, u"MET_ID", methods, declIndex, &firstMethods,
+                   [this](const XmlElement& e, MethodDecl& m) {
+                     dom::forEachChildElement(e, [&](const XmlElement& c) {
+                       if (dom::nameIs(c, u"MODIFIER")) readModifier(c, m.handling);
+                     });
+                   });
   return 0;
 }
 
 std::int32_t CDDParserXML::readImageDecs(const ElementList& list) {
-  readDeclarations(list, u"IMAGE_ID", images, declIndex,
+  readDeclarations(list, u"IMAGE_ID", images, declIndex, &firstImages,
                    [this](const XmlElement& e, ImageDecl& i) { readImageDecChildren(e, i); });
   return 0;
 }

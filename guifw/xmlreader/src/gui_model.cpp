@@ -30,13 +30,6 @@ bool canOpenForInput(const std::string& path) {
 
 const char kLibraryAnchor = 0;
 
-template <class List>
-auto* firstOf(const List& list, std::string_view id) {
-  for (const auto& r : list)
-    if (r && r->id() == id) return r.get();
-  return static_cast<decltype(list.front().get())>(nullptr);
-}
-
 const LabelledElement* labelled(const DescElement* e) {
   return dynamic_cast<const LabelledElement*>(e);
 }
@@ -181,23 +174,16 @@ std::int32_t GuiModel::itemInfo(std::string_view moduleId, std::string_view pare
     io.imageIndex = e.imageIndex;
   };
   if (parent.empty()) {
-    for (const MenuEntry& e : module->rootMenu.entries) {
-      if (e.reference == item) {
-        take(e);
-        break;
-      }
-    }
+    if (const MenuEntry* e = module->rootMenu.entries.first(item)) take(*e);
     if (const MenuDecl* menu = module->firstMenu(item)) io.label = menu->label();
   } else {
     const MenuDecl* menu = module->firstMenu(parent);
     if (!menu) return -1;
-    for (const MenuEntry& e : menu->entries) {
-      if (e.reference != item) continue;
-      take(e);
-      if (e.type == ITEM_MENU)
+    if (const MenuEntry* e = menu->entries.first(item)) {
+      take(*e);
+      if (e->type == ITEM_MENU)
         for (const auto& m : module->menus)
           if (m && m->id() == item) io.label = m->label();
-      break;
     }
   }
   const LabelledElement* record = nullptr;
@@ -237,14 +223,14 @@ std::int32_t GuiModel::parameterType(std::string_view id, ParType kind, VarType&
       }
       return -1;
     case PAR_VARIABLE:
-      if (const VariableDecl* v = firstOf(variables, id)) {
+      if (const VariableDecl* v = firstVariables.find(id)) {
         handling = v->handling;
         type = v->dataType;
         return v->dataType != TYPE_UNKNOWN ? 0 : -1;
       }
       return -1;
     case PAR_METHODE:
-      if (const MethodDecl* m = firstOf(methods, id)) handling = m->handling;
+      if (const MethodDecl* m = firstMethods.find(id)) handling = m->handling;
       return -1;
     default: return -1;
   }
@@ -327,7 +313,7 @@ std::int32_t GuiModel::parameterDatatype(std::string_view id, ParType kind, Para
       }
     }
   } else if (kind == PAR_VARIABLE) {
-    if (const VariableDecl* v = firstOf(variables, id)) {
+    if (const VariableDecl* v = firstVariables.find(id)) {
       found = true;
       handling = v->handling;
       storage = v->storage;
@@ -353,9 +339,9 @@ std::int32_t GuiModel::parameterFormat(std::string_view id, ParType kind,
                                        ParameterFormat& out) const {
   const VariableDecl* v = nullptr;
   if (kind == PAR_META)
-    v = firstOf(metaVariables, id);
+    v = firstMetaVariables.find(id);
   else if (kind == PAR_VARIABLE)
-    v = firstOf(variables, id);
+    v = firstVariables.find(id);
   if (!v) return -1;
   out.format = v->format;
   out.alignment = v->alignment;
@@ -367,7 +353,7 @@ std::int32_t GuiModel::parameterFormat(std::string_view id, ParType kind,
 
 std::int32_t GuiModel::parameterRef(std::string_view id, ParType kind, std::string& out) const {
   if (kind != PAR_IMAGE || images.empty()) return -1;
-  const ImageDecl* image = firstOf(images, id);
+  const ImageDecl* image = firstImages.find(id);
   if (!image) return -1;
   const auto size = static_cast<std::size_t>(imageSizeIndex);
   out = size < image->images.size() ? image->images[size] : std::string();

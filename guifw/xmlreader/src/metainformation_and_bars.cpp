@@ -50,6 +50,7 @@ void CDDParserXML::readMetaChildren(const XmlElement& element) {
       readVarDecChildren(c, *meta);
       metaVariables.push_back(std::move(meta));
       declIndex.addChild(metaVariables.back().get());
+      firstMetaVariables.add(metaVariables.back().get());
     } else if (dom::nameIs(c, u"AUX_FILES")) {
       readAuxFiles(c);
     } else if (dom::nameIs(c, u"LANGUAGE_SUPPORT")) {

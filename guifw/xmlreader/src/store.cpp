@@ -66,6 +66,26 @@ DescElement* IdIndex::findChild(std::string_view id) const {
   return it == map_.end() ? nullptr : it->second;
 }
 
+// ---- MenuEntries ----
+
+void MenuEntries::push_back(MenuEntry entry) {
+  first_.try_emplace(entry.reference, entries_.size());
+  entries_.push_back(std::move(entry));
+}
+
+MenuEntries::const_iterator MenuEntries::erase(const_iterator at) {
+  const std::size_t place = static_cast<std::size_t>(at - entries_.begin());
+  entries_.erase(at);
+  first_.clear();
+  for (std::size_t i = 0; i < entries_.size(); ++i) first_.try_emplace(entries_[i].reference, i);
+  return entries_.begin() + static_cast<std::ptrdiff_t>(place);
+}
+
+const MenuEntry* MenuEntries::first(std::string_view reference) const {
+  const auto found = first_.find(reference);
+  return found == first_.end() ? nullptr : &entries_[found->second];
+}
+
 // ---- LabelledElement ----
 
 KeyedText& LabelledElement::keyedText(std::string_view ddString, bool& isNew) {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "interfaces/guifw/gui_xml_model.h"
@@ -75,6 +76,32 @@ class IdIndex : public DescElement {
 
  private:
   std::map<std::string, DescElement*, Utf16Less> map_;
+};
+
+// Texts as keys of a hashed map that is searched by std::string_view.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
+};
+template <class T>
+using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
+
+// The first record of each identifier of one list, compared exactly (the empty identifier too),
+// as the list's records are added: a search by identifier that costs the same however long
+// the list is.
+template <class Record>
+class FirstOfEachId {
+ public:
+  void add(const Record* record) { first_.try_emplace(record->id(), record); }
+  const Record* find(std::string_view id) const {
+    const auto found = first_.find(id);
+    return found == first_.end() ? nullptr : found->second;
+  }
+
+ private:
+  TextMap<const Record*> first_;
 };
 
 struct KeyedText {
@@ -194,9 +221,29 @@ struct MenuEntry {
   std::string imageIndex;
 };
 
+// The entries of a menu in their order, with the first entry of each reference (compared
+// exactly) found by hash.
+class MenuEntries {
+ public:
+  using const_iterator = std::vector<MenuEntry>::const_iterator;
+  void push_back(MenuEntry entry);
+  const_iterator erase(const_iterator at);
+  // The first entry of that reference, or null.
+  const MenuEntry* first(std::string_view reference) const;
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const MenuEntry& operator[](std::size_t at) const { return entries_[at]; }
+
+ private:
+  std::vector<MenuEntry> entries_;
+  TextMap<std::size_t> first_;  // by reference, the place of its first entry
+};
+
 class MenuDecl final : public LabelledElement {
  public:
-  std::vector<MenuEntry> entries;
+  MenuEntries entries;
   std::uint8_t rwro = 0;
 };
 
@@ -306,6 +353,11 @@ struct ModelStore {
   std::vector<std::unique_ptr<LabelDecl>> labels;
   std::vector<std::unique_ptr<ImageDecl>> images;
   std::vector<std::unique_ptr<MetaVariable>> metaVariables;
+  // The first declaration of each identifier in the lists above, as they are read.
+  FirstOfEachId<VariableDecl> firstVariables;
+  FirstOfEachId<MethodDecl> firstMethods;
+  FirstOfEachId<ImageDecl> firstImages;
+  FirstOfEachId<MetaVariable> firstMetaVariables;
   std::vector<std::unique_ptr<ModuleDecl>> modules;
   std::vector<std::unique_ptr<HeaderEntry>> headerEntries;
   std::vector<LogoEntry> logos;

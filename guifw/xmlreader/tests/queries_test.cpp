@@ -323,6 +323,43 @@ TEST_F(Queries, ParameterFormatEnumItemsAndRef) {
   EXPECT_EQ(ref, "");
 }
 
+// Declarations of one identifier declared twice: every search answers from the first one.
+TEST(QueriesOfDeclarations, AnIdentifierDeclaredTwiceAnswersFromItsFirstDeclaration) {
+  ReadModel read(R"(
+    <VAR_DEC VAR_ID="twice"><DATATYPE SIZE_IN_BIT="32">DD_FLOAT</DATATYPE>
+      <GUI_FORMAT FORMAT_CONTROL="%.1f"/></VAR_DEC>
+    <VAR_DEC VAR_ID="twice"><DATATYPE SIZE_IN_BIT="8">DD_INT8</DATATYPE>
+      <GUI_FORMAT FORMAT_CONTROL="%d"/></VAR_DEC>
+    <MET_DEC MET_ID="reset"><MODIFIER HANDLING="WRITEONLY"/></MET_DEC>
+    <MET_DEC MET_ID="reset"><MODIFIER HANDLING="READONLY"/></MET_DEC>
+    <IMAGE_DEC IMAGE_ID="pic"><REGULAR IREF="first.png"/></IMAGE_DEC>
+    <IMAGE_DEC IMAGE_ID="pic"><REGULAR IREF="second.png"/></IMAGE_DEC>)",
+                 1, true);
+  ASSERT_EQ(read.result, S_OK);
+  VarType type = TYPE_UNKNOWN;
+  HandlingType handling = kREADONLY;
+  EXPECT_EQ(read.model->GetParameterType("twice", PAR_VARIABLE, &type, &handling), S_OK);
+  EXPECT_EQ(type, TYPE_DD_FLOAT);
+  read.model->GetParameterType("reset", PAR_METHODE, &type, &handling);
+  EXPECT_EQ(handling, kWRITEONLY);
+  std::int32_t size = 0, cond = 0;
+  std::string storage, handlingWord;
+  EXPECT_EQ(read.model->GetParameterDatatype("twice", PAR_VARIABLE, &type, &size, &cond, &storage,
+                                             &handlingWord),
+            S_OK);
+  EXPECT_EQ(size, 32);
+  std::string format, align, style;
+  DisplayCondition condition = kDISPLAYALWAYS;
+  std::int32_t flag = 0;
+  EXPECT_EQ(read.model->GetParameterFormat("twice", PAR_VARIABLE, &format, &align, &condition,
+                                           &style, &flag),
+            S_OK);
+  EXPECT_EQ(format, "%.1f");
+  std::string ref;
+  EXPECT_EQ(read.model->GetParameterRef("pic", PAR_IMAGE, &ref), S_OK);
+  EXPECT_EQ(ref, read.store().dataDirectory + "first.png");
+}
+
 TEST_F(Queries, AreasTheDescriptionLacksAnswerNothing) {
   std::string text = "keep";
   Variant v(1);

@@ -15,10 +15,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -27,6 +25,7 @@
 #include "platform/registry/registry.h"
 #include "standins/frame/frame_session.h"
 #include "standins/frame/tests/function_control.h"
+#include "standins/frame/tests/listed_functions.h"
 #include "testing/frame_program.h"
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
@@ -39,45 +38,8 @@ using testing_support::ProgramRun;
 // The frames drawing at once: each spends most of its run waiting for its window to settle.
 constexpr std::size_t kChildren = 3;
 
-// One entry of a function list.
-struct ListedFunction {
-  int id = 0;
-  std::string label;
-  bool enabled = false;
-  bool window = false;  // neither a separator nor a function without a window
-};
-
-std::string unescaped(std::string text) {
-  static const std::pair<std::string_view, std::string_view> kEntities[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
-  for (const auto& [entity, character] : kEntities)
-    for (std::size_t at = text.find(entity); at != std::string::npos;
-         at = text.find(entity, at + character.size()))
-      text.replace(at, entity.size(), character);
-  return text;
-}
-
-// The Function and StandardFunction elements of a function list, in their order.
-std::vector<ListedFunction> readFunctionList(const std::string& document) {
-  static const std::regex element(R"(<(StandardFunction|Function)\s([^>]*)>)");
-  static const std::regex attribute(R"re(([A-Za-z]+)="([^"]*)")re");
-  std::vector<ListedFunction> list;
-  for (auto e = std::sregex_iterator(document.begin(), document.end(), element);
-       e != std::sregex_iterator(); ++e) {
-    std::map<std::string, std::string> a;
-    const std::string attributes = (*e)[2];
-    for (auto m = std::sregex_iterator(attributes.begin(), attributes.end(), attribute);
-         m != std::sregex_iterator(); ++m)
-      a[(*m)[1]] = unescaped((*m)[2]);
-    ListedFunction f;
-    f.id = std::atoi(a["functionId"].c_str());
-    f.label = a["label"].empty() ? a["name"] : a["label"];
-    f.enabled = a["enabled"] != "0";
-    f.window = a["separator"] != "1" && a["hasGUI"] != "0";
-    list.push_back(f);
-  }
-  return list;
-}
+using frame_tests::ListedFunction;
+using frame_tests::readFunctionList;
 
 // What a run put on its error stream, without the leak checker's report of the suppressions
 // it used (the font library's caches, testing/font_cache_leaks.supp).

@@ -1,6 +1,10 @@
 // The functions document of GetFunctions: standard functions by the driver's menus, registry
 // functions, SDK GUI functions, the fixed entries and the online group, by online state, user
 // level, settings and open windows; the SDK function descriptors and the reserved range.
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -387,6 +391,119 @@ TEST_F(FunctionListTest, SdkDescriptorsAreLoadedOnceByTheFirstList) {
   writeSdkConfiguration(gui(20020, "new", property("Label", "New")));
   EXPECT_EQ(idsOf(functionList(bo.get()))[3], "20020");
   EXPECT_EQ(bo->SdkFunctionDescriptors()->Items().size(), 2u);
+}
+
+// The files of a folder the process opens while this watches it (inotify), by name.
+class OpenedFiles {
+ public:
+  explicit OpenedFiles(const std::string& folder)
+      : fd_(inotify_init1(IN_NONBLOCK)), watch_(inotify_add_watch(fd_, folder.c_str(), IN_OPEN)) {}
+  ~OpenedFiles() { ::close(fd_); }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;)
+      for (char* at = buffer; at < buffer + n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(at);
+        if (e->len > 0) out.emplace_back(e->name);
+        at += sizeof(inotify_event) + e->len;
+      }
+    return out;
+  }
+  bool watching() const { return fd_ >= 0 && watch_ >= 0; }
+
+ private:
+  int fd_;
+  int watch_;
+};
+
+// The configuration files of the functions driver, their times set an hour back, as files
+// installed long before an instance starts.
+void installedLongAgo(const FunctionListTest& t) {
+  for (const char* name : {"SDKConf.xml", "SDKConf.xsd"})
+    std::filesystem::last_write_time(
+        t.folder / (std::string(kFunctionsDriver) + "/" + name),
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+TEST_F(FunctionListTest, TheSdkConfigurationIsReadOnceWhileItsFilesStayAsTheyWere) {
+  writeSdkConfiguration(
+      gui(20001, "trend", property("Label", "Trend") + property("IsPrintable", "1")));
+  installedLongAgo(*this);
+  auto first = configuredWithFunctions();
+  EXPECT_EQ(entryOf(functionList(first.get()), "20001")["label"], "Trend");
+  const OpenedFiles opened(folder / std::string(kFunctionsDriver));
+  ASSERT_TRUE(opened.watching());
+  // Later lists, a new instance's first list and the printable look-up take what was read.
+  auto second = configuredWithFunctions();
+  for (clsFDT12BusinessObject* bo : {first.get(), second.get(), first.get()})
+    EXPECT_EQ(entryOf(functionList(bo), "20001")["label"], "Trend");
+  bool printable = false, found = false;
+  second->GetSdkGuiPrintable(20001, false, printable, found);
+  EXPECT_TRUE(printable && found);
+  std::vector<std::string> configuration;
+  for (const std::string& name : opened.names())
+    if (name.starts_with("SDKConf")) configuration.push_back(name);
+  EXPECT_EQ(configuration, std::vector<std::string>{});
+}
+
+// The configuration written again at once, with texts of the same length (so that its times and
+// size may be the ones read before), replaced by a file of its own, made invalid, and mended.
+TEST_F(FunctionListTest, EveryChangeOfTheSdkConfigurationReachesTheNextList) {
+  const std::string schema = folder / (std::string(kFunctionsDriver) + "/SDKConf.xsd");
+  const std::string document = folder / (std::string(kFunctionsDriver) + "/SDKConf.xml");
+  const struct {
+    std::string_view step;
+    std::function<void()> change;
+    std::string label;  // of 20001; empty: none listed
+  } steps[] = {
+      {"first", [&] { writeSdkConfiguration(gui(20001, "a", property("Label", "Alpha"))); },
+       "Alpha"},
+      {"again at once", [&] { writeSdkConfiguration(gui(20001, "a", property("Label", "Bravo"))); },
+       "Bravo"},
+      {"replaced",
+       [&] {
+         const std::string text = testing_support::TempFolder::read(document);
+         std::filesystem::remove(document);
+         testing_support::TempFolder::write(document, text.substr(0, text.find("Bravo")) + "Gamma" +
+                                                          text.substr(text.find("Bravo") + 5));
+       },
+       "Gamma"},
+      {"invalid", [&] { writeSdkConfiguration(gui(20001, "a", "<Unknown value=\"1\"/>")); }, ""},
+      {"schema gone",
+       [&] {
+         writeSdkConfiguration(gui(20001, "a", property("Label", "Delta")));
+         std::filesystem::remove(schema);
+       },
+       ""},
+      {"mended", [&] { writeSdkConfiguration(gui(20001, "a", property("Label", "Delta"))); },
+       "Delta"},
+  };
+  auto bo = configuredWithFunctions();
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string(step.step));
+    step.change();
+    std::string label;
+    for (const ListedFunction& f : functionList(bo.get()))
+      if (f.id == "20001") label = f["label"];
+    EXPECT_EQ(label, step.label);
+  }
+}
+
+// The driver's registry functions an instance keeps follow the registry: a function registered
+// or changed while the instance lives is in its next list and look-up.
+TEST_F(FunctionListTest, TheRegistryFunctionsAnInstanceKeepsFollowTheRegistry) {
+  addRegistryFunction({"level", 30001, "Level", "Level", std::nullopt, 0, 0});
+  auto running = configuredWithFunctions();
+  EXPECT_THAT(idsOf(functionList(running.get())), ::testing::Contains("30001"));
+  addRegistryFunction({"report", 30002, "Report", "Report", std::nullopt, 0, 1});
+  EXPECT_EQ(entryOf(functionList(running.get()), "30002")["label"], "Report");
+  bool printable = false, found = false;
+  running->GetRegistryFunctionPrintable(30002, false, printable, found);
+  EXPECT_TRUE(printable && found);
+  plat::registry().createKey(kFunctionsDriverKey + "\\Functions\\report").setDword("PRINTABLE", 0);
+  running->GetRegistryFunctionPrintable(30002, false, printable, found);
+  EXPECT_FALSE(printable);
 }
 
 TEST(SdkFunctionKey, IsFuncidAndTheDecimalIdentifier) {

@@ -1,8 +1,9 @@
-// The cost of the model Vireo 3x R2 in the library: building its component model as the business
+// The cost of a model in the library: building the Vireo 3x R2's component model as the business
 // object does (1,596 driver items and the host items; built, or taken from the copy of a build
-// the kernel keeps), and the upload job against the
-// in-process emulator, per HART transaction of the driver's upload list and per variable of a
-// generated 1,600-variable menu.
+// the kernel keeps), and the upload job against the in-process emulator, per HART transaction of
+// each model's upload list (counter time_per_transaction: the upload's CPU time over its
+// transactions) and per variable of a generated 1,600-variable menu of the Vireo 3x R2. The
+// drivers are loaded through the registry, as a program loads them.
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ddtypes/ddtypes.h"
+#include "stdlib/jobs/bench/every_model.h"
 #include "stdlib/kernel/component_model.h"
 #include "testing/emulated_job_engine.h"
 #include "testing/registered_servers.h"
@@ -23,6 +25,13 @@ using plat::ComPtr;
 using testing_support::EmulatedJobEngine;
 
 constexpr std::string_view kProject = "VXRHCRV56E50202";
+
+void registerServers() {
+  std::vector<std::string> servers{"VXRAsynchronizer"};
+  for (const upload_bench::Model& model : upload_bench::kEveryModel)
+    servers.emplace_back(model.project);
+  testing_support::registerServersForProcess(servers);
+}
 constexpr std::string_view kGeneratedMenu = "generated_upload_menu";
 constexpr int kGeneratedItems = 1600;
 
@@ -57,7 +66,7 @@ void buildTheComponentModel() {
 // the copy of the build its kernel keeps; 1: each model on a thread of its own, which has no copy
 // kept, so that the kernel builds it (the thread's start and end are timed with it: wall time).
 void BM_BuildTheComponentModel(benchmark::State& state) {
-  testing_support::registerServersForProcess({"VXRAsynchronizer"});
+  registerServers();
   const bool onNewThreads = state.range(0) != 0;
   for (auto _ : state) {
     if (!onNewThreads) {
@@ -75,16 +84,30 @@ BENCHMARK(BM_BuildTheComponentModel)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// The driver's upload list, read again on every iteration; items are transactions.
-void BM_EmulatedUploadPerTransaction(benchmark::State& state) {
-  testing_support::registerServersForProcess({"VXRAsynchronizer"});
-  EmulatedJobEngine m(kProject);
+// The model's upload list, read again on every iteration; items are transactions.
+void BM_EmulatedUploadPerTransaction(benchmark::State& state, const char* project) {
+  registerServers();
+  EmulatedJobEngine m(project);
   if (!m.connect()) state.SkipWithError("no connection");
   std::int64_t transactions = 0;
   for (auto _ : state) transactions += upload(m, state);
   state.SetItemsProcessed(transactions);
+  state.counters["time_per_transaction"] = benchmark::Counter(
+      static_cast<double>(transactions), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["transactions_per_upload"] =
+      state.iterations()
+          ? static_cast<double>(transactions) / static_cast<double>(state.iterations())
+          : 0.0;
 }
-BENCHMARK(BM_EmulatedUploadPerTransaction)->Unit(benchmark::kMillisecond);
+// One benchmark a model, named after it (BM_EmulatedUploadPerTransaction/Vireo3xR2 ...).
+[[maybe_unused]] const bool kEveryModelRegistered = [] {
+  for (const upload_bench::Model& model : upload_bench::kEveryModel)
+    benchmark::RegisterBenchmark(
+        ("BM_EmulatedUploadPerTransaction/" + std::string(model.name)).c_str(),
+        BM_EmulatedUploadPerTransaction, model.project)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 // The device variables of the driver that the emulated device answers: every variable of a
 // device-read command, in registration order (the library's own and local ones left out).
@@ -121,7 +144,7 @@ void storeGeneratedMenu(EmulatedJobEngine& m, const std::vector<std::string>& na
 }
 
 void BM_UploadOfAGenerated1600VariableMenuPerVariable(benchmark::State& state) {
-  testing_support::registerServersForProcess({"VXRAsynchronizer"});
+  registerServers();
   EmulatedJobEngine m(kProject);
   m.business->informationObject(plat::makeObject<testing_support::UploadMenuInformation>(
       m.information, std::string(kGeneratedMenu)));

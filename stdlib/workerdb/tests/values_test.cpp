@@ -564,6 +564,44 @@ TEST(WorkerDBFillMarks, StayThroughValueAndStateChangesAndGoWithTheObjectWritten
 }
 
 // The marked read and write are ReadObject and WriteObject, with the mark.
+// A variable handed out and written back with a new value and state (a command's reply) keeps
+// its filler's mark; one whose other attributes changed loses it, as WriteObject takes it.
+TEST(WorkerDBFillMarks, AReplyWrittenBackKeepsTheMarkWhereOnlyItsValueAndStateChanged) {
+  const struct Case {
+    const char* what;
+    void (*change)(_CVariable&);
+    bool keeps;
+  } cases[] = {
+      {"nothing", [](_CVariable&) {}, true},
+      {"its value", [](_CVariable& v) { v.Value(plat::Variant(7.5)); }, true},
+      {"unavailable", [](_CVariable& v) { v.Available(false); }, true},
+      {"an error",
+       [](_CVariable& v) {
+         v.ErrorCode(64);
+         v.ErrorText("Command not implemented");
+       },
+       true},
+      {"to be written", [](_CVariable& v) { v.ToBeWritten(true); }, true},
+      {"its label", [](_CVariable& v) { v.Label("other"); }, false},
+      {"its validity", [](_CVariable& v) { v.Validity(false); }, false},
+      {"its unit text", [](_CVariable& v) { v.VariableUnit("mm"); }, false},
+      {"its type", [](_CVariable& v) { v.TypeInfo()->DisplayFormat("%.1f"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model m;
+    m.add({.name = "v", .value = plat::Variant(1.0), .available = true});
+    m.writeFilled("v", 0x10007);
+    ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+        plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+    ComPtr<_CVariable> reply = m.var("v");
+    c.change(*reply);
+    reading->WriteValueAndStateOf(reply->MakeObject().get());
+    EXPECT_EQ(m.fillMark("v"), c.keeps ? 0x10007u : 0u);
+    EXPECT_TRUE(m.var("v")->Compare(reply.get()));
+  }
+}
+
 TEST(WorkerDBFillMarks, TheMarkedReadAndWriteAnswerAsReadObjectAndWriteObject) {
   Model m;
   m.add({.name = "v", .value = plat::Variant(1.0), .available = true});
