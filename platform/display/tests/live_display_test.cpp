@@ -35,7 +35,6 @@
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "testing/frame_program.h"
-#include "testing/profile_text.h"
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
 #include "testing/window_tree.h"
@@ -419,8 +418,9 @@ TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakes
       << run.out.substr(damping, end - damping);
 }
 
-// The tank view of the emulated Heron, set to measure a level: the frame's window of its tank view
-// function shows the device's level in its value field, and the close box ends the run.
+// The tank view of the shipped emulated Heron, which measures a tank's level: the frame's window
+// of its tank view function shows the device's level and percent in its value fields, and the
+// close box ends the run.
 TEST(LiveDisplay, TheHeronsTankViewShowsItsLevelUntilTheCloseBox) {
   const std::string xdotool = programPath("xdotool");
   ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
@@ -428,24 +428,25 @@ TEST(LiveDisplay, TheHeronsTankViewShowsItsLevelUntilTheCloseBox) {
   ASSERT_TRUE(server.failure().empty()) << server.failure();
   testing_support::TempFolder folder;
   const Xdotool tool(xdotool, server.name(), folder.path());
-  const std::string profile = folder.make(
-      "heron.profile", testing_support::builtinProfileWith(
-                           "VXRHCRV56E40101", "value measure_type 1", "value measure_type 0"));
   const std::string tree = folder / "windows.txt";
   testing_support::ChildProgram frame(
       folder.path(), "dtmframe",
-      testing_support::frameCommand({"--device", "VXRHCRV56E40101.DDDataModel", "--profile",
-                                     profile, "--windows", tree, "upload", "window", "20400"}),
+      testing_support::frameCommand({"--device", "VXRHCRV56E40101.DDDataModel", "--windows", tree,
+                                     "upload", "window", "20400"}),
       frameEnvironmentOn(server.name()));
   ASSERT_TRUE(frame.started());
   FrameTree windows(folder.path(), tree);
-  // The emulated level, 0.362 m, in metres with two decimals.
+  // The emulated level, 0.362 m, in metres with two decimals, and 36.2 % with one.
   // The upload comes first: on a loaded machine under the sanitizers it takes a while.
   const auto shown = windows.waitFor(
       frame,
-      [](const auto& t) { return testing_support::findWindow(t, "txtValue").caption == "0.36"; },
+      [](const auto& t) {
+        return testing_support::findWindow(t, "txtValue").caption == "0.36" &&
+               testing_support::findWindow(t, "txtPercent").caption == "36.2";
+      },
       6 * kWaitLimitMs);
   ASSERT_EQ(testing_support::findWindow(shown, "txtValue").caption, "0.36") << windows.text();
+  EXPECT_EQ(testing_support::findWindow(shown, "txtPercent").caption, "36.2");
 
   const std::string dtmWindow = tool.titled("DTM1: Tank view");
   ASSERT_FALSE(dtmWindow.empty());

@@ -1329,8 +1329,8 @@ TEST_F(HeronMainJobRun, UploadsAndPrintsTheEmulatedHeron) {
   const std::string doc = document(r.out, "parameters");
   EXPECT_TRUE(has(doc, "manufacturerId=\"86\" deviceTypeId=\"228\"")) << doc.substr(0, 600);
   EXPECT_TRUE(has(doc, "<fdt:VersionInformation name=\"Model Heron\"")) << doc.substr(0, 600);
-  // The upload list with the profile's values: the level's, the flow's and the totalizer's
-  // units, the flow range, the damping.
+  // The upload list of the shipped device, a tank's level, with the profile's values: the
+  // measurement, the level's and the temperature's units, the level range, the damping.
   const auto unitOf = [&](std::string_view variable) {
     const std::size_t at = doc.find("<fdt:DtmVariable name=\"" + std::string(variable) + "\"");
     const std::size_t entry = doc.find("<fdt:Variable><fdt:EnumeratorEntry index=\"", at);
@@ -1338,10 +1338,10 @@ TEST_F(HeronMainJobRun, UploadsAndPrintsTheEmulatedHeron) {
     const std::size_t start = entry + 42;
     return doc.substr(start, doc.find('"', start) - start);
   };
+  EXPECT_EQ(unitOf("measure_type"), "0");
   EXPECT_EQ(unitOf("level_units"), "45");
-  EXPECT_EQ(unitOf("flow_units"), "24");
-  EXPECT_EQ(unitOf("totalizer_units"), "43");
-  EXPECT_FLOAT_EQ(std::stof(numberOf(doc, "flow_set20mA")), 120.0f);
+  EXPECT_EQ(unitOf("temperature_units"), "32");
+  EXPECT_FLOAT_EQ(std::stof(numberOf(doc, "lvl_set20mA")), 1.0f);
   EXPECT_FLOAT_EQ(std::stof(numberOf(doc, "damping")), 2.0f);
   EXPECT_EQ(r.err, "");
 }
