@@ -456,6 +456,108 @@ TEST(LiveDisplay, TheHeronsTankViewShowsItsLevelUntilTheCloseBox) {
   EXPECT_EQ(run.status, 0) << run.err;
 }
 
+// The generic frame's device window of the emulated Heron, as a device engineer works it: it
+// opens at its start page with the device's values and their units; a value typed into a field
+// and Return reach the device (the upload after the window reads it back); in a window too low
+// for the page, the wheel turned over the page while the tree holds the focus scrolls the page.
+TEST(LiveDisplay, TheHeronsDeviceWindowWritesAValueAndTheWheelScrollsALongPage) {
+  const std::string xdotool = programPath("xdotool");
+  ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
+  DisplayServer server;
+  ASSERT_TRUE(server.failure().empty()) << server.failure();
+  testing_support::TempFolder folder;
+  const Xdotool tool(xdotool, server.name(), folder.path());
+  const auto xdo = [&](std::vector<std::string> args) { return tool.run(std::move(args)).out; };
+  const std::string tree = folder / "windows.txt";
+  testing_support::ChildProgram frame(
+      folder.path(), "dtmframe",
+      testing_support::frameCommand({"--device", "VXRHCRV56E40101.DDDataModel", "--windows", tree,
+                                     "upload", "window", "20011", "upload", "parameters"}),
+      frameEnvironmentOn(server.name()));
+  ASSERT_TRUE(frame.started());
+  FrameTree windows(folder.path(), tree);
+  // The window of that class in the display control of a variable (the dialog captioned with
+  // the variable's name).
+  const auto partOf = [](const std::vector<testing_support::TreeWindow>& t,
+                         std::string_view variable, std::string_view partClass) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      if (t[i].windowClass != "#32770" || t[i].caption != variable) continue;
+      if (partClass.empty()) return t[i];
+      for (std::size_t j = i + 1; j < t.size() && t[j].depth > t[i].depth; ++j)
+        if (t[j].windowClass == partClass) return t[j];
+    }
+    return testing_support::TreeWindow{};
+  };
+  const auto hasCaption = [](const std::vector<testing_support::TreeWindow>& t,
+                             std::string_view caption) {
+    for (const testing_support::TreeWindow& w : t)
+      if (w.caption == caption) return true;
+    return false;
+  };
+  // The start page: the blocking distance of the device, in metres.
+  auto shown = windows.waitFor(
+      frame, [&](const auto& t) { return partOf(t, "blocking_dist", "Edit").caption == "0.3"; },
+      6 * kWaitLimitMs);
+  const testing_support::TreeWindow field = partOf(shown, "blocking_dist", "Edit");
+  ASSERT_EQ(field.caption, "0.3") << windows.text();
+  EXPECT_TRUE(hasCaption(shown, "m")) << "the unit beside it";
+  // The field's state icon: another while the field holds an edit, back once the write is done.
+  const std::string settled = partOf(shown, "blocking_dist", "Static").caption;
+  xdo({"mousemove", std::to_string(field.centreX()), std::to_string(field.centreY()), "click",
+       "1"});
+  xdo({"key", "End"});
+  xdo({"key", "--repeat", "8", "BackSpace"});
+  xdo({"type", "--delay", "5", "0.45"});
+  shown = windows.waitFor(
+      frame, [&](const auto& t) { return partOf(t, "blocking_dist", "Edit").caption == "0.45"; });
+  ASSERT_EQ(partOf(shown, "blocking_dist", "Edit").caption, "0.45") << windows.text();
+  xdo({"key", "Return"});
+  const auto written = [&](const std::vector<testing_support::TreeWindow>& t) {
+    return partOf(t, "blocking_dist", "Edit").caption != "0.45" &&
+           partOf(t, "blocking_dist", "Static").caption == settled;
+  };
+  shown = windows.waitFor(frame, written);
+  ASSERT_TRUE(written(shown)) << windows.text();
+
+  // A window too low for the page: the page scrolls. A click on the page's row in the tree takes
+  // the focus away from the page; the pointer then rests on the page, nothing of it clicked, and
+  // three notches towards the user scroll it down.
+  const std::string deviceWindow = tool.titled("DTM1: Device Window .online.");
+  ASSERT_FALSE(deviceWindow.empty());
+  EXPECT_EQ(
+      tool.run({"windowsize", std::to_string(std::stoul(deviceWindow)), "1015", "360"}).status, 0);
+  const testing_support::TreeWindow headline = partOf(shown, "headline_system_config_menu", "");
+  ASSERT_GE(headline.depth, 0) << windows.text();
+  shown = windows.waitFor(
+      frame, [&](const auto& t) { return testing_support::findWindow(t, "Form").height < 400; });
+  const testing_support::TreeWindow rows = testing_support::findWindow(shown, "SysListView32");
+  ASSERT_GE(rows.depth, 0) << windows.text();
+  // The start page's row: the third, one list row 18 pixels under a header of 19.
+  xdo({"mousemove", std::to_string(rows.left + 90), std::to_string(rows.top + 19 + 2 * 18 + 9),
+       "click", "1"});
+  xdo({"mousemove", std::to_string(field.centreX() - 40), std::to_string(field.centreY())});
+  xdo({"click", "--repeat", "3", "--delay", "50", "5"});
+  shown = windows.waitFor(frame, [&](const auto& t) {
+    return partOf(t, "headline_system_config_menu", "").top < headline.top;
+  });
+  EXPECT_LT(partOf(shown, "headline_system_config_menu", "").top, headline.top)
+      << "the page scrolled under the pointer\n"
+      << windows.text();
+
+  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(deviceWindow)));
+  windows.waitForExit(frame);
+  const testing_support::ProgramRun run = frame.wait();
+  EXPECT_EQ(run.status, 0) << run.err;
+  // The upload after the window reads the written distance from the device.
+  const std::size_t document = run.out.rfind("parameters document:\n<?xml");
+  ASSERT_NE(document, std::string::npos) << run.out << run.err;
+  const std::size_t variable = run.out.find("<fdt:DtmVariable name=\"blocking_dist\"", document);
+  ASSERT_NE(variable, std::string::npos) << run.out;
+  const std::string entry =
+      run.out.substr(variable, run.out.find("</fdt:DtmVariable>", variable) - variable);
+  EXPECT_NE(entry.find("number=\".45\""), std::string::npos) << entry;
+}
+
 // The save-to-file module's online window of the emulated Vireo, as its user works it: Save
 // reads the device (its event history first), the layer's save dialog takes a path typed into
 // its name field and Return, and the report appears holding the device's tag and the event
