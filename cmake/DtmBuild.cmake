@@ -125,7 +125,8 @@ endfunction()
 # One GoogleTest program, run by ctest as one test with a time-out. It reuses the shared
 # precompiled header and compiles its files in unity batches (see the top CMakeLists.txt).
 # Without DTM_TESTS (the program build) it is defined but left out of `all`. Its user
-# configuration folder (where the stored secrets' key file goes) is one in the build tree.
+# configuration folder (where the stored secrets' key file goes) and the installer engine's
+# database of installed products are folders in the build tree.
 function(dtm_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LINKS;DEPENDS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -140,7 +141,7 @@ function(dtm_test name)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600
     ENVIRONMENT
-    "DTM_BUILD_DIR=${CMAKE_BINARY_DIR};DTM_SOURCE_DIR=${CMAKE_SOURCE_DIR};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config")
+    "DTM_BUILD_DIR=${CMAKE_BINARY_DIR};DTM_SOURCE_DIR=${CMAKE_SOURCE_DIR};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config;MSI_STATE_FOLDER=${CMAKE_BINARY_DIR}/test-state/msiexec")
 endfunction()
 
 # dtm_benchmark(name SOURCES ... [LINKS ...]): built, never run as a test. Every benchmark is

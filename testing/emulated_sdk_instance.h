@@ -23,9 +23,35 @@
 #include "testing/configured_instance.h"
 #include "testing/emulated_line.h"
 #include "testing/profile_text.h"
+#include "testing/registered_servers.h"
 #include "testing/stand_in_frame.h"
 
 namespace testing_support {
+
+// The projects of every model's driver.
+inline constexpr std::string_view kEveryModelProject[] = {
+    "VXRHCRV56E50202", "VXRHCRV00005600E20301", "VXRHCRV56E10201", "VXRHCRV56E10101",
+    "VXRHCRV56E40101", "VXRHCRV56E20101",       "VXRHCRV56E50101A"};
+
+// Registers once for the program what an instance of any model reaches through the registry
+// (the library, the SDK manager, the GUI container, the runtime's servers and every model's
+// driver) with the further servers the test loads (the first call's list counts).
+inline void registerEveryModelServers(const std::vector<std::string>& further) {
+  static const RegisteredServers* registered = [&] {
+    std::vector<std::string> servers = {"VXRHSDKCRVH__000Manager",
+                                        "VXRHCRVH__000Vav",
+                                        "VXRHCRVH__000Ctrl",
+                                        "VXRHartTypes",
+                                        "VXRHartComps",
+                                        "VXRAsynchronizer",
+                                        "VXRFDTTools",
+                                        "LoomcastLib"};
+    servers.insert(servers.end(), std::begin(kEveryModelProject), std::end(kEveryModelProject));
+    servers.insert(servers.end(), further.begin(), further.end());
+    return new RegisteredServers(servers);
+  }();
+  (void)registered;
+}
 
 class EmulatedSdkInstance {
  public:

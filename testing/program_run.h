@@ -70,6 +70,7 @@ class ChildProgram {
   ChildProgram& operator=(const ChildProgram&) = delete;
 
   bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
   bool exited() {
     if (pid_ <= 0 || reaped_) return true;
     int status = 0;

@@ -119,7 +119,28 @@ bool DiskSetExtractor::Extract() {
   volumePath_.clear();
   if (!readFileList(list_, source_)) return false;
   SumFileSizes();
+  if (!shortVolumeReplaced()) return false;
   return ExtractAll();
+}
+
+bool DiskSetExtractor::shortVolumeReplaced() {
+  for (;;) {
+    std::vector<std::int64_t> sizes;  // of the volumes up to the first missing one
+    std::int64_t held = 0;
+    for (std::int64_t length = 0;; held += length) {
+      const Descriptor volume(
+          openRegularForReading(VolumePath(static_cast<int>(sizes.size()) + 1), &length));
+      if (!volume.ok()) break;
+      sizes.push_back(length);
+    }
+    if (held >= total_ || sizes.empty()) return true;
+    const std::int64_t largest = *std::max_element(sizes.begin(), sizes.end());
+    const auto shortOne =
+        std::find_if(sizes.begin(), sizes.end(), [&](std::int64_t n) { return n < largest; });
+    if (shortOne == sizes.end()) return true;  // a volume is missing: asked for when needed
+    const int number = static_cast<int>(shortOne - sizes.begin()) + 1;
+    if (!callbacks_.volume || !callbacks_.volume(number, true)) return false;
+  }
 }
 
 std::int64_t DiskSetExtractor::SumFileSizes() {

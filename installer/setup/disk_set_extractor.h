@@ -6,6 +6,12 @@
 // - Extract (the start of an extraction): fails at once without an extraction folder; resets
 //   the counts, reads the list from the source folder, refuses it (fails) when it cannot be
 //   read or a line's path must not be used (ini_storage.h), sums the sizes and extracts.
+//   Before it extracts it looks for a short volume: when the volumes up to the first missing
+//   one hold fewer bytes than the list names and one of them is shorter than the longest (a
+//   set's volumes are cut alike, the last one taking the rest), that volume, the first such,
+//   is short: the volume callback asks for it by its number (prompt true) until the volumes
+//   hold enough or it answers false, which fails the extraction. A set whose volumes are alike
+//   but too few goes on: the missing volume is asked for when it is needed.
 // - SumFileSizes adds the sizes of the entries 1, 2, ... up to the first missing number, in
 //   64 bits. ExtractAll extracts those entries in order: the folders on the way to each target
 //   are made first (CreateFolderChain), then ExtractFile; the first failure ends it. Afterwards
@@ -74,6 +80,7 @@ class DiskSetExtractor {
 
  private:
   bool listAndVolumesAgree();
+  bool shortVolumeReplaced();
 
   FreeSpaceQuery freeSpace_;
   ExtractionCallbacks callbacks_;

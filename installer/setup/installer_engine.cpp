@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -67,9 +68,7 @@ int waitForChild(pid_t pid) {
     }
   }
   if (pidfd >= 0) ::close(pidfd);
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return 1;
+  return exitCodeOf(status);
 }
 
 // The current directory, restored at the end of its scope.
@@ -164,15 +163,15 @@ void InstallerEngine::Release() {
   installer_ = nullptr;
 }
 
-std::optional<int> InstallerEngine::InstallPackage(const InstallRequest& r,
-                                                   const std::function<void(int)>& message) {
+void InstallerEngine::InstallThroughObject(const InstallRequest& r) {
   std::optional<FolderChange> change;
   if (r.changeFolder) change.emplace(system_.tempFolder);
-  if (!r.throughMsiexec) {
-    SetUILevel(r.silent && r.extraSilent ? kSilentUiLevel : kBasicUiLevel);
-    plat::ignoreErrors([&] { InstallProduct(r.packagePath, ""); });
-    return std::nullopt;
-  }
+  SetUILevel(r.silent && r.extraSilent ? kSilentUiLevel : kBasicUiLevel);
+  plat::ignoreErrors([&] { InstallProduct(r.packagePath, ""); });
+}
+
+std::optional<std::string> InstallerEngine::MsiexecCommandLine(
+    const InstallRequest& r, const std::function<void(int)>& message) const {
   const std::string transform = transformPathOf(r.packagePath, languagePrefix_);
   if (!isFile(transform)) {
     message(kMsgNoTransform);
@@ -188,12 +187,10 @@ std::optional<int> InstallerEngine::InstallPackage(const InstallRequest& r,
     while (!properties.empty() && properties.back() == ' ') properties.pop_back();
     argument += " " + properties;
   }
-  const std::string commandLine =
-      buildMsiexecCommand(r.packagePath, argument, r.log, r.silent, r.installPath);
-  const std::optional<int> exit = RunProcess(msiexecPath(system_.systemFolder), commandLine, true);
-  if (!exit) message(kMsgInstallerMissing);
-  return exit;
+  return buildMsiexecCommand(r.packagePath, argument, r.log, r.silent, r.installPath);
 }
+
+std::string InstallerEngine::MsiexecProgram() const { return msiexecPath(system_.systemFolder); }
 
 // ---- Programs, packages and prerequisites ---------------------------------------------------
 
@@ -219,7 +216,14 @@ std::string transformPathOf(const std::string& packagePath, const std::string& l
   return packagePath.substr(0, packagePath.rfind('/') + 1) + languagePrefix + "l.mst";
 }
 
-std::optional<int> RunProcess(const std::string& program, std::string_view commandLine, bool wait) {
+int exitCodeOf(int waitStatus) {
+  if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
+  if (WIFSIGNALED(waitStatus)) return 128 + WTERMSIG(waitStatus);
+  return 1;
+}
+
+std::optional<int> StartProcess(const std::string& program, std::string_view commandLine,
+                                int outputFd) {
   std::vector<std::string> args = plat::splitCommandLine(commandLine);
   args.insert(args.begin(), program);
   std::vector<char*> argv;
@@ -228,12 +232,31 @@ std::optional<int> RunProcess(const std::string& program, std::string_view comma
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  if (outputFd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, outputFd, 1);
+    posix_spawn_file_actions_adddup2(&actions, outputFd, 2);
+  }
+  // Setup blocks the signals it takes as a cancel; the child starts with none blocked.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
   pid_t pid = 0;
-  const int failed = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const int failed =
+      ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (failed != 0) return std::nullopt;
+  return pid;
+}
+
+std::optional<int> RunProcess(const std::string& program, std::string_view commandLine, bool wait) {
+  const std::optional<int> pid = StartProcess(program, commandLine);
+  if (!pid) return std::nullopt;
   if (!wait) return 0;
-  return waitForChild(pid);
+  return waitForChild(*pid);
 }
 
 std::string FindPackage(const std::string& folder, const std::string& name) {
@@ -275,12 +298,11 @@ int RunPrerequisite(InstallerEngine& engine, const std::string& path, const std:
   if (ext == "MSI") {
     InstallRequest r;
     r.packagePath = path;
-    r.throughMsiexec = false;
     r.silent =
         switches.find("/q") != std::string::npos || switches.find("/eq") != std::string::npos;
     r.extraSilent = switches.find("/eq") != std::string::npos;
     r.changeFolder = true;
-    if (engine.Created()) engine.InstallPackage(r, [](int) {});
+    if (engine.Created()) engine.InstallThroughObject(r);
     return 0;
   }
   if (ext == "EXE") return RunProcess(path, switches, true).value_or(1);

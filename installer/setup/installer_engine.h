@@ -12,17 +12,17 @@
 // - FetchLanguageRow: false when the view has no row left; a fetched row whose first column
 //   begins with "Lang" gives its text (column 2) and its code (column 1 after "Lang"), any
 //   other row empty texts.
-// - InstallPackage through msiexec needs the transform of the language prefix
-//   (prefix + "l.mst") beside the package, else message 12; msiexec's command line is
-//   buildMsiexecCommand's, run as a child in Setup's current directory and waited for; a
-//   program that cannot be started shows message 2. Through the object the UI level is 34
-//   (silent and extra silent) or 35 and the object's InstallProduct installs the package;
-//   its failure is ignored. With changeFolder the temporary folder is the current directory
-//   meanwhile.
+// - MsiexecCommandLine: the command line of msiexec.exe (the system folder's program,
+//   MsiexecProgram) for a package: it needs the transform of the language prefix
+//   (prefix + "l.mst") beside the package, else message 12 and nothing; then
+//   buildMsiexecCommand's line. The caller runs it (engine_process.h), in Setup's current
+//   directory. InstallThroughObject sets the UI level 34 (silent and extra silent) or 35 and
+//   has the object's InstallProduct install the package; its failure is ignored. With
+//   changeFolder the temporary folder is the current directory meanwhile.
 // - msiexec's command line quotes the package, the transform and the install path, and a
 //   quote cannot be escaped there: one of them that does not fit it (fitsMsiexecCommandLine;
-//   the transform as an entry of the list TRANSFORMS) starts nothing and raises the engine's
-//   error. Setup refuses such paths before.
+//   the transform as an entry of the list TRANSFORMS) gives no command line and raises the
+//   engine's error. Setup refuses such paths before.
 #pragma once
 
 #include <functional>
@@ -38,7 +38,6 @@ namespace Setup {
 struct InstallRequest {
   std::string packagePath;
   std::string installPath;
-  bool throughMsiexec = true;
   bool log = false;
   bool silent = false;
   bool changeFolder = false;
@@ -68,10 +67,11 @@ class InstallerEngine {
   void SetLanguagePrefix(std::string prefix) { languagePrefix_ = std::move(prefix); }
   const std::string& LanguagePrefix() const { return languagePrefix_; }
 
-  // Installs a package; `message` shows a message by number. Answers msiexec's exit code when
-  // msiexec ran, nothing otherwise.
-  std::optional<int> InstallPackage(const InstallRequest& request,
-                                    const std::function<void(int)>& message);
+  // `message` shows a message by number.
+  std::optional<std::string> MsiexecCommandLine(const InstallRequest& request,
+                                                const std::function<void(int)>& message) const;
+  std::string MsiexecProgram() const;
+  void InstallThroughObject(const InstallRequest& request);
 
  private:
   const SetupSystem& system_;
@@ -95,11 +95,18 @@ bool fitsMsiexecCommandLine(std::string_view path, bool inList = false);
 // "l.mst".
 std::string transformPathOf(const std::string& packagePath, const std::string& languagePrefix);
 
-// Runs a program (its path given apart) with the arguments of a command-line text, split by
+// Starts a program (its path given apart) with the arguments of a command-line text, split by
 // the platform's rules (blanks separate, double quotes group), directly and never through a
-// shell, with standard input closed, in the current directory. With wait it waits for the end
-// (looking every 500 ms) and answers the exit code (128 + the signal for a program a signal
-// ended); without wait it answers 0. Nothing when the program cannot be started.
+// shell, with standard input closed, no signal blocked, in the current directory; its standard
+// output and error go to outputFd unless it is negative. Answers the child's process id,
+// nothing when the program cannot be started.
+std::optional<int> StartProcess(const std::string& program, std::string_view commandLine,
+                                int outputFd = -1);
+// A child's exit code from its wait status: the status it exited with, 128 + the signal for a
+// child a signal ended.
+int exitCodeOf(int waitStatus);
+// StartProcess, then with wait the end waited for (looking every 500 ms) and the exit code
+// answered; without wait 0. Nothing when the program cannot be started.
 std::optional<int> RunProcess(const std::string& program, std::string_view commandLine, bool wait);
 
 // The package in a folder: the name given, else the first "*.msi"; the folder and the entry's

@@ -1,8 +1,10 @@
 #include "installer/setup/setup_application.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +12,7 @@
 #include "installer/setup/setup_messages.h"
 #include "installer/setup/setup_options.h"
 #include "platform/errors/errors.h"
+#include "platform/win/prompt.h"
 #include "platform/win/win.h"
 
 namespace Setup {
@@ -49,6 +52,20 @@ std::string makePrivateFolder(const std::string& inside) {
   return withOneSeparator(pattern);
 }
 
+// What asked for a cancel, in the log's words.
+std::string cancelCause(int signal) {
+  switch (signal) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP";
+    case 0: return "the user";
+    default: return "the signal " + std::to_string(signal);
+  }
+}
+
+constexpr std::string_view kEnginePrefix = "msiexec: ";
+constexpr std::string_view kEngineResult = "msiexec: result ";
+
 }  // namespace
 
 SetupApplication::SetupApplication(std::vector<std::string> parameters, std::string programPath,
@@ -65,6 +82,7 @@ SetupApplication::SetupApplication(std::vector<std::string> parameters, std::str
 }
 
 SetupApplication::~SetupApplication() {
+  if (!cleanedUp_) plat::ignoreErrors([&] { CleanUp(); });
   languages_.destroy();
   if (state_.progressDialog && IsWindow(state_.progressDialog))
     DestroyWindow(state_.progressDialog);
@@ -78,15 +96,9 @@ void SetupApplication::log(std::string_view line) {
     std::cerr << line << '\n';
 }
 
-void SetupApplication::showError(int id) {
-  errorShown_ = true;
-  ShowErrorById(id);
-}
+void SetupApplication::showError(int id) { ShowErrorById(id); }
 
-void SetupApplication::showErrorKey(std::string_view key) {
-  if (!errorKeyText(key).empty()) errorShown_ = true;
-  ShowErrorByKey(key);
-}
+void SetupApplication::showErrorKey(std::string_view key) { ShowErrorByKey(key); }
 
 bool SetupApplication::refuse(std::string_view why) {
   refused_ = true;
@@ -96,13 +108,32 @@ bool SetupApplication::refuse(std::string_view why) {
 
 int SetupApplication::ExitCode() const {
   if (refused_) return 2;
-  return errorShown_ || (installerExit_ && *installerExit_ != 0) ? 1 : 0;
+  if (installerExit_) return *installerExit_;  // 0: the engine installed
+  return Cancelled() ? kExitCancelled : 1;     // nothing was installed
 }
 
 int SetupApplication::Run() {
-  if (Start()) RunMessageLoop();
+  try {
+    if (Start()) RunMessageLoop();
+  } catch (...) {
+    CleanUp();  // what was extracted goes also when the flow fails
+    throw;
+  }
   CleanUp();
   return ExitCode();
+}
+
+void SetupApplication::Cancel(int signal) {
+  if (!Cancelled()) log("Setup: " + cancelCause(signal) + " cancels the installation");
+  cancelled_ = true;
+  state_.cancelRequested = true;
+  shared_.cancel = true;
+  if (engineRun_.Running()) {
+    // SIGINT, whatever asked: every engine takes it as a cancel. Its end ends the run.
+    engineRun_.Signal(SIGINT);
+    return;
+  }
+  PostQuitMessage(0);
 }
 
 // ---- The main flow --------------------------------------------------------------------------
@@ -113,7 +144,11 @@ bool SetupApplication::Start() {
   state_.log = options.log;
   state_.silent = options.silent;
   state_.extraSilent = options.extraSilent;
-  state_.installPath = options.installPath;
+  state_.installPath = resolvedInstallPath(options.installPath, currentFolder());
+  if (!fitsMsiexecCommandLine(state_.installPath))
+    return refuse(
+        "the install path, resolved against the working folder, holds a double quote "
+        "or a control character");
   state_.propertyList = options.propertyList;
   state_.mainWindow = createMainWindow(state_, &mainProcedure);
   SetWindowLongPtr(state_.mainWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -130,12 +165,18 @@ bool SetupApplication::Start() {
   readFileList(fileList_, sourceFolder_);
   const std::int64_t total = sumFileSizes(fileList_);
   state_.packageName = std::string(kDiskSetPackage);
-  const auto askFolder = [this](const std::string& current) -> std::optional<std::string> {
+  const auto askFolder = [this, total](const std::string& current) -> std::optional<std::string> {
+    if (Cancelled()) return std::nullopt;
+    const std::string room = "\"No free disk space\" (" + current + ": " +
+                             std::to_string(system_.freeSpace(current).value_or(0)) +
+                             " bytes free, " + std::to_string(total + kTempSpaceReserve) +
+                             " needed): Exit";
     if (state_.unattended) {
-      log("Setup: \"No free disk space\" (" + current + "): Exit, as nobody can answer");
+      log("Setup: " + room + ", as nobody can answer; nothing was installed");
       return std::nullopt;
     }
     std::optional<std::string> chosen = askTempPath(current);
+    if (!chosen && !Cancelled()) log("Setup: " + room + "; nothing was installed");
     if (chosen && !fitsMsiexecCommandLine(*chosen, true)) {
       refuse(pathRefusal("the folder chosen for temporary files"));
       return std::nullopt;  // nothing is made there
@@ -144,7 +185,8 @@ bool SetupApplication::Start() {
   };
   if (!EnsureTempSpace(
           folder, total, system_.freeSpace, askFolder, [this](int id) { showError(id); },
-          tempFoldersMade_))
+          tempFoldersMade_) ||
+      Cancelled())
     return false;
   extractionFolder_ = makePrivateFolder(folder);  // empty: the extraction fails at once
   shared_.destination = extractionFolder_;
@@ -159,23 +201,38 @@ void SetupApplication::RunMessageLoop() {
   plat::RunMessageLoop();
 }
 
+void SetupApplication::serveUntil(const std::function<bool()>& done) {
+  MSG m;
+  while (!done()) {
+    if (!PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
+      WaitMessage();
+      continue;
+    }
+    if (m.message == WM_QUIT) continue;
+    TranslateMessage(m);
+    DispatchMessage(m);
+  }
+}
+
 void SetupApplication::CleanUp() {
+  if (cleanedUp_) return;
+  cleanedUp_ = true;
+  if (engineRun_.Running()) {
+    // The loop ended while the engine installs: it rolls back, and its end is waited for.
+    Cancel(0);
+    serveUntil([this] { return engineEnded_; });
+  }
   if (worker_.Started() && !extractionEnded_) {
     // The loop ended before the extraction: stop it and serve the worker to its end.
     state_.cancelRequested = true;
     shared_.cancel = true;
-    MSG m;
-    while (!extractionEnded_) {
-      if (!PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
-        WaitMessage();
-        continue;
-      }
-      if (m.message == WM_QUIT) continue;
-      TranslateMessage(m);
-      DispatchMessage(m);
-    }
+    serveUntil([this] { return extractionEnded_; });
   }
-  worker_.Join();
+  try {
+    worker_.Join();
+  } catch (const std::exception& e) {
+    log(std::string("Setup: the extraction failed: ") + e.what());
+  }
   if (loopRan_) {
     IniStorage& list = diskSet_ ? extractor_.FileList() : fileList_;
     DeleteExtractedFiles(list, extractionFolder_);
@@ -186,9 +243,10 @@ void SetupApplication::CleanUp() {
     std::filesystem::remove_all(extractionFolder_, ec);  // the private folder: ours alone
   }
   languages_.destroy();
-  if (state_.progressDialog && IsWindow(state_.progressDialog))
-    DestroyWindow(state_.progressDialog);
-  state_.progressDialog = 0;
+  for (HWND* dialog : {&state_.progressDialog, &state_.installDialog}) {
+    if (*dialog && IsWindow(*dialog)) DestroyWindow(*dialog);
+    *dialog = 0;
+  }
   if (state_.mainWindow && IsWindow(state_.mainWindow)) DestroyWindow(state_.mainWindow);
   state_.mainWindow = 0;
   RemoveMadeFolders(tempFoldersMade_);
@@ -241,8 +299,13 @@ bool SetupApplication::onMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT
       answer = VolumePrompt(static_cast<int>(wParam)) ? 1 : 0;
       return true;
     case WM_SETUP_SHOW_MESSAGE: showError(static_cast<int>(wParam)); break;
+    case WM_SETUP_ENGINE_OUTPUT:
+      onEngineOutput(*reinterpret_cast<const std::string*>(lParam));
+      break;
+    case WM_SETUP_ENGINE_END: onEngineEnd(static_cast<int>(wParam)); break;
+    case WM_SETUP_CANCEL: Cancel(static_cast<int>(wParam)); break;
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == kScClose) PostQuitMessage(0);
+      if ((wParam & 0xFFF0) == kScClose) Cancel(0);
       break;
     default: break;
   }
@@ -363,6 +426,11 @@ bool SetupApplication::chooseLanguage() {
 
 void SetupApplication::LaunchInstallation() {
   languages_.destroy();
+  if (Cancelled()) {  // asked for while the language was being fixed
+    engine_.Release();
+    PostQuitMessage(0);
+    return;
+  }
   if (!fitsMsiexecCommandLine(transformPathOf(state_.packagePath, state_.languagePrefix), true)) {
     // The language code comes from the package's rows.
     refuse(pathRefusal("the language code of the transform"));
@@ -375,6 +443,7 @@ void SetupApplication::LaunchInstallation() {
                     [this](const std::string& path, const std::string& s) {
                       return RunPrerequisite(engine_, path, s) == 0;
                     });
+  bool started = false;
   if (state_.languageSelection < 0 || state_.languagePrefix.empty()) {
     showError(kMsgWrongLanguage);
   } else {
@@ -382,20 +451,77 @@ void SetupApplication::LaunchInstallation() {
     InstallRequest r;
     r.packagePath = state_.packagePath;
     r.installPath = state_.installPath;
-    r.throughMsiexec = true;
     r.log = state_.log;
     r.silent = state_.silent;
     r.changeFolder = false;
     r.extraSilent = state_.extraSilent;
     r.properties = state_.propertyList;
     try {
-      installerExit_ = engine_.InstallPackage(r, [this](int id) { showError(id); });
+      const std::optional<std::string> commandLine =
+          engine_.MsiexecCommandLine(r, [this](int id) { showError(id); });
+      if (commandLine) {
+        started = engineRun_.Start(engine_.MsiexecProgram(), *commandLine, state_.mainWindow);
+        if (!started) showError(kMsgInstallerMissing);
+      }
     } catch (const ComError& e) {
       showErrorKey(e.description());
     }
   }
   engine_.Release();
+  if (!started) {
+    PostQuitMessage(0);
+    return;
+  }
+  // The engine's end ends the run; meanwhile the loop serves the windows, and the lines the
+  // engine writes are shown.
+}
+
+void SetupApplication::onEngineOutput(const std::string& line) {
+  log(line);
+  if (line.empty()) return;
+  if (line.starts_with(kEngineResult)) {
+    engineResult_ = line.substr(kEngineResult.size());
+    return;
+  }
+  lastEngineLine_ = line;
+  if (state_.unattended) return;
+  // The engine says its steps here only when it shows no window of its own.
+  if (!state_.installDialog) state_.installDialog = createInstallDialog(state_);
+  setEngineStatus(state_.installDialog, line);
+}
+
+void SetupApplication::onEngineEnd(int exitCode) {
+  engineEnded_ = true;
+  installerExit_ = exitCode;
+  try {
+    engineRun_.Join();
+  } catch (const std::exception& e) {
+    log(std::string("Setup: the engine's output was lost: ") + e.what());
+  }
+  if (state_.installDialog && IsWindow(state_.installDialog)) DestroyWindow(state_.installDialog);
+  state_.installDialog = 0;
+  if (!Cancelled()) showEngineEnd(exitCode);
   PostQuitMessage(0);
+}
+
+void SetupApplication::showEngineEnd(int exitCode) {
+  constexpr int kResults[] = {0,           1602 & 0xFF, 1603 & 0xFF, 1605 & 0xFF,
+                              1618 & 0xFF, 1624 & 0xFF, 1639 & 0xFF};
+  const bool result =
+      std::find(std::begin(kResults), std::end(kResults), exitCode) != std::end(kResults);
+  std::string text;
+  if (!result) {
+    // It ended without a result (it could not start, or a signal ended it): nobody said why.
+    text = "The installer ended without a result (exit code " + std::to_string(exitCode) + ")";
+    text += lastEngineLine_.empty() ? "." : ": " + lastEngineLine_;
+  } else if (exitCode != 0 && exitCode != kExitCancelled && engineResult_ && !state_.unattended) {
+    // It said its outcome on the terminal, as it showed no window: the user sees it here.
+    const std::string outcome = lastEngineLine_.starts_with(kEnginePrefix)
+                                    ? lastEngineLine_.substr(kEnginePrefix.size())
+                                    : lastEngineLine_;
+    text = (outcome.empty() ? "The installation failed" : outcome) + " (" + *engineResult_ + ").";
+  }
+  if (!text.empty()) MessageBox(0, text, kErrorTitle, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
 }
 
 }  // namespace Setup

@@ -63,6 +63,23 @@ constexpr DialogTemplate kProgressDialog{
     "Extracting files ...",
     kProgressItems};
 
+constexpr DialogItem kInstallItems[] = {
+    {kStaticClass, IDC_STATIC, "The installer is installing the package:", kItem | SS_LEFT, 0, 10,
+     7, 247, 10},
+    {kStaticClass, IDC_ENGINE_STATUS, "", kItem | SS_LEFTNOWORDWRAP, 0, 10, 21, 247, 10},
+    {kButtonClass, IDC_EXIT, "Exit", kItem | BS_PUSHBUTTON | WS_TABSTOP, 0, 207, 48, 50, 15},
+};
+constexpr DialogTemplate kInstallDialog{
+    WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_SETFONT,
+    0,
+    0,
+    0,
+    267,
+    71,
+    kDialogFont,
+    "Installing ...",
+    kInstallItems};
+
 constexpr DialogItem kTempPathItems[] = {
     {kButtonClass, IDOK, "OK", kItem | BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 255, 7, 50, 14},
     {kButtonClass, IDCANCEL, "Exit", kItem | BS_PUSHBUTTON | WS_TABSTOP, 0, 255, 24, 50, 14},
@@ -85,7 +102,8 @@ constexpr DialogTemplate kTempPathDialog{
     kTempPathItems};
 
 static_assert(dialogTemplateFits(kMainDialog) && dialogTemplateFits(kLanguageDialog) &&
-              dialogTemplateFits(kProgressDialog) && dialogTemplateFits(kTempPathDialog));
+              dialogTemplateFits(kProgressDialog) && dialogTemplateFits(kTempPathDialog) &&
+              dialogTemplateFits(kInstallDialog));
 
 // The program icon: a disk in its sleeve, 32 x 32.
 constexpr auto kProgramIconArt = [] {
@@ -106,6 +124,7 @@ const ResourceEntry kResources[] = {
     dialogResource(IDD_MAIN, kMainDialog),          dialogResource(IDD_LANGUAGE, kLanguageDialog),
     bitmapResource(IDI_PROGRAM, kProgramIcon),      dialogResource(IDD_PROGRESS, kProgressDialog),
     dialogResource(IDD_TEMP_PATH, kTempPathDialog), stringTableResource(kSetupStrings),
+    dialogResource(IDD_INSTALL, kInstallDialog),
 };
 
 SetupState* stateOf(HWND h) {
@@ -122,6 +141,20 @@ LONG_PTR progressProcedure(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     return 1;
   }
   // Closing it (Escape, the close message) does nothing: only Exit asks to stop.
+  return msg == WM_COMMAND && LOWORD(wParam) == IDCANCEL;
+}
+
+LONG_PTR installProcedure(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_INITDIALOG) {
+    SetWindowLongPtr(h, DWLP_USER, lParam);
+    return 1;
+  }
+  if (msg == WM_COMMAND && LOWORD(wParam) == IDC_EXIT && HIWORD(wParam) == BN_CLICKED) {
+    EnableWindow(GetDlgItem(h, IDC_EXIT), false);  // asked once: the engine is rolling back
+    SetDlgItemText(h, IDC_ENGINE_STATUS, "Cancelling: the installer undoes what it did ...");
+    if (SetupState* s = stateOf(h)) SendMessage(s->mainWindow, WM_SETUP_CANCEL, 0);  // the user
+    return 1;
+  }
   return msg == WM_COMMAND && LOWORD(wParam) == IDCANCEL;
 }
 
@@ -266,6 +299,19 @@ void setProgress(HWND dialog, int bar, std::int64_t maximum, std::int64_t positi
 
 void setDiskNumber(HWND dialog, int number) {
   SetDlgItemText(dialog, IDC_DISK_NUMBER, "Disk Number:     " + std::to_string(number));
+}
+
+// ---- The installation's dialog --------------------------------------------------------------
+
+HWND createInstallDialog(SetupState& state) {
+  return CreateDialogParam(setupInstance(), IDD_INSTALL, state.mainWindow, &installProcedure,
+                           reinterpret_cast<LPARAM>(&state));
+}
+
+void setEngineStatus(HWND dialog, std::string_view line) {
+  // The cancel's text stays until the engine ends.
+  if (IsWindowEnabled(GetDlgItem(dialog, IDC_EXIT)))
+    SetDlgItemText(dialog, IDC_ENGINE_STATUS, std::string(line));
 }
 
 // ---- The temporary-folder dialog ------------------------------------------------------------

@@ -16,6 +16,10 @@
 //   flags 0xD00) and shows the chosen file's folder (its path up to its last separator); OK
 //   takes the edit's text with its trailing separators trimmed and one appended; Exit (2)
 //   cancels.
+// - 138, "Installing ...", 267 x 71, while the engine installs: the engine's last line of output
+//   in the label 1017 and Exit (1013), which asks the main window to cancel the installation
+//   (WM_SETUP_CANCEL, 0: the user) and then stays disabled, the label saying that the engine
+//   undoes what it did, until the engine has ended.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +40,7 @@ inline constexpr std::uint32_t IDD_LANGUAGE = 129;
 inline constexpr std::uint32_t IDI_PROGRAM = 130;
 inline constexpr std::uint32_t IDD_PROGRESS = 136;
 inline constexpr std::uint32_t IDD_TEMP_PATH = 137;
+inline constexpr std::uint32_t IDD_INSTALL = 138;
 
 inline constexpr int IDC_LANGUAGES = 1000;
 inline constexpr int IDC_TOTAL_BAR = 1011;
@@ -44,6 +49,7 @@ inline constexpr int IDC_EXIT = 1013;
 inline constexpr int IDC_TEMP_PATH = 1014;
 inline constexpr int IDC_CHANGE = 1015;
 inline constexpr int IDC_DISK_NUMBER = 1016;
+inline constexpr int IDC_ENGINE_STATUS = 1017;
 
 inline constexpr unsigned kTempPathOpenFlags = 0xD00;
 inline constexpr int kMaxLanguageSelection = 9'999;
@@ -86,6 +92,10 @@ plat::HWND createProgressDialog(SetupState& state);
 // Sets a bar's range to 0 .. maximum and its position (sizes above 31 bits are scaled down).
 void setProgress(plat::HWND dialog, int bar, std::int64_t maximum, std::int64_t position);
 void setDiskNumber(plat::HWND dialog, int number);
+
+plat::HWND createInstallDialog(SetupState& state);
+// Shows a line of the engine in the installation's dialog (not once Exit was pressed).
+void setEngineStatus(plat::HWND dialog, std::string_view line);
 
 // Shows the temporary-folder dialog modally with the folder; the folder chosen on OK (one
 // trailing separator), nothing for Exit.

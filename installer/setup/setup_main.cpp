@@ -4,6 +4,16 @@
 // nobody can answer, so every box is logged on standard error with the answer given and the
 // dialogs answer by themselves. A display named in DISPLAY that cannot be used is said on
 // standard error, with the reason, before the run goes on without windows.
+//
+// SIGINT, SIGTERM and SIGHUP cancel the run (SetupApplication::Cancel): they are blocked in
+// every thread and read from a signal descriptor the message loop watches, so a closed
+// terminal or a Ctrl-C lets the engine roll back and Setup remove what it extracted before it
+// ends. SIGPIPE and SIGXFSZ are ignored (a write that cannot be done fails and is reported), and
+// the engine inherits that.
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -16,8 +26,25 @@
 #include "platform/sys/process.h"
 #include "platform/ui/window_prompt.h"
 #include "platform/win/prompt.h"
+#include "platform/win/wait_source.h"
+
+namespace {
+
+// The cancelling signals, blocked before any thread starts; their descriptor, or -1.
+int blockCancelSignals() {
+  sigset_t cancel;
+  sigemptyset(&cancel);
+  for (const int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&cancel, s);
+  ::pthread_sigmask(SIG_BLOCK, &cancel, nullptr);
+  ::signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGXFSZ, SIG_IGN);
+  return ::signalfd(-1, &cancel, SFD_CLOEXEC | SFD_NONBLOCK);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  const int signals = blockCancelSignals();
   std::vector<std::string> parameters(argv + 1, argv + argc);
   std::unique_ptr<plat::display::Display> display;
   try {
@@ -35,6 +62,18 @@ int main(int argc, char** argv) {
   try {
     Setup::SetupApplication setup(std::move(parameters), plat::programFile(), Setup::thisSystem(),
                                   display == nullptr);
+    const bool watched =
+        signals >= 0 && plat::addWaitSource(signals, [&setup, signals] {
+          signalfd_siginfo info{};
+          while (::read(signals, &info, sizeof info) == static_cast<ssize_t>(sizeof info))
+            setup.Cancel(static_cast<int>(info.ssi_signo));
+        });
+    struct Unwatch {
+      int fd;
+      ~Unwatch() {
+        if (fd >= 0) plat::removeWaitSource(fd);
+      }
+    } unwatch{watched ? signals : -1};
     const int code = setup.Run();
     plat::setThreadUserPrompt(nullptr);
     return code;

@@ -1,5 +1,7 @@
 #include "installer/setup/setup_options.h"
 
+#include <algorithm>
+
 #include "platform/base/ascii.h"
 
 namespace Setup {
@@ -81,6 +83,22 @@ SetupCommandLineInfo parseSetupCommandLine(const std::vector<std::string>& param
   if (holdsQuoteOrControl(info.installPath) && info.refused.empty())
     info.refused = "the install path holds a double quote or a control character";
   return info;
+}
+
+std::string resolvedInstallPath(std::string_view path, std::string_view workingFolder) {
+  if (path.empty() || path.front() == '/') return std::string(path);
+  std::string base(workingFolder);
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  for (;;) {
+    const std::size_t end = path.find('/');
+    const std::string_view part = path.substr(0, end);
+    if (part != "." && part != "..") break;
+    if (part == ".." && base != "/") base.erase(std::max<std::size_t>(base.rfind('/'), 1));
+    path = end == std::string_view::npos ? std::string_view() : path.substr(end + 1);
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  }
+  if (path.empty()) return base;
+  return base == "/" ? "/" + std::string(path) : base + "/" + std::string(path);
 }
 
 }  // namespace Setup

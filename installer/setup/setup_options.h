@@ -14,6 +14,8 @@
 //   property whose name (all of it without "=") is not one word of the installer's names:
 //   letters, digits, "_" and ".", a letter or "_" first. A blank there would add words, a
 //   leading "/" an option.
+// - The install path is kept as typed; Setup resolves a relative one against its working folder
+//   (resolvedInstallPath) before it checks it and hands it on.
 #pragma once
 
 #include <string>
@@ -33,6 +35,11 @@ struct SetupCommandLineInfo {
 };
 
 SetupCommandLineInfo parseSetupCommandLine(const std::vector<std::string>& parameters);
+
+// The install path resolved against the working folder (an absolute one as it stands): its
+// leading "." and ".." parts step from the working folder (no further up than "/"), the rest
+// follows as typed, so a ".." inside it reaches the engine, which refuses it. Empty stays empty.
+std::string resolvedInstallPath(std::string_view path, std::string_view workingFolder);
 
 // Whether the text holds a double quote or a control character.
 bool holdsQuoteOrControl(std::string_view text);

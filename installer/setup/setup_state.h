@@ -21,6 +21,12 @@ inline constexpr plat::UINT WM_SETUP_DISK_NUMBER = 1241;      // volume number /
 // number (number / 0).
 inline constexpr plat::UINT WM_SETUP_VOLUME_PROMPT = 1242;
 inline constexpr plat::UINT WM_SETUP_SHOW_MESSAGE = 1243;
+// The engine's run (engine_process.h): a line it wrote (0 / the line's address), its end (its
+// exit code / 0), and a request to cancel the run, whatever it is doing (the signal that asked
+// for it, 0 for the user / 0).
+inline constexpr plat::UINT WM_SETUP_ENGINE_OUTPUT = 1244;
+inline constexpr plat::UINT WM_SETUP_ENGINE_END = 1245;
+inline constexpr plat::UINT WM_SETUP_CANCEL = 1246;
 
 struct SetupState {
   // The options.
@@ -43,6 +49,7 @@ struct SetupState {
   bool unattended = false;
   plat::HWND mainWindow = 0;
   plat::HWND progressDialog = 0;
+  plat::HWND installDialog = 0;  // while the engine runs
 };
 
 }  // namespace Setup

@@ -2,7 +2,10 @@
 #include "platform/draw/canvas.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace plat {
 
@@ -15,6 +18,87 @@ void Canvas::dropOpsWithin(const RECT& area) {
     return isEmptyRect(c) || (c.left >= area.left && c.top >= area.top && c.right <= area.right &&
                               c.bottom <= area.bottom);
   });
+}
+
+namespace {
+
+bool contains(const RECT& outer, const RECT& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+RECT inflated(RECT r, std::int32_t by) {
+  return {r.left - by, r.top - by, r.right + by, r.bottom + by};
+}
+
+RECT boundsOf(std::span<const POINT> points) {
+  RECT r{points.front().x, points.front().y, points.front().x + 1, points.front().y + 1};
+  for (const POINT& p : points)
+    r = {std::min(r.left, p.x), std::min(r.top, p.y), std::max(r.right, p.x + 1),
+         std::max(r.bottom, p.y + 1)};
+  return r;
+}
+
+// Where an operation may put pixels, before its clip.
+RECT paintedArea(const DrawOp& op) {
+  const std::int32_t pen = std::max(op.pen.width, 1);
+  switch (op.kind) {
+    case OpKind::Line:
+    case OpKind::Polyline: return op.points.empty() ? RECT{} : inflated(boundsOf(op.points), pen);
+    case OpKind::Rectangle:
+    case OpKind::Ellipse: return inflated(op.rect, pen);
+    case OpKind::Pixel:
+      return op.points.empty()
+                 ? RECT{}
+                 : RECT{op.points[0].x, op.points[0].y, op.points[0].x + 1, op.points[0].y + 1};
+    case OpKind::Text: {
+      if (op.points.empty()) return {};
+      Canvas measure(1, 1);
+      measure.setFont(op.font);
+      const TextSize size = measure.textExtent(op.text);
+      return {op.points[0].x, op.points[0].y, op.points[0].x + size.cx, op.points[0].y + size.cy};
+    }
+    case OpKind::FillRect:
+    case OpKind::FrameRect:
+    case OpKind::Image:
+    case OpKind::FocusRect: return op.rect;
+  }
+  return {};
+}
+
+// Where an operation paints every pixel over, before its clip (empty: nowhere).
+RECT coveredArea(const DrawOp& op, const RECT& painted) {
+  switch (op.kind) {
+    case OpKind::FillRect: return op.rect;
+    case OpKind::Rectangle:
+      return op.brush.style == BS_SOLID && op.rop2 == R2_COPYPEN ? op.rect : RECT{};
+    case OpKind::Text: return op.bkMode == OPAQUE ? painted : RECT{};
+    case OpKind::Image: {
+      if (op.rop3 != SRCCOPY || !op.image) return {};
+      for (std::uint32_t pixel : op.image->pixels)
+        if ((pixel >> 24) != 0xFF) return {};
+      return op.rect;
+    }
+    default: return {};
+  }
+}
+
+}  // namespace
+
+void Canvas::dropOpsPaintedOver() {
+  std::vector<RECT> covers;
+  std::vector<DrawOp> kept;
+  for (auto op = ops_.rbegin(); op != ops_.rend(); ++op) {
+    const RECT painted = paintedArea(*op);
+    const RECT shown = intersectRect(painted, op->clip);
+    if (isEmptyRect(shown) || std::any_of(covers.begin(), covers.end(),
+                                          [&](const RECT& c) { return contains(c, shown); }))
+      continue;
+    const RECT covered = intersectRect(coveredArea(*op, painted), op->clip);
+    if (!isEmptyRect(covered)) covers.push_back(covered);
+    kept.push_back(std::move(*op));
+  }
+  ops_.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
 }
 
 void Canvas::attach(CanvasTarget* target) {

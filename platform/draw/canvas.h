@@ -130,6 +130,11 @@ class PLAT_API Canvas {
   // Drops the operations whose clip lies wholly inside area (an empty clip too): a paint that
   // covers the area paints over them, so the list does not grow with every paint of a part.
   void dropOpsWithin(const RECT& area);
+  // Drops what the picture of the list does not show: each operation that draws nothing inside
+  // its clip, and each one that a later opaque operation paints over wholly (a filled rectangle,
+  // a rectangle with a solid brush, an image without transparent pixels copied as it is, text on
+  // an opaque background; each within its clip). What remains draws the same picture.
+  void dropOpsPaintedOver();
   // Whether operations are kept in the list (a memory bitmap paints without keeping them).
   void setRecording(bool on) { recording_ = on; }
   // Targets execute each operation as it is recorded; the canvas does not own them.

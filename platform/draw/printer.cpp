@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -116,7 +117,9 @@ void Printer::EndDoc() {
   KillDoc();
   if (pages.empty()) return;
   namespace fs = std::filesystem;
-  const fs::path folder = printFolder();
+  // The temporary file beside the one it becomes.
+  const fs::path folder =
+      DocumentFile.empty() ? fs::path(printFolder()) : fs::absolute(DocumentFile).parent_path();
   std::string temp = (folder / ".print-XXXXXX").string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) raiseError(75, "Printer", "Path/File access error");
@@ -124,6 +127,16 @@ void Printer::EndDoc() {
   PdfDocument doc(temp);
   for (const auto& p : pages) doc.addPage(*p);
   if (!doc.finish()) {
+    ::unlink(temp.c_str());
+    raiseError(75, "Printer", "Path/File access error");
+  }
+  if (!DocumentFile.empty()) {
+    // The chosen file takes the document's place in one step.
+    const std::string target = fs::absolute(DocumentFile).string();
+    if (::rename(temp.c_str(), target.c_str()) == 0) {
+      lastDocument_ = target;
+      return;
+    }
     ::unlink(temp.c_str());
     raiseError(75, "Printer", "Path/File access error");
   }
@@ -140,6 +153,23 @@ void Printer::EndDoc() {
   }
   ::unlink(temp.c_str());
   raiseError(75, "Printer", "Path/File access error");
+}
+
+std::string printFileProposal(std::string_view tag, std::string_view title) {
+  std::string name;
+  for (std::string_view part : {tag, title}) {
+    // A tag's blanks (its field's fill) are no part of the name.
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+    if (part.empty()) continue;
+    if (!name.empty()) name += ' ';
+    for (char c : part)
+      name += c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '_' : c;
+  }
+  if (name.empty()) name = "Document";
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::current_path(ec);
+  return (folder / (name + ".pdf")).string();
 }
 
 }  // namespace plat

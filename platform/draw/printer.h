@@ -9,10 +9,16 @@
 // - Pages are A4, 11,906 x 16,838 twips portrait; Orientation 2 (landscape) swaps them. The
 //   orientation set before anything is drawn on a page applies to that page, else to the next.
 // - The drawing calls draw through a canvas of the page at 96 pixels an inch.
-// - EndDoc writes the pages drawn (at least one) under a temporary name in the folder and then
-//   gives the file the first free name of "Document.pdf", "Document (2).pdf", ...: an existing
-//   file is never overwritten and a failed print leaves no file (75 "Path/File access error").
-//   KillDoc drops the document. A document with nothing drawn writes nothing.
+// - EndDoc writes the pages drawn (at least one) under a temporary name and then puts the file in
+//   its place: at DocumentFile when one is set (the file the print dialog chose; an older file
+//   of that name is replaced in one step), else under the first free name of "Document.pdf",
+//   "Document (2).pdf", ... of the print folder, never overwriting one. A failed print leaves no
+//   new file and an older one as it was (75 "Path/File access error"). KillDoc drops the
+//   document. A document with nothing drawn writes nothing.
+// - printFileProposal is the file a print dialog proposes for a document of that title and tag:
+//   "<tag> <title>.pdf" in the working folder, each without blanks at its ends and every
+//   character that cannot stand in a file's name (a path separator, a control character) as
+//   "_"; an empty part is left out.
 #pragma once
 
 #include <memory>
@@ -44,6 +50,8 @@ class PLAT_API Printer {
   std::int32_t CurrentX = 0;
   std::int32_t CurrentY = 0;
   FontSpec Font;
+  // The file the next EndDoc writes (empty: a free name of the print folder).
+  std::string DocumentFile;
 
   void PaintPicture(IPicture* picture, std::int32_t x, std::int32_t y, std::int32_t width,
                     std::int32_t height);
@@ -66,5 +74,7 @@ class PLAT_API Printer {
   bool pageStarted_ = false;
   std::string lastDocument_;
 };
+
+PLAT_API std::string printFileProposal(std::string_view tag, std::string_view title);
 
 }  // namespace plat

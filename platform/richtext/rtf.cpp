@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/automation/codepage.h"
+#include "platform/automation/text.h"
 #include "platform/richtext/rich_text.h"
 
 namespace plat {
@@ -22,6 +24,20 @@ int halfPoints(double points) { return static_cast<int>(std::lround(points * 2))
 constexpr int kFewestHalfPoints = 1, kMostHalfPoints = 3276;
 int sizeField(double points) {
   return std::clamp(halfPoints(points), kFewestHalfPoints, kMostHalfPoints);
+}
+
+// The byte of a character in the code page the text declares (1252), for a run in a font of the
+// ANSI character set; none for a character the code page lacks. Readers that know no Unicode
+// control words read such a byte as the character.
+std::optional<std::uint8_t> ansiByteOf(char32_t c) {
+  if (c < 0x80) return std::nullopt;
+  std::string one;
+  appendUtf8(one, c);
+  const std::string bytes = fromUtf8(one, CP_WINDOWS_1252);
+  if (bytes.size() != 1) return std::nullopt;
+  const auto b = static_cast<std::uint8_t>(bytes[0]);
+  if (b < 0x80 || byteToUnicode(b, CP_WINDOWS_1252) != c) return std::nullopt;
+  return b;
 }
 
 struct FontEntry {
@@ -107,6 +123,11 @@ std::string RichText::TextRTF() const {
       body += "\\tab ";
     } else if (c >= 0x20 && c < 0x80) {
       body += static_cast<char>(c);
+    } else if (const std::optional<std::uint8_t> b = ansiByteOf(c); b && formats_[i].charset == 0) {
+      constexpr char kHex[] = "0123456789abcdef";
+      body += "\\'";
+      body += kHex[*b >> 4];
+      body += kHex[*b & 0xF];
     } else {
       const std::u16string units = utf8ToUtf16([&] {
         std::string s;

@@ -83,10 +83,16 @@ void CommonDialog::ShowPrinter() {
   p.kind = PromptKind::Printer;
   p.owner = hWndOwner;
   p.title = DialogTitle;
+  p.initial = FileName;
   p.flags = static_cast<UINT>(Flags);
   const PromptAnswer a = userPrompt().ask(p);
   if (a.colour) wrongKind();
-  if (a.button != IDOK) cancelled();
+  if (a.button != IDOK) {
+    cancelled();
+    return;
+  }
+  if (!a.text.empty()) FileName = a.text;
+  FileTitle = std::string(nameOf(FileName));
 }
 
 int MsgBox(std::string_view prompt, UINT buttons, std::string_view title) {

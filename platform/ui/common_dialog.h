@@ -8,7 +8,9 @@
 //   one). DefaultExt is added to a chosen name that has no extension. A Filter with an odd
 //   number of parts raises E_INVALIDARG before anything is asked.
 // - ShowColor asks with Color as the initial colour and sets Color (0x00BBGGRR); ShowPrinter
-//   asks for a printer (the drawing layer's one, "PDF").
+//   asks for a printer (the drawing layer's one, "PDF") and the file it writes: FileName is the
+//   file proposed, and the file answered (when the answer names one) becomes FileName and
+//   FileTitle.
 // - Cancel leaves FileName empty (Color as it was) or, with CancelError, raises 32755
 //   "Cancel was selected.".
 // - An answer of the wrong kind (a colour for a file question, a file for a colour question)

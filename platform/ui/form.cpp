@@ -104,7 +104,12 @@ void Form::place() {
   } else {
     return;
   }
-  Move(cx + (cw - width_) / 2, cy + (ch - height_) / 2, width_, height_);
+  // Centred, but inside the screen (its caption first) as far as it fits there: a form larger
+  // than its owner, near the screen's edge, is moved in.
+  const std::int32_t sw = screenMetrics().width(), sh = screenMetrics().height();
+  const std::int32_t left = std::max(0, std::min(cx + (cw - width_) / 2, sw - width_));
+  const std::int32_t top = std::max(0, std::min(cy + (ch - height_) / 2, sh - height_));
+  Move(left, top, width_, height_);
 }
 
 void Form::Show() {

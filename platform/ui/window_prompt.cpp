@@ -322,6 +322,9 @@ class FileDialog {
     std::error_code ec;
     if (folder_.empty() || !isFolder(folder_)) folder_ = std::filesystem::current_path(ec).string();
     folder_ = std::filesystem::weakly_canonical(folder_, ec).string();
+    // A question without a title is the dialog's own.
+    if (p.title.empty())
+      d_.form().Caption(save() ? "Save As" : folderOnly() ? "Select Folder" : "Open");
     build(initial);
   }
 
@@ -344,6 +347,8 @@ class FileDialog {
     d_.set("NameLabel", "Caption", Variant(folderOnly() ? "Folder:" : "File &name:"));
     d_.form().firstFocus = d_.add(kTextBoxProgId, "Name", RECT{90, 230, 330, 251});
     d_.set("Name", "Text", Variant(folderOnly() ? std::string() : initial));
+    // The proposed name selected, so that what the user types replaces it.
+    SendMessage(d_.host().windowOf("Name"), EM_SETSEL, 0, -1);
     d_.add(kLabelProgId, "FilterLabel", RECT{kMargin, 266, 90, 282});
     d_.set("FilterLabel", "Caption", Variant("Files of &type:"));
     d_.add(kComboBoxProgId, "Filter", RECT{90, 262, 330, 283});
@@ -564,15 +569,16 @@ PromptAnswer colourDialog(const Prompt& p) {
 }
 
 PromptAnswer printerDialog(const Prompt& question) {
-  // A question without a title is the print dialog's own.
+  // A question without a title is the print dialog's own. The one printer writes PDF files:
+  // the dialog asks for the file too (the question proposes one).
   Prompt p = question;
   if (p.title.empty()) p.title = "Print";
-  constexpr int width = 320;
-  Dialog d(p, width, 150);
+  constexpr int width = 420;
+  Dialog d(p, width, 160);
   PromptAnswer answer{IDCANCEL, {}};
   d.add(kLabelProgId, "PrinterLabel", RECT{kMargin, 16, 70, 32});
   d.set("PrinterLabel", "Caption", Variant("&Printer:"));
-  d.form().firstFocus = d.add(kComboBoxProgId, "Printer", RECT{75, 12, width - kMargin, 33});
+  d.add(kComboBoxProgId, "Printer", RECT{75, 12, width - kMargin, 33});
   invokeByName(d.host().Extender("Printer").get(), "AddItem", DISPATCH_METHOD, {Variant("PDF")});
   d.set("Printer", "ListIndex", Variant(0));
   d.add(kOptionButtonProgId, "Portrait", RECT{75, 44, 170, 64});
@@ -580,9 +586,26 @@ PromptAnswer printerDialog(const Prompt& question) {
   d.set("Portrait", "Value", Variant(true));
   d.add(kOptionButtonProgId, "Landscape", RECT{175, 44, width - kMargin, 64});
   d.set("Landscape", "Caption", Variant("&Landscape"));
-  const std::vector<RECT> places = buttonRow(2, width, 110, false);
+  d.add(kLabelProgId, "FileLabel", RECT{kMargin, 80, 70, 96});
+  d.set("FileLabel", "Caption", Variant("&File:"));
+  d.form().firstFocus = d.add(kTextBoxProgId, "File", RECT{75, 76, width - kMargin, 97});
+  d.set("File", "Text", Variant(p.initial));
+  // The proposed file selected, so that what the user types replaces it.
+  SendMessage(d.host().windowOf("File"), EM_SETSEL, 0, -1);
+  const std::vector<RECT> places = buttonRow(2, width, 116, false);
   d.button("OK", "OK", places[0], [&] {
-    answer = PromptAnswer{IDOK, d.get("Printer", "Text").toText()};
+    const std::string file = d.get("File", "Text").toText();
+    if (file.empty()) return;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) {
+      Prompt q;
+      q.owner = d.form().hWnd();
+      q.title = p.title;
+      q.text = file + " already exists.\r\nDo you want to replace it?";
+      q.style = MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2;
+      if (messageBox(q).button != IDYES) return;
+    }
+    answer = PromptAnswer{IDOK, file};
     d.done();
   });
   d.button("Cancel", "Cancel", places[1], [&] { d.done(); });

@@ -10,7 +10,8 @@
 // - Input box: the text, a text box with the proposed text; OK answers the text, Cancel, Esc
 //   and the close box IDCANCEL with no text.
 // - File open and save: the folder's path, a list of its folders ("[name]", "[..]" first) and
-//   of the files that match the chosen filter, the filter as a drop-down list, the name field.
+//   of the files that match the chosen filter, the filter as a drop-down list, the name field
+//   holding the proposed name (without its folder) selected, so that typing replaces it.
 //   A click on a row puts its name into the field; Enter or a double click on a folder enters
 //   it (so does OK with a folder's name in the field). The answer is the chosen file's path
 //   (a name without an extension takes the default extension, else the extension of a filter

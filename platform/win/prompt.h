@@ -28,7 +28,7 @@ struct Prompt {
   std::string title;
   std::string text;
   UINT style = MB_OK;   // message boxes: buttons, icon and default button (MB_*)
-  std::string initial;  // input: the default text; files: the proposed name or folder
+  std::string initial;  // input: the default text; files, printer: the proposed name or folder
   std::string filter;   // files: the type filter as the caller wrote it
   int filterIndex = 1;  // files: the filter to start with, from 1
   std::string defaultExt;
@@ -42,7 +42,7 @@ struct PromptAnswer {
   PromptAnswer(int button, std::string text, int filterIndex = 0)
       : button(button), text(std::move(text)), filterIndex(filterIndex) {}
   int button = IDOK;                    // IDOK, IDCANCEL, IDYES ...
-  std::string text;                     // input text, chosen file or folder, the printer chosen
+  std::string text;                     // input text, chosen file or folder, the file printed to
   int filterIndex = 0;                  // files: the filter chosen, from 1 (0: the one offered)
   std::optional<std::uint32_t> colour;  // colour: the colour chosen (only this kind has one)
 };

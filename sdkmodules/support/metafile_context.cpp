@@ -5,6 +5,7 @@
 
 #include "platform/draw/emf_writer.h"
 #include "platform/errors/errors.h"
+#include "platform/ui/window_paint.h"
 
 namespace SdkModuleSupport {
 namespace {
@@ -28,6 +29,12 @@ plat::RECT metafileFrame(plat::HDC reference, std::int32_t width, std::int32_t h
   return {0, 0, frameEdge(width, widthMm, widthPx), frameEdge(height, heightMm, heightPx)};
 }
 
+void eraseAsOnScreen(plat::HDC dc, plat::HWND window, const plat::RECT& place) {
+  const plat::HBRUSH brush = plat::CreateSolidBrush(plat::windowBackColor(window));
+  plat::FillRect(dc, place, brush);
+  plat::DeleteObject(brush);
+}
+
 MetafileContext::MetafileContext(std::int32_t width, std::int32_t height, const plat::RECT& frame)
     : canvas_(std::make_unique<plat::Canvas>(std::max(width, 1), std::max(height, 1))),
       frame_(frame),
@@ -46,6 +53,7 @@ void MetafileContext::close(const std::string& path) {
   const plat::HDC dc = hDC();
   dc_ = 0;
   plat::DeleteDC(dc);
+  canvas_->dropOpsPaintedOver();
   plat::saveEmf(*canvas_, frame_, path);
 }
 

@@ -8,11 +8,15 @@
 //   (hundredths of a millimetre) under a temporary name beside the file and puts it in the file's
 //   place in one step, then deletes the context: a failure raises 75 "Path/File access error"
 //   and leaves an old file as it was and no new one. Closing twice, or drawing after the close,
-//   raises 5.
+//   raises 5. The file holds what the picture shows: an operation painted over wholly by a
+//   later opaque one is left out (plat::Canvas::dropOpsPaintedOver), so a reader finds a text
+//   only where it can be seen.
 // - Destroying an open metafile deletes its context and writes nothing.
 // - metafileFrame: the frame of a picture of width x height pixels from a reference context's
 //   size in millimetres and in pixels: right = (width - 1) x millimetres x 100 / pixels, bottom
 //   likewise, each taken to the nearest whole number (halves to even).
+// - eraseAsOnScreen fills a place of a context with the background a window is erased with on
+//   the screen: a control drawn there afterwards covers what lies beneath it, as on the screen.
 #pragma once
 
 #include <cstdint>
@@ -21,12 +25,14 @@
 
 #include "platform/draw/canvas.h"
 #include "platform/draw/gdi.h"
+#include "platform/win/win.h"
 #include "sdkmodules/support/support_api.h"
 
 namespace SdkModuleSupport {
 
 SDK_SUPPORT_API plat::RECT metafileFrame(plat::HDC reference, std::int32_t width,
                                          std::int32_t height);
+SDK_SUPPORT_API void eraseAsOnScreen(plat::HDC dc, plat::HWND window, const plat::RECT& place);
 
 class SDK_SUPPORT_API MetafileContext {
  public:

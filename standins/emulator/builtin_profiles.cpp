@@ -12,7 +12,8 @@ namespace {
 // Model Vireo 3x R2: guided-wave radar level transmitter, universal revision 6. The level of
 // a 6.1 m probe at 2.437 m (40 % of the range), its volume in litres (the device offers
 // gallons and litres only) from a strapping table of four points (about 7640 l a metre), no
-// interface; no alarms. The device variables are not classified (0), a value their driver's
+// interface; no alarms; 1688.25 hours in operation (counted in seconds), its three earlier
+// events within them. The device variables are not classified (0), a value their driver's
 // enumerations do not list.
 constexpr std::string_view kVireo3xR2Profile = R"(# Model Vireo 3x R2
 universal 6
@@ -98,6 +99,8 @@ value LvlPt04 6.1
 value VolPt04 46600
 value CorvaneSSN "V3-00583920"
 value FirmwareVersion "V3R2 4.11"
+value RunTime 6077700
+value Runtime_units 51
 )";
 
 // Model Kestrel R2: pulsed radar level transmitter, universal revision 5. A 6 m vertical tank

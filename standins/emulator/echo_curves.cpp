@@ -13,66 +13,86 @@ double valueOr0(ProcessValues& values, std::string_view name) {
   return name.empty() ? 0 : values.get(name);
 }
 
+// The plus values less the minus value.
+double termsOf(ProcessValues& values, const std::array<std::string_view, 2>& plus,
+               std::string_view minus) {
+  return valueOr0(values, plus[0]) + valueOr0(values, plus[1]) - valueOr0(values, minus);
+}
+
 // ---- the models Kestrel R2 and Kestrel: a 6 m tank, the antenna 0.25 m above its top --------
+//
+// Positions are distances from the sensor reference point, from which the device measures its
+// distance and its blocking distance: the curve begins there, and the end of the range is the
+// tank's bottom (its height plus the sensor offset), where the level is 0; the level offset is a
+// height above that bottom.
 
 constexpr SummaryWord kKestrelSummary[] = {
-    {301},                    // points of the echo curve
-    {7750},                   // its width (mm)
-    {250},                    // the sensor's reference
-    {550},                    // the blocking distance
-    {250, "distance_value"},  // the media (the surface)
-    {0},                      // the level offset
-    {6500},                   // the end of the range
-    {4250},                   // the end of the rejection curve
-    {161},                    // points of the rejection curve
-    {30},                     // the peak threshold
-    {75},                     // the target threshold
+    {301},                                     // points of the echo curve
+    {7750},                                    // its width (mm)
+    {0},                                       // the sensor reference point
+    {.plus = {"BlockingDistance"}},            // the blocking distance
+    {.plus = {"distance_value"}},              // the media (the surface)
+    {.plus = {"LevelOffset"}},                 // the level offset
+    {.plus = {"TankHeight", "SensorOffset"}},  // the end of the range
+    {4250},                                    // the end of the rejection curve
+    {161},                                     // points of the rejection curve
+    {30},                                      // the peak threshold
+    {75},                                      // the target threshold
 };
 // The surface at the distance the device measures, a weld seam 1.94 m and the tank's top
 // 0.31 m below the antenna: the echo list's three echoes.
 constexpr EmulatedEcho kKestrelEchoes[] = {
-    {.plus = "distance_value", .height = 62, .width = 3, .falseEcho = false},
+    {.plus = {"distance_value"}, .height = 62, .width = 3, .falseEcho = false},
     {.metres = 1.94, .height = 28, .width = 3},
     {.metres = 0.31, .height = 17, .width = 2.5},
 };
 
 // ---- the model Heron: the transducer 1.5 m above the floor of a flume -------------------------
-
+//
+// Positions are along the curve, which begins 200 mm before the transducer's face (the sensor's
+// reference); distances are measured from that face: the blocking distance, the surface, and the
+// range down to the flume's floor, the level offset raising the range's bottom.
 constexpr SummaryWord kHeronSummary[] = {
-    {201},                      // points of the echo curve
-    {2200},                     // its width (mm)
-    {200},                      // the sensor's reference
-    {500},                      // the blocking distance
-    {200, "distance_value"},    // the media (the water surface)
-    {1700},                     // the level offset (the flume's floor)
-    {1700},                     // the end of the range
-    {200},                      // the start of the rejection curve
-    {1200},                     // its end
-    {101},                      // its points
-    {25},                       // the peak threshold
-    {70},                       // the target threshold
-    {0, "level_units", {}, 1},  // the level's units code
+    {201},                                                       // points of the echo curve
+    {2200},                                                      // its width (mm)
+    {200},                                                       // the sensor's reference
+    {.fixed = 200, .plus = {"blocking_dist"}},                   // the blocking distance
+    {.fixed = 200, .plus = {"distance_value"}},                  // the media (the water surface)
+    {.fixed = 200, .plus = {"Range"}, .minus = "level_offset"},  // the level offset
+    {.fixed = 200, .plus = {"Range"}},                           // the end of the range
+    {200},                                                       // the start of the rejection curve
+    {1200},                                                      // its end
+    {101},                                                       // its points
+    {25},                                                        // the peak threshold
+    {70},                                                        // the target threshold
+    {.plus = {"level_units"}, .scale = 1},                       // the level's units code
 };
 // The water surface, its multiple at twice the distance (past the curve's end while the
 // water is low) and the flume's floor: the echo list's three echoes.
 constexpr EmulatedEcho kHeronEchoes[] = {
-    {.plus = "distance_value", .height = 71, .width = 3, .falseEcho = false},
-    {.plus = "distance_value", .factor = 2, .height = 24, .width = 3, .falseEcho = false},
-    {.metres = 1.5, .height = 12, .width = 3},
+    {.plus = {"distance_value"}, .height = 71, .width = 3, .falseEcho = false},
+    {.plus = {"distance_value"}, .factor = 2, .height = 24, .width = 3, .falseEcho = false},
+    {.plus = {"Range"}, .height = 12, .width = 3},
 };
 
 // ---- the model Vireo 3x R2: a guided-wave radar on a 6.1 m probe -----------------------------
-
+//
+// Positions are along the curve; the probe's top (the reference point, where the fiducial is)
+// lies 436 mm in. The blocking distance is measured down from it; the level reads the level
+// offset with the surface at the end of the probe.
 constexpr SummaryWord kVireoSummary[] = {
     {.fixed = 384, .into = "EchoCurvePoints"},
     {.fixed = 8345, .into = "echoCurveWidth"},
     {.fixed = 436, .into = "FidPosition"},
-    {.fixed = 586, .into = "BlockPosition"},
-    {.fixed = 436, .plus = "ProbeLength", .minus = "level_value", .into = "LevelPosition"},
+    {.fixed = 436, .plus = {"BlockingDist"}, .into = "BlockPosition"},
+    {.fixed = 436,
+     .plus = {"ProbeLength", "LevelOffset"},
+     .minus = "level_value",
+     .into = "LevelPosition"},
     {.fixed = 65535, .into = "IfcLevelPosition"},  // no interface
     {.fixed = 436, .into = "SensorRefPosition"},
-    {.fixed = 436, .plus = "ProbeLength", .into = "EOPPosition"},
-    {.fixed = 0, .into = "g_LevelOffset"},
+    {.fixed = 436, .plus = {"ProbeLength"}, .into = "EOPPosition"},
+    {.plus = {"LevelOffset"}, .into = "g_LevelOffset"},
     {.fixed = 60, .into = "LevelThreshold"},
     {.fixed = 40, .into = "IfcLevelThreshold"},
     {.fixed = 80, .into = "EOPThreshold"},
@@ -80,8 +100,12 @@ constexpr SummaryWord kVireoSummary[] = {
 // The fiducial at the probe's top, the surface where the level puts it and the end of the probe.
 constexpr EmulatedEcho kVireoEchoes[] = {
     {.height = 210, .width = 3},
-    {.plus = "ProbeLength", .minus = "level_value", .height = 170, .width = 4, .falseEcho = false},
-    {.plus = "ProbeLength", .height = 110, .width = 5},
+    {.plus = {"ProbeLength", "LevelOffset"},
+     .minus = "level_value",
+     .height = 170,
+     .width = 4,
+     .falseEcho = false},
+    {.plus = {"ProbeLength"}, .height = 110, .width = 5},
 };
 
 }  // namespace
@@ -92,7 +116,7 @@ constexpr EchoCurveRecord kKestrelEchoCurve{
     .summary = kKestrelSummary,
     .points = 301,
     .widthMm = 7750,
-    .referenceMm = 250,
+    .referenceMm = 0,
     .rejectionPoints = 161,
     .rejectionStartMm = 0,
     .rejectionEndMm = 4250,
@@ -136,12 +160,11 @@ constexpr EchoCurveRecord kVireoEchoCurve{
 EchoCurve::EchoCurve(const EchoCurveRecord& record, ProcessValues& values) : record_(record) {
   echoMm_.reserve(record.echoes.size());
   for (const EmulatedEcho& e : record.echoes)
-    echoMm_.push_back(
-        record.referenceMm +
-        1000 * (e.factor * (valueOr0(values, e.plus) - valueOr0(values, e.minus)) + e.metres));
+    echoMm_.push_back(record.referenceMm +
+                      1000 * (e.factor * termsOf(values, e.plus, e.minus) + e.metres));
   words_.reserve(record.summary.size());
   for (const SummaryWord& w : record.summary) {
-    const double v = w.fixed + w.scale * (valueOr0(values, w.plus) - valueOr0(values, w.minus));
+    const double v = w.fixed + w.scale * termsOf(values, w.plus, w.minus);
     words_.push_back(static_cast<std::uint16_t>(std::clamp(std::round(v), 0.0, 65535.0)));
   }
 }

@@ -8,6 +8,14 @@
 // i * width / (points - 1), point j of the rejection curve at start + j * (end - start) /
 // (points - 1). The rejection curve shows the false echoes, never the surface.
 //
+// The summary describes that same curve: each position word is where the curve has the echo
+// or the mark, made from the same profile values the device measures and reports with (its
+// distance, level, offsets, blocking distance), so what the display draws agrees with what the
+// device says. Where a model's reference point lies decides its words: the Kestrels measure
+// their distance from the sensor reference point, and their curve begins there (reference 0,
+// the end of the range at the tank's height plus the sensor offset); the Heron's and the
+// Vireo's curves begin above their reference point.
+//
 // Two ways of reading a model's curve:
 // - Commands the emulator answers itself (the record names them; the model's driver has no
 //   definition of them): the summary command answers the record's summary words, big-endian; the
@@ -17,10 +25,11 @@
 // - Commands of the driver's definition: a device procedure puts the record's summary words
 //   into the variables the definition answers (procedures::echoSummary) or the samples of the
 //   block at the request's start index (procedures::echoBlock).
-// A summary word is fixed + scale * (plus - minus) of profile values (metres: a scale of 1000),
-// rounded and held to 0..65535.
+// A summary word is fixed + scale * (the plus values - minus) of profile values (metres: a scale
+// of 1000), rounded and held to 0..65535.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -33,16 +42,16 @@ namespace HartEmulator {
 // One word of the summary; into names the variable a procedure puts it into.
 struct SummaryWord {
   double fixed = 0;
-  std::string_view plus = {};
+  std::array<std::string_view, 2> plus = {};
   std::string_view minus = {};
   double scale = 1000;
   std::string_view into = {};
 };
 
-// One echo: its distance from the reference in metres (factor * (plus - minus) of profile values,
-// plus metres), its height and its width (in points of the echo curve).
+// One echo: its distance from the reference in metres (factor * (the plus values - minus) of
+// profile values, plus metres), its height and its width (in points of the echo curve).
 struct EmulatedEcho {
-  std::string_view plus = {};
+  std::array<std::string_view, 2> plus = {};
   std::string_view minus = {};
   double factor = 1;
   double metres = 0;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/draw/printer.h"
+#include "platform/win/prompt.h"
 #include "platform/xml/xml.h"
 #include "standins/frame/documentation_print.h"
 
@@ -193,7 +195,24 @@ plat::HRESULT FrameContainer::OnPrint(std::string_view systemTag, std::string_vi
       throw std::runtime_error("the DTM gave no documentation (" +
                                std::string(plat::errorText(hr)) + ")");
     if (document.empty()) throw std::runtime_error("the DTM gave no documentation");
-    record({"Printed", systemTag, printDocumentation(document, schemaFolder_)});
+    const PrintedDocumentation page(document, schemaFolder_);
+    // The printer writes a PDF file: the print dialog asks for it, proposing one in the working
+    // folder named after the instance's tag and the function, and the frame says where it went.
+    plat::Prompt question;
+    question.kind = plat::PromptKind::Printer;
+    question.initial = plat::printFileProposal(systemTag, page.title());
+    const plat::PromptAnswer answer = plat::userPrompt().ask(question);
+    if (answer.button != plat::IDOK) {
+      record({"PrintCancelled", systemTag});
+      return plat::S_OK;
+    }
+    const std::string file = page.print(answer.text.empty() ? question.initial : answer.text);
+    record({"Printed", systemTag, file});
+    plat::Prompt told;
+    told.title = "Print";
+    told.text = "The page was printed to\r\n" + file;
+    told.style = plat::MB_OK | plat::MB_ICONINFORMATION;
+    plat::userPrompt().ask(told);
     return plat::S_OK;
   } catch (const plat::ComError& e) {
     failure = e.description();

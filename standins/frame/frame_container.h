@@ -8,8 +8,11 @@
 //   member's name and its arguments separated by blanks (truth values as 1 or 0);
 //   OpenTransaction and CloseTransaction answer as scripted.
 // - OnPrint of a hosted instance prints: the frame asks the DTM for the documentation of the
-//   function call (IDtmDocumentation) and prints it (documentation_print.h), then records
-//   "Printed <tag> <file of the PDF>", or "PrintFailed <tag> <why>" when it could not.
+//   function call (IDtmDocumentation), asks the print dialog (the thread's UserPrompt) for the
+//   PDF file, proposing "<tag> <function's title>.pdf" in the working folder, prints the
+//   documentation there (documentation_print.h), records "Printed <tag> <file of the PDF>" and
+//   tells the user where it went; Cancel records "PrintCancelled <tag>" and prints nothing;
+//   "PrintFailed <tag> <why>" when it could not print.
 // - IDtmDialog: each UserDialog takes the next scripted answer document; with none left it
 //   answers the default answer.
 // - IFdtTopology: GetDtmForSystemTag hands out the hosted instance of the tag (any other tag

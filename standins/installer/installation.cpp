@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -12,9 +13,12 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "platform/fileio/fileio.h"
 #include "standins/installer/custom_action_host.h"
+#include "standins/installer/installed_products.h"
 #include "standins/installer/package_archive.h"
 
 namespace MsiEngine {
@@ -34,14 +38,14 @@ std::string folderAbove(const std::string& path) {
 
 std::string leafOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-// The absolute path without "." parts and repeated or trailing slashes; empty when it is not
-// absolute, holds ".." or names the root.
-std::string normalTarget(const std::string& path) {
-  if (path.empty() || path.front() != '/') return {};
-  const std::size_t first = path.find_first_not_of('/');
-  if (first == std::string::npos) return {};
-  const std::string relative = normalTreePath(std::string_view(path).substr(first));
-  return relative.empty() ? std::string() : "/" + relative;
+std::string below(const std::string& folder, const std::string& relative) {
+  return folder == "/" ? "/" + relative : folder + "/" + relative;
+}
+
+std::string modeText(mode_t mode) {
+  char out[8];
+  std::snprintf(out, sizeof out, "%04o", static_cast<unsigned>(mode & 07777));
+  return out;
 }
 
 // The entries of a folder other than "." and ".."; -1 when it cannot be read.
@@ -72,9 +76,7 @@ std::string installedProduct(const std::string& folder) {
 
 // A new empty folder beside the path, named after it with the purpose.
 std::string newFolderBeside(const std::string& path, const std::string& purpose) {
-  std::string name = folderAbove(path);
-  if (name != "/") name += "/";
-  name += "." + leafOf(path) + "." + purpose + "-XXXXXX";
+  std::string name = below(folderAbove(path), "." + leafOf(path) + "." + purpose + "-XXXXXX");
   std::vector<char> buf(name.begin(), name.end());
   buf.push_back('\0');
   if (!::mkdtemp(buf.data()))
@@ -83,17 +85,16 @@ std::string newFolderBeside(const std::string& path, const std::string& purpose)
   return buf.data();
 }
 
-// Moves the folder to a new name beside it, for removal; the name it now has.
-std::string movedAside(const std::string& path) {
-  std::string aside;
-  try {
-    aside = newFolderBeside(path, "removing");
-  } catch (const InstallError&) {
-    return path;
+// Whether a name beside the target is one of a run's own folders for it (".T.staging-XXXXXX").
+bool isRunFolderOf(const std::string& name, const std::string& leaf) {
+  const std::string prefix = "." + leaf + ".";
+  if (name.rfind(prefix, 0) != 0) return false;
+  const std::string rest = name.substr(prefix.size());
+  for (const char* purpose : {"staging-", "previous-", "removing-"}) {
+    const std::size_t n = std::strlen(purpose);
+    if (rest.size() == n + 6 && rest.compare(0, n, purpose) == 0) return true;
   }
-  if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
-  ::rmdir(aside.c_str());
-  return path;
+  return false;
 }
 
 std::vector<std::string> splitList(const std::string& list) {
@@ -145,6 +146,159 @@ bool removeBelow(int folder) {
   return ok;
 }
 
+// The files below a folder (relative paths), following no link.
+void filesBelow(const std::string& folder, const std::string& prefix,
+                std::vector<std::string>& out) {
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return;
+  std::vector<std::pair<std::string, bool>> entries;
+  while (dirent* e = ::readdir(d)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    entries.emplace_back(e->d_name, S_ISDIR(st.st_mode));
+  }
+  ::closedir(d);
+  std::sort(entries.begin(), entries.end());
+  for (const auto& [name, isFolder] : entries) {
+    if (isFolder)
+      filesBelow(folder + "/" + name, prefix + name + "/", out);
+    else
+      out.push_back(prefix + name);
+  }
+}
+
+// Makes the folders of a relative path's parents below a folder (0755).
+bool makeParentsBelow(const std::string& folder, const std::string& relative) {
+  for (std::size_t slash = relative.find('/'); slash != std::string::npos;
+       slash = relative.find('/', slash + 1)) {
+    const std::string part = folder + "/" + relative.substr(0, slash);
+    if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+  }
+  return true;
+}
+
+bool copyFile(const std::string& from, const std::string& to) {
+  std::string bytes;
+  if (plat::readRegularFile(from, bytes) != 0) return false;
+  struct stat st {};
+  if (::stat(from.c_str(), &st) != 0) return false;
+  const int fd =
+      ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 07777);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  return ::close(fd) == 0 && ok;
+}
+
+// The digest a record keeps for a settings file the user changed: it matches no file.
+constexpr const char* kKeptDigest = "kept";
+
+// A settings file of an installed tree: one below etc/, which a user may change.
+bool isSettingsFile(const std::string& path) { return path.rfind("etc/", 0) == 0; }
+
+// The folders of a package: those it lists and those its files lie in, parents first.
+std::set<std::string> foldersOf(const PackageSummary& summary) {
+  std::set<std::string> out(summary.folders.begin(), summary.folders.end());
+  for (const std::string& f : summary.filePaths)
+    for (std::size_t slash = f.find('/'); slash != std::string::npos;
+         slash = f.find('/', slash + 1))
+      out.insert(f.substr(0, slash));
+  return out;
+}
+
+// The lock of a target: the file ".<name>.lock" beside it, held with flock while it exists
+// and removed when the run lets it go. A lock file that its holder removed between our open
+// and our flock is one nobody else will look at: the run then locks the new one.
+class TargetLock {
+ public:
+  explicit TargetLock(const std::string& target)
+      : path_(below(folderAbove(target), "." + leafOf(target) + ".lock")) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+      fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+      if (fd_ < 0)
+        failInstall(kInstallFailure,
+                    "the lock file " + path_ + " cannot be made: " + installErrnoText(errno));
+      if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        std::string holder;
+        plat::readRegularFile(path_, holder);
+        while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' '))
+          holder.pop_back();
+        ::close(fd_);
+        fd_ = -1;
+        if (err == EWOULDBLOCK)
+          failInstall(kInstallAlreadyRunning,
+                      "another installation into " + target + " is running" +
+                          (holder.empty() ? std::string() : " (process " + holder + ")") +
+                          ": it holds the lock " + path_ + "; try again when it has ended");
+        failInstall(kInstallFailure,
+                    "the lock file " + path_ + " cannot be locked: " + installErrnoText(err));
+      }
+      struct stat held {
+      }, named{};
+      if (::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 &&
+          held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+        const std::string pid = std::to_string(::getpid()) + "\n";
+        if (::ftruncate(fd_, 0) == 0) {
+          [[maybe_unused]] const ssize_t n = ::pwrite(fd_, pid.data(), pid.size(), 0);
+        }
+        return;
+      }
+      ::close(fd_);
+      fd_ = -1;
+    }
+    failInstall(kInstallFailure, "the lock file " + path_ + " keeps being replaced");
+  }
+  ~TargetLock() { release(); }
+  TargetLock(const TargetLock&) = delete;
+  TargetLock& operator=(const TargetLock&) = delete;
+
+  void release() {
+    if (fd_ < 0) return;
+    ::unlink(path_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
+// The target folder, opened without following a link for the calls below it; closed with the
+// object. An installation that cannot open it fails.
+class TreeFolder {
+ public:
+  explicit TreeFolder(const std::string& path)
+      : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {
+    if (fd_ < 0)
+      failInstall(kInstallFailure,
+                  "the target " + path + " cannot be opened: " + installErrnoText(errno));
+  }
+  ~TreeFolder() { ::close(fd_); }
+  TreeFolder(const TreeFolder&) = delete;
+  TreeFolder& operator=(const TreeFolder&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// A change of the tree a run made, which its failure undoes.
+struct TreeChange {
+  enum class Kind { PlacedTree, Moved, CopiedAside, MadeFolder, RemovedFolder, ChangedMode };
+  Kind kind;
+  std::string from, to;  // Moved, PlacedTree: from -> to; CopiedAside: the original -> its copy
+  mode_t mode = 0;       // RemovedFolder, ChangedMode: the folder's mode before
+};
+
 }  // namespace
 
 std::uint64_t availableBytes(const std::string& folder) {
@@ -163,18 +317,66 @@ bool removeTree(const std::string& path) {
   return ::rmdir(path.c_str()) == 0 && below;
 }
 
+std::string targetFolderOf(const std::string& path) {
+  if (path.empty()) failInstall(kInstallFailure, "no target folder is named");
+  std::string absolute = path;
+  if (path.front() != '/') {
+    std::vector<char> cwd(4096);
+    while (!::getcwd(cwd.data(), cwd.size())) {
+      if (errno != ERANGE)
+        failInstall(kInstallFailure, "the target folder \"" + path +
+                                         "\" is relative and the working folder is unknown: " +
+                                         installErrnoText(errno));
+      cwd.resize(cwd.size() * 2);
+    }
+    absolute = std::string(cwd.data()) + "/" + path;
+  }
+  std::string out;
+  std::size_t start = 0;
+  while (start <= absolute.size()) {
+    std::size_t end = absolute.find('/', start);
+    if (end == std::string::npos) end = absolute.size();
+    const std::string part = absolute.substr(start, end - start);
+    if (part == "..")
+      failInstall(kInstallFailure, "the target folder \"" + path +
+                                       "\" has a \"..\" part, which is refused: name the folder "
+                                       "without it");
+    if (part.find('\0') != std::string::npos)
+      failInstall(kInstallFailure, "the target folder's name holds a NUL byte");
+    if (!part.empty() && part != ".") out += "/" + part;
+    start = end + 1;
+  }
+  if (out.empty()) failInstall(kInstallFailure, "the root folder cannot be the target");
+  return out;
+}
+
+// The package as the run read it.
+struct Installation::Package {
+  PackageSummary summary;
+  Database packageDb;  // the package's rows with the transforms applied
+  Database db;         // and the command line's properties and the run's TARGETDIR
+  bool read = false;
+};
+
 // What a run has done so far, so that a failure undoes exactly that.
 struct Installation::State {
-  Database db;
+  std::vector<std::string> madeChain;  // folders above the target this run made, outermost first
+  std::unique_ptr<TargetLock> lock;
+  std::optional<ProductRecord> earlier;        // the record of the installation in the target
+  bool earlierFound = false;                   // the target holds an earlier installation
+  bool folderMade = false;                     // the engine made the target (this run or before)
   std::string staging;                         // the staging folder, while it exists
-  std::string aside;                           // the earlier installation moved aside
-  bool treeInPlace = false;                    // the new tree is at the target
+  std::string previous;                        // the earlier installation's files, while it exists
+  std::vector<TreeChange> changes;             // in the order made
+  std::vector<std::string> files;              // the files the tree now has of the package
+  std::vector<std::string> keptSettings;       // settings files the user changed, kept as they are
+  std::set<std::string> dirs;                  // the folders it has of the package (and kept ones)
   bool actionsRan = false;                     // a deferred (uninstall) action ran
-  mode_t emptyTargetMode = 0;                  // the mode of the empty folder the tree replaced
   std::vector<const CustomAction*> rollbacks;  // kept for a failure, in order
 };
 
-Installation::Installation(InstallRequest request) : request_(std::move(request)) {
+Installation::Installation(InstallRequest request)
+    : request_(std::move(request)), package_(std::make_unique<Package>()) {
   if (!request_.logFile.empty()) {
     logFd_ = ::open(request_.logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
                     0644);
@@ -182,10 +384,19 @@ Installation::Installation(InstallRequest request) : request_(std::move(request)
       std::fprintf(stderr, "msiexec: the log %s cannot be written: %s\n", request_.logFile.c_str(),
                    std::strerror(errno));
   }
+  if (request_.productDatabase.empty()) request_.productDatabase = defaultProductDatabase();
+  // Until the package is read, its texts name it by its file.
+  package_->db.properties = {{"ProductName", leafOf("/" + request_.package)}};
 }
 
 Installation::~Installation() {
   if (logFd_ >= 0) ::close(logFd_);
+}
+
+const Database& Installation::database() const { return package_->db; }
+
+std::string Installation::text(EngineText t, std::string_view reason) const {
+  return engineText(package_->db, t, reason);
 }
 
 void Installation::note(const std::string& line) {
@@ -197,6 +408,15 @@ void Installation::note(const std::string& line) {
   }
 }
 
+void Installation::report(EngineText step, std::uint64_t done, std::uint64_t total) {
+  InstallProgress p{text(step), done, total};
+  if (request_.progress) request_.progress(p);
+  if (request_.terminal && request_.ui != UiLevel::None && done == 0) {
+    std::printf("%s\n", p.text.c_str());
+    std::fflush(stdout);
+  }
+}
+
 bool Installation::cancelled() const {
   return cancelled_ || (request_.cancelFlag && request_.cancelFlag->load());
 }
@@ -205,13 +425,13 @@ void Installation::stopIfCancelled() const {
   if (cancelled()) failInstall(kUserExit, "the installation was cancelled");
 }
 
-Database Installation::openDatabase(std::uint64_t* unpackedBytes) {
+void Installation::readPackage() {
   note("Package: " + request_.package);
-  const PackageSummary summary = scanPackage(request_.package);
-  if (unpackedBytes) *unpackedBytes = summary.unpackedBytes;
-  note("Package checked: " + std::to_string(summary.files) + " files, " +
-       std::to_string(summary.unpackedBytes) + " bytes unpacked");
-  Database db = readDatabase(summary.database);
+  Package& p = *package_;
+  p.summary = scanPackage(request_.package);
+  note("Package checked: " + std::to_string(p.summary.files) + " files, " +
+       std::to_string(p.summary.unpackedBytes) + " bytes unpacked");
+  Database db = readDatabase(p.summary.database);
   productCode_ = db.property("ProductCode");
   note("Product: " + db.property("ProductName") + " " + db.property("ProductVersion") + " " +
        productCode_);
@@ -233,22 +453,109 @@ Database Installation::openDatabase(std::uint64_t* unpackedBytes) {
     applyTransform(db, readTransform(text, path), path);
     note("Transform applied: " + path);
   }
+  note("Language: " + db.property("ProductLanguage"));
+  p.packageDb = db;
   mergeRows(db.properties, request_.properties);
-  return db;
+  p.db = std::move(db);
+  p.read = true;
 }
 
-void Installation::chooseTarget(const Database& db) {
-  const std::string silentPath = db.property("SILENT_INSTALL_PATH");
-  const std::string wanted = silentPath.empty() ? db.property("INSTALLDIR") : silentPath;
-  target_ = normalTarget(wanted);
-  if (target_.empty())
-    failInstall(kInstallFailure,
-                "the target folder \"" + wanted + "\" is no absolute path of a folder");
-  struct stat st {};
-  if (::stat(folderAbove(target_).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-    failInstall(kInstallFailure,
-                "the folder " + folderAbove(target_) + " of the target does not exist");
+std::string Installation::wantedTarget() {
+  const std::string silentPath = package_->db.property("SILENT_INSTALL_PATH");
+  targetFixed_ = !silentPath.empty();
+  if (targetFixed_) return silentPath;
+  const ProductDatabase products(request_.productDatabase);
+  std::vector<std::string> folders;
+  for (const ProductRecord& r : products.findAll(productCode_)) {
+    if (installedProduct(r.folder) == productCode_) {
+      folders.push_back(r.folder);
+    } else if (products.remove(productCode_, r.folder)) {
+      note("Stale product record removed: " + products.recordPath(productCode_, r.folder));
+    }
+  }
+  if (folders.size() == 1) {
+    note("Recorded installation: " + folders.front());
+    return folders.front();
+  }
+  if (folders.size() > 1 && request_.action == CommandLine::Action::Uninstall) {
+    std::string list;
+    for (const std::string& f : folders) list += (list.empty() ? "" : ", ") + f;
+    failInstall(kInstallFailure, "the product is installed in several folders (" + list +
+                                     "): name the one to remove with SILENT_INSTALL_PATH");
+  }
+  return package_->db.property("INSTALLDIR");
+}
+
+bool Installation::prepare() {
+  if (prepared_) return result_ == kSuccess;
+  prepared_ = true;
+  note(request_.action == CommandLine::Action::Install ? "Installing" : "Removing");
+  note("Product database: " + request_.productDatabase);
+  try {
+    readPackage();
+    proposed_ = wantedTarget();
+    return true;
+  } catch (const InstallError& e) {
+    result_ = e.code;
+    failure_ = e.reason;
+    note("Failed (" + std::to_string(e.code) + "): " + e.reason);
+    return false;
+  }
+}
+
+void Installation::takeTarget(State& st, bool installing) {
+  target_ = targetFolderOf(targetFixed_ || chosen_.empty() ? proposed_ : chosen_);
   note("Target: " + target_);
+  mergeRows(package_->db.properties, {{"TARGETDIR", target_}});
+  const std::string parent = folderAbove(target_);
+  struct stat pst {};
+  if (installing) {
+    // The folders above the target that are missing, outermost first.
+    std::vector<std::string> missing;
+    for (std::string f = parent; f != "/"; f = folderAbove(f)) {
+      if (::stat(f.c_str(), &pst) == 0) {
+        if (!S_ISDIR(pst.st_mode))
+          failInstall(kInstallFailure, "the target's folder " + f + " is no folder");
+        break;
+      }
+      if (errno != ENOENT)
+        failInstall(kInstallFailure,
+                    "the target's folder " + f + " cannot be read: " + installErrnoText(errno));
+      missing.insert(missing.begin(), f);
+    }
+    for (const std::string& f : missing) {
+      if (::mkdir(f.c_str(), 0755) != 0) {
+        if (errno == EEXIST) continue;  // another run made it meanwhile: not ours
+        failInstall(kInstallFailure,
+                    "the folder " + f + " cannot be made: " + installErrnoText(errno));
+      }
+      ::chmod(f.c_str(), 0755);  // whatever the umask
+      st.madeChain.push_back(f);
+      note("Folder made: " + f);
+    }
+  } else if (::stat(parent.c_str(), &pst) != 0 || !S_ISDIR(pst.st_mode)) {
+    failInstall(kUnknownProduct,
+                "the folder " + target_ + " holds no installation of this product");
+  }
+  st.lock = std::make_unique<TargetLock>(target_);
+  note("Lock: " + st.lock->path());
+  // Nobody else runs on this target now: what a run left beside it is stale.
+  if (DIR* d = ::opendir(parent.c_str())) {
+    std::vector<std::string> stale;
+    while (dirent* e = ::readdir(d))
+      if (isRunFolderOf(e->d_name, leafOf(target_))) stale.push_back(below(parent, e->d_name));
+    ::closedir(d);
+    for (const std::string& s : stale) {
+      if (removeTree(s))
+        note("Stale folder removed: " + s);
+      else
+        note("The stale folder " + s + " was not removed whole");
+    }
+  }
+  st.earlier = ProductDatabase(request_.productDatabase).find(productCode_, target_);
+  if (st.earlier)
+    note("Product record: " +
+         ProductDatabase(request_.productDatabase).recordPath(productCode_, target_));
 }
 
 unsigned Installation::runAction(const CustomAction& action, bool counted) {
@@ -258,11 +565,13 @@ unsigned Installation::runAction(const CustomAction& action, bool counted) {
   if (!handle) {
     const char* e = ::dlerror();
     note("The library " + library + " cannot be loaded: " + (e ? e : ""));
+    if (counted) actionFault_ = "its library " + library + " cannot be loaded";
     return kInstallFailure;
   }
   auto entry = reinterpret_cast<CustomActionEntry>(::dlsym(handle, action.entry.c_str()));
   if (!entry) {
     note("The library " + library + " has no entry " + action.entry);
+    if (counted) actionFault_ = "its library " + library + " has no entry " + action.entry;
     return kInstallFailure;
   }
   int errors = 0;
@@ -273,11 +582,13 @@ unsigned Installation::runAction(const CustomAction& action, bool counted) {
                             return cancelled() ? IDCANCEL : IDOK;
                           if (m.kind == INSTALLMESSAGE_ERROR) {
                             ++errors;
-                            if (request_.ui != UiLevel::None)
+                            if (counted && actionFault_.empty())
+                              actionFault_ = "error " + m.record.display();
+                            if (request_.terminal && request_.ui != UiLevel::None)
                               std::fprintf(stderr, "msiexec: error %s\n",
                                            m.record.display().c_str());
                           }
-                          if (m.kind == INSTALLMESSAGE_ACTIONSTART &&
+                          if (m.kind == INSTALLMESSAGE_ACTIONSTART && request_.terminal &&
                               request_.ui != UiLevel::None && m.record.fields.size() > 2)
                             std::printf("%s\n", m.record.fields[2].display().c_str());
                           note(messageKindName(m.kind) + ": " + m.record.display());
@@ -301,9 +612,13 @@ void Installation::runActions(const Database& db, ActionKind run, ActionKind kee
     if (a.kind != run) continue;
     stopIfCancelled();
     st.actionsRan = true;
+    actionFault_.clear();
     const unsigned result = runAction(a, true);
     if (result == kUserExit) failInstall(kUserExit, "the action " + a.name + " was cancelled");
-    if (result != kSuccess) failInstall(kInstallFailure, "the action " + a.name + " failed");
+    if (result != kSuccess)
+      failInstall(kInstallFailure,
+                  "the action " + a.name + " failed" +
+                      (actionFault_.empty() ? std::string() : ": " + actionFault_));
     stopIfCancelled();
   }
 }
@@ -316,34 +631,206 @@ void Installation::rollBack(State& st) {
   }
 }
 
+void Installation::placeTree(State& st) {
+  if (::chmod(st.staging.c_str(), package_->summary.rootMode & 07777) != 0 ||
+      ::rename(st.staging.c_str(), target_.c_str()) != 0)
+    failInstall(kInstallFailure,
+                "the staging folder cannot become " + target_ + ": " + installErrnoText(errno));
+  st.changes.push_back({TreeChange::Kind::PlacedTree, st.staging, target_});
+  st.staging.clear();
+  st.folderMade = true;
+  st.files = package_->summary.filePaths;
+  st.dirs = foldersOf(package_->summary);
+}
+
+void Installation::replaceInto(State& st) {
+  const PackageSummary& summary = package_->summary;
+  st.previous = newFolderBeside(target_, "previous");
+  note("Previous folder: " + st.previous);
+  const auto move = [&](const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0)
+      failInstall(kInstallFailure, "the file " + from + " cannot be moved to " + to + ": " +
+                                       installErrnoText(errno));
+    st.changes.push_back({TreeChange::Kind::Moved, from, to});
+  };
+  const TreeFolder treeFolder(target_);
+  const int tree = treeFolder.fd();
+
+  // The earlier installation's files leave, but a settings file the user changed.
+  std::vector<InstalledFile> earlierFiles;
+  std::set<std::string> earlierDirs;
+  if (st.earlier) {
+    earlierFiles = st.earlier->files;
+    earlierDirs.insert(st.earlier->dirs.begin(), st.earlier->dirs.end());
+  } else if (st.earlierFound) {
+    note("No record of the earlier installation: the package's file list stands for it");
+    for (const std::string& f : summary.filePaths) earlierFiles.push_back({f, "-"});
+    earlierDirs = foldersOf(summary);
+  }
+  std::set<std::string> changedSettings;
+  std::size_t count = 0;
+  for (const InstalledFile& f : earlierFiles) {
+    if ((++count & 255) == 0) stopIfCancelled();
+    struct stat fst {};
+    if (::fstatat(tree, f.path.c_str(), &fst, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(fst.st_mode))
+      continue;  // gone, or a folder now: the user's
+    const std::string from = below(target_, f.path), aside = below(st.previous, f.path);
+    if (!makeParentsBelow(st.previous, f.path))
+      failInstall(kInstallFailure, "the previous folder " + st.previous +
+                                       " cannot be filled: " + installErrnoText(errno));
+    if (isSettingsFile(f.path) && f.digest != "-" && fileDigest(tree, f.path) != f.digest) {
+      changedSettings.insert(f.path);
+      if (!copyFile(from, aside))
+        failInstall(kInstallFailure, "the settings file " + from +
+                                         " cannot be kept aside: " + installErrnoText(errno));
+      st.changes.push_back({TreeChange::Kind::CopiedAside, from, aside});
+      continue;
+    }
+    move(from, aside);
+  }
+  stopIfCancelled();
+
+  // The package's folders, then its files.
+  std::vector<std::pair<std::string, mode_t>> madeModes;
+  const std::set<std::string> packageDirs = foldersOf(summary);
+  for (const std::string& d : packageDirs) {
+    struct stat sst {
+    }, tst{};
+    ::lstat(below(st.staging, d).c_str(), &sst);
+    const mode_t mode = sst.st_mode & 07777;
+    if (::fstatat(tree, d.c_str(), &tst, AT_SYMLINK_NOFOLLOW) == 0) {
+      if (!S_ISDIR(tst.st_mode))
+        failInstall(kInstallFailure, "the folder " + d + " cannot be made in " + target_ +
+                                         ": something that is no folder is in its place");
+      if (earlierDirs.count(d) && (tst.st_mode & 07777) != mode) {
+        if (::fchmodat(tree, d.c_str(), (tst.st_mode & 07777) | 0700, 0) == 0)
+          st.changes.push_back({TreeChange::Kind::ChangedMode,
+                                below(target_, d),
+                                {},
+                                static_cast<mode_t>(tst.st_mode & 07777)});
+        madeModes.emplace_back(d, mode);
+      }
+      continue;
+    }
+    if (::mkdirat(tree, d.c_str(), 0700) != 0)
+      failInstall(kInstallFailure, "the folder " + d + " cannot be made in " + target_ + ": " +
+                                       installErrnoText(errno));
+    st.changes.push_back({TreeChange::Kind::MadeFolder, {}, below(target_, d)});
+    madeModes.emplace_back(d, mode);
+  }
+  for (const std::string& f : summary.filePaths) {
+    if ((++count & 255) == 0) stopIfCancelled();
+    struct stat tst {};
+    std::string placed = f;
+    if (::fstatat(tree, f.c_str(), &tst, AT_SYMLINK_NOFOLLOW) == 0) {
+      placed = f + ".new";
+      if (::fstatat(tree, placed.c_str(), &tst, AT_SYMLINK_NOFOLLOW) == 0)
+        failInstall(kInstallFailure, "the package's " + f + " has no place in " + target_ + ": " +
+                                         f + " and " + placed +
+                                         " are there and were not installed by this product");
+      note("Kept " + f + " (" +
+           (changedSettings.count(f) ? "changed since it was installed"
+                                     : "not installed by this product") +
+           "); the package's version is " + placed);
+    }
+    move(below(st.staging, f), below(target_, placed));
+    st.files.push_back(placed);
+  }
+  for (const std::string& f : changedSettings) {
+    if (std::find(summary.filePaths.begin(), summary.filePaths.end(), f) == summary.filePaths.end())
+      note("Kept " + f + " (changed since it was installed)");
+    st.keptSettings.push_back(f);
+  }
+  // Folders get their modes once filled, deepest first.
+  for (auto it = madeModes.rbegin(); it != madeModes.rend(); ++it)
+    ::fchmodat(tree, it->first.c_str(), it->second, 0);
+  st.dirs = packageDirs;
+
+  // The earlier installation's folders the package no longer has, when they are empty.
+  for (auto it = earlierDirs.rbegin(); it != earlierDirs.rend(); ++it) {
+    if (packageDirs.count(*it)) continue;
+    struct stat dst {};
+    if (::fstatat(tree, it->c_str(), &dst, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(dst.st_mode))
+      continue;
+    if (::unlinkat(tree, it->c_str(), AT_REMOVEDIR) == 0) {
+      st.changes.push_back({TreeChange::Kind::RemovedFolder,
+                            {},
+                            below(target_, *it),
+                            static_cast<mode_t>(dst.st_mode & 07777)});
+    } else {
+      note("Kept the folder " + *it + ": it holds files not installed by this product");
+      st.dirs.insert(*it);
+    }
+  }
+  // The root takes the package's mode when the engine made it.
+  if (st.folderMade) {
+    struct stat rst {};
+    if (::fstat(tree, &rst) == 0 && (rst.st_mode & 07777) != (summary.rootMode & 07777) &&
+        ::fchmod(tree, summary.rootMode & 07777) == 0)
+      st.changes.push_back(
+          {TreeChange::Kind::ChangedMode, target_, {}, static_cast<mode_t>(rst.st_mode & 07777)});
+  }
+}
+
+void Installation::recordInstallation(State& st) {
+  const Database& db = package_->packageDb;
+  ProductRecord r;
+  r.productCode = productCode_;
+  r.productName = db.property("ProductName");
+  r.productVersion = db.property("ProductVersion");
+  r.productLanguage = db.property("ProductLanguage");
+  r.folder = target_;
+  r.folderMade = st.folderMade;
+  if (st.earlier) r.madeFolders = st.earlier->madeFolders;
+  for (const std::string& f : st.madeChain)
+    if (std::find(r.madeFolders.begin(), r.madeFolders.end(), f) == r.madeFolders.end())
+      r.madeFolders.push_back(f);
+  r.dirs.assign(st.dirs.begin(), st.dirs.end());
+  const TreeFolder tree(target_);
+  for (const std::string& f : st.files) {
+    std::string digest = isSettingsFile(f) ? fileDigest(tree.fd(), f) : "-";
+    if (digest.empty()) digest = "-";
+    r.files.push_back({f, digest});
+  }
+  // A settings file the user changed stays theirs: no digest matches it, so it is kept again.
+  for (const std::string& f : st.keptSettings) r.files.push_back({f, kKeptDigest});
+  const ProductDatabase products(request_.productDatabase);
+  products.write(r);
+  note("Product record: " + products.recordPath(productCode_, target_));
+}
+
 void Installation::install(State& st) {
-  std::uint64_t unpacked = 0;
-  st.db = openDatabase(&unpacked);
-  chooseTarget(st.db);
+  takeTarget(st, true);
   stopIfCancelled();
 
   struct stat tst {};
-  bool earlier = false;
   if (::lstat(target_.c_str(), &tst) == 0) {
     if (!S_ISDIR(tst.st_mode))
       failInstall(kInstallFailure, "the target " + target_ + " is no folder");
     const long entries = entriesOf(target_);
     if (entries < 0) failInstall(kInstallFailure, "the target " + target_ + " cannot be read");
     if (entries > 0) {
-      if (installedProduct(target_) != productCode_)
+      if (!st.earlier && installedProduct(target_) != productCode_)
         failInstall(kInstallFailure,
                     "the target " + target_ +
                         " is not empty and holds no earlier installation of this product");
-      earlier = true;
+      st.earlierFound = true;
+      // An installation without a record was put in place whole, so its folder is the engine's.
+      st.folderMade = st.earlier ? st.earlier->folderMade : true;
       note("Earlier installation found: " + target_);
     } else {
-      st.emptyTargetMode = tst.st_mode & 07777;
+      if (::access(target_.c_str(), W_OK) != 0 || (tst.st_mode & 0222) == 0)
+        failInstall(kInstallFailure, "the target folder " + target_ + " is read-only (mode " +
+                                         modeText(tst.st_mode) + "): it is left as it is");
+      st.folderMade = st.earlier && st.earlier->folderMade;
+      note("Empty target folder: " + target_ + " (mode " + modeText(tst.st_mode) + ")");
     }
   } else if (errno != ENOENT) {
     failInstall(kInstallFailure,
                 "the target " + target_ + " cannot be read: " + installErrnoText(errno));
   }
 
+  const std::uint64_t unpacked = package_->summary.unpackedBytes;
   const std::uint64_t free = request_.freeSpace(folderAbove(target_));
   note("Space: " + std::to_string(unpacked) + " bytes needed, " + std::to_string(free) +
        " bytes free");
@@ -354,88 +841,205 @@ void Installation::install(State& st) {
 
   st.staging = newFolderBeside(target_, "staging");
   note("Staging folder: " + st.staging);
-  extractPackage(request_.package, st.staging, [this] { return cancelled(); });
+  report(EngineText::Copying, 0, unpacked);
+  extractPackage(
+      request_.package, st.staging, [this] { return cancelled(); },
+      [&](std::uint64_t written) { report(EngineText::Copying, written, unpacked); });
+  report(EngineText::Copying, unpacked, unpacked);
   note("Extracted into the staging folder");
+  // The installed database says what was installed: the package's rows with its transforms.
+  const std::string database = below(st.staging, "Package.xml");
+  struct stat dst {};
+  const mode_t databaseMode = ::stat(database.c_str(), &dst) == 0 ? dst.st_mode & 07777 : 0644;
+  const std::string text = databaseText(package_->packageDb);
+  const std::string temporary = database + ".new";
+  {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, databaseMode);
+    bool ok = fd >= 0 && ::fchmod(fd, databaseMode) == 0;
+    for (std::size_t done = 0; ok && done < text.size();) {
+      const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      ok = n > 0;
+      if (ok) done += static_cast<std::size_t>(n);
+    }
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(temporary.c_str(), database.c_str()) != 0)
+      failInstall(kInstallFailure,
+                  "the installed Package.xml cannot be written: " + installErrnoText(errno));
+  }
   stopIfCancelled();
 
-  if (earlier) {
-    st.aside = newFolderBeside(target_, "previous");
-    if (::rename(target_.c_str(), st.aside.c_str()) != 0) {
-      const int err = errno;
-      ::rmdir(st.aside.c_str());
-      st.aside.clear();
-      failInstall(kInstallFailure,
-                  "the earlier installation cannot be moved aside: " + installErrnoText(err));
-    }
-    note("Earlier installation moved aside: " + st.aside);
-  }
-  if (::rename(st.staging.c_str(), target_.c_str()) != 0)
-    failInstall(kInstallFailure,
-                "the staging folder cannot become " + target_ + ": " + installErrnoText(errno));
-  st.staging.clear();
-  st.treeInPlace = true;
+  if (::lstat(target_.c_str(), &tst) != 0)
+    placeTree(st);
+  else
+    replaceInto(st);
   note("Installed into " + target_);
 
-  runActions(st.db, ActionKind::Deferred, ActionKind::Rollback, st);
-
-  if (!st.aside.empty()) {
-    if (!removeTree(st.aside))
-      note("The earlier installation " + st.aside + " was not removed whole");
-    st.aside.clear();
-  }
+  report(EngineText::Configuring);
+  runActions(package_->db, ActionKind::Deferred, ActionKind::Rollback, st);
+  recordInstallation(st);
 }
 
 void Installation::uninstall(State& st) {
-  st.db = openDatabase(nullptr);
-  chooseTarget(st.db);
-  if (installedProduct(target_) != productCode_)
+  takeTarget(st, false);
+  const PackageSummary& summary = package_->summary;
+  if (!st.earlier && installedProduct(target_) != productCode_)
     failInstall(kUnknownProduct,
                 "the target " + target_ + " holds no installation of this product");
   stopIfCancelled();
-  runActions(st.db, ActionKind::Uninstall, ActionKind::UninstallRollback, st);
-  const std::string removing = movedAside(target_);
-  if (!removeTree(removing)) note("The tree " + removing + " was not removed whole");
+  std::vector<InstalledFile> files;
+  std::set<std::string> dirs;
+  if (st.earlier) {
+    files = st.earlier->files;
+    dirs.insert(st.earlier->dirs.begin(), st.earlier->dirs.end());
+  } else {
+    note("No record of the installation: the package's file list stands for it");
+    for (const std::string& f : summary.filePaths) files.push_back({f, "-"});
+    dirs = foldersOf(summary);
+  }
+  const TreeFolder treeFolder(target_);
+  const int tree = treeFolder.fd();
+  // Settings the user changed are judged before the actions change them further.
+  std::set<std::string> changedSettings;
+  for (const InstalledFile& f : files)
+    if (isSettingsFile(f.path) && f.digest != "-") {
+      const std::string now = fileDigest(tree, f.path);
+      if (!now.empty() && now != f.digest) changedSettings.insert(f.path);
+    }
+
+  report(EngineText::Removing);
+  runActions(package_->db, ActionKind::Uninstall, ActionKind::UninstallRollback, st);
+
+  // Done: nothing undoes what follows.
+  bool whole = true;
+  std::set<std::string> keptFiles;
+  for (const InstalledFile& f : files) {
+    if (changedSettings.count(f.path)) {
+      note("Kept " + f.path + " (changed since it was installed)");
+      keptFiles.insert(f.path);
+      continue;
+    }
+    if (::unlinkat(tree, f.path.c_str(), 0) != 0 && errno != ENOENT) {
+      note("The file " + f.path + " was not removed: " + installErrnoText(errno));
+      whole = false;
+    }
+  }
+  for (auto it = dirs.rbegin(); it != dirs.rend(); ++it)
+    ::unlinkat(tree, it->c_str(), AT_REMOVEDIR);  // a folder that holds files stays
+  std::vector<std::string> left;
+  filesBelow(target_, "", left);
+  for (const std::string& f : left)
+    if (!keptFiles.count(f)) note("Kept " + f + " (not installed by this product)");
+  const bool folderMade = st.earlier ? st.earlier->folderMade : true;
+  if (!folderMade)
+    note("Kept the folder " + target_ + ": the installer did not make it");
+  else if (::rmdir(target_.c_str()) != 0 && errno != ENOENT)
+    note("Kept the folder " + target_ + ": it holds files not installed by this product");
+  if (!whole) note("The tree " + target_ + " was not removed whole");
+  const ProductDatabase products(request_.productDatabase);
+  if (st.earlier) {
+    if (products.remove(productCode_, target_))
+      note("Product record removed: " + products.recordPath(productCode_, target_));
+    else
+      note("The product record " + products.recordPath(productCode_, target_) +
+           " cannot be removed: " + installErrnoText(errno));
+  }
+  st.lock.reset();
+  if (st.earlier)
+    for (auto it = st.earlier->madeFolders.rbegin(); it != st.earlier->madeFolders.rend(); ++it)
+      if (::rmdir(it->c_str()) == 0) note("Folder removed: " + *it);
   note("Removed " + target_);
 }
 
-unsigned Installation::run() {
-  const unsigned result = runSteps();
+void Installation::finish(State& st) {
+  if (!st.previous.empty()) {
+    if (!removeTree(st.previous))
+      note("The earlier installation's files in " + st.previous + " were not removed whole");
+    st.previous.clear();
+  }
+  if (!st.staging.empty()) {
+    removeTree(st.staging);
+    st.staging.clear();
+  }
+  st.lock.reset();
+}
+
+unsigned Installation::run() { return conclude(prepare() ? runSteps() : result_); }
+
+unsigned Installation::endUnstarted(unsigned result) {
+  failure_ = result == kUserExit ? "the installation was cancelled" : failure_;
+  note("Failed (" + std::to_string(result) + "): " + failure_);
+  return conclude(result);
+}
+
+unsigned Installation::conclude(unsigned result) {
+  const bool installing = request_.action == CommandLine::Action::Install;
+  result_ = result;
+  if (result == kSuccess)
+    outcome_ = text(installing ? EngineText::Installed : EngineText::Removed);
+  else if (result == kUserExit)
+    outcome_ = text(installing ? EngineText::InstallCancelled : EngineText::RemovalCancelled);
+  else
+    outcome_ = text(installing ? EngineText::InstallFailed : EngineText::RemovalFailed, failure_);
+  note("Message: " + outcome_);
   note("Result: " + std::to_string(result));
-  if (request_.ui != UiLevel::None) std::fprintf(stderr, "msiexec: result %u\n", result);
+  if (request_.terminal && request_.ui != UiLevel::None) {
+    std::fprintf(stderr, "msiexec: %s\n", outcome_.c_str());
+    std::fprintf(stderr, "msiexec: result %u\n", result);
+  }
   return result;
 }
 
 unsigned Installation::runSteps() {
   State st;
   const bool installing = request_.action == CommandLine::Action::Install;
-  note(installing ? "Installing" : "Removing");
   try {
     if (installing)
       install(st);
     else
       uninstall(st);
+    finish(st);
     note(installing ? "Installation succeeded" : "Removal succeeded");
     return kSuccess;
   } catch (const InstallError& e) {
     failure_ = e.reason;
     note("Failed (" + std::to_string(e.code) + "): " + e.reason);
+    if (st.actionsRan || !st.changes.empty()) report(EngineText::RollingBack);
     rollBack(st);
-    if (installing) {
-      if (st.treeInPlace) {
-        const std::string removing = movedAside(target_);
-        if (!removeTree(removing)) note("The new tree " + removing + " was not removed whole");
-        if (st.emptyTargetMode) ::mkdir(target_.c_str(), st.emptyTargetMode);
+    bool undone = true;
+    for (auto it = st.changes.rbegin(); it != st.changes.rend(); ++it) {
+      const TreeChange& c = *it;
+      bool ok = true;
+      switch (c.kind) {
+        case TreeChange::Kind::PlacedTree:
+          ok = removeTree(c.to);
+          if (!ok) note("The new tree " + c.to + " was not removed whole");
+          break;
+        case TreeChange::Kind::Moved:
+        case TreeChange::Kind::CopiedAside:
+          ok = ::rename(c.to.c_str(), c.from.c_str()) == 0;
+          if (!ok)
+            note("The file " + c.to + " cannot go back to " + c.from + ": " +
+                 installErrnoText(errno));
+          break;
+        case TreeChange::Kind::MadeFolder: ::rmdir(c.to.c_str()); break;
+        case TreeChange::Kind::RemovedFolder: ::mkdir(c.to.c_str(), c.mode); break;
+        case TreeChange::Kind::ChangedMode: ::chmod(c.to.c_str(), c.mode); break;
       }
-      if (!st.staging.empty() && !removeTree(st.staging))
-        note("The staging folder " + st.staging + " was not removed whole");
-      if (!st.aside.empty()) {
-        if (::rename(st.aside.c_str(), target_.c_str()) == 0)
-          note("Earlier installation put back: " + target_);
-        else
-          note("The earlier installation stays at " + st.aside + ": " + installErrnoText(errno));
-      }
+      undone = undone && ok;
     }
-    if (request_.ui != UiLevel::None) std::fprintf(stderr, "msiexec: %s\n", e.reason.c_str());
+    if (!st.previous.empty() && !st.changes.empty() && undone)
+      note("Earlier installation put back: " + target_);
+    if (!undone && !st.previous.empty()) {
+      note("The earlier installation's files that did not go back stay in " + st.previous);
+      st.previous.clear();
+    }
+    if (!st.staging.empty() && !removeTree(st.staging))
+      note("The staging folder " + st.staging + " was not removed whole");
+    st.staging.clear();
+    finish(st);
+    for (auto it = st.madeChain.rbegin(); it != st.madeChain.rend(); ++it)
+      if (::rmdir(it->c_str()) == 0) note("Folder removed: " + *it);
     return e.code;
   }
 }

@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::size_t kBlock = 1 << 16;
 constexpr std::uint64_t kMostDatabaseBytes = 16u << 20;
+constexpr mode_t kUnlistedFolderMode = 0755;
 
 [[noreturn]] void refusePackage(const std::string& reason) {
   throw InstallError{kInstallFailure, reason};
@@ -28,12 +29,10 @@ constexpr std::uint64_t kMostDatabaseBytes = 16u << 20;
 
 std::string archiveErrnoText(int err) { return std::strerror(err); }
 
-// The package's bytes decompressed, for the tar reader: zlib checks the gzip stream's header,
-// its check value and its length; a stream cut short, damaged or followed by other bytes is
-// an error that the reader reports through its callback.
-class GzipSource {
+// Where a package's compressed bytes come from: its file, or bytes in memory (the fuzz entry).
+class PackageBytes {
  public:
-  explicit GzipSource(const std::string& path) : path_(path) {
+  explicit PackageBytes(const std::string& path) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0)
       refusePackage("the package " + path + " cannot be opened: " + archiveErrnoText(errno));
@@ -42,33 +41,60 @@ class GzipSource {
       ::close(fd_);
       refusePackage("the package " + path + " is no regular file");
     }
-    std::memset(&z_, 0, sizeof z_);
-    if (inflateInit2(&z_, 16 + MAX_WBITS) != Z_OK) {
-      ::close(fd_);
-      refusePackage("the package cannot be decompressed");
+  }
+  explicit PackageBytes(std::string_view bytes) : memory_(bytes) {}
+  ~PackageBytes() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  PackageBytes(const PackageBytes&) = delete;
+  PackageBytes& operator=(const PackageBytes&) = delete;
+
+  // Up to n bytes into buf; 0 at the end; -1 with errno set.
+  ssize_t read(Bytef* buf, std::size_t n) {
+    if (fd_ < 0) {
+      const std::size_t take = std::min(n, memory_.size());
+      std::memcpy(buf, memory_.data(), take);
+      memory_.remove_prefix(take);
+      return static_cast<ssize_t>(take);
     }
+    for (;;) {
+      const ssize_t got = ::read(fd_, buf, n);
+      if (got >= 0 || errno != EINTR) return got;
+    }
+  }
+
+ private:
+  int fd_ = -1;
+  std::string_view memory_;
+};
+
+// The package's bytes decompressed, for the tar reader: zlib checks the gzip stream's header,
+// its check value and its length; a stream cut short, damaged or followed by other bytes is
+// an error that the reader reports through its callback.
+class GzipSource {
+ public:
+  template <class Origin>
+  explicit GzipSource(const Origin& origin) : bytes_(origin) {
+    std::memset(&z_, 0, sizeof z_);
+    if (inflateInit2(&z_, 16 + MAX_WBITS) != Z_OK)
+      refusePackage("the package cannot be decompressed");
     in_.resize(kBlock);
     out_.resize(kBlock);
   }
-  ~GzipSource() {
-    inflateEnd(&z_);
-    ::close(fd_);
-  }
+  ~GzipSource() { inflateEnd(&z_); }
   GzipSource(const GzipSource&) = delete;
   GzipSource& operator=(const GzipSource&) = delete;
 
   // The next decompressed bytes; 0 at the stream's end; -1 with error() set on a failure.
   ssize_t read(const void** data) {
     if (ended_) return 0;
+    if (!error_.empty()) return -1;
     z_.next_out = out_.data();
     z_.avail_out = static_cast<uInt>(out_.size());
     while (z_.avail_out == out_.size()) {
       if (z_.avail_in == 0) {
-        const ssize_t got = ::read(fd_, in_.data(), in_.size());
-        if (got < 0) {
-          if (errno == EINTR) continue;
-          return fail("the package cannot be read: " + archiveErrnoText(errno));
-        }
+        const ssize_t got = bytes_.read(in_.data(), in_.size());
+        if (got < 0) return fail("the package cannot be read: " + archiveErrnoText(errno));
         if (got == 0) return fail("the package is cut short");
         z_.next_in = in_.data();
         z_.avail_in = static_cast<uInt>(got);
@@ -95,6 +121,15 @@ class GzipSource {
       if (got < 0) refusePackage(error_);
   }
 
+  // Whether the rest of the stream checks, read to its end: a member that breaks a rule may
+  // be one that damage made, which the stream's check value then shows.
+  bool restChecks() {
+    const void* data;
+    for (ssize_t got; (got = read(&data)) != 0;)
+      if (got < 0) return false;
+    return true;
+  }
+
   const std::string& error() const { return error_; }
 
  private:
@@ -111,15 +146,13 @@ class GzipSource {
     };
     if (!allZero(z_.next_in, z_.avail_in)) return false;
     for (;;) {
-      const ssize_t got = ::read(fd_, in_.data(), in_.size());
-      if (got < 0 && errno == EINTR) continue;
+      const ssize_t got = bytes_.read(in_.data(), in_.size());
       if (got <= 0) return got == 0;
       if (!allZero(in_.data(), static_cast<std::size_t>(got))) return false;
     }
   }
 
-  std::string path_;
-  int fd_ = -1;
+  PackageBytes bytes_;
   z_stream z_;
   std::vector<Bytef> in_, out_;
   bool ended_ = false;
@@ -137,7 +170,8 @@ struct ArchiveFree {
 // The tar reader over the decompressed package.
 class TarReader {
  public:
-  explicit TarReader(const std::string& path) : source_(path), archive_(archive_read_new()) {
+  template <class Origin>
+  explicit TarReader(const Origin& origin) : source_(origin), archive_(archive_read_new()) {
     if (!archive_) refusePackage("the package cannot be read: out of memory");
     archive_read_support_format_tar(archive_.get());
     if (archive_read_open(archive_.get(), &source_, nullptr, &readCallback, nullptr) != ARCHIVE_OK)
@@ -169,18 +203,27 @@ class TarReader {
       if (rc == ARCHIVE_EOF) break;
       if (rc != ARCHIVE_OK) fail();
       if (offset < 0 || static_cast<std::uint64_t>(offset) != done)
-        refusePackage("the package holds a sparse file");
+        refuse("the package holds a sparse file");
       take(static_cast<const char*>(buf), n);
       done += n;
     }
-    if (done != size) refusePackage("a member's data is not as long as its header says");
+    if (done != size) refuse("a member's data is not as long as its header says");
+  }
+
+  // Refuses the package for a member that breaks a rule, unless the stream read to its end
+  // shows damage: a flipped byte makes members of what is left, and the damage is the reason.
+  [[noreturn]] void refuse(const std::string& reason) {
+    if (!source_.restChecks()) refusePackage(source_.error());
+    refusePackage(reason);
   }
 
  private:
   [[noreturn]] void fail() {
-    if (!source_.error().empty()) refusePackage(source_.error());
     const char* e = archive_error_string(archive_.get());
-    refusePackage(std::string("the package is damaged: ") + (e ? e : "unreadable archive"));
+    const std::string reason =
+        std::string("the package is damaged: ") + (e ? e : "unreadable archive");
+    if (!source_.error().empty()) refusePackage(source_.error());
+    refuse(reason);
   }
 
   GzipSource source_;
@@ -195,30 +238,37 @@ struct Member {
   timespec modified{0, UTIME_OMIT};  // the member's time, where the archive gives one
 };
 
-// The member's place and kind, checked.
-Member checkedMember(archive_entry* entry) {
+// The reason a member breaks the rules; empty when it keeps them.
+std::string memberFault(archive_entry* entry, Member& m) {
   const char* raw = archive_entry_pathname(entry);
-  if (!raw) refusePackage("the package holds a member whose name cannot be read");
+  if (!raw) return "the package holds a member whose name cannot be read";
   const std::string name = raw;
+  if (name.empty()) return "the package holds a member without a name";
   if (archive_entry_hardlink(entry) || archive_entry_symlink(entry))
-    refusePackage("the package holds a link: " + name);
-  Member m;
+    return "the package holds a link: " + name;
   switch (archive_entry_filetype(entry)) {
     case AE_IFREG: break;
     case AE_IFDIR: m.folder = true; break;
-    default:
-      refusePackage("the package holds a member that is neither a file nor a folder: " + name);
+    default: return "the package holds a member that is neither a file nor a folder: " + name;
   }
-  if (!isTreePath(name)) refusePackage("the package holds a member outside its folder: " + name);
+  if (!isTreePath(name)) return "the package holds a member outside its folder: " + name;
   m.path = normalTreePath(name);
-  if (m.path.empty() && !m.folder) refusePackage("the package holds a member without a name");
+  if (m.path.empty() && !m.folder) return "the package holds a member without a name";
   if (!archive_entry_size_is_set(entry) || archive_entry_size(entry) < 0)
-    refusePackage("the package holds a member without a size: " + name);
+    return "the package holds a member without a size: " + name;
   m.size = static_cast<std::uint64_t>(archive_entry_size(entry));
-  if (m.folder && m.size != 0) refusePackage("the package holds a folder with data: " + name);
+  if (m.folder && m.size != 0) return "the package holds a folder with data: " + name;
   m.mode = archive_entry_perm(entry) & 0777;
   if (archive_entry_mtime_is_set(entry))
     m.modified = {static_cast<time_t>(archive_entry_mtime(entry)), archive_entry_mtime_nsec(entry)};
+  return {};
+}
+
+// The member's place and kind, checked.
+Member checkedMember(archive_entry* entry, TarReader& reader) {
+  Member m;
+  const std::string fault = memberFault(entry, m);
+  if (!fault.empty()) reader.refuse(fault);
   return m;
 }
 
@@ -258,8 +308,9 @@ class Descriptor {
 };
 
 // The folder of a member's path below the root, made where missing (mode 0700 until the
-// folders get their own modes at the end).
-Descriptor folderOfMember(int root, const std::string& path, std::string& leaf) {
+// folders get their modes at the end); the paths of the folders it made are added to made.
+Descriptor folderOfMember(int root, const std::string& path, std::string& leaf,
+                          std::vector<std::string>& made) {
   Descriptor current(::dup(root));
   std::size_t start = 0;
   for (;;) {
@@ -267,7 +318,9 @@ Descriptor folderOfMember(int root, const std::string& path, std::string& leaf) 
     if (slash == std::string::npos) break;
     const std::string part = path.substr(start, slash - start);
     start = slash + 1;
-    if (::mkdirat(current.get(), part.c_str(), 0700) != 0 && errno != EEXIST)
+    if (::mkdirat(current.get(), part.c_str(), 0700) == 0)
+      made.push_back(path.substr(0, slash));
+    else if (errno != EEXIST)
       refusePackage("the folder " + path.substr(0, slash) +
                     " cannot be made: " + archiveErrnoText(errno));
     Descriptor next(openFolderAt(current.get(), part));
@@ -294,14 +347,25 @@ void writeAll(int fd, const char* data, std::size_t n, const std::string& path) 
 
 }  // namespace
 
-PackageSummary scanPackage(const std::string& packagePath) {
-  TarReader reader(packagePath);
+namespace {
+
+template <class Origin>
+PackageSummary scanFrom(const Origin& origin) {
+  TarReader reader(origin);
   PackageSummary summary;
   bool haveDatabase = false;
   while (archive_entry* entry = reader.next()) {
-    const Member m = checkedMember(entry);
-    if (m.folder) continue;
+    const Member m = checkedMember(entry, reader);
+    if (m.folder) {
+      if (m.path.empty())
+        summary.rootMode = m.mode;
+      else
+        summary.folders.push_back(m.path);
+      reader.data(0, [](const char*, std::size_t) {});
+      continue;
+    }
     ++summary.files;
+    summary.filePaths.push_back(m.path);
     summary.unpackedBytes += m.size;
     if (m.path == "Package.xml") {
       if (m.size > kMostDatabaseBytes) refusePackage("the package's Package.xml is too large");
@@ -316,8 +380,15 @@ PackageSummary scanPackage(const std::string& packagePath) {
   return summary;
 }
 
+}  // namespace
+
+PackageSummary scanPackage(const std::string& packagePath) { return scanFrom(packagePath); }
+
+PackageSummary scanPackageBytes(std::string_view bytes) { return scanFrom(bytes); }
+
 void extractPackage(const std::string& packagePath, const std::string& folder,
-                    const CancelCheck& cancelled) {
+                    const CancelCheck& cancelled,
+                    const std::function<void(std::uint64_t)>& written) {
   Descriptor root(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (root.get() < 0)
     refusePackage("the folder " + folder + " cannot be opened: " + archiveErrnoText(errno));
@@ -331,13 +402,15 @@ void extractPackage(const std::string& packagePath, const std::string& folder,
     timespec modified;
   };
   std::vector<FolderMode> folderModes;
+  std::vector<std::string> unlisted;  // folders made for members, without a member of their own
+  std::uint64_t blocks = 0, bytes = 0;
   while (archive_entry* entry = reader.next()) {
     stopIfCancelled();
-    const Member m = checkedMember(entry);
+    const Member m = checkedMember(entry, reader);
     if (m.folder) {
       if (m.path.empty()) continue;  // the archive's own root: the folder itself
       std::string leaf;
-      Descriptor parent = folderOfMember(root.get(), m.path, leaf);
+      Descriptor parent = folderOfMember(root.get(), m.path, leaf, unlisted);
       if (::mkdirat(parent.get(), leaf.c_str(), 0700) != 0 && errno != EEXIST)
         refusePackage("the folder " + m.path + " cannot be made: " + archiveErrnoText(errno));
       Descriptor made(openFolderAt(parent.get(), leaf));
@@ -347,17 +420,20 @@ void extractPackage(const std::string& packagePath, const std::string& folder,
       continue;
     }
     std::string leaf;
-    Descriptor parent = folderOfMember(root.get(), m.path, leaf);
+    Descriptor parent = folderOfMember(root.get(), m.path, leaf, unlisted);
     Descriptor file(::openat(parent.get(), leaf.c_str(),
                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (file.get() < 0) {
       if (errno == EEXIST) refusePackage("the package holds " + m.path + " twice");
       refusePackage("the file " + m.path + " cannot be made: " + archiveErrnoText(errno));
     }
-    std::uint64_t blocks = 0;
     reader.data(m.size, [&](const char* p, std::size_t n) {
-      if ((++blocks & 63) == 0) stopIfCancelled();
+      if ((++blocks & 63) == 0) {
+        stopIfCancelled();
+        if (written) written(bytes);
+      }
       writeAll(file.get(), p, n, m.path);
+      bytes += n;
     });
     const timespec times[2] = {m.modified, m.modified};
     ::futimens(file.get(), times);  // a time the file system refuses leaves the present one
@@ -368,8 +444,13 @@ void extractPackage(const std::string& packagePath, const std::string& folder,
       refusePackage("the file " + m.path + " cannot be written: " + archiveErrnoText(errno));
   }
   // Folders get their modes last, deepest first, so that a read-only folder was writable
-  // while it was filled and each one is still reached through its parents. Every path was
-  // made here as a folder, below a folder only this process writes to.
+  // while it was filled and each one is still reached through its parents; one the package
+  // does not list gets the usual mode of a folder. Every path was made here as a folder, below
+  // a folder only this process writes to.
+  for (const std::string& path : unlisted)
+    if (::fchmodat(root.get(), path.c_str(), kUnlistedFolderMode, 0) != 0)
+      refusePackage("the folder " + path +
+                    " cannot get its permissions: " + archiveErrnoText(errno));
   auto depth = [](const std::string& p) { return std::count(p.begin(), p.end(), '/'); };
   std::stable_sort(
       folderModes.begin(), folderModes.end(),

@@ -128,6 +128,29 @@ Database readDatabase(std::string_view xmlText) {
   return db;
 }
 
+std::string databaseText(const Database& db) {
+  plat::XmlDocument doc;
+  plat::XmlNode package = doc.appendChild(doc.createElement("Package"));
+  const auto row =
+      [&](std::string_view table,
+          std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
+        package.appendChild(doc.createTextNode("\n  "));  // one row a line
+        plat::XmlNode n = package.appendChild(doc.createElement(table));
+        for (const auto& [name, value] : fields) n.setAttribute(name, value);
+      };
+  for (const auto& [name, value] : db.properties)
+    row("Property", {{"Name", name}, {"Value", value}});
+  for (const auto& [key, text] : db.uiText) row("UIText", {{"Key", key}, {"Text", text}});
+  for (const CustomAction& a : db.customActions)
+    row("CustomAction", {{"Name", a.name},
+                         {"Kind", kindName(a.kind)},
+                         {"Library", a.library},
+                         {"Entry", a.entry},
+                         {"Data", a.data}});
+  package.appendChild(doc.createTextNode("\n"));
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doc.xml() + "\n";
+}
+
 Transform readTransform(std::string_view xmlText, const std::string& name) {
   plat::XmlDocument doc;
   loadValidated(doc, xmlText, transformSchema(), name, kTransformFailure);

@@ -17,6 +17,7 @@ inline constexpr unsigned kSuccess = 0;
 inline constexpr unsigned kUserExit = 1602;
 inline constexpr unsigned kInstallFailure = 1603;
 inline constexpr unsigned kUnknownProduct = 1605;
+inline constexpr unsigned kInstallAlreadyRunning = 1618;
 inline constexpr unsigned kTransformFailure = 1624;
 inline constexpr unsigned kInvalidCommandLine = 1639;
 
@@ -61,6 +62,9 @@ struct Transform {
 
 // The database of a package; raises InstallError 1603 when it does not validate.
 Database readDatabase(std::string_view xmlText);
+// The database as the text of a Package.xml that reads back as it (what an installed tree
+// keeps: the package's rows with its transforms applied).
+std::string databaseText(const Database& database);
 // A transform; raises InstallError 1624 when it does not validate.
 Transform readTransform(std::string_view xmlText, const std::string& name);
 // The transform's rows replace the database's of the same name (key) and add the others;

@@ -162,8 +162,9 @@ inline constexpr std::array kUnits = {
     Unit{"installer", "platform installer_contract"},
     // The bootstrap program: the platform, the engine's version entry and the live display.
     Unit{"Setup", "platform installer_contract plat_display"},
-    // The installer engine: the automation object, the custom-action host, msiexec.
-    Unit{"installer_engine", "platform installer_contract"},
+    // The installer engine: the automation object, the custom-action host, msiexec (whose
+    // windows show on the live display).
+    Unit{"installer_engine", "platform installer_contract plat_display"},
     // The stand-ins of outside components: on the platform and the contracts (the GUI
     // framework's among them, for the type converter and the toolbar control).
     Unit{"standins", "platform interfaces guifw_interfaces plat_display"},

@@ -10,6 +10,12 @@ TEST(SetupCorpus, FileListSeedsReadWithoutFault) {
       0u);
 }
 
+TEST(SetupCorpus, DiskSetSeedsExtractWithoutFault) {
+  EXPECT_GT(
+      testing_support::replayCorpus("installer/setup/fuzz/disk_set_corpus", Setup::fuzzDiskSet),
+      0u);
+}
+
 TEST(SetupCorpus, CommandLineSeedsParseWithoutFault) {
   EXPECT_GT(testing_support::replayCorpus("installer/setup/fuzz/command_line_corpus",
                                           Setup::fuzzCommandLine),

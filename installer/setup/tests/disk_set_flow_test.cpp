@@ -71,6 +71,12 @@ class DiskSetFlow : public ::testing::Test {
     if (app->MainWindow()) SetWindowSubclass(app->MainWindow(), &hearing, 1, 0);
     return app;
   }
+  // The sizes the set's list names, summed.
+  std::int64_t sumOfSet() const {
+    Setup::IniStorage list;
+    Setup::readFileList(list, set());
+    return Setup::sumFileSizes(list);
+  }
   int finish(Setup::SetupApplication& app) {
     if (started) app.RunMessageLoop();
     app.CleanUp();
@@ -144,7 +150,8 @@ TEST_F(DiskSetFlow, CancelAtTheVolumePromptShowsMessage9) {
 }
 
 // Exit in the progress dialog stops the copy at the end of a block: no message, nothing
-// installed, nothing left. The user presses it while the second disk is asked for.
+// installed, nothing left, and the exit code of a cancel. The user presses it while the second
+// disk is asked for.
 TEST_F(DiskSetFlow, ExitInTheProgressDialogEndsWithoutAMessage) {
   writeLanguageSet(sys, set(), {60'000});
   const std::string volume2 = TempFolder::read(set() + "/Disk.2");
@@ -160,7 +167,7 @@ TEST_F(DiskSetFlow, ExitInTheProgressDialogEndsWithoutAMessage) {
     return PromptAnswer{IDRETRY, {}};
   });
   auto app = start();
-  EXPECT_EQ(finish(*app), 0);
+  EXPECT_EQ(finish(*app), Setup::kExitCancelled);
   EXPECT_TRUE(app->State().cancelRequested);
   EXPECT_EQ(ui.prompt().questions().size(), 1u) << "the prompt only";
   EXPECT_FALSE(IsWindow(progress));
@@ -276,7 +283,8 @@ TEST_F(DiskSetFlow, ATemporaryFolderThatWouldChangeMsiexecsCommandLineIsRefused)
 }
 
 // The free space: unknown before the extraction (message 10, no extraction), or gone during it
-// (message 11, then 9). Without a display the dialog answers Exit at once.
+// (message 11, then 9). Without a display the dialog answers Exit at once, and the log says
+// how much was free and needed. Each ends with exit code 1: nothing was installed.
 TEST_F(DiskSetFlow, TooLittleFreeSpaceBeforeOrDuringTheCopyEndsTheRun) {
   writeLanguageSet(sys, set());
   {
@@ -293,9 +301,14 @@ TEST_F(DiskSetFlow, TooLittleFreeSpaceBeforeOrDuringTheCopyEndsTheRun) {
         std::vector<std::string>{"/s"}, set() + "/Setup", sys.system(), true, logLine());
     EXPECT_FALSE(app->Start()) << "unattended: the dialog answers Exit";
     app->CleanUp();
-    EXPECT_EQ(app->ExitCode(), 0) << "no message was shown";
+    EXPECT_EQ(app->ExitCode(), 1) << "nothing was installed";
     ASSERT_FALSE(logged.empty());
-    EXPECT_NE(logged.back().find("\"No free disk space\""), std::string::npos) << logged.back();
+    EXPECT_NE(
+        logged.back().find("\"No free disk space\" (" + sys.temp() + ": 10 bytes free, " +
+                           std::to_string(sumOfSet() + Setup::kTempSpaceReserve) + " needed)"),
+        std::string::npos)
+        << logged.back();
+    EXPECT_TRUE(callsOf(sys.msiexec()).empty());
   }
   {
     sys.freeBytes = std::int64_t{1} << 40;
@@ -321,4 +334,36 @@ TEST_F(DiskSetFlow, TooLittleFreeSpaceBeforeOrDuringTheCopyEndsTheRun) {
               (std::pair<UINT, WPARAM>{kMessage, Setup::kMsgNoTempSpace}));
     EXPECT_TRUE(namesBelow(sys.temp()).empty());
   }
+}
+
+// A set of four volumes whose second one is short: the volumes hold less than the list names,
+// and the short one is asked for by its number before anything is extracted (not the fifth
+// that the set never had). Cancel ends with message 9; Retry once it is whole installs.
+TEST_F(DiskSetFlow, AShortVolumeIsAskedForByItsNumber) {
+  writeLanguageSet(sys, set(), {20'000, 20'000, 20'000});
+  ASSERT_TRUE(std::filesystem::exists(set() + "/Disk.4"));
+  const std::string whole = TempFolder::read(set() + "/Disk.2");
+  std::filesystem::resize_file(set() + "/Disk.2", 15'000);
+  {
+    ui.prompt().answerButton(IDCANCEL).answerButton(IDOK);
+    auto app = start();
+    EXPECT_EQ(finish(*app), 1);
+    EXPECT_EQ(ui.prompt().texts(),
+              (std::vector<std::string>{"Please insert disk number 2     ",
+                                        std::string(*Setup::setupString(Setup::kMsgCopyFailed))}));
+    EXPECT_EQ(foldedHeard(),
+              (std::vector<std::pair<UINT, WPARAM>>{{kBegin, 0}, {kPrompt, 2}, {kEnd, 0}}));
+    EXPECT_TRUE(callsOf(sys.msiexec()).empty());
+  }
+  heard().clear();
+  ui.prompt().answerWith([&](const Prompt& p) {
+    EXPECT_EQ(p.text, "Please insert disk number 2     ");
+    TempFolder::write(set() + "/Disk.2", whole);
+    return PromptAnswer{IDRETRY, {}};
+  });
+  auto app = start();
+  EXPECT_EQ(finish(*app), 0);
+  EXPECT_EQ(foldedHeard().at(1), (std::pair<UINT, WPARAM>{kPrompt, 2}));
+  EXPECT_EQ(callsOf(sys.msiexec()).size(), 1u);
+  EXPECT_TRUE(namesBelow(sys.temp()).empty());
 }

@@ -102,3 +102,24 @@ TEST(SetupCommandLine, APropertyNameThatIsNotOneWordIsRefused) {
   // The value may hold blanks and "=": it is quoted as one word.
   EXPECT_EQ(parseSetupCommandLine({"wi:A=x /qn B=1"}).refused, "");
 }
+
+// A relative install path counts from the working folder: its leading "." and ".." step from
+// there (never above "/"); a ".." further in stays for the engine, which refuses it in words.
+TEST(SetupCommandLine, ARelativeInstallPathIsResolvedAgainstTheWorkingFolder) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"/opt/x", "/home/u", "/opt/x"},
+      {"x", "/home/u", "/home/u/x"},
+      {"My Tree/x", "/home/u/", "/home/u/My Tree/x"},
+      {"./x/y", "/home/u", "/home/u/x/y"},
+      {".//x", "/home/u", "/home/u/x"},
+      {"../x", "/home/u", "/home/x"},
+      {"../../../x", "/home/u", "/x"},
+      {"..", "/home/u", "/home"},
+      {".", "/home/u", "/home/u"},
+      {"x/../y", "/home/u", "/home/u/x/../y"},
+      {"x", "/", "/x"},
+      {"", "/home/u", ""},
+  };
+  for (const auto& [path, working, resolved] : cases)
+    EXPECT_EQ(Setup::resolvedInstallPath(path, working), resolved) << path << " in " << working;
+}

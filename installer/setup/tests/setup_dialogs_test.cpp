@@ -7,8 +7,10 @@
 #include "platform/draw/text_metric.h"
 #include "platform/ui/common_controls.h"
 #include "platform/ui/control_messages.h"
+#include "platform/ui/scale.h"
 #include "platform/ui/screen_image.h"
 #include "platform/ui/static_control.h"
+#include "platform/ui/window_prompt.h"
 #include "platform/win/win.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_harness.h"
@@ -200,6 +202,70 @@ TEST_F(SetupDialogs, TheTempPathDialogTakesTheEditsFolderOnOkAndNothingOnExit) {
   for (const auto& [text, folder] : edits) EXPECT_EQ(Setup::tempPathOfEdit(text), folder);
   EXPECT_EQ(Setup::folderOfChosenFile("/srv/room/file.txt"), "/srv/room");
   EXPECT_EQ(Setup::folderOfChosenFile("/file"), "");
+}
+
+// While the engine installs: its line in the label, Exit asking the main window once to cancel.
+TEST_F(SetupDialogs, TheInstallDialogShowsTheEnginesLineAndExitAsksToCancel) {
+  static std::vector<std::pair<UINT, WPARAM>> asked;
+  asked.clear();
+  state.mainWindow = Setup::createMainWindow(state, [](HWND, UINT msg, WPARAM w, LPARAM) {
+    if (msg == Setup::WM_SETUP_CANCEL) asked.emplace_back(msg, w);
+    return LONG_PTR{0};
+  });
+  const HWND h = Setup::createInstallDialog(state);
+  ASSERT_NE(h, 0u);
+  EXPECT_TRUE(IsWindowVisible(h));
+  EXPECT_EQ(GetWindowText(h), "Installing ...");
+  expectItems(h, {
+                     {-1, kStaticClass, "The installer is installing the package:", SS_LEFT,
+                      units(10, 7, 247, 10)},
+                     {Setup::IDC_ENGINE_STATUS, kStaticClass, "", SS_LEFTNOWORDWRAP,
+                      units(10, 21, 247, 10)},
+                     {Setup::IDC_EXIT, kButtonClass, "Exit", WS_TABSTOP, units(207, 48, 50, 15)},
+                 });
+  Setup::setEngineStatus(h, "msiexec: Registering the servers");
+  EXPECT_EQ(GetDlgItemText(h, Setup::IDC_ENGINE_STATUS), "msiexec: Registering the servers");
+  ui.key(VK_ESCAPE);
+  EXPECT_TRUE(IsWindow(h));
+  EXPECT_TRUE(asked.empty());
+  ui.click(GetDlgItem(h, Setup::IDC_EXIT), vbLeftButton, 3, 3);
+  ui.click(GetDlgItem(h, Setup::IDC_EXIT), vbLeftButton, 3, 3);
+  EXPECT_EQ(asked, (std::vector<std::pair<UINT, WPARAM>>{{Setup::WM_SETUP_CANCEL, 0}}));
+  Setup::setEngineStatus(h, "msiexec: result 1602");
+  EXPECT_EQ(GetDlgItemText(h, Setup::IDC_ENGINE_STATUS),
+            "Cancelling: the installer undoes what it did ...");
+  EXPECT_TRUE(IsWindowVisible(h)) << "it stays until the engine has ended";
+  DestroyWindow(h);
+  DestroyWindow(state.mainWindow);
+}
+
+// Change opens the platform's file dialog on the temporary-folder dialog, which lies at the
+// screen's top left: centred on it as far as the screen lets it, with its whole frame on the
+// screen, and with the caption of an open-file question.
+TEST_F(SetupDialogs, TheFolderDialogOfChangeLiesOnTheScreenCentredOnItsOwner) {
+  ui::WindowPrompt windows;
+  ui.prompt().answerWith([&](const Prompt& p) { return windows.ask(p); });
+  RECT owner{}, chosen{};
+  std::string caption;
+  ui.onNextModal([&](HWND h) {
+    GetWindowRect(h, &owner);
+    ui.onNextModal([&](HWND fileDialog) {
+      GetWindowRect(fileDialog, &chosen);
+      caption = GetWindowText(fileDialog);
+      ui.key(VK_ESCAPE);
+    });
+    ui.click(GetDlgItem(h, Setup::IDC_CHANGE), vbLeftButton, 3, 3);
+    ui.click(GetDlgItem(h, IDCANCEL), vbLeftButton, 3, 3);
+  });
+  EXPECT_EQ(Setup::askTempPath("/tmp/full/"), std::nullopt);
+  const ScreenMetrics& screen = screenMetrics();
+  EXPECT_EQ(caption, "Open");
+  EXPECT_GE(chosen.left, 0);
+  EXPECT_GE(chosen.top, 0) << "its caption on the screen";
+  EXPECT_LE(chosen.right, screen.widthPixels);
+  EXPECT_LE(chosen.bottom, screen.heightPixels);
+  EXPECT_EQ(chosen.left + chosen.width() / 2, owner.left + owner.width() / 2) << "centred across";
+  EXPECT_EQ(chosen.top, 0) << "as high as the screen lets it";
 }
 
 // The dialogs as a user sees them, drawn by the layer's own frame: each picture has the size of

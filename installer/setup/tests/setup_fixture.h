@@ -26,10 +26,12 @@ namespace setup_tests {
 
 namespace fs = std::filesystem;
 
-// One run of a recorded program: its current directory and its arguments.
+// One run of a recorded program: its current directory, its arguments and the signal it
+// waited for (0: none).
 struct Call {
   std::string cwd;
   std::vector<std::string> args;
+  int signal = 0;
   bool operator==(const Call&) const = default;
 };
 
@@ -37,8 +39,10 @@ inline std::vector<Call> callsOf(const std::string& program) {
   std::vector<Call> calls;
   std::ifstream in(program + ".calls");
   for (std::string line; std::getline(in, line);) {
-    if (line.starts_with("cwd ")) calls.push_back(Call{line.substr(4), {}});
-    if (line.starts_with("arg ") && !calls.empty()) calls.back().args.push_back(line.substr(4));
+    if (line.starts_with("cwd ")) calls.push_back(Call{line.substr(4), {}, 0});
+    if (calls.empty()) continue;
+    if (line.starts_with("arg ")) calls.back().args.push_back(line.substr(4));
+    if (line.starts_with("signal ")) calls.back().signal = std::stoi(line.substr(7));
   }
   return calls;
 }
@@ -50,6 +54,13 @@ inline std::string recordingProgram(const std::string& path, int exitCode = 0) {
   fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
   if (exitCode != 0) std::ofstream(path + ".exit") << exitCode;
   return path;
+}
+
+// The recorded program writes the text to its standard output, then (wait) waits for a
+// cancelling signal, as an engine that installs, and exits with 66 once it came.
+inline void engineSays(const std::string& program, const std::string& text, bool wait = false) {
+  std::ofstream(program + ".say") << text;
+  if (wait) std::ofstream(program + ".wait");
 }
 
 inline std::vector<std::string> namesBelow(const std::string& folder) {

@@ -250,7 +250,8 @@ TEST_F(SetupLaunch, PrerequisitesRunDepthFirstUntilOneFails) {
   }
 }
 
-// The system's close command ends the run at once: nothing is installed.
+// The system's close command ends the run at once: nothing is installed, and the exit code
+// says the run was cancelled.
 TEST_F(SetupLaunch, TheCloseCommandEndsTheRun) {
   package({{"Lang0009", "English"}, {"Lang0007", "Deutsch"}});
   transform("0009");
@@ -260,11 +261,12 @@ TEST_F(SetupLaunch, TheCloseCommandEndsTheRun) {
   SendMessage(setup->MainWindow(), WM_SYSCOMMAND, 0xF060);
   setup->RunMessageLoop();
   setup->CleanUp();
-  EXPECT_EQ(setup->ExitCode(), 0);
+  EXPECT_EQ(setup->ExitCode(), Setup::kExitCancelled);
   EXPECT_TRUE(msiexecArgs().empty());
 }
 
-// msiexec's command line for each mode, whole; msiexec runs in Setup's current directory.
+// msiexec's command line for each mode, whole (a relative install path resolved against the
+// working folder); msiexec runs in Setup's current directory.
 TEST_F(SetupLaunch, MsiexecIsGivenTheCommandLineOfTheMode) {
   const std::string pkg = package();
   transform("0009");
@@ -283,13 +285,19 @@ TEST_F(SetupLaunch, MsiexecIsGivenTheCommandLineOfTheMode) {
       {{"wi:INSTALLLEVEL=3", "/l", "wi:FLAG", "wi:NAME=a b"},
        {"/lv", "setup.log", "/I", pkg, mst, "INSTALLLEVEL=3", "FLAG", "NAME=a b"}},
   };
+  char here[PATH_MAX];
+  ASSERT_TRUE(::getcwd(here, sizeof here));
+  const std::string relative = "SILENT_INSTALL_PATH=" + std::string(here) + "/My Tree/x";
+  const Case relativeCase{{"/s", "./My Tree/x"}, {"/qr", "SILENT=TRUE", relative, "/I", pkg, mst}};
   for (const Case& c : cases) {
     std::filesystem::remove(sys.msiexec() + ".calls");
     EXPECT_EQ(run(c.parameters), 0);
     EXPECT_EQ(msiexecArgs(), std::vector<std::vector<std::string>>{c.args}) << c.parameters.size();
   }
-  char here[PATH_MAX];
-  ASSERT_TRUE(::getcwd(here, sizeof here));
+  std::filesystem::remove(sys.msiexec() + ".calls");
+  EXPECT_EQ(run(relativeCase.parameters), 0);
+  EXPECT_EQ(msiexecArgs(), std::vector<std::vector<std::string>>{relativeCase.args})
+      << "a relative path counts from the working folder";
   EXPECT_EQ(callsOf(sys.msiexec())[0].cwd, here);
   EXPECT_EQ(Setup::buildMsiexecCommand("/p/x.msi", "TRANSFORMS=\"/p/t\"", true, true, "/i"),
             " /lv setup.log /qr SILENT=TRUE SILENT_INSTALL_PATH=\"/i\" /I \"/p/x.msi\" "
@@ -383,22 +391,13 @@ TEST(SetupMsiexecPaths, TheEngineStartsNothingOnAPathThatDoesNotFit) {
     r.installPath = c.installPath;
     r.silent = true;
     std::vector<int> messages;
-    EXPECT_THROW(engine.InstallPackage(r, [&](int id) { messages.push_back(id); }), ComError);
+    EXPECT_THROW(engine.MsiexecCommandLine(r, [&](int id) { messages.push_back(id); }), ComError);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(callsOf(own.msiexec()).empty());
   }
   EXPECT_FALSE(Setup::fitsMsiexecCommandLine("/a;b", true));
   EXPECT_TRUE(Setup::fitsMsiexecCommandLine("/a;b")) << "outside the list, a \";\" is a letter";
   EXPECT_TRUE(Setup::fitsMsiexecCommandLine("/opt/My Tree/\xC3\xA4", true));
-}
-
-// msiexec's exit code is Setup's: an installation that failed is no success.
-TEST_F(SetupLaunch, AFailedInstallationEndsWithExitCode1) {
-  package();
-  transform("0009");
-  recordingProgram(sys.msiexec(), 67);
-  EXPECT_EQ(run({"/s"}), 1);
-  EXPECT_TRUE(ui.prompt().questions().empty());
 }
 
 // Each failure shows its message, once, and ends the run with exit code 1.

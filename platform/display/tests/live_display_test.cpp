@@ -559,10 +559,11 @@ TEST(LiveDisplay, TheHeronsDeviceWindowWritesAValueAndTheWheelScrollsALongPage) 
 }
 
 // The save-to-file module's online window of the emulated Vireo, as its user works it: Save
-// reads the device (its event history first), the layer's save dialog takes a path typed into
-// its name field and Return, and the report appears holding the device's tag and the event
-// table; the close box ends the frame.
-TEST(LiveDisplay, TheSaveToFileWindowWritesItsReportToAPathTypedIntoTheSaveDialog) {
+// reads the device (its event history first), the layer's save dialog opens in the working
+// folder with the proposed name selected, a name typed over it and Return write the report there,
+// the status says where, and the report holds its title, the device's tag and the event table;
+// the close box ends the frame.
+TEST(LiveDisplay, TheSaveToFileWindowSavesUnderANameTypedOverTheProposedOneAndSaysWhere) {
   const std::string xdotool = programPath("xdotool");
   ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
   DisplayServer server;
@@ -572,11 +573,10 @@ TEST(LiveDisplay, TheSaveToFileWindowWritesItsReportToAPathTypedIntoTheSaveDialo
   const auto xdo = [&](std::vector<std::string> args) { return tool.run(std::move(args)); };
   const auto titled = [&](std::string_view title) { return tool.titled(title); };
   const std::string tree = folder / "windows.txt";
-  const std::string report = folder / "report.rtf";
   testing_support::ChildProgram frame(
       folder.path(), "dtmframe",
       testing_support::frameCommand({"--windows", tree, "upload", "window", "20300"}),
-      frameEnvironmentOn(server.name()));
+      frameEnvironmentOn(server.name()), folder.path());
   ASSERT_TRUE(frame.started());
   FrameTree windows(folder.path(), tree);
   auto shown = windows.waitFor(
@@ -595,14 +595,23 @@ TEST(LiveDisplay, TheSaveToFileWindowWritesItsReportToAPathTypedIntoTheSaveDialo
       18 * kWaitLimitMs);
   ASSERT_FALSE(titled("Save the parameter report").empty()) << windows.text();
   ASSERT_TRUE(tool.holdsFocus("Save the parameter report")) << "the dialog does not take the keys";
-  EXPECT_EQ(xdo({"key", "End", "shift+Home"}).status, 0);
-  EXPECT_EQ(xdo({"type", "--delay", "5", report}).status, 0);
+  EXPECT_EQ(xdo({"type", "--delay", "5", "report"}).status, 0);
   EXPECT_EQ(xdo({"key", "Return"}).status, 0);
-  windows.waitFor(frame, [&](const auto&) { return std::filesystem::exists(report); });
-  ASSERT_TRUE(std::filesystem::exists(report)) << windows.text();
+  const std::string saved = "The report was saved as ";
+  shown = windows.waitFor(frame, [&](const auto& t) {
+    return testing_support::findWindow(t, "tbStatus").caption.starts_with(saved);
+  });
+  const std::string status = testing_support::findWindow(shown, "tbStatus").caption;
+  ASSERT_TRUE(status.starts_with(saved)) << windows.text();
+  const std::string place = status.substr(saved.size());
+  EXPECT_EQ(std::filesystem::path(place).parent_path(),
+            std::filesystem::weakly_canonical(folder.path()))
+      << "the working folder";
+  ASSERT_TRUE(std::filesystem::exists(place)) << place;
+  EXPECT_EQ(std::filesystem::path(place).filename(), "report.rtf") << "the name typed alone";
   const testing_support::ProgramRun text =
-      testing_support::runProgram(folder.path(), {"/usr/bin/unrtf", "--text", report});
-  EXPECT_NE(text.out.find(report), std::string::npos) << text.out;
+      testing_support::runProgram(folder.path(), {"/usr/bin/unrtf", "--text", place});
+  EXPECT_NE(text.out.find("Online Parameter Report"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("LT-101"), std::string::npos) << "the builtin device's tag";
   EXPECT_NE(text.out.find("Occurred"), std::string::npos) << "the event table's header";
 

@@ -1,9 +1,12 @@
 // The echo curve windows of the emulated Vireo 3x R2 and Heron on the live display, as their
-// users work them. The Vireo's: the curve read, Zoom In takes the level scale away and Zoom Out
-// brings it back, the interface box ticked, the comments dialog opened and closed. The Heron's:
-// Zoom In takes the scale and its mode list away and Zoom Out brings them back, then the list
-// turned from distance to level by the keys. The close box ends each frame.
+// users work them. The Vireo's: the curve read, Zoom In takes the level scale away, the picture
+// saved zoomed in shows the chart's area as the screen does (its labels the screen's), Print
+// asks for its file and says where it went, Zoom Out brings the scale back, the interface box
+// ticked, the comments dialog opened and closed. The
+// Heron's: Zoom In takes the scale and its mode list away and Zoom Out brings them back, then the
+// list turned from distance to level by the keys. The close box ends each frame.
 #include "platform/display/tests/live_session.h"
+#include "platform/draw/image_picture.h"
 
 namespace {
 
@@ -30,6 +33,46 @@ TEST(LiveDisplay, TheVireosEchoCurveZoomsTicksItsInterfaceBoxAndOpensItsComments
   ASSERT_FALSE(holdsWindow(shown, "Scale1"))
       << live.windows.text() << "titles:\n"
       << live.tool.titles() << testing_support::TempFolder::read(live.folder / "dtmframe.err");
+
+  // Saved zoomed in as a bitmap: its chart area (at 0, 40 of the picture) holds what the screen
+  // shows there, the window's millimetres and the signal scale's labels, no level scale.
+  EXPECT_EQ(live.click(testing_support::findWindow(shown, "cmdSave")), 0);
+  const std::string picture = live.folder / "zoomed.bmp";
+  live.answerFileDialog("Save the echo curve", picture, true);
+  const auto saved = plat::picturePixels(plat::LoadPicture(picture).get());
+  ASSERT_TRUE(saved);
+  const testing_support::TreeWindow chart =
+      testing_support::findWindow(shown, "trEchoCurveDisplay");
+  ASSERT_GE(saved->width, chart.width);
+  ASSERT_GE(saved->height, chart.height + 40);
+  std::size_t differing = 0;
+  const auto screenMatches = [&] {
+    const std::vector<std::uint32_t> screen = screenPixels(live.server.name(), chart);
+    differing = screen.size();
+    if (screen.size() != static_cast<std::size_t>(chart.width) * chart.height) return false;
+    differing = 0;
+    for (int y = 0; y < chart.height; ++y)
+      for (int x = 0; x < chart.width; ++x)
+        differing += screen[static_cast<std::size_t>(y) * chart.width + x] !=
+                     (saved->at(x, y + 40) & 0xFFFFFF);
+    return differing == 0;
+  };
+  // The screen under the closed dialog is painted again a moment later.
+  live.windows.waitFor(live.frame, [&](const auto&) { return screenMatches(); });
+  EXPECT_EQ(differing, 0u) << "points of the chart's area the picture shows otherwise";
+
+  // Printed: the print dialog takes the PDF's file, and a message says where the page went.
+  EXPECT_EQ(live.click(testing_support::findWindow(shown, "cmdPrint")), 0);
+  const std::string printed = live.folder / "echo.pdf";
+  live.answerFileDialog("Print", printed, true);
+  live.windows.waitFor(live.frame, [&](const auto&) { return live.tool.holdsFocus("Echo Curve"); });
+  ASSERT_TRUE(live.tool.holdsFocus("Echo Curve")) << "the message of where it went\n"
+                                                  << live.tool.titles();
+  EXPECT_EQ(live.tool.run({"key", "Return"}).status, 0);
+  live.windows.waitFor(live.frame,
+                       [&](const auto&) { return live.tool.titled("Echo Curve").empty(); });
+  EXPECT_TRUE(live.tool.titled("Echo Curve").empty());
+
   EXPECT_EQ(live.click(testing_support::findWindow(shown, "cmdZoomOut")), 0);
   shown = live.windows.waitFor(live.frame, [](const auto& t) { return holdsWindow(t, "Scale1"); });
   EXPECT_TRUE(holdsWindow(shown, "Scale1")) << live.windows.text();

@@ -67,7 +67,7 @@ TEST(LiveDisplay, TheOfflineSaveToFileWindowWritesTheOfflineDataSetsReport) {
   ASSERT_FALSE(testing::Test::HasFatalFailure());
   const testing_support::ProgramRun text =
       testing_support::runProgram(w.folder.path(), {"/usr/bin/unrtf", "--text", report});
-  EXPECT_NE(text.out.find(report), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("Offline Parameter Report"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("Damping"), std::string::npos) << text.out;
   EXPECT_EQ(text.out.find("Occurred"), std::string::npos) << "no event table offline";
 

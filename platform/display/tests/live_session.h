@@ -15,6 +15,8 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -200,14 +202,14 @@ inline bool sendDeleteWindow(const std::string& displayName, xcb_window_t window
   return m.type != XCB_ATOM_NONE && m.data.data32[0] != XCB_ATOM_NONE;
 }
 
-// How many points of a rectangle of the server's screen show that colour (0xRRGGBB), read
-// through a connection of its own; -1 when the server gives no pixels of it.
-inline int screenPointsOf(const std::string& displayName, const testing_support::TreeWindow& area,
-                          std::uint32_t colour) {
+// The points of a rectangle of the server's screen, row by row (0xRRGGBB), read through a
+// connection of its own; none when the server gives no pixels of it.
+inline std::vector<std::uint32_t> screenPixels(const std::string& displayName,
+                                               const testing_support::TreeWindow& area) {
   xcb_connection_t* c = xcb_connect(displayName.c_str(), nullptr);
   if (xcb_connection_has_error(c)) {
     xcb_disconnect(c);
-    return -1;
+    return {};
   }
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
   xcb_get_image_reply_t* image = xcb_get_image_reply(
@@ -216,21 +218,29 @@ inline int screenPointsOf(const std::string& displayName, const testing_support:
                     static_cast<std::int16_t>(area.top), static_cast<std::uint16_t>(area.width),
                     static_cast<std::uint16_t>(area.height), ~0u),
       nullptr);
-  int found = -1;
+  std::vector<std::uint32_t> points;
   const auto count = static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height);
   if (image && image->depth == 24 &&
       static_cast<std::size_t>(xcb_get_image_data_length(image)) >= count * 4) {
-    found = 0;
+    points.resize(count);
     const std::uint8_t* data = xcb_get_image_data(image);
     for (std::size_t i = 0; i < count; ++i) {
-      std::uint32_t p = 0;
-      std::memcpy(&p, data + i * 4, 4);
-      if ((p & 0x00FFFFFF) == colour) ++found;
+      std::memcpy(&points[i], data + i * 4, 4);
+      points[i] &= 0x00FFFFFF;
     }
   }
   std::free(image);
   xcb_disconnect(c);
-  return found;
+  return points;
+}
+
+// How many points of a rectangle of the server's screen show that colour (0xRRGGBB); -1 when
+// the server gives no pixels of it.
+inline int screenPointsOf(const std::string& displayName, const testing_support::TreeWindow& area,
+                          std::uint32_t colour) {
+  const std::vector<std::uint32_t> points = screenPixels(displayName, area);
+  if (points.empty()) return -1;
+  return static_cast<int>(std::count(points.begin(), points.end(), colour));
 }
 
 // The environment the build tree's frame runs in, on the server of that name.

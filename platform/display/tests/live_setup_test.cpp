@@ -29,7 +29,9 @@ std::string transformOf(const char* language) {
 
 // Setup in direct mode on a small package with a German and an English row and no French
 // transform, under a French locale: it asks; Down and Enter (OK is the default button) choose
-// English, and the engine installs with the English transform.
+// English. The engine, started without a folder, shows its folder dialog with the package's
+// folder; the user adds to it, Enter installs there with the English transform, and the
+// engine's outcome box takes the last Enter.
 TEST(LiveDisplay, SetupsLanguageDialogTakesTheUsersKeys) {
   const std::string xdotool = programPath("xdotool");
   ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
@@ -59,6 +61,7 @@ TEST(LiveDisplay, SetupsLanguageDialogTakesTheUsersKeys) {
   env.push_back("LANG=fr_FR.UTF-8");
   env.push_back("LC_ALL=");
   env.push_back("LC_MESSAGES=");
+  env.push_back("MSI_STATE_FOLDER=" + (folder / "products"));
   testing_support::ChildProgram setup(folder.path(), "Setup", {medium + "/Setup", "/l"}, env,
                                       folder.path());
   ASSERT_TRUE(setup.started());
@@ -67,27 +70,50 @@ TEST(LiveDisplay, SetupsLanguageDialogTakesTheUsersKeys) {
     args.insert(args.begin(), xdotool);
     return testing_support::runProgram(folder.path(), args, {"DISPLAY=" + server.name()});
   };
-  std::string dialog;
-  const std::uint64_t start = plat::currentClock().ticks();
-  while (dialog.empty() && !setup.exited() && plat::currentClock().ticks() - start < kWaitLimitMs) {
-    const testing_support::ProgramRun found = xdo({"search", "--name", "^Language selection$"});
-    if (found.status == 0) dialog = found.out;
-  }
-  ASSERT_FALSE(dialog.empty()) << "no window \"Language selection\"\n"
+  // The window of the caption other than the one given, once it holds the input focus (the
+  // keys go to it; it takes the focus as it is shown, which may be a moment after its name can
+  // be found).
+  auto focusedWindow = [&](const std::string& caption, const std::string& other) {
+    std::string window;
+    const std::uint64_t start = plat::currentClock().ticks();
+    while (!setup.exited() && plat::currentClock().ticks() - start < kWaitLimitMs) {
+      const testing_support::ProgramRun found = xdo({"search", "--name", "^" + caption + "$"});
+      if (found.status != 0 || found.out == other) continue;
+      if (xdo({"getwindowfocus", "-f"}).out == found.out) {
+        window = found.out;
+        break;
+      }
+    }
+    return window;
+  };
+  const std::string dialog = focusedWindow("Language selection", {});
+  ASSERT_FALSE(dialog.empty()) << "no window \"Language selection\" with the focus\n"
                                << testing_support::TempFolder::read(folder / "Setup.err");
-  // The keys go to the window that holds the input focus: the dialog takes it as it is shown,
-  // which may be a moment after its name can be found.
-  std::string focus;
-  const std::uint64_t named = plat::currentClock().ticks();
-  while (focus != dialog && !setup.exited() && plat::currentClock().ticks() - named < kWaitLimitMs)
-    focus = xdo({"getwindowfocus", "-f"}).out;
-  ASSERT_EQ(focus, dialog) << "the dialog does not hold the input focus";
   EXPECT_EQ(xdo({"key", "Down"}).status, 0);
+  EXPECT_EQ(xdo({"key", "Return"}).status, 0);
+
+  // The engine asks for the folder (Setup gives it none): the proposal is the package's, and
+  // the user makes it another before Install (the default button) takes it.
+  const std::string folderDialog = focusedWindow("Test product Setup", {});
+  ASSERT_FALSE(folderDialog.empty()) << "the engine shows no folder dialog\n"
+                                     << testing_support::TempFolder::read(folder / "Setup.err");
+  EXPECT_EQ(xdo({"key", "End"}).status, 0);
+  EXPECT_EQ(xdo({"type", "2"}).status, 0);
+  EXPECT_EQ(xdo({"key", "Return"}).status, 0);
+  // Its outcome is a message box of the same caption; OK ends the run.
+  const std::string outcome = focusedWindow("Test product Setup", folderDialog);
+  ASSERT_FALSE(outcome.empty()) << "the engine shows no outcome\n"
+                                << testing_support::TempFolder::read(folder / "Setup.err");
   EXPECT_EQ(xdo({"key", "Return"}).status, 0);
   const testing_support::ProgramRun ended = setup.wait();
   EXPECT_EQ(ended.status, 0) << ended.err;
   const std::string log = testing_support::TempFolder::read(folder / "setup.log");
   EXPECT_NE(log.find("0009_l.mst"), std::string::npos) << log;
   EXPECT_EQ(log.find("0007_l.mst"), std::string::npos) << log;
-  EXPECT_EQ(testing_support::TempFolder::read(folder / "target/Product/bin/tool"), "tool");
+  EXPECT_NE(log.find("Message: Test product 1.0 has been installed into " +
+                     (folder / "target/Product2") + "."),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(testing_support::TempFolder::read(folder / "target/Product2/bin/tool"), "tool");
+  EXPECT_FALSE(fs::exists(folder / "target/Product"));
 }

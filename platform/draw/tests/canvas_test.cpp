@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
 
 using plat::DrawOp;
@@ -192,6 +196,46 @@ TEST_F(CanvasRecording, DrawTextClipsToItsRectangle) {
   ASSERT_EQ(canvas_.ops().size(), 1u);
   EXPECT_EQ(canvas_.ops()[0].clip, r);
   EXPECT_EQ(canvas_.clip(), (RECT{0, 0, 64, 48}));
+}
+
+// A picture's list without what it does not show: texts and lines a later fill, solid box or
+// opaque image covers wholly, and whatever its clip leaves nothing of; a part still seen, what a
+// transparent text or a hollow box lies over, and what comes after a cover stay.
+TEST_F(CanvasRecording, WhatALaterOpaqueOperationPaintsOverWhollyIsDropped) {
+  canvas_.textOut({2, 2}, "under");
+  canvas_.textOut({30, 2}, "half");  // reaches past the fill
+  canvas_.line({4, 20}, {20, 20});
+  canvas_.pushClip({50, 0, 64, 10});
+  canvas_.textOut({2, 30}, "clipped away");
+  canvas_.popClip();
+  canvas_.setBkMode(plat::TRANSPARENT);
+  canvas_.textOut({2, 2}, "over");  // transparent: covers nothing
+  canvas_.setBrush({0, plat::BS_NULL, 0});
+  canvas_.rectangle({0, 0, 64, 48});  // hollow: covers nothing
+  canvas_.fillRect({0, 0, 44, 24}, 0xFFFFFF);
+  canvas_.textOut({4, 4}, "after");
+  auto image = std::make_shared<plat::Pixmap>();
+  image->width = image->height = 2;
+  image->pixels.assign(4, 0xFF00FF00);
+  canvas_.textOut({50, 30}, "imaged");
+  canvas_.drawImage({0, 26, 64, 48}, image, {0, 0, 2, 2});
+  auto masked = std::make_shared<plat::Pixmap>(*image);
+  masked->pixels[0] = 0;  // a transparent pixel: the image covers nothing
+  canvas_.textOut({2, 30}, "shows");
+  canvas_.drawImage({0, 26, 64, 48}, masked, {0, 0, 2, 2});
+
+  canvas_.dropOpsPaintedOver();
+  std::vector<std::string> texts;
+  std::size_t lines = 0, images = 0;
+  for (const DrawOp& op : canvas_.ops()) {
+    if (op.kind == OpKind::Text) texts.push_back(op.text);
+    lines += op.kind == OpKind::Line;
+    images += op.kind == OpKind::Image;
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"half", "after", "shows"}));
+  EXPECT_EQ(lines, 0u);
+  EXPECT_EQ(images, 2u);
+  EXPECT_EQ(canvas_.ops().size(), 7u) << "the three texts, the box, the fill and both images";
 }
 
 TEST(MulDivRounding, HalvesGoAwayFromZero) {

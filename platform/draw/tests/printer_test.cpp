@@ -101,6 +101,43 @@ TEST_F(PdfPrinter, AnUnwritableFolderLeavesNoPartialFile) {
   EXPECT_TRUE(filesIn(folder_.path()).empty());
 }
 
+// The file a print dialog chose: the document is written there, in place of an older file of
+// that name; a file that cannot be written keeps the older one and leaves nothing beside it.
+TEST_F(PdfPrinter, ADocumentFileIsWrittenWhereItNamesInPlaceOfAnOlderOne) {
+  testing_support::TempFolder chosen;
+  const std::string file = chosen.make("LT-101 Echo Curve.pdf", "an older print");
+  plat::Printer printer;
+  printer.DocumentFile = file;
+  printer.Line(0, 0, 1500, 1500);
+  printer.EndDoc();
+  EXPECT_EQ(printer.lastDocument(), file);
+  EXPECT_EQ(pageCount(pdfInfo(file)), 1);
+  EXPECT_EQ(filesIn(chosen.path()), std::vector<std::string>{"LT-101 Echo Curve.pdf"});
+  EXPECT_TRUE(filesIn(folder_.path()).empty()) << "nothing in the print folder";
+
+  printer.DocumentFile = chosen.path() + "/missing/echo.pdf";
+  printer.Line(0, 0, 15, 15);
+  EXPECT_EQ(testing_support::errorOf([&] { printer.EndDoc(); }), 75);
+  EXPECT_EQ(filesIn(chosen.path()), std::vector<std::string>{"LT-101 Echo Curve.pdf"});
+  EXPECT_EQ(pageCount(pdfInfo(file)), 1) << "the earlier print stays";
+}
+
+TEST(PrintFileProposal, TheTagAndTheTitleNameAFileOfTheWorkingFolder) {
+  const std::filesystem::path here = std::filesystem::current_path();
+  struct Case {
+    std::string_view tag, title, name;
+  } cases[] = {
+      {"LT-101", "Echo Curve", "LT-101 Echo Curve.pdf"},
+      {"DTM1", "Offline Parameters", "DTM1 Offline Parameters.pdf"},
+      {"LT-204  ", " Echo Curve", "LT-204 Echo Curve.pdf"},
+      {"TANK/4\\A", "Echo\tCurve", "TANK_4_A Echo_Curve.pdf"},
+      {"", "Echo Curve", "Echo Curve.pdf"},
+      {"", "", "Document.pdf"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(plat::printFileProposal(c.tag, c.title), (here / c.name).string()) << c.name;
+}
+
 TEST(PdfPages, ADrawingScriptMakesAPageOfItsCanvasSize) {
   plat::FixedTextMetric metric;
   plat::ScopedTextMetric scope(metric);

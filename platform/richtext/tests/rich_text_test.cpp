@@ -99,8 +99,36 @@ TEST(RichTextRtf, TheReportWritesTheExpectedText) {
             "{\\colortbl ;\\red0\\green0\\blue0;}\n"
             "\\pard\\qc\\plain\\f0\\fs20\\b\\cf1 Report \\{1\\}\\par\n"
             "\\pard\\tx300\\plain\\f0\\fs20\\cf1 Level\\tab 12.5 m\\par\n"
-            "\\pard\\tx300\\plain\\f0\\fs20\\cf1 Temp\\tab 21 \\u176?C\\par\n"
+            "\\pard\\tx300\\plain\\f0\\fs20\\cf1 Temp\\tab 21 \\'b0C\\par\n"
             "}\n");
+}
+
+// A character of the declared code page is its byte there, which readers without Unicode
+// control words read too; any other, and every character of a font of another character set,
+// is its Unicode control word with a fallback.
+TEST(RichTextRtf, CharactersOfTheCodePageAreWrittenAsItsBytes) {
+  struct CharacterCase {
+    const char* text;
+    std::uint8_t charset;
+    const char* written;
+  };
+  constexpr CharacterCase kCases[] = {
+      {"\xC2\xB0"
+       "C \xC3\xBC \xE2\x82\xAC",
+       0, "\\'b0C \\'fc \\'80"},
+      {"\xD0\x96 \xE2\x84\x96", 0, "\\u1046? \\u8470?"},  // not in code page 1252
+      {"\xC2\xB0", 204, "\\u176?"},
+  };
+  for (const CharacterCase& c : kCases) {
+    plat::RichText r;
+    r.SelCharset(c.charset);
+    r.SelText(c.text);
+    const std::string rtf = r.TextRTF();
+    EXPECT_NE(rtf.find(std::string("\\cf1 ") + c.written + "\\par"), std::string::npos) << rtf;
+    plat::RichText back;
+    back.TextRTF(rtf);
+    EXPECT_EQ(back.Text(), c.text);
+  }
 }
 
 TEST(RichTextRtf, ReadingWhatWasWrittenGivesTheSameModel) {

@@ -122,14 +122,20 @@ TEST(CommonDialogColour, AnAnswerOfTheWrongKindFailsTheAskingCall) {
   }
 }
 
-TEST(CommonDialogPrinter, ThePrinterKindAnswersThePrinterOrCancel) {
+// The printer question proposes the file the PDF printer writes; the file answered is the one.
+TEST(CommonDialogPrinter, ThePrinterKindAsksForTheFileOrCancel) {
   ScopedScriptedPrompt script;
-  script->answer(PromptAnswer{IDOK, "PDF"}).answerButton(IDCANCEL);
+  script->answer(PromptAnswer{IDOK, "/data/prints/tank.pdf"}).answerButton(IDCANCEL);
   CommonDialog dlg;
+  dlg.FileName = "/data/LT-101 Echo Curve.pdf";
   dlg.ShowPrinter();
   EXPECT_EQ(script->questions()[0].kind, PromptKind::Printer);
+  EXPECT_EQ(script->questions()[0].initial, "/data/LT-101 Echo Curve.pdf");
+  EXPECT_EQ(dlg.FileName, "/data/prints/tank.pdf");
+  EXPECT_EQ(dlg.FileTitle, "tank.pdf");
   dlg.CancelError = true;
   EXPECT_EQ(errorOf([&] { dlg.ShowPrinter(); }), cdlCancel);
+  EXPECT_EQ(dlg.FileName, "/data/prints/tank.pdf");
 }
 
 TEST(MsgBoxTest, AsksThroughTheServiceAndAnswersTheButton) {

@@ -135,30 +135,55 @@ TEST_F(FormTest, StartUpPositionPlacesTheFormOnItsFirstShowing) {
     const char* name;
     int position;
     bool owned;
+    RECT owner;  // twips: left, top, width, height
+    std::int32_t width, height;
     std::int32_t left, top;
   };
-  // The owner is at (1500, 1500), 6000 x 4500 twips; the form 3000 x 1500 twips.
+  // The screen is 15360 x 11520 twips. A form centred on its owner stays inside the screen.
   const Case cases[] = {
-      {"manual", vbStartUpManual, false, 300, 600},
-      {"centre screen", vbStartUpScreen, false, (15360 - 3000) / 2, (11520 - 1500) / 2},
-      {"centre owner", vbStartUpOwner, true, 1500 + 1500, 1500 + 1500},
+      {"manual", vbStartUpManual, false, {1500, 1500, 6000, 4500}, 3000, 1500, 300, 600},
+      {"centre screen",
+       vbStartUpScreen,
+       false,
+       {1500, 1500, 6000, 4500},
+       3000,
+       1500,
+       (15360 - 3000) / 2,
+       (11520 - 1500) / 2},
+      {"centre owner", vbStartUpOwner, true, {1500, 1500, 6000, 4500}, 3000, 1500, 3000, 3000},
+      {"centre on an owner at the top left, larger than it",
+       vbStartUpOwner,
+       true,
+       {0, 0, 7020, 2115},
+       6450,
+       4950,
+       285,
+       0},
+      {"centre on an owner at the bottom right",
+       vbStartUpOwner,
+       true,
+       {12360, 10020, 3000, 1500},
+       6000,
+       6000,
+       15360 - 6000,
+       11520 - 6000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Log unused;
     LoggingForm owner("o", unused), f("f", unused);
-    owner.Move(1500, 1500, 6000, 4500);
+    owner.Move(c.owner.left, c.owner.top, c.owner.right, c.owner.bottom);
     owner.Show();
     f.StartUpPosition(c.position);
     if (c.owned) f.Owner(owner.hWnd());
-    f.Move(300, 600, 3000, 1500);
+    f.Move(300, 600, c.width, c.height);
     f.Show();
     EXPECT_EQ(f.Left(), c.left);
     EXPECT_EQ(f.Top(), c.top);
     RECT r;
     GetWindowRect(f.hWnd(), &r);
     EXPECT_EQ(r.left, c.left / 15);
-    EXPECT_EQ(r.width(), 200);
+    EXPECT_EQ(r.width(), c.width / 15);
   }
 }
 

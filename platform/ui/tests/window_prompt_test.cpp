@@ -160,6 +160,25 @@ TEST_F(WindowPromptTest, ASaveDialogEntersAFolderChoosesTheSecondFilterAndAddsIt
   EXPECT_EQ(a.filterIndex, 2);
 }
 
+TEST_F(WindowPromptTest, TheProposedNameIsSelectedSoThatTypingReplacesIt) {
+  ui.onNextModal([&](HWND w) {
+    EXPECT_EQ(property(w, "Folder", "Caption").toText(), folder_.path());
+    EXPECT_EQ(property(w, "Name", "Text").toText(), "Report_LT-101_2024-3-14.rtf");
+    EXPECT_EQ(ui.focused(), control(w, "Name"));
+    EXPECT_EQ(property(w, "Name", "SelStart").toI4(), 0);
+    EXPECT_EQ(property(w, "Name", "SelLength").toI4(), 27) << "the whole name";
+    ui.type("mine");
+    ui.key(VK_RETURN);
+  });
+  Prompt p;
+  p.kind = PromptKind::SaveFile;
+  p.initial = folder_ / "Report_LT-101_2024-3-14.rtf";
+  p.defaultExt = "rtf";
+  const PromptAnswer a = ask(p);
+  EXPECT_EQ(a.button, IDOK);
+  EXPECT_EQ(a.text, folder_ / "mine.rtf");
+}
+
 TEST_F(WindowPromptTest, AnExistingFileIsReplacedOnlyAfterTheQuestionAndAMissingOneIsSaid) {
   folder_.make("a.txt", "a");
   ui.onNextModal([&](HWND w) {
@@ -245,18 +264,44 @@ TEST_F(WindowPromptTest, TheColourGridAndTheFieldsGiveTheColour) {
   }
 }
 
-TEST_F(WindowPromptTest, ThePrinterDialogOffersTheOnePrinter) {
+// The print dialog offers the one printer and asks for the file it writes, proposing the
+// question's; a file that exists is replaced only after Yes.
+TEST_F(WindowPromptTest, ThePrinterDialogOffersTheOnePrinterAndAsksForItsFile) {
+  testing_support::TempFolder folder;
+  const std::string proposed = folder.path() + "/LT-101 Echo Curve.pdf";
   ui.onNextModal([&](HWND w) {
     EXPECT_EQ(GetWindowText(w), "Print") << "an untitled question is the print dialog's";
     EXPECT_EQ(property(w, "Printer", "Text").toText(), "PDF");
     EXPECT_TRUE(property(w, "Portrait", "Value").toBool());
+    EXPECT_EQ(property(w, "File", "Text").toText(), proposed);
+    EXPECT_EQ(ui.focused(), control(w, "File")) << "the file takes the keys";
     ui.key(VK_RETURN);
   });
   Prompt p;
   p.kind = PromptKind::Printer;
-  const PromptAnswer a = ask(p);
+  p.initial = proposed;
+  PromptAnswer a = ask(p);
   EXPECT_EQ(a.button, IDOK);
-  EXPECT_EQ(a.text, "PDF");
+  EXPECT_EQ(a.text, proposed);
+
+  // Another file typed in; one that exists: No keeps the dialog, Yes answers it.
+  const std::string existing = folder.make("old.pdf", "an older print");
+  int replaceQuestions = 0;
+  ui.onNextModal([&](HWND w) {
+    putProperty(Form::fromWindow(w)->Controls().Extender("File").get(), "Text", Variant(existing));
+    for (int answer : {IDNO, IDYES}) {
+      ui.onNextModal([&, answer](HWND q) {
+        ++replaceQuestions;
+        EXPECT_NE(GetWindowText(q).find("Print"), std::string::npos);
+        ui.key(answer == IDYES ? 'Y' : 'N', vbAltMask);
+      });
+      ui.click(control(w, "OK"));
+    }
+  });
+  a = ask(p);
+  EXPECT_EQ(replaceQuestions, 2);
+  EXPECT_EQ(a.button, IDOK);
+  EXPECT_EQ(a.text, existing);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(EmulatedDevices, TheKestrelR2sCurveAndItsRejectionCurve) {
   EXPECT_EQ(reading, 1);
   ASSERT_TRUE(finished(*client));
   const Lines echo = client->lines;
-  EXPECT_EQ(echo.front(), "Summary 301 7750 250 550 3318 0 6500 4250 161 30 75");
+  EXPECT_EQ(echo.front(), "Summary 301 7750 0 0 3068 0 6250 4250 161 30 75");
   EXPECT_EQ(partSizes(*client),
             (Lines{"Curve 32", "Curve 32", "Curve 32", "Curve 32", "Curve 32", "Curve 32",
                    "Curve 32", "Curve 32", "Curve 32", "Curve 13"}));
@@ -140,7 +140,7 @@ TEST_F(EmulatedDevices, TheVireosCurveThroughTheRadarBuild) {
   device().clearTranscript();
   ASSERT_EQ(bo->MakeSingleTransaction(h, &reading), plat::S_OK);
   ASSERT_TRUE(finished(*client));
-  EXPECT_EQ(client->lines.front(), "Summary 384 8345 436 586 4099 65535 436 6536 0 60 40 80");
+  EXPECT_EQ(client->lines.front(), "Summary 384 8345 436 736 4099 65535 436 6536 0 60 40 80");
   EXPECT_EQ(partSizes(*client), Lines(16, "Curve 24"));
   EXPECT_EQ(countOf(146), 1u);
   EXPECT_EQ(countOf(145), 16u);

@@ -31,11 +31,16 @@
 //   nothing; the scroll bar's maximum is kept within 16 bits.
 // - The picture: Print and Save make the document (the chart's width + 160 by its height + 240,
 //   at least 700) on the off-screen canvas and clear it at the end; Save as metafile records the
-//   same drawing. A file is written whole under a temporary name and then replaces the chosen
-//   one; nothing is ever said to the user. An existing file is replaced only when the overwrite
-//   question is answered Yes (a question that cannot be asked writes nothing); the chosen name
-//   becomes the next document's title in any case; a failure before the save question's answer
-//   forgets the name. The printer question's Cancel prints nothing.
+//   same drawing. The document shows the scales and markers the screen shows, nothing hidden
+//   under them (zoomed in: the chart's own millimetres of the window, no distance marker).
+//   Print asks the print dialog for the PDF file (proposing "<tag> <title>.pdf" in the working
+//   folder), heads the page with the function's title and says through the SDK manager where
+//   the page went. A file
+//   is written whole under a temporary name and then replaces the chosen one; nothing is ever said
+//   to the user. An existing file is replaced only when the overwrite question is answered Yes (a
+//   question that cannot be asked writes nothing); the chosen name becomes the next document's
+//   title in any case; a failure before the save question's answer forgets the name. The printer
+//   question's Cancel prints nothing.
 // - Comments: a new dialog for each edit, its text taken only on OK, without line breaks.
 // - No callback pumps messages; everything runs on the apartment thread that made the control.
 // The build of the Heron (BuildTraits) observes no unit variable, reads nothing on a connection
@@ -181,6 +186,9 @@ class TKCVEchoCtrl final
   plat::SIZE documentSize() const;
   // Ends a command: the document's picture cleared.
   void clearDocument();
+  // The title the document is headed with: the function's while it is made for the printer,
+  // else the file last chosen for saving.
+  std::string documentHeading() const;
   // The file the last print wrote (empty before).
   const std::string& lastPrint() const { return lastPrint_; }
 
@@ -216,7 +224,6 @@ class TKCVEchoCtrl final
   void cmdPrint_Click();
   void cmdComments_Click();
   void copyScratchTo(plat::HDC target, double x, double y);
-  void copyScrollBarTo(plat::HDC target);
 
   // The data path.
   void PrepareData(const Variant& Data);
@@ -303,6 +310,7 @@ class TKCVEchoCtrl final
   std::unique_ptr<SdkModuleSupport::PictureCanvas> m_TrendScreen, m_ScreenShot;
   plat::CommonDialog dSave, dPrint;
   std::string lastPrint_;
+  bool printing_ = false;  // the document is made for the printer: headed with the title
   // The reads that ended (OnDataFinished), counted.
   std::uint64_t readsEnded_ = 0;
 };

@@ -1,6 +1,8 @@
 // The echo curve picture: the document (the chart's and the scales' images on the canvas, with
 // the frame of title, axis caption, legend, device data, comments and markers), saved as a
-// bitmap or recorded as an enhanced metafile, and printed; the comments dialog.
+// bitmap or recorded as an enhanced metafile, and printed; the comments dialog. The document
+// shows the scales and markers the screen shows, no others: zoomed in, the chart's own
+// millimetres of the window stand where the horizontal scale was, and no distance marker.
 //
 // The canvas picTrendScreen and the scratch picture picScreenShot are off-screen pictures of
 // the control (the hidden picture boxes of the design keep their places): an image goes onto
@@ -11,13 +13,10 @@
 
 #include "platform/automation/format.h"
 #include "platform/draw/font_object.h"
-#include "platform/draw/image_picture.h"
 #include "platform/draw/printer.h"
-#include "platform/draw/raster_target.h"
 #include "platform/errors/errors.h"
 #include "platform/sys/files.h"
 #include "platform/ui/window_dc.h"
-#include "platform/ui/window_paint.h"
 #include "platform/win/clock.h"
 #include "sdkmodules/echocurve/src/echo_arithmetic.h"
 #include "sdkmodules/echocurve/src/echo_chart.h"
@@ -39,13 +38,12 @@ constexpr double kShiftX = -79, kShiftY = 39;
 constexpr std::int32_t kTitleBand = 40, kRightColumn = 160;
 constexpr plat::COLORREF kFrameText = 0x000000;
 constexpr std::string_view kSaveFilter =
-    "Windows bitmap (*.bmp)|*.bmp|Enchanced Windows Metafile (*.emf)|*.emf";
+    "Windows bitmap (*.bmp)|*.bmp|Enhanced Windows Metafile (*.emf)|*.emf";
 // The document's place on the page, in twips.
 constexpr std::int32_t kPrintLeft = 250, kPrintTop = 500;
 constexpr int kLandscape = 2;
-// The hidden boxes' designed sizes, the scratch picture's background (the window colour).
+// The hidden boxes' designed sizes.
 constexpr std::int32_t kScreenWidth = 49, kScreenHeight = 65;
-constexpr plat::COLORREF kScratchBack = 0xFFFFFF;
 
 // The legend's entries: row, column, label, colour.
 struct LegendEntry {
@@ -108,6 +106,11 @@ plat::SIZE TKCVEchoCtrl::documentSize() const {
           DocumentHeight(height("trEchoCurveDisplay"))};
 }
 
+// A printed page is headed with the function's title, a saved picture with its file's name.
+std::string TKCVEchoCtrl::documentHeading() const {
+  return printing_ ? property("lblHeader", "Caption").toText() : m_sFilename;
+}
+
 void TKCVEchoCtrl::clearDocument() {
   if (m_TrendScreen) m_TrendScreen->resize(kScreenWidth, kScreenHeight);
 }
@@ -118,40 +121,17 @@ void TKCVEchoCtrl::copyScratchTo(plat::HDC target, double x, double y) {
                m_ScreenShot->height(), m_ScreenShot->hDC(), 0, 0, plat::SRCCOPY);
 }
 
-// The horizontal scroll bar's image at its size, below the scale's place: the window layer's
-// contexts keep what is drawn, not pixels, so the bar's window is rendered for its image.
-void TKCVEchoCtrl::copyScrollBarTo(plat::HDC target) {
-  const plat::HWND bar = Controls().windowOf("ctrlHScroll");
-  if (!bar) return;
-  const std::int32_t w = arith::toLong(width("ctrlHScroll"));
-  const std::int32_t h = arith::toLong(height("ctrlHScroll"));
-  plat::RasterTarget image(std::max(w, 1), std::max(h, 1));
-  plat::renderWindow(bar, image);
-  SdkModuleSupport::PictureCanvas bits(w, h, kScratchBack);
-  bits.putPicture(plat::makeImagePicture(plat::PictureType::Bitmap, image.snapshot()).get());
-  plat::BitBlt(target, arith::toLong(left("ctrlHScroll") + left("picScroll") + kShiftX),
-               arith::toLong(top("Scale1") + kShiftY + top("ctrlHScroll")), w, h, bits.hDC(), 0, 0,
-               plat::SRCCOPY);
-}
-
 void TKCVEchoCtrl::MakeScreenShot() {
   const plat::SIZE size = documentSize();
   m_TrendScreen->resize(size.cx, size.cy);
   const plat::HDC dc = m_TrendScreen->hDC();
   putInto(*m_ScreenShot, chart::get(trend(), chart::trend::Picture));
   copyScratchTo(dc, 0, kTitleBand);
-  putInto(*m_ScreenShot, chart::get(scale2(), chart::scale::ScaleImage));
-  copyScratchTo(dc, left("Scale2") + kShiftX, top("Scale2") + kShiftY);
-  if (m_ZoomFactor == 1.0) {
-    putInto(*m_ScreenShot, chart::get(scale1(), chart::scale::ScaleImage));
-    copyScratchTo(dc, left("Scale1") + kShiftX, top("Scale1") + kShiftY);
-  }
-  if (m_ZoomFactor > 1.0) {
-    // The scroll strip has no picture: the scratch picture is empty at its last size.
-    putInto(*m_ScreenShot, property("picScroll", "Picture"));
-    copyScratchTo(dc, left("picScroll") + kShiftX, top("Scale1") + kShiftY);
-    copyScrollBarTo(dc);
-  }
+  for (std::string_view name : {"Scale2", "Scale1"})
+    if (shown(name)) {
+      putInto(*m_ScreenShot, chart::get(item(name), chart::scale::ScaleImage));
+      copyScratchTo(dc, left(name) + kShiftX, top(name) + kShiftY);
+    }
   PrintScreenShotFrame(dc);
 }
 
@@ -165,24 +145,24 @@ void TKCVEchoCtrl::SaveEMF(const std::string& sFile) {
   const plat::HDC dc = metafile.hDC();
   plat::Unknown* const t = trend();
   chart::put(t, chart::trend::LockUpdate, Variant(true));
-  // The chart is never left locked: a failing step unlocks it on its way to the caller.
+  // The chart is never left locked: a failing step unlocks it on its way to the caller. Each
+  // scale the screen shows is drawn on its window's background, as the screen shows it over the
+  // chart's own axes.
+  const auto drawScale = [&](std::string_view name, std::int32_t x, std::int32_t y) {
+    if (!shown(name)) return;
+    const std::int32_t w = arith::toLong(width(name)), h = arith::toLong(height(name));
+    SdkModuleSupport::eraseAsOnScreen(dc, Controls().windowOf(name), {x, y, x + w, y + h});
+    chart::call(
+        item(name), chart::scale::DrawScaleTo,
+        {Variant(static_cast<std::int32_t>(dc)), Variant(x), Variant(y), Variant(w), Variant(h)});
+  };
   try {
     chart::call(t, chart::trend::DrawTrendTo,
                 {Variant(static_cast<std::int32_t>(dc)), Variant(0), Variant(kTitleBand),
                  Variant(arith::toLong(width("trEchoCurveDisplay"))),
                  Variant(arith::toLong(height("trEchoCurveDisplay"))), Variant(0), Variant(-1)});
-    chart::call(
-        scale2(), chart::scale::DrawScaleTo,
-        {Variant(static_cast<std::int32_t>(dc)), Variant(arith::toLong(left("Scale2") + kShiftX)),
-         Variant(kTitleBand), Variant(arith::toLong(width("Scale2"))),
-         Variant(arith::toLong(height("Scale2")))});
-    if (m_ZoomFactor == 1.0)
-      chart::call(
-          scale1(), chart::scale::DrawScaleTo,
-          {Variant(static_cast<std::int32_t>(dc)), Variant(0),
-           Variant(arith::toLong(top("Scale1") + kShiftY)), Variant(arith::toLong(width("Scale1"))),
-           Variant(arith::toLong(height("Scale1")))});
-    if (m_ZoomFactor > 1.0) copyScrollBarTo(dc);
+    drawScale("Scale2", arith::toLong(left("Scale2") + kShiftX), kTitleBand);
+    drawScale("Scale1", 0, arith::toLong(top("Scale1") + kShiftY));
   } catch (...) {
     plat::ignoreErrors([&] { chart::put(t, chart::trend::LockUpdate, Variant(false)); });
     throw;
@@ -217,8 +197,9 @@ void TKCVEchoCtrl::PrintScreenShotFrame(plat::HDC hDC) {
   {
     SelectedObject title(hDC, frameFont(hDC, source, 12));
     plat::SetTextColor(hDC, kFrameText);
-    const plat::SIZE name = textSize(hDC, m_sFilename);
-    plat::TextOut(hDC, arith::toLong((wc - name.cx) / 2), 20, m_sFilename);
+    const std::string heading = documentHeading();
+    const plat::SIZE name = textSize(hDC, heading);
+    plat::TextOut(hDC, arith::toLong((wc - name.cx) / 2), 20, heading);
     if (m_ZoomFactor == 1.0) {
       const std::string axis = property("cbxChangeMode", "Text").toText() + " " +
                                property("lblXCaption", "Caption").toText();
@@ -268,14 +249,15 @@ void TKCVEchoCtrl::PrintScreenShotFrame(plat::HDC hDC) {
     putInto(*m_ScreenShot, property(name, "Picture"));
     copyScratchTo(hDC, left(name) + kShiftX, top(name) + kShiftY);
   };
+  // The markers the screen shows: each in range of the value it stands for (the level offset's
+  // is the end of the range less the offset), zoomed in the amplitude's only.
   const clsECSummaryData& s = summaryRecord();
-  if (s.TargetAmplitude >= 0 && s.TargetAmplitude <= 100) marker("picTargetAmplitude");
-  if (m_ZoomFactor == 1.0) {
-    const auto inRange = [&](std::int32_t v) { return v >= 0 && v <= s.EchoCurveWidth; };
-    if (inRange(s.BlockingDistancePosition)) marker("picBlockingDistancePosition");
-    if (inRange(s.MediaPosition)) marker("picMediaPosition");
-    if (inRange(s.LevelOffset)) marker("picLevelOffset");
-  }
+  if (s.TargetAmplitude >= 0 && s.TargetAmplitude <= 100 && shown("picTargetAmplitude"))
+    marker("picTargetAmplitude");
+  if (m_ZoomFactor == 1.0)
+    for (std::string_view name :
+         {"picBlockingDistancePosition", "picMediaPosition", "picLevelOffset"})
+      if (shown(name)) marker(name);
   legend.release();
 }
 
@@ -329,12 +311,17 @@ void TKCVEchoCtrl::cmdSave_Click() {
 }
 
 void TKCVEchoCtrl::cmdPrint_Click() {
+  // The printer writes a PDF file: the print dialog asks for it, proposing one in the working
+  // folder named after the device's tag and the function; the window says where it went.
+  printing_ = true;
   try {
     MakeScreenShot();
     dPrint.CancelError = true;
     dPrint.hWndOwner = hWnd();
+    dPrint.FileName = plat::printFileProposal(m_Tag, property("lblHeader", "Caption").toText());
     dPrint.ShowPrinter();
   } catch (const plat::ComError&) {
+    printing_ = false;
     clearDocument();
     return;
   }
@@ -344,13 +331,21 @@ void TKCVEchoCtrl::cmdPrint_Click() {
     const double h =
         arith::toLong(ScaleY(height("trEchoCurveDisplay"), plat::vbPixels, plat::vbTwips));
     plat::Printer printer;
+    printer.DocumentFile = plat::resolvePath(dPrint.FileName);
     printer.Orientation(kLandscape);
     const plat::SIZE printed = PrintedSize(w, h);
     printer.PaintPicture(m_TrendScreen->image().get(), kPrintLeft, kPrintTop, printed.cx,
                          printed.cy);
     printer.EndDoc();
     lastPrint_ = printer.lastDocument();
+    if (m_UserInteraction) {
+      sdk::enumSDKMessageBoxButton answer = sdk::sdkMBBok;
+      m_UserInteraction->MessageBox(m_Labels->GetLabel("EchoCurve"),
+                                    m_Labels->GetLabel("PrintedTo") + "\r\n" + lastPrint_,
+                                    sdk::sdkMBTinformation, sdk::sdkMBBGok, sdk::sdkMBBok, &answer);
+    }
   });
+  printing_ = false;
   clearDocument();
 }
 

@@ -7,7 +7,7 @@
 
 namespace echo_curve_tests {
 
-inline constexpr std::array<std::string_view, 37> kEchoMessageIds = {
+inline constexpr std::array<std::string_view, 38> kEchoMessageIds = {
     "lblHeader",
     "lblEchoCurve",
     "lblPeakThreashold",
@@ -45,6 +45,7 @@ inline constexpr std::array<std::string_view, 37> kEchoMessageIds = {
     "EchoCurve",
     "TitleSaveToFile",
     "SaveDlgExists",
+    "PrintedTo",
 };
 
 inline constexpr std::array<std::string_view, 7> kEchoVarNameIds = {

@@ -10,11 +10,14 @@
 #include "platform/draw/gdi_objects.h"
 #include "platform/draw/image_picture.h"
 #include "platform/draw/printer.h"
+#include "platform/draw/raster_target.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/window_paint.h"
 #include "sdkmodules/echocurve/src/frame_drawing.h"
 #include "sdkmodules/echocurve/tests/echo_control_fixture.h"
 #include "sdkmodules/support/picture_canvas.h"
 #include "testing/pdf_info.h"
+#include "testing/picture_texts.h"
 #include "testing/temp_registry.h"
 
 extern "C" {
@@ -40,7 +43,8 @@ constexpr std::string_view kFrameMessages = R"(
     <Message id="Message.Comments">Comments</Message>
     <Message id="EchoCurve">Echo Curve</Message>
     <Message id="TitleSaveToFile">Save the echo curve</Message>
-    <Message id="SaveDlgExists">The file exists. Replace it?</Message>)";
+    <Message id="SaveDlgExists">The file exists. Replace it?</Message>
+    <Message id="PrintedTo">Printed to:</Message>)";
 
 std::string frameMessages() {
   std::string text(kEchoTestMessages);
@@ -156,6 +160,8 @@ TEST_F(EchoPicture, ABitmapHoldsTheChartAndTheFrameAtTheirPlaces) {
   plat::putProperty(item("lblEchoRejectionCurve"), "Caption", Variant("Rejection"));
   const std::string path = folder.path() + "/echo.bmp";
   saveAs(path, 1);
+  EXPECT_EQ(ui.prompt().questions().back().filter,
+            "Windows bitmap (*.bmp)|*.bmp|Enhanced Windows Metafile (*.emf)|*.emf");
   EXPECT_EQ(control->fileName(), path);
   EXPECT_TRUE(questions().empty());
   const Image doc = imageOf(plat::LoadPicture(path).get());
@@ -373,34 +379,99 @@ TEST_F(EchoPicture, AFileThatCannotBeWrittenLeavesNoFileAndTheOldOneAsItWas) {
   ::chmod(kept.c_str(), 0644);
 }
 
-TEST_F(EchoPicture, ZoomedTheScrollBarStandsForTheScaleAndOnlyTheAmplitudeMarkerIsDrawn) {
+// The document (bitmap, print) and the metafile show the chart's area as the screen shows it,
+// zoomed out and zoomed in: the same scales with the same labels at the same places, once each
+// (not the chart's own axes under the scales, nor the horizontal scale while zoomed in), and
+// the markers the screen shows; zoomed in, the chart's own millimetres of the window from the
+// scroll position on, no distance marker and no axis caption.
+TEST_F(EchoPicture, EachPictureShowsTheScalesAndMarkersTheScreenShows) {
   shown();
-  const Image whole = document();
-  click("cmdZoomIn");
-  ui.advance(1000);
-  ASSERT_GT(control->zoomFactor(), 1.0);
-  const Image zoomed = document();
-  const Image chart = chartImage();
-  EXPECT_TRUE(showsMarker(zoomed, "picTargetAmplitude"));
-  for (std::string_view marker :
-       {"picBlockingDistancePosition", "picMediaPosition", "picLevelOffset"})
-    EXPECT_FALSE(showsMarker(zoomed, marker)) << marker;
-  // The scroll bar's image lies where the scale was, at its place in the strip.
-  const std::int32_t barX = static_cast<std::int32_t>(left("ctrlHScroll") + left("picScroll") - 79);
-  const std::int32_t barY = static_cast<std::int32_t>(top("Scale1") + 39 + top("ctrlHScroll"));
-  std::int32_t changed = 0;
-  for (std::int32_t x = barX; x < barX + static_cast<std::int32_t>(width("ctrlHScroll")); ++x)
-    if (zoomed.at(x, barY + 4) != whole.at(x, barY + 4)) ++changed;
-  EXPECT_GT(changed, 10);
-  // No axis caption above the legend.
+  const plat::HWND back = control->Controls().windowOf("picTrendBack");
   const auto captionInk = [](const Image& doc) {
     std::int32_t ink = 0;
     for (std::int32_t y = 440; y < 500; ++y)
       for (std::int32_t x = 0; x < 699; ++x) ink += doc.at(x, y) == 0;
     return ink;
   };
-  EXPECT_GT(captionInk(whole), 0);
-  EXPECT_EQ(captionInk(zoomed), 0);
+  for (const bool zoomed : {false, true}) {
+    SCOPED_TRACE(zoomed ? "zoomed in" : "zoomed out");
+    if (zoomed) {
+      click("cmdZoomIn");
+      ui.advance(1000);
+      ASSERT_GT(control->zoomFactor(), 1.0);
+      plat::putProperty(item("ctrlHScroll"), "Value", Variant(2500));
+      ui.advance(1000);
+    }
+    // The chart's area of the trend panel lands at (0, 40) of the document.
+    const plat::RECT chart{79, 1, 79 + chartWidth(),
+                           1 + static_cast<std::int32_t>(height("trEchoCurveDisplay"))};
+    const auto inChart = [&](const testing_support::PlacedText& t) {
+      return t.x >= chart.left && t.x < chart.right && t.y >= chart.top && t.y < chart.bottom;
+    };
+    // The mode list and the unit's caption (the document's axis caption says them below).
+    const auto inModeList = [&](const testing_support::PlacedText& t) {
+      return t.x >= left("picLabelX") && t.x < left("picLabelX") + width("picLabelX") &&
+             t.y >= top("picLabelX") && t.y < top("picLabelX") + height("picLabelX");
+    };
+    testing_support::SeenTexts seen;
+    plat::renderWindow(back, seen);
+    std::vector<testing_support::PlacedText> screen;
+    for (const testing_support::PlacedText& t : seen.texts())
+      if (inChart(t) && (zoomed || !inModeList(t))) screen.push_back(t);
+    std::sort(screen.begin(), screen.end());
+    const auto shows = [&](std::string_view text) {
+      return std::any_of(screen.begin(), screen.end(),
+                         [&](const testing_support::PlacedText& t) { return t.text == text; });
+    };
+    EXPECT_EQ(shows("2500"), zoomed) << "the window from the scroll position";
+    EXPECT_EQ(shows("3700"), zoomed);
+    EXPECT_TRUE(shows("Amplitude"));
+
+    // The metafile, read back: the texts the screen shows, each once, at their places.
+    const std::string emf = folder.path() + (zoomed ? "/zoomed.emf" : "/whole.emf");
+    saveAs(emf, 2);
+    std::vector<testing_support::PlacedText> recorded;
+    for (testing_support::PlacedText t : testing_support::metafileTexts(fileText(emf))) {
+      t.x += 79;
+      t.y -= 39;
+      if (inChart(t)) recorded.push_back(t);
+    }
+    std::sort(recorded.begin(), recorded.end());
+    EXPECT_EQ(recorded, screen);
+
+    // The document pixel for pixel as the screen shows the chart's area: right of the device's
+    // picture (which lies over the chart's left edge) and above the band the document fills
+    // below the scale, but for the box of the mode list (the document writes the axis caption
+    // in a line of its own).
+    const Image doc = document();
+    const auto [px, py, pw, ph] = plot();
+    const std::int32_t from = static_cast<std::int32_t>(left("picCrv") + width("picCrv"));
+    const std::int32_t below =
+        static_cast<std::int32_t>(std::nearbyint(height("Scale1") + ph + 60)) - 39;
+    const plat::RECT modeBox{static_cast<std::int32_t>(left("picLabelX")),
+                             static_cast<std::int32_t>(top("picLabelX")),
+                             static_cast<std::int32_t>(left("picLabelX") + width("picLabelX")),
+                             static_cast<std::int32_t>(top("picLabelX") + height("picLabelX"))};
+    plat::RasterTarget onScreen(static_cast<std::int32_t>(width("picTrendBack")),
+                                static_cast<std::int32_t>(height("picTrendBack")));
+    plat::renderWindow(back, onScreen);
+    const plat::Pixmap screenPixels = onScreen.snapshot();
+    std::size_t differing = 0;
+    for (std::int32_t y = chart.top; y < std::min(chart.bottom, below); ++y)
+      for (std::int32_t x = std::max(chart.left, from); x < chart.right; ++x) {
+        const bool inModeBox = !zoomed && x >= modeBox.left && x < modeBox.right &&
+                               y >= modeBox.top && y < modeBox.bottom;
+        differing += !inModeBox && (screenPixels.at(x, y) & 0xFFFFFF) != doc.at(x - 79, y + 39);
+      }
+    EXPECT_EQ(differing, 0u);
+    EXPECT_TRUE(showsMarker(doc, "picTargetAmplitude"));
+    for (std::string_view marker :
+         {"picBlockingDistancePosition", "picMediaPosition", "picLevelOffset"}) {
+      EXPECT_EQ(visible(marker), !zoomed) << marker;
+      EXPECT_EQ(showsMarker(doc, marker), !zoomed) << marker;
+    }
+    EXPECT_EQ(captionInk(doc) > 0, !zoomed) << "the axis caption above the legend";
+  }
 }
 
 TEST_F(EchoPicture, MarkersAreDrawnOnlyForValuesInRange) {
@@ -418,8 +489,17 @@ TEST_F(EchoPicture, MarkersAreDrawnOnlyForValuesInRange) {
     for (const MarkerCase& c : {MarkerCase{-1, false}, MarkerCase{0, true}, MarkerCase{end, true},
                                 MarkerCase{end + 1, false}}) {
       EchoSummary s;
-      s.target = s.blocking = s.media = s.levelOffset = -1;
-      (m == 0 ? s.target : m == 1 ? s.blocking : m == 2 ? s.media : s.levelOffset) = c.value;
+      s.target = s.blocking = s.media = -1;
+      // The level offset's marker stands for the end of the range less the offset (in the
+      // Heron's build for the offset itself); -1 leaves it out of range.
+      const auto levelOffsetFor = [&](std::int32_t value) {
+        return kKestrelBuild ? s.endOfRange - value : value;
+      };
+      s.levelOffset = levelOffsetFor(-1);
+      if (m == 3)
+        s.levelOffset = levelOffsetFor(c.value);
+      else
+        (m == 0 ? s.target : m == 1 ? s.blocking : s.media) = c.value;
       wholeRead(s);
       ui.advance(500);
       EXPECT_EQ(showsMarker(document(), kMarkers[m]), c.shown) << kMarkers[m] << " " << c.value;
@@ -474,23 +554,50 @@ class EchoPrint : public EchoPicture {
                                          "]\n\"PrintFolder\"=\"" + printFolder.path() + "\"\n"};
 };
 
-TEST_F(EchoPrint, APrintIsOneLandscapePageAndACancelledQuestionPrintsNothing) {
+// Print asks the print dialog for the PDF file, proposing "<tag> <function>.pdf" in the working
+// folder, heads the page with the function's title (not the file last saved), prints one
+// landscape page there and says where through the SDK manager; Cancel prints nothing.
+TEST_F(EchoPrint, APrintAsksForItsFileIsHeadedWithTheTitleAndSaysWhereItWent) {
   shown();
+  saveAs(folder.path() + "/saved.bmp", 1);
   ui.prompt().answer(plat::PromptAnswer(plat::IDCANCEL, ""));
   click("cmdPrint");
+  EXPECT_EQ(ui.prompt().questions().back().kind, plat::PromptKind::Printer);
+  EXPECT_EQ(ui.prompt().questions().back().initial,
+            (fs::current_path() / "LT-101 Echo Curve.pdf").string());
   EXPECT_TRUE(fs::is_empty(printFolder.path()));
   EXPECT_EQ(control->document().width(), 49);
+  EXPECT_TRUE(questions().empty()) << "nothing printed, nothing said";
 
-  ui.prompt().answer(plat::PromptAnswer(plat::IDOK, "PDF"));
+  const std::string file = printFolder.path() + "/tank 3.pdf";
+  // The page as it goes to the printer, against the document made for saving.
+  const Image saved = document();
+  std::string heading;
+  std::int32_t titleDiffers = 0;
+  ui.prompt().answerWith([&](const plat::Prompt&) {
+    heading = control->documentHeading();
+    const Image printed = imageOf(control->document());
+    for (std::int32_t y = 0; y < 40; ++y)
+      for (std::int32_t x = 0; x < printed.width; ++x)
+        titleDiffers += printed.at(x, y) != saved.at(x, y);
+    return plat::PromptAnswer(plat::IDOK, file);
+  });
   click("cmdPrint");
-  ASSERT_FALSE(control->lastPrint().empty());
-  const std::string info = testing_support::pdfInfo(control->lastPrint());
+  EXPECT_EQ(heading, "Echo Curve");
+  EXPECT_GT(titleDiffers, 0) << "the title band holds another title than the saved file's";
+  EXPECT_EQ(control->documentHeading(), folder.path() + "/saved.bmp");
+  EXPECT_EQ(control->lastPrint(), file);
+  const std::string info = testing_support::pdfInfo(file);
   const auto [width, height] = testing_support::pageSize(info);
   EXPECT_GT(width, height) << "landscape: " << info;
   EXPECT_NEAR(width, 842, 1) << "A4: " << info;
   EXPECT_EQ(testing_support::pageCount(info), 1) << info;
+  EXPECT_TRUE(fs::is_empty(printFolder.path()) ||
+              std::distance(fs::directory_iterator(printFolder.path()), fs::directory_iterator()) ==
+                  1)
+      << "the chosen file only";
   EXPECT_EQ(control->document().width(), 49);
-  EXPECT_EQ(ui.prompt().questions().back().kind, plat::PromptKind::Printer);
+  EXPECT_EQ(questions(), Lines{"MessageBox Echo Curve Printed to:\r\n" + file + " 1 0 1"});
 }
 
 // ---- the drawing routines ----------------------------------------------------------------------

@@ -3,13 +3,17 @@
 // function; the GUI container has the real SDK manager start the echo curve control of the
 // driver's SDK configuration in it, which reads the device's curve through the curve business
 // object. Everything comes through the registry; the control is reached through its window as
-// the window layer's user control and late bound, as a frame would see it.
+// the window layer's user control and late bound, as a frame would see it. Every echo model
+// (the Kestrels', the Heron's and the Vireo 3x R2's guided-wave radar) shows its surface and
+// its markers where the device's own values put them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "interfaces/sdk/sdk_contract.h"
 #include "platform/dispatch/dispatch.h"
@@ -38,8 +42,11 @@ namespace chart = ECHO_CURVE_GUI::chart;
 using plat::Variant;
 
 constexpr std::string_view kKestrelR2 = "VXRHCRV00005600E20301";
+constexpr std::string_view kKestrel = "VXRHCRV56E20101";
 constexpr std::string_view kHeron = "VXRHCRV56E40101";
+constexpr std::string_view kVireo = "VXRHCRV56E50202";
 constexpr int kEchoFunction = 20000;
+constexpr plat::DispId kValueToPixel = 43;
 
 class EmulatedEchoCurve : public ::testing::Test, public testing_support::ConstituentReads {
  protected:
@@ -49,7 +56,8 @@ class EmulatedEchoCurve : public ::testing::Test, public testing_support::Consti
             {"VXRHSDKCRVH__000Manager", "VXRHCRVH__000Vav", "VXRHCRVH__000Ctrl", "VXRHartTypes",
              "VXRHartComps", "VXRAsynchronizer", "VXRFDTTools", "LoomcastLib", "TKCRVCOMMONBOHART",
              "TKCRV_E2_ModelKestrel_EchoCurveGUI", "TKCRV_E4_ModelHeron_EchoCurveGUI", "CURVIXLib",
-             std::string(kKestrelR2), std::string(kHeron)});
+             "TKCRVHARTBO", "TKCRVE5HEchoCurveGUI", std::string(kKestrelR2), std::string(kKestrel),
+             std::string(kHeron), std::string(kVireo)});
     (void)servers;
     testing_support::MessageControlDouble::registerClass();
   }
@@ -59,11 +67,13 @@ class EmulatedEchoCurve : public ::testing::Test, public testing_support::Consti
     dtm_.reset();
   }
 
-  // The project's instance, connected, with the window of its echo curve function open; true
-  // once its first read has ended.
-  bool open(std::string_view project) {
+  // The project's instance, connected, its device given the values, with the window of its echo
+  // curve function open; true once its first read has ended.
+  bool open(std::string_view project,
+            const std::vector<std::pair<std::string_view, std::string_view>>& values = {}) {
     dtm_ = std::make_unique<testing_support::EmulatedSdkInstance>(project);
     if (!dtm_->connect()) return false;
+    for (const auto& [name, value] : values) device().driver()->setValue(name, value);
     const FdtFrame::FunctionWindowRequest request{
         "render", kEchoFunction, testing_support::functionCallDocument(kEchoFunction),
         "DTM1: Echo Curve"};
@@ -71,12 +81,15 @@ class EmulatedEchoCurve : public ::testing::Test, public testing_support::Consti
         std::make_unique<FdtFrame::FunctionWindow>(dtm_->dtm.get(), dtm_->frame.get(), request);
     window_->form().Show();
     echo_ = testing_support::userControlBelow(window_->form().hWnd(), "trEchoCurveDisplay");
+    echoRejection_ = project != kVireo;
     return echo_ && readEnded();
   }
-  // Runs the loop until a read has ended (Refresh enabled again).
+  // Runs the loop until a read has ended (Refresh, and "Echo Rej" where there is one, enabled
+  // again).
   bool readEnded() {
-    return testing_support::EmulatedSdkInstance::runUntil(
-        [&] { return pointCount(0) > 0 && enabled("cmdRefresh") && enabled("cmdTR"); });
+    return testing_support::EmulatedSdkInstance::runUntil([&] {
+      return pointCount(0) > 0 && enabled("cmdRefresh") && (!echoRejection_ || enabled("cmdTR"));
+    });
   }
 
   plat::ControlHost& constituents() override { return echo_->Controls(); }
@@ -93,6 +106,38 @@ class EmulatedEchoCurve : public ::testing::Test, public testing_support::Consti
     chart::call(trend(), tr::GetCurveX,
                 {Variant(curve), Variant(index), Variant::byRef(&x), Variant(1)});
     return x;
+  }
+  double pointY(std::int32_t curve, std::int32_t index) {
+    double y = 0;
+    std::int32_t status = 0;
+    chart::call(trend(), tr::GetCurveY,
+                {Variant(curve), Variant(index), Variant::byRef(&y), Variant::byRef(&status),
+                 Variant(false), Variant(1)});
+    return y;
+  }
+  // Where the horizontal scale shows a value, in the trend panel's pixels.
+  double scalePixel(double value) {
+    double x = 0, y = 0;
+    const bool placed = chart::call(item("Scale1"), kValueToPixel,
+                                    {Variant(static_cast<std::int32_t>(window("picTrendBack"))),
+                                     Variant(value), Variant::byRef(&x), Variant::byRef(&y)})
+                            .toBool();
+    EXPECT_TRUE(placed) << value;
+    return x;
+  }
+  // The value the horizontal scale shows at a pixel of the trend panel.
+  double scaleValueAt(double pixel) {
+    const double at0 = scalePixel(0), at1 = scalePixel(1);
+    return (pixel - at0) / (at1 - at0);
+  }
+  // Where the chart draws a position of its curves, in the trend panel's pixels.
+  double chartPixel(double x) {
+    std::int32_t l = 0, t = 0, w = 0, h = 0;
+    chart::call(trend(), tr::GetPlotArea,
+                {Variant::byRef(&l), Variant::byRef(&t), Variant::byRef(&w), Variant::byRef(&h)});
+    const double from = chart::get(trend(), tr::XScActualRangeMin).toR8();
+    const double to = chart::get(trend(), tr::XScActualRangeMax).toR8();
+    return left("trEchoCurveDisplay") + l + (x - from) * (w - 1) / (to - from);
   }
   HartEmulator::HartDevice& device() { return dtm_->line->device; }
   // The requests of a command in the device's transcript since it was last cleared.
@@ -118,14 +163,15 @@ class EmulatedEchoCurve : public ::testing::Test, public testing_support::Consti
   std::unique_ptr<testing_support::EmulatedSdkInstance> dtm_;
   std::unique_ptr<FdtFrame::FunctionWindow> window_;
   plat::UserControl* echo_ = nullptr;
+  bool echoRejection_ = true;  // the Kestrels' and the Heron's control has "Echo Rej"
 };
 
 TEST_F(EmulatedEchoCurve, TheKestrelR2sCurveIsReadZoomedAndSwitchedToLevel) {
   ASSERT_TRUE(open(kKestrelR2));
-  // The whole curve: 301 points from the reference (250 mm) to the width (7750 mm).
+  // The whole curve: 301 points from the sensor reference point (0 mm) to the width (7750 mm).
   EXPECT_EQ(pointCount(0), 301);
-  EXPECT_EQ(pointX(0, 1), 250);
-  EXPECT_EQ(pointX(0, 301), 7750);
+  EXPECT_EQ(pointX(0, 1), 0);
+  EXPECT_NEAR(pointX(0, 301), 7750, 1e-6);
   EXPECT_EQ(pointCount(1), -1) << "no rejection curve without the box";
   EXPECT_EQ(pointCount(2), 2) << "the threshold line";
   expectMarkersInOrder();
@@ -164,7 +210,7 @@ TEST_F(EmulatedEchoCurve, TheKestrelR2sCurveIsReadZoomedAndSwitchedToLevel) {
   click("cmdRefresh");
   ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil(
       [&] { return pointCount(1) == 161 && enabled("cmdRefresh"); }));
-  EXPECT_EQ(pointX(1, 1), 250);
+  EXPECT_EQ(pointX(1, 1), 0);
   EXPECT_EQ(pointX(1, 161), 4250);
 }
 
@@ -192,7 +238,6 @@ TEST_F(EmulatedEchoCurve, TheKestrelR2SavesAndPrintsItsFramedPicture) {
   ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil([&] { return enabled("cmdSave"); }))
       << "the serial number, tag and descriptor read";
   testing_support::TempFolder files;
-  plat::registry().createKey(plat::kPrinterSettingsKey).setString("PrintFolder", files.path());
   const std::string bitmap = files / "echo.bmp";
   ui.prompt().answer(plat::PromptAnswer(plat::IDOK, bitmap, 1));
   click("cmdSave");
@@ -224,16 +269,111 @@ TEST_F(EmulatedEchoCurve, TheKestrelR2SavesAndPrintsItsFramedPicture) {
   ASSERT_GT(emf.size(), 88u);
   EXPECT_EQ(emf.substr(40, 4), std::string(" EMF"));
 
-  ui.prompt().answer(plat::PromptAnswer(plat::IDOK, "PDF"));
+  // The print dialog proposes a file named after the device's tag and the function; the page
+  // goes to the file chosen, and the window says so.
+  const std::string printed = files / "sump.pdf";
+  ui.prompt().answer(plat::PromptAnswer(plat::IDOK, printed));
   click("cmdPrint");
-  std::string printed;
-  for (const auto& e : std::filesystem::directory_iterator(files.path()))
-    if (e.path().extension() == ".pdf") printed = e.path().string();
-  ASSERT_FALSE(printed.empty());
+  const plat::Prompt& print = ui.prompt().questions().at(ui.prompt().questions().size() - 2);
+  EXPECT_EQ(print.kind, plat::PromptKind::Printer);
+  EXPECT_EQ(std::filesystem::path(print.initial).filename(), "LT-204 Echo Curve.pdf");
+  EXPECT_EQ(ui.prompt().questions().back().kind, plat::PromptKind::Message);
+  EXPECT_NE(ui.prompt().questions().back().text.find(printed), std::string::npos);
+  ASSERT_TRUE(std::filesystem::exists(printed));
   const std::string info = testing_support::pdfInfo(printed);
   EXPECT_EQ(testing_support::pageCount(info), 1) << info;
   const auto [w, h] = testing_support::pageSize(info);
   EXPECT_GT(w, h) << "landscape: " << info;
+}
+
+// Each echo model draws the device's surface where the device measures it and each marker at the
+// value the device reports, on the horizontal scale as the user reads it: the distance of the
+// Kestrels (from the sensor reference point, the sensor offset in the end of the range: level 0
+// at the tank's height plus the offset) and the Heron (from the transducer's face), the level of
+// the Kestrel and the Vireo 3x R2. The device has a blocking distance and a level offset of its
+// own; the surface is the highest peak past the blocking distance, within a step of the curve.
+TEST_F(EmulatedEchoCurve, EachEchoModelsSurfaceAndMarkersStandWhereTheDeviceSaysTheyAre) {
+  const struct Case {
+    std::string_view project;
+    std::vector<std::pair<std::string_view, std::string_view>> device;
+    bool level;      // the scale shows level
+    double surface;  // the device's distance or level, in metres
+    double step;     // millimetres between two points of the curve
+    std::vector<std::pair<std::string_view, double>> markers;  // each marker's value shown
+  } cases[] = {
+      {kKestrelR2,
+       {{"BlockingDistance", "0.4"}, {"LevelOffset", "0.5"}},
+       false,
+       3.068,
+       7750.0 / 300,
+       {{"picMediaPosition", 3.068},
+        {"picBlockingDistancePosition", 0.4},
+        {"picLevelOffset", 6 + 0.25 - 0.5}}},
+      {kKestrel,
+       {{"BlockingDistance", "0.4"}, {"LevelOffset", "0.5"}},
+       true,
+       3.182,
+       7750.0 / 300,
+       {{"picMediaPosition", 3.182},
+        {"picBlockingDistancePosition", 6 + 0.25 - 0.4},
+        {"picLevelOffset", 0.5}}},
+      {kHeron,
+       {{"blocking_dist", "0.35"}, {"level_offset", "0.1"}},
+       false,
+       1.138,
+       2200.0 / 200,
+       {{"picMediaPosition", 1.138},
+        {"picBlockingDistancePosition", 0.35},
+        {"picLevelOffset", 1.5 - 0.1}}},
+      {kVireo,
+       {{"BlockingDist", "0.5"}, {"LevelOffset", "0.2"}},
+       true,
+       2.437,
+       8345.0 / 383,
+       {{"picLevelPosition", 2.437},
+        {"picBlockingDistancePosition", 6.1 + 0.2 - 0.5},
+        {"picFiducialPosition", 6.1 + 0.2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.project);
+    ASSERT_TRUE(open(c.project, c.device));
+    ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil(
+        [&] { return enabled("cmdRefresh") && !property("tmrWorkAround", "Enabled").toBool(); }));
+    if (c.level && !chart::get(item("Scale1"), ECHO_CURVE_GUI::chart::scale::Mirrored).toBool()) {
+      // The Kestrel's list turned to level by the keys.
+      plat::callByName(echo_->Controls().Extender("cbxChangeMode").get(), "SetFocus");
+      ui.key(plat::VK_DOWN);
+      ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil([&] {
+        return chart::get(item("Scale1"), ECHO_CURVE_GUI::chart::scale::Mirrored).toBool();
+      }));
+    }
+    ASSERT_EQ(chart::get(item("Scale1"), ECHO_CURVE_GUI::chart::scale::Mirrored).toBool(), c.level);
+
+    // Every marker on its value (a marker is two pixels wide, its left one pixel before it).
+    for (const auto& [marker, value] : c.markers) {
+      EXPECT_TRUE(visible(marker)) << marker;
+      EXPECT_NEAR(left(marker) + 1, scalePixel(value), 1.0) << marker << " at " << value;
+    }
+    // The surface: the highest peak past the blocking distance's marker.
+    const double blocking = left("picBlockingDistancePosition") + 1;
+    const std::int32_t n = pointCount(0);
+    ASSERT_GT(n, 2);
+    double peakX = 0, peakY = -1;
+    for (std::int32_t i = 2; i < n; ++i) {
+      const double y = pointY(0, i);
+      if (chartPixel(pointX(0, i)) > blocking && y > pointY(0, i - 1) && y >= pointY(0, i + 1) &&
+          y > peakY) {
+        peakY = y;
+        peakX = pointX(0, i);
+      }
+    }
+    ASSERT_GE(peakY, 0) << "no peak";
+    EXPECT_NEAR(scaleValueAt(chartPixel(peakX)), c.surface, c.step / 1000)
+        << "the peak at " << peakX << " mm of the curve";
+    window_->release();
+    window_.reset();
+    dtm_.reset();
+  }
 }
 
 }  // namespace

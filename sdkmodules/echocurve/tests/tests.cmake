@@ -28,13 +28,15 @@ dtm_test(heron_echo_curve_parts_tests
 # The echo curve function end to end: the Kestrel R2's and the Heron's instances on the stand-in
 # frame with their emulated devices, the function window through the GUI container and the real
 # SDK manager, everything through the registry (the chart's identifiers of the Kestrel build's
-# headers).
+# headers); the Kestrel's and the Vireo 3x R2's too, each model's surface and markers against
+# its device.
 dtm_test(echo_curve_display_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/emulated_echo_test.cpp
   LINKS dtm_fdt_doubles dtm_frame_host fdt_frame hart_emulator plat_registry plat_win plat_ui
         plat_draw plat_sys
   DEPENDS TKCRV_E2_ModelKestrel_EchoCurveGUI TKCRV_E4_ModelHeron_EchoCurveGUI TKCRVCOMMONBOHART
-          CURVIXLib VXRHCRV00005600E20301 VXRHCRV56E40101 ${DTM_VIREO_INSTANCE_TARGETS})
+          TKCRVE5HEchoCurveGUI TKCRVHARTBO CURVIXLib VXRHCRV00005600E20301 VXRHCRV56E20101
+          VXRHCRV56E40101 ${DTM_VIREO_INSTANCE_TARGETS})
 target_compile_definitions(echo_curve_display_tests PRIVATE ECHO_CURVE_MODEL=0xE2)
 
 # The messages files the Kestrel R2, the Kestrel and the Heron ship: valid for their schema

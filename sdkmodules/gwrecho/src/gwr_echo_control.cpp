@@ -147,8 +147,9 @@ void TKCVEchoCtrl::create() {
   m_oVScroll = std::make_unique<SdkModuleSupport::cStdScrollBar>();
   m_oVScroll->SubClass(hWnd());
   m_oVScroll->Events(this);
-  m_oVScroll->ShowBars({3, 600, arith::toLong(ScaleHeight()), 10},
-                       {3, 700, arith::toLong(ScaleWidth()), 10});
+  m_oVScroll->ShowBars(
+      {3, static_cast<std::int32_t>(kLeastCanvasHeight), arith::toLong(ScaleHeight()), 10},
+      {3, static_cast<std::int32_t>(kLeastCanvasWidth), arith::toLong(ScaleWidth()), 10});
   place("picBack", 0, 2, width("picBack"), height("picBack"));
   resizeControl();
   for (auto handler : {&TKCVEchoCtrl::resizeBack, &TKCVEchoCtrl::resizeHeaderBack,

@@ -7,7 +7,7 @@
 // Contract:
 // - Creation (before Initialize): the summary defaults, the messages reader, unit 45 with
 //   factor 1000, zoom 1; the chart's and both scales' windows with WS_EX_NOPARENTNOTIFY
-//   toggled; Scale2 spanning 0 to 100; the window's scroll bars (vertical 3-600, horizontal
+//   toggled; Scale2 spanning 0 to 100; the window's scroll bars (vertical 3-588, horizontal
 //   3-700, pages the inner size, steps 10, shown disabled while they cannot scroll); picBack at
 //   (0, 2) and the layout; the asynchronizer.
 // - Initialize runs its steps with each failure skipped: the buttons from PrivateDialogEnabled
@@ -29,6 +29,9 @@
 //   every point. A partial read's points go to their own index of the curve.
 // - Arithmetic: a zero divisor raises 11 (0 / 0: 6), an overflow of a 16- or 32-bit whole
 //   number 6; halves round to even.
+// - A picture (saved or printed) shows the chart's area as the screen shows it. Print asks the
+//   print dialog for the PDF file (proposing "<tag> <title>.pdf" in the working folder), heads
+//   the page with the function's title and says through the SDK manager where it went.
 // - Everything runs on the apartment thread that made the control; nothing pumps messages but
 //   the control's resize (once).
 #pragma once
@@ -160,6 +163,10 @@ class TKCVEchoCtrl final
   const std::string& tag() const { return m_bstrTag; }
   const std::string& descriptor() const { return m_bstrDescriptor; }
   const std::string& title() const { return m_bstrTitle; }
+  // The title a picture is headed with: the function's while it is made for the printer, else
+  // the file last saved; the file the last print wrote (empty before).
+  std::string pictureHeading() const;
+  const std::string& lastPrint() const { return lastPrint_; }
   const std::string& comments() const { return m_bstrComments; }
   const SdkModuleSupport::cStdScrollBar* windowScrollBars() const { return m_oVScroll.get(); }
   // The picture of the header column, legend and chart as saved and printed (pixels), composed
@@ -262,6 +269,8 @@ class TKCVEchoCtrl final
   bool m_bSummaryValid = false;
   bool m_bBusy = false;
   std::string m_bstrTitle;
+  bool printing_ = false;
+  std::string lastPrint_;
   std::string m_bstrSerialNumber, m_bstrTag, m_bstrDescriptor;
   std::string m_bstrComments;
   double m_dZoom = 1.0;

@@ -15,4 +15,9 @@ std::span<const plat::DesignedControl> echoControlDesign();
 // The eleven Y number labels lbl255(0 to 10).
 inline constexpr int kYNumberLabels = 11;
 
+// The least canvas (picBack, set 2 pixels down): it fits the page a DTM window gives a module
+// (590 pixels high in the window of the default size), so that the window needs no bars of its
+// own there; a smaller control scrolls it.
+inline constexpr double kLeastCanvasWidth = 700, kLeastCanvasHeight = 588;
+
 }  // namespace TKCRVE5HEchoCurveGUI

@@ -126,9 +126,11 @@ void TKCVEchoCtrl::LayoutScalesAndMarkers() {
     plat::putProperty(label.get(), "Top",
                       Variant(h / 2 - 1 + arith::toLong(span * i / (kYNumberLabels - 1))));
   }
-  // 10. The scroll bar under the plot.
-  place("ctrlHScroll", left("trEchoCurveDisplay") + plot.left - 15, top("ctrlHScroll"),
-        plot.width + 29, height("ctrlHScroll"));
+  // 10. The scroll bar under the plot, inside its strip: the plot reaches nearly to the chart's
+  // right edge, and the bar would stand out past the strip's.
+  const double barLeft = left("trEchoCurveDisplay") + plot.left - 15;
+  place("ctrlHScroll", barLeft, top("ctrlHScroll"),
+        std::min<double>(plot.width + 29, width("picScroll") - barLeft), height("ctrlHScroll"));
 }
 
 void TKCVEchoCtrl::PlaceInterfaceMarker() {

@@ -1,4 +1,4 @@
-// The echo control's window: a canvas (picBack) of at least 700 x 600 pixels holding the
+// The echo control's window: a canvas (picBack) of at least 700 x 588 pixels holding the
 // header, the trend panel, the scroll strip and the status panel, arranged whenever the control
 // or a panel changes its size (a smaller control scrolls the canvas with its window's bars);
 // the repaint; the texts of the messages file and the legend laid out to fit them.
@@ -15,7 +15,7 @@ using plat::Variant;
 
 namespace {
 
-constexpr double kLeastWidth = 700, kLeastHeight = 600;
+constexpr double kLeastWidth = kLeastCanvasWidth, kLeastHeight = kLeastCanvasHeight;
 constexpr double kButtonGap = 12;
 
 // The texts of the controls by key.

@@ -1,6 +1,8 @@
 // The echo control's pictures: the chart with a title band, a legend band and a header column
 // of device texts, composed from the chart's snapshots (a bitmap file, the print) or drawn by
-// the chart into a metafile; the comment that goes into the header column.
+// the chart into a metafile; the comment that goes into the header column. A picture shows the
+// scales, the Y numbers and the markers the screen shows, no others: zoomed in, the chart's own
+// millimetres of the window take the level scale's place, and no marker is drawn.
 //
 // The saved file replaces an older one in one step (written beside it under a temporary name
 // and put in its place), so a failed write keeps the old file.
@@ -108,8 +110,9 @@ void TKCVEchoCtrl::ComposeScreenPicture() {
   };
   copy(pictureOfValue(chart::get(trend(), tr::TrendImage)), 0, kTitleBand);
   for (std::string_view name : {"Scale2", "Scale1"})
-    copy(pictureOfValue(chart::get(item(name), sc::ScaleImage)),
-         arith::toLong(left(name)) + kChartShiftX, arith::toLong(top(name)) + kChartShiftY);
+    if (shown(name))
+      copy(pictureOfValue(chart::get(item(name), sc::ScaleImage)),
+           arith::toLong(left(name)) + kChartShiftX, arith::toLong(top(name)) + kChartShiftY);
   DrawPictureDecorations(m_Screen->hDC(), extra);
 }
 
@@ -125,12 +128,16 @@ void TKCVEchoCtrl::DrawPictureDecorations(plat::HDC dc, std::int32_t extra) {
         plat::picturePixels(pictureOfValue(chart::get(trend(), tr::TrendImage)).get());
     if (pixels && pixels->width > 1 && pixels->height > 1) B = plat::colorOfPixel(pixels->at(1, 1));
   });
-  // 2. The Y numbers on the background.
-  const std::int32_t numbersLeft = arith::toLong(left("picScaleYNums"));
-  const std::int32_t numbersTop = arith::toLong(top("picScaleYNums"));
-  fill(dc, numbersLeft - 19, numbersTop + 40,
-       numbersLeft + arith::toLong(width("picScaleYNums")) - 19,
-       numbersTop + 40 + arith::toLong(height("picScaleYNums")), B);
+  // 2. The Y numbers, while the screen shows them, as it shows them: on their panel's
+  // background, at the chart's shift, each at the right of its label's box.
+  const bool numbersShown = shown("picScaleYNums");
+  const std::int32_t numbersLeft = arith::toLong(left("picScaleYNums")) + kChartShiftX;
+  const std::int32_t numbersTop = arith::toLong(top("picScaleYNums")) + kChartShiftY;
+  if (numbersShown)
+    SdkModuleSupport::eraseAsOnScreen(
+        dc, Controls().windowOf("picScaleYNums"),
+        {numbersLeft, numbersTop, numbersLeft + arith::toLong(width("picScaleYNums")),
+         numbersTop + arith::toLong(height("picScaleYNums"))});
   plat::LOGFONT like;
   double labelPoints = 8.25;
   plat::ignoreErrors([&] {
@@ -144,12 +151,15 @@ void TKCVEchoCtrl::DrawPictureDecorations(plat::HDC dc, std::int32_t extra) {
   plat::SetTextColor(dc, 0x000000);
   plat::SetBkColor(dc, B);
   plat::SetBkMode(dc, plat::TRANSPARENT);
-  for (int i = 0; i < kYNumberLabels; ++i) {
+  for (int i = 0; numbersShown && i < kYNumberLabels; ++i) {
     const plat::ComPtr<plat::IDispatch> label = extender("lbl255", i);
-    plat::TextOut(dc,
-                  arith::toLong(plat::getProperty(label.get(), "Left").toR8()) + numbersLeft - 19,
-                  arith::toLong(plat::getProperty(label.get(), "Top").toR8()) + numbersTop + 40,
-                  plat::getProperty(Controls().Item("lbl255", i), "Caption").toText());
+    const std::int32_t x =
+        arith::toLong(plat::getProperty(label.get(), "Left").toR8()) + numbersLeft;
+    const std::int32_t y = arith::toLong(plat::getProperty(label.get(), "Top").toR8()) + numbersTop;
+    plat::RECT box{x, y, x + arith::toLong(plat::getProperty(label.get(), "Width").toR8()),
+                   y + arith::toLong(plat::getProperty(label.get(), "Height").toR8())};
+    plat::DrawText(dc, plat::getProperty(Controls().Item("lbl255", i), "Caption").toText(), box,
+                   plat::DT_WORDBREAK | plat::DT_RIGHT | plat::DT_NOPREFIX);
   }
   // 3. The title band and the legend band.
   fill(dc, 0, 0, W, kTitleBand, B);
@@ -201,7 +211,8 @@ void TKCVEchoCtrl::DrawPictureDecorations(plat::HDC dc, std::int32_t extra) {
   // 5. The title.
   plat::DeleteObject(plat::SelectObject(dc, makeFont(dc, 12, like)));
   plat::SetTextColor(dc, 0x000000);
-  plat::TextOut(dc, (C - textWidth(m_bstrTitle)) / 2, 20, m_bstrTitle);
+  const std::string heading = pictureHeading();
+  plat::TextOut(dc, (C - textWidth(heading)) / 2, 20, heading);
   // 6. and 7. The header column and its boxes.
   fill(dc, C, 0, C + kHeaderColumn, H, B);
   plat::DeleteObject(plat::SelectObject(dc, makeFont(dc, 10, like)));
@@ -218,7 +229,7 @@ void TKCVEchoCtrl::DrawPictureDecorations(plat::HDC dc, std::int32_t extra) {
   plat::DeleteObject(plat::SelectObject(dc, oldFont));
   // 8.
   plat::SelectObject(dc, oldPen);
-  // 9. The markers on the curve.
+  // 9. The markers on the curve, those the screen shows (none while zoomed in).
   if (m_dUnitsPerPixel > 0) {
     const std::pair<std::string_view, std::int32_t> markers[] = {
         {"picLevelPosition", s.LevelPosition},
@@ -226,7 +237,7 @@ void TKCVEchoCtrl::DrawPictureDecorations(plat::HDC dc, std::int32_t extra) {
         {"picInterfaceLevelPosition", ticked ? s.InterfaceLevelPosition : -1},
         {"picBlockingDistancePosition", s.BlockingDistancePosition}};
     for (const auto& [name, position] : markers) {
-      if (position < 0 || position > s.EchoWidth) continue;
+      if (position < 0 || position > s.EchoWidth || !shown(name)) continue;
       const std::int32_t x = arith::toLong(left(name)) - 19;
       const std::int32_t y = arith::toLong(top(name)) - 1 + 40;
       fill(dc, x, y, x + arith::toLong(width(name)), y + arith::toLong(height(name)),
@@ -267,19 +278,22 @@ void TKCVEchoCtrl::WriteMetafile(const std::string& fileName) {
   const Variant d(static_cast<std::int32_t>(dc));
   plat::Unknown* const t = trend();
   chart::put(t, tr::LockUpdate, Variant(true));
-  // The chart is never left locked: a failing step unlocks it on its way to the caller.
+  // The chart is never left locked: a failing step unlocks it on its way to the caller. Each
+  // scale the screen shows is drawn on its window's background, as the screen shows it over the
+  // chart's own axes.
+  const auto drawScale = [&](std::string_view name, std::int32_t x, std::int32_t y) {
+    if (!shown(name)) return;
+    const std::int32_t w = arith::toLong(width(name)), h = arith::toLong(height(name));
+    SdkModuleSupport::eraseAsOnScreen(dc, Controls().windowOf(name),
+                                      plat::RECT{x, y, x + w, y + h});
+    chart::call(item(name), sc::DrawScaleTo, {d, Variant(x), Variant(y), Variant(w), Variant(h)});
+  };
   try {
     chart::call(
         t, tr::DrawTrendTo,
         {d, Variant(0), Variant(kTitleBand), Variant(C), Variant(Hc), Variant(0), Variant(-1)});
-    chart::call(
-        scale1(), sc::DrawScaleTo,
-        {d, Variant(0), Variant(arith::toLong(top("Scale1")) + kChartShiftY),
-         Variant(arith::toLong(width("Scale1"))), Variant(arith::toLong(height("Scale1")))});
-    chart::call(
-        scale2(), sc::DrawScaleTo,
-        {d, Variant(arith::toLong(left("Scale2")) + kChartShiftX), Variant(kTitleBand),
-         Variant(arith::toLong(width("Scale2"))), Variant(arith::toLong(height("Scale2")))});
+    drawScale("Scale1", 0, arith::toLong(top("Scale1")) + kChartShiftY);
+    drawScale("Scale2", arith::toLong(left("Scale2")) + kChartShiftX, kTitleBand);
   } catch (...) {
     plat::ignoreErrors([&] { chart::put(t, tr::LockUpdate, Variant(false)); });
     throw;
@@ -293,7 +307,7 @@ void TKCVEchoCtrl::Save() {
   plat::CommonDialog dSave;
   dSave.Flags = 0;
   dSave.DialogTitle = labels().GetLabel("Message.TitleSaveToFile");
-  dSave.Filter = "Windows bitmap (*.bmp)|*.bmp|Enchanced Windows Metafile (*.emf)|*.emf";
+  dSave.Filter = "Windows bitmap (*.bmp)|*.bmp|Enhanced Windows Metafile (*.emf)|*.emf";
   dSave.DefaultExt = "bmp";
   dSave.hWndOwner = hWnd();
   bool named = false;
@@ -328,7 +342,15 @@ PrintSize printSize(double chartWidthPixels, double chartHeightPixels) {
   return size;
 }
 
+// A printed page is headed with the function's title, a saved picture with its file's name.
+std::string TKCVEchoCtrl::pictureHeading() const {
+  return printing_ ? property("lblHeader", "Caption").toText() : m_bstrTitle;
+}
+
 void TKCVEchoCtrl::Print() {
+  // The printer writes a PDF file: the print dialog asks for it, proposing one in the working
+  // folder named after the device's tag and the function; the window says where it went.
+  printing_ = true;
   plat::ignoreErrors([&] {
     plat::Printer printer;
     if (printer.DeviceName().empty()) return;
@@ -336,13 +358,24 @@ void TKCVEchoCtrl::Print() {
     plat::CommonDialog dPrint;
     dPrint.hWndOwner = hWnd();
     dPrint.CancelError = true;
+    dPrint.FileName = plat::printFileProposal(m_bstrTag, property("lblHeader", "Caption").toText());
     dPrint.ShowPrinter();
     const PrintSize size = printSize(width("trEchoCurveDisplay"), height("trEchoCurveDisplay"));
+    printer.DocumentFile = plat::resolvePath(dPrint.FileName);
     printer.Orientation(2);
     printer.PaintPicture(m_Screen->image().get(), 250, 500, arith::toLong(size.width),
                          arith::toLong(size.height));
     printer.EndDoc();
+    lastPrint_ = printer.lastDocument();
+    if (m_pUserInteraction) {
+      SdkTypeCatalog::enumSDKMessageBoxButton answer = SdkTypeCatalog::sdkMBBok;
+      m_pUserInteraction->MessageBox(property("lblHeader", "Caption").toText(),
+                                     labels().GetLabel("Message.PrintedTo") + "\r\n" + lastPrint_,
+                                     SdkTypeCatalog::sdkMBTinformation, SdkTypeCatalog::sdkMBBGok,
+                                     SdkTypeCatalog::sdkMBBok, &answer);
+    }
   });
+  printing_ = false;
   m_Screen.reset();
 }
 

@@ -10,7 +10,7 @@ namespace {
 TEST_F(GwrEchoTest, ASmallControlKeepsTheLeastCanvasAndScrollsIt) {
   host(500, 400);
   EXPECT_EQ(width("picBack"), 702);
-  EXPECT_EQ(height("picBack"), 600);
+  EXPECT_EQ(height("picBack"), 588);
   const auto* bars = control->windowScrollBars();
   EXPECT_TRUE(bars->HScroll());
   EXPECT_TRUE(bars->VScroll());
@@ -18,10 +18,29 @@ TEST_F(GwrEchoTest, ASmallControlKeepsTheLeastCanvasAndScrollsIt) {
   EXPECT_EQ(bars->HPage(), 500 - 16);
   EXPECT_EQ(bars->VPage(), 400 - 16);
   // The panels inside the canvas: header, trend, scroll strip and status from the top.
-  EXPECT_EQ(top("picStatusBack"), 600 - 119 - 1);
-  EXPECT_EQ(top("picScrollBack"), 600 - 119 - 1 - 43 - 1);
-  EXPECT_EQ(height("picTrendBack"), 600 - 5 - 49 - 119 - 43);
+  EXPECT_EQ(top("picStatusBack"), 588 - 119 - 1);
+  EXPECT_EQ(top("picScrollBack"), 588 - 119 - 1 - 43 - 1);
+  EXPECT_EQ(height("picTrendBack"), 588 - 5 - 49 - 119 - 43);
   EXPECT_EQ(width("picHeaderBack"), 700);
+}
+
+// The page a DTM window of the default size gives the module (1015 x 590 pixels) holds the
+// whole canvas: the window shows no bars of its own, and the chart's scroll bar lies inside its
+// strip, both its arrows to be seen.
+TEST_F(GwrEchoTest, TheCanvasFitsTheDtmWindowsPageAndTheScrollBarItsStrip) {
+  host(1015, 590);
+  ready();
+  wholeRead();
+  settle();
+  const auto* bars = control->windowScrollBars();
+  EXPECT_FALSE(bars->HScroll());
+  EXPECT_FALSE(bars->VScroll());
+  EXPECT_LE(top("picBack") + height("picBack"), 592) << "the canvas, set 2 down";
+  EXPECT_GE(top("picStatusBack") + height("picStatusBack"), 588)
+      << "the status panel at the bottom";
+  EXPECT_GT(width("ctrlHScroll"), 900);
+  EXPECT_LE(left("ctrlHScroll") + width("ctrlHScroll"), width("picScroll"));
+  EXPECT_GE(left("ctrlHScroll"), 0);
 }
 
 TEST_F(GwrEchoTest, AControlBeyondTheLeastCanvasHidesTheBarsAndPutsTheCanvasBack) {

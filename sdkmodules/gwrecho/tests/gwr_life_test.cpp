@@ -22,7 +22,7 @@ TEST_F(GwrEchoTest, CreationSetsTheSignalScaleTheBarsAndTheComments) {
   const auto* bars = control->windowScrollBars();
   ASSERT_NE(bars, nullptr);
   EXPECT_EQ(bars->VMin(), 3);
-  EXPECT_EQ(bars->VMax(), 600);
+  EXPECT_EQ(bars->VMax(), 588) << "the least canvas";
   EXPECT_EQ(bars->HMax(), 700);
   EXPECT_EQ(bars->HSmallChange(), 10);
 }

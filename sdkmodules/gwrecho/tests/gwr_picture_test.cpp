@@ -7,11 +7,15 @@
 #include <iterator>
 
 #include "platform/draw/canvas.h"
+#include "platform/draw/image_picture.h"
 #include "platform/draw/printer.h"
+#include "platform/draw/raster_target.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/window_paint.h"
 #include "sdkmodules/gwrecho/tests/gwr_echo_fixture.h"
 #include "sdkmodules/support/comments_form.h"
 #include "sdkmodules/support/metafile_context.h"
+#include "testing/picture_texts.h"
 #include "testing/program_run.h"
 
 namespace gwr_echo_tests {
@@ -147,28 +151,41 @@ class GwrEchoFilesTest : public GwrEchoPictureTest {
   testing_support::TempFolder prints;
 };
 
-TEST_F(GwrEchoFilesTest, ASavedBitmapTitlesThePictureAndThePrintAfterIt) {
+// A saved bitmap is titled with its file's path; the print after it asks the print dialog for
+// its PDF file (proposing "<tag> <function>.pdf" in the working folder), is headed with the
+// function's title, goes to the file chosen as one landscape page, and the window says where.
+TEST_F(GwrEchoFilesTest, ASavedBitmapIsTitledWithItsPathAndAPrintWithTheFunctionsTitle) {
   shown();
   const std::string file = folder.path() + "/echo.bmp";
   ui.prompt().answer({plat::IDOK, file, 1});
   click("cmdSave");
   ui.pump();
+  EXPECT_EQ(ui.prompt().questions().back().filter,
+            "Windows bitmap (*.bmp)|*.bmp|Enhanced Windows Metafile (*.emf)|*.emf");
   const auto bmp = bytesOf(file);
   ASSERT_GT(bmp.size(), 54u);
   EXPECT_EQ(bmp[0], 'B');
   EXPECT_EQ(bmp[1], 'M');
   EXPECT_EQ(control->title(), file);
+  EXPECT_EQ(control->pictureHeading(), file);
   EXPECT_FALSE(std::filesystem::exists(file + ".part"));
-  // The print right after: the picture titled with the saved path, one landscape page.
-  ui.prompt().answer({plat::IDOK, "PDF"});
+
+  const std::string printed = folder.path() + "/tank 4.pdf";
+  std::string heading;
+  ui.prompt().answerWith([&](const plat::Prompt& p) {
+    EXPECT_EQ(p.kind, plat::PromptKind::Printer);
+    EXPECT_EQ(p.initial, (std::filesystem::current_path() / "LT-7 Echo Curve.pdf").string());
+    heading = control->pictureHeading();
+    return plat::PromptAnswer{plat::IDOK, printed};
+  });
+  manager->clearCalls();
   click("cmdPrint");
   ui.pump();
-  std::vector<std::string> pdfs;
-  for (const auto& e : std::filesystem::directory_iterator(prints.path()))
-    pdfs.push_back(e.path().string());
-  ASSERT_EQ(pdfs.size(), 1u);
+  EXPECT_EQ(heading, "Echo Curve");
+  EXPECT_EQ(control->lastPrint(), printed);
+  EXPECT_TRUE(std::filesystem::is_empty(prints.path())) << "the chosen file, not the print folder";
   const testing_support::ProgramRun info =
-      testing_support::runProgram(prints.path(), {"/usr/bin/pdfinfo", pdfs[0]});
+      testing_support::runProgram(folder.path(), {"/usr/bin/pdfinfo", printed});
   ASSERT_EQ(info.status, 0) << info.err;
   EXPECT_NE(info.out.find("Pages:           1"), std::string::npos) << info.out;
   double w = 0, h = 0;
@@ -176,6 +193,8 @@ TEST_F(GwrEchoFilesTest, ASavedBitmapTitlesThePictureAndThePrintAfterIt) {
   ASSERT_NE(at, std::string::npos);
   std::sscanf(info.out.c_str() + at, "Page size: %lf x %lf", &w, &h);
   EXPECT_GT(w, h) << "landscape";
+  EXPECT_EQ(managerCalls("MessageBox"),
+            Lines{"MessageBox Echo Curve Printed to:\r\n" + printed + " 1 0 1"});
   // A refresh clears the title.
   click("cmdRefresh");
   ui.pump();
@@ -222,6 +241,98 @@ TEST_F(GwrEchoFilesTest, ACancelledSaveWritesNothingAndClearsTheTitle) {
   EXPECT_EQ(control->title(), "");
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()) ||
               !std::filesystem::exists(folder.path() + "/echo.bmp"));
+}
+
+using testing_support::PlacedText;
+
+// Each saved picture (bitmap, metafile) and the printed one show the chart's area as the screen
+// shows it, zoomed out and zoomed in: the same scales with the same labels at the same places,
+// once each (not the chart's own axes under the scales, nor the level scale while zoomed in,
+// nor the signal scale's numbers under the Y numbers), the Y numbers, and the markers the
+// screen shows. Zoomed in, the screen shows the window's own millimetres from the scroll
+// position on.
+TEST_F(GwrEchoFilesTest, EachPictureShowsTheScalesAndMarkersTheScreenShows) {
+  shown();
+  const plat::HWND back = control->Controls().windowOf("picTrendBack");
+  for (const bool zoomed : {false, true}) {
+    SCOPED_TRACE(zoomed ? "zoomed in" : "zoomed out");
+    if (zoomed) {
+      click("cmdZoomIn");
+      ui.pump();
+      plat::putProperty(item("ctrlHScroll"), "Value", Variant(2500));
+      ui.pump();
+      settle();
+    }
+    // The chart's area of the trend panel lands at (0, 40) of a picture.
+    const plat::RECT chart{19, 1, 19 + static_cast<std::int32_t>(width("trEchoCurveDisplay")),
+                           1 + static_cast<std::int32_t>(height("trEchoCurveDisplay"))};
+    const auto inChart = [&](const PlacedText& t) {
+      return t.x >= chart.left && t.x < chart.right && t.y >= chart.top && t.y < chart.bottom;
+    };
+    testing_support::SeenTexts seen;
+    plat::renderWindow(back, seen);
+    std::vector<PlacedText> screen;
+    for (const PlacedText& t : seen.texts())
+      if (inChart(t)) screen.push_back(t);
+    std::sort(screen.begin(), screen.end());
+    const auto shows = [&](std::string_view text) {
+      return std::any_of(screen.begin(), screen.end(),
+                         [&](const PlacedText& t) { return t.text == text; });
+    };
+    EXPECT_EQ(shows("Level [m]"), !zoomed);
+    EXPECT_EQ(shows("2500"), zoomed) << "the window from the scroll position";
+    EXPECT_EQ(shows("3700"), zoomed);
+    EXPECT_FALSE(shows("1250"));
+    EXPECT_TRUE(shows("204")) << "the Y numbers";
+    EXPECT_TRUE(shows("Signal"));
+
+    // The metafile, read back: the texts the screen shows, each once, at their places.
+    const std::string emf = folder.path() + "/echo.emf";
+    ui.prompt().answer({plat::IDOK, emf, 2});
+    click("cmdSave");
+    ui.pump();
+    std::vector<PlacedText> recorded;
+    const auto bytes = bytesOf(emf);
+    for (PlacedText t : testing_support::metafileTexts(std::string(bytes.begin(), bytes.end()))) {
+      t.x += 19;
+      t.y -= 39;
+      if (inChart(t)) recorded.push_back(t);
+    }
+    std::sort(recorded.begin(), recorded.end());
+    EXPECT_EQ(recorded, screen);
+    // Its markers (drawn as in every picture) are the ones the screen shows.
+    for (std::string_view marker :
+         {"picLevelPosition", "picFiducialPosition", "picBlockingDistancePosition"}) {
+      const plat::RECT at{static_cast<std::int32_t>(left(marker)) - 19,
+                          static_cast<std::int32_t>(top(marker)) + 39,
+                          static_cast<std::int32_t>(left(marker) + width(marker)) - 19,
+                          static_cast<std::int32_t>(top(marker) + height(marker)) + 39};
+      const auto& ops = decorations().ops();
+      const bool drawn = std::any_of(ops.begin(), ops.end(), [&](const plat::DrawOp& op) {
+        return op.kind == plat::OpKind::FillRect && op.rect == at;
+      });
+      EXPECT_EQ(drawn, visible(marker)) << marker;
+      EXPECT_EQ(visible(marker), !zoomed) << marker;
+    }
+
+    // The bitmap (the printed picture is the same composition): the chart's area pixel for
+    // pixel as the screen shows it.
+    const std::string bmp = folder.path() + "/echo.bmp";
+    ui.prompt().answer({plat::IDOK, bmp, 1});
+    click("cmdSave");
+    ui.pump();
+    const auto picture = plat::picturePixels(plat::LoadPicture(bmp).get());
+    ASSERT_TRUE(picture);
+    plat::RasterTarget onScreen(static_cast<std::int32_t>(width("picTrendBack")),
+                                static_cast<std::int32_t>(height("picTrendBack")));
+    plat::renderWindow(back, onScreen);
+    const plat::Pixmap screenPixels = onScreen.snapshot();
+    std::size_t differing = 0;
+    for (std::int32_t y = chart.top; y < chart.bottom; ++y)
+      for (std::int32_t x = chart.left; x < chart.right; ++x)
+        differing += (screenPixels.at(x, y) & 0xFFFFFF) != (picture->at(x - 19, y + 39) & 0xFFFFFF);
+    EXPECT_EQ(differing, 0u);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "sdkmodules/savetofile/src/parameter_texts.h"
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "interfaces/library/library_tools.h"
 #include "platform/automation/format.h"
+#include "platform/automation/locale.h"
+#include "platform/automation/oledate.h"
+#include "platform/com/classes.h"
 #include "platform/errors/errors.h"
 #include "platform/sys/files.h"
 #include "platform/xml/xml.h"
@@ -50,6 +53,34 @@ int bitWidth(std::int32_t enumType) {
 }
 
 }  // namespace
+
+std::string ShortDateText(int year, int month, int day) {
+  const plat::Locale& locale = plat::Locale::current();
+  if (month >= 1 && month <= 12 && day >= 1 && day <= plat::daysInMonth(year, month))
+    if (const std::optional<double> date = plat::partsToDate(year, month, day))
+      return plat::dateText(*date, locale);
+  // No day of the calendar (a device that never had its date set): the numbers as they stand,
+  // in the places and widths of the locale's pattern.
+  std::string out;
+  const std::string_view pattern = locale.shortDate;
+  for (std::size_t at = 0; at < pattern.size();) {
+    const char c = pattern[at];
+    std::size_t run = 1;
+    while (at + run < pattern.size() && pattern[at + run] == c) ++run;
+    const int number = c == 'y' ? year : c == 'M' ? month : c == 'd' ? day : -1;
+    if (number < 0) {
+      out.append(pattern.substr(at, run));
+    } else {
+      const int shown = c == 'y' && run <= 2 ? number % 100 : number;
+      std::string digits = std::to_string(shown);
+      if (digits.size() < std::min<std::size_t>(run, 4))
+        digits.insert(0, std::min<std::size_t>(run, 4) - digits.size(), '0');
+      out += digits;
+    }
+    at += run;
+  }
+  return out;
+}
 
 std::string FindExtInfoText(const plat::Variant& ExtInfo, std::string_view key) {
   std::string text;
@@ -159,10 +190,8 @@ std::string clsXmlParameters::ParceValue(std::string_view id, const plat::Varian
                                          const plat::Variant& ExtInfo) const {
   if (enumType == 20) {
     const auto v = static_cast<std::uint32_t>(val.toI4());
-    char date[16];
-    std::snprintf(date, sizeof date, "%02u.%02u.%u", (v >> 16) & 0xFF, (v >> 8) & 0xFF,
-                  (v & 0xFF) + 1900);
-    return date;
+    return ShortDateText(static_cast<int>((v & 0xFF) + 1900), static_cast<int>((v >> 8) & 0xFF),
+                         static_cast<int>((v >> 16) & 0xFF));
   }
   std::string s = ParceValueInt(id, val, enumType, LanguageID, ExtInfo);
   if (s.empty()) s = ParceValueInt(id, val, enumType, kEnglish, ExtInfo);
@@ -198,7 +227,8 @@ std::string clsXmlParameters::valueText(std::string_view id, const plat::Variant
       const std::size_t colon = text.find(':');
       if (colon == std::string::npos)
         plat::raiseError(plat::rt::TypeMismatch, "clsXmlParameters", "An item without \":\"");
-      parsed.push_back({plat::Variant(text.substr(0, colon)).toI4(), text.substr(colon + 1)});
+      parsed.push_back({plat::Variant(text.substr(0, colon)).toI4(),
+                        LanguagePart(std::string_view(text).substr(colon + 1), LangID)});
     }
     const std::int32_t v = val.toI4();
     bool equal = false;
@@ -250,6 +280,21 @@ std::string clsXmlParameters::valueText(std::string_view id, const plat::Variant
   }
   cleanMarks(answer);
   return answer;
+}
+
+std::string clsXmlParameters::LanguagePart(std::string_view text, std::string_view language) const {
+  if (text.find('|') == std::string_view::npos) return std::string(text);
+  if (!toolsAsked_) {
+    toolsAsked_ = true;
+    plat::ignoreErrors([&] {
+      tools_ = plat::createObject<VXRHCRVH__000Vav::_Tools>(VXRHCRVH__000Vav::kToolsProgId);
+    });
+  }
+  std::string part(text);
+  // A report whose language is not known is in English.
+  const std::string code(language.empty() ? kEnglish : language);
+  if (tools_) plat::ignoreErrors([&] { part = tools_->LangText(text, plat::Variant(code)); });
+  return part;
 }
 
 // ---- the variable list ----------------------------------------------------------------------

@@ -15,23 +15,30 @@
 //   with nothing read, for a missing, unreadable, broken or larger than kLargestLocalisation file.
 // - GetLabel(id): the LABEL of the name in LanguageID, else in "en", else the name itself; a
 //   name or language holding a double quote answers the name.
-// - ParceValue(id, val, enumType, ExtInfo): type 20 (a date) writes the day (third byte of val as
-//   a 32-bit integer), the month (second byte) and 1900 plus the lowest byte as "dd.mm.yyyy",
-//   raising when val is no number; any other type answers ParceValueInt in LanguageID, else in
-//   "en".
+// - ParceValue(id, val, enumType, ExtInfo): type 20 (a date) is the day (third byte of val as a
+//   32-bit integer), the month (second byte) and 1900 plus the lowest byte as ShortDateText
+//   writes them, raising when val is no number; any other type answers ParceValueInt in
+//   LanguageID, else in "en".
+// - ShortDateText(year, month, day): the date in the thread locale's short date, as the report's
+//   other dates stand; parts that make no date of the calendar are put into the pattern as
+//   they are ("0/0/1900").
 // - ParceValueInt(id, val, enumType, LangID, ExtInfo), "" on any failure:
 //   1. ExtInfo an array of "key:label" texts (v = val as a 32-bit integer; an array without
-//      elements counts as none): the label of the
-//      last element whose key equals v, else the labels of every element whose key shares a
-//      set bit with v, joined by kLineToken; then a comma at the end, every "#" and every comma
-//      right before a "#" removed. An element without ":" or with a key that is no number
-//      fails it.
+//      elements counts as none), each label a DD text of several languages and taken in LangID
+//      (LanguagePart): the label of the last element whose key equals v, else the labels of
+//      every element whose key shares a set bit with v, joined by kLineToken; then a comma at
+//      the end, every "#" and every comma right before a "#" removed. An element without ":"
+//      or with a key that is no number fails it.
 //   2. ExtInfo no array: val as text.
 //   3. A text so found is the answer. Else the localisation file's ENUM elements of the name
 //      in LangID (none: ""), each matched by ID, first also by DDSTRING = FindExtInfoText(ExtInfo,
 //      ""): types 12 to 15 the element of val as text; types 16 to 19 the elements of every set
 //      bit of the type's width (8, 16, 24, 32) from the lowest, each followed by kLineToken, ""
 //      when one bit has none (with the clean-up of step 1); any other type "".
+// - LanguagePart(text, language): the part of a multi-language DD text ("m|de|m|kt|.b.m.e.") in
+//   the language (an empty one counts as "en"), picked by the library's Tools
+//   (VXRHCRVH__000Vav.Tools, LangText) as the device's own windows pick it; a text without "|"
+//   as it stands, and so every text while the library cannot be created.
 // - FindExtInfoText(ExtInfo, key): ExtInfo as one text (an array is none) split at kSepToken;
 //   the parts between two tokens that hold ":" and whose part before it equals key (both
 //   without outer blanks) give the first match's part after it, without outer blanks; the part
@@ -55,6 +62,11 @@
 #include <vector>
 
 #include "platform/automation/variant.h"
+#include "platform/com/unknown.h"
+
+namespace VXRHCRVH__000Vav {
+struct _Tools;
+}
 
 namespace plat {
 class XmlDocument;
@@ -69,6 +81,7 @@ inline constexpr std::string_view kLocalisationFile = "VadadeLoc.Xml";
 inline constexpr std::size_t kLargestLocalisation = 16 << 20;
 
 std::string FindExtInfoText(const plat::Variant& ExtInfo, std::string_view key);
+std::string ShortDateText(int year, int month, int day);
 
 class clsXmlParameters {
  public:
@@ -89,6 +102,8 @@ class clsXmlParameters {
                          const plat::Variant& ExtInfo) const;
   std::string ParceValueInt(std::string_view id, const plat::Variant& val, std::int32_t enumType,
                             std::string_view LangID, const plat::Variant& ExtInfo) const;
+
+  std::string LanguagePart(std::string_view text, std::string_view language) const;
 
   bool ReadVariables(bool bOnline);
   std::string GetFirstVariable();
@@ -112,6 +127,9 @@ class clsXmlParameters {
   std::string nextVariable();
 
   std::map<std::string, Names, std::less<>> localisation_;
+  // The library's text tools, asked for once at the first text of several languages.
+  mutable plat::ComPtr<VXRHCRVH__000Vav::_Tools> tools_;
+  mutable bool toolsAsked_ = false;
   std::unique_ptr<plat::XmlDocument> m_VarList;
   std::vector<std::string> varNames_;  // "value" of each var element, nullopt-free: "" for none
   std::vector<bool> varHasValue_;

@@ -61,19 +61,6 @@ std::string signedDuration(double value, double hours, double minutes, double se
          twoDigits(seconds);
 }
 
-// The part of a multi-language unit text for the language ("m|de|m|ru|м"): after "|language|",
-// else after "|en|", else before the first "|".
-std::string_view unitPart(std::string_view unit, std::string_view language) {
-  if (unit.find('|') == std::string_view::npos) return unit;
-  for (const std::string& marker : {"|" + std::string(language) + "|", std::string("|en|")}) {
-    const std::size_t at = unit.find(marker);
-    if (at == std::string_view::npos) continue;
-    const std::size_t from = at + marker.size();
-    return unit.substr(from, unit.find('|', from) - from);
-  }
-  return unit.substr(0, unit.find('|'));
-}
-
 // The display text of a variable's value.
 std::string valueText(const clsXmlParameters& parameters, const clsVariable& v) {
   std::int32_t type = 0;
@@ -144,7 +131,7 @@ ReportText BuildReportText(const ReportRequest& request, std::int16_t& eventsFou
     if (name == "EventsFound") plat::ignoreErrors([&] { eventsFound = v.Value.toI2(); });
     appendLine(out, parameters.GetLabel(name),
                valueText(parameters, v) + std::string(kUnitGap) +
-                   std::string(unitPart(v.Unit, parameters.LanguageID)));
+                   parameters.LanguagePart(v.Unit, parameters.LanguageID));
   }
   if (!request.online || eventsFound < 1) return report;
 

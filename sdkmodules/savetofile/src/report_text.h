@@ -10,10 +10,9 @@
 //   that date-time. "Lastread": the text is now counted back by its value. "EventsFound": its
 //   value as a 16-bit integer becomes eventsFound (kept from before when the variable is absent
 //   or its value is no such number). Every other line's text is the value text, two blanks and
-//   the unit; a unit of several languages ("mA|de|mA") gives its part in the parameters'
-//   language (else its English part). A value text is ParceValue (a date that is no number: the
-//   value's own text) passed through CleanValueText; a value of a time that is no number counts as
-//   0.
+//   the unit in the parameters' language (LanguagePart). A value text is ParceValue (a date that is
+//   no number: the value's own text) passed through CleanValueText; a value of a time that is no
+//   number counts as 0.
 // - A date-time is the locale's general date text (the date alone at midnight, the time alone
 //   on the zero date); the base time is the zero date-time until "RunTime" sets it.
 // - Online with eventsFound 1 or more, the table follows: a rule of 94 "-", the header, the rule,

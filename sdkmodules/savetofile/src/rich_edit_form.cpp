@@ -40,7 +40,7 @@ void frmRichEdit::Form_Unload(int&) { put("Enabled", Variant(false)); }
 void frmRichEdit::Text(std::string_view Data) {
   put("Text", Variant(std::string()));
   put("SelAlignment", Variant(kCentred));
-  put("SelText", Variant(ReportFileName + "\r\n" + ReportTag + "\r\n\r\n"));
+  put("SelText", Variant(ReportTitle + "\r\n" + ReportTag + "\r\n\r\n"));
   oneTabStop();
   put("SelAlignment", Variant(kLeft));
   put("SelText", Variant(std::string(Data)));
@@ -50,7 +50,7 @@ std::string frmRichEdit::TextRTF() {
   return plat::getProperty(Controls().Extender(kReportBox).get(), "TextRTF").toText();
 }
 
-std::string PopulateRTF(std::string_view fileName, std::string_view tag, std::string_view text) {
+std::string PopulateRTF(std::string_view title, std::string_view tag, std::string_view text) {
   frmRichEdit form;
   form.Load();
   struct Unloaded {
@@ -59,7 +59,7 @@ std::string PopulateRTF(std::string_view fileName, std::string_view tag, std::st
       plat::ignoreErrors([&] { form.Unload(); });
     }
   } unloaded{form};
-  form.ReportFileName = std::string(fileName);
+  form.ReportTitle = std::string(title);
   form.ReportTag = std::string(tag);
   form.Text(text);
   return form.TextRTF();

@@ -4,7 +4,8 @@
 // Contract:
 // - Its rich text box rtbReport sets everything in Verdana, 9.75 points, bold (weight 700),
 //   character set 0. Loading the form gives the box one tab stop at 300 twips.
-// - Text(Data) empties the box, inserts ReportFileName, CR LF, ReportTag and two CR LF centred,
+// - Text(Data) empties the box, inserts the heading centred (ReportTitle, CR LF, ReportTag and
+//   two CR LF),
 //   sets the one tab stop at 300 twips again and inserts Data left-aligned.
 // - TextRTF answers the box's rich text. Unloading the form disables the box.
 #pragma once
@@ -22,7 +23,7 @@ inline constexpr std::int32_t kReportTabStop = 300;
 
 class frmRichEdit final : public plat::Form {
  public:
-  std::string ReportFileName;
+  std::string ReportTitle;
   std::string ReportTag;
 
   void Text(std::string_view Data);
@@ -36,8 +37,8 @@ class frmRichEdit final : public plat::Form {
   void oneTabStop();
 };
 
-// The rich text of the report: the form loaded, given the file name, the tag and the text,
-// read, and unloaded.
-std::string PopulateRTF(std::string_view fileName, std::string_view tag, std::string_view text);
+// The rich text of the report: the form loaded, given the title, the tag and the text, read,
+// and unloaded.
+std::string PopulateRTF(std::string_view title, std::string_view tag, std::string_view text);
 
 }  // namespace TKCRVSaveToFile

@@ -48,7 +48,9 @@ constexpr std::string_view kError = "Message.Error", kReady = "Message.Ready",
                            kSaveDlgExists = "Message.SaveDlgExists",
                            kErrorFile = "Message.ErrorFile",
                            kFileNameOnline = "Message.SaveToFileName_Online",
-                           kFileNameOffline = "Message.SaveToFileName_Offline";
+                           kFileNameOffline = "Message.SaveToFileName_Offline",
+                           kSaved = "Message.Saved", kTitleOnline = "Message.ReportTitle_Online",
+                           kTitleOffline = "Message.ReportTitle_Offline";
 // The texts the control shows of its own.
 constexpr std::string_view kBadInitialisation = "Inialisation string is not correct",
                            kModuleInitialised = "SDK Module Initialised",
@@ -59,6 +61,7 @@ constexpr std::string_view kOnlineExtras[] = {"EventsFound", "CRV_History_MaxNum
 
 constexpr std::int32_t kDesignWidth = 6720, kDesignHeight = 2325;  // twips
 constexpr std::int32_t kFrameLeftPx = 240 / 15, kFrameTopPx = 360 / 15;
+constexpr std::int32_t kPictureLeftPx = 7080 / 15, kPictureTopPx = 360 / 15;
 // The sizes (pixels) up to which the control scrolls, and the bars' ranges.
 constexpr std::int32_t kScrollWidth = 430, kScrollHeight = 135, kScrollMin = 3,
                        kScrollSmallChange = 10;
@@ -71,6 +74,8 @@ constexpr plat::DesignProperty kProgressDesign[] = {{"Max", std::int32_t{100}}};
 constexpr plat::DesignProperty kDebugDesign[] = {{"Caption", "---"}};
 constexpr plat::DesignProperty kSaveDesign[] = {{"Caption", "Save"}};
 constexpr plat::DesignProperty kCancelDesign[] = {{"Caption", "Cancel"}};
+// The debug picture takes its clicks unseen: no border, the control's own colour.
+constexpr plat::DesignProperty kPictureDesign[] = {{"BorderStyle", std::int32_t{0}}};
 
 constexpr plat::DesignedControl kSaveToFileDesign[] = {
     {"Frame1", plat::ui::kFrameProgId, "", 240, 360, 6375, 1935, kFrameDesign},
@@ -79,7 +84,7 @@ constexpr plat::DesignedControl kSaveToFileDesign[] = {
     {"lblDebug", plat::ui::kLabelProgId, "Frame1", 240, 1320, 3375, 255, kDebugDesign},
     {"cmdSave", plat::ui::kCommandButtonProgId, "Frame1", 3720, 1320, 1095, 350, kSaveDesign},
     {"cmdCancel", plat::ui::kCommandButtonProgId, "Frame1", 5040, 1320, 1095, 350, kCancelDesign},
-    {"PicDebug", plat::ui::kPictureBoxProgId, "", 7080, 360, 375, 255},
+    {"PicDebug", plat::ui::kPictureBoxProgId, "", 7080, 360, 375, 255, kPictureDesign},
 };
 
 }  // namespace
@@ -166,15 +171,24 @@ void ctlSaveToFile::UserControl_Resize() {
     topBack = true;
   }
   plat::DoEvents();
-  frameTo(leftBack ? std::optional<double>(m_FrameLeft) : std::nullopt,
-          topBack ? std::optional<double>(m_FrameTop) : std::nullopt);
+  // Larger than its design, the control shows its design area centred on what it has.
+  const auto centred = [](std::int32_t inner, std::int32_t design, std::int32_t at) {
+    return std::optional<double>(at + std::max(0, (inner - design) / 2));
+  };
+  frameTo(leftBack ? centred(width, kDesignWidth / 15, m_FrameLeft) : std::nullopt,
+          topBack ? centred(height, kDesignHeight / 15, m_FrameTop) : std::nullopt);
 }
 
 void ctlSaveToFile::frameTo(std::optional<double> left, std::optional<double> top) {
   if (!left && !top) return;
   plat::ControlHost& host = Controls();
-  host.Move("Frame1", left.value_or(host.Left("Frame1")), top.value_or(host.Top("Frame1")),
-            host.Width("Frame1"), host.Height("Frame1"));
+  const double frameLeft = left.value_or(host.Left("Frame1"));
+  const double frameTop = top.value_or(host.Top("Frame1"));
+  host.Move("Frame1", frameLeft, frameTop, host.Width("Frame1"), host.Height("Frame1"));
+  // The debug picture keeps its place beside the frame.
+  host.Move("PicDebug", frameLeft + (kPictureLeftPx - kFrameLeftPx),
+            frameTop + (kPictureTopPx - kFrameTopPx), host.Width("PicDebug"),
+            host.Height("PicDebug"));
 }
 
 void ctlSaveToFile::put(std::string_view control, std::string_view property, const Variant& v) {
@@ -215,16 +229,6 @@ void ctlSaveToFile::UpdateCodePage(std::string_view language) {
           plat::getProperty(Controls().Extender(name).get(), "Font").objectPtr());
       if (font && font->Charset() != charset) font->Charset(charset);
     });
-}
-
-std::string ctlSaveToFile::dataPath() const {
-  std::string path;
-  plat::ignoreErrors([&] {
-    plat::ComPtr<sdk::ISDKDDInformation> information;
-    plat::check(m_SDKManager->get_DDInformation(information.put()));
-    if (information) plat::check(information->get_DataPath(&path));
-  });
-  return path;
 }
 
 // ---- the host's members ------------------------------------------------------------------------
@@ -409,7 +413,7 @@ void ctlSaveToFile::ChangeState(std::int32_t s) {
       break;
     case state08_Error:
     case state09_Idle:
-      status(message(s == state08_Error ? errorMessage_ : kReady));
+      status(endText(s == state08_Error));
       errorMessage_ = kError;
       enable("cmdSave", m_PrivateDialogEnabled);
       enable("cmdCancel", false);
@@ -558,7 +562,7 @@ void ctlSaveToFile::AskFileName() {
   eventMissing_ = false;
   const std::string name = ProposedFileName(message(online ? kFileNameOnline : kFileNameOffline),
                                             m_Tag, plat::currentClock().now());
-  const std::string folder = ProposedFolder(dataPath());
+  const std::string folder = ReportFolder();
   plat::ignoreErrors([&] {
     dlgSave.FileName = JoinFolder(folder, name);
     dlgSave.InitDir = folder;
@@ -597,14 +601,25 @@ void ctlSaveToFile::AskFileName() {
 }
 
 void ctlSaveToFile::WriteToDisk(const std::string& fileName, const std::string& text) {
-  const std::string rtf = PopulateRTF(fileName, m_Tag, text);
+  const bool online = m_Config && m_Config->IsOnline;
+  const std::string rtf =
+      PopulateRTF(m_Labels.Text(online ? kTitleOnline : kTitleOffline), TrimmedTag(m_Tag), text);
   if (!WriteReportFile(fileName, rtf)) {
     status(message(kErrorFile));
     saveEnd_ = state08_Error;
     errorMessage_ = kErrorFile;
     return;
   }
+  savedTo_ = plat::resolvePath(fileName);
+  RememberReportFolder(savedTo_);
   if (reportFlawed()) saveEnd_ = state08_Error;
+}
+
+std::string ctlSaveToFile::endText(bool error) {
+  const std::string saved = std::exchange(savedTo_, {});
+  if (saved.empty()) return message(error ? errorMessage_ : kReady);
+  const std::string place = message(kSaved) + " " + saved;
+  return error ? message(errorMessage_) + " " + place : place;
 }
 
 }  // namespace TKCRVSaveToFile

@@ -19,14 +19,20 @@
 //   False state 8; OnGetVariable is ignored.
 // - Time limits on the asynchronizer's timer: the history method's end waits kMethodWaitMs, the
 //   menu's variables kMenuWaitMs after each TakeMenuItems; either passing posts state 7.
+// - The save dialog opens in the folder of the last report written in the process while it
+//   exists, else in the working folder, with the proposed name (ProposedFileName). The report's
+//   heading is its title ("Message.ReportTitle_Online" or "_Offline") and the tag.
 // - A save that wrote its file from a read that left a variable unfilled, or with an event whose
 //   variables were not all there, ends in state 7 ("Message.Error"); a file that could not be
 //   written ends in state 7 with "Message.ErrorFile" shown; every other save ends in state 8.
+//   After a written report the status box says where it went ("Message.Saved" and its path,
+//   after the error's message in state 7).
 // - QueryDisconnect: with a business object, detaches from it, ends the reader and the menu
 //   observation, lets them, the asynchronizer and the manager go and answers 4; else 0.
 // - The window: Frame1 with the status box, the progress bar, Save, Cancel and the debug label,
-//   the debug picture beside it; scroll bars while the control is smaller than 431 x 136 pixels
-//   (cStdScrollBar) moving Frame1; Shift, Ctrl and Alt held on a press of PicDebug toggles the
+//   the borderless debug picture beside it; scroll bars while the control is smaller than
+//   431 x 136 pixels (cStdScrollBar) moving Frame1; larger, the design area (448 x 155 pixels)
+//   stands centred in the control. Shift, Ctrl and Alt held on a press of PicDebug toggle the
 //   debug label.
 #pragma once
 
@@ -167,11 +173,11 @@ class ctlSaveToFile final
   void UpdateCodePage(std::string_view language);
   void frameCaption();
   std::string message(std::string_view key) const { return m_Labels.GetLabel(key); }
-  std::string dataPath() const;
   void status(std::string_view text);
   void put(std::string_view control, std::string_view property, const plat::Variant& v);
   void enable(std::string_view control, bool on);
   bool reportFlawed() const;
+  std::string endText(bool error);
 
   // --- VariablesReaderEvents -------------------------------------------------------------------
   void OnProgress(const std::string& Text, std::int16_t procent) override;
@@ -210,6 +216,8 @@ class ctlSaveToFile final
   // The end a save came to in state 6 (8, or 7), and the message state 7 shows next.
   std::int32_t saveEnd_ = state09_Idle;
   std::string_view errorMessage_;
+  // The report the save wrote, for the status box of the state that ends it.
+  std::string savedTo_;
   bool eventMissing_ = false;
   bool created_ = false;
 };

@@ -52,15 +52,16 @@ bool clsXmlLabels::ReadLabels() {
   return messages_.load(DataPath + std::string(kSaveMessagesFile));
 }
 
-std::string clsXmlLabels::GetLabel(std::string_view id) const {
+std::string clsXmlLabels::Text(std::string_view id) const {
   if (holdsQuote(id) || holdsQuote(LanguageID)) return std::string(id);
-  std::string text;
   for (std::string_view language : {std::string_view(LanguageID), kFallbackLanguage})
-    if (const std::string* found = messages_.message(language, id)) {
-      text = *found;
-      break;
-    }
-  if (LanguageID == "ru") text = convertUnicode2Win1251(text);
+    if (const std::string* found = messages_.message(language, id)) return *found;
+  return {};
+}
+
+std::string clsXmlLabels::GetLabel(std::string_view id) const {
+  std::string text = Text(id);
+  if (LanguageID == "ru" && !holdsQuote(id)) text = convertUnicode2Win1251(text);
   return text;
 }
 

@@ -2,25 +2,31 @@
 // stand-in frame, connected to its emulated device with three events in its history; the frame
 // opens the module's SDK function window, whose GUI container has the real SDK manager start the
 // module; the module asks the manager for the real save-to-file business object. Save with a
-// path the user types into the file dialog writes the report; an independent reader of rich
-// text reads the header, a line per menu variable and the event table back.
+// path the user types into the file dialog writes the report and says where; an independent
+// reader of rich text reads the heading, a line per menu variable and the event table back.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/automation/locale.h"
+#include "platform/automation/oledate.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/user_control.h"
+#include "platform/win/clock.h"
 #include "platform/win/prompt.h"
 #include "testing/emulated_sdk_instance.h"
 #include "testing/frame_window.h"
+#include "testing/function_window_of.h"
+#include "testing/program_run.h"
 #include "testing/sdk_manager_instance.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"
@@ -41,27 +47,11 @@ std::string functionCall(int functionId) {
          std::to_string(functionId) + "\"/></FDT>";
 }
 
-std::string programOutput(const std::string& command) {
-  std::string out;
-  if (std::FILE* p = ::popen(command.c_str(), "r")) {
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    ::pclose(p);
-  }
-  return out;
-}
-
-// The user control among a window's descendants whose constituents hold the module's buttons.
-plat::UserControl* moduleControl(plat::HWND window) {
-  for (plat::HWND child = plat::GetWindow(window, plat::GW_CHILD); child;
-       child = plat::GetWindow(child, plat::GW_HWNDNEXT)) {
-    if (plat::UserControl* c = plat::UserControl::fromWindow(child)) {
-      const std::vector<std::string> names = c->Controls().names();
-      if (std::find(names.begin(), names.end(), "cmdSave") != names.end()) return c;
-    }
-    if (plat::UserControl* found = moduleControl(child)) return found;
-  }
-  return nullptr;
+// What the independent reader of rich text makes of a file: "--text" or "--html".
+std::string readBack(const std::string& file, const char* form) {
+  return testing_support::runProgram(std::filesystem::path(file).parent_path().string(),
+                                     {"/usr/bin/unrtf", form, file})
+      .out;
 }
 
 class SaveToFileEndToEnd : public SdkManagerTest {
@@ -80,7 +70,7 @@ class SaveToFileEndToEnd : public SdkManagerTest {
     FdtFrame::FunctionWindowRequest request{"render", functionId, functionCall(functionId),
                                             "DTM1: Save"};
     window = std::make_unique<FdtFrame::FunctionWindow>(dtm.get(), frame.get(), request);
-    module = moduleControl(window->form().hWnd());
+    module = testing_support::userControlHolding(window->form().hWnd(), "cmdSave");
     ASSERT_TRUE(module) << FdtFrame::windowTree();
     ASSERT_TRUE(runUntil([&] { return idle(); })) << status();
   }
@@ -88,10 +78,10 @@ class SaveToFileEndToEnd : public SdkManagerTest {
     return plat::getProperty(module->Controls().Extender(control).get(), property).toText();
   }
   std::string status() const { return get("tbStatus", "Text"); }
-  bool idle() const {
-    return status() == "Ready" &&
-           plat::getProperty(module->Controls().Extender("cmdSave").get(), "Enabled").toBool();
+  bool enabled(std::string_view button) const {
+    return plat::getProperty(module->Controls().Extender(button).get(), "Enabled").toBool();
   }
+  bool idle() const { return enabled("cmdSave") && !enabled("cmdCancel"); }
   void click(std::string_view button) {
     plat::PostMessage(module->Controls().windowOf(button), plat::BM_CLICK, 0, 0);
   }
@@ -140,7 +130,7 @@ class SaveToFileEndToEnd : public SdkManagerTest {
   }
   // The report as an independent reader's plain text, runs of white space as one blank.
   static std::string reportText(const std::string& file) {
-    const std::string text = programOutput("unrtf --text '" + file + "' 2>/dev/null");
+    const std::string text = readBack(file, "--text");
     std::string collapsed;
     for (const char c : text.substr(text.find("-----------------\n") + 18)) {
       const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -188,17 +178,21 @@ TEST_F(SaveToFileEndToEnd, TheOnlineReportHoldsTheMenusVariablesAndTheDevicesEve
   prompt->answer(plat::PromptAnswer(plat::IDOK, file));
   click("cmdSave");
   ASSERT_TRUE(runUntil([&] { return std::filesystem::exists(file) && idle(); })) << status();
+  EXPECT_EQ(status(), "The report was saved as " + file);
   const std::string debug = get("lblDebug", "Caption");
   ASSERT_TRUE(debug.starts_with("Tag ='") && debug.size() > 7) << debug;
   const std::string tag = debug.substr(6, debug.size() - 7);
   ASSERT_EQ(prompt->questions().size(), 1u);
   EXPECT_EQ(prompt->questions()[0].kind, plat::PromptKind::SaveFile);
 
-  const std::string html = programOutput("unrtf --html '" + file + "' 2>/dev/null");
-  const std::size_t header = html.find(file);
+  const std::string html = readBack(file, "--html");
+  const std::size_t header = html.find("Online Parameter Report");
   ASSERT_NE(header, std::string::npos) << html.substr(0, 2000);
+  EXPECT_EQ(html.find(file), std::string::npos) << "the heading is the title, not the path";
   EXPECT_NE(html.rfind("center", header), std::string::npos) << "the header is centred";
-  EXPECT_NE(html.find(tag.substr(0, tag.find_last_not_of(' ') + 1), header), std::string::npos);
+  EXPECT_NE(html.find(tag.substr(0, tag.find_last_not_of(' ') + 1) + "<br>", header),
+            std::string::npos)
+      << "the tag without its padding";
 
   // A line, with its tab, for each variable of the menu but the history's, one for the table's
   // header and one for each event found, newest first.
@@ -218,6 +212,21 @@ TEST_F(SaveToFileEndToEnd, TheOnlineReportHoldsTheMenusVariablesAndTheDevicesEve
   for (const char* row : {"03. ", "02. ", "01. "})
     EXPECT_NE(text.find(row), std::string::npos) << row;
   EXPECT_EQ(text.find("04. "), std::string::npos) << "three events found";
+
+  // Every date in the user's one format; the device started, then the events came, and all of
+  // it before the save.
+  EXPECT_FALSE(std::regex_search(text, std::regex("[0-9][0-9]\\.[0-9][0-9]\\.[0-9]{4}"))) << text;
+  const std::regex dateTime("[0-9]+/[0-9]+/[0-9]{4} [0-9]+:[0-9]{2}:[0-9]{2} [AP]M");
+  std::vector<double> moments;
+  for (auto m = std::sregex_iterator(text.begin(), text.end(), dateTime);
+       m != std::sregex_iterator(); ++m)
+    if (const std::optional<double> at = plat::parseDateText(m->str(), plat::Locale::current()))
+      moments.push_back(*at);
+  ASSERT_EQ(moments.size(), 1u + 3u) << "the running time and three events\n" << text;
+  const double saved = plat::currentClock().now();
+  for (const double at : moments) EXPECT_LE(at, saved) << text;
+  for (std::size_t event = 1; event < moments.size(); ++event)
+    EXPECT_GE(moments[event], moments[0]);
 }
 
 TEST_F(SaveToFileEndToEnd, TheOfflineReportHasNoTableAndCancelDuringTheReadWritesNothing) {

@@ -1,9 +1,16 @@
-// The committed corpus of the value texts' fuzz target, replayed through its entry in the
-// sanitizer build; and a seed read as the case it stands for.
+// The committed corpora of the value texts' and the file readers' fuzz targets, replayed through
+// their entries in the sanitizer build, the localisation files the models ship too; and a seed
+// read as the case it stands for.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "sdkmodules/savetofile/fuzz/file_readers_entry.h"
 #include "sdkmodules/savetofile/fuzz/value_texts_entry.h"
 #include "testing/corpus_replay.h"
+#include "testing/source_tree.h"
 
 namespace save_to_file_tests {
 namespace {
@@ -12,6 +19,23 @@ TEST(SaveToFileFuzzCorpus, EveryValueInputGivesATextOrNone) {
   EXPECT_GT(testing_support::replayCorpus("sdkmodules/savetofile/fuzz/value_texts_corpus",
                                           &save_to_file_fuzz::valueTextsEntry),
             5u);
+}
+
+TEST(SaveToFileFuzzCorpus, EveryFileReadersInputAndEveryShippedLocalisationIsRead) {
+  EXPECT_GT(testing_support::replayCorpus("sdkmodules/savetofile/fuzz/file_readers_corpus",
+                                          &save_to_file_fuzz::fileReadersEntry),
+            5u);
+  std::size_t shipped = 0;
+  for (const auto& model :
+       std::filesystem::directory_iterator(testing_support::sourceTree() / "data/drivers")) {
+    std::ifstream in(model.path() / "vadadeloc.xml", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty()) << model.path();
+    save_to_file_fuzz::fileReadersEntry(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                        bytes.size());
+    ++shipped;
+  }
+  EXPECT_EQ(shipped, 7u);
 }
 
 TEST(SaveToFileFuzzCorpus, ASeedReadsAsTheValueItStandsFor) {

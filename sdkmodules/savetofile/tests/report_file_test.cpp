@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/automation/oledate.h"
 #include "sdkmodules/savetofile/src/report_file.h"
@@ -33,38 +35,44 @@ TEST(ReportFile, TheProposedNameTakesTheMessageTheTagAndTodayWithoutLeadingZeros
     const char* name;
   };
   constexpr NameCase kCases[] = {
-      {"", "Report__2010-3-5.rtf"},           {"DTM1", "Report_DTM1_2010-3-5.rtf"},
-      {"A/B:C", "Report_A_B_C_2010-3-5.rtf"}, {"..\\x*?\"<>|\t", "Report_.._x________2010-3-5.rtf"},
+      {"", "Report__2010-3-5.rtf"},
+      {"DTM1", "Report_DTM1_2010-3-5.rtf"},
+      {"A/B:C", "Report_A_B_C_2010-3-5.rtf"},
+      {"..\\x*?\"<>|\t", "Report_.._x_______2010-3-5.rtf"},
       {"Füll", "Report_Füll_2010-3-5.rtf"},
+      {"LT-101  ", "Report_LT-101_2010-3-5.rtf"},  // the blanks that pad a device's tag
+      {" TANK 4\t", "Report_TANK_4_2010-3-5.rtf"},
   };
   for (const NameCase& c : kCases)
     EXPECT_EQ(TKCRVSaveToFile::ProposedFileName("Report_", c.tag, march5), c.name) << c.tag;
   EXPECT_EQ(TKCRVSaveToFile::ProposedFileName("R_", "T", *plat::partsToDate(2024, 12, 31)),
             "R_T_2024-12-31.rtf");
+  EXPECT_EQ(TKCRVSaveToFile::TrimmedTag("  LT-101  \0"), "LT-101");
 }
 
-TEST(ReportFile, TheProposedFolderStandsBeforeTheDataPathsLastSeparator) {
-  struct FolderCase {
-    const char* dataPath;
+TEST(ReportFile, TheFolderIsTheWorkingOneUntilAReportIsWrittenAndThenItsWhileItExists) {
+  std::error_code failed;
+  const std::string working = std::filesystem::current_path(failed).string();
+  {
+    TempFolder folder;
+    TKCRVSaveToFile::RememberReportFolder(folder / "reports/r.rtf");
+    EXPECT_EQ(TKCRVSaveToFile::ReportFolder(), working) << "a folder that is not there";
+    folder.make("reports/r.rtf", "x");
+    EXPECT_EQ(TKCRVSaveToFile::ReportFolder(), folder / "reports");
+  }
+  EXPECT_EQ(TKCRVSaveToFile::ReportFolder(), working) << "the folder went";
+  struct JoinCase {
     const char* folder;
     const char* joined;
   };
-  constexpr FolderCase kCases[] = {
-      {"C:\\A\\B", "C:\\A", "C:\\A\\r.rtf"},
-      {"C:\\A\\B\\", "C:\\A\\B", "C:\\A\\B\\r.rtf"},
-      {"/opt/dtm/lib/VXRHCRV56E50202", "/opt/dtm/lib", "/opt/dtm/lib/r.rtf"},
-      {"data", "data", "data\\r.rtf"},
-  };
-  for (const FolderCase& c : kCases) {
-    const std::string folder = TKCRVSaveToFile::ProposedFolder(c.dataPath);
-    EXPECT_EQ(folder, c.folder);
-    EXPECT_EQ(TKCRVSaveToFile::JoinFolder(folder, "r.rtf"), c.joined);
-  }
+  constexpr JoinCase kCases[] = {{"/home/user", "/home/user/r.rtf"}, {"C:\\A", "C:\\A\\r.rtf"}};
+  for (const JoinCase& c : kCases)
+    EXPECT_EQ(TKCRVSaveToFile::JoinFolder(c.folder, "r.rtf"), c.joined);
 }
 
 TEST(ReportFile, TheRichTextCentresTheHeaderAndSetsTheReportInVerdana) {
-  const std::string rtf =
-      TKCRVSaveToFile::PopulateRTF("/tmp/report.rtf", "DTM1", "Level\t12.5  m\r\nTemp\t21  C");
+  const std::string rtf = TKCRVSaveToFile::PopulateRTF("Online Parameter Report", "DTM1",
+                                                       "Level\t12.5  m\r\nTemp\t21  C");
   EXPECT_NE(rtf.find("Verdana"), std::string::npos) << rtf;
   EXPECT_NE(rtf.find("\\tx300"), std::string::npos) << "the one tab stop";
   EXPECT_NE(rtf.find("\\qc"), std::string::npos) << "the header centred";
@@ -74,17 +82,17 @@ TEST(ReportFile, TheRichTextCentresTheHeaderAndSetsTheReportInVerdana) {
   const std::string path = folder.path() + "/report.rtf";
   ASSERT_TRUE(TKCRVSaveToFile::WriteReportFile(path, rtf));
   const std::string html = programOutput("unrtf --html '" + path + "' 2>/dev/null");
-  const std::size_t header = html.find("/tmp/report.rtf");
+  const std::size_t header = html.find("Online Parameter Report");
   ASSERT_NE(header, std::string::npos) << html;
   EXPECT_NE(html.rfind("center", header), std::string::npos) << html;
   EXPECT_NE(html.find("DTM1", header), std::string::npos);
   EXPECT_NE(html.find("Level", header), std::string::npos);
   EXPECT_NE(html.find("Verdana"), std::string::npos);
 
-  const std::string empty = TKCRVSaveToFile::PopulateRTF("f.rtf", "T", "");
+  const std::string empty = TKCRVSaveToFile::PopulateRTF("Title", "T", "");
   ASSERT_TRUE(TKCRVSaveToFile::WriteReportFile(path, empty));
   const std::string text = programOutput("unrtf --text '" + path + "' 2>/dev/null");
-  EXPECT_NE(text.find("f.rtf"), std::string::npos) << text;
+  EXPECT_NE(text.find("Title"), std::string::npos) << text;
   EXPECT_NE(text.find("T"), std::string::npos);
 }
 

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/automation/locale.h"
 #include "platform/win/clock.h"
 #include "sdkmodules/savetofile/src/parameter_texts.h"
 #include "sdkmodules/savetofile/src/variables_reader.h"
 #include "sdkmodules/savetofile/tests/item_lists.h"
+#include "sdkmodules/savetofile/tests/save_fixture.h"
 
 namespace save_to_file_tests {
 namespace {
@@ -66,6 +68,7 @@ std::vector<Var> with(std::vector<Var> a, const std::vector<Var>& b) {
 }
 
 TEST(ReportText, TheLinesAndTheEventTableFollowTheVariables) {
+  registerModuleServers();
   const std::vector<Var> lines = {{"level", Variant(12.5), "m|de|m|kt|.b.m.e.", 1},
                                   {"RunTime", Variant(5.0), "h", 1},
                                   {"EventsFound", Variant(2)},
@@ -124,6 +127,54 @@ TEST(ReportText, TheLinesAndTheEventTableFollowTheVariables) {
     EXPECT_EQ(report.text, c.text);
     EXPECT_EQ(count, c.countAfter);
     EXPECT_EQ(report.eventMissing, c.missing);
+  }
+}
+
+// The texts a driver gives in several languages (enumeration items, units, event texts) are
+// written in the report's language, and its dates all in the locale's short date.
+TEST(ReportText, EveryTextIsInTheReportsLanguageAndEveryDateInOneFormat) {
+  registerModuleServers();
+  const std::vector<std::string> units = {"45:m|de|m|kt|.b.m.e.",
+                                          "47:in|fr|po|de|Zoll|kt|.b.in.e."};
+  const std::vector<Var> vars = {
+      {"level_units", Variant(47), "", 13, units},
+      {"level", Variant(2.5), "in|fr|po|de|Zoll|kt|.b.in.e.", 1},
+      {"alarms", Variant(5), "", 17, {"1:High|de|Hoch", "2:Low|de|Tief", "4:Loss|de|Verlust"}},
+      {"date", Variant(std::int32_t{(14 << 16) | (3 << 8) | 124}), "", 20},
+      {"unset", Variant(std::int32_t{0}), "", 20},
+      {"RunTime", Variant(24.0), "h", 1},
+      {"EventsFound", Variant(1)},
+      {"Status_event1", Variant(3), "", 13, {"3:Overfill|de|Überfüllung|ru|Перелив"}},
+      {"Marker1", Variant(1)},
+      {"Time_Occurred1", Variant(2.0), "h", 1},
+      {"Duration1", Variant(30.0), "s", 1}};
+  struct LanguageCase {
+    const char* language;
+    plat::Locale locale;
+    std::string text;
+  };
+  const LanguageCase kCases[] = {
+      {"en", plat::Locale::english(),
+       "level_units\tin  \r\nlevel\t2.5  in\r\nalarms\tHigh,\r\n\tLoss  \r\n"
+       "date\t3/14/2024  \r\nunset\t0/0/1900  \r\nRunTime\t12/31/2023 12:00:00 PM\r\n"
+       "EventsFound\t1  \r\n" +
+           kRule + kHeader + kRule + "01. Overfill\t12/31/2023 2:00:00 PM" + kGap +
+           "  00:00:30\r\n" + kRule},
+      {"de", plat::Locale::german(),
+       "level_units\tZoll  \r\nlevel\t2,5  Zoll\r\nalarms\tHoch,\r\n\tVerlust  \r\n"
+       "date\t14.03.2024  \r\nunset\t00.00.1900  \r\nRunTime\t31.12.2023 12:00:00\r\n"
+       "EventsFound\t1  \r\n" +
+           kRule + kHeader + kRule + "01. Überfüllung\t31.12.2023 14:00:00" + kGap +
+           "  00:00:30\r\n" + kRule},
+  };
+  for (const LanguageCase& c : kCases) {
+    SCOPED_TRACE(c.language);
+    const plat::LocaleScope locale(c.locale);
+    clsXmlParameters parameters;
+    parameters.LanguageID = c.language;
+    const VariableList list = listOf(vars);
+    std::int16_t count = 0;
+    EXPECT_EQ(BuildReportText({parameters, list, true, kNoon}, count).text, c.text);
   }
 }
 

@@ -40,7 +40,7 @@ class HostForm final : public plat::Form {};
 class SaveControlTest : public ::testing::Test {
  protected:
   SaveControlTest() {
-    registerAsynchronizer();
+    registerModuleServers();
     folder.make("data/CVSaveDataMessages.xml", kTestMessages);
     folder.make("data/VadadeLoc.Xml", kTestLocalisation);
     manager->dataPath(folder.path() + "/data");
@@ -179,14 +179,17 @@ TEST_F(SaveControlTest, AnOnlineSaveRunsTheHistoryMethodAndWritesTheReportWithIt
   EXPECT_EQ(dialog.title, "Save the report");
   EXPECT_EQ(dialog.defaultExt, "rtf");
   EXPECT_EQ(dialog.filter, "*.rtf|*.rtf");
-  EXPECT_EQ(dialog.initialDir, folder.path());
-  EXPECT_EQ(dialog.initial, folder.path() + "/Report_DTM1_2024-1-1.rtf");
+  // The working folder, not the driver's data folder: no report was written before.
+  EXPECT_EQ(dialog.initialDir, std::filesystem::current_path().string());
+  EXPECT_EQ(dialog.initial, std::filesystem::current_path().string() + "/Report_DTM1_2024-1-1.rtf");
   const std::string rtf = testing_support::TempFolder::read(reportPath());
   EXPECT_NE(rtf.find("Overfill"), std::string::npos);
   EXPECT_NE(rtf.find("Occurred"), std::string::npos);
+  EXPECT_NE(rtf.find("Device report"), std::string::npos) << "the heading is the title";
+  EXPECT_EQ(rtf.find(reportPath()), std::string::npos) << "not the file's path";
   ASSERT_TRUE(rtf.ends_with("\r\n"));
   EXPECT_EQ(rtf[rtf.find_last_not_of("\r\n", rtf.size() - 3)], '}') << "the rich text, then CR LF";
-  EXPECT_EQ(text("tbStatus"), "Ready");
+  EXPECT_EQ(text("tbStatus"), "Saved as " + reportPath()) << "where the report went";
   EXPECT_TRUE(enabled("cmdSave"));
   EXPECT_FALSE(enabled("cmdCancel"));
 }
@@ -203,7 +206,18 @@ TEST_F(SaveControlTest, AnOfflineSaveAsksForNoMethodAndNoHistoryNames) {
   const std::string rtf = testing_support::TempFolder::read(reportPath());
   EXPECT_NE(rtf.find("Level"), std::string::npos);
   EXPECT_EQ(rtf.find("Occurred"), std::string::npos) << "no event table offline";
-  EXPECT_EQ(ui.prompt().questions().at(0).initial, folder.path() + "/Offline_DTM1_2024-1-1.rtf");
+  EXPECT_NE(rtf.find("Offline report"), std::string::npos);
+  // The next save starts in the folder of the report written, with the tag's padding dropped.
+  bo->value("tag", Variant(std::string("LT-101  ")));
+  answerDialog(folder.path() + "/second.rtf");
+  queueClick("cmdSave");
+  pumpStates();
+  ASSERT_EQ(ui.prompt().questions().size(), 2u);
+  EXPECT_EQ(ui.prompt().questions().at(1).initialDir, folder.path());
+  EXPECT_EQ(ui.prompt().questions().at(1).initial, folder.path() + "/Offline_LT-101_2024-1-1.rtf");
+  EXPECT_NE(testing_support::TempFolder::read(folder.path() + "/second.rtf").find("LT-101\\par"),
+            std::string::npos)
+      << "the heading's tag without its padding";
 }
 
 TEST_F(SaveControlTest, PrivateDialogsOffKeepSaveDisabledAndOnEnableItInIdleAndErrorOnly) {
@@ -342,7 +356,7 @@ TEST_F(SaveControlTest, AReportWithAMissingEventVariableIsWrittenAndEndsInTheErr
   EXPECT_NE(testing_support::TempFolder::read(reportPath()).find("Occurred"), std::string::npos)
       << "the table's rules and header without the row";
   EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state08_Error);
-  EXPECT_EQ(text("tbStatus"), "Error");
+  EXPECT_EQ(text("tbStatus"), "Error Saved as " + reportPath());
 }
 
 TEST_F(SaveControlTest, TheScrollBarsFollowTheSizeAndMoveTheFrame) {
@@ -362,12 +376,37 @@ TEST_F(SaveControlTest, TheScrollBarsFollowTheSizeAndMoveTheFrame) {
 
   form.Controls().Move("SaveToFile", 0, 0, 400 * 15, 300 * 15);
   ui.pump();
+  EXPECT_EQ(ctl->Controls().Top("Frame1"), 24 + (300 - 155) / 2) << "centred in its height";
   EXPECT_NE(plat::GetWindowLongPtr(ctl->hWnd(), plat::GWL_STYLE) & plat::WS_HSCROLL, 0);
   EXPECT_EQ(bars().first.nPage, 400u);
   plat::SCROLLINFO at{plat::SIF_POS, 0, 0, 0, 20};
   plat::SetScrollInfo(ctl->hWnd(), plat::SB_HORZ, &at);
   plat::SendMessage(ctl->hWnd(), plat::WM_HSCROLL, plat::SB_THUMBPOSITION, 0);
   EXPECT_EQ(ctl->Controls().Left("Frame1"), -20);
+}
+
+// A function window is far larger than the module's design: its frame stands in the middle, the
+// debug picture beside it without a box of its own.
+TEST_F(SaveControlTest, InALargeWindowTheFrameStandsCentredAndTheDebugPictureUnseen) {
+  initialise();
+  form.Move(0, 0, 1100 * 15, 700 * 15);
+  form.Controls().Move("SaveToFile", 0, 0, 1015 * 15, 635 * 15);
+  ui.pump();
+  const plat::ControlHost& c = ctl->Controls();
+  EXPECT_EQ(c.Left("Frame1"), 16 + (1015 - 448) / 2);
+  EXPECT_EQ(c.Top("Frame1"), 24 + (635 - 155) / 2);
+  EXPECT_EQ(c.Left("PicDebug"), c.Left("Frame1") + 456);
+  EXPECT_EQ(c.Top("PicDebug"), c.Top("Frame1"));
+  EXPECT_EQ(text("PicDebug", "BorderStyle"), "0");
+  EXPECT_EQ(
+      plat::GetWindowLongPtr(ctl->hWnd(), plat::GWL_STYLE) & (plat::WS_HSCROLL | plat::WS_VSCROLL),
+      0);
+  // Back to the design's size: the design's places.
+  form.Controls().Move("SaveToFile", 0, 0, 448 * 15, 155 * 15);
+  ui.pump();
+  EXPECT_EQ(c.Left("Frame1"), 16);
+  EXPECT_EQ(c.Top("Frame1"), 24);
+  EXPECT_EQ(c.Left("PicDebug"), 472);
 }
 
 TEST_F(SaveControlTest, LanguagesChangeTheTextsOnlyWithTheBusinessObjectAndRussianTheCharset) {

@@ -1,6 +1,7 @@
-// What the save-to-file module's part tests share: the asynchronizer registered once for the
-// program, the manual clock, a data folder with the module's texts, and a recorder of what a
-// reader tells its owner.
+// What the save-to-file module's part tests share: the servers the module reaches through the
+// class table (the asynchronizer, the library's text tools) registered once for the program, the
+// manual clock, a data folder with the module's texts, and a recorder of what a reader tells its
+// owner.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,10 +21,10 @@ using plat::ComPtr;
 using plat::Variant;
 using Lines = std::vector<std::string>;
 
-// The asynchronizer's server, registered once for the program.
-inline void registerAsynchronizer() {
+// The servers the module creates by ProgID, registered once for the program.
+inline void registerModuleServers() {
   static const testing_support::RegisteredServers* servers =
-      new testing_support::RegisteredServers({"VXRAsynchronizer"});
+      new testing_support::RegisteredServers({"VXRAsynchronizer", "VXRHCRVH__000Vav"});
   (void)servers;
 }
 
@@ -45,6 +46,9 @@ inline constexpr const char* kTestMessages = R"(<?xml version="1.0" encoding="ut
   <Message id="Message.ErrorFile">Not written</Message>
   <Message id="Message.SaveToFileName_Online">Report_</Message>
   <Message id="Message.SaveToFileName_Offline">Offline_</Message>
+  <Message id="Message.Saved">Saved as</Message>
+  <Message id="Message.ReportTitle_Online">Device report</Message>
+  <Message id="Message.ReportTitle_Offline">Offline report</Message>
 </LCID></Root>)";
 
 inline constexpr const char* kTestLocalisation = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -57,7 +61,7 @@ inline constexpr const char* kTestLocalisation = R"(<?xml version="1.0" encoding
 class SaveTest : public ::testing::Test {
  protected:
   SaveTest() {
-    registerAsynchronizer();
+    registerModuleServers();
     folder.make("CVSaveDataMessages.xml", kTestMessages);
     folder.make("VadadeLoc.Xml", kTestLocalisation);
   }

@@ -33,7 +33,10 @@ constexpr std::string_view kModuleTexts[] = {"Message.Error",
                                              "Message.SaveDlgExists",
                                              "Message.ErrorFile",
                                              "Message.SaveToFileName_Online",
-                                             "Message.SaveToFileName_Offline"};
+                                             "Message.SaveToFileName_Offline",
+                                             "Message.Saved",
+                                             "Message.ReportTitle_Online",
+                                             "Message.ReportTitle_Offline"};
 
 std::vector<fs::path> modelFolders() {
   std::vector<fs::path> out;

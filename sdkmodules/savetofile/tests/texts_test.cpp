@@ -62,6 +62,11 @@ TEST(SaveMessages, GetLabelTakesTheLanguageThenEnglishAndReEncodesRussian) {
     labels.LanguageID = c.language;
     EXPECT_EQ(labels.GetLabel(c.key), c.text) << c.language << " " << c.key;
   }
+  // What a report writes is the text as the file holds it.
+  labels.LanguageID = "ru";
+  EXPECT_EQ(labels.Text("Message.Ready"), "Готово");
+  EXPECT_EQ(labels.Text("Message.Only"), "English only");
+  EXPECT_EQ(labels.Text("Message.\"Ready"), "Message.\"Ready");
 }
 
 TEST(SaveMessages, AFileThatIsNotReadGivesEmptyTexts) {
@@ -185,8 +190,15 @@ TEST(SaveParameters, ParceValueWritesDatesAndFallsBackToEnglish) {
   const auto date = [](int day, int month, int yearByte) {
     return Variant(std::int32_t{(day << 16) | (month << 8) | yearByte});
   };
-  EXPECT_EQ(parameters.ParceValue("d", date(5, 3, 109), 20, Variant()), "05.03.2009");
-  EXPECT_EQ(parameters.ParceValue("d", date(15, 12, 110), 20, Variant()), "15.12.2010");
+  // In the locale's short date, as the report's other dates; a date the calendar lacks too.
+  EXPECT_EQ(parameters.ParceValue("d", date(5, 3, 109), 20, Variant()), "3/5/2009");
+  EXPECT_EQ(parameters.ParceValue("d", date(0, 0, 0), 20, Variant()), "0/0/1900");
+  {
+    const plat::LocaleScope german(plat::Locale::german());
+    EXPECT_EQ(parameters.ParceValue("d", date(5, 3, 109), 20, Variant()), "05.03.2009");
+    EXPECT_EQ(parameters.ParceValue("d", date(15, 12, 110), 20, Variant()), "15.12.2010");
+    EXPECT_EQ(parameters.ParceValue("d", date(31, 2, 255), 20, Variant()), "31.02.2155");
+  }
   EXPECT_EQ(testing_support::errorOf(
                 [&] { parameters.ParceValue("d", Variant(std::string("soon")), 20, Variant()); }),
             plat::rt::TypeMismatch)

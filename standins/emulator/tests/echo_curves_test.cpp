@@ -56,10 +56,11 @@ TEST_F(EchoCurves, TheSummaryCommandAnswersTheModelsWordsBigEndian) {
     std::uint16_t dataCommand;
     std::vector<std::uint16_t> words;
   } cases[] = {
-      // points, width, reference, blocking, media (250 + 3068), level offset, end of range,
-      // rejection end, rejection points, peak threshold, target threshold
-      {"VXRHCRV00005600E20301", 226, {301, 7750, 250, 550, 3318, 0, 6500, 4250, 161, 30, 75}},
-      {"VXRHCRV56E20101", 226, {301, 7750, 250, 550, 3318, 0, 6500, 4250, 161, 30, 75}},
+      // points, width, reference, blocking, media (the distance 3.068 m), level offset, end of
+      // range (the tank's 6 m and the sensor offset's 0.25 m), rejection end, rejection points,
+      // peak threshold, target threshold
+      {"VXRHCRV00005600E20301", 226, {301, 7750, 0, 0, 3068, 0, 6250, 4250, 161, 30, 75}},
+      {"VXRHCRV56E20101", 226, {301, 7750, 0, 0, 3068, 0, 6250, 4250, 161, 30, 75}},
       // ... the rejection curve from 200 to 1200 mm, then the level's units code (metres)
       {"VXRHCRV56E40101", 209, {201, 2200, 200, 500, 1338, 1700, 1700, 200, 1200, 101, 25, 70, 45}},
   };
@@ -76,13 +77,33 @@ TEST_F(EchoCurves, TheSummaryCommandAnswersTheModelsWordsBigEndian) {
   }
 }
 
-TEST_F(EchoCurves, TheMediaWordFollowsTheMeasuredDistance) {
-  model("VXRHCRV00005600E20301");
-  device().driver()->setValue("distance_value", "1.5");
-  EXPECT_EQ(wordsOf(data(ask(199)))[4], 1750);
-  model("VXRHCRV56E40101");
-  device().driver()->setValue("distance_value", "0.8");
-  EXPECT_EQ(wordsOf(data(ask(199)))[4], 1000);
+// The position words follow the device's values: the distance, the blocking distance, the
+// offsets and the tank.
+TEST_F(EchoCurves, ThePositionWordsFollowTheDevicesValues) {
+  const struct Case {
+    std::string_view project;
+    std::vector<std::pair<std::string_view, std::string_view>> values;
+    std::vector<std::uint16_t> words;  // blocking, media, level offset, end of range
+  } cases[] = {
+      {"VXRHCRV00005600E20301",
+       {{"distance_value", "1.5"},
+        {"BlockingDistance", "0.4"},
+        {"LevelOffset", "0.2"},
+        {"TankHeight", "5"},
+        {"SensorOffset", "0.3"}},
+       {400, 1500, 200, 5300}},
+      {"VXRHCRV56E40101",
+       {{"distance_value", "0.8"}, {"blocking_dist", "0.35"}, {"level_offset", "0.1"}},
+       {550, 1000, 1600, 1700}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.project);
+    model(c.project);
+    for (const auto& [name, value] : c.values) device().driver()->setValue(name, value);
+    const std::vector<std::uint16_t> words = wordsOf(data(ask(199)));
+    ASSERT_GE(words.size(), 7u);
+    EXPECT_EQ(std::vector<std::uint16_t>(words.begin() + 3, words.begin() + 7), c.words);
+  }
 }
 
 TEST_F(EchoCurves, ACurvePartIsUpTo32PointsFromItsIndex) {
@@ -113,8 +134,8 @@ TEST_F(EchoCurves, ACurvePartIsUpTo32PointsFromItsIndex) {
 }
 
 // The echo list's echoes: the surface at 3.068 m, a weld seam at 1.94 m and the tank's top at
-// 0.31 m from the reference at 250 mm, 25.83 mm a point; the rejection curve (26.56 mm a point)
-// shows the seam and the top, not the surface.
+// 0.31 m from the reference, where the curve begins, 25.83 mm a point; the rejection curve
+// (26.56 mm a point) shows the seam and the top, not the surface.
 TEST_F(EchoCurves, TheKestrelsCurvesShowTheEchoListsEchoes) {
   model("VXRHCRV00005600E20301");
   const Bytes echo = curve(0, 301);
@@ -124,12 +145,12 @@ TEST_F(EchoCurves, TheKestrelsCurvesShowTheEchoListsEchoes) {
   for (const Bytes* c : {&echo, &rejection})
     for (std::uint8_t v : *c) EXPECT_LE(v, 100);
   // Peaks lie between points: the highest sample is the nearest point or its neighbour.
-  EXPECT_NEAR(peakIn(echo, 30, 301), 128.4, 1) << "the surface, the strongest echo past the ring";
-  EXPECT_GE(echo[128], 62);
-  EXPECT_NEAR(peakIn(echo, 60, 110), 84.8, 1) << "the weld seam";
-  EXPECT_NEAR(peakIn(rejection, 60, 110), 82.4, 1) << "the weld seam on the rejection curve";
-  EXPECT_LE(*std::max_element(rejection.begin() + 110, rejection.end()), 12) << "no surface";
-  EXPECT_GE(echo[9], 40) << "the ring-down at the sensor (point 9.7)";
+  EXPECT_NEAR(peakIn(echo, 30, 301), 118.8, 1) << "the surface, the strongest echo past the ring";
+  EXPECT_GE(echo[119], 62);
+  EXPECT_NEAR(peakIn(echo, 60, 110), 75.1, 1) << "the weld seam";
+  EXPECT_NEAR(peakIn(rejection, 60, 100), 73.0, 1) << "the weld seam on the rejection curve";
+  EXPECT_LE(*std::max_element(rejection.begin() + 100, rejection.end()), 12) << "no surface";
+  EXPECT_GE(echo[0], 60) << "the ring-down at the sensor reference point";
   for (std::size_t i = 200; i < 301; ++i) {
     EXPECT_GE(echo[i], 5);
     EXPECT_LE(echo[i], 12) << "the noise floor past the echoes, at " << i;
@@ -159,7 +180,7 @@ TEST_F(EchoCurves, TheVireosSummaryPutsTheSurfaceWhereTheLevelIs) {
   const Bytes d = data(r);
   ASSERT_EQ(d.size(), 21u);
   EXPECT_EQ(wordsOf(Bytes(d.begin(), d.begin() + 18)),
-            (std::vector<std::uint16_t>{384, 8345, 436, 586, 4099, 65535, 436, 6536, 0}));
+            (std::vector<std::uint16_t>{384, 8345, 436, 736, 4099, 65535, 436, 6536, 0}));
   EXPECT_EQ(Bytes(d.begin() + 18, d.end()), (Bytes{60, 40, 80}));
   device().driver()->setValue("level_value", "4");
   EXPECT_EQ(wordsOf(data(ask(146)))[4], 2536);

@@ -1,10 +1,12 @@
 // Every model's emulated device, from its built-in profile: the loop carries the primary
 // variable again once command 40 ends the fixed current, and the device-specific commands that
 // identify the device (serial number, firmware version, local tag) answer its own texts, with
-// the model's driver loaded through the registry.
+// the model's driver loaded through the registry; and every event a device's history keeps
+// happened within the running time it reports.
 #include <string>
 #include <string_view>
 
+#include "standins/emulator/process_commands.h"
 #include "standins/emulator/tests/model_device_fixture.h"
 
 namespace HartEmulatorTest {
@@ -85,6 +87,33 @@ TEST_F(EveryModel, TheIdentityCommandsAnswerTheDevicesOwnTexts) {
     EXPECT_EQ(text.find_first_not_of(std::string_view(" \0", 2), read.text.size()),
               std::string::npos)
         << "padded with blanks: \"" << text << "\"";
+  }
+}
+
+// The history's times count the device's operating hours, as its running time does: an event
+// later than the running time would be dated after the present in a report of the history.
+TEST(EveryModelsHistory, EveryEventHappenedWithinTheRunningTimeTheDeviceReports) {
+  constexpr std::uint8_t kSeconds = 51, kHours = 52;
+  for (std::string_view project : kEveryModel) {
+    SCOPED_TRACE(project);
+    const HartEmulator::DeviceProfile profile =
+        HartEmulator::readProfile(HartEmulator::builtinProfile(project));
+    const HartEmulator::ProcessMap* map = HartEmulator::processMapFor(profile.driver);
+    ASSERT_NE(map, nullptr);
+    if (map->history.empty()) continue;
+    double runTime = 0;
+    int units = -1;
+    for (const auto& [name, value] : profile.values) {
+      if (name == "RunTime") runTime = std::stod(value);
+      if (name == "Runtime_units") units = std::stoi(value);
+    }
+    ASSERT_TRUE(units == kSeconds || units == kHours) << "the running time's unit " << units;
+    if (units == kSeconds) runTime /= 3600;
+    for (const HartEmulator::HistoryEvent& e : map->history) {
+      ASSERT_EQ(e.occurredUnits, kHours);
+      const double ended = e.occurred + (e.durationUnits == kHours ? e.duration : 0);
+      EXPECT_LE(ended, runTime) << "an event at " << e.occurred << " h";
+    }
   }
 }
 

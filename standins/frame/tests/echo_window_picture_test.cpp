@@ -1,10 +1,14 @@
 // The command-line frame draws the echo curve window of the Kestrel R2, the Kestrel and the
 // Heron after the first read of their emulated devices: the curve across the plot, the markers
-// on the horizontal scale, both scales, and the window tree naming the module's controls.
+// on the horizontal scale, both scales, and the window tree naming the module's controls; and
+// their echo rejection page (function 5000, which "Echo Rej" opens) with the device's echo list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/draw/picture_files.h"
@@ -31,7 +35,7 @@ class EchoWindowPicture : public ::testing::Test {
     installation_ = new frame_tests::InstallationRegistry(
         {"VXRHCRVH__000Ctrl", "VXRHSDKCRVH__000Manager", "TKCRVCOMMONBOHART",
          "TKCRV_E2_ModelKestrel_EchoCurveGUI", "TKCRV_E4_ModelHeron_EchoCurveGUI", "CURVIXLib",
-         "VXRHCRV00005600E20301", "VXRHCRV56E20101", "VXRHCRV56E40101"});
+         "VXRHCRV00005600E20301", "VXRHCRV56E20101", "VXRHCRV56E40101", "VXRControls"});
   }
   static void TearDownTestSuite() { delete installation_; }
 
@@ -124,6 +128,55 @@ TEST_F(EchoWindowPicture, EachModelsWindowShowsItsCurveMarkersAndScalesAfterTheF
       const TreeWindow m = findWindow(windows, name);
       ASSERT_GE(m.depth, 0) << name;
       EXPECT_TRUE(shot.columnHas(m.left + 1, m.top, m.top + m.height, colour)) << name;
+    }
+  }
+}
+
+// The echo rejection function shows the echo list as the device reports it: each echo's
+// location and strength, read when the page opens.
+TEST_F(EchoWindowPicture, TheEchoRejectionPageListsTheEchoesTheDeviceReports) {
+  const struct Case {
+    const char* device;
+    std::vector<std::pair<std::string_view, std::string_view>> shown;
+  } cases[] = {
+      {"VXRHCRV00005600E20301.DDDataModel",
+       {{"echo1_level", "3.182"},
+        {"echo1_strength", "62"},
+        {"echo2_level", "4.310"},
+        {"echo2_strength", "28"},
+        {"echo3_level", "5.940"},
+        {"echo3_strength", "17"}}},
+      {"VXRHCRV56E20101.DDDataModel",
+       {{"echo1_level", "3.182"}, {"echo1_strength", "62"}, {"echo3_level", "5.940"}}},
+      {"VXRHCRV56E40101.DDDataModel",
+       {{"echo1_level", "1.138"},
+        {"echo1_strength", "71"},
+        {"echo2_level", "2.276"},
+        {"echo3_level", "1.500"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.device);
+    const std::string picture = files_ / "rejection.png", tree = files_ / "windows.txt";
+    std::string out, err;
+    ASSERT_EQ(run({"--device", c.device, "--windows", tree, "upload", "render", "5000", picture},
+                  out, err),
+              0)
+        << err;
+    const std::string text = testing_support::TempFolder::read(tree);
+    const std::vector<TreeWindow> windows = readTree(text);
+    ASSERT_FALSE(windows.empty());
+    EXPECT_EQ(windows.front().caption, "DTM1: Echo rejection");
+    for (const auto& [variable, value] : c.shown) {
+      // The item's window is named after its variable and its place on the page.
+      const std::string prefix = std::string(variable) + "^";
+      const auto item = std::find_if(windows.begin(), windows.end(), [&](const TreeWindow& w) {
+        return w.name.starts_with(prefix);
+      });
+      ASSERT_NE(item, windows.end()) << variable << "\n" << text;
+      const auto shown = std::find_if(item + 1, windows.end(),
+                                      [](const TreeWindow& w) { return w.name == "txtValue"; });
+      ASSERT_NE(shown, windows.end()) << variable;
+      EXPECT_EQ(shown->caption, value) << variable;
     }
   }
 }

@@ -11,5 +11,9 @@ namespace MsiEngine {
 void fuzzPackageDatabase(const std::uint8_t* data, std::size_t size);
 // The bytes as msiexec.exe's command-line text.
 void fuzzCommandLine(const std::uint8_t* data, std::size_t size);
+// The bytes as a package: read and checked member by member (the gzip stream, the tar
+// headers, the path rules); a package that passes is also extracted into a folder of the
+// process's own, which is emptied again.
+void fuzzPackageArchive(const std::uint8_t* data, std::size_t size);
 
 }  // namespace MsiEngine

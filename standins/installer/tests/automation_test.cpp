@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "interfaces/installer/engine_version.h"
@@ -125,6 +126,10 @@ TEST(InstallerAutomation, OnlyWholePackagesOpenAndOnlyReadOnly) {
 // A prerequisite package installed through the object, as msiexec.exe would install it.
 TEST(InstallerAutomation, InstallProductInstallsAPackage) {
   TempFolder folder;
+  // The engine records the installation in a product database of the test's own.
+  const char* outer = std::getenv("MSI_STATE_FOLDER");
+  const std::string previous = outer ? outer : "";
+  ::setenv("MSI_STATE_FOLDER", (folder / "products").c_str(), 1);
   const std::string package = installer_tests::writePackage(
       folder, "prerequisite.msi",
       {file("Package.xml", database()), file("bin/tool", "tool", 0755)});
@@ -140,9 +145,15 @@ TEST(InstallerAutomation, InstallProductInstallsAPackage) {
   EXPECT_FALSE(e.description().empty());
   const plat::ComError refused = testing_support::raised([&] {
     plat::callByName(installer.get(), "InstallProduct",
-                     {Variant(package), Variant("SILENT_INSTALL_PATH=relative")});
+                     {Variant(package), Variant("SILENT_INSTALL_PATH=" + target + "/../other")});
   });
   EXPECT_NE(refused.description().find("1603"), std::string::npos) << refused.description();
+  EXPECT_FALSE(std::filesystem::exists(folder / "other"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "products"));
+  if (outer)
+    ::setenv("MSI_STATE_FOLDER", previous.c_str(), 1);
+  else
+    ::unsetenv("MSI_STATE_FOLDER");
 }
 
 TEST(InstallerAutomation, TheLibraryAnswersVersion31) {

@@ -15,3 +15,9 @@ TEST(InstallerEngineCorpus, CommandLineSeedsParseWithoutFault) {
                                           MsiEngine::fuzzCommandLine),
             0u);
 }
+
+TEST(InstallerEngineCorpus, PackageArchiveSeedsReadWithoutFault) {
+  EXPECT_GT(testing_support::replayCorpus("standins/installer/fuzz/package_archive_corpus",
+                                          MsiEngine::fuzzPackageArchive),
+            0u);
+}

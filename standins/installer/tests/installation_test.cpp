@@ -1,16 +1,23 @@
 // Installations run in-process through the engine's library: small packages of the tests' own
 // installed, replaced, refused and removed, their custom actions run and rolled back.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
 #include "platform/registry/registry.h"
 #include "standins/installer/installation.h"
+#include "standins/installer/installed_products.h"
 #include "testing/installer_packages.h"
+#include "testing/source_tree.h"
 #include "testing/temp_folder.h"
 #include "testing/temp_registry.h"
 
@@ -61,17 +68,29 @@ class InstallationRun : public ::testing::Test {
                MsiEngine::CommandLine::Action action = MsiEngine::CommandLine::Action::Install,
                MsiEngine::FreeSpaceQuery freeSpace = MsiEngine::availableBytes,
                const std::atomic<bool>* cancel = nullptr) {
-    InstallRequest request;
-    request.action = action;
-    request.package = package;
     properties.emplace_back("SILENT_INSTALL_PATH", target);
-    request.properties = std::move(properties);
+    InstallRequest request = requestFor(package, std::move(properties), action);
     request.freeSpace = std::move(freeSpace);
     request.cancelFlag = cancel;
+    return run(std::move(request));
+  }
+  unsigned run(InstallRequest request) {
     Installation installation(std::move(request));
     const unsigned result = installation.run();
     log = installation.log();
+    outcome = installation.outcome();
     return result;
+  }
+  // A request without a target of its own: the product database's or the package's.
+  InstallRequest requestFor(
+      const std::string& package, Rows properties = {},
+      MsiEngine::CommandLine::Action action = MsiEngine::CommandLine::Action::Install) const {
+    InstallRequest request;
+    request.action = action;
+    request.package = package;
+    request.properties = std::move(properties);
+    request.productDatabase = products;
+    return request;
   }
   unsigned remove(const std::string& package) {
     return run(package, {}, MsiEngine::CommandLine::Action::Uninstall);
@@ -107,7 +126,9 @@ class InstallationRun : public ::testing::Test {
   std::string registryBefore;
   const std::string targets = scratch / "targets";
   const std::string target = targets + "/app";
+  const std::string products = scratch / "products";
   std::vector<std::string> log;
+  std::string outcome;
 };
 
 }  // namespace
@@ -115,13 +136,15 @@ class InstallationRun : public ::testing::Test {
 TEST_F(InstallationRun, AProductIsInstalledReplacedAndRemoved) {
   const std::string v1 = installer_tests::writePackage(scratch, "v1.msi", payload("1"));
   ASSERT_EQ(run(v1), 0u) << logText();
-  EXPECT_EQ(treeOf(target), (std::map<std::string, std::string>{
-                                {"Package.xml", "0644 " + database(kCode, "/nonexistent")},
-                                {"bin", "0755/"},
-                                {"bin/tool", "0755 #!tool 1"},
-                                {"lib", "0755/"},
-                                {"lib/data.txt", "0640 data 1"},
-                                {"share", "0750/"}}))
+  EXPECT_EQ(treeOf(target),
+            (std::map<std::string, std::string>{
+                {"Package.xml", "0644 " + MsiEngine::databaseText(MsiEngine::readDatabase(
+                                              database(kCode, "/nonexistent")))},
+                {"bin", "0755/"},
+                {"bin/tool", "0755 #!tool 1"},
+                {"lib", "0755/"},
+                {"lib/data.txt", "0640 data 1"},
+                {"share", "0750/"}}))
       << "setuid, setgid and sticky bits are dropped";
   EXPECT_EQ(namesIn(targets), std::set<std::string>{"app"}) << "no staging folder is left";
   EXPECT_EQ(log.back(), "Result: 0");
@@ -171,13 +194,10 @@ TEST_F(InstallationRun, TheTargetMustBeAbsentEmptyOrAnEarlierInstallationOfThePr
   fs::create_symlink(scratch.path(), target);
   EXPECT_EQ(run(package), MsiEngine::kInstallFailure);
   fs::remove(target);
-  for (const std::string& path : {std::string("relative/app"), targets + "/../app",
-                                  targets + "/missing/app", std::string("/")}) {
+  for (const std::string& path : {targets + "/../app", std::string("/")}) {
     SCOPED_TRACE(path);
-    InstallRequest request;
-    request.package = package;
-    request.properties = {{"SILENT_INSTALL_PATH", path}};
-    EXPECT_EQ(Installation(std::move(request)).run(), MsiEngine::kInstallFailure);
+    EXPECT_EQ(run(requestFor(package, {{"SILENT_INSTALL_PATH", path}})),
+              MsiEngine::kInstallFailure);
   }
   EXPECT_EQ(namesIn(targets), std::set<std::string>{"app-foreign"});
 }
@@ -343,4 +363,351 @@ TEST_F(InstallationRun, AFailedRemovalKeepsTheTree) {
   EXPECT_EQ(remove(package), MsiEngine::kInstallFailure);
   EXPECT_EQ(TempFolder::read(record), "undo removal\n");
   EXPECT_TRUE(fs::exists(target + "/bin/tool"));
+}
+
+namespace {
+
+std::string permissionsOf(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return "missing";
+  char mode[8];
+  std::snprintf(mode, sizeof mode, "%04o", st.st_mode & 07777);
+  return mode;
+}
+
+// Sets the process's umask for the life of the object.
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(previous_); }
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+ private:
+  mode_t previous_;
+};
+
+}  // namespace
+
+// A target whose folders do not exist yet gets them; a failed install removes the ones it
+// made, and a removal removes them when they are empty.
+TEST_F(InstallationRun, TheFoldersAboveTheTargetAreMadeAndGoWithIt) {
+  const std::string deep = targets + "/a/b/app";
+  const std::string ok = installer_tests::writePackage(scratch, "ok.msi", payload("1"));
+  ASSERT_EQ(run(requestFor(ok, {{"SILENT_INSTALL_PATH", deep}})), 0u) << logText();
+  EXPECT_EQ(permissionsOf(targets + "/a"), "0755");
+  EXPECT_EQ(permissionsOf(targets + "/a/b"), "0755");
+  EXPECT_EQ(TempFolder::read(deep + "/bin/tool"), "#!tool 1");
+
+  const std::string failing = installer_tests::writePackage(
+      scratch, "failing.msi", withActions(actionRow("Fail", "deferred", "FailAction", "")));
+  EXPECT_EQ(run(requestFor(failing, {{"SILENT_INSTALL_PATH", targets + "/c/d/app"}})),
+            MsiEngine::kInstallFailure);
+  EXPECT_FALSE(fs::exists(targets + "/c")) << logText();
+
+  ASSERT_EQ(run(requestFor(ok, {{"SILENT_INSTALL_PATH", deep}},
+                           MsiEngine::CommandLine::Action::Uninstall)),
+            0u)
+      << logText();
+  EXPECT_TRUE(namesIn(targets).empty()) << "the folders the installation made went with it";
+}
+
+// Whatever the installer's umask and the staging folder's mode, the tree is everyone's to
+// read: folders 0755, files as the package gives them.
+TEST_F(InstallationRun, TheInstalledTreeIsReadableByEveryone) {
+  const ScopedUmask strict(077);
+  const std::string package = installer_tests::writePackage(
+      scratch, "modes.msi",
+      {file("Package.xml", database()), file("bin/tool", "tool", 0755),
+       file("share/doc/readme", "readme", 0644), folder("private", 0750),
+       file("private/key", "key", 0600)});
+  ASSERT_EQ(run(package), 0u) << logText();
+  const std::map<std::string, std::string> modes = {
+      {"", permissionsOf(target)},
+      {"bin", permissionsOf(target + "/bin")},
+      {"bin/tool", permissionsOf(target + "/bin/tool")},
+      {"share", permissionsOf(target + "/share")},
+      {"share/doc", permissionsOf(target + "/share/doc")},
+      {"share/doc/readme", permissionsOf(target + "/share/doc/readme")},
+      {"private", permissionsOf(target + "/private")},
+      {"private/key", permissionsOf(target + "/private/key")},
+      {"Package.xml", permissionsOf(target + "/Package.xml")}};
+  EXPECT_EQ(modes, (std::map<std::string, std::string>{{"", "0755"},
+                                                       {"bin", "0755"},
+                                                       {"bin/tool", "0755"},
+                                                       {"share", "0755"},
+                                                       {"share/doc", "0755"},
+                                                       {"share/doc/readme", "0644"},
+                                                       {"private", "0750"},
+                                                       {"private/key", "0600"},
+                                                       {"Package.xml", "0644"}}))
+      << "folders the package does not list are 0755; the rest is as the package says";
+}
+
+// The target's lock: while another run holds it, an install fails at once in words and
+// touches nothing; once it is let go, the install runs and removes the lock file.
+TEST_F(InstallationRun, AnInstallIntoALockedTargetFailsAtOnce) {
+  const std::string v1 = installer_tests::writePackage(scratch, "v1.msi", payload("1"));
+  const std::string v2 = installer_tests::writePackage(scratch, "v2.msi", payload("2"));
+  ASSERT_EQ(run(v1), 0u) << logText();
+  const std::string lockFile = targets + "/.app.lock";
+  const int held = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::write(held, "4242\n", 5), 5);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  InstallRequest request = requestFor(v2, {{"SILENT_INSTALL_PATH", target}});
+  Installation second(std::move(request));
+  EXPECT_EQ(second.run(), MsiEngine::kInstallAlreadyRunning);
+  EXPECT_EQ(second.failure(), "another installation into " + target +
+                                  " is running (process 4242): it holds the lock " + lockFile +
+                                  "; try again when it has ended");
+  EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "#!tool 1");
+  EXPECT_EQ(namesIn(targets), (std::set<std::string>{"app", ".app.lock"}));
+  ::close(held);
+  ASSERT_EQ(run(v2), 0u) << logText();
+  EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "#!tool 2");
+  EXPECT_EQ(namesIn(targets), std::set<std::string>{"app"}) << "the lock file goes with the run";
+}
+
+// A staging or previous folder a killed run left beside the target is found and removed by
+// the next install and by a removal; another target's are left alone.
+TEST_F(InstallationRun, StaleFoldersOfTheTargetAreRemoved) {
+  const std::string package = installer_tests::writePackage(scratch, "p.msi", payload("1"));
+  auto leaveStale = [&] {
+    scratch.make("targets/.app.staging-AbC123/lib/half.so", "half");
+    scratch.make("targets/.app.previous-XyZ789/bin/tool", "old");
+  };
+  leaveStale();
+  scratch.make("targets/.other.staging-123456/file", "another target's");
+  ASSERT_EQ(run(package), 0u) << logText();
+  EXPECT_TRUE(logHas("Stale folder removed: " + targets + "/.app.staging-AbC123")) << logText();
+  EXPECT_TRUE(logHas("Stale folder removed: " + targets + "/.app.previous-XyZ789"));
+  EXPECT_EQ(namesIn(targets), (std::set<std::string>{"app", ".other.staging-123456"}));
+  leaveStale();
+  ASSERT_EQ(remove(package), 0u) << logText();
+  EXPECT_EQ(namesIn(targets), std::set<std::string>{".other.staging-123456"});
+}
+
+// A reinstall and a removal touch only the files the installation put there: the user's own
+// files stay, and so does a settings file they changed, with the package's new one beside it.
+TEST_F(InstallationRun, WhatTheUserOwnsIsKept) {
+  auto version = [&](const std::string& v, bool withData) {
+    std::vector<Member> m = {
+        file("Package.xml", database(kCode, "/nonexistent")), file("bin/tool", "#!tool " + v, 0755),
+        file("etc/registry.reg", "defaults " + v), file("etc/other.conf", "other " + v)};
+    if (withData) m.push_back(file("lib/data.txt", "data " + v));
+    return installer_tests::writePackage(scratch, "v" + v + ".msi", m);
+  };
+  ASSERT_EQ(run(version("1", true)), 0u) << logText();
+  TempFolder::write(target + "/etc/registry.reg", "the user's settings");
+  TempFolder::write(target + "/etc/my-notes.txt", "notes");
+  scratch.make("targets/app/mine/plan.txt", "plan");
+
+  ASSERT_EQ(run(version("2", false)), 0u) << logText();
+  EXPECT_EQ(TempFolder::read(target + "/etc/registry.reg"), "the user's settings");
+  EXPECT_EQ(TempFolder::read(target + "/etc/registry.reg.new"), "defaults 2");
+  EXPECT_EQ(TempFolder::read(target + "/etc/other.conf"), "other 2") << "an unchanged one is new";
+  EXPECT_EQ(TempFolder::read(target + "/etc/my-notes.txt"), "notes");
+  EXPECT_EQ(TempFolder::read(target + "/mine/plan.txt"), "plan");
+  EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "#!tool 2");
+  EXPECT_FALSE(fs::exists(target + "/lib")) << "what the package no longer has goes";
+  EXPECT_TRUE(
+      logHas("Kept etc/registry.reg (changed since it was installed); the package's "
+             "version is etc/registry.reg.new"))
+      << logText();
+
+  // Again: the kept settings stay the user's; the new one beside them is the package's.
+  ASSERT_EQ(run(version("3", false)), 0u) << logText();
+  EXPECT_EQ(TempFolder::read(target + "/etc/registry.reg"), "the user's settings");
+  EXPECT_EQ(TempFolder::read(target + "/etc/registry.reg.new"), "defaults 3");
+
+  ASSERT_EQ(remove(version("3", false)), 0u) << logText();
+  std::vector<std::string> left;
+  for (const auto& e : fs::recursive_directory_iterator(target))
+    if (e.is_regular_file()) left.push_back(fs::relative(e.path(), target).string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left,
+            (std::vector<std::string>{"etc/my-notes.txt", "etc/registry.reg", "mine/plan.txt"}));
+  EXPECT_TRUE(logHas("Kept etc/my-notes.txt (not installed by this product)")) << logText();
+  EXPECT_TRUE(logHas("Kept etc/registry.reg (changed since it was installed)")) << logText();
+  EXPECT_FALSE(fs::exists(target + "/etc/registry.reg.new"));
+  EXPECT_TRUE(
+      logHas("Kept the folder " + target + ": it holds files not installed by this product"));
+}
+
+// An empty folder the user made and named as the target keeps its mode and stays after a
+// removal; a read-only one is refused in words and left as it is.
+TEST_F(InstallationRun, AFolderTheUserMadeIsTheirs) {
+  const std::string package = installer_tests::writePackage(scratch, "p.msi", payload("1"));
+  fs::create_directories(target);
+  ::chmod(target.c_str(), 0750);
+  struct stat before {};
+  ::stat(target.c_str(), &before);
+  ASSERT_EQ(run(package), 0u) << logText();
+  struct stat after {};
+  ::stat(target.c_str(), &after);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the tree went into the user's folder";
+  EXPECT_EQ(permissionsOf(target), "0750");
+  EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "#!tool 1");
+  ASSERT_EQ(remove(package), 0u) << logText();
+  EXPECT_TRUE(fs::is_directory(target));
+  EXPECT_TRUE(fs::is_empty(target));
+  EXPECT_TRUE(logHas("Kept the folder " + target + ": the installer did not make it"));
+
+  ::chmod(target.c_str(), 0555);
+  Installation readOnly(requestFor(package, {{"SILENT_INSTALL_PATH", target}}));
+  EXPECT_EQ(readOnly.run(), MsiEngine::kInstallFailure);
+  EXPECT_EQ(readOnly.failure(),
+            "the target folder " + target + " is read-only (mode 0555): it is left as it is");
+  EXPECT_EQ(permissionsOf(target), "0555");
+  EXPECT_TRUE(fs::is_empty(target));
+  EXPECT_EQ(namesIn(targets), std::set<std::string>{"app"});
+  ::chmod(target.c_str(), 0755);
+}
+
+// The product database remembers where a product went: a reinstall and a removal that name
+// no folder find it there, and a record whose tree is gone is dropped.
+TEST_F(InstallationRun, TheProductDatabaseRemembersTheFolder) {
+  const std::string v1 = installer_tests::writePackage(scratch, "v1.msi", payload("1"));
+  const std::string v2 = installer_tests::writePackage(scratch, "v2.msi", payload("2"));
+  ASSERT_EQ(run(v1), 0u) << logText();
+  const MsiEngine::ProductDatabase db(products);
+  const std::optional<MsiEngine::ProductRecord> record = db.find(kCode, target);
+  ASSERT_TRUE(record.has_value()) << logText();
+  EXPECT_EQ(record->productVersion, "1.0");
+  EXPECT_EQ(record->productLanguage, "1033");
+  EXPECT_TRUE(record->folderMade);
+  EXPECT_NE(std::find(record->files.begin(), record->files.end(),
+                      MsiEngine::InstalledFile{"bin/tool", "-"}),
+            record->files.end());
+  EXPECT_TRUE(logHas("Product record: " + db.recordPath(kCode, target))) << logText();
+
+  // The package's INSTALLDIR (/nonexistent) is not where the product is.
+  ASSERT_EQ(run(requestFor(v2)), 0u) << logText();
+  EXPECT_TRUE(logHas("Target: " + target)) << logText();
+  EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "#!tool 2");
+  ASSERT_EQ(run(requestFor(v2, {}, MsiEngine::CommandLine::Action::Uninstall)), 0u) << logText();
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_FALSE(db.find(kCode, target).has_value());
+  EXPECT_EQ(run(requestFor(v2, {}, MsiEngine::CommandLine::Action::Uninstall)),
+            MsiEngine::kUnknownProduct);
+
+  ASSERT_EQ(run(v1), 0u) << logText();
+  fs::remove_all(target);
+  EXPECT_EQ(run(requestFor(v1, {}, MsiEngine::CommandLine::Action::Uninstall)),
+            MsiEngine::kUnknownProduct);
+  EXPECT_TRUE(logHas("Stale product record removed: " + db.recordPath(kCode, target))) << logText();
+  EXPECT_TRUE(db.findAll(kCode).empty());
+}
+
+// The language transforms of the product's package bring the texts the run shows and the
+// language the installed tree and the record keep.
+TEST_F(InstallationRun, TheLanguageTransformReachesTheMessagesAndTheRecord) {
+  constexpr const char* kProduct = "{8E4B1C27-6A3D-4F59-B0E2-7C19D5A3F460}";
+  const std::string package = installer_tests::writePackage(
+      scratch, "product.msi",
+      {file("Package.xml", database(kProduct, "/nonexistent")), file("bin/tool", "tool", 0755)});
+  const fs::path transforms = testing_support::sourceTree() / "installer/package";
+  const struct {
+    const char* transform;
+    const char* language;
+    const char* outcome;
+    const char* end;
+  } cases[] = {
+      {"0009_l.mst", "1033", "Test product 1.0 has been installed into ", "."},
+      {"0007_l.mst", "1031", "Test product 1.0 wurde in ", " installiert."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.transform);
+    ASSERT_EQ(run(package, {{"TRANSFORMS", (transforms / c.transform).string()}}), 0u) << logText();
+    EXPECT_EQ(outcome, c.outcome + target + c.end);
+    EXPECT_TRUE(logHas("Message: " + outcome));
+    EXPECT_EQ(MsiEngine::readDatabase(TempFolder::read(target + "/Package.xml"))
+                  .property("ProductLanguage"),
+              c.language);
+    const auto record = MsiEngine::ProductDatabase(products).find(kProduct, target);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->productLanguage, c.language);
+    ASSERT_EQ(remove(package), 0u) << logText();
+  }
+}
+
+// A target with a ".." part says so; a package with a byte flipped says it is damaged rather
+// than naming whatever the damage made of a member.
+TEST_F(InstallationRun, RefusalsSayWhatIsWrong) {
+  const std::string package = installer_tests::writePackage(scratch, "p.msi", payload("1"));
+  Installation climbing(requestFor(package, {{"SILENT_INSTALL_PATH", targets + "/sub/../x"}}));
+  EXPECT_EQ(climbing.run(), MsiEngine::kInstallFailure);
+  EXPECT_EQ(climbing.failure(), "the target folder \"" + targets +
+                                    "/sub/../x\" has a \"..\" part, which is refused: name the "
+                                    "folder without it");
+
+  // A flipped byte of the compressed stream that makes the stream one byte longer: the
+  // headers after it are read a byte off, the next one with an empty name, and the check
+  // value at the end does not match. What is said is that the package is damaged.
+  // What follows is long enough that the stream's end is read well after that header.
+  std::string library;
+  for (std::uint32_t seed = 1; library.size() < 256 * 1024;) {
+    seed = seed * 1103515245u + 12345u;
+    library += static_cast<char>(seed >> 16);
+  }
+  const std::vector<Member> members = {file("Package.xml", database()),
+                                       file("etc/registry.reg", std::string(700, 'r')),
+                                       file("lib/library.so", library, 0755)};
+  const std::string tar = installer_tests::archiveBytes(members, true);
+  const std::size_t secondHeader = 512 + (members[0].data.size() + 511) / 512 * 512;
+  std::string shifted = tar;
+  shifted.insert(secondHeader, 1, '\0');
+  shifted.pop_back();
+  std::string bytes = installer_tests::gzipBytes(shifted);
+  const uLong check =
+      crc32(0, reinterpret_cast<const Bytef*>(tar.data()), static_cast<uInt>(tar.size()));
+  for (int i = 0; i < 4; ++i)
+    bytes[bytes.size() - 8 + static_cast<std::size_t>(i)] = static_cast<char>(check >> (8 * i));
+  Installation damaged(
+      requestFor(scratch.make("damaged.msi", bytes), {{"SILENT_INSTALL_PATH", target}}));
+  EXPECT_EQ(damaged.run(), MsiEngine::kInstallFailure);
+  EXPECT_EQ(damaged.failure(), "the package is damaged: incorrect data check");
+  // The same bytes with their own check value are a whole package of a nameless member.
+  Installation nameless(
+      requestFor(scratch.make("nameless.msi", installer_tests::gzipBytes(shifted)),
+                 {{"SILENT_INSTALL_PATH", target}}));
+  EXPECT_EQ(nameless.run(), MsiEngine::kInstallFailure);
+  EXPECT_EQ(nameless.failure(), "the package holds a member without a name");
+  EXPECT_TRUE(namesIn(targets).empty());
+}
+
+// A disk that fills while a reinstall writes: the run says so in words and the earlier
+// installation is back as it was, with nothing of the run left beside it. Mounting the small
+// file system needs the superuser.
+TEST_F(InstallationRun, AFullDiskDuringAReinstallPutsTheEarlierTreeBack) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to mount a small tmpfs";
+  const std::string small = scratch / "small";
+  fs::create_directories(small);
+  if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=1m") != 0)
+    GTEST_SKIP() << "a small tmpfs cannot be mounted here: " << std::strerror(errno);
+  struct Unmount {
+    std::string path;
+    ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+  } unmount{small};
+  const std::string app = small + "/app";
+  const auto plenty = [](const std::string&) { return std::uint64_t{1} << 40; };
+  InstallRequest first = requestFor(installer_tests::writePackage(scratch, "v1.msi", payload("1")),
+                                    {{"SILENT_INSTALL_PATH", app}});
+  ASSERT_EQ(run(std::move(first)), 0u) << logText();
+  std::vector<Member> second = payload("2");
+  std::string big;
+  for (std::uint32_t seed = 7; big.size() < 2 * 1024 * 1024;) {
+    seed = seed * 1103515245u + 12345u;
+    big += static_cast<char>(seed >> 16);
+  }
+  second.push_back(file("lib/big.bin", big));
+  InstallRequest request = requestFor(installer_tests::writePackage(scratch, "v2.msi", second),
+                                      {{"SILENT_INSTALL_PATH", app}});
+  request.freeSpace = plenty;  // the space check passes: the writes find the disk full
+  Installation full(std::move(request));
+  EXPECT_EQ(full.run(), MsiEngine::kInstallFailure);
+  EXPECT_NE(full.failure().find("No space left on device"), std::string::npos) << full.failure();
+  EXPECT_EQ(TempFolder::read(app + "/bin/tool"), "#!tool 1");
+  EXPECT_EQ(namesIn(small), std::set<std::string>{"app"});
 }

@@ -1,5 +1,7 @@
 // msiexec.exe run as a program: its command line, log and exit status, a write that fails
-// under a file-size limit, and a Ctrl+C while the custom actions run.
+// under a file-size limit, signals while the custom actions run, two runs on one target at
+// once, and a removal that names no folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -28,17 +30,50 @@ std::vector<std::string> msiexec(std::vector<std::string> args) {
   return args;
 }
 
+// The engine's environment in these tests: a product database of the test's own and no
+// display, so that no window waits for a user.
+std::vector<std::string> engineEnvironment(const TempFolder& folder) {
+  return {"MSI_STATE_FOLDER=" + (folder / "products"), "DISPLAY="};
+}
+
 std::string lastLine(const std::string& text) {
   std::string t = text;
   while (!t.empty() && t.back() == '\n') t.pop_back();
   return t.substr(t.rfind('\n') + 1);
 }
 
+std::string programActionRow(const std::string& name, const std::string& kind,
+                             const std::string& entry, const std::string& data) {
+  return "<CustomAction Name=\"" + name + "\" Kind=\"" + kind +
+         "\" Library=\"lib/actions.so\" Entry=\"" + entry + "\" Data=\"" + data + "\"/>\n";
+}
+
+// A package of the test product: bin/tool of the version, the test actions and the rows.
+std::string productPackage(const TempFolder& folder, const std::string& name,
+                           const std::string& version, const std::string& rows = {}) {
+  return installer_tests::writePackage(
+      folder, name,
+      {file("Package.xml", database(kProduct, "/nonexistent", rows)),
+       file("bin/tool", "tool " + version, 0755),
+       file("lib/actions.so", TempFolder::read(TEST_ACTIONS_LIBRARY), 0755)});
+}
+
+// Installs version 1 of the test product into the target, as the earlier installation.
+void installEarlier(const TempFolder& folder, const std::string& target) {
+  const auto earlier =
+      testing_support::runProgram(folder.path(),
+                                  msiexec({"/qn", "/I", productPackage(folder, "v1.msi", "1"),
+                                           "SILENT_INSTALL_PATH=" + target}),
+                                  engineEnvironment(folder));
+  ASSERT_EQ(earlier.status, 0) << earlier.err;
+}
+
 }  // namespace
 
 TEST(Msiexec, AnUnknownOptionExitsWith1639) {
   TempFolder folder;
-  const auto run = testing_support::runProgram(folder.path(), msiexec({"/I", "p.msi", "/passive"}));
+  const auto run = testing_support::runProgram(folder.path(), msiexec({"/I", "p.msi", "/passive"}),
+                                               engineEnvironment(folder));
   EXPECT_EQ(run.status, 1639 & 0xFF);
   EXPECT_NE(run.err.find("/passive"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("1639"), std::string::npos) << run.err;
@@ -58,22 +93,28 @@ TEST(Msiexec, InstallsWithTheBootstrapProgramsLineAndRemoves) {
   const auto run = testing_support::runProgram(
       folder.path(),
       msiexec({"/lv", folder / "setup.log", "/qr", "SILENT=TRUE", "SILENT_INSTALL_PATH=" + target,
-               "/I", package, "TRANSFORMS=" + (folder / "0009_l.mst"), "INSTALLLEVEL=3"}));
+               "/I", package, "TRANSFORMS=" + (folder / "0009_l.mst"), "INSTALLLEVEL=3"}),
+      engineEnvironment(folder));
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "tool");
   const std::string log = TempFolder::read(folder / "setup.log");
   EXPECT_EQ(lastLine(log), "Result: 0");
   EXPECT_NE(log.find("Transform applied: " + (folder / "0009_l.mst")), std::string::npos) << log;
   EXPECT_NE(log.find("Target: " + target), std::string::npos) << log;
+  EXPECT_NE(run.err.find("msiexec: Test product 1.0 has been installed into " + target + ".\n"),
+            std::string::npos)
+      << "without a display the reduced interface says its outcome on the terminal: " << run.err;
 
   const auto removed = testing_support::runProgram(
-      folder.path(), msiexec({"/qn", "/x", package, "SILENT_INSTALL_PATH=" + target}));
+      folder.path(), msiexec({"/qn", "/x", package, "SILENT_INSTALL_PATH=" + target}),
+      engineEnvironment(folder));
   EXPECT_EQ(removed.status, 0) << removed.err;
   EXPECT_EQ(removed.err, "") << "/qn shows nothing";
   EXPECT_FALSE(fs::exists(target));
 }
 
-// Under a file-size limit (SIGXFSZ ignored) a write fails part-way: 1603, and nothing stays.
+// Under a file-size limit a write fails part-way: the engine ignores SIGXFSZ, says the file is
+// too large, rolls back and exits with 1603.
 TEST(Msiexec, AWriteThatFailsUnderAFileSizeLimitLeavesNothing) {
   TempFolder folder;
   const std::string package = installer_tests::writePackage(
@@ -82,6 +123,10 @@ TEST(Msiexec, AWriteThatFailsUnderAFileSizeLimitLeavesNothing) {
   fs::create_directories(folder / "targets");
   const std::string log = folder / "install.log";
   const std::string target = "SILENT_INSTALL_PATH=" + (folder / "targets/app");
+  std::vector<std::string> env = engineEnvironment(folder);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
   const pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
@@ -89,14 +134,15 @@ TEST(Msiexec, AWriteThatFailsUnderAFileSizeLimitLeavesNothing) {
       128 * 1024, 128 * 1024
     };
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    ::signal(SIGXFSZ, SIG_IGN);
-    ::execl(MSIEXEC_PROGRAM, MSIEXEC_PROGRAM, "/qn", "/lv", log.c_str(), "/I", package.c_str(),
-            target.c_str(), static_cast<char*>(nullptr));
+    ::signal(SIGXFSZ, SIG_DFL);  // as a shell leaves it: the engine must ignore it itself
+    const char* argv[] = {MSIEXEC_PROGRAM, "/qn",          "/lv",  log.c_str(), "/I",
+                          package.c_str(), target.c_str(), nullptr};
+    ::execve(MSIEXEC_PROGRAM, const_cast<char**>(argv), envp.data());
     ::_exit(127);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 1603 & 0xFF);
   const std::string text = TempFolder::read(log);
   EXPECT_NE(text.find("lib/big.bin cannot be written: File too large"), std::string::npos) << text;
@@ -104,31 +150,102 @@ TEST(Msiexec, AWriteThatFailsUnderAFileSizeLimitLeavesNothing) {
   EXPECT_TRUE(installer_tests::namesIn(folder / "targets").empty());
 }
 
-// SIGINT while the custom actions run cancels the installation: the next progress message is
-// answered IDCANCEL, the action answers 1602 and the installation rolls back.
-TEST(Msiexec, AnInterruptDuringTheActionsRollsBack) {
+// SIGINT (Ctrl+C), SIGTERM (a stop request) and SIGHUP (a closed terminal) while the custom
+// actions of a reinstall run each cancel it: the next progress message is answered IDCANCEL,
+// the action answers 1602, the rollback actions run and the earlier installation is back.
+TEST(Msiexec, ASignalDuringTheActionsRollsBack) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    TempFolder folder;
+    const std::string target = folder / "targets/app";
+    const std::string record = folder / "actions.log";
+    ASSERT_NO_FATAL_FAILURE(installEarlier(folder, target));
+    const std::string rows =
+        programActionRow("Undo", "rollback", "RecordData", record + "*undone") +
+        programActionRow("Interrupt", "deferred", "InterruptInstallation", std::to_string(signal)) +
+        programActionRow("Later", "deferred", "RecordData", record + "*never");
+    const auto run = testing_support::runProgram(
+        folder.path(),
+        msiexec({"/qn", "/lv", folder / "install.log", "/I",
+                 productPackage(folder, "v2.msi", "2", rows), "SILENT_INSTALL_PATH=" + target}),
+        engineEnvironment(folder));
+    EXPECT_EQ(run.status, 1602 & 0xFF) << run.err;
+    EXPECT_EQ(TempFolder::read(record), "undone\n");
+    EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "tool 1");
+    EXPECT_EQ(installer_tests::namesIn(folder / "targets"), std::set<std::string>{"app"});
+    EXPECT_EQ(lastLine(TempFolder::read(folder / "install.log")), "Result: 1602");
+  }
+}
+
+// Two installs of one target at once: while the first holds the target in its actions, the
+// second fails at once with 1618 and says why; the first, then cancelled, puts the earlier
+// installation back. One tree is left, the earlier one, and no run's folder beside it.
+TEST(Msiexec, TwoInstallsAtOnceLeaveOneTree) {
   TempFolder folder;
-  const std::string record = folder / "actions.log";
-  const std::string rows =
-      "<CustomAction Name=\"Undo\" Kind=\"rollback\" Library=\"lib/actions.so\" "
-      "Entry=\"RecordData\" Data=\"" +
-      record +
-      "*undone\"/>\n"
-      "<CustomAction Name=\"Interrupt\" Kind=\"deferred\" Library=\"lib/actions.so\" "
-      "Entry=\"InterruptInstallation\"/>\n"
-      "<CustomAction Name=\"Later\" Kind=\"deferred\" Library=\"lib/actions.so\" "
-      "Entry=\"RecordData\" Data=\"" +
-      record + "*never\"/>\n";
-  const std::string package = installer_tests::writePackage(
-      folder, "interrupted.msi",
-      {file("Package.xml", database(kProduct, "/nonexistent", rows)),
-       file("lib/actions.so", TempFolder::read(TEST_ACTIONS_LIBRARY), 0755)});
-  fs::create_directories(folder / "targets");
-  const auto run = testing_support::runProgram(
-      folder.path(), msiexec({"/qn", "/lv", folder / "install.log", "/I", package,
-                              "SILENT_INSTALL_PATH=" + (folder / "targets/app")}));
-  EXPECT_EQ(run.status, 1602 & 0xFF) << run.err;
-  EXPECT_EQ(TempFolder::read(record), "undone\n");
-  EXPECT_TRUE(installer_tests::namesIn(folder / "targets").empty());
-  EXPECT_EQ(lastLine(TempFolder::read(folder / "install.log")), "Result: 1602");
+  const std::string target = folder / "targets/app";
+  ASSERT_NO_FATAL_FAILURE(installEarlier(folder, target));
+
+  // The first run holds on in its action until the test closes the pipe it reads.
+  int ready[2], go[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  ::fcntl(ready[0], F_SETFD, FD_CLOEXEC);
+  ::fcntl(go[1], F_SETFD, FD_CLOEXEC);
+  const std::string held =
+      productPackage(folder, "held.msi", "2",
+                     programActionRow("Hold", "deferred", "HoldUntilReleased",
+                                      std::to_string(ready[1]) + " " + std::to_string(go[0])));
+  testing_support::ChildProgram first(
+      folder.path(), "first",
+      msiexec({"/qr", "/lv", folder / "first.log", "/I", held, "SILENT_INSTALL_PATH=" + target}),
+      engineEnvironment(folder));
+  ASSERT_TRUE(first.started());
+  ::close(ready[1]);
+  ::close(go[0]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1)
+      << "the first run did not reach its action: " << TempFolder::read(folder / "first.log");
+  ::close(ready[0]);
+
+  const auto second =
+      testing_support::runProgram(folder.path(),
+                                  msiexec({"/qr", "/I", productPackage(folder, "v3.msi", "3"),
+                                           "SILENT_INSTALL_PATH=" + target}),
+                                  engineEnvironment(folder));
+  EXPECT_EQ(second.status, 1618 & 0xFF) << second.err;
+  EXPECT_NE(second.err.find("another installation into " + target + " is running (process "),
+            std::string::npos)
+      << second.err;
+  EXPECT_NE(second.err.find("msiexec: result 1618"), std::string::npos) << second.err;
+
+  ::kill(first.pid(), SIGTERM);
+  ::close(go[1]);
+  const testing_support::ProgramRun ended = first.wait();
+  EXPECT_EQ(ended.status, 1602 & 0xFF) << ended.err;
+  EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "tool 1");
+  EXPECT_EQ(installer_tests::namesIn(folder / "targets"), std::set<std::string>{"app"});
+}
+
+// A removal that names no folder finds it in the product database; a relative target is
+// taken from the working folder.
+TEST(Msiexec, RemovesWithoutBeingToldTheFolder) {
+  TempFolder folder;
+  const std::string package = productPackage(folder, "product.msi", "1");
+  fs::create_directories(folder / "work");
+  const auto installed = testing_support::runProgram(
+      folder.path(), msiexec({"/qn", "/I", package, "SILENT_INSTALL_PATH=programs/app"}),
+      engineEnvironment(folder), folder / "work");
+  ASSERT_EQ(installed.status, 0) << installed.err;
+  const std::string target = folder / "work/programs/app";
+  EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "tool 1");
+
+  const auto removed = testing_support::runProgram(
+      folder.path(), msiexec({"/qn", "/lv", folder / "remove.log", "/x", package}),
+      engineEnvironment(folder));
+  EXPECT_EQ(removed.status, 0) << TempFolder::read(folder / "remove.log");
+  EXPECT_FALSE(fs::exists(folder / "work/programs"));
+  const std::string log = TempFolder::read(folder / "remove.log");
+  EXPECT_NE(log.find("Recorded installation: " + target), std::string::npos) << log;
+  EXPECT_NE(log.find("Product record removed: " + (folder / "products/")), std::string::npos)
+      << log;
 }

@@ -2,6 +2,7 @@
 // anything that breaks the schemas or their rules is refused with the installation's code.
 #include <gtest/gtest.h>
 
+#include "standins/installer/engine_texts.h"
 #include "standins/installer/package_database.h"
 #include "testing/installer_packages.h"
 #include "testing/registered_servers.h"
@@ -68,7 +69,16 @@ TEST(PackageDatabase, TheProductsDatabaseAndTransformsValidateAndApply) {
   MsiEngine::applyTransform(
       german, MsiEngine::readTransform(productFile("0007_l.mst"), "0007_l.mst"), "0007_l.mst");
   EXPECT_EQ(german.property("ProductLanguage"), "1031");
-  EXPECT_EQ(german.uiText, (Rows{{"Lang0009", "Englisch"}, {"Lang0007", "Deutsch"}}));
+  ASSERT_GE(german.uiText.size(), 2u);
+  EXPECT_EQ(Rows(german.uiText.begin(), german.uiText.begin() + 2),
+            (Rows{{"Lang0009", "Englisch"}, {"Lang0007", "Deutsch"}}));
+  // The German transform has a text for everything the engine shows, and nothing else.
+  std::set<std::string> engineKeys, germanKeys;
+  for (int t = 0; t < MsiEngine::kEngineTextCount; ++t)
+    engineKeys.emplace(MsiEngine::engineTextKey(static_cast<MsiEngine::EngineText>(t)));
+  for (auto it = german.uiText.begin() + 2; it != german.uiText.end(); ++it)
+    germanKeys.insert(it->first);
+  EXPECT_EQ(germanKeys, engineKeys);
   MsiEngine::applyTransform(db, MsiEngine::readTransform(productFile("0009_l.mst"), "0009_l.mst"),
                             "0009_l.mst");
   EXPECT_EQ(db.property("ProductLanguage"), "1033");

@@ -1,5 +1,8 @@
 // Custom actions of the engine's tests, loaded by the engine from a test package's tree.
 #include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <cstdio>
 #include <string>
@@ -56,9 +59,27 @@ TEST_ACTION ReportError(MSIHANDLE install) {
   return ERROR_SUCCESS;
 }
 
-// What a user's Ctrl+C does while the action runs: SIGINT to the process, then the action's
+// What a user's Ctrl+C, a closed terminal or a stop request does while the action runs: the
+// signal numbered in CustomActionData (SIGINT without one) to the process, then the action's
 // next progress message, which answers whether to go on.
 TEST_ACTION InterruptInstallation(MSIHANDLE install) {
-  ::raise(SIGINT);
+  const std::string data = propertyOf(install, "CustomActionData");
+  ::raise(data.empty() ? SIGINT : std::atoi(data.c_str()));
+  return sendProgress(install) == IDCANCEL ? ERROR_INSTALL_USEREXIT : ERROR_SUCCESS;
+}
+
+// Holds the installation in its actions until the test lets it go: "READY GO" in
+// CustomActionData are two inherited descriptors; the action writes a byte to READY, reads GO
+// to its end, then sends a progress message, which answers whether to go on.
+TEST_ACTION HoldUntilReleased(MSIHANDLE install) {
+  const std::string data = propertyOf(install, "CustomActionData");
+  const int ready = std::atoi(data.c_str());
+  const int go = std::atoi(data.c_str() + data.find(' ') + 1);
+  if (::write(ready, "r", 1) != 1) return ERROR_INSTALL_FAILURE;
+  ::close(ready);
+  char c;
+  while (::read(go, &c, 1) > 0) {
+  }
+  ::close(go);
   return sendProgress(install) == IDCANCEL ? ERROR_INSTALL_USEREXIT : ERROR_SUCCESS;
 }

@@ -1,0 +1,262 @@
+#include "standins/installer/installed_products.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/fileio/fileio.h"
+#include "standins/installer/package_database.h"
+
+namespace MsiEngine {
+
+namespace {
+
+constexpr const char* kRecordSuffix = ".product";
+
+std::string escaped(const std::string& value) {
+  std::string out;
+  for (const char c : value) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '%' || u < 0x20 || u == 0x7F) {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", u);
+      out += hex;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> unescaped(std::string_view value) {
+  std::string out;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] != '%') {
+      out += value[i];
+      continue;
+    }
+    if (i + 2 >= value.size()) return std::nullopt;
+    const auto digit = [](char c) {
+      if (c >= '0' && c <= '9') return c - '0';
+      if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+      return -1;
+    };
+    const int high = digit(value[i + 1]), low = digit(value[i + 2]);
+    if (high < 0 || low < 0) return std::nullopt;
+    out += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  return out;
+}
+
+// 64-bit FNV-1a of the folder's path: the record's name tells folders apart.
+std::string folderKey(const std::string& folder) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : folder) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  char out[17];
+  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+  return out;
+}
+
+// Makes the folder and the folders above it that are missing.
+bool makeFolderChain(const std::string& folder) {
+  for (std::size_t at = 1; at <= folder.size(); ++at) {
+    if (at != folder.size() && folder[at] != '/') continue;
+    const std::string part = folder.substr(0, at);
+    if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+  }
+  struct stat st {};
+  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+std::string defaultProductDatabase() {
+  if (const char* own = std::getenv("MSI_STATE_FOLDER"); own && *own) return own;
+  if (::geteuid() == 0) return "/var/lib/msiexec";
+  if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/')
+    return std::string(state) + "/msiexec";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : "/tmp") + "/.local/state/msiexec";
+}
+
+std::string ProductDatabase::recordPath(const std::string& productCode,
+                                        const std::string& folder) const {
+  return folder_ + "/" + productCode + "." + folderKey(folder) + kRecordSuffix;
+}
+
+std::optional<ProductRecord> ProductDatabase::find(const std::string& productCode,
+                                                   const std::string& folder) const {
+  std::string text;
+  if (plat::readRegularFile(recordPath(productCode, folder), text) != 0) return std::nullopt;
+  std::optional<ProductRecord> record = readRecord(text);
+  if (!record || record->productCode != productCode || record->folder != folder)
+    return std::nullopt;
+  return record;
+}
+
+std::vector<ProductRecord> ProductDatabase::findAll(const std::string& productCode) const {
+  std::vector<ProductRecord> out;
+  DIR* d = ::opendir(folder_.c_str());
+  if (!d) return out;
+  std::vector<std::string> names;
+  while (dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (name.rfind(productCode + ".", 0) == 0 && name.size() > std::strlen(kRecordSuffix) &&
+        name.compare(name.size() - std::strlen(kRecordSuffix), std::string::npos, kRecordSuffix) ==
+            0)
+      names.push_back(name);
+  }
+  ::closedir(d);
+  for (const std::string& name : names) {
+    std::string text;
+    if (plat::readRegularFile(folder_ + "/" + name, text) != 0) continue;
+    if (std::optional<ProductRecord> r = readRecord(text);
+        r && r->productCode == productCode &&
+        recordPath(productCode, r->folder) == folder_ + "/" + name)
+      out.push_back(std::move(*r));
+  }
+  return out;
+}
+
+void ProductDatabase::write(const ProductRecord& record) const {
+  const auto fail = [&](const std::string& what) {
+    throw InstallError{kInstallFailure, "the product database " + folder_ + " " + what + ": " +
+                                            std::strerror(errno)};
+  };
+  if (!makeFolderChain(folder_)) fail("cannot be made");
+  const std::string path = recordPath(record.productCode, record.folder);
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) fail("cannot be written");
+  const std::string text = recordText(record);
+  bool ok = ::fchmod(fd, 0644) == 0;
+  for (std::size_t done = 0; ok && done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temporary.c_str());
+    errno = err;
+    fail("cannot be written");
+  }
+}
+
+bool ProductDatabase::remove(const std::string& productCode, const std::string& folder) const {
+  return ::unlink(recordPath(productCode, folder).c_str()) == 0 || errno == ENOENT;
+}
+
+std::string recordText(const ProductRecord& r) {
+  std::string out;
+  const auto line = [&](const char* key, const std::string& value) {
+    out += key;
+    out += '=';
+    out += escaped(value);
+    out += '\n';
+  };
+  line("ProductCode", r.productCode);
+  line("ProductName", r.productName);
+  line("ProductVersion", r.productVersion);
+  line("ProductLanguage", r.productLanguage);
+  line("Folder", r.folder);
+  line("FolderMade", r.folderMade ? "yes" : "no");
+  for (const std::string& f : r.madeFolders) line("MadeFolder", f);
+  for (const std::string& d : r.dirs) line("Dir", d);
+  for (const InstalledFile& f : r.files) line("File", f.digest + " " + f.path);
+  return out;
+}
+
+std::optional<ProductRecord> readRecord(const std::string& text) {
+  ProductRecord r;
+  bool haveCode = false, haveFolder = false;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) return std::nullopt;  // a record ends with its line end
+    const std::string_view line(text.data() + start, end - start);
+    start = end + 1;
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return std::nullopt;
+    const std::string_view key = line.substr(0, eq);
+    const std::optional<std::string> value = unescaped(line.substr(eq + 1));
+    if (!value) return std::nullopt;
+    if (key == "ProductCode") {
+      r.productCode = *value;
+      haveCode = true;
+    } else if (key == "ProductName") {
+      r.productName = *value;
+    } else if (key == "ProductVersion") {
+      r.productVersion = *value;
+    } else if (key == "ProductLanguage") {
+      r.productLanguage = *value;
+    } else if (key == "Folder") {
+      if (value->empty() || value->front() != '/') return std::nullopt;
+      r.folder = *value;
+      haveFolder = true;
+    } else if (key == "FolderMade") {
+      r.folderMade = *value == "yes";
+    } else if (key == "MadeFolder") {
+      if (value->empty() || value->front() != '/') return std::nullopt;
+      r.madeFolders.push_back(*value);
+    } else if (key == "Dir") {
+      if (!isTreePath(*value) || normalTreePath(*value) != *value) return std::nullopt;
+      r.dirs.push_back(*value);
+    } else if (key == "File") {
+      const std::size_t blank = value->find(' ');
+      if (blank == std::string::npos) return std::nullopt;
+      InstalledFile f{value->substr(blank + 1), value->substr(0, blank)};
+      if (!isTreePath(f.path) || normalTreePath(f.path) != f.path) return std::nullopt;
+      r.files.push_back(std::move(f));
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!haveCode || !haveFolder) return std::nullopt;
+  return r;
+}
+
+std::string fileDigest(int folderFd, const std::string& path) {
+  const int fd = ::openat(folderFd, path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return {};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return {};
+  }
+  uLong crc = crc32(0, nullptr, 0);
+  std::uint64_t size = 0;
+  unsigned char buf[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return {};
+    }
+    if (n == 0) break;
+    crc = crc32(crc, buf, static_cast<uInt>(n));
+    size += static_cast<std::uint64_t>(n);
+  }
+  ::close(fd);
+  char out[40];
+  std::snprintf(out, sizeof out, "%08lx-%llx", static_cast<unsigned long>(crc),
+                static_cast<unsigned long long>(size));
+  return out;
+}
+
+}  // namespace MsiEngine
