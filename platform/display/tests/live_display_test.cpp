@@ -82,6 +82,19 @@ class LiveForm final : public plat::Form {
   }
 };
 
+// In a frame's window tree, the display control of a variable (the dialog captioned with the
+// variable's name), or its first window of the class given.
+testing_support::TreeWindow partOf(const std::vector<testing_support::TreeWindow>& t,
+                                   std::string_view variable, std::string_view partClass) {
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i].windowClass != "#32770" || t[i].caption != variable) continue;
+    if (partClass.empty()) return t[i];
+    for (std::size_t j = i + 1; j < t.size() && t[j].depth > t[i].depth; ++j)
+      if (t[j].windowClass == partClass) return t[j];
+  }
+  return {};
+}
+
 TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) {
   const std::string xdotool = programPath("xdotool");
   ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
@@ -210,17 +223,6 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
       frameEnvironmentOn(server.name()));
   ASSERT_TRUE(device.started());
   FrameTree deviceWindows(folder.path(), deviceTree);
-  // The child of that class of the display control of a variable (the dialog captioned with
-  // the variable's name) whose field is of the class given.
-  const auto fieldOf = [](const std::vector<testing_support::TreeWindow>& t,
-                          std::string_view variable, std::string_view fieldClass) {
-    for (std::size_t i = 0; i < t.size(); ++i) {
-      if (t[i].windowClass != "#32770" || t[i].caption != variable) continue;
-      for (std::size_t j = i + 1; j < t.size() && t[j].depth > t[i].depth; ++j)
-        if (t[j].windowClass == fieldClass) return t[j];
-    }
-    return testing_support::TreeWindow{};
-  };
   const auto pathShown = [](const std::vector<testing_support::TreeWindow>& t,
                             std::string_view path) {
     for (const testing_support::TreeWindow& w : t)
@@ -239,8 +241,8 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
   xdo({"key", "Left"});
   xdo({"key", "Down"});
   deviceShown = deviceWindows.waitFor(
-      device, [&](const auto& t) { return fieldOf(t, "tag", "Edit").depth >= 0; });
-  const testing_support::TreeWindow tagField = fieldOf(deviceShown, "tag", "Edit");
+      device, [&](const auto& t) { return partOf(t, "tag", "Edit").depth >= 0; });
+  const testing_support::TreeWindow tagField = partOf(deviceShown, "tag", "Edit");
   ASSERT_GE(tagField.depth, 0) << deviceWindows.text();
   EXPECT_TRUE(pathShown(deviceShown, "Main Menu > Device Setup > Basic Setup"));
   xdo({"mousemove", std::to_string(tagField.centreX()), std::to_string(tagField.centreY()), "click",
@@ -249,8 +251,8 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
   xdo({"key", "--repeat", "12", "BackSpace"});
   xdo({"type", "--delay", "5", deviceTag});
   deviceShown = deviceWindows.waitFor(
-      device, [&](const auto& t) { return fieldOf(t, "tag", "Edit").caption == deviceTag; });
-  ASSERT_EQ(fieldOf(deviceShown, "tag", "Edit").caption, deviceTag) << deviceWindows.text();
+      device, [&](const auto& t) { return partOf(t, "tag", "Edit").caption == deviceTag; });
+  ASSERT_EQ(partOf(deviceShown, "tag", "Edit").caption, deviceTag) << deviceWindows.text();
   xdo({"key", "Return"});
   const auto headerTag = [&](const std::vector<testing_support::TreeWindow>& t) {
     for (const testing_support::TreeWindow& w : t)
@@ -476,18 +478,6 @@ TEST(LiveDisplay, TheHeronsDeviceWindowWritesAValueAndTheWheelScrollsALongPage) 
       frameEnvironmentOn(server.name()));
   ASSERT_TRUE(frame.started());
   FrameTree windows(folder.path(), tree);
-  // The window of that class in the display control of a variable (the dialog captioned with
-  // the variable's name).
-  const auto partOf = [](const std::vector<testing_support::TreeWindow>& t,
-                         std::string_view variable, std::string_view partClass) {
-    for (std::size_t i = 0; i < t.size(); ++i) {
-      if (t[i].windowClass != "#32770" || t[i].caption != variable) continue;
-      if (partClass.empty()) return t[i];
-      for (std::size_t j = i + 1; j < t.size() && t[j].depth > t[i].depth; ++j)
-        if (t[j].windowClass == partClass) return t[j];
-    }
-    return testing_support::TreeWindow{};
-  };
   const auto hasCaption = [](const std::vector<testing_support::TreeWindow>& t,
                              std::string_view caption) {
     for (const testing_support::TreeWindow& w : t)
