@@ -136,6 +136,24 @@ TEST_F(HeronDevice, AnswersTheReadingTheCodeOfCommand54Names) {
   EXPECT_EQ(ask(54, {3}).responseCode(), 2);
 }
 
+// The level, the head and the distance are lengths in the level's units, wherever the device
+// reports them: command 33 by their codes, command 3 as the shipped tank's secondary variable.
+TEST_F(HeronDevice, ReportsItsLengthsInTheLevelsUnits) {
+  const Bytes lengths = data(ask(33, {0, 3, 4}));
+  ASSERT_EQ(lengths.size(), 18u);
+  for (std::size_t at = 0; at < lengths.size(); at += 6) {
+    SCOPED_TRACE(static_cast<int>(lengths[at]));
+    EXPECT_EQ(lengths[at + 1], 45) << "metres";
+  }
+  device_ = std::make_unique<HartEmulator::HartDevice>(
+      HartEmulator::readProfile(HartEmulator::builtinProfile(kHeron)));
+  ASSERT_EQ(value("secondary_variable_code"), "4");
+  const Bytes dynamic = data(ask(3));
+  ASSERT_EQ(dynamic.size(), 24u);
+  EXPECT_EQ(dynamic[4], 45) << "the primary variable, the level";
+  EXPECT_EQ(dynamic[9], 45) << "the secondary variable, the distance";
+}
+
 // Assignments, the range and a strapping triple are written and read back.
 TEST_F(HeronDevice, KeepsWhatItIsWritten) {
   EXPECT_EQ(data(ask(50)), (Bytes{1, 0, 5, 7}));
