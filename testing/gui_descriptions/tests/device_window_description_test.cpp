@@ -221,8 +221,10 @@ struct StartPage {
 const StartPage kStartPages[] = {
     {"VXRHCRV56E50202", {"root_menu", "device_setup_menu", "calibration_menu"}},
     {"VXRHCRV00005600E20301", {"root_menu", "device_setup_menu", "basic_configuration_menu"}},
-    {"VXRHCRV56E10201", {"root_menu", "DeviceSetupMenu", "AdvancedConfigMenu", "STPConditionsMenu"}},
-    {"VXRHCRV56E10101", {"root_menu", "DeviceSetupMenu", "AdvancedConfigMenu", "STPConditionsMenu"}},
+    {"VXRHCRV56E10201",
+     {"root_menu", "DeviceSetupMenu", "AdvancedConfigMenu", "STPConditionsMenu"}},
+    {"VXRHCRV56E10101",
+     {"root_menu", "DeviceSetupMenu", "AdvancedConfigMenu", "STPConditionsMenu"}},
     {"VXRHCRV56E40101", {"root_menu", "device_setup_menu", "system_config_menu"}},
     {"VXRHCRV56E20101", {"root_menu", "device_setup_menu", "basic_configuration_menu"}},
     {"VXRHCRV56E50101A", {"root_menu", "device_setup_menu", "calibration_menu"}},
