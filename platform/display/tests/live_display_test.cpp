@@ -460,9 +460,10 @@ TEST(LiveDisplay, TheHeronsTankViewShowsItsLevelUntilTheCloseBox) {
 
 // The generic frame's device window of the emulated Heron, as a device engineer works it: it
 // opens at its start page with the device's values and their units; a value typed into a field
-// and Return reach the device (the upload after the window reads it back); in a window too low
-// for the page, the wheel turned over the page while the tree holds the focus scrolls the page.
-TEST(LiveDisplay, TheHeronsDeviceWindowWritesAValueAndTheWheelScrollsALongPage) {
+// and Return reach the device (the upload after the window reads it back); another level unit
+// chosen shows the device's values converted; in a window too low for the page, the wheel turned
+// over the page while the tree holds the focus scrolls the page.
+TEST(LiveDisplay, TheHeronsDeviceWindowWritesAValueChangesItsUnitAndScrollsUnderTheWheel) {
   const std::string xdotool = programPath("xdotool");
   ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
   DisplayServer server;
@@ -508,6 +509,21 @@ TEST(LiveDisplay, TheHeronsDeviceWindowWritesAValueAndTheWheelScrollsALongPage) 
   };
   shown = windows.waitFor(frame, written);
   ASSERT_TRUE(written(shown)) << windows.text();
+  // Level units to centimetres (the entry above metres in the list): the device converts what it
+  // keeps in the level's unit, and the page shows those values again in the new unit.
+  const testing_support::TreeWindow units = partOf(shown, "level_units", "ComboBox");
+  ASSERT_GE(units.depth, 0) << windows.text();
+  xdo({"mousemove", std::to_string(units.centreX()), std::to_string(units.centreY()), "click",
+       "1"});
+  xdo({"key", "Up"});
+  xdo({"key", "Return"});
+  const auto converted = [&](const std::vector<testing_support::TreeWindow>& t) {
+    return partOf(t, "level_units", "ComboBox").caption == " cm" &&
+           partOf(t, "Range", "Edit").caption == "150.0" &&
+           partOf(t, "blocking_dist", "Edit").caption == "45.0";
+  };
+  shown = windows.waitFor(frame, converted);
+  EXPECT_TRUE(converted(shown)) << windows.text();
 
   // A window too low for the page: the page scrolls. A click on the page's row in the tree takes
   // the focus away from the page; the pointer then rests on the page, nothing of it clicked, and
@@ -538,14 +554,14 @@ TEST(LiveDisplay, TheHeronsDeviceWindowWritesAValueAndTheWheelScrollsALongPage) 
   windows.waitForExit(frame);
   const testing_support::ProgramRun run = frame.wait();
   EXPECT_EQ(run.status, 0) << run.err;
-  // The upload after the window reads the written distance from the device.
+  // The upload after the window reads the written distance from the device, in centimetres.
   const std::size_t document = run.out.rfind("parameters document:\n<?xml");
   ASSERT_NE(document, std::string::npos) << run.out << run.err;
   const std::size_t variable = run.out.find("<fdt:DtmVariable name=\"blocking_dist\"", document);
   ASSERT_NE(variable, std::string::npos) << run.out;
   const std::string entry =
       run.out.substr(variable, run.out.find("</fdt:DtmVariable>", variable) - variable);
-  EXPECT_NE(entry.find("number=\".45\""), std::string::npos) << entry;
+  EXPECT_NE(entry.find("number=\"45\""), std::string::npos) << entry;
 }
 
 // The save-to-file module's online window of the emulated Vireo, as its user works it: Save
