@@ -15,8 +15,14 @@ bootstrap:
 
 # The program build, without sanitizers: only what the main job needs (every deliverable and
 # its registration, the stand-ins, the frame, the data); no test program, no benchmark.
+# Optimised as shipped, with the debug information a backtrace or a profile reads (functions and
+# line tables, -g1): the locations of the variables a full -g adds cost a quarter of the build's
+# CPU time and change nothing of the code. The deliverables compile on one precompiled header
+# (cmake/program_prelude.h).
+RELEASE_FLAGS := -O2 -g1 -DNDEBUG
 build: bootstrap
 	cmake -S . -B $(BUILD_DIR)/release -G "$(call generator,$(BUILD_DIR)/release)" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(RELEASE_FLAGS)" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$(RELEASE_FLAGS)" \
 	  -DDTM_TESTS=OFF
 	cmake --build $(BUILD_DIR)/release -j $(JOBS)
 

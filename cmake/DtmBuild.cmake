@@ -7,6 +7,36 @@ set(DTM_VIREO_INSTANCE_TARGETS VXRHSDKCRVH__000Manager VXRHCRVH__000Vav VXRHCRVH
     VXRHCRV56E50202 VXRHartTypes VXRHartComps VXRAsynchronizer VXRFDTTools LoomcastLib dtmreg
     vav_templates driver_data_folders)
 
+# dtm_program_prelude(): the precompiled header of the program build (cmake/program_prelude.h),
+# compiled once by a library of its own and shared by the deliverables' objects, the resource
+# libraries and the libraries the deliverables share (all of hidden visibility and compiled with
+# the same flags, which a shared precompiled header needs; a definition the prelude's headers do
+# not read, such as <target>_EXPORTS, may differ). The platform libraries stay without it: a
+# platform library must not see the declarations of the platform above it. Only in the program
+# build (DTM_PCH without DTM_TESTS): the test build compiles these libraries without it and so
+# checks that each file includes what it uses.
+function(dtm_program_prelude)
+  if(NOT DTM_PCH OR DTM_TESTS)
+    return()
+  endif()
+  file(WRITE ${CMAKE_BINARY_DIR}/program_prelude.cpp
+       "// The precompiled header's own file: it compiles cmake/program_prelude.h alone.\n")
+  add_library(dtm_program_prelude OBJECT ${CMAKE_BINARY_DIR}/program_prelude.cpp)
+  set_target_properties(dtm_program_prelude PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_precompile_headers(dtm_program_prelude PRIVATE ${CMAKE_SOURCE_DIR}/cmake/program_prelude.h)
+endfunction()
+
+# dtm_use_program_prelude(targets...): those libraries of hidden visibility above the platform
+# compile on the program build's precompiled header (nothing where the build has none).
+function(dtm_use_program_prelude)
+  if(TARGET dtm_program_prelude)
+    foreach(t ${ARGN})
+      target_precompile_headers(${t} REUSE_FROM dtm_program_prelude)
+    endforeach()
+  endif()
+endfunction()
+
 # dtm_platform_library(name SOURCES ... [LINKS ...])
 # A part of the platform layer: one shared library with hidden visibility; only what its
 # headers mark PLAT_API is visible to other libraries and programs.
@@ -37,6 +67,7 @@ function(dtm_deliverable name)
   set_target_properties(${name}_objects PROPERTIES
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name}_objects PUBLIC plat_com ${A_LINKS})
+  dtm_use_program_prelude(${name}_objects)
   add_library(${name} SHARED $<TARGET_OBJECTS:${name}_objects>)
   set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden)
   target_link_libraries(${name} PUBLIC plat_com ${A_LINKS})
@@ -57,6 +88,7 @@ function(dtm_resource_library name)
   add_library(${name} SHARED ${A_SOURCES})
   set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
+  dtm_use_program_prelude(${name})
   install(TARGETS ${name} LIBRARY DESTINATION lib)
   file(WRITE ${CMAKE_BINARY_DIR}/resource_libraries/${name}.so "")
   dtm_main_job_needs(${name})

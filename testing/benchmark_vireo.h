@@ -27,19 +27,19 @@ namespace testing_support {
 
 struct BenchmarkVireo {
   static constexpr std::string_view kServer = "VXRHCRV56E50202";
+  static constexpr std::string_view kDataModel = "VXRHCRV56E50202.DDDataModel";
+  static constexpr std::string_view kDriverKey =
+      "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000\\VXRHCRV56E50202.DDDataModel";
 
   BenchmarkVireo() {
     registerServersForProcess({std::string(kServer), "VXRHartTypes", "VXRHartComps",
                                "VXRAsynchronizer", "VXRFDTTools", "LoomcastLib", "VXRHCRVH__000Vav",
                                "VXRHSDKCRVH__000Manager"});
     MessageControlDouble::registerClass();
-    plat::registry()
-        .createKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000\\" +
-                   std::string(kServer) + ".DDDataModel")
-        .setString("Description", "Model Vireo 3x R2");
+    plat::registry().createKey(kDriverKey).setString("Description", "Model Vireo 3x R2");
     dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
     frame->host("DTM1", dtm.get());
-    if (!configureInstance(dtm.get(), std::string(kServer) + ".DDDataModel")) std::abort();
+    if (!configureInstance(dtm.get(), kDataModel)) std::abort();
     provider = plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(dtm.get());
     if (!provider) std::abort();
     model = provider->OfflineComponentsObject();

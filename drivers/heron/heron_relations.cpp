@@ -52,10 +52,11 @@ constexpr auto kRelationItems = [] {
 
 // ---- unit relations -------------------------------------------------------------------------
 
-// Levels, distances, the head, the strapping tables' levels and the echo levels all follow the
-// level unit.
+// Levels, distances (the trend's copies of the level and the distance too), the head, the
+// strapping tables' levels and the echo levels all follow the level unit.
 constexpr auto kDistanceUnitVariables =
     join(names({"level_value",
+                "level_value_Trend",
                 "lvl_minimum_span",
                 "lvl_upper_sensor_limit",
                 "lvl_lower_sensor_limit",
@@ -63,6 +64,7 @@ constexpr auto kDistanceUnitVariables =
                 "lvl_set4mA",
                 "head_value",
                 "distance_value",
+                "distance_value_Trend",
                 "Range",
                 "RangeCopy",
                 "radius",
@@ -81,7 +83,7 @@ constexpr auto kDistanceUnitVariables =
                 "SZHeight"}),
          kRun<"LvlVolPt", 1, 20, 2>, kRun<"HeadFlowPt", 1, 20, 2>,
          names({"ftr_saved_location", "new_saved_location"}), kRun<"echo", 1, 9, 1, "_level">);
-static_assert(kDistanceUnitVariables.size() == 75);
+static_assert(kDistanceUnitVariables.size() == 77);
 constexpr auto kVolumeUnitVariables =
     join(names({"volume_value", "volume_value_Trend", "vol_minimum_span", "vol_upper_sensor_limit",
                 "vol_lower_sensor_limit", "vol_set20mA", "vol_set4mA"}),

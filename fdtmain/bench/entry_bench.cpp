@@ -5,51 +5,29 @@
 
 #include <unistd.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "fdtmain/src/internal.h"
 #include "testing/doubles/dtm_business_object_double.h"
+#include "testing/heap_count.h"
 
 namespace {
 
-// Bytes the program holds from operator new, counted by the replacements below.
-std::atomic<std::int64_t> gLiveBytes{0};
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-  void* p = std::malloc(n + sizeof(std::max_align_t));
-  if (!p) throw std::bad_alloc();
-  *static_cast<std::size_t*>(p) = n;
-  gLiveBytes += static_cast<std::int64_t>(n);
-  return static_cast<char*>(p) + sizeof(std::max_align_t);
-}
-void operator delete(void* p) noexcept {
-  if (!p) return;
-  void* block = static_cast<char*>(p) - sizeof(std::max_align_t);
-  gLiveBytes -= static_cast<std::int64_t>(*static_cast<std::size_t*>(block));
-  std::free(block);
-}
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-
-namespace {
-
+namespace heap = testing_support::heap;
 using plat::ComPtr;
 using VXRHCRVFDT12Main::CFDT12BO;
 using VXRHCRVFDT12Main::FdtBool;
 
 constexpr int kInstances = 1000;
+constexpr std::string_view kFamilyKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CORVANE";
+static_assert(kFamilyKey.starts_with(VXRHCRVFDT12Main::kFamiliesKey));
 
 // One family serving "DT1" by the double's class, in a registry of the run's own.
 struct Installation {
   Installation() : library("BenchLib.clsFDT12BusinessObject") {
     plat::useRegistryFile("/tmp/entry_bench_" + std::to_string(::getpid()) + ".reg");
-    plat::RegKey& family =
-        plat::registry().createKey(std::string(VXRHCRVFDT12Main::kFamiliesKey) + "\\CORVANE");
+    plat::RegKey& family = plat::registry().createKey(kFamilyKey);
     family.setString("Family", "CORVANE");
     family.setString("MainLib", "BenchLib");
     family.createSubKey("DT1");
@@ -75,13 +53,13 @@ void BM_MemoryPerLiveInstance(benchmark::State& state) {
   const bool withBusinessObject = state.range(0) != 0;
   double perInstance = 0;
   for (auto _ : state) {
-    const std::int64_t before = gLiveBytes.load();
+    const std::int64_t before = heap::liveBytes();
     std::vector<ComPtr<CFDT12BO>> live;
     live.reserve(kInstances);
-    const std::int64_t reserved = gLiveBytes.load() - before;
+    const std::int64_t reserved = heap::liveBytes() - before;
     for (int i = 0; i < kInstances; ++i)
       live.push_back(withBusinessObject ? configured() : plat::makeObject<CFDT12BO>());
-    perInstance = static_cast<double>(gLiveBytes.load() - before - reserved) / kInstances;
+    perInstance = static_cast<double>(heap::liveBytes() - before - reserved) / kInstances;
   }
   state.counters["bytes_per_instance"] = perInstance;
 }

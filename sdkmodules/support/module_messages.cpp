@@ -36,7 +36,8 @@ std::string contentOf(const plat::XmlNode& element) {
 }
 
 // The element's entry under its section, when the section is a child of a Root element and
-// both carry an id: a Message of an LCID section, a VarName of a VAR_NAMES section.
+// both carry an id: a Message of an LCID section, a VarName of a VAR_NAMES section, a VarValue
+// of a VAR_VALUES section.
 struct Placed {
   std::string section;
   std::string id;
@@ -68,10 +69,11 @@ void ModuleMessages::forget() {
   loaded_ = false;
   messages_.clear();
   varNames_.clear();
+  varValues_.clear();
 }
 
 // Forgets what was read, then indexes the document the load gives, when it succeeds: every
-// Message and VarName in place, the first of its id winning.
+// Message, VarName and VarValue in place, the first of its id winning.
 template <class Load>
 bool ModuleMessages::read(Load load) {
   try {
@@ -88,6 +90,9 @@ bool ModuleMessages::read(Load load) {
       } else if (name == "VarName") {
         if (std::optional<Placed> p = placed(n, "VAR_NAMES", false))
           varNames_.try_emplace(std::move(p->id), contentOf(n));
+      } else if (name == "VarValue") {
+        if (std::optional<Placed> p = placed(n, "VAR_VALUES", false))
+          varValues_.try_emplace(std::move(p->id), contentOf(n));
       }
     }
     loaded_ = true;
@@ -121,6 +126,10 @@ const std::string* ModuleMessages::message(std::string_view language, std::strin
 
 const std::string* ModuleMessages::varName(std::string_view key) const {
   return textIn(varNames_, key);
+}
+
+const std::string* ModuleMessages::varValue(std::string_view key) const {
+  return textIn(varValues_, key);
 }
 
 }  // namespace SdkModuleSupport

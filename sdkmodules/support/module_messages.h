@@ -1,12 +1,13 @@
 // What a module's messages file holds ("CVEchoMessages.xml", "CVSaveDataMessages.xml", ...):
-// its texts per language and key, and the DD names of its VAR_NAMES section, read once when the
-// file is loaded.
+// its texts per language and key, the DD names of its VAR_NAMES section and the device values of
+// its VAR_VALUES section, read once when the file is loaded.
 //
 // The file: a Root element (anywhere in the document) holding LCID elements (attribute id: the
-// language) of Message elements (attribute id, the text as content), and a VAR_NAMES element of
-// VarName elements (attribute id, the DD name as content). Names and attribute values compare
-// exactly; the first match in document order counts; other elements and attributes are
-// ignored.
+// language) of Message elements (attribute id, the text as content), a VAR_NAMES element of
+// VarName elements (attribute id, the DD name as content) and a VAR_VALUES element of VarValue
+// elements (attribute id, a value of a device variable as content: what the model's device
+// means by it is told by the id). Names and attribute values compare exactly; the first match in
+// document order counts; other elements and attributes are ignored.
 //
 // Contract:
 // - load(path) reads the file, loadText(text) the bytes a file would hold, each replacing what
@@ -15,7 +16,8 @@
 //   missing, unreadable, broken or larger file. Neither raises.
 // - message(language, key): the text of the first Message of that key in the first LCID section
 //   of that language; null for none. varName(key): the first VarName of that key in a VAR_NAMES
-//   section (a VarName inside an LCID section is none).
+//   section (a VarName inside an LCID section is none); varValue(key) the same of a VarValue in
+//   a VAR_VALUES section.
 // - A text is the element's character content as written, white space included.
 #pragma once
 
@@ -40,6 +42,7 @@ class SDK_SUPPORT_API ModuleMessages {
 
   const std::string* message(std::string_view language, std::string_view key) const;
   const std::string* varName(std::string_view key) const;
+  const std::string* varValue(std::string_view key) const;
 
  private:
   using Texts = std::map<std::string, std::string, std::less<>>;
@@ -50,6 +53,7 @@ class SDK_SUPPORT_API ModuleMessages {
   bool loaded_ = false;
   std::map<std::string, Texts, std::less<>> messages_;
   Texts varNames_;
+  Texts varValues_;
 };
 
 }  // namespace SdkModuleSupport

@@ -18,9 +18,10 @@
 //   the user recolours one.
 // - What the callers leave to the chart: a scale draws only the labels that fit (ticks and font
 //   shrunk where the scale is low, src/axis.h), the trend chart's shown time range follows the
-//   present and its scales' titles flow in lines (src/trend_model.h). The trend page and the
-//   trend recorder module both make x by ToChartTime / DateToX, so either reads the other's
-//   recordings at their true times.
+//   present while it is fed live (a recording read back stays where it is shown), its legend and
+//   its scales' titles flow in lines and its axis bands fit their labels (src/trend_model.h). The
+//   trend page and the trend recorder module both make x by ToChartTime / DateToX, so either reads
+//   the other's recordings at their true times.
 // - Each class's names are one table here (kScaleMemberNames, kTrendMemberNames): a row per
 //   identifier with its name and, where it has one, its other name. A new member is a constant
 //   below, a row of its class's table and a row of the class's member table (src/).

@@ -106,7 +106,8 @@ value Runtime_units 51
 // Model Kestrel R2: pulsed radar level transmitter, universal revision 5. A 6 m vertical tank
 // with flat ends and a radius of 1.2 m (about 4520 l a metre), the antenna 0.25 m above its top;
 // the level of 3.182 m (53 % of the range) and its volume from a strapping table of five
-// points; three echoes in the echo list (the surface, a weld seam, the tank top); a flow table of
+// points; three echoes in the echo list (the surface, a weld seam, the tank top: the echo curve's,
+// listed as levels while echo_list_mode is 0, as distances while it is 1); a flow table of
 // six points that no measurement uses (the measure type is volume and level); three earlier
 // events in the history; no alarms.
 constexpr std::string_view kKestrelR2Profile = R"(# Model Kestrel R2
@@ -211,11 +212,8 @@ value max_head 0.45
 value echo_list_length 3
 value echo_list_mode 0
 value echo_list_units 0
-value echo1_level 3.182
 value echo1_strength 62
-value echo2_level 4.31
 value echo2_strength 28
-value echo3_level 5.94
 value echo3_strength 17
 value echo_rejection_status 2
 value echo_profile_maturity 100
@@ -426,11 +424,8 @@ value VolPt05 27143
 value echo_list_length 3
 value echo_list_mode 0
 value echo_list_units 0
-value echo1_level 3.182
 value echo1_strength 62
-value echo2_level 4.31
 value echo2_strength 28
-value echo3_level 5.94
 value echo3_strength 17
 value echo_rejection_status 2
 value echo_profile_maturity 100

@@ -125,6 +125,7 @@ constexpr EchoCurveRecord kKestrelEchoCurve{
     .noiseSpread = 8,
     .ringHeight = 60,
     .ringDecayMm = 120,
+    .levelZero = {"TankHeight", "SensorOffset"},
 };
 
 // 226 is a write of the Heron's flow table: its curve parts come with 209, free in its DD.
@@ -171,6 +172,10 @@ EchoCurve::EchoCurve(const EchoCurveRecord& record, ProcessValues& values) : rec
 
 double EchoCurve::echoPoint(std::size_t echo) const {
   return echoMm_[echo] * (record_.points - 1) / record_.widthMm;
+}
+
+double EchoCurve::echoDistance(std::size_t echo) const {
+  return (echoMm_[echo] - record_.referenceMm) / 1000;
 }
 
 std::uint8_t EchoCurve::sample(bool rejection, std::size_t index) const {
@@ -238,6 +243,18 @@ std::uint8_t echoSummary(ProcedureContext& c) {
   for (std::size_t i = 0; i < curve.summaryWords(); ++i)
     if (!c.map.echoCurve->summary[i].into.empty())
       c.values.set(c.map.echoCurve->summary[i].into, curve.summaryWord(i));
+  return kSuccess;
+}
+
+std::uint8_t echoList(ProcedureContext& c) {
+  if (!c.map.echoCurve) return kSuccess;
+  const EchoCurve curve(*c.map.echoCurve, c.values);
+  const bool levels = valueOr0(c.values, c.map.echoListMode) == c.map.echoListLevels;
+  const double levelZero = termsOf(c.values, c.map.echoCurve->levelZero, {});
+  const std::size_t n = std::min(c.map.echoList.size(), c.map.echoCurve->echoes.size());
+  for (std::size_t k = 0; k < n; ++k)
+    c.values.set(c.map.echoList[k],
+                 levels ? levelZero - curve.echoDistance(k) : curve.echoDistance(k));
   return kSuccess;
 }
 

@@ -27,6 +27,11 @@
 //   block at the request's start index (procedures::echoBlock).
 // A summary word is fixed + scale * (the plus values - minus) of profile values (metres: a scale
 // of 1000), rounded and held to 0..65535.
+//
+// The echo list of a model that names one (procedures::echoList) holds the curve's echoes, in the
+// record's order, in the form the device's echo list mode says: each echo's distance from the
+// reference in metres, or its level (the record's level zero less that distance) while the mode
+// is the map's value for levels.
 #pragma once
 
 #include <array>
@@ -77,6 +82,8 @@ struct EchoCurveRecord {
   double ringHeight = 0;
   double ringDecayMm = 1;
   double top = 100;  // the highest amplitude
+  // The distance from the reference where the level is 0 (the plus values, metres).
+  std::array<std::string_view, 2> levelZero = {};
 };
 
 extern const EchoCurveRecord kKestrelEchoCurve;
@@ -93,6 +100,8 @@ class EchoCurve {
   std::size_t summaryWords() const { return words_.size(); }
   // The point of the echo curve nearest to an echo.
   double echoPoint(std::size_t echo) const;
+  // An echo's distance from the reference, in metres.
+  double echoDistance(std::size_t echo) const;
 
  private:
   const EchoCurveRecord& record_;

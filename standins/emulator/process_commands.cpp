@@ -456,9 +456,13 @@ constexpr HistoryEvent kKestrelHistory[] = {
     {17, 1840.25, 52, 1.5, 52},
     {15, 0.0, 52, 0.01, 52},
 };
+// The echo list's three echoes are the curve's (levels while echo_list_mode is 0, distances
+// while it is 1), read by 155 in either Kestrel.
+constexpr std::string_view kKestrelEchoList[] = {"echo1_level", "echo2_level", "echo3_level"};
 constexpr ProcedureEntry kKestrelProcedures[] = {
     {153, procedures::rejectionProfile},
     {154, procedures::rejectionState},
+    {155, procedures::echoList},
     {249, procedures::historyStart},
     {251, procedures::earlierEventOrNoEvent},
     {253, procedures::reset},
@@ -477,6 +481,9 @@ constexpr ProcessMap kKestrelR2{
     .statusWords = kTransmitterStatus,
     .procedures = kKestrelProcedures,
     .echoCurve = &kKestrelEchoCurve,
+    .echoList = kKestrelEchoList,
+    .echoListMode = "echo_list_mode",
+    .echoListLevels = 0,
     .earlierEvent = kEventRecord,
     .history = kKestrelHistory,
     .noEventStatus = 51,
@@ -501,9 +508,13 @@ constexpr DeviceVariableMap kKestrel1DeviceVariables[] = {
     {.value = "echo_strength_value", .units = "echo_strength_units"},
 };
 constexpr ProcedureEntry kKestrel1Procedures[] = {
-    {153, procedures::rejectionProfile}, {154, procedures::rejectionState},
-    {249, procedures::historyStart},     {251, procedures::earlierEventOrNone},
-    {252, procedures::laterEventOrNone}, {253, procedures::reset},
+    {153, procedures::rejectionProfile},
+    {154, procedures::rejectionState},
+    {155, procedures::echoList},
+    {249, procedures::historyStart},
+    {251, procedures::earlierEventOrNone},
+    {252, procedures::laterEventOrNone},
+    {253, procedures::reset},
 };
 constexpr ProcessMap kKestrel{
     .project = "VXRHCRV56E20101",
@@ -519,6 +530,9 @@ constexpr ProcessMap kKestrel{
     .statusWords = kTransmitterStatus,
     .procedures = kKestrel1Procedures,
     .echoCurve = &kKestrelEchoCurve,
+    .echoList = kKestrelEchoList,
+    .echoListMode = "echo_list_mode",
+    .echoListLevels = 0,
     .earlierEvent = kEventRecord,
     .history = kKestrelHistory,
     .historyReset = 5,
@@ -696,12 +710,12 @@ bool mapsVariable(const ProcessMap& map, std::string_view name) {
                        dv.lowerRange, dv.transferFunction}))
       return true;
   return any(map.assignments) || any(map.statusWords) || any(map.earlierEvent) ||
-         any(map.echoSamples) ||
+         any(map.echoSamples) || any(map.echoList) ||
          any(std::array{map.loopCurrent, map.percentRange, map.upperRange, map.lowerRange,
                         map.damping, map.transferFunction, map.alarm, map.writeProtect,
                         map.distributor, map.channelFlags, map.sensorSerial, map.echoStart,
-                        map.rejectionRequest, map.rejectionLocation, map.rejectionStatus,
-                        map.maturity});
+                        map.echoListMode, map.rejectionRequest, map.rejectionLocation,
+                        map.rejectionStatus, map.maturity});
 }
 
 ProcessHandler findProcessCommand(std::uint16_t number, int universalRevision) {

@@ -83,6 +83,9 @@ namespace procedures {
 std::uint8_t echoBlock(ProcedureContext& c);
 // The summary words of the echo curve into the variables they name.
 std::uint8_t echoSummary(ProcedureContext& c);
+// The curve's echoes into map.echoList, as distances or, while map.echoListMode holds
+// map.echoListLevels, as levels (echo_curves.h).
+std::uint8_t echoList(ProcedureContext& c);
 // The present status is read: the earlier events start again from the newest.
 std::uint8_t historyStart(ProcedureContext& c);
 // The next earlier event; response code 29 after the last.
@@ -122,6 +125,11 @@ struct ProcessMap {
   const EchoCurveRecord* echoCurve = nullptr;
   std::string_view echoStart = {};
   std::span<const std::string_view> echoSamples = {};
+  // The echo list the curve's echoes make (procedures::echoList): the variables of their
+  // positions, the variable of the list's mode and its value that lists levels.
+  std::span<const std::string_view> echoList = {};
+  std::string_view echoListMode = {};
+  double echoListLevels = 0;
   // The earlier events: the reply's variables, in the order of HistoryEvent; the status of "no
   // event"; the reset type that empties the history.
   std::array<std::string_view, 5> earlierEvent = {};

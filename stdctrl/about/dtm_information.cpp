@@ -98,8 +98,12 @@ void BuildVersionCode(VXRHCRVH__000Vav::IFdtModelProvider* provider,
   });
   if (r.empty())
     plat::ignoreErrors([&] {
-      r = registryText(std::string(kFrameComponentsKey) + "\\" + information->DeviceName(),
-                       "TechnicalDescription");
+      // Built by appending: GCC 12 takes `std::string(view) + ...` here for a copy past the
+      // string's own buffer (-Warray-bounds), a false report.
+      std::string componentKey(kFrameComponentsKey);
+      componentKey += '\\';
+      componentKey += information->DeviceName();
+      r = registryText(componentKey, "TechnicalDescription");
       for (char& c : r)
         if (c == ':' || c == ';') c = '-';
     });

@@ -23,6 +23,7 @@
 namespace bench_support {
 
 inline constexpr std::string_view kVireoServer = "VXRHCRV56E50202";
+inline constexpr std::string_view kVireoDataModel = "VXRHCRV56E50202.DDDataModel";
 
 class VireoFunctionWindows {
  public:
@@ -80,12 +81,10 @@ class VireoFunctionWindows {
   plat::Form form;
 
  private:
-  static constexpr std::string_view kLibraryKey =
-      "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
+  static constexpr std::string_view kDriverKey =
+      "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000\\VXRHCRV56E50202.DDDataModel";
 
-  static std::string driverKey() {
-    return std::string(kLibraryKey) + "\\" + std::string(kVireoServer) + ".DDDataModel";
-  }
+  static std::string driverKey() { return std::string(kDriverKey); }
   static void registryFunction(const RegistryFunction& function) {
     testing_support::addDriverFunction(driverKey(), "Bench", 20, function.label, false,
                                        function.startObject, function.startControl);
@@ -96,8 +95,7 @@ class VireoFunctionWindows {
     dtm = plat::createObject<FDT::IDtm>("VXRHCRVH__000Vav.clsFDT12BusinessObject");
     if (!dtm) std::abort();
     frame->host("DTM1", dtm.get());
-    if (!testing_support::configureInstance(dtm.get(), std::string(kVireoServer) + ".DDDataModel"))
-      std::abort();
+    if (!testing_support::configureInstance(dtm.get(), kVireoDataModel)) std::abort();
     form.Show();
   }
 

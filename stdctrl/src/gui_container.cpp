@@ -18,6 +18,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "runtime/asynchronizer/asynchronizer.h"
+#include "stdctrl/src/closing_question.h"
 #include "stdctrl/src/container_pictures.h"
 #include "stdctrl/src/container_settings.h"
 #include "stdctrl/src/ctrl_app.h"
@@ -652,6 +653,7 @@ bool ctrlGUIContainer::prepareToRelease() {
                            nullptr);
     return false;
   }
+  if (!pagesAgreeToClose()) return false;
   if (!sdkModulesDisconnect()) return false;
   if (IsBusy() || !IsModelReady()) {
     if (releaseState_ == 0) {
@@ -684,6 +686,13 @@ bool ctrlGUIContainer::announceWindowClosed() {
            plat::check(dtmEvents_->OnParameterChanged(systemTag_, kEmptyDocument));
            plat::check(dtmEvents_->OnInvokedFunctionFinished(systemTag_, invokeId_, -1));
          }) == 0;
+}
+
+bool ctrlGUIContainer::pagesAgreeToClose() {
+  for (const PageEntry& page : std::vector<PageEntry>(pages_))
+    if (auto* question = dynamic_cast<ClosingQuestion*>(page.object.get()))
+      if (!question->askBeforeClosing()) return false;
+  return true;
 }
 
 bool ctrlGUIContainer::sdkModulesDisconnect() {

@@ -27,7 +27,8 @@
 //   the GUI manager once.
 // - GetComponentModel hands out one synchronised access at a time (a second synchronous request
 //   is traced and answers null).
-// - PrepareToRelease answers False while another modal function is open (with its warning) or
+// - PrepareToRelease answers False while another modal function is open (with its warning), a
+//   page that asks before closing (closing_question.h) keeps the window, or
 //   an SDK module refuses to disconnect (a module asking to be asked again is asked up to five
 //   more times, 10 ms apart, and then agrees), tells the SDK manager to let the function's UI
 //   go, and defers the release while the container is busy or its model not ready: the 200 ms timer
@@ -270,6 +271,8 @@ class ctrlGUIContainer final : public plat::UserControl,
                           plat::ComPtr<SdkTypeCatalog::ISDKModule>& Module, std::int32_t ActionType,
                           std::string& SubCtrlName);
   // Every SDK module agrees to disconnect.
+  // The pages that ask before the window goes (ClosingQuestion): false when one keeps it.
+  bool pagesAgreeToClose();
   bool sdkModulesDisconnect();
   void startRegistryFunction(VXRHCRVH__000Vav::IFdtModelProvider* provider,
                              const std::string& initTrace);

@@ -7,3 +7,4 @@ set_target_properties(hart_item_codec PROPERTIES
   CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 target_link_libraries(hart_item_codec PUBLIC hartcomps_interfaces plat_com plat_automation
   plat_dispatch)
+dtm_use_program_prelude(hart_item_codec)

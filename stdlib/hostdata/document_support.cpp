@@ -200,7 +200,11 @@ std::string dataModelClassOf(VXRHartComps::IDDComponents* model) {
 }
 
 RegistryKey openDriverKey(VXRHartComps::IDDComponents* model) {
-  const std::string path = std::string(kLibraryKey) + "\\" + dataModelClassOf(model);
+  // Built by appending: GCC 12 takes `std::string(view) + ...` here for a copy past the
+  // string's own buffer (-Warray-bounds), a false report.
+  std::string path(kLibraryKey);
+  path += '\\';
+  path += dataModelClassOf(model);
   std::optional<RegistryKey> key;
   if (!dataModelClassOf(model).empty())
     plat::ignoreErrors([&] { key.emplace(RegistryKey::open(path)); });

@@ -7,13 +7,16 @@ namespace VXRHCRVH__000Vav {
 
 namespace {
 
+constexpr std::string_view kFdt12Key = "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\FDT12";
+static_assert(kFdt12Key.starts_with(kVexorKey));
+
 // "ValidateXmlDocuments" of the FDT key: on when above 0; off when 0 or less, missing,
 // unreadable or no number.
 bool readValidationSwitch() noexcept {
   bool on = false;
   plat::ignoreErrors([&] {
     const std::optional<plat::Variant> v =
-        RegistryKey::findValueAt(std::string(kVexorKey) + "HART\\FDT12", "ValidateXmlDocuments");
+        RegistryKey::findValueAt(kFdt12Key, "ValidateXmlDocuments");
     if (v) on = v->toR8() > 0;
   });
   return on;

@@ -101,6 +101,8 @@ bool JobPhases::ValidateDevice(IDDComponents* model) {
   auto kernel = model->DDKernelExtension();
   auto methodDef = definition("__VXR__validate_device_method", ddoKMethodDef);
   if (db->ReadObject(methodDef.get())) {
+    // The driver's check reads the device: only after the device's identity check.
+    if (!deviceChecked()) return false;
     auto method = kernel->GetMethod(methodDef.get());
     if (method && method->Validity())
       kernel->ExecuteMethod(methodDef.get(), method->MakeObject().get(), false);
@@ -173,6 +175,12 @@ void JobPhases::invokedFunctionFinished(Job& job, bool success) {
 }
 
 void JobPhases::DoEndReconnect(Job& job) {
+  // The device connected anew is checked before anything reads it: a device that does not match
+  // is refused (in words) and the reconnect fails.
+  if (job.JobStatus != jsFailed && !deviceChecked()) {
+    job.JobStatus = jsFailed;
+    job.JobErrors = true;
+  }
   const bool started = job.JobStatus != jsFailed;
   const bool valid = endConnect(job);
   // The frame hears of success only when the device is online again and passed its check.
@@ -184,21 +192,27 @@ void JobPhases::DoEndReconnect(Job& job) {
 void JobPhases::DoStartRefresh(Job& job) {
   job.JobStatus = jsStarted;
   auto model = online();
-  if (model) {
-    guiOf(model)->StopCurrentEditing();
-    auto db = model->DDWorkerDB();
-    if (plat::query<_CDDWorkerDB>(db)) {
-      for (const auto& [d, local] : onlineVariables()) {
-        if (local) continue;
-        db->SetVariableAvailable(d.get(), false);
-        db->SetVariableToBeWritten(d.get(), false);
-      }
-    } else {
-      db->SetVariableAvailable(nullptr, false);
-      db->SetVariableToBeWritten(nullptr, false);
-    }
-    refreshView(model);
+  // The values are read again from the device, so the device is checked first: one that is not
+  // connected or does not match (refused in words) fails the refresh, which changes nothing.
+  if (!model || !deviceChecked()) {
+    job.JobStatus = jsFailed;
+    job.JobErrors = true;
+    trace("Refresh Job: Started");
+    return;
   }
+  guiOf(model)->StopCurrentEditing();
+  auto db = model->DDWorkerDB();
+  if (plat::query<_CDDWorkerDB>(db)) {
+    for (const auto& [d, local] : onlineVariables()) {
+      if (local) continue;
+      db->SetVariableAvailable(d.get(), false);
+      db->SetVariableToBeWritten(d.get(), false);
+    }
+  } else {
+    db->SetVariableAvailable(nullptr, false);
+    db->SetVariableToBeWritten(nullptr, false);
+  }
+  refreshView(model);
   job.JobStatus = jsRunning;
   trace("Refresh Job: Started");
 }

@@ -86,8 +86,7 @@ void JobPhases::DoStartDownload(Job& job) {
     hartKernel->DisableRefreshRelations(e.settings_.disableDownloadRefresh);
     hartKernel->DisableUnitRelations(e.settings_.disableDownloadUnits);
   }
-  auto wrapper = plat::query<IFDTCommWrapper>(model->HARTComm());
-  if (!wrapper || !wrapper->CheckConnection()) {
+  if (!deviceChecked()) {
     hideProgress();
     job.JobStatus = jsFailed;
     return;

@@ -269,15 +269,11 @@ void CAsnycDataHandler::failJob(const JobPtr& job, const plat::ComError& error) 
   removeFromQueue(job);
 }
 
-void CAsnycDataHandler::DoStartJob(CJobStatusClass& job) {
-  currentKind_ = job.Kind;
-  JobPhases(*this).start(job);
-}
+void CAsnycDataHandler::DoStartJob(CJobStatusClass& job) { JobPhases(*this).start(job); }
 
 bool CAsnycDataHandler::DoTriggerJob(CJobStatusClass& job) { return JobPhases(*this).trigger(job); }
 
 void CAsnycDataHandler::DoEndJob(CJobStatusClass& job) {
-  currentKind_ = -1;
   if (job.Ended) return;
   job.Ended = true;
   JobPhases(*this).end(job);

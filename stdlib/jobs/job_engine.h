@@ -28,7 +28,17 @@
 //   asks the device for it again until the next job starts. An upload that goes on after
 //   errors reports its first variable error with its failure.
 // - An upload whose device is lost after a first send ends failed with what the device sent:
-//   the variables read go to the offline data set, the others keep their offline values.
+//   the variables read go to the offline data set, the others keep their offline values. A
+//   failed upload that copied any value (so too one that went on after errors) leaves the data
+//   set modified (data-set state 1), never all loaded.
+// - An upload reads every variable of its list itself: an error a variable holds when the upload
+//   starts (from before it, or from a read its start's evaluation made) is cleared and the
+//   variable counts as unread, so a read that fails again is the upload's failure.
+// - Every job that goes to the device (upload, download, refresh, a reconnect at its end, and the
+//   driver's own device validation) runs the online wrapper's connection check before it reads
+//   or writes anything, so the device's identity is checked once after each connection; a device
+//   that is not connected or does not match fails the job (the frame hears of it as of any
+//   failure of that job).
 // - A reconnect disconnects and, while the wrapper waits for the channel's answer to that,
 //   waits before it connects; a disconnect the wrapper gave up (timed out) fails the job.
 // - A transaction of an upload or download that the device answers busy is sent again after
@@ -168,7 +178,6 @@ class CAsnycDataHandler final : public plat::Implements<VXRHartComps::IDDDTMGUI,
   void RemoveJob(std::string_view InvokeID);
   bool JobExists(std::string_view InvokeID) const;
   bool ConnectJobQueued() const;
-  std::int32_t CurrentJobKind() const { return currentKind_; }
   // The queued jobs, the running one first.
   const std::vector<JobPtr>& Jobs() const { return jobs_; }
 
@@ -268,7 +277,6 @@ class CAsnycDataHandler final : public plat::Implements<VXRHartComps::IDDDTMGUI,
   bool busy_ = false;
   bool guiLocked_ = false;
   bool lockControls_ = false;
-  std::int32_t currentKind_ = -1;
   std::uint8_t progress_ = 0;
   Settings settings_;
   plat::ComPtr<VXRHartComps::IFdtAuditTrail> auditTrail_;

@@ -131,6 +131,11 @@ class JobPhases {
   // The online wrapper's requests in progress (0 without a wrapper).
   std::int32_t requestsInProgress() const;
   void disconnect();
+  // The device check every job that goes to the device runs before it reads or writes anything:
+  // the online wrapper's connection check, which checks the identity of a device once after it
+  // came online (a device that does not match is refused there, in words, and disconnected).
+  // False when the device is not connected or was refused.
+  bool deviceChecked();
   // Copies the two availability times of the offline data set into the online one.
   void restoreAvailabilityTimes();
   void setRelationSwitches(bool refresh, bool units, bool download);

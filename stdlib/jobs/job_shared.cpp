@@ -366,6 +366,12 @@ std::int32_t JobPhases::requestsInProgress() const {
   return count;
 }
 
+bool JobPhases::deviceChecked() {
+  auto model = online();
+  auto wrapper = model ? plat::query<IFDTCommWrapper>(model->HARTComm()) : nullptr;
+  return wrapper && wrapper->CheckConnection();
+}
+
 void JobPhases::disconnect() {
   plat::ignoreErrors([&] {
     if (auto w = plat::query<IFDTCommWrapper>(online()->HARTComm())) w->DisConnect();

@@ -1,5 +1,6 @@
 // The upload job: the device's parameters read into the online data set and copied into the
 // offline one.
+#include "stdlib/hostdata/data_set_state.h"
 #include "stdlib/jobs/job_phases.h"
 
 namespace VXRHCRVH__000Vav {
@@ -38,8 +39,7 @@ void JobPhases::DoStartUpload(Job& job) {
   }
   trace("Upload Job: Prepare Start");
   progress(text(jtPreparingUpload), 0, true);
-  auto wrapper = plat::query<IFDTCommWrapper>(model->HARTComm());
-  if (!wrapper || !wrapper->CheckConnection()) {
+  if (!deviceChecked()) {
     hideProgress();
     job.JobStatus = jsFailed;
     return;
@@ -70,10 +70,16 @@ void JobPhases::DoStartUpload(Job& job) {
       auto object = db->ReadObject(d.get());
       if (!object) continue;
       auto v = object->MakeVariable();
+      // An error the variable holds (from before the upload, or from a read the start's own
+      // evaluation made, which leaves the variable counted as read) is cleared, and the
+      // variable counts as unread again: the upload reads it itself, so that a failed read is
+      // still a failure at the end and never a value the device sent.
       if (v->ErrorCode() != 0) {
         v->ErrorCode(0);
         v->ErrorText("");
+        v->Available(false);
         db->WriteObject(v->MakeObject().get());
+        db->SetVariableAvailable(d.get(), false);
         object = v->MakeObject();
       }
       item->obj(object.get());
@@ -245,6 +251,7 @@ void JobPhases::DoEndUpload(Job& job) {
   auto offGui = guiOf(offline().get());
   auto items = menu->Items();
   const std::int32_t count = items->Count();
+  bool copied = false;
   for (std::int32_t i = 1; i <= count; ++i) {
     if (!job.JobErrors)
       progress(text(jtUploadData), CAsnycDataHandler::ScaleProgress(i - 1, count, 85, 100), true);
@@ -267,6 +274,7 @@ void JobPhases::DoEndUpload(Job& job) {
     if (v->ErrorCode() != 0 || !v->Available()) continue;
     offDb->WriteObject(item->obj().get());
     offGui->ShowObject(item->obj().get());
+    copied = true;
   }
   restoreAvailabilityTimes();
   if (job.JobStatus == jsFailed) job.JobErrors = true;
@@ -274,6 +282,13 @@ void JobPhases::DoEndUpload(Job& job) {
   if (!job.JobErrors && job.JobStatus != jsFailed) ResetConfigurationChangedFlag();
   hideProgress();
   const bool success = job.JobStatus != jsFailed && !job.JobErrors;
+  // A failed upload that brought some of the device's values leaves them beside values it did
+  // not read: the data set is a modified one, never one with all its data loaded.
+  if (!success && copied)
+    plat::ignoreErrors([&] {
+      modFDTDataModel::SetDataSetState(offline().get(), modFDTDataModel::kDataSetValidModified);
+      modFDTDataModel::SetStorageState(offline().get(), 0);
+    });
   end(success);
   SendUploadFinished(job, success);
   job.JobStatus = jsFinished;

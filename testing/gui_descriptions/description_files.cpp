@@ -251,7 +251,7 @@ constexpr ExternModule kExternModules[] = {
      kTrendModule,
      kTrendFunction,
      "CRVHARTSDKTrend2.ctrlStdTrend",
-     {"Trend", "Trend", "Trend", "Тренд"},
+     {"Trend recorder", "Trendschreiber", "Trend recorder", "Регистратор тренда"},
      kTrendInitialisation},
 };
 std::vector<const ExternModule*> externModulesOf(const ModelContent& m) {

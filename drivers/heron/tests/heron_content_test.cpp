@@ -71,7 +71,9 @@ TEST_F(HeronContent, UnitRelationsNameTheirUnitAndTheVariablesItGives) {
     std::string unit;
     Names reread;
   };
+  // The trend's copies of the level and the distance follow the level unit too.
   const Names distance = Names{"level_value",
+                               "level_value_Trend",
                                "lvl_minimum_span",
                                "lvl_upper_sensor_limit",
                                "lvl_lower_sensor_limit",
@@ -79,6 +81,7 @@ TEST_F(HeronContent, UnitRelationsNameTheirUnitAndTheVariablesItGives) {
                                "lvl_set4mA",
                                "head_value",
                                "distance_value",
+                               "distance_value_Trend",
                                "Range",
                                "RangeCopy",
                                "radius",
@@ -120,7 +123,7 @@ TEST_F(HeronContent, UnitRelationsNameTheirUnitAndTheVariablesItGives) {
       {"unit_rt", "Runtime_units", {"RunTime"}},
       {"UnitRelLastRead", "Lastreadunit", {"Lastread"}},
   };
-  ASSERT_EQ(distance.size(), 75u);
+  ASSERT_EQ(distance.size(), 77u);
   for (const Case& c : cases) {
     auto relation = create<_CUnit>();
     relation->Reread(foreignSet().get());

@@ -51,8 +51,11 @@ class HostVariableForwarder final : public Implements<sdk::ISDKObserverCallback>
   KWGenericDtmGui* control_;
 };
 
-KWGenericDtmGui::KWGenericDtmGui()
+KWGenericDtmGui::KWGenericDtmGui() : KWGenericDtmGui(std::make_unique<CGuiPanelManager>()) {}
+
+KWGenericDtmGui::KWGenericDtmGui(std::unique_ptr<CGuiPanelManager> panels)
     : ControlFaces(FrameLibraryInstance(), kControlDialog),
+      panels_(std::move(panels)),
       forwarder_(makeObject<HostVariableForwarder>(this)) {
   // The display controls measure their labels and values in rich-edit windows, whose class the
   // frame makes available for the whole process.
@@ -78,7 +81,7 @@ HRESULT KWGenericDtmGui::Initialize(sdk::typeSDKModuleIdentifier moduleID, std::
     moduleId_ = std::string(moduleID);
     functionId_ = lFunctionId;
     initString_ = std::string(bstrInitialization);
-    panels_.SetSdkContext(moduleId_, functionId_, initString_, pSDKManager);
+    panels_->SetSdkContext(moduleId_, functionId_, initString_, pSDKManager);
     if (!pSDKManager) return;
     ComPtr<sdk::ISDKDDInformation> information;
     if (failed(pSDKManager->get_DDInformation(information.put())) || !information) return;
@@ -159,23 +162,22 @@ void KWGenericDtmGui::onStartTick() {
   ++ticks_;
   if (ticks_ != 1 || built_) return;
   const HRESULT hr =
-      panels_.BuildGui(dataPath_, descriptionFile_, localisationFile_, language_, functionId_,
-                       static_cast<IKWGenericDtmGui*>(this), GetDlgItem(hWnd(), kSplashItem));
+      panels_->BuildGui(dataPath_, descriptionFile_, localisationFile_, language_, functionId_,
+                        static_cast<IKWGenericDtmGui*>(this), GetDlgItem(hWnd(), kSplashItem));
   if (hr == S_OK) {
     while (statusChanged_) {
       statusChanged_ = false;
-      panels_.OnConnectionStatusChange(busId_ ? *busId_ : std::string(), status_);
+      panels_->OnConnectionStatusChange(busId_ ? *busId_ : std::string(), status_);
     }
     built_ = 1;
   }
-  panels_.SetLayoutSuppressed(false);
+  panels_->SetLayoutSuppressed(false);
   for (const int id : kLoadingViewItems)
     if (const HWND item = GetDlgItem(hWnd(), id)) ShowWindow(item, SW_HIDE);
   if (splash_) DeleteObject(splash_);
   splash_ = 0;
   if (const HWND picture = GetDlgItem(hWnd(), kSplashItem)) DestroyWindow(picture);
-  splashWindow_ = 0;
-  const RECT r = panels_.GetControlRect();
+  const RECT r = panels_->GetControlRect();
   MoveWindow(hWnd(), r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1);
   MoveWindow(hWnd(), r.left, r.top, r.right - r.left, r.bottom - r.top);
   ShowWindow(hWnd(), SW_SHOW);
@@ -190,50 +192,50 @@ HRESULT KWGenericDtmGui::OnConnectionStatusChange(std::string_view BusID, std::i
     statusChanged_ = true;
   }
   if (built_)
-    panels_.OnConnectionStatusChange(BusID, iStatus);
+    panels_->OnConnectionStatusChange(BusID, iStatus);
   else
-    panels_.StoreConnection(BusID, iStatus);
+    panels_->StoreConnection(BusID, iStatus);
   return S_OK;
 }
 
 HRESULT KWGenericDtmGui::OnIdle(std::int32_t lCount, std::int16_t* bReturn) {
-  panels_.OnIdle(lCount, bReturn);
+  panels_->OnIdle(lCount, bReturn);
   return S_OK;
 }
 
 HRESULT KWGenericDtmGui::QueryDestroyModule(sdk::typeSDKModuleIdentifier moduleID,
                                             std::int32_t* lResult) {
-  panels_.QueryDestroyModule(moduleID, lResult);
+  panels_->QueryDestroyModule(moduleID, lResult);
   return S_OK;
 }
 
 HRESULT KWGenericDtmGui::QueryDisconnect(std::int32_t* lResult) {
-  panels_.QueryDisconnect(lResult);
+  panels_->QueryDisconnect(lResult);
   return S_OK;
 }
 
 HRESULT KWGenericDtmGui::Disconnect() {
   if (disconnected_) return S_OK;
   for (CTreeDtmObject& link : links_) link.DetachAll();
-  panels_.Disconnect(false);
-  panels_.SetSdkContext(moduleId_, functionId_, initString_, nullptr);
-  panels_.setLastFocusWindow(0);
+  panels_->Disconnect(false);
+  panels_->SetSdkContext(moduleId_, functionId_, initString_, nullptr);
+  panels_->setLastFocusWindow(0);
   disconnected_ = 1;
   return S_OK;
 }
 
 void KWGenericDtmGui::changeWriteState(bool before) {
-  if (writable() != before) panels_.SetWriteHandling(writable());
+  if (writable() != before) panels_->SetWriteHandling(writable());
 }
 
 HRESULT KWGenericDtmGui::LockGUI() {
   if (lockAll_) {
     const bool before = writable();
     guiUnlocked_ = false;
-    panels_.LockGui(true);
+    panels_->LockGui(true);
     changeWriteState(before);
   } else {
-    panels_.LockGui(false);
+    panels_->LockGui(false);
   }
   return S_OK;
 }
@@ -242,28 +244,28 @@ HRESULT KWGenericDtmGui::UnlockGUI() {
   if (lockAll_) {
     const bool before = writable();
     guiUnlocked_ = true;
-    panels_.UnlockGui(true);
+    panels_->UnlockGui(true);
     changeWriteState(before);
   } else {
-    panels_.UnlockGui(false);
+    panels_->UnlockGui(false);
   }
   return S_OK;
 }
 
 HRESULT KWGenericDtmGui::OnLanguageIDChange(std::string_view bstrNewLanguageID) {
-  panels_.ChangeLanguage(bstrNewLanguageID);
+  panels_->ChangeLanguage(bstrNewLanguageID);
   return S_OK;
 }
 
 HRESULT KWGenericDtmGui::GetSubModules(Variant* varModuleList) {
-  return panels_.GetSubModules(varModuleList);
+  return panels_->GetSubModules(varModuleList);
 }
 
 HRESULT KWGenericDtmGui::Update(sdk::SDKHANDLE hObserver, const Variant& varNewValue) {
   if (hObserver == 2) {
     std::string text;
     const HRESULT hr = boundary([&] { text = varNewValue.deref().changeType(VT_BSTR).str(); });
-    if (hr == S_OK) panels_.SetToolbarText(text);
+    if (hr == S_OK) panels_->SetToolbarText(text);
     return hr;
   }
   std::int32_t value = 0;
@@ -281,12 +283,12 @@ HRESULT KWGenericDtmGui::Update(sdk::SDKHANDLE hObserver, const Variant& varNewV
 HRESULT KWGenericDtmGui::put_Result(const Variant& v) {
   ComPtr<sdk::ISDKLabelModule> labelModule;
   ignoreErrors([&] { labelModule = query<sdk::ISDKLabelModule>(v.deref().objectPtr()); });
-  panels_.SetLabelModule(labelModule.get());
+  panels_->SetLabelModule(labelModule.get());
   return S_OK;
 }
 
 HRESULT KWGenericDtmGui::NavigateTreePath(std::string_view path) {
-  panels_.ExpandTreePath(path);
+  panels_->ExpandTreePath(path);
   return S_OK;
 }
 
@@ -321,10 +323,10 @@ void KWGenericDtmGui::activateMdiChild() {
 bool KWGenericDtmGui::onSetFocus(HWND losing) {
   if (!site()) return false;
   if (losing && (losing == hWnd() || IsChild(hWnd(), losing))) return false;
-  if (const HWND last = panels_.lastFocusWindow())
+  if (const HWND last = panels_->lastFocusWindow())
     MoveFocus(0, last);
   else
-    panels_.FocusNavigation();
+    panels_->FocusNavigation();
   return true;
 }
 
@@ -359,8 +361,7 @@ bool KWGenericDtmGui::dialogMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRES
   switch (msg) {
     case WM_INITDIALOG:
       ShowWindow(hWnd(), SW_SHOW);
-      panels_.Create(hWnd());
-      splashWindow_ = GetDlgItem(hWnd(), kSplashItem);
+      panels_->Create(hWnd());
       result = TRUE;
       return true;
     case WM_TIMER:
@@ -382,7 +383,7 @@ bool KWGenericDtmGui::dialogMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRES
       result = 0;
       return true;
     case WM_KW_SAVELASTACTIVEWND:
-      panels_.setLastFocusWindow(static_cast<HWND>(lParam));
+      panels_->setLastFocusWindow(static_cast<HWND>(lParam));
       result = 0;
       return true;
     case WM_KW_ACTIVATEMDICHILD:
@@ -391,7 +392,7 @@ bool KWGenericDtmGui::dialogMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRES
       return true;
     default: break;
   }
-  return panels_.ProcessWindowMessage(hWnd(), msg, wParam, lParam, result);
+  return panels_->ProcessWindowMessage(hWnd(), msg, wParam, lParam, result);
 }
 
 }  // namespace CRVH__000GenericDtmFrame

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,8 @@ class KWGenericDtmGui final
           GuiFrameworkContracts::ISTDGUIModuleNavigateCB> {
  public:
   KWGenericDtmGui();
+  // On a panel manager of the caller's (a test's, which watches what the control asks of it).
+  explicit KWGenericDtmGui(std::unique_ptr<CGuiPanelManager> panels);
   ~KWGenericDtmGui() override;
 
   // IKWGenericDtmGui
@@ -94,8 +97,8 @@ class KWGenericDtmGui final
   // The key and mouse messages before they are dispatched (frame_keyboard.h).
   bool PreTranslateMessage(const plat::MSG& msg) override;
 
-  // For white-box tests.
-  CGuiPanelManager& panelManager() { return panels_; }
+  CGuiPanelManager& panelManager() { return *panels_; }
+  // What the control holds, as its state shows it.
   bool writable() const { return userLevel_ != 0 && dataSetUnlocked_ && guiUnlocked_; }
   bool built() const { return built_ != 0; }
   bool lockAll() const { return lockAll_; }
@@ -104,7 +107,6 @@ class KWGenericDtmGui final
   const std::string& descriptionFile() const { return descriptionFile_; }
   const std::string& localisationFile() const { return localisationFile_; }
   const std::string& dataPath() const { return dataPath_; }
-  plat::HWND splashWindow() const { return splashWindow_; }
 
  protected:
   bool dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,
@@ -118,7 +120,7 @@ class KWGenericDtmGui final
   bool onSetFocus(plat::HWND losing);
   void changeWriteState(bool before);
 
-  CGuiPanelManager panels_;
+  std::unique_ptr<CGuiPanelManager> panels_;
   std::int32_t built_ = 0;
   std::int32_t disconnected_ = 0;
   std::string moduleId_;
@@ -140,7 +142,6 @@ class KWGenericDtmGui final
   std::string language_;
   std::string splashFile_ = "\\SplashLogo.bmp";
   plat::HBITMAP splash_ = 0;
-  plat::HWND splashWindow_ = 0;
   plat::ComPtr<HostVariableForwarder> forwarder_;
 };
 

@@ -16,9 +16,6 @@ namespace gx = CRVH__000GUIXMLREADERLib;
 
 namespace {
 
-std::string number(std::int64_t n) { return std::to_string(n); }
-std::string flag(bool b) { return b ? "1" : "0"; }
-
 std::string lowered(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -67,9 +64,6 @@ void moveTo(HWND window, const RECT& r) {
   MoveWindow(window, r.left, r.top, std::max(0, r.width()), std::max(0, r.height()));
 }
 
-// The command the menu bar control translates a key message for.
-constexpr WPARAM kForwardKeyCommand = 1230;
-
 }  // namespace
 
 std::int32_t MruLimitSetting(std::string_view value, std::int32_t limit) {
@@ -113,7 +107,6 @@ CGuiPanelManager::~CGuiPanelManager() {
 
 HRESULT CGuiPanelManager::Create(HWND control) {
   if (!control) return E_POINTER;
-  record("Create");
   control_ = control;
   GetWindowRectInParent(control, &controlRect_);
   try {
@@ -296,10 +289,6 @@ void CGuiPanelManager::SetOnlineMode(std::int32_t mode) {
 HRESULT CGuiPanelManager::BuildGui(std::string_view dataPath, std::string_view descriptionFile,
                                    std::string_view localisationFile, std::string_view language,
                                    std::int32_t functionId, Unknown* control, HWND progressWindow) {
-  record("BuildGui " + std::string(dataPath) + " " + std::string(descriptionFile) + " " +
-         std::string(localisationFile) + " " + std::string(language) + " " + number(functionId) +
-         " " + (control ? "control" : "Nothing") + " " + number(progressWindow != 0));
-  if (buildAnswer_) return *buildAnswer_;
   return buildGui(dataPath, descriptionFile, localisationFile, language, functionId, control,
                   progressWindow);
 }
@@ -577,13 +566,10 @@ HRESULT CGuiPanelManager::SetSdkContext(std::string_view moduleId, std::int32_t 
   initString_ = std::string(initString);
   ddProcessing_ = nullptr;
   if (manager && failed(manager->get_DDProcessing(ddProcessing_.put()))) ddProcessing_ = nullptr;
-  record("SetSdkContext " + std::string(moduleId) + " " + number(functionId) + " \"" +
-         std::string(initString) + "\" " + (manager ? "manager" : "Nothing"));
   return S_OK;
 }
 
 HRESULT CGuiPanelManager::FocusNavigation() {
-  record("FocusNavigation");
   if (const HWND tree = GetNavigationWindow(); tree && IsWindow(tree)) {
     SetFocus(tree);
     lastFocus_ = tree;
@@ -591,10 +577,7 @@ HRESULT CGuiPanelManager::FocusNavigation() {
   return S_OK;
 }
 
-void CGuiPanelManager::SetLayoutSuppressed(bool suppressed) {
-  layoutSuppressed_ = suppressed;
-  record("SetLayoutSuppressed " + flag(suppressed));
-}
+void CGuiPanelManager::SetLayoutSuppressed(bool suppressed) { layoutSuppressed_ = suppressed; }
 
 void CGuiPanelManager::setLastFocusWindow(HWND window) { lastFocus_ = window; }
 
@@ -658,22 +641,10 @@ bool CGuiPanelManager::ProcessWindowMessage(HWND window, UINT msg, WPARAM wParam
 // ---- The keyboard ----------------------------------------------------------------------------
 
 bool CGuiPanelManager::PreTranslateMessage(const MSG& msg) {
-  const HWND menuBar = keyboard_.menuBar;
-  if (!menuBar) return menuBarEnabled_ && menubar_.ForwardKey(&msg);
-  if (!IsWindow(menuBar)) return false;
-  LRESULT translated = 0;
-  ignoreErrors([&] {
-    translated =
-        SendMessage(menuBar, WM_COMMAND, kForwardKeyCommand, reinterpret_cast<LPARAM>(&msg));
-  });
-  return translated != 0;
+  return menuBarEnabled_ && menubar_.ForwardKey(&msg);
 }
 
 HWND CGuiPanelManager::GetActiveDisplayWindow(bool* isModule) const {
-  if (keyboard_.display) {
-    if (isModule) *isModule = keyboard_.displayIsModule;
-    return keyboard_.display;
-  }
   if (isModule) *isModule = false;
   HWND window = 0;
   ignoreErrors([&] { window = display_.GetActiveDisplayWindow(isModule); });
@@ -681,7 +652,6 @@ HWND CGuiPanelManager::GetActiveDisplayWindow(bool* isModule) const {
 }
 
 HWND CGuiPanelManager::GetNavigationWindow() const {
-  if (keyboard_.navigation) return keyboard_.navigation;
   HWND window = 0;
   ignoreErrors([&] { window = const_cast<CGuiNavigationHost&>(navigation_).GetControlWindow(); });
   return window;

@@ -17,8 +17,8 @@
 // - Disconnect drops the displays, suspends (or, for good, detaches) the tree's observations,
 //   lets the header go and then either disables the tree and the control window (kept for a
 //   reconnection) or disconnects the menu bar and destroys every panel.
-// - Every member the control calls writes its call down in calls(), as the control's tests read
-//   them. BuildGui answers a test's fixed answer without building when one is set.
+// - The members the control calls, and those of the keyboard, are virtual: the control's tests
+//   put a panel manager of their own behind it.
 // Everything runs on the frame's apartment thread.
 #pragma once
 
@@ -76,31 +76,32 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   CGuiPanelManager(const CGuiPanelManager&) = delete;
   CGuiPanelManager& operator=(const CGuiPanelManager&) = delete;
 
-  HRESULT Create(plat::HWND control);
-  HRESULT SetSdkContext(std::string_view moduleId, std::int32_t functionId,
-                        std::string_view initString, SdkTypeCatalog::ISDKManager* manager);
-  HRESULT BuildGui(std::string_view dataPath, std::string_view descriptionFile,
-                   std::string_view localisationFile, std::string_view language,
-                   std::int32_t functionId, plat::Unknown* control, plat::HWND progressWindow);
-  HRESULT OnConnectionStatusChange(std::string_view busId, std::int32_t status);
-  HRESULT StoreConnection(std::string_view busId, std::int32_t status);
-  HRESULT OnIdle(std::int32_t count, std::int16_t* more);
-  HRESULT QueryDestroyModule(std::string_view moduleId, std::int32_t* result);
-  HRESULT QueryDisconnect(std::int32_t* result);
-  HRESULT Disconnect(bool keepForReconnect);
-  HRESULT LockGui(bool withPages);
-  HRESULT UnlockGui(bool withPages);
-  HRESULT ChangeLanguage(std::string_view language);
-  HRESULT GetSubModules(plat::Variant* modules);
-  HRESULT SetLabelModule(SdkTypeCatalog::ISDKLabelModule* labelModule);
-  HRESULT ExpandTreePath(std::string_view path);
-  HRESULT SetToolbarText(std::string_view text);
-  HRESULT SetWriteHandling(bool writable);
-  HRESULT FocusNavigation();
+  virtual HRESULT Create(plat::HWND control);
+  virtual HRESULT SetSdkContext(std::string_view moduleId, std::int32_t functionId,
+                                std::string_view initString, SdkTypeCatalog::ISDKManager* manager);
+  virtual HRESULT BuildGui(std::string_view dataPath, std::string_view descriptionFile,
+                           std::string_view localisationFile, std::string_view language,
+                           std::int32_t functionId, plat::Unknown* control,
+                           plat::HWND progressWindow);
+  virtual HRESULT OnConnectionStatusChange(std::string_view busId, std::int32_t status);
+  virtual HRESULT StoreConnection(std::string_view busId, std::int32_t status);
+  virtual HRESULT OnIdle(std::int32_t count, std::int16_t* more);
+  virtual HRESULT QueryDestroyModule(std::string_view moduleId, std::int32_t* result);
+  virtual HRESULT QueryDisconnect(std::int32_t* result);
+  virtual HRESULT Disconnect(bool keepForReconnect);
+  virtual HRESULT LockGui(bool withPages);
+  virtual HRESULT UnlockGui(bool withPages);
+  virtual HRESULT ChangeLanguage(std::string_view language);
+  virtual HRESULT GetSubModules(plat::Variant* modules);
+  virtual HRESULT SetLabelModule(SdkTypeCatalog::ISDKLabelModule* labelModule);
+  virtual HRESULT ExpandTreePath(std::string_view path);
+  virtual HRESULT SetToolbarText(std::string_view text);
+  virtual HRESULT SetWriteHandling(bool writable);
+  virtual HRESULT FocusNavigation();
   // The stored position of the control window inside its parent (kept from its WM_MOVE and
   // WM_SIZE).
   plat::RECT GetControlRect() const { return controlRect_; }
-  void SetLayoutSuppressed(bool suppressed);
+  virtual void SetLayoutSuppressed(bool suppressed);
   bool layoutSuppressed() const { return layoutSuppressed_; }
   plat::HWND lastFocusWindow() const { return lastFocus_; }
   void setLastFocusWindow(plat::HWND window);
@@ -162,15 +163,7 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   // The header's height as the layout computes it.
   std::int32_t HeaderHeight();
 
-  // What the recorded members were called with, in order ("BuildGui <path> ...").
-  const std::vector<std::string>& calls() const { return calls_; }
-  void clearCalls() { calls_.clear(); }
-  // BuildGui answers this without building (for tests of the control).
-  void setBuildAnswer(HRESULT answer) { buildAnswer_ = answer; }
-  void setControlRect(const plat::RECT& r) { controlRect_ = r; }
-
  private:
-  void record(std::string call) { calls_.push_back(std::move(call)); }
   HRESULT buildGui(std::string_view dataPath, std::string_view descriptionFile,
                    std::string_view localisationFile, std::string_view language,
                    std::int32_t functionId, plat::Unknown* control, plat::HWND progressWindow);
@@ -243,8 +236,6 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   std::string dataDirectory_;
   std::string startModule_;
   CGuiStartupSettings settings_;
-  std::optional<HRESULT> buildAnswer_;
-  std::vector<std::string> calls_;
 
   // ---- The tree's events (panel_tree_events.cpp) ---------------------------------------------
   // The SDK menu path of the selected page, the observers of expanded tree items, the generated
@@ -268,8 +259,6 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   std::int32_t enteredItem() const { return enteredItem_; }
   // Set by a collapsed tree item (and at construction); the next selection is processed then.
   bool collapseSeen() const { return collapsed_; }
-  // The process the last help command started; 0 when it started none.
-  int lastHelpProcess() const { return helpProcess_; }
 
  private:
   // The item and its ancestors up to (not including) the stop handle, the item first.
@@ -281,8 +270,6 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   HRESULT renameGeneratedElements(std::int32_t module, std::int32_t item);
   plat::LRESULT navigate(std::uint32_t command);
   void showHelp(std::int32_t kind);
-
-  int helpProcess_ = 0;
 
   // ---- Selection, commands and the session (panel_selection.cpp, panel_session.cpp) --------
   // The pages and module displays the tree selects, with the list of page displays kept alive
@@ -331,24 +318,12 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   // The menu bar's accelerators: the message goes to the menu bar control's window (WM_COMMAND
   // 1230 with the message as lParam); true when the control translated it, false without a
   // menu bar and on any failure.
-  bool PreTranslateMessage(const plat::MSG& msg);
+  virtual bool PreTranslateMessage(const plat::MSG& msg);
   // The display shown now: a page's control window, or a module display's own window with
   // isModule set; 0 when none is shown.
-  plat::HWND GetActiveDisplayWindow(bool* isModule) const;
+  virtual plat::HWND GetActiveDisplayWindow(bool* isModule) const;
   // The navigation tree's window; 0 without one.
-  plat::HWND GetNavigationWindow() const;
-  // Windows that stand in for the hosts' (tests of the keyboard without the panels); a window
-  // not given is the host's.
-  struct KeyboardWindows {
-    plat::HWND menuBar = 0;
-    plat::HWND navigation = 0;
-    plat::HWND display = 0;
-    bool displayIsModule = false;
-  };
-  void setKeyboardWindows(const KeyboardWindows& windows) { keyboard_ = windows; }
-
- private:
-  KeyboardWindows keyboard_;
+  virtual plat::HWND GetNavigationWindow() const;
 };
 
 }  // namespace CRVH__000GenericDtmFrame

@@ -20,22 +20,13 @@ using namespace plat;
 namespace sdk = SdkTypeCatalog;
 namespace gx = CRVH__000GUIXMLREADERLib;
 
-namespace {
-
-std::string recordedNumber(std::int64_t n) { return std::to_string(n); }
-std::string recordedFlag(bool b) { return b ? "1" : "0"; }
-
-}  // namespace
-
 HRESULT CGuiPanelManager::StoreConnection(std::string_view busId, std::int32_t status) {
   busId_ = std::string(busId);
   status_ = status;
-  record("StoreConnection " + std::string(busId) + " " + recordedNumber(status));
   return S_OK;
 }
 
 HRESULT CGuiPanelManager::OnConnectionStatusChange(std::string_view busId, std::int32_t status) {
-  record("OnConnectionStatusChange " + std::string(busId) + " " + recordedNumber(status));
   // 1. A status equal to the last one changes nothing.
   if (status == lastReportedStatus_) return S_OK;
   lastReportedStatus_ = status;
@@ -73,7 +64,6 @@ void CGuiPanelManager::setPanelStyles(bool enabled) {
 }
 
 HRESULT CGuiPanelManager::Disconnect(bool keepForReconnect) {
-  record("Disconnect " + recordedFlag(keepForReconnect));
   // 1. The displays go.
   ignoreErrors([&] { display_.DropAll(); });
   // 2. The selected item is saved for the restore (its page comes back, and the path of its
@@ -128,13 +118,11 @@ void CGuiPanelManager::RestoreAfterDisabling() {
 
 HRESULT CGuiPanelManager::OnIdle(std::int32_t count, std::int16_t* more) {
   if (more) *more = 0;
-  record("OnIdle " + recordedNumber(count));
   ignoreErrors([&] { display_.OnIdleAll(count, more); });
   return S_OK;
 }
 
 HRESULT CGuiPanelManager::QueryDestroyModule(std::string_view moduleId, std::int32_t* result) {
-  record("QueryDestroyModule " + std::string(moduleId));
   if (!result) return E_POINTER;
   *result = sdk::sdkQDRDisconnectPrepared;
   std::int32_t answer = sdk::sdkQDRDisconnectPrepared;
@@ -144,7 +132,6 @@ HRESULT CGuiPanelManager::QueryDestroyModule(std::string_view moduleId, std::int
 }
 
 HRESULT CGuiPanelManager::QueryDisconnect(std::int32_t* result) {
-  record("QueryDisconnect");
   if (!result) return E_POINTER;
   *result = sdk::sdkQDRDisconnectPrepared;
   std::int32_t answer = sdk::sdkQDRDisconnectPrepared;
@@ -153,7 +140,6 @@ HRESULT CGuiPanelManager::QueryDisconnect(std::int32_t* result) {
 }
 
 HRESULT CGuiPanelManager::LockGui(bool withPages) {
-  record("LockGui " + recordedFlag(withPages));
   ignoreErrors([&] { display_.LockAll(withPages); },
                [&] {
                  if (withPages) header_.LockGUI();
@@ -162,7 +148,6 @@ HRESULT CGuiPanelManager::LockGui(bool withPages) {
 }
 
 HRESULT CGuiPanelManager::UnlockGui(bool withPages) {
-  record("UnlockGui " + recordedFlag(withPages));
   ignoreErrors([&] { display_.UnlockAll(withPages); },
                [&] {
                  if (withPages) header_.UnlockGUI();
@@ -171,7 +156,6 @@ HRESULT CGuiPanelManager::UnlockGui(bool withPages) {
 }
 
 HRESULT CGuiPanelManager::SetWriteHandling(bool writable) {
-  record("SetWriteHandling " + recordedFlag(writable));
   ignoreErrors([&] { display_.SetWriteHandlingAll(writable); },
                [&] { toolbar_.SetWriteHandling(writable); });
   return S_OK;
@@ -180,7 +164,6 @@ HRESULT CGuiPanelManager::SetWriteHandling(bool writable) {
 // ---- the language ------------------------------------------------------------------------------
 
 HRESULT CGuiPanelManager::ChangeLanguage(std::string_view language) {
-  record("ChangeLanguage " + std::string(language));
   if (language == language_) return S_OK;
   languageChanging_ = true;
   if (presentation_.OnLanguageIDChange(language, 0) == 0) {
@@ -225,7 +208,6 @@ void CGuiPanelManager::reloadModuleMenu() {
 // ---- small services ----------------------------------------------------------------------------
 
 HRESULT CGuiPanelManager::GetSubModules(Variant* modules) {
-  record("GetSubModules");
   if (!modules) return E_POINTER;
   *modules = Variant();
   return boundary([&] { return display_.GetSubModules(modules); });
@@ -233,18 +215,15 @@ HRESULT CGuiPanelManager::GetSubModules(Variant* modules) {
 
 HRESULT CGuiPanelManager::SetLabelModule(SdkTypeCatalog::ISDKLabelModule* labelModule) {
   labelModule_ = labelModule;
-  record(std::string("SetLabelModule ") + (labelModule ? "module" : "Nothing"));
   return S_OK;
 }
 
 HRESULT CGuiPanelManager::ExpandTreePath(std::string_view path) {
-  record("ExpandTreePath " + std::string(path));
   if (!path.empty()) navigation_.ExpandTreePath(path);
   return S_OK;
 }
 
 HRESULT CGuiPanelManager::SetToolbarText(std::string_view text) {
-  record("SetToolbarText " + std::string(text));
   ignoreErrors([&] { toolbar_.SetText(text); });
   return S_OK;
 }

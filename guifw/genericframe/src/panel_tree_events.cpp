@@ -351,7 +351,6 @@ LRESULT CGuiPanelManager::navigate(std::uint32_t command) {
 }
 
 void CGuiPanelManager::showHelp(std::int32_t kind) {
-  helpProcess_ = 0;
   const auto user = query<sdk::ISDKUserInteraction>(manager_);
   if (!user) return;
   std::int16_t enabled = 0;
@@ -363,7 +362,10 @@ void CGuiPanelManager::showHelp(std::int32_t kind) {
   presentation_.GetHelpDocument(kind, &document, &anchor);
   if (document.empty()) return;
   if (presentation_.GetHelpProgram(kind, &program) != S_OK) program.clear();
-  helpProcess_ = program.empty() ? openDocument(document) : startProgram(program, document);
+  if (program.empty())
+    openDocument(document);
+  else
+    startProgram(program, document);
 }
 
 }  // namespace CRVH__000GenericDtmFrame

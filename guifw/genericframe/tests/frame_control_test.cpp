@@ -6,6 +6,7 @@
 
 #include "guifw/genericframe/src/frame_resources.h"
 #include "guifw/genericframe/src/generic_dtm_gui.h"
+#include "guifw/genericframe/tests/recording_panel_manager.h"
 #include "platform/draw/picture_files.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
@@ -37,6 +38,7 @@ class FrameControlTest : public ::testing::Test {
  protected:
   FrameControlTest() {
     ui::registerAxHostClass();
+    frame_testing::registerRecordingFrame();
     static const ATOM atom = RegisterClass({"FrameControlTestWindow", &recordingProc});
     EXPECT_NE(atom, 0);
     frameMessages().clear();
@@ -44,8 +46,8 @@ class FrameControlTest : public ::testing::Test {
         CreateWindowEx(0, "FrameControlTestWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 900, 700, 0);
     child = CreateWindowEx(0x40 /* WS_EX_MDICHILD */, "FrameControlTestWindow", "",
                            WS_CHILD | WS_VISIBLE, 0, 0, 860, 660, client);
-    host = CreateWindowEx(0, kAxHostClass, kGenericDtmGuiProgId, WS_CHILD | WS_VISIBLE, 0, 0, 800,
-                          600, child);
+    host = CreateWindowEx(0, kAxHostClass, frame_testing::kRecordingFrameProgId,
+                          WS_CHILD | WS_VISIBLE, 0, 0, 800, 600, child);
     module = query<sdk::ISDKModule>(ui::hostedControl(host));
     EXPECT_TRUE(module);
     control = static_cast<KWGenericDtmGui*>(module.get());
@@ -54,8 +56,8 @@ class FrameControlTest : public ::testing::Test {
       manager->knows(sdk::sdkAToffline, name);
     manager->languageIdentifier("de");
     // The dialog was made when the control was hosted.
-    EXPECT_EQ(control->panelManager().calls(), (Calls{"Create"}));
-    control->panelManager().clearCalls();
+    EXPECT_EQ(frame_testing::recordingPanels(*control).calls, (Calls{"Create"}));
+    frame_testing::recordingPanels(*control).calls.clear();
   }
   ~FrameControlTest() override {
     if (module) module->Disconnect();
@@ -71,8 +73,8 @@ class FrameControlTest : public ::testing::Test {
     manager->dataPath(folder.path());
   }
   Calls panels() {
-    Calls c = control->panelManager().calls();
-    control->panelManager().clearCalls();
+    Calls c = frame_testing::recordingPanels(*control).calls;
+    frame_testing::recordingPanels(*control).calls.clear();
     return c;
   }
   bool called(const Calls& calls, std::string_view call) {
@@ -93,7 +95,7 @@ class FrameControlTest : public ::testing::Test {
 
 TEST_F(FrameControlTest, StartsWithTheSplashCentredAndBuildsAtTheFirstTick) {
   withDataPath();
-  control->panelManager().setBuildAnswer(S_OK);
+  frame_testing::recordingPanels(*control).buildAnswer = S_OK;
   ASSERT_EQ(module->Initialize("frame", 7, "VadadeName=dev.xml", manager.get()), S_OK);
   EXPECT_NE(SendMessage(item(kSplashItem), STM_GETIMAGE, 0, 0), 0) << "the splash is shown";
   // The loading view's group sits in the middle of the control window.
@@ -168,21 +170,22 @@ TEST_F(FrameControlTest, LockGuiAllLocksWithPages) {
   };
   withDataPath();
   for (const Case& c : cases) {
-    auto frame = makeObject<KWGenericDtmGui>();
+    auto frame =
+        makeObject<KWGenericDtmGui>(std::make_unique<frame_testing::RecordingPanelManager>());
     frame->Initialize("frame", 1, c.init, manager.get());
-    frame->panelManager().clearCalls();
+    frame_testing::recordingPanels(*frame).calls.clear();
     EXPECT_EQ(frame->LockGUI(), S_OK);
-    EXPECT_EQ(frame->panelManager().calls(), c.lock) << c.init;
-    frame->panelManager().clearCalls();
+    EXPECT_EQ(frame_testing::recordingPanels(*frame).calls, c.lock) << c.init;
+    frame_testing::recordingPanels(*frame).calls.clear();
     EXPECT_EQ(frame->UnlockGUI(), S_OK);
-    EXPECT_EQ(frame->panelManager().calls(), c.unlock) << c.init;
+    EXPECT_EQ(frame_testing::recordingPanels(*frame).calls, c.unlock) << c.init;
     frame->Disconnect();
   }
 }
 
 TEST_F(FrameControlTest, AConnectionChangeBeforeTheBuildIsReplayedOnce) {
   withDataPath();
-  control->panelManager().setBuildAnswer(S_OK);
+  frame_testing::recordingPanels(*control).buildAnswer = S_OK;
   module->Initialize("frame", 1, "", manager.get());
   module->OnConnectionStatusChange("bus1", sdk::sdkCSDisconnected);
   module->OnConnectionStatusChange("bus2", sdk::sdkCSConnected);
@@ -197,7 +200,7 @@ TEST_F(FrameControlTest, AConnectionChangeBeforeTheBuildIsReplayedOnce) {
 
 TEST_F(FrameControlTest, AFailedBuildReplaysNothingAndStillRemovesTheLoadingView) {
   withDataPath();
-  control->panelManager().setBuildAnswer(E_FAIL);
+  frame_testing::recordingPanels(*control).buildAnswer = E_FAIL;
   module->Initialize("frame", 1, "", manager.get());
   module->OnConnectionStatusChange("bus", sdk::sdkCSConnected);
   panels();

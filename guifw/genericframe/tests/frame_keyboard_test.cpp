@@ -8,6 +8,7 @@
 
 #include "guifw/genericframe/src/frame_keyboard.h"
 #include "guifw/genericframe/src/generic_dtm_gui.h"
+#include "guifw/genericframe/tests/recording_panel_manager.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/dialog.h"
@@ -91,6 +92,7 @@ class FrameKeyboardTest : public ::testing::Test {
  protected:
   FrameKeyboardTest() {
     ui::registerAxHostClass();
+    frame_testing::registerRecordingFrame();
     static const ATOM atom = RegisterClass({kPanelClass, &panelProc});
     EXPECT_NE(atom, 0);
     keyLog().clear();
@@ -98,8 +100,8 @@ class FrameKeyboardTest : public ::testing::Test {
     answers().clear();
     window = panel(0, "window", WS_POPUP | WS_VISIBLE, 0);
     before = panel(window, "before", WS_TABSTOP, 0);
-    host = CreateWindowEx(0, kAxHostClass, kGenericDtmGuiProgId, WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-                          0, 30, 800, 600, window);
+    host = CreateWindowEx(0, kAxHostClass, frame_testing::kRecordingFrameProgId,
+                          WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 30, 800, 600, window);
     after = panel(window, "after", WS_TABSTOP, 0);
     module = query<SdkTypeCatalog::ISDKModule>(ui::hostedControl(host));
     EXPECT_TRUE(module);
@@ -143,7 +145,9 @@ class FrameKeyboardTest : public ::testing::Test {
     answers()[h];
     return h;
   }
-  void showPage() { control->panelManager().setKeyboardWindows({menuBar, tree, page, false}); }
+  void showPage() {
+    frame_testing::recordingPanels(*control).keyboard = {menuBar, tree, page, false};
+  }
   std::string focusName() { return GetFocus() ? GetWindowText(GetFocus()) : "nothing"; }
   Log takeLog() {
     Log l = keyLog();
@@ -235,7 +239,7 @@ TEST_F(FrameKeyboardTest, AModuleDisplayIsWalkedByItsOwnTabStops) {
   const HWND group = panel(moduleDisplay, "m group");
   const HWND inner = panel(group, "m inner", WS_TABSTOP, 0);
   const HWND last = panel(moduleDisplay, "m2", WS_TABSTOP, 0);
-  control->panelManager().setKeyboardWindows({menuBar, tree, moduleDisplay, true});
+  frame_testing::recordingPanels(*control).keyboard = {menuBar, tree, moduleDisplay, true};
   struct Step {
     HWND from;
     int shift;

@@ -5,6 +5,7 @@
 // commands and the help commands.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -603,9 +604,10 @@ class PanelHelpTest : public PanelTreeTest {
   std::string launch(plat::WPARAM command) {
     ::unlink(record.c_str());
     EXPECT_EQ(send(plat::WM_COMMAND, command, 0), 1);
-    const int pid = panels.lastHelpProcess();
-    if (pid == 0) return {};
-    EXPECT_EQ(plat::waitForOpenedDocument(pid), 0);
+    // The program the command started, if it started one: the test's only child.
+    int status = 0;
+    if (::waitpid(-1, &status, 0) <= 0) return {};
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     return testing_support::TempFolder::read(record);
   }
   static std::string oneArgument(const std::string& text) {

@@ -717,7 +717,9 @@ TEST(LiveDisplay, TheTrendRecorderSavesToAPathTypedIntoTheSaveDialogAndClosesOnN
       6 * kWaitLimitMs);
   const testing_support::TreeWindow save = testing_support::findWindow(shown, "cmdSaveCSV");
   ASSERT_GE(save.depth, 0) << windows.text();
-  // Each curve holds its first sample from the moment its variable was attached.
+  // Each curve holds its samples once the device answered its first read, a few seconds on.
+  windows.waitFor(
+      frame, [](const auto&) { return false; }, 3000);
   EXPECT_EQ(click(save), 0);
   windows.waitFor(frame, [&](const auto&) { return tool.holdsFocus("Save trend data to file"); });
   ASSERT_FALSE(titled("Save trend data to file").empty()) << windows.text();
@@ -728,17 +730,19 @@ TEST(LiveDisplay, TheTrendRecorderSavesToAPathTypedIntoTheSaveDialogAndClosesOnN
   windows.waitFor(frame, [&](const auto&) { return std::filesystem::exists(recording); });
   ASSERT_TRUE(std::filesystem::exists(recording)) << windows.text();
   const std::string text = testing_support::TempFolder::read(recording);
-  // Each curve that is on holds its points; one off is written "<Values n='-1'> </Values>".
+  // Each curve that records holds its points; no other curve is written.
   int curves = 0;
   for (std::size_t at = text.find("\t<Values n='"); at != std::string::npos;
        at = text.find("\t<Values n='", at + 1)) {
-    if (text.compare(at + 12, 16, "-1'> </Values>\r\n") == 0) continue;
     ++curves;
     EXPECT_GE(std::atoi(text.c_str() + at + 12), 1) << text.substr(at, 40);
   }
   EXPECT_GE(curves, 5) << text;
 
-  const std::string dtmWindow = titled("DTM1: Trend");
+  // A sample after the save: closing asks.
+  windows.waitFor(
+      frame, [](const auto&) { return false; }, 1500);
+  const std::string dtmWindow = titled("DTM1: Trend recorder");
   ASSERT_FALSE(dtmWindow.empty());
   ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
   // The question's window (its title "Trend"): its buttons Yes, No and Cancel in a row centred

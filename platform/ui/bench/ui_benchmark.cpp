@@ -3,10 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "platform/com/classes.h"
@@ -14,43 +11,11 @@
 #include "platform/ui/designed_form.h"
 #include "platform/ui/form.h"
 #include "platform/ui/window_paint.h"
+#include "testing/heap_count.h"
 
 namespace {
 
-std::atomic<std::int64_t> gLiveBytes{0};
-std::atomic<std::int64_t> gPeakBytes{0};
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-  void* p = std::malloc(n + sizeof(std::max_align_t));
-  if (!p) throw std::bad_alloc();
-  *static_cast<std::size_t*>(p) = n;
-  const std::int64_t live = gLiveBytes += static_cast<std::int64_t>(n);
-  std::int64_t peak = gPeakBytes.load(std::memory_order_relaxed);
-  while (live > peak && !gPeakBytes.compare_exchange_weak(peak, live)) {
-  }
-  return static_cast<char*>(p) + sizeof(std::max_align_t);
-}
-void operator delete(void* p) noexcept {
-  if (!p) return;
-  void* block = static_cast<char*>(p) - sizeof(std::max_align_t);
-  gLiveBytes -= static_cast<std::int64_t>(*static_cast<std::size_t*>(block));
-  std::free(block);
-}
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-// The library's nothrow allocations (stable_sort's buffer) come back through the delete above.
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return operator new(n);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }
-
-namespace {
-
+namespace heap = testing_support::heap;
 using namespace plat;
 
 struct BenchKeyClass {
@@ -112,17 +77,17 @@ class CountingTarget final : public CanvasTarget {
 // Heap held after the layout and after the paint, in the last cycle.
 std::int64_t gLaidOut = 0, gPainted = 0;
 void oneCycle(CountingTarget& target) {
-  const std::int64_t base = gLiveBytes.load();
+  const std::int64_t base = heap::liveBytes();
   BenchForm form;
   form.Move(0, 0, 12300, 7200);
   form.Load();
   {
     ControlHost host(form.hWnd(), &form.scale());
     loadDesignedControls(host, kBenchDesign);
-    gLaidOut = gLiveBytes.load() - base;
+    gLaidOut = heap::liveBytes() - base;
     form.Show();
     form.render(target);
-    gPainted = gLiveBytes.load() - base;
+    gPainted = heap::liveBytes() - base;
   }
   form.Unload();
   // The cycle runs in the thread's message loop: what it posted is served.
@@ -136,18 +101,18 @@ void BM_FormOf300Controls(benchmark::State& state) {
   if (!atom) state.SkipWithError("no window class");
   CountingTarget target;
   oneCycle(target);  // the first cycle makes what stays (classes, caches)
-  const std::int64_t settled = gLiveBytes.load();
+  const std::int64_t settled = heap::liveBytes();
   std::int64_t peak = 0;
   for (auto _ : state) {
-    const std::int64_t before = gLiveBytes.load();
-    gPeakBytes = before;
+    const std::int64_t before = heap::liveBytes();
+    heap::resetPeak();
     oneCycle(target);
-    peak = std::max(peak, gPeakBytes.load() - before);
+    peak = std::max(peak, heap::peakBytes() - before);
   }
   state.counters["bytes_laid_out"] = static_cast<double>(gLaidOut);
   state.counters["bytes_painted"] = static_cast<double>(gPainted);
   state.counters["peak_bytes_per_cycle"] = static_cast<double>(peak);
-  state.counters["bytes_left_after_all_cycles"] = static_cast<double>(gLiveBytes.load() - settled);
+  state.counters["bytes_left_after_all_cycles"] = static_cast<double>(heap::liveBytes() - settled);
   state.counters["ops_painted_per_cycle"] =
       static_cast<double>(target.ops) / static_cast<double>(state.iterations() + 1);
   removeClass(BenchKeyClass::clsid);

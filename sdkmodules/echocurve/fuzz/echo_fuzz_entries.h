@@ -1,7 +1,7 @@
 // The fuzz entries of the echo curve display's readers of outside input, shared by the fuzz
 // programs (`make fuzz`) and the replay of their corpora in the tests:
 // - messagesEntry: any bytes as the messages file, then every identifier of the module, a few
-//   with quotation marks, in each language and none.
+//   with quotation marks, in each language and none, and the echo list modes it gives.
 // - summaryEntry: any bytes as a summary array (summaryOf), taken and converted, each failure
 //   the raised error it is allowed to be.
 #pragma once
@@ -15,6 +15,7 @@
 
 #include "platform/automation/variant.h"
 #include "platform/errors/errors.h"
+#include "sdkmodules/echocurve/src/echo_list_modes.h"
 #include "sdkmodules/echocurve/src/summary_record.h"
 #include "sdkmodules/echocurve/src/xml_labels.h"
 #include "sdkmodules/echocurve/tests/echo_message_ids.h"
@@ -31,6 +32,8 @@ inline void messagesEntry(const std::uint8_t* data, std::size_t size) {
   }
   for (std::string_view id : echo_curve_tests::kEchoVarNameIds) labels->GetVarName(id);
   labels->GetVarName("VarName.\"Tag");
+  for (std::string_view id : echo_curve_tests::kEchoVarValueIds) labels->GetVarValue(id);
+  (void)ECHO_CURVE_GUI::echoListModesOf(*labels);
 }
 
 // The bytes as an array: the first gives the element type (VARIANT or I4), the lower bound and

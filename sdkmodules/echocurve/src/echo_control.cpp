@@ -290,6 +290,7 @@ plat::HRESULT TKCVEchoCtrl::Initialize(sdk::typeSDKModuleIdentifier moduleID,
     // From here on a failure ends the start quietly; what was done stays done.
     plat::ignoreErrors([&] {
       m_VarEchoListMode = m_Labels->GetVarName("VarName.EchoListMode");
+      m_EchoListModes = echoListModesOf(*m_Labels);
       m_VarSerialNumber = m_Labels->GetVarName("VarName.SerialNumber");
       m_VarTag = m_Labels->GetVarName("VarName.Tag");
       m_VarDescriptor = m_Labels->GetVarName("VarName.Descriptor");
@@ -425,12 +426,14 @@ void TKCVEchoCtrl::changeModeClicked() {
   UpdateXScale();
 }
 
+// The device gets the value that means the chosen item on its model.
 void TKCVEchoCtrl::WriteEchoModeToDevice() {
   if (!m_SDKManager || m_IsInternalChangingEchoMode) return;
-  const std::int32_t mode = property("cbxChangeMode", "ListIndex").toI4();
+  const std::optional<std::int16_t> mode =
+      m_EchoListModes.valueOf(property("cbxChangeMode", "ListIndex").toI4());
+  if (!mode) return;
   runMenuObject(m_Labels->GetVarName("VarName.Menu_EchoListMode_Helper"),
-                m_Labels->GetVarName("VarName.EchoListMode_Helper"),
-                arith::toInteger(static_cast<double>(mode)));
+                m_Labels->GetVarName("VarName.EchoListMode_Helper"), *mode);
 }
 
 // Runs one element of a DD menu online: the menu started, the element entered, executed with
@@ -497,10 +500,10 @@ void TKCVEchoCtrl::updatePrintSave(bool allowed) {
 void TKCVEchoCtrl::Update(std::string& VarName, sdk::SDKHANDLE, clsVariableObserver& Var) {
   const Variant& v = Var.VariableValue();
   if (VarName == m_VarEchoListMode) {
-    const std::string text = std::to_string(v.toI4());
-    if (text == "0" || text == "1") {
+    // The item that means the device's value on its model; another value changes nothing.
+    if (const std::optional<std::int32_t> shown = m_EchoListModes.itemOf(v.toI4())) {
       m_IsInternalChangingEchoMode = true;
-      setProperty("cbxChangeMode", "ListIndex", Variant(text == "1" ? 1 : 0));
+      setProperty("cbxChangeMode", "ListIndex", Variant(*shown));
       UpdateXScale();
       m_IsInternalChangingEchoMode = false;
     }

@@ -41,6 +41,9 @@
 //   question that cannot be asked writes nothing); the chosen name becomes the next document's
 //   title in any case; a failure before the save question's answer forgets the name. The printer
 //   question's Cancel prints nothing.
+// - The mode list's items, distance and level, stand for the values of the device's echo list
+//   mode that the messages file gives for its model (EchoListModes): the observed value selects
+//   its item, a value that means neither leaves the list; choosing an item writes its value.
 // - Comments: a new dialog for each edit, its text taken only on OK, without line breaks.
 // - No callback pumps messages; everything runs on the apartment thread that made the control.
 // The build of the Heron (BuildTraits) observes no unit variable, reads nothing on a connection
@@ -60,6 +63,7 @@
 #include "platform/ui/control_events.h"
 #include "platform/ui/user_control_faces.h"
 #include "sdkmodules/echocurve/src/build_traits.h"
+#include "sdkmodules/echocurve/src/echo_list_modes.h"
 #include "sdkmodules/echocurve/src/echo_pictures.h"
 #include "sdkmodules/echocurve/src/observation.h"
 #include "sdkmodules/echocurve/src/summary_record.h"
@@ -285,6 +289,7 @@ class TKCVEchoCtrl final
   plat::ComPtr<clsObservation> m_Observation;
   plat::ComPtr<ObservationOwner> observationOwner_;
   std::string m_VarEchoListMode, m_VarSerialNumber, m_VarTag, m_VarDescriptor, m_VarUnit;
+  EchoListModes m_EchoListModes;  // what the device's echo list mode values mean
   std::string m_SerialNumber, m_Tag, m_Descriptor;
   bool m_SerialNumberKnown = false, m_TagKnown = false, m_DescriptorKnown = false;
   bool m_PrintSaveAllowed = false;

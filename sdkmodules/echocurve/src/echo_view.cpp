@@ -245,14 +245,14 @@ void TKCVEchoCtrl::SetXScaleUnits() {
   plat::callByName(list, "Clear");
   plat::callByName(list, "AddItem", {Variant(m_Labels->GetLabel("lblScaleDistance"))});
   plat::callByName(list, "AddItem", {Variant(m_Labels->GetLabel("lblScaleLevel"))});
-  plat::putProperty(list, "ListIndex", Variant(m_LevelScale ? 1 : 0));
+  plat::putProperty(list, "ListIndex", Variant(m_LevelScale ? kLevelItem : kDistanceItem));
   m_FillingModeList = false;
   m_IsInternalChangingEchoMode = false;
 }
 
 void TKCVEchoCtrl::UpdateXScale() {
   if (m_FillingModeList) return;
-  m_LevelScale = property("cbxChangeMode", "ListIndex").toI4() == 1;
+  m_LevelScale = property("cbxChangeMode", "ListIndex").toI4() == kLevelItem;
   UpdateScalePositions();
 }
 

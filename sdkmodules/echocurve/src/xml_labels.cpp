@@ -41,6 +41,10 @@ const plat::DispatchTable& clsXmlLabels::dispatchTable() {
        [](void* p, std::uint16_t, DispatchArgs& a) {
          return Variant(labelsOf(p).GetVarName(a.value(0).toText()));
        }},
+      {"GetVarValue", kLabelsFirstId + 5, kLabelsCall | kLabelsGet, 1, 1,
+       [](void* p, std::uint16_t, DispatchArgs& a) {
+         return Variant(labelsOf(p).GetVarValue(a.value(0).toText()));
+       }},
   };
   return table;
 }
@@ -61,6 +65,12 @@ std::string clsXmlLabels::GetLabel(std::string_view id) {
 std::string clsXmlLabels::GetVarName(std::string_view id) {
   if (holdsQuote(id)) return {};
   const std::string* text = messages_.varName(id);
+  return text ? *text : std::string();
+}
+
+std::string clsXmlLabels::GetVarValue(std::string_view id) {
+  if (holdsQuote(id)) return {};
+  const std::string* text = messages_.varValue(id);
   return text ? *text : std::string();
 }
 

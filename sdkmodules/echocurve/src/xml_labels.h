@@ -1,11 +1,13 @@
-// The reader of the module's messages file "CVEchoMessages.xml": user texts per language and
-// the DD names of the device variables the module uses.
+// The reader of the module's messages file "CVEchoMessages.xml": user texts per language, the
+// DD names of the device variables the module uses and what the model's device means by some of
+// their values.
 //
 // The file: a Root element (anywhere in the document) holding LCID elements (attribute id: the
-// language, "en" the fallback) of Message elements (attribute id, the text as content), and a
-// VAR_NAMES element of VarName elements (attribute id, the DD name as content). Names and
-// attribute values compare exactly; the first match in document order counts; other elements
-// and attributes are ignored.
+// language, "en" the fallback) of Message elements (attribute id, the text as content), a
+// VAR_NAMES element of VarName elements (attribute id, the DD name as content) and a VAR_VALUES
+// element of VarValue elements (attribute id, a device value as content). Names and attribute
+// values compare exactly; the first match in document order counts; other elements and
+// attributes are ignored.
 //
 // Contract:
 // - DataPath (the folder, with its trailing separator) and LanguageId are plain texts, empty at
@@ -18,6 +20,7 @@
 // - GetLabel(id): the first Message of that id in the LCID section whose id is LanguageId, else
 //   in the "en" section, else "". GetVarName(id): the first VarName of that id in a VAR_NAMES
 //   section; the language plays no part, a VarName inside an LCID section is none.
+//   GetVarValue(id): the same of a VarValue in a VAR_VALUES section.
 // - The lookups compare attribute values; no query is built from an identifier. An identifier
 //   or LanguageId that holds a double quotation mark answers "", as a path query quoting it
 //   would fail.
@@ -47,6 +50,7 @@ struct _clsXmlLabels : plat::IDispatch {
   virtual bool ReadLabels() = 0;
   virtual std::string GetLabel(std::string_view id) = 0;
   virtual std::string GetVarName(std::string_view id) = 0;
+  virtual std::string GetVarValue(std::string_view id) = 0;
 };
 
 class clsXmlLabels final : public plat::DispatchObject<clsXmlLabels, _clsXmlLabels> {
@@ -61,6 +65,7 @@ class clsXmlLabels final : public plat::DispatchObject<clsXmlLabels, _clsXmlLabe
   bool ReadLabelsFromText(std::string_view text);
   std::string GetLabel(std::string_view id) override;
   std::string GetVarName(std::string_view id) override;
+  std::string GetVarValue(std::string_view id) override;
 
  private:
   std::string dataPath_;

@@ -8,10 +8,12 @@
 namespace echo_control_tests {
 namespace {
 
-const Lines kWriteOfLevel = {
-    "StartMenu echo_mode_menu", "EnterMenuObject echo_mode_menu echo_list_mode",
-    "ExecuteMenuObject echo_mode_menu echo_list_mode 1",
-    "ExitMenuObject echo_mode_menu echo_list_mode", "ExitMenu echo_mode_menu"};
+// The DD processing that writes the value to the device's echo list mode.
+Lines echoModeWrite(int value) {
+  return {"StartMenu echo_mode_menu", "EnterMenuObject echo_mode_menu echo_list_mode",
+          "ExecuteMenuObject echo_mode_menu echo_list_mode " + std::to_string(value),
+          "ExitMenuObject echo_mode_menu echo_list_mode", "ExitMenu echo_mode_menu"};
+}
 
 class EchoCommands : public EchoControlTest {
  protected:
@@ -34,6 +36,11 @@ class EchoCommands : public EchoControlTest {
     ui.key(vk);
   }
   std::int32_t modeShown() { return property("cbxChangeMode", "ListIndex").toI4(); }
+  // The text of the mode list's selected item.
+  std::string modeText() {
+    return plat::getProperty(item("cbxChangeMode"), "List", {Variant(modeShown())}).toText();
+  }
+  bool levelScaleShown() { return chartGet(item("Scale1"), sc::Mirrored).toBool(); }
   // Whether the indicator shows the picture of the indicator list at that number (from 1).
   bool indicatorShows(std::int32_t number) {
     const ComPtr<plat::Unknown> images =
@@ -54,12 +61,50 @@ TEST_F(EchoCommands, ChoosingLevelWritesOneOnceAndTheObservedAnswerWritesNothing
   chooseMode(plat::VK_DOWN);
   EXPECT_EQ(modeShown(), 1);
   EXPECT_TRUE(c.levelScale()) << "the axis follows at once";
-  EXPECT_EQ(processing(), kWriteOfLevel);
+  EXPECT_EQ(processing(), echoModeWrite(1));
   push("echo_list_mode", Variant(1));
   EXPECT_TRUE(processing().empty()) << "the answer selects the item again without a write";
   EXPECT_EQ(modeShown(), 1);
   push("echo_list_mode", Variant(7));
   EXPECT_EQ(modeShown(), 1) << "a mode that is no item leaves the list as it is";
+}
+
+// A model whose device lists levels with 0 and distances with 1, as its messages file says: the
+// device's 0 shows the level scale, and choosing distance writes 1.
+TEST_F(EchoCommands, ADeviceThatListsLevelsWithZeroShowsItsZeroAsLevelAndDistanceWritesOne) {
+  std::string messages(kEchoTestMessages);
+  messages.insert(messages.find("</Root>"),
+                  "<VAR_VALUES><VarValue id=\"VarValue.EchoListMode.Distance\">1</VarValue>"
+                  "<VarValue id=\"VarValue.EchoListMode.Level\">0</VarValue></VAR_VALUES>");
+  folder.make("CVEchoMessages.xml", messages);
+  TKCVEchoCtrl& c = ready();
+  push("echo_list_mode", Variant(1));
+  EXPECT_EQ(modeText(), "Distance");
+  EXPECT_FALSE(c.levelScale());
+  EXPECT_FALSE(levelScaleShown());
+  push("echo_list_mode", Variant(0));
+  EXPECT_EQ(modeShown(), 1);
+  EXPECT_EQ(modeText(), "Level") << "the item of lblScaleLevel";
+  EXPECT_TRUE(c.levelScale());
+  EXPECT_TRUE(levelScaleShown()) << "the level scale";
+  EXPECT_TRUE(processing().empty()) << "the device's own mode is not written back";
+  chooseMode(plat::VK_UP);
+  EXPECT_EQ(modeText(), "Distance");
+  EXPECT_FALSE(levelScaleShown()) << "the axis follows at once";
+  EXPECT_EQ(processing(), echoModeWrite(1)) << "distance is the device's 1, written once";
+  push("echo_list_mode", Variant(1));
+  EXPECT_TRUE(processing().empty()) << "the answer selects the item again without a write";
+  EXPECT_EQ(modeText(), "Distance");
+  chooseMode(plat::VK_DOWN);
+  EXPECT_EQ(processing(), echoModeWrite(0)) << "level is the device's 0";
+  push("echo_list_mode", Variant(0));
+  EXPECT_TRUE(processing().empty());
+  EXPECT_TRUE(levelScaleShown());
+  push("echo_list_mode", Variant(2));
+  EXPECT_EQ(modeText(), "Level") << "a value that means neither leaves the list as it is";
+  ASSERT_EQ(module->OnLanguageIDChange("de"), plat::S_OK);
+  EXPECT_EQ(modeText(), "Füllstand") << "refilled, the list keeps the device's level";
+  EXPECT_TRUE(processing().empty());
 }
 
 TEST_F(EchoCommands, RefillingTheListWritesNothingAndKeepsTheChoice) {

@@ -1,5 +1,6 @@
 // The identifiers the echo curve display looks up in its messages file: every message (each at
-// least in the "en" section of a shipped file) and every DD name (each once).
+// least in the "en" section of a shipped file), every DD name (each once) and every device value
+// (where a model's file gives them).
 #pragma once
 
 #include <array>
@@ -52,6 +53,11 @@ inline constexpr std::array<std::string_view, 7> kEchoVarNameIds = {
     "VarName.EchoListMode",        "VarName.SerialNumber", "VarName.Tag",
     "VarName.Descriptor",          "VarName.UnitVariable", "VarName.Menu_EchoListMode_Helper",
     "VarName.EchoListMode_Helper",
+};
+
+inline constexpr std::array<std::string_view, 2> kEchoVarValueIds = {
+    "VarValue.EchoListMode.Distance",
+    "VarValue.EchoListMode.Level",
 };
 
 }  // namespace echo_curve_tests

@@ -8,8 +8,10 @@
 // its markers where the device's own values put them.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -142,6 +144,37 @@ class EmulatedEchoCurve : public ::testing::Test, public testing_support::Consti
   HartEmulator::HartDevice& device() { return dtm_->line->device; }
   // The requests of a command in the device's transcript since it was last cleared.
   std::vector<std::string> requests(std::uint16_t command) { return dtm_->requestsOf(command); }
+  // The first echo of the echo list as the device answers it now (command 155, list 0 from
+  // echo 1).
+  double firstListedEcho() {
+    static constexpr std::uint8_t kFirstEchoes[] = {0, 0};
+    HartEmulator::Request r;
+    r.address.isLong = true;
+    r.address.primaryMaster = true;
+    r.address.longAddr = device().longAddress();
+    r.command = 155;
+    r.data = kFirstEchoes;
+    const HartEmulator::Reply reply = device().exchange(r);
+    EXPECT_EQ(reply.responseCode(), 0);
+    const std::span<const std::uint8_t> b = reply.bytes();
+    if (b.size() < 6) return -1;
+    // After the response code and the device status: a float, most significant byte first.
+    const std::uint32_t bits =
+        std::uint32_t{b[2]} << 24 | std::uint32_t{b[3]} << 16 | std::uint32_t{b[4]} << 8 | b[5];
+    return std::bit_cast<float>(bits);
+  }
+  bool levelScaleShown() {
+    return chart::get(item("Scale1"), ECHO_CURVE_GUI::chart::scale::Mirrored).toBool();
+  }
+  // The user turns the mode list to level or to distance by the keys; true once the scale shows
+  // it.
+  bool chooseScale(bool level) {
+    if (levelScaleShown() == level) return true;
+    plat::callByName(echo_->Controls().Extender("cbxChangeMode").get(), "SetFocus");
+    ui.key(level ? plat::VK_DOWN : plat::VK_UP);
+    return testing_support::EmulatedSdkInstance::runUntil(
+        [&] { return levelScaleShown() == level; });
+  }
   // Runs the loop until the mode list shows the item (the observation reads the device's mode
   // on the DTM's refresh cycle).
   bool modeShown(std::int32_t item) {
@@ -166,7 +199,7 @@ class EmulatedEchoCurve : public ::testing::Test, public testing_support::Consti
   bool echoRejection_ = true;  // the Kestrels' and the Heron's control has "Echo Rej"
 };
 
-TEST_F(EmulatedEchoCurve, TheKestrelR2sCurveIsReadZoomedAndSwitchedToLevel) {
+TEST_F(EmulatedEchoCurve, TheKestrelR2sCurveIsReadZoomedAndSwitchedToDistance) {
   ASSERT_TRUE(open(kKestrelR2));
   // The whole curve: 301 points from the sensor reference point (0 mm) to the width (7750 mm).
   EXPECT_EQ(pointCount(0), 301);
@@ -176,8 +209,10 @@ TEST_F(EmulatedEchoCurve, TheKestrelR2sCurveIsReadZoomedAndSwitchedToLevel) {
   EXPECT_EQ(pointCount(2), 2) << "the threshold line";
   expectMarkersInOrder();
   EXPECT_EQ(property("lblXCaption", "Caption").toText(), "[m]");
-  EXPECT_TRUE(modeShown(0)) << "the device's distance mode, observed";
-  EXPECT_FALSE(chart::get(item("Scale1"), ECHO_CURVE_GUI::chart::scale::Mirrored).toBool());
+  EXPECT_EQ(device().driver()->value("echo_list_mode"), "0") << "the device lists levels";
+  EXPECT_TRUE(modeShown(1)) << "the device's level mode, observed";
+  EXPECT_EQ(plat::getProperty(item("cbxChangeMode"), "List", {Variant(1)}).toText(), "Level");
+  EXPECT_TRUE(levelScaleShown());
 
   // Zoomed in, a refresh reads the visible part only; zoomed out, the whole curve again.
   click("cmdZoomIn");
@@ -197,13 +232,18 @@ TEST_F(EmulatedEchoCurve, TheKestrelR2sCurveIsReadZoomedAndSwitchedToLevel) {
   EXPECT_EQ(requests(226).size(), 10u);
   EXPECT_TRUE(visible("Scale1"));
 
-  // Level, chosen by the user, goes to the device and comes back through the observation.
-  plat::callByName(echo_->Controls().Extender("cbxChangeMode").get(), "SetFocus");
-  ui.key(plat::VK_DOWN);
+  // Distance, chosen by the user, goes to the device as its 1 and comes back through the
+  // observation; the device lists distances then.
+  device().clearTranscript();
+  ASSERT_TRUE(chooseScale(false));
   ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil(
       [&] { return device().driver()->value("echo_list_mode") == "1"; }));
-  EXPECT_EQ(property("cbxChangeMode", "ListIndex").toI4(), 1);
-  EXPECT_TRUE(chart::get(item("Scale1"), ECHO_CURVE_GUI::chart::scale::Mirrored).toBool());
+  EXPECT_EQ(requests(152), (std::vector<std::string>{"1"})) << "written once";
+  testing_support::EmulatedSdkInstance::runUntil([] { return false; }, 5);  // five seconds
+  EXPECT_EQ(requests(152).size(), 1u) << "the observed answer writes nothing";
+  EXPECT_EQ(property("cbxChangeMode", "ListIndex").toI4(), 0);
+  EXPECT_FALSE(levelScaleShown());
+  EXPECT_NEAR(firstListedEcho(), 3.068, 1e-4);
 
   // The rejection curve comes with the box ticked: 161 points from the reference to its end.
   click("chkDisplayEchoRejection");
@@ -288,16 +328,20 @@ TEST_F(EmulatedEchoCurve, TheKestrelR2SavesAndPrintsItsFramedPicture) {
 
 // Each echo model draws the device's surface where the device measures it and each marker at the
 // value the device reports, on the horizontal scale as the user reads it: the distance of the
-// Kestrels (from the sensor reference point, the sensor offset in the end of the range: level 0
+// Kestrel R2 (from the sensor reference point, the sensor offset in the end of the range: level 0
 // at the tank's height plus the offset) and the Heron (from the transducer's face), the level of
 // the Kestrel and the Vireo 3x R2. The device has a blocking distance and a level offset of its
 // own; the surface is the highest peak past the blocking distance, within a step of the curve.
+// The Kestrels list their echoes as levels (their mode 0, as they start) or as distances (1, the
+// Kestrel R2 turned to distance): the first echo the device lists is the surface the scale
+// shows.
 TEST_F(EmulatedEchoCurve, EachEchoModelsSurfaceAndMarkersStandWhereTheDeviceSaysTheyAre) {
   const struct Case {
     std::string_view project;
     std::vector<std::pair<std::string_view, std::string_view>> device;
     bool level;      // the scale shows level
     double surface;  // the device's distance or level, in metres
+    bool echoList;   // the device lists its echoes by command 155
     double step;     // millimetres between two points of the curve
     std::vector<std::pair<std::string_view, double>> markers;  // each marker's value shown
   } cases[] = {
@@ -305,6 +349,7 @@ TEST_F(EmulatedEchoCurve, EachEchoModelsSurfaceAndMarkersStandWhereTheDeviceSays
        {{"BlockingDistance", "0.4"}, {"LevelOffset", "0.5"}},
        false,
        3.068,
+       true,
        7750.0 / 300,
        {{"picMediaPosition", 3.068},
         {"picBlockingDistancePosition", 0.4},
@@ -313,6 +358,7 @@ TEST_F(EmulatedEchoCurve, EachEchoModelsSurfaceAndMarkersStandWhereTheDeviceSays
        {{"BlockingDistance", "0.4"}, {"LevelOffset", "0.5"}},
        true,
        3.182,
+       true,
        7750.0 / 300,
        {{"picMediaPosition", 3.182},
         {"picBlockingDistancePosition", 6 + 0.25 - 0.4},
@@ -321,6 +367,7 @@ TEST_F(EmulatedEchoCurve, EachEchoModelsSurfaceAndMarkersStandWhereTheDeviceSays
        {{"blocking_dist", "0.35"}, {"level_offset", "0.1"}},
        false,
        1.138,
+       false,
        2200.0 / 200,
        {{"picMediaPosition", 1.138},
         {"picBlockingDistancePosition", 0.35},
@@ -329,6 +376,7 @@ TEST_F(EmulatedEchoCurve, EachEchoModelsSurfaceAndMarkersStandWhereTheDeviceSays
        {{"BlockingDist", "0.5"}, {"LevelOffset", "0.2"}},
        true,
        2.437,
+       false,
        8345.0 / 383,
        {{"picLevelPosition", 2.437},
         {"picBlockingDistancePosition", 6.1 + 0.2 - 0.5},
@@ -339,15 +387,16 @@ TEST_F(EmulatedEchoCurve, EachEchoModelsSurfaceAndMarkersStandWhereTheDeviceSays
     ASSERT_TRUE(open(c.project, c.device));
     ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil(
         [&] { return enabled("cmdRefresh") && !property("tmrWorkAround", "Enabled").toBool(); }));
-    if (c.level && !chart::get(item("Scale1"), ECHO_CURVE_GUI::chart::scale::Mirrored).toBool()) {
-      // The Kestrel's list turned to level by the keys.
-      plat::callByName(echo_->Controls().Extender("cbxChangeMode").get(), "SetFocus");
-      ui.key(plat::VK_DOWN);
-      ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil([&] {
-        return chart::get(item("Scale1"), ECHO_CURVE_GUI::chart::scale::Mirrored).toBool();
-      }));
+    if (c.echoList) {
+      // The Kestrels start listing levels, and their scale shows level; the list is turned by
+      // the keys where the case reads distance.
+      ASSERT_TRUE(modeShown(1));
+      ASSERT_TRUE(chooseScale(c.level));
+      ASSERT_TRUE(testing_support::EmulatedSdkInstance::runUntil(
+          [&] { return device().driver()->value("echo_list_mode") == (c.level ? "0" : "1"); }));
+      EXPECT_NEAR(firstListedEcho(), c.surface, 1e-4) << "the list in the form of the scale";
     }
-    ASSERT_EQ(chart::get(item("Scale1"), ECHO_CURVE_GUI::chart::scale::Mirrored).toBool(), c.level);
+    ASSERT_EQ(levelScaleShown(), c.level);
 
     // Every marker on its value (a marker is two pixels wide, its left one pixel before it).
     for (const auto& [marker, value] : c.markers) {

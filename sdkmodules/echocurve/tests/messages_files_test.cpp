@@ -13,6 +13,7 @@
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/draw/picture_files.h"
+#include "sdkmodules/echocurve/src/echo_list_modes.h"
 #include "sdkmodules/echocurve/src/xml_labels.h"
 #include "sdkmodules/echocurve/tests/echo_message_ids.h"
 #include "testing/library_component_model.h"
@@ -32,11 +33,13 @@ struct ShippedFile {
   std::string_view model;
   std::string_view serialNumber;  // the DD name of the serial number
   std::string_view modeMenu;      // the menu through which the echo mode is written
+  // The device's echo list mode values that list distances and levels.
+  std::int16_t distanceMode, levelMode;
 };
 constexpr ShippedFile kShipped[] = {
-    {"VXRHCRV00005600E20301", "Kestrel R2", "CorvaneSerialNo", "echo_profile_menu"},
-    {"VXRHCRV56E20101", "Kestrel", "CorvaneSerialNo", "echo_profile_menu"},
-    {"VXRHCRV56E40101", "Heron", "sensor_serial_number", "menu_echo_list_mode_helper"},
+    {"VXRHCRV00005600E20301", "Kestrel R2", "CorvaneSerialNo", "echo_profile_menu", 1, 0},
+    {"VXRHCRV56E20101", "Kestrel", "CorvaneSerialNo", "echo_profile_menu", 1, 0},
+    {"VXRHCRV56E40101", "Heron", "sensor_serial_number", "menu_echo_list_mode_helper", 0, 1},
 };
 
 fs::path folderOf(const ShippedFile& f) {
@@ -120,10 +123,14 @@ ComPtr<VXRHartTypes::_CDefinition> definitionOf(std::string_view name,
   return d;
 }
 
+// The servers the drivers' models of the shipped files need.
+std::vector<std::string> driverModelServers() {
+  return {"VXRHCRVH__000Vav",      "VXRHartTypes",    "LoomcastLib",    "VXRAsynchronizer",
+          "VXRHCRV00005600E20301", "VXRHCRV56E20101", "VXRHCRV56E40101"};
+}
+
 TEST(ShippedEchoMessages, EachDdNameIsAnItemOfItsKindInTheDriversModel) {
-  testing_support::RegisteredServers servers({"VXRHCRVH__000Vav", "VXRHartTypes", "LoomcastLib",
-                                              "VXRAsynchronizer", "VXRHCRV00005600E20301",
-                                              "VXRHCRV56E20101", "VXRHCRV56E40101"});
+  testing_support::RegisteredServers servers(driverModelServers());
   for (const ShippedFile& f : kShipped) {
     SCOPED_TRACE(f.model);
     const auto labels = readShipped(f);
@@ -152,6 +159,35 @@ TEST(ShippedEchoMessages, EachDdNameIsAnItemOfItsKindInTheDriversModel) {
       holds = holds || (d->Kind() == VXRHartTypes::ddoKVariableDef && d->Name() == helper);
     }
     EXPECT_TRUE(holds) << menuName << " holds " << helper;
+  }
+}
+
+// The values the file gives the echo list mode (the Heron's by default) mean distance and level
+// in the driver's own enumeration of the variable.
+TEST(ShippedEchoMessages, TheEchoListModeValuesMeanWhatTheDriversEnumerationSays) {
+  testing_support::RegisteredServers servers(driverModelServers());
+  for (const ShippedFile& f : kShipped) {
+    SCOPED_TRACE(f.model);
+    const auto labels = readShipped(f);
+    const ECHO_CURVE_GUI::EchoListModes modes = ECHO_CURVE_GUI::echoListModesOf(*labels);
+    EXPECT_EQ(modes.distance, f.distanceMode);
+    EXPECT_EQ(modes.level, f.levelMode);
+    testing_support::LibraryComponentModel model(std::string(f.project) + ".DDDataModel");
+    const ComPtr<VXRHartTypes::_CVariable> mode = model.model()->DDKernel()->GetVariable(
+        definitionOf(labels->GetVarName("VarName.EchoListMode"), VXRHartTypes::ddoKVariableDef)
+            .get());
+    ASSERT_TRUE(mode);
+    const ComPtr<VXRHartTypes::_CType> type = mode->TypeInfo();
+    ASSERT_TRUE(type);
+    const auto meaningOf = [&](std::int32_t value) {
+      for (std::int32_t i = 0; i <= type->MaxEnumIndex(); ++i)
+        if (const ComPtr<VXRHartTypes::_CEnumerator> e = type->Enumerators(i);
+            e && e->Value() == value)
+          return e->Description();
+      return std::string("(none)");
+    };
+    EXPECT_EQ(meaningOf(modes.distance), "Distance");
+    EXPECT_EQ(meaningOf(modes.level), "Level");
   }
 }
 

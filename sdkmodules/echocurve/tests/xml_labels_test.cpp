@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/dispatch/dispatch.h"
+#include "sdkmodules/echocurve/src/echo_list_modes.h"
 #include "sdkmodules/echocurve/src/xml_labels.h"
 #include "testing/temp_folder.h"
 
@@ -24,6 +25,7 @@ constexpr std::string_view kLabelsFixture = R"(<?xml version="1.0" encoding="utf
     <Message id="Mixed">a<![CDATA[<b>]]>c</Message>
     <Message>no id</Message>
     <VarName id="VarName.InALanguage">in_a_language</VarName>
+    <VarValue id="VarValue.InALanguage">3</VarValue>
   </LCID>
   <LCID id="de">
     <Message id="cmdRefresh">Aktualisieren</Message>
@@ -46,7 +48,13 @@ constexpr std::string_view kLabelsFixture = R"(<?xml version="1.0" encoding="utf
     <VarName id="VarName.Tag">tag</VarName>
     <VarName id="VarName.Tag">second_tag</VarName>
     <VarName id="varname.tag">lower_case_tag</VarName>
+    <VarValue id="VarValue.AmongTheNames">4</VarValue>
   </VAR_NAMES>
+  <VAR_VALUES>
+    <VarValue id="VarValue.Mode">1</VarValue>
+    <VarValue id="VarValue.Mode">2</VarValue>
+    <VarName id="VarName.AmongTheValues">among_the_values</VarName>
+  </VAR_VALUES>
 </Root>
 )";
 
@@ -115,6 +123,58 @@ TEST_F(XmlLabelsTest, DdNamesComeFromTheVariableSectionWhateverTheLanguage) {
   }
 }
 
+TEST_F(XmlLabelsTest, DeviceValuesComeFromTheirOwnSectionOnly) {
+  write(kLabelsFixture);
+  ASSERT_TRUE(labels->ReadLabels());
+  EXPECT_EQ(labels->GetVarValue("VarValue.Mode"), "1") << "the first of an id counts";
+  EXPECT_EQ(labels->GetVarValue("VarValue.InALanguage"), "") << "inside an LCID: none";
+  EXPECT_EQ(labels->GetVarValue("VarValue.AmongTheNames"), "");
+  EXPECT_EQ(labels->GetVarName("VarName.AmongTheValues"), "");
+  EXPECT_EQ(labels->GetVarValue("VarName.Tag"), "") << "a DD name is no value";
+  EXPECT_EQ(labels->GetVarValue("VarValue.\"Mode"), "");
+}
+
+// The values of the echo list mode: a pair of different whole numbers of 16 bits is taken as the
+// file gives it; anything else is the pair of 0 for distance and 1 for level.
+TEST_F(XmlLabelsTest, TheEchoListModesAreTheFilesPairOrZeroForDistanceAndOneForLevel) {
+  const struct Case {
+    std::string_view distance, level;  // the texts in the file ("-": none)
+    std::int16_t distanceValue, levelValue;
+  } cases[] = {
+      {"-", "-", 0, 1},     {"1", "0", 1, 0},
+      {"0", "1", 0, 1},     {"2", "-5", 2, -5},
+      {"1", "-", 0, 1},     {"-", "0", 0, 1},
+      {"1", "1", 0, 1},     {"one", "0", 0, 1},
+      {"1", "", 0, 1},      {" 1", "0", 0, 1},
+      {"1.0", "0", 0, 1},   {"+1", "0", 0, 1},
+      {"70000", "0", 0, 1}, {"32767", "-32768", 32767, -32768},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.distance) + " / " + std::string(c.level));
+    std::string text = "<Root><LCID id=\"en\"/><VAR_VALUES>";
+    const auto entry = [&](std::string_view id, std::string_view value) {
+      if (value != "-")
+        text += "<VarValue id=\"VarValue.EchoListMode." + std::string(id) + "\">" +
+                std::string(value) + "</VarValue>";
+    };
+    entry("Distance", c.distance);
+    entry("Level", c.level);
+    write(text + "</VAR_VALUES></Root>");
+    ASSERT_TRUE(labels->ReadLabels());
+    const ECHO_CURVE_GUI::EchoListModes modes = ECHO_CURVE_GUI::echoListModesOf(*labels);
+    EXPECT_EQ(modes.distance, c.distanceValue);
+    EXPECT_EQ(modes.level, c.levelValue);
+    EXPECT_EQ(modes.itemOf(c.distanceValue), ECHO_CURVE_GUI::kDistanceItem);
+    EXPECT_EQ(modes.itemOf(c.levelValue), ECHO_CURVE_GUI::kLevelItem);
+    EXPECT_EQ(modes.valueOf(ECHO_CURVE_GUI::kDistanceItem), c.distanceValue);
+    EXPECT_EQ(modes.valueOf(ECHO_CURVE_GUI::kLevelItem), c.levelValue);
+  }
+  const ECHO_CURVE_GUI::EchoListModes modes{1, 0};
+  EXPECT_EQ(modes.itemOf(2), std::nullopt) << "a value that means neither";
+  EXPECT_EQ(modes.valueOf(-1), std::nullopt) << "no item selected";
+  EXPECT_EQ(modes.valueOf(2), std::nullopt);
+}
+
 TEST_F(XmlLabelsTest, ARootAnywhereCountsAndOnlyThere) {
   write(R"(<Outer><Root><LCID id="en"><Message id="a">nested root</Message></LCID>
            <VAR_NAMES><VarName id="v">nested_name</VarName></VAR_NAMES></Root>
@@ -174,6 +234,7 @@ TEST_F(XmlLabelsTest, TheMembersAnswerLateBoundByName) {
   EXPECT_EQ(plat::callByName(o, "GetLabel", {plat::Variant("cmdRefresh")}).toText(),
             "Aktualisieren");
   EXPECT_EQ(plat::callByName(o, "GetVarName", {plat::Variant("VarName.Tag")}).toText(), "tag");
+  EXPECT_EQ(plat::callByName(o, "GetVarValue", {plat::Variant("VarValue.Mode")}).toText(), "1");
   EXPECT_TRUE(plat::query<ECHO_CURVE_GUI::_clsXmlLabels>(o));
 }
 

@@ -1,6 +1,7 @@
 // The trend control's variable list, the switch of its observation, the sampling tick, and
 // how the curves are set up and sampled.
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/errors/errors.h"
@@ -25,6 +26,16 @@ CTrendVariable* trendVariableOf(const Variant& item) {
 
 // A range end that is there: neither Null nor Empty.
 bool rangeEndGiven(const Variant& end) { return !end.isNull() && !end.isEmpty(); }
+
+// The x of the curve's last point; none for a curve without points.
+std::optional<double> lastX(plat::Unknown* trend, std::int32_t i) {
+  const std::int32_t count = chart::get(trend, chart::CurveValueCount, {Variant(i)}).toI4();
+  if (count <= 0) return std::nullopt;
+  double x = 0;
+  chart::call(trend, chart::GetCurveX,
+              {Variant(i), Variant(count), Variant::byRef(&x), Variant(1)});
+  return x;
+}
 
 }  // namespace
 
@@ -211,10 +222,13 @@ void ctrlStdTrend::UpdateCurveFromVariable(CTrendVariable& var) {
   const std::string& unit = !var.VariableUnit().empty() ? var.VariableUnit() : var.ConstantUnit();
   if (!unit.empty()) caption += " [" + LangText(unit).toText() + "]";
   if (!var.VariableValidity()) return;
+  // A value is sampled only once the device answered one: before its first read the variable
+  // holds none, and a 0 drawn for it would be a value the device never had.
+  const bool sampled = var.Available() && !var.Value().isEmpty();
   // The value is read first: one of a shape that is no number fails the sample before any
   // curve changed.
   double value = 0;
-  if (var.Available()) value = Tools::VariableValueAsDouble(var);
+  if (sampled) value = Tools::VariableValueAsDouble(var);
   plat::Unknown* trend = chartObject();
   for (std::size_t c = 0; c < m_CurveVarNames.size(); ++c) {
     if (m_CurveVarNames[c] != var.VariableName()) continue;
@@ -231,13 +245,17 @@ void ctrlStdTrend::UpdateCurveFromVariable(CTrendVariable& var) {
       ApplyVariableRange(var, static_cast<std::uint8_t>(c));
       var.RangeChanged(false);
     }
-    if (var.Available()) {
-      if (IsNaN(value))
-        chart::put(trend, chart::CurveValueInvalid, i, Variant(-1));
-      else
-        chart::put(trend, chart::CurveValue, i, Variant(value));
-      chart::put(trend, chart::CurveTime, i, Variant(chart::presentX(trend)));
-    }
+    if (!sampled) continue;
+    // A time is recorded once on a curve: a change reported within the second of the tick's
+    // sample (or the tick within that of a change) adds nothing.
+    const double x = chart::presentX(trend);
+    if (lastX(trend, i) == x) continue;
+    if (IsNaN(value))
+      chart::put(trend, chart::CurveValueInvalid, i, Variant(-1));
+    else
+      chart::put(trend, chart::CurveValue, i, Variant(value));
+    chart::put(trend, chart::CurveTime, i, Variant(x));
+    savedUnchanged_ = false;
   }
 }
 

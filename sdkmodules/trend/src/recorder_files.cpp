@@ -53,7 +53,9 @@ bool ctrlStdTrend::writeOut(const std::string& path, std::string_view bytes) {
 
 bool ctrlStdTrend::SaveTrendData(const std::string& path) {
   const std::string text = TrendDataText(chartObject(), m_TrendConfig->Channels());
-  return writeOut(path, text);
+  if (!writeOut(path, text)) return false;
+  savedUnchanged_ = true;
+  return true;
 }
 
 // The file chosen in the save dialog as it stands (its title, filter and default extension
@@ -115,6 +117,7 @@ void ctrlStdTrend::LoadTrendData(const std::string& path) {
   plat::Unknown* trend = chartObject();
   std::array<std::int32_t, kTrendCurves> colours = m_CurveColors;
   const TrendLoad load = LoadTrendDocument(trend, path, colours);
+  if (load != TrendLoad::NotLoaded) savedUnchanged_ = false;
   m_CurveColors = colours;
   if (load != TrendLoad::Failed) plat::ignoreErrors([&] { fitLoadedCurves(); });
 }
@@ -126,6 +129,7 @@ void ctrlStdTrend::LoadTextRecording(const std::string& path) {
   plat::ignoreErrors([&] { text = plat::readFile(path); });
   if (!text) return;
   m_ShowingLoadedData = true;
+  savedUnchanged_ = false;
   plat::Unknown* trend = chartObject();
   if (!CRVHARTSDKTrend2::LoadTextRecording(trend, *text)) return;
   DisableCurvesWithoutData(trend);

@@ -46,6 +46,12 @@ std::int32_t curveScale(plat::Unknown* chart, std::int32_t i) {
   return chart::get(chart, chart::CurveScale, {Variant(i)}).toI4();
 }
 
+// A curve switched off: on no scale and not drawn.
+void switchOff(plat::Unknown* chart, std::int32_t i) {
+  chart::put(chart, chart::CurveScale, i, Variant(0));
+  chart::put(chart, chart::CurveVisible, i, Variant(false));
+}
+
 // The points of a curve that is on, "x y" joined by ";".
 void appendPoints(plat::Unknown* chart, std::int32_t i, std::int32_t count, std::string& out) {
   for (std::int32_t k = 1; k <= count; ++k) {
@@ -62,33 +68,33 @@ void appendPoints(plat::Unknown* chart, std::int32_t i, std::int32_t count, std:
   }
 }
 
-// One curve block; the chart calls of its head fail the whole text, those of its values only
-// the block (answered empty).
+// One curve block of a curve that is on; the chart calls of its head fail the whole text, those
+// of its values only the block (answered empty). A curve that is off (no variable assigned, no
+// data loaded) has no block: its scale number 0 would give it the time axis's caption.
 std::string curveBlock(plat::Unknown* chart, std::int32_t i) {
-  const std::int32_t colour = chart::get(chart, chart::CurveColor, {Variant(i)}).toI4();
   const std::int32_t scale = curveScale(chart, i);
+  if (scale == 0) return {};
+  const std::int32_t colour = chart::get(chart, chart::CurveColor, {Variant(i)}).toI4();
   const std::string label = Tools::XmlEscape(chart::get(chart, chart::YScText, {Variant(scale)}));
   std::string block = "\t<!-- Color: HEX BGR 0x" + hexColour(colour) + " --> ";
   block += kCrLf;
   block += "\t<Curve id='" + std::to_string(i + 1) + "' label='" + label + "' color='" +
            std::to_string(colour) + "'>";
   block += kCrLf;
-  if (scale != 0) {
-    bool read = false;
-    plat::ignoreErrors([&] {
-      const std::int32_t count = chart::get(chart, chart::CurveValueCount, {Variant(i)}).toI4();
-      block += "\t<Values n='" + std::to_string(count) + "'>";
-      block += kCrLf;
-      block += "\t\t";
-      appendPoints(chart, i, count, block);
-      read = true;
-    });
-    if (!read) return {};
+  bool read = false;
+  plat::ignoreErrors([&] {
+    // The chart counts -1 for a curve without points.
+    const std::int32_t count =
+        std::max(chart::get(chart, chart::CurveValueCount, {Variant(i)}).toI4(), 0);
+    block += "\t<Values n='" + std::to_string(count) + "'>";
     block += kCrLf;
-    block += "\t</Values>";
-  } else {
-    block += "\t\t<Values n='-1'> </Values>";
-  }
+    block += "\t\t";
+    appendPoints(chart, i, count, block);
+    read = true;
+  });
+  if (!read) return {};
+  block += kCrLf;
+  block += "\t</Values>";
   block += kCrLf;
   block += "\t</Curve>";
   block += kCrLf;
@@ -154,6 +160,8 @@ void readDocument(plat::Unknown* chart, const plat::XmlDocument& document,
   if (const plat::XmlNode trend = document.selectSingleNode("Trend"))
     if (const auto v = trend.getAttribute("version")) version = Variant(*v).toI2();
   if (version != 1) return;
+  // A curve the file gives no block is off, as one whose block holds no points.
+  off.fill(true);
   double min = 0, max = 0;
   const auto readRange = [&](std::string_view path, plat::DispId low, plat::DispId high) {
     if (const plat::XmlNode range = document.selectSingleNode(path)) {
@@ -298,7 +306,9 @@ std::string TrendDataText(plat::Unknown* chart, const plat::Collection& channels
 
 void EnableAllCurves(plat::Unknown* chart) {
   for (std::int32_t i = 0; i < kFileCurves; ++i) {
+    chart::call(chart, chart::ClearCurve, {Variant(i)});
     chart::put(chart, chart::CurveScale, i, Variant(i + 1));
+    chart::put(chart, chart::CurveVisible, i, Variant(true));
     chart::put(chart, chart::YScText, i + 1, Variant(std::string()));
     chart::put(chart, chart::CurveText, i, Variant("Curve " + std::to_string(i)));
   }
@@ -313,7 +323,7 @@ TrendLoad LoadTrendDocument(plat::Unknown* chart, const std::string& path,
   if (plat::ignoreErrors([&] { readDocument(chart, document, colours, off); }) != 0)
     return TrendLoad::Failed;
   for (std::int32_t i = 0; i < kFileCurves; ++i)
-    if (off[static_cast<std::size_t>(i)]) chart::put(chart, chart::CurveScale, i, Variant(0));
+    if (off[static_cast<std::size_t>(i)]) switchOff(chart, i);
   return TrendLoad::Loaded;
 }
 
@@ -352,7 +362,7 @@ void DisableCurvesWithoutData(plat::Unknown* chart) {
     plat::ignoreErrors([&] {
       if (chart::get(chart, chart::CurveValueCount, {Variant(i)}).toI4() < 0) off = true;
     });
-    if (off) chart::put(chart, chart::CurveScale, i, Variant(0));
+    if (off) switchOff(chart, i);
   }
 }
 

@@ -7,27 +7,28 @@
 //   CR LF: the declaration, <Trend version="1">, the ranges (TAB-indented DataRange and
 //   ActualRange of the x axis with single-quoted min and max), an empty line, <Curves>, one
 //   block for each of the positions 1 to 6 of the channels (the configured curves; a missing
-//   position gives none, later ones are not written) for the chart curve of its Id minus 1,
-//   </Curves> and </Trend>. A block: the comment "<!-- Color: HEX BGR 0xH --> " (the colour in
-//   upper-case hexadecimal without leading zeros, a blank after the comment), the Curve element
-//   with id, label (the caption of the curve's scale, escaped by Tools::XmlEscape) and color
-//   (signed decimal), then for a curve that is on the Values element with n (the point count)
-//   and the points "x y" joined by ";" on a line of their own, for a curve that is off the one
-//   line <Values n='-1'> </Values>. Numbers are the general number text with 15 significant
-//   digits and "." as the decimal point in every locale. A failing count or point read drops
-//   that block only; any other failing chart call (or an Id that is no number) ends the text
-//   there, *complete set false, the text holding what was made before.
+//   position gives none, later ones are not written) for the chart curve of its Id minus 1
+//   while that curve is on (a curve that is off, with no variable or loaded data, is not
+//   written), </Curves> and </Trend>. A block: the comment "<!-- Color: HEX BGR 0xH --> " (the
+//   colour in upper-case hexadecimal without leading zeros, a blank after the comment), the
+//   Curve element with id, label (the caption of the curve's scale, escaped by Tools::XmlEscape)
+//   and color (signed decimal), then the Values element with n (the point count, 0 for none)
+//   and the points "x y" joined by ";" on a line of their own. Numbers are the general number text
+//   with 15 significant digits and "." as the decimal point in every locale. A failing count or
+//   point read drops that block only; any other failing chart call (or an Id that is no number)
+//   ends the text there, *complete set false, the text holding what was made before.
 // - ReadTrendNumber: a number of the file, "." or "," as its decimal point, blanks at its ends
 //   allowed; anything else raises 13.
-// - EnableAllCurves: curves 0 to 5 on their scales 1 to 6, the scales' captions empty, the
-//   curves named "Curve 0" to "Curve 5".
+// - EnableAllCurves: curves 0 to 5 cleared, drawn on their scales 1 to 6, the scales' captions
+//   empty, the curves named "Curve 0" to "Curve 5": a recording read replaces what was shown.
 // - LoadTrendDocument(chart, path, colours): steps of the reader up to the release of the
 //   update lock. A file that does not load as XML changes nothing and answers NotLoaded. Else
 //   EnableAllCurves, the lock taken; for version 1 the x ranges (a missing attribute keeps the
 //   value read last, 0 at first) and each Curve in document order (attributes missing keep the
 //   previous Curve's; the colour into colours[id - 1]; the curve cleared, captioned and given
 //   its points, added with status 0; an empty Values marks it off); the lock released; the
-//   curves marked off put on scale 0; answers Loaded. A failure (no Values child, a point
+//   curves marked off and those the file names in no Curve put on scale 0 and hidden; answers
+//   Loaded. A failure (no Values child, a point
 //   without a y, a number that does not read, an id outside 1 to 6, a failing chart call) ends
 //   the reading with the lock released, the curves read before kept, and answers Failed.
 // - FitCurvesToData: for each curve 0 to 5 on a scale that has data, the scale's shown and
@@ -41,8 +42,8 @@
 //   beyond a double is skipped. The end of the text before a block is whole, or a number beyond
 //   a double elsewhere, ends it with the lock released and answers False; a whole recording
 //   answers True. Nothing is reserved by a count read.
-// - DisableCurvesWithoutData: a curve goes off (scale 0) when its caption is empty or "Data 0"
-//   to "Data 5", or its point count is negative (a failing count is ignored).
+// - DisableCurvesWithoutData: a curve goes off (scale 0, hidden) when its caption is empty or
+//   "Data 0" to "Data 5", or its point count is negative (a failing count is ignored).
 // - FileNameOfPath: after the last backslash, else the last slash, else the whole path.
 //   FileExtension: the file name after its first point, trimmed of blanks, upper case ("" for a
 //   name without a point).

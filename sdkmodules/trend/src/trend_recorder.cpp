@@ -216,6 +216,12 @@ plat::HRESULT ctrlStdTrend::QueryDisconnect(std::int32_t* lResult) {
       *lResult = 0;  // outside the result enumeration, answered as it is
       return;
     }
+    // A recording saved with no sample since has nothing to save.
+    if (savedUnchanged_) {
+      *lResult = sdk::sdkQDRDisconnectPrepared;
+      m_DisconnectAnswered = true;
+      return;
+    }
     sdk::enumSDKMessageBoxButton answer = sdk::sdkMBBcancel;
     plat::check(m_UserInteraction->MessageBox(langText(text::Trend), langText(text::SaveQuestion),
                                               sdk::sdkMBTquestion, sdk::sdkMBBGyesnocancel,

@@ -10,7 +10,8 @@
 //   "TrendConfig.xml", the online connection, then the variable list of the configuration or of
 //   its DD menu), OnConnectionStatusChange (kept; while observing, connected starts the
 //   observation again and anything else stops it), QueryDisconnect (offers to save the
-//   recording once; SaveTrendDataAs answers False for now, so Yes counts as Cancel),
+//   recording once, unless it was saved with no sample since; Yes whose save dialog is
+//   cancelled counts as Cancel; Cancel keeps the module),
 //   Disconnect (the observation ended, the timer stopped, the variables detached and disposed,
 //   the manager let go), the language (the chart's language, character set and time caption).
 //   OnIdle and the print members answer False, QueryDestroyModule 4, the persistent data and the
@@ -21,8 +22,9 @@
 // - A sample: a curve of a valid variable gets its caption "Label [unit]" (a new caption
 //   clears the curve first), the variable's first range once it arrived where the
 //   configuration wants the device's range (its Min above its Max), and, while the variable is
-//   available, its value at the clock's present whole second (a value that is no number is a
-//   gap). A value of another shape fails the sample with the curve as it was.
+//   available and holds a value the device answered, that value at the clock's present whole
+//   second (a value that is no number is a gap), unless the curve has a point at that second
+//   already. A value of another shape fails the sample with the curve as it was.
 // - The chart's LockUpdate brackets are released on every way out; their failures go on to the
 //   caller. No timer runs after Disconnect or destruction.
 // - Layout (twips): the left column of buttons from the top and from the bottom, the bottom row
@@ -231,6 +233,8 @@ class ctrlStdTrend final
   plat::ComPtr<TrendCallbacks> callbacks_;
   std::unique_ptr<VXRAsynchronizer::AsynchronizerLink> m_AsynchronizerTimer;
   bool timerRunning_ = false;
+  // The recording shown was written to a file and has had no sample since.
+  bool savedUnchanged_ = false;
   plat::CommonDialog dSaveLoad;
 };
 

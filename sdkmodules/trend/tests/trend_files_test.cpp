@@ -24,8 +24,7 @@ namespace chart = CRVHARTSDKTrend2::chart;
 
 std::string committedRecording() {
   return plat::readFile(
-      (testing_support::sourceTree() / "sdkmodules/trend/tests/data/three_curves_one_off.xml")
-          .string());
+      (testing_support::sourceTree() / "sdkmodules/trend/tests/data/three_curves.xml").string());
 }
 
 std::string fileText(const std::string& path) { return plat::readFile(path); }
@@ -50,6 +49,8 @@ class TrendFilesTest : public TrendControlTest {
   plat::ScopedScriptedPrompt prompt;
 };
 
+// Three of the four configured curves hold a variable: the file holds their three blocks, the
+// curve without a variable none (its scale 0 would name it after the time axis).
 TEST_F(TrendFilesTest, ARecordingIsWrittenByteForByteAsTheCommittedFile) {
   recordThreeOfFour();
   EXPECT_EQ(recordingText(), committedRecording());
@@ -90,7 +91,7 @@ TEST_F(TrendFilesTest, OnePointIsWrittenWithoutASeparatorAndNoChannelGivesAnEmpt
   EXPECT_NE(recordingText().find("<Curves>\r\n</Curves>\r\n</Trend>\r\n"), std::string::npos);
 }
 
-TEST_F(TrendFilesTest, ASavedRecordingLoadsBackWithItsPointsCaptionsColoursAndOffCurve) {
+TEST_F(TrendFilesTest, ASavedRecordingLoadsBackWithItsPointsCaptionsColoursAndOnlyItsCurves) {
   recordThreeOfFour();
   const std::string path = folder / "saved.xml";
   ASSERT_TRUE(trend->SaveTrendData(path));
@@ -103,8 +104,10 @@ TEST_F(TrendFilesTest, ASavedRecordingLoadsBackWithItsPointsCaptionsColoursAndOf
   EXPECT_EQ(curveText(2), "Current [mA]");
   EXPECT_EQ(get(chart::CurveColor, {Variant(1)}).toI4(), 0x00FF00);
   EXPECT_EQ(trend->curveColors()[2], 0x0000FF);
-  EXPECT_EQ(scaleOf(3), 0) << "the curve written off is off again";
-  EXPECT_EQ(scaleOf(4), 5) << "a curve the file does not name stays on";
+  for (int c = 3; c < 6; ++c) {
+    EXPECT_EQ(scaleOf(c), 0) << "a curve the file does not name is off: " << c;
+    EXPECT_FALSE(get(chart::CurveVisible, {Variant(c)}).toBool()) << c;
+  }
   EXPECT_FALSE(get(chart::LockUpdate).toBool());
   // The fit: the flat curve's scale half a unit around its value.
   EXPECT_DOUBLE_EQ(scaleMin(1), 1.0);
@@ -273,6 +276,7 @@ TEST_F(TrendFilesTest, ARecordingOfTheStandardTrendPageLoadsIntoTheViewerAtItsTi
     EXPECT_EQ(scaleOf(c), c + 1);
   }
   EXPECT_EQ(curveText(0), "Level [m]");
+  EXPECT_EQ(caption(2), "Temperature [°C]") << "the page's ANSI code page read back";
   EXPECT_EQ(caption(6), "Curve 5 [%]");
   EXPECT_TRUE(trend->showingLoadedData());
 }
@@ -392,6 +396,30 @@ TEST_F(TrendFilesTest, YesAtTheDisconnectQuestionSavesAndLetsGoOrStaysOnCancel) 
   ASSERT_EQ(trend->QueryDisconnect(&result), plat::S_OK);
   EXPECT_EQ(result, sdk::sdkQDRDisconnectPrepared);
   EXPECT_EQ(fileText(path), recordingText());
+}
+
+// Closing right after the recording was saved asks nothing: there is nothing new to save. A
+// sample after a save has the question asked again.
+TEST_F(TrendFilesTest, ARecordingSavedWithNoSampleSinceIsNotAskedAboutAgain) {
+  recordThreeOfFour();
+  const auto save = [&](const std::string& name) {
+    prompt->answer(plat::PromptAnswer(plat::IDOK, folder / name));
+    click("cmdSaveCSV");
+    ASSERT_TRUE(std::filesystem::exists(folder / name));
+  };
+  std::int32_t result = 0;
+  save("first.xml");
+  ui.advance(1000);  // a sample of each curve
+  manager->messageBoxAnswer(sdk::sdkMBBcancel);
+  calls();
+  ASSERT_EQ(trend->QueryDisconnect(&result), plat::S_OK);
+  EXPECT_EQ(calls({"MessageBox"}).size(), 1u) << "a sample since the save";
+  EXPECT_EQ(result, sdk::sdkQDRCannotDisconnect);
+
+  save("second.xml");
+  ASSERT_EQ(trend->QueryDisconnect(&result), plat::S_OK);
+  EXPECT_EQ(result, sdk::sdkQDRDisconnectPrepared);
+  EXPECT_EQ(calls({"MessageBox"}), Lines{}) << "no question right after the save";
 }
 
 TEST_F(TrendFilesTest, YesAtTheDisconnectQuestionAndCancelAtTheOverwriteQuestionKeepsTheWindow) {

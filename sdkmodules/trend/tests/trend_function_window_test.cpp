@@ -5,12 +5,15 @@
 // viewer (20201) observes nothing; closing the window disconnects the recorder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/draw/image_picture.h"
 #include "platform/draw/text_metric.h"
+#include "platform/registry/registry.h"
+#include "platform/sys/files.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/user_control.h"
@@ -25,9 +28,10 @@ namespace {
 
 using plat::Variant;
 
-constexpr int kRecorder = 20200, kViewer = 20201;
-constexpr plat::DispId kCurveValueCount = 68, kGetCurveX = 74, kGetCurveY = 75, kCurveText = 119,
-                       kCurveColor = 120, kCurveScale = 130;
+constexpr int kRecorder = 20200, kViewer = 20201, kPage = 32768;
+constexpr plat::DispId kXScActualRangeMin = 47, kXScActualRangeMax = 48, kCurveValueCount = 68,
+                       kGetCurveX = 74, kGetCurveY = 75, kYScText = 98, kCurveText = 119,
+                       kCurveColor = 120, kCurveVisible = 128, kCurveScale = 130;
 constexpr double kEmulatedLevel = 2.437;
 
 std::string functionCall(int functionId) {
@@ -81,6 +85,69 @@ class TrendFunctionWindow : public testing_support::sdk_instance::SdkManagerTest
       out.push_back(std::to_string(x) + " " + std::to_string(y));
     }
     return out;
+  }
+  // The file the window's save button writes, its save dialog answered with the path.
+  void saveFrom(FdtFrame::FunctionWindow& window, const std::string& path) {
+    prompt_->answer(plat::PromptAnswer(plat::IDOK, path));
+    click(window, "cmdSaveCSV");
+    ASSERT_TRUE(std::filesystem::exists(path));
+  }
+  // The window's recording saved, then the viewer opened with the file loaded; null when a step
+  // failed.
+  std::unique_ptr<FdtFrame::FunctionWindow> savedIntoViewer(FdtFrame::FunctionWindow& window,
+                                                            const std::string& path) {
+    saveFrom(window, path);
+    if (HasFatalFailure()) return nullptr;
+    return viewerOf(path);
+  }
+  // The viewer opened, the file loaded through its open dialog.
+  std::unique_ptr<FdtFrame::FunctionWindow> viewerOf(const std::string& path) {
+    auto viewer = open(kViewer, "Trend viewer");
+    if (!chartOf(*viewer)) return nullptr;
+    prompt_->answer(plat::PromptAnswer(plat::IDOK, path));
+    click(*viewer, "cmdLoadCSV");
+    return viewer;
+  }
+  static double chartNumber(plat::Unknown* chart, plat::DispId id) {
+    return plat::invokeById(chart, id, plat::DISPATCH_PROPERTYGET, {}).toR8();
+  }
+  // The x of every point of the drawn curves, their first and last.
+  static std::pair<double, double> spanOf(plat::Unknown* chart) {
+    double first = 1e300, last = -1e300;
+    for (int c = 0; c < 6; ++c) {
+      if (chartGet(chart, kCurveScale, c).toI4() == 0) continue;
+      for (const std::string& p : pointsOf(chart, c)) {
+        const double x = std::stod(p);
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+    return {first, last};
+  }
+  // The viewer shows the recording it loaded: its time axis over the recording's span from the
+  // first to the last point, there while the clock runs on; only the recorded curves drawn, none
+  // named after the time axis.
+  static void expectInView(plat::Unknown* chart, std::pair<double, double> span, int curves) {
+    for (int wait = 0; wait < 2; ++wait) {
+      EXPECT_DOUBLE_EQ(chartNumber(chart, kXScActualRangeMin), span.first);
+      EXPECT_DOUBLE_EQ(chartNumber(chart, kXScActualRangeMax), span.second);
+      plat::pumpMessagesFor(5000);
+    }
+    int drawn = 0;
+    for (int c = 0; c < 6; ++c) {
+      if (chartGet(chart, kCurveScale, c).toI4() == 0) {
+        EXPECT_FALSE(chartGet(chart, kCurveVisible, c).toBool()) << "curve " << c;
+        continue;
+      }
+      ++drawn;
+      EXPECT_NE(chartGet(chart, kCurveText, c).toText(), "Time") << "curve " << c;
+    }
+    EXPECT_EQ(drawn, curves);
+  }
+  static int curvesOn(plat::Unknown* chart) {
+    int on = 0;
+    for (int c = 0; c < 6; ++c) on += chartGet(chart, kCurveScale, c).toI4() != 0;
+    return on;
   }
   static double lastValue(plat::Unknown* chart, int curve) {
     double y = 0;
@@ -148,15 +215,9 @@ TEST_F(TrendFunctionWindow, ASavedRecordingLoadsIntoTheViewerWithItsPointsCaptio
   EXPECT_GE(curves, 5) << "the trend menu's variables on their curves";
 
   const std::string path = folder_ / "vireo.xml";
-  prompt_->answer(plat::PromptAnswer(plat::IDOK, path));
-  click(*recorder, "cmdSaveCSV");
-  ASSERT_TRUE(std::filesystem::exists(path));
-
-  auto viewer = open(kViewer, "Trend viewer");
+  auto viewer = savedIntoViewer(*recorder, path);
+  ASSERT_TRUE(viewer);
   plat::Unknown* shown = chartOf(*viewer);
-  ASSERT_TRUE(shown);
-  prompt_->answer(plat::PromptAnswer(plat::IDOK, path));
-  click(*viewer, "cmdLoadCSV");
   for (int c = 0; c < 6; ++c) {
     if (chartGet(recorded, kCurveScale, c).toI4() == 0) continue;
     SCOPED_TRACE(c);
@@ -169,9 +230,14 @@ TEST_F(TrendFunctionWindow, ASavedRecordingLoadsIntoTheViewerWithItsPointsCaptio
     EXPECT_EQ(chartGet(shown, kCurveText, c).toText(), chartGet(recorded, kCurveText, c).toText());
     EXPECT_EQ(chartGet(shown, kCurveColor, c).toI4(), chartGet(recorded, kCurveColor, c).toI4());
   }
+  const std::string saved = plat::readFile(path);
+  EXPECT_EQ(saved.find("label='Time'"), std::string::npos) << "only the curves that record";
+  EXPECT_EQ(saved.find("n='-1'"), std::string::npos);
   ASSERT_TRUE(viewer->release());
 
-  // Closing the recorder with Yes saves the recording and lets the window go.
+  // Closing the recorder with Yes, a sample after the save, saves the recording and lets the
+  // window go.
+  plat::pumpMessagesFor(1000);
   const std::string closing = folder_ / "closing.xml";
   prompt_->answerButton(plat::IDYES);
   prompt_->answer(plat::PromptAnswer(plat::IDOK, closing));
@@ -180,6 +246,93 @@ TEST_F(TrendFunctionWindow, ASavedRecordingLoadsIntoTheViewerWithItsPointsCaptio
   EXPECT_EQ(prompt_->unanswered(), 0u);
   recorder.reset();
   plat::pumpMessagesFor(2000);
+}
+
+// Twenty seconds recorded and saved; the viewer loads the recording an hour, a day and a year
+// later (the clock set on) into view, and it stays in view. Every curve's samples are values the
+// device answered, each second once; closing the recorder right after the save asks nothing.
+TEST_F(TrendFunctionWindow, ARecordingLoadsIntoTheViewerAnHourADayAndAYearLater) {
+  connectedInstance();
+  auto recorder = open(kRecorder, "Trend");
+  plat::Unknown* recorded = chartOf(*recorder);
+  ASSERT_TRUE(recorded);
+  plat::pumpMessagesFor(20000);
+  const int curves = curvesOn(recorded);
+  EXPECT_GE(curves, 5);
+  for (int c = 0; c < 6; ++c) {
+    if (chartGet(recorded, kCurveScale, c).toI4() == 0) continue;
+    SCOPED_TRACE(c);
+    const std::vector<std::string> points = pointsOf(recorded, c);
+    ASSERT_GE(points.size(), 18u);
+    for (std::size_t k = 1; k < points.size(); ++k)
+      EXPECT_LT(std::stod(points[k - 1]), std::stod(points[k])) << "a time once";
+    // The emulated device answers steady values: the first sample is one of them, no value
+    // drawn before the first read answered.
+    const auto valueOf = [](const std::string& point) {
+      return std::stod(point.substr(point.find(' ')));
+    };
+    EXPECT_EQ(valueOf(points.front()), valueOf(points.back()))
+        << chartGet(recorded, kCurveText, c).toText();
+  }
+  const std::pair<double, double> span = spanOf(recorded);
+  const std::string path = folder_ / "recording.xml";
+  saveFrom(*recorder, path);
+  ASSERT_FALSE(HasFatalFailure());
+  const std::size_t asked = prompt_->questions().size();
+  ASSERT_TRUE(recorder->release());
+  EXPECT_EQ(prompt_->questions().size(), asked) << "saved, nothing new: no question";
+  recorder.reset();
+
+  const double savedAt = clock_->now();
+  for (double days : {1.0 / 24, 1.0, 365.0}) {
+    SCOPED_TRACE(days);
+    clock_->setNow(savedAt + days);
+    auto viewer = viewerOf(path);
+    ASSERT_TRUE(viewer);
+    expectInView(chartOf(*viewer), span, curves);
+    ASSERT_TRUE(viewer->release());
+  }
+}
+
+// The standard trend page (32768, the registry's function) records twenty seconds and saves its
+// text recording; the viewer reads it: each curve under its own caption with its own points.
+TEST_F(TrendFunctionWindow, ThePagesTextRecordingLoadsIntoTheViewerCurveByCurve) {
+  plat::RegKey& page = plat::registry().createKey(
+      std::string(testing_support::sdk_instance::kFamilyKeyPath) + "\\" +
+      std::string(testing_support::sdk_instance::kVireoServer) + ".DDDataModel\\Functions\\Trend");
+  page.setDword("FUNCTIONID", kPage);
+  page.setString("LABEL", "Trend page");
+  page.setString("NAME", "Trend page");
+  page.setDword("ONLINEUSE", 1);
+  page.setString("STARTOBJECT", "DTM_DynamicParametersTrend");
+  page.setString("STARTCONTROL", "VXRHCRVH__000Ctrl.ctrlStdTrend");
+  connectedInstance();
+  auto pageWindow = open(kPage, "Trend page");
+  plat::Unknown* recorded = chartOf(*pageWindow);
+  ASSERT_TRUE(recorded) << "the container hosts the page";
+  plat::pumpMessagesFor(20000);
+  const int curves = curvesOn(recorded);
+  EXPECT_GE(curves, 3);
+  const std::string path = folder_ / "page.txt";
+  auto viewer = savedIntoViewer(*pageWindow, path);
+  ASSERT_TRUE(viewer);
+  plat::Unknown* shown = chartOf(*viewer);
+  for (int c = 0; c < 6; ++c) {
+    SCOPED_TRACE(c);
+    const bool on = chartGet(recorded, kCurveScale, c).toI4() != 0;
+    EXPECT_EQ(chartGet(shown, kCurveScale, c).toI4(), on ? c + 1 : 0);
+    if (!on) continue;
+    const std::string caption = chartGet(recorded, kYScText, c + 1).toText();
+    EXPECT_EQ(chartGet(shown, kYScText, c + 1).toText(), caption);
+    EXPECT_EQ(chartGet(shown, kCurveText, c).toText(), caption);
+    const std::vector<std::string> points = pointsOf(recorded, c);
+    EXPECT_GE(points.size(), 2u);
+    EXPECT_EQ(pointsOf(shown, c), points);
+  }
+  expectInView(shown, spanOf(recorded), curves);
+  ASSERT_TRUE(viewer->release());
+  prompt_->answerButton(plat::IDNO);
+  ASSERT_TRUE(pageWindow->release());
 }
 
 TEST_F(TrendFunctionWindow, TheViewerObservesNothing) {

@@ -4,6 +4,7 @@
 // every variable of the configuration is recorded, a sample a second.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,19 +27,24 @@ using plat::Variant;
 
 constexpr int kRecorder = 20200;
 constexpr plat::DispId kCurveValueCount = 68, kCurveScale = 130, kYScActualRangeMin = 103,
-                       kYScActualRangeMax = 104;
+                       kYScActualRangeMax = 104, kYScText = 98;
 
 struct Model {
   const char* project;
   const char* name;
   int curves;       // the Vireo 3x R2's trend menu holds five variables on a device measuring level
   int deviceRange;  // the scale of the curve that takes the device's range
+  // The captions of the curves whose variables have no unit in the device description.
+  std::vector<std::string> unitless;
 };
-constexpr Model kModels[] = {
-    {"VXRHCRV56E50202", "Vireo 3x R2", 5, 2},  {"VXRHCRV00005600E20301", "Kestrel R2", 6, 2},
-    {"VXRHCRV56E10201", "Plover 2x R2", 6, 4}, {"VXRHCRV56E10101", "Plover 2x", 6, 4},
-    {"VXRHCRV56E40101", "Heron", 6, 1},        {"VXRHCRV56E20101", "Kestrel", 6, 1},
-    {"VXRHCRV56E50101A", "Vireo 3x 2", 6, 1},
+const Model kModels[] = {
+    {"VXRHCRV56E50202", "Vireo 3x R2", 5, 2, {"Signal Strength"}},
+    {"VXRHCRV00005600E20301", "Kestrel R2", 6, 2, {"Echo Strength"}},
+    {"VXRHCRV56E10201", "Plover 2x R2", 6, 4, {}},
+    {"VXRHCRV56E10101", "Plover 2x", 6, 4, {}},
+    {"VXRHCRV56E40101", "Heron", 6, 1, {"Echo Strength"}},
+    {"VXRHCRV56E20101", "Kestrel", 6, 1, {"Echo Strength"}},
+    {"VXRHCRV56E50101A", "Vireo 3x 2", 6, 1, {"Signal Strength", "Volume", "IfcLvl"}},
 };
 
 using trend_window::userControlHolding;
@@ -85,6 +91,16 @@ TEST_P(TrendOnEveryModel, TheRecorderRecordsEveryConfiguredVariable) {
         << "curve " << c;
   }
   EXPECT_EQ(recorded, model.curves) << model.name;
+  // Each recorded curve's scale is titled "Label [unit]" where its variable has a unit.
+  for (int c = 0; c < 6; ++c) {
+    if (plat::invokeById(chart, kCurveScale, plat::DISPATCH_PROPERTYGET, {Variant(c)}).toI4() == 0)
+      continue;
+    const std::string title =
+        plat::invokeById(chart, kYScText, plat::DISPATCH_PROPERTYGET, {Variant(c + 1)}).toText();
+    const bool unitless =
+        std::find(model.unitless.begin(), model.unitless.end(), title) != model.unitless.end();
+    EXPECT_EQ(title.find(" [") != std::string::npos, !unitless) << model.name << ": " << title;
+  }
   // The curve whose configured window is upside down shows the device's range.
   const auto end = [&](plat::DispId id) {
     return plat::invokeById(chart, id, plat::DISPATCH_PROPERTYGET, {Variant(model.deviceRange)})

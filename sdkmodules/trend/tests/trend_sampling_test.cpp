@@ -51,13 +51,13 @@ TEST_F(TrendSamplingTest, SixCurvesHoldASampleForEachReportedChangeAndOneEachSec
       {"0=2", "1=2", "2=2", "3=2", "4=2", "5=2"},
       // an invalid variable adds nothing
       {},
-      // the ranges' change made a second sample of the first second
-      {"0=4", "0=4", "1=4", "2=4", "3=4", "4=4", "5=4"},
+      // the ranges' change within the first second adds no second point at its time
+      {"0=4", "1=4", "2=4", "3=4", "4=4", "5=4"},
       // not a number: gaps, until a number continues the curve (a number after one that is
       // none counts as no change, by the runtime's comparison: the next tick takes it)
       {"0=gap", "1=gap", "2=gap", "3=gap", "4=21", "5=21"},
-      // a change between two ticks, at its whole second
-      {"0=5", "1=5", "2=5", "2=6", "3=6", "4=6", "5=6"},
+      // a change within the second of a tick's sample: the next tick records it
+      {"0=5", "1=5", "2=5", "3=6", "4=6", "5=6"},
   };
   for (int c = 0; c < 6; ++c) EXPECT_EQ(points(c), expected[c]) << "curve " << c;
   EXPECT_EQ(caption(1), "level [m]");
@@ -67,6 +67,25 @@ TEST_F(TrendSamplingTest, SixCurvesHoldASampleForEachReportedChangeAndOneEachSec
   EXPECT_EQ(caption(5), "temperature [°C]");
   EXPECT_EQ(get(chart::YScRangeMin, {Variant(1)}).toR8(), -1000000);
   EXPECT_EQ(get(chart::YScRangeMax, {Variant(1)}).toR8(), 1000000);
+}
+
+// A valid variable whose value the device has not answered yet (the manager delivers none
+// before the first read) gets no sample: no 0 is drawn for it; the first value answered is its
+// first point, at its second.
+TEST_F(TrendSamplingTest, AVariableIsSampledOnlyOnceTheDeviceAnsweredItsValue) {
+  variable("level", Variant(1.5), "m");
+  for (sdk::enumSDKAccessType access : {sdk::sdkATonline, sdk::sdkAToffline})
+    manager->knows(access, "loop");
+  push("loop", sdk::sdkAOValidity, Variant(1));
+  push("loop", sdk::sdkAOUnit, Variant("mA"));
+  record({"level", "loop"});
+  ui.advance(2500);
+  EXPECT_EQ(points(0), (Lines{"0=1.5", "1=1.5", "2=1.5"}));
+  EXPECT_EQ(points(1), Lines{}) << "no value read yet";
+  EXPECT_EQ(caption(2), "loop [mA]");
+  push("loop", sdk::sdkAOValue, Variant(12.5));
+  ui.advance(1000);
+  EXPECT_EQ(points(1), (Lines{"2=12.5", "3=12.5"}));
 }
 
 TEST_F(TrendSamplingTest, AnInvalidVariableChangesNothingNotEvenItsCaption) {

@@ -355,7 +355,7 @@ const plat::DispatchTable& TrendControl::dispatchTable() {
       chartMember(trend_id::AddPointTime, kTrendCall, 2, 3,
                   [](void* p, std::uint16_t, DispatchArgs& a) {
                     const int c = curveIndex(a);
-                    modelOf(p).append(c, finite(a.value(1)), 0, 0);
+                    modelOf(p).place(c, finite(a.value(1)));
                     trendOf(p).redraw();
                     return Variant(true);
                   }),
@@ -689,8 +689,9 @@ void TrendControl::UserControl_DblClick() {
     RaiseEvent(kTrendEvents[1], args);
     return;
   }
-  for (const auto& [c, entry] : l.legend) {
-    if (!inside(entry)) continue;
+  for (const LegendEntry& entry : l.legend) {
+    const int c = entry.curve;
+    if (!inside(entry.place)) continue;
     const auto chosen = askColour(plat::resolveColor(model_.curves[c].color));
     if (!chosen) return;
     model_.curves[c].color = *chosen & 0xFFFFFF;

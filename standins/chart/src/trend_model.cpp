@@ -22,7 +22,8 @@ constexpr double kFarTime = 1e13;     // seconds: far beyond the dates the runti
 constexpr double kTimeSteps[] = {1,     2,     5,      10,     15,      30,      60,      120,
                                  300,   600,   900,    1800,   3600,    7200,    10800,   21600,
                                  43200, 86400, 172800, 604800, 1209600, 2592000, 7776000, 31536000};
-constexpr std::int32_t kMargin = 6, kTick = 4, kLegendSwatch = 14, kTitleGap = 12;
+constexpr std::int32_t kMargin = 6, kTick = 4, kLegendSwatch = 14, kTitleGap = 12, kBandGap = 6,
+                       kLegendGap = 12;
 constexpr plat::COLORREF kGridColor = 0xC0C0C0;
 constexpr double kFarOut = 1e5;  // pixel places are kept within this, far beyond any target
 
@@ -127,6 +128,49 @@ void paintPositionTicks(const TrendModel& model, plat::Canvas& canvas, const pla
   }
 }
 
+// The ticks of an upright value axis over a plot of that height, in the format of its labels.
+struct ValueTicks {
+  LabelFormat format;
+  std::vector<AxisTick> ticks;
+};
+ValueTicks valueTicksOf(const ValueScale& scale, std::int32_t plotHeight, std::int32_t lineHeight) {
+  const double length = plotHeight - 1;
+  const double step = tickStep(scale.min, scale.max, length, lineHeight * 2.0);
+  ValueTicks t;
+  t.format = labelFormatOf(scale.min, scale.max, step);
+  const double half = std::fabs(scale.max / 2 - scale.min / 2);
+  const double pixelsPerUnit = half > 0 ? length / half / 2 : 0;
+  t.ticks = valueAxisTicks(scale.min, scale.max, step, t.format, pixelsPerUnit, lineHeight);
+  return t;
+}
+
+// The width of a value axis band: kAxisBand, or what its widest label, its tick and a gap to
+// the next band take.
+std::int32_t axisBandWidth(const ValueScale& scale, const plat::Canvas& canvas,
+                           std::int32_t plotHeight, std::int32_t lineHeight) {
+  std::int32_t widest = 0;
+  const ValueTicks t = valueTicksOf(scale, plotHeight, lineHeight);
+  for (const AxisTick& tick : t.ticks)
+    if (tick.labelled)
+      widest = std::max(widest, canvas.textExtent(tickLabel(tick.value, t.format)).cx);
+  return std::max(kAxisBand, widest + kTick + 2 + kBandGap);
+}
+
+// The text cut short, a character at a time, with an ellipsis until it takes at most width
+// pixels; the ellipsis alone where nothing else fits.
+std::string fittedText(const plat::Canvas& canvas, const std::string& text, std::int32_t width) {
+  if (canvas.textExtent(text).cx <= width) return text;
+  static constexpr std::string_view kEllipsis = "\u2026";
+  std::string cut = text;
+  while (!cut.empty()) {
+    // Drop one character, with its continuation bytes.
+    do cut.pop_back();
+    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80);
+    if (canvas.textExtent(cut + std::string(kEllipsis)).cx <= width) break;
+  }
+  return cut + std::string(kEllipsis);
+}
+
 }  // namespace
 
 TrendModel::TrendModel() {
@@ -145,8 +189,13 @@ void TrendModel::append(int curve, double time, double value, std::int32_t statu
   }
 }
 
+void TrendModel::place(int curve, double time) {
+  append(curve, time, 0, 0);
+  fedLive = false;
+}
+
 bool TrendModel::followTo(double time) {
-  if (positionStyle) return false;  // positions stay where they are set
+  if (positionStyle || !fedLive) return false;  // positions and recordings stay where they are
   const bool following = !haveTimeData || timeDataMax <= timeMax;
   if (!following || !(time > timeMax)) return false;
   const double on = time - timeMax;
@@ -157,6 +206,7 @@ bool TrendModel::followTo(double time) {
 
 void TrendModel::appendLive(int curve, double time) {
   TrendCurve& c = curves[curve];
+  fedLive = true;
   followTo(time);
   append(curve, time, c.newValue, c.pendingStatus.value_or(0));
   c.pendingStatus.reset();
@@ -173,6 +223,9 @@ void TrendModel::clear(int curve) {
   curves[curve].points.clear();
   curves[curve].samples = 0;
   curves[curve].pendingStatus.reset();
+  if (std::all_of(curves.begin(), curves.end(),
+                  [](const TrendCurve& c) { return c.points.empty(); }))
+    haveTimeData = false;
 }
 
 TrendModel::Extent TrendModel::extentOf(int curve) const {
@@ -380,14 +433,23 @@ TrendLayout layoutTrend(const TrendModel& model, const plat::Canvas& canvas, pla
     return l;
   }
   if (model.options[1]) {
-    std::int32_t x = inner.left + kMargin;
+    // The entries in lines: one that would pass the right edge opens the next line.
+    const std::int32_t from = inner.left + kMargin, to = inner.right - kMargin;
+    const std::int32_t room = std::max<std::int32_t>(0, to - from - kLegendSwatch - 4);
+    std::int32_t x = from, lines = 1;
     for (int c = 0; c < kCurveCount; ++c) {
       if (model.scaleOfDrawn(c) == 0) continue;
-      const std::int32_t width = kLegendSwatch + 4 + canvas.textExtent(model.legendName(c)).cx;
-      l.legend.push_back({c, plat::RECT{x, top, x + width, top + lh}});
-      x += width + 12;
+      std::string name = fittedText(canvas, model.legendName(c), room);
+      const std::int32_t width = kLegendSwatch + 4 + canvas.textExtent(name).cx;
+      if (x > from && x + width > to) {
+        x = from;
+        ++lines;
+      }
+      const std::int32_t y = top + (lines - 1) * (lh + 2);
+      l.legend.push_back({c, plat::RECT{x, y, x + width, y + lh}, std::move(name)});
+      x += width + kLegendGap;
     }
-    top += lh + 4;
+    top += lines * (lh + 2) + 2;
   }
   // The titles of the value scales, the farthest axis's first: a title that would pass the
   // right edge opens the next line.
@@ -406,14 +468,21 @@ TrendLayout layoutTrend(const TrendModel& model, const plat::Canvas& canvas, pla
     }
     top += lines * (lh + 2);
   }
-  const auto bands = static_cast<std::int32_t>(drawn.size());
-  const std::int32_t left = inner.left + kMargin + kAxisBand * bands;
   std::int32_t bottom = inner.bottom - kMargin - (kTick + 2 + lh);
   if (model.options[2]) bottom -= lh + 2;
-  l.plot = {left, top, std::max(left + 1, inner.right - kMargin), std::max(top + 1, bottom)};
-  for (std::int32_t i = 0; i < bands; ++i)
-    l.axisBands.push_back(
-        {drawn[i], plat::RECT{left - kAxisBand * (i + 1), top, left - kAxisBand * i, bottom}});
+  bottom = std::max(top + 1, bottom);
+  std::vector<std::int32_t> widths;
+  std::int32_t left = inner.left + kMargin;
+  for (int k : drawn) {
+    widths.push_back(axisBandWidth(model.scales[k - 1], canvas, bottom - top, lh));
+    left += widths.back();
+  }
+  l.plot = {left, top, std::max(left + 1, inner.right - kMargin), bottom};
+  std::int32_t right = left;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    l.axisBands.push_back({drawn[i], plat::RECT{right - widths[i], top, right, bottom}});
+    right -= widths[i];
+  }
   return l;
 }
 
@@ -424,13 +493,13 @@ void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area) 
   const plat::RECT& plot = l.plot;
   canvas.setBkMode(plat::TRANSPARENT);
   if (model.borderStyle != 0) canvas.frameRect(area, 0);
-  for (const auto& [c, entry] : l.legend) {
-    const TrendCurve& curve = model.curves[c];
-    const std::int32_t y = entry.top + l.lineHeight / 2;
+  for (const LegendEntry& entry : l.legend) {
+    const TrendCurve& curve = model.curves[entry.curve];
+    const std::int32_t y = entry.place.top + l.lineHeight / 2;
     canvas.setPen(plat::Pen{plat::resolveColor(curve.color), 1, plat::PS_SOLID});
-    canvas.line({entry.left, y}, {entry.left + kLegendSwatch, y});
+    canvas.line({entry.place.left, y}, {entry.place.left + kLegendSwatch, y});
     canvas.setTextColor(plat::resolveColor(curve.color));
-    canvas.textOut({entry.left + kLegendSwatch + 4, entry.top}, model.legendName(c));
+    canvas.textOut({entry.place.left + kLegendSwatch + 4, entry.place.top}, entry.name);
   }
   for (const auto& [k, at] : l.titles) {
     canvas.setTextColor(plat::resolveColor(model.scales[k - 1].color));
@@ -443,13 +512,9 @@ void paintTrend(const TrendModel& model, plat::Canvas& canvas, plat::RECT area) 
     canvas.setPen(plat::Pen{plat::resolveColor(scale.color), 1, plat::PS_SOLID});
     canvas.setTextColor(plat::resolveColor(scale.color));
     canvas.line({x, plot.top}, {x, plot.bottom});
-    const double step =
-        tickStep(scale.min, scale.max, plot.bottom - 1 - plot.top, l.lineHeight * 2.0);
-    const LabelFormat format = labelFormatOf(scale.min, scale.max, step);
-    const double half = std::fabs(scale.max / 2 - scale.min / 2);
-    const double pixelsPerUnit = half > 0 ? (plot.bottom - 1 - plot.top) / half / 2 : 0;
-    for (const AxisTick& t :
-         valueAxisTicks(scale.min, scale.max, step, format, pixelsPerUnit, l.lineHeight)) {
+    const ValueTicks ticks = valueTicksOf(scale, plot.bottom - plot.top, l.lineHeight);
+    const LabelFormat& format = ticks.format;
+    for (const AxisTick& t : ticks.ticks) {
       const auto place = placeOnAxis(t.value, scale.min, scale.max, plot.bottom - 1, plot.top);
       if (!place) continue;
       const std::int32_t y = pixel(*place);

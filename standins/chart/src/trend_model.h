@@ -19,18 +19,26 @@
 // - appendLive adds a point with the status set since the last appended point (else 0) and
 //   forgets that pending status. statusToShow answers the pending status, else the status of
 //   the curve's last point, else 0.
-// - The shown time range follows the present: while it shows the latest time of the data (or
-//   there is none yet), a live point or the present past its end (followTo) moves the range on
-//   by as much, its width kept; a range that ends before the latest time (the user looks back)
-//   stays where it is. A new chart shows the kShownSpan that ends at the clock's present.
+// - The shown time range follows the present while the chart is fed live (it has had no point,
+//   or its latest point came live): while it shows the latest time of the data (or there is
+//   none yet), a live point or the present past its end (followTo) moves the range on by as
+//   much, its width kept; a range that ends before the latest time (the user looks back) stays
+//   where it is. A point placed by the caller at a time of its own (a recording read back) stops
+//   the following until the next live point: a recording stays where the caller shows it. A new
+//   chart shows the kShownSpan that ends at the clock's present.
+// - The time data range is the extent of the points added since the chart last held none (a
+//   clear that leaves no curve with points starts it afresh), or what the caller put since.
 // - The layout is deterministic (layoutTrend): an optional one-pixel border, the legend band
-//   (option 18: each drawn curve by its label, or by its scale's title when it has none), the
-//   titles of the drawn value scales in their colours, left to right as their axes stand, as many
-//   lines as they need (never one over another), one 50-pixel axis band per drawn scale left of the
-//   plot, the time axis with its labels beneath it and the time title (option 19); option 22 frames
-//   the plot and option 17 draws the grid. Time labels are "hh:mm:ss"; the time title carries the
-//   date of the shown start in the form of the language (7 German and 25 Russian "dd.mm.yyyy", 12
-//   French, 16 Italian and 10 Spanish "dd/mm/yyyy", any other English "mm/dd/yyyy").
+//   (option 18: each drawn curve by its label, or by its scale's title when it has none, in as
+//   many lines as the entries need within the chart; a name wider than a whole line is cut short
+//   with an ellipsis), the titles of the drawn value scales in their colours, left to right as
+//   their axes stand, as many lines as they need (never one over another), one axis band per
+//   drawn scale left of the plot (kAxisBand pixels, wider where its widest tick label needs it,
+//   so that no label reaches the next band), the time axis with its labels beneath it and the
+//   time title (option 19); option 22 frames the plot and option 17 draws the grid. Time labels are
+//   "hh:mm:ss"; the time title carries the date of the shown start in the form of the language (7
+//   German and 25 Russian "dd.mm.yyyy", 12 French, 16 Italian and 10 Spanish "dd/mm/yyyy", any
+//   other English "mm/dd/yyyy").
 // - A point's place: x from TimeMin (plot left) to TimeMax (plot right), y from the scale's
 //   min (plot bottom) to its max (plot top), rounded to the nearest pixel; the plot clips. A
 //   run of points is a polyline, a point alone a dot three pixels a side.
@@ -95,6 +103,8 @@ struct TrendModel {
   double timeMin = 0, timeMax = 0;
   double timeDataMin = 0, timeDataMax = 0;
   bool haveTimeData = false;
+  // The latest point came live (or there was none): the shown time range follows the present.
+  bool fedLive = true;
   bool positionStyle = false;
   // The width of the value axis band left of the plot in the position style: a design setting
   // of the chart's window, so that a host's own axis laid over the chart fills the band.
@@ -113,6 +123,8 @@ struct TrendModel {
   std::string dateFormat;
 
   void append(int curve, double time, double value, std::int32_t status);
+  // A point at a time the caller chose (AddPointTime): the chart stops following the present.
+  void place(int curve, double time);
   void appendLive(int curve, double time);
   // Moves a following range on to end at the time, when that is past its end; answers whether
   // it moved.
@@ -139,11 +151,17 @@ struct TrendModel {
   bool decodeState(std::string_view text);
 };
 
+struct LegendEntry {
+  int curve = 0;
+  plat::RECT place{};
+  std::string name;  // as drawn: cut short with an ellipsis where the line is too narrow
+};
+
 struct TrendLayout {
   plat::RECT plot;
   std::vector<std::pair<int, plat::RECT>> axisBands;  // scale k and its band, nearest first
-  std::vector<std::pair<int, plat::RECT>> legend;     // curve and its legend entry
-  std::vector<std::pair<int, plat::POINT>> titles;    // scale k and its title's top left
+  std::vector<LegendEntry> legend;
+  std::vector<std::pair<int, plat::POINT>> titles;  // scale k and its title's top left
   std::int32_t lineHeight = 0;
 };
 

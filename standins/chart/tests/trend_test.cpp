@@ -365,17 +365,23 @@ TEST_F(TrendTest, ADoubleClickOnAnAxisOrALegendEntryRecoloursItAndTellsTheHost) 
   EXPECT_EQ(told.size(), 2u);
 }
 
-// Everything the chart draws for a size, as text operations.
-std::vector<std::string> textsDrawn(plat::IDispatch* chart, std::int32_t width, std::int32_t height,
-                                    plat::DcKind kind) {
+// Everything the chart draws for a size, as the drawing operations.
+std::vector<plat::DrawOp> opsDrawn(plat::IDispatch* chart, std::int32_t width, std::int32_t height,
+                                   plat::DcKind kind = plat::DcKind::Window) {
   plat::Canvas canvas(width, height);
   const plat::HDC dc = plat::createDC(canvas, kind);
   plat::invokeById(chart, tid::DrawToDC, plat::DISPATCH_METHOD,
                    {Variant(static_cast<std::int32_t>(dc)), Variant(0), Variant(0), Variant(width),
                     Variant(height), Variant(0), Variant(3)});
   plat::DeleteDC(dc);
+  return canvas.ops();
+}
+
+// Everything the chart draws for a size, as text operations.
+std::vector<std::string> textsDrawn(plat::IDispatch* chart, std::int32_t width, std::int32_t height,
+                                    plat::DcKind kind) {
   std::vector<std::string> texts;
-  for (const plat::DrawOp& op : canvas.ops())
+  for (const plat::DrawOp& op : opsDrawn(chart, width, height, kind))
     if (op.kind == plat::OpKind::Text) texts.push_back(op.text);
   return texts;
 }
@@ -598,6 +604,120 @@ TEST_F(TrendTest, CurvesKeepTheirOwnTimesWhateverIdenticalXDataSays) {
     call(t(), tid::GetPointTime, {Variant(1), Variant(1), Variant::byRef(&time), Variant(1)});
     EXPECT_EQ(time.toR8(), kDay0 + 2);
   }
+}
+
+// A recording placed point by point at times of the caller's own (read back from a file, an
+// hour, a day or a year old) stays where the caller shows it while the clock runs on; the next
+// live point has the range follow the present again.
+TEST_F(TrendTest, ARecordingPlacedByTheCallerStaysShownWhileTheClockRunsOn) {
+  const double now = chartTimeOf(ui.clock().now());
+  put(t(), tid::CurveScale, Variant(1), {Variant(0)});
+  for (double age : {3600.0, 86400.0, 365 * 86400.0}) {
+    SCOPED_TRACE(age);
+    call(t(), tid::ClearCurve, {Variant(0)});
+    const double start = now - age;
+    for (int s = 0; s <= 40; s += 2) {
+      call(t(), tid::AddPointTime, {Variant(0), Variant(start + s), Variant(1)});
+      call(t(), tid::AddPointValue,
+           {Variant(0), Variant(2.0 + s / 100.0), Variant(0), Variant(false), Variant(1)});
+    }
+    EXPECT_DOUBLE_EQ(get(t(), tid::TimeDataMin).toR8(), start) << "the points' extent";
+    EXPECT_DOUBLE_EQ(get(t(), tid::TimeDataMax).toR8(), start + 40);
+    put(t(), tid::TimeMax, get(t(), tid::TimeDataMax));
+    put(t(), tid::TimeMin, get(t(), tid::TimeDataMin));
+    ui.advance(5000);
+    EXPECT_DOUBLE_EQ(get(t(), tid::TimeMin).toR8(), start);
+    EXPECT_DOUBLE_EQ(get(t(), tid::TimeMax).toR8(), start + 40);
+  }
+  appendLive(1, chartTimeOf(ui.clock().now()), 1.0);
+  EXPECT_DOUBLE_EQ(get(t(), tid::TimeMax).toR8(), chartTimeOf(ui.clock().now()));
+}
+
+// What the chart writes for a size, each text with its place and colour.
+struct TextDrawn {
+  std::string text;
+  plat::RECT place;
+  plat::COLORREF color;
+};
+TextDrawn textDrawnOf(const plat::DrawOp& op) {
+  const plat::TextSize e = plat::currentTextMetric().extent(op.font, op.text);
+  return {op.text,
+          {op.points[0].x, op.points[0].y, op.points[0].x + e.cx, op.points[0].y + e.cy},
+          op.color};
+}
+std::vector<TextDrawn> textPlacesDrawn(plat::IDispatch* chart, std::int32_t width,
+                                       std::int32_t height) {
+  std::vector<TextDrawn> out;
+  for (const plat::DrawOp& op : opsDrawn(chart, width, height))
+    if (op.kind == plat::OpKind::Text) out.push_back(textDrawnOf(op));
+  return out;
+}
+
+// Six value scales of ranges whose labels grow to seven digits: no tick label of one axis comes
+// near another axis's line (each band is as wide as its labels need).
+TEST_F(TrendTest, TheTickLabelsOfNeighbouringValueAxesNeverTouch) {
+  const plat::COLORREF colours[] = {0x0000FF, 0x008000, 0xFF0000, 0x008080, 0x800080, 0x808000};
+  const double tops[] = {100, 100000, 10, 100, 1000000, 20};
+  for (int k = 1; k <= 6; ++k) {
+    put(t(), tid::CurveScale, Variant(k), {Variant(k - 1)});
+    put(t(), tid::ScaleColor, Variant(static_cast<std::int32_t>(colours[k - 1])), {Variant(k)});
+    put(t(), tid::ScaleMin, Variant(0.0), {Variant(k)});
+    put(t(), tid::ScaleMax, Variant(tops[k - 1]), {Variant(k)});
+  }
+  for (plat::DispId option : {tid::DisplayOption18, tid::DisplayOption19})
+    put(t(), option, Variant(false));
+  // The axis lines (upright lines as tall as the plot) and the labels, in their scales' colours.
+  struct Axis {
+    std::int32_t x;
+    plat::COLORREF color;
+  };
+  std::vector<Axis> axes;
+  std::vector<TextDrawn> labels;
+  for (const plat::DrawOp& op : opsDrawn(t(), 1000, 480)) {
+    if (op.kind == plat::OpKind::Line && op.points[0].x == op.points[1].x &&
+        std::abs(op.points[1].y - op.points[0].y) > 200)
+      axes.push_back({op.points[0].x, op.color});
+    if (op.kind == plat::OpKind::Text &&
+        op.text.find_first_not_of("0123456789") == std::string::npos)
+      labels.push_back(textDrawnOf(op));
+  }
+  ASSERT_GE(axes.size(), 6u);
+  ASSERT_GT(labels.size(), 30u);
+  for (const TextDrawn& label : labels) {
+    if (label.text.size() < 6) continue;
+    for (const Axis& axis : axes)
+      if (axis.color != label.color)
+        EXPECT_TRUE(axis.x + 4 <= label.place.left || label.place.right + 4 <= axis.x)
+            << label.text << " at " << label.place.left << " beside the axis at " << axis.x;
+  }
+}
+
+// A legend of names longer than the chart is wide flows into lines within the chart; a name
+// longer than a whole line is cut short with an ellipsis.
+TEST_F(TrendTest, TheLegendWrapsAndShortensWithinTheChart) {
+  const std::string names[] = {"PV Flow [SCFM]", "Process Temperature [°C]", "Signal [mW]",
+                               "PV % Range [%]", "PV Loop Current [mA]",     std::string(80, 'W')};
+  for (int c = 0; c < 6; ++c) {
+    put(t(), tid::CurveScale, Variant(c + 1), {Variant(c)});
+    put(t(), tid::CurveLabel, Variant(names[c]), {Variant(c)});
+  }
+  constexpr std::int32_t kWidth = 400;
+  const std::vector<TextDrawn> drawn = textPlacesDrawn(t(), kWidth, 480);
+  int legendLines = 0;
+  std::int32_t lastTop = -1;
+  bool shortened = false;
+  for (const TextDrawn& d : drawn) {
+    const bool named = std::find(std::begin(names), std::end(names), d.text) != std::end(names);
+    const bool cut = d.text.size() > 3 && d.text.substr(d.text.size() - 3) == "\u2026";
+    if (!named && !cut) continue;
+    shortened = shortened || cut;
+    EXPECT_GE(d.place.left, 0) << d.text;
+    EXPECT_LE(d.place.right, kWidth) << d.text;
+    if (d.place.top != lastTop) ++legendLines;
+    lastTop = d.place.top;
+  }
+  EXPECT_TRUE(shortened) << "the name wider than the chart";
+  EXPECT_GE(legendLines, 3);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The echo curves of the emulated level transmitters with their drivers loaded through the
 // registry: the summary and curve data commands the emulator answers itself for the Kestrel R2,
 // the Kestrel (199, 226) and the Heron (199, 209), the Vireo 3x R2's summary and blocks through its
-// driver's definitions, and curves that follow the profile's values.
+// driver's definitions, curves that follow the profile's values, and the Kestrels' echo lists
+// made of their curves' echoes.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -154,6 +155,38 @@ TEST_F(EchoCurves, TheKestrelsCurvesShowTheEchoListsEchoes) {
   for (std::size_t i = 200; i < 301; ++i) {
     EXPECT_GE(echo[i], 5);
     EXPECT_LE(echo[i], 12) << "the noise floor past the echoes, at " << i;
+  }
+}
+
+// The Kestrels list the curve's three echoes (command 155, list 0 from echo 1) as levels while
+// their echo list mode is 0 and as distances from the reference while it is 1 (written by 152);
+// the curve itself stays in distance whatever the mode, and its surface lies where echo 1 says.
+TEST_F(EchoCurves, TheKestrelsListTheCurvesEchoesInTheFormTheirModeSays) {
+  for (std::string_view project : {"VXRHCRV00005600E20301", "VXRHCRV56E20101"}) {
+    SCOPED_TRACE(project);
+    model(project);
+    const auto list = [&] {
+      const Bytes d = data(ask(155, {0, 0}));
+      std::vector<float> echoes;
+      HartEmulator::ByteReader r(d);
+      for (int k = 0; k < 3 && d.size() >= 12; ++k) echoes.push_back(r.f32());
+      return echoes;
+    };
+    const Bytes curveBefore = curve(0, 301);
+    EXPECT_EQ(list(), (std::vector<float>{3.182f, 4.31f, 5.94f})) << "levels of 6.25 m less";
+    ASSERT_EQ(ask(152, {1}).responseCode(), 0);
+    ASSERT_EQ(device().driver()->value("echo_list_mode"), "1");
+    const std::vector<float> distances = list();
+    EXPECT_EQ(distances, (std::vector<float>{3.068f, 1.94f, 0.31f})) << "distances";
+    const Bytes curveAfter = curve(0, 301);
+    EXPECT_EQ(curveAfter, curveBefore) << "the mode changes the list, not the curve";
+    ASSERT_FALSE(distances.empty());
+    EXPECT_NEAR(peakIn(curveAfter, 30, 301) * 7.75 / 300, distances[0], 7.75 / 300);
+    // The list follows the device's distance, in either form.
+    device().driver()->setValue("distance_value", "2.5");
+    EXPECT_FLOAT_EQ(list().at(0), 2.5f);
+    ASSERT_EQ(ask(152, {0}).responseCode(), 0);
+    EXPECT_FLOAT_EQ(list().at(0), 3.75f);
   }
 }
 

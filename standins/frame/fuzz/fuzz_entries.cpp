@@ -12,29 +12,32 @@ constexpr std::string_view kHead =
     "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:FDTHARTCommunicationSchema.xml\" "
     "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\">";
 
-std::string escaped(std::string_view text) {
-  std::string out;
-  appendEscaped(out, text);
-  return out;
-}
-
 void check(bool ok) {
   if (!ok) std::abort();
 }
 
 }  // namespace
 
+// The documents are built by appending to one text: GCC 12 takes a `std::string(view) + "..."`
+// chain here for a copy past the string's own buffer (-Warray-bounds, a false report).
 std::string connectRequestDocument(std::string_view tag, unsigned pollingAddress) {
-  return std::string(kHead) + "<ConnectRequest fdt:tag=\"" + escaped(tag) +
-         "\"><ShortAddress shortAddress=\"" + std::to_string(pollingAddress) +
-         "\"/></ConnectRequest></FDT>";
+  std::string doc(kHead);
+  doc += "<ConnectRequest fdt:tag=\"";
+  appendEscaped(doc, tag);
+  doc += "\"><ShortAddress shortAddress=\"";
+  doc += std::to_string(pollingAddress);
+  doc += "\"/></ConnectRequest></FDT>";
+  return doc;
 }
 
 std::string dataExchangeRequestDocument(unsigned command, std::string_view reference,
                                         std::span<const std::uint8_t> bytes) {
-  std::string doc = std::string(kHead) + "<DataExchangeRequest commandNumber=\"" +
-                    std::to_string(command) + "\" communicationReference=\"" + escaped(reference) +
-                    "\" ";
+  std::string doc(kHead);
+  doc += "<DataExchangeRequest commandNumber=\"";
+  doc += std::to_string(command);
+  doc += "\" communicationReference=\"";
+  appendEscaped(doc, reference);
+  doc += "\" ";
   if (bytes.empty()) return doc + "/></FDT>";
   doc += "><fdt:CommunicationData byteArray=\"";
   appendHexBytes(doc, bytes);
@@ -42,8 +45,11 @@ std::string dataExchangeRequestDocument(unsigned command, std::string_view refer
 }
 
 std::string disconnectRequestDocument(std::string_view reference) {
-  return std::string(kHead) + "<DisconnectRequest communicationReference=\"" + escaped(reference) +
-         "\"/></FDT>";
+  std::string doc(kHead);
+  doc += "<DisconnectRequest communicationReference=\"";
+  appendEscaped(doc, reference);
+  doc += "\"/></FDT>";
+  return doc;
 }
 
 void readRequestDocument(const std::uint8_t* data, std::size_t size) {

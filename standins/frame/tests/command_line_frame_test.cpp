@@ -1154,6 +1154,28 @@ TEST_F(MainJobRun, AnUploadFromADeviceThatFailsCommand15EndsSoonNamingTheVariabl
   }
 }
 
+// A device that is not the one the DTM is for: a default device of another maker (an empty
+// profile), or one that answers under another identity. Every step that goes to the device
+// checks it first and fails in words; none reports the device online.
+TEST_F(MainJobRun, EveryStepThatGoesToADeviceThatDoesNotMatchFailsInWords) {
+  const std::pair<std::string, std::string> devices[] = {
+      {"", "The connected device does not match to the current DTM."},
+      {"fault * wrong_identity\n", "Device does not respond!"},
+  };
+  for (const auto& [lines, says] : devices) {
+    const std::string profile = folder_->make("unmatched.prof", lines);
+    for (const std::string step : {"refresh", "reconnect", "upload", "download"}) {
+      SCOPED_TRACE(step + " of the device \"" + lines + "\"");
+      const RunResult r = run({"--profile", profile, step});
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.out, "dtmframe: " + vireo() + "\n");
+      EXPECT_TRUE(
+          has(r.err, "dtmframe: " + step + " failed: could not establish a connection " + says))
+          << r.err;
+    }
+  }
+}
+
 // The identity answered busy at the connect is asked again: the device comes online.
 TEST_F(MainJobRun, AnIdentityAnsweredBusyAtTheConnectIsAskedAgain) {
   const std::string profile = folder_->make(
@@ -1373,15 +1395,55 @@ TEST_F(HeronMainJobRun, ADeviceOfALaterRevisionIsNamedAndStillUploaded) {
 
 // A device-specific command that the connect's check reads and the device does not implement:
 // the device, whose identity matches, comes online, and the failed read is named with its
-// response code's text; no identity value is marked.
-TEST_F(HeronMainJobRun, AFailedReadAtTheConnectsCheckIsNamedAndTheMatchingDeviceComesOnline) {
+// response code's text; no identity value is marked. The variable it reads (the measurement
+// type, which decides what the data set holds) is not read by the upload either: the upload
+// fails naming it.
+TEST_F(HeronMainJobRun, AFailedReadAtTheConnectsCheckIsNamedAndTheUploadFailsNamingItsVariable) {
   const std::string profile = folder_->make(
       "no149.prof", testing_support::builtinProfileAnd("VXRHCRV56E40101", "fault 149 response 64"));
   const RunResult r = runWith({"--device", "VXRHCRV56E40101", "--profile", profile, "upload"});
-  EXPECT_TRUE(has(r.out, "connect: online\nupload: done\n")) << r.out;
-  EXPECT_EQ(
-      r.err,
-      "DTM1: Command Error\nDTM1: Command 149 (read_measure_type): Command not implemented\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "dtmframe: VXRHCRV56E40101.DDDataModel\nconnect: online\n");
+  EXPECT_TRUE(r.err.starts_with(
+      "DTM1: Command Error\nDTM1: Command 149 (read_measure_type): Command not implemented\n"))
+      << r.err;
+  EXPECT_TRUE(r.err.ends_with("Measurement Type (measure_type): Command not implemented\n"))
+      << r.err;
+}
+
+// The enumerator index a parameter document gives a variable.
+std::string enumeratorOf(const std::string& document, std::string_view variable) {
+  const std::size_t at = document.find("<fdt:DtmVariable name=\"" + std::string(variable) + "\"");
+  const std::string key = "<fdt:EnumeratorEntry index=\"";
+  const std::size_t entry = at == std::string::npos ? at : document.find(key, at);
+  if (entry == std::string::npos) return "(none)";
+  const std::size_t start = entry + key.size();
+  return document.substr(start, document.find('"', start) - start);
+}
+
+// An upload that goes on past a variable it could not read ("ContinueUploadAfterError") copies
+// what it did read: a data set that was all loaded before is then a modified one, and the
+// variable keeps the value it had.
+TEST_F(HeronMainJobRun, AnUploadGoingOnPastAFailedReadLeavesTheDataSetModifiedNotLoaded) {
+  const std::string saved = *folder_ / "loaded.dtm";
+  RunResult r = runWith({"--device", "VXRHCRV56E40101", "upload", "save", saved});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string profile =
+      folder_->make("no149-again.prof",
+                    testing_support::builtinProfileAnd("VXRHCRV56E40101", "fault 149 response 64"));
+  plat::RegKey& library = plat::registry().createKey(kLibraryKey);
+  library.setDword("ContinueUploadAfterError", 1);
+  r = runWith({"--device", "VXRHCRV56E40101", "--profile", profile, "load", saved, "parameters",
+               "upload", "parameters"});
+  library.removeValue("ContinueUploadAfterError");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(has(r.err, "(measure_type): Command not implemented\n")) << r.err;
+  const std::string before = document(r.out, "parameters", 0);
+  const std::string after = document(r.out, "parameters", 1);
+  EXPECT_TRUE(has(before, "fdt:dataSetState=\"allDataLoaded\"")) << before.substr(0, 300);
+  EXPECT_TRUE(has(after, "fdt:dataSetState=\"validModified\"")) << after.substr(0, 300);
+  EXPECT_EQ(enumeratorOf(after, "measure_type"), enumeratorOf(before, "measure_type"));
+  EXPECT_EQ(enumeratorOf(before, "measure_type"), "1");
 }
 
 // Every model with a device that does not use its fourth dynamic-variable slot (code 250): the
@@ -1390,9 +1452,9 @@ TEST_F(HeronMainJobRun, AFailedReadAtTheConnectsCheckIsNamedAndTheMatchingDevice
 class EveryModelMainJobRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    installation_ = new frame_tests::InstallationRegistry({"VXRHCRV00005600E20301",
-                                                           "VXRHCRV56E10201", "VXRHCRV56E40101",
-                                                           "VXRHCRV56E20101", "VXRHCRV56E50101A"});
+    installation_ = new frame_tests::InstallationRegistry(
+        {"VXRHCRV00005600E20301", "VXRHCRV56E10201", "VXRHCRV56E40101", "VXRHCRV56E20101",
+         "VXRHCRV56E50101A", "VXRHCRV56E10101"});
     folder_ = &installation_->folder();
   }
   static void TearDownTestSuite() { delete installation_; }
@@ -1433,6 +1495,42 @@ TEST_F(EveryModelMainJobRun, AnUnusedFourthSlotUploadsWithoutAnEvaluationError) 
                   "device does not match to the current DTM."))
       << r.err;
   EXPECT_FALSE(has(r.err, "Evaluation Error")) << r.err;
+}
+
+// Every model with a device that refuses the read command of one variable of its upload list
+// (response code 64, "Command not implemented", however often it is sent): the upload fails and
+// says which variable it could not read, the data set does not say it holds the device's
+// data, and the run ends with status 1.
+TEST_F(EveryModelMainJobRun, AnUploadWithAFailedReadNamesTheVariableAndLeavesTheDataSetNotLoaded) {
+  struct Case {
+    std::string project;
+    int command;
+    std::string variable;
+  };
+  const Case cases[] = {
+      {"VXRHCRV56E50202", 141, "MeasType"},     {"VXRHCRV00005600E20301", 147, "measure_type"},
+      {"VXRHCRV56E10201", 131, "area_units"},   {"VXRHCRV56E40101", 149, "measure_type"},
+      {"VXRHCRV56E20101", 147, "measure_type"}, {"VXRHCRV56E50101A", 141, "MeasType"},
+      {"VXRHCRV56E10101", 131, "area_units"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.project);
+    const std::string profile =
+        folder_->make(c.project + "-refused.prof",
+                      testing_support::builtinProfileAnd(
+                          c.project, "fault " + std::to_string(c.command) + " response 64"));
+    const RunResult r =
+        runWith({"--device", c.project, "--profile", profile, "upload", "parameters"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(has(r.out, "upload: done")) << r.out.substr(0, 300);
+    const std::size_t failure = r.err.rfind("dtmframe: upload failed: ");
+    EXPECT_TRUE(failure != std::string::npos &&
+                has(r.err.substr(failure), "(" + c.variable + "): Command not implemented"))
+        << r.err;
+    const std::string doc = document(r.out, "parameters");
+    EXPECT_TRUE(has(doc, "fdt:dataSetState=\"")) << doc.substr(0, 300);
+    EXPECT_FALSE(has(doc, "fdt:dataSetState=\"allDataLoaded\"")) << doc.substr(0, 300);
+  }
 }
 
 TEST(CommandLineFrameProgram, ARegistryFileThatIsMissingOrNoFileEndsTheRunWithWhy) {

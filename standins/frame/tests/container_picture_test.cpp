@@ -187,7 +187,7 @@ TEST_F(ContainerPictureRun, TheRegisteredFunctionsOpenTheObserveBarSimulationAnd
   const Page pages[] = {
       {"8192", "Observe bars", "DTM_DynamicParameters_VXRHCRVH__000Ctrl_ctrlObserve"},
       {"16384", "Simulation", "DTM_DynamicParameters_VXRHCRVH__000Ctrl_ctrlSimulation"},
-      {"32768", "Trend", "DTM_DynamicParametersTrend_VXRHCRVH__000Ctrl_ctrlStdTrend"},
+      {"32768", "Trend page", "DTM_DynamicParametersTrend_VXRHCRVH__000Ctrl_ctrlStdTrend"},
   };
   for (const Page& p : pages) {
     SCOPED_TRACE(p.label);

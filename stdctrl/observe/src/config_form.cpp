@@ -103,6 +103,8 @@ void frmConfig::Form_Load() {
   });
   c.setHandler("btApply", "Click", [this](std::span<Variant>) { guarded(&frmConfig::SaveData); });
   c.setHandler("btCancel", "Click", [this](std::span<Variant>) { Hide(); });
+  // Esc answers Cancel, as on every dialog.
+  plat::putProperty(c.Extender("btCancel").get(), "Cancel", Variant(true));
   c.setHandler(kCfgColor, "Click", [this](std::span<Variant>) { chooseColor(); });
   c.setHandler("btInitMin", "Click", [this](std::span<Variant>) { resetField(true); });
   c.setHandler("btInitMax", "Click", [this](std::span<Variant>) { resetField(false); });

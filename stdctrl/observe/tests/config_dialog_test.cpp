@@ -180,29 +180,38 @@ TEST_F(ConfigDialogTest, AHiddenBarLeavesTheObservedSetAfterOk) {
   EXPECT_EQ(observed->Count(), static_cast<std::int32_t>(p->Bars().size()) - 1);
 }
 
+// Cancel, by its button or by Esc, closes the dialog and keeps what Apply handed.
 TEST_F(ConfigDialogTest, CancelKeepsWhatApplyHanded) {
-  ctrlObserve* p = observe();
-  configure(p, [&] {
-    ui.prompt().answerWith([](const plat::Prompt& q) {
-      EXPECT_EQ(q.kind, plat::PromptKind::Colour);
-      EXPECT_EQ(q.colour, 0x0000FFu) << "opens at the bar's colour";
-      plat::PromptAnswer a;
-      a.colour = 0x123456;
-      return a;
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Esc" : "the Cancel button");
+    ctrlObserve* p = observe();
+    configure(p, [&] {
+      ui.prompt().answerWith([](const plat::Prompt& q) {
+        EXPECT_EQ(q.kind, plat::PromptKind::Colour);
+        EXPECT_EQ(q.colour, 0x0000FFu) << "opens at the bar's colour";
+        plat::PromptAnswer a;
+        a.colour = 0x123456;
+        return a;
+      });
+      click("btColor");
+      EXPECT_EQ(get("btColor", "BackColor").toI4(), 0x123456);
+      click("btApply");
+      EXPECT_TRUE(dialog().Visible());
+      ui.prompt().answerWith([](const plat::Prompt&) {
+        plat::PromptAnswer a;
+        a.colour = 0x654321;
+        return a;
+      });
+      click("btColor");
+      if (byKey)
+        ui.key(plat::VK_ESCAPE);
+      else
+        click("btCancel");
+      EXPECT_FALSE(dialog().Visible());
     });
-    click("btColor");
-    EXPECT_EQ(get("btColor", "BackColor").toI4(), 0x123456);
-    click("btApply");
-    EXPECT_TRUE(dialog().Visible());
-    ui.prompt().answerWith([](const plat::Prompt&) {
-      plat::PromptAnswer a;
-      a.colour = 0x654321;
-      return a;
-    });
-    click("btColor");
-    click("btCancel");
-  });
-  EXPECT_EQ(p->Bars()[0]->BarColor(), 0x123456);
+    EXPECT_EQ(p->Bars()[0]->BarColor(), 0x123456);
+    host->Controls().Remove("page");
+  }
 }
 
 TEST_F(ConfigDialogTest, ACancelledColourDialogKeepsTheColour) {

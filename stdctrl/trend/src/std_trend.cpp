@@ -251,19 +251,35 @@ std::string ctrlStdTrend::Title() {
 
 void ctrlStdTrend::Title(std::string_view) { plat::raiseError(kTrendNotImplemented); }
 
-bool ctrlStdTrend::QueryClose() {
+bool ctrlStdTrend::closingAsks() {
+  if (dataLoaded_ || closeAnswered_ || !dialogsEnabled_) return false;
   // The host may have withdrawn its permission since the last refresh (a frame drawing the
   // window has no user to answer): the question needs it still.
-  bool allowed = dialogsEnabled_;
-  if (allowed)
-    plat::ignoreErrors([&] {
-      if (ComPtr<IDDComponents> model = componentModel())
-        allowed = isPrivateDialogEnabled(model.get());
-    });
-  if (!dataLoaded_ && allowed) {
+  bool allowed = true;
+  plat::ignoreErrors([&] {
+    if (ComPtr<IDDComponents> model = componentModel())
+      allowed = isPrivateDialogEnabled(model.get());
+  });
+  return allowed;
+}
+
+bool ctrlStdTrend::askBeforeClosing() {
+  if (!closingAsks()) return true;
+  const int answer =
+      plat::MsgBox(trendText(kSaveQuestionText), plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION,
+                   trendText(kTrendCaptionText));
+  if (answer == plat::IDCANCEL) return false;
+  if (answer == plat::IDYES && !saveTrendData()) return false;
+  closeAnswered_ = true;
+  return true;
+}
+
+bool ctrlStdTrend::QueryClose() {
+  if (closingAsks()) {
     if (plat::MsgBox(trendText(kSaveQuestionText), plat::MB_YESNO | plat::MB_ICONQUESTION,
                      trendText(kTrendCaptionText)) == plat::IDYES)
       saveTrendData();
+    closeAnswered_ = true;
   }
   return true;
 }
@@ -413,7 +429,9 @@ void ctrlStdTrend::RefreshAllData() {
                      : language == "FR" ? 12
                                         : 9));
   trend::put(trendChart, trend::id::TimeTitle, Variant(trendText(kTimeTitleText)));
-  if (!startMenu_.empty()) {
+  // A recording loaded from a file keeps its curves, captions and points; the variables set up
+  // nothing over it.
+  if (!startMenu_.empty() && !dataLoaded_) {
     if (!menuRead_) readStartMenu(model.get());
     for (int i = 0; i < trend::kCurves; ++i) setUpCurve(i);
   }
@@ -460,6 +478,8 @@ void ctrlStdTrend::collectCurveDefinitions(bool onlyExpired, VXRHartTypes::_CDef
 }
 
 void ctrlStdTrend::breakDrawnCurves() {
+  // A recording loaded from a file holds what was recorded; no break is added to it.
+  if (dataLoaded_) return;
   plat::Unknown* trendChart = chart();
   for (int i = 0; i < trend::kCurves; ++i) {
     if (trend::get(trendChart, trend::id::CurveScale, {Variant(i)}).toI4() == 0) continue;
@@ -518,12 +538,13 @@ std::string ctrlStdTrend::askFileName(const std::string& title, std::string_view
   return dSaveLoad_.FileName;
 }
 
-void ctrlStdTrend::saveTrendData() {
+bool ctrlStdTrend::saveTrendData() {
   const std::string name =
       askFileName(trendText(kSaveDataTitleText), kTrendDataFilter, "txt", true);
-  if (name.empty()) return;
+  if (name.empty()) return false;
   std::remove(name.c_str());
   plat::ignoreErrors([&] { trend::SaveTrendData(chart(), name); });
+  return true;
 }
 
 void ctrlStdTrend::loadTrendData() {
@@ -535,7 +556,16 @@ void ctrlStdTrend::loadTrendData() {
                    trendText(kTrendCaptionText));
   if (answer == plat::IDCANCEL) return;
   if (answer == plat::IDYES) saveTrendData();
-  plat::ignoreErrors([&] { trend::LoadTrendData(chart(), name, [&] { dataLoaded_ = true; }); });
+  plat::Unknown* trendChart = chart();
+  bool opened = false;
+  plat::ignoreErrors(
+      [&] { opened = trend::LoadTrendData(trendChart, name, [&] { dataLoaded_ = true; }); });
+  // The recording shown as loaded: its curves on their scales, the chart fitted to it.
+  if (opened)
+    plat::ignoreErrors([&] {
+      trend::ShowRecording(trendChart);
+      trend::fitRecording(trendChart);
+    });
 }
 
 void ctrlStdTrend::savePicture() {

@@ -9,14 +9,21 @@
 // - SetStartMenu keeps the name of a menu the worker database holds; another name raises
 //   0x80004001 ("OCX", "DD-Object <name> not found"), no model 91; the start menu stays.
 //   Title is the menu's label in the current language, the quoted name when it cannot be read,
-//   empty without a model. QueryClose answers True, asking first whether to save the trend
-//   data while no file is loaded and dialogs are allowed, at the last refresh and still now.
+//   empty without a model. While no file is loaded and dialogs are allowed (at the last refresh
+//   and still now), closing asks whether to save the trend data, once: the container asks before
+//   the window goes (askBeforeClosing: Yes saves, a cancelled save dialog or Cancel, Esc and the
+//   close box included, keep the window), and QueryClose, which answers True, asks Yes or No
+//   where the question was not answered before.
 // - RefreshAllData (also RefreshView): dialogs allowed unless the host variable
 //   "__VXR__PRIVATEDIALOGENABLED" reads 0; tooltips, chart language (7 "DE", 12 "FR", else 9)
 //   and time title; on the first refresh with a start menu its first six valid variables in
 //   menu order become curves 0 to 5; then every curve is set up: cleared when unused, invalid
 //   or showing another variable than at the last refresh, drawn on scale c + 1, labelled with
-//   the label and the scale titled "Label [unit]", a first point from an available variable.
+//   the label and the scale titled "Label [unit]", a first point from an available variable;
+//   once a recording was loaded from a file the curves stay as it gave them.
+// - Loading a trend data file: the curves that hold points on their scales c + 1, named by
+//   their blocks' titles, the others off; the chart fitted to the recording's times and values;
+//   from then on no live point and no break point is added.
 // - ShowObject (online, unlocked, no file loaded): a point (scaled value, the present time in
 //   whole seconds) on each curve of the object's variable when its LastSetTime differs from the
 //   stored copy's and it is available, at most one a second on a curve (a second read within
@@ -25,7 +32,8 @@
 //   available value as the first sample. HideObject releases the object's curves (their
 //   points stay).
 // - CollectRefreshData / CollectObservedData: online the expired valid variables / every
-//   assigned variable; offline nothing, and each drawn curve gets one break point (status -1).
+//   assigned variable; offline nothing, and each drawn curve gets one break point (status -1)
+//   unless a recording was loaded.
 // - DoPrint answers the chart as a picture file of the print type ("BMP,640,480").
 // - The layout follows the page's size in twips: the left column from the top and from the
 //   bottom, the bottom row around the loop zoom box at the centre, the chart in the rest, hidden
@@ -42,6 +50,7 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/user_control_faces.h"
+#include "stdctrl/src/closing_question.h"
 #include "stdctrl/trend/trend_class.h"
 
 namespace VXRHCRVH__000Ctrl {
@@ -50,7 +59,8 @@ class ctrlStdTrend final
     : public plat::UserControlFaces<_ctrlStdTrend, VXRHCRVH__000Vav::IGuiCtrl,
                                     VXRHCRVH__000Vav::IGuiCtrl2, VXRHartComps::GuiDefaults,
                                     VXRHartComps::IDDDTMGUIUpdateControl, VXRHartComps::IDDPrint,
-                                    plat::IControlEvents> {
+                                    plat::IControlEvents>,
+      public ClosingQuestion {
  public:
   using CurveVariables = std::array<plat::ComPtr<VXRHartTypes::_CVariable>, 6>;
 
@@ -65,6 +75,8 @@ class ctrlStdTrend final
   void Enabled(bool v) override { plat::UserControl::Enabled(v); }
   void CollectRefreshData(VXRHartTypes::_CDefinitionSet* DynData) override;
   bool QueryClose() override;
+  // --- ClosingQuestion ------------------------------------------------------------------------
+  bool askBeforeClosing() override;
   bool IsOnline() override { return isOnline_; }
   // Going offline breaks every drawn curve at once: the container collects no refresh data of a
   // page that observes its values, so no later cycle would.
@@ -110,7 +122,8 @@ class ctrlStdTrend final
   void showConfiguration();
   void assignCurves();
   void savePicture();
-  void saveTrendData();
+  // False when the user cancelled the save dialog.
+  bool saveTrendData();
   void loadTrendData();
 
   plat::Unknown* chart();
@@ -127,6 +140,9 @@ class ctrlStdTrend final
 
   plat::ComPtr<VXRHartComps::IDDComponents> componentModel();
   bool isPrivateDialogEnabled(VXRHartComps::IDDComponents* model);
+  // Whether closing asks to save: no file loaded, no answer given yet, dialogs allowed at the
+  // last refresh and still now.
+  bool closingAsks();
   void showProgressTitle(VXRHartComps::IDDComponents* model, bool setValue);
   void readStartMenu(VXRHartComps::IDDComponents* model);
   void setUpCurve(int curve);
@@ -148,6 +164,8 @@ class ctrlStdTrend final
   bool lockUpdate_ = false;
   bool dataLoaded_ = false;
   bool dialogsEnabled_ = false;
+  // The save question of closing was answered Yes or No.
+  bool closeAnswered_ = false;
   CurveVariables curveVar_;
   CurveVariables prevCurveVar_;
   plat::CommonDialog dSaveLoad_;

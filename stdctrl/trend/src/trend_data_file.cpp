@@ -91,7 +91,9 @@ std::string rangeText(double v) { return (v >= 0 ? " " : "") + trendNumberText(v
 
 void ChartDataTarget::beginCurve(int curve, std::string_view title) {
   call(chart_, id::ClearCurve, {Variant(curve)});
-  setTitleOfScale(chart_, curve, title);
+  // The curve's scale is c + 1; the block's title names the curve in the legend too.
+  setTitleOfScale(chart_, curve + 1, title);
+  put(chart_, id::CurveLabel, curve, Variant(std::string(title)));
 }
 
 void ChartDataTarget::timeRange(int which, double value) {
@@ -117,7 +119,10 @@ std::string trendDataText(plat::Unknown* chart) {
       const std::int32_t count =
           std::max(get(chart, id::CurvePointCount, {Variant(c)}).toI4(), std::int32_t{0});
       const std::int32_t last = get(chart, id::CurveSampleCount, {Variant(c)}).toI4();
-      std::string block = plat::utf8ToAnsi(titleOfScale(chart, c));
+      // The title of the curve's own scale, c + 1, in the ANSI code page both readers of the
+      // file take (this page's and the trend recorder's viewer): Windows-1252 here, where "°C"
+      // is the byte 0xB0 and a character the code page lacks becomes "?".
+      std::string block = plat::utf8ToAnsi(titleOfScale(chart, c + 1));
       block += kLineEnd;
       for (plat::DispId member : kRangeOrder) {
         block += rangeText(get(chart, member).toR8());
@@ -163,6 +168,13 @@ bool LoadTrendData(plat::Unknown* chart, const std::string& fileName,
   ChartDataTarget target(chart);
   readTrendData(in, target);
   return true;
+}
+
+void ShowRecording(plat::Unknown* chart) {
+  ChartUpdateLock lock(chart);
+  for (int c = 0; c < kCurves; ++c)
+    put(chart, id::CurveScale, c,
+        Variant(get(chart, id::CurvePointCount, {Variant(c)}).toI4() > 0 ? c + 1 : 0));
 }
 
 }  // namespace VXRHCRVH__000Ctrl::trend

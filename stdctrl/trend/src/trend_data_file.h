@@ -2,8 +2,9 @@
 // back by the trend page.
 //
 // Contract:
-// - The text holds one block per curve c = 0 to 5: the title of value scale c (the time axis's
-//   for c = 0) in the ANSI code page; TimeDataMin, TimeDataMax, TimeMin and TimeMax, each a
+// - The text holds one block per curve c = 0 to 5: the title of the curve's value scale c + 1
+//   in the ANSI code page (both readers of the file, the page's and the trend recorder's viewer,
+//   take that code page); TimeDataMin, TimeDataMax, TimeMin and TimeMax, each a
 //   number with a blank before it when not negative and a blank after it; the point count, a
 //   TAB and CurveSampleCount(c); an empty line; one line "time TAB value" per point; two empty
 //   lines. Every line ends with CR LF. Numbers are the general number text of the automation
@@ -12,7 +13,8 @@
 // - trendDataText answers the text of the chart; a failing chart call ends it there, and the
 //   text holds the lines written before.
 // - readTrendData reads such a text line by line (CR LF or a lone CR ends a line) into a
-//   target: per block, the title clears the curve and names it, the four ranges are set in
+//   target: per block, the title clears the curve and names it and its scale c + 1 (the chart
+//   as a target), the four ranges are set in
 //   order, the count (the number before the first TAB, halves to even; 0 without a TAB) of
 //   point lines are read. Numbers are read leniently: blanks, TABs and line feeds skipped, "."
 //   or "," as the decimal point, as far as a number reads, 0 where none starts. The end of the
@@ -23,6 +25,7 @@
 // - SaveTrendData writes the chart's text into the file (created, or emptied); a file that
 //   cannot be opened writes nothing. LoadTrendData opens the file (false, nothing changed, when
 //   it cannot), calls opened(), then reads it into the chart; errors end the load silently.
+//   ShowRecording puts each curve that holds points on its scale c + 1 and the others off.
 #pragma once
 
 #include <functional>
@@ -62,5 +65,6 @@ void readTrendData(std::istream& in, TrendDataTarget& target);
 void SaveTrendData(plat::Unknown* chart, const std::string& fileName);
 bool LoadTrendData(plat::Unknown* chart, const std::string& fileName,
                    const std::function<void()>& opened);
+void ShowRecording(plat::Unknown* chart);
 
 }  // namespace VXRHCRVH__000Ctrl::trend

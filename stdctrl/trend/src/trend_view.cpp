@@ -1,6 +1,8 @@
 #include "stdctrl/trend/src/trend_view.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "stdctrl/trend/src/trend_chart.h"
 
@@ -73,6 +75,31 @@ void fitAll(plat::Unknown* chart) {
   ChartUpdateLock lock(chart);
   timeToData(chart);
   valuesToData(chart);
+}
+
+void fitRecording(plat::Unknown* chart) {
+  std::optional<std::pair<double, double>> span;
+  for (std::int32_t c = 0; c < kCurves; ++c) {
+    const std::int32_t n = get(chart, id::CurvePointCount, {Variant(c)}).toI4();
+    if (n <= 0) continue;
+    double first = 0, last = 0;
+    call(chart, id::GetPointTime, {Variant(c), Variant(1), Variant::byRef(&first), Variant(1)});
+    call(chart, id::GetPointTime, {Variant(c), Variant(n), Variant::byRef(&last), Variant(1)});
+    span = span ? std::pair{std::min(span->first, first), std::max(span->second, last)}
+                : std::pair{first, last};
+  }
+  if (!span) return;
+  ChartUpdateLock lock(chart);
+  put(chart, id::TimeMin, Variant(span->first));
+  put(chart, id::TimeMax, Variant(span->second));
+  for (std::int32_t k = 1; k <= kCurves; ++k) {
+    if (!get(chart, id::ScaleHasData, {Variant(k)}).toBool()) continue;
+    const double low = get(chart, id::ScaleValueMin, {Variant(k)}).toR8();
+    const double high = get(chart, id::ScaleValueMax, {Variant(k)}).toR8();
+    const double margin = high == low ? 0.5 : (high - low) / 10;
+    put(chart, id::ScaleMax, k, Variant(high + margin));
+    put(chart, id::ScaleMin, k, Variant(low - margin));
+  }
 }
 
 }  // namespace VXRHCRVH__000Ctrl::trend

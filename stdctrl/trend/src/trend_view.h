@@ -9,6 +9,9 @@
 // - fitValues: every value scale with data gets ScaleMax := ScaleValueMax, then ScaleMin :=
 //   ScaleValueMin; the others keep their range.
 // - fitAll: fitTime then fitValues under one update lock.
+// - fitRecording (a recording loaded): the time range from the earliest to the latest point of
+//   curves 0 to 5, the present aside; every value scale with data its values' extent widened by
+//   a tenth on each side (half a unit for a flat curve). No curve with points: nothing changes.
 // - Each command holds the chart's update lock while it runs and sets it False on every way
 //   out, also when a chart call fails; the failure goes to the caller with the ranges written
 //   so far kept.
@@ -22,6 +25,7 @@ void zoom(plat::Unknown* chart, double factor);
 void fitTime(plat::Unknown* chart);
 void fitValues(plat::Unknown* chart);
 void fitAll(plat::Unknown* chart);
+void fitRecording(plat::Unknown* chart);
 // The earliest first point of curves 0 to 5, never later than the present time.
 double earliestTime(plat::Unknown* chart);
 

@@ -274,6 +274,32 @@ TEST_F(TrendContainerTest, ClosingAsksToSaveOnlyWhileDialogsAreAllowedAndNoFileI
   EXPECT_EQ(user().questions().size(), 1u);
 }
 
+// Releasing the window asks first whether to save, with Yes, No and Cancel: Cancel (Esc, the
+// close box) keeps the window and is asked again at the next release; No lets it go, and the
+// page's close asks nothing more.
+TEST_F(TrendContainerTest, TheReleaseAsksToSaveAndCancelKeepsTheWindow) {
+  Window& w = trendWindow();
+  ctrlStdTrend* page = pageOf(w);
+  ASSERT_NE(page, nullptr);
+  FDT::FdtBool released = 0;
+  user().answerButton(plat::IDCANCEL);
+  ASSERT_EQ(w.container->PrepareToRelease(&released), plat::S_OK);
+  EXPECT_EQ(released, 0) << "Cancel keeps the window";
+  ASSERT_EQ(user().questions().size(), 1u);
+  EXPECT_EQ(user().questions()[0].text, "Would you like to save Trend data?");
+  EXPECT_EQ(user().questions()[0].style, plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION);
+  EXPECT_EQ(pageOf(w), page);
+  // Yes with a cancelled save dialog keeps it too.
+  user().answerButton(plat::IDYES).answer(plat::PromptAnswer(plat::IDCANCEL, ""));
+  ASSERT_EQ(w.container->PrepareToRelease(&released), plat::S_OK);
+  EXPECT_EQ(released, 0);
+  user().answerButton(plat::IDNO);
+  ASSERT_EQ(w.container->PrepareToRelease(&released), plat::S_OK);
+  EXPECT_NE(released, 0);
+  EXPECT_EQ(user().questions().size(), 4u) << "asked once at each release, nothing at the close";
+  EXPECT_EQ(user().unanswered(), 0u);
+}
+
 // A frame that draws the window withdraws its permission just before the release, after the
 // last refresh: closing then asks nothing (there is no user to answer).
 TEST_F(TrendContainerTest, ClosingAsksNothingOnceThePermissionIsWithdrawnAfterTheLastRefresh) {
@@ -310,13 +336,14 @@ TEST_F(TrendContainerTest, YesThenACancelledSaveStillLoadsAndTheLoadStopsRecordi
   EXPECT_EQ(user().questions()[0].title, "Load trend data from file");
   EXPECT_EQ(user().questions()[2].title, "Save trend data to file");
 
-  // A loaded recording takes no live samples and asks nothing on close; labels still refresh.
+  // A loaded recording takes no live samples and asks nothing on close; a refresh keeps the
+  // loaded curves as the file named them.
   page->IsOnline(true);
   page->ShowObject(sample(w, "damping", 5, 9)->MakeObject().get());
   EXPECT_EQ(points(page, 1), 1);
-  tc::put(page->chart(), tid::CurveLabel, 1, Variant("x"));
   page->RefreshAllData();
-  EXPECT_NE(chartGet(page, tid::CurveLabel, {Variant(1)}).toText(), "x");
+  EXPECT_EQ(chartGet(page, tid::CurveLabel, {Variant(1)}).toText(), "D");
+  EXPECT_EQ(points(page, 0), 2);
   EXPECT_TRUE(static_cast<VXRHCRVH__000Vav::IGuiCtrl*>(page)->QueryClose());
   EXPECT_EQ(user().questions().size(), 3u);
 }

@@ -92,18 +92,23 @@ TEST_F(TrendDataFileTest, AnEmptyChartSavesSixBlocksOfNineLines) {
   const std::string path = folder_ / "empty.txt";
   tf::SaveTrendData(chart, path);
   std::string expected;
-  for (std::string title : {"Time", "Scale 1", "Scale 2", "Scale 3", "Scale 4", "Scale 5"})
+  // Each curve's block carries the title of its own scale, c + 1.
+  for (std::string title : {"Scale 1", "Scale 2", "Scale 3", "Scale 4", "Scale 5", "Scale 6"})
     expected += title + "\r\n 45292.5 \r\n-1.25 \r\n 0 \r\n 1E-12 \r\n0\t0\r\n\r\n\r\n\r\n";
   EXPECT_EQ(fileText(path), expected);
 }
 
 // The recording the trend page writes is the one the SDK trend recorder's viewer reads in its
-// tests (sdkmodules/trend/tests/data): three points a second apart on each curve.
+// tests (sdkmodules/trend/tests/data): three points a second apart on each curve, each block
+// under its own curve's title, "°C" in the ANSI code page both readers take.
 TEST_F(TrendDataFileTest, ARecordingIsWrittenAsTheFileTheTrendViewerReads) {
   plat::Unknown* chart = addChart();
-  put(chart, trend_fixture::tid::TimeTitle, Variant("Level [m]"));
-  for (int k = 1; k <= 5; ++k)
-    put(chart, trend_fixture::tid::ScaleTitle, k, Variant("Curve " + std::to_string(k) + " [%]"));
+  put(chart, trend_fixture::tid::TimeTitle, Variant("Time"));
+  put(chart, trend_fixture::tid::ScaleTitle, 1, Variant("Level [m]"));
+  put(chart, trend_fixture::tid::ScaleTitle, 2, Variant("Temperature [°C]"));
+  for (int k = 2; k <= 5; ++k)
+    put(chart, trend_fixture::tid::ScaleTitle, k + 1,
+        Variant("Curve " + std::to_string(k) + " [%]"));
   constexpr double kStart = 1704067200;  // 2024-01-01 00:00:00
   for (int c = 0; c < 6; ++c)
     for (int p = 0; p < 3; ++p) addPoint(chart, c, kStart + p, c * 1.5 + p * 0.25);
@@ -149,9 +154,12 @@ TEST_F(TrendDataFileTest, ARecordingSavedInADecimalCommaLocaleLoadsBackUnchanged
       EXPECT_NEAR(a[i].value, b[i].value, 1e-12);
     }
   }
-  EXPECT_EQ(tf::titleOfScale(loaded, 0), "Zeit");
-  for (int k = 1; k <= 5; ++k)
+  EXPECT_EQ(tf::titleOfScale(loaded, 0), "Time") << "the time axis keeps its own title";
+  for (int k = 1; k <= 6; ++k) {
     EXPECT_EQ(tf::titleOfScale(loaded, k), "Füllstand " + std::to_string(k));
+    EXPECT_EQ(get(loaded, trend_fixture::tid::CurveLabel, {Variant(k - 1)}).toText(),
+              "Füllstand " + std::to_string(k));
+  }
   for (plat::DispId m : {TimeDataMin, TimeDataMax, TimeMin, TimeMax})
     EXPECT_DOUBLE_EQ(get(loaded, m).toR8(), get(recorded, m).toR8()) << m;
 }

@@ -313,29 +313,111 @@ TEST_F(VireoTrendTest, AHiddenObjectsCurveIsFedNoMoreAndKeepsItsPoints) {
   EXPECT_EQ(points(p, 0), released);
 }
 
-TEST_F(VireoTrendTest, ALoadedFileStopsTheRecordingWhileTheLabelsStillRefresh) {
+// A file loaded: the page shows the recording as the file gives it (a curve with points on its
+// scale under its block's title, one without off), fitted to it; the cycle goes on reading the
+// variables, but nothing is drawn, no break is added offline, and a refresh sets up nothing
+// over the recording.
+TEST_F(VireoTrendTest, ALoadedFileStopsTheRecordingAndARefreshKeepsItsCurves) {
   ctrlStdTrend* p = recordingPage();
   ASSERT_TRUE(p);
   const std::string file =
       folder_.make("loaded.txt",
                    "T\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n1\t2\r\n\r\n1\t10\r\n\r\n\r\n"
-                   "D\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n1\t1\r\n\r\n1\t3\r\n\r\n\r\n");
+                   "D\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n1\t1\r\n\r\n1\t3\r\n\r\n\r\n"
+                   "E\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n0\t0\r\n\r\n\r\n\r\n"
+                   "F\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n0\t0\r\n\r\n\r\n\r\n"
+                   "G\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n0\t0\r\n\r\n\r\n\r\n"
+                   "H\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n0\t0\r\n\r\n\r\n\r\n");
   prompt_->answer(plat::PromptAnswer(plat::IDOK, file)).answerButton(plat::IDNO);
   p->loadTrendData();
   ASSERT_TRUE(p->dataLoaded());
   const std::vector<std::int32_t> loaded = pointCounts(p);
+  const auto expectLoaded = [&] {
+    EXPECT_EQ(pointCounts(p), loaded);
+    EXPECT_EQ(chartGet(p, tc::id::ScaleTitle, {Variant(1)}).toText(), "T");
+    EXPECT_EQ(chartGet(p, tc::id::ScaleTitle, {Variant(2)}).toText(), "D");
+    EXPECT_EQ(chartGet(p, tc::id::CurveLabel, {Variant(1)}).toText(), "D");
+    for (int c = 0; c < 6; ++c)
+      EXPECT_EQ(chartGet(p, tc::id::CurveScale, {Variant(c)}).toI4(), c < 2 ? c + 1 : 0) << c;
+  };
   EXPECT_EQ(loaded[0], 1);
   EXPECT_EQ(loaded[1], 1);
-  // The cycle goes on reading the curves' variables, but nothing is drawn.
+  expectLoaded();
   const std::string level = p->curveVariables()[0]->Definition()->Name();
   const double setTime = storedVariable(level)->LastSetTime();
   ui.advance(3000 * static_cast<std::uint32_t>(availabilitySeconds(level)));
   EXPECT_NE(storedVariable(level)->LastSetTime(), setTime);
-  EXPECT_EQ(pointCounts(p), loaded);
-  // A refresh still labels the curves.
-  tc::put(p->chart(), tc::id::CurveLabel, 1, Variant("x"));
   p->RefreshAllData();
-  expectMenuCurves(p);
+  expectLoaded();
+  // Offline no break point joins the recording.
+  p->IsOnline(false);
+  auto offline = VXRHartTypes::create<VXRHartTypes::_CDefinitionSet>();
+  p->CollectRefreshData(offline.get());
+  expectLoaded();
+}
+
+// Twenty seconds recorded and saved; loaded again an hour, a day and a year later (the clock
+// set on), the page shows the recording: every curve under its own block's title with its own
+// points, the time axis over the recording's span, and it stays there while the clock runs on.
+TEST_F(VireoTrendTest, ASavedRecordingLoadsIntoViewAnHourADayAndAYearLater) {
+  ctrlStdTrend* p = recordingPage();
+  ASSERT_TRUE(p);
+  ui.advance(20000);
+  struct Curve {
+    std::string title;
+    std::vector<std::pair<double, double>> points;
+  };
+  const auto curvesOf = [&] {
+    std::vector<Curve> out;
+    for (int c = 0; c < 6; ++c) {
+      Curve curve{chartGet(p, tc::id::ScaleTitle, {Variant(c + 1)}).toText(), {}};
+      for (int k = 1; k <= points(p, c); ++k) {
+        double time = 0;
+        tc::call(p->chart(), tc::id::GetPointTime,
+                 {Variant(c), Variant(k), Variant::byRef(&time), Variant(1)});
+        curve.points.emplace_back(time, point(p, c, k).first);
+      }
+      out.push_back(std::move(curve));
+    }
+    return out;
+  };
+  const std::vector<Curve> recorded = curvesOf();
+  double first = 1e300, last = 0;
+  for (const Curve& c : recorded) {
+    ASSERT_GE(c.points.size(), 2u) << c.title;
+    first = std::min(first, c.points.front().first);
+    last = std::max(last, c.points.back().first);
+  }
+  const std::string path = folder_ / "recording.txt";
+  prompt_->answer(plat::PromptAnswer(plat::IDOK, path));
+  p->saveTrendData();
+  const double saved = ui.clock().now();
+  for (double days : {1.0 / 24, 1.0, 365.0}) {
+    SCOPED_TRACE(days);
+    ui.clock().setNow(saved + days);
+    prompt_->answer(plat::PromptAnswer(plat::IDOK, path)).answerButton(plat::IDNO);
+    p->loadTrendData();
+    ASSERT_TRUE(p->dataLoaded());
+    const std::vector<Curve> shown = curvesOf();
+    for (int c = 0; c < 6; ++c) {
+      SCOPED_TRACE(c);
+      const Curve& a = recorded[static_cast<std::size_t>(c)];
+      const Curve& b = shown[static_cast<std::size_t>(c)];
+      EXPECT_EQ(b.title, a.title);
+      EXPECT_EQ(chartGet(p, tc::id::CurveLabel, {Variant(c)}).toText(), a.title);
+      EXPECT_EQ(chartGet(p, tc::id::CurveScale, {Variant(c)}).toI4(), c + 1);
+      ASSERT_EQ(b.points.size(), a.points.size());
+      for (std::size_t k = 0; k < a.points.size(); ++k) {
+        EXPECT_EQ(b.points[k].first, a.points[k].first);
+        EXPECT_NEAR(b.points[k].second, a.points[k].second, 1e-9 * std::fabs(a.points[k].second));
+      }
+    }
+    for (int wait = 0; wait < 2; ++wait) {
+      EXPECT_EQ(chartGet(p, tc::id::TimeMin).toR8(), first) << "the recording's start";
+      EXPECT_EQ(chartGet(p, tc::id::TimeMax).toR8(), last) << "the recording's end";
+      ui.advance(5000);
+    }
+  }
 }
 
 }  // namespace

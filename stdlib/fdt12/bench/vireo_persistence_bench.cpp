@@ -24,8 +24,9 @@ using VXRHCRVH__000Vav::clsFDT12BusinessObject;
 
 constexpr int kSavesAndLoads = 1000;
 constexpr std::string_view kVireoServer = "VXRHCRV56E50202";
-constexpr std::string_view kVireoLibraryKey =
-    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
+constexpr std::string_view kVireoDataModel = "VXRHCRV56E50202.DDDataModel";
+constexpr std::string_view kVireoDriverKey =
+    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000\\VXRHCRV56E50202.DDDataModel";
 constexpr std::string_view kVireoTag = "DTM1";
 constexpr std::string_view kVireoUser =
     R"(<FDT><FDTUserInformation userLevel="planningEngineer" projectName="P" userName="U"/></FDT>)";
@@ -42,8 +43,7 @@ struct VireoServers {
 // One Vireo instance on the stand-in frame, online on the emulated device and uploaded.
 struct UploadedVireo : VireoServers {
   UploadedVireo() {
-    plat::RegKey& driver = plat::registry().createKey(std::string(kVireoLibraryKey) + "\\" +
-                                                      std::string(kVireoServer) + ".DDDataModel");
+    plat::RegKey& driver = plat::registry().createKey(kVireoDriverKey);
     driver.setString("Description", "Model Vireo 3x R2");
     driver.setString("DDVersion", "2-86-229-2-2");
     driver.setDword("ExportUploadVariables", 1);
@@ -80,7 +80,7 @@ struct UploadedVireo : VireoServers {
   plat::ScopedScriptedPrompt prompt;
   plat::ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
   testing_support::EmulatedLine line{testing_support::builtinDevice(kVireoServer),
-                                     std::string(kVireoServer) + ".DDDataModel"};
+                                     std::string(kVireoDataModel)};
   plat::ComPtr<clsFDT12BusinessObject> bo = plat::makeObject<clsFDT12BusinessObject>();
 };
 

@@ -1,11 +1,13 @@
 // The functions document of GetFunctions: standard functions by the driver's menus, registry
 // functions, SDK GUI functions, the fixed entries and the online group, by online state, user
 // level, settings and open windows; the SDK function descriptors and the reserved range.
+#include <filesystem>
 #include <functional>
 
 #include "stdlib/fdt12/dtm_function.h"
 #include "stdlib/fdt12/language_codes.h"
 #include "stdlib/fdt12/tests/function_list_fixture.h"
+#include "testing/source_tree.h"
 
 namespace business_object_tests {
 namespace {
@@ -581,6 +583,54 @@ TEST_P(LanguageCases, SetLanguageTakesWhatTheDriverSupports) {
 
 INSTANTIATE_TEST_SUITE_P(Language, LanguageCases, ::testing::ValuesIn(kLanguageCases),
                          [](const auto& info) { return info.param.name; });
+
+// Every shipped model lists the standard trend page (32768, the installation registry's
+// function) and the SDK trend recorder (20200, its SDK configuration's) under names a user tells
+// apart, in English, German and Russian.
+TEST_F(FunctionListTest, EveryModelsTrendPageAndTrendRecorderHaveDistinctNames) {
+  plat::RegistryStore installed;
+  installed.loadFile((testing_support::sourceTree() / "data/registry/default.reg").string());
+  const std::filesystem::path drivers = testing_support::sourceTree() / "data/drivers";
+  int models = 0;
+  for (const auto& model : std::filesystem::directory_iterator(drivers)) {
+    const std::string project = model.path().filename().string();
+    SCOPED_TRACE(project);
+    ++models;
+    const plat::RegKey* trend = installed.openKey(std::string(kLibraryKeyPath) + "\\" + project +
+                                                  ".DDDataModel\\Functions\\Trend");
+    ASSERT_TRUE(trend) << "the registry's trend page";
+    const auto text = [&](std::string_view name) {
+      const plat::RegValue* v = trend->value(name);
+      return v ? v->text : std::string();
+    };
+    addRegistryFunction({"Trend", 32768, text("LABEL"), text("NAME"), std::nullopt, 1, 0});
+    folder.make(std::string(kFunctionsDriver) + "/SDKConf.xml",
+                testing_support::TempFolder::read((model.path() / "SDKConf.xml").string()));
+    testing_support::writeSdkConfigurationSchema(
+        folder, kFunctionsDriver,
+        testing_support::TempFolder::read(
+            (testing_support::sourceTree() / "data/schemas/SDKConf.xsd").string()));
+    folder.make(std::string(kFunctionsDriver) + "/DtmSupportedLanguages.xml",
+                R"(<?xml version="1.0"?><DtmSupportedLanguages><Languages>)"
+                R"(<LanguageId languageId="1033"/><LanguageId languageId="1031"/>)"
+                R"(<LanguageId languageId="1049"/></Languages></DtmSupportedLanguages>)");
+    auto bo = configuredWithFunctions();
+    for (const auto& [language, code] :
+         {std::pair<std::int32_t, std::string_view>{1033, "en"}, {1031, "de"}, {1049, "ru"}}) {
+      SCOPED_TRACE(code);
+      FDT::FdtBool taken = 0;
+      ASSERT_EQ(bo->SetLanguage(language, &taken), plat::S_OK);
+      ASSERT_EQ(bo->LanguageCodeValue(), code);
+      const auto list = functionList(bo.get());
+      const ListedFunction page = entryOf(list, "32768"), recorder = entryOf(list, "20200");
+      EXPECT_NE(page["label"], recorder["label"]);
+      EXPECT_NE(page["name"], recorder["name"]);
+      EXPECT_NE(page["label"], "Trend");
+      EXPECT_NE(recorder["label"], "Trend");
+    }
+  }
+  EXPECT_EQ(models, 7);
+}
 
 TEST_F(FunctionListTest, TheLanguageReachesTheOnlineModelAndTheFunctionNames) {
   auto bo = configuredWithFunctions();

@@ -1,4 +1,6 @@
 // The connect, reconnect, refresh, print, release and release-communication jobs.
+#include <set>
+
 #include "stdlib/jobs/tests/job_engine_fixture.h"
 
 namespace job_engine_tests {
@@ -22,7 +24,6 @@ TEST_F(JobEngineTest, AConnectJobConnectsAndEndsOnceTheDeviceAnswers) {
   ASSERT_GE(traces.size(), 3u);
   EXPECT_EQ(traces.front(), "Asynchronous Connect Job: Started");
   EXPECT_EQ(traces.back(), "Asynchronous Connect Job: Finished");
-  EXPECT_EQ(engine->CurrentJobKind(), -1);
 }
 
 TEST_F(JobEngineTest, AFailedConnectEndsAfterOneTriggerAndRestoresTheState) {
@@ -203,6 +204,7 @@ TEST_F(JobEngineTest, ADisconnectGivenUpLeavesTheDeviceOnlineForTheNextReconnect
 
 TEST_F(JobEngineTest, ARefreshMakesAllButLocalVariablesUnreadAndEndsInOneTrigger) {
   initialize();
+  connect();
   for (std::string_view name : {"tag", "local_counter"})
     onlineDb->SetVariableAvailable(def(name).get(), true);
   auto tag = onlineVariable("tag");
@@ -220,6 +222,36 @@ TEST_F(JobEngineTest, ARefreshMakesAllButLocalVariablesUnreadAndEndsInOneTrigger
   EXPECT_EQ(jobTraces(),
             (Lines{"Asynchronous Refresh Job: Started", "Asynchronous Refresh Job: Trigger Status",
                    "Asynchronous Refresh Job: Finished"}));
+}
+
+// A refresh reads the device's values again: it checks the device first. One that is not
+// connected, or that the check refuses (its identity read refused), fails the refresh, which
+// tells the frame so and leaves every value as it was; the device is not asked for more.
+TEST_F(JobEngineTest, ARefreshOfADeviceNotConnectedOrRefusedAtItsCheckFailsAndChangesNothing) {
+  initialize();
+  comm->Initialize();  // offline, as the wrapper starts
+  for (const bool connected : {false, true}) {
+    SCOPED_TRACE(connected ? "refused at the check" : "not connected");
+    if (connected) {
+      ASSERT_TRUE(comm->Connect());
+      for (int i = 0; i < 20 && comm->IsConnecting(); ++i) plat::pumpMessagesFor(100);
+      line.device.addFault(
+          {0, HartEmulator::FaultKind::ResponseCode, 64, 0, HartEmulator::kAlways});
+    }
+    onlineDb->SetVariableAvailable(def("tag").get(), true);
+    line.device.clearTranscript();
+    frame->clearCalls();
+    engine->StartJob("frame-1", jkRefresh);
+    ASSERT_TRUE(runJobs());
+    EXPECT_EQ(frameCalls("OnInvokedFunctionFinished"),
+              Lines{"OnInvokedFunctionFinished DTM1 frame-1 0"});
+    EXPECT_TRUE(onlineVariable("tag")->GetAvailablePlain());
+    // Only the identity (command 0) is asked for, and only of a connected device.
+    std::set<int> asked;
+    for (const HartEmulator::Exchange& x : line.device.transcript()) asked.insert(x.command);
+    EXPECT_EQ(asked, connected ? std::set<int>{0} : std::set<int>{});
+    EXPECT_FALSE(comm->CheckConnection());
+  }
 }
 
 TEST_F(JobEngineTest, APrintJobAsksTheFrameToPrint) {
