@@ -26,6 +26,7 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/screen_image.h"
 #include "platform/win/clock.h"
+#include "standins/emulator/builtin_profiles.h"
 #include "standins/frame/console_presenter.h"
 #include "standins/frame/frame_command_line.h"
 #include "standins/frame/frame_session.h"
@@ -1423,14 +1424,14 @@ std::string enumeratorOf(const std::string& document, std::string_view variable)
 
 // An upload that goes on past a variable it could not read ("ContinueUploadAfterError") copies
 // what it did read: a data set that was all loaded before is then a modified one, and the
-// variable keeps the value it had.
+// variable keeps the value it had (the flow measurement, 1, not the 0 a fresh data set holds).
 TEST_F(HeronMainJobRun, AnUploadGoingOnPastAFailedReadLeavesTheDataSetModifiedNotLoaded) {
   const std::string saved = *folder_ / "loaded.dtm";
-  RunResult r = runWith({"--device", "VXRHCRV56E40101", "upload", "save", saved});
+  const std::string flow(HartEmulator::heronFlowProfile());
+  RunResult r = runWith({"--device", "VXRHCRV56E40101", "--profile",
+                         folder_->make("flow.prof", flow), "upload", "save", saved});
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::string profile =
-      folder_->make("no149-again.prof",
-                    testing_support::builtinProfileAnd("VXRHCRV56E40101", "fault 149 response 64"));
+  const std::string profile = folder_->make("no149-again.prof", flow + "fault 149 response 64\n");
   plat::RegKey& library = plat::registry().createKey(kLibraryKey);
   library.setDword("ContinueUploadAfterError", 1);
   r = runWith({"--device", "VXRHCRV56E40101", "--profile", profile, "load", saved, "parameters",
