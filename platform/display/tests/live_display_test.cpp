@@ -95,6 +95,16 @@ testing_support::TreeWindow partOf(const std::vector<testing_support::TreeWindow
   return {};
 }
 
+// A variable's entry in the parameter document a frame's run printed last; "" for none.
+std::string documentEntry(const std::string& out, std::string_view variable) {
+  const std::size_t document = out.rfind("parameters document:\n<?xml");
+  if (document == std::string::npos) return {};
+  const std::size_t at =
+      out.find("<fdt:DtmVariable name=\"" + std::string(variable) + "\"", document);
+  if (at == std::string::npos) return {};
+  return out.substr(at, out.find("</fdt:DtmVariable>", at) - at);
+}
+
 TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) {
   const std::string xdotool = programPath("xdotool");
   ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
@@ -200,13 +210,8 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
   windows.waitForExit(frame);
   const testing_support::ProgramRun run = frame.wait();
   EXPECT_EQ(run.status, 0) << run.err;
-  const std::size_t document = run.out.find("parameters document:\n<?xml");
-  ASSERT_NE(document, std::string::npos) << run.out << run.err;
-  const std::size_t variable = run.out.find("<fdt:DtmVariable name=\"tag\"", document);
-  ASSERT_NE(variable, std::string::npos) << run.out;
-  const std::size_t end = run.out.find("</fdt:DtmVariable>", variable);
-  const std::string tagEntry = run.out.substr(variable, end - variable);
-  EXPECT_NE(tagEntry.find("string=\"" + tag), std::string::npos) << tagEntry;
+  const std::string tagEntry = documentEntry(run.out, "tag");
+  EXPECT_NE(tagEntry.find("string=\"" + tag), std::string::npos) << tagEntry << run.out << run.err;
 
   // The generic frame's device window of the emulated Vireo on the same server, online (the
   // first upload connects): the tree's keys lead from the start page to the basic setup page (a
@@ -268,14 +273,9 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
   deviceWindows.waitForExit(device);
   const testing_support::ProgramRun deviceRun = device.wait();
   EXPECT_EQ(deviceRun.status, 0) << deviceRun.err;
-  const std::size_t deviceDocument = deviceRun.out.rfind("parameters document:\n<?xml");
-  ASSERT_NE(deviceDocument, std::string::npos) << deviceRun.out << deviceRun.err;
-  const std::size_t deviceVariable =
-      deviceRun.out.find("<fdt:DtmVariable name=\"tag\"", deviceDocument);
-  ASSERT_NE(deviceVariable, std::string::npos) << deviceRun.out;
-  const std::string deviceEntry = deviceRun.out.substr(
-      deviceVariable, deviceRun.out.find("</fdt:DtmVariable>", deviceVariable) - deviceVariable);
-  EXPECT_NE(deviceEntry.find("string=\"" + deviceTag), std::string::npos) << deviceEntry;
+  const std::string deviceEntry = documentEntry(deviceRun.out, "tag");
+  EXPECT_NE(deviceEntry.find("string=\"" + deviceTag), std::string::npos)
+      << deviceEntry << deviceRun.out << deviceRun.err;
 
   // A display that goes away while a window is open: a state, never the end of the process.
   LiveForm second;
@@ -411,13 +411,8 @@ TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakes
   windows.waitForExit(frame, 6 * kWaitLimitMs);
   const testing_support::ProgramRun run = frame.wait();
   EXPECT_EQ(run.status, 0) << run.err;
-  const std::size_t document = run.out.find("parameters document:\n<?xml");
-  ASSERT_NE(document, std::string::npos) << run.out << run.err;
-  const std::size_t damping = run.out.find("<fdt:DtmVariable name=\"damping\"", document);
-  ASSERT_NE(damping, std::string::npos) << run.out;
-  const std::size_t end = run.out.find("</fdt:DtmVariable>", damping);
-  EXPECT_NE(run.out.substr(damping, end - damping).find("number=\"2.5\""), std::string::npos)
-      << run.out.substr(damping, end - damping);
+  const std::string damping = documentEntry(run.out, "damping");
+  EXPECT_NE(damping.find("number=\"2.5\""), std::string::npos) << damping << run.out << run.err;
 }
 
 // The tank view of the shipped emulated Heron, which measures a tank's level: the frame's window
@@ -555,13 +550,8 @@ TEST(LiveDisplay, TheHeronsDeviceWindowWritesAValueChangesItsUnitAndScrollsUnder
   const testing_support::ProgramRun run = frame.wait();
   EXPECT_EQ(run.status, 0) << run.err;
   // The upload after the window reads the written distance from the device, in centimetres.
-  const std::size_t document = run.out.rfind("parameters document:\n<?xml");
-  ASSERT_NE(document, std::string::npos) << run.out << run.err;
-  const std::size_t variable = run.out.find("<fdt:DtmVariable name=\"blocking_dist\"", document);
-  ASSERT_NE(variable, std::string::npos) << run.out;
-  const std::string entry =
-      run.out.substr(variable, run.out.find("</fdt:DtmVariable>", variable) - variable);
-  EXPECT_NE(entry.find("number=\"45\""), std::string::npos) << entry;
+  const std::string entry = documentEntry(run.out, "blocking_dist");
+  EXPECT_NE(entry.find("number=\"45\""), std::string::npos) << entry << run.out << run.err;
 }
 
 // The save-to-file module's online window of the emulated Vireo, as its user works it: Save
