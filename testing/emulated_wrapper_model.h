@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
@@ -32,8 +33,14 @@ class EmulatedWrapperModel {
   // The same with the kernel on another data model (a test's driver in front of the project's
   // one); the device still answers the project's driver.
   EmulatedWrapperModel(std::string_view project, std::string_view dataModel)
-      : line(HartEmulator::readProfile(HartEmulator::builtinProfile(project)),
-             std::string(project) + ".DDDataModel") {
+      : EmulatedWrapperModel(project, dataModel,
+                             HartEmulator::readProfile(HartEmulator::builtinProfile(project))) {}
+  // The project's driver on a device of the profile given (another application of the model).
+  EmulatedWrapperModel(std::string_view project, HartEmulator::DeviceProfile profile)
+      : EmulatedWrapperModel(project, std::string(project) + ".DDDataModel", std::move(profile)) {}
+  EmulatedWrapperModel(std::string_view project, std::string_view dataModel,
+                       HartEmulator::DeviceProfile profile)
+      : line(std::move(profile), std::string(project) + ".DDDataModel") {
     gui->LanguageID("en");
     model->workerDB(db);
     model->gui(gui);

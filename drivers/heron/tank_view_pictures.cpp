@@ -1,5 +1,6 @@
 // The pictures of the Heron's tank view, drawn into its data folders: the 21 tank pictures
-// "Tank_0.bmp" to "Tank_100.bmp" (a tank filled to the step's height, the step written on it),
+// "Tank_0.bmp" to "Tank_100.bmp" (a tank filled to the step's height; no number on it, since a
+// step stands for every percent near it and the view shows the percent itself),
 // the device picture "TankDevice.bmp" (the device icon at four times its size) and the icon
 // "TankIcon.ico" (the family's picture). Usage: heron_tank_view_pictures FOLDER...; each folder
 // is made when missing. Exit status 1 when a file cannot be written.
@@ -19,11 +20,13 @@
 namespace {
 
 constexpr plat::COLORREF kBackground = 0xFFFFFF, kWall = 0x404040, kLiquid = 0xD08030,
-                         kSurface = 0xF0B060, kInk = 0x000000;
-constexpr std::int32_t kTankWidth = 300, kTankHeight = 300;
+                         kSurface = 0xF0B060;
+// The vessel fills the picture but a margin for its walls' pen, so that the view's canvas,
+// which the picture is stretched to, shows the tank and little else.
+constexpr std::int32_t kTankWidth = 192, kTankHeight = 258;
 // The vessel inside the picture: its walls, and the part the liquid fills.
-constexpr plat::RECT kVessel{60, 30, 240, 280};
-constexpr plat::RECT kInside{63, 45, 237, 277};
+constexpr plat::RECT kVessel{6, 4, 186, 254};
+constexpr plat::RECT kInside{9, 19, 183, 251};
 
 plat::Pixmap drawn(plat::Canvas& canvas, std::int32_t width, std::int32_t height) {
   plat::RasterTarget target(width, height, kBackground);
@@ -45,15 +48,6 @@ plat::Pixmap tankPicture(int step) {
     canvas.fillRect({kInside.left, level, kInside.right, kInside.bottom}, kLiquid);
     canvas.fillRect({kInside.left, level, kInside.right, level + 3}, kSurface);
   }
-  plat::FontSpec font;
-  font.name = "Verdana";
-  font.sizePoints = 20;
-  font.weight = 700;
-  canvas.setFont(font);
-  canvas.setBkMode(plat::TRANSPARENT);
-  canvas.setTextColor(kInk);
-  plat::RECT text{kInside.left, kInside.top + 40, kInside.right, kInside.top + 90};
-  canvas.drawText(std::to_string(step) + " %", text, plat::DT_CENTER | plat::DT_SINGLELINE);
   return drawn(canvas, kTankWidth, kTankHeight);
 }
 

@@ -216,8 +216,11 @@ constexpr auto kUpload = join(
     vars(kVariableCodes),
     vars(names({"level_units", "volume_units", "ProbeModel", "ProbeMount", "MeasType",
                 "ProbeLength", "LevelOffset", "DielRange"})),
-    setPoints(0), vars(kConfiguration), vars(kStrapPairs), kUploadTwins);
-static_assert(kUpload.size() == 91);  // 79 or 81 shown
+    setPoints(0), vars(kConfiguration), vars(kStrapPairs),
+    // The calibration page shows the protected parameters themselves, offline too: they are read
+    // with the others, read only (a download writes them through their twins).
+    rows({v("Sensitivity", kReadOnly), v("TrimLevel", kReadOnly)}), kUploadTwins);
+static_assert(kUpload.size() == 93);  // 81 or 83 shown
 
 constexpr auto kUploadShow = join(
     rows({v("VXRsingleStorage___ExtendedDownload")}),

@@ -323,6 +323,9 @@ constexpr auto kOfflineListClose =
 constexpr auto kRangeVariants =
     std::to_array<MenuItemRow>({var("lowerRange_value_1"), var("upperRange_value_1"),
                                 var("lowerRange_value_2"), var("upperRange_value_2")});
+// The calibration page's sensitivity and trim level, which the device window shows offline, are
+// read with the others so that the offline data set holds the device's values; read only, so a
+// download leaves them to the page that writes them online.
 constexpr auto kUploadVariablesItems = join(
     std::to_array<MenuItemRow>(
         {var("EnteredPassword", kR), var("primary_variable_code"), var("secondary_variable_code"),
@@ -330,7 +333,8 @@ constexpr auto kUploadVariablesItems = join(
          var("volume_units"), var("ProbeModel"), var("ProbeMount"), var("MeasType"),
          var("ProbeLength"), var("LevelOffset"), var("DielRange"), var("lowerRange_value"),
          var("upperRange_value")}),
-    kRangeVariants, kOfflineListClose);
+    kRangeVariants, kOfflineListClose,
+    std::to_array<MenuItemRow>({var("Sensitivity", kR), var("TrimLevel", kR)}));
 constexpr auto kUploadVariablesShowItems =
     join(std::to_array<MenuItemRow>(
              {var("EnteredPassword"), var("level_units"), var("volume_units", 0, pvIsVolume)}),
@@ -339,7 +343,7 @@ constexpr auto kMenuSaveToFileOfflineItems = join(
     std::to_array<MenuItemRow>({var("level_units"), var("volume_units", 0, pvIsVolume)}),
     kProbeAndCodes, std::to_array<MenuItemRow>({var("lowerRange_value"), var("upperRange_value")}),
     kOfflineListClose);
-static_assert(kUploadVariablesItems.size() == 72 && kUploadVariablesShowItems.size() == 70 &&
+static_assert(kUploadVariablesItems.size() == 74 && kUploadVariablesShowItems.size() == 70 &&
               kMenuSaveToFileOfflineItems.size() == 67);
 constexpr auto kMenuSaveToFileValidtyControlsItems = join(
     std::to_array<MenuItemRow>({var("level_units"), var("primary_variable_code"), var("ProbeModel"),

@@ -458,7 +458,15 @@ void Input::wheel(int delta, POINT screen) {
   SetCursorPos(screen.x, screen.y);
   const WPARAM wParam =
       (static_cast<WPARAM>(static_cast<std::uint16_t>(delta)) << 16) | (mouseFlags() & 0xFFFF);
-  post(keyTarget(), WM_MOUSEWHEEL, wParam, packPoint(screen));
+  // What lies under the pointer scrolls, focused or not; an open pop-up menu keeps the wheel.
+  HWND target = ui::popupMenuWindow();
+  if (!target) {
+    LRESULT hit = HTNOWHERE;
+    target = hitTest(screen, &hit);
+    if (hit == HTERROR) return;  // a window a modal loop disabled
+    if (!target) target = keyTarget();
+  }
+  post(target, WM_MOUSEWHEEL, wParam, packPoint(screen));
 }
 
 void Input::key(int vk, bool down) {

@@ -33,9 +33,10 @@
 //   MA_ACTIVATEANDEAT activate the window's form when it is inactive, MA_NOACTIVATE and
 //   MA_NOACTIVATEANDEAT leave the active form, and the two "eat" answers drop the press and its
 //   release.
-// - The wheel: WM_MOUSEWHEEL to the focus window (wParam: the signed delta in the high word,
-//   the MK_ flags in the low word; lParam: the screen point); DefWindowProc passes it on to the
-//   parent.
+// - The wheel: WM_MOUSEWHEEL to the window under the pointer, focused or not (an open pop-up
+//   menu keeps it; over a window a modal loop disabled it reaches none; with no window of the
+//   thread there, the focus window) (wParam: the signed delta in the high word, the MK_ flags in
+//   the low word; lParam: the screen point); DefWindowProc passes it on to the parent.
 // - Keys go to the focus window (the active form's window when nothing has the focus):
 //   WM_KEYDOWN / WM_KEYUP, WM_SYSKEYDOWN / WM_SYSKEYUP while Alt is down; lParam the repeat
 //   count 1, and bits 30 and 31 for a release. TranslateMessage in the loop makes the

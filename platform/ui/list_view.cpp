@@ -38,11 +38,14 @@ struct ListViewState : ui_detail::ControlState {
   HIMAGELIST small = 0;
   HIMAGELIST stateImages = 0;
   int top = 0;
+  int left = 0;  // the pixels scrolled across
   ListViewState() { foreColor = ui::kWindowTextColor; }
   bool valid(std::int64_t i) const { return i >= 0 && i < static_cast<std::int64_t>(rows.size()); }
 };
 
 constexpr UINT kSelection = LVIS_SELECTED | LVIS_FOCUSED;
+// The pixels a line of the horizontal bar moves the columns by.
+constexpr int kListScrollAcross = 16;
 
 // The sizes every row shares.
 struct Geometry {
@@ -87,19 +90,20 @@ int rowTop(const Geometry& g, const ListViewState& s, int i) {
   return g.header + (i - s.top) * g.row;
 }
 
-// The parts of a row's column 0 (client coordinates).
+// The parts of a row's column 0 (client coordinates, the columns scrolled across by left).
 struct RowRects {
   RECT bounds, state, icon, label;
 };
 RowRects rectsOf(const Geometry& g, const ListViewState& s, int i) {
   const int top = rowTop(g, s, i), bottom = top + g.row;
   const int iconLeft =
-      ui::listIconLeft(s.rows[static_cast<std::size_t>(i)].indent, g.indentWidth, g.stateCell);
+      ui::listIconLeft(s.rows[static_cast<std::size_t>(i)].indent, g.indentWidth, g.stateCell) -
+      s.left;
   const int iconRight = iconLeft + g.iconWidth;
-  return RowRects{RECT{0, top, allColumnsWidth(s), bottom},
+  return RowRects{RECT{-s.left, top, allColumnsWidth(s) - s.left, bottom},
                   RECT{iconLeft - g.stateCell, top, iconLeft, bottom},
                   RECT{iconLeft, top, iconRight, bottom},
-                  RECT{iconRight, top, std::max(iconRight, columnWidth(s, 0)), bottom}};
+                  RECT{iconRight, top, std::max(iconRight, columnWidth(s, 0) - s.left), bottom}};
 }
 
 int pageRows(HWND h, const ListViewState& s, const Geometry& g) {
@@ -108,14 +112,33 @@ int pageRows(HWND h, const ListViewState& s, const Geometry& g) {
   return std::max(1, (c.height() - g.header) / g.row);
 }
 
-// The scroll bar follows the rows: shown while some are hidden, the top row kept in range.
+int clientWidth(HWND h) {
+  RECT c;
+  GetClientRect(h, &c);
+  return std::max(0, c.width());
+}
+
+// The scroll bars follow the rows and the columns: the vertical one shown while some rows are
+// hidden, the horizontal one while the columns are wider than the client area, the top row and
+// the pixels across kept in range. A bar that comes or goes changes the other's room, so the
+// two are settled together.
 void syncScroll(HWND h, ListViewState& s) {
   const Geometry g = geometryOf(h, s);
-  const int page = pageRows(h, s, g), n = static_cast<int>(s.rows.size());
+  const int n = static_cast<int>(s.rows.size()), across = allColumnsWidth(s);
+  for (int pass = 0; pass < 2; ++pass) {
+    const bool needAcross = across > clientWidth(h);
+    if (needAcross != ((ui_detail::styleOf(h) & WS_HSCROLL) != 0))
+      ShowScrollBar(h, SB_HORZ, needAcross);
+    const bool needDown = n > pageRows(h, s, g);
+    if (needDown != ((ui_detail::styleOf(h) & WS_VSCROLL) != 0))
+      ShowScrollBar(h, SB_VERT, needDown);
+  }
+  const int page = pageRows(h, s, g), width = clientWidth(h);
   s.top = std::clamp(s.top, 0, std::max(0, n - page));
-  const bool need = n > page;
-  if (need != ((ui_detail::styleOf(h) & WS_VSCROLL) != 0)) ShowScrollBar(h, SB_VERT, need);
-  if (need) ui_detail::setRowScroll(h, SB_VERT, n, page, s.top);
+  s.left = std::clamp(s.left, 0, std::max(0, across - width));
+  if (ui_detail::styleOf(h) & WS_VSCROLL) ui_detail::setRowScroll(h, SB_VERT, n, page, s.top);
+  if (ui_detail::styleOf(h) & WS_HSCROLL)
+    ui_detail::setRowScroll(h, SB_HORZ, across, width, s.left);
   InvalidateRect(h, nullptr);
 }
 
@@ -220,7 +243,7 @@ int hitTest(HWND h, const ListViewState& s, POINT p, UINT* flags, int* column) {
   if (column) *column = 0;
   if (p.y < g.header || p.x < 0) return -1;
   const int i = s.top + (p.y - g.header) / g.row;
-  if (!s.valid(i) || p.x >= allColumnsWidth(s)) return -1;
+  if (!s.valid(i) || p.x + s.left >= allColumnsWidth(s)) return -1;
   const RowRects r = rectsOf(g, s, i);
   auto in = [&](const RECT& rc) { return p.x >= rc.left && p.x < rc.right; };
   if (flags)
@@ -228,7 +251,7 @@ int hitTest(HWND h, const ListViewState& s, POINT p, UINT* flags, int* column) {
              : g.iconWidth && in(r.icon) ? LVHT_ONITEMICON
                                          : LVHT_ONITEMLABEL;
   if (column) {
-    int x = 0;
+    int x = -s.left;
     for (std::size_t c = 0; c < s.columns.size(); ++c) {
       if (p.x >= x && p.x < x + s.columns[c].width) *column = static_cast<int>(c);
       x += s.columns[c].width;
@@ -325,7 +348,7 @@ LRESULT insertColumn(HWND h, ListViewState& s, WPARAM index, const LVCOLUMN* col
   if (column->mask & LVCF_FMT) c.fmt = column->fmt;
   const std::size_t at = std::min<std::size_t>(index, s.columns.size());
   s.columns.insert(s.columns.begin() + static_cast<std::ptrdiff_t>(at), std::move(c));
-  InvalidateRect(h, nullptr);
+  syncScroll(h, s);
   return static_cast<LRESULT>(at);
 }
 
@@ -346,7 +369,7 @@ void paintHeader(Canvas& c, const ListViewState& s, const Geometry& g, int width
   c.fillRect(RECT{0, 0, width, g.header}, GetSysColor(COLOR_BTNFACE));
   c.setTextColor(GetSysColor(COLOR_BTNTEXT));
   c.setBkMode(TRANSPARENT);
-  int x = 0;
+  int x = -s.left;
   for (const Column& col : s.columns) {
     const RECT r{x, 0, x + col.width, g.header};
     c.edge(r, true);
@@ -372,7 +395,7 @@ void paintRow(Canvas& c, const ListViewState& s, const Geometry& g, int i, const
   c.setFont(font);
   c.setTextColor(text);
   c.setBkMode(TRANSPARENT);
-  int x = 0;
+  int x = -s.left;
   for (std::size_t col = 0; col < s.columns.size(); ++col) {
     const int width = s.columns[col].width;
     RECT cell = col == 0 ? r.label : RECT{x, r.bounds.top, x + width, r.bounds.bottom};
@@ -514,6 +537,16 @@ std::optional<LRESULT> message(HWND h, ListViewState& s, UINT msg, WPARAM wParam
         syncScroll(h, s);
       }
       return 0;
+    case WM_HSCROLL: {
+      const int width = clientWidth(h);
+      if (const auto to =
+              ui_detail::scrolledPosition(h, SB_HORZ, static_cast<int>(LOWORD(wParam)), s.left,
+                                          kListScrollAcross, width, allColumnsWidth(s) - width)) {
+        s.left = *to;
+        syncScroll(h, s);
+      }
+      return 0;
+    }
     case LVM_SETIMAGELIST: {
       HIMAGELIST& slot = wParam == LVSIL_STATE ? s.stateImages : s.small;
       if (wParam != LVSIL_STATE && wParam != LVSIL_SMALL) return 0;
@@ -593,7 +626,7 @@ std::optional<LRESULT> message(HWND h, ListViewState& s, UINT msg, WPARAM wParam
     case LVM_SETCOLUMNWIDTH:
       if (wParam >= s.columns.size()) return FALSE;
       s.columns[wParam].width = std::max(0, static_cast<int>(static_cast<std::int32_t>(lParam)));
-      InvalidateRect(h, nullptr);
+      syncScroll(h, s);
       return TRUE;
     case LVM_GETCOLUMNWIDTH: return columnWidth(s, wParam);
     case LVM_SETCOLUMN: {
@@ -603,7 +636,7 @@ std::optional<LRESULT> message(HWND h, ListViewState& s, UINT msg, WPARAM wParam
       if (column->mask & LVCF_TEXT) c.text = textOf(column->pszText);
       if (column->mask & LVCF_WIDTH) c.width = std::max(0, column->cx);
       if (column->mask & LVCF_FMT) c.fmt = column->fmt;
-      InvalidateRect(h, nullptr);
+      syncScroll(h, s);
       return TRUE;
     }
     case LVM_GETCOLUMN: {

@@ -36,7 +36,10 @@
 //   parent as LVN_KEYDOWN (an NMLVKEYDOWN); Up, Down, Home, End, Page Up and Page Down then
 //   select and focus a row and scroll it into view. The wheel scrolls three rows a notch, the
 //   window's own vertical scroll bar (shown while rows are hidden below) scrolls by rows;
-//   LVM_ENSUREVISIBLE scrolls a row into view; LVM_GETTOPINDEX answers the first row shown.
+//   LVM_ENSUREVISIBLE scrolls a row into view; LVM_GETTOPINDEX answers the first row shown. The
+//   window's own horizontal bar (shown while the columns are wider than the client area)
+//   scrolls the header and the rows across, 16 pixels a line and the client width a page;
+//   LVM_GETITEMRECT and LVM_HITTEST answer in the scrolled client coordinates.
 // - LVM_HITTEST answers the row at a client point (-1 outside the rows) with the part hit:
 //   LVHT_ONITEMSTATEICON in the state cell, LVHT_ONITEMICON on the small image,
 //   LVHT_ONITEMLABEL anywhere else in the row, LVHT_NOWHERE outside.

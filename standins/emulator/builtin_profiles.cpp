@@ -228,12 +228,12 @@ value CorvaneSerialNo "K2A04417"
 value local_tag "WET WELL 2"
 )";
 
-// Model Heron: ultrasonic open-channel flow transmitter, universal revision 5. The transducer
-// 1.5 m above the floor of a flume (the point of zero flow); a head of 0.362 m gives 42.7 L/s
-// (36 % of the 120 L/s range) from a flow table of four points; the resettable totalizer counts
-// in m3; the transducer at 14.5 degC; three echoes in the echo list (the water surface, a
-// multiple, the flume's floor); three earlier events in the history; no alarms.
-constexpr std::string_view kHeronProfile = R"(# Model Heron
+// Model Heron measuring flow: ultrasonic open-channel flow transmitter, universal revision 5.
+// The transducer 1.5 m above the floor of a flume (the point of zero flow); a head of 0.362 m
+// gives 42.7 L/s (36 % of the 120 L/s range) from a flow table of four points; the resettable
+// totalizer counts in m3; the transducer at 14.5 degC; three echoes in the echo list (the water
+// surface, a multiple, the flume's floor); three earlier events in the history; no alarms.
+constexpr std::string_view kHeronFlowProfile = R"(# Model Heron
 universal 5
 manufacturer 0x56
 device_type 0x56E4
@@ -658,6 +658,35 @@ value firmware_version "PLV2 5.03 2023-11-07"
 value local_tag "GAS FEED 4IN"
 )";
 
+// Model Heron, its built-in profile: the same device measuring the level of a sump tank, 1.5 m
+// from the transducer to the tank's floor: the level of 0.362 m (36.2 % of a 0 to 1 m range) is
+// the primary variable, the distance to the surface the secondary, the transducer's temperature
+// the third and the head the fourth; no flow; the echo list and the history as there.
+std::string_view heronLevelProfile() {
+  static const std::string text = [] {
+    std::string t(kHeronFlowProfile);
+    const std::pair<std::string_view, std::string_view> changes[] = {
+        {"\ntag \"FT-310\"\n", "\ntag \"LT-310\"\n"},
+        {"\ndescriptor \"FLUME 3 FLOW\"\n", "\ndescriptor \"SUMP 3 LEVEL\"\n"},
+        {"\nmessage \"ULTRASONIC OVER PARSHALL FLUME 3\"\n",
+         "\nmessage \"ULTRASONIC ON SUMP TANK 3\"\n"},
+        {"\nvalue measure_type 1\n", "\nvalue measure_type 0\n"},
+        {"\nvalue primary_variable_code 1\nvalue secondary_variable_code 0\n"
+         "value tertiary_variable_code 5\nvalue fourth_variable_code 7\n",
+         "\nvalue primary_variable_code 0\nvalue secondary_variable_code 4\n"
+         "value tertiary_variable_code 7\nvalue fourth_variable_code 3\n"},
+        {"\nvalue header_read_index 1\n", "\nvalue header_read_index 0\n"},
+        {"\nvalue flow_value 42.7\n", "\nvalue flow_value 0\n"},
+        {"\nvalue current 9.693\nvalue percent_range 35.58\n",
+         "\nvalue current 9.792\nvalue percent_range 36.2\n"},
+        {"\nvalue lvl_set20mA 0.6\n", "\nvalue lvl_set20mA 1\n"},
+        {"\nvalue local_tag \"FLUME 3\"\n", "\nvalue local_tag \"SUMP 3\"\n"}};
+    for (const auto& [from, to] : changes) t.replace(t.find(from), from.size(), to);
+    return t;
+  }();
+  return text;
+}
+
 // Model Plover 2x: the Plover 2x R2's device at device revision 1, for the earlier revision's
 // driver (its flow and mass units are among that driver's too).
 std::string_view plover2xProfile() {
@@ -675,10 +704,12 @@ std::string_view plover2xProfile() {
 
 }  // namespace
 
+std::string_view heronFlowProfile() { return kHeronFlowProfile; }
+
 std::string_view builtinProfile(std::string_view project) {
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E50202")) return kVireo3xR2Profile;
   if (plat::equalsNoCaseAscii(project, "VXRHCRV00005600E20301")) return kKestrelR2Profile;
-  if (plat::equalsNoCaseAscii(project, "VXRHCRV56E40101")) return kHeronProfile;
+  if (plat::equalsNoCaseAscii(project, "VXRHCRV56E40101")) return heronLevelProfile();
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E10201")) return kPlover2xR2Profile;
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E20101")) return kKestrelProfile;
   if (plat::equalsNoCaseAscii(project, "VXRHCRV56E50101A")) return kVireo3x2Profile;

@@ -11,4 +11,8 @@ namespace HartEmulator {
 // model without one.
 std::string_view builtinProfile(std::string_view project);
 
+// The Heron measuring flow in an open channel, the other application of that device (its
+// built-in profile measures the level of a tank).
+std::string_view heronFlowProfile();
+
 }  // namespace HartEmulator

@@ -601,6 +601,48 @@ bool DriverCommands::compileTransactions(Command& cmd, plat::Unknown* command) {
 
 bool DriverCommands::has(std::uint16_t command) const { return commands_.count(command) != 0; }
 
+bool DriverCommands::writes(std::uint16_t command) const {
+  auto found = commands_.find(command);
+  return found != commands_.end() && found->second.writes;
+}
+
+std::vector<std::string> DriverCommands::decodedNames() const {
+  std::vector<std::string> names;
+  for (int slot : decoded_) names.push_back(slots_[static_cast<std::size_t>(slot)].name);
+  return names;
+}
+
+bool DriverCommands::holdsNumber(std::string_view name) {
+  const int slot = slotOf(name);
+  return slot >= 0 && slots_[static_cast<std::size_t>(slot)].storage == Storage::Number;
+}
+
+std::vector<DriverCommands::UnitRelation> DriverCommands::unitRelations() {
+  std::vector<UnitRelation> relations;
+  std::vector<ComPtr<_CObject>> units;
+  for (const ComPtr<_CObject>& o : face_->objects())
+    if (o->ObjectDefinition()->Kind() == ddoKUnitDef) units.push_back(o);
+  for (const ComPtr<_CObject>& o : units) {
+    plat::ignoreErrors([&] {
+      const std::string name = o->ObjectDefinition()->Name();
+      ComPtr<_CUnit> unit = o->MakeUnit()->GetCopy();
+      if (ComPtr<_CUnit> filled =
+              dataModel_->ComputeUnitSpecifier(face_.get(), face_.get(), name, unit.get()))
+        unit = filled;
+      ComPtr<_CDefinition> of = unit->Unit();
+      ComPtr<_CVariableDefinitionSet> followers = unit->Reread();
+      if (!of || !followers) return;
+      UnitRelation r{of->Name(), {}};
+      visitSetElements<_CDefinition>(followers.get(), [&](_CDefinition* d) {
+        r.followers.push_back(d->Name());
+        return true;
+      });
+      relations.push_back(std::move(r));
+    });
+  }
+  return relations;
+}
+
 std::size_t DriverCommands::replyBytes(std::uint16_t command) const {
   auto found = commands_.find(command);
   if (found == commands_.end()) return 0;
@@ -654,7 +696,10 @@ bool DriverCommands::decode(const Plan& plan, std::span<const std::uint8_t> requ
     if (it.mask != 0) {
       const std::uint32_t v = r.masked(0, it.width, it.mask);
       if (!r.ok()) return false;
-      if (!it.constant && !it.info) slots_[static_cast<std::size_t>(it.slot)].integer = v;
+      if (!it.constant && !it.info) {
+        slots_[static_cast<std::size_t>(it.slot)].integer = v;
+        decoded_.push_back(it.slot);
+      }
       continue;
     }
     if (it.constant) continue;
@@ -677,6 +722,7 @@ bool DriverCommands::decode(const Plan& plan, std::span<const std::uint8_t> requ
     if (it.wire == Wire::Packed) ByteReader(request.subspan(it.pos)).packedAscii(s.text, it.size);
     if (s.storage == Storage::Number) s.number = number;
     if (s.storage == Storage::Integer) s.integer = integer;
+    decoded_.push_back(it.slot);
   }
   return true;
 }
@@ -752,6 +798,7 @@ std::vector<DriverCommands::ReplyItem> DriverCommands::replyItems(
 
 std::uint8_t DriverCommands::exchange(std::uint16_t command, std::span<const std::uint8_t> request,
                                       ByteWriter& out, bool& writes) {
+  decoded_.clear();
   auto found = commands_.find(command);
   if (found == commands_.end()) return kNotImplemented;
   Command& c = found->second;

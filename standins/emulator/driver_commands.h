@@ -62,6 +62,8 @@ class DriverCommands {
   DriverCommands& operator=(const DriverCommands&) = delete;
 
   bool has(std::uint16_t command) const;
+  // Whether the command writes (its DD operation); false for one the driver does not define.
+  bool writes(std::uint16_t command) const;
   // The data bytes after the status bytes of the command's longest reply (its transactions as
   // compiled so far); 0 for a command the driver does not define. longestReplyBytes: the
   // longest over every command.
@@ -100,6 +102,19 @@ class DriverCommands {
   bool listsValue(std::string_view name);
   const std::vector<std::string>& problems() const { return problems_; }
 
+  // The variables the last exchange took from its request (by name; none before the first).
+  std::vector<std::string> decodedNames() const;
+  // Whether the variable holds a number with a fraction (a float or a double).
+  bool holdsNumber(std::string_view name);
+  // The driver's unit relations as they stand for the device's present values: each one's unit
+  // variable and the variables whose values are kept in that unit (a unit a reference names is
+  // the one it reaches now). A relation whose unit the driver cannot name is left out.
+  struct UnitRelation {
+    std::string unit;
+    std::vector<std::string> followers;
+  };
+  std::vector<UnitRelation> unitRelations();
+
   // Used by the kernel face: the slot of a variable, compiled on first use; -1 when the store
   // holds no variable of that name.
   int slotOf(std::string_view name);
@@ -127,6 +142,7 @@ class DriverCommands {
   std::unordered_map<std::string, int, plat::AsciiFoldHash, plat::AsciiFoldEqual> slotByName_;
   std::map<std::uint16_t, Command> commands_;
   std::vector<std::string> problems_;
+  std::vector<int> decoded_;  // the slots the last exchange's request set
 };
 
 }  // namespace HartEmulator

@@ -11,6 +11,7 @@
 #include "standins/emulator/echo_curves.h"
 #include "standins/emulator/hart_codec.h"
 #include "standins/emulator/process_commands.h"
+#include "standins/emulator/unit_conversion.h"
 
 namespace HartEmulator {
 
@@ -152,6 +153,10 @@ void HartDevice::setUp() {
   sizeAdditionalStatus(state_, process_ ? std::max(statusBytes, kStatusWordBytes) : statusBytes);
   checkFaults();
   putValues();
+  if (driver_) {
+    units_ = std::make_unique<UnitConversion>(*driver_, values_.get());
+    if (!units_->any()) units_.reset();
+  }
 }
 
 std::size_t HartDevice::longestReply(int command) const {
@@ -259,6 +264,11 @@ Reply HartDevice::exchange(const Request& request) {
                                          ? findProcessCommand(request.command, p.universalRevision)
                                          : nullptr;
       if (process_ && request.command == 48) putStatusWords(*process_, *values_, state_);
+      // A write of the host may change a unit: the universal unit writes and the driver's writes.
+      const bool unitWrite = units_ && !u &&
+                             (process ? request.command == 44 || request.command == 53
+                                      : driver_->writes(request.command));
+      if (unitWrite) units_->note();
       if (u) {
         ran = request.data.size() < u->minRequest ? kTooFewBytes : u->handler(state_, c, out);
       } else if (process) {
@@ -274,6 +284,8 @@ Reply HartDevice::exchange(const Request& request) {
       }
       if (!in.responseCode) rc = ran;
       if (!carriesData(ran)) c.writes = false;
+      if (unitWrite && c.writes)
+        units_->follow(process ? std::vector<std::string>{} : driver_->decodedNames());
     }
     if (!carriesData(rc) || !out.ok()) out.truncate(dataStart);
     if (c.writes) {

@@ -16,7 +16,8 @@
 //   the map names live in the driver's values, or in the device where the driver has none. A 16-bit
 //   command (through command 31) carries its number after the two status bytes of the reply, also
 //   in an error reply. A command that changes the configuration sets the configuration-changed bit
-//   for both masters and, from HART 6 on, counts the configuration change counter up.
+//   for both masters and, from HART 6 on, counts the configuration change counter up. A write
+//   that changes a unit converts the values the device keeps in it (unit_conversion.h).
 // - The device status is the profile's status bits, the fault's status bits, configuration
 //   changed (0x40) and more status available (0x10) for the requesting master, and loop
 //   current fixed (0x08) while command 40 holds the loop. The command 48
@@ -47,6 +48,7 @@ namespace HartEmulator {
 
 class DriverCommands;
 class DeviceValues;
+class UnitConversion;
 struct ProcessMap;
 
 struct Reply {
@@ -117,6 +119,7 @@ class HartDevice {
   std::unique_ptr<DriverCommands> driver_;
   const ProcessMap* process_ = nullptr;  // the process commands of the driver's model
   std::unique_ptr<DeviceValues> values_;
+  std::unique_ptr<UnitConversion> units_;  // with a driver that names unit relations
   std::vector<Exchange> transcript_;
 };
 

@@ -634,14 +634,14 @@ constexpr ProcessMap kPlover2xR2{
 // ---- the model Heron ------------------------------------------------------------------------
 
 // Level, flow and volume each have a range of their own (the primary variable's is the one
-// commands 15 and 35 carry, in the device variable's units); the head is in the level's units,
-// the distance has none, the two totalizers share theirs.
+// commands 15 and 35 carry, in the device variable's units); the head and the distance are in
+// the level's units, the two totalizers share theirs.
 constexpr DeviceVariableMap kHeronDeviceVariables[] = {
     ranged(kLevelRange, "level_value"),
     ranged(kFlowRange, "flow_value"),
     ranged(kVolumeRange, "volume_value"),
     {.value = "head_value", .units = "level_units"},
-    {.value = "distance_value"},
+    {.value = "distance_value", .units = "level_units"},
     {.value = "totalizerR_value", .units = "totalizer_units"},
     {.value = "totalizerNR_value", .units = "totalizer_units"},
     {.value = "transducer_temp", .units = "temperature_units"},

@@ -1,7 +1,7 @@
 // The model on the library's real kernel and communication wrapper, the device emulated with its
-// builtin profile on the stand-in frame's channel: the upload list read from the device, the
-// transactions that store one dynamic variable and send the header's index, and a response code
-// the device is made to give reaching the variable as its error.
+// flow profile (an open channel) on the stand-in frame's channel: the upload list read from the
+// device, the transactions that store one dynamic variable and send the header's index, and a
+// response code the device is made to give reaching the variable as its error.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +30,9 @@ class HeronOnTheEmulatedLine : public ::testing::Test,
   static void SetUpTestSuite() {
     if (!servers_) servers_ = new testing_support::RegisteredServers({"VXRAsynchronizer"});
   }
-  HeronOnTheEmulatedLine() : EmulatedWrapperModel("VXRHCRV56E40101") {}
+  HeronOnTheEmulatedLine()
+      : EmulatedWrapperModel("VXRHCRV56E40101",
+                             HartEmulator::readProfile(HartEmulator::heronFlowProfile())) {}
 
   ComPtr<_CVariable> stored(std::string_view name) const {
     return db->ReadObject(def(name).get())->MakeVariable();

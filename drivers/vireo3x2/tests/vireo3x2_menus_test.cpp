@@ -261,25 +261,25 @@ TEST_F(Vireo3x2Menus, TheUploadListOpensTheTwinsWhileTheExtendedParametersAreInU
        13,
        {"Sensitivity2:1", "TrimLevel2:1", "Fid_Gain2:1", "NegThreshAmpl2:1", "PosThreshAmpl2:1",
         "CompMode2:1", "TargOperMode2:1", "MZq3_Corr2:1"},
-       81,
+       83,
        3},
       {0,
        4,
        {"Sensitivity2:1", "TrimLevel2:1", "Fid_Gain2:1", "NegThreshAmpl2:1", "PosThreshAmpl2:1",
         "CompMode2:1", "TargOperMode2:1", "MZq3_Corr2:1"},
-       81,
+       83,
        3},
       {2,
        13,
        {"Sensitivity2", "TrimLevel2", "Fid_Gain2", "NegThreshAmpl2", "PosThreshAmpl2", "CompMode2",
         "TargOperMode2", "MZq3_Corr2"},
-       81,
+       83,
        4},
       {2,
        4,
        {"TrimLevel2", "Fid_Gain2", "NegThreshAmpl2", "PosThreshAmpl2", "MZq3_Corr2", "volume_units",
         "ProbeModel", "ProbeMount"},
-       79,
+       81,
        4},
   };
   for (const Case& c : cases) {
@@ -290,7 +290,7 @@ TEST_F(Vireo3x2Menus, TheUploadListOpensTheTwinsWhileTheExtendedParametersAreInU
     const Names names = items(m);
     ASSERT_EQ(names.size(), c.count);
     EXPECT_EQ(m->Label(), "Offline");
-    if (c.count == 81) {
+    if (c.count == 83) {
       EXPECT_EQ(Names(names.end() - 8, names.end()), c.last);
     } else {
       EXPECT_EQ(Names(names.end() - 5, names.end()), Names(c.last.begin(), c.last.begin() + 5));

@@ -142,7 +142,7 @@ TEST_F(VireoMenus, EveryMenuHasItsItemCountWhenEveryConditionHolds) {
       {"ams_device_menu", 11},
       {"ams_hart_menu", 4},
       {"ams_identity_menu", 3},
-      {"upload_variables", 72}};
+      {"upload_variables", 74}};
   for (int n = 1; n <= 19; ++n) expected.emplace_back("hist_dummy" + std::to_string(n), 6);
   for (auto [name, count] :
        std::vector<std::pair<std::string, std::size_t>>{{"menu_SaveToFile_validty_controls", 26},
@@ -392,20 +392,25 @@ TEST_F(VireoMenus, AMissingCollectionMemberEndsTheMenuWithItsError) {
 
 // ---- lists ----------------------------------------------------------------------------------
 
-TEST_F(VireoMenus, UploadListNeverDependsOnValuesAndMarksOnlyThePassword) {
+// The upload reads the calibration page's sensitivity and trim level too, read only, so that the
+// offline data set holds them and a download leaves them alone.
+TEST_F(VireoMenus, UploadListNeverDependsOnValuesAndMarksOnlyThePasswordAndTheShownSettings) {
   const std::vector<Item> list = items("upload_variables");
-  ASSERT_EQ(list.size(), 72u);
+  ASSERT_EQ(list.size(), 74u);
   EXPECT_THAT(kernel->reads(), IsEmpty());
   EXPECT_EQ(list[0].name, "EnteredPassword");
   EXPECT_FALSE(list[0].displayValue);
   EXPECT_TRUE(list[0].readOnly);
   for (std::size_t i = 1; i < list.size(); ++i) {
     EXPECT_EQ(list[i].kind, ddoKVariableDef);
-    EXPECT_FALSE(list[i].displayValue || list[i].readOnly) << list[i].name;
+    EXPECT_FALSE(list[i].displayValue) << list[i].name;
+    EXPECT_EQ(list[i].readOnly, i >= 72) << list[i].name;
   }
   EXPECT_EQ(list[32].name, "LvlPt01");
   EXPECT_EQ(list[33].name, "VolPt01");
   EXPECT_EQ(list[71].name, "VolPt20");
+  EXPECT_EQ(list[72].name, "Sensitivity");
+  EXPECT_EQ(list[73].name, "TrimLevel");
 }
 
 TEST_F(VireoMenus, ReviewIsEnteredReadOnlyAndLocksEveryVariable) {

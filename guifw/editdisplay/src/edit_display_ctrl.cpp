@@ -618,10 +618,12 @@ bool CEditDisplayCtrl::layoutCheck() {
       hWnd(), static_cast<std::uintptr_t>(plat::SendMessage(value, plat::WM_GETFONT, 0, 0)),
       plat::GetWindowText(value));
   control = std::max(control, text + 12);
-  for (const plat::HWND window :
-       {label_.linkWindow().m_hWnd, item(kEditItem), item(kIconItem), unit_.linkWindow().m_hWnd}) {
+  // The row holds each of its windows whole: the bottom of each counts, not only its height,
+  // since the value field starts below the control's top and would be cut by its bottom edge.
+  for (const plat::HWND window : {label_.linkWindow().m_hWnd, item(kEditItem), value,
+                                  item(kIconItem), unit_.linkWindow().m_hWnd}) {
     plat::RECT r;
-    if (window && plat::GetWindowRectInParent(window, &r)) height = std::max(height, r.height());
+    if (window && plat::GetWindowRectInParent(window, &r)) height = std::max(height, r.bottom);
   }
   const bool changed = GuiFrameworkBase::StoreRowDimension(m_nAssignedDx, m_nDimension, label,
                                                            control, unit, height);

@@ -327,6 +327,24 @@ TEST_F(EditControl, APackedFieldUpperCasesAndAPasswordFieldHidesItsText) {
 
 namespace {
 
+// The height a row reports holds every window of it whole, the value field below the row's top
+// too, writable and read-only: the display dialog gives the row that height, which cuts what
+// lies below it.
+TEST_F(EditControl, TheHeightItReportsHoldsEveryWindowOfTheRow) {
+  for (std::uint32_t handling : {3u, 1u}) {
+    SCOPED_TRACE(handling);
+    Ctrl& c = bound(handling);
+    std::int32_t label = 0, control = 0, unit = 0, height = 0;
+    ASSERT_EQ(c.GetDimension(&label, &control, &unit, &height), plat::S_OK);
+    for (const int id : {impl::kLabelItem, impl::kEditItem, impl::kReadOnlyItem, impl::kIconItem,
+                         impl::kUnitItem}) {
+      plat::RECT r{};
+      ASSERT_TRUE(plat::GetWindowRectInParent(c.item(id), &r)) << id;
+      EXPECT_LE(r.bottom, height) << "window " << id;
+    }
+  }
+}
+
 // A float being edited with its balloon, and a read-only text, rendered (a PNG kept for review
 // in GUIFW_PNG_DIR when it is set).
 TEST_F(EditControl, AnEditedValueAndAReadOnlyTextRender) {

@@ -19,6 +19,7 @@
 #include "platform/ui/input_router.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/popup_menu.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/window_menu.h"
 
 namespace {
@@ -77,6 +78,28 @@ class DeviceWindow : public DeviceWindowTest {
       rows.push_back(text);
     }
     return rows;
+  }
+  // The display dialog of the page shown (the child of its visible host); 0 for none.
+  plat::HWND page() {
+    plat::HWND shown = 0;
+    for (plat::HWND h : windowsBelow(root(), [](plat::HWND w) {
+           return plat::GetClassName(w) == "AtlAxWin" &&
+                  plat::GetWindowText(w) == "CRVH__000Gui.DisplayDlgControl" &&
+                  plat::IsWindowVisible(w);
+         }))
+      shown = plat::GetWindow(h, plat::GW_CHILD);
+    return shown;
+  }
+  // The window at that size, laid out.
+  void resize(int width, int height) {
+    window->form().Move(0, 0, width * 15, height * 15);
+    ui.pump();
+    plat::pumpMessagesFor(500);
+  }
+  static plat::RECT screenRect(plat::HWND h) {
+    plat::RECT r{};
+    plat::GetWindowRect(h, &r);
+    return r;
   }
   // A click on the navigation tree's row of that text; false when the tree shows none.
   bool clickTreeRow(std::string_view text) {
@@ -250,6 +273,88 @@ TEST_F(DeviceWindow, OfflineATagTypedIntoItsFieldReachesTheParameterDocument) {
   ASSERT_EQ(plat::query<FDT::IDtmParameter>(dtm.get())->GetParameters("FDT", &document),
             plat::S_OK);
   EXPECT_NE(document.find("<DtmDevice fdt:tag=\"" + typed + "\""), std::string::npos) << document;
+}
+
+// Each field of the calibration page lies whole inside its row and the page, down to the
+// damping at the bottom of its column, at every height of the window: a row that would not fit
+// makes the page scroll.
+TEST_F(DeviceWindow, EveryFieldOfThePageLiesWholeInItsRowOrThePageScrolls) {
+  openOnlineWithValues();
+  ASSERT_FALSE(HasFatalFailure());
+  for (const int height : {657, 600, 560}) {
+    SCOPED_TRACE(height);
+    resize(1017, height);
+    const plat::HWND shown = page();
+    ASSERT_TRUE(shown);
+    plat::RECT client{};
+    plat::GetClientRect(shown, &client);
+    const plat::RECT pageArea = screenRect(shown);
+    const bool scrolls = (plat::GetWindowLongPtr(shown, plat::GWL_STYLE) & plat::WS_VSCROLL) != 0;
+    for (const char* variable : {"damping", "upperRange_value", "ProbeLength", "Sensitivity"}) {
+      const plat::HWND row = windowOfClass(root(), "#32770", variable);
+      const plat::HWND value = field(variable, "Edit");
+      ASSERT_TRUE(row && value) << variable;
+      const plat::RECT r = screenRect(row), f = screenRect(value);
+      EXPECT_TRUE(f.top >= r.top && f.bottom <= r.bottom)
+          << variable << ": its field " << f.top << "-" << f.bottom << " in its row " << r.top
+          << "-" << r.bottom;
+      EXPECT_TRUE(scrolls || r.bottom <= pageArea.top + client.height())
+          << variable << " ends at " << r.bottom << ", the page at "
+          << pageArea.top + client.height();
+    }
+  }
+  picture("device_window_lower.png");
+}
+
+// The wheel over a page that scrolls moves it, with nothing clicked before: the page under the
+// pointer takes the wheel wherever the focus is.
+TEST_F(DeviceWindow, TheWheelScrollsThePageUnderThePointerWithoutAClickFirst) {
+  openOnlineWithValues();
+  ASSERT_FALSE(HasFatalFailure());
+  resize(1017, 520);
+  const plat::HWND shown = page();
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(plat::GetWindowLongPtr(shown, plat::GWL_STYLE) & plat::WS_VSCROLL)
+      << "the calibration page is higher than the window";
+  ASSERT_EQ(plat::GetScrollPos(shown, plat::SB_VERT), 0);
+  const plat::HWND focus = plat::GetFocus();
+  EXPECT_FALSE(focus && plat::IsChild(shown, focus)) << "nothing of the page was clicked";
+  // The pointer on a field of the page: the field passes the wheel on to the page.
+  const plat::HWND probeLength = field("ProbeLength", "Edit");
+  ASSERT_TRUE(probeLength);
+  ui.wheel(-plat::WHEEL_DELTA, probeLength);
+  EXPECT_TRUE(within([&] { return plat::GetScrollPos(shown, plat::SB_VERT) > 0; }))
+      << "the wheel turned towards the user scrolls the page down";
+  picture("device_window_wheel.png");
+}
+
+// A label wider than the navigation tree's column can be brought into view: the tree's list
+// scrolls across, and scrolled to its end shows the whole label.
+TEST_F(DeviceWindow, TheTreesLongLabelsScrollIntoView) {
+  openOnlineWithValues();
+  ASSERT_FALSE(HasFatalFailure());
+  const plat::HWND list = windowOfClass(root(), "SysListView32", "");
+  ASSERT_TRUE(list);
+  plat::RECT client{};
+  plat::GetClientRect(list, &client);
+  const std::vector<std::string> rows = treeRows();
+  const auto at = std::find(rows.begin(), rows.end(), "Measurement Type");
+  ASSERT_NE(at, rows.end());
+  const auto row = static_cast<plat::WPARAM>(at - rows.begin());
+  const auto labelEnd = [&] {
+    plat::RECT label{};
+    label.left = plat::LVIR_LABEL;
+    plat::SendMessage(list, plat::LVM_GETITEMRECT, row, reinterpret_cast<plat::LPARAM>(&label));
+    return label.left + 2 +
+           static_cast<int>(plat::SendMessage(list, plat::LVM_GETSTRINGWIDTH, 0,
+                                              reinterpret_cast<plat::LPARAM>(at->c_str())));
+  };
+  ASSERT_GT(labelEnd(), client.width()) << "the label is cut where the tree ends";
+  ASSERT_TRUE(plat::GetWindowLongPtr(list, plat::GWL_STYLE) & plat::WS_HSCROLL);
+  plat::SendMessage(list, plat::WM_HSCROLL, plat::SB_BOTTOM, 0);
+  ui.pump();
+  EXPECT_LE(labelEnd(), client.width());
+  picture("device_window_tree_across.png");
 }
 
 }  // namespace

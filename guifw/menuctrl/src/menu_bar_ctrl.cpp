@@ -12,6 +12,7 @@
 #include "platform/ui/system_values.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/window_dc.h"
+#include "platform/ui/window_menu.h"
 #include "platform/win/win.h"
 
 namespace CRVH__000DtmMenuCtrl {
@@ -742,7 +743,9 @@ void CMenubarControl::onMeasureItem(plat::MEASUREITEMSTRUCT& m) {
   plat::GetTextExtentPoint32(dc, caption, &size);
   plat::SelectObject(dc, old);
   plat::ReleaseDC(hWnd(), dc);
-  m.itemWidth = static_cast<plat::UINT>(size.cx + 2);
+  // The bar's own room around a caption, as it spaces its text items, so that the captions
+  // read apart ("View", "Language") rather than as one line.
+  m.itemWidth = static_cast<plat::UINT>(size.cx + 2 + plat::kMenuBarItemPadding);
   m.itemHeight = static_cast<plat::UINT>(barHeight_);
 }
 
@@ -759,8 +762,24 @@ void CMenubarControl::onDrawItem(const plat::DRAWITEMSTRUCT& d) {
   const plat::HDC dc = d.hDC;
   const plat::HGDIOBJ oldFont = plat::SelectObject(dc, captionFont());
   plat::SetBkMode(dc, plat::TRANSPARENT);
-  // The item drawn highlighted last goes flat again.
-  if (hot_.set) {
+  std::int32_t measured = 0;
+  plat::MENUBARINFO bar;
+  const bool barKnown = plat::GetMenuBarInfo(hWnd(), plat::OBJID_MENU, 0, &bar);
+  if (barKnown) {
+    measured = bar.rcBar.height();
+    if (measured != barHeight_) postHeightChange(measured);
+  }
+  plat::POINT cursor{};
+  const bool cursorKnown = barKnown && plat::GetCursorPos(&cursor);
+  // Whether the pointer lies on a rectangle of the bar (its items' coordinates).
+  const auto pointerOn = [&](const plat::RECT& item) {
+    const std::int32_t x = cursor.x - bar.rcBar.left;
+    return cursorKnown && x >= item.left && x < item.right && cursor.y >= bar.rcBar.top &&
+           cursor.y < bar.rcBar.bottom;
+  };
+  // The item framed last goes flat again once the pointer has left it: the whole bar may be
+  // drawn item by item, and an item the pointer is still on keeps its frame.
+  if (hot_.set && hot_.framed && hot_.id != d.itemID && !pointerOn(hot_.rect)) {
     plat::FillRect(dc, hot_.rect, faceBrush_);
     const auto hotCaption = labels_.find(hot_.id);
     if (hotCaption != labels_.end()) {
@@ -769,33 +788,23 @@ void CMenubarControl::onDrawItem(const plat::DRAWITEMSTRUCT& d) {
       plat::TextOut(dc, hot_.text.x, hot_.text.y, DrawnCaption(hotCaption->second));
     }
   }
-  std::int32_t measured = 0;
-  plat::MENUBARINFO bar;
-  const bool barKnown = plat::GetMenuBarInfo(hWnd(), plat::OBJID_MENU, 0, &bar);
-  if (barKnown) {
-    measured = bar.rcBar.height();
-    if (measured != barHeight_) postHeightChange(measured);
-  }
   const plat::RECT& r = d.rcItem;
-  plat::POINT cursor;
-  if (barKnown && plat::GetCursorPos(&cursor)) {
-    const std::int32_t x = cursor.x - bar.rcBar.left;
-    if (x >= r.left && x < r.right && cursor.y >= bar.rcBar.top && cursor.y < bar.rcBar.bottom) {
-      const plat::HPEN light =
-          plat::CreatePen(plat::PS_SOLID, 1, plat::GetSysColor(plat::COLOR_BTNHIGHLIGHT));
-      const plat::HPEN dark =
-          plat::CreatePen(plat::PS_SOLID, 1, plat::GetSysColor(plat::COLOR_BTNSHADOW));
-      const plat::HGDIOBJ oldPen = plat::SelectObject(dc, light);
-      plat::MoveToEx(dc, r.left, r.bottom - 1, nullptr);
-      plat::LineTo(dc, r.left, r.top);
-      plat::LineTo(dc, r.right - 1, r.top);
-      plat::SelectObject(dc, dark);
-      plat::LineTo(dc, r.right - 1, r.bottom - 1);
-      plat::LineTo(dc, r.left, r.bottom - 1);
-      plat::SelectObject(dc, oldPen);
-      plat::DeleteObject(light);
-      plat::DeleteObject(dark);
-    }
+  const bool framed = pointerOn(r);
+  if (framed) {
+    const plat::HPEN light =
+        plat::CreatePen(plat::PS_SOLID, 1, plat::GetSysColor(plat::COLOR_BTNHIGHLIGHT));
+    const plat::HPEN dark =
+        plat::CreatePen(plat::PS_SOLID, 1, plat::GetSysColor(plat::COLOR_BTNSHADOW));
+    const plat::HGDIOBJ oldPen = plat::SelectObject(dc, light);
+    plat::MoveToEx(dc, r.left, r.bottom - 1, nullptr);
+    plat::LineTo(dc, r.left, r.top);
+    plat::LineTo(dc, r.right - 1, r.top);
+    plat::SelectObject(dc, dark);
+    plat::LineTo(dc, r.right - 1, r.bottom - 1);
+    plat::LineTo(dc, r.left, r.bottom - 1);
+    plat::SelectObject(dc, oldPen);
+    plat::DeleteObject(light);
+    plat::DeleteObject(dark);
   }
   plat::SIZE size{0, 0};
   plat::GetTextExtentPoint32(dc, caption, &size);
@@ -804,7 +813,9 @@ void CMenubarControl::onDrawItem(const plat::DRAWITEMSTRUCT& d) {
   plat::SetTextColor(dc, plat::GetSysColor(grayed ? plat::COLOR_GRAYTEXT : plat::COLOR_BTNTEXT));
   plat::TextOut(dc, at.x, at.y, DrawnCaption(caption));
   plat::SelectObject(dc, oldFont);
-  hot_ = HotItem{true, r, at, d.itemID, grayed};
+  // Another item that keeps its frame stays the one to put flat later.
+  if (framed || !hot_.framed || !pointerOn(hot_.rect))
+    hot_ = HotItem{true, r, at, d.itemID, grayed, framed};
 }
 
 bool CMenubarControl::dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,

@@ -208,6 +208,7 @@ class CMenubarControl final
     plat::POINT text;
     plat::UINT id = 0;
     bool grayed = false;
+    bool framed = false;  // drawn with the raised frame of the pointer on it
   } hot_;
   std::int32_t online_ = 0;
 };

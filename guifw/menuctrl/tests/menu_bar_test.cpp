@@ -12,6 +12,7 @@
 #include "platform/draw/colors.h"
 #include "platform/draw/gdi.h"
 #include "platform/ui/toolbar.h"
+#include "platform/ui/window_menu.h"
 #include "testing/temp_registry.h"
 
 namespace {
@@ -542,8 +543,15 @@ TEST_F(MenuBar, DrawsItsPopupsFlatWithAHotFrameAndGreyCaptions) {
   EXPECT_EQ(lines, (std::vector<plat::COLORREF>{light, light, dark, dark}));
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.back(), (std::pair<std::string, plat::COLORREF>{"A&B", text}));
-  // The grayed popup beside the cursor: no frame, a grey caption without its mark; the
-  // previous hot item painted flat first.
+  // The grayed popup beside the cursor: no frame, a grey caption without its mark; the hot item
+  // the cursor is still on keeps its frame (the bar draws every item in turn).
+  ops = drawn(1, plat::ODS_GRAYED);
+  sortOps(ops);
+  EXPECT_TRUE(lines.empty());
+  EXPECT_EQ(texts, (std::vector<std::pair<std::string, plat::COLORREF>>{{"Units", grey}}));
+  // Once the cursor has left it, the next item drawn first paints it flat (the cursor put there
+  // without a move the bar would answer by drawing itself).
+  plat::SetCursorPos(below.x, below.y);
   ops = drawn(1, plat::ODS_GRAYED);
   sortOps(ops);
   EXPECT_TRUE(lines.empty());
@@ -553,9 +561,61 @@ TEST_F(MenuBar, DrawsItsPopupsFlatWithAHotFrameAndGreyCaptions) {
   EXPECT_EQ(ops.front().kind, plat::OpKind::FillRect);
   EXPECT_EQ(ops.front().rect, itemRect(first));
   // Inside the item's columns but below the bar: no frame.
-  ui.moveToScreen(below);
   sortOps(drawn(0, 0));
   EXPECT_TRUE(lines.empty());
+}
+
+// The bar drawn as the window draws it, every item in turn on one surface, with the pointer on
+// one item: the captions stand apart, and that item alone ends with the raised frame, whichever
+// it is.
+TEST_F(MenuBar, ItsCaptionsStandApartAndEachHighlightsOnItsOwn) {
+  Ctrl& c = host();
+  ASSERT_EQ(load(c, {row("View", guixml::kPOPUP_BEGIN), row("", guixml::kPOPUP_END),
+                     row("Language", guixml::kPOPUP_BEGIN), row("", guixml::kPOPUP_END),
+                     row("Units", guixml::kPOPUP_BEGIN), row("", guixml::kPOPUP_END)}),
+            S_OK);
+  const plat::HMENU bar = barMenu(c);
+  plat::MENUBARINFO whole;
+  ASSERT_TRUE(plat::GetMenuBarInfo(c.hWnd(), plat::OBJID_MENU, 0, &whole));
+  std::vector<plat::RECT> items;
+  for (int i = 0; i < 3; ++i) {
+    plat::MENUBARINFO item;
+    ASSERT_TRUE(plat::GetMenuBarInfo(c.hWnd(), plat::OBJID_MENU, i + 1, &item));
+    items.push_back({item.rcBar.left - whole.rcBar.left, 0, item.rcBar.right - whole.rcBar.left,
+                     whole.rcBar.height()});
+  }
+  const char* captions[] = {"View", "Language", "Units"};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_GE(items[i].width() - plat::currentTextMetric().extent({}, captions[i]).cx,
+              plat::kMenuBarItemPadding)
+        << captions[i] << ": room on both sides of its caption";
+  for (int over = 0; over < 3; ++over) {
+    SCOPED_TRACE(captions[over]);
+    ui.moveToScreen({whole.rcBar.left + items[over].left + 3, whole.rcBar.top + 3});
+    plat::Canvas canvas(600, 40);
+    const plat::HDC dc = plat::createDC(canvas, plat::DcKind::Window);
+    for (int i = 0; i < 3; ++i) {
+      const plat::HMENU popup = plat::GetSubMenu(bar, i);
+      plat::DRAWITEMSTRUCT d{plat::ODT_MENU, 0,    popup, plat::ODA_DRAWENTIRE, 0, bar, dc,
+                             items[i],       popup};
+      plat::SendMessage(c.hWnd(), plat::WM_DRAWITEM, 0, reinterpret_cast<plat::LPARAM>(&d));
+    }
+    plat::DeleteDC(dc);
+    // Where each frame line lies, and whether a fill covered the item afterwards.
+    bool framed = false, coveredAfter = false;
+    for (const plat::DrawOp& op : canvas.ops()) {
+      if (op.kind == plat::OpKind::Line) {
+        for (const plat::POINT& p : op.points)
+          EXPECT_TRUE(p.x >= items[over].left && p.x < items[over].right)
+              << "a frame line at " << p.x;
+        framed = true;
+      }
+      if (framed && op.kind == plat::OpKind::FillRect && op.rect == items[over])
+        coveredAfter = true;
+    }
+    EXPECT_TRUE(framed);
+    EXPECT_FALSE(coveredAfter) << "the frame was painted over";
+  }
 }
 
 TEST_F(MenuBar, PostsTheNewHeightOnceWhenTheBarGrows) {

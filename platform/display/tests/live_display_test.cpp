@@ -35,7 +35,6 @@
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "testing/frame_program.h"
-#include "testing/profile_text.h"
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
 #include "testing/window_tree.h"
@@ -82,6 +81,29 @@ class LiveForm final : public plat::Form {
     addShown(Controls(), progId, name, place);
   }
 };
+
+// In a frame's window tree, the display control of a variable (the dialog captioned with the
+// variable's name), or its first window of the class given.
+testing_support::TreeWindow partOf(const std::vector<testing_support::TreeWindow>& t,
+                                   std::string_view variable, std::string_view partClass) {
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i].windowClass != "#32770" || t[i].caption != variable) continue;
+    if (partClass.empty()) return t[i];
+    for (std::size_t j = i + 1; j < t.size() && t[j].depth > t[i].depth; ++j)
+      if (t[j].windowClass == partClass) return t[j];
+  }
+  return {};
+}
+
+// A variable's entry in the parameter document a frame's run printed last; "" for none.
+std::string documentEntry(const std::string& out, std::string_view variable) {
+  const std::size_t document = out.rfind("parameters document:\n<?xml");
+  if (document == std::string::npos) return {};
+  const std::size_t at =
+      out.find("<fdt:DtmVariable name=\"" + std::string(variable) + "\"", document);
+  if (at == std::string::npos) return {};
+  return out.substr(at, out.find("</fdt:DtmVariable>", at) - at);
+}
 
 TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) {
   const std::string xdotool = programPath("xdotool");
@@ -188,13 +210,8 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
   windows.waitForExit(frame);
   const testing_support::ProgramRun run = frame.wait();
   EXPECT_EQ(run.status, 0) << run.err;
-  const std::size_t document = run.out.find("parameters document:\n<?xml");
-  ASSERT_NE(document, std::string::npos) << run.out << run.err;
-  const std::size_t variable = run.out.find("<fdt:DtmVariable name=\"tag\"", document);
-  ASSERT_NE(variable, std::string::npos) << run.out;
-  const std::size_t end = run.out.find("</fdt:DtmVariable>", variable);
-  const std::string tagEntry = run.out.substr(variable, end - variable);
-  EXPECT_NE(tagEntry.find("string=\"" + tag), std::string::npos) << tagEntry;
+  const std::string tagEntry = documentEntry(run.out, "tag");
+  EXPECT_NE(tagEntry.find("string=\"" + tag), std::string::npos) << tagEntry << run.out << run.err;
 
   // The generic frame's device window of the emulated Vireo on the same server, online (the
   // first upload connects): the tree's keys lead from the start page to the basic setup page (a
@@ -211,17 +228,6 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
       frameEnvironmentOn(server.name()));
   ASSERT_TRUE(device.started());
   FrameTree deviceWindows(folder.path(), deviceTree);
-  // The child of that class of the display control of a variable (the dialog captioned with
-  // the variable's name) whose field is of the class given.
-  const auto fieldOf = [](const std::vector<testing_support::TreeWindow>& t,
-                          std::string_view variable, std::string_view fieldClass) {
-    for (std::size_t i = 0; i < t.size(); ++i) {
-      if (t[i].windowClass != "#32770" || t[i].caption != variable) continue;
-      for (std::size_t j = i + 1; j < t.size() && t[j].depth > t[i].depth; ++j)
-        if (t[j].windowClass == fieldClass) return t[j];
-    }
-    return testing_support::TreeWindow{};
-  };
   const auto pathShown = [](const std::vector<testing_support::TreeWindow>& t,
                             std::string_view path) {
     for (const testing_support::TreeWindow& w : t)
@@ -240,8 +246,8 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
   xdo({"key", "Left"});
   xdo({"key", "Down"});
   deviceShown = deviceWindows.waitFor(
-      device, [&](const auto& t) { return fieldOf(t, "tag", "Edit").depth >= 0; });
-  const testing_support::TreeWindow tagField = fieldOf(deviceShown, "tag", "Edit");
+      device, [&](const auto& t) { return partOf(t, "tag", "Edit").depth >= 0; });
+  const testing_support::TreeWindow tagField = partOf(deviceShown, "tag", "Edit");
   ASSERT_GE(tagField.depth, 0) << deviceWindows.text();
   EXPECT_TRUE(pathShown(deviceShown, "Main Menu > Device Setup > Basic Setup"));
   xdo({"mousemove", std::to_string(tagField.centreX()), std::to_string(tagField.centreY()), "click",
@@ -250,8 +256,8 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
   xdo({"key", "--repeat", "12", "BackSpace"});
   xdo({"type", "--delay", "5", deviceTag});
   deviceShown = deviceWindows.waitFor(
-      device, [&](const auto& t) { return fieldOf(t, "tag", "Edit").caption == deviceTag; });
-  ASSERT_EQ(fieldOf(deviceShown, "tag", "Edit").caption, deviceTag) << deviceWindows.text();
+      device, [&](const auto& t) { return partOf(t, "tag", "Edit").caption == deviceTag; });
+  ASSERT_EQ(partOf(deviceShown, "tag", "Edit").caption, deviceTag) << deviceWindows.text();
   xdo({"key", "Return"});
   const auto headerTag = [&](const std::vector<testing_support::TreeWindow>& t) {
     for (const testing_support::TreeWindow& w : t)
@@ -267,14 +273,9 @@ TEST(LiveDisplay, TypingClickingAndEnterReachTheFormAndTheScreenShowsItsRender) 
   deviceWindows.waitForExit(device);
   const testing_support::ProgramRun deviceRun = device.wait();
   EXPECT_EQ(deviceRun.status, 0) << deviceRun.err;
-  const std::size_t deviceDocument = deviceRun.out.rfind("parameters document:\n<?xml");
-  ASSERT_NE(deviceDocument, std::string::npos) << deviceRun.out << deviceRun.err;
-  const std::size_t deviceVariable =
-      deviceRun.out.find("<fdt:DtmVariable name=\"tag\"", deviceDocument);
-  ASSERT_NE(deviceVariable, std::string::npos) << deviceRun.out;
-  const std::string deviceEntry = deviceRun.out.substr(
-      deviceVariable, deviceRun.out.find("</fdt:DtmVariable>", deviceVariable) - deviceVariable);
-  EXPECT_NE(deviceEntry.find("string=\"" + deviceTag), std::string::npos) << deviceEntry;
+  const std::string deviceEntry = documentEntry(deviceRun.out, "tag");
+  EXPECT_NE(deviceEntry.find("string=\"" + deviceTag), std::string::npos)
+      << deviceEntry << deviceRun.out << deviceRun.err;
 
   // A display that goes away while a window is open: a state, never the end of the process.
   LiveForm second;
@@ -410,17 +411,13 @@ TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakes
   windows.waitForExit(frame, 6 * kWaitLimitMs);
   const testing_support::ProgramRun run = frame.wait();
   EXPECT_EQ(run.status, 0) << run.err;
-  const std::size_t document = run.out.find("parameters document:\n<?xml");
-  ASSERT_NE(document, std::string::npos) << run.out << run.err;
-  const std::size_t damping = run.out.find("<fdt:DtmVariable name=\"damping\"", document);
-  ASSERT_NE(damping, std::string::npos) << run.out;
-  const std::size_t end = run.out.find("</fdt:DtmVariable>", damping);
-  EXPECT_NE(run.out.substr(damping, end - damping).find("number=\"2.5\""), std::string::npos)
-      << run.out.substr(damping, end - damping);
+  const std::string damping = documentEntry(run.out, "damping");
+  EXPECT_NE(damping.find("number=\"2.5\""), std::string::npos) << damping << run.out << run.err;
 }
 
-// The tank view of the emulated Heron, set to measure a level: the frame's window of its tank view
-// function shows the device's level in its value field, and the close box ends the run.
+// The tank view of the shipped emulated Heron, which measures a tank's level: the frame's window
+// of its tank view function shows the device's level and percent in its value fields, and the
+// close box ends the run.
 TEST(LiveDisplay, TheHeronsTankViewShowsItsLevelUntilTheCloseBox) {
   const std::string xdotool = programPath("xdotool");
   ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
@@ -428,24 +425,25 @@ TEST(LiveDisplay, TheHeronsTankViewShowsItsLevelUntilTheCloseBox) {
   ASSERT_TRUE(server.failure().empty()) << server.failure();
   testing_support::TempFolder folder;
   const Xdotool tool(xdotool, server.name(), folder.path());
-  const std::string profile = folder.make(
-      "heron.profile", testing_support::builtinProfileWith(
-                           "VXRHCRV56E40101", "value measure_type 1", "value measure_type 0"));
   const std::string tree = folder / "windows.txt";
   testing_support::ChildProgram frame(
       folder.path(), "dtmframe",
-      testing_support::frameCommand({"--device", "VXRHCRV56E40101.DDDataModel", "--profile",
-                                     profile, "--windows", tree, "upload", "window", "20400"}),
+      testing_support::frameCommand({"--device", "VXRHCRV56E40101.DDDataModel", "--windows", tree,
+                                     "upload", "window", "20400"}),
       frameEnvironmentOn(server.name()));
   ASSERT_TRUE(frame.started());
   FrameTree windows(folder.path(), tree);
-  // The emulated level, 0.362 m, in metres with two decimals.
+  // The emulated level, 0.362 m, in metres with two decimals, and 36.2 % with one.
   // The upload comes first: on a loaded machine under the sanitizers it takes a while.
   const auto shown = windows.waitFor(
       frame,
-      [](const auto& t) { return testing_support::findWindow(t, "txtValue").caption == "0.36"; },
+      [](const auto& t) {
+        return testing_support::findWindow(t, "txtValue").caption == "0.36" &&
+               testing_support::findWindow(t, "txtPercent").caption == "36.2";
+      },
       6 * kWaitLimitMs);
   ASSERT_EQ(testing_support::findWindow(shown, "txtValue").caption, "0.36") << windows.text();
+  EXPECT_EQ(testing_support::findWindow(shown, "txtPercent").caption, "36.2");
 
   const std::string dtmWindow = tool.titled("DTM1: Tank view");
   ASSERT_FALSE(dtmWindow.empty());
@@ -453,6 +451,107 @@ TEST(LiveDisplay, TheHeronsTankViewShowsItsLevelUntilTheCloseBox) {
   windows.waitForExit(frame);
   const testing_support::ProgramRun run = frame.wait();
   EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// The generic frame's device window of the emulated Heron, as a device engineer works it: it
+// opens at its start page with the device's values and their units; a value typed into a field
+// and Return reach the device (the upload after the window reads it back); another level unit
+// chosen shows the device's values converted; in a window too low for the page, the wheel turned
+// over the page while the tree holds the focus scrolls the page.
+TEST(LiveDisplay, TheHeronsDeviceWindowWritesAValueChangesItsUnitAndScrollsUnderTheWheel) {
+  const std::string xdotool = programPath("xdotool");
+  ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
+  DisplayServer server;
+  ASSERT_TRUE(server.failure().empty()) << server.failure();
+  testing_support::TempFolder folder;
+  const Xdotool tool(xdotool, server.name(), folder.path());
+  const auto xdo = [&](std::vector<std::string> args) { return tool.run(std::move(args)).out; };
+  const std::string tree = folder / "windows.txt";
+  testing_support::ChildProgram frame(
+      folder.path(), "dtmframe",
+      testing_support::frameCommand({"--device", "VXRHCRV56E40101.DDDataModel", "--windows", tree,
+                                     "upload", "window", "20011", "upload", "parameters"}),
+      frameEnvironmentOn(server.name()));
+  ASSERT_TRUE(frame.started());
+  FrameTree windows(folder.path(), tree);
+  const auto hasCaption = [](const std::vector<testing_support::TreeWindow>& t,
+                             std::string_view caption) {
+    for (const testing_support::TreeWindow& w : t)
+      if (w.caption == caption) return true;
+    return false;
+  };
+  // The start page: the blocking distance of the device, in metres.
+  auto shown = windows.waitFor(
+      frame, [&](const auto& t) { return partOf(t, "blocking_dist", "Edit").caption == "0.3"; },
+      6 * kWaitLimitMs);
+  const testing_support::TreeWindow field = partOf(shown, "blocking_dist", "Edit");
+  ASSERT_EQ(field.caption, "0.3") << windows.text();
+  EXPECT_TRUE(hasCaption(shown, "m")) << "the unit beside it";
+  // The field's state icon: another while the field holds an edit, back once the write is done.
+  const std::string settled = partOf(shown, "blocking_dist", "Static").caption;
+  xdo({"mousemove", std::to_string(field.centreX()), std::to_string(field.centreY()), "click",
+       "1"});
+  xdo({"key", "End"});
+  xdo({"key", "--repeat", "8", "BackSpace"});
+  xdo({"type", "--delay", "5", "0.45"});
+  shown = windows.waitFor(
+      frame, [&](const auto& t) { return partOf(t, "blocking_dist", "Edit").caption == "0.45"; });
+  ASSERT_EQ(partOf(shown, "blocking_dist", "Edit").caption, "0.45") << windows.text();
+  xdo({"key", "Return"});
+  const auto written = [&](const std::vector<testing_support::TreeWindow>& t) {
+    return partOf(t, "blocking_dist", "Edit").caption != "0.45" &&
+           partOf(t, "blocking_dist", "Static").caption == settled;
+  };
+  shown = windows.waitFor(frame, written);
+  ASSERT_TRUE(written(shown)) << windows.text();
+  // Level units to centimetres (the entry above metres in the list): the device converts what it
+  // keeps in the level's unit, and the page shows those values again in the new unit.
+  const testing_support::TreeWindow units = partOf(shown, "level_units", "ComboBox");
+  ASSERT_GE(units.depth, 0) << windows.text();
+  xdo({"mousemove", std::to_string(units.centreX()), std::to_string(units.centreY()), "click",
+       "1"});
+  xdo({"key", "Up"});
+  xdo({"key", "Return"});
+  const auto converted = [&](const std::vector<testing_support::TreeWindow>& t) {
+    return partOf(t, "level_units", "ComboBox").caption == " cm" &&
+           partOf(t, "Range", "Edit").caption == "150.0" &&
+           partOf(t, "blocking_dist", "Edit").caption == "45.0";
+  };
+  shown = windows.waitFor(frame, converted);
+  EXPECT_TRUE(converted(shown)) << windows.text();
+
+  // A window too low for the page: the page scrolls. A click on the page's row in the tree takes
+  // the focus away from the page; the pointer then rests on the page, nothing of it clicked, and
+  // three notches towards the user scroll it down.
+  const std::string deviceWindow = tool.titled("DTM1: Device Window .online.");
+  ASSERT_FALSE(deviceWindow.empty());
+  EXPECT_EQ(
+      tool.run({"windowsize", std::to_string(std::stoul(deviceWindow)), "1015", "360"}).status, 0);
+  const testing_support::TreeWindow headline = partOf(shown, "headline_system_config_menu", "");
+  ASSERT_GE(headline.depth, 0) << windows.text();
+  shown = windows.waitFor(
+      frame, [&](const auto& t) { return testing_support::findWindow(t, "Form").height < 400; });
+  const testing_support::TreeWindow rows = testing_support::findWindow(shown, "SysListView32");
+  ASSERT_GE(rows.depth, 0) << windows.text();
+  // The start page's row: the third, one list row 18 pixels under a header of 19.
+  xdo({"mousemove", std::to_string(rows.left + 90), std::to_string(rows.top + 19 + 2 * 18 + 9),
+       "click", "1"});
+  xdo({"mousemove", std::to_string(field.centreX() - 40), std::to_string(field.centreY())});
+  xdo({"click", "--repeat", "3", "--delay", "50", "5"});
+  shown = windows.waitFor(frame, [&](const auto& t) {
+    return partOf(t, "headline_system_config_menu", "").top < headline.top;
+  });
+  EXPECT_LT(partOf(shown, "headline_system_config_menu", "").top, headline.top)
+      << "the page scrolled under the pointer\n"
+      << windows.text();
+
+  ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(deviceWindow)));
+  windows.waitForExit(frame);
+  const testing_support::ProgramRun run = frame.wait();
+  EXPECT_EQ(run.status, 0) << run.err;
+  // The upload after the window reads the written distance from the device, in centimetres.
+  const std::string entry = documentEntry(run.out, "blocking_dist");
+  EXPECT_NE(entry.find("number=\"45\""), std::string::npos) << entry << run.out << run.err;
 }
 
 // The save-to-file module's online window of the emulated Vireo, as its user works it: Save

@@ -436,11 +436,15 @@ LRESULT formWheel(HWND h, UINT m, WPARAM w, LPARAM l) {
   return CallWindowProc(formProc, h, m, w, l);
 }
 
-TEST_F(MouseEvents, TheWheelReachesTheFocusedWindowsReplacedProcedureAndElseItsParent) {
+// The wheel scrolls what lies under the pointer, whichever window has the focus: a page the
+// user never clicked takes it, and a window that does not handle it passes it to its parent.
+TEST_F(MouseEvents, TheWheelReachesTheWindowUnderThePointerAndElseItsParent) {
   wheelDeltas.clear();
   add(kProbe, "Page", RECT{10, 10, 100, 100});
+  add(kProbe, "Field", RECT{120, 10, 200, 40});
   const HWND page = window("Page");
-  ui.click(page);
+  ui.click(window("Field"));
+  ASSERT_EQ(GetFocus(), window("Field"));
   pageProc = SetWindowProc(page, pageWheel);
   formProc = SetWindowProc(form.hWnd(), formWheel);
   ui.wheel(-120, page);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/tests/common_control_fixture.h"
 
 namespace {
@@ -384,6 +385,37 @@ TEST_F(ReportListTest, KeysTheWheelAndEnsureVisibleScrollRowsIntoView) {
   EXPECT_EQ(SendMessage(list, LVM_GETTOPINDEX, 0, 0), 7);
   // A row's rectangle follows the scrolling.
   EXPECT_EQ(itemRect(7, LVIR_BOUNDS).top, 19);
+}
+
+// Columns wider than the list: its own horizontal bar scrolls the header and the rows across,
+// the rectangles and the hit test follow, and room enough for every column takes the bar away
+// with the columns back at the left edge.
+TEST_F(ReportListTest, ColumnsWiderThanTheListScrollAcross) {
+  makeList();
+  EXPECT_FALSE(GetWindowLongPtr(list, GWL_STYLE) & WS_HSCROLL) << "430 pixels of columns fit";
+  MoveWindow(list, 0, 0, 200, 200);
+  ui.pump();
+  ASSERT_TRUE(GetWindowLongPtr(list, GWL_STYLE) & WS_HSCROLL);
+  RECT client;
+  GetClientRect(list, &client);
+  const RECT label = itemRect(0, LVIR_LABEL);
+  EXPECT_EQ(label.right, 250);
+  SendMessage(list, WM_HSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(itemRect(0, LVIR_LABEL).left, label.left - 16);
+  EXPECT_EQ(itemRect(0, LVIR_BOUNDS).left, -16);
+  SendMessage(list, WM_HSCROLL, SB_BOTTOM, 0);
+  const int last = 430 - client.width();
+  EXPECT_EQ(GetScrollPos(list, SB_HORZ), last);
+  EXPECT_EQ(itemRect(0, LVIR_BOUNDS).right, client.width()) << "the last column ends at the edge";
+  // The row under a point is the same; its column is the one scrolled there.
+  LVHITTESTINFO hit;
+  hit.pt = POINT{client.width() - 5, 19 + 3};
+  EXPECT_EQ(SendMessage(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)), 0);
+  EXPECT_EQ(hit.iSubItem, 2);
+  MoveWindow(list, 0, 0, 460, 200);
+  ui.pump();
+  EXPECT_FALSE(GetWindowLongPtr(list, GWL_STYLE) & WS_HSCROLL);
+  EXPECT_EQ(itemRect(0, LVIR_BOUNDS).left, 0);
 }
 
 TEST_F(ReportListTest, BadInputAnswersFailureAndChangesNothing) {

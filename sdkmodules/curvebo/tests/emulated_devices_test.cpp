@@ -232,7 +232,8 @@ TEST_F(EmulatedDevices, TheVireoAnswersASaveModulesRequests) {
 }
 
 // On the Heron a tank view hears the percent of range with its unit (the DD's text "% " as it
-// stands), the primary variable's code (the volume, 1) and the level in metres.
+// stands), the primary variable's code (the level, 0, on the shipped tank) and the level in
+// metres.
 TEST_F(EmulatedDevices, TheHeronsTankView) {
   connected("VXRHCRV56E40101");
   auto bo = module<TKCRVCOMMONBOLibrary::ITKCRVBO>("TKCRVCOMMONBOLibrary");
@@ -245,7 +246,7 @@ TEST_F(EmulatedDevices, TheHeronsTankView) {
            !lineStarting(*view, "Variable level_value R4:").empty() &&
            lineStarting(*view, "Variable percent_range R4:").find("'% '") != std::string::npos;
   })) << ::testing::PrintToString(view->lines);
-  EXPECT_EQ(lineStarting(*view, "MeasType"), "MeasType 1");
+  EXPECT_EQ(lineStarting(*view, "MeasType"), "MeasType 0");
   EXPECT_FLOAT_EQ(numberAfter(*view, "Variable percent_range R4:"),
                   std::stof(device().driver()->value("percent_range")));
   EXPECT_TRUE(

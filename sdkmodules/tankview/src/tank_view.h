@@ -3,9 +3,9 @@
 // and icon, or a warning in place of them for a mode that carries one. Everything that depends
 // on the model comes from "TankViewConfig.XML" (tank_configuration.h) and the texts from
 // "CVTankMessages.xml" (tank_labels.h) of the DTM's data folder; the values come through the SDK
-// manager's observers (tank_observer.h). The Heron offers it as SDK function 20400; the
-// emulated Heron measures flow, so `dtmframe --device VXRHCRV56E40101.DDDataModel upload render
-// 20400 tank.png` shows the warning, and a profile with `value measure_type 0` the tank.
+// manager's observers (tank_observer.h). The Heron offers it as SDK function 20400: the emulated
+// Heron measures the level of a tank, so `dtmframe --device heron upload render 20400 tank.png`
+// shows its tank, and the flow profile (`value measure_type 1`) the warning.
 //
 // Contract:
 // - Made: the colours and fonts, the four panels hidden, the window's scroll bars (vertical 3 to
@@ -24,6 +24,8 @@
 //   measurement-type variable sets the mode; the lamp goes on for 1000 ms (the timer's tick puts
 //   it off); the texts are applied. A failure (a value that is no number, a mode number without
 //   a mode) ends it and goes back to the manager's update.
+// - The tank picture fills its canvas (picTank) as far as its proportions let it, in the middle;
+//   the percent shows with one decimal beside it.
 // - A mode: its number (the value to the nearest whole number, halves to even), the panels or
 //   the warning shown; a mode whose source differs from the current one lets the current level
 //   observer go (disabled, detached, disposed) and, without a message, observes the new source,
@@ -44,6 +46,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +59,10 @@
 #include "sdkmodules/tankview/src/tank_configuration.h"
 #include "sdkmodules/tankview/src/tank_labels.h"
 #include "sdkmodules/tankview/src/tank_observer.h"
+
+namespace plat {
+struct Pixmap;
+}
 
 namespace CRVTankView_E4 {
 
@@ -150,6 +157,8 @@ class ctlTankView final
   void resizeHeaderBack();
   void resizeCrvBack();
   void resizeTankBack();
+  void fitTankPicture();
+  std::shared_ptr<const plat::Pixmap> tankPicturePixels() const;
   void ArrangeDeviceArea();
 
   plat::ComPtr<TankViewLink> link_;

@@ -1,6 +1,9 @@
 // The tank view's window: its designed controls and the rules that place them, in pixels.
+#include <algorithm>
 #include <cmath>
 
+#include "platform/draw/canvas.h"
+#include "platform/draw/image_picture.h"
 #include "platform/errors/errors.h"
 #include "platform/ui/intrinsic_controls.h"
 #include "platform/win/win.h"
@@ -29,6 +32,7 @@ constexpr plat::DesignProperty kHiddenPanel[] = {
     {"BorderStyle", 0}, {"ScaleMode", 3}, {"Visible", false}};
 constexpr plat::DesignProperty kTankPicture[] = {
     {"BorderStyle", 0}, {"ScaleMode", 3}, {"BackColor", colour(kSystemColour5)}};
+constexpr plat::DesignProperty kStretched[] = {{"Stretch", true}};
 constexpr plat::DesignProperty kDevicePicture[] = {
     {"BorderStyle", 0}, {"ScaleMode", 3}, {"AutoSize", true}};
 constexpr plat::DesignProperty kWarningText[] = {{"Caption", "- - -"}, {"Alignment", 2}};
@@ -80,6 +84,8 @@ constexpr plat::DesignedControl kTankViewDesign[] = {
     {"lblCrv", ui::kLabelProgId, "picCrv", px(40), px(176), px(121), px(33), kDeviceName},
     {"picTankBack", ui::kPictureBoxProgId, "picBack", 0, px(51), px(623), px(404), kWorkspacePanel},
     {"picTank", ui::kPictureBoxProgId, "picTankBack", px(1), px(1), px(604), px(312), kTankPicture},
+    // The tank picture itself, stretched over the canvas picTank gives it (fitTankPicture).
+    {"imgTank", ui::kImageProgId, "picTank", 0, 0, px(604), px(312), kStretched},
 };
 
 // To the nearest whole pixel, halves to the even one.
@@ -203,6 +209,23 @@ void ctlTankView::resizeTankBack() {
   plat::ignoreErrors([&] {
     c.Move("picTank", c.Left("picTank"), c.Top("picTank"), c.Width("picTankBack") - 3,
            c.Height("picTankBack") - 4);
+  });
+  fitTankPicture();
+}
+
+// The tank picture as large as the canvas lets it be, its proportions kept, in the middle.
+void ctlTankView::fitTankPicture() {
+  plat::ControlHost& c = Controls();
+  plat::ignoreErrors([&] {
+    const double width = c.Width("picTank"), height = c.Height("picTank");
+    double w = width, h = height;
+    const auto pixels = tankPicturePixels();
+    if (pixels && pixels->width > 0 && pixels->height > 0) {
+      const double scale = std::min(width / pixels->width, height / pixels->height);
+      w = evenRound(pixels->width * scale);
+      h = evenRound(pixels->height * scale);
+    }
+    c.Move("imgTank", evenRound((width - w) / 2), evenRound((height - h) / 2), w, h);
   });
 }
 

@@ -108,13 +108,19 @@ void ctlTankView::UpdateTankPicture() {
     // An empty name clears the picture, as loading no file gives none.
     plat::ComPtr<plat::IPicture> picture;
     if (!file.empty()) picture = plat::LoadPicture(plat::resolvePath(file));
-    setProperty("picTank", "Picture", Variant::dispatch(plat::ComPtr<plat::Unknown>(picture)));
+    setProperty("imgTank", "Picture", Variant::dispatch(plat::ComPtr<plat::Unknown>(picture)));
     tankFile_ = file;
+    fitTankPicture();
   });
 }
 
 bool ctlTankView::tankHasPicture() const {
-  return property("picTank", "Picture").objectPtr() != nullptr;
+  return property("imgTank", "Picture").objectPtr() != nullptr;
+}
+
+std::shared_ptr<const plat::Pixmap> ctlTankView::tankPicturePixels() const {
+  const auto picture = plat::query<plat::IPicture>(property("imgTank", "Picture").objectPtr());
+  return picture ? plat::picturePixels(picture.get()) : nullptr;
 }
 
 void ctlTankView::UpdateMessages() {

@@ -1,8 +1,9 @@
-// The tank view end to end: the Heron online on its emulated device, its tank view function
-// opened as the frame opens it, the real SDK manager hosting the module the driver's SDK
-// configuration names, on the manual clock. The window shows the device's level with its unit,
-// its percent and the tank picture of its step; the measurement type written through the DTM
-// switches to the warning of the flow mode and back.
+// The tank view end to end: the Heron online on its emulated device (its built-in profile, a
+// level application), its tank view function opened as the frame opens it, the real SDK
+// manager hosting the module the driver's SDK configuration names, on the manual clock. The
+// window shows the device's level with its unit, its percent and the tank picture of its step;
+// the measurement type written through the DTM switches to the warning of the flow mode and
+// back.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,12 +87,13 @@ class TankViewOnTheHeron : public ::testing::Test {
 TEST_F(TankViewOnTheHeron, TheWindowShowsTheLevelAndSwitchesToTheWarningOfTheFlowMode) {
   ASSERT_TRUE(dtm_.connect());
   HartEmulator::HartDevice& device = dtm_.line->device;
-  writeMeasurementType(0);
   window_ = testing_support::openFunctionWindow(dtm_.dtm.get(), dtm_.frame.get(), kTankViewFunction,
                                                 "DTM1: Tank view");
   EXPECT_EQ(window_->progId(), "VXRHCRVH__000Ctrl.ctrlGUIContainer");
 
-  // The level in metres with two decimals, the percent with one.
+  // The level in metres with two decimals, the percent with one: the shipped device measures the
+  // level of a tank.
+  EXPECT_EQ(device.driver()->value("measure_type"), "0");
   auto shownAs = [&](std::string_view name, const char* format) {
     char text[32];
     std::snprintf(text, sizeof text, format, std::stod(device.driver()->value(name)));

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/draw/picture_files.h"
 #include "sdkmodules/tankview/fuzz/config_fuzz_entry.h"
 #include "sdkmodules/tankview/src/tank_labels.h"
 #include "testing/corpus_replay.h"
 #include "testing/program_run.h"
+#include "testing/registered_servers.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"
 
@@ -91,6 +94,40 @@ TEST(TankViewFiles, TheSchemaTakesTheWellFormedSeedsAndRefusesTheFaultyOnes) {
   EXPECT_GT(testing_support::replayCorpus("sdkmodules/tankview/fuzz/config_corpus",
                                           &tank_view_fuzz::configurationEntry),
             0u);
+}
+
+// The Heron's tank pictures show the vessel and its contents alone, from edge to edge: no text
+// (the view writes the percent beside the picture, to its own resolution, while a picture stands
+// for every percent near its step) and hardly a margin, since the view stretches the picture over
+// its canvas.
+TEST(TankViewFiles, TheHeronsTankPicturesShowTheTankAloneFromEdgeToEdge) {
+  // Background, walls, liquid and its surface, as 0xAARRGGBB.
+  const std::set<std::uint32_t> drawn = {0xFFFFFFFF, 0xFF404040, 0xFF3080D0, 0xFF60B0F0};
+  for (int step = 0; step <= 100; step += 5) {
+    const fs::path file = fs::path(testing_support::buildDir()) / "lib" / "VXRHCRV56E40101" /
+                          ("Tank_" + std::to_string(step) + ".bmp");
+    SCOPED_TRACE(file.string());
+    const std::string bytes = testing_support::TempFolder::read(file.string());
+    const plat::PictureRead picture =
+        plat::readBmp(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(picture.ok()) << plat::faultText(picture.fault);
+    const plat::Pixmap& p = picture.image;
+    std::set<std::uint32_t> others;
+    int left = p.width, right = -1, top = p.height, bottom = -1;
+    for (std::int32_t y = 0; y < p.height; ++y)
+      for (std::int32_t x = 0; x < p.width; ++x) {
+        const std::uint32_t c = p.at(x, y);
+        if (!drawn.contains(c)) others.insert(c);
+        if (c == 0xFFFFFFFF) continue;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    EXPECT_TRUE(others.empty()) << others.size() << " colours of no part of the tank";
+    EXPECT_LE(left, 8);
+    EXPECT_GE(right, p.width - 9);
+    EXPECT_LE(top, 8);
+    EXPECT_GE(bottom, p.height - 9);
+  }
 }
 
 }  // namespace

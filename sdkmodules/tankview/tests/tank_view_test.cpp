@@ -3,9 +3,12 @@
 // end of its observation and the layout of its panels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "sdkmodules/tankview/tests/tank_view_fixture.h"
 #include "testing/error_of.h"
@@ -324,6 +327,30 @@ TEST_F(TankViewLayout, TheDeviceStaysCentredInItsArea) {
   const Placed text = at("lblWarning");
   EXPECT_EQ(text.left, std::nearbyint(warning.width / 6));
   EXPECT_EQ(text.top, std::nearbyint(warning.height / 3));
+}
+
+// The tank picture takes as much of its canvas as its proportions let it, in the middle, at
+// every size of the view: a wide picture the canvas's width, a tall one its height.
+TEST_F(TankViewLayout, TheTankPictureFillsItsCanvas) {
+  folder_.make("Tank_50.bmp", pictureBytes(60, 80, 0x00FF00));
+  start();
+  available("measure_type", Variant(std::int32_t{0}));
+  for (const auto& [percent, pictureWidth, pictureHeight] :
+       {std::tuple{50.0, 60.0, 80.0}, std::tuple{40.0, 60.0, 10.0}}) {
+    available("percent_range", Variant(percent), "%");
+    for (const auto& [width, height] : {std::pair{700, 500}, std::pair{1000, 800}}) {
+      size(width, height);
+      SCOPED_TRACE(std::to_string(percent) + " at " + std::to_string(width) + " x " +
+                   std::to_string(height));
+      const Placed canvas = at("picTank"), tank = at("imgTank");
+      const double scale = std::min(canvas.width / pictureWidth, canvas.height / pictureHeight);
+      EXPECT_NEAR(tank.width, pictureWidth * scale, 1);
+      EXPECT_NEAR(tank.height, pictureHeight * scale, 1);
+      EXPECT_TRUE(tank.width >= canvas.width - 1 || tank.height >= canvas.height - 1);
+      EXPECT_NEAR(tank.left, (canvas.width - tank.width) / 2, 1);
+      EXPECT_NEAR(tank.top, (canvas.height - tank.height) / 2, 1);
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The emulated Heron (universal revision 5) with its driver loaded by ProgID through the
-// registry: its profile by project name, the process commands through the model's map (the
-// range and units follow the primary variable), every other command through its driver's
-// definitions (the transaction its request selects), and the history walked both ways.
+// registry: its profile by project name (a tank's level) and its flow profile (an open channel),
+// the process commands through the model's map (the range and units follow the primary
+// variable), every other command through its driver's definitions (the transaction its request
+// selects), and the history walked both ways, on the flow profile.
 #include <cstring>
 
 #include "standins/emulator/builtin_profiles.h"
@@ -32,7 +33,7 @@ class HeronDevice : public DeviceTest {
  protected:
   HeronDevice() {
     device_ = std::make_unique<HartEmulator::HartDevice>(
-        HartEmulator::readProfile(HartEmulator::builtinProfile(kHeron)));
+        HartEmulator::readProfile(HartEmulator::heronFlowProfile()));
   }
   static Bytes data(const HartEmulator::Reply& r) {
     return Bytes(r.bytes().begin() + 2, r.bytes().end());
@@ -51,6 +52,19 @@ TEST(HeronProfile, IsKnownByItsProjectName) {
   EXPECT_EQ(p.deviceRevision, 1);
   EXPECT_EQ(p.driver, "VXRHCRV56E40101.DDDataModel");
   EXPECT_EQ(HartEmulator::builtinProfile("vxrhcrv56e40101"), HartEmulator::builtinProfile(kHeron));
+  // The built-in profile measures a tank's level, the flow profile the same device's flow.
+  const auto valueOf = [](const HartEmulator::DeviceProfile& profile, std::string_view name) {
+    for (const auto& [n, text] : profile.values)
+      if (n == name) return text;
+    return std::string();
+  };
+  const HartEmulator::DeviceProfile flow =
+      HartEmulator::readProfile(HartEmulator::heronFlowProfile());
+  EXPECT_EQ(valueOf(p, "measure_type"), "0");
+  EXPECT_EQ(valueOf(p, "primary_variable_code"), "0");
+  EXPECT_EQ(valueOf(flow, "measure_type"), "1");
+  EXPECT_EQ(valueOf(flow, "primary_variable_code"), "1");
+  EXPECT_EQ(flow.deviceId, p.deviceId);
   const HartEmulator::ProcessMap* map = HartEmulator::processMapFor("VXRHCRV56E40101.DDDataModel");
   ASSERT_TRUE(map);
   EXPECT_EQ(map->deviceVariables.size(), 9u);
@@ -120,6 +134,24 @@ TEST_F(HeronDevice, AnswersTheReadingTheCodeOfCommand54Names) {
   ASSERT_EQ(volume.size(), 21u);
   EXPECT_EQ(Bytes(volume.begin() + 5, volume.begin() + 9), floatOf(100000));
   EXPECT_EQ(ask(54, {3}).responseCode(), 2);
+}
+
+// The level, the head and the distance are lengths in the level's units, wherever the device
+// reports them: command 33 by their codes, command 3 as the shipped tank's secondary variable.
+TEST_F(HeronDevice, ReportsItsLengthsInTheLevelsUnits) {
+  const Bytes lengths = data(ask(33, {0, 3, 4}));
+  ASSERT_EQ(lengths.size(), 18u);
+  for (std::size_t at = 0; at < lengths.size(); at += 6) {
+    SCOPED_TRACE(static_cast<int>(lengths[at]));
+    EXPECT_EQ(lengths[at + 1], 45) << "metres";
+  }
+  device_ = std::make_unique<HartEmulator::HartDevice>(
+      HartEmulator::readProfile(HartEmulator::builtinProfile(kHeron)));
+  ASSERT_EQ(value("secondary_variable_code"), "4");
+  const Bytes dynamic = data(ask(3));
+  ASSERT_EQ(dynamic.size(), 24u);
+  EXPECT_EQ(dynamic[4], 45) << "the primary variable, the level";
+  EXPECT_EQ(dynamic[9], 45) << "the secondary variable, the distance";
 }
 
 // Assignments, the range and a strapping triple are written and read back.

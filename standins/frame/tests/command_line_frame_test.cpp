@@ -26,6 +26,7 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/screen_image.h"
 #include "platform/win/clock.h"
+#include "standins/emulator/builtin_profiles.h"
 #include "standins/frame/console_presenter.h"
 #include "standins/frame/frame_command_line.h"
 #include "standins/frame/frame_session.h"
@@ -1351,8 +1352,8 @@ TEST_F(HeronMainJobRun, UploadsAndPrintsTheEmulatedHeron) {
   const std::string doc = document(r.out, "parameters");
   EXPECT_TRUE(has(doc, "manufacturerId=\"86\" deviceTypeId=\"228\"")) << doc.substr(0, 600);
   EXPECT_TRUE(has(doc, "<fdt:VersionInformation name=\"Model Heron\"")) << doc.substr(0, 600);
-  // The upload list with the profile's values: the level's, the flow's and the totalizer's
-  // units, the flow range, the damping.
+  // The upload list of the shipped device, a tank's level, with the profile's values: the
+  // measurement, the level's and the temperature's units, the level range, the damping.
   const auto unitOf = [&](std::string_view variable) {
     const std::size_t at = doc.find("<fdt:DtmVariable name=\"" + std::string(variable) + "\"");
     const std::size_t entry = doc.find("<fdt:Variable><fdt:EnumeratorEntry index=\"", at);
@@ -1360,10 +1361,10 @@ TEST_F(HeronMainJobRun, UploadsAndPrintsTheEmulatedHeron) {
     const std::size_t start = entry + 42;
     return doc.substr(start, doc.find('"', start) - start);
   };
+  EXPECT_EQ(unitOf("measure_type"), "0");
   EXPECT_EQ(unitOf("level_units"), "45");
-  EXPECT_EQ(unitOf("flow_units"), "24");
-  EXPECT_EQ(unitOf("totalizer_units"), "43");
-  EXPECT_FLOAT_EQ(std::stof(numberOf(doc, "flow_set20mA")), 120.0f);
+  EXPECT_EQ(unitOf("temperature_units"), "32");
+  EXPECT_FLOAT_EQ(std::stof(numberOf(doc, "lvl_set20mA")), 1.0f);
   EXPECT_FLOAT_EQ(std::stof(numberOf(doc, "damping")), 2.0f);
   EXPECT_EQ(r.err, "");
 }
@@ -1423,14 +1424,14 @@ std::string enumeratorOf(const std::string& document, std::string_view variable)
 
 // An upload that goes on past a variable it could not read ("ContinueUploadAfterError") copies
 // what it did read: a data set that was all loaded before is then a modified one, and the
-// variable keeps the value it had.
+// variable keeps the value it had (the flow measurement, 1, not the 0 a fresh data set holds).
 TEST_F(HeronMainJobRun, AnUploadGoingOnPastAFailedReadLeavesTheDataSetModifiedNotLoaded) {
   const std::string saved = *folder_ / "loaded.dtm";
-  RunResult r = runWith({"--device", "VXRHCRV56E40101", "upload", "save", saved});
+  const std::string flow(HartEmulator::heronFlowProfile());
+  RunResult r = runWith({"--device", "VXRHCRV56E40101", "--profile",
+                         folder_->make("flow.prof", flow), "upload", "save", saved});
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::string profile =
-      folder_->make("no149-again.prof",
-                    testing_support::builtinProfileAnd("VXRHCRV56E40101", "fault 149 response 64"));
+  const std::string profile = folder_->make("no149-again.prof", flow + "fault 149 response 64\n");
   plat::RegKey& library = plat::registry().createKey(kLibraryKey);
   library.setDword("ContinueUploadAfterError", 1);
   r = runWith({"--device", "VXRHCRV56E40101", "--profile", profile, "load", saved, "parameters",

@@ -1,10 +1,12 @@
 #include "stdctrl/observe/src/bar_control.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/automation/format.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/scale_modes.h"
+#include "platform/draw/text_metric.h"
 #include "platform/ui/intrinsic_controls.h"
 #include "stdctrl/observe/src/range_calc.h"
 
@@ -25,9 +27,14 @@ constexpr plat::DesignProperty kFilledLook[] = {
     {"ScaleMode", 3},
     {"TabIndex", 1},
 };
+// The value's text: one colour on a plain box of its own, readable over the filled box and the
+// background alike whatever their colours.
+constexpr std::int32_t kTextInk = 0x000000, kTextBox = 0xFFFFFF;
+constexpr double kTextPadding = 3;  // pixels of box left and right of the text
+constexpr std::string_view kTextFont = "Arial";
 constexpr plat::DesignProperty kTextLook[] = {
-    {"BackStyle", 0},   {"Alignment", 2},    {"FontName", "Arial"},
-    {"FontSize", 8.25}, {"FontBold", false}, {"Caption", "0"},
+    {"BackStyle", 1},      {"BackColor", kTextBox}, {"ForeColor", kTextInk}, {"Alignment", 2},
+    {"FontName", "Arial"}, {"FontSize", 8.25},      {"FontBold", false},     {"Caption", "0"},
 };
 constexpr plat::DesignedControl kBarDesign[] = {
     {kBackground, plat::ui::kPictureBoxProgId, {}, 0, 0, 3000, 300, kBackgroundLook},
@@ -79,6 +86,36 @@ void ctrlBar::showLabel(const Label& label) {
   plat::putProperty(Controls().Item(kOuterText), "Caption", Variant(label.text));
   plat::putProperty(Controls().Item(kInnerText), "Caption",
                     plat::getProperty(Controls().Item(kOuterText), "Caption"));
+  placeText();
+}
+
+// The text's box as wide as the text and its padding, as high as a line, placed by the
+// alignment over the background; the inner text lies in the filled box exactly over the outer
+// one, so the two halves read as one text. No text, no box.
+void ctrlBar::placeText() {
+  plat::ControlHost& c = Controls();
+  plat::Unknown* background = c.Item(kBackground);
+  const double width = plat::getProperty(background, "ScaleWidth").toR8();
+  const double height = plat::getProperty(background, "ScaleHeight").toR8();
+  const std::string text = plat::getProperty(c.Item(kOuterText), "Caption").toText();
+  const bool shown = !text.empty() && width > 0 && height > 0;
+  c.Visible(kOuterText, shown);
+  c.Visible(kInnerText, shown);
+  if (!shown) return;
+  plat::FontSpec font;
+  font.name = std::string(kTextFont);
+  font.sizePoints = plat::getProperty(c.Item(kOuterText), "FontSize").toR8();
+  font.weight = FontBold() ? 700 : 400;
+  const plat::TextSize size = plat::currentTextMetric().extent(font, text);
+  const double w = std::min(width, size.cx + 2 * kTextPadding);
+  const double h = std::min(height, static_cast<double>(size.cy));
+  const std::int32_t alignment = Alignment();
+  const double left = alignment == 0   ? 0
+                      : alignment == 1 ? width - w
+                                       : static_cast<double>(roundToLong((width - w) / 2));
+  const double top = static_cast<double>(roundToLong((height - h) / 2));
+  c.Move(kOuterText, left, top, w, h);
+  c.Move(kInnerText, left - textOffset_, top, w, h);
 }
 
 ctrlBar::Geometry ctrlBar::geometryFor(double value, double min, double max) {
@@ -124,13 +161,13 @@ void ctrlBar::place(const Geometry& g) {
     Controls().Visible(kFilled, g.shown);
     if (g.shown) Controls().Move(kFilled, g.left, 0, g.width, height);
   }
-  Controls().Move(kOuterText, 0, 0, width, height);
-  Controls().Move(kInnerText, -g.textOffset, 0, width, height);
+  textOffset_ = g.textOffset;
   const double points = kTextHeightShare * height * kPointsPerPixel;
   if (points > 0) {
     plat::putProperty(Controls().Item(kOuterText), "FontSize", Variant(points));
     plat::putProperty(Controls().Item(kInnerText), "FontSize", Variant(points));
   }
+  placeText();
 }
 
 void ctrlBar::MinValue(double v) {
@@ -156,24 +193,14 @@ void ctrlBar::Value(double v) {
   place(g);
 }
 
-void ctrlBar::setLabelColors() {
-  auto inverseOf = [&](std::string_view box) {
-    return inverseColor(plat::getProperty(Controls().Item(box), "BackColor").toI4());
-  };
-  plat::putProperty(Controls().Item(kOuterText), "ForeColor", Variant(inverseOf(kBackground)));
-  plat::putProperty(Controls().Item(kInnerText), "ForeColor", Variant(inverseOf(kFilled)));
-}
-
 void ctrlBar::BarColor(std::int32_t color) {
   plat::putProperty(Controls().Item(kFilled), "BackColor", Variant(color));
   barColor_ = color;
-  setLabelColors();
 }
 
 void ctrlBar::BackColor(std::int32_t color) {
   plat::putProperty(Controls().Item(kBackground), "BackColor", Variant(color));
   backColor_ = color;
-  setLabelColors();
 }
 
 std::int32_t ctrlBar::Alignment() {
@@ -184,6 +211,7 @@ void ctrlBar::Alignment(std::int32_t alignment) {
   const Variant v(static_cast<std::int16_t>(alignment));
   plat::putProperty(Controls().Item(kOuterText), "Alignment", v);
   plat::putProperty(Controls().Item(kInnerText), "Alignment", v);
+  placeText();
 }
 
 void ctrlBar::LabelStyle(std::int32_t style) {
@@ -215,6 +243,7 @@ bool ctrlBar::FontBold() {
 void ctrlBar::FontBold(bool on) {
   plat::putProperty(Controls().Item(kOuterText), "FontBold", Variant(on));
   plat::putProperty(Controls().Item(kInnerText), "FontBold", Variant(on));
+  placeText();
 }
 
 std::int32_t ctrlBar::BorderStyle() {
@@ -238,7 +267,6 @@ void ctrlBar::UserControl_InitProperties() {
   min_ = 0;
   max_ = 100;
   value_ = 0;
-  setLabelColors();
   labelStyle_ = 1;
   Alignment(2);
   autoFormat_ = true;

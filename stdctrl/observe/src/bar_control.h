@@ -1,6 +1,7 @@
 // The bar ctrlBar: a background box with the filled box inside it from the left (or, on a
-// reversed scale, from the right), and the value or a caption written twice, over the
-// background and inside the filled box, each in the inverse colour of what lies beneath.
+// reversed scale, from the right), and the value or a caption in one colour on a plain box of its
+// own (black on white), written twice, over the background and inside the filled box exactly
+// over each other, so that it reads the same on both halves whatever their colours.
 //
 // Contract:
 // - The control works in pixels. MinValue and MaxValue ignore a NaN and the value they have;
@@ -18,7 +19,9 @@
 // - A failure (a geometry no 32-bit integer holds: 6) goes to the caller of the setter with
 //   every stored value and shown text as before.
 // - Laid out on every resize above 6 pixels of height; the texts' font size is 0.9 x the inner
-//   height of the background box in points.
+//   height of the background box in points; the text's box is the text's width and 3 pixels
+//   each side (at most the bar's), a line high, placed by Alignment and centred in height; an
+//   empty text shows no box.
 // - Saved properties: "Caption", "LabelStyle", "Alignment", "BarBackColor", "BarColor",
 //   "Border" (always written), "Value", "MaxValue", "MinValue", "FontBold", "CurrentFormat",
 //   "AutoCalcFormat"; read in that order but with "Border" before "BarBackColor".
@@ -85,10 +88,11 @@ class ctrlBar final : public ObserveControl<_ctrlBar> {
   void showLabel(const Label& label);
   void place(const Geometry& g);
   void drawBar() { place(geometryFor(value_, min_, max_)); }
-  void setLabelColors();
+  void placeText();
 
   double min_ = 0, max_ = 100, value_ = 0;
   std::int32_t barColor_ = 0, backColor_ = 0;
+  std::int32_t textOffset_ = 0;  // the filled box's left edge, where the inner text is moved by
   std::int32_t labelStyle_ = 1;
   std::string caption_;
   std::string format_;

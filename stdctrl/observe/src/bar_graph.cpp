@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/automation/format.h"
 #include "platform/draw/font_object.h"
@@ -128,8 +129,20 @@ void ctrlBarGraph::GetRange(double& low, double& high) {
 double ctrlBarGraph::Value() { return bar()->Value(); }
 
 void ctrlBarGraph::Value(double v) {
+  if (notRead_) {
+    notRead_ = false;
+    bar()->LabelStyle(1);
+  }
   bar()->Value(v);
   if (!modRangeCalc::IsNotANumber(v)) trackMinMax(v);
+}
+
+void ctrlBarGraph::NotRead(std::string_view text) {
+  notRead_ = true;
+  _ctrlBar* b = bar();
+  b->Caption(text);
+  b->LabelStyle(2);
+  b->Value(std::numeric_limits<double>::quiet_NaN());  // no filled box for no number
 }
 
 void ctrlBarGraph::Label(std::string_view label) {

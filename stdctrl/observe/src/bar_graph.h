@@ -17,6 +17,8 @@
 //   kept within -12 and W + 12; a pair the axis cannot place is hidden with its line; all are
 //   hidden below 240 pixels of width. Switching the marking (IndicatorsVisible) forgets
 //   every extreme.
+// - NotRead(text): the bar empty and the text in place of a value (its caption), until the next
+//   Value shows that number again.
 #pragma once
 
 #include <deque>
@@ -56,6 +58,7 @@ class ctrlBarGraph final : public ObserveControl<_ctrlBarGraph> {
   void ScaleInteractive(bool on) override;
   bool IndicatorsVisible() override { return indicatorsVisible_; }
   void IndicatorsVisible(bool on) override;
+  void NotRead(std::string_view text) override;
   plat::EventTable Events() override;
 
   plat::Unknown* scale() { return Controls().Item("DScale"); }
@@ -94,6 +97,7 @@ class ctrlBarGraph final : public ObserveControl<_ctrlBarGraph> {
   bool sliderVisible_ = false;
   bool indicatorsVisible_ = false;
   bool haveMinMax_ = false;
+  bool notRead_ = false;  // the bar shows the not-read text until a number comes
   double fullMin_ = 0, fullMax_ = 0, tempMin_ = 0, tempMax_ = 0;
   std::deque<std::pair<std::int64_t, double>> samples_;  // whole seconds and number
   MarkerShown markers_[4];

@@ -15,12 +15,6 @@ class ObserveControl : public plat::UserControlFaces<Default, plat::IControlEven
   plat::EventTable Events() override { return {}; }
 };
 
-// The inverse of a colour: its bits flipped, within 24 bits.
-constexpr std::int32_t inverseColor(std::int32_t color) {
-  return static_cast<std::int32_t>(~static_cast<std::uint32_t>(color) & 0xFFFFFFu);
-}
-static_assert(inverseColor(0) == 0xFFFFFF && inverseColor(0xFF0000) == 0x00FFFF);
-
 // A number stored into an integer: to the nearest, halves to the even neighbour; 6 (overflow)
 // for what no 32-bit integer holds.
 std::int32_t roundToLong(double v);

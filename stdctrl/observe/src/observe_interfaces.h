@@ -129,6 +129,8 @@ struct _ctrlBarGraph : plat::Unknown {
   virtual void ScaleInteractive(bool on) = 0;
   virtual bool IndicatorsVisible() = 0;
   virtual void IndicatorsVisible(bool on) = 0;
+  // No number yet: the bar empty and the text given in place of a value, until the next Value.
+  virtual void NotRead(std::string_view text) = 0;
 };
 
 // One DD variable on a bar graph: its label, unit and value, the range taken from the variable

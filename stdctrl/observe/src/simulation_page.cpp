@@ -4,6 +4,8 @@
 
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
+#include "interfaces/library/library_tools.h"
+#include "platform/com/classes.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/font_object.h"
 #include "platform/draw/scale_modes.h"
@@ -34,6 +36,9 @@ constexpr std::int32_t kSimWidth = 6705, kSimHeight = 3675;
 constexpr std::int32_t kWhite = 0xFFFFFF, kLightGrey = 0xE0E0E0, kYellow = 0x00FFFF,
                        kRed = 0x0000FF;
 constexpr std::int16_t kFixedCurrentNumber = 40, kLoopCurrentNumber = 2;
+// The library's standard text of an edit item's state for a value not read yet ("initial
+// value").
+constexpr std::int16_t kNotReadText = 1305;
 constexpr int kFixedBit = 3;
 
 constexpr plat::DesignProperty kScrollLook[] = {{"Visible", false}};
@@ -189,6 +194,15 @@ void ctrlSimulation::LoadCaptions() {
     });
   }
   pages::setFontsCharset(c, kBoldFontControls, pages::charsetOf(language_));
+  // Before the first answer the loop current is shown as the edit items show a value not read
+  // from the device yet (the state text of their icon), not as a number.
+  if (graph_ && !loopShown_)
+    plat::ignoreErrors([&] {
+      const auto tools =
+          plat::createObject<VXRHCRVH__000Vav::_Tools>(VXRHCRVH__000Vav::kToolsProgId);
+      graph_->NotRead(
+          pages::langText(tools->AccessStandardString(kNotReadText).toText(), language_));
+    });
 }
 
 ComPtr<ddt::_CCommand> ctrlSimulation::FindCommand(VXRHartComps::IDDComponents* c,
@@ -256,7 +270,10 @@ void ctrlSimulation::ShowObject(ddt::_CObject* DDObject) {
   const std::string n = DDObject->ObjectDefinition()->Name();
   if (n == loopCurrentName_) {
     ComPtr<ddt::_CVariable> v = DDObject->MakeVariable();
-    if (v->Available() && !v->ToBeWritten()) graph_->Value(v->Value().toR8());
+    if (v->Available() && !v->ToBeWritten()) {
+      graph_->Value(v->Value().toR8());
+      loopShown_ = true;
+    }
   } else if (n == deviceStatusName_) {
     ComPtr<ddt::_CVariable> v = DDObject->MakeVariable();
     if (!v->Available() || v->ToBeWritten()) return;

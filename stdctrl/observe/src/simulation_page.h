@@ -13,7 +13,9 @@
 //   command keeps the names it had.
 // - CollectRefreshData names the loop current while unlocked. ShowObject (unlocked) moves the
 //   bar for the loop current and the lamp for bit 3 of the device status (available, not to be
-//   written); a status that does not fit a byte fails with nothing changed.
+//   written); a status that does not fit a byte fails with nothing changed. Until the first
+//   loop current is shown the bar is empty and reads as an edit item's value not read yet
+//   (library text 1305, the page's language).
 // - The switch: on enables the slider and sends its value, off disables it and sends 0; each
 //   committed slider value is sent; every send is an asynchronous command 40 of the set point
 //   written into the worker database. The end of one shows the description of an error code
@@ -87,6 +89,7 @@ class ctrlSimulation final : public pages::Page<_ctrlSimulation, ISimulationWhee
   std::string setPointName_, loopCurrentName_, deviceStatusName_;
   plat::ComPtr<VXRHartTypes::_CCommand> fixedCurrent_;
   plat::ComPtr<_ctrlBarGraph> graph_;
+  bool loopShown_ = false;  // the loop current has been shown since the page was made
   bool simulationOn_ = false, outputFixed_ = false;
   double pressLeft_ = 0, pressTop_ = 0;  // the switch picture's place at the last press
 };

@@ -68,7 +68,8 @@ TEST_F(BarTest, AReversedScaleFillsFromTheRightAndWhollyAtItsMaximum) {
     EXPECT_TRUE(filledShown()) << c.value;
     EXPECT_EQ(filled("left"), c.left) << c.value;
     EXPECT_EQ(filled("width"), 200) << c.value;
-    EXPECT_EQ(bar->Controls().Left("lblValue2"), -c.left) << "the inner text over the outer";
+    EXPECT_EQ(bar->Controls().Left("lblValue2"), bar->Controls().Left("lblValue") - c.left)
+        << "the inner text over the outer";
   }
 }
 
@@ -172,34 +173,55 @@ TEST_F(BarTest, TheBorderReadsAsNoneFlatOrThreeDimensional) {
   }
 }
 
-TEST_F(BarTest, TheTextsLieOverEachOtherInTheInverseColoursOfWhatIsBeneath) {
-  bar->BarColor(0xFF0000);
-  bar->BackColor(0);
-  bar->Value(50);
-  EXPECT_EQ(part(bar, "lblValue", "ForeColor").toI4(), 0xFFFFFF);
-  EXPECT_EQ(part(bar, "lblValue2", "ForeColor").toI4(), 0x00FFFF);
-  EXPECT_DOUBLE_EQ(part(bar, "lblValue", "FontSize").toR8(), 13.5) << "0.9 x 20 pixels";
-  // Rendered: the text inside the bar (yellow on blue) ends at the bar's edge, the text outside
-  // (white on black) starts there.
-  ui.pump();
-  plat::RasterTarget image(200, 20);
-  plat::renderWindow(bar->hWnd(), image);
-  int yellow = 0, white = 0;
-  for (std::int32_t y = 0; y < 20; ++y)
-    for (std::int32_t x = 0; x < 200; ++x) {
-      const plat::COLORREF c = image.pixel({x, y});
-      if (c == 0x00FFFF) {
-        ++yellow;
-        EXPECT_LT(x, 100) << y;
-      }
-      if (c == 0xFFFFFF) {
-        ++white;
-        EXPECT_GE(x, 100) << y;
-      }
-      if (c != 0x00FFFF && c != 0xFFFFFF) EXPECT_EQ(c, x < 100 ? 0xFF0000u : 0u) << x << "," << y;
+// The value reads in one colour on a plain box over both halves, whatever the bar's and the
+// background's colours: the two texts lie exactly over each other, black on white, the box
+// centred; rendered, the box holds nothing but its white and the black of the text, on both
+// sides of the filled box's edge, and outside it the bar shows its own two colours.
+TEST_F(BarTest, TheValueReadsInOneColourOnAPlainBoxOverBothHalves) {
+  struct Colours {
+    std::int32_t bar, back;
+  };
+  for (const Colours& c : {Colours{0xFF0000, 0}, Colours{0x00FF00, 0}, Colours{0x0000FF, 0},
+                           Colours{0xFF00FF, 0}, Colours{0x00FFFF, 0xFFFFFF}}) {
+    SCOPED_TRACE(std::to_string(c.bar) + " on " + std::to_string(c.back));
+    bar->BarColor(c.bar);
+    bar->BackColor(c.back);
+    bar->Value(c.bar == 0x00FF00 ? 51.5 : 50);
+    for (const char* text : {"lblValue", "lblValue2"}) {
+      EXPECT_EQ(part(bar, text, "ForeColor").toI4(), 0x000000) << text;
+      EXPECT_EQ(part(bar, text, "BackColor").toI4(), 0xFFFFFF) << text;
+      EXPECT_EQ(part(bar, text, "BackStyle").toI4(), 1) << text;
     }
-  EXPECT_GT(yellow, 0);
-  EXPECT_GT(white, 0);
+    EXPECT_DOUBLE_EQ(part(bar, "lblValue", "FontSize").toR8(), 13.5) << "0.9 x 20 pixels";
+    plat::ControlHost& h = bar->Controls();
+    const double left = h.Left("lblValue"), width = h.Width("lblValue");
+    EXPECT_EQ(h.Left("lblValue2"), left) << "the filled box starts at 0";
+    EXPECT_EQ(h.Width("lblValue2"), width);
+    EXPECT_NEAR(left + width / 2, 100, 1) << "centred";
+    ui.pump();
+    plat::RasterTarget image(200, 20);
+    plat::renderWindow(bar->hWnd(), image);
+    int inkLeft = 0, inkRight = 0;
+    const double edge = filled("width");
+    for (std::int32_t y = 0; y < 20; ++y)
+      for (std::int32_t x = 0; x < 200; ++x) {
+        const plat::COLORREF p = image.pixel({x, y});
+        const bool inBox = x >= left && x < left + width && y >= h.Top("lblValue") &&
+                           y < h.Top("lblValue") + h.Height("lblValue");
+        if (inBox) {
+          EXPECT_TRUE(p == 0xFFFFFF || p == 0x000000) << x << "," << y << ": " << p;
+          if (p == 0x000000) ++(x < edge ? inkLeft : inkRight);
+        } else {
+          EXPECT_EQ(p, static_cast<plat::COLORREF>(x < edge ? c.bar : c.back)) << x << "," << y;
+        }
+      }
+    EXPECT_GT(inkLeft, 0) << "text over the filled box";
+    EXPECT_GT(inkRight, 0) << "text over the background";
+  }
+  // No text, no box: the bar shows only its colours.
+  bar->LabelStyle(0);
+  EXPECT_FALSE(bar->Controls().Visible("lblValue"));
+  EXPECT_FALSE(bar->Controls().Visible("lblValue2"));
 }
 
 TEST_F(BarTest, AControlSixPixelsHighOrLessIsNotLaidOut) {

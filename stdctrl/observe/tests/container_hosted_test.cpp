@@ -4,9 +4,12 @@
 // wheel turned over them scrolls them until they are asked to close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "interfaces/library/gui_manager_class.h"
 #include "platform/com/classes.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/input_router.h"
 #include "stdctrl/observe/src/bar_holder.h"
 #include "stdctrl/observe/src/observe_page.h"
 #include "stdctrl/observe/src/simulation_page.h"
@@ -41,11 +44,23 @@ class HostedPagesTest : public ContainerTest {
     ADD_FAILURE() << "no page";
     return nullptr;
   }
-  // A wheel turn (one notch, positive away from the user) at a window inside a page, as the
-  // input reaches it: to the focus window, passed up to the page.
-  void wheelAt(plat::HWND inside, int delta) {
-    plat::SetFocus(inside);
-    ui.wheel(delta, inside);
+  // A point of a window inside a page where the page shows it.
+  static plat::POINT shownPoint(plat::HWND inside) {
+    plat::RECT shown{}, up{};
+    plat::GetWindowRect(inside, &shown);
+    for (plat::HWND w = plat::GetParent(inside); w; w = plat::GetParent(w)) {
+      plat::GetWindowRect(w, &up);
+      shown = {std::max(shown.left, up.left), std::max(shown.top, up.top),
+               std::min(shown.right, up.right), std::min(shown.bottom, up.bottom)};
+    }
+    EXPECT_TRUE(shown.right > shown.left && shown.bottom > shown.top) << "the window shows";
+    return {shown.left + 1, shown.top + 1};
+  }
+  // A wheel turn (one notch, positive away from the user) with the pointer resting at a point of
+  // a page, as the input reaches it: to the window under the pointer, passed up to the page.
+  void wheelAt(plat::POINT at, int delta) {
+    plat::ui::Input::wheel(delta, at);
+    ui.pump();
   }
   static std::int32_t scrollValue(plat::UserControl* p) {
     return plat::getProperty(p->Controls().Item("VScroll"), "Value").toI4();
@@ -114,8 +129,8 @@ TEST_F(HostedPagesTest, AWheelTurnOverAHostedPageScrollsItUntilThePageIsAskedToC
     std::string_view top;  // a control the scrolling moves
   };
   const Case cases[] = {
-      {"observe page, over a bar", "settings_menu", kObserveProgId, "damping", "mode"},
-      {"simulation page, over its bar graph", "root_menu", kSimulationProgId, "ctrlBarGraph",
+      {"observe page, over a bar", "settings_menu", kObserveProgId, "mode", "mode"},
+      {"simulation page, over its switch", "root_menu", kSimulationProgId, "picSimulation",
        "picSimulationFrame"},
   };
   for (const Case& c : cases) {
@@ -140,7 +155,7 @@ TEST_F(HostedPagesTest, AWheelTurnOverAHostedPageScrollsItUntilThePageIsAskedToC
     EXPECT_NE(plat::GetWindowProc(p->hWnd()), own);
     lower(*w, p, 60);
     ASSERT_TRUE(p->Controls().Visible("VScroll")) << "the content is taller than the page";
-    const plat::HWND inside = p->Controls().windowOf(c.inside);
+    const plat::POINT inside = shownPoint(p->Controls().windowOf(c.inside));
     const double top = p->Controls().Top(c.top);
     wheelAt(inside, -120);
     EXPECT_EQ(scrollValue(p), 1) << "towards the user: one step down";

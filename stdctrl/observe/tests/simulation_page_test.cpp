@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <functional>
 
 #include "platform/draw/raster_target.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/window_paint.h"
+#include "stdctrl/observe/src/bar_graph.h"
 #include "stdctrl/observe/src/observe_pictures.h"
 #include "stdctrl/observe/tests/page_host_fixture.h"
 #include "testing/error_of.h"
@@ -292,6 +294,34 @@ TEST_F(SimulationPageTest, ShowObjectMovesTheBarAndTheLampOnlyForAvailableValues
   EXPECT_NE(testing_support::errorOf([&] { report("device_status", Variant(300)); }), 0)
       << "a status beyond a byte";
   EXPECT_TRUE(p->outputFixed()) << "unchanged";
+}
+
+// Until the first loop current is shown the bar holds no number: it is empty and reads as an
+// edit item's value not read yet; the first value shows, and a later value that is not
+// available keeps the last one.
+TEST_F(SimulationPageTest, TheLoopCurrentReadsAsNotReadUntilItsFirstValue) {
+  ctrlSimulation* p = simulation();
+  auto* graph = dynamic_cast<ctrlBarGraph*>(p->barGraph());
+  ASSERT_TRUE(graph);
+  _ctrlBar* bar = graph->bar();
+  EXPECT_EQ(bar->LabelStyle(), 2);
+  EXPECT_EQ(bar->Caption(), "initial value");
+  EXPECT_TRUE(std::isnan(p->barGraph()->Value())) << "no number, no filled box";
+  const auto report = [&](double value, bool available) {
+    auto v = emulated.model->DDKernel()
+                 ->GetVariable(pages_definition("pv_analog_value").get())
+                 ->GetCopy();
+    v->Value(Variant(value));
+    v->Available(available);
+    p->ShowObject(v->MakeObject().get());
+  };
+  report(4.0, false);
+  EXPECT_EQ(bar->LabelStyle(), 2) << "a value not available is not shown";
+  report(10.4, true);
+  EXPECT_EQ(bar->LabelStyle(), 1);
+  EXPECT_DOUBLE_EQ(p->barGraph()->Value(), 10.4);
+  p->LanguageID("de");
+  EXPECT_EQ(bar->LabelStyle(), 1) << "a language change keeps the number";
 }
 
 TEST_F(SimulationPageTest, SignalsOfOtherKindsOrCommandsChangeNothing) {

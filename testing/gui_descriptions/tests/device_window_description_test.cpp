@@ -211,39 +211,85 @@ TEST_F(DeviceWindowDescription, TheDefaultDeviceOffersEveryKindOfItemMenuAndSett
   EXPECT_EQ(limit, "8");
 }
 
-// The default device's SDK configuration offers the frame for both functions, its init string
-// opening the calibration page of the tree.
-TEST_F(DeviceWindowDescription, TheDefaultDeviceOffersTheFrameOfflineAndOnline) {
-  Driver driver(kDefaultDevice);
-  const auto conf = shippedDocument(driver, "SDKConf.xml");
-  for (const auto& [function, online] :
-       {std::pair{gd::kOfflineFunction, "0"}, {gd::kOnlineFunction, "1"}}) {
-    SCOPED_TRACE(function);
-    const plat::XmlNodeList entry =
-        conf->selectNodes("//GUI[@functionID=\"" + std::to_string(function) + "\"]");
-    ASSERT_EQ(entry.length(), 1);
-    const auto setting = [&](const char* name) {
-      const plat::XmlNodeList s = entry.item(0).selectNodes(name);
-      return s.length() ? s.item(0).getAttribute("value").value_or("") : std::string("-");
-    };
-    EXPECT_EQ(setting("ProgID"), "CRVH__000Gui.KWGenericDtmGui");
-    EXPECT_EQ(setting("IsOnline"), online);
-    EXPECT_EQ(setting("RequiresOnline"), online);
-    EXPECT_EQ(setting("Initialization"),
-              "StartupMenuPath=parameter/root_menu/device_setup_menu/calibration_menu||Jump=true");
-    // The path's menus are the tree's, each a menu of the one before.
-    ComPtr<IGuiXmlModel> reader = readDescription(driver, function);
-    std::string parent;
-    for (const char* menu : {"root_menu", "device_setup_menu", "calibration_menu"}) {
-      std::string label, page;
-      std::int32_t conditional = 0, icon = 0;
-      ItemType type = ITEM_UNKNOWN;
-      EXPECT_EQ(reader->GetItemInfo(gd::kParameterModule, parent, menu, &label, &conditional, &icon,
-                                    &page, &type),
-                plat::S_OK)
-          << menu;
-      EXPECT_EQ(page, std::string("page_") + menu);
-      parent = menu;
+// Every model's SDK configuration offers the frame for both functions, labelled in every
+// language of its description, its init string opening the tree at a page of its own
+// description that shows the device's values.
+struct StartPage {
+  const char* project;
+  std::vector<const char*> menus;  // the tree path below the parameter module
+};
+const StartPage kStartPages[] = {
+    {"VXRHCRV56E50202", {"root_menu", "device_setup_menu", "calibration_menu"}},
+    {"VXRHCRV00005600E20301", {"root_menu", "device_setup_menu", "basic_configuration_menu"}},
+    {"VXRHCRV56E10201",
+     {"root_menu", "DeviceSetupMenu", "AdvancedConfigMenu", "STPConditionsMenu"}},
+    {"VXRHCRV56E10101",
+     {"root_menu", "DeviceSetupMenu", "AdvancedConfigMenu", "STPConditionsMenu"}},
+    {"VXRHCRV56E40101", {"root_menu", "device_setup_menu", "system_config_menu"}},
+    {"VXRHCRV56E20101", {"root_menu", "device_setup_menu", "basic_configuration_menu"}},
+    {"VXRHCRV56E50101A", {"root_menu", "device_setup_menu", "calibration_menu"}},
+};
+
+TEST_F(DeviceWindowDescription, EveryModelOffersTheFrameOfflineAndOnline) {
+  ASSERT_EQ(std::size(kStartPages), std::size(gd::kEveryModel));
+  for (const StartPage& start : kStartPages) {
+    SCOPED_TRACE(start.project);
+    Driver driver(start.project);
+    const auto conf = shippedDocument(driver, "SDKConf.xml");
+    const auto description = shippedDocument(driver, gd::kDescriptionFile);
+    const std::vector<std::string> languages =
+        attributeValues(description->documentElement(), "LANGUAGE", "RFC1766ACR");
+    ASSERT_GE(languages.size(), 2u);
+    std::string path = gd::kParameterModule;
+    for (const char* menu : start.menus) path += std::string("/") + menu;
+    for (const auto& [function, online] :
+         {std::pair{gd::kOfflineFunction, "0"}, {gd::kOnlineFunction, "1"}}) {
+      SCOPED_TRACE(function);
+      const plat::XmlNodeList entry =
+          conf->selectNodes("//GUI[@functionID=\"" + std::to_string(function) + "\"]");
+      ASSERT_EQ(entry.length(), 1);
+      const auto setting = [&](const char* name) {
+        const plat::XmlNodeList s = entry.item(0).selectNodes(name);
+        return s.length() ? s.item(0).getAttribute("value").value_or("") : std::string("-");
+      };
+      EXPECT_EQ(setting("ProgID"), "CRVH__000Gui.KWGenericDtmGui");
+      EXPECT_EQ(setting("IsOnline"), online);
+      EXPECT_EQ(setting("RequiresOnline"), online);
+      EXPECT_EQ(setting("Initialization"), "StartupMenuPath=" + path + "||Jump=true");
+      // The label: the English text first, then a text of each other language.
+      const std::string label = setting("Label");
+      EXPECT_NE(label.substr(0, label.find('|')), "") << label;
+      for (const std::string& language : languages) {
+        if (language == "en") continue;
+        const std::size_t at = label.find("|" + language + "|");
+        ASSERT_NE(at, std::string::npos) << language << " in " << label;
+        const std::size_t text = at + language.size() + 2;
+        EXPECT_TRUE(text < label.size() && label[text] != '|') << language << " in " << label;
+      }
+      // The path's menus are the tree's, each a menu of the one before, and the last one's
+      // page shows variables.
+      ComPtr<IGuiXmlModel> reader = readDescription(driver, function);
+      std::string parent, page;
+      for (const char* menu : start.menus) {
+        std::string label;
+        std::int32_t conditional = 0, icon = 0;
+        ItemType type = ITEM_UNKNOWN;
+        EXPECT_EQ(reader->GetItemInfo(gd::kParameterModule, parent, menu, &label, &conditional,
+                                      &icon, &page, &type),
+                  plat::S_OK)
+            << menu;
+        EXPECT_EQ(page, std::string("page_") + menu);
+        parent = menu;
+      }
+      std::string image;
+      Variant items;
+      std::int32_t rw = -1;
+      ASSERT_EQ(reader->GetDisplayItems(gd::kParameterModule, page, &image, &items, &rw),
+                plat::S_OK);
+      std::size_t variables = 0;
+      for (const std::vector<std::string>& row : rows(items))
+        variables += row[6] == std::to_string(PAR_VARIABLE);
+      EXPECT_GE(variables, 2u) << page;
     }
   }
 }
