@@ -31,10 +31,9 @@ struct ModelList {
 const ModelFunction kEchoCurve{20000, "Echo Curve", false};
 const ModelFunction kEchoRejection{5000, "Echo rejection", false};
 const std::vector<ModelFunction> kEveryModelsSdkFunctions = {
-    {20200, "Trend recorder", false},
-    {20201, "Trend viewer", true},
-    {20300, "Save Parameters to File", false},
-    {20301, "Save Offline Parameters to File", true}};
+    {20010, "Device Window (offline)", true},  {20011, "Device Window (online)", false},
+    {20200, "Trend recorder", false},          {20201, "Trend viewer", true},
+    {20300, "Save Parameters to File", false}, {20301, "Save Offline Parameters to File", true}};
 
 std::vector<ModelFunction> withEverySdkFunction(std::vector<ModelFunction> own,
                                                 std::vector<ModelFunction> after = {}) {
@@ -44,9 +43,7 @@ std::vector<ModelFunction> withEverySdkFunction(std::vector<ModelFunction> own,
 }
 
 const ModelList kModelLists[] = {
-    {"VXRHCRV56E50202", withEverySdkFunction({kEchoCurve,
-                                              {20010, "Device Window (offline)", true},
-                                              {20011, "Device Window (online)", false}})},
+    {"VXRHCRV56E50202", withEverySdkFunction({kEchoCurve})},
     {"VXRHCRV00005600E20301", withEverySdkFunction({kEchoRejection, kEchoCurve})},
     {"VXRHCRV56E10201", withEverySdkFunction({})},
     {"VXRHCRV56E10101", withEverySdkFunction({})},
