@@ -236,8 +236,6 @@ class CHARTKernel final
   // --- state a test may look at ---------------------------------------------------------------
   bool suppressDeviceReads() const { return suppressDeviceReads_; }
   std::int32_t readCounter() const { return readCounter_; }
-  // Whether the last InitializeDB took a kept copy of a build in place of the build.
-  bool tookBuildCopy() const { return tookBuildCopy_; }
   // Whether a fill of the relation of that name is kept.
   bool keepsRelationFill(std::string_view relation);
   // The object kept as the last fill of the array or collection of that name (null: none).
@@ -824,7 +822,6 @@ class CHARTKernel final
   bool optimizeStaticRelations_ = false;
   bool detectConditionalObjects_ = false;
   bool downloadInProgress_ = false;
-  bool tookBuildCopy_ = false;
   // The copy this kernel's build kept or took (kept to the end of the process, used on this
   // thread only), while the data model is the build's; null otherwise.
   BuildCopy* buildCopy_ = nullptr;
