@@ -16,6 +16,7 @@
 #include "platform/win/clock.h"
 #include "stdlib/kernel/component_model.h"
 #include "stdlib/kernel/hart_kernel.h"
+#include "stdlib/kernel/tests/kernel_probe.h"
 #include "testing/forwarding_data_model.h"
 #include "testing/library_component_model.h"
 #include "testing/registered_servers.h"
@@ -89,7 +90,9 @@ struct Model {
   }
   // Whether the model took a kept copy in place of a build of its own.
   bool tookACopy() const { return tookACopy_; }
-  bool keepsFillOf(std::string_view relation) const { return kernel().keepsRelationFill(relation); }
+  bool keepsFillOf(std::string_view relation) const {
+    return VXRHCRVH__000Vav::KernelProbe::keepsRelationFill(kernel(), relation);
+  }
   // Every stored object as its trace text tells it, with its levels and state.
   std::vector<std::string> dataSet() const {
     ComPtr<VXRHartComps::IDDWorkerDB> db = m->DDWorkerDB();
@@ -182,7 +185,8 @@ TEST_F(ModelBuildCopies, ALaterModelStartsWithTheRefreshFillsOfTheBuildsDataMode
         plat::makeObject<RefreshInFront>(fronted.kernel().DataModel()).get());
     fronted.write("DTM_LED_Handling", Variant(std::int32_t{2}));
     EXPECT_TRUE(fronted.keepsFillOf("ProbeModel_refresh"));
-    const void* frontedArray = fronted.kernel().keptGroupFill(kArray);
+    const void* frontedArray =
+        VXRHCRVH__000Vav::KernelProbe::keptGroupFill(fronted.kernel(), kArray);
     ASSERT_NE(frontedArray, nullptr);
     const void* sharedArray = nullptr;
     {
@@ -190,7 +194,7 @@ TEST_F(ModelBuildCopies, ALaterModelStartsWithTheRefreshFillsOfTheBuildsDataMode
       ASSERT_TRUE(later.tookACopy());
       EXPECT_FALSE(later.keepsFillOf("ProbeModel_refresh"));
       later.write("DTM_LED_Handling", Variant(std::int32_t{2}));
-      sharedArray = later.kernel().keptGroupFill(kArray);
+      sharedArray = VXRHCRVH__000Vav::KernelProbe::keptGroupFill(later.kernel(), kArray);
       ASSERT_NE(sharedArray, nullptr);
       EXPECT_NE(sharedArray, frontedArray);
     }
@@ -216,7 +220,7 @@ TEST_F(ModelBuildCopies, ALaterModelStartsWithTheRefreshFillsOfTheBuildsDataMode
     }
     // The array the unit relations' fills look into is the one the first model of the build's
     // data model that filled it kept.
-    EXPECT_EQ(later.kernel().keptGroupFill(kArray), sharedArray);
+    EXPECT_EQ(VXRHCRVH__000Vav::KernelProbe::keptGroupFill(later.kernel(), kArray), sharedArray);
   });
 }
 
