@@ -735,26 +735,13 @@ TEST(LiveDisplay, TheTrendRecorderSavesToAPathTypedIntoTheSaveDialogAndClosesOnN
   const std::string dtmWindow = titled("DTM1: Trend recorder");
   ASSERT_FALSE(dtmWindow.empty());
   ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
-  // The question's window (its title "Trend"): its buttons Yes, No and Cancel in a row centred
-  // at its bottom, 75 pixels wide, 6 apart, 23 high, 12 above the edge.
-  // Its buttons take the clicks once it is shown, holding the focus.
+  // The question's window (its title "Trend", its buttons Yes, No and Cancel) takes the clicks
+  // once it is shown, holding the focus.
   windows.waitFor(frame, [&](const auto&) { return tool.holdsFocus("Trend"); });
   const std::string question = titled("Trend");
   ASSERT_FALSE(question.empty()) << windows.text();
   ASSERT_TRUE(tool.holdsFocus("Trend")) << "the question does not take the keys";
-  const testing_support::ProgramRun geometry =
-      xdo({"getwindowgeometry", "--shell", std::to_string(std::stoul(question))});
-  const auto field = [&](const std::string& name) {
-    const std::size_t at = geometry.out.find(name + "=");
-    return at == std::string::npos ? -1 : std::atoi(geometry.out.c_str() + at + name.size() + 1);
-  };
-  const int x = field("X"), y = field("Y"), width = field("WIDTH"), height = field("HEIGHT");
-  ASSERT_GT(width, 0) << geometry.out;
-  const int noCentre = x + (width - (3 * 75 + 2 * 6)) / 2 + 75 + 6 + 37;
-  EXPECT_EQ(xdo({"mousemove", std::to_string(noCentre), std::to_string(y + height - 12 - 11),
-                 "click", "1"})
-                .status,
-            0);
+  EXPECT_EQ(clickQuestionButton(tool, question, 3, 1), 0) << "No";
   const std::uint64_t closing = plat::currentClock().ticks();
   while (!frame.exited() && plat::currentClock().ticks() - closing < kWaitLimitMs)
     windows.waitFor(frame, [](const auto&) { return false; });

@@ -110,8 +110,12 @@ TEST(LiveDisplay, ARecordingSavedHalfAMinuteAgoLoadsIntoTheViewerAtItsTimes) {
         6 * kWaitLimitMs);
     r.answerFileDialog("Save trend data to file", recording, true);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
-    // Saved, nothing new since: closing asks nothing.
-    r.close("DTM1: Trend recorder");
+    // The recorder samples every second while its window is open: a close that comes after the
+    // next sample asks whether to save the recording ("Trend"), and No keeps the file as saved.
+    const std::string saved = testing_support::TempFolder::read(recording);
+    r.closeSayingNoIfAsked("DTM1: Trend recorder", "Trend");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    EXPECT_EQ(testing_support::TempFolder::read(recording), saved);
   }
   const std::vector<std::uint32_t> colours =
       recordedColours(testing_support::TempFolder::read(recording));

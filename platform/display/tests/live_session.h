@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -293,6 +294,28 @@ class Xdotool {
   std::string program_, display_, folder_;
 };
 
+// Clicks a button of a question the layer asks in a window (window: its X window), by its place
+// in the row of `count` buttons (0 the first): the buttons, 75 pixels wide and 6 apart, are
+// centred at the window's bottom, 23 high and 12 above its edge. Answers xdotool's status; -1
+// when the window's geometry cannot be read.
+inline int clickQuestionButton(const Xdotool& tool, const std::string& window, int count,
+                               int index) {
+  const testing_support::ProgramRun geometry =
+      tool.run({"getwindowgeometry", "--shell", std::to_string(std::stoul(window))});
+  const auto field = [&](const std::string& name) {
+    const std::size_t at = geometry.out.find(name + "=");
+    return at == std::string::npos ? -1 : std::atoi(geometry.out.c_str() + at + name.size() + 1);
+  };
+  const int x = field("X"), y = field("Y"), width = field("WIDTH"), height = field("HEIGHT");
+  if (width <= 0 || height <= 0) return -1;
+  constexpr int kButtonWidth = 75, kGap = 6, kButtonHeight = 23, kMargin = 12;
+  const int row = count * kButtonWidth + (count - 1) * kGap;
+  const int centreX = x + (width - row) / 2 + index * (kButtonWidth + kGap) + kButtonWidth / 2;
+  const int centreY = y + height - kMargin - kButtonHeight / 2;
+  return tool.run({"mousemove", std::to_string(centreX), std::to_string(centreY), "click", "1"})
+      .status;
+}
+
 // The tree of windows a frame writes into a folder, read again each time the frame replaces
 // the file (the folder is watched), until found() holds for it: at most limitMs (kWaitLimitMs
 // unless the caller says), and no
@@ -454,6 +477,24 @@ struct LiveFrame {
     const std::string window = tool.titled(title);
     ASSERT_FALSE(window.empty()) << title;
     ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(window)));
+    windows.waitForExit(frame);
+    const testing_support::ProgramRun run = frame.wait();
+    EXPECT_EQ(run.status, 0) << run.err;
+  }
+  // The close box of the frame's window of that title, for a window that may ask a question
+  // (Yes, No and Cancel, in a window titled `question`) before it goes: the frame ends by
+  // itself, or the question takes the keys and No is clicked in it, and then the frame ends.
+  void closeSayingNoIfAsked(std::string_view title, std::string_view question) {
+    const std::string window = tool.titled(title);
+    ASSERT_FALSE(window.empty()) << title;
+    ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(window)));
+    windows.waitFor(
+        frame, [&](const auto&) { return frame.exited() || tool.holdsFocus(question); },
+        6 * kWaitLimitMs);
+    if (!frame.exited() && !tool.titled(question).empty()) {
+      ASSERT_TRUE(tool.holdsFocus(question)) << question << " does not take the keys";
+      EXPECT_EQ(clickQuestionButton(tool, tool.titled(question), 3, 1), 0) << question;
+    }
     windows.waitForExit(frame);
     const testing_support::ProgramRun run = frame.wait();
     EXPECT_EQ(run.status, 0) << run.err;
