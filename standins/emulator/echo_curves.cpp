@@ -51,7 +51,9 @@ constexpr EmulatedEcho kKestrelEchoes[] = {
 //
 // Positions are along the curve, which begins 200 mm before the transducer's face (the sensor's
 // reference); distances are measured from that face: the blocking distance, the surface, and the
-// range down to the flume's floor, the level offset raising the range's bottom.
+// range down to the flume's floor, the level offset raising the range's bottom. A level is the
+// range less the distance, plus the level offset (what the level reads with the surface at the
+// range's bottom).
 constexpr SummaryWord kHeronSummary[] = {
     {201},                                                       // points of the echo curve
     {2200},                                                      // its width (mm)
@@ -144,6 +146,7 @@ constexpr EchoCurveRecord kHeronEchoCurve{
     .noiseSpread = 8,
     .ringHeight = 70,
     .ringDecayMm = 80,
+    .levelZero = {"Range", "level_offset"},
 };
 
 constexpr EchoCurveRecord kVireoEchoCurve{

@@ -654,7 +654,11 @@ constexpr HistoryEvent kHeronHistory[] = {
     {10, 906.5, 52, 1.75, 52},
     {2, 0.0, 52, 0.02, 52},
 };
+// The echo list's first three echoes are the curve's (distances from the transducer's face
+// while echo_list_mode is 0, levels while it is 1), read by 184.
+constexpr std::string_view kHeronEchoList[] = {"echo1_level", "echo2_level", "echo3_level"};
 constexpr ProcedureEntry kHeronProcedures[] = {
+    {184, procedures::echoList},
     {210, procedures::historyStart},
     {212, procedures::earlierEventOrNone},
     {213, procedures::laterEventOrNone},
@@ -674,6 +678,9 @@ constexpr ProcessMap kHeron{
     .statusWords = kTransmitterStatus,
     .procedures = kHeronProcedures,
     .echoCurve = &kHeronEchoCurve,
+    .echoList = kHeronEchoList,
+    .echoListMode = "echo_list_mode",
+    .echoListLevels = 1,
     .earlierEvent = kEventRecord,
     .history = kHeronHistory,
 };

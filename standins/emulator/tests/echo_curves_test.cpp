@@ -204,6 +204,51 @@ TEST_F(EchoCurves, TheHeronsSurfaceIsWhereItsDistanceIs) {
   EXPECT_NEAR(peakIn(higher, 100, 150), 127.3, 1) << "its multiple, twice as far";
 }
 
+// The Heron lists the curve's three echoes (command 184: each echo's value and strength) as
+// distances from the transducer's face while its echo list mode is 0 and as levels (the range
+// less the distance, plus the level offset) while it is 1 (written by 182); each distance is
+// where the curve has that echo's peak, and the mode changes the list, not the curve.
+TEST_F(EchoCurves, TheHeronListsTheCurvesEchoesInTheFormItsModeSays) {
+  model("VXRHCRV56E40101");
+  dataCommand_ = 209;
+  const auto list = [&] {
+    const HartEmulator::Reply r = ask(184);
+    EXPECT_EQ(r.responseCode(), 0);
+    const Bytes d = data(r);
+    std::vector<double> echoes;
+    HartEmulator::ByteReader in(d);
+    for (int k = 0; k < 3 && d.size() >= 15; ++k) {
+      echoes.push_back(in.f32());
+      in.skip(1);
+    }
+    return echoes;
+  };
+  const auto expectList = [&](const std::vector<double>& expected, const char* what) {
+    const std::vector<double> got = list();
+    ASSERT_EQ(got.size(), expected.size()) << what;
+    for (std::size_t k = 0; k < got.size(); ++k) EXPECT_NEAR(got[k], expected[k], 1e-5) << what;
+  };
+  device().driver()->setValue("distance_value", "0.6");
+  const std::vector<double> distances = {0.6, 1.2, 1.5};
+  expectList(distances, "the surface, its multiple and the floor as distances");
+  // Points of 11 mm from 200 mm before the face; a weak echo's peak may sit a point off in the
+  // noise.
+  const Bytes before = curve(0, 201);
+  ASSERT_EQ(before.size(), 201u);
+  const auto distanceAt = [](std::ptrdiff_t point) { return (point * 11.0 - 200) / 1000; };
+  EXPECT_NEAR(distanceAt(peakIn(before, 60, 100)), distances[0], 0.011);
+  EXPECT_NEAR(distanceAt(peakIn(before, 100, 145)), distances[1], 0.011);
+  EXPECT_NEAR(distanceAt(peakIn(before, 145, 165)), distances[2], 0.022);
+  ASSERT_EQ(ask(182, {1}).responseCode(), 0);
+  ASSERT_EQ(device().driver()->value("echo_list_mode"), "1");
+  expectList({0.9, 0.3, 0.0}, "levels above the floor 1.5 m from the face");
+  device().driver()->setValue("level_offset", "0.25");
+  expectList({1.15, 0.55, 0.25}, "levels with the offset");
+  EXPECT_EQ(curve(0, 201), before);
+  ASSERT_EQ(ask(182, {0}).responseCode(), 0);
+  expectList(distances, "distances again");
+}
+
 // The Vireo's summary through its driver's definition of 146: the level's position on the probe
 // follows the level (2.437 m on a 6.1 m probe: 3.663 m below the reference at 436 mm).
 TEST_F(EchoCurves, TheVireosSummaryPutsTheSurfaceWhereTheLevelIs) {

@@ -257,6 +257,15 @@ void ctrlSimulation::RefreshAllData() {
     language_ = c->DDGUI()->LanguageID();
     LoadCaptions();
   });
+  // The refresh cycle reads only a loop current that is not available: one the data set holds
+  // already (read by the upload, as the dynamic variables of command 3 on some models) would
+  // never be reported to the page, which shows it here instead.
+  plat::ignoreErrors([&] {
+    if (loopCurrentName_.empty()) return;
+    const auto d = pages::definition(loopCurrentName_, ddt::ddoKVariableDef);
+    if (ComPtr<ddt::_CObject> stored = c->DDWorkerDB()->ReadObject(d.get()))
+      showLoopCurrent(stored->MakeVariable().get());
+  });
   title.showAgain();
 }
 
@@ -269,11 +278,7 @@ void ctrlSimulation::ShowObject(ddt::_CObject* DDObject) {
   if (lockUpdate_) return;
   const std::string n = DDObject->ObjectDefinition()->Name();
   if (n == loopCurrentName_) {
-    ComPtr<ddt::_CVariable> v = DDObject->MakeVariable();
-    if (v->Available() && !v->ToBeWritten()) {
-      graph_->Value(v->Value().toR8());
-      loopShown_ = true;
-    }
+    showLoopCurrent(DDObject->MakeVariable().get());
   } else if (n == deviceStatusName_) {
     ComPtr<ddt::_CVariable> v = DDObject->MakeVariable();
     if (!v->Available() || v->ToBeWritten()) return;
@@ -282,6 +287,12 @@ void ctrlSimulation::ShowObject(ddt::_CObject* DDObject) {
     outputFixed_ = modRangeCalc::GetBit(static_cast<std::uint8_t>(status), kFixedBit) == 1;
     ShowFixedCurrentState();
   }
+}
+
+void ctrlSimulation::showLoopCurrent(ddt::_CVariable* v) {
+  if (!v->Available() || v->ToBeWritten()) return;
+  graph_->Value(v->Value().toR8());
+  loopShown_ = true;
 }
 
 void ctrlSimulation::ToggleSimulation() {

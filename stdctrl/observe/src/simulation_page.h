@@ -9,8 +9,9 @@
 //   database's commands (the first in database order); the set point (request item 1 of 40's
 //   first transaction), the loop current (reply item 3 of 2's) and the device status (reply
 //   item 2) named; the loop current's label and unit on the bar graph; "__VXR__PreSimulationMethod"
-//   run when the driver defines it; the language from the GUI manager. A driver without either
-//   command keeps the names it had.
+//   run when the driver defines it; the language from the GUI manager; then the loop current the
+//   worker database holds shown as ShowObject shows it (the refresh cycle reads only one that is
+//   not available). A driver without either command keeps the names it had.
 // - CollectRefreshData names the loop current while unlocked. ShowObject (unlocked) moves the
 //   bar for the loop current and the lamp for bit 3 of the device status (available, not to be
 //   written); a status that does not fit a byte fails with nothing changed. Until the first
@@ -80,6 +81,7 @@ class ctrlSimulation final : public pages::Page<_ctrlSimulation, ISimulationWhee
                                                     std::int32_t number);
   void WriteFixedCurrent(double value, bool async);
   void runHookMethod(VXRHartComps::IDDComponents* c, std::string_view name);
+  void showLoopCurrent(VXRHartTypes::_CVariable* v);  // available and not to be written
   void ShowFixedCurrentState();
   void ShowSwitchState(bool pressed);
   void LoadCaptions();

@@ -324,6 +324,43 @@ TEST_F(SimulationPageTest, TheLoopCurrentReadsAsNotReadUntilItsFirstValue) {
   EXPECT_EQ(bar->LabelStyle(), 1) << "a language change keeps the number";
 }
 
+// The refresh cycle reads only a loop current that is not available: one the data set already
+// holds (as after an upload that read it) is shown by the refresh itself, one that is no longer
+// available is not.
+TEST_F(SimulationPageTest, ARefreshShowsTheLoopCurrentTheDataSetHolds) {
+  const auto loop = pages_definition("pv_analog_value");
+  struct Case {
+    const char* what;
+    std::function<void(VXRHartComps::IDDWorkerDB*)> after;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"read from the device", [](VXRHartComps::IDDWorkerDB*) {}, true},
+      {"no longer available",
+       [&](VXRHartComps::IDDWorkerDB* db) { db->SetVariableAvailable(loop.get(), false); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* db = emulated.model->DDWorkerDB().get();
+    db->SetVariableAvailable(loop.get(), false);
+    const double device = emulated.model->DDKernel()->ReadVariable(loop.get())->Value().toR8();
+    ASSERT_GT(device, 3.5) << "a loop current";
+    c.after(db);
+    ctrlSimulation* p = simulation();
+    auto* graph = dynamic_cast<ctrlBarGraph*>(p->barGraph());
+    ASSERT_TRUE(graph);
+    if (c.shown) {
+      EXPECT_EQ(graph->bar()->LabelStyle(), 1);
+      EXPECT_DOUBLE_EQ(p->barGraph()->Value(), device);
+    } else {
+      EXPECT_EQ(graph->bar()->LabelStyle(), 2);
+      EXPECT_TRUE(std::isnan(p->barGraph()->Value()));
+    }
+    gui->page = nullptr;
+    host->Controls().Remove("page");
+  }
+}
+
 TEST_F(SimulationPageTest, SignalsOfOtherKindsOrCommandsChangeNothing) {
   ctrlSimulation* p = page<ctrlSimulation>(kSimulationProgId, {0, 0, 447, 245});
   auto td = create<_CTransactionDef>();
