@@ -1,4 +1,5 @@
 // Definitions, the object wrapper and the class bit sets.
+#include "ddtypes/definition_look.h"
 #include "ddtypes/src/fields.h"
 
 namespace VXRHartTypes {
@@ -9,7 +10,7 @@ const Text& unknownName() {
   return t;
 }
 
-class CDefinition final : public Dual<_CDefinition> {
+class CDefinition final : public Dual<_CDefinition, IDDDefinitionLook> {
  public:
   CDefinition() : name_(unknownName()) {}
   // The placeholder name every new object's own definition starts with shares one text.
@@ -21,6 +22,11 @@ class CDefinition final : public Dual<_CDefinition> {
   std::string Name() override {
     if (kind_ < 0) raiseArg("CDefinition.DefName", kNotInitialized);
     return name_.str();
+  }
+  bool LookAtName(std::string_view& Name) override {
+    if (kind_ < 0) return false;
+    Name = name_.view();
+    return true;
   }
   void Name(std::string_view v) override {
     if (kind_ < 0) raiseArg("CDefinition.DefName", kNotInitialized);

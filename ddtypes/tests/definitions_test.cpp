@@ -1,3 +1,4 @@
+#include "ddtypes/definition_look.h"
 #include "ddtypes/tests/test_util.h"
 #include "ddtypes/variable_look.h"
 
@@ -29,6 +30,27 @@ TEST(Definition, NameNeedsAKindWhileTheTextFormReadsItAnyway) {
   EXPECT_EQ(text(d->ToString(1)), "Definition{Name:unknown}");
   EXPECT_EQ(text(d->ToString(2)), "Definition{Name:unknown, Kind:-1}");
   EXPECT_TRUE(d->ToString(0).isEmpty());
+}
+
+// The name looked at in place is the one Name answers, renamed or copied, and an uninitialised
+// definition, whose Name raises, answers no look and raises the same through DefinitionName.
+TEST(Definition, ItsNameLookedAtInPlaceIsTheOneNameAnswers) {
+  auto d = def("pv_unit_relation_of_the_device", ddoKUnitDef);
+  EXPECT_EQ(DefinitionName(d.get()).view(), d->Name());
+  d->Name("PV");
+  EXPECT_EQ(DefinitionName(d.get()).view(), "PV");
+  auto copy = d->GetCopy();
+  d->Name("SV");
+  EXPECT_EQ(DefinitionName(copy.get()).view(), "PV");
+  EXPECT_EQ(DefinitionName(d.get()).view(), "SV");
+
+  auto fresh = create<_CDefinition>();
+  std::string_view name = "as it was";
+  EXPECT_FALSE(plat::query<IDDDefinitionLook>(fresh.get())->LookAtName(name));
+  EXPECT_EQ(name, "as it was");
+  auto e = raised([&] { DefinitionName{fresh.get()}; });
+  EXPECT_EQ(e.source(), "CDefinition.DefName");
+  EXPECT_EQ(e.description(), "Object not yet initialized!");
 }
 
 TEST(Definition, KindIsSetOnceAndTheNameMayChange) {

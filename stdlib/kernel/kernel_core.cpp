@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "ddtypes/definition_look.h"
 #include "platform/base/ascii.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/trace_object.h"
@@ -86,7 +87,7 @@ void KernelTrace::arg(std::string_view label, _CDefinition* definition) {
   if (kind < 0 || level_ <= 0)
     return text(label, definition ? definition->ToString(level_).toText() : std::string());
   Line s;
-  s.add(label).add("Definition{Name:").add(definition->Name());
+  s.add(label).add("Definition{Name:").add(DefinitionName(definition).view());
   if (level_ >= 2) s.add(", Kind:").add(static_cast<std::int64_t>(kind));
   s.add("}");
   tracer_->TraceStack(s.view());

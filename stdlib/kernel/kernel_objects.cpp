@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "ddtypes/definition_look.h"
 #include "platform/base/ascii.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/xml_converter_detail.h"
@@ -405,7 +406,9 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
     return RelationRun::Run;
   IStoredRelations* const storedRelations = offer.relations;
   if (!storedRelations) return RelationRun::Run;
-  const std::string name = relation->Name();
+  // Read in place: an offer passes most relations over.
+  const DefinitionName relationName(relation);
+  const std::string_view name = relationName.view();
   // A queue is acted on by the next run.
   if (!relationObjectsByName_.empty() && relationObjectsByName_.contains(name))
     return RelationRun::Run;

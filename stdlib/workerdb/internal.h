@@ -63,6 +63,19 @@ bool valuesDiffer(const plat::Variant& a, const plat::Variant& b);
 bool mayBeWritten(_CVariable* v);
 // The definition's name; "" for none or a name that cannot be read.
 std::string definitionName(VXRHartTypes::_CDefinition* definition) noexcept;
+// definitionName for a look-up, looked at in place where the definition lets its name be (the
+// view stays while the definition lives and keeps its name), so that no string is made for it.
+class NameOfDefinition {
+ public:
+  explicit NameOfDefinition(VXRHartTypes::_CDefinition* definition) noexcept;
+  NameOfDefinition(const NameOfDefinition&) = delete;
+  NameOfDefinition& operator=(const NameOfDefinition&) = delete;
+  std::string_view view() const { return view_; }
+
+ private:
+  std::string read_;
+  std::string_view view_;
+};
 
 struct RecursionFlag;
 
@@ -471,7 +484,9 @@ class CDDWorkerDB final
   ComPtr<_CDefinition> availableDeviceDefinition(Entry& e);
   // readEntry, with the entry's place in Position (-1 for none).
   Entry* readEntryAt(_CDefinition* Definition, std::int32_t& Position);
-  Entry* find(_CDefinition* definition) noexcept { return find(definitionName(definition)); }
+  Entry* find(_CDefinition* definition) noexcept {
+    return find(NameOfDefinition(definition).view());
+  }
   // The entry of the name, taken at Position where that entry has the name (its ASCII letters
   // in any case, as the index files it), else looked up, Position put right (-1: none).
   Entry* findAt(std::int32_t& Position, std::string_view name) noexcept;

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 
+#include "ddtypes/definition_look.h"
 #include "platform/automation/text.h"
 #include "platform/base/ascii.h"
 #include "platform/dispatch/dispatch.h"
@@ -98,6 +99,15 @@ std::string definitionName(_CDefinition* definition) noexcept {
   std::string name;
   if (definition) plat::ignoreErrors([&] { name = definition->Name(); });
   return name;
+}
+
+NameOfDefinition::NameOfDefinition(_CDefinition* definition) noexcept {
+  if (!definition) return;
+  if (auto look = plat::query<VXRHartTypes::IDDDefinitionLook>(definition);
+      look && look->LookAtName(view_))
+    return;
+  read_ = definitionName(definition);
+  view_ = read_;
 }
 
 void DependencySet::insert(std::string_view name, enumDDObjectKind kind) {

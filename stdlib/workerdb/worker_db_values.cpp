@@ -74,7 +74,7 @@ Entry* CDDWorkerDB::readEntry(_CDefinition* Definition) {
 Entry* CDDWorkerDB::readEntryAt(_CDefinition* Definition, std::int32_t& Position) {
   lifeSignalStep();
   // Position: where a former look-up found the object (any value for none), tried first.
-  Entry* e = findAt(Position, definitionName(Definition));
+  Entry* e = findAt(Position, NameOfDefinition(Definition).view());
   if (!e) return nullptr;
   attributesStep(*e);
   return e;

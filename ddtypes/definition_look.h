@@ -1,0 +1,40 @@
+// A look at a definition's name without a copy: what a caller that only looks a name up or
+// writes it out needs of a definition, answered by the definition in place. A name read so costs
+// no string of its own, where a definition hands out a new one from Name on every call.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ddtypes/ddtypes.h"
+
+namespace VXRHartTypes {
+
+struct IDDDefinitionLook : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{FEE73AD1-A34B-4B1F-A0F0-0A7BA8E8E629}");
+  // What Name answers, in place: the view stays while the definition lives and keeps its name.
+  // False, Name left as it was, where Name raises (an uninitialised definition).
+  virtual bool LookAtName(std::string_view& Name) = 0;
+};
+
+// A definition's name as Name answers it, looked at in place where the definition lets it be,
+// else read (raising where Name raises). The caller holds the definition, and changes none of
+// its names, for as long as it reads the view.
+class DefinitionName {
+ public:
+  explicit DefinitionName(_CDefinition* definition) {
+    if (auto look = plat::query<IDDDefinitionLook>(definition); look && look->LookAtName(view_))
+      return;
+    read_ = definition->Name();
+    view_ = read_;
+  }
+  DefinitionName(const DefinitionName&) = delete;
+  DefinitionName& operator=(const DefinitionName&) = delete;
+  std::string_view view() const { return view_; }
+
+ private:
+  std::string read_;
+  std::string_view view_;
+};
+
+}  // namespace VXRHartTypes
