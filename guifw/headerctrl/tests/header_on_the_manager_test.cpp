@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "guifw/headerctrl/src/header_control.h"
+#include "guifw/headerctrl/tests/header_control_probe.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/library/data_extensions.h"
 #include "platform/draw/raster_target.h"
@@ -108,14 +109,16 @@ TEST_F(HeaderOnTheManager, OnlineTheHeaderShowsTheDevicesValuesBesideItsPictureA
   EXPECT_TRUE(header->place(2, 0).created) << "the device-status LED";
   EXPECT_TRUE(header->place(2, 0).alone);
   std::int32_t w = 0, h = 0;
-  EXPECT_EQ(header->rightLogo().GetImageSize(&w, &h), 0);
-  EXPECT_TRUE(header->hasLeftLogo()) << "the device picture";
+  EXPECT_EQ(CRVH__000DtmHeaderCtrl::HeaderControlProbe::rightLogo(*header).GetImageSize(&w, &h), 0);
+  EXPECT_TRUE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::hasLeftLogo(*header))
+      << "the device picture";
   std::int32_t needed = 0;
   header->GetNeededHeight(&needed);
-  EXPECT_EQ(needed, 3 * header->lastLayout().rowHeight);
+  EXPECT_EQ(needed, 3 * CRVH__000DtmHeaderCtrl::HeaderControlProbe::lastLayout(*header).rowHeight);
   for (int i = 0; i < 9; ++i)
     if (header->place(i / 3, i % 3).created)
-      EXPECT_TRUE(header->lastLayout().places[i].shown) << i << " fits the header";
+      EXPECT_TRUE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::lastLayout(*header).places[i].shown)
+          << i << " fits the header";
 
   const char* dir = std::getenv("GUIFW_PNG_DIR");
   testing_support::TempFolder folder;
@@ -146,9 +149,10 @@ TEST_F(HeaderOnTheManager, OnlineTheHeaderShowsTheDevicesValuesBesideItsPictureA
     int item;
     const GuiFrameworkBase::CTransparentImage& image;
   };
-  for (const Logo& logo :
-       {Logo{"the vendor logo", CRVH__000DtmHeaderCtrl::kRightLogoItem, header->rightLogo()},
-        Logo{"the device picture", CRVH__000DtmHeaderCtrl::kLeftLogoItem, header->leftLogo()}}) {
+  for (const Logo& logo : {Logo{"the vendor logo", CRVH__000DtmHeaderCtrl::kRightLogoItem,
+                                CRVH__000DtmHeaderCtrl::HeaderControlProbe::rightLogo(*header)},
+                           Logo{"the device picture", CRVH__000DtmHeaderCtrl::kLeftLogoItem,
+                                CRVH__000DtmHeaderCtrl::HeaderControlProbe::leftLogo(*header)}}) {
     plat::RECT at;
     plat::GetWindowRectInParent(header->item(logo.item), &at);
     const GuiFrameworkBase::PixelBuffer& source = logo.image.sourceBuffer();
