@@ -108,8 +108,6 @@ class ctlTankView final
   const std::optional<std::vector<plat::ComPtr<clsVariableObserver>>>& Observers() const {
     return m_colObservers;
   }
-  const plat::ComPtr<clsVariableObserver>& SourceObserver() const { return m_varSource; }
-  const plat::ComPtr<clsVariableObserver>& PercentObserver() const { return m_varPercent; }
   plat::ControlHost& host() { return Controls(); }
   SdkModuleSupport::cStdScrollBar* ScrollBars() { return m_oVScroll.get(); }
 
