@@ -75,7 +75,7 @@ void BM_PercentUpdateToANewTankPicture(benchmark::State& state) {
     h.manager->push(sdk::sdkATonline, "percent_range", sdk::sdkAOValue, percents[i++ & 1]);
     plat::DoEvents();
   }
-  if (!plat::getProperty(h.view->host().Extender("imgTank").get(), "Picture").objectPtr())
+  if (!plat::getProperty(h.view->Controls().Extender("imgTank").get(), "Picture").objectPtr())
     state.SkipWithError("no tank picture loaded");
 }
 BENCHMARK(BM_PercentUpdateToANewTankPicture)->Unit(benchmark::kMillisecond);
