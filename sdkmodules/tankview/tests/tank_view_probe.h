@@ -11,7 +11,10 @@ struct TankViewProbe {
   static std::int32_t Mode(const ctlTankView& m) { return m.m_lMode; }
   static double Percent(const ctlTankView& m) { return m.m_vPercent; }
   static const clsConfiguration& Configuration(const ctlTankView& m) { return m.m_config; }
-  static const std::optional<std::vector<plat::ComPtr<clsVariableObserver>>>& Observers(const ctlTankView& m) { return m.m_colObservers; }
+  static const std::optional<std::vector<plat::ComPtr<clsVariableObserver>>>& Observers(
+      const ctlTankView& m) {
+    return m.m_colObservers;
+  }
   static SdkModuleSupport::cStdScrollBar* ScrollBars(ctlTankView& m) { return m.m_oVScroll.get(); }
 };
 
