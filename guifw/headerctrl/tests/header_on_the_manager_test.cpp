@@ -18,6 +18,7 @@
 #include "platform/ui/form.h"
 #include "testing/sdk_manager_instance.h"
 #include "testing/temp_folder.h"
+#include "testing/transparent_image_probe.h"
 #include "testing/ui_harness.h"
 
 namespace {
@@ -155,7 +156,8 @@ TEST_F(HeaderOnTheManager, OnlineTheHeaderShowsTheDevicesValuesBesideItsPictureA
                                 CRVH__000DtmHeaderCtrl::HeaderControlProbe::leftLogo(*header)}}) {
     plat::RECT at;
     plat::GetWindowRectInParent(header->item(logo.item), &at);
-    const GuiFrameworkBase::PixelBuffer& source = logo.image.sourceBuffer();
+    const GuiFrameworkBase::PixelBuffer& source =
+        GuiFrameworkBase::TransparentImageProbe::sourceBuffer(logo.image);
     ASSERT_EQ((plat::SIZE{at.width(), at.height()}),
               (plat::SIZE{source.header.width, source.header.height}))
         << logo.what;
@@ -166,7 +168,9 @@ TEST_F(HeaderOnTheManager, OnlineTheHeaderShowsTheDevicesValuesBesideItsPictureA
         const std::uint8_t* p =
             source.rows.data() + (at.height() - 1 - y) * stride + 3 * static_cast<std::size_t>(x);
         const std::uint32_t pixel = p[0] | (p[1] << 8) | (p[2] << 16);
-        const std::uint32_t expected = pixel == logo.image.keyColor() ? 0xF0F0F0u : pixel;
+        const std::uint32_t expected =
+            pixel == GuiFrameworkBase::TransparentImageProbe::keyColor(logo.image) ? 0xF0F0F0u
+                                                                                   : pixel;
         const std::uint32_t seen =
             shownPixels[static_cast<std::size_t>(at.top + y) * client.width() + at.left + x] &
             0xFFFFFFu;
