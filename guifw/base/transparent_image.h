@@ -78,8 +78,6 @@ class CTransparentImage : public SubclassedWindow {
 
   // The background colour, 0xAARRGGBB (opaque button face at first).
   std::uint32_t m_backColor;
-  // The transparent colour the last load kept, 0xAARRGGBB.
-  std::uint32_t transparentColor() const { return m_transparentColor; }
 
   // The drawing state.
   void PrepareDraw(plat::HWND window, std::uint32_t bitmap, std::int32_t width, std::int32_t height,
@@ -103,6 +101,7 @@ class CTransparentImage : public SubclassedWindow {
   std::int32_t loadResource(plat::HINSTANCE instance, std::uint32_t bitmap,
                             std::optional<std::uint32_t> transparentColor);
 
+  // The transparent colour the last load kept, 0xAARRGGBB.
   std::uint32_t m_transparentColor = 0;
   std::uint32_t m_hBitmap = 0;
   std::int32_t m_nWidth = 0;

@@ -59,7 +59,6 @@ class CRVH_BASEDISPLAY_API Logger {
   // What this instance holds.
   bool isOwner() const { return owner_ != 0; }
   const std::string& name() const { return name_; }
-  int fileIndex() const { return fileIndex_; }
 
  private:
   int owner_ = 0;

@@ -34,7 +34,6 @@ class SDK_SUPPORT_API PictureCanvas {
   plat::HDC hDC() const { return dc_; }
   std::int32_t width() const { return canvas_->width(); }
   std::int32_t height() const { return canvas_->height(); }
-  plat::COLORREF background() const { return background_; }
 
   // A fresh picture of that size in the background colour (at least 1 x 1).
   void resize(std::int32_t width, std::int32_t height);

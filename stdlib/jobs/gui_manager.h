@@ -185,8 +185,6 @@ class CDDDTMGUI final
   bool HasContainers() const;
   void TimerEvent();
   void SignalEvent(const plat::Variant& id);
-  // Whether the refresh timer runs.
-  bool RefreshTimerRunning() const { return timerRunning_; }
   // The definitions still to be considered for reading.
   _CDefinitionSet* PendingReads() const { return pendingReads_.get(); }
   // The transaction of the read in progress; null when none.
@@ -247,7 +245,6 @@ class CDDDTMGUI final
   // The refresh.
   VXRAsynchronizer::AsynchronizerLink link_;
   plat::ComPtr<VXRAsynchronizer::IAsynchronizerObject> asynchronizer_;
-  bool timerRunning_ = false;
   plat::ComPtr<_CDefinitionSet> pendingReads_;
   plat::ComPtr<_CTransactionDef> currentTransaction_;
   plat::ComPtr<_CDefinition> currentDefinition_;

@@ -29,7 +29,6 @@ bool isWindowContainer(const CGUIObj& r) { return r.container() && r.container2(
 }  // namespace
 
 void CDDDTMGUI::setTimer(bool on) {
-  timerRunning_ = on;
   if (!asynchronizer_) return;
   plat::ignoreErrors([&] {
     if (on)

@@ -233,22 +233,11 @@ class CHARTKernel final
   void PendingAuditTrail(_CDefinition* variable, std::string_view eventDocument) override;
   std::vector<std::pair<std::string, std::string>> RefreshWriteOrder() override;
 
-  // --- state a test may look at ---------------------------------------------------------------
-  bool suppressDeviceReads() const { return suppressDeviceReads_; }
-  std::int32_t readCounter() const { return readCounter_; }
-  // Whether the last InitializeDB took a kept copy of a build in place of the build.
-  bool tookBuildCopy() const { return tookBuildCopy_; }
-  // Whether a fill of the relation of that name is kept.
-  bool keepsRelationFill(std::string_view relation);
-  // The object kept as the last fill of the array or collection of that name (null: none).
-  const void* keptGroupFill(std::string_view name) const;
-  _CDefinition* objectBeingComputed() const { return objectBeingComputed_.get(); }
-  VXRHartTypes::_CDefinitionList* relationList() const { return relationList_.get(); }
-  // The static relations filed under a variable's name (null when none).
-  VXRHartTypes::_CDefinitionSet* staticRelationsOf(std::string_view variable) const;
-
  private:
   friend class KernelTrace;
+  // The white-box tests read the state that has no face outside with a probe of their own
+  // (the class is final: the calls of its hot path are bound at compile time).
+  friend struct KernelProbe;
   enum class Actions { PreWrite, PostWrite, PreRead, PostRead };
   enum class AsyncRead { Plain, Ex };
   struct Parts;         // the components of the model, fetched once per member call
@@ -824,7 +813,6 @@ class CHARTKernel final
   bool optimizeStaticRelations_ = false;
   bool detectConditionalObjects_ = false;
   bool downloadInProgress_ = false;
-  bool tookBuildCopy_ = false;
   // The copy this kernel's build kept or took (kept to the end of the process, used on this
   // thread only), while the data model is the build's; null otherwise.
   BuildCopy* buildCopy_ = nullptr;

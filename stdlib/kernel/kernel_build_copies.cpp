@@ -172,15 +172,6 @@ void CHARTKernel::adoptGroupFill(const std::string& name) {
   keptGroups_[name] = shared->second.kept;
 }
 
-const void* CHARTKernel::keptGroupFill(std::string_view name) const {
-  auto kept = keptGroups_.find(HashedName(name));
-  return kept == keptGroups_.end() ? nullptr : kept->second.get();
-}
-
-bool CHARTKernel::keepsRelationFill(std::string_view relation) {
-  return keptRelations_.find(relation) != nullptr;
-}
-
 void CHARTKernel::keepBuildCopy(IDDComponents& model, BuildKey&& key) {
   BuildCopies& s = buildCopies();
   std::lock_guard<std::mutex> hold(s.lock);

@@ -261,8 +261,7 @@ void CHARTKernel::InitializeDB(std::string_view DataModelClass) {
   // A build the same as one kept already is taken from its copy (kernel_build_copies.cpp).
   BuildKey key;
   const bool repeatable = repeatableBuild(*model, key);
-  tookBuildCopy_ = repeatable && takeBuildCopy(*model, key);
-  if (tookBuildCopy_) return;
+  if (repeatable && takeBuildCopy(*model, key)) return;
   const std::uint64_t reportsBefore = repeatable ? fillPromise_->EvaluationErrorsReported() : 0;
   using Init =
       void (IDDDataModel::*)(VXRHartComps::IDDComponents*, _CDefinitionList*, _CDefinitionList*);

@@ -57,9 +57,4 @@ void CHARTKernel::runStaticRelations(const Parts& p, _CDefinition* variable) {
   for (const ComPtr<_CDefinition>& r : relations) offerRelation(p, r.get(), variable);
 }
 
-_CDefinitionSet* CHARTKernel::staticRelationsOf(std::string_view variable) const {
-  auto filed = staticRelations_.find(variable);
-  return filed == staticRelations_.end() ? nullptr : filed->second.get();
-}
-
 }  // namespace VXRHCRVH__000Vav

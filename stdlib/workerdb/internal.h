@@ -461,10 +461,6 @@ class CDDWorkerDB final
   ComPtr<plat::Unknown> CopyOfBuild() override;
   bool TakeCopyOfBuild(plat::Unknown* Copy) override;
 
-  // --- for tests: the change counter, read and jumped ---------------------------------------
-  std::int32_t currentChangeLevel() const { return currentChangeLevel_; }
-  void jumpChangeLevel(std::int32_t level) { currentChangeLevel_ = level; }
-
   // --- IDataBaseExtension ------------------------------------------------------------------
   void IsDirty(bool v) override;
   bool IsDirty() override { return cleanChangeLevel_ != currentChangeLevel_; }
@@ -605,6 +601,10 @@ class CDDWorkerDB final
   std::string_view keyAt(std::uint32_t position) const;
   std::uint32_t positionOf(std::string_view name) const;
   plat::WeakRef<IDDComponents> componentModel_;
+  // The change counter. Its white-box tests read it, and move it to the end of its run, with
+  // a probe of their own (the counter has no face outside, and 2,000,000,000 changes are too
+  // many to make).
+  friend struct ChangeCounterProbe;
   std::int32_t currentChangeLevel_ = 1;
   std::int32_t cleanChangeLevel_ = 0;
   bool isSynchronized_ = false;

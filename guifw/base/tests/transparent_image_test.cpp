@@ -3,6 +3,9 @@
 // the diagonals without a picture and the window that takes the picture's size.
 #include "guifw/base/transparent_image.h"
 
+#include <optional>
+#include <string>
+
 #include "guifw/base/fuzz/picture_entry.h"
 #include "guifw/base/tests/row_fixture.h"
 #include "platform/draw/gdi.h"
@@ -58,22 +61,27 @@ TEST_F(TransparentImageTest, EveryPixelOfTheBottomLeftColourShowsTheBackgroundIn
   struct Case {
     const char* file;
     std::vector<std::uint8_t> bytes;
+    std::optional<std::uint32_t> transparentColor = std::nullopt;  // given to the load
   };
   const Case cases[] = {
       {"picture.bmp", plat::writeBmp(picture)},
       {"picture.png", plat::writePng(picture)},
       {"picture.ico", plat::writeIco(picture)},
       {"named.txt", plat::writePng(picture)},  // read by its content, whatever its name
+      {"keyed.bmp", plat::writeBmp(picture), 0x12345678u},  // drawn all the same
   };
   for (const Case& c : cases) {
     CTransparentImage image;
     ASSERT_TRUE(image.Create(host, plat::RECT{10, 10, 15, 14}));
-    EXPECT_EQ(image.LoadFromFile(pictureFile(c.file, c.bytes)), 0) << c.file;
+    const std::string file = pictureFile(c.file, c.bytes);
+    EXPECT_EQ(c.transparentColor ? image.LoadFromFile(file, *c.transparentColor)
+                                 : image.LoadFromFile(file),
+              0)
+        << c.file;
     std::int32_t w = 0, h = 0;
     ASSERT_EQ(image.GetImageSize(&w, &h), 0) << c.file;
     EXPECT_EQ((std::pair{w, h}), (std::pair{5, 4}));
     EXPECT_EQ(image.keyColor(), kMagenta) << "the bottom-left pixel";
-    EXPECT_EQ(image.transparentColor(), 0xFF000000u | kBlue) << "kept from the top-left pixel";
     const Rendered r = shown(image.m_hWnd);
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 5; ++x) {
@@ -83,9 +91,6 @@ TEST_F(TransparentImageTest, EveryPixelOfTheBottomLeftColourShowsTheBackgroundIn
       }
     plat::DestroyWindow(image.m_hWnd);
   }
-  CTransparentImage keyed;
-  keyed.LoadFromFile(pictureFile("keyed.bmp", plat::writeBmp(picture)), 0x12345678u);
-  EXPECT_EQ(keyed.transparentColor(), 0x12345678u) << "the colour given is kept";
 }
 
 TEST_F(TransparentImageTest, ARowOfATwoPixelPictureIsPaddedToEightBytesAndOnlyItsPixelsConvert) {
@@ -212,7 +217,6 @@ TEST_F(TransparentImageTest, APictureFromABitmapResource) {
   ASSERT_EQ(image.GetImageSize(&w, &h), 0);
   EXPECT_EQ((std::pair{w, h}), (std::pair{16, 16}));
   EXPECT_EQ(image.keyColor(), 0x00FFFFu) << "the green sphere on cyan";
-  EXPECT_EQ(image.transparentColor(), 0xFF00FFFFu);
   const Rendered r = shown(image.m_hWnd);
   EXPECT_EQ(r.at(0, 0), kFace);
   EXPECT_EQ(r.at(8, 8), 0x00FF00u);

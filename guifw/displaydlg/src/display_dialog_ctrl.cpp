@@ -675,7 +675,6 @@ void CDisplayDlgControl::destroyAll() {
 }
 
 void CDisplayDlgControl::enableObservers() {
-  observersEnabled_ = true;
   const std::int32_t slot = GetStatus();
   // Every record that got a control, duplicates of repeatable items too (each has its links).
   std::vector<Hosted*> all;
@@ -702,7 +701,6 @@ HRESULT CDisplayDlgControl::Disconnect() {
   }
   typeRecords_.clear();
   menuRecords_.clear();
-  observersEnabled_ = false;
   model_ = nullptr;
   manager_ = nullptr;
   processing_ = nullptr;

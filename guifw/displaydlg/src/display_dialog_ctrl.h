@@ -147,7 +147,6 @@ class CDisplayDlgControl final
   // The controls list: an entry per built item in item order, null while parked.
   const std::vector<Hosted*>& controls() const { return list_; }
   const std::multimap<std::string, Hosted*, std::less<>>& parked() const { return parked_; }
-  bool observersEnabled() const { return observersEnabled_; }
   std::int32_t contentWidth() const { return contentWidth_; }
   std::int32_t contentHeight() const { return contentHeight_; }
   bool horizontalBar() const { return hBar_; }
@@ -277,7 +276,6 @@ class CDisplayDlgControl final
   MenuItemsExtLink menuItemsExt_;
   plat::ComPtr<plat::Unknown> menuItemsExtCallback_;
   bool dynamicReferences_ = false;
-  bool observersEnabled_ = false;
 
   // The records and collections.
   std::vector<std::unique_ptr<Hosted>> records_;

@@ -70,7 +70,7 @@ TEST_F(PageBuild, DuplicatesAndDynamicIdentifiersAreLeftOut) {
   ASSERT_FALSE(plat::failed(shown()));
   EXPECT_EQ(listed(), (std::vector<std::string>{"v", "m", "m", "i", "i", "h", "h", "e", "e", "__",
                                                 "_1", "__x"}));
-  EXPECT_TRUE(dialog().observersEnabled());
+  EXPECT_TRUE(observing());
   // Every control got its set-up in order; the empty fields none.
   EXPECT_EQ(script().callsOf("v", "SetType"), (std::vector<std::string>{"v SetType 2 1 2"}));
   EXPECT_TRUE(script().callsOf("e", "SetType").empty());
@@ -145,7 +145,7 @@ TEST_P(PageBuildFailure, EndsTheCallWithoutLayoutOrObservers) {
   dialog().DisplayActivation(1);
   EXPECT_EQ(initialize(), expected);
   EXPECT_TRUE(listed().empty());
-  EXPECT_FALSE(dialog().observersEnabled());
+  EXPECT_FALSE(observing());
   EXPECT_TRUE(managerCalls("Enable").empty());
 }
 INSTANTIATE_TEST_SUITE_P(EachCall, PageBuildFailure, ::testing::Range(0, 5));
@@ -156,7 +156,7 @@ TEST_F(PageBuild, AnItemThatCannotBeSetUpIsLeftOutAndTheRestIsObserved) {
   ASSERT_FALSE(plat::failed(shown()));
   EXPECT_EQ(listed(), (std::vector<std::string>{"a", "b", "d", "e"}));
   EXPECT_EQ(script().callsOf("c", "Disconnect").size(), 1u);
-  EXPECT_TRUE(dialog().observersEnabled());
+  EXPECT_TRUE(observing());
   for (const char* id : {"a", "b", "d", "e"})
     EXPECT_EQ(manager->enabled(sdk::sdkAToffline, id, sdk::sdkAOValidity), 1) << id;
   EXPECT_EQ(manager->enabled(sdk::sdkAToffline, "c", sdk::sdkAOValidity), 0);

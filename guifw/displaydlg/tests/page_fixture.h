@@ -191,6 +191,11 @@ class PageFixture : public ::testing::Test {
     manager->push(sdk::sdkAToffline, name, attribute, v);
     ui.pump();
   }
+  // Whether the page observes what it shows: once its observers are on, the menu's extended
+  // items are watched.
+  bool observing() const {
+    return manager->enabled(sdk::sdkAToffline, "menu", sdk::sdkAOMenuItemsExt) > 0;
+  }
   // The calls of the manager that begin with the words.
   std::vector<std::string> managerCalls(std::string_view head) const {
     std::vector<std::string> out;

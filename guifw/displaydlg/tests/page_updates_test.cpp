@@ -145,7 +145,7 @@ TEST_F(PageUpdates, ADynamicReferenceResolvedThroughTheMenuRebuildsThePageForIts
   push("level", sdk::sdkAOType, Variant(std::int32_t{sdk::sdkVTFloat}));
   EXPECT_EQ(listed(), (std::vector<std::string>{"level", "tag"}));
   EXPECT_EQ(script().callsOf("level", "SetType").back(), "level SetType 2 1 1");
-  EXPECT_TRUE(dialog().observersEnabled());
+  EXPECT_TRUE(observing());
   expectConsistent();
   // The same type again changes nothing; an index beyond the records neither.
   const std::size_t reads = model->calls().size();

@@ -95,11 +95,9 @@ class CEditDisplayCtrl final
   plat::HWND item(int id) const { return plat::GetDlgItem(hWnd(), id); }
   std::int32_t shownState() const { return m_stateIcon.GetState(); }
   std::int32_t baseState() const { return state_.baseState; }
-  const std::string& rangeTooltip() const { return rangeTip_; }
   const std::string& lastValueText() const { return lastText_; }
   std::int32_t busy() const { return busy_; }
   bool writing() const { return writing_; }
-  const CheckResult& lastCheck() const { return check_; }
   GuiFrameworkBase::CLabelLink& labelLink() { return label_; }
   GuiFrameworkBase::CLabelLink& unitLink() { return unit_; }
   // The check of a text as the field's input, without feedback.

@@ -155,7 +155,6 @@ class CGuiDisplayHost : public CGuiHostDialog {
   std::int32_t displayStyle() const { return displayStyle_; }
   bool writeHandling() const { return writeHandling_; }
   const plat::RECT& clientRect() const { return client_; }
-  CGuiDisplayNavbarHost& navigationBar() const { return navigationBar_; }
 
  protected:
   bool ProcessWindowMessage(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,

@@ -89,8 +89,6 @@ class CGuiHeaderHost : public CGuiHostDialog {
   std::int32_t hostState() const { return hostState_; }
   bool referencesGiven() const { return refsGiven_; }
   bool referencesDiffer() const { return refsDiffer_; }
-  const std::string& offlineRef() const { return offlineRef_; }
-  const std::string& onlineRef() const { return onlineRef_; }
 
  protected:
   bool ProcessWindowMessage(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,

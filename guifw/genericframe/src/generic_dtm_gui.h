@@ -101,7 +101,6 @@ class KWGenericDtmGui final
   // What the control holds, as its state shows it.
   bool writable() const { return userLevel_ != 0 && dataSetUnlocked_ && guiUnlocked_; }
   bool built() const { return built_ != 0; }
-  bool lockAll() const { return lockAll_; }
   const CTreeDtmObject& hostLink(int i) const { return links_[i]; }
   std::int32_t userLevel() const { return userLevel_; }
   const std::string& descriptionFile() const { return descriptionFile_; }

@@ -70,7 +70,6 @@ class CGuiDisplayNavbarHost : public CGuiHostDialog {
   std::int32_t GetNeededHeight() const;
 
   // What the bar shows (for the panel manager and the tests).
-  bool closeButtonShown() const { return closeShown_; }
   bool logoShown() const { return logoShown_; }
   bool buttonsShown() const { return buttonsShown_; }
   plat::HWND toolbarContainer() const { return toolbarWindow_; }

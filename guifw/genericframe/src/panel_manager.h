@@ -102,7 +102,6 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   // WM_SIZE).
   plat::RECT GetControlRect() const { return controlRect_; }
   virtual void SetLayoutSuppressed(bool suppressed);
-  bool layoutSuppressed() const { return layoutSuppressed_; }
   plat::HWND lastFocusWindow() const { return lastFocus_; }
   void setLastFocusWindow(plat::HWND window);
   // The messages the control leaves to the panels; true when handled.
@@ -155,7 +154,6 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   std::int32_t mruLimit() const { return mruLimit_; }
   std::int32_t menuHeight() const { return menuHeight_; }
   std::int32_t displayStyle() const { return displayStyle_; }
-  const std::string& dataDirectory() const { return dataDirectory_; }
   const std::string& startModule() const { return startModule_; }
   const std::string& currentModuleDisplay() const { return currentModuleDisplay_; }
   bool moduleDisplayActive() const { return moduleDisplayActive_; }
@@ -297,9 +295,7 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   bool disabled() const { return disabled_; }
   bool languageChanging() const { return languageChanging_; }
   const std::string& currentLanguage() const { return language_; }
-  std::int32_t selectedModule() const { return selectedModule_; }
   std::int32_t selectedItem() const { return selectedItem_; }
-  std::int32_t savedModule() const { return savedModule_; }
   std::int32_t savedItem() const { return savedItem_; }
   std::int32_t connectionStatus() const { return status_; }
 

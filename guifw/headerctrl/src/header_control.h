@@ -124,7 +124,6 @@ class CHeaderControl final
   const GuiFrameworkBase::CTransparentImage& rightLogo() const { return rightLogo_; }
   const GuiFrameworkBase::CTransparentImage& leftLogo() const { return leftLogo_; }
   bool hasLeftLogo() const { return leftLogoExists_; }
-  const std::string& rightLogoPath() const { return rightLogoPath_; }
   plat::HGDIOBJ backgroundBrush() const { return brush_; }
   std::array<std::int32_t, 3> resourceInstance() const { return toolbar_; }
 

@@ -91,7 +91,6 @@ class CImageCtrl final
   plat::HWND pictureWindow() const { return plat::GetDlgItem(hWnd(), kPictureItem); }
   plat::SIZE placeholderSize() const { return placeholder_; }
   const GuiFrameworkBase::CTransparentImage& image() const { return image_; }
-  const std::string& pictureReference() const { return reference_; }
 
  protected:
   bool dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,

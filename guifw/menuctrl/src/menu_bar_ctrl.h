@@ -134,7 +134,6 @@ class CMenubarControl final
   std::int32_t barHeight() const { return barHeight_; }
   plat::HWND toolbarWindow() const { return toolbar_; }
   const std::map<plat::HMENU, std::string>& labelMap() const { return labels_; }
-  std::int32_t onlineFlag() const { return online_; }
 
  protected:
   bool dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,

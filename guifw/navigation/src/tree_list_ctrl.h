@@ -134,7 +134,6 @@ class CTreeListCtrl {
   plat::LRESULT OnCustomDraw(plat::NMLVCUSTOMDRAW& cd);
   void OnGetDispInfo(plat::NMTTDISPINFO& info);
 
-  int lastSelected() const { return lastSelected_; }
   // The selected row (-1 for none).
   int selectedRow() const;
 

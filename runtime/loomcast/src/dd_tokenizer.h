@@ -30,7 +30,6 @@ class DDSourceTokenizer {
   void restore();
 
   bool isOpen() const { return in_.is_open(); }
-  bool copying() const { return copy_; }
   const std::string& fileName() const { return name_; }
   // The name the copy is written under until it is complete.
   static std::string copyName(const std::string& name) { return name + "~"; }

@@ -18,11 +18,6 @@ TKCRVBO::Slot* TKCRVBO::slotOf(std::int32_t hHandle) {
   return &slots_[static_cast<std::size_t>(hHandle)];
 }
 
-const CurveReader* TKCRVBO::reader(std::int32_t hHandle) const {
-  if (hHandle < 0 || static_cast<std::size_t>(hHandle) >= kSlots) return nullptr;
-  return slots_[static_cast<std::size_t>(hHandle)].reader.get();
-}
-
 std::int32_t TKCRVBO::firstFreeSlot() const {
   for (std::size_t i = 0; i < kSlots; ++i)
     if (!slots_[i].inUse) return static_cast<std::int32_t>(i);

@@ -132,11 +132,6 @@ class TKCRVBO final : public plat::Implements<Build::Interface, SdkTypeCatalog::
   plat::HRESULT Update(SdkTypeCatalog::SDKHANDLE hObserver,
                        const plat::Variant& varNewValue) override;
 
-  // What tests look at.
-  ConfigKind configurationKind() const { return kind_; }
-  const std::string& unitsVariable() const { return unitsVariable_; }
-  const CurveReader* reader(std::int32_t hHandle) const;
-
  private:
   struct Slot {
     bool inUse = false;

@@ -99,7 +99,6 @@ class HartTransaction final : public StatusOwner,
   State state() const { return state_; }
   int attempts() const { return attempts_; }
   std::int32_t lastStatus() const { return lastStatus_; }
-  bool exclusiveHeld() const { return exclusiveHeld_; }
 
  private:
   enum class Sent : std::uint8_t { Yes, NothingToSend, Refused };

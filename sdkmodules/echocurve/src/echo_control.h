@@ -193,8 +193,6 @@ class TKCVEchoCtrl final
   // The title the document is headed with: the function's while it is made for the printer,
   // else the file last chosen for saving.
   std::string documentHeading() const;
-  // The file the last print wrote (empty before).
-  const std::string& lastPrint() const { return lastPrint_; }
 
  private:
   // Creation and the window events.
@@ -314,7 +312,6 @@ class TKCVEchoCtrl final
   std::string m_sFilename, m_sComments;
   std::unique_ptr<SdkModuleSupport::PictureCanvas> m_TrendScreen, m_ScreenShot;
   plat::CommonDialog dSave, dPrint;
-  std::string lastPrint_;
   bool printing_ = false;  // the document is made for the printer: headed with the title
   // The reads that ended (OnDataFinished), counted.
   std::uint64_t readsEnded_ = 0;

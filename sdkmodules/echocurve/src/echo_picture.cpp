@@ -337,12 +337,12 @@ void TKCVEchoCtrl::cmdPrint_Click() {
     printer.PaintPicture(m_TrendScreen->image().get(), kPrintLeft, kPrintTop, printed.cx,
                          printed.cy);
     printer.EndDoc();
-    lastPrint_ = printer.lastDocument();
     if (m_UserInteraction) {
       sdk::enumSDKMessageBoxButton answer = sdk::sdkMBBok;
-      m_UserInteraction->MessageBox(m_Labels->GetLabel("EchoCurve"),
-                                    m_Labels->GetLabel("PrintedTo") + "\r\n" + lastPrint_,
-                                    sdk::sdkMBTinformation, sdk::sdkMBBGok, sdk::sdkMBBok, &answer);
+      m_UserInteraction->MessageBox(
+          m_Labels->GetLabel("EchoCurve"),
+          m_Labels->GetLabel("PrintedTo") + "\r\n" + printer.lastDocument(), sdk::sdkMBTinformation,
+          sdk::sdkMBBGok, sdk::sdkMBBok, &answer);
     }
   });
   printing_ = false;

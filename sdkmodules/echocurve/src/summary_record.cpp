@@ -89,7 +89,6 @@ void clsECSummaryData::PrepareDefData() {
 }
 
 void clsECSummaryData::Dump(std::string_view Text) const {
-  if (!mod_Logging::Tracing()) return;
   if (Text.empty())
     mod_Logging::WriteTrace(kDumpRule);
   else

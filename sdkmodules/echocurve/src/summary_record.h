@@ -72,8 +72,6 @@ class clsECSummaryData {
   void PrepareDefData();
   void Dump(std::string_view Text = {}) const;
 
-  bool converted() const { return converted_; }
-
  private:
   bool converted_ = false;
 };

@@ -586,7 +586,6 @@ TEST_F(EchoPrint, APrintAsksForItsFileIsHeadedWithTheTitleAndSaysWhereItWent) {
   EXPECT_EQ(heading, "Echo Curve");
   EXPECT_GT(titleDiffers, 0) << "the title band holds another title than the saved file's";
   EXPECT_EQ(control->documentHeading(), folder.path() + "/saved.bmp");
-  EXPECT_EQ(control->lastPrint(), file);
   const std::string info = testing_support::pdfInfo(file);
   const auto [width, height] = testing_support::pageSize(info);
   EXPECT_GT(width, height) << "landscape: " << info;

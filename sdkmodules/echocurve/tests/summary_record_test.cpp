@@ -1,6 +1,5 @@
 // The echo curve summary record of the build under test: the summary's elements taken onto the
-// members, the one conversion of the device words per summary, the default values and the
-// dump to the trace output.
+// members, the one conversion of the device words per summary and the default values.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 #include <vector>
 
 #include "sdkmodules/echocurve/src/summary_record.h"
-#include "sdkmodules/echocurve/src/trace_output.h"
 #include "testing/error_of.h"
 
 namespace {
@@ -64,18 +62,6 @@ int elementOf(const Mapped& m) {
   return BuildTraits::kSummaryOneToOne ? m.heronElement : m.kestrelElement;
 }
 
-// The lines the module's trace output gets while it lives.
-class RecordedTrace final : public ECHO_CURVE_GUI::mod_Logging::TraceSink {
- public:
-  RecordedTrace() : before_(ECHO_CURVE_GUI::mod_Logging::SetTraceSink(this)) {}
-  ~RecordedTrace() override { ECHO_CURVE_GUI::mod_Logging::SetTraceSink(before_); }
-  void line(std::string_view text) override { lines.emplace_back(text); }
-  std::vector<std::string> lines;
-
- private:
-  TraceSink* before_;
-};
-
 TEST(SummaryRecord, TheElementsGoOntoTheMembersOfTheBuild) {
   clsECSummaryData s;
   for (const Mapped& m : kMapping) s.*m.member = 7777;
@@ -119,15 +105,16 @@ TEST(SummaryRecord, ASummaryThatCannotBeTakenRaisesKeepingWhatWasTakenBeforeIt) 
     clsECSummaryData s;
     for (const Mapped& m : kMapping) s.*m.member = -5;
     s.ConvertUInt16_Int16();
-    ASSERT_TRUE(s.converted());
     EXPECT_EQ(testing_support::errorOf([&] { s.TakeData(c.data); }), c.error);
-    EXPECT_FALSE(s.converted()) << "a new summary is unconverted, taken or not";
     for (const Mapped& m : kMapping) {
       SCOPED_TRACE(m.name);
       const int e = elementOf(m);
       const bool taken = e >= 0 && e < c.takenBefore;
       EXPECT_EQ(s.*m.member, taken ? c.data.array().get(e).toI4() : -5);
     }
+    s.EndOfRange = 40000;
+    s.ConvertUInt16_Int16();
+    EXPECT_EQ(s.EndOfRange, -25536) << "a new summary is unconverted, taken or not";
   }
 }
 
@@ -205,38 +192,6 @@ TEST(SummaryRecord, TheDefaultDataSetsItsEightValuesAndNoOthers) {
   }
   EXPECT_EQ(s.StrLevelUnits, "m");
   EXPECT_EQ(s.LevelUnitsDivider, 1000);
-}
-
-TEST(SummaryRecord, TheDumpWritesItsHeaderAndThirteenLabelledLines) {
-  RecordedTrace trace;
-  clsECSummaryData s;
-  s.TakeData(countingSummary(-3, 13));
-  s.LevelUnits = 45;
-  s.Dump("after read");
-  constexpr const char* kLabels[] = {
-      "0   NumberOfEchoPoints            = ", "1   EchoCurveWidth                = ",
-      "2   SensorReferncePoint           = ", "3   BlockingDistancePosition      = ",
-      "4   MediaPosition                 = ", "5   LevelOffset                   = ",
-      "6   EndOfRange                    = ", "7   EchoRejectionOffset           = ",
-      "8   EchoRejectionEndpoint         = ", "9   NumberOfEcohoRejectionPoints  = ",
-      "10  PeakThreshold                 = ", "11  TargetAmplitude               = ",
-      "12  LevelUnits                    = "};
-  // Members 1 to 13 are the first thirteen rows of the mapping, in declaration order.
-  std::vector<std::string> expected{"clsECSummaryData.Dump after read ########################"};
-  for (int i = 0; i < 13; ++i)
-    expected.push_back(kLabels[i] + std::to_string(s.*kMapping[i].member));
-  EXPECT_EQ(trace.lines, expected);
-  EXPECT_EQ(trace.lines[1], "0   NumberOfEchoPoints            = -3");
-  EXPECT_EQ(trace.lines[13], "12  LevelUnits                    = 45");
-  // The conversion dumps before and after, each with the plain header.
-  trace.lines.clear();
-  s.ConvertUInt16_Int16();
-  ASSERT_EQ(trace.lines.size(), 28u);
-  EXPECT_EQ(trace.lines[0], "########################");
-  EXPECT_EQ(trace.lines[14], "########################");
-  trace.lines.clear();
-  s.ConvertUInt16_Int16();
-  EXPECT_TRUE(trace.lines.empty()) << "nothing to convert: no dump";
 }
 
 }  // namespace

@@ -164,9 +164,8 @@ class TKCVEchoCtrl final
   const std::string& descriptor() const { return m_bstrDescriptor; }
   const std::string& title() const { return m_bstrTitle; }
   // The title a picture is headed with: the function's while it is made for the printer, else
-  // the file last saved; the file the last print wrote (empty before).
+  // the file last saved.
   std::string pictureHeading() const;
-  const std::string& lastPrint() const { return lastPrint_; }
   const std::string& comments() const { return m_bstrComments; }
   const SdkModuleSupport::cStdScrollBar* windowScrollBars() const { return m_oVScroll.get(); }
   // The picture of the header column, legend and chart as saved and printed (pixels), composed
@@ -270,7 +269,6 @@ class TKCVEchoCtrl final
   bool m_bBusy = false;
   std::string m_bstrTitle;
   bool printing_ = false;
-  std::string lastPrint_;
   std::string m_bstrSerialNumber, m_bstrTag, m_bstrDescriptor;
   std::string m_bstrComments;
   double m_dZoom = 1.0;

@@ -366,13 +366,13 @@ void TKCVEchoCtrl::Print() {
     printer.PaintPicture(m_Screen->image().get(), 250, 500, arith::toLong(size.width),
                          arith::toLong(size.height));
     printer.EndDoc();
-    lastPrint_ = printer.lastDocument();
     if (m_pUserInteraction) {
       SdkTypeCatalog::enumSDKMessageBoxButton answer = SdkTypeCatalog::sdkMBBok;
-      m_pUserInteraction->MessageBox(property("lblHeader", "Caption").toText(),
-                                     labels().GetLabel("Message.PrintedTo") + "\r\n" + lastPrint_,
-                                     SdkTypeCatalog::sdkMBTinformation, SdkTypeCatalog::sdkMBBGok,
-                                     SdkTypeCatalog::sdkMBBok, &answer);
+      m_pUserInteraction->MessageBox(
+          property("lblHeader", "Caption").toText(),
+          labels().GetLabel("Message.PrintedTo") + "\r\n" + printer.lastDocument(),
+          SdkTypeCatalog::sdkMBTinformation, SdkTypeCatalog::sdkMBBGok, SdkTypeCatalog::sdkMBBok,
+          &answer);
     }
   });
   printing_ = false;

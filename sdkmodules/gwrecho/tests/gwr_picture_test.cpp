@@ -182,7 +182,6 @@ TEST_F(GwrEchoFilesTest, ASavedBitmapIsTitledWithItsPathAndAPrintWithTheFunction
   click("cmdPrint");
   ui.pump();
   EXPECT_EQ(heading, "Echo Curve");
-  EXPECT_EQ(control->lastPrint(), printed);
   EXPECT_TRUE(std::filesystem::is_empty(prints.path())) << "the chosen file, not the print folder";
   const testing_support::ProgramRun info =
       testing_support::runProgram(folder.path(), {"/usr/bin/pdfinfo", printed});

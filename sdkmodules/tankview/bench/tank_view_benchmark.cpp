@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/com/classes.h"
+#include "platform/dispatch/dispatch.h"
 #include "platform/ui/form.h"
 #include "sdkmodules/tankview/src/tank_view.h"
 #include "testing/doubles/recording_sdk_manager.h"
@@ -74,8 +75,7 @@ void BM_PercentUpdateToANewTankPicture(benchmark::State& state) {
     h.manager->push(sdk::sdkATonline, "percent_range", sdk::sdkAOValue, percents[i++ & 1]);
     plat::DoEvents();
   }
-  if (!h.view->tankPictureFile().ends_with("Tank_60.bmp") &&
-      !h.view->tankPictureFile().ends_with("Tank_10.bmp"))
+  if (!plat::getProperty(h.view->host().Extender("imgTank").get(), "Picture").objectPtr())
     state.SkipWithError("no tank picture loaded");
 }
 BENCHMARK(BM_PercentUpdateToANewTankPicture)->Unit(benchmark::kMillisecond);

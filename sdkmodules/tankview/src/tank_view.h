@@ -104,9 +104,6 @@ class ctlTankView final
   std::int32_t lampPicture() const { return lamp_; }
   std::int32_t Mode() const { return m_lMode; }
   double Percent() const { return m_vPercent; }
-  // The picture file the tank shows ("" for none) and whether its picture is set.
-  const std::string& tankPictureFile() const { return tankFile_; }
-  bool tankHasPicture() const;
   const clsConfiguration& Configuration() const { return m_config; }
   const std::optional<std::vector<plat::ComPtr<clsVariableObserver>>>& Observers() const {
     return m_colObservers;
@@ -181,7 +178,6 @@ class ctlTankView final
   // The DTM's language at the start, for the units and labels the manager gives in several.
   std::string dtmLanguage_;
   std::int32_t lamp_ = 1;
-  std::string tankFile_;
 };
 
 }  // namespace CRVTankView_E4

@@ -109,13 +109,8 @@ void ctlTankView::UpdateTankPicture() {
     plat::ComPtr<plat::IPicture> picture;
     if (!file.empty()) picture = plat::LoadPicture(plat::resolvePath(file));
     setProperty("imgTank", "Picture", Variant::dispatch(plat::ComPtr<plat::Unknown>(picture)));
-    tankFile_ = file;
     fitTankPicture();
   });
-}
-
-bool ctlTankView::tankHasPicture() const {
-  return property("imgTank", "Picture").objectPtr() != nullptr;
 }
 
 std::shared_ptr<const plat::Pixmap> ctlTankView::tankPicturePixels() const {

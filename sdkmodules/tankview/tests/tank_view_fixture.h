@@ -10,6 +10,9 @@
 #include <string_view>
 
 #include "platform/com/classes.h"
+#include "platform/dispatch/dispatch.h"
+#include "platform/draw/canvas.h"
+#include "platform/draw/image_picture.h"
 #include "platform/draw/picture_files.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
@@ -119,6 +122,14 @@ class TankViewTest : public ::testing::Test {
     int n = 0;
     for (const std::string& c : manager->calls()) n += c.starts_with(text) ? 1 : 0;
     return n;
+  }
+  // The width of the picture the tank shows (the fixture's Tank_<step>.bmp is 20 + step
+  // pixels wide); 0 while it shows none.
+  int tankPictureWidth() const {
+    const auto picture = plat::query<plat::IPicture>(
+        plat::getProperty(view->host().Extender("imgTank").get(), "Picture").objectPtr());
+    const auto pixels = picture ? plat::picturePixels(picture.get()) : nullptr;
+    return pixels ? pixels->width : 0;
   }
   int enabled(std::string_view name) const {
     return manager->enabled(sdk::sdkATonline, name, sdk::sdkAOValue);

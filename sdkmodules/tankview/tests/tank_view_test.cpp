@@ -181,7 +181,7 @@ TEST_F(TankView, TheLevelShowsItsDecimalsByItsUnit) {
 
 TEST_F(TankView, ThePercentIsClampedAndPicksTheTankOfItsStep) {
   start();
-  EXPECT_FALSE(view->tankHasPicture()) << "no picture before the first percent";
+  EXPECT_EQ(tankPictureWidth(), 0) << "no picture before the first percent";
   available("measure_type", Variant(std::int32_t{0}));
   struct PercentCase {
     double percent;
@@ -196,9 +196,7 @@ TEST_F(TankView, ThePercentIsClampedAndPicksTheTankOfItsStep) {
     value("percent_range", Variant(50.0));
     available("percent_range", Variant(c.percent), "%");
     EXPECT_EQ(view->text("txtPercent", "Text"), c.text) << c.percent;
-    EXPECT_EQ(view->tankPictureFile(), folder_.path() + "\\Tank_" + std::to_string(c.step) + ".bmp")
-        << c.percent;
-    EXPECT_TRUE(view->tankHasPicture());
+    EXPECT_EQ(tankPictureWidth(), 20 + c.step) << c.percent;
   }
   EXPECT_EQ(view->text("lblPercentUnit", "Caption"), "") << "an infinite percent has no unit";
 
@@ -206,7 +204,7 @@ TEST_F(TankView, ThePercentIsClampedAndPicksTheTankOfItsStep) {
   folder_.make("Tank_40.bmp", "not a picture");
   value("percent_range", Variant(41.0));
   EXPECT_EQ(view->text("txtPercent", "Text"), "41.0");
-  EXPECT_EQ(view->tankPictureFile(), folder_.path() + "\\Tank_0.bmp");
+  EXPECT_EQ(tankPictureWidth(), 20) << "Tank_0.bmp";
 }
 
 TEST_F(TankView, APatternWithoutTheStepShowsOnePictureForEveryPercent) {
@@ -214,7 +212,7 @@ TEST_F(TankView, APatternWithoutTheStepShowsOnePictureForEveryPercent) {
   available("measure_type", Variant(std::int32_t{0}));
   for (double percent : {0.0, 33.0, 100.0}) {
     available("percent_range", Variant(percent), "%");
-    EXPECT_EQ(view->tankPictureFile(), folder_.path() + "\\Tank_50.bmp");
+    EXPECT_EQ(tankPictureWidth(), 70) << "Tank_50.bmp";
   }
 }
 

@@ -70,7 +70,6 @@ class CDDBuiltinLib final
   enumDDBuiltinHandlingType noDeviceHandling() const { return noDeviceHandling_; }
   std::int16_t numberOfRetries() const { return numberOfRetries_; }
   std::int16_t lastCommandNumber() const { return lastCommandNumber_; }
-  std::int32_t messageDisplayId() const { return messageDisplayId_; }
   // The names in the variable id table, in id order.
   std::vector<std::string> variableIds() const;
 

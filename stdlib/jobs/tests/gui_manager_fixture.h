@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/com/classes.h"
 #include "platform/registry/registry.h"
 #include "platform/win/clock.h"
+#include "platform/win/win.h"
 #include "stdlib/infra/dd_constants.h"
 #include "stdlib/jobs/gui_manager.h"
 #include "testing/doubles/component_container.h"
@@ -172,6 +174,17 @@ class GuiManagerTest : public ::testing::Test {
     for (const auto& c : tracer_->calls())
       if (c.member == "TraceText" && c.level == -1) out.push_back(c.text);
     return out;
+  }
+  // Whether the manager's refresh timer runs: a page container registered for the look is
+  // asked for what it shows within a collection interval and a tick.
+  static bool refreshTicks(CDDDTMGUI& gui) {
+    auto probe = plat::makeObject<ControlDouble>(testing_support::kGuiCont2);
+    gui.RegisterCtrl(static_cast<IDDDTMGUI*>(probe.get()));
+    probe->clear();
+    plat::pumpMessagesFor(CDDDTMGUI::kCollectIntervalMs + CDDDTMGUI::kRefreshTickMs);
+    gui.UnregisterCtrl(static_cast<IDDDTMGUI*>(probe.get()));
+    const Lines& calls = probe->faces().calls();
+    return std::find(calls.begin(), calls.end(), "CollectRefreshData") != calls.end();
   }
   Lines traces() const {
     Lines out;

@@ -145,7 +145,7 @@ TEST_F(Refresh, NothingIsReadWhileLockedOrWithoutAModel) {
   plat::pumpMessagesFor(200);
   EXPECT_EQ(kernel_->reads(), (Lines{"level"}));
   gui_->ComponentModel(nullptr);
-  EXPECT_FALSE(gui_->RefreshTimerRunning());
+  EXPECT_FALSE(refreshTicks(*gui_));
   gui_->SignalEvent(plat::Variant(1));
   EXPECT_EQ(kernel_->reads().size(), 1u);
 }

@@ -245,20 +245,20 @@ TEST(GuiManagerFactory, ComponentModelsGetTheLibrarysManager) {
 TEST_F(GuiManagerTest, LocksTakeTheSmallestFreeIdentifierAndLockContainersOnce) {
   attach();
   auto container = control(kGuiContainer);
-  EXPECT_TRUE(gui_->RefreshTimerRunning());
+  EXPECT_TRUE(refreshTicks(*gui_));
   EXPECT_EQ(gui_->SetUILock(), 1);
-  EXPECT_FALSE(gui_->RefreshTimerRunning());
+  EXPECT_FALSE(refreshTicks(*gui_));
   EXPECT_EQ(gui_->SetUILock(), 2);
   gui_->ReleaseUILock(1);
   EXPECT_TRUE(gui_->IsUILocked());
-  EXPECT_FALSE(gui_->RefreshTimerRunning());
+  EXPECT_FALSE(refreshTicks(*gui_));
   EXPECT_EQ(gui_->SetUILock(), 1) << "a freed identifier is taken again";
   gui_->ReleaseUILock(1);
   gui_->ReleaseUILock(7);  // not held: nothing
   EXPECT_EQ(container->faces().calls(), (Lines{"LockControls True"}));
   gui_->ReleaseUILock(2);
   EXPECT_FALSE(gui_->IsUILocked());
-  EXPECT_TRUE(gui_->RefreshTimerRunning());
+  EXPECT_TRUE(refreshTicks(*gui_));
   EXPECT_EQ(container->faces().calls(), (Lines{"LockControls True", "LockControls False"}));
 }
 
@@ -271,7 +271,7 @@ TEST_F(GuiManagerTest, ALockOnOneManagerLocksTheOtherUntilReleased) {
 
   const std::int32_t id = gui_->SetUILock();
   EXPECT_TRUE(other->IsUILocked());
-  EXPECT_FALSE(other->RefreshTimerRunning());
+  EXPECT_FALSE(refreshTicks(*other));
   const std::int32_t otherId = other->SetUILock();
   gui_->ReleaseUILock(id);
   EXPECT_TRUE(other->IsUILocked()) << "its own lock stays";
@@ -302,7 +302,7 @@ TEST_F(GuiManagerTest, ClearingTheModelReleasesTheLocksItHoldsOnOthers) {
   gui_->ComponentModel(nullptr);
   EXPECT_FALSE(other->IsUILocked());
   EXPECT_TRUE(gui_->IsUILocked()) << "its own lock stays until released";
-  EXPECT_FALSE(gui_->RefreshTimerRunning());
+  EXPECT_FALSE(refreshTicks(*gui_));
 }
 
 TEST_F(GuiManagerTest, StopEditingReachesTheControlsOfEveryManagerOnce) {

@@ -1,6 +1,7 @@
 // Component models of the model Vireo 3x R2 made as the business object makes them (the
-// library's GUI manager and host data model): a thread's first model is built and its build
-// kept; the next one takes a copy in place of the build, which cannot be told from the build,
+// library's GUI manager and host data model; the driver behind a front that counts the builds
+// it makes, which is how a copy is told from a build): a thread's first model is built and its
+// build kept; the next one takes a copy in place of the build, which cannot be told from the build,
 // also after the same change in both; a change reaches neither the kept copy nor a later model;
 // another locale of the thread builds again.
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "platform/win/clock.h"
 #include "stdlib/kernel/component_model.h"
 #include "stdlib/kernel/hart_kernel.h"
+#include "stdlib/kernel/tests/kernel_probe.h"
 #include "testing/forwarding_data_model.h"
 #include "testing/library_component_model.h"
 #include "testing/registered_servers.h"
@@ -27,6 +29,52 @@ using plat::ComPtr;
 using plat::Variant;
 
 constexpr std::string_view kDataModelClass = "VXRHCRV56E50202.DDDataModel";
+// The driver's project, so the model finds the driver's kernel information and defaults.
+constexpr std::string_view kCountedClass = "VXRHCRV56E50202.CountedBuilds";
+
+// The builds the model's driver made on this thread.
+int& buildsOnThisThread() {
+  static thread_local int builds = 0;
+  return builds;
+}
+
+struct _CountedBuilds : VXRHartComps::IDDDataModel {
+  PLAT_CLASS_INTERFACE(VXRHartComps::IDDDataModel, "{C1EC4551-60DF-483A-B50C-B8F8BEE52942}",
+                       "{FACF51D6-20D3-4C4A-9AAF-FFFBB12D522E}");
+};
+// The model's driver, with its promise and its repeatable build, behind a data model that
+// counts its builds: a model that takes a kept copy has its driver build nothing.
+class CountedBuilds final
+    : public testing_support::ForwardingDataModel<_CountedBuilds, VXRHartComps::IDDFillPromise,
+                                                  VXRHartComps::IDDRepeatableBuild> {
+ public:
+  CountedBuilds()
+      : promise_(plat::createObject<VXRHartComps::IDDFillPromise>(kDataModelClass)),
+        repeatable_(plat::query<VXRHartComps::IDDRepeatableBuild>(promise_)) {
+    inner_ = plat::query<VXRHartComps::IDDDataModel>(promise_);
+  }
+  void InitVariables(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
+    ++buildsOnThisThread();
+    inner_->InitVariables(cm, c, r);
+  }
+  bool FillsReadThroughKernel() override { return promise_->FillsReadThroughKernel(); }
+  std::uint64_t EvaluationErrorsReported() override { return promise_->EvaluationErrorsReported(); }
+  bool EvaluationErrorTexts(std::uint64_t From, std::uint64_t To,
+                            std::vector<std::string>& Texts) override {
+    return promise_->EvaluationErrorTexts(From, To, Texts);
+  }
+  const void* BuildIdentity() override { return repeatable_->BuildIdentity(); }
+  ComPtr<plat::Unknown> StateAfterRegistration() override {
+    return repeatable_->StateAfterRegistration();
+  }
+  void TakeStateAfterRegistration(plat::Unknown* State) override {
+    repeatable_->TakeStateAfterRegistration(State);
+  }
+
+ private:
+  ComPtr<VXRHartComps::IDDFillPromise> promise_;
+  ComPtr<VXRHartComps::IDDRepeatableBuild> repeatable_;
+};
 
 ComPtr<_CDefinition> def(std::string_view name) {
   auto d = create<_CDefinition>();
@@ -40,8 +88,11 @@ struct Model {
     auto kernel = plat::query<VXRHCRVH__000Vav::_CHARTKernel>(m->DDKernel());
     return dynamic_cast<VXRHCRVH__000Vav::CHARTKernel&>(*kernel);
   }
-  bool tookACopy() const { return kernel().tookBuildCopy(); }
-  bool keepsFillOf(std::string_view relation) const { return kernel().keepsRelationFill(relation); }
+  // Whether the model took a kept copy in place of a build of its own.
+  bool tookACopy() const { return tookACopy_; }
+  bool keepsFillOf(std::string_view relation) const {
+    return VXRHCRVH__000Vav::KernelProbe::keepsRelationFill(kernel(), relation);
+  }
   // Every stored object as its trace text tells it, with its levels and state.
   std::vector<std::string> dataSet() const {
     ComPtr<VXRHartComps::IDDWorkerDB> db = m->DDWorkerDB();
@@ -54,8 +105,10 @@ struct Model {
     m->DDKernel()->WriteVariable(def(name).get(), value);
   }
 
-  testing_support::LibraryComponentModel library{kDataModelClass};
+  const int buildsBefore = buildsOnThisThread();
+  testing_support::LibraryComponentModel library{kCountedClass};
   ComPtr<VXRHartComps::IDDComponents> m = library.model();
+  const bool tookACopy_ = buildsOnThisThread() == buildsBefore;
 };
 
 struct _RefreshInFront : VXRHartComps::IDDDataModel {
@@ -77,7 +130,10 @@ class RefreshInFront final : public testing_support::ForwardingPromisingDataMode
 
 class ModelBuildCopies : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { testing_support::registerServersForProcess({"VXRAsynchronizer"}); }
+  static void SetUpTestSuite() {
+    testing_support::registerServersForProcess({"VXRAsynchronizer"});
+    plat::addClass(plat::classEntry<CountedBuilds>("CountedBuilds", kCountedClass));
+  }
   // Runs f on a thread of its own, which has no build kept yet, under a manual clock.
   static void onANewThread(const std::function<void()>& f) {
     std::thread t([&] {
@@ -129,7 +185,8 @@ TEST_F(ModelBuildCopies, ALaterModelStartsWithTheRefreshFillsOfTheBuildsDataMode
         plat::makeObject<RefreshInFront>(fronted.kernel().DataModel()).get());
     fronted.write("DTM_LED_Handling", Variant(std::int32_t{2}));
     EXPECT_TRUE(fronted.keepsFillOf("ProbeModel_refresh"));
-    const void* frontedArray = fronted.kernel().keptGroupFill(kArray);
+    const void* frontedArray =
+        VXRHCRVH__000Vav::KernelProbe::keptGroupFill(fronted.kernel(), kArray);
     ASSERT_NE(frontedArray, nullptr);
     const void* sharedArray = nullptr;
     {
@@ -137,7 +194,7 @@ TEST_F(ModelBuildCopies, ALaterModelStartsWithTheRefreshFillsOfTheBuildsDataMode
       ASSERT_TRUE(later.tookACopy());
       EXPECT_FALSE(later.keepsFillOf("ProbeModel_refresh"));
       later.write("DTM_LED_Handling", Variant(std::int32_t{2}));
-      sharedArray = later.kernel().keptGroupFill(kArray);
+      sharedArray = VXRHCRVH__000Vav::KernelProbe::keptGroupFill(later.kernel(), kArray);
       ASSERT_NE(sharedArray, nullptr);
       EXPECT_NE(sharedArray, frontedArray);
     }
@@ -163,7 +220,7 @@ TEST_F(ModelBuildCopies, ALaterModelStartsWithTheRefreshFillsOfTheBuildsDataMode
     }
     // The array the unit relations' fills look into is the one the first model of the build's
     // data model that filled it kept.
-    EXPECT_EQ(later.kernel().keptGroupFill(kArray), sharedArray);
+    EXPECT_EQ(VXRHCRVH__000Vav::KernelProbe::keptGroupFill(later.kernel(), kArray), sharedArray);
   });
 }
 

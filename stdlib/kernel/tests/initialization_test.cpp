@@ -25,7 +25,7 @@ TEST_F(KernelTest, InitializeDBRegistersDriverThenHostItemsAndRunsUnitRelationsS
   EXPECT_TRUE(exchanges().empty());
   EXPECT_FALSE(stored("pv")->Available());
   EXPECT_EQ(gui->ErrorHandler().get(), static_cast<VXRHartComps::IDDErrorHandler*>(previous.get()));
-  EXPECT_FALSE(kernel->suppressDeviceReads());
+  EXPECT_FALSE(KernelProbe::suppressesDeviceReads(*kernel));
 }
 
 TEST_F(KernelTest, InitializeDBPutsStateBackWhenAUnitRelationFails) {
@@ -35,9 +35,9 @@ TEST_F(KernelTest, InitializeDBPutsStateBackWhenAUnitRelationFails) {
   EXPECT_EQ(testing_support::errorOf(
                 [&] { kernel->InitializeDB(testing_support::kTestDriverDataModel); }),
             1234);
-  EXPECT_FALSE(kernel->suppressDeviceReads());
+  EXPECT_FALSE(KernelProbe::suppressesDeviceReads(*kernel));
   EXPECT_EQ(gui->ErrorHandler().get(), static_cast<VXRHartComps::IDDErrorHandler*>(previous.get()));
-  EXPECT_FALSE(kernel->objectBeingComputed());
+  EXPECT_FALSE(KernelProbe::computesAnObject(*kernel));
 }
 
 TEST_F(KernelTest, TheKernelIsCreatedByItsProgIdWithBothInterfaces) {
@@ -84,7 +84,7 @@ TEST_F(KernelTest, AFailingFillMarksNothingFilledAndLeavesNoMark) {
   EXPECT_EQ(testing_support::errorOf([&] { kernel->GetVariable(def("tag").get()); }), 4321);
   EXPECT_FALSE(stored("tag")->InRecursion());
   EXPECT_FALSE(db->ReadObject(def("tag").get())->AttributesAvailable());
-  EXPECT_FALSE(kernel->objectBeingComputed());
+  EXPECT_FALSE(KernelProbe::computesAnObject(*kernel));
   hostStub()->hook("tag", {});
   EXPECT_EQ(kernel->GetVariable(def("tag").get())->TypeInfo()->Kind(), ddvTPackedASCII);
 }
@@ -98,7 +98,7 @@ TEST_F(KernelTest, AVariableMetAgainWhileFilledIsFilledTolerantly) {
   ComPtr<_CVariable> v = kernel->GetVariable(def("damping").get());
   EXPECT_EQ(depth, 2);
   EXPECT_EQ(v->TypeInfo()->Kind(), ddvTFloat);
-  EXPECT_FALSE(kernel->suppressDeviceReads());
+  EXPECT_FALSE(KernelProbe::suppressesDeviceReads(*kernel));
   EXPECT_TRUE(objectErrors().empty());
 }
 
@@ -111,7 +111,7 @@ TEST_F(KernelTest, AVariableMetAgainWhileReadsAreSuppressedIsCyclic) {
   });
   kernel->GetVariable(def("damping").get());
   EXPECT_THAT(objectErrors(), ElementsAre("damping -1"));
-  EXPECT_FALSE(kernel->suppressDeviceReads());
+  EXPECT_FALSE(KernelProbe::suppressesDeviceReads(*kernel));
 }
 
 }  // namespace

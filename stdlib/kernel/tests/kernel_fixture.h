@@ -11,12 +11,14 @@
 
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/kernel/tests/kernel_model.h"
+#include "stdlib/kernel/tests/kernel_probe.h"
 #include "testing/error_of.h"
 #include "testing/registered_servers.h"
 
 namespace kernel_tests {
 
 using VXRHCRVH__000Vav::CHARTKernel;
+using VXRHCRVH__000Vav::KernelProbe;
 
 class KernelTest : public ::testing::Test, public KernelModel {
  protected:

@@ -117,14 +117,14 @@ TEST_F(ObjectTest, AFailingRelationFillLeavesNoMark) {
   hostStub()->hook("refresh_mode", [] { plat::raiseError(66, "test", "fill failed"); });
   EXPECT_EQ(testing_support::errorOf([&] { kernel->ExecuteRelations(def("mode").get()); }), 66);
   EXPECT_FALSE(db->IsRefreshInRecursion(def("refresh_mode", ddoKRefreshDef).get()));
-  EXPECT_FALSE(kernel->objectBeingComputed());
+  EXPECT_FALSE(KernelProbe::computesAnObject(*kernel));
 }
 
 TEST_F(ObjectTest, ArraysAndCollectionsResolveTheirEntries) {
   ComPtr<_CArray> trim = kernel->GetArray(def("trim_points", ddoKArrayDef).get());
-  const std::int32_t reads = kernel->readCounter();
+  const std::int32_t reads = KernelProbe::readCounter(*kernel);
   kernel->GetArray(def("trim_points", ddoKArrayDef).get());
-  EXPECT_EQ(kernel->readCounter(), reads + 1);
+  EXPECT_EQ(KernelProbe::readCounter(*kernel), reads + 1);
   EXPECT_THAT(traceLines(), Contains("ReleaseStack: ] IDDKernel_GetArray: Exit(1)"));
 
   struct Case {

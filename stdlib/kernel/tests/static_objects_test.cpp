@@ -26,11 +26,11 @@ class StaticObjectTest : public KernelTest {
     return out;
   }
   bool inRelationList(std::string_view name, enumDDObjectKind kind) {
-    return kernel->relationList()->FindFirst(def(name, kind).get()) > 0;
+    return KernelProbe::relationList(*kernel)->FindFirst(def(name, kind).get()) > 0;
   }
   std::vector<std::string> filedUnder(std::string_view variable) {
     std::vector<std::string> out;
-    if (_CDefinitionSet* set = kernel->staticRelationsOf(variable))
+    if (_CDefinitionSet* set = KernelProbe::staticRelationsOf(*kernel, variable))
       for (std::int32_t i = 1; i <= set->Count(); ++i) out.push_back(set->Item(i)->Name());
     return out;
   }

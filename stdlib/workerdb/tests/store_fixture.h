@@ -18,6 +18,14 @@
 #include "testing/doubles/scripted_gui.h"
 #include "testing/doubles/scripted_kernel.h"
 
+namespace VXRHCRVH__000Vav::workerdb {
+// Reads and moves the database's change counter.
+struct ChangeCounterProbe {
+  static std::int32_t level(const CDDWorkerDB& db) { return db.currentChangeLevel_; }
+  static void jump(CDDWorkerDB& db, std::int32_t level) { db.currentChangeLevel_ = level; }
+};
+}  // namespace VXRHCRVH__000Vav::workerdb
+
 namespace workerdb_tests {
 
 using namespace VXRHartTypes;
@@ -117,7 +125,10 @@ struct Model {
   ComPtr<_CObject> object(std::string_view name) {
     return store->Object(plat::Variant(std::string(name)));
   }
-  std::int32_t level() { return impl().currentChangeLevel(); }
+  std::int32_t level() { return VXRHCRVH__000Vav::workerdb::ChangeCounterProbe::level(impl()); }
+  void jumpChangeLevel(std::int32_t level) {
+    VXRHCRVH__000Vav::workerdb::ChangeCounterProbe::jump(impl(), level);
+  }
   void write(std::string_view name, const plat::Variant& value) {
     store->WriteValue(def(name).get(), value);
   }

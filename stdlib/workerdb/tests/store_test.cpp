@@ -270,7 +270,7 @@ TEST(WorkerDBStore, ChangeCounterRunsTo2000000001ThenStartsAgain) {
   m.add({.name = "v"});
   m.add("c", ddoKCommandDef);
   m.data->IsDirty(false);
-  m.impl().jumpChangeLevel(2000000000);
+  m.jumpChangeLevel(2000000000);
   m.write("v", plat::Variant(1.0));
   EXPECT_EQ(m.level(), 2000000001);
   EXPECT_EQ(m.object("v")->LastChangeLevel(), 2000000001);

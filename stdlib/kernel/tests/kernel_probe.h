@@ -1,0 +1,36 @@
+// What the kernel's white-box tests read of its state that has no face outside.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "stdlib/kernel/hart_kernel.h"
+
+namespace VXRHCRVH__000Vav {
+
+struct KernelProbe {
+  static bool suppressesDeviceReads(const CHARTKernel& k) { return k.suppressDeviceReads_; }
+  static std::int32_t readCounter(const CHARTKernel& k) { return k.readCounter_; }
+  // Whether an object's fill is running (its reads become its dependencies).
+  static bool computesAnObject(const CHARTKernel& k) { return k.objectBeingComputed_ != nullptr; }
+  static VXRHartTypes::_CDefinitionList* relationList(const CHARTKernel& k) {
+    return k.relationList_.get();
+  }
+  // The static relations filed under a variable's name (null when none).
+  static VXRHartTypes::_CDefinitionSet* staticRelationsOf(const CHARTKernel& k,
+                                                          std::string_view variable) {
+    auto filed = k.staticRelations_.find(variable);
+    return filed == k.staticRelations_.end() ? nullptr : filed->second.get();
+  }
+  // Whether a fill of the relation of that name is kept.
+  static bool keepsRelationFill(CHARTKernel& k, std::string_view relation) {
+    return k.keptRelations_.find(relation) != nullptr;
+  }
+  // The object kept as the last fill of the array or collection of that name (null: none).
+  static const void* keptGroupFill(const CHARTKernel& k, std::string_view name) {
+    auto kept = k.keptGroups_.find(CHARTKernel::HashedName(name));
+    return kept == k.keptGroups_.end() ? nullptr : kept->second.get();
+  }
+};
+
+}  // namespace VXRHCRVH__000Vav
