@@ -419,14 +419,21 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   }
   IDDVariableLook* topVariableLook() override { return this; }
   // In place only where the copy's steps after the definition (the first, which changes
-  // nothing when it fails) cannot fail: neither side has the block of rare attributes or a
-  // live handling object, and every part the other made is shared rather than copied.
+  // nothing when it fails) cannot fail: neither side has a live handling object, and every part
+  // the other made is shared rather than copied. The block of rare attributes is made before
+  // the first step where the other has one; one of this side's own that the other lacks takes
+  // the attributes as they start, which reads as no block.
   bool topAssign(IDDTopLevel* from) override {
     CVariable* f = exactImpl<CVariable>(from);
-    if (!f || f == this || rare_ || f->rare_ || handling_.isLive() || f->handling_.isLive())
-      return false;
+    if (!f || f == this || handling_.isLive() || f->handling_.isLive()) return false;
     if ((f->made_ & kMadeClass) && !f->class_.isPrivate()) return false;
     if ((f->made_ & kMadeType) && !f->type_.isPrivate()) return false;
+    if (f->rare_) {
+      for (std::size_t i = 0; i < std::size(f->rare_->actions); ++i)
+        if ((f->made_ & (kMadeAction0 << i)) && !f->rare_->actions[i].isPrivate()) return false;
+      if ((f->made_ & kMadeRelations) && !f->rare_->relations.isPrivate()) return false;
+      (void)rare();
+    }
     copyFields<kFields>(*this, *f);
     return true;
   }

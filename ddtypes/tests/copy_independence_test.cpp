@@ -775,6 +775,15 @@ TEST(DdObjectCopies, AWrapperSetFromAnotherHoldsACopyAndLeavesWhatItHandedOutAsI
        }},
       {"rare attributes over a plain variable", plain, rare},
       {"a plain variable over rare attributes", rare, plain},
+      {"rare attributes over other rare attributes", rare,
+       [rare] {
+         ComPtr<_CVariable> v = rare();
+         v->ConstantUnit("L/s");
+         v->ErrorText("");
+         v->ErrorCode(0);
+         v->Value(plat::Variant(3.0));
+         return v;
+       }},
       {"another handling", plain, writeOnly},
       {"another name", plain,
        [plain] {
