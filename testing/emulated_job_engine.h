@@ -31,6 +31,7 @@
 #include "testing/doubles/scripted_comm.h"
 #include "testing/doubles/scripted_gui.h"
 #include "testing/emulated_line.h"
+#include "testing/job_engine_probe.h"
 
 namespace testing_support {
 
@@ -124,8 +125,9 @@ class EmulatedJobEngine {
   }
   // Runs the engine until its queue is empty (or the steps run out); answers whether it is.
   bool runJobs(int steps = 4000) {
-    for (int i = 0; i < steps && !engine->Jobs().empty(); ++i) plat::pumpMessagesFor(300);
-    return engine->Jobs().empty();
+    for (int i = 0; i < steps && !VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).empty(); ++i)
+      plat::pumpMessagesFor(300);
+    return VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).empty();
   }
   // The frame's calls that start with prefix.
   std::vector<std::string> frameCalls(std::string_view prefix) const {

@@ -84,11 +84,6 @@ class CTransparentImage : public SubclassedWindow {
                    plat::COLORREF replacement);
   void DrawPrepared();
   void ReleaseDraw();
-  const PixelBuffer& sourceBuffer() const { return m_source; }
-  const PixelBuffer& outputBuffer() const { return m_output; }
-  // Blue, green and red of the key and the replacement.
-  std::uint32_t keyColor() const { return m_key; }
-  std::uint32_t replacementColor() const { return m_replacement; }
 
  protected:
   bool ProcessWindowMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,
@@ -112,6 +107,8 @@ class CTransparentImage : public SubclassedWindow {
   PixelBuffer m_output;
   std::uint32_t m_key = 0;
   std::uint32_t m_replacement = 0;
+
+  friend struct TransparentImageProbe;
 };
 
 }  // namespace GuiFrameworkBase

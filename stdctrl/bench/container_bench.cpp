@@ -18,6 +18,7 @@
 #include "stdctrl/bench/vireo_function_windows.h"
 #include "stdctrl/ctrl_interfaces.h"
 #include "stdctrl/src/gui_container.h"
+#include "stdctrl/tests/gui_container_probe.h"
 #include "testing/registered_servers.h"
 
 namespace {
@@ -136,7 +137,7 @@ void BM_TenThousandLifeSignalsWithTwoPages(benchmark::State& state) {
   container->ComponentModel()->DDWorkerDB()->WriteValue(online.get(), plat::Variant(100));
   container->ShowObject(
       container->ComponentModel()->DDKernel()->GetVariable(online.get())->MakeObject().get());
-  if (!container->IsOnline()) std::abort();
+  if (!VXRHCRVH__000Ctrl::GuiContainerProbe::IsOnline(*container)) std::abort();
   const VXRHartComps::enumGuiLifeSignal codes[] = {VXRHartComps::glsCalculationInProgress,
                                                    VXRHartComps::glsCommunicationInProgress,
                                                    VXRHartComps::glsAsyncCommunicationFinished};

@@ -183,28 +183,11 @@ class ctrlGUIContainer final : public plat::UserControl,
   void TimerEvent();
 
   // --- what tests and the next parts read ---------------------------------------------------
-  std::int32_t FunctionId() const { return functionId_; }
-  bool IsOnlineFunction() const { return isOnlineFunction_; }
-  bool IsOnline() const { return isOnline_; }
-  std::int32_t ReleaseState() const { return releaseState_; }
-  std::int32_t MinPageWidth() const { return minPageWidth_; }
-  std::int32_t MinPageHeight() const { return minPageHeight_; }
-  std::int32_t BottomBarStyleValue() const { return bottomBarStyle_; }
-  bool UseConnectionMenu() const { return useConnectionMenu_; }
-  bool UseErrorHandler() const { return useErrorHandler_; }
-  bool PrintAllowed() const { return printAllowed_; }
-  bool PrintDisabledForFunction() const { return printDisabledForFunction_; }
-  bool DisablePrintButton() const { return disablePrintButton_; }
   // The page keys, in the order started.
   std::vector<std::string> PageKeys() const;
   std::vector<std::string> SdkPageKeys() const;
   // The title a page was started with (its multi-language text).
   std::string MenuTitle(const std::string& key) const;
-  // The first free x of a bar right of its left command, in pixels (0 without one).
-  std::int32_t BigBarLeftEnd() const { return bigBarLeftEnd_; }
-  std::int32_t SmallBarLeftEnd() const { return smallBarLeftEnd_; }
-  ctrlDTMStatus* StatusControl() const { return statusCtrl_; }
-  bool HasHeaderControl() const { return static_cast<bool>(headerCtrl_); }
   bool IsBusy();
   bool IsModelReady();
   void UpdatePageState();
@@ -229,12 +212,6 @@ class ctrlGUIContainer final : public plat::UserControl,
   // The status area: the statistics tooltip of the small indicator, the frames the indicators
   // show, and the online status page (the files looked for, in order, for a language).
   void UpdateStatisticsToolTip();
-  bool ShowsStatistics() const { return showStatistics_; }
-  std::int32_t IndicatorFrame() const { return indicatorFrame_; }
-  std::int32_t LifeSignalCount() const { return lifeSignalCount_; }
-  bool AutoProgressOn() const { return autoProgress_; }
-  bool OnlinePageLoaded() const { return onlinePageLoaded_; }
-  bool BrowserSubclassed() const { return browserSubclassed_; }
   static std::vector<std::string> OnlineStatusPages(std::string_view driverFolder,
                                                     std::string_view libraryFolder,
                                                     std::string_view language);
@@ -440,6 +417,8 @@ class ctrlGUIContainer final : public plat::UserControl,
   plat::ComPtr<VXRAsynchronizer::IAsynchronizerObject> asynchronizer_;
   plat::ComPtr<Sink> sink_;
   std::uint32_t cookie_ = 0;
+
+  friend struct GuiContainerProbe;
 };
 
 }  // namespace VXRHCRVH__000Ctrl

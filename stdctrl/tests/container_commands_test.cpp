@@ -14,6 +14,7 @@
 #include "stdctrl/src/ctrl_app.h"
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
+#include "stdctrl/tests/gui_container_probe.h"
 #include "testing/doubles/scripted_kernel.h"
 #include "testing/library_component_model.h"
 
@@ -236,10 +237,15 @@ TEST_F(ContainerCommandsTest, RussianTakesTheCyrillicCharacterSetOnTheWindowsFon
     w.container->LanguageID(c.language);
     EXPECT_EQ(w.container->LanguageID(), c.language);
     EXPECT_EQ(w.container->Font().charset, c.charset) << c.language;
-    ASSERT_TRUE(w.container->StatusControl());
-    EXPECT_EQ(w.container->StatusControl()->Font().charset, c.charset) << c.language;
+    ASSERT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::StatusControl(*w.container));
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::StatusControl(*w.container)->Font().charset,
+              c.charset)
+        << c.language;
     auto barFont = plat::query<plat::IFontObject>(
-        plat::getProperty(w.container->StatusControl()->Controls().Extender("lblText1").get(),
+        plat::getProperty(VXRHCRVH__000Ctrl::GuiContainerProbe::StatusControl(*w.container)
+                              ->Controls()
+                              .Extender("lblText1")
+                              .get(),
                           "Font")
             .objectPtr());
     ASSERT_TRUE(barFont);
@@ -335,8 +341,8 @@ TEST_F(ContainerCommandsTest, ALanguageChangeGivesTheStatusTextTheOnlineStateInT
   };
   for (const Case& c : cases) {
     Window& w = pageWindow(c.online);
-    ASSERT_TRUE(w.container->StatusControl());
-    auto* status = w.container->StatusControl();
+    ASSERT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::StatusControl(*w.container));
+    auto* status = VXRHCRVH__000Ctrl::GuiContainerProbe::StatusControl(*w.container);
     status->text("something else");
     w.container->LanguageID(c.language);
     EXPECT_EQ(status->text(), c.text) << c.language << " " << c.online;

@@ -5,6 +5,7 @@
 #include "interfaces/library/model_provider.h"
 #include "stdctrl/src/container_settings.h"
 #include "stdctrl/tests/container_fixture.h"
+#include "stdctrl/tests/gui_container_probe.h"
 #include "testing/error_of.h"
 #include "testing/temp_registry.h"
 
@@ -42,7 +43,8 @@ TEST_F(ContainerTest, InitReadsTheFunctionIdentifierOfTheCall) {
     ComPtr<FDT::IDtm> dtm = instance();
     Window& w = window();
     EXPECT_EQ(init(w, dtm.get(), c.call), c.answer) << c.call;
-    EXPECT_EQ(w.container->FunctionId(), c.functionId) << c.call;
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::FunctionId(*w.container), c.functionId)
+        << c.call;
     EXPECT_EQ(w.container->PageKeys(), c.pages) << c.call;
     EXPECT_EQ(static_cast<bool>(w.container->ComponentModel()), !c.pages.empty()) << c.call;
   }
@@ -82,7 +84,8 @@ TEST_F(ContainerTest, StandardFunctionsOpenTheirMenusOnTheirModel) {
     Window& w = window();
     ASSERT_TRUE(init(w, dtm.get(), functionCall(std::to_string(c.id)))) << c.id;
     EXPECT_EQ(w.container->ComponentModel(), model(dtm.get(), c.online)) << c.id;
-    EXPECT_EQ(w.container->IsOnlineFunction(), c.online) << c.id;
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::IsOnlineFunction(*w.container), c.online)
+        << c.id;
     const std::string key = (c.menu.empty() ? std::string() : std::string(c.menu) + "_") +
                             "VXRHCRVH__000Ctrl_ctrlStdParam";
     ASSERT_EQ(w.container->PageKeys(), std::vector<std::string>{key}) << c.id;
@@ -92,7 +95,7 @@ TEST_F(ContainerTest, StandardFunctionsOpenTheirMenusOnTheirModel) {
     EXPECT_EQ(logOf("ActionType"),
               std::vector<std::string>{"?: ActionType " + std::to_string(c.actionType)})
         << c.id;
-    EXPECT_EQ(w.container->PrintAllowed(), true) << c.id;
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PrintAllowed(*w.container), true) << c.id;
   }
 }
 
@@ -146,10 +149,11 @@ TEST_F(ContainerTest, ARegistryFunctionOpensItsMenuWithItsLabelInTheCurrentLangu
     Window& w = window();
     ASSERT_TRUE(init(w, dtm.get(), functionCall(std::to_string(c.id)))) << c.id;
     EXPECT_EQ(w.container->ComponentModel(), model(dtm.get(), c.online)) << c.id;
-    EXPECT_EQ(w.container->IsOnlineFunction(), c.online) << c.id;
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::IsOnlineFunction(*w.container), c.online)
+        << c.id;
     ASSERT_EQ(w.container->PageKeys().size(), 1u) << c.id;
     EXPECT_EQ(w.container->MenuTitle(w.container->PageKeys()[0]), c.title) << c.id;
-    EXPECT_EQ(w.container->PrintAllowed(), false) << c.id;
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PrintAllowed(*w.container), false) << c.id;
     EXPECT_EQ(logOf("ActionType").size(), 1u);
     EXPECT_EQ(logOf("ActionType")[0].substr(logOf("ActionType")[0].find(':')), ": ActionType 0");
   }
@@ -251,8 +255,10 @@ TEST_F(ContainerTest, ThePrintCommandFollowsTheFunctionAndTheWindowSettings) {
     ComPtr<FDT::IDtm> dtm = instance();
     Window& w = window();
     ASSERT_TRUE(init(w, dtm.get(), functionCall(c.function))) << c.function;
-    EXPECT_EQ(w.container->PrintAllowed(), c.allowed) << c.function << " " << c.disabledFunctions;
-    EXPECT_EQ(w.container->PrintDisabledForFunction(), c.disabledForFunction)
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PrintAllowed(*w.container), c.allowed)
+        << c.function << " " << c.disabledFunctions;
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PrintDisabledForFunction(*w.container),
+              c.disabledForFunction)
         << c.function << " " << c.disabledFunctions;
     EXPECT_EQ(visible(w, "cmdPrint"), c.allowed) << c.function;
     if (c.allowed) EXPECT_EQ(enabled(w, "cmdPrint"), !c.disabledForFunction) << c.function;

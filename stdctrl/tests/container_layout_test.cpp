@@ -8,6 +8,7 @@
 #include "platform/win/picture.h"
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
+#include "stdctrl/tests/gui_container_probe.h"
 
 namespace container_tests {
 namespace {
@@ -75,7 +76,9 @@ TEST_F(ContainerLayoutTest, TheBarsPlaceTheirCommandsFromBothEdges) {
     EXPECT_EQ(top(w, indicator), c.indicatorTop) << trace;
     EXPECT_EQ(left(w, c.left), 0) << trace;
     EXPECT_TRUE(visible(w, c.left)) << trace;
-    EXPECT_EQ(c.big ? w.container->BigBarLeftEnd() : w.container->SmallBarLeftEnd(), c.leftEnd)
+    EXPECT_EQ(c.big ? VXRHCRVH__000Ctrl::GuiContainerProbe::BigBarLeftEnd(*w.container)
+                    : VXRHCRVH__000Ctrl::GuiContainerProbe::SmallBarLeftEnd(*w.container),
+              c.leftEnd)
         << trace;
     for (std::string_view other : {"cmdSetDefault", "cmdReconnect", "cmdRefresh"}) {
       const std::string name = std::string(other) + (c.big ? "" : "S");
@@ -87,13 +90,15 @@ TEST_F(ContainerLayoutTest, TheBarsPlaceTheirCommandsFromBothEdges) {
     EXPECT_EQ(w.container->Controls().Height(bar), barHeight * kTwips) << trace;
     EXPECT_EQ(top(w, bar), (600 - barHeight) * kTwips) << trace;
     // The status control between the left command and the indicator.
-    ASSERT_TRUE(w.container->StatusControl()) << trace;
+    ASSERT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::StatusControl(*w.container)) << trace;
     EXPECT_TRUE(visible(w, "ctrlDTMStatus")) << trace;
     EXPECT_EQ(left(w, "ctrlDTMStatus"), c.leftEnd * kTwips) << trace;
     EXPECT_EQ(w.container->Controls().Width("ctrlDTMStatus"), (c.indicator - c.leftEnd) * kTwips)
         << trace;
     EXPECT_EQ(top(w, "ctrlDTMStatus"), top(w, bar)) << trace;
-    EXPECT_EQ(w.container->StatusControl()->DoubleHeight(), c.big) << trace;
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::StatusControl(*w.container)->DoubleHeight(),
+              c.big)
+        << trace;
   }
 }
 

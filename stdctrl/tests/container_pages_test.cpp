@@ -8,6 +8,7 @@
 #include "platform/ui/common_controls.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 #include "stdctrl/tests/container_fixture.h"
+#include "stdctrl/tests/gui_container_probe.h"
 #include "testing/error_of.h"
 
 namespace container_tests {
@@ -97,13 +98,14 @@ TEST_F(ContainerTest, APagesMinimumSizeIsMeasuredAndItsSizeRestored) {
   pageScript().minHeight = 3000;
   Window& w = pageWindow();
   const std::string key = w.container->PageKeys()[0];
-  EXPECT_EQ(w.container->MinPageWidth(), 4500);
-  EXPECT_EQ(w.container->MinPageHeight(), 3000);
+  EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::MinPageWidth(*w.container), 4500);
+  EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::MinPageHeight(*w.container), 3000);
   pageScript() = PageScript{};
   std::string title = "Small", progId(kRecordingPage);
   std::int32_t actions = 0;
   ASSERT_TRUE(w.container->StartMenu("small_menu", title, actions, progId));
-  EXPECT_EQ(w.container->MinPageWidth(), 4500) << "the largest stays";
+  EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::MinPageWidth(*w.container), 4500)
+      << "the largest stays";
   EXPECT_GT(w.container->Controls().Width("small_menu_TestPages_Recording"), 10)
       << "its own size is back";
 }
@@ -142,7 +144,7 @@ TEST_F(ContainerTest, TheStateUpdateFollowsTheOnlineStateTheActionTypeAndTheLock
     std::int32_t actions = c.actionType;
     ASSERT_TRUE(w.container->StartMenu("action_menu", title, actions, progId)) << name;
     w.container->UpdatePageState();
-    EXPECT_EQ(w.container->IsOnline(), c.state == 100) << name;
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::IsOnline(*w.container), c.state == 100) << name;
     for (std::string_view b :
          {"cmdUpload", "cmdDownload", "cmdWrite", "cmdUploadS", "cmdDownloadS", "cmdWriteS"})
       EXPECT_FALSE(visible(w, b)) << name << " " << b << ": hidden at every update";
@@ -168,10 +170,10 @@ TEST_F(ContainerTest, TheStateUpdateFollowsTheOnlineStateTheActionTypeAndTheLock
   w.container->LockControls(true);
   onlineState(w, 3);
   w.container->UpdatePageState();
-  EXPECT_TRUE(w.container->IsOnline());
+  EXPECT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::IsOnline(*w.container));
   EXPECT_EQ(logOf("page_menu: Enabled False").size(), 1u);
   w.container->LockControls(false);
-  EXPECT_FALSE(w.container->IsOnline());
+  EXPECT_FALSE(VXRHCRVH__000Ctrl::GuiContainerProbe::IsOnline(*w.container));
   EXPECT_TRUE(enabled(w, "cmdReconnect"));
 }
 
@@ -220,14 +222,14 @@ TEST_F(ContainerTest, RemovingAllMenusLeavesNoTabPageOrHeader) {
       .createKey(std::string(kFamilyKeyPath))
       .setString("HeaderControl", kRecordingPage);
   Window& w = pageWindow();
-  EXPECT_TRUE(w.container->HasHeaderControl());
+  EXPECT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::HasHeaderControl(*w.container));
   std::string title = "Second", progId(kRecordingPage);
   std::int32_t actions = 0;
   ASSERT_TRUE(w.container->StartMenu("second_menu", title, actions, progId));
   w.container->RemoveAllMenus();
   EXPECT_EQ(tabCount(w), 0);
   EXPECT_TRUE(w.container->PageKeys().empty());
-  EXPECT_FALSE(w.container->HasHeaderControl());
+  EXPECT_FALSE(VXRHCRVH__000Ctrl::GuiContainerProbe::HasHeaderControl(*w.container));
   EXPECT_FALSE(hasControl(w, "ManufacturerSpecHeader"));
   EXPECT_FALSE(hasControl(w, "second_menu_TestPages_Recording"));
   EXPECT_EQ(logOf("QueryClose").size(), 3u) << "the header and both pages";
@@ -333,7 +335,7 @@ TEST_F(ContainerTest, ABusyReleaseIsDeferredAndTheFrameToldOnce) {
   ASSERT_TRUE(w.container->IsBusy());
   frame->clearCalls();
   EXPECT_TRUE(prepareToRelease(w));
-  EXPECT_EQ(w.container->ReleaseState(), 2);
+  EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::ReleaseState(*w.container), 2);
   auto told = [&] {
     std::size_t n = 0;
     for (const std::string& call : frame->calls())
@@ -344,7 +346,7 @@ TEST_F(ContainerTest, ABusyReleaseIsDeferredAndTheFrameToldOnce) {
   EXPECT_EQ(told(), 0u);
   ui.advance(200);
   EXPECT_EQ(told(), 2u) << "after 21 ticks";
-  EXPECT_EQ(w.container->ReleaseState(), 1);
+  EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::ReleaseState(*w.container), 1);
   ui.advance(5 * 200);
   EXPECT_EQ(told(), 2u) << "once";
   held = nullptr;
@@ -352,7 +354,7 @@ TEST_F(ContainerTest, ABusyReleaseIsDeferredAndTheFrameToldOnce) {
   ui.advance(200);
   EXPECT_EQ(told(), 2u) << "the release completes without telling again";
   EXPECT_FALSE(w.container->ComponentModel());
-  EXPECT_EQ(w.container->ReleaseState(), 0);
+  EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::ReleaseState(*w.container), 0);
 }
 
 TEST_F(ContainerTest, HidingWhileBusyKeepsThePages) {

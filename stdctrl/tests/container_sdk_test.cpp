@@ -1,5 +1,6 @@
 // The container's SDK functions: the driver's SDK configuration, the module the SDK manager
 // starts in the window, its removal, and its say in the window's release.
+#include "stdctrl/tests/gui_container_probe.h"
 #include "stdctrl/tests/sdk_fixture.h"
 
 namespace container_tests {
@@ -51,8 +52,9 @@ TEST_F(SdkContainerTest, AnSdkFunctionHasTheManagerStartItsModuleAsAPage) {
     const ComPtr<VXRHartComps::IDDComponents> expected =
         c.onlineModel ? provider->OnlineComponentsObject() : provider->OfflineComponentsObject();
     EXPECT_EQ(w.container->ComponentModel().get(), expected.get());
-    EXPECT_EQ(w.container->IsOnlineFunction(), c.onlineFunction);
-    EXPECT_EQ(w.container->BottomBarStyleValue(), c.bottomBar);
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::IsOnlineFunction(*w.container),
+              c.onlineFunction);
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::BottomBarStyleValue(*w.container), c.bottomBar);
     EXPECT_TRUE(prepareToRelease(w));
     EXPECT_EQ(managerCalls("ReleaseFunctionUI").back(),
               "ReleaseFunctionUI " + c.call + " {INVOKE-1}");
@@ -87,7 +89,7 @@ TEST_F(SdkContainerTest, WithoutAUsableSdkEntryTheStandardPathRuns) {
     ASSERT_TRUE(init(w, dtm.get(), functionCall("1")));
     EXPECT_EQ(w.container->PageKeys(), standardPages);
     EXPECT_TRUE(w.container->SdkPageKeys().empty());
-    EXPECT_FALSE(w.container->IsOnlineFunction());
+    EXPECT_FALSE(VXRHCRVH__000Ctrl::GuiContainerProbe::IsOnlineFunction(*w.container));
   }
   EXPECT_TRUE(managerCalls("StartFunctionUI").empty());
 }

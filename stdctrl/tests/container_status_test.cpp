@@ -11,6 +11,7 @@
 #include "stdctrl/src/ctrl_app.h"
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/src/std_code_ctl_compat.h"
+#include "stdctrl/tests/gui_container_probe.h"
 #include "stdctrl/tests/sdk_fixture.h"
 #include "testing/error_of.h"
 
@@ -104,7 +105,9 @@ class StatusAreaTest : public SdkContainerTest {
     return VXRHCRVH__000Ctrl::StdCodeCtlCompat::LocalText(
         VXRHCRVH__000Ctrl::libraryTools()->GetVariableDisplayString(v.get()));
   }
-  static ctrlDTMStatus& status(Window& w) { return *w.container->StatusControl(); }
+  static ctrlDTMStatus& status(Window& w) {
+    return *VXRHCRVH__000Ctrl::GuiContainerProbe::StatusControl(*w.container);
+  }
   static std::string toolTip(Window& w, std::string_view control) {
     return plat::getProperty(w.container->Controls().Extender(control).get(), "ToolTipText")
         .toText();
@@ -138,17 +141,19 @@ TEST_F(StatusAreaTest, NothingChangesOrIsPassedOnWithoutAModel) {
   pageLog().clear();
   EXPECT_NO_THROW(w.container->ShowObject(object.get()));
   EXPECT_NO_THROW(signal(w, 2));
-  EXPECT_EQ(w.container->LifeSignalCount(), 0);
-  ASSERT_NE(w.container->StatusControl(), nullptr) << "made as the container initialises";
-  EXPECT_EQ(w.container->StatusControl()->text(), "");
-  EXPECT_EQ(w.container->StatusControl()->StatusIcon(), VXRHCRVH__000Ctrl::csiOffline);
+  EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::LifeSignalCount(*w.container), 0);
+  ASSERT_NE(VXRHCRVH__000Ctrl::GuiContainerProbe::StatusControl(*w.container), nullptr)
+      << "made as the container initialises";
+  EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::StatusControl(*w.container)->text(), "");
+  EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::StatusControl(*w.container)->StatusIcon(),
+            VXRHCRVH__000Ctrl::csiOffline);
   EXPECT_TRUE(pageLog().empty());
 }
 
 TEST_F(StatusAreaTest, TheIconAndTextFollowTheConnectionAndTheCommunicationError) {
   Window& w = pageWindow(true);
   state(w, 100);
-  ASSERT_TRUE(w.container->IsOnline());
+  ASSERT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::IsOnline(*w.container));
   ASSERT_EQ(stateText(w), "Connected");
   enum Text { kState, kDisturbed, kKept };
   struct Step {
@@ -241,7 +246,8 @@ TEST_F(StatusAreaTest, AProgressTitleRunsTheMarkerUntilAnEmptyTitleRestoresTheSt
     w.container->LanguageID(s.language);
     show(w, "__VXR__ProgressTitle", s.title);
     EXPECT_EQ(status(w).text(), s.text) << name;
-    EXPECT_EQ(w.container->AutoProgressOn(), s.running) << name;
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::AutoProgressOn(*w.container), s.running)
+        << name;
     EXPECT_LT(status(w).AutoProgressPosition(), 0) << "the new text stops the marker";
     signal(w, 3, 2);
     EXPECT_EQ(status(w).AutoProgressPosition(), s.running ? 2 : -1) << name;
@@ -313,8 +319,8 @@ TEST_F(StatusAreaTest, TheIndicatorsShowTheFrameOfEachSignal) {
   for (const Case& c : cases) {
     Window& w = pageWindow();
     w.container->BottomBarStyle(VXRHCRVH__000Vav::enumBottomBarStyle(c.style));
-    const std::int32_t frame = w.container->IndicatorFrame();
-    const std::int32_t count = w.container->LifeSignalCount();
+    const std::int32_t frame = VXRHCRVH__000Ctrl::GuiContainerProbe::IndicatorFrame(*w.container);
+    const std::int32_t count = VXRHCRVH__000Ctrl::GuiContainerProbe::LifeSignalCount(*w.container);
     const double gearLeft = left(w, "imgMan"), radarLeft = left(w, "imgRadar");
     std::string name = "style " + std::to_string(c.style);
     for (std::int32_t code : c.codes) {
@@ -322,13 +328,20 @@ TEST_F(StatusAreaTest, TheIndicatorsShowTheFrameOfEachSignal) {
       name += " " + std::to_string(code);
     }
     const std::int32_t modulus = c.style == 1 ? 8 : 20;
-    EXPECT_EQ(w.container->IndicatorFrame(), (frame + c.frames) % modulus) << name;
-    EXPECT_EQ(w.container->LifeSignalCount(), (count + c.counts) % 20) << name;
-    const std::int32_t f = w.container->IndicatorFrame();
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::IndicatorFrame(*w.container),
+              (frame + c.frames) % modulus)
+        << name;
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::LifeSignalCount(*w.container),
+              (count + c.counts) % 20)
+        << name;
+    const std::int32_t f = VXRHCRVH__000Ctrl::GuiContainerProbe::IndicatorFrame(*w.container);
     if (c.style == 2) {
       EXPECT_EQ(top(w, "imgMan"), -38.0 * f) << name;
       EXPECT_EQ(left(w, "imgMan"), gearLeft) << name;
-      if (c.counts > 0) EXPECT_EQ(top(w, "imgRadar"), -760.0 - 38 * w.container->LifeSignalCount());
+      if (c.counts > 0)
+        EXPECT_EQ(
+            top(w, "imgRadar"),
+            -760.0 - 38 * VXRHCRVH__000Ctrl::GuiContainerProbe::LifeSignalCount(*w.container));
       EXPECT_EQ(left(w, "imgRadar"), radarLeft) << name;
     } else if (c.style == 1) {
       EXPECT_EQ(top(w, "imgIndicatorS"), -16.0 * f) << name;
@@ -382,7 +395,7 @@ TEST_F(StatusAreaTest, SignalsAndObjectsReachTheHeaderAndThePagesInOrder) {
 TEST_F(StatusAreaTest, WithoutTheErrorHandlerTheFirstFailingPageEndsShowObject) {
   setting(std::string(kFamilyKeyPath), "UseErrorHandler", 0);
   Window& w = pageWindow();
-  ASSERT_FALSE(w.container->UseErrorHandler());
+  ASSERT_FALSE(VXRHCRVH__000Ctrl::GuiContainerProbe::UseErrorHandler(*w.container));
   statusPage(w, "failing_menu");
   statusPage(w, "last_menu");
   ComPtr<VXRHartTypes::_CObject> value = objectOf(w, "__VXR__ProgressValue");
@@ -452,7 +465,7 @@ TEST_F(OnlineStatusPageTest, TheFirstPageFoundShowsAndItsBrowserIsSubclassedWhen
                    "<title>" + page + "</title><p>Driver page");
     Window& w = statusWindow();
     ASSERT_TRUE(visible(w, "picOnlineState"));
-    ASSERT_TRUE(w.container->OnlinePageLoaded());
+    ASSERT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::OnlinePageLoaded(*w.container));
     ASSERT_NE(browser(w), nullptr);
     // The driver's folder as its information names it.
     const std::string folder =
@@ -460,13 +473,14 @@ TEST_F(OnlineStatusPageTest, TheFirstPageFoundShowsAndItsBrowserIsSubclassedWhen
                          : plat::joinPath(VXRHCRVH__000Ctrl::App().Path(), "VXRHCRVH__000Vav");
     EXPECT_EQ(location(w), plat::joinPath(folder, c.shown)) << c.shown;
     EXPECT_FALSE(visible(w, "imgOnline"));
-    EXPECT_FALSE(w.container->BrowserSubclassed()) << "not before the page is complete";
+    EXPECT_FALSE(VXRHCRVH__000Ctrl::GuiContainerProbe::BrowserSubclassed(*w.container))
+        << "not before the page is complete";
     EXPECT_FALSE(plat::getProperty(browser(w), "AddressBar").toBool());
     EXPECT_TRUE(plat::getProperty(browser(w), "Silent").toBool());
 
     const plat::LONG_PTR procedure = plat::GetWindowLongPtr(documentWindow(w), plat::GWLP_WNDPROC);
     ui.pump();
-    EXPECT_TRUE(w.container->BrowserSubclassed()) << c.shown;
+    EXPECT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::BrowserSubclassed(*w.container)) << c.shown;
     EXPECT_TRUE(visible(w, "wbOnlineState"));
     EXPECT_FALSE(visible(w, "imgOnline"));
     EXPECT_NE(plat::GetWindowLongPtr(documentWindow(w), plat::GWLP_WNDPROC), procedure)
@@ -475,12 +489,12 @@ TEST_F(OnlineStatusPageTest, TheFirstPageFoundShowsAndItsBrowserIsSubclassedWhen
     // Connected, the page ends; not connected again, it is looked up again.
     onlineState(w, 100);
     w.container->UpdatePageState();
-    EXPECT_FALSE(w.container->OnlinePageLoaded());
+    EXPECT_FALSE(VXRHCRVH__000Ctrl::GuiContainerProbe::OnlinePageLoaded(*w.container));
     EXPECT_FALSE(visible(w, "picOnlineState"));
     EXPECT_EQ(plat::GetWindowLongPtr(documentWindow(w), plat::GWLP_WNDPROC), procedure);
     onlineState(w, 1);
     w.container->UpdatePageState();
-    EXPECT_TRUE(w.container->OnlinePageLoaded());
+    EXPECT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::OnlinePageLoaded(*w.container));
     for (const std::string& page : c.driverPages)
       std::filesystem::remove(dataFolder() + "/" + page);
   }

@@ -73,7 +73,6 @@ class CGUIObj {
   VXRHartComps::IDDDTMGUI* GuiControl() const { return control_.get(); }
   IGuiCont2* container2() const { return cont2_.get(); }
   IGuiContainer* container() const { return container_.get(); }
-  bool SameContext() const { return sameContext_; }
   // True when the control has to see the object: any object but a variable or a method, and
   // a variable or method that differs from the copy last passed (raises when it cannot be
   // read).

@@ -178,8 +178,6 @@ class CAsnycDataHandler final : public plat::Implements<VXRHartComps::IDDDTMGUI,
   void RemoveJob(std::string_view InvokeID);
   bool JobExists(std::string_view InvokeID) const;
   bool ConnectJobQueued() const;
-  // The queued jobs, the running one first.
-  const std::vector<JobPtr>& Jobs() const { return jobs_; }
 
   // One step of the engine; the asynchronizer's signal and timer call it.
   void StepJobs();
@@ -245,7 +243,6 @@ class CAsnycDataHandler final : public plat::Implements<VXRHartComps::IDDDTMGUI,
     // Milliseconds between two attempts of a transaction the device answered busy.
     std::int32_t busyTimeMs = kDefaultBusyTimeMs;
   };
-  const Settings& settings() const { return settings_; }
 
   // Index / count of the band low..high, rounded half to even.
   static std::int16_t ScaleProgress(std::int32_t index, std::int32_t count, std::int32_t low,
@@ -283,6 +280,8 @@ class CAsnycDataHandler final : public plat::Implements<VXRHartComps::IDDDTMGUI,
   std::shared_ptr<clsXmlConverter> xmlConverter_;
   bool auditTransactionOpen_ = true;
   VXRAsynchronizer::AsynchronizerLink link_;
+
+  friend struct JobEngineProbe;
 };
 
 }  // namespace VXRHCRVH__000Vav

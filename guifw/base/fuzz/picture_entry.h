@@ -12,6 +12,7 @@
 
 #include "guifw/base/transparent_image.h"
 #include "platform/sys/files.h"
+#include "testing/transparent_image_probe.h"
 
 namespace guifw_base_fuzz {
 
@@ -23,16 +24,19 @@ inline bool answerPicture(std::string_view bytes) {
   if (image.LoadFromFile(path) != 0) return false;
   std::int32_t w = -1, h = -1;
   if (image.GetImageSize(&w, &h) != 0)
-    return w == -1 && h == -1 && image.sourceBuffer().rows.empty();
+    return w == -1 && h == -1 &&
+           GuiFrameworkBase::TransparentImageProbe::sourceBuffer(image).rows.empty();
   image.DrawPrepared();
   const std::size_t stride = GuiFrameworkBase::paddedRowBytes(w);
-  const auto& source = image.sourceBuffer();
-  const auto& output = image.outputBuffer();
+  const auto& source = GuiFrameworkBase::TransparentImageProbe::sourceBuffer(image);
+  const auto& output = GuiFrameworkBase::TransparentImageProbe::outputBuffer(image);
   if (source.header.width != w || source.header.height != h) return false;
   if (source.rows.size() != stride * static_cast<std::size_t>(h) ||
       output.rows.size() != source.rows.size())
     return false;
-  const std::uint32_t replacement = image.replacementColor(), key = image.keyColor();
+  const std::uint32_t replacement =
+                          GuiFrameworkBase::TransparentImageProbe::replacementColor(image),
+                      key = GuiFrameworkBase::TransparentImageProbe::keyColor(image);
   for (std::int32_t row = 0; row < h; ++row)
     for (std::size_t at = 0; at < stride; ++at) {
       const std::size_t i = static_cast<std::size_t>(row) * stride + at;

@@ -12,6 +12,7 @@
 #include "platform/draw/picture_files.h"
 #include "testing/corpus_replay.h"
 #include "testing/temp_folder.h"
+#include "testing/transparent_image_probe.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ TEST_F(TransparentImageTest, EveryPixelOfTheBottomLeftColourShowsTheBackgroundIn
     std::int32_t w = 0, h = 0;
     ASSERT_EQ(image.GetImageSize(&w, &h), 0) << c.file;
     EXPECT_EQ((std::pair{w, h}), (std::pair{5, 4}));
-    EXPECT_EQ(image.keyColor(), kMagenta) << "the bottom-left pixel";
+    EXPECT_EQ(GuiFrameworkBase::TransparentImageProbe::keyColor(image), kMagenta)
+        << "the bottom-left pixel";
     const Rendered r = shown(image.m_hWnd);
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 5; ++x) {
@@ -97,8 +99,10 @@ TEST_F(TransparentImageTest, ARowOfATwoPixelPictureIsPaddedToEightBytesAndOnlyIt
   CTransparentImage image;
   ASSERT_TRUE(image.Create(host, plat::RECT{0, 0, 2, 3}));
   image.LoadFromFile(pictureFile("two.bmp", plat::writeBmp(testPicture(2, 3))));
-  const GuiFrameworkBase::PixelBuffer& source = image.sourceBuffer();
-  const GuiFrameworkBase::PixelBuffer& output = image.outputBuffer();
+  const GuiFrameworkBase::PixelBuffer& source =
+      GuiFrameworkBase::TransparentImageProbe::sourceBuffer(image);
+  const GuiFrameworkBase::PixelBuffer& output =
+      GuiFrameworkBase::TransparentImageProbe::outputBuffer(image);
   for (const GuiFrameworkBase::PixelBuffer* b : {&source, &output}) {
     EXPECT_EQ(b->header.size, 40u);
     EXPECT_EQ(b->header.width, 2);
@@ -216,7 +220,8 @@ TEST_F(TransparentImageTest, APictureFromABitmapResource) {
   std::int32_t w = 0, h = 0;
   ASSERT_EQ(image.GetImageSize(&w, &h), 0);
   EXPECT_EQ((std::pair{w, h}), (std::pair{16, 16}));
-  EXPECT_EQ(image.keyColor(), 0x00FFFFu) << "the green sphere on cyan";
+  EXPECT_EQ(GuiFrameworkBase::TransparentImageProbe::keyColor(image), 0x00FFFFu)
+      << "the green sphere on cyan";
   const Rendered r = shown(image.m_hWnd);
   EXPECT_EQ(r.at(0, 0), kFace);
   EXPECT_EQ(r.at(8, 8), 0x00FF00u);

@@ -103,8 +103,6 @@ class CButtonDisplayCtrl final
 
   // --- what tests read ----------------------------------------------------------------------
   plat::HWND item(int id) const { return plat::GetDlgItem(hWnd(), id); }
-  GuiFrameworkBase::CLabelLink& labelLink() { return label_; }
-  GuiFrameworkBase::CParameterInfo& methodLink() { return m_info; }
 
  protected:
   bool dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,
@@ -127,6 +125,8 @@ class CButtonDisplayCtrl final
   std::string varId_, labelRef_, legend_, moduleId_;
   bool attached_ = false;
   bool linked_ = false;
+
+  friend struct ButtonDisplayProbe;
 };
 
 }  // namespace CRVH__000DtmButtonDisplayCtrl

@@ -6,6 +6,7 @@
 
 #include "guifw/buttondisplay/src/button_display_ctrl.h"
 #include "guifw/buttondisplay/src/button_template.h"
+#include "guifw/buttondisplay/tests/button_display_probe.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/common_controls.h"
@@ -181,7 +182,7 @@ TEST_F(ButtonControl, AClickRunsTheMethodInsideThePagesMenuObject) {
   EXPECT_EQ(processingCalls(),
             (Calls{"EnterMenuObject menuOff reset", "ExecuteMenuObject menuOff reset Empty",
                    "ExitMenuObject menuOff reset"}));
-  EXPECT_FALSE(c.methodLink().isEntered());
+  EXPECT_FALSE(CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::methodLink(c).isEntered());
   sdk::enumSDKAsyncStatus status{};
   c.get_Status(&status);
   EXPECT_EQ(status, sdk::sdkASDone) << "the manager put its end on the control's own status";
@@ -262,9 +263,9 @@ TEST_F(ButtonControl, EnterShowsThePressedLookUntilTheNextWholeSecond) {
 
 TEST_F(ButtonControl, LabelCaptionLayoutAndFixedAnswers) {
   Ctrl& c = bound();
-  EXPECT_EQ(c.labelLink().text(), "Reset: ");
+  EXPECT_EQ(CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::labelLink(c).text(), "Reset: ");
   c.SetLabel("");
-  EXPECT_EQ(c.labelLink().text(), "");
+  EXPECT_EQ(CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::labelLink(c).text(), "");
   c.SetText("Run");
   EXPECT_EQ(plat::GetWindowText(c.item(impl::kButtonItem)), "Run");
   EXPECT_EQ(c.SetFormat("x"), plat::E_FAIL);
@@ -274,13 +275,14 @@ TEST_F(ButtonControl, LabelCaptionLayoutAndFixedAnswers) {
   EXPECT_EQ(flag, 0);
   c.SetLayout(60, 125, 20);
   plat::RECT label, button;
-  plat::GetWindowRectInParent(c.labelLink().linkWindow().m_hWnd, &label);
+  plat::GetWindowRectInParent(
+      CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::labelLink(c).linkWindow().m_hWnd, &label);
   plat::GetWindowRectInParent(c.item(impl::kButtonItem), &button);
   EXPECT_EQ((std::vector<std::int32_t>{label.left, label.right, button.left, button.right}),
             (std::vector<std::int32_t>{0, 60, 65, 190}));
   EXPECT_FALSE(plat::IsWindowVisible(c.item(impl::kStateItem))) << "no state shown";
   model->parameters["reset"].label.clear();
-  EXPECT_EQ(bound().labelLink().text(), " ");
+  EXPECT_EQ(CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::labelLink(bound()).text(), " ");
 }
 
 TEST_F(ButtonControl, TheLabelIsAHelpLinkOnlyWhenTheModuleSaysExactlyEnabled) {
@@ -288,8 +290,10 @@ TEST_F(ButtonControl, TheLabelIsAHelpLinkOnlyWhenTheModuleSaysExactlyEnabled) {
     SCOPED_TRACE(value);
     model->moduleFeatures["mod|EnableHyperlinksInMethods"] = value;
     Ctrl& c = bound();
-    EXPECT_EQ(plat::IsWindowEnabled(c.labelLink().linkWindow().m_hWnd),
-              std::string_view(value) == "Enabled");
+    EXPECT_EQ(
+        plat::IsWindowEnabled(
+            CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::labelLink(c).linkWindow().m_hWnd),
+        std::string_view(value) == "Enabled");
   }
 }
 

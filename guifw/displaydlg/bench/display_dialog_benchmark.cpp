@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "guifw/displaydlg/src/display_dialog_ctrl.h"
+#include "guifw/displaydlg/tests/display_dialog_probe.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/common_controls.h"
 #include "platform/ui/form.h"
@@ -73,7 +74,7 @@ struct Bench {
                                    static_cast<guixml::IGuiXmlModel*>(model.get()),
                                    static_cast<sdk::ISDKManager*>(manager.get()), processing.get(),
                                    menuObject.get(), 0, 0, 0, 0)) ||
-        d->controls().size() != kItems)
+        CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::controls(*d).size() != kItems)
       std::abort();
     return *d;
   }
@@ -103,7 +104,7 @@ void BM_PageOfAHundredBuiltAndLaidOut(benchmark::State& state) {
   Bench& b = bench();
   for (auto _ : state) {
     Dialog& d = b.page();
-    benchmark::DoNotOptimize(d.contentHeight());
+    benchmark::DoNotOptimize(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::contentHeight(d));
     state.PauseTiming();
     b.end(d);
     state.ResumeTiming();
@@ -118,7 +119,7 @@ void BM_AThousandValidityFlipsOfOneItem(benchmark::State& state) {
     for (int i = 0; i < kFlips; ++i) d.SetValidity("v50", plat::Variant(i % 2 == 1));
     b.manager->clearCalls();
   }
-  if (!d.controls()[50]) std::abort();
+  if (!CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::controls(d)[50]) std::abort();
   b.end(d);
 }
 BENCHMARK(BM_AThousandValidityFlipsOfOneItem)->Unit(benchmark::kMillisecond);

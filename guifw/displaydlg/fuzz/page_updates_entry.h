@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "guifw/displaydlg/src/display_dialog_ctrl.h"
+#include "guifw/displaydlg/tests/display_dialog_probe.h"
 #include "guifw/displaydlg/tests/page_doubles.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
@@ -78,11 +79,11 @@ inline Variant menuItems(Bytes& b) {
 
 // The page's rules after an update.
 inline bool consistent(const Dialog& d) {
-  for (const Dialog::Hosted* h : d.controls()) {
+  for (const Dialog::Hosted* h : CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::controls(d)) {
     if (!h) continue;
     if (h->parType != guixml::PAR_EMPTYELEMENT && (!h->window || !plat::IsWindow(h->window)))
       return false;
-    for (const auto& [id, p] : d.parked())
+    for (const auto& [id, p] : CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::parked(d))
       if (p == h) return false;
   }
   return true;

@@ -144,17 +144,6 @@ class CDisplayDlgControl final
     GuiFrameworkBase::CSdkObserverLink handlingLink;
     plat::ComPtr<plat::Unknown> handlingCallback;
   };
-  // The controls list: an entry per built item in item order, null while parked.
-  const std::vector<Hosted*>& controls() const { return list_; }
-  const std::multimap<std::string, Hosted*, std::less<>>& parked() const { return parked_; }
-  std::int32_t contentWidth() const { return contentWidth_; }
-  std::int32_t contentHeight() const { return contentHeight_; }
-  bool horizontalBar() const { return hBar_; }
-  bool verticalBar() const { return vBar_; }
-  std::int32_t horizontalPosition() const { return hPos_; }
-  std::int32_t verticalPosition() const { return vPos_; }
-  std::int32_t maxValueUnitWidth() const { return maxValueUnitWidth_; }
-  bool displayConfirmation() const { return displayConfirmation_; }
   // The menu-item records' identifiers, in order.
   std::vector<std::string> menuRecordIds() const;
 
@@ -291,6 +280,8 @@ class CDisplayDlgControl final
   bool hBar_ = false, vBar_ = false;
   bool updatingBars_ = false;
   std::int32_t lastLaidOutStyle_ = -1;
+
+  friend struct DisplayDialogProbe;
 };
 
 }  // namespace CRVH__000DtmDisplayDlgCtrl

@@ -1,6 +1,7 @@
 // The page build: the item rules, what is skipped, the progress window, a nested build, a
 // second Initialize, the failures that end the build and those that leave one item out, and the
 // members that reach only module controls.
+#include "guifw/displaydlg/tests/display_dialog_probe.h"
 #include "guifw/displaydlg/tests/page_fixture.h"
 
 namespace {
@@ -211,7 +212,7 @@ TEST_F(PageBuild, ConfirmationStaysOnForAnotherLetterCase) {
   model->moduleFeatures["mod|DisplayConfirmation"] = "disabled";
   page({{"a"}});
   ASSERT_FALSE(plat::failed(shown()));
-  EXPECT_TRUE(dialog().displayConfirmation());
+  EXPECT_TRUE(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::displayConfirmation(dialog()));
   EXPECT_EQ(script().callsOf("a", "SetDisplayConfirmation").back(), "a SetDisplayConfirmation -1");
 }
 
@@ -219,7 +220,7 @@ TEST_F(PageBuild, ConfirmationIsOffOnlyForDisabledExactly) {
   model->moduleFeatures["mod|DisplayConfirmation"] = "Disabled";
   page({{"a"}});
   ASSERT_FALSE(plat::failed(shown()));
-  EXPECT_FALSE(dialog().displayConfirmation());
+  EXPECT_FALSE(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::displayConfirmation(dialog()));
   EXPECT_EQ(script().callsOf("a", "SetDisplayConfirmation").back(), "a SetDisplayConfirmation 0");
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "guifw/displaydlg/src/display_dialog_ctrl.h"
+#include "guifw/displaydlg/tests/display_dialog_probe.h"
 #include "guifw/displaydlg/tests/page_doubles.h"
 #include "guifw/modulectrl/module_ctrl.h"
 #include "platform/com/classes.h"
@@ -174,11 +175,14 @@ class PageFixture : public ::testing::Test {
   // The identifiers of the listed controls, "-" for a parked entry.
   std::vector<std::string> listed() {
     std::vector<std::string> out;
-    for (const Dialog::Hosted* h : dialog().controls()) out.push_back(h ? h->id : "-");
+    for (const Dialog::Hosted* h :
+         CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::controls(dialog()))
+      out.push_back(h ? h->id : "-");
     return out;
   }
   const Dialog::Hosted* hosted(std::string_view id) {
-    for (const Dialog::Hosted* h : dialog().controls())
+    for (const Dialog::Hosted* h :
+         CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::controls(dialog()))
       if (h && h->id == id) return h;
     return nullptr;
   }

@@ -1,5 +1,6 @@
 // The page's geometry: columns from what the controls measure, empty fields and new columns,
 // the cap of the value-and-unit width, the scroll bars and the messages and keys that scroll.
+#include "guifw/displaydlg/tests/display_dialog_probe.h"
 #include "guifw/displaydlg/tests/page_fixture.h"
 
 namespace {
@@ -66,8 +67,9 @@ TEST_F(PageLayout, EmptyFieldsAddOneGapAndNewColumnsMoveByTheWidestEntry) {
   EXPECT_EQ(rectOf("c").left, 5 + E + 20);
   EXPECT_EQ(rectOf("c").top, 10);  // none right after a new column
   EXPECT_EQ(rectOf("d").top, 30);
-  EXPECT_EQ(dialog().contentWidth(), 5 + E + 20 + E);
-  EXPECT_EQ(dialog().contentHeight(), 60);  // the first column's end
+  EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::contentWidth(dialog()), 5 + E + 20 + E);
+  EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::contentHeight(dialog()),
+            60);  // the first column's end
 }
 
 TEST_F(PageLayout, TheMaximumValueAndUnitWidthCapsTheValueColumn) {
@@ -86,7 +88,7 @@ TEST_F(PageLayout, TheMaximumValueAndUnitWidthCapsTheValueColumn) {
   script().measures["u"] = {40, 50, 120, 20};  // a unit wider than the cap
   page({{"a"}, {"u"}});
   ASSERT_FALSE(plat::failed(shown()));
-  EXPECT_EQ(dialog().maxValueUnitWidth(), 100);
+  EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::maxValueUnitWidth(dialog()), 100);
   EXPECT_EQ(script().callsOf("a", "SetLayout").back(), "a SetLayout 40 100 0");
   EXPECT_EQ(script().callsOf("u", "SetLayout").back(), "u SetLayout 40 0 120");
   EXPECT_EQ(rectOf("a").right - rectOf("a").left, 40 + 100 + 46);
@@ -97,14 +99,15 @@ TEST_F(PageLayout, ANarrowPageShowsTheHorizontalBarUntilItIsWideEnough) {
   page({{"a"}, {"n", guixml::PAR_EMPTYELEMENT, guixml::CTRL_NEWCOLUMN}, {"b"}});
   dialog({200, 300});
   ASSERT_FALSE(plat::failed(shown()));
-  EXPECT_TRUE(dialog().horizontalBar());
-  EXPECT_FALSE(dialog().verticalBar());
+  EXPECT_TRUE(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::horizontalBar(dialog()));
+  EXPECT_FALSE(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::verticalBar(dialog()));
   plat::SendMessage(dialog().hWnd(), plat::WM_HSCROLL, plat::SB_LINERIGHT, 0);
-  EXPECT_EQ(dialog().horizontalPosition(), 200);  // a whole client width
+  EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::horizontalPosition(dialog()),
+            200);  // a whole client width
   EXPECT_EQ(rectOf("a").left, 5 - 200);
   resize({800, 300});
-  EXPECT_FALSE(dialog().horizontalBar());
-  EXPECT_EQ(dialog().horizontalPosition(), 0);
+  EXPECT_FALSE(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::horizontalBar(dialog()));
+  EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::horizontalPosition(dialog()), 0);
   EXPECT_EQ(rectOf("a").left, 5);  // the second pass placed it unscrolled
 }
 
@@ -114,8 +117,8 @@ TEST_F(PageLayout, LinesPagesKeysAndTheWheelScrollTheLongPage) {
   page(rows);
   dialog({400, 200});
   ASSERT_FALSE(plat::failed(shown()));
-  ASSERT_TRUE(dialog().verticalBar());
-  ASSERT_EQ(dialog().contentHeight(), 10 + 30 * 20);
+  ASSERT_TRUE(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::verticalBar(dialog()));
+  ASSERT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::contentHeight(dialog()), 10 + 30 * 20);
   const plat::HWND w = dialog().hWnd();
   plat::RECT client;
   plat::GetClientRect(w, &client);
@@ -123,28 +126,35 @@ TEST_F(PageLayout, LinesPagesKeysAndTheWheelScrollTheLongPage) {
   const std::int32_t step = std::max(h / 100, 1);
   const auto snapped = [&](std::int32_t p) { return p - p % step; };
   plat::SendMessage(w, plat::WM_VSCROLL, plat::SB_LINEDOWN, 0);
-  EXPECT_EQ(dialog().verticalPosition(), snapped(h / 4));
+  EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::verticalPosition(dialog()),
+            snapped(h / 4));
   plat::SendMessage(w, plat::WM_VSCROLL, plat::SB_LINEUP, 0);
-  EXPECT_EQ(dialog().verticalPosition(), 0);
+  EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::verticalPosition(dialog()), 0);
   EXPECT_EQ(plat::SendMessage(w, plat::WM_CHAR, 0x22, 0), 1);  // Page Down
-  EXPECT_EQ(dialog().verticalPosition(), snapped(h));
+  EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::verticalPosition(dialog()), snapped(h));
   plat::setKeyState(plat::VK_CONTROL, true);
   EXPECT_EQ(plat::SendMessage(w, plat::WM_CHAR, 0x28, 0), 1);  // Ctrl+Down
   plat::setKeyState(plat::VK_CONTROL, false);
-  EXPECT_EQ(dialog().verticalPosition(), snapped(h + h / 4));
+  EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::verticalPosition(dialog()),
+            snapped(h + h / 4));
   EXPECT_EQ(plat::SendMessage(w, plat::WM_CHAR, 'a', 0), 0);
   dialog().MouseWheel(120 << 16, 0);  // towards the screen: up
-  EXPECT_EQ(dialog().verticalPosition(), snapped(snapped(h + h / 4) - h / 4));
+  EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::verticalPosition(dialog()),
+            snapped(snapped(h + h / 4) - h / 4));
   plat::SendMessage(w, plat::WM_MOUSEWHEEL, static_cast<plat::WPARAM>(-120 * 65536), 0);
-  EXPECT_EQ(dialog().verticalPosition(), snapped(h + h / 4));
+  EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::verticalPosition(dialog()),
+            snapped(h + h / 4));
   plat::SendMessage(w, plat::WM_VSCROLL, plat::SB_BOTTOM, 0);
-  EXPECT_EQ(dialog().verticalPosition(), dialog().contentHeight() + 30 - h);  // the last place
-  EXPECT_EQ(rectOf("v0").top, 10 - dialog().verticalPosition());
+  EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::verticalPosition(dialog()),
+            CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::contentHeight(dialog()) + 30 -
+                h);  // the last place
+  EXPECT_EQ(rectOf("v0").top,
+            10 - CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::verticalPosition(dialog()));
   // Without the vertical bar the horizontal keys and Page Down do nothing.
   plat::setKeyState(plat::VK_CONTROL, true);
   EXPECT_EQ(plat::SendMessage(w, plat::WM_CHAR, 0x27, 0), 1);
   plat::setKeyState(plat::VK_CONTROL, false);
-  EXPECT_EQ(dialog().horizontalPosition(), 0);
+  EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::horizontalPosition(dialog()), 0);
   EXPECT_EQ(plat::SendMessage(w, plat::WM_CONTEXTMENU, 0, 0), 1);
 }
 
@@ -153,8 +163,8 @@ TEST_F(PageLayout, ASingleModulePageGivesTheModuleTheWholeWindowWithoutBars) {
   script().measures["m"] = {0, 2000, 0, 2000};
   dialog({500, 300});
   ASSERT_FALSE(plat::failed(shown(lib::DISPLAY_SINGLE_MODULE)));
-  EXPECT_FALSE(dialog().horizontalBar());
-  EXPECT_FALSE(dialog().verticalBar());
+  EXPECT_FALSE(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::horizontalBar(dialog()));
+  EXPECT_FALSE(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::verticalBar(dialog()));
   EXPECT_EQ(script().callsOf("m", "SetSize").back(), "m SetSize 500 300");
   plat::RECT r;
   plat::GetWindowRect(hosted("m")->window, &r);

@@ -2,6 +2,7 @@
 // validity and hidden marks park and restore items at their place, read-only marks, handling
 // and write permission make controls anew, and a dynamic reference resolved through the menu's
 // extended items rebuilds the page once its type is known.
+#include "guifw/displaydlg/tests/display_dialog_probe.h"
 #include "guifw/displaydlg/tests/page_fixture.h"
 
 namespace {
@@ -17,10 +18,12 @@ class PageUpdates : public PageFixture {
   // The invariant of every update: a control is listed or parked, never both, and every listed
   // control has its window.
   void expectConsistent() {
-    for (const Dialog::Hosted* h : dialog().controls()) {
+    for (const Dialog::Hosted* h :
+         CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::controls(dialog())) {
       if (!h) continue;
       EXPECT_TRUE(h->window && plat::IsWindow(h->window)) << h->id;
-      for (const auto& [id, p] : dialog().parked()) EXPECT_NE(p, h) << id;
+      for (const auto& [id, p] : CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::parked(dialog()))
+        EXPECT_NE(p, h) << id;
     }
   }
 };
@@ -31,13 +34,13 @@ TEST_F(PageUpdates, AnInvalidItemIsParkedAndComesBackAtItsPlace) {
   const plat::RECT c = rectOf("c");
   validity("b", false);
   EXPECT_EQ(listed(), (std::vector<std::string>{"a", "-", "c"}));
-  EXPECT_EQ(dialog().parked().count("b"), 1u);
+  EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::parked(dialog()).count("b"), 1u);
   EXPECT_EQ(rectOf("c").top, 30);  // laid out again without it
   EXPECT_EQ(script().callsOf("b", "Disconnect").size(), 1u);
   expectConsistent();
   validity("b", true);
   EXPECT_EQ(listed(), (std::vector<std::string>{"a", "b", "c"}));
-  EXPECT_TRUE(dialog().parked().empty());
+  EXPECT_TRUE(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::parked(dialog()).empty());
   EXPECT_EQ(rectOf("c").top, c.top);
   // Its window is back between its neighbours', so the tab order is the item order.
   EXPECT_EQ(plat::GetWindow(hosted("a")->window, plat::GW_HWNDNEXT), hosted("b")->window);

@@ -93,13 +93,6 @@ class CEditDisplayCtrl final
 
   // --- what tests read ----------------------------------------------------------------------
   plat::HWND item(int id) const { return plat::GetDlgItem(hWnd(), id); }
-  std::int32_t shownState() const { return m_stateIcon.GetState(); }
-  std::int32_t baseState() const { return state_.baseState; }
-  const std::string& lastValueText() const { return lastText_; }
-  std::int32_t busy() const { return busy_; }
-  bool writing() const { return writing_; }
-  GuiFrameworkBase::CLabelLink& labelLink() { return label_; }
-  GuiFrameworkBase::CLabelLink& unitLink() { return unit_; }
   // The check of a text as the field's input, without feedback.
   CheckResult Check(std::string_view text, bool readable = true) const;
 
@@ -161,6 +154,8 @@ class CEditDisplayCtrl final
   bool acceptIeee_ = false;
   bool attached_ = false;
   bool balloonShown_ = false;
+
+  friend struct EditDisplayProbe;
 };
 
 }  // namespace CRVH__000DtmEditDisplayCtrl

@@ -8,6 +8,7 @@
 
 #include "guifw/editdisplay/src/edit_display_ctrl.h"
 #include "guifw/editdisplay/src/edit_template.h"
+#include "guifw/editdisplay/tests/edit_display_probe.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/common_controls.h"
@@ -203,7 +204,7 @@ TEST_F(EditControl, ATypedValueIsWrittenOnEnterInsideTheMenuObject) {
   EXPECT_EQ(text(field(c)), "12.5");
   EXPECT_EQ(plat::GetFocus(), field(c));
   EXPECT_EQ(processingCalls(), (Calls{"EnterMenuObject menuOff level"}));
-  EXPECT_EQ(c.shownState(), 17);
+  EXPECT_EQ(CRVH__000DtmEditDisplayCtrl::EditDisplayProbe::shownState(c), 17);
   EXPECT_EQ(c.toolTipText(), "Press Enter");
   manager->clearCalls();
   ui.key(plat::VK_RETURN);
@@ -211,9 +212,10 @@ TEST_F(EditControl, ATypedValueIsWrittenOnEnterInsideTheMenuObject) {
   ASSERT_EQ(manager->written().size(), 1u);
   EXPECT_EQ(manager->written()[0].vt(), plat::VT_R8);
   EXPECT_EQ(manager->written()[0].toR8(), 12.5);
-  EXPECT_EQ(c.shownState(), 12) << "Result True and Status Done bring back the base state";
-  EXPECT_FALSE(c.writing());
-  EXPECT_EQ(c.busy(), 0);
+  EXPECT_EQ(CRVH__000DtmEditDisplayCtrl::EditDisplayProbe::shownState(c), 12)
+      << "Result True and Status Done bring back the base state";
+  EXPECT_FALSE(CRVH__000DtmEditDisplayCtrl::EditDisplayProbe::writing(c));
+  EXPECT_EQ(CRVH__000DtmEditDisplayCtrl::EditDisplayProbe::busy(c), 0);
   manager->push(sdk::sdkAToffline, "level", sdk::sdkAOValue, Variant(12.5));
   EXPECT_EQ(text(field(c)), "12.5");
 }
@@ -224,7 +226,7 @@ TEST_F(EditControl, EnterWithoutTheMenuObjectEnteredWritesNothingAndShowsTheErro
   plat::SetWindowText(field(c), "7");
   plat::SendMessage(c.hWnd(), plat::WM_CHAR, 13, 0);
   EXPECT_TRUE(manager->written().empty());
-  EXPECT_EQ(c.shownState(), 1);
+  EXPECT_EQ(CRVH__000DtmEditDisplayCtrl::EditDisplayProbe::shownState(c), 1);
   EXPECT_EQ(text(field(c)), "3.0");
 }
 
@@ -236,7 +238,7 @@ TEST_F(EditControl, AFailedWriteShowsTheLastValueAgain) {
   ui.key(plat::VK_RETURN);
   EXPECT_EQ(manager->written().size(), 1u);
   EXPECT_EQ(text(field(c)), "3.0");
-  EXPECT_FALSE(c.writing());
+  EXPECT_FALSE(CRVH__000DtmEditDisplayCtrl::EditDisplayProbe::writing(c));
 }
 
 TEST_F(EditControl, AnOutOfRangeNumberBeepsAndShowsTheRangesInItsBalloon) {
@@ -244,7 +246,7 @@ TEST_F(EditControl, AnOutOfRangeNumberBeepsAndShowsTheRangesInItsBalloon) {
   c.SetRange(rangeList({Variant(0.0), Variant(10.0), Variant(20.0), Variant(30.0)}));
   plat::ui::clearBeeps();
   typeInto(c, "15");
-  EXPECT_EQ(c.shownState(), 15);
+  EXPECT_EQ(CRVH__000DtmEditDisplayCtrl::EditDisplayProbe::shownState(c), 15);
   EXPECT_FALSE(ui.beeps().empty());
   EXPECT_EQ(c.toolTipText(), "Out of range\r\n\r\nRanges:\r\n0.0 .. 10.0\r\n20.0 .. 30.0");
   ui.key(plat::VK_RETURN);
@@ -308,10 +310,10 @@ TEST_F(EditControl, APackedFieldUpperCasesAndAPasswordFieldHidesItsText) {
   EXPECT_TRUE(plat::GetWindowLongPtr(field(packed), plat::GWL_STYLE) & plat::ES_UPPERCASE);
   typeInto(packed, "ab");
   EXPECT_EQ(text(field(packed)), "AB");
-  EXPECT_EQ(packed.shownState(), 17);
+  EXPECT_EQ(CRVH__000DtmEditDisplayCtrl::EditDisplayProbe::shownState(packed), 17);
   plat::SendMessage(field(packed), plat::EM_REPLACESEL, 0,
                     reinterpret_cast<plat::LPARAM>("a"));  // as a paste puts it
-  EXPECT_EQ(packed.shownState(), 15);
+  EXPECT_EQ(CRVH__000DtmEditDisplayCtrl::EditDisplayProbe::shownState(packed), 15);
   EXPECT_EQ(packed.toolTipText(), "Invalid character\r\nA-Z 0-9 allowed\r\n\r\nUp to 8 characters");
   use(guixml::TYPE_DD_PASSWORD, 64);
   Ctrl& password = bound();
@@ -362,7 +364,7 @@ TEST_F(EditControl, AnEditedValueAndAReadOnlyTextRender) {
   const std::string path = std::string(dir ? dir : folder.path().c_str()) + "/edit_display.png";
   ui.renderPng(form.hWnd(), path);
   EXPECT_TRUE(std::ifstream(path, std::ios::binary).good());
-  EXPECT_EQ(edited.shownState(), 17);
+  EXPECT_EQ(CRVH__000DtmEditDisplayCtrl::EditDisplayProbe::shownState(edited), 17);
   EXPECT_EQ(text(shown.item(impl::kReadOnlyItem)), " Pump && tank");
 }
 

@@ -6,6 +6,7 @@
 
 #include "guifw/editdisplay/src/edit_display_ctrl.h"
 #include "guifw/editdisplay/src/edit_template.h"
+#include "guifw/editdisplay/tests/edit_display_probe.h"
 #include "interfaces/library/data_extensions.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
@@ -70,8 +71,11 @@ class EditOnTheManager : public SdkManagerTest {
   }
   // Lets the clock run, a second at a time, until the control shows the text (at most a minute).
   bool shows(std::string_view text) {
-    for (int i = 0; i < 60 && control->lastValueText() != text; ++i) plat::pumpMessagesFor(1000);
-    return control->lastValueText() == text;
+    for (int i = 0;
+         i < 60 && CRVH__000DtmEditDisplayCtrl::EditDisplayProbe::lastValueText(*control) != text;
+         ++i)
+      plat::pumpMessagesFor(1000);
+    return CRVH__000DtmEditDisplayCtrl::EditDisplayProbe::lastValueText(*control) == text;
   }
 
   plat::FixedTextMetric fixed_;
@@ -89,16 +93,18 @@ TEST_F(EditOnTheManager, ANewTagEnteredOnlineReachesTheDeviceAndComesBack) {
       ->IsSynchronized(true);
   bind(1);
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(shows(line->device.state().profile.tag)) << control->lastValueText();
+  ASSERT_TRUE(shows(line->device.state().profile.tag))
+      << CRVH__000DtmEditDisplayCtrl::EditDisplayProbe::lastValueText(*control);
   line->device.clearTranscript();
   enterTag("NEWTAG01");
-  for (int i = 0; i < 10 && control->writing(); ++i) plat::pumpMessagesFor(1000);
+  for (int i = 0; i < 10 && CRVH__000DtmEditDisplayCtrl::EditDisplayProbe::writing(*control); ++i)
+    plat::pumpMessagesFor(1000);
   EXPECT_EQ(line->device.state().profile.tag, "NEWTAG01");
   bool written = false;
   for (const HartEmulator::Exchange& x : line->device.transcript()) written |= x.command == 18;
   EXPECT_TRUE(written) << "the tag's HART write";
   EXPECT_TRUE(shows("NEWTAG01"));
-  EXPECT_FALSE(control->writing());
+  EXPECT_FALSE(CRVH__000DtmEditDisplayCtrl::EditDisplayProbe::writing(*control));
 }
 
 TEST_F(EditOnTheManager, ANewTagEnteredOfflineChangesTheOfflineDataSetOnly) {

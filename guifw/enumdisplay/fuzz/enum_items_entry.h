@@ -15,6 +15,7 @@
 
 #include "guifw/enumdisplay/src/enum_display_ctrl.h"
 #include "guifw/enumdisplay/src/enum_template.h"
+#include "guifw/enumdisplay/tests/enum_display_probe.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/common_controls.h"
@@ -118,7 +119,8 @@ inline bool pushItems(std::string_view input) {
           plat::SendMessage(c->hWnd(), plat::WM_KEYDOWN, plat::VK_LEFT + byte() % 4, 0);
           break;
       }
-      const auto& items = c->info().m_items.validItems();
+      const auto& items =
+          CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::info(*c).m_items.validItems();
       const plat::HWND combo = c->item(CRVH__000DtmEnumDisplayCtrl::kComboItem);
       const auto selected = plat::SendMessage(combo, plat::CB_GETCURSEL, 0, 0);
       if (selected != -1 && (selected < 0 || static_cast<std::size_t>(selected) >= items.size()))

@@ -90,14 +90,9 @@ class CEnumDisplayCtrl final
 
   // --- what tests read ----------------------------------------------------------------------
   plat::HWND item(int id) const { return plat::GetDlgItem(hWnd(), id); }
-  std::int32_t shownState() const { return m_stateIcon.GetState(); }
-  std::int32_t shownValue() const { return shown_; }
-  bool modified() const { return modified_; }
   const std::vector<std::unique_ptr<GuiFrameworkBase::CDtmRadioCtrlT>>& buttons() const {
     return buttons_;
   }
-  GuiFrameworkBase::CEnumParameterInfo& info() { return m_info; }
-  GuiFrameworkBase::CLabelLink& labelLink() { return label_; }
 
  protected:
   bool dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,
@@ -176,6 +171,8 @@ class CEnumDisplayCtrl final
   bool handlingByDisplay_ = false;
   bool attached_ = false;
   bool balloonShown_ = false;
+
+  friend struct EnumDisplayProbe;
 };
 
 }  // namespace CRVH__000DtmEnumDisplayCtrl

@@ -6,6 +6,7 @@
 
 #include "guifw/enumdisplay/src/enum_display_ctrl.h"
 #include "guifw/enumdisplay/src/enum_template.h"
+#include "guifw/enumdisplay/tests/enum_display_probe.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/common_controls.h"
@@ -148,10 +149,10 @@ TEST_F(EnumControl, AValueThatIsNoItemClearsTheSelectionAndShowsTheInputError) {
   EXPECT_EQ(comboSelection(c), 1);
   c.Update(0, Variant(std::int32_t{9}));
   EXPECT_EQ(comboSelection(c), -1);
-  EXPECT_EQ(c.shownState(), 15);
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownState(c), 15);
   c.Update(0, Variant(std::int32_t{7}));
   EXPECT_EQ(comboSelection(c), 2);
-  EXPECT_EQ(c.shownState(), 12);
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownState(c), 12);
 }
 
 TEST_F(EnumControl, WithoutConfirmationAComboChoiceWritesAtOnceAndAListChoiceWaitsForEnter) {
@@ -177,13 +178,14 @@ TEST_F(EnumControl, WithConfirmationAChoiceIsMarkedAndEnterWritesIt) {
   c.Update(0, Variant(std::int32_t{1}));
   plat::SendMessage(c.hWnd(), plat::WM_SETFOCUS, 0, 0);
   choose(c, 1);
-  EXPECT_EQ(c.shownState(), 17);
-  EXPECT_TRUE(c.modified());
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownState(c), 17);
+  EXPECT_TRUE(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::modified(c));
   EXPECT_TRUE(writtenValues().empty());
   plat::SendMessage(c.hWnd(), plat::WM_CHAR, 13, 0);
   EXPECT_EQ(writtenValues(), (std::vector<std::int32_t>{4}));
-  EXPECT_EQ(c.shownState(), 12) << "the completion returns to the base state";
-  EXPECT_EQ(c.shownValue(), 4);
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownState(c), 12)
+      << "the completion returns to the base state";
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownValue(c), 4);
 }
 
 TEST_F(EnumControl, AFailedWriteShowsThePreviousItemAgain) {
@@ -204,15 +206,15 @@ TEST_F(EnumControl, AWriteTheLinkMakesNoCallForShowsOneAndThePreviousItem) {
   c.Update(0, Variant(std::int32_t{1}));
   // Never focused: the menu object was not entered, so the link has nothing to write into.
   choose(c, 2);
-  EXPECT_EQ(c.shownState(), 17);
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownState(c), 17);
   EXPECT_EQ(c.toolTipText(), "Press Enter to confirm") << "the balloon";
   EXPECT_NE(c.toolTipWindow(), plat::HWND{0});
   plat::SendMessage(c.hWnd(), plat::WM_CHAR, 13, 0);
   EXPECT_TRUE(writtenValues().empty());
-  EXPECT_EQ(c.shownState(), 1);
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownState(c), 1);
   EXPECT_EQ(comboSelection(c), 0);
-  EXPECT_EQ(c.shownValue(), 1);
-  EXPECT_FALSE(c.modified());
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownValue(c), 1);
+  EXPECT_FALSE(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::modified(c));
   EXPECT_EQ(c.toolTipWindow(), plat::HWND{0}) << "the balloon is gone";
 }
 
@@ -224,7 +226,7 @@ TEST_F(EnumControl, TheFocusMovingBetweenItsCheckBoxesNeitherRevertsNorExits) {
   c.Update(0, Variant(std::int32_t{1}));
   plat::SetFocus(c.buttons()[0]->m_hWnd);
   ui.click(c.buttons()[1]->m_hWnd);
-  ASSERT_TRUE(c.modified());
+  ASSERT_TRUE(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::modified(c));
   ASSERT_TRUE(checked(c, 1));
   const auto exits = [this] {
     std::size_t n = 0;
@@ -236,14 +238,14 @@ TEST_F(EnumControl, TheFocusMovingBetweenItsCheckBoxesNeitherRevertsNorExits) {
   plat::SendMessage(c.hWnd(), plat::WM_KILLFOCUS, static_cast<plat::WPARAM>(c.buttons()[2]->m_hWnd),
                     0);
   ui.pump();
-  EXPECT_TRUE(c.modified());
+  EXPECT_TRUE(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::modified(c));
   EXPECT_TRUE(checked(c, 1)) << "the user's choice stays";
-  EXPECT_EQ(c.shownState(), 17);
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownState(c), 17);
   EXPECT_EQ(exits(), before);
   // Leaving the control reverts and exits.
   plat::SetFocus(other.item(impl::kComboItem));
   ui.pump();
-  EXPECT_FALSE(c.modified());
+  EXPECT_FALSE(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::modified(c));
   EXPECT_FALSE(checked(c, 1));
   EXPECT_EQ(exits(), before + 1);
 }
@@ -259,13 +261,13 @@ TEST_F(EnumControl, ALanguageChangeKeepsTheSelectedItemByValueWithItsNewText) {
     EXPECT_EQ(c->OnLanguageIDChange(static_cast<guixml::IGuiXmlModel*>(model.get())), S_OK);
   EXPECT_EQ(comboSelection(combo), 1);
   EXPECT_EQ(plat::GetWindowText(combo.item(impl::kComboItem)), " Millisekunden");
-  EXPECT_EQ(combo.labelLink().text(), "Einheit: ");
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::labelLink(combo).text(), "Einheit: ");
   ASSERT_EQ(radio.buttons().size(), 3u);
   EXPECT_EQ(radio.buttons()[0]->caption(), " Milliampere");
   EXPECT_EQ(radio.buttons()[1]->caption(), " Millisekunden");
   EXPECT_TRUE(checked(radio, 1));
   EXPECT_FALSE(checked(radio, 0));
-  EXPECT_EQ(radio.shownValue(), 4);
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownValue(radio), 4);
 }
 
 TEST_F(EnumControl, ValidItemsByLabelRefillTheRadioButtonsInsideTheValueRectangle) {
@@ -294,7 +296,7 @@ TEST_F(EnumControl, ValidItemsByLabelRefillTheRadioButtonsInsideTheValueRectangl
   EXPECT_EQ(c.buttons()[1]->caption(), " ms");
   // A selection the user has not written keeps the buttons it was made on.
   plat::SendMessage(c.hWnd(), plat::WM_KEYDOWN, plat::VK_DOWN, 0);
-  ASSERT_TRUE(c.modified());
+  ASSERT_TRUE(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::modified(c));
   Variant all = Variant::array(plat::VT_BSTR, 0, 3);
   all.arrayForWrite().put(0, Variant("1:mA"));
   all.arrayForWrite().put(1, Variant("4:ms"));
@@ -313,10 +315,10 @@ TEST_F(EnumControl, WithConfirmationTheWriteShowsItsStateUntilTheCompletion) {
   choose(c, 1);
   plat::SendMessage(c.hWnd(), plat::WM_CHAR, 13, 0);
   EXPECT_EQ(writtenValues(), (std::vector<std::int32_t>{4}));
-  EXPECT_EQ(c.shownState(), 16) << "writing";
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownState(c), 16) << "writing";
   ASSERT_TRUE(manager->finishProcessing(true));
-  EXPECT_EQ(c.shownState(), 12);
-  EXPECT_EQ(c.shownValue(), 4);
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownState(c), 12);
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownValue(c), 4);
   EXPECT_EQ(comboSelection(c), 1);
 }
 
@@ -353,7 +355,7 @@ TEST_F(EnumControl, AClickOnARadioButtonWritesAtOnceOnlyWithoutConfirmation) {
     c.Update(0, Variant(std::int32_t{1}));
     const std::size_t before = manager->written().size();
     ui.click(c.buttons()[2]->m_hWnd);
-    EXPECT_TRUE(c.modified());
+    EXPECT_TRUE(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::modified(c));
     EXPECT_EQ(manager->written().size() - before, confirmation ? 0u : 1u);
     if (!confirmation) EXPECT_EQ(manager->written().back().toI4(), 7);
   }
@@ -369,7 +371,7 @@ TEST_F(EnumControl, ALetterJumpsToTheNextItemBeginningWithItAndWrapsRound) {
     seen.push_back(comboSelection(c));
   }
   EXPECT_EQ(seen, (std::vector<std::int32_t>{0, 1, 0}));
-  EXPECT_TRUE(c.modified());
+  EXPECT_TRUE(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::modified(c));
 }
 
 TEST_F(EnumControl, ArrowKeysMoveTheCheckBetweenRadioButtonsAndStopAtTheEnds) {
@@ -445,8 +447,11 @@ TEST_F(EnumControl, TheChoicesRender) {
   std::ifstream png(path, std::ios::binary);
   EXPECT_TRUE(png.good());
   EXPECT_EQ(plat::GetWindowText(combo.item(impl::kComboItem)), " Low");
-  EXPECT_EQ((std::vector<std::int32_t>{combo.shownState(), list.shownState(), radio.shownState()}),
-            (std::vector<std::int32_t>{12, 12, 12}));
+  EXPECT_EQ(
+      (std::vector<std::int32_t>{CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownState(combo),
+                                 CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownState(list),
+                                 CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownState(radio)}),
+      (std::vector<std::int32_t>{12, 12, 12}));
   EXPECT_TRUE(plat::IsWindowVisible(list.item(impl::kListItem)));
   EXPECT_TRUE(plat::IsWindowVisible(radio.buttons()[2]->m_hWnd));
 }

@@ -5,6 +5,7 @@
 
 #include "guifw/enumdisplay/src/enum_display_ctrl.h"
 #include "guifw/enumdisplay/src/enum_template.h"
+#include "guifw/enumdisplay/tests/enum_display_probe.h"
 #include "interfaces/library/data_extensions.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
@@ -46,8 +47,11 @@ class EnumOnTheManager : public SdkManagerTest {
   }
   // Lets the clock run, a second at a time, until the control shows the value (at most a minute).
   bool shows(std::int32_t value) {
-    for (int i = 0; i < 60 && control->shownValue() != value; ++i) plat::pumpMessagesFor(1000);
-    return control->shownValue() == value;
+    for (int i = 0;
+         i < 60 && CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownValue(*control) != value;
+         ++i)
+      plat::pumpMessagesFor(1000);
+    return CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownValue(*control) == value;
   }
 
   plat::FixedTextMetric fixed_;
@@ -81,7 +85,7 @@ TEST_F(EnumOnTheManager, ChoosingAnotherLevelUnitWritesItToTheDevice) {
   control->DisplayActivation(1);
   control->EnableObservers(1);
   ASSERT_TRUE(shows(std::stoi(line->device.driver()->value("level_units"))));
-  EXPECT_EQ(control->shownValue(), 45);
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownValue(*control), 45);
 
   const plat::HWND dialog = control->hWnd(), combo = control->item(impl::kComboItem);
   plat::SendMessage(dialog, plat::WM_SETFOCUS, 0, 0);

@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "guifw/genericframe/src/panel_manager.h"
+#include "guifw/genericframe/tests/panel_manager_probe.h"
 #include "guifw/genericframe/tests/panel_window.h"
 #include "guifw/navigation/navigation_ctrl.h"
 #include "platform/draw/raster_target.h"
@@ -99,7 +100,7 @@ struct PanelsBench {
     std::int32_t handle = 0;
   };
   Item itemOf(const std::string& id) {
-    const auto& modules = panels->presentationModel().modules();
+    const auto& modules = PanelManagerProbe::presentationModel(*panels).modules();
     if (modules.empty()) return {};
     const auto& [number, module] = *modules.begin();
     const auto found = module.identifiers.find(id);
@@ -131,16 +132,16 @@ struct PanelsBench {
     release();
     select("calibration_menu");
     select("basic_setup_menu");
-    if (panels->displayHost().entries().size() < 2) {
+    if (PanelManagerProbe::displayHost(*panels).entries().size() < 2) {
       state.SkipWithError("the two pages were not made");
       return false;
     }
     return true;
   }
-  std::string currentPage() { return panels->displayHost().GetCurrentKey(); }
+  std::string currentPage() { return PanelManagerProbe::displayHost(*panels).GetCurrentKey(); }
   std::size_t items() {
     std::size_t n = 0;
-    for (const auto& [number, module] : panels->presentationModel().modules())
+    for (const auto& [number, module] : PanelManagerProbe::presentationModel(*panels).modules())
       n += module.items.size();
     return n;
   }
@@ -197,7 +198,7 @@ void BM_OpenTheDeviceWindowToItsFirstPaintedPage(benchmark::State& state) {
     state.PauseTiming();
     // The frame painted holds the start-up path's page, with its display controls.
     const std::string page = b.currentPage();
-    const CGuiDisplayEntry* entry = b.panels->displayHost().find(page);
+    const CGuiDisplayEntry* entry = PanelManagerProbe::displayHost(*b.panels).find(page);
     const bool shown = !page.empty() && page == b.pageOf("calibration_menu") && entry &&
                        entry->page && entry->container && IsWindowVisible(entry->container) &&
                        GetWindow(entry->container, GW_CHILD);
@@ -215,13 +216,13 @@ BENCHMARK(BM_OpenTheDeviceWindowToItsFirstPaintedPage)->Unit(benchmark::kMillise
 void BM_Switch100TimesBetweenTwoKeptPages(benchmark::State& state) {
   PanelsBench b;
   if (!b.buildWithTwoPagesKept(state)) return;
-  const std::size_t kept = b.panels->displayHost().entries().size();
+  const std::size_t kept = PanelManagerProbe::displayHost(*b.panels).entries().size();
   for (auto _ : state) {
     for (int i = 0; i < 100; ++i) b.select(i % 2 ? "basic_setup_menu" : "calibration_menu");
     pump();
   }
   // Every switch showed a kept page: none was made again, the last one chosen is shown.
-  if (b.panels->displayHost().entries().size() != kept ||
+  if (PanelManagerProbe::displayHost(*b.panels).entries().size() != kept ||
       b.currentPage() != b.pageOf("basic_setup_menu"))
     state.SkipWithError("the switches did not show the kept pages");
 }

@@ -22,6 +22,7 @@
 #include "guifw/genericframe/fuzz/decoded_values.h"
 #include "guifw/genericframe/src/panel_manager.h"
 #include "guifw/genericframe/tests/display_doubles.h"
+#include "guifw/genericframe/tests/panel_manager_probe.h"
 #include "guifw/genericframe/tests/panel_window.h"
 #include "guifw/genericframe/tests/recording_navigation.h"
 #include "guifw/navigation/navigation_ctrl.h"
@@ -65,14 +66,19 @@ using frame_testing::boundPanels;
 
 // The rules that hold after every message.
 inline bool rulesHold(frame::CGuiPanelManager& panels) {
-  if (static_cast<std::int32_t>(panels.mruList().size()) > panels.mruLimit()) return false;
+  if (static_cast<std::int32_t>(
+          CRVH__000GenericDtmFrame::PanelManagerProbe::mruList(panels).size()) >
+      CRVH__000GenericDtmFrame::PanelManagerProbe::mruLimit(panels))
+    return false;
   // The items on the entered path, each with its module.
-  const auto& modules = panels.presentationModel().modules();
+  const auto& modules =
+      CRVH__000GenericDtmFrame::PanelManagerProbe::presentationModel(panels).modules();
   std::vector<const frame::CGuiTreeItem*> path;
-  if (panels.enteredItem() != -1) {
-    const auto m = modules.find(panels.enteredModule());
+  if (CRVH__000GenericDtmFrame::PanelManagerProbe::enteredItem(panels) != -1) {
+    const auto m = modules.find(CRVH__000GenericDtmFrame::PanelManagerProbe::enteredModule(panels));
     if (m == modules.end()) return false;
-    for (std::int32_t h = panels.enteredItem(); h != -1 && path.size() <= m->second.items.size();) {
+    for (std::int32_t h = CRVH__000GenericDtmFrame::PanelManagerProbe::enteredItem(panels);
+         h != -1 && path.size() <= m->second.items.size();) {
       const auto it = m->second.items.find(h);
       if (it == m->second.items.end()) break;
       path.push_back(&it->second);
@@ -125,7 +131,8 @@ inline bool checkPanelMessages(std::string_view input) {
       boundPanels() = &panels;
       if (panels.Create(control) != plat::S_OK) ok = false;
       panels.SetSdkContext("frame", 1, "", manager.get());
-      frame::CGuiPresentationModel& presentation = panels.presentationModel();
+      frame::CGuiPresentationModel& presentation =
+          CRVH__000GenericDtmFrame::PanelManagerProbe::presentationModel(panels);
       presentation.Initialize("C:\\data\\", "vadade.xml", "vadadeloc.xml", "en", 1, 0, "");
       presentation.SetNavigationCtrl(tree.get());
       // The tree: each item's parent is an earlier item of its module or none.

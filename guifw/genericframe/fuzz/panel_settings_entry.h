@@ -18,6 +18,7 @@
 
 #include "guifw/genericframe/fuzz/decoded_values.h"
 #include "guifw/genericframe/src/panel_manager.h"
+#include "guifw/genericframe/tests/panel_manager_probe.h"
 #include "guifw/genericframe/tests/panel_window.h"
 #include "platform/com/classes.h"
 #include "platform/draw/text_metric.h"
@@ -108,13 +109,17 @@ inline bool checkPanelSettings(std::string_view input) {
         panels.BuildGui("C:\\data", "vadade.xml", "vadadeloc.xml", "en", 1, nullptr, 0);
     panels.SetLayoutSuppressed(false);
     panels.UpdateLayout();
-    const std::int32_t mru = panels.mruLimit();
+    const std::int32_t mru = CRVH__000GenericDtmFrame::PanelManagerProbe::mruLimit(panels);
     if (mru < 1 || mru > CRVH__000GenericDtmFrame::kMaxMruLimit) ok = false;
-    const std::int32_t header = panels.headerRect().height();
+    const std::int32_t header =
+        CRVH__000GenericDtmFrame::PanelManagerProbe::headerRect(panels).height();
     if (header != 0 && header < CRVH__000GenericDtmFrame::HEIGHT_HEADER) ok = false;
-    if (panels.singleModule() && hr != plat::E_FAIL) ok = false;
+    if (CRVH__000GenericDtmFrame::PanelManagerProbe::singleModule(panels) && hr != plat::E_FAIL)
+      ok = false;
     // In full mode with a manager the double is the description read.
-    if (!panels.singleModule() && withManager && !panels.presentationModel().model()) ok = false;
+    if (!CRVH__000GenericDtmFrame::PanelManagerProbe::singleModule(panels) && withManager &&
+        !CRVH__000GenericDtmFrame::PanelManagerProbe::presentationModel(panels).model())
+      ok = false;
     panels.SetSdkContext("frame", 1, init, nullptr);
   } catch (...) {
     ok = false;

@@ -130,33 +130,8 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   void ResetModuleToolbar();
 
   // ---- what the panels are ---------------------------------------------------------------------
-  CGuiPresentationModel& presentationModel() { return presentation_; }
-  CGuiHeaderHost& headerHost() { return header_; }
-  CGuiMenubarHost& menubarHost() { return menubar_; }
-  CGuiToolbarHost& toolbarHost() { return toolbar_; }
-  CGuiNavigationHost& navigationHost() { return navigation_; }
-  CGuiDisplayNavbarHost& navigationBarHost() { return navbar_; }
-  CGuiDisplayHost& displayHost() { return display_; }
-  plat::ui::Splitter& outerSplitter() { return outer_; }
-  plat::ui::Splitter& innerSplitter() { return inner_; }
-  const plat::RECT& headerRect() const { return headerRect_; }
-  const plat::RECT& menuRect() const { return menuRect_; }
-  const plat::RECT& toolbarRect() const { return toolbarRect_; }
-  const plat::RECT& mainRect() const { return mainRect_; }
   bool created() const { return created_; }
-  bool menuBarEnabled() const { return menuBarEnabled_; }
-  bool singleModule() const { return singleModule_; }
-  bool treeShown() const { return treeShown_ != 0; }
-  bool headerShown() const { return headerShown_ != 0; }
-  bool picturesShown() const { return picturesShown_ != 0; }
-  bool splitterTouched() const { return splitterTouched_; }
   std::int32_t onlineMode() const { return onlineMode_; }
-  std::int32_t mruLimit() const { return mruLimit_; }
-  std::int32_t menuHeight() const { return menuHeight_; }
-  std::int32_t displayStyle() const { return displayStyle_; }
-  const std::string& startModule() const { return startModule_; }
-  const std::string& currentModuleDisplay() const { return currentModuleDisplay_; }
-  bool moduleDisplayActive() const { return moduleDisplayActive_; }
   const CGuiStartupSettings& settings() const { return settings_; }
   // The header's height as the layout computes it.
   std::int32_t HeaderHeight();
@@ -253,10 +228,6 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   void SwitchMenuPathMode(std::int32_t mode);
   // The entered item's menu object of the online mode; none without an entered path.
   SdkTypeCatalog::ISDKDDObjectID* EnteredMenuObject();
-  std::int32_t enteredModule() const { return enteredModule_; }
-  std::int32_t enteredItem() const { return enteredItem_; }
-  // Set by a collapsed tree item (and at construction); the next selection is processed then.
-  bool collapseSeen() const { return collapsed_; }
 
  private:
   // The item and its ancestors up to (not including) the stop handle, the item first.
@@ -291,12 +262,8 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   std::string DisplayPath(std::int32_t module, std::int32_t item);
   // The panels back after a disabling for a lost connection; every failure ends it quietly.
   void RestoreAfterDisabling();
-  const std::vector<std::string>& mruList() const { return mru_; }
   bool disabled() const { return disabled_; }
-  bool languageChanging() const { return languageChanging_; }
-  const std::string& currentLanguage() const { return language_; }
   std::int32_t selectedItem() const { return selectedItem_; }
-  std::int32_t savedItem() const { return savedItem_; }
   std::int32_t connectionStatus() const { return status_; }
 
  private:
@@ -320,6 +287,9 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   virtual plat::HWND GetActiveDisplayWindow(bool* isModule) const;
   // The navigation tree's window; 0 without one.
   virtual plat::HWND GetNavigationWindow() const;
+
+ private:
+  friend struct PanelManagerProbe;
 };
 
 }  // namespace CRVH__000GenericDtmFrame

@@ -8,6 +8,7 @@
 
 #include "guifw/genericframe/src/panel_manager.h"
 #include "guifw/genericframe/tests/display_doubles.h"
+#include "guifw/genericframe/tests/panel_manager_probe.h"
 #include "guifw/genericframe/tests/recording_panels.h"
 #include "platform/ui/ax_host.h"
 #include "testing/doubles/recording_sdk_manager.h"
@@ -48,11 +49,12 @@ TEST(ModuleDisplayOpening, TakesTheModulesMenuAndToolbarFromItsLibraryOrItsDescr
       EXPECT_EQ(panels.BuildGui("C:\\data", "vadade.xml", "vadadeloc.xml", "en", 1, nullptr, 0),
                 E_FAIL);
       const Calls calls = frame_testing::panelLog().calls;
-      EXPECT_EQ(panels.currentModuleDisplay(), "solo");
-      EXPECT_TRUE(panels.moduleDisplayActive());
-      const HWND window = panels.displayHost().GetDisplayChildWindow("solo");
+      EXPECT_EQ(PanelManagerProbe::currentModuleDisplay(panels), "solo");
+      EXPECT_TRUE(PanelManagerProbe::moduleDisplayActive(panels));
+      const HWND window = PanelManagerProbe::displayHost(panels).GetDisplayChildWindow("solo");
       ASSERT_NE(window, 0u);
-      const CGuiModuleResources resources = panels.displayHost().GetModuleResources("solo");
+      const CGuiModuleResources resources =
+          PanelManagerProbe::displayHost(panels).GetModuleResources("solo");
       if (c.ownResources) {
         ASSERT_NE(resources.library, 0u) << "the library in the library folder is loaded";
         EXPECT_TRUE(
@@ -72,7 +74,7 @@ TEST(ModuleDisplayOpening, TakesTheModulesMenuAndToolbarFromItsLibraryOrItsDescr
       panels.ResetModuleToolbar();
       const Calls after = frame_testing::panelLog().calls;
       EXPECT_TRUE(made(after, "LoadDtmMenu none " + std::to_string(control)));
-      EXPECT_EQ(panels.menuHeight(), 22) << "the bar's new height is kept";
+      EXPECT_EQ(PanelManagerProbe::menuHeight(panels), 22) << "the bar's new height is kept";
       EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const std::string& s) {
         return s.find("LoadImageList") != std::string::npos && s.find(" 204 ") != std::string::npos;
       })) << "the module toolbar's pictures";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "guifw/genericframe/src/panel_manager.h"
+#include "guifw/genericframe/tests/panel_manager_probe.h"
 #include "guifw/genericframe/tests/recording_panels.h"
 #include "platform/ui/ax_host.h"
 #include "testing/ui_harness.h"
@@ -21,8 +22,8 @@ TEST(PanelCreation, APanelThatCannotBeMadeTakesEveryPanelWithIt) {
     CGuiPanelManager panels;
     EXPECT_EQ(panels.Create(control), E_FAIL);
     EXPECT_FALSE(panels.created());
-    EXPECT_EQ(panels.outerSplitter().hWnd(), 0u);
-    EXPECT_EQ(panels.innerSplitter().hWnd(), 0u);
+    EXPECT_EQ(PanelManagerProbe::outerSplitter(panels).hWnd(), 0u);
+    EXPECT_EQ(PanelManagerProbe::innerSplitter(panels).hWnd(), 0u);
     EXPECT_EQ(GetWindow(control, GW_CHILD), 0u) << "nothing made is left";
   }
   {

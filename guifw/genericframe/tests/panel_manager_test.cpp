@@ -9,6 +9,7 @@
 #include "guifw/genericframe/fuzz/panel_settings_entry.h"
 #include "guifw/genericframe/src/panel_manager.h"
 #include "guifw/genericframe/tests/frame_description.h"
+#include "guifw/genericframe/tests/panel_manager_probe.h"
 #include "guifw/genericframe/tests/panel_window.h"
 #include "platform/draw/picture_files.h"
 #include "platform/draw/text_metric.h"
@@ -95,10 +96,10 @@ TEST_F(PanelManagerTest, CreateMakesThePanelsInTheirSplitters) {
   ASSERT_EQ(panels->Create(control), S_OK);
   CGuiPanelManager& p = *panels;
   EXPECT_TRUE(p.created());
-  ui::Splitter& outer = p.outerSplitter();
+  ui::Splitter& outer = PanelManagerProbe::outerSplitter(p);
   EXPECT_EQ(GetParent(outer.hWnd()), control);
-  EXPECT_EQ(outer.pane(ui::Splitter::Pane::First), p.navigationHost().window());
-  EXPECT_EQ(outer.pane(ui::Splitter::Pane::Second), p.innerSplitter().hWnd());
+  EXPECT_EQ(outer.pane(ui::Splitter::Pane::First), PanelManagerProbe::navigationHost(p).window());
+  EXPECT_EQ(outer.pane(ui::Splitter::Pane::Second), PanelManagerProbe::innerSplitter(p).hWnd());
   EXPECT_EQ(outer.singlePane(), ui::Splitter::Pane::Second) << "the tree starts hidden";
   EXPECT_EQ(outer.minimumPane(), kMinimumTreeWidth);
   EXPECT_FALSE(outer.style() & ui::Splitter::kProportional);
@@ -107,24 +108,25 @@ TEST_F(PanelManagerTest, CreateMakesThePanelsInTheirSplitters) {
   const LONG_PTR ex = GetWindowLongPtr(outer.hWnd(), GWL_EXSTYLE);
   EXPECT_TRUE(ex & WS_EX_CONTROLPARENT);
   EXPECT_TRUE(ex & WS_EX_CLIENTEDGE);
-  ui::Splitter& inner = p.innerSplitter();
-  EXPECT_EQ(inner.pane(ui::Splitter::Pane::First), p.displayHost().window());
-  EXPECT_EQ(inner.pane(ui::Splitter::Pane::Second), p.navigationBarHost().window());
+  ui::Splitter& inner = PanelManagerProbe::innerSplitter(p);
+  EXPECT_EQ(inner.pane(ui::Splitter::Pane::First), PanelManagerProbe::displayHost(p).window());
+  EXPECT_EQ(inner.pane(ui::Splitter::Pane::Second),
+            PanelManagerProbe::navigationBarHost(p).window());
   EXPECT_EQ(inner.barWidth(), 0);
   EXPECT_EQ(inner.style(), ui::Splitter::kNonInteractive | ui::Splitter::kBottomAligned);
-  EXPECT_EQ(GetParent(p.headerHost().window()), control);
-  EXPECT_EQ(GetParent(p.toolbarHost().window()), control);
-  EXPECT_EQ(p.menubarHost().window(), 0u) << "the menu bar comes with the build";
+  EXPECT_EQ(GetParent(PanelManagerProbe::headerHost(p).window()), control);
+  EXPECT_EQ(GetParent(PanelManagerProbe::toolbarHost(p).window()), control);
+  EXPECT_EQ(PanelManagerProbe::menubarHost(p).window(), 0u) << "the menu bar comes with the build";
   // Suppressed: the client area counts as empty.
-  EXPECT_EQ(p.mainRect().right, -SPACING_RIGHT);
-  EXPECT_EQ(p.toolbarRect().bottom, HEIGHT_TOOLBAR);
+  EXPECT_EQ(PanelManagerProbe::mainRect(p).right, -SPACING_RIGHT);
+  EXPECT_EQ(PanelManagerProbe::toolbarRect(p).bottom, HEIGHT_TOOLBAR);
 }
 
 TEST_F(PanelManagerTest, TheLayoutStacksMenuToolbarHeaderAndMainArea) {
   ASSERT_EQ(build(""), S_OK);
   CGuiPanelManager& p = *panels;
-  const RECT menu = p.menuRect(), bar = p.toolbarRect(), header = p.headerRect(),
-             main = p.mainRect();
+  const RECT menu = PanelManagerProbe::menuRect(p), bar = PanelManagerProbe::toolbarRect(p),
+             header = PanelManagerProbe::headerRect(p), main = PanelManagerProbe::mainRect(p);
   for (const RECT& r : {menu, bar, header, main}) {
     EXPECT_EQ(r.left, SPACING_LEFT);
     EXPECT_EQ(r.right, 800 - SPACING_RIGHT);
@@ -137,35 +139,35 @@ TEST_F(PanelManagerTest, TheLayoutStacksMenuToolbarHeaderAndMainArea) {
   EXPECT_EQ(main.top, header.bottom);
   EXPECT_EQ(main.bottom, 600);
   // The windows stand where the rectangles say.
-  EXPECT_EQ(windowIn(control, p.outerSplitter().hWnd()), main);
-  EXPECT_EQ(windowIn(control, p.headerHost().window()), header);
-  EXPECT_EQ(windowIn(control, p.toolbarHost().window()), bar);
+  EXPECT_EQ(windowIn(control, PanelManagerProbe::outerSplitter(p).hWnd()), main);
+  EXPECT_EQ(windowIn(control, PanelManagerProbe::headerHost(p).window()), header);
+  EXPECT_EQ(windowIn(control, PanelManagerProbe::toolbarHost(p).window()), bar);
   // The bottom pane is exactly the navigation bar's height.
   RECT navbar{};
-  GetClientRect(p.navigationBarHost().window(), &navbar);
-  EXPECT_EQ(navbar.height(), p.navigationBarHost().GetNeededHeight());
+  GetClientRect(PanelManagerProbe::navigationBarHost(p).window(), &navbar);
+  EXPECT_EQ(navbar.height(), PanelManagerProbe::navigationBarHost(p).GetNeededHeight());
   RECT display{};
-  GetClientRect(p.displayHost().window(), &display);
+  GetClientRect(PanelManagerProbe::displayHost(p).window(), &display);
   EXPECT_GT(display.height(), 300);
   // The tree shows at a fifth of the width.
-  EXPECT_TRUE(p.treeShown());
-  EXPECT_EQ(p.outerSplitter().singlePane(), ui::Splitter::Pane::None);
-  EXPECT_EQ(p.outerSplitter().position(), 160);
-  EXPECT_TRUE(IsWindowVisible(p.navigationHost().window()));
+  EXPECT_TRUE(PanelManagerProbe::treeShown(p));
+  EXPECT_EQ(PanelManagerProbe::outerSplitter(p).singlePane(), ui::Splitter::Pane::None);
+  EXPECT_EQ(PanelManagerProbe::outerSplitter(p).position(), 160);
+  EXPECT_TRUE(IsWindowVisible(PanelManagerProbe::navigationHost(p).window()));
 }
 
 TEST_F(PanelManagerTest, AnUntouchedSplitterFollowsTheWidthADraggedOneStays) {
   ASSERT_EQ(build("", "", 500), S_OK);
-  ui::Splitter& outer = panels->outerSplitter();
+  ui::Splitter& outer = PanelManagerProbe::outerSplitter(*panels);
   EXPECT_EQ(outer.position(), 100);
   MoveWindow(control, 0, 0, 700, 600);
   ui.pump();
   EXPECT_EQ(outer.position(), 140) << "a fifth again";
-  EXPECT_FALSE(panels->splitterTouched());
+  EXPECT_FALSE(PanelManagerProbe::splitterTouched(*panels));
   const RECT bar = outer.barRect();
   const int y = (bar.top + bar.bottom) / 2;
   ui.drag(outer.hWnd(), POINT{bar.left + 1, y}, POINT{bar.left + 61, y});
-  EXPECT_TRUE(panels->splitterTouched());
+  EXPECT_TRUE(PanelManagerProbe::splitterTouched(*panels));
   const int dragged = outer.position();
   EXPECT_EQ(dragged, 200);
   MoveWindow(control, 0, 0, 900, 600);
@@ -177,25 +179,28 @@ TEST_F(PanelManagerTest, TheShowMembersHideAndShowTheirPanels) {
   ASSERT_EQ(build(""), S_OK);
   CGuiPanelManager& p = *panels;
   p.ShowTree(false);
-  EXPECT_FALSE(IsWindowVisible(p.navigationHost().window()));
-  EXPECT_FALSE(IsWindowEnabled(p.navigationHost().window()));
-  EXPECT_EQ(p.outerSplitter().singlePane(), ui::Splitter::Pane::Second);
+  EXPECT_FALSE(IsWindowVisible(PanelManagerProbe::navigationHost(p).window()));
+  EXPECT_FALSE(IsWindowEnabled(PanelManagerProbe::navigationHost(p).window()));
+  EXPECT_EQ(PanelManagerProbe::outerSplitter(p).singlePane(), ui::Splitter::Pane::Second);
   p.ShowTree(true);
-  EXPECT_TRUE(IsWindowVisible(p.navigationHost().window()));
-  EXPECT_EQ(p.outerSplitter().singlePane(), ui::Splitter::Pane::None);
+  EXPECT_TRUE(IsWindowVisible(PanelManagerProbe::navigationHost(p).window()));
+  EXPECT_EQ(PanelManagerProbe::outerSplitter(p).singlePane(), ui::Splitter::Pane::None);
   p.ShowHeader(false);
-  EXPECT_EQ(p.headerRect().height(), 0);
-  EXPECT_EQ(windowIn(control, p.outerSplitter().hWnd()).top, p.toolbarRect().bottom);
+  EXPECT_EQ(PanelManagerProbe::headerRect(p).height(), 0);
+  EXPECT_EQ(windowIn(control, PanelManagerProbe::outerSplitter(p).hWnd()).top,
+            PanelManagerProbe::toolbarRect(p).bottom);
   p.ShowPictures(false);
-  EXPECT_EQ(p.displayStyle() & 1, 1);
+  EXPECT_EQ(PanelManagerProbe::displayStyle(p) & 1, 1);
   p.ShowPictures(true);
-  EXPECT_EQ(p.displayStyle() & 1, 0);
+  EXPECT_EQ(PanelManagerProbe::displayStyle(p) & 1, 0);
   // The toggles' check states follow.
   std::uint8_t state = 0;
-  ASSERT_TRUE(p.toolbarHost().frameToolbar());
-  ASSERT_EQ(p.toolbarHost().frameToolbar()->GetState(kCmdToggleHeader, &state), S_OK);
+  ASSERT_TRUE(PanelManagerProbe::toolbarHost(p).frameToolbar());
+  ASSERT_EQ(PanelManagerProbe::toolbarHost(p).frameToolbar()->GetState(kCmdToggleHeader, &state),
+            S_OK);
   EXPECT_EQ(state & 1, 0) << "header unchecked";
-  ASSERT_EQ(p.toolbarHost().frameToolbar()->GetState(kCmdToggleTree, &state), S_OK);
+  ASSERT_EQ(PanelManagerProbe::toolbarHost(p).frameToolbar()->GetState(kCmdToggleTree, &state),
+            S_OK);
   EXPECT_EQ(state & 1, 1) << "tree checked";
 }
 
@@ -206,19 +211,21 @@ TEST_F(PanelManagerTest, TheBottomPaneTakesTheNavigationBarsHeight) {
   Pixmap logo{60, 40, std::vector<std::uint32_t>(60 * 40, 0x00FF0000u)};
   const auto bytes = writeBmp(logo);
   const std::string path = files.folder().make("logo.bmp", std::string(bytes.begin(), bytes.end()));
-  p.navigationBarHost().Configure(path, true, false);
-  ASSERT_EQ(p.navigationBarHost().GetNeededHeight(), 40);
+  PanelManagerProbe::navigationBarHost(p).Configure(path, true, false);
+  ASSERT_EQ(PanelManagerProbe::navigationBarHost(p).GetNeededHeight(), 40);
   p.UpdateLayout();
   RECT bar{}, area{};
-  GetClientRect(p.navigationBarHost().window(), &bar);
-  GetClientRect(p.innerSplitter().hWnd(), &area);
+  GetClientRect(PanelManagerProbe::navigationBarHost(p).window(), &bar);
+  GetClientRect(PanelManagerProbe::innerSplitter(p).hWnd(), &area);
   EXPECT_EQ(bar.height(), 40);
-  EXPECT_EQ(windowIn(p.innerSplitter().hWnd(), p.navigationBarHost().window()).bottom,
+  EXPECT_EQ(windowIn(PanelManagerProbe::innerSplitter(p).hWnd(),
+                     PanelManagerProbe::navigationBarHost(p).window())
+                .bottom,
             area.height());
   // Without it, back to 24.
-  p.navigationBarHost().Configure("", true, false);
+  PanelManagerProbe::navigationBarHost(p).Configure("", true, false);
   p.UpdateLayout();
-  GetClientRect(p.navigationBarHost().window(), &bar);
+  GetClientRect(PanelManagerProbe::navigationBarHost(p).window(), &bar);
   EXPECT_EQ(bar.height(), 24);
 }
 
@@ -226,14 +233,14 @@ TEST_F(PanelManagerTest, DisconnectingForGoodDestroysThePanelsKeepingDisablesThe
   ASSERT_EQ(build(""), S_OK);
   panels->Disconnect(true);
   EXPECT_TRUE(panels->created()) << "kept for the connection's return";
-  EXPECT_FALSE(IsWindowVisible(panels->navigationHost().window()));
+  EXPECT_FALSE(IsWindowVisible(PanelManagerProbe::navigationHost(*panels).window()));
   EXPECT_TRUE(GetWindowLongPtr(control, GWL_STYLE) & WS_DISABLED);
   panels->Disconnect(false);
   EXPECT_FALSE(panels->created());
-  EXPECT_EQ(panels->outerSplitter().hWnd(), 0u);
-  EXPECT_EQ(panels->headerHost().window(), 0u);
-  EXPECT_EQ(panels->menubarHost().window(), 0u);
-  EXPECT_TRUE(panels->displayHost().entries().empty());
+  EXPECT_EQ(PanelManagerProbe::outerSplitter(*panels).hWnd(), 0u);
+  EXPECT_EQ(PanelManagerProbe::headerHost(*panels).window(), 0u);
+  EXPECT_EQ(PanelManagerProbe::menubarHost(*panels).window(), 0u);
+  EXPECT_TRUE(PanelManagerProbe::displayHost(*panels).entries().empty());
 }
 
 // One start-up setting per row, on the test description's start module "device".
@@ -329,47 +336,51 @@ TEST_F(PanelManagerTest, EverySettingIsReadAsItsTableSays) {
     boundPanels() = &*panels;
     EXPECT_EQ(build(c.init, c.features, 800, c.offlineFunction), c.answer);
     CGuiPanelManager& p = *panels;
-    if (c.mru) EXPECT_EQ(p.mruLimit(), *c.mru);
+    if (c.mru) EXPECT_EQ(PanelManagerProbe::mruLimit(p), *c.mru);
     if (c.helpImage) {
       EXPECT_EQ(p.settings().helpImage.value_or(-1), *c.helpImage);
       std::uint8_t state = 0;
-      const HRESULT hasButton = p.toolbarHost().frameToolbar()->GetState(kCmdUiHelp, &state);
+      const HRESULT hasButton =
+          PanelManagerProbe::toolbarHost(p).frameToolbar()->GetState(kCmdUiHelp, &state);
       EXPECT_EQ(hasButton == S_OK, *c.helpImage >= 0);
     }
     if (c.colour) EXPECT_EQ(p.settings().headerColour, *c.colour);
     if (c.menuBar) {
-      EXPECT_EQ(p.menuBarEnabled(), *c.menuBar);
-      EXPECT_EQ(p.menubarHost().window() != 0, *c.menuBar);
-      if (!*c.menuBar) EXPECT_EQ(p.toolbarRect().top, 0) << "the toolbar at the top";
+      EXPECT_EQ(PanelManagerProbe::menuBarEnabled(p), *c.menuBar);
+      EXPECT_EQ(PanelManagerProbe::menubarHost(p).window() != 0, *c.menuBar);
+      if (!*c.menuBar)
+        EXPECT_EQ(PanelManagerProbe::toolbarRect(p).top, 0) << "the toolbar at the top";
     }
     if (c.headerShown) {
-      EXPECT_EQ(p.headerShown(), *c.headerShown);
+      EXPECT_EQ(PanelManagerProbe::headerShown(p), *c.headerShown);
       if (!*c.headerShown)
-        EXPECT_EQ(p.mainRect().top, p.toolbarRect().bottom) << "right below the toolbar";
+        EXPECT_EQ(PanelManagerProbe::mainRect(p).top, PanelManagerProbe::toolbarRect(p).bottom)
+            << "right below the toolbar";
       else
-        EXPECT_GE(p.headerRect().height(), HEIGHT_HEADER);
+        EXPECT_GE(PanelManagerProbe::headerRect(p).height(), HEIGHT_HEADER);
     }
     if (c.online) EXPECT_EQ(p.onlineMode(), *c.online);
-    EXPECT_EQ(p.singleModule(), c.single);
+    EXPECT_EQ(PanelManagerProbe::singleModule(p), c.single);
     if (c.single) {
       // The module display fills the display area: no tree, header, pictures or bar.
-      EXPECT_FALSE(p.treeShown());
-      EXPECT_FALSE(IsWindowVisible(p.navigationHost().window()));
-      EXPECT_EQ(p.headerRect().height(), 0);
-      EXPECT_EQ(p.displayStyle() & 1, 1);
-      EXPECT_EQ(p.innerSplitter().singlePane(), ui::Splitter::Pane::First);
-      EXPECT_FALSE(IsWindowVisible(p.navigationBarHost().window()));
-      EXPECT_EQ(p.currentModuleDisplay(), "solo");
-      EXPECT_TRUE(p.moduleDisplayActive());
-      const HWND shown = p.displayHost().GetDisplayChildWindow("solo");
+      EXPECT_FALSE(PanelManagerProbe::treeShown(p));
+      EXPECT_FALSE(IsWindowVisible(PanelManagerProbe::navigationHost(p).window()));
+      EXPECT_EQ(PanelManagerProbe::headerRect(p).height(), 0);
+      EXPECT_EQ(PanelManagerProbe::displayStyle(p) & 1, 1);
+      EXPECT_EQ(PanelManagerProbe::innerSplitter(p).singlePane(), ui::Splitter::Pane::First);
+      EXPECT_FALSE(IsWindowVisible(PanelManagerProbe::navigationBarHost(p).window()));
+      EXPECT_EQ(PanelManagerProbe::currentModuleDisplay(p), "solo");
+      EXPECT_TRUE(PanelManagerProbe::moduleDisplayActive(p));
+      const HWND shown = PanelManagerProbe::displayHost(p).GetDisplayChildWindow("solo");
       ASSERT_NE(shown, 0u);
       EXPECT_TRUE(IsWindowVisible(shown));
       RECT area{}, module{};
-      GetClientRect(p.displayHost().window(), &area);
+      GetClientRect(PanelManagerProbe::displayHost(p).window(), &area);
       GetWindowRect(GetParent(shown), &module);
       EXPECT_EQ(module.width(), area.width());
       EXPECT_EQ(module.height(), area.height());
-      EXPECT_EQ(area.height(), p.mainRect().height() - 4) << "the splitter's edge only";
+      EXPECT_EQ(area.height(), PanelManagerProbe::mainRect(p).height() - 4)
+          << "the splitter's edge only";
     }
   }
 }
@@ -381,8 +392,8 @@ TEST_F(PanelManagerTest, WithoutAnSdkManagerTheBuildEndsAfterTheOnlineMode) {
   EXPECT_EQ(
       panels->BuildGui(files.folder().path(), "vadade.xml", "vadadeloc.xml", "en", 1, nullptr, 0),
       E_FAIL);
-  EXPECT_EQ(panels->presentationModel().model(), nullptr) << "nothing was read";
-  EXPECT_EQ(panels->menubarHost().window(), 0u);
+  EXPECT_EQ(PanelManagerProbe::presentationModel(*panels).model(), nullptr) << "nothing was read";
+  EXPECT_EQ(PanelManagerProbe::menubarHost(*panels).window(), 0u);
   EXPECT_TRUE(panels->created()) << "the panels stay as Create made them";
 }
 
@@ -397,7 +408,8 @@ TEST_F(PanelManagerTest, AnUnreadableDescriptionEndsTheBuildWithTheReadersAnswer
       panels->BuildGui(files.folder().path(), "missing.xml", "vadadeloc.xml", "en", 1, nullptr, 0),
       expected)
       << "the description's answer, not a control's after it";
-  EXPECT_EQ(panels->menubarHost().window(), 0u) << "the build ended after the online mode";
+  EXPECT_EQ(PanelManagerProbe::menubarHost(*panels).window(), 0u)
+      << "the build ended after the online mode";
 }
 
 TEST_F(PanelManagerTest, WithoutTabModulesTheFirstOtherModuleOpensAsTheStartModule) {
@@ -416,10 +428,10 @@ TEST_F(PanelManagerTest, WithoutTabModulesTheFirstOtherModuleOpensAsTheStartModu
   const HRESULT hr =
       panels->BuildGui(files.folder().path(), "vadade.xml", "vadadeloc.xml", "en", 1, nullptr, 0);
   EXPECT_TRUE(succeeded(hr)) << std::hex << hr;
-  EXPECT_EQ(panels->startModule(), "solo");
-  EXPECT_EQ(panels->mruLimit(), 3);
-  EXPECT_EQ(panels->currentModuleDisplay(), "solo");
-  EXPECT_TRUE(panels->displayHost().IsDisplayCreated("solo"));
+  EXPECT_EQ(PanelManagerProbe::startModule(*panels), "solo");
+  EXPECT_EQ(PanelManagerProbe::mruLimit(*panels), 3);
+  EXPECT_EQ(PanelManagerProbe::currentModuleDisplay(*panels), "solo");
+  EXPECT_TRUE(PanelManagerProbe::displayHost(*panels).IsDisplayCreated("solo"));
 }
 
 TEST(PanelSettingsReaders, ReadTheirValuesAsTheSettingsTableSays) {

@@ -15,6 +15,7 @@
 #include "guifw/genericframe/src/panel_manager.h"
 #include "guifw/genericframe/tests/display_doubles.h"
 #include "guifw/genericframe/tests/frame_description.h"
+#include "guifw/genericframe/tests/panel_manager_probe.h"
 #include "guifw/genericframe/tests/panel_window.h"
 #include "guifw/navigation/navigation_ctrl.h"
 #include "platform/draw/text_metric.h"
@@ -118,7 +119,8 @@ class PanelSelectionTest : public ::testing::Test {
   }
 
   std::int32_t handle(std::int32_t module, const std::string& id) {
-    const auto& ids = panels->presentationModel().modules().at(module).identifiers;
+    const auto& ids =
+        PanelManagerProbe::presentationModel(*panels).modules().at(module).identifiers;
     const auto found = ids.find(id);
     EXPECT_NE(found, ids.end()) << id;
     return found == ids.end() ? -1 : found->second;
@@ -143,7 +145,7 @@ class PanelSelectionTest : public ::testing::Test {
   }
   std::vector<std::string> pagesHeld() {
     std::vector<std::string> keys;
-    for (const auto& [key, entry] : panels->displayHost().entries())
+    for (const auto& [key, entry] : PanelManagerProbe::displayHost(*panels).entries())
       if (entry.page) keys.push_back(key);
     return keys;
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "guifw/genericframe/fuzz/panel_messages_entry.h"
+#include "guifw/genericframe/tests/panel_manager_probe.h"
 #include "guifw/genericframe/tests/panel_selection_fixture.h"
 #include "testing/corpus_replay.h"
 
@@ -23,8 +24,9 @@ TEST_F(PanelSelectionTest, TheSameItemAgainIsPassedOverUntilTheConnectionOrAColl
   build();
   EXPECT_EQ(select(0, "state"), (std::pair<LRESULT, bool>{1, false}))
       << "a page newly shown leaves the message unhandled";
-  EXPECT_EQ(panels->displayHost().GetCurrentKey(), "pState");
-  EXPECT_EQ(panels->presentationModel().GetCurrentItemHandle(), handle(0, "state"));
+  EXPECT_EQ(PanelManagerProbe::displayHost(*panels).GetCurrentKey(), "pState");
+  EXPECT_EQ(PanelManagerProbe::presentationModel(*panels).GetCurrentItemHandle(),
+            handle(0, "state"));
   takeLog();
   struct Step {
     const char* what;
@@ -60,9 +62,9 @@ TEST_F(PanelSelectionTest, TheRecentPagesKeepTheLimitAndASelectedOneMovesToTheEn
   };
   for (const Step& s : steps) {
     select(0, s.item);
-    EXPECT_EQ(panels->mruList(), s.recent) << s.item;
+    EXPECT_EQ(PanelManagerProbe::mruList(*panels), s.recent) << s.item;
     EXPECT_EQ(pagesHeld(), s.held) << s.item;
-    EXPECT_LE(panels->mruList().size(), 2u);
+    EXPECT_LE(PanelManagerProbe::mruList(*panels).size(), 2u);
   }
   EXPECT_EQ(takeLog("page Disconnect"), (Calls{"page Disconnect pSetup", "page Disconnect pReset"}))
       << "the oldest page's display is dropped";
@@ -71,15 +73,16 @@ TEST_F(PanelSelectionTest, TheRecentPagesKeepTheLimitAndASelectedOneMovesToTheEn
 TEST_F(PanelSelectionTest, APageGetsItsPathItsMenuAndItsNavigationTargets) {
   build(R"(<FEATURE NAME="SetHorizontalNavigationPathDivider" VALUE="1"/>)");
   select(0, "level");
-  const CGuiDisplayEntry* level = panels->displayHost().find("pLevel");
+  const CGuiDisplayEntry* level = PanelManagerProbe::displayHost(*panels).find("pLevel");
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->displayKey, "pSetup\n\npLevel") << "basic has no page: an empty part";
   EXPECT_EQ(takeLog("page Initialize"),
             (Calls{"page Initialize device basic pLevel model manager 1 0"}))
       << "the menu that owns the page";
-  EXPECT_EQ(panels->enteredItem(), handle(0, "basic"));
+  EXPECT_EQ(PanelManagerProbe::enteredItem(*panels), handle(0, "basic"));
   CGuiTreeItem* item = nullptr;
-  ASSERT_EQ(panels->presentationModel().FindItem(0, handle(0, "level"), &item), 0);
+  ASSERT_EQ(PanelManagerProbe::presentationModel(*panels).FindItem(0, handle(0, "level"), &item),
+            0);
   EXPECT_TRUE(item->targetsLoaded);
   EXPECT_EQ(item->home, "setup");
   EXPECT_EQ(item->next, "state");
@@ -91,8 +94,8 @@ TEST_F(PanelSelectionTest, APageGetsItsPathItsMenuAndItsNavigationTargets) {
   boundPanels() = &*panels;
   build();
   select(0, "level");
-  ASSERT_NE(panels->displayHost().find("pLevel"), nullptr);
-  EXPECT_EQ(panels->displayHost().find("pLevel")->displayKey, "pLevel");
+  ASSERT_NE(PanelManagerProbe::displayHost(*panels).find("pLevel"), nullptr);
+  EXPECT_EQ(PanelManagerProbe::displayHost(*panels).find("pLevel")->displayKey, "pLevel");
 }
 
 TEST_F(PanelSelectionTest, HandlesThatNameNothingSelectNothing) {
@@ -103,7 +106,7 @@ TEST_F(PanelSelectionTest, HandlesThatNameNothingSelectNothing) {
     EXPECT_EQ(send(nav::WM_SELCHANGED, static_cast<WPARAM>(module), item),
               (std::pair<LRESULT, bool>{1, true}));
     EXPECT_EQ(takeLog("page Initialize"), Calls{});
-    EXPECT_EQ(panels->mruList(), (std::vector<std::string>{"pSetup", "pState"}))
+    EXPECT_EQ(PanelManagerProbe::mruList(*panels), (std::vector<std::string>{"pSetup", "pState"}))
         << "the start page and the one selected";
   }
 }
@@ -159,16 +162,16 @@ TEST_F(PanelSelectionTest, TheToggleAndMenuHeightCommandsAnswerZero) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(command(c.command, c.lParam), 0) << c.command;
-    EXPECT_EQ(panels->treeShown(), c.tree) << c.command;
-    EXPECT_EQ(panels->headerShown(), c.header) << c.command;
-    EXPECT_EQ(panels->picturesShown(), c.pictures) << c.command;
+    EXPECT_EQ(PanelManagerProbe::treeShown(*panels), c.tree) << c.command;
+    EXPECT_EQ(PanelManagerProbe::headerShown(*panels), c.header) << c.command;
+    EXPECT_EQ(PanelManagerProbe::picturesShown(*panels), c.pictures) << c.command;
   }
-  const std::int32_t before = panels->menuHeight();
+  const std::int32_t before = PanelManagerProbe::menuHeight(*panels);
   EXPECT_EQ(command(1238, 0), 0);
-  EXPECT_EQ(panels->menuHeight(), before) << "a height below 1 is passed over";
+  EXPECT_EQ(PanelManagerProbe::menuHeight(*panels), before) << "a height below 1 is passed over";
   EXPECT_EQ(command(1238, 41), 0);
-  EXPECT_EQ(panels->menuHeight(), 41);
-  EXPECT_EQ(panels->toolbarRect().top, 41) << "the layout follows";
+  EXPECT_EQ(PanelManagerProbe::menuHeight(*panels), 41);
+  EXPECT_EQ(PanelManagerProbe::toolbarRect(*panels).top, 41) << "the layout follows";
 }
 
 TEST_F(PanelSelectionTest, CommandTextsComeFromTheCallOrTheLibrarysTable) {
@@ -191,17 +194,17 @@ TEST_F(PanelSelectionTest, AModuleCommandOpensItsDisplayAndAPageAfterItLeavesIt)
   select(0, "state");
   static const char solo[] = "solo";
   EXPECT_EQ(command(1225, reinterpret_cast<LPARAM>(solo)), 1);
-  EXPECT_EQ(panels->displayHost().GetCurrentKey(), "solo");
-  EXPECT_TRUE(panels->moduleDisplayActive());
-  EXPECT_EQ(panels->currentModuleDisplay(), "solo");
+  EXPECT_EQ(PanelManagerProbe::displayHost(*panels).GetCurrentKey(), "solo");
+  EXPECT_TRUE(PanelManagerProbe::moduleDisplayActive(*panels));
+  EXPECT_EQ(PanelManagerProbe::currentModuleDisplay(*panels), "solo");
   EXPECT_EQ(GetFocus(), panels->GetNavigationWindow()) << "the tree has the focus";
   // A page after it: the module display is no longer the active one.
   select(0, "reset");
-  EXPECT_FALSE(panels->moduleDisplayActive());
-  EXPECT_EQ(panels->displayHost().GetCurrentKey(), "pReset");
+  EXPECT_FALSE(PanelManagerProbe::moduleDisplayActive(*panels));
+  EXPECT_EQ(PanelManagerProbe::displayHost(*panels).GetCurrentKey(), "pReset");
   // The module link of the tree opens the linked module's display and keeps it active.
   select(0, "diagnosis");
-  EXPECT_EQ(panels->enteredItem(), -1) << "a module link leaves the menus";
+  EXPECT_EQ(PanelManagerProbe::enteredItem(*panels), -1) << "a module link leaves the menus";
 }
 
 TEST_F(PanelSelectionTest, ShutdownQueriesAskEveryModuleDisplay) {
@@ -245,17 +248,18 @@ TEST_F(PanelSelectionTest, OnlineALostConnectionDisablesAndItsReturnRestoresTheS
   panels->OnConnectionStatusChange("bus", 0);
   select(0, "level");
   const std::int32_t basic = handle(0, "basic");
-  ASSERT_EQ(panels->enteredItem(), basic);
+  ASSERT_EQ(PanelManagerProbe::enteredItem(*panels), basic);
   manager->clearCalls();
 
   panels->OnConnectionStatusChange("bus", 2);
   EXPECT_TRUE(panels->disabled());
   EXPECT_TRUE(pagesHeld().empty()) << "the displays are dropped";
-  EXPECT_EQ(panels->enteredItem(), -1);
-  EXPECT_EQ(panels->savedItem(), handle(0, "level"));
+  EXPECT_EQ(PanelManagerProbe::enteredItem(*panels), -1);
+  EXPECT_EQ(PanelManagerProbe::savedItem(*panels), handle(0, "level"));
   EXPECT_NE(style(control) & WS_DISABLED, 0);
   EXPECT_EQ(style(control) & WS_VISIBLE, 0);
-  EXPECT_EQ(panels->mruList(), (std::vector<std::string>{"pSetup", "pLevel"})) << "the list stays";
+  EXPECT_EQ(PanelManagerProbe::mruList(*panels), (std::vector<std::string>{"pSetup", "pLevel"}))
+      << "the list stays";
   Calls exits;
   for (const std::string& c : manager->calls())
     if (c.rfind("ExitMenu", 0) == 0) exits.push_back(c);
@@ -264,16 +268,17 @@ TEST_F(PanelSelectionTest, OnlineALostConnectionDisablesAndItsReturnRestoresTheS
   // A second loss in between keeps what the first one saved.
   panels->OnConnectionStatusChange("bus", 1);
   panels->OnConnectionStatusChange("bus", 2);
-  EXPECT_EQ(panels->savedItem(), handle(0, "level"));
+  EXPECT_EQ(PanelManagerProbe::savedItem(*panels), handle(0, "level"));
 
   panels->OnConnectionStatusChange("bus", 0);
   EXPECT_FALSE(panels->disabled());
   EXPECT_EQ(style(control) & WS_DISABLED, 0);
   EXPECT_NE(style(control) & WS_VISIBLE, 0);
-  EXPECT_EQ(panels->enteredItem(), basic) << "the menus are entered again";
-  EXPECT_EQ(panels->displayHost().GetCurrentKey(), "pLevel") << "the same page";
+  EXPECT_EQ(PanelManagerProbe::enteredItem(*panels), basic) << "the menus are entered again";
+  EXPECT_EQ(PanelManagerProbe::displayHost(*panels).GetCurrentKey(), "pLevel") << "the same page";
   EXPECT_EQ(pagesHeld(), (std::vector<std::string>{"pLevel"})) << "made again";
-  EXPECT_EQ(panels->presentationModel().GetCurrentItemHandle(), handle(0, "level"));
+  EXPECT_EQ(PanelManagerProbe::presentationModel(*panels).GetCurrentItemHandle(),
+            handle(0, "level"));
   EXPECT_EQ(panels->connectionStatus(), 0);
 }
 
@@ -287,18 +292,18 @@ TEST_F(PanelSelectionTest, ALanguageChangeRelabelsOnceAndAlwaysStoresTheLanguage
   EXPECT_EQ(takeLog("page OnLanguageIDChange"),
             (Calls{"page OnLanguageIDChange pSetup", "page OnLanguageIDChange pState"}));
   EXPECT_EQ(takeLog("page Display"), (Calls{"page Display pState"})) << "shown again";
-  EXPECT_EQ(panels->currentLanguage(), "de");
-  EXPECT_FALSE(panels->languageChanging());
+  EXPECT_EQ(PanelManagerProbe::currentLanguage(*panels), "de");
+  EXPECT_FALSE(PanelManagerProbe::languageChanging(*panels));
   // Through the menu bar's command with its text.
   static const char english[] = "en";
   EXPECT_EQ(command(1236, reinterpret_cast<LPARAM>(english)), 1);
-  EXPECT_EQ(panels->currentLanguage(), "en");
+  EXPECT_EQ(PanelManagerProbe::currentLanguage(*panels), "en");
 
   // A model that refuses (here: none at all) still leaves the language stored.
   CGuiPanelManager bare;
   EXPECT_EQ(bare.ChangeLanguage("fr"), S_OK);
-  EXPECT_EQ(bare.currentLanguage(), "fr");
-  EXPECT_FALSE(bare.languageChanging());
+  EXPECT_EQ(PanelManagerProbe::currentLanguage(bare), "fr");
+  EXPECT_FALSE(PanelManagerProbe::languageChanging(bare));
 }
 
 TEST_F(PanelSelectionTest, LockingAndWriteHandlingReachThePages) {
@@ -314,7 +319,7 @@ TEST_F(PanelSelectionTest, LockingAndWriteHandlingReachThePages) {
   panels->SetWriteHandling(false);
   EXPECT_EQ(takeLog("page SetDTMWriteHandling"),
             (Calls{"page SetDTMWriteHandling 0", "page SetDTMWriteHandling 0"}));
-  EXPECT_FALSE(panels->displayHost().writeHandling());
+  EXPECT_FALSE(PanelManagerProbe::displayHost(*panels).writeHandling());
 }
 
 TEST_F(PanelSelectionTest, AMenuStandsForTheFlaggedItemThatFollowsItsUnflaggedOnes) {
@@ -322,24 +327,28 @@ TEST_F(PanelSelectionTest, AMenuStandsForTheFlaggedItemThatFollowsItsUnflaggedOn
   select(0, "state");
   for (const char* id : {"level", "__12"}) {
     CGuiTreeItem* passed = nullptr;
-    ASSERT_EQ(panels->presentationModel().FindItem(0, handle(0, id), &passed), 0);
+    ASSERT_EQ(PanelManagerProbe::presentationModel(*panels).FindItem(0, handle(0, id), &passed), 0);
     EXPECT_FALSE(passed->flag);
   }
   CGuiTreeItem* reset = nullptr;
-  ASSERT_EQ(panels->presentationModel().FindItem(0, handle(0, "reset"), &reset), 0);
+  ASSERT_EQ(PanelManagerProbe::presentationModel(*panels).FindItem(0, handle(0, "reset"), &reset),
+            0);
   // "basic" (a menu) is followed by level, __12, state and reset; state is flagged.
   CGuiTreeItem* state = nullptr;
-  ASSERT_EQ(panels->presentationModel().FindItem(0, handle(0, "state"), &state), 0);
+  ASSERT_EQ(PanelManagerProbe::presentationModel(*panels).FindItem(0, handle(0, "state"), &state),
+            0);
   state->flag = true;
   select(0, "basic");
-  EXPECT_EQ(panels->displayHost().GetCurrentKey(), "pState");
-  EXPECT_EQ(panels->presentationModel().GetCurrentItemHandle(), handle(0, "state"));
+  EXPECT_EQ(PanelManagerProbe::displayHost(*panels).GetCurrentKey(), "pState");
+  EXPECT_EQ(PanelManagerProbe::presentationModel(*panels).GetCurrentItemHandle(),
+            handle(0, "state"));
   // Without a flagged item the menu stands for itself: its page is its root's.
   state->flag = false;
   select(0, "reset");
   select(0, "basic");
-  EXPECT_EQ(panels->displayHost().GetCurrentKey(), "pSetup");
-  EXPECT_EQ(panels->presentationModel().GetCurrentItemHandle(), handle(0, "basic"));
+  EXPECT_EQ(PanelManagerProbe::displayHost(*panels).GetCurrentKey(), "pSetup");
+  EXPECT_EQ(PanelManagerProbe::presentationModel(*panels).GetCurrentItemHandle(),
+            handle(0, "basic"));
 }
 
 TEST(PanelMessagesCorpus, EverySeedKeepsTheListThePathAndTheSlotsWithinTheirRules) {

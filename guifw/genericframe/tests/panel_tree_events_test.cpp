@@ -13,6 +13,7 @@
 #include "guifw/genericframe/src/panel_manager.h"
 #include "guifw/genericframe/src/tree_callbacks.h"
 #include "guifw/genericframe/tests/frame_description.h"
+#include "guifw/genericframe/tests/panel_manager_probe.h"
 #include "guifw/genericframe/tests/recording_navigation.h"
 #include "platform/sys/files.h"
 #include "platform/sys/process.h"
@@ -83,7 +84,7 @@ class PanelTreeTest : public ::testing::Test {
     });
   }
 
-  CGuiPresentationModel& presentation() { return panels.presentationModel(); }
+  CGuiPresentationModel& presentation() { return PanelManagerProbe::presentationModel(panels); }
 
   void load(const std::string& init = "") {
     ASSERT_EQ(
@@ -189,8 +190,8 @@ TEST_F(PanelTreeTest, APageEntersItsMenusRootFirstAndAnotherModulesPageLeavesThe
           c.rfind("ExitMenu", 0) == 0)
         processing.push_back(c);
     EXPECT_EQ(processing, s.processing) << s.what;
-    EXPECT_EQ(panels.enteredModule(), s.enteredModule) << s.what;
-    EXPECT_EQ(panels.enteredItem(), s.enteredItem) << s.what;
+    EXPECT_EQ(PanelManagerProbe::enteredModule(panels), s.enteredModule) << s.what;
+    EXPECT_EQ(PanelManagerProbe::enteredItem(panels), s.enteredItem) << s.what;
   }
   for (const std::int32_t h : {kSetup, kBasic}) EXPECT_FALSE(item(0, h).entered);
 }
@@ -221,7 +222,7 @@ TEST_F(PanelTreeTest, MenusThatWereNotStartedAreNotExited) {
   panels.ChangeMenuPath(0, kBasic);
   panels.SwitchMenuPathMode(1);
   EXPECT_EQ(panels.onlineMode(), 1);
-  EXPECT_EQ(panels.enteredItem(), kBasic);
+  EXPECT_EQ(PanelManagerProbe::enteredItem(panels), kBasic);
   EXPECT_FALSE(item(0, kSetup).entered || item(0, kBasic).entered);
   EXPECT_TRUE(managerCalls().empty());
 
@@ -229,7 +230,7 @@ TEST_F(PanelTreeTest, MenusThatWereNotStartedAreNotExited) {
   CGuiPanelManager other;
   auto strict = plat::makeObject<testing_support::RecordingSdkManager>();
   strict->knows(sdk::sdkAToffline, "status");
-  CGuiPresentationModel& model = other.presentationModel();
+  CGuiPresentationModel& model = PanelManagerProbe::presentationModel(other);
   ASSERT_EQ(model.Initialize(files.dir(), "vadade.xml", "vadadeloc.xml", "en", 1, 0, ""),
             plat::S_OK);
   auto otherNav = plat::makeObject<RecordingNavigation>();
@@ -340,7 +341,7 @@ TEST_F(PanelTreeTest, TheObserversDeliverIntoTheTreeAndACollapseEndsThem) {
   EXPECT_FALSE(level.expanded);
   EXPECT_FALSE(level.valueCallback || level.unitCallback || level.validityCallback ||
                level.labelCallback || level.displayValidityCallback);
-  EXPECT_TRUE(panels.collapseSeen());
+  EXPECT_TRUE(PanelManagerProbe::collapseSeen(panels));
   manager->push(sdk::sdkAToffline, "level", sdk::sdkAOValidity, Variant(true));
   EXPECT_TRUE(navCalls().empty()) << "nothing observed after the collapse";
 
@@ -378,7 +379,7 @@ TEST_F(PanelTreeTest, ItemsThatNameNothingOrNoManagerAttachNothing) {
   EXPECT_FALSE(item(0, kLevel).valueCallback);
   // A collapse without a manager still counts for the next selection.
   send(1127, 0, kLevel);
-  EXPECT_TRUE(panels.collapseSeen());
+  EXPECT_TRUE(PanelManagerProbe::collapseSeen(panels));
 }
 
 // ---- generated menu elements -----------------------------------------------------------------
@@ -433,12 +434,12 @@ TEST_F(PanelTreeTest, ADeliveredMenuRenamesGeneratedElementsAndSetsWhatShows) {
   };
   for (const Case& c : cases) {
     CGuiPanelManager fresh;
-    ASSERT_EQ(fresh.presentationModel().Initialize(files.dir(), "vadade.xml", "vadadeloc.xml", "en",
-                                                   1, 0, ""),
+    ASSERT_EQ(PanelManagerProbe::presentationModel(fresh).Initialize(
+                  files.dir(), "vadade.xml", "vadadeloc.xml", "en", 1, 0, ""),
               plat::S_OK);
     auto tree = plat::makeObject<RecordingNavigation>();
-    fresh.presentationModel().SetNavigationCtrl(tree.get());
-    fresh.presentationModel().LoadModules(nullptr, "en");
+    PanelManagerProbe::presentationModel(fresh).SetNavigationCtrl(tree.get());
+    PanelManagerProbe::presentationModel(fresh).LoadModules(nullptr, "en");
     tree->calls.clear();
     tree->lastMenu = menuTable(c.rows);
     plat::LRESULT result = -7;
@@ -446,10 +447,10 @@ TEST_F(PanelTreeTest, ADeliveredMenuRenamesGeneratedElementsAndSetsWhatShows) {
     EXPECT_EQ(result, 0) << c.what;
     EXPECT_EQ(tree->calls, c.tree) << c.what;
     CGuiTreeItem* generated = nullptr;
-    ASSERT_EQ(fresh.presentationModel().FindItem(0, kGenerated, &generated), 0);
+    ASSERT_EQ(PanelManagerProbe::presentationModel(fresh).FindItem(0, kGenerated, &generated), 0);
     EXPECT_EQ(generated->id, c.generatedId) << c.what;
     CGuiTreeItem* basic = nullptr;
-    ASSERT_EQ(fresh.presentationModel().FindItem(0, kBasic, &basic), 0);
+    ASSERT_EQ(PanelManagerProbe::presentationModel(fresh).FindItem(0, kBasic, &basic), 0);
     EXPECT_EQ((*basic->elements)[1].identifier, c.generatedId) << c.what;
   }
 }
@@ -548,7 +549,7 @@ TEST(PanelNavigation, TheShippedPagesTargetsReachTheMenusThatOwnThosePages) {
   for (const char* name : {"vadade.xml", "vadadeloc.xml"})
     folder.write(name, testing_support::TempFolder::read((shipped / name).string()));
   CGuiPanelManager panels;
-  CGuiPresentationModel& presentation = panels.presentationModel();
+  CGuiPresentationModel& presentation = PanelManagerProbe::presentationModel(panels);
   auto nav = plat::makeObject<RecordingNavigation>();
   ASSERT_EQ(
       presentation.Initialize(folder.dir(), "vadade.xml", "vadadeloc.xml", "en", 20011, 0, ""),

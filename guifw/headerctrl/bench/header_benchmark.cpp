@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "guifw/headerctrl/src/header_control.h"
+#include "guifw/headerctrl/tests/header_control_probe.h"
 #include "platform/draw/picture_files.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/common_controls.h"
@@ -94,12 +95,14 @@ void BM_AHeaderOfNinePlacesAndBothLogosInitialisedAndLaidOut(benchmark::State& s
   for (auto _ : state) {
     plat::HWND window = 0;
     Header* header = b.make(window);
-    benchmark::DoNotOptimize(header->lastLayout().neededHeight);
+    benchmark::DoNotOptimize(
+        CRVH__000DtmHeaderCtrl::HeaderControlProbe::lastLayout(*header).neededHeight);
     state.PauseTiming();
     int places = 0;
     for (int i = 0; i < 9; ++i) places += header->place(i / 3, i % 3).created;
     state.counters["places"] = places;
-    state.counters["logos"] = (header->hasLeftLogo() ? 1 : 0) + 1;
+    state.counters["logos"] =
+        (CRVH__000DtmHeaderCtrl::HeaderControlProbe::hasLeftLogo(*header) ? 1 : 0) + 1;
     header->Disconnect(0);
     plat::DestroyWindow(window);
     state.ResumeTiming();
@@ -114,7 +117,8 @@ void BM_AThousandRelayoutsAtChangingWidths(benchmark::State& state) {
   for (auto _ : state)
     for (int i = 0; i < kRelayouts; ++i) {
       plat::MoveWindow(header->hWnd(), 0, 0, 600 + (i * 37) % 700, 80);
-      benchmark::DoNotOptimize(header->lastLayout().neededHeight);
+      benchmark::DoNotOptimize(
+          CRVH__000DtmHeaderCtrl::HeaderControlProbe::lastLayout(*header).neededHeight);
     }
   header->Disconnect(0);
   plat::DestroyWindow(window);

@@ -31,6 +31,7 @@
 #include "guifw/headerctrl/fuzz/header_grid_entry.h"
 #include "guifw/headerctrl/fuzz/place_control_double.h"
 #include "guifw/headerctrl/src/header_control.h"
+#include "guifw/headerctrl/tests/header_control_probe.h"
 #include "platform/draw/picture_files.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
@@ -119,7 +120,8 @@ class LogoFiles {
 // and the layout needs 3 x the largest height a made place measured, which GetNeededHeight
 // answers as far as 32 bits hold it.
 inline bool withinRules(Header& h) {
-  const CRVH__000DtmHeaderCtrl::HeaderLayout& layout = h.lastLayout();
+  const CRVH__000DtmHeaderCtrl::HeaderLayout& layout =
+      CRVH__000DtmHeaderCtrl::HeaderControlProbe::lastLayout(h);
   std::int64_t largest = 0;
   for (int i = 0; i < CRVH__000DtmHeaderCtrl::kPlaces; ++i) {
     const Header::Place& p = h.place(i / 3, i % 3);

@@ -116,16 +116,7 @@ class CHeaderControl final
     std::int32_t label = 0, controlWidth = 0, unit = 0, height = 0;
   };
   const Place& place(int row, int column) const { return places_[3 * row + column]; }
-  const std::vector<plat::HWND>& windows() const { return windows_; }
-  const HeaderLayout& lastLayout() const { return layout_; }
-  bool online() const { return online_ != 0; }
-  bool connected() const { return connected_ != 0; }
   plat::HWND item(int id) const { return plat::GetDlgItem(hWnd(), id); }
-  const GuiFrameworkBase::CTransparentImage& rightLogo() const { return rightLogo_; }
-  const GuiFrameworkBase::CTransparentImage& leftLogo() const { return leftLogo_; }
-  bool hasLeftLogo() const { return leftLogoExists_; }
-  plat::HGDIOBJ backgroundBrush() const { return brush_; }
-  std::array<std::int32_t, 3> resourceInstance() const { return toolbar_; }
 
  protected:
   bool dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,
@@ -173,6 +164,8 @@ class CHeaderControl final
   plat::HWND hostWindow_ = 0;
   plat::HGDIOBJ brush_ = 0;
   HeaderLayout layout_;
+
+  friend struct HeaderControlProbe;
 };
 
 }  // namespace CRVH__000DtmHeaderCtrl

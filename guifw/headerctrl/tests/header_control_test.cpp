@@ -3,6 +3,7 @@
 // height, WM_SIZE posted when it grows), reconnecting and what missing objects leave.
 #include "guifw/headerctrl/tests/header_fixture.h"
 
+#include "guifw/headerctrl/tests/header_control_probe.h"
 #include "platform/draw/picture_files.h"
 #include "testing/doubles/sdk_test_modules.h"
 #include "testing/temp_folder.h"
@@ -62,7 +63,7 @@ TEST_F(HeaderControlTest, GeneralEntriesFillTheSamePlacesOnlineAndOffline) {
     initialized(c.status, 800, true, false, &hr);
     EXPECT_EQ(hr, plat::S_OK);
     EXPECT_EQ(grid(), c.expected) << c.status;
-    EXPECT_EQ(header->online(), c.status == 1);
+    EXPECT_EQ(HeaderControlProbe::online(*header), c.status == 1);
     for (int v = 0; v < 2; ++v)
       for (int h = 0; h < 3; ++h) EXPECT_EQ(controlTypeAt(v, h), contract::CONTROL_STATIC);
     header->Disconnect(0);
@@ -127,7 +128,7 @@ TEST_F(HeaderControlTest, AModuleEntryIsAModuleHostOfTheEntrysSizeInitialisedFor
   const auto& calls = panel.script().calls;
   EXPECT_NE(std::find(calls.begin(), calls.end(), "Initialize panelmod 7 start"), calls.end())
       << ::testing::PrintToString(calls);
-  EXPECT_EQ(header->lastLayout().controlWidth[2], 250);
+  EXPECT_EQ(HeaderControlProbe::lastLayout(*header).controlWidth[2], 250);
 }
 
 TEST_F(HeaderControlTest, AMissingEntryOrObjectLeavesPlacesEmptyAndTheLogoTheLibrarys) {
@@ -136,7 +137,7 @@ TEST_F(HeaderControlTest, AMissingEntryOrObjectLeavesPlacesEmptyAndTheLogoTheLib
   initialized(1);
   EXPECT_EQ(grid(), (Rows{{"L-name: ", "", ""}, {"", "", ""}, {"", "", ""}}));
   std::int32_t w = 0, h = 0;
-  EXPECT_EQ(header->rightLogo().GetImageSize(&w, &h), 0);
+  EXPECT_EQ(HeaderControlProbe::rightLogo(*header).GetImageSize(&w, &h), 0);
   EXPECT_EQ((std::pair{w, h}), (std::pair{193, 73})) << "no vendor logo named";
 
   // Without the SDK objects: no places, S_FALSE, the logo all the same.
@@ -150,8 +151,8 @@ TEST_F(HeaderControlTest, AMissingEntryOrObjectLeavesPlacesEmptyAndTheLogoTheLib
                              0, 0, 1, 0x1000000, "header", 0),
             plat::S_FALSE);
   EXPECT_FALSE(bare->place(0, 0).created);
-  EXPECT_EQ(bare->rightLogo().GetImageSize(&w, &h), 0);
-  EXPECT_EQ(bare->backgroundBrush(), 0u) << "a colour above white is none";
+  EXPECT_EQ(HeaderControlProbe::rightLogo(*bare).GetImageSize(&w, &h), 0);
+  EXPECT_EQ(HeaderControlProbe::backgroundBrush(*bare), 0u) << "a colour above white is none";
   std::int32_t needed = -1;
   bare->GetNeededHeight(&needed);
   EXPECT_EQ(needed, 0);
@@ -166,12 +167,12 @@ TEST_F(HeaderControlTest, TheVendorLogoAndTheLeftLogoComeFromTheFilesTheDescript
   entry(guixml::MODE_GENERAL, "DEVICENAME", "name");
   initialized(1, 800, false, false);
   std::int32_t w = 0, h = 0;
-  header->rightLogo().GetImageSize(&w, &h);
+  HeaderControlProbe::rightLogo(*header).GetImageSize(&w, &h);
   EXPECT_EQ((std::pair{w, h}), (std::pair{120, 50})) << "the last logo of the list";
-  ASSERT_TRUE(header->hasLeftLogo());
-  EXPECT_TRUE(header->lastLayout().leftShown);
+  ASSERT_TRUE(HeaderControlProbe::hasLeftLogo(*header));
+  EXPECT_TRUE(HeaderControlProbe::lastLayout(*header).leftShown);
   EXPECT_TRUE(plat::IsWindowVisible(header->item(CRVH__000DtmHeaderCtrl::kLeftLogoItem)));
-  EXPECT_EQ(header->lastLayout().gridStart, 65);
+  EXPECT_EQ(HeaderControlProbe::lastLayout(*header).gridStart, 65);
   plat::RECT r;
   plat::GetWindowRectInParent(header->item(CRVH__000DtmHeaderCtrl::kRightLogoItem), &r);
   EXPECT_EQ((std::pair{r.left, r.top}), (std::pair{800 - 120, 0}));
@@ -181,9 +182,9 @@ TEST_F(HeaderControlTest, TheVendorLogoAndTheLeftLogoComeFromTheFilesTheDescript
   model->logos[guixml::LOGO_VENDOR] = {folder / "gone.bmp"};
   model->parameterRefs["leftlogo"] = folder / "gone.bmp";
   initialized(0);
-  header->rightLogo().GetImageSize(&w, &h);
+  HeaderControlProbe::rightLogo(*header).GetImageSize(&w, &h);
   EXPECT_EQ((std::pair{w, h}), (std::pair{193, 73}));
-  EXPECT_FALSE(header->hasLeftLogo());
+  EXPECT_FALSE(HeaderControlProbe::hasLeftLogo(*header));
   EXPECT_FALSE(plat::IsWindowVisible(header->item(CRVH__000DtmHeaderCtrl::kLeftLogoItem)));
 }
 
@@ -201,7 +202,7 @@ TEST_F(HeaderControlTest, TheHostIsPostedOneSizeWhenTheNeededHeightGrows) {
   header->LayoutDisplay();
   header->GetNeededHeight(&needed);
   EXPECT_GT(needed, 0);
-  EXPECT_EQ(needed, 3 * header->lastLayout().rowHeight);
+  EXPECT_EQ(needed, 3 * HeaderControlProbe::lastLayout(*header).rowHeight);
   EXPECT_EQ(postedSizes(), 1);
   header->LayoutDisplay();
   EXPECT_EQ(postedSizes(), 0) << "the same height again";
@@ -246,17 +247,17 @@ TEST_F(HeaderControlTest, ConnectBuildsOnlyAfterADisconnectAndReappliesTheOnline
   header->SetOffline();
   EXPECT_EQ(header->Connect(1), plat::S_OK);
   EXPECT_EQ(header->place(0, 0).window, first) << "connected: nothing built again";
-  EXPECT_FALSE(header->online()) << "the state it had";
+  EXPECT_FALSE(HeaderControlProbe::online(*header)) << "the state it had";
   header->SetOnline();
 
   header->Disconnect(1);
-  EXPECT_FALSE(header->connected());
+  EXPECT_FALSE(HeaderControlProbe::connected(*header));
   EXPECT_FALSE(header->place(0, 0).created);
-  EXPECT_TRUE(header->windows().empty());
+  EXPECT_TRUE(HeaderControlProbe::windows(*header).empty());
   EXPECT_FALSE(plat::IsWindow(first));
   header->Connect(0);
   EXPECT_EQ(grid(), (Rows{{"L-name: ", "", "L-date: "}, {"", "", ""}, {"", "", ""}}));
-  EXPECT_TRUE(header->online()) << "the flag it had, applied again";
+  EXPECT_TRUE(HeaderControlProbe::online(*header)) << "the flag it had, applied again";
 
   header->Disconnect(0);
   header->Connect(1);
@@ -270,14 +271,14 @@ TEST_F(HeaderControlTest,
   initialized(1);
   header->Disconnect(1);
   header->Connect(1);
-  EXPECT_FALSE(header->connected()) << "Connect leaves the flag as it was";
+  EXPECT_FALSE(HeaderControlProbe::connected(*header)) << "Connect leaves the flag as it was";
   const plat::HWND name = header->place(0, 0).window, pv = header->place(0, 2).window;
-  const std::size_t windows = header->windows().size();
+  const std::size_t windows = HeaderControlProbe::windows(*header).size();
   ASSERT_TRUE(name && pv);
   header->Connect(1);
   EXPECT_EQ(header->place(0, 0).window, name) << "a made place is not made again";
   EXPECT_EQ(header->place(0, 2).window, pv);
-  EXPECT_EQ(header->windows().size(), windows);
+  EXPECT_EQ(HeaderControlProbe::windows(*header).size(), windows);
   EXPECT_EQ(grid(), (Rows{{"L-name: ", "", "L-pv: "}, {"", "", ""}, {"", "", ""}}));
 }
 
@@ -288,7 +289,7 @@ TEST_F(HeaderControlTest, ANarrowHeaderHidesThePlacesThatReachItsWidth) {
   initialized(1, 800, false);
   for (int h = 0; h < 3; ++h) EXPECT_TRUE(plat::IsWindowVisible(header->place(0, h).window)) << h;
   // A header as wide as the second column's right edge: from there on nothing shows.
-  const auto& second = header->lastLayout().places[1];
+  const auto& second = HeaderControlProbe::lastLayout(*header).places[1];
   const auto edge = static_cast<std::int32_t>(second.x + second.width);
   plat::MoveWindow(header->hWnd(), 0, 0, edge, 80);
   ui.pump();

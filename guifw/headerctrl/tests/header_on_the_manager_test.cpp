@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "guifw/headerctrl/src/header_control.h"
+#include "guifw/headerctrl/tests/header_control_probe.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/library/data_extensions.h"
 #include "platform/draw/raster_target.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/form.h"
 #include "testing/sdk_manager_instance.h"
 #include "testing/temp_folder.h"
+#include "testing/transparent_image_probe.h"
 #include "testing/ui_harness.h"
 
 namespace {
@@ -108,14 +110,16 @@ TEST_F(HeaderOnTheManager, OnlineTheHeaderShowsTheDevicesValuesBesideItsPictureA
   EXPECT_TRUE(header->place(2, 0).created) << "the device-status LED";
   EXPECT_TRUE(header->place(2, 0).alone);
   std::int32_t w = 0, h = 0;
-  EXPECT_EQ(header->rightLogo().GetImageSize(&w, &h), 0);
-  EXPECT_TRUE(header->hasLeftLogo()) << "the device picture";
+  EXPECT_EQ(CRVH__000DtmHeaderCtrl::HeaderControlProbe::rightLogo(*header).GetImageSize(&w, &h), 0);
+  EXPECT_TRUE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::hasLeftLogo(*header))
+      << "the device picture";
   std::int32_t needed = 0;
   header->GetNeededHeight(&needed);
-  EXPECT_EQ(needed, 3 * header->lastLayout().rowHeight);
+  EXPECT_EQ(needed, 3 * CRVH__000DtmHeaderCtrl::HeaderControlProbe::lastLayout(*header).rowHeight);
   for (int i = 0; i < 9; ++i)
     if (header->place(i / 3, i % 3).created)
-      EXPECT_TRUE(header->lastLayout().places[i].shown) << i << " fits the header";
+      EXPECT_TRUE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::lastLayout(*header).places[i].shown)
+          << i << " fits the header";
 
   const char* dir = std::getenv("GUIFW_PNG_DIR");
   testing_support::TempFolder folder;
@@ -146,12 +150,14 @@ TEST_F(HeaderOnTheManager, OnlineTheHeaderShowsTheDevicesValuesBesideItsPictureA
     int item;
     const GuiFrameworkBase::CTransparentImage& image;
   };
-  for (const Logo& logo :
-       {Logo{"the vendor logo", CRVH__000DtmHeaderCtrl::kRightLogoItem, header->rightLogo()},
-        Logo{"the device picture", CRVH__000DtmHeaderCtrl::kLeftLogoItem, header->leftLogo()}}) {
+  for (const Logo& logo : {Logo{"the vendor logo", CRVH__000DtmHeaderCtrl::kRightLogoItem,
+                                CRVH__000DtmHeaderCtrl::HeaderControlProbe::rightLogo(*header)},
+                           Logo{"the device picture", CRVH__000DtmHeaderCtrl::kLeftLogoItem,
+                                CRVH__000DtmHeaderCtrl::HeaderControlProbe::leftLogo(*header)}}) {
     plat::RECT at;
     plat::GetWindowRectInParent(header->item(logo.item), &at);
-    const GuiFrameworkBase::PixelBuffer& source = logo.image.sourceBuffer();
+    const GuiFrameworkBase::PixelBuffer& source =
+        GuiFrameworkBase::TransparentImageProbe::sourceBuffer(logo.image);
     ASSERT_EQ((plat::SIZE{at.width(), at.height()}),
               (plat::SIZE{source.header.width, source.header.height}))
         << logo.what;
@@ -162,7 +168,9 @@ TEST_F(HeaderOnTheManager, OnlineTheHeaderShowsTheDevicesValuesBesideItsPictureA
         const std::uint8_t* p =
             source.rows.data() + (at.height() - 1 - y) * stride + 3 * static_cast<std::size_t>(x);
         const std::uint32_t pixel = p[0] | (p[1] << 8) | (p[2] << 16);
-        const std::uint32_t expected = pixel == logo.image.keyColor() ? 0xF0F0F0u : pixel;
+        const std::uint32_t expected =
+            pixel == GuiFrameworkBase::TransparentImageProbe::keyColor(logo.image) ? 0xF0F0F0u
+                                                                                   : pixel;
         const std::uint32_t seen =
             shownPixels[static_cast<std::size_t>(at.top + y) * client.width() + at.left + x] &
             0xFFFFFFu;

@@ -87,10 +87,7 @@ class CImageCtrl final
 
   HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
 
-  // --- what tests read ----------------------------------------------------------------------
   plat::HWND pictureWindow() const { return plat::GetDlgItem(hWnd(), kPictureItem); }
-  plat::SIZE placeholderSize() const { return placeholder_; }
-  const GuiFrameworkBase::CTransparentImage& image() const { return image_; }
 
  protected:
   bool dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,
@@ -106,6 +103,8 @@ class CImageCtrl final
   std::int32_t displayStyle_ = 0;
   std::string moduleId_;
   std::string reference_;
+
+  friend struct ImageControlProbe;
 };
 
 }  // namespace CRVH__000DtmImageCtrl

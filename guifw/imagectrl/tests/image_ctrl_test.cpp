@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "guifw/imagectrl/src/image_control.h"
+#include "guifw/imagectrl/tests/image_control_probe.h"
 #include "platform/draw/picture_files.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
@@ -55,7 +56,8 @@ class ImageCtrlTest : public ::testing::Test {
     return {dx, dy};
   }
   Size placeholder() const {
-    return {control->placeholderSize().cx, control->placeholderSize().cy};
+    return {CRVH__000DtmImageCtrl::ImageControlProbe::placeholderSize(*control).cx,
+            CRVH__000DtmImageCtrl::ImageControlProbe::placeholderSize(*control).cy};
   }
   // The lines drawn on the picture's static at the last paint.
   std::size_t diagonals() {

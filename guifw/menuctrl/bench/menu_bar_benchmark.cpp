@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "guifw/menuctrl/src/menu_bar_ctrl.h"
+#include "guifw/menuctrl/tests/menu_bar_probe.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/form.h"
 #include "testing/doubles/recording_sdk_manager.h"
@@ -98,7 +99,8 @@ void LoadDtmMenuOf200ItemsAnd5EnumerationPopups(benchmark::State& state) {
     b.load();
     b.manager->clearCalls();
   }
-  if (b.control->commandTable().size() != kPopups * kItemsPerPopup + kEnumPopups * kEntries)
+  if (CRVH__000DtmMenuCtrl::MenuBarProbe::commandTable(*b.control).size() !=
+      kPopups * kItemsPerPopup + kEnumPopups * kEntries)
     std::abort();
   state.SetItemsProcessed(state.iterations());
 }
@@ -119,7 +121,7 @@ void ThousandValueUpdatesRebuildingAnEnumerationPopup(benchmark::State& state) {
       b.control->Update(cookie(3), Variant(static_cast<std::int32_t>(i % kEntries)));
     b.manager->clearCalls();
   }
-  if (!b.control->menuVariables()[0]->enabled()) std::abort();
+  if (!CRVH__000DtmMenuCtrl::MenuBarProbe::menuVariables(*b.control)[0]->enabled()) std::abort();
   state.SetItemsProcessed(state.iterations() * kUpdates);
 }
 BENCHMARK(ThousandValueUpdatesRebuildingAnEnumerationPopup)->Unit(benchmark::kMillisecond);

@@ -18,6 +18,7 @@
 
 #include "guifw/menuctrl/src/menu_bar_ctrl.h"
 #include "guifw/menuctrl/src/posted_texts.h"
+#include "guifw/menuctrl/tests/menu_bar_probe.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/form.h"
@@ -133,7 +134,8 @@ inline bool runRows(std::string_view input) {
   std::int32_t height = 0;
   bar->LoadDtmMenu(presentation, static_cast<std::int32_t>(commandWindow), &height);
   const auto ok = [&] {
-    return identifiersHaveEntries(plat::GetMenu(bar->hWnd()), bar->commandTable().size()) &&
+    return identifiersHaveEntries(plat::GetMenu(bar->hWnd()),
+                                  CRVH__000DtmMenuCtrl::MenuBarProbe::commandTable(*bar).size()) &&
            postedTextsPooled(commandWindow);
   };
   bool fine = ok();

@@ -128,13 +128,6 @@ class CMenubarControl final
   // --- ISDKObserverCallback (through the callback objects) ----------------------------------
   HRESULT Update(sdk::SDKHANDLE observer, const Variant& value) override;
 
-  // --- what tests read ------------------------------------------------------------------------
-  const std::vector<MenuCommandEntry>& commandTable() const { return table_; }
-  const std::vector<std::unique_ptr<MenuVariable>>& menuVariables() const { return variables_; }
-  std::int32_t barHeight() const { return barHeight_; }
-  plat::HWND toolbarWindow() const { return toolbar_; }
-  const std::map<plat::HMENU, std::string>& labelMap() const { return labels_; }
-
  protected:
   bool dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,
                      plat::LRESULT& result) override;
@@ -210,6 +203,8 @@ class CMenubarControl final
     bool framed = false;  // drawn with the raised frame of the pointer on it
   } hot_;
   std::int32_t online_ = 0;
+
+  friend struct MenuBarProbe;
 };
 
 }  // namespace CRVH__000DtmMenuCtrl

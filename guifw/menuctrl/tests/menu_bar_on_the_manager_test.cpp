@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "guifw/menuctrl/src/menu_bar_ctrl.h"
+#include "guifw/menuctrl/tests/menu_bar_probe.h"
 #include "interfaces/guifw/gui_xml_model.h"
 #include "platform/draw/canvas.h"
 #include "platform/draw/text_metric.h"
@@ -63,10 +64,13 @@ class MenuBarOnTheManager : public SdkManagerTest {
     bar->Initialize(nullptr, manager(), 1);
     std::int32_t height = 0;
     ASSERT_EQ(bar->LoadDtmMenu(description.get(), 0, &height), plat::S_OK);
-    ASSERT_EQ(bar->menuVariables().size(), 1u);
-    ASSERT_EQ(bar->menuVariables()[0]->variableId, "level_units");
+    ASSERT_EQ(CRVH__000DtmMenuCtrl::MenuBarProbe::menuVariables(*bar).size(), 1u);
+    ASSERT_EQ(CRVH__000DtmMenuCtrl::MenuBarProbe::menuVariables(*bar)[0]->variableId,
+              "level_units");
   }
-  const CRVH__000DtmMenuCtrl::MenuVariable& units() const { return *bar->menuVariables()[0]; }
+  const CRVH__000DtmMenuCtrl::MenuVariable& units() const {
+    return *CRVH__000DtmMenuCtrl::MenuBarProbe::menuVariables(*bar)[0];
+  }
   // The entry checked in the unit popup (-1: none).
   int checked() const {
     for (int i = 0; i < plat::GetMenuItemCount(units().popup); ++i)
@@ -120,7 +124,9 @@ TEST_F(MenuBarOnTheManager, TheUnitPopupShowsTheDevicesUnitAndWritesAnotherToThe
   const std::int32_t deviceUnit = stored(sdkATonline, "level_units").toI4();
   const int shown = checked();
   ASSERT_GE(shown, 0);
-  EXPECT_EQ(bar->commandTable()[units().firstId + shown - 1324].value, deviceUnit);
+  EXPECT_EQ(
+      CRVH__000DtmMenuCtrl::MenuBarProbe::commandTable(*bar)[units().firstId + shown - 1324].value,
+      deviceUnit);
 
   // The popup opened from the bar, rendered and its entries read from what it painted.
   const char* dir = std::getenv("PLAT_UI_PNG_DIR");
@@ -142,7 +148,8 @@ TEST_F(MenuBarOnTheManager, TheUnitPopupShowsTheDevicesUnitAndWritesAnotherToThe
 
   // Another unit chosen in the popup: HART command 44 carries it, the check follows.
   const int other = shown == 0 ? 1 : 0;
-  const std::int32_t otherUnit = bar->commandTable()[units().firstId + other - 1324].value;
+  const std::int32_t otherUnit =
+      CRVH__000DtmMenuCtrl::MenuBarProbe::commandTable(*bar)[units().firstId + other - 1324].value;
   line->device.clearTranscript();
   ui.chooseMenuEntry(entryText(other));
   clickBarItem(3);

@@ -6,6 +6,7 @@
 
 #include "guifw/menuctrl/src/tk_menu.h"
 #include "guifw/menuctrl/tests/menu_bar_fixture.h"
+#include "guifw/menuctrl/tests/menu_bar_probe.h"
 #include "guifw/staticdisplay/static_display.h"
 #include "platform/com/classes.h"
 #include "platform/draw/canvas.h"
@@ -44,7 +45,9 @@ class MenuBar : public MenuBarFixture {
     EXPECT_EQ(load(c, deviceRows(), status), S_OK);
     return c;
   }
-  const menu::MenuVariable& units(const Ctrl& c) { return *c.menuVariables().at(0); }
+  const menu::MenuVariable& units(const Ctrl& c) {
+    return *CRVH__000DtmMenuCtrl::MenuBarProbe::menuVariables(c).at(0);
+  }
   void push(sdk::enumSDKStdAttributeObserver attribute, const Variant& v) {
     manager->push(kOffline, "level_units", attribute, v);
     ui.pump();
@@ -80,7 +83,7 @@ class MenuBar : public MenuBarFixture {
 
 TEST_F(MenuBar, GivesIdentifiersInDocumentOrderWithTheEnumerationReservingItsEntries) {
   Ctrl& c = loaded();
-  const auto& table = c.commandTable();
+  const auto& table = CRVH__000DtmMenuCtrl::MenuBarProbe::commandTable(c);
   ASSERT_EQ(table.size(), 9u);
   struct Expected {
     const char* target;
@@ -118,7 +121,7 @@ TEST_F(MenuBar, GivesIdentifiersInDocumentOrderWithTheEnumerationReservingItsEnt
   EXPECT_EQ(plat::GetMenuItemID(plat::GetSubMenu(bar, 3), 0), 1332u);
   const std::map<plat::HMENU, std::string> labels{
       {file, "&File"}, {plat::GetSubMenu(bar, 1), "Units"}, {plat::GetSubMenu(bar, 3), "Help"}};
-  EXPECT_EQ(c.labelMap(), labels);
+  EXPECT_EQ(CRVH__000DtmMenuCtrl::MenuBarProbe::labelMap(c), labels);
   // The undeclared module's item grayed, the declared one not; the unit popup grayed.
   EXPECT_TRUE(plat::GetMenuState(file, 1325, plat::MF_BYCOMMAND) & plat::MF_GRAYED);
   EXPECT_FALSE(plat::GetMenuState(file, 1326, plat::MF_BYCOMMAND) & plat::MF_GRAYED);
@@ -127,7 +130,7 @@ TEST_F(MenuBar, GivesIdentifiersInDocumentOrderWithTheEnumerationReservingItsEnt
   EXPECT_EQ(plat::GetWindowLongPtr(c.hWnd(), plat::GWL_STYLE) & plat::WS_CHILD, 0);
   EXPECT_TRUE(plat::IsWindowVisible(c.hWnd()));
   EXPECT_TRUE(plat::IsWindowEnabled(c.hWnd()));
-  EXPECT_EQ(c.barHeight(), 19);
+  EXPECT_EQ(CRVH__000DtmMenuCtrl::MenuBarProbe::barHeight(c), 19);
 }
 
 TEST_F(MenuBar, LoadsWithoutModelNullHeightOrTableAsTheyCome) {
@@ -161,7 +164,7 @@ TEST_F(MenuBar, LoadsWithoutModelNullHeightOrTableAsTheyCome) {
     EXPECT_EQ(plat::GetMenuItemCount(barMenu(c)), k.barItems < 0 ? 1 : k.barItems);
     if (k.barItems >= 0) EXPECT_TRUE(plat::IsWindowVisible(c.hWnd()));
     // The old commands are gone in every case.
-    if (k.barItems <= 0) EXPECT_TRUE(c.commandTable().empty());
+    if (k.barItems <= 0) EXPECT_TRUE(CRVH__000DtmMenuCtrl::MenuBarProbe::commandTable(c).empty());
     if (hr == S_OK || hr == S_FALSE) EXPECT_EQ(height, 19);
     model->answer("GetMenubarItems", S_OK);
     c.Disconnect();
@@ -178,11 +181,11 @@ TEST_F(MenuBar, SkipsUnreadableRowsAndClosesPopupsTheRowsLeaveOpen) {
                      row("Inner", guixml::kPOPUP_BEGIN),
                      row("B", guixml::kMENUITEM, guixml::kFUNCTION, "b")}),
             S_OK);
-  ASSERT_EQ(c.commandTable().size(), 2u);
+  ASSERT_EQ(CRVH__000DtmMenuCtrl::MenuBarProbe::commandTable(c).size(), 2u);
   const plat::HMENU bar = barMenu(c);
   ASSERT_EQ(plat::GetMenuItemCount(bar), 1);
   const plat::HMENU outer = plat::GetSubMenu(bar, 0);
-  EXPECT_EQ(c.labelMap().at(outer), "Outer");
+  EXPECT_EQ(CRVH__000DtmMenuCtrl::MenuBarProbe::labelMap(c).at(outer), "Outer");
   EXPECT_EQ(plat::GetMenuItemID(outer, 0), 1324u);
   EXPECT_EQ(itemText(outer, 1), "Inner");
   EXPECT_EQ(plat::GetMenuItemID(plat::GetSubMenu(outer, 1), 0), 1325u);
@@ -225,7 +228,8 @@ TEST_F(MenuBar, AnEnumerationPopupWhoseCallbacksCannotBeMadeStaysGrayedWithItsEn
   EXPECT_TRUE(callsOf("Attach").empty());
   EXPECT_TRUE(callsOf("Enable").empty());
   EXPECT_TRUE(unitsGrayed(c));
-  EXPECT_EQ(c.commandTable().size(), 9u);  // its identifiers are still reserved
+  EXPECT_EQ(CRVH__000DtmMenuCtrl::MenuBarProbe::commandTable(c).size(),
+            9u);  // its identifiers are still reserved
   push(sdk::sdkAOValidity, Variant(true));
   EXPECT_TRUE(unitsGrayed(c));
 }
@@ -242,7 +246,7 @@ TEST_F(MenuBar, EnumerationPopupStaysGrayedUntilAllFourAttributesArrived) {
   const std::vector<Shown> all{
       {"m", 1327, false}, {"ft", 1328, true}, {"in", 1329, false}, {"cm", 1330, false}};
   EXPECT_EQ(unitItems(c), all);
-  EXPECT_EQ(c.labelMap().at(units(c).popup), "Units");
+  EXPECT_EQ(CRVH__000DtmMenuCtrl::MenuBarProbe::labelMap(c).at(units(c).popup), "Units");
   // A null value changes nothing, nor does a value of the wrong type.
   const plat::HMENU before = units(c).popup;
   push(sdk::sdkAOValue, Variant::null());
@@ -262,14 +266,14 @@ TEST_F(MenuBar, ShrunkEntriesAreListedFromTheFirstIdentifierWithTheCheckOnTheVal
   push(sdk::sdkAOValue, Variant(std::int32_t{2}));
   push(sdk::sdkAOValidEnumItems, values({1, 3}));
   EXPECT_EQ(unitItems(c), (std::vector<Shown>{{"m", 1327, false}, {"in", 1328, false}}));
-  EXPECT_EQ(c.commandTable()[3].value, 1);
-  EXPECT_EQ(c.commandTable()[4].value, 3);
+  EXPECT_EQ(CRVH__000DtmMenuCtrl::MenuBarProbe::commandTable(c)[3].value, 1);
+  EXPECT_EQ(CRVH__000DtmMenuCtrl::MenuBarProbe::commandTable(c)[4].value, 3);
   push(sdk::sdkAOValue, Variant(std::int32_t{3}));
   EXPECT_EQ(unitItems(c), (std::vector<Shown>{{"m", 1327, false}, {"in", 1328, true}}));
   // A list naming a value twice takes no more identifiers than were reserved.
   push(sdk::sdkAOValidEnumItems, values({1, 1, 1, 1, 1, 1}));
   EXPECT_EQ(unitItems(c).size(), 4u);
-  EXPECT_EQ(c.commandTable()[7].target, "fn_top");
+  EXPECT_EQ(CRVH__000DtmMenuCtrl::MenuBarProbe::commandTable(c)[7].target, "fn_top");
 }
 
 TEST_F(MenuBar, ChoosingAnEntryWritesItThroughTheSdkManagerAndTheCheckFollowsTheValue) {
@@ -371,7 +375,7 @@ TEST_F(MenuBar, TakesOverAModulesMenuResourceWithItsStatesAndAccelerators) {
   const plat::HMENU bar = barMenu(c);
   ASSERT_EQ(plat::GetMenuItemCount(bar), 5);
   const plat::HMENU edit = plat::GetSubMenu(bar, 4);
-  EXPECT_EQ(c.labelMap().at(edit), "&Edit");
+  EXPECT_EQ(CRVH__000DtmMenuCtrl::MenuBarProbe::labelMap(c).at(edit), "&Edit");
   // Each module command asked on every command; the answers applied where they came.
   module->states[40001] = {true, true};
   module->states[40002] = {false, false};
@@ -450,12 +454,14 @@ TEST_F(MenuBar, ToolbarButtonsSelectTheirTableEntries) {
   ASSERT_EQ(
       c.LoadToolbarImageList(0, static_cast<std::int32_t>(kTestInstance), kToolbarBitmap, 16, 0, 0),
       S_OK);
-  EXPECT_EQ(plat::GetWindowText(c.toolbarWindow()), "DTM Toolbar");
+  EXPECT_EQ(plat::GetWindowText(CRVH__000DtmMenuCtrl::MenuBarProbe::toolbarWindow(c)),
+            "DTM Toolbar");
   ASSERT_EQ(c.AddToolbarButton(0, 0, 12345, plat::TBSTATE_ENABLED, 0), S_OK);
   plat::RECT r;
-  ASSERT_TRUE(plat::SendMessage(c.toolbarWindow(), plat::TB_GETRECT, 1324,
-                                reinterpret_cast<plat::LPARAM>(&r)));
-  ui.click(c.toolbarWindow(), plat::vbLeftButton, r.left + 3, r.top + 3);
+  ASSERT_TRUE(plat::SendMessage(CRVH__000DtmMenuCtrl::MenuBarProbe::toolbarWindow(c),
+                                plat::TB_GETRECT, 1324, reinterpret_cast<plat::LPARAM>(&r)));
+  ui.click(CRVH__000DtmMenuCtrl::MenuBarProbe::toolbarWindow(c), plat::vbLeftButton, r.left + 3,
+           r.top + 3);
   ASSERT_EQ(posted().size(), 1u);
   EXPECT_EQ(posted()[0].wParam, 1024u);
   EXPECT_EQ(postedText(posted()[0]), "dlg_open");
@@ -472,7 +478,7 @@ TEST_F(MenuBar, ImageListFormMakesAButtonPerTopLevelPopup) {
                             static_cast<std::int32_t>(commandWindow),
                             static_cast<std::int32_t>(kTestInstance), kToolbarBitmap, 16, 0, 0),
             S_OK);
-  const auto& table = c.commandTable();
+  const auto& table = CRVH__000DtmMenuCtrl::MenuBarProbe::commandTable(c);
   // File's three items and its button (the identifier after them), Units' button, Top, Help's
   // item and its button.
   ASSERT_EQ(table.size(), 8u);
@@ -482,12 +488,16 @@ TEST_F(MenuBar, ImageListFormMakesAButtonPerTopLevelPopup) {
   }
   EXPECT_EQ(table[0].target, "dlg_open");
   EXPECT_EQ(table[5].target, "fn_top");
-  EXPECT_EQ(plat::SendMessage(c.toolbarWindow(), plat::TB_BUTTONCOUNT, 0, 0), 3);
+  EXPECT_EQ(plat::SendMessage(CRVH__000DtmMenuCtrl::MenuBarProbe::toolbarWindow(c),
+                              plat::TB_BUTTONCOUNT, 0, 0),
+            3);
   EXPECT_EQ(command(c, 1327), 1);  // a popup's button only reports handled
   ui.pump();
   EXPECT_TRUE(posted().empty());
   EXPECT_EQ(c.AddButton("Extra", 1500, 0, plat::TBSTATE_ENABLED, 0), S_OK);
-  EXPECT_EQ(plat::SendMessage(c.toolbarWindow(), plat::TB_BUTTONCOUNT, 0, 0), 4);
+  EXPECT_EQ(plat::SendMessage(CRVH__000DtmMenuCtrl::MenuBarProbe::toolbarWindow(c),
+                              plat::TB_BUTTONCOUNT, 0, 0),
+            4);
 }
 
 // --- owner drawing -------------------------------------------------------------------------------
@@ -630,7 +640,7 @@ TEST_F(MenuBar, PostsTheNewHeightOnceWhenTheBarGrows) {
   for (const Posted& p : posted())
     if (p.wParam == guixml::WM_MENUHEIGHTCHANGED) heights.push_back(p.lParam);
   EXPECT_EQ(heights, (std::vector<plat::LPARAM>{25}));
-  EXPECT_EQ(c.barHeight(), 25);
+  EXPECT_EQ(CRVH__000DtmMenuCtrl::MenuBarProbe::barHeight(c), 25);
 }
 
 // --- the classes ---------------------------------------------------------------------------------

@@ -111,10 +111,6 @@ class CModuleCtrl final
   void WriteProperties(plat::ControlPropertyBag& bag) override;
 
   // --- what tests read ----------------------------------------------------------------------
-  plat::HWND moduleWindow() const { return moduleWindow_; }
-  sdk::ISDKModule* module() const { return module_.get(); }
-  const std::string& language() const { return language_; }
-  bool initialised() const { return initialised_; }
   plat::SIZE size() const { return {width_, height_}; }
 
  protected:
@@ -138,6 +134,8 @@ class CModuleCtrl final
   std::int32_t connectionStatus_ = 2;
   std::int32_t functionId_ = 0;
   bool initialised_ = false;
+
+  friend struct ModuleHostProbe;
 };
 
 }  // namespace CRVH__000DtmModuleCtrl

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "guifw/modulectrl/src/page_module_host.h"
+#include "guifw/modulectrl/tests/module_host_probe.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/form.h"
@@ -66,7 +67,7 @@ class ModuleHostTest : public ::testing::Test {
   }
   Size windowSize() const {
     plat::RECT r;
-    plat::GetWindowRect(host->moduleWindow(), &r);
+    plat::GetWindowRect(CRVH__000DtmModuleCtrl::ModuleHostProbe::moduleWindow(*host), &r);
     return {r.width(), r.height()};
   }
 
@@ -83,7 +84,7 @@ class ModuleHostTest : public ::testing::Test {
 
 TEST_F(ModuleHostTest, AModuleItemsFontHeightAndWeightGiveItsWindowsSize) {
   ASSERT_TRUE(host);
-  EXPECT_TRUE(host->initialised());
+  EXPECT_TRUE(CRVH__000DtmModuleCtrl::ModuleHostProbe::initialised(*host));
   EXPECT_EQ(host->SetFontInfo(plat::Variant(), plat::Variant(), plat::Variant(),
                               plat::Variant(std::int32_t{300}), plat::Variant(std::int32_t{500}),
                               plat::Variant(), plat::Variant()),
@@ -149,7 +150,7 @@ TEST_F(ModuleHostTest, TheModuleHearsItsCallsInOrderAndWhatTheHostIsToldAfterwar
   model->answer("GetLanguage", plat::E_UNEXPECTED, "no language");
   EXPECT_EQ(host->OnLanguageIDChange(static_cast<guixml::IGuiXmlModel*>(model.get())),
             plat::E_UNEXPECTED);
-  EXPECT_EQ(host->language(), "en");
+  EXPECT_EQ(CRVH__000DtmModuleCtrl::ModuleHostProbe::language(*host), "en");
 
   moduleLog().clear();
   EXPECT_EQ(host->Disconnect(), plat::S_OK);
@@ -197,10 +198,12 @@ TEST_F(ModuleHostTest, AProgIdThatGivesNoModuleAnswersSFalseAndCallsNothing) {
   for (const Case& c : cases) {
     moduleLog().clear();
     EXPECT_EQ(bind(c.progId), plat::S_FALSE) << c.what;
-    EXPECT_EQ(host->moduleWindow() != 0, c.window) << c.what;
-    EXPECT_FALSE(host->module()) << c.what;
+    EXPECT_EQ(CRVH__000DtmModuleCtrl::ModuleHostProbe::moduleWindow(*host) != 0, c.window)
+        << c.what;
+    EXPECT_FALSE(CRVH__000DtmModuleCtrl::ModuleHostProbe::module(*host)) << c.what;
     EXPECT_TRUE(moduleLog().empty()) << c.what;
-    if (host->moduleWindow()) plat::DestroyWindow(host->moduleWindow());
+    if (CRVH__000DtmModuleCtrl::ModuleHostProbe::moduleWindow(*host))
+      plat::DestroyWindow(CRVH__000DtmModuleCtrl::ModuleHostProbe::moduleWindow(*host));
   }
 }
 

@@ -166,7 +166,6 @@ class TKCVEchoCtrl final
   bool echoRejectionDisabled() const { return m_EchoRejectionDisabled; }
   std::int32_t boHandle() const { return m_BOHandle; }
   bool attached() const { return static_cast<bool>(m_BO); }
-  std::int32_t yShiftPixels() const { return m_iYShiftPixels; }
   std::int32_t highScaleMargin() const { return m_iXHScaleMargin; }
   std::int32_t lowScaleMargin() const { return m_iXLScaleMargin; }
   // The summary record; null after QueryDisconnect.

@@ -143,20 +143,16 @@ class TKCVEchoCtrl final
   // --- what the tests, the fuzz entry and the benchmark read and drive ------------------------
   double zoomFactor() const { return m_dZoom; }
   bool busy() const { return m_bBusy; }
-  bool summaryValid() const { return m_bSummaryValid; }
   bool partialReadDone() const { return m_bPartialReadDone; }
   double unitsPerPixel() const { return m_dUnitsPerPixel; }
   double unitFactor() const { return m_dUnitFactor; }
   double xStep() const { return m_dXStep; }
-  double nextX() const { return m_dNextX; }
   std::int32_t plotLeft() const { return m_iPlotLeft; }
   std::int32_t rightMargin() const { return m_iRightMargin; }
   std::int32_t storedCount() const { return m_iStoredCount; }
   std::pair<double, double> storedPoint(std::int32_t i) const {
     return {m_dStoredX[i], m_dStoredY[i]};
   }
-  std::int32_t curveClient() const { return m_hCurveClient; }
-  std::int32_t variableClient() const { return m_hVariableClient; }
   bool attached() const { return static_cast<bool>(m_pBO); }
   const clsECSummaryData* summary() const { return m_SummaryData.get(); }
   const std::string& serialNumber() const { return m_bstrSerialNumber; }

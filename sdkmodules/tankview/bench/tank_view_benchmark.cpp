@@ -12,6 +12,7 @@
 #include "platform/dispatch/dispatch.h"
 #include "platform/ui/form.h"
 #include "sdkmodules/tankview/src/tank_view.h"
+#include "sdkmodules/tankview/tests/tank_configuration_probe.h"
 #include "testing/doubles/recording_sdk_manager.h"
 
 namespace {
@@ -75,7 +76,7 @@ void BM_PercentUpdateToANewTankPicture(benchmark::State& state) {
     h.manager->push(sdk::sdkATonline, "percent_range", sdk::sdkAOValue, percents[i++ & 1]);
     plat::DoEvents();
   }
-  if (!plat::getProperty(h.view->host().Extender("imgTank").get(), "Picture").objectPtr())
+  if (!plat::getProperty(h.view->Controls().Extender("imgTank").get(), "Picture").objectPtr())
     state.SkipWithError("no tank picture loaded");
 }
 BENCHMARK(BM_PercentUpdateToANewTankPicture)->Unit(benchmark::kMillisecond);
@@ -97,7 +98,8 @@ void BM_ReadTheHeronsConfiguration(benchmark::State& state) {
   for (auto _ : state) {
     CRVTankView_E4::clsConfiguration configuration;
     configuration.ReadConfiguration(file);
-    if (!configuration.modes() || configuration.modes()->size() != 3)
+    if (!CRVTankView_E4::TankConfigurationProbe::modes(configuration) ||
+        CRVTankView_E4::TankConfigurationProbe::modes(configuration)->size() != 3)
       state.SkipWithError("the Heron's three modes not read");
     benchmark::DoNotOptimize(configuration);
   }

@@ -10,6 +10,7 @@
 
 #include "platform/errors/errors.h"
 #include "sdkmodules/tankview/src/tank_configuration.h"
+#include "sdkmodules/tankview/tests/tank_configuration_probe.h"
 
 namespace tank_view_fuzz {
 
@@ -21,8 +22,9 @@ inline void configurationEntry(const std::uint8_t* data, std::size_t size) {
                                "SourceForPercent", "TankPicturesPattern"})
     configuration.TakeEntry(key, value);
   (void)configuration.MeasType();
-  if (configuration.modes())
-    for (const CRVTankView_E4::clsMode& m : *configuration.modes())
+  if (CRVTankView_E4::TankConfigurationProbe::modes(configuration))
+    for (const CRVTankView_E4::clsMode& m :
+         *CRVTankView_E4::TankConfigurationProbe::modes(configuration))
       (void)configuration.TakeMode(m.EnumValue).Source;
   plat::ignoreErrors([&] { (void)configuration.TakeMode(0); });
 }

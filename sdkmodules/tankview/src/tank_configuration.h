@@ -66,12 +66,6 @@ class clsConfiguration {
   const std::string& MeasType() const { return m_strMeasType; }
   const clsMode& TakeMode(std::int32_t EnumValue) const;
 
-  // What was read, for tests: absent until a file was read.
-  const std::optional<std::vector<std::pair<std::string, std::string>>>& entries() const {
-    return m_Entries;
-  }
-  const std::optional<std::vector<clsMode>>& modes() const { return m_Modes; }
-
  private:
   void forget();
   void read(const plat::XmlDocument& document);
@@ -79,6 +73,8 @@ class clsConfiguration {
   std::optional<std::vector<std::pair<std::string, std::string>>> m_Entries;
   std::optional<std::vector<clsMode>> m_Modes;
   std::string m_strMeasType;
+
+  friend struct TankConfigurationProbe;
 };
 
 }  // namespace CRVTankView_E4

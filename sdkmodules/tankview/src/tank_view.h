@@ -98,20 +98,9 @@ class ctlTankView final
   // IVariableObserverCallBack, through the link.
   void Update(const std::string& VarName, SdkTypeCatalog::SDKHANDLE hObserver);
 
-  // What the window shows, for its tests and benchmarks.
+  // What the window shows.
   std::string text(std::string_view control, std::string_view property) const;
   bool shown(std::string_view control) const;
-  std::int32_t lampPicture() const { return lamp_; }
-  std::int32_t Mode() const { return m_lMode; }
-  double Percent() const { return m_vPercent; }
-  const clsConfiguration& Configuration() const { return m_config; }
-  const std::optional<std::vector<plat::ComPtr<clsVariableObserver>>>& Observers() const {
-    return m_colObservers;
-  }
-  const plat::ComPtr<clsVariableObserver>& SourceObserver() const { return m_varSource; }
-  const plat::ComPtr<clsVariableObserver>& PercentObserver() const { return m_varPercent; }
-  plat::ControlHost& host() { return Controls(); }
-  SdkModuleSupport::cStdScrollBar* ScrollBars() { return m_oVScroll.get(); }
 
  protected:
   std::span<const plat::DesignedControl> designedControls() const override;
@@ -178,6 +167,8 @@ class ctlTankView final
   // The DTM's language at the start, for the units and labels the manager gives in several.
   std::string dtmLanguage_;
   std::int32_t lamp_ = 1;
+
+  friend struct TankViewProbe;
 };
 
 }  // namespace CRVTankView_E4

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sdkmodules/tankview/tests/tank_configuration_probe.h"
 #include "testing/error_of.h"
 #include "testing/temp_folder.h"
 
@@ -25,15 +26,16 @@ struct Kept {
 
 Kept keptOf(const clsConfiguration& c) {
   Kept k;
-  if (!c.entries()) {
+  if (!CRVTankView_E4::TankConfigurationProbe::entries(c)) {
     k.entries = "absent";
   } else {
-    for (const auto& [key, value] : *c.entries()) k.entries += key + "=" + value + ";";
+    for (const auto& [key, value] : *CRVTankView_E4::TankConfigurationProbe::entries(c))
+      k.entries += key + "=" + value + ";";
   }
-  if (!c.modes()) {
+  if (!CRVTankView_E4::TankConfigurationProbe::modes(c)) {
     k.modes = "absent";
   } else {
-    for (const clsMode& m : *c.modes())
+    for (const clsMode& m : *CRVTankView_E4::TankConfigurationProbe::modes(c))
       k.modes += std::to_string(m.EnumValue) + " " + m.Source + " " + m.SourceTempLabelRef + " " +
                  m.MessageRef + (m.IsShowMessage ? " message;" : " panels;");
   }

@@ -13,6 +13,7 @@
 #include "platform/draw/picture_files.h"
 #include "sdkmodules/tankview/fuzz/config_fuzz_entry.h"
 #include "sdkmodules/tankview/src/tank_labels.h"
+#include "sdkmodules/tankview/tests/tank_configuration_probe.h"
 #include "testing/corpus_replay.h"
 #include "testing/program_run.h"
 #include "testing/registered_servers.h"
@@ -46,9 +47,10 @@ TEST(TankViewFiles, EveryShippedConfigurationAndItsMessagesAreCompleteInEachLang
 
     CRVTankView_E4::clsConfiguration configuration;
     configuration.ReadConfiguration(e.path().string());
-    ASSERT_TRUE(configuration.modes());
+    ASSERT_TRUE(CRVTankView_E4::TankConfigurationProbe::modes(configuration));
     std::vector<std::string> keys = {"Message.Header", "Message.Output", "Message.ParametersGroup"};
-    for (const CRVTankView_E4::clsMode& m : *configuration.modes()) {
+    for (const CRVTankView_E4::clsMode& m :
+         *CRVTankView_E4::TankConfigurationProbe::modes(configuration)) {
       keys.push_back(m.SourceTempLabelRef);
       if (m.IsShowMessage) keys.push_back(m.MessageRef);
     }

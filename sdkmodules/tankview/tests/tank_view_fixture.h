@@ -127,7 +127,7 @@ class TankViewTest : public ::testing::Test {
   // pixels wide); 0 while it shows none.
   int tankPictureWidth() const {
     const auto picture = plat::query<plat::IPicture>(
-        plat::getProperty(view->host().Extender("imgTank").get(), "Picture").objectPtr());
+        plat::getProperty(view->Controls().Extender("imgTank").get(), "Picture").objectPtr());
     const auto pixels = picture ? plat::picturePixels(picture.get()) : nullptr;
     return pixels ? pixels->width : 0;
   }

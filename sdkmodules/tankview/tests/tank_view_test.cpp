@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "sdkmodules/tankview/tests/tank_view_fixture.h"
+#include "sdkmodules/tankview/tests/tank_view_probe.h"
 #include "testing/error_of.h"
 
 namespace tank_view_tests {
@@ -24,12 +25,12 @@ TEST_F(TankView, ModesObserveTheirSourceAndThePercentOnce) {
   start();
   EXPECT_EQ(view->text("lblHeader", "Caption"), "Tank View");
   EXPECT_EQ(view->text("lblCrv", "Caption"), "Heron");
-  ASSERT_TRUE(view->Observers());
-  EXPECT_EQ(view->Observers()->size(), 1u);
+  ASSERT_TRUE(CRVTankView_E4::TankViewProbe::Observers(*view));
+  EXPECT_EQ(CRVTankView_E4::TankViewProbe::Observers(*view)->size(), 1u);
   EXPECT_EQ(enabled("measure_type"), 1);
 
   available("measure_type", Variant(std::int32_t{0}));
-  EXPECT_EQ(view->Mode(), 0);
+  EXPECT_EQ(CRVTankView_E4::TankViewProbe::Mode(*view), 0);
   EXPECT_EQ(enabled("level_value"), 1);
   EXPECT_EQ(enabled("percent_range"), 1);
   EXPECT_TRUE(view->shown("picTankBack"));
@@ -37,7 +38,7 @@ TEST_F(TankView, ModesObserveTheirSourceAndThePercentOnce) {
 
   // Another mode of the same source keeps the observer.
   value("measure_type", Variant(std::int32_t{3}));
-  EXPECT_EQ(view->Mode(), 3);
+  EXPECT_EQ(CRVTankView_E4::TankViewProbe::Mode(*view), 3);
   EXPECT_EQ(callsLike("GetObjectID 0 level_value"), 1);
   EXPECT_EQ(enabled("level_value"), 1);
 
@@ -81,18 +82,19 @@ TEST_F(TankView, AModeOfTheSameSourceObservesTheLevelAgainAfterAMessageModeLetIt
 
 TEST_F(TankView, TheLampShinesForASecondAfterAMeasurementTypeUpdateOnly) {
   start();
-  EXPECT_EQ(view->lampPicture(), 1);
+  EXPECT_EQ(CRVTankView_E4::TankViewProbe::lampPicture(*view), 1);
   available("measure_type", Variant(std::int32_t{0}));
-  EXPECT_EQ(view->lampPicture(), 2);
+  EXPECT_EQ(CRVTankView_E4::TankViewProbe::lampPicture(*view), 2);
   ui.advance(999);
-  EXPECT_EQ(view->lampPicture(), 2);
+  EXPECT_EQ(CRVTankView_E4::TankViewProbe::lampPicture(*view), 2);
   ui.advance(1);
-  EXPECT_EQ(view->lampPicture(), 1);
+  EXPECT_EQ(CRVTankView_E4::TankViewProbe::lampPicture(*view), 1);
   available("level_value", Variant(1.0), "m");
   available("percent_range", Variant(10.0), "%");
-  EXPECT_EQ(view->lampPicture(), 1) << "level and percent updates leave the lamp";
+  EXPECT_EQ(CRVTankView_E4::TankViewProbe::lampPicture(*view), 1)
+      << "level and percent updates leave the lamp";
   ui.advance(2000);
-  EXPECT_EQ(view->lampPicture(), 1);
+  EXPECT_EQ(CRVTankView_E4::TankViewProbe::lampPicture(*view), 1);
 }
 
 TEST_F(TankView, ALanguageChangeBeforeTheFirstModeAsksForModeZero) {
@@ -127,7 +129,7 @@ TEST_F(TankView, EitherOrderOfTheEndLeavesNoObserverAttached) {
     if (queryFirst) {
       ASSERT_EQ(view->QueryDisconnect(&answer), plat::S_OK);
       EXPECT_EQ(answer, 4);
-      EXPECT_FALSE(view->Observers());
+      EXPECT_FALSE(CRVTankView_E4::TankViewProbe::Observers(*view));
     }
     ASSERT_EQ(view->Disconnect(), plat::S_OK);
     if (!queryFirst) {
@@ -228,7 +230,7 @@ TEST_F(TankView, CaptionsComeFromTheLevelsLabelOrTheModesKey) {
   // A mode number without a mode leaves the panels, the lamp and the texts.
   ui.advance(1000);
   value("measure_type", Variant(std::int32_t{8}));
-  EXPECT_EQ(view->lampPicture(), 1);
+  EXPECT_EQ(CRVTankView_E4::TankViewProbe::lampPicture(*view), 1);
   EXPECT_EQ(view->text("lblLevel", "Caption"), "Label not found!");
 }
 
@@ -254,7 +256,7 @@ class TankViewLayout : public TankViewTest {
     ui.pump();
   }
   Placed at(std::string_view name) {
-    plat::ControlHost& c = view->host();
+    plat::ControlHost& c = view->Controls();
     return {c.Left(name), c.Top(name), c.Width(name), c.Height(name)};
   }
 };
@@ -267,8 +269,8 @@ TEST_F(TankViewLayout, WideAndHighTheContentFillsTheControlWithoutBars) {
   EXPECT_EQ(back.top, 2);
   EXPECT_EQ(back.width, 699);
   EXPECT_EQ(back.height, 497);
-  EXPECT_FALSE(view->ScrollBars()->HScroll());
-  EXPECT_FALSE(view->ScrollBars()->VScroll());
+  EXPECT_FALSE(CRVTankView_E4::TankViewProbe::ScrollBars(*view)->HScroll());
+  EXPECT_FALSE(CRVTankView_E4::TankViewProbe::ScrollBars(*view)->VScroll());
   EXPECT_EQ(at("picParBack").left, 481);
   EXPECT_EQ(at("picCrvBack").left, 481);
   EXPECT_EQ(at("picTankBack").width, 479);
@@ -284,28 +286,28 @@ TEST_F(TankViewLayout, SmallTheContentKeepsItsSizeAndScrolls) {
   size(616, 416);
   EXPECT_EQ(view->ScaleWidth(), 600);
   EXPECT_EQ(view->ScaleHeight(), 400);
-  EXPECT_TRUE(view->ScrollBars()->HScroll());
-  EXPECT_TRUE(view->ScrollBars()->VScroll());
-  EXPECT_EQ(view->ScrollBars()->HPage(), 600);
-  EXPECT_EQ(view->ScrollBars()->VPage(), 400);
+  EXPECT_TRUE(CRVTankView_E4::TankViewProbe::ScrollBars(*view)->HScroll());
+  EXPECT_TRUE(CRVTankView_E4::TankViewProbe::ScrollBars(*view)->VScroll());
+  EXPECT_EQ(CRVTankView_E4::TankViewProbe::ScrollBars(*view)->HPage(), 600);
+  EXPECT_EQ(CRVTankView_E4::TankViewProbe::ScrollBars(*view)->VPage(), 400);
   EXPECT_EQ(at("picBack").width, 649);
   EXPECT_EQ(at("picBack").height, 457);
 
   // A scroll position moves the content to its negative.
-  view->ScrollBars()->HPos(10);
+  CRVTankView_E4::TankViewProbe::ScrollBars(*view)->HPos(10);
   plat::SendMessage(view->hWnd(), plat::WM_HSCROLL, plat::SB_LINEDOWN, 0);
   ui.pump();
-  EXPECT_EQ(view->ScrollBars()->HPos(), 20);
+  EXPECT_EQ(CRVTankView_E4::TankViewProbe::ScrollBars(*view)->HPos(), 20);
   EXPECT_EQ(at("picBack").left, -20);
 }
 
 TEST_F(TankViewLayout, SixHundredFiftyPixelsAreTooNarrowSixHundredFiftyOneAreNot) {
   start();
   size(650, 500);
-  EXPECT_TRUE(view->ScrollBars()->HScroll());
+  EXPECT_TRUE(CRVTankView_E4::TankViewProbe::ScrollBars(*view)->HScroll());
   EXPECT_EQ(at("picBack").width, 649);
   size(651, 500);
-  EXPECT_FALSE(view->ScrollBars()->HScroll());
+  EXPECT_FALSE(CRVTankView_E4::TankViewProbe::ScrollBars(*view)->HScroll());
   EXPECT_EQ(at("picBack").width, 650);
 }
 
@@ -316,8 +318,8 @@ TEST_F(TankViewLayout, TheDeviceStaysCentredInItsArea) {
   EXPECT_EQ(device.left, std::nearbyint((217 - 100) / 2.0));
   EXPECT_EQ(device.top, 0);
   EXPECT_EQ(at("lblCrv").top, device.height);
-  view->host().Move("picCrvBack", at("picCrvBack").left, at("picCrvBack").top, 301,
-                    at("picCrvBack").height);
+  view->Controls().Move("picCrvBack", at("picCrvBack").left, at("picCrvBack").top, 301,
+                        at("picCrvBack").height);
   size(900, 700);
   EXPECT_EQ(at("picDevice").left, 100) << "(301 - 100) / 2, halves to even";
   EXPECT_EQ(at("lblCrv").left, std::nearbyint((301 - at("lblCrv").width) / 2));

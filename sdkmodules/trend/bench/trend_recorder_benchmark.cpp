@@ -23,6 +23,7 @@
 #include "platform/win/win.h"
 #include "sdkmodules/trend/src/chart_calls.h"
 #include "sdkmodules/trend/src/trend_recorder.h"
+#include "sdkmodules/trend/tests/trend_recorder_probe.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/registered_servers.h"
 
@@ -74,7 +75,7 @@ struct Recorder {
     form.Controls().Visible("trend", true);
     pump();
     if (plat::failed(trend->Initialize("Trend", 20200, "", manager.get()))) std::abort();
-    if (!trend->observing()) std::abort();
+    if (!CRVHARTSDKTrend2::TrendRecorderProbe::observing(*trend)) std::abort();
     pump();
   }
   ~Recorder() {

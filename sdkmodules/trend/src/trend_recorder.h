@@ -164,24 +164,10 @@ class ctrlStdTrend final
   // The captured picture as an enhanced metafile; False (shown) when it cannot be written.
   bool SaveMetafile(const std::string& path);
 
-  // --- state, for the module's tests ----------------------------------------------------------
+  // --- the chart and the listed variables -----------------------------------------------------
   plat::Unknown* chartObject();
-  bool isOnline() const { return m_IsOnline; }
-  bool observing() const { return m_Observing; }
-  std::int32_t connectionStatus() const { return m_ConnectionStatus; }
-  const std::string& languageId() const { return m_LanguageID; }
-  const std::string& moduleId() const { return m_ModuleID; }
-  const std::array<std::string, kTrendCurves>& curveVarNames() const { return m_CurveVarNames; }
-  const std::array<std::int32_t, kTrendCurves>& curveColors() const { return m_CurveColors; }
   // The variables of the list, in list order; none once Disconnect let them go.
   std::vector<plat::ComPtr<CTrendVariable>> variables() const;
-  bool variablesReleased() const { return !m_CollVariables.has_value(); }
-  const clsTrendConfig& trendConfig() const { return *m_TrendConfig; }
-  const InitValues& initValues() const { return m_CollInitValues; }
-  bool hasMenuObserver() const { return static_cast<bool>(m_TrendMenu); }
-  bool timerRunning() const { return timerRunning_; }
-  bool showingLoadedData() const { return m_ShowingLoadedData; }
-  plat::CommonDialog& saveLoadDialog() { return dSaveLoad; }
 
  private:
   std::span<const plat::DesignedControl> designedControls() const override;
@@ -236,6 +222,8 @@ class ctrlStdTrend final
   // The recording shown was written to a file and has had no sample since.
   bool savedUnchanged_ = false;
   plat::CommonDialog dSaveLoad;
+
+  friend struct TrendRecorderProbe;
 };
 
 }  // namespace CRVHARTSDKTrend2

@@ -9,6 +9,7 @@
 #include "platform/win/prompt.h"
 #include "sdkmodules/trend/src/assignment_dialog.h"
 #include "sdkmodules/trend/tests/trend_control_fixture.h"
+#include "sdkmodules/trend/tests/trend_recorder_probe.h"
 
 namespace trend_control_tests {
 namespace {
@@ -51,7 +52,7 @@ class TrendAssignmentTest : public TrendControlTest {
         row.selected = plat::getProperty(list, "ListIndex").toI4();
         shown.push_back(row);
       }
-      timerDuringDialog = trend->timerRunning();
+      timerDuringDialog = CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend);
       caption = dialog->Caption();
       act(*dialog);
     });
@@ -87,7 +88,8 @@ TEST_F(TrendAssignmentTest, TheDialogListsEachVariableWithItsUnitAndPreselectsTh
   const std::int32_t selected[6] = {1, 2, 3, 0, 0, 0};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(shown[i].selected, selected[i]) << i;
   EXPECT_FALSE(timerDuringDialog) << "no sample while the dialog is open";
-  EXPECT_TRUE(trend->timerRunning()) << "cancel resumes the recording";
+  EXPECT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend))
+      << "cancel resumes the recording";
   EXPECT_EQ(points(0).size(), 3u);
 }
 
@@ -98,7 +100,7 @@ TEST_F(TrendAssignmentTest, MovingAVariableSetsUpBothCurvesAndOkWithoutAChangeSe
     choose(d, 3, 1);
     ok(d);
   });
-  EXPECT_EQ(trend->curveVarNames(),
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::curveVarNames(*trend),
             (std::array<std::string, 6>{"", "distance", "current", "level", "", ""}));
   EXPECT_EQ(get(chart::CurveScale, {Variant(0)}).toI4(), 0) << "curve 1 set up with no name";
   EXPECT_EQ(get(chart::CurveScale, {Variant(3)}).toI4(), 4);
@@ -109,7 +111,7 @@ TEST_F(TrendAssignmentTest, MovingAVariableSetsUpBothCurvesAndOkWithoutAChangeSe
 
   assign([&](frmCurveAssignment& d) { ok(d); });
   EXPECT_EQ(pointCount(1), 4) << "no curve set up again";
-  EXPECT_TRUE(trend->timerRunning());
+  EXPECT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend));
 }
 
 TEST_F(TrendAssignmentTest, OneVariableOnTwoCurvesFeedsBoth) {
@@ -118,7 +120,7 @@ TEST_F(TrendAssignmentTest, OneVariableOnTwoCurvesFeedsBoth) {
     ok(d);
   });
   ui.advance(1000);
-  EXPECT_EQ(trend->curveVarNames()[4], "level");
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::curveVarNames(*trend)[4], "level");
   EXPECT_EQ(points(4).back(), "3=1.5");
   EXPECT_EQ(points(0).back(), "3=1.5");
   EXPECT_EQ(get(chart::YScText, {Variant(5)}).toText(), "Level [m]");
@@ -129,13 +131,13 @@ TEST_F(TrendAssignmentTest, CancelAndTheCloseBoxChangeNothing) {
     choose(d, 1, 0);
     cancel(d);
   });
-  EXPECT_EQ(trend->curveVarNames()[1], "distance");
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::curveVarNames(*trend)[1], "distance");
   assign([&](frmCurveAssignment& d) {
     choose(d, 1, 0);
     plat::PostMessage(d.hWnd(), plat::WM_CLOSE, 0, 0);
     ui.pump();
   });
-  EXPECT_EQ(trend->curveVarNames()[1], "distance");
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::curveVarNames(*trend)[1], "distance");
   EXPECT_EQ(pointCount(1), 3);
 }
 

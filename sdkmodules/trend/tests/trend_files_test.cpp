@@ -16,6 +16,7 @@
 #include "testing/source_tree.h"
 
 #include "platform/automation/codepage.h"
+#include "sdkmodules/trend/tests/trend_recorder_probe.h"
 
 namespace trend_control_tests {
 namespace {
@@ -35,7 +36,8 @@ class TrendFilesTest : public TrendControlTest {
   std::int32_t scaleOf(int curve) { return get(chart::CurveScale, {Variant(curve)}).toI4(); }
   std::string curveText(int curve) { return get(chart::CurveText, {Variant(curve)}).toText(); }
   std::string recordingText() {
-    return CRVHARTSDKTrend2::TrendDataText(trend->chartObject(), trend->trendConfig().Channels());
+    return CRVHARTSDKTrend2::TrendDataText(
+        trend->chartObject(), CRVHARTSDKTrend2::TrendRecorderProbe::trendConfig(*trend).Channels());
   }
   // A file of the folder with the trend data file's frame around the given curves.
   std::string dataFile(const std::string& name, const std::string& curves,
@@ -103,7 +105,7 @@ TEST_F(TrendFilesTest, ASavedRecordingLoadsBackWithItsPointsCaptionsColoursAndOn
   EXPECT_EQ(caption(1), "Level [m]");
   EXPECT_EQ(curveText(2), "Current [mA]");
   EXPECT_EQ(get(chart::CurveColor, {Variant(1)}).toI4(), 0x00FF00);
-  EXPECT_EQ(trend->curveColors()[2], 0x0000FF);
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::curveColors(*trend)[2], 0x0000FF);
   for (int c = 3; c < 6; ++c) {
     EXPECT_EQ(scaleOf(c), 0) << "a curve the file does not name is off: " << c;
     EXPECT_FALSE(get(chart::CurveVisible, {Variant(c)}).toBool()) << c;
@@ -113,8 +115,9 @@ TEST_F(TrendFilesTest, ASavedRecordingLoadsBackWithItsPointsCaptionsColoursAndOn
   EXPECT_DOUBLE_EQ(scaleMin(1), 1.0);
   EXPECT_DOUBLE_EQ(scaleMax(1), 2.0);
   EXPECT_DOUBLE_EQ(get(chart::YScRangeMax, {Variant(1)}).toR8(), 2.0);
-  EXPECT_FALSE(trend->showingLoadedData());
-  EXPECT_TRUE(trend->timerRunning()) << "loading a data file goes on recording";
+  EXPECT_FALSE(CRVHARTSDKTrend2::TrendRecorderProbe::showingLoadedData(*trend));
+  EXPECT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend))
+      << "loading a data file goes on recording";
 }
 
 TEST_F(TrendFilesTest, CaptionsWithMarkupAndCyrillicAreWrittenEscapedAndReadBackEqual) {
@@ -210,7 +213,7 @@ std::string recordingBlock(const std::string& caption, const std::vector<std::st
 
 TEST_F(TrendFilesTest, ATextRecordingLoadsItsBlocksAndSwitchesOffTheCurvesWithoutData) {
   recordThreeOfFour();
-  ASSERT_TRUE(trend->observing());
+  ASSERT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::observing(*trend));
   std::string text = recordingBlock("Level [m]", {"1\t1.5", "2\t2.5", "3\t 3,5"});
   text += recordingBlock("Data 3", {"1\t1"});
   text += recordingBlock("", {"1\t1"});
@@ -229,10 +232,12 @@ TEST_F(TrendFilesTest, ATextRecordingLoadsItsBlocksAndSwitchesOffTheCurvesWithou
   EXPECT_EQ(points(4), (Lines{std::to_string(-static_cast<long>(startX())) + "=7"}))
       << "a line without a TAB is x 0";
   EXPECT_EQ(pointCount(5), 2) << "a y beyond a double is skipped";
-  EXPECT_FALSE(trend->observing() && trend->timerRunning()) << "the recording stopped";
-  EXPECT_FALSE(trend->timerRunning());
-  EXPECT_EQ(trend->curveVarNames()[0], "");
-  EXPECT_TRUE(trend->showingLoadedData());
+  EXPECT_FALSE(CRVHARTSDKTrend2::TrendRecorderProbe::observing(*trend) &&
+               CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend))
+      << "the recording stopped";
+  EXPECT_FALSE(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend));
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::curveVarNames(*trend)[0], "");
+  EXPECT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::showingLoadedData(*trend));
   EXPECT_FALSE(get(chart::LockUpdate).toBool());
 }
 
@@ -278,7 +283,7 @@ TEST_F(TrendFilesTest, ARecordingOfTheStandardTrendPageLoadsIntoTheViewerAtItsTi
   EXPECT_EQ(curveText(0), "Level [m]");
   EXPECT_EQ(caption(2), "Temperature [°C]") << "the page's ANSI code page read back";
   EXPECT_EQ(caption(6), "Curve 5 [%]");
-  EXPECT_TRUE(trend->showingLoadedData());
+  EXPECT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::showingLoadedData(*trend));
 }
 
 // ---- the commands --------------------------------------------------------------------------
@@ -296,7 +301,7 @@ TEST_F(TrendFilesTest, TheLoadCommandReadsByTheKindAfterTheFirstPointOfTheName) 
   EXPECT_EQ(CRVHARTSDKTrend2::FileNameOfPath("a/b\\c/d"), "c/d");
 
   // Cancel of the open dialog loads nothing, whatever name the dialog still holds.
-  trend->saveLoadDialog().FileName = folder / "old.xml";
+  CRVHARTSDKTrend2::TrendRecorderProbe::saveLoadDialog(*trend).FileName = folder / "old.xml";
   prompt->answerButton(plat::IDCANCEL);
   click("cmdLoadCSV");
   EXPECT_EQ(prompt->questions().back().title, "Load trend data from file");
@@ -315,7 +320,7 @@ TEST_F(TrendFilesTest, TheLoadCommandReadsByTheKindAfterTheFirstPointOfTheName) 
   EXPECT_EQ(prompt->questions().back().text, "Would you like to save Trend data?");
   EXPECT_EQ(prompt->questions().back().title, "Trend");
   EXPECT_EQ(caption(1), "Loaded");
-  EXPECT_TRUE(trend->showingLoadedData());
+  EXPECT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::showingLoadedData(*trend));
 }
 
 TEST_F(TrendFilesTest, OnlineCancelAtTheSaveQuestionLoadsNothingAndYesLoadsAfterACancelledSave) {

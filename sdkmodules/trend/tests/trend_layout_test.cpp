@@ -11,6 +11,7 @@
 #include "platform/ui/focus.h"
 #include "platform/win/picture.h"
 #include "sdkmodules/trend/tests/trend_control_fixture.h"
+#include "sdkmodules/trend/tests/trend_recorder_probe.h"
 
 namespace trend_control_tests {
 namespace {
@@ -172,8 +173,8 @@ TEST_F(TrendLayoutTest, AControlOfSixRecordedCurvesIsDrawnWithItsCaptionsAndColo
   // Each curve's colour is drawn.
   std::set<std::uint32_t> drawn(pixels->pixels.begin(), pixels->pixels.end());
   for (int k = 0; k < 6; ++k) {
-    const std::uint32_t bgr =
-        static_cast<std::uint32_t>(trend->curveColors()[static_cast<std::size_t>(k)]);
+    const std::uint32_t bgr = static_cast<std::uint32_t>(
+        CRVHARTSDKTrend2::TrendRecorderProbe::curveColors(*trend)[static_cast<std::size_t>(k)]);
     const std::uint32_t rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
     EXPECT_TRUE(drawn.count(rgb) || drawn.count(rgb | 0xFF000000u)) << "curve " << k;
   }
@@ -200,7 +201,8 @@ TEST_F(TrendControlTest, AControlReadFromSavedPropertiesStartsAsANewOne) {
   form.Controls().Visible("trend", true);
   ui.pump();
   EXPECT_TRUE(plat::getProperty(trend->Controls().Item("cmdZoomP2"), "Picture").isObject());
-  EXPECT_EQ(trend->curveColors()[2], get(chart::CurveColor, {Variant(2)}).toI4());
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::curveColors(*trend)[2],
+            get(chart::CurveColor, {Variant(2)}).toI4());
   put(chart::YScActualRangeMin, 1, Variant(0.0));
   put(chart::YScActualRangeMax, 1, Variant(100.0));
   click("cmdZoomP2");

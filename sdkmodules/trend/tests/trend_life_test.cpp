@@ -8,6 +8,7 @@
 #include "sdkmodules/trend/src/trend_strings.h"
 #include "sdkmodules/trend/src/trend_tools.h"
 #include "sdkmodules/trend/tests/trend_control_fixture.h"
+#include "sdkmodules/trend/tests/trend_recorder_probe.h"
 
 namespace trend_control_tests {
 namespace {
@@ -56,9 +57,12 @@ TEST_F(TrendControlTest, TheInitialisationStringMakesTheModuleOfflineOnlyForIson
     if (trend) form.Controls().Remove("trend");
     trend = nullptr;
     ASSERT_EQ(initialize(r.text, false), plat::S_OK);
-    EXPECT_EQ(trend->isOnline(), r.online);
+    EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::isOnline(*trend), r.online);
   }
-  EXPECT_EQ(CRVHARTSDKTrend2::InitValue(trend->initValues(), "", "none"), "") << "\"=\" kept";
+  EXPECT_EQ(CRVHARTSDKTrend2::InitValue(CRVHARTSDKTrend2::TrendRecorderProbe::initValues(*trend),
+                                        "", "none"),
+            "")
+      << "\"=\" kept";
   EXPECT_TRUE(calls().empty()) << "without a manager nothing is asked";
 }
 
@@ -88,7 +92,8 @@ TEST_F(TrendControlTest, TheLanguageSetsTheChartsLanguageCharacterSetAndTimeCapt
   for (const Row& r : rows) {
     SCOPED_TRACE(r.identifier);
     ASSERT_EQ(trend->OnLanguageIDChange(r.identifier), plat::S_OK);
-    EXPECT_EQ(trend->languageId(), r.identifier) << "kept as given";
+    EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::languageId(*trend), r.identifier)
+        << "kept as given";
     EXPECT_EQ(get(chart::UserLanguage).toI4(), r.language);
     EXPECT_EQ(plat::query<plat::IFontObject>(get(chart::Font).objectPtr())->Charset(), r.charset);
     EXPECT_EQ(get(chart::XScText).toText(), r.time ? r.time : russianTime);
@@ -108,11 +113,12 @@ TEST_F(TrendControlTest, StatusAndLanguageBeforeInitializeAreKeptAndReplaced) {
   manager->languageIdentifier("fr");
   ASSERT_EQ(initialize(), plat::S_OK);
   EXPECT_EQ(get(chart::UserLanguage).toI4(), 12) << "the manager's language replaces it";
-  EXPECT_EQ(trend->connectionStatus(), sdk::sdkCSDisconnected);
-  EXPECT_TRUE(trend->observing());
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::connectionStatus(*trend), sdk::sdkCSDisconnected);
+  EXPECT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::observing(*trend));
   EXPECT_EQ(manager->enabled(sdk::sdkATonline, "level", sdk::sdkAOValue), 0)
       << "not connected: attached but not enabled";
-  EXPECT_TRUE(trend->timerRunning()) << "the timer runs online, connected or not";
+  EXPECT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend))
+      << "the timer runs online, connected or not";
   ASSERT_EQ(trend->OnConnectionStatusChange("HART", sdk::sdkCSConnected), plat::S_OK);
   EXPECT_EQ(manager->enabled(sdk::sdkATonline, "level", sdk::sdkAOValue), 1);
 }
@@ -120,9 +126,10 @@ TEST_F(TrendControlTest, StatusAndLanguageBeforeInitializeAreKeptAndReplaced) {
 TEST_F(TrendControlTest, WithoutAManagerNothingIsReadOrObserved) {
   configure(kSixCurves, {"level"});
   ASSERT_EQ(initialize("", false), plat::S_OK);
-  EXPECT_TRUE(trend->isOnline());
-  EXPECT_EQ(trend->trendConfig().Channels().Count(), 0) << "no configuration read";
-  EXPECT_FALSE(trend->timerRunning());
+  EXPECT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::isOnline(*trend));
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::trendConfig(*trend).Channels().Count(), 0)
+      << "no configuration read";
+  EXPECT_FALSE(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend));
   EXPECT_TRUE(calls().empty());
   std::int32_t answer = -1;
   EXPECT_TRUE(plat::failed(trend->QueryDisconnect(&answer))) << "no user interaction to ask";
@@ -151,16 +158,16 @@ TEST_F(TrendControlTest, AMissingConfigurationIsToldAndNothingIsObserved) {
             "Configuration file cannot be loaded at\r\n'" + folder.path() +
                 "\\TrendConfig.xml'\r\nEither file not found or not well-formed.");
   EXPECT_TRUE(calls({"GetObjectID"}).empty());
-  EXPECT_FALSE(trend->observing());
-  EXPECT_FALSE(trend->timerRunning());
+  EXPECT_FALSE(CRVHARTSDKTrend2::TrendRecorderProbe::observing(*trend));
+  EXPECT_FALSE(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend));
 }
 
 TEST_F(TrendControlTest, OfflineNothingIsObservedAndOnlyTheFileButtonsWork) {
   configure(kSixCurves, {"level", "distance"}, "trend_menu");
   variable("level", Variant(1.5), "m");
   ASSERT_EQ(initialize("IsOnline=0"), plat::S_OK);
-  EXPECT_FALSE(trend->isOnline());
-  EXPECT_FALSE(trend->hasMenuObserver());
+  EXPECT_FALSE(CRVHARTSDKTrend2::TrendRecorderProbe::isOnline(*trend));
+  EXPECT_FALSE(CRVHARTSDKTrend2::TrendRecorderProbe::hasMenuObserver(*trend));
   EXPECT_TRUE(trend->variables().empty());
   const Lines seen = calls();
   for (const std::string& c : seen)
@@ -168,7 +175,7 @@ TEST_F(TrendControlTest, OfflineNothingIsObservedAndOnlyTheFileButtonsWork) {
   for (std::string_view b : {"cmdAssignment", "cmdSave", "cmdSaveCSV"})
     EXPECT_FALSE(enabled(b)) << b;
   for (std::string_view b : {"cmdConfig", "cmdLoadCSV"}) EXPECT_TRUE(enabled(b)) << b;
-  EXPECT_FALSE(trend->timerRunning());
+  EXPECT_FALSE(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend));
   std::int32_t answer = -1;
   ASSERT_EQ(trend->QueryDisconnect(&answer), plat::S_OK);
   EXPECT_EQ(answer, 0) << "offline: nothing to save, no question";
@@ -185,8 +192,10 @@ TEST_F(TrendControlTest, AFailingOnlineRequestReachesTheHostWithTheMembersSetSoF
   EXPECT_EQ(plat::numberFromHresult(hr), 1234);
   EXPECT_EQ(calls({"RequestOnlineConnection"}), Lines{"RequestOnlineConnection Trend 1"});
   EXPECT_EQ(get(chart::UserLanguage).toI4(), 7) << "the language was set";
-  EXPECT_EQ(trend->trendConfig().Channels().Count(), 6) << "the configuration was read";
-  EXPECT_EQ(trend->moduleId(), "") << "the identifier comes after the request";
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::trendConfig(*trend).Channels().Count(), 6)
+      << "the configuration was read";
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::moduleId(*trend), "")
+      << "the identifier comes after the request";
   EXPECT_TRUE(trend->variables().empty()) << "nothing observed";
 }
 
@@ -197,11 +206,11 @@ TEST_F(TrendControlTest, AManagerWithoutOnlineRequestIsNotAskedAndTheListIsObser
   variable("volume", Variant(20.0), "l");
   ASSERT_EQ(initialize(), plat::S_OK);
   EXPECT_TRUE(calls({"RequestOnlineConnection"}).empty());
-  EXPECT_EQ(trend->moduleId(), "Trend");
-  EXPECT_EQ(trend->curveVarNames()[0], "level");
-  EXPECT_EQ(trend->curveVarNames()[1], "volume");
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::moduleId(*trend), "Trend");
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::curveVarNames(*trend)[0], "level");
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::curveVarNames(*trend)[1], "volume");
   EXPECT_EQ(manager->enabled(sdk::sdkATonline, "volume", sdk::sdkAOValue), 1);
-  EXPECT_FALSE(trend->hasMenuObserver());
+  EXPECT_FALSE(CRVHARTSDKTrend2::TrendRecorderProbe::hasMenuObserver(*trend));
 }
 
 TEST_F(TrendControlTest, TheMenuObserverDeliversTheListThroughUpdateMenuVariables) {
@@ -210,14 +219,15 @@ TEST_F(TrendControlTest, TheMenuObserverDeliversTheListThroughUpdateMenuVariable
   variable("level", Variant(1.5), "m");
   variable("distance", Variant(2.5), "m");
   ASSERT_EQ(initialize(), plat::S_OK);
-  ASSERT_TRUE(trend->hasMenuObserver());
+  ASSERT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::hasMenuObserver(*trend));
   EXPECT_EQ(calls({"GetObjectID"}), Lines{"GetObjectID 0 trend_menu"});
-  EXPECT_FALSE(trend->observing()) << "no list before the menu tells it";
+  EXPECT_FALSE(CRVHARTSDKTrend2::TrendRecorderProbe::observing(*trend))
+      << "no list before the menu tells it";
   push("trend_menu", sdk::sdkAOMenuItemsExt, menuItems({"level", "distance"}));
   EXPECT_EQ(calls({"GetObjectID"}), (Lines{"GetObjectID 0 level", "GetObjectID 0 distance"}));
-  EXPECT_TRUE(trend->observing());
-  EXPECT_EQ(trend->curveVarNames()[1], "distance");
-  EXPECT_TRUE(trend->timerRunning());
+  EXPECT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::observing(*trend));
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::curveVarNames(*trend)[1], "distance");
+  EXPECT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend));
 }
 
 TEST_F(TrendControlTest, TheModuleAnswersItsOtherMembersAsAModuleWithNothingToKeep) {
@@ -283,7 +293,7 @@ TEST_F(TrendControlTest, DisconnectEndsTheMenuTheVariablesAndTheTimerInItsOrder)
   variable("level", Variant(1.5), "m");
   ASSERT_EQ(initialize(), plat::S_OK);
   push("trend_menu", sdk::sdkAOMenuItemsExt, menuItems({"level"}));
-  ASSERT_TRUE(trend->timerRunning());
+  ASSERT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend));
   calls();
   ASSERT_EQ(trend->Disconnect(), plat::S_OK);
   const Lines expected = {
@@ -294,9 +304,9 @@ TEST_F(TrendControlTest, DisconnectEndsTheMenuTheVariablesAndTheTimerInItsOrder)
       "Detach level 31",      "Detach level 7",  // then detached and disposed
   };
   EXPECT_EQ(calls({"Detach", "Disable"}), expected);
-  EXPECT_FALSE(trend->timerRunning());
-  EXPECT_TRUE(trend->variablesReleased());
-  EXPECT_EQ(trend->curveVarNames()[0], "");
+  EXPECT_FALSE(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend));
+  EXPECT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::variablesReleased(*trend));
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::curveVarNames(*trend)[0], "");
   const std::int32_t before = pointCount(0);
   ui.advance(3000);
   EXPECT_EQ(pointCount(0), before) << "no tick after Disconnect";
@@ -322,12 +332,15 @@ plat::Collection curveList(std::initializer_list<std::pair<const char*, std::int
 
 TEST_F(TrendControlTest, TheDefaultConfigurationColoursAndResetsSixCurvesByTheirNumbers) {
   addControl();
-  const std::array<std::int32_t, 6> chartColours = trend->curveColors();
+  const std::array<std::int32_t, 6> chartColours =
+      CRVHARTSDKTrend2::TrendRecorderProbe::curveColors(*trend);
   trend->DefaultConfigure(
       curveList({{"6", 0x60}, {"5", 0x50}, {"4", 0x40}, {"3", 0x30}, {"2", 0x20}, {"1", 0x10}}));
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(trend->curveColors()[static_cast<std::size_t>(i)], 0x10 * (i + 1));
+    EXPECT_EQ(
+        CRVHARTSDKTrend2::TrendRecorderProbe::curveColors(*trend)[static_cast<std::size_t>(i)],
+        0x10 * (i + 1));
     EXPECT_EQ(get(chart::CurveColor, {Variant(i)}).toI4(), 0x10 * (i + 1));
     EXPECT_EQ(get(chart::CurveScale, {Variant(i)}).toI4(), i + 1);
     EXPECT_EQ(get(chart::YScText, {Variant(i + 1)}).toText(), "Data " + std::to_string(i + 1));
@@ -357,23 +370,25 @@ TEST_F(TrendControlTest, TheDefaultConfigurationColoursAndResetsSixCurvesByTheir
     } catch (const plat::ComError& e) {
       EXPECT_EQ(e.number(), r.number);
     }
-    EXPECT_EQ(trend->curveColors()[0], r.first) << "the entries before it stay applied";
+    EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::curveColors(*trend)[0], r.first)
+        << "the entries before it stay applied";
   }
-  EXPECT_EQ(trend->curveColors()[1], 0x12);
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::curveColors(*trend)[1], 0x12);
 }
 
 TEST_F(TrendControlTest, TheLabelModuleOfTheRequestIsKeptAndTheLabelListAssigned) {
   configure({}, {"level"});
   variable("level", Variant(1.5), "m");
   ASSERT_EQ(initialize(), plat::S_OK);
-  ASSERT_TRUE(trend->observing());
+  ASSERT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::observing(*trend));
   auto status = plat::makeObject<CRVHARTSDKTrend2::clsSDKLMAsyncStatus>();
   ASSERT_EQ(status->put_OwnerData(Variant::dispatch(
                 ComPtr<plat::Unknown>(static_cast<CRVHARTSDKTrend2::_ctrlStdTrend*>(trend)))),
             plat::S_OK);
   ASSERT_EQ(manager->RequestModule("LabelModule", status.get()), plat::S_OK);
-  EXPECT_FALSE(trend->observing()) << "the label list (empty) was assigned anew";
-  EXPECT_EQ(trend->curveVarNames()[0], "");
+  EXPECT_FALSE(CRVHARTSDKTrend2::TrendRecorderProbe::observing(*trend))
+      << "the label list (empty) was assigned anew";
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::curveVarNames(*trend)[0], "");
   calls();
   trend->SetVariables({"level"});
   EXPECT_EQ(calls({"Label Attach"}), Lines{"Label Attach Trend_level"})
@@ -392,8 +407,9 @@ TEST_F(TrendControlTest, TakeConfigurationReadsAFileOfItsOwn) {
   const std::string other = folder.make(
       "other.xml", configurationText({{"1", "a", 0, 1, "FF"}, {"2", "b", 0, 1, "FF"}}, {"a"}));
   trend->TakeConfiguration(other);
-  EXPECT_EQ(trend->trendConfig().Channels().Count(), 2);
-  EXPECT_EQ(trend->trendConfig().VariablesList(), std::vector<std::string>{"a"});
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::trendConfig(*trend).Channels().Count(), 2);
+  EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::trendConfig(*trend).VariablesList(),
+            std::vector<std::string>{"a"});
   ASSERT_NE(trend->FindCurveConfig("b"), nullptr);
   EXPECT_EQ(trend->FindCurveConfig("b")->Id, "2");
   EXPECT_EQ(trend->FindCurveConfig("B"), nullptr) << "the name exactly";
@@ -449,7 +465,7 @@ TEST_F(TrendControlTest, AControlThatGoesWhileRecordingHearsNoMoreTicks) {
   configure({}, {"level"});
   variable("level", Variant(1.5), "m");
   ASSERT_EQ(initialize(), plat::S_OK);
-  ASSERT_TRUE(trend->timerRunning());
+  ASSERT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend));
   form.Controls().Remove("trend");
   trend = nullptr;
   ui.advance(3000);  // the sanitizer would catch a tick reaching what is gone

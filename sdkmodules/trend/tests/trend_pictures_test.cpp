@@ -13,6 +13,7 @@
 #include "platform/win/prompt.h"
 #include "sdkmodules/trend/src/recordings.h"
 #include "sdkmodules/trend/tests/trend_control_fixture.h"
+#include "sdkmodules/trend/tests/trend_recorder_probe.h"
 
 namespace trend_control_tests {
 namespace {
@@ -52,7 +53,9 @@ TEST_F(TrendPictureTest, TheDialogOffersTheThreeTypesAndTheTrendDataTypeWritesTh
             "Metafile(*.emf)|*.emf");
   EXPECT_EQ(asked.defaultExt, "bmp") << "the picture dialog keeps the extension it had";
   EXPECT_EQ(plat::readFile(path),
-            CRVHARTSDKTrend2::TrendDataText(trend->chartObject(), trend->trendConfig().Channels()));
+            CRVHARTSDKTrend2::TrendDataText(
+                trend->chartObject(),
+                CRVHARTSDKTrend2::TrendRecorderProbe::trendConfig(*trend).Channels()));
   // After a recording command the default extension is "xml".
   prompt->answerButton(plat::IDCANCEL);
   click("cmdSaveCSV");

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "sdkmodules/trend/tests/trend_control_fixture.h"
+#include "sdkmodules/trend/tests/trend_recorder_probe.h"
 
 namespace trend_control_tests {
 namespace {
@@ -180,10 +181,12 @@ TEST_F(TrendSamplingTest, TheListPutsItsFirstSixDistinctNamesOnTheCurves) {
       trend = nullptr;
     }
     record(r.list);
-    EXPECT_EQ(Lines(trend->curveVarNames().begin(), trend->curveVarNames().end()), r.curves);
+    EXPECT_EQ(Lines(CRVHARTSDKTrend2::TrendRecorderProbe::curveVarNames(*trend).begin(),
+                    CRVHARTSDKTrend2::TrendRecorderProbe::curveVarNames(*trend).end()),
+              r.curves);
     EXPECT_EQ(trend->variables().size(), r.variables);
-    EXPECT_EQ(trend->observing(), r.observing);
-    EXPECT_EQ(trend->timerRunning(), r.observing);
+    EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::observing(*trend), r.observing);
+    EXPECT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend), r.observing);
     int enabledOnes = 0;
     for (const std::string& n : std::set<std::string>(r.list.begin(), r.list.end()))
       enabledOnes += manager->enabled(sdk::sdkATonline, n, sdk::sdkAOValue);
@@ -201,12 +204,12 @@ TEST_F(TrendSamplingTest, ALostConnectionPausesTheObservationAndItsReturnResumes
   EXPECT_EQ(calls({"Disable", "Enable"}),
             (Lines{"Disable level 1", "Disable level 3", "Disable level 5", "Disable level 6",
                    "Disable level 31", "Disable level 7"}));
-  EXPECT_FALSE(trend->timerRunning());
+  EXPECT_FALSE(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend));
   ui.advance(3000);
   EXPECT_EQ(points(0), Lines{"0=1.5"});
   ASSERT_EQ(trend->OnConnectionStatusChange("HART", sdk::sdkCSConnected), plat::S_OK);
   EXPECT_EQ(calls({"Disable", "Enable"}).size(), 6u);
-  EXPECT_TRUE(trend->timerRunning());
+  EXPECT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend));
   ui.advance(1000);
   EXPECT_EQ(points(0), (Lines{"0=1.5", "4=1.5"}));
 }
@@ -219,12 +222,12 @@ TEST_F(TrendSamplingTest, OfflineAListIsObservedOnTheOfflineDataWithoutTimer) {
   ASSERT_EQ(initialize("IsOnline=0"), plat::S_OK);
   trend->SetVariables({"level"});
   EXPECT_EQ(calls({"GetObjectID"}), Lines{"GetObjectID 1 level"});
-  EXPECT_TRUE(trend->observing());
-  EXPECT_FALSE(trend->timerRunning());
+  EXPECT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::observing(*trend));
+  EXPECT_FALSE(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend));
   ui.advance(3000);
   EXPECT_EQ(points(0), Lines{"0=1.5"}) << "the change, no tick";
   trend->StopObservation();
-  EXPECT_FALSE(trend->timerRunning());
+  EXPECT_FALSE(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "sdkmodules/trend/tests/trend_control_fixture.h"
+#include "sdkmodules/trend/tests/trend_recorder_probe.h"
 
 namespace trend_control_tests {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(TrendScalesTest, OneCurvesScaleIsFittedToItsValueDataAndRanges) {
       push(r.name, sdk::sdkAORanges, ends);
     }
     trend->SetVariables({r.name});
-    ASSERT_EQ(trend->curveVarNames()[0], r.name);
+    ASSERT_EQ(CRVHARTSDKTrend2::TrendRecorderProbe::curveVarNames(*trend)[0], r.name);
     CRVHARTSDKTrend2::chart::call(trend->chartObject(), chart::ClearCurve, {Variant(0)});
     for (std::size_t k = 0; k < r.data.size(); ++k) addPoint(0, static_cast<double>(k), r.data[k]);
     put(chart::YScRangeMin, 1, Variant(7.0));

@@ -15,6 +15,7 @@
 #include "stdctrl/observe/src/simulation_page.h"
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
+#include "stdctrl/tests/gui_container_probe.h"
 
 using namespace VXRHCRVH__000Ctrl;
 using container_tests::ContainerTest;
@@ -208,9 +209,10 @@ TEST_F(HostedPagesTest, TheStatusBarShowsNoBusyMarkerOnceAPageHasRefreshed) {
       p = hostedPage<ctrlSimulation>(c.menu, c.progId, w);
     ASSERT_TRUE(p);
     const auto expectIdle = [&](const char* when) {
-      EXPECT_FALSE(w->container->AutoProgressOn()) << when << ": the busy marker runs";
+      EXPECT_FALSE(VXRHCRVH__000Ctrl::GuiContainerProbe::AutoProgressOn(*w->container))
+          << when << ": the busy marker runs";
       EXPECT_EQ(
-          w->container->StatusControl()->text(),
+          VXRHCRVH__000Ctrl::GuiContainerProbe::StatusControl(*w->container)->text(),
           plat::getProperty(w->container->Controls().Extender("ctrlDTMStatus").get(), "ToolTipText")
               .toText())
           << when;

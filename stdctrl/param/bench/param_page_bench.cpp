@@ -20,6 +20,7 @@
 #include "stdctrl/bench/vireo_function_windows.h"
 #include "stdctrl/ctrl_interfaces.h"
 #include "stdctrl/param/src/std_param.h"
+#include "stdctrl/param/tests/std_param_probe.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/tools/shared_tools.h"
 #include "testing/registered_servers.h"
@@ -29,6 +30,7 @@ namespace {
 using plat::ComPtr;
 using plat::Variant;
 using VXRHCRVH__000Ctrl::ctrlStdParam;
+using VXRHCRVH__000Ctrl::StdParamProbe;
 namespace tools = VXRHCRVH__000Ctrl::ToolsModule;
 
 constexpr std::string_view kOfflineMenu = "offline_print_menu";
@@ -44,7 +46,7 @@ void pump() {
 
 ComPtr<VXRControls::_VXRDisplay> display(ctrlStdParam* page, std::int32_t index) {
   return plat::query<VXRControls::_VXRDisplay>(
-      tools::controlOf(page->Stack()->Pages(Variant(index)).get()));
+      tools::controlOf(StdParamProbe::Stack(*page)->Pages(Variant(index)).get()));
 }
 
 ComPtr<plat::Unknown> itemControl(VXRControls::_VXRDisplay* page, std::string_view key) {
@@ -87,7 +89,7 @@ struct Vireo {
     const std::vector<std::string> keys = container->PageKeys();
     for (std::size_t i = 0; i < keys.size(); ++i)
       if (auto* p = dynamic_cast<ctrlStdParam*>(container->Controls().Item(keys[i])))
-        if (p->StartMenuName() == kOfflineMenu) {
+        if (StdParamProbe::StartMenuName(*p) == kOfflineMenu) {
           // Its tab chosen, as by a click.
           plat::SendMessage(container->Controls().windowOf("tabSelection"), plat::TCM_SETCURSEL, i);
           container->UpdatePageState();
@@ -100,7 +102,7 @@ struct Vireo {
   void openSecondPage(ctrlStdParam* page) {
     ComPtr<plat::Unknown> action = itemControl(display(page, 1).get(), kUploadAction);
     click(windowOf(action.get()), 2, 2);
-    if (page->Stack()->Count() != 2) std::abort();
+    if (StdParamProbe::Stack(*page)->Count() != 2) std::abort();
     plat::UpdateWindow(form.hWnd());
     pump();
   }

@@ -113,12 +113,6 @@ class ctrlStdParam final : public plat::UserControl,
   void LockUpdate(bool v) override { lockUpdate_ = v; }
   void RefreshView() override { RefreshAllData(); }
 
-  // --- what tests read ------------------------------------------------------------------------
-  VXRControls::_VXRDisplayStack* Stack() const { return stack_.get(); }
-  plat::ComPtr<VXRControls::_clsVXRParam> CurrentItem() const { return currentItem_; }
-  const std::string& EnteredMenuName() const { return enteredMenuName_; }
-  const std::string& StartMenuName() const { return startMenuName_; }
-
  protected:
   void UserControl_InitProperties() override;
   void UserControl_ReadProperties(plat::ControlPropertyBag& bag) override;
@@ -171,6 +165,8 @@ class ctrlStdParam final : public plat::UserControl,
   bool keyHandled_ = false;
   bool keyFromItemKeyUp_ = false;
   std::int16_t keyItemIndex_ = 0;
+
+  friend struct StdParamProbe;
 };
 
 }  // namespace VXRHCRVH__000Ctrl

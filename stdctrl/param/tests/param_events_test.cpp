@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "stdctrl/param/tests/param_fixture.h"
+#include "stdctrl/param/tests/std_param_probe.h"
 #include "stdctrl/tools/tools_module.h"
 
 namespace param_tests {
@@ -18,9 +19,9 @@ class OfflineWindowTest : public ParamPageTest {
     open("1");
     page = showPageOf(kOfflineMenu);
     ASSERT_TRUE(page);
-    ASSERT_EQ(page->Stack()->Count(), 1);
+    ASSERT_EQ(StdParamProbe::Stack(*page)->Count(), 1);
     ui.click(windowOf(display(page, 1).get(), kUploadAction));
-    ASSERT_EQ(page->Stack()->Count(), 2);
+    ASSERT_EQ(StdParamProbe::Stack(*page)->Count(), 2);
   }
   // The offline window's page started on the device setup menu, with its calibration menu (an
   // editable menu; the offline variables list is a review menu) opened as the second page.
@@ -30,9 +31,9 @@ class OfflineWindowTest : public ParamPageTest {
     ASSERT_TRUE(page);
     page->SetStartMenu("device_setup_menu");
     page->RefreshAllData();
-    ASSERT_EQ(page->Stack()->Count(), 1);
+    ASSERT_EQ(StdParamProbe::Stack(*page)->Count(), 1);
     ui.click(windowOf(display(page, 1).get(), "calibration_menu^I0001"));
-    ASSERT_EQ(page->Stack()->Count(), 2);
+    ASSERT_EQ(StdParamProbe::Stack(*page)->Count(), 2);
   }
 };
 
@@ -44,7 +45,7 @@ TEST_F(OfflineWindowTest, AnActionOpensItsMenuAsAPageKeyedByMenuPositions) {
   EXPECT_EQ(keys[1], "level_units^I0002");
   EXPECT_EQ(display(page, 1)->TitleStyle(), VXRControls::vxrTitleStandard)
       << "the bottom page gets its title once another lies on it";
-  EXPECT_EQ(page->EnteredMenuName(), "");
+  EXPECT_EQ(StdParamProbe::EnteredMenuName(*page), "");
 }
 
 TEST_F(OfflineWindowTest, EnterCommitsTheTypedValueIntoTheOfflineData) {
@@ -94,12 +95,12 @@ TEST_F(OfflineWindowTest, EscapePutsAChangedValueBackAndThenClosesTheTopPage) {
   ui.key(plat::VK_ESCAPE);
   EXPECT_EQ(editOf(top(page).get(), key)->ValueText(), shown);
   EXPECT_FALSE(editOf(top(page).get(), key)->ValueChanged());
-  EXPECT_EQ(page->Stack()->Count(), 2) << "the first Escape stays";
+  EXPECT_EQ(StdParamProbe::Stack(*page)->Count(), 2) << "the first Escape stays";
   EXPECT_DOUBLE_EQ(stored(name).toR8(), before) << "nothing was committed";
   ui.key(plat::VK_ESCAPE);
-  EXPECT_EQ(page->Stack()->Count(), 1) << "the second closes the top page";
+  EXPECT_EQ(StdParamProbe::Stack(*page)->Count(), 1) << "the second closes the top page";
   ui.key(plat::VK_ESCAPE);
-  EXPECT_EQ(page->Stack()->Count(), 1) << "the only page stays";
+  EXPECT_EQ(StdParamProbe::Stack(*page)->Count(), 1) << "the only page stays";
 }
 
 TEST_F(OfflineWindowTest, EscapeClearsAnInputErrorAndShowsTheStoredValue) {
@@ -135,12 +136,12 @@ TEST_F(OfflineWindowTest, ALockedContainerKeepsTheEditingAndThePages) {
     ui.key(plat::VK_ESCAPE);
     EXPECT_EQ(editOf(top(page).get(), first)->ValueText(), shown) << "Escape still restores";
     ui.key(plat::VK_ESCAPE);
-    EXPECT_EQ(page->Stack()->Count(), 2) << "the page refuses to close";
+    EXPECT_EQ(StdParamProbe::Stack(*page)->Count(), 2) << "the page refuses to close";
     ui.click(windowOf(top(page).get(), keyOf("ProbeModel")));
     EXPECT_EQ(currentKey(), first);
   }
   ui.key(plat::VK_ESCAPE);
-  EXPECT_EQ(page->Stack()->Count(), 1) << "unlocked, the page closes";
+  EXPECT_EQ(StdParamProbe::Stack(*page)->Count(), 1) << "unlocked, the page closes";
 }
 
 TEST_F(OfflineWindowTest, EveryItemOffersTheInformationEntry) {
@@ -175,13 +176,13 @@ class EditDisplayPageTest : public ParamPageTest {
     open("20", "VXRHCRVTestDriver.Whatever");
     page = pageOf("root_menu");
     ASSERT_TRUE(page);
-    ASSERT_EQ(page->Stack()->Count(), 1);
+    ASSERT_EQ(StdParamProbe::Stack(*page)->Count(), 1);
   }
   void openEditDisplay() {
     openRoot();
     if (HasFatalFailure()) return;
     ui.click(windowOf(display(page, 1).get(), "edit_settings^I0003"));
-    ASSERT_EQ(page->Stack()->Count(), 2);
+    ASSERT_EQ(StdParamProbe::Stack(*page)->Count(), 2);
   }
   // Types a value into an edit item of the edit display and commits it with Enter.
   void enter(std::string_view key, std::string_view text) {
@@ -205,7 +206,7 @@ class EditDisplayPageTest : public ParamPageTest {
     const double opened = stored("damping").toR8();
     enter("damping^I0001^EditItem", "7.5");
     clickButton(button);
-    EXPECT_EQ(page->Stack()->Count(), 1) << button << " closes the edit display";
+    EXPECT_EQ(StdParamProbe::Stack(*page)->Count(), 1) << button << " closes the edit display";
     return opened;
   }
 };
@@ -227,9 +228,9 @@ TEST_F(EditDisplayPageTest, AMethodActionRunsOnceThroughTheKernelAndThePageStays
   const std::int32_t counter = stored("local_counter").toI4();
   ui.click(windowOf(top(page).get(), "method_calibrate^I0004"));
   EXPECT_EQ(stored("local_counter").toI4(), counter + 1) << "the method ran once";
-  EXPECT_EQ(page->Stack()->Count(), 1) << "a method opens no page";
+  EXPECT_EQ(StdParamProbe::Stack(*page)->Count(), 1) << "a method opens no page";
   EXPECT_EQ(itemKeys(top(page).get()), before) << "the menu shown again as it was";
-  EXPECT_EQ(page->EnteredMenuName(), "");
+  EXPECT_EQ(StdParamProbe::EnteredMenuName(*page), "");
 }
 
 // "edit_range" over the root page: the plain item "mode", the relation "woa_range" of "limit"
@@ -252,10 +253,11 @@ TEST_F(EditDisplayPageTest, AWriteAsOneGroupKeepsThePageUntilEveryMemberIsEntere
           ->MakeObject();
   model = nullptr;
   std::int16_t refreshed = 0;
-  VXRHCRVH__000Ctrl::ToolsModule::ShowDDObject(
-      page->Stack(), shown.get(), static_cast<VXRHCRVH__000Vav::IGuiCtrl*>(page), refreshed);
+  VXRHCRVH__000Ctrl::ToolsModule::ShowDDObject(StdParamProbe::Stack(*page), shown.get(),
+                                               static_cast<VXRHCRVH__000Vav::IGuiCtrl*>(page),
+                                               refreshed);
   ui.pump();
-  ASSERT_EQ(page->Stack()->Count(), 2);
+  ASSERT_EQ(StdParamProbe::Stack(*page)->Count(), 2);
   const std::vector<std::string> keys = itemKeys(top(page).get());
   ASSERT_EQ(keys.size(), 4u);
   // Which of the page's items are enabled, in order, then the OK and the Cancel button.

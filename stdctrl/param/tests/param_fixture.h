@@ -22,6 +22,7 @@
 #include "platform/ui/common_controls.h"
 #include "platform/ui/form.h"
 #include "stdctrl/param/src/std_param.h"
+#include "stdctrl/param/tests/std_param_probe.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/tools/shared_tools.h"
 #include "testing/configured_instance.h"
@@ -40,6 +41,7 @@ using plat::ComPtr;
 using plat::Variant;
 using VXRHCRVH__000Ctrl::ctrlGUIContainer;
 using VXRHCRVH__000Ctrl::ctrlStdParam;
+using VXRHCRVH__000Ctrl::StdParamProbe;
 
 inline constexpr std::string_view kVireoServer = "VXRHCRV56E50202";
 inline constexpr std::string_view kFamilyKeyPath =
@@ -188,7 +190,7 @@ class ParamPageTest : public ::testing::Test {
   ctrlStdParam* pageOf(std::string_view menu) {
     for (const std::string& key : container->PageKeys())
       if (auto* p = dynamic_cast<ctrlStdParam*>(container->Controls().Item(key)))
-        if (p->StartMenuName() == menu) return p;
+        if (StdParamProbe::StartMenuName(*p) == menu) return p;
     ADD_FAILURE() << "no page of " << menu;
     return nullptr;
   }
@@ -209,11 +211,11 @@ class ParamPageTest : public ::testing::Test {
     return found;
   }
   static ComPtr<VXRControls::_VXRDisplay> display(ctrlStdParam* p, std::int32_t index) {
-    return plat::query<VXRControls::_VXRDisplay>(
-        VXRHCRVH__000Ctrl::ToolsModule::controlOf(p->Stack()->Pages(Variant(index)).get()));
+    return plat::query<VXRControls::_VXRDisplay>(VXRHCRVH__000Ctrl::ToolsModule::controlOf(
+        StdParamProbe::Stack(*p)->Pages(Variant(index)).get()));
   }
   static ComPtr<VXRControls::_VXRDisplay> top(ctrlStdParam* p) {
-    return display(p, p->Stack()->Count());
+    return display(p, StdParamProbe::Stack(*p)->Count());
   }
   // The keys (control names) of a page's items, in order.
   static std::vector<std::string> itemKeys(VXRControls::_VXRDisplay* page) {
@@ -266,8 +268,8 @@ class ParamPageTest : public ::testing::Test {
   }
   // The key of the item in editing on `page`.
   std::string currentKey() {
-    if (!page->CurrentItem()) return {};
-    return plat::getProperty(page->CurrentItem()->Control().get(), "Name").toText();
+    if (!StdParamProbe::CurrentItem(*page)) return {};
+    return plat::getProperty(StdParamProbe::CurrentItem(*page)->Control().get(), "Name").toText();
   }
   // The window's model's stored value of a variable.
   Variant stored(std::string_view name) {

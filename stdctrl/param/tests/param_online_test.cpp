@@ -10,6 +10,7 @@
 #include "interfaces/library/data_extensions.h"
 #include "interfaces/library/model_provider.h"
 #include "stdctrl/param/tests/param_fixture.h"
+#include "stdctrl/param/tests/std_param_probe.h"
 
 namespace param_tests {
 namespace {
@@ -24,16 +25,17 @@ class OnlineWindowTest : public ParamPageTest {
     if (HasFatalFailure()) return;
     page = showPageOf("root_menu");
     ASSERT_TRUE(page);
-    ASSERT_EQ(page->Stack()->Count(), 1);
+    ASSERT_EQ(StdParamProbe::Stack(*page)->Count(), 1);
     ui.click(windowOf(top(page).get(), "device_setup_menu^I0004"));
-    ASSERT_EQ(page->Stack()->Count(), 2);
+    ASSERT_EQ(StdParamProbe::Stack(*page)->Count(), 2);
     // The connection ends meanwhile, checked and connected: the page the user opened stays.
     for (int i = 0; i < 600 && stored("__VXR__DTMOnlineState").toI4() != 100; ++i)
       plat::pumpMessagesFor(100);
     ASSERT_EQ(stored("__VXR__DTMOnlineState").toI4(), 100) << "the connection ended";
-    ASSERT_EQ(page->Stack()->Count(), 2) << "the end of the connection keeps the user's page";
+    ASSERT_EQ(StdParamProbe::Stack(*page)->Count(), 2)
+        << "the end of the connection keeps the user's page";
     ui.click(windowOf(top(page).get(), "basic_setup_menu^I0002"));
-    ASSERT_EQ(page->Stack()->Count(), 3);
+    ASSERT_EQ(StdParamProbe::Stack(*page)->Count(), 3);
   }
   // Serves the loop until the device has been quiet for 2 s of the clock (at most 60 s): the
   // connect job has ended and the refresh cycle read what the top page shows.
@@ -133,7 +135,7 @@ TEST_F(OnlineWindowTest, TheRefreshCycleAsksForTheTopPagesUnreadVariablesOnly) {
   ASSERT_FALSE(refreshData().empty());
   clickValue(keyOf("tag"));
   ui.key(plat::VK_ESCAPE);
-  ASSERT_EQ(page->Stack()->Count(), 2);
+  ASSERT_EQ(StdParamProbe::Stack(*page)->Count(), 2);
   EXPECT_THAT(refreshData(), ::testing::IsEmpty()) << "the device setup page shows menus only";
 }
 
@@ -165,7 +167,7 @@ TEST_F(OnlineWindowTest, AConnectionKeepsTheOpenPagesAndShowsWhatTheDeviceHoldsN
   ASSERT_NE(ok, 0);
   ASSERT_TRUE(frameTold("OnOnlineStateChanged DTM1 1", from));
   settle();
-  EXPECT_EQ(page->Stack()->Count(), 3) << "the user's pages stay";
+  EXPECT_EQ(StdParamProbe::Stack(*page)->Count(), 3) << "the user's pages stay";
   EXPECT_EQ(shownTag(), "LT-777");
   EXPECT_EQ(stored("__VXR__DTMOnlineState").toI4(), 100) << "the connection was checked";
 }

@@ -5,6 +5,7 @@
 #include "platform/com/classes.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 #include "stdctrl/param/tests/param_fixture.h"
+#include "stdctrl/param/tests/std_param_probe.h"
 #include "testing/error_of.h"
 
 namespace param_tests {
@@ -33,11 +34,11 @@ TEST_F(ParamPageTest, TheStartSignalShowsTheStartMenuAsTheOnlyPageWithoutTitle) 
   open("1");
   ctrlStdParam* p = pageOf(kOfflineMenu);
   ASSERT_TRUE(p);
-  ASSERT_EQ(p->Stack()->Count(), 1);
+  ASSERT_EQ(StdParamProbe::Stack(*p)->Count(), 1);
   EXPECT_THAT(itemKeys(display(p, 1).get()),
               ElementsAre("__VXR__connection_menu^I0001", "upload_variables_show^I0002"));
   EXPECT_EQ(display(p, 1)->TitleStyle(), VXRControls::vxrTitleNone);
-  EXPECT_EQ(p->EnteredMenuName(), "") << "the kernel's answer was taken";
+  EXPECT_EQ(StdParamProbe::EnteredMenuName(*p), "") << "the kernel's answer was taken";
   EXPECT_EQ(p->Title(), display(p, 1)->Title()) << "the first page's title";
 }
 
@@ -48,14 +49,14 @@ TEST_F(ParamPageTest, SetStartMenuRefusesAMenuTheDatabaseDoesNotHold) {
   EXPECT_EQ(static_cast<std::uint32_t>(e.number()), 0x80004001u);
   EXPECT_EQ(e.source(), "OCX");
   EXPECT_EQ(e.description(), "DD-Object no_such_menu not found");
-  EXPECT_EQ(p->StartMenuName(), kOfflineMenu) << "nothing changed";
-  EXPECT_EQ(p->Stack()->Count(), 1);
+  EXPECT_EQ(StdParamProbe::StartMenuName(*p), kOfflineMenu) << "nothing changed";
+  EXPECT_EQ(StdParamProbe::Stack(*p)->Count(), 1);
 }
 
 TEST_F(ParamPageTest, AnEditDisplayThePageDidNotAskForIsIgnored) {
   open("1");
   ctrlStdParam* p = pageOf(kOfflineMenu);
-  ASSERT_EQ(p->Stack()->Count(), 1);
+  ASSERT_EQ(StdParamProbe::Stack(*p)->Count(), 1);
   const std::vector<std::string> before = itemKeys(display(p, 1).get());
   auto definition = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
   definition->Initialize("unasked_display", VXRHartTypes::ddoKEditDisplayDef);
@@ -65,7 +66,7 @@ TEST_F(ParamPageTest, AnEditDisplayThePageDidNotAskForIsIgnored) {
               static_cast<VXRHartComps::IDDDTMGUI*>(p)->ShowObject(editDisplay->MakeObject().get());
             }),
             0);
-  EXPECT_EQ(p->Stack()->Count(), 1);
+  EXPECT_EQ(StdParamProbe::Stack(*p)->Count(), 1);
   EXPECT_EQ(itemKeys(display(p, 1).get()), before);
 }
 
@@ -98,7 +99,7 @@ TEST_F(ParamPageTest, LanguageGivesTheFontsTheCyrillicSetForExactlyRu) {
   for (const Case& c : {Case{"ru", 204}, Case{"RU", 0}, Case{"de", 0}, Case{"ru ", 0}}) {
     static_cast<VXRHartComps::IDDDTMGUI*>(p)->LanguageID(c.language);
     EXPECT_EQ(static_cast<plat::UserControl*>(p)->Font().charset, c.charset) << c.language;
-    EXPECT_EQ(p->Stack()->Font()->Charset(), c.charset) << c.language;
+    EXPECT_EQ(StdParamProbe::Stack(*p)->Font()->Charset(), c.charset) << c.language;
   }
 }
 
@@ -132,11 +133,12 @@ TEST_F(ParamPageTest, SetStartMenuKeepsThePagesOfItsOwnMenuAndClosesThemForAnoth
   open("1");
   ctrlStdParam* p = pageOf(kOfflineMenu);
   p->SetStartMenu(kOfflineMenu);
-  EXPECT_EQ(p->Stack()->Count(), 1) << "the same menu keeps its page";
+  EXPECT_EQ(StdParamProbe::Stack(*p)->Count(), 1) << "the same menu keeps its page";
   p->SetStartMenu("upload_variables_show");
-  EXPECT_EQ(p->Stack()->Count(), 0) << "another menu closes every page and builds none";
+  EXPECT_EQ(StdParamProbe::Stack(*p)->Count(), 0)
+      << "another menu closes every page and builds none";
   p->RefreshAllData();
-  ASSERT_EQ(p->Stack()->Count(), 1);
+  ASSERT_EQ(StdParamProbe::Stack(*p)->Count(), 1);
   EXPECT_EQ(itemKeys(display(p, 1).get()).front(), "EnteredPassword^I0001");
 }
 
@@ -145,18 +147,18 @@ TEST_F(ParamPageTest, ARefreshWhileUpdatesAreLockedLeavesTheStackEmptyUntilTheNe
   ctrlStdParam* p = pageOf(kOfflineMenu);
   p->LockUpdate(true);
   p->RefreshAllData();
-  EXPECT_EQ(p->Stack()->Count(), 0) << "the kernel's ShowObject is ignored";
+  EXPECT_EQ(StdParamProbe::Stack(*p)->Count(), 0) << "the kernel's ShowObject is ignored";
   p->LockUpdate(false);
-  EXPECT_EQ(p->Stack()->Count(), 0);
+  EXPECT_EQ(StdParamProbe::Stack(*p)->Count(), 0);
   p->RefreshView();
-  EXPECT_EQ(p->Stack()->Count(), 1);
+  EXPECT_EQ(StdParamProbe::Stack(*p)->Count(), 1);
 }
 
 TEST_F(ParamPageTest, TitleOfAnEmptyStackIsTheStartMenusLabelOrItsQuotedName) {
   open("1");
   ctrlStdParam* p = pageOf(kOfflineMenu);
   p->SetStartMenu("upload_variables_show");
-  ASSERT_EQ(p->Stack()->Count(), 0);
+  ASSERT_EQ(StdParamProbe::Stack(*p)->Count(), 0);
   EXPECT_EQ(p->Title(), "Offline");
   {
     // Locked by another holder: no model, no title.
@@ -169,9 +171,9 @@ TEST_F(ParamPageTest, TitleOfAnEmptyStackIsTheStartMenusLabelOrItsQuotedName) {
 TEST_F(ParamPageTest, RefreshDataIsCollectedOnlineFromTheVisibleTopPageOnly) {
   open("1");
   ctrlStdParam* p = showPageOf(kOfflineMenu);
-  ASSERT_EQ(p->Stack()->Count(), 1);
+  ASSERT_EQ(StdParamProbe::Stack(*p)->Count(), 1);
   ui.click(windowOf(display(p, 1).get(), "upload_variables_show^I0002"));
-  ASSERT_EQ(p->Stack()->Count(), 2);
+  ASSERT_EQ(StdParamProbe::Stack(*p)->Count(), 2);
   ComPtr<VXRHartComps::IDDWorkerDB> db = container->ComponentModel()->DDWorkerDB();
   const auto variable = [&](std::string_view name) {
     auto d = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
@@ -232,7 +234,7 @@ TEST_F(ParamPageTest, AnItemWhoseAvailabilityRanOutIsCollectedAndKeepsWhatItWasS
   open("1");
   ctrlStdParam* p = showPageOf(kOfflineMenu);
   ui.click(windowOf(display(p, 1).get(), "upload_variables_show^I0002"));
-  ASSERT_EQ(p->Stack()->Count(), 2);
+  ASSERT_EQ(StdParamProbe::Stack(*p)->Count(), 2);
   p->IsOnline(true);
   struct Case {
     std::int32_t availabilitySeconds;

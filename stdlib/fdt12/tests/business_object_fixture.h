@@ -25,6 +25,7 @@
 #include "testing/doubles/message_control_double.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/error_of.h"
+#include "testing/job_engine_probe.h"
 #include "testing/registered_servers.h"
 #include "testing/stand_in_frame.h"
 #include "testing/test_driver/test_driver.h"
@@ -86,7 +87,8 @@ inline std::ostream& operator<<(std::ostream& o, const QueuedJob& j) {
 }
 inline std::vector<QueuedJob> queuedJobs(clsFDT12BusinessObject* bo) {
   std::vector<QueuedJob> out;
-  for (const auto& job : bo->JobEngine()->Jobs()) out.push_back({job->InvokeID, job->Kind});
+  for (const auto& job : VXRHCRVH__000Vav::JobEngineProbe::Jobs(*bo->JobEngine()))
+    out.push_back({job->InvokeID, job->Kind});
   return out;
 }
 

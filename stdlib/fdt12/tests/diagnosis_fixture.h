@@ -11,6 +11,7 @@
 #include "stdlib/fdt12/tests/business_object_fixture.h"
 #include "stdlib/fdt12/tests/diagnosis_data_model.h"
 #include "testing/emulated_line.h"
+#include "testing/job_engine_probe.h"
 
 namespace diagnosis_tests {
 
@@ -56,8 +57,10 @@ class DiagnosisTest : public business_object_tests::BusinessObjectTest {
   }
   // Runs the instance's job engine until its queue is empty (bounded).
   static void runJobs(clsFDT12BusinessObject* bo) {
-    for (int i = 0; i < 400 && !bo->JobEngine()->Jobs().empty(); ++i) plat::pumpMessagesFor(300);
-    EXPECT_TRUE(bo->JobEngine()->Jobs().empty());
+    for (int i = 0; i < 400 && !VXRHCRVH__000Vav::JobEngineProbe::Jobs(*bo->JobEngine()).empty();
+         ++i)
+      plat::pumpMessagesFor(300);
+    EXPECT_TRUE(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*bo->JobEngine()).empty());
   }
   // A fault of the emulated device: the command (every command: kEveryCommand), what it
   // does, its argument, and how many requests it applies to.

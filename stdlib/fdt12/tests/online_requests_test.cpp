@@ -3,6 +3,7 @@
 #include "interfaces/fdttools/fdt_tools.h"
 #include "stdlib/fdt12/tests/function_list_fixture.h"
 #include "stdlib/fdt12/tests/online_fixture.h"
+#include "testing/job_engine_probe.h"
 
 namespace business_object_tests {
 namespace {
@@ -39,7 +40,8 @@ bool cancel(clsFDT12BusinessObject* bo, std::string_view invokeId) {
   return ok != 0;
 }
 void runJobs(clsFDT12BusinessObject* bo) {
-  for (int i = 0; i < 20 && !bo->JobEngine()->Jobs().empty(); ++i) bo->JobEngine()->StepJobs();
+  for (int i = 0; i < 20 && !VXRHCRVH__000Vav::JobEngineProbe::Jobs(*bo->JobEngine()).empty(); ++i)
+    bo->JobEngine()->StepJobs();
 }
 
 using OnlineRequests = OnlineServicesTest;
@@ -148,7 +150,7 @@ TEST_F(OnlineRequests, CancelOutsideTheCommunicationStatesAnswersFalse) {
   ASSERT_TRUE(upload(bo.get(), "U1"));
   bo->DtmState(5);
   EXPECT_FALSE(cancel(bo.get(), "U1"));
-  EXPECT_EQ(bo->JobEngine()->Jobs().front()->JobStatus, 0);
+  EXPECT_EQ(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*bo->JobEngine()).front()->JobStatus, 0);
 }
 
 TEST_F(OnlineRequests, AnIdleDtmOnTheEmulatedLineIsConnectedOnce) {

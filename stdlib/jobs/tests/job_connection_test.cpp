@@ -2,6 +2,7 @@
 #include <set>
 
 #include "stdlib/jobs/tests/job_engine_fixture.h"
+#include "testing/job_engine_probe.h"
 
 namespace job_engine_tests {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(JobEngineTest, AFailedConnectEndsAfterOneTriggerAndRestoresTheState) {
   EXPECT_TRUE(job()->JobErrors);
   EXPECT_EQ(business->DtmState(), 10);
   step();  // trigger answers False, end phase and removal
-  EXPECT_TRUE(engine->Jobs().empty());
+  EXPECT_TRUE(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).empty());
   EXPECT_EQ(jobTraces(), (Lines{"Asynchronous Connect Job: Started",
                                 "Asynchronous Connect Job: Check Connection Status",
                                 "Asynchronous Connect Job: Finished"}));
@@ -217,7 +218,7 @@ TEST_F(JobEngineTest, ARefreshMakesAllButLocalVariablesUnreadAndEndsInOneTrigger
   EXPECT_FALSE(onlineVariable("tag")->ToBeWritten());
   EXPECT_TRUE(onlineVariable("local_counter")->GetAvailablePlain());
   step();
-  EXPECT_TRUE(engine->Jobs().empty());
+  EXPECT_TRUE(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).empty());
   EXPECT_TRUE(frameCalls("OnInvokedFunctionFinished").empty());
   EXPECT_EQ(jobTraces(),
             (Lines{"Asynchronous Refresh Job: Started", "Asynchronous Refresh Job: Trigger Status",
@@ -301,13 +302,13 @@ TEST_F(JobEngineTest, AFailedPrintShowsTheErrorAndEndsAfterOneTrigger) {
   engine->Initialize(kTag, business.get(), refusing.get());
   engine->StartJob("print-1", jkPrint);
   step();
-  ASSERT_EQ(engine->Jobs().size(), 1u);
+  ASSERT_EQ(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).size(), 1u);
   EXPECT_EQ(job()->JobStatus, -1);
   const auto shown = offlineGui->callsOf("EvaluationError");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, "Error On Printing: No printer installed");
   step();
-  EXPECT_TRUE(engine->Jobs().empty());
+  EXPECT_TRUE(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).empty());
 }
 
 TEST_F(JobEngineTest, ReleaseClosesOneWindowPerTriggerAndAsksToSaveADirtyDataSet) {
@@ -324,12 +325,12 @@ TEST_F(JobEngineTest, ReleaseClosesOneWindowPerTriggerAndAsksToSaveADirtyDataSet
   business->openControls()->Remove(Variant(std::int32_t{1}));
   step();  // save request accepted: waits while dirty
   EXPECT_EQ(frameCalls("SaveRequest"), Lines{"SaveRequest DTM1"});
-  ASSERT_EQ(engine->Jobs().size(), 1u);
+  ASSERT_EQ(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).size(), 1u);
   step();
   EXPECT_TRUE(frameCalls("OnPreparedToRelease").empty());
   plat::query<VXRHCRVH__000Vav::IDataBaseExtension>(offlineDb)->IsDirty(false);
   step();
-  EXPECT_TRUE(engine->Jobs().empty());
+  EXPECT_TRUE(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).empty());
   EXPECT_EQ(business->DtmState(), 11);
   const Lines& calls = frame->calls();
   ASSERT_FALSE(calls.empty());
@@ -356,7 +357,7 @@ TEST_F(JobEngineTest, ReleasingTheCommunicationInStateTenEndsAtOnce) {
   step();
   EXPECT_EQ(business->DtmState(), 10);
   step();
-  EXPECT_TRUE(engine->Jobs().empty());
+  EXPECT_TRUE(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).empty());
   EXPECT_EQ(frameCalls("OnProgress"), Lines{"OnProgress DTM1 PrepareToReleaseCommunication 100 0"});
   EXPECT_EQ(frameCalls("OnPreparedToReleaseCommunication"),
             Lines{"OnPreparedToReleaseCommunication DTM1"});
@@ -384,7 +385,7 @@ TEST_F(JobEngineTest, ReleasingTheCommunicationWaitsForLocksThenDisconnects) {
             "Asynchronous Release Job: Trigger Waiting for Disconnect Finished");
   business->DtmState(10);  // the business object learns the device is offline
   step();
-  EXPECT_TRUE(engine->Jobs().empty());
+  EXPECT_TRUE(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).empty());
   EXPECT_EQ(frameCalls("OnProgress"),
             (Lines{"OnProgress DTM1 PrepareToReleaseCommunication 100 0",
                    "OnProgress DTM1 PrepareToReleaseCommunication 0 0",
@@ -403,7 +404,7 @@ TEST_F(JobEngineTest, AReleaseWithNothingToWaitForEndsWithoutWaitingForTheTick) 
   const std::uint64_t started = plat::currentClock().ticks();
   engine->StartJob("PrepareToRelease", jkRelease);
   serveWithoutTime();
-  EXPECT_TRUE(engine->Jobs().empty());
+  EXPECT_TRUE(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).empty());
   EXPECT_EQ(frameCalls("OnPreparedToRelease"), Lines{"OnPreparedToRelease DTM1"});
   EXPECT_EQ(plat::currentClock().ticks(), started);
 }
@@ -416,11 +417,11 @@ TEST_F(JobEngineTest, ReleasingTheCommunicationGoesOnOnceTheCommunicationIsRelea
   serveWithoutTime();  // started and disconnecting at once
   EXPECT_EQ(offlineJobTraces().back(),
             "Asynchronous Release Job: Trigger Waiting for Disconnect Finished");
-  ASSERT_EQ(engine->Jobs().size(), 1u);
+  ASSERT_EQ(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).size(), 1u);
   business->DtmState(VXRHCRVH__000Vav::dtmStateCommunicationSet);
   engine->CommunicationReleased();  // as the business object reports the state
   serveWithoutTime();
-  EXPECT_TRUE(engine->Jobs().empty());
+  EXPECT_TRUE(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).empty());
   EXPECT_EQ(frameCalls("OnPreparedToReleaseCommunication"),
             Lines{"OnPreparedToReleaseCommunication DTM1"});
 }

@@ -21,6 +21,7 @@
 #include "testing/doubles/business_object_double.h"
 #include "testing/doubles/scripted_gui.h"
 #include "testing/emulated_line.h"
+#include "testing/job_engine_probe.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace job_engine_tests {
@@ -112,13 +113,16 @@ class JobEngineTest : public gui_manager_tests::GuiManagerTest {
   }
   // Runs the engine until its queue is empty (or the steps run out); answers whether it is.
   bool runJobs(int steps = 400) {
-    for (int i = 0; i < steps && !engine->Jobs().empty(); ++i) plat::pumpMessagesFor(300);
-    return engine->Jobs().empty();
+    for (int i = 0; i < steps && !VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).empty(); ++i)
+      plat::pumpMessagesFor(300);
+    return VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).empty();
   }
   // One step of the engine, as its timer or signal gives it.
   void step() { engine->StepJobs(); }
   CJobStatusClass* job(std::size_t i = 0) const {
-    return i < engine->Jobs().size() ? engine->Jobs()[i].get() : nullptr;
+    return i < VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).size()
+               ? VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine)[i].get()
+               : nullptr;
   }
   // The job traces written through the online and the offline GUI manager.
   Lines jobTraces() const { return startingWith(jobTextsOf(traces()), "Asynchronous "); }

@@ -1,5 +1,6 @@
 // The job engine's queue, step, settings and completion signal.
 #include "stdlib/jobs/tests/job_engine_fixture.h"
+#include "testing/job_engine_probe.h"
 
 namespace job_engine_tests {
 namespace {
@@ -11,7 +12,7 @@ using VXRHCRVH__000Vav::jkUpload;
 
 std::vector<std::string> ids(const CAsnycDataHandler& e) {
   std::vector<std::string> out;
-  for (const auto& j : e.Jobs()) out.push_back(j->InvokeID);
+  for (const auto& j : VXRHCRVH__000Vav::JobEngineProbe::Jobs(e)) out.push_back(j->InvokeID);
   return out;
 }
 
@@ -19,7 +20,7 @@ TEST_F(JobEngineTest, ADuplicateInvokeIdIsQueuedOnce) {
   initialize();
   EXPECT_EQ(engine->StartJob("A", jkRefresh), "A");
   EXPECT_EQ(engine->StartJob("A", jkUpload), "A");
-  ASSERT_EQ(engine->Jobs().size(), 1u);
+  ASSERT_EQ(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).size(), 1u);
   EXPECT_EQ(job()->Kind, jkRefresh);
   EXPECT_TRUE(engine->JobExists("A"));
   EXPECT_FALSE(engine->JobExists("B"));
@@ -56,7 +57,7 @@ TEST_F(JobEngineTest, RemovingAFinishedJobRunsNoEndPhase) {
   job()->JobStatus = 3;
   engine->RemoveJob("done");
   engine->RemoveJob("missing");
-  EXPECT_TRUE(engine->Jobs().empty());
+  EXPECT_TRUE(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).empty());
   EXPECT_TRUE(frameCalls("OnUploadFinished").empty());
 }
 
@@ -86,7 +87,7 @@ TEST_F(JobEngineTest, NoStepRunsWithoutOfflineModelOrContainer) {
   engine->StartJob("refresh", jkRefresh);
   EXPECT_FALSE(engine->IsEngineReady());
   plat::pumpMessagesFor(1000);
-  EXPECT_EQ(engine->Jobs().size(), 1u);
+  EXPECT_EQ(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).size(), 1u);
   business->offlineComponents(offline);
   EXPECT_TRUE(runJobs());
 }
@@ -165,7 +166,8 @@ TEST_F(JobEngineTest, SettingsAreReadAsTheirFlags) {
     auto fresh = plat::makeObject<CAsnycDataHandler>();
     setting(c.name, c.value);
     fresh->Initialize(kTag, business.get(), static_cast<FDT::IFdtContainer*>(frame.get()));
-    EXPECT_TRUE(c.check(fresh->settings())) << c.name << " " << c.value;
+    EXPECT_TRUE(c.check(VXRHCRVH__000Vav::JobEngineProbe::settings(*fresh)))
+        << c.name << " " << c.value;
     fresh->PrepareTermination();
     library().removeValue(c.name);
   }

@@ -1,6 +1,7 @@
 // The upload job on the emulated device of the tests' driver.
 #include "stdlib/jobs/tests/job_engine_fixture.h"
 #include "stdlib/kernel/secure_kernel.h"
+#include "testing/job_engine_probe.h"
 #include "testing/upload_menu_information.h"
 
 namespace job_engine_tests {
@@ -94,11 +95,11 @@ TEST_F(UploadTest, ALostDeviceEndsTheUploadWithWhatWasRead) {
   silent.times = -1;
   line.channel->addFault(silent);
   // The steps, each with the wrapper's tick as its timer gives it; bounded, as runJobs.
-  for (int i = 0; i < 400 && !engine->Jobs().empty(); ++i) {
+  for (int i = 0; i < 400 && !VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).empty(); ++i) {
     plat::pumpMessagesFor(300);
     comm->TimerEvent();
   }
-  ASSERT_TRUE(engine->Jobs().empty());
+  ASSERT_TRUE(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*engine).empty());
   EXPECT_EQ(commandsSent(), std::vector<std::uint16_t>{13});
   EXPECT_EQ(frameCalls("OnOnlineStateChanged"), Lines{"OnOnlineStateChanged DTM1 0"});
   EXPECT_EQ(frameCalls("OnErrorMessage").back(), "OnErrorMessage DTM1 Upload Failed!");
