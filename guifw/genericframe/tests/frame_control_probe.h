@@ -11,9 +11,7 @@ namespace CRVH__000GenericDtmFrame {
 struct FrameControlProbe {
   static bool built(const KWGenericDtmGui& c) { return c.built_ != 0; }
   static std::int32_t userLevel(const KWGenericDtmGui& c) { return c.userLevel_; }
-  static const std::string& descriptionFile(const KWGenericDtmGui& c) {
-    return c.descriptionFile_;
-  }
+  static const std::string& descriptionFile(const KWGenericDtmGui& c) { return c.descriptionFile_; }
   static const std::string& localisationFile(const KWGenericDtmGui& c) {
     return c.localisationFile_;
   }
