@@ -23,6 +23,7 @@
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_gui.h"
 #include "testing/doubles/scripted_kernel.h"
+#include "testing/test_comm_wrapper_probe.h"
 
 namespace testing_support::testcomm {
 
@@ -133,7 +134,7 @@ class WrapperTest : public ::testing::Test {
     model->gui(gui);
     model->kernel(kernel);
     model->comm(wrapper);
-    wrapper->seedNoise(7);
+    VXRHartLib::TestCommWrapperProbe::seedNoise(*wrapper, 7);
   }
   ~WrapperTest() override { model->comm(nullptr); }
 

@@ -123,18 +123,6 @@ std::string ctrlGUIContainer::MenuTitle(const std::string& key) const {
   return {};
 }
 
-std::vector<std::string> ctrlGUIContainer::PageKeys() const {
-  std::vector<std::string> keys;
-  for (const PageEntry& p : pages_) keys.push_back(p.key);
-  return keys;
-}
-
-std::vector<std::string> ctrlGUIContainer::SdkPageKeys() const {
-  std::vector<std::string> keys;
-  for (const PageEntry& p : sdkPages_) keys.push_back(p.key);
-  return keys;
-}
-
 // ---- starting and removing pages -----------------------------------------------------------
 
 bool ctrlGUIContainer::addPageControl(const std::string& progId, const std::string& key) {

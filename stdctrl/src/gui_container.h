@@ -182,10 +182,7 @@ class ctrlGUIContainer final : public plat::UserControl,
   void SignalEvent(const plat::Variant& id);
   void TimerEvent();
 
-  // --- what tests and the next parts read ---------------------------------------------------
-  // The page keys, in the order started.
-  std::vector<std::string> PageKeys() const;
-  std::vector<std::string> SdkPageKeys() const;
+  // --- what the next parts read -------------------------------------------------------------
   // The title a page was started with (its multi-language text).
   std::string MenuTitle(const std::string& key) const;
   bool IsBusy();

@@ -45,7 +45,7 @@ TEST_F(ContainerTest, InitReadsTheFunctionIdentifierOfTheCall) {
     EXPECT_EQ(init(w, dtm.get(), c.call), c.answer) << c.call;
     EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::FunctionId(*w.container), c.functionId)
         << c.call;
-    EXPECT_EQ(w.container->PageKeys(), c.pages) << c.call;
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container), c.pages) << c.call;
     EXPECT_EQ(static_cast<bool>(w.container->ComponentModel()), !c.pages.empty()) << c.call;
   }
   ComPtr<FDT::IDtm> dtm = instance();
@@ -88,7 +88,9 @@ TEST_F(ContainerTest, StandardFunctionsOpenTheirMenusOnTheirModel) {
         << c.id;
     const std::string key = (c.menu.empty() ? std::string() : std::string(c.menu) + "_") +
                             "VXRHCRVH__000Ctrl_ctrlStdParam";
-    ASSERT_EQ(w.container->PageKeys(), std::vector<std::string>{key}) << c.id;
+    ASSERT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container),
+              std::vector<std::string>{key})
+        << c.id;
     const std::string title = w.container->MenuTitle(key);
     EXPECT_EQ(title.substr(0, title.find('|')), c.title) << c.id;
     EXPECT_NE(title.find("|de|"), std::string::npos) << c.id << ": the multi-language form";
@@ -121,7 +123,7 @@ TEST_F(ContainerTest, TheOfflineFunctionOpensTheConnectionPageFirstWhenTheSettin
     ComPtr<FDT::IDtm> dtm = instance();
     Window& w = window();
     ASSERT_TRUE(init(w, dtm.get(), functionCall("1")));
-    EXPECT_EQ(w.container->PageKeys(), c.pages);
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container), c.pages);
     if (c.pages.size() == 2) {
       const std::string title = w.container->MenuTitle(c.pages[0]);
       EXPECT_EQ(title.substr(0, title.find('|')), "Communication");
@@ -151,8 +153,11 @@ TEST_F(ContainerTest, ARegistryFunctionOpensItsMenuWithItsLabelInTheCurrentLangu
     EXPECT_EQ(w.container->ComponentModel(), model(dtm.get(), c.online)) << c.id;
     EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::IsOnlineFunction(*w.container), c.online)
         << c.id;
-    ASSERT_EQ(w.container->PageKeys().size(), 1u) << c.id;
-    EXPECT_EQ(w.container->MenuTitle(w.container->PageKeys()[0]), c.title) << c.id;
+    ASSERT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container).size(), 1u) << c.id;
+    EXPECT_EQ(
+        w.container->MenuTitle(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container)[0]),
+        c.title)
+        << c.id;
     EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PrintAllowed(*w.container), false) << c.id;
     EXPECT_EQ(logOf("ActionType").size(), 1u);
     EXPECT_EQ(logOf("ActionType")[0].substr(logOf("ActionType")[0].find(':')), ": ActionType 0");
@@ -167,7 +172,7 @@ TEST_F(ContainerTest, TheBusinessObjectRefusingTheWindowRefusesInit) {
   EXPECT_TRUE(init(first, dtm.get(), functionCall("20"), "{FIRST}"));
   Window& second = window();
   EXPECT_FALSE(init(second, dtm.get(), functionCall("20"), "{SECOND}"));
-  EXPECT_TRUE(second.container->PageKeys().empty());
+  EXPECT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*second.container).empty());
   EXPECT_FALSE(second.container->ComponentModel());
 }
 

@@ -173,7 +173,7 @@ TEST_F(ContainerLayoutTest, PagesFillTheAreaBetweenHeaderAndBar) {
       EXPECT_FALSE(visible(w, "BigBar")) << trace;
       EXPECT_FALSE(visible(w, "SmallBar")) << trace;
     }
-    const std::string key = w.container->PageKeys()[0];
+    const std::string key = VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container)[0];
     auto tabs = host.Extender("tabSelection");
     if (c.tabsShow) {
       EXPECT_EQ(host.Top(key), plat::getProperty(tabs.get(), "ClientTop").toR8()) << trace;

@@ -23,7 +23,8 @@ bool hasControl(ContainerTest::Window& w, std::string_view name) {
 
 TEST_F(ContainerTest, AMenuStartsOnceAndAClassNotInstalledChangesNothing) {
   Window& w = pageWindow();
-  const std::vector<std::string> before = w.container->PageKeys();
+  const std::vector<std::string> before =
+      VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container);
   ASSERT_EQ(before, std::vector<std::string>{"page_menu_TestPages_Recording"});
   struct Case {
     std::string_view menu, progId;
@@ -36,7 +37,7 @@ TEST_F(ContainerTest, AMenuStartsOnceAndAClassNotInstalledChangesNothing) {
     std::string title = "Again", progId(c.progId);
     std::int32_t actions = 0;
     EXPECT_FALSE(w.container->StartMenu(c.menu, title, actions, progId)) << c.progId;
-    EXPECT_EQ(w.container->PageKeys(), before) << c.progId;
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container), before) << c.progId;
     EXPECT_EQ(tabCount(w), 1) << c.progId;
     EXPECT_EQ(w.container->MenuTitle("other_menu_TestPages_Missing"), "") << c.progId;
   }
@@ -49,7 +50,8 @@ TEST_F(ContainerTest, TheDefaultPageClassIsWrittenBackAndTheKeyLosesItsLeadingUn
   std::int32_t actions = 7;
   EXPECT_TRUE(w.container->StartMenu("__VXR__connection_menu", title, actions, progId));
   EXPECT_EQ(progId, "VXRHCRVH__000Ctrl.ctrlStdParam");
-  EXPECT_EQ(w.container->PageKeys().back(), "VXR__connection_menu_VXRHCRVH__000Ctrl_ctrlStdParam");
+  EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container).back(),
+            "VXR__connection_menu_VXRHCRVH__000Ctrl_ctrlStdParam");
   EXPECT_EQ(logOf("__VXR__connection_menu: SynchronousMode"),
             std::vector<std::string>{"__VXR__connection_menu: SynchronousMode True"});
 }
@@ -61,7 +63,8 @@ TEST_F(ContainerTest, AControlThatIsNoPageRaisesAndStays) {
   EXPECT_NE(
       testing_support::errorOf([&] { w.container->StartMenu("plain", title, actions, progId); }),
       0);
-  EXPECT_EQ(w.container->PageKeys().back(), "plain_TestPages_Plain");
+  EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container).back(),
+            "plain_TestPages_Plain");
   EXPECT_EQ(tabCount(w), 2);
   EXPECT_TRUE(hasControl(w, "plain_TestPages_Plain"));
 }
@@ -77,7 +80,8 @@ TEST_F(ContainerTest, APageThatFailsToStartIsReportedAndRemoved) {
     std::int32_t actions = 0;
     pageLog().clear();
     EXPECT_FALSE(w.container->StartMenu("broken_menu", title, actions, progId));
-    EXPECT_EQ(w.container->PageKeys(), std::vector<std::string>{"page_menu_TestPages_Recording"});
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container),
+              std::vector<std::string>{"page_menu_TestPages_Recording"});
     EXPECT_EQ(tabCount(w), 1);
     EXPECT_FALSE(hasControl(w, "broken_menu_TestPages_Recording"));
     EXPECT_EQ(logOf("broken_menu: QueryClose").size(), 1u) << "the page is closed on removal";
@@ -97,7 +101,7 @@ TEST_F(ContainerTest, APagesMinimumSizeIsMeasuredAndItsSizeRestored) {
   pageScript().minWidth = 4500;
   pageScript().minHeight = 3000;
   Window& w = pageWindow();
-  const std::string key = w.container->PageKeys()[0];
+  const std::string key = VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container)[0];
   EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::MinPageWidth(*w.container), 4500);
   EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::MinPageHeight(*w.container), 3000);
   pageScript() = PageScript{};
@@ -187,7 +191,8 @@ TEST_F(ContainerTest, OneTabHidesTheTabStripTwoShowIt) {
   EXPECT_EQ(tabCount(w), 2);
   w.container->RemoveMenu("second_menu", progId);
   EXPECT_EQ(tabCount(w), 1);
-  EXPECT_EQ(w.container->PageKeys(), std::vector<std::string>{"page_menu_TestPages_Recording"});
+  EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container),
+            std::vector<std::string>{"page_menu_TestPages_Recording"});
   EXPECT_FALSE(visible(w, "tabSelection"));
 }
 
@@ -228,7 +233,7 @@ TEST_F(ContainerTest, RemovingAllMenusLeavesNoTabPageOrHeader) {
   ASSERT_TRUE(w.container->StartMenu("second_menu", title, actions, progId));
   w.container->RemoveAllMenus();
   EXPECT_EQ(tabCount(w), 0);
-  EXPECT_TRUE(w.container->PageKeys().empty());
+  EXPECT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container).empty());
   EXPECT_FALSE(VXRHCRVH__000Ctrl::GuiContainerProbe::HasHeaderControl(*w.container));
   EXPECT_FALSE(hasControl(w, "ManufacturerSpecHeader"));
   EXPECT_FALSE(hasControl(w, "second_menu_TestPages_Recording"));
@@ -268,7 +273,7 @@ TEST_F(ContainerTest, ReleaseTellsTheBusinessObjectAndUnregisters) {
   ASSERT_TRUE(manager);
   EXPECT_TRUE(prepareToRelease(w));
   EXPECT_FALSE(w.container->ComponentModel());
-  EXPECT_TRUE(w.container->PageKeys().empty());
+  EXPECT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container).empty());
   EXPECT_EQ(logOf("QueryClose").size(), 1u);
   // The function is given back: a second window of it opens again while only one may.
   setting(kDriverKeyPath, "EnableMultipleInstances", 0);
@@ -368,12 +373,13 @@ TEST_F(ContainerTest, HidingWhileBusyKeepsThePages) {
   ComPtr<VXRHartComps::IDDComponents> held =
       static_cast<VXRHCRVH__000Vav::IGuiContainer*>(w.container)->GetComponentModel(true);
   w.form->Controls().Visible("container", false);
-  EXPECT_EQ(w.container->PageKeys().size(), 1u);
+  EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container).size(), 1u);
   held = nullptr;
   loop->TerminateLoop();
   Window& idle = pageWindow();
   idle.form->Controls().Visible("container", false);
-  EXPECT_TRUE(idle.container->PageKeys().empty()) << "not busy: the pages close";
+  EXPECT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*idle.container).empty())
+      << "not busy: the pages close";
 }
 
 }  // namespace container_tests

@@ -41,8 +41,9 @@ TEST_F(SdkContainerTest, AnSdkFunctionHasTheManagerStartItsModuleAsAPage) {
     ASSERT_TRUE(init(w, dtm.get(), functionCall(c.call)));
     ASSERT_EQ(managerCalls("StartFunctionUI").size(), started + 1);
     EXPECT_EQ(managerCalls("StartFunctionUI").back(), c.managerCall);
-    EXPECT_EQ(w.container->SdkPageKeys(), std::vector<std::string>{kModuleKey});
-    EXPECT_TRUE(w.container->PageKeys().empty());
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::SdkPageKeys(*w.container),
+              std::vector<std::string>{kModuleKey});
+    EXPECT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container).empty());
     EXPECT_EQ(tabCount(w), 1);
     EXPECT_EQ(w.container->MenuTitle(kModuleKey), kSdkModule);
     ASSERT_TRUE(manager_->module()) << "StartSDKUI answers the module";
@@ -87,8 +88,8 @@ TEST_F(SdkContainerTest, WithoutAUsableSdkEntryTheStandardPathRuns) {
     ComPtr<FDT::IDtm> dtm = sdkHost(c.withManager);
     Window& w = window();
     ASSERT_TRUE(init(w, dtm.get(), functionCall("1")));
-    EXPECT_EQ(w.container->PageKeys(), standardPages);
-    EXPECT_TRUE(w.container->SdkPageKeys().empty());
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container), standardPages);
+    EXPECT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::SdkPageKeys(*w.container).empty());
     EXPECT_FALSE(VXRHCRVH__000Ctrl::GuiContainerProbe::IsOnlineFunction(*w.container));
   }
   EXPECT_TRUE(managerCalls("StartFunctionUI").empty());
@@ -134,7 +135,7 @@ TEST_F(SdkContainerTest, AManagerThatDoesNotCallBackLeavesTheWindowWithoutPage) 
   Window& w = window();
   ASSERT_TRUE(init(w, dtm.get(), functionCall("20001")));
   EXPECT_EQ(managerCalls("StartFunctionUI").size(), 1u);
-  EXPECT_TRUE(w.container->SdkPageKeys().empty());
+  EXPECT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::SdkPageKeys(*w.container).empty());
   EXPECT_EQ(tabCount(w), 0);
 }
 
@@ -165,7 +166,7 @@ TEST_F(SdkContainerTest, AModuleThatCannotBeHostedIsReportedAndLeavesNoPage) {
     EXPECT_TRUE(message.text.ends_with(c.end)) << message.text;
     EXPECT_EQ(message.style & 0xF0, c.icon);
     EXPECT_EQ(message.style & 0x0F, plat::MB_OK);
-    EXPECT_TRUE(w.container->SdkPageKeys().empty());
+    EXPECT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::SdkPageKeys(*w.container).empty());
     EXPECT_EQ(tabCount(w), 0);
     EXPECT_FALSE(hosts(w.container, c.key)) << "the control is gone again";
     EXPECT_FALSE(manager_->module());
@@ -184,8 +185,8 @@ TEST_F(SdkContainerTest, RemovingAnSdkModulePageTakesItsTabControlAndEntry) {
   ASSERT_EQ(tabCount(w), 2);
   std::string sdkClass(kSdkModule);
   w.container->RemoveMenu("root_menu", sdkClass);
-  EXPECT_TRUE(w.container->SdkPageKeys().empty());
-  EXPECT_EQ(w.container->PageKeys(),
+  EXPECT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::SdkPageKeys(*w.container).empty());
+  EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container),
             std::vector<std::string>{"second_menu_VXRHCRVH__000Ctrl_ctrlStdParam"});
   EXPECT_EQ(tabCount(w), 1);
   EXPECT_FALSE(hosts(w.container, kModuleKey));
@@ -220,7 +221,7 @@ TEST_F(SdkContainerTest, EachSdkModuleHasItsSayInTheRelease) {
     for (std::size_t i = 1; i < at.size(); ++i)
       EXPECT_GE(at[i] - at[i - 1], 10u) << "asked again after a pause";
     EXPECT_EQ(managerCalls("ReleaseFunctionUI").size(), releases + (c.released ? 1 : 0));
-    EXPECT_EQ(w.container->SdkPageKeys().empty(), c.released);
+    EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::SdkPageKeys(*w.container).empty(), c.released);
     EXPECT_EQ(static_cast<bool>(w.container->ComponentModel()), !c.released);
   }
 }
@@ -230,7 +231,7 @@ TEST_F(SdkContainerTest, TheOfflineFunctionWithoutStandardMenuTwoOpensOnlyTheCon
   ComPtr<FDT::IDtm> dtm = sdkHost(false, "");
   Window& w = window();
   ASSERT_TRUE(init(w, dtm.get(), functionCall("1")));
-  EXPECT_EQ(w.container->PageKeys(),
+  EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container),
             std::vector<std::string>{"VXR__connection_menu_VXRHCRVH__000Ctrl_ctrlStdParam"});
 }
 

@@ -2,6 +2,9 @@
 // which neither the container nor its pages ask for.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "stdctrl/src/gui_container.h"
 
 namespace VXRHCRVH__000Ctrl {
@@ -33,6 +36,17 @@ struct GuiContainerProbe {
   static bool AutoProgressOn(const ctrlGUIContainer& m) { return m.autoProgress_; }
   static bool OnlinePageLoaded(const ctrlGUIContainer& m) { return m.onlinePageLoaded_; }
   static bool BrowserSubclassed(const ctrlGUIContainer& m) { return m.browserSubclassed_; }
+  // The page keys, in the order started.
+  static std::vector<std::string> PageKeys(const ctrlGUIContainer& m) {
+    std::vector<std::string> keys;
+    for (const auto& p : m.pages_) keys.push_back(p.key);
+    return keys;
+  }
+  static std::vector<std::string> SdkPageKeys(const ctrlGUIContainer& m) {
+    std::vector<std::string> keys;
+    for (const auto& p : m.sdkPages_) keys.push_back(p.key);
+    return keys;
+  }
 };
 
 }  // namespace VXRHCRVH__000Ctrl

@@ -115,12 +115,10 @@ class CDDTestCommWrapper final
   Encoded EncodeItems(VXRHartTypes::_CDataItemList* items, const ValueOverrides* overrides);
   // The values the proposed reply gives the reply variables of T (none is written).
   ValueOverrides ProposedReply(VXRHartTypes::_CTransaction* T);
-  void seedNoise(std::uint32_t seed) { noise_.seed(seed); }
-  const std::string& longAddress() const { return longAddr_; }
-  std::size_t waitingCompletions() const { return incoming_.size(); }
-  std::int32_t timeoutMs() const { return timeoutMs_; }
 
  private:
+  friend struct TestCommWrapperProbe;
+
   // A finished asynchronous transaction waiting for its tick; data null for an emulated one.
   struct Completion {
     plat::ComPtr<CommEmulatorApp::CommunicationData> data;

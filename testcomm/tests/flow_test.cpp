@@ -65,13 +65,13 @@ TEST_F(Flow, CompletionsArrivingTogetherAreFinishedOnePerTickOldestFirst) {
     d->TagDataRef(Variant::dispatch(ComPtr<plat::Unknown>(defs.back())));
     wrapper->Finisched(d.get());
   }
-  EXPECT_EQ(wrapper->waitingCompletions(), 3u);
+  EXPECT_EQ(VXRHartLib::TestCommWrapperProbe::waitingCompletions(*wrapper), 3u);
   for (std::size_t tick = 1; tick <= 3; ++tick) {
     plat::pumpMessagesFor(VXRHartLib::kQueueTickMs);
     ASSERT_EQ(kernel->ends.size(), tick);
     EXPECT_EQ(kernel->ends.back().get(), defs[tick - 1].get());
   }
-  EXPECT_EQ(wrapper->waitingCompletions(), 0u);
+  EXPECT_EQ(VXRHartLib::TestCommWrapperProbe::waitingCompletions(*wrapper), 0u);
   // The finished transaction is put back into its command with the reply's values.
   ComPtr<_CTransaction> back = defs[0]->Command()->Transactions()->FindItem(0);
   EXPECT_FLOAT_EQ(back->Reply()->Item(Variant(3))->Variable()->Value().toR4(), 1.5f);
@@ -82,8 +82,11 @@ TEST_F(Flow, ASilentProgramEndsTheWaitAfterTheTimeout) {
   const std::uint64_t start = clock->ticks();
   // No device is attached: the program never answers.
   EXPECT_FALSE(wrapper->ExecuteCommand(3, t.get()));
-  EXPECT_GE(clock->ticks() - start, static_cast<std::uint64_t>(wrapper->timeoutMs()));
-  EXPECT_LT(clock->ticks() - start, static_cast<std::uint64_t>(wrapper->timeoutMs()) + 100);
+  EXPECT_GE(clock->ticks() - start,
+            static_cast<std::uint64_t>(VXRHartLib::TestCommWrapperProbe::timeoutMs(*wrapper)));
+  EXPECT_LT(
+      clock->ticks() - start,
+      static_cast<std::uint64_t>(VXRHartLib::TestCommWrapperProbe::timeoutMs(*wrapper)) + 100);
   EXPECT_EQ(wrapper->LastStatus(), (std::vector<std::uint8_t>{0, 144, 0}));
   EXPECT_EQ(wrapper->LastResult(), VXRHartComps::BI_NO_DEVICE);
   // The wait held the user interface and told the GUI manager it was alive.

@@ -285,12 +285,12 @@ TEST_F(Replies, ACommandZeroReplyRebuildsTheLongAddress) {
     d->ResponseType(c.responseType);
     for (const auto& [name, value] : c.values) d->ResponseInfo()->Add(name, value);
     wrapper->ProcessReply(status.get(), nullptr, d.get());
-    EXPECT_EQ(wrapper->longAddress(), c.longAddress);
+    EXPECT_EQ(VXRHartLib::TestCommWrapperProbe::longAddress(*wrapper), c.longAddress);
   }
   // An unfinished command 0 leaves the address.
   auto unfinished = answer("00 00 07", 0, 2);
   wrapper->ProcessReply(status.get(), nullptr, unfinished.get());
-  EXPECT_EQ(wrapper->longAddress(), "17 E1 01 02 03");
+  EXPECT_EQ(VXRHartLib::TestCommWrapperProbe::longAddress(*wrapper), "17 E1 01 02 03");
 }
 
 }  // namespace

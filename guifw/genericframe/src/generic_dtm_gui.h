@@ -98,20 +98,16 @@ class KWGenericDtmGui final
   bool PreTranslateMessage(const plat::MSG& msg) override;
 
   CGuiPanelManager& panelManager() { return *panels_; }
-  // What the control holds, as its state shows it.
+  // Whether the user interface may write, as the user level and the locks allow it.
   bool writable() const { return userLevel_ != 0 && dataSetUnlocked_ && guiUnlocked_; }
-  bool built() const { return built_ != 0; }
-  const CTreeDtmObject& hostLink(int i) const { return links_[i]; }
-  std::int32_t userLevel() const { return userLevel_; }
-  const std::string& descriptionFile() const { return descriptionFile_; }
-  const std::string& localisationFile() const { return localisationFile_; }
-  const std::string& dataPath() const { return dataPath_; }
 
  protected:
   bool dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,
                      plat::LRESULT& result) override;
 
  private:
+  friend struct FrameControlProbe;
+
   void showLoadingView(SdkTypeCatalog::ISDKManager* manager);
   void attachHostVariables(SdkTypeCatalog::ISDKManager* manager);
   void onStartTick();

@@ -6,6 +6,7 @@
 
 #include "guifw/genericframe/src/frame_resources.h"
 #include "guifw/genericframe/src/generic_dtm_gui.h"
+#include "guifw/genericframe/tests/frame_control_probe.h"
 #include "guifw/genericframe/tests/recording_panel_manager.h"
 #include "platform/draw/picture_files.h"
 #include "platform/draw/text_metric.h"
@@ -118,14 +119,14 @@ TEST_F(FrameControlTest, StartsWithTheSplashCentredAndBuildsAtTheFirstTick) {
                           "Attach __VXR__DATASETLOCKSTATE 1 1", "Enable __VXR__DATASETLOCKSTATE 1",
                           "Attach __VXR__DISABLEDFUNCTIONIDS 1 2",
                           "Enable __VXR__DISABLEDFUNCTIONIDS 1"}));
-  EXPECT_EQ(control->descriptionFile(), "dev.xml");
-  EXPECT_EQ(control->localisationFile(), "vadadeloc.xml");
+  EXPECT_EQ(FrameControlProbe::descriptionFile(*control), "dev.xml");
+  EXPECT_EQ(FrameControlProbe::localisationFile(*control), "vadadeloc.xml");
   EXPECT_EQ(panels(), (Calls{"SetSdkContext frame 7 \"VadadeName=dev.xml\" manager"}));
 
   ui.advance(20);
   EXPECT_EQ(panels(), (Calls{"BuildGui " + folder.path() + " dev.xml vadadeloc.xml de 7 control 1",
                              "SetLayoutSuppressed 0"}));
-  EXPECT_TRUE(control->built());
+  EXPECT_TRUE(FrameControlProbe::built(*control));
   EXPECT_EQ(item(kSplashItem), 0) << "the picture window is gone";
   for (const int id : {kCaptionItem, kProgressItem, kNoticeItem, kGroupItem})
     EXPECT_FALSE(IsWindowVisible(item(id))) << id;
@@ -208,7 +209,7 @@ TEST_F(FrameControlTest, AFailedBuildReplaysNothingAndStillRemovesTheLoadingView
   const Calls calls = panels();
   for (const std::string& c : calls) EXPECT_NE(c.rfind("OnConnectionStatusChange", 0), 0u) << c;
   EXPECT_TRUE(called(calls, "SetLayoutSuppressed 0"));
-  EXPECT_FALSE(control->built());
+  EXPECT_FALSE(FrameControlProbe::built(*control));
   EXPECT_EQ(item(kSplashItem), 0);
   module->OnConnectionStatusChange("bus", sdk::sdkCSDisconnected);
   EXPECT_EQ(panels(), (Calls{"StoreConnection bus 2"}));
@@ -245,7 +246,7 @@ TEST_F(FrameControlTest, TheWriteStateFollowsUserLevelAndDataSetLock) {
   // The manager's own delivery reaches the control through the links.
   manager->push(sdk::sdkAToffline, "__VXR__FDTUserLevel", sdk::sdkAOValue, Variant(0));
   EXPECT_EQ(panels(), (Calls{"SetWriteHandling 0"}));
-  EXPECT_EQ(control->userLevel(), 0);
+  EXPECT_EQ(FrameControlProbe::userLevel(*control), 0);
 }
 
 TEST_F(FrameControlTest, TheLabelModuleAndTreePathsGoToThePanelManager) {

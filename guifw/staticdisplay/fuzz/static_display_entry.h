@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "guifw/staticdisplay/src/static_display_ctrl.h"
+#include "guifw/staticdisplay/tests/static_display_probe.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/common_controls.h"
@@ -210,7 +211,7 @@ inline bool pushAttributes(std::string_view input) {
         case 13: ok = ok && c->SetRange(value) == plat::S_OK; break;
         default: c->OnLanguageIDChange(static_cast<guixml::IGuiXmlModel*>(model.get())); break;
       }
-      const std::int32_t state = c->shownState();
+      const std::int32_t state = CRVH__000DtmStaticDisplayCtrl::StaticDisplayProbe::shownState(*c);
       const bool iconHidden = !plat::IsWindowVisible(c->item(203));
       if (!(state >= 0 && state <= 17) && !delivered.count(state) && !(iconHidden && state == 99))
         ok = false;

@@ -141,24 +141,16 @@ class CStaticDisplayCtrl final
   void ReadProperties(plat::ControlPropertyBag& bag) override;
   void WriteProperties(plat::ControlPropertyBag& bag) override;
 
-  // --- what tests and the header read -------------------------------------------------------
+  // One of the control's own windows by its id.
   plat::HWND item(int id) const { return plat::GetDlgItem(hWnd(), id); }
-  plat::HWND valueWindow() const { return valueWnd_; }
-  std::int32_t shownState() const { return m_stateIcon.GetState(); }
-  std::int32_t storedState() const { return storedState_; }
-  bool invalid() const { return invalid_; }
-  const HeaderSettings& headerSettings() const { return header_; }
-  plat::HGDIOBJ headerBrush() const { return headerBrush_; }
-  plat::HGDIOBJ headerLabelFont() const { return headerLabelFont_; }
-  std::int32_t headerValueCap() const { return headerCap_; }
-  GuiFrameworkBase::CLabelLink& labelLink() { return label_; }
-  GuiFrameworkBase::CLabelLink& unitLink() { return unit_; }
 
  protected:
   bool dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,
                      plat::LRESULT& result) override;
 
  private:
+  friend struct StaticDisplayProbe;
+
   // One observation of the control with the callback object that feeds it (none for the
   // control's own).
   enum class Setter {

@@ -104,7 +104,7 @@ TEST_F(StaticControl, RefusedExtendedStatusIsObservedAsThePlainStatus) {
   Ctrl& c = bound();
   EXPECT_EQ(callsOf("Attach"), (Calls{"Attach level 1 0", "Attach level 15 0", "Attach level 7 0",
                                       "Attach level 4 0"}));
-  EXPECT_EQ(c.shownState(), 3);
+  EXPECT_EQ(StaticDisplayProbe::shownState(c), 3);
 }
 
 TEST_F(StaticControl, AConstantItemShowsTheDescriptionsTextAndObservesNothing) {
@@ -117,12 +117,12 @@ TEST_F(StaticControl, AConstantItemShowsTheDescriptionsTextAndObservesNothing) {
   Ctrl& c = bound("meta", meta, &answer);
   EXPECT_EQ(answer, S_OK);
   EXPECT_TRUE(callsOf("GetObjectID").empty());
-  EXPECT_EQ(text(c.valueWindow()), " Vireo 3x");
+  EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " Vireo 3x");
   c.SetUnit("mm");
   p.value = "Vireo drei";
   EXPECT_EQ(c.OnLanguageIDChange(static_cast<guixml::IGuiXmlModel*>(model.get())), S_OK);
-  EXPECT_EQ(text(c.valueWindow()), " Vireo drei");
-  EXPECT_EQ(c.unitLink().text(), "");
+  EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " Vireo drei");
+  EXPECT_EQ(StaticDisplayProbe::unitLink(c).text(), "");
   EXPECT_TRUE(callsOf("Attach").empty());
 }
 
@@ -159,13 +159,13 @@ TEST_F(StaticControl, AfterDisconnectTheTextsStayAndNoUpdateArrives) {
   Ctrl& c = bound();
   manager->push(kOffline, "level", sdk::sdkAOValue, Variant(1.5));
   manager->push(kOffline, "level", sdk::sdkAOUnitXLang, Variant("mm"));
-  EXPECT_EQ(text(c.valueWindow()), " 1.50");
-  EXPECT_EQ(c.unitLink().text(), "mm");
+  EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " 1.50");
+  EXPECT_EQ(StaticDisplayProbe::unitLink(c).text(), "mm");
   c.Disconnect();
   manager->push(kOffline, "level", sdk::sdkAOValue, Variant(2.5));
   manager->push(kOffline, "level", sdk::sdkAOUnitXLang, Variant("cm"));
-  EXPECT_EQ(text(c.valueWindow()), " 1.50");
-  EXPECT_EQ(c.unitLink().text(), "mm");
+  EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " 1.50");
+  EXPECT_EQ(StaticDisplayProbe::unitLink(c).text(), "mm");
 }
 
 // --- values -------------------------------------------------------------------------------------
@@ -174,15 +174,15 @@ TEST_F(StaticControl, AnLedShowsTheCodeOfItsValueOnlyWhenTheValueChanges) {
   ItemSetup led;
   led.controlType = contract::CONTROL_LED;
   Ctrl& c = bound("level", led);
-  EXPECT_FALSE(plat::IsWindowVisible(c.valueWindow()));
+  EXPECT_FALSE(plat::IsWindowVisible(StaticDisplayProbe::valueWindow(c)));
   const std::pair<std::int32_t, std::int32_t> rows[] = {
       {0, 11}, {1, 12}, {2, 13}, {3, 14}, {7, 10}};
   for (const auto& [value, code] : rows) {
     c.Update(impl::kValueObserver, Variant(value));
-    EXPECT_EQ(c.shownState(), code) << value;
+    EXPECT_EQ(StaticDisplayProbe::shownState(c), code) << value;
   }
   c.SetState(Variant(std::int32_t{4}));  // the state rules ignore an LED
-  EXPECT_EQ(c.shownState(), 10);
+  EXPECT_EQ(StaticDisplayProbe::shownState(c), 10);
 }
 
 TEST_F(StaticControl, AnLedThatShowsItsHandlingTakesTheHandlingCode) {
@@ -192,10 +192,10 @@ TEST_F(StaticControl, AnLedThatShowsItsHandlingTakesTheHandlingCode) {
   const std::pair<std::int32_t, std::int32_t> rows[] = {{3, 13}, {1, 14}, {2, 12}, {0, 10}};
   for (const auto& [handling, code] : rows) {
     manager->push(kOffline, "level", sdk::sdkAOHandling, Variant(handling));
-    EXPECT_EQ(c.shownState(), code) << handling;
+    EXPECT_EQ(StaticDisplayProbe::shownState(c), code) << handling;
   }
   c.Update(impl::kValueObserver, Variant(std::int32_t{1}));  // the value gives no code
-  EXPECT_EQ(c.shownState(), 10);
+  EXPECT_EQ(StaticDisplayProbe::shownState(c), 10);
 }
 
 TEST_F(StaticControl, ValueTextLosesLeadingBlanksAndShowsAmpersands) {
@@ -204,7 +204,7 @@ TEST_F(StaticControl, ValueTextLosesLeadingBlanksAndShowsAmpersands) {
       {"  a&b", " a&&b"}, {"", ""}, {"\t x", " x"}, {"&&", " &&&&"}};
   for (const auto& [given, shown] : rows) {
     c.SetText(given);
-    EXPECT_EQ(text(c.valueWindow()), shown) << given;
+    EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), shown) << given;
   }
 }
 
@@ -213,13 +213,13 @@ TEST_F(StaticControl, AnEnumerationValueWithoutItemShowsNothingWithTheInputError
   Ctrl& c = bound();
   c.SetState(Variant(std::int32_t{3}));
   c.Update(impl::kValueObserver, Variant(std::int32_t{5}));
-  EXPECT_EQ(text(c.valueWindow()), "");
-  EXPECT_EQ(c.shownState(), 15);
-  EXPECT_TRUE(c.invalid());
+  EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), "");
+  EXPECT_EQ(StaticDisplayProbe::shownState(c), 15);
+  EXPECT_TRUE(StaticDisplayProbe::invalid(c));
   c.Update(impl::kValueObserver, Variant(std::int32_t{3}));
-  EXPECT_EQ(text(c.valueWindow()), " A Auto");
-  EXPECT_EQ(c.shownState(), 3);
-  EXPECT_FALSE(c.invalid());
+  EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " A Auto");
+  EXPECT_EQ(StaticDisplayProbe::shownState(c), 3);
+  EXPECT_FALSE(StaticDisplayProbe::invalid(c));
 }
 
 TEST_F(StaticControl, APackedTextIsCheckedOnceRangesArrive) {
@@ -229,14 +229,14 @@ TEST_F(StaticControl, APackedTextIsCheckedOnceRangesArrive) {
   p.format.clear();
   Ctrl& c = bound();
   c.Update(impl::kValueObserver, Variant("Tag a"));
-  EXPECT_EQ(text(c.valueWindow()), " Tag a");
-  EXPECT_EQ(c.shownState(), 0);
+  EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " Tag a");
+  EXPECT_EQ(StaticDisplayProbe::shownState(c), 0);
   c.SetRange(ranges({}));
-  EXPECT_EQ(c.shownState(), 15);
+  EXPECT_EQ(StaticDisplayProbe::shownState(c), 15);
   c.Update(impl::kValueObserver, Variant("TAG A"));
-  EXPECT_EQ(c.shownState(), 0);
+  EXPECT_EQ(StaticDisplayProbe::shownState(c), 0);
   c.Update(impl::kValueObserver, Variant("TAG A TOO LONG"));  // 48 bits: 8 characters
-  EXPECT_EQ(c.shownState(), 15);
+  EXPECT_EQ(StaticDisplayProbe::shownState(c), 15);
 }
 
 TEST_F(StaticControl, NumbersAreCheckedAgainstEveryRangePairInclusively) {
@@ -251,7 +251,7 @@ TEST_F(StaticControl, NumbersAreCheckedAgainstEveryRangePairInclusively) {
                                                         {30, 0}, {31, 15}, {-1, 15}};
   for (const auto& [value, state] : rows) {
     c.Update(impl::kValueObserver, Variant(value));
-    EXPECT_EQ(c.shownState(), state) << value;
+    EXPECT_EQ(StaticDisplayProbe::shownState(c), state) << value;
   }
 }
 
@@ -261,25 +261,25 @@ TEST_F(StaticControl, AValueOfAnyTypeNeverFailsTheControl) {
   for (const Variant& v : {wrong, Variant::null(), Variant::error(5), Variant(), Variant("x")})
     EXPECT_EQ(c.Update(impl::kValueObserver, v), S_OK);
   EXPECT_EQ(c.Update(7, Variant(1.0)), S_OK);
-  const std::int32_t state = c.shownState();
+  const std::int32_t state = StaticDisplayProbe::shownState(c);
   EXPECT_TRUE(state >= 0 && state <= 17) << state;
 }
 
 TEST_F(StaticControl, FormatAndValidItemsShowTheLastValueAnew) {
   Ctrl& c = bound();
   c.Update(impl::kValueObserver, Variant(1.23456));
-  EXPECT_EQ(text(c.valueWindow()), " 1.23");
+  EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " 1.23");
   c.SetFormat(".4f");
-  EXPECT_EQ(text(c.valueWindow()), " 1.2346");
+  EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " 1.2346");
   useEnumeration();
   Ctrl& e = bound();
   e.Update(impl::kValueObserver, Variant(std::int32_t{1}));
-  EXPECT_EQ(text(e.valueWindow()), " On");
+  EXPECT_EQ(text(StaticDisplayProbe::valueWindow(e)), " On");
   Variant valid = Variant::array(plat::VT_I4, 0, 1);
   valid.arrayForWrite().put(0, Variant(std::int32_t{0}));
   EXPECT_EQ(e.SetValidEnumItems(valid), S_OK);
-  EXPECT_EQ(text(e.valueWindow()), "");  // 1 is no valid item now
-  EXPECT_EQ(e.shownState(), 15);
+  EXPECT_EQ(text(StaticDisplayProbe::valueWindow(e)), "");  // 1 is no valid item now
+  EXPECT_EQ(StaticDisplayProbe::shownState(e), 15);
   EXPECT_EQ(e.SetValidEnumItems(Variant("no list")), S_FALSE);
 }
 
@@ -323,8 +323,8 @@ TEST_F(StaticControl, StatesFollowTheDisplayRules) {
     Ctrl& c = bound("level", row.setup);
     if (row.invalid) c.Update(impl::kValueObserver, Variant(std::int32_t{5}));
     for (std::int32_t code : row.codes) c.SetState(Variant(code));
-    EXPECT_EQ(c.shownState(), row.shown);
-    EXPECT_EQ(c.storedState(), row.stored);
+    EXPECT_EQ(StaticDisplayProbe::shownState(c), row.shown);
+    EXPECT_EQ(StaticDisplayProbe::storedState(c), row.stored);
     if (row.setup.inHeader && !row.setup.deviceStatus)
       EXPECT_FALSE(plat::IsWindowVisible(c.item(impl::kIconItem)));
   }
@@ -339,13 +339,13 @@ TEST_F(StaticControl, ACommunicationErrorHidesTheHeaderValueAndShowsItsStateUnti
   c.SetState(Variant(std::int32_t{13}));
   for (const std::int32_t error : {-3, -4}) {
     manager->push(kOffline, "__VXR__LASTCOMMUNICATIONSTATUS", sdk::sdkAOValue, Variant(error));
-    EXPECT_FALSE(plat::IsWindowVisible(c.valueWindow())) << error;
-    EXPECT_EQ(c.shownState(), 8) << error;
+    EXPECT_FALSE(plat::IsWindowVisible(StaticDisplayProbe::valueWindow(c))) << error;
+    EXPECT_EQ(StaticDisplayProbe::shownState(c), 8) << error;
   }
   manager->push(kOffline, "__VXR__LASTCOMMUNICATIONSTATUS", sdk::sdkAOValue,
                 Variant(std::int32_t{0}));
-  EXPECT_TRUE(plat::IsWindowVisible(c.valueWindow()));
-  EXPECT_EQ(c.shownState(), 13);
+  EXPECT_TRUE(plat::IsWindowVisible(StaticDisplayProbe::valueWindow(c)));
+  EXPECT_EQ(StaticDisplayProbe::shownState(c), 13);
 }
 
 TEST_F(StaticControl, AStatusVariableGivesADeviceStatusControlItsState) {
@@ -359,7 +359,7 @@ TEST_F(StaticControl, AStatusVariableGivesADeviceStatusControlItsState) {
                                                    {Variant(std::int32_t{9}), 14}};
   for (const auto& [value, code] : rows) {
     manager->push(kOffline, "st", sdk::sdkAOValue, value);
-    EXPECT_EQ(c.shownState(), code);
+    EXPECT_EQ(StaticDisplayProbe::shownState(c), code);
   }
 }
 
@@ -371,27 +371,27 @@ TEST_F(StaticControl, LabelsGetAColonExceptOnAnLedOrAHeadline) {
   p.conditionalLabels = ScriptedModel::table({{Variant("k1"), Variant("Height"), Variant("tip")},
                                               {Variant("k2"), Variant(""), Variant("")}});
   Ctrl& c = bound();
-  EXPECT_EQ(c.labelLink().text(), "Level: ");
+  EXPECT_EQ(StaticDisplayProbe::labelLink(c).text(), "Level: ");
   c.SetLabel("");
-  EXPECT_EQ(c.labelLink().text(), "");
+  EXPECT_EQ(StaticDisplayProbe::labelLink(c).text(), "");
   c.SetLabelRef("k1");
-  EXPECT_EQ(c.labelLink().text(), "Height: ");
+  EXPECT_EQ(StaticDisplayProbe::labelLink(c).text(), "Height: ");
   c.SetLabelRef("unknown");
-  EXPECT_EQ(c.labelLink().text(), "Height: ");
+  EXPECT_EQ(StaticDisplayProbe::labelLink(c).text(), "Height: ");
   ItemSetup led;
   led.controlType = contract::CONTROL_LED;
-  EXPECT_EQ(bound("level", led).labelLink().text(), "Level");
+  EXPECT_EQ(StaticDisplayProbe::labelLink(bound("level", led)).text(), "Level");
   p.label.clear();
-  EXPECT_EQ(bound().labelLink().text(), " ");
+  EXPECT_EQ(StaticDisplayProbe::labelLink(bound()).text(), " ");
 }
 
 TEST_F(StaticControl, TheUnitShowsTheCurrentLanguagesPartOnce) {
   Ctrl& c = bound();
   manager->push(kOffline, "level", sdk::sdkAOUnitXLang, Variant("|en|mm|de|Millimeter"));
-  EXPECT_EQ(c.unitLink().text(), "mm");
-  c.unitLink().SetText("changed");
+  EXPECT_EQ(StaticDisplayProbe::unitLink(c).text(), "mm");
+  StaticDisplayProbe::unitLink(c).SetText("changed");
   c.SetUnit("|en|mm|de|Millimeter");  // the same text changes nothing
-  EXPECT_EQ(c.unitLink().text(), "changed");
+  EXPECT_EQ(StaticDisplayProbe::unitLink(c).text(), "changed");
 }
 
 TEST_F(StaticControl, CharactersNeverReachTheDialogAndTipRequestsAreAnswered) {

@@ -103,25 +103,25 @@ TEST_F(StaticOnTheReader, AConstantItemShowsTheDescriptionsTextInEachLanguage) {
   ItemSetup meta;
   meta.parType = guixml::PAR_META;
   Ctrl& c = onReader("serial", meta);
-  EXPECT_EQ(text(c.valueWindow()), " A-12345");
-  EXPECT_EQ(c.labelLink().text(), "Serial number: ");
+  EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " A-12345");
+  EXPECT_EQ(StaticDisplayProbe::labelLink(c).text(), "Serial number: ");
   EXPECT_TRUE(callsOf("GetObjectID").empty());
   c.SetUnit("mm");
   toGerman(c);
-  EXPECT_EQ(c.labelLink().text(), "Seriennummer: ");
-  EXPECT_EQ(text(c.valueWindow()), " A-12345");
-  EXPECT_EQ(c.unitLink().text(), "");
+  EXPECT_EQ(StaticDisplayProbe::labelLink(c).text(), "Seriennummer: ");
+  EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " A-12345");
+  EXPECT_EQ(StaticDisplayProbe::unitLink(c).text(), "");
   EXPECT_TRUE(callsOf("Attach").empty());
 }
 
 TEST_F(StaticOnTheReader, AVariableShowsItsLabelAndFormattedValueInTheNewLanguage) {
   Ctrl& c = onReader("level", {});
   manager->push(kOffline, "level", sdk::sdkAOValue, Variant(12.5));
-  EXPECT_EQ(c.labelLink().text(), "Level: ");
-  EXPECT_EQ(text(c.valueWindow()), " 12.50");
+  EXPECT_EQ(StaticDisplayProbe::labelLink(c).text(), "Level: ");
+  EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " 12.50");
   toGerman(c);
-  EXPECT_EQ(c.labelLink().text(), "Füllstand: ");
-  EXPECT_EQ(text(c.valueWindow()), " 12.50");
+  EXPECT_EQ(StaticDisplayProbe::labelLink(c).text(), "Füllstand: ");
+  EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " 12.50");
 }
 
 TEST_F(StaticOnTheReader, TheHeaderMenuAndColourComeFromTheModulesFeatures) {
@@ -129,9 +129,9 @@ TEST_F(StaticOnTheReader, TheHeaderMenuAndColourComeFromTheModulesFeatures) {
   header.inHeader = true;
   header.functionId = 20011;
   Ctrl& c = onReader("level", header);
-  EXPECT_EQ(c.headerSettings().menuName, "HeadMenu20011");
-  EXPECT_EQ(c.headerSettings().backgroundColor, 0xC0C0FFu);
-  EXPECT_TRUE(c.headerBrush());
+  EXPECT_EQ(StaticDisplayProbe::headerSettings(c).menuName, "HeadMenu20011");
+  EXPECT_EQ(StaticDisplayProbe::headerSettings(c).backgroundColor, 0xC0C0FFu);
+  EXPECT_TRUE(StaticDisplayProbe::headerBrush(c));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "guifw/staticdisplay/src/static_display_ctrl.h"
 #include "guifw/staticdisplay/tests/recording_targets.h"
+#include "guifw/staticdisplay/tests/static_display_probe.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/common_controls.h"
@@ -23,6 +24,7 @@ namespace static_display_testing {
 
 namespace guixml = CRVH__000GUIXMLREADERLib;
 using Ctrl = CRVH__000DtmStaticDisplayCtrl::CStaticDisplayCtrl;
+using CRVH__000DtmStaticDisplayCtrl::StaticDisplayProbe;
 using ScriptedModel = testing_support::ScriptedGuiXmlModel;
 using Manager = testing_support::RecordingSdkManager;
 using Calls = std::vector<std::string>;

@@ -29,10 +29,10 @@ class StaticLayout : public StaticFixture {
       out[0] = r.left, out[1] = r.right;
     };
     Places p{};
-    span(c.labelLink().linkWindow().m_hWnd, p.label);
+    span(StaticDisplayProbe::labelLink(c).linkWindow().m_hWnd, p.label);
     span(c.item(impl::kIconItem), p.icon);
-    span(c.valueWindow(), p.value);
-    span(c.unitLink().linkWindow().m_hWnd, p.unit);
+    span(StaticDisplayProbe::valueWindow(c), p.value);
+    span(StaticDisplayProbe::unitLink(c).linkWindow().m_hWnd, p.unit);
     return p;
   }
 };
@@ -57,22 +57,22 @@ TEST_F(StaticLayout, SetLayoutPlacesTheWindowsOfEachKindOfControl) {
     s.controlType = row.controlType;
     s.deviceStatus = row.deviceStatus;
     Ctrl& c = bound("level", s);
-    const std::int32_t topBefore = rectOf(c.valueWindow()).top;
+    const std::int32_t topBefore = rectOf(StaticDisplayProbe::valueWindow(c)).top;
     c.SetLayout(60, 125, 20);
     const Places p = placesOf(c);
     EXPECT_EQ((std::vector<std::int32_t>{p.label[0], p.label[1], p.icon[0], p.icon[1], p.value[0],
                                          p.value[1], p.unit[0], p.unit[1]}),
               (std::vector<std::int32_t>{row.label[0], row.label[1], row.icon[0], row.icon[1],
                                          row.value[0], row.value[1], row.unit[0], row.unit[1]}));
-    EXPECT_EQ(rectOf(c.valueWindow()).top, topBefore);  // only horizontal moves
+    EXPECT_EQ(rectOf(StaticDisplayProbe::valueWindow(c)).top, topBefore);  // only horizontal moves
   }
 }
 
 TEST_F(StaticLayout, TheFramedValueSitsOnePixelHigherThanItsTemplatePlace) {
   Ctrl& plain = host();
-  const plat::RECT before = rectOf(plain.valueWindow());
+  const plat::RECT before = rectOf(StaticDisplayProbe::valueWindow(plain));
   bind(plain, "level", {});
-  const plat::RECT after = rectOf(plain.valueWindow());
+  const plat::RECT after = rectOf(StaticDisplayProbe::valueWindow(plain));
   EXPECT_EQ(after.top, before.top - 1);
   EXPECT_EQ(after.height(), before.height());
 }
@@ -108,16 +108,16 @@ TEST_F(StaticLayout, AHeaderValueWithTheLeftUnitLayoutIsOnlyAsWideAsItsText) {
   ItemSetup header;
   header.inHeader = true;
   Ctrl& c = bound("level", header);
-  EXPECT_EQ(c.valueWindow(), c.item(impl::kFlatValueItem));
+  EXPECT_EQ(StaticDisplayProbe::valueWindow(c), c.item(impl::kFlatValueItem));
   EXPECT_FALSE(plat::IsWindowVisible(c.item(impl::kValueItem)));
   c.Update(impl::kValueObserver, Variant(1.5));
-  const std::int32_t cap = c.headerValueCap();
+  const std::int32_t cap = StaticDisplayProbe::headerValueCap(c);
   EXPECT_EQ(cap, 5 * 6);  // " 1.50" in the fixed metric
   c.SetLayout(60, 125, 20);
-  const plat::RECT value = rectOf(c.valueWindow());
+  const plat::RECT value = rectOf(StaticDisplayProbe::valueWindow(c));
   EXPECT_EQ(value.left, 65);
   EXPECT_EQ(value.right, 65 + cap);
-  EXPECT_EQ(rectOf(c.unitLink().linkWindow().m_hWnd).left, 65 + cap + 5);
+  EXPECT_EQ(rectOf(StaticDisplayProbe::unitLink(c).linkWindow().m_hWnd).left, 65 + cap + 5);
 }
 
 TEST_F(StaticLayout, AHeaderControlHiddenByValidityMeasuresNothing) {
@@ -213,23 +213,24 @@ TEST_F(StaticLayout, TheHeaderSettingsComeFromTheModulesFeatures) {
     header.functionId = row.functionId;
     header.withModel = row.withModel;
     Ctrl& c = bound("level", header);
-    EXPECT_EQ(c.headerSettings().menuName, row.menu);
+    EXPECT_EQ(StaticDisplayProbe::headerSettings(c).menuName, row.menu);
     EXPECT_EQ(c.m_info.menuIdText(), row.menu);
-    EXPECT_EQ(c.headerSettings().backgroundColor, row.color);
-    EXPECT_EQ(c.headerBrush() != 0, row.color != impl::kNoHeaderColor);
-    EXPECT_EQ(c.headerSettings().labelWeightPercent, row.weightPercent);
-    EXPECT_EQ(c.headerLabelFont() != 0, row.weightPercent != 100);
+    EXPECT_EQ(StaticDisplayProbe::headerSettings(c).backgroundColor, row.color);
+    EXPECT_EQ(StaticDisplayProbe::headerBrush(c) != 0, row.color != impl::kNoHeaderColor);
+    EXPECT_EQ(StaticDisplayProbe::headerSettings(c).labelWeightPercent, row.weightPercent);
+    EXPECT_EQ(StaticDisplayProbe::headerLabelFont(c) != 0, row.weightPercent != 100);
     const plat::LRESULT brush = plat::SendMessage(c.hWnd(), plat::WM_CTLCOLORSTATIC, 0, 0);
-    if (c.headerBrush()) EXPECT_EQ(brush, static_cast<plat::LRESULT>(c.headerBrush()));
+    if (StaticDisplayProbe::headerBrush(c))
+      EXPECT_EQ(brush, static_cast<plat::LRESULT>(StaticDisplayProbe::headerBrush(c)));
   }
 }
 
 TEST_F(StaticLayout, TheFlatValueWindowTakesOverOn512) {
   Ctrl& c = bound();
   c.ModifyStyleStatic(4, 0, 0);
-  EXPECT_EQ(c.valueWindow(), c.item(impl::kValueItem));
+  EXPECT_EQ(StaticDisplayProbe::valueWindow(c), c.item(impl::kValueItem));
   c.ModifyStyleStatic(512, 0, 0);
-  EXPECT_EQ(c.valueWindow(), c.item(impl::kFlatValueItem));
+  EXPECT_EQ(StaticDisplayProbe::valueWindow(c), c.item(impl::kFlatValueItem));
   const auto style = [](plat::HWND h) {
     return static_cast<plat::DWORD>(plat::GetWindowLongPtr(h, plat::GWL_STYLE));
   };
@@ -291,12 +292,12 @@ TEST_F(StaticLayout, APlainValueAnLedAndAHeadlineRender) {
                     static_cast<std::size_t>(x)] != background;
     return n;
   };
-  EXPECT_GT(inked(plain, plain.labelLink().linkWindow().m_hWnd), 0);
-  EXPECT_GT(inked(plain, plain.valueWindow()), 0);
+  EXPECT_GT(inked(plain, StaticDisplayProbe::labelLink(plain).linkWindow().m_hWnd), 0);
+  EXPECT_GT(inked(plain, StaticDisplayProbe::valueWindow(plain)), 0);
   EXPECT_GT(inked(plain, plain.item(impl::kIconItem)), 0);
-  EXPECT_GT(inked(plain, plain.unitLink().linkWindow().m_hWnd), 0);
+  EXPECT_GT(inked(plain, StaticDisplayProbe::unitLink(plain).linkWindow().m_hWnd), 0);
   EXPECT_GT(inked(lamp, lamp.item(impl::kIconItem)), 0);
-  EXPECT_GT(inked(head, head.labelLink().linkWindow().m_hWnd), 0);
+  EXPECT_GT(inked(head, StaticDisplayProbe::labelLink(head).linkWindow().m_hWnd), 0);
   EXPECT_FALSE(plat::IsWindowVisible(head.item(impl::kIconItem)));
 }
 

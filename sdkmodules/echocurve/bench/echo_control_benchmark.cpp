@@ -19,6 +19,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "sdkmodules/echocurve/src/echo_control.h"
+#include "sdkmodules/echocurve/tests/echo_control_probe.h"
 #include "sdkmodules/echocurve/tests/scripted_curve_bo.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/source_tree.h"
@@ -27,6 +28,7 @@
 namespace {
 
 namespace sdk = SdkTypeCatalog;
+using ECHO_CURVE_GUI::EchoControlProbe;
 using ECHO_CURVE_GUI::TKCVEchoCtrl;
 using plat::ComPtr;
 using plat::Variant;
@@ -214,7 +216,7 @@ void BM_ScreenShotWithItsFrame(benchmark::State& state) {
     state.SkipWithError("not the smallest canvas");
   for (auto _ : state) {
     c.MakeScreenShot();
-    benchmark::DoNotOptimize(c.document().pixels().data());
+    benchmark::DoNotOptimize(EchoControlProbe::document(c).pixels().data());
     c.clearDocument();
   }
 }

@@ -153,35 +153,9 @@ class TKCVEchoCtrl final
   void Update(std::string& VarName, SdkTypeCatalog::SDKHANDLE hObserver,
               clsVariableObserver& Var) override;
 
-  // --- what the tests and the benchmark read --------------------------------------------------
-  double zoomFactor() const { return m_ZoomFactor; }
-  double scaleStep() const { return m_dScaleStep; }
-  double echoStep() const { return m_dEchoXStep; }
-  double rejectionStep() const { return m_dRejectionXStep; }
-  std::int32_t partialTransactionIndex() const { return m_iPartialTransactionIndex; }
-  bool transactionRunning() const { return m_TransactionRunning; }
-  bool partialReadDone() const { return m_PartialReadDone; }
-  bool levelScale() const { return m_LevelScale; }
-  bool printSaveAllowed() const { return m_PrintSaveAllowed; }
-  bool echoRejectionDisabled() const { return m_EchoRejectionDisabled; }
-  std::int32_t boHandle() const { return m_BOHandle; }
-  bool attached() const { return static_cast<bool>(m_BO); }
-  std::int32_t highScaleMargin() const { return m_iXHScaleMargin; }
-  std::int32_t lowScaleMargin() const { return m_iXLScaleMargin; }
-  // The summary record; null after QueryDisconnect.
-  const clsECSummaryData* summary() const { return m_Summary.get(); }
-  const std::string& serialNumber() const { return m_SerialNumber; }
-  const std::string& tag() const { return m_Tag; }
-  const std::string& descriptor() const { return m_Descriptor; }
-  const SdkModuleSupport::cStdScrollBar* windowScrollBars() const { return m_oVScroll.get(); }
-  // The picture: the remembered file name (the document's title), the comment, the document
-  // (empty between commands) and the scratch picture.
-  const std::string& fileName() const { return m_sFilename; }
-  const std::string& comments() const { return m_sComments; }
-  const SdkModuleSupport::PictureCanvas& document() const { return *m_TrendScreen; }
-  const SdkModuleSupport::PictureCanvas& scratch() const { return *m_ScreenShot; }
+  // --- the picture --------------------------------------------------------------------------
   // The document of the chart as it stands, made as the Print and Save commands make it, and
-  // its frame drawn into another context (the benchmark's and the tests' ways in).
+  // its frame drawn into another context.
   void MakeScreenShot();
   void SaveEMF(const std::string& sFile);
   void PrintScreenShotFrame(plat::HDC hDC);
@@ -194,6 +168,8 @@ class TKCVEchoCtrl final
   std::string documentHeading() const;
 
  private:
+  friend struct EchoControlProbe;
+
   // Creation and the window events.
   std::span<const plat::DesignedControl> designedControls() const override;
   void UserControl_InitProperties() override;

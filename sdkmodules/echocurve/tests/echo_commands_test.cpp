@@ -56,11 +56,11 @@ TEST_F(EchoCommands, ChoosingLevelWritesOneOnceAndTheObservedAnswerWritesNothing
   TKCVEchoCtrl& c = ready();
   push("echo_list_mode", Variant(0));
   EXPECT_EQ(modeShown(), 0) << "the device's distance mode";
-  EXPECT_FALSE(c.levelScale());
+  EXPECT_FALSE(EchoControlProbe::levelScale(c));
   EXPECT_TRUE(processing().empty()) << "the device's own mode is not written back";
   chooseMode(plat::VK_DOWN);
   EXPECT_EQ(modeShown(), 1);
-  EXPECT_TRUE(c.levelScale()) << "the axis follows at once";
+  EXPECT_TRUE(EchoControlProbe::levelScale(c)) << "the axis follows at once";
   EXPECT_EQ(processing(), echoModeWrite(1));
   push("echo_list_mode", Variant(1));
   EXPECT_TRUE(processing().empty()) << "the answer selects the item again without a write";
@@ -80,12 +80,12 @@ TEST_F(EchoCommands, ADeviceThatListsLevelsWithZeroShowsItsZeroAsLevelAndDistanc
   TKCVEchoCtrl& c = ready();
   push("echo_list_mode", Variant(1));
   EXPECT_EQ(modeText(), "Distance");
-  EXPECT_FALSE(c.levelScale());
+  EXPECT_FALSE(EchoControlProbe::levelScale(c));
   EXPECT_FALSE(levelScaleShown());
   push("echo_list_mode", Variant(0));
   EXPECT_EQ(modeShown(), 1);
   EXPECT_EQ(modeText(), "Level") << "the item of lblScaleLevel";
-  EXPECT_TRUE(c.levelScale());
+  EXPECT_TRUE(EchoControlProbe::levelScale(c));
   EXPECT_TRUE(levelScaleShown()) << "the level scale";
   EXPECT_TRUE(processing().empty()) << "the device's own mode is not written back";
   chooseMode(plat::VK_UP);
@@ -120,7 +120,7 @@ TEST_F(EchoCommands, RefillingTheListWritesNothingAndKeepsTheChoice) {
   else
     EXPECT_EQ(bo->client->OnUnitsChanged(TKCRVCOMMONBOLibrary::unit_in_H), plat::S_OK);
   EXPECT_EQ(modeShown(), 0);
-  EXPECT_FALSE(c.levelScale());
+  EXPECT_FALSE(EchoControlProbe::levelScale(c));
   EXPECT_TRUE(processing().empty());
 }
 
@@ -133,7 +133,7 @@ TEST_F(EchoCommands, WithoutTheHelperMenuTheAxisFollowsAndNothingIsWritten) {
   TKCVEchoCtrl& c = ready();
   chooseMode(plat::VK_UP);
   EXPECT_EQ(modeShown(), 0);
-  EXPECT_FALSE(c.levelScale());
+  EXPECT_FALSE(EchoControlProbe::levelScale(c));
   EXPECT_FALSE(chartGet(item("Scale1"), sc::Mirrored).toBool()) << "the distance scale";
   EXPECT_TRUE(processing().empty());
 }
@@ -189,9 +189,9 @@ TEST_F(EchoCommands, SaveAndPrintWaitForTheHeaderVariablesAndThePrivateDialogs) 
   EXPECT_FALSE(saveAndPrint()) << "the descriptor is still unknown";
   push("descriptor", Variant(""));
   EXPECT_TRUE(saveAndPrint()) << "known once, even empty";
-  EXPECT_TRUE(c.printSaveAllowed());
-  EXPECT_EQ(c.serialNumber(), "4711");
-  EXPECT_EQ(c.tag(), "TANK-1");
+  EXPECT_TRUE(EchoControlProbe::printSaveAllowed(c));
+  EXPECT_EQ(EchoControlProbe::serialNumber(c), "4711");
+  EXPECT_EQ(EchoControlProbe::tag(c), "TANK-1");
   manager->privateDialogs(false);
   push("tag", Variant("TANK-2"));
   EXPECT_FALSE(saveAndPrint()) << "the manager's answer turned";
@@ -213,7 +213,7 @@ TEST_F(EchoCommands, TheEchoRejectionFunctionAmongTheDisabledOnesDisablesEchoRej
   for (const Case& k : cases) {
     SCOPED_TRACE(k.ids);
     push("__VXR__DISABLEDFUNCTIONIDS", Variant(k.ids));
-    EXPECT_EQ(c.echoRejectionDisabled(), k.disabled);
+    EXPECT_EQ(EchoControlProbe::echoRejectionDisabled(c), k.disabled);
     EXPECT_EQ(enabled("cmdTR"), !k.disabled);
     click("cmdRefresh");
     finished();

@@ -50,12 +50,12 @@ TEST_F(EchoComments, OkStoresTheTextWithoutItsLineBreaksAndReopeningShowsIt) {
     EXPECT_EQ(shown(d), "abc\r\ndef");
     ui.click(in(d, "cmdOK"));
   });
-  EXPECT_EQ(control->comments(), "abcdef");
+  EXPECT_EQ(EchoControlProbe::comments(*control), "abcdef");
   edit([&](frmComments& d) {
     EXPECT_EQ(shown(d), "abcdef");
     ui.click(in(d, "cmdCancel"));
   });
-  EXPECT_EQ(control->comments(), "abcdef");
+  EXPECT_EQ(EchoControlProbe::comments(*control), "abcdef");
 }
 
 TEST_F(EchoComments, CancelEscAndTheCloseBoxKeepTheCommentAndOkWithNothingClearsIt) {
@@ -64,7 +64,7 @@ TEST_F(EchoComments, CancelEscAndTheCloseBoxKeepTheCommentAndOkWithNothingClears
     typeInto(d, "kept");
     ui.click(in(d, "cmdOK"));
   });
-  ASSERT_EQ(control->comments(), "kept");
+  ASSERT_EQ(EchoControlProbe::comments(*control), "kept");
   struct Way {
     const char* name;
     std::function<void(frmComments&)> leave;
@@ -83,13 +83,13 @@ TEST_F(EchoComments, CancelEscAndTheCloseBoxKeepTheCommentAndOkWithNothingClears
       typeInto(d, " changed");
       way.leave(d);
     });
-    EXPECT_EQ(control->comments(), "kept") << way.name;
+    EXPECT_EQ(EchoControlProbe::comments(*control), "kept") << way.name;
   }
   edit([&](frmComments& d) {
     plat::putProperty(d.Controls().Item("tbComments"), "Text", Variant(""));
     ui.click(in(d, "cmdOK"));
   });
-  EXPECT_EQ(control->comments(), "");
+  EXPECT_EQ(EchoControlProbe::comments(*control), "");
 }
 
 TEST_F(EchoComments, TheBoxTakes300CharactersALineBreakCountingTwo) {
@@ -101,7 +101,7 @@ TEST_F(EchoComments, TheBoxTakes300CharactersALineBreakCountingTwo) {
     EXPECT_EQ(shown(d).size(), 300u);
     ui.click(in(d, "cmdOK"));
   });
-  EXPECT_EQ(control->comments(), std::string(150, 'a') + std::string(148, 'b'));
+  EXPECT_EQ(EchoControlProbe::comments(*control), std::string(150, 'a') + std::string(148, 'b'));
 }
 
 TEST(CommentsText, EveryCarriageReturnLineFeedPairGoesAndNothingElse) {

@@ -19,6 +19,7 @@
 #include "platform/ui/form.h"
 #include "sdkmodules/echocurve/src/echo_chart.h"
 #include "sdkmodules/echocurve/src/echo_control.h"
+#include "sdkmodules/echocurve/tests/echo_control_probe.h"
 #include "sdkmodules/echocurve/tests/scripted_curve_bo.h"
 #include "testing/constituent_reads.h"
 #include "testing/doubles/recording_sdk_manager.h"
@@ -29,6 +30,7 @@ namespace echo_control_tests {
 
 namespace sdk = SdkTypeCatalog;
 using ECHO_CURVE_GUI::BuildTraits;
+using ECHO_CURVE_GUI::EchoControlProbe;
 using ECHO_CURVE_GUI::TKCVEchoCtrl;
 using plat::ComPtr;
 using plat::Variant;

@@ -39,7 +39,7 @@ TEST_F(EchoData, ThePointsOfAReadLieOneStepApartWhateverItsParts) {
   for (const std::vector<int>& cut : cuts) {
     SCOPED_TRACE(cut.size());
     readInParts(s, cut);
-    EXPECT_EQ(control->echoStep(), kKestrelBuild ? 100 : 103);
+    EXPECT_EQ(EchoControlProbe::echoStep(*control), kKestrelBuild ? 100 : 103);
     const std::vector<double> x = positions(0);
     ASSERT_EQ(x.size(), 101u);
     for (std::size_t k = 0; k < x.size(); ++k) {
@@ -54,7 +54,7 @@ TEST_F(EchoData, ThePointsOfAReadLieOneStepApartWhateverItsParts) {
 TEST_F(EchoData, ASummaryThatCannotBeTakenEndsItsPreparationAndTheCallGoesOn) {
   TKCVEchoCtrl& c = ready();
   summary();
-  const double rejectionStep = c.rejectionStep();
+  const double rejectionStep = EchoControlProbe::rejectionStep(c);
   EXPECT_EQ(rejectionStep, 25) << "(4250 - 250) / 160";
   const struct Case {
     const char* what;
@@ -88,7 +88,8 @@ TEST_F(EchoData, ASummaryThatCannotBeTakenEndsItsPreparationAndTheCallGoesOn) {
     SCOPED_TRACE(k.what);
     Variant v = k.summary;
     EXPECT_EQ(bo->client->OnGetSummaryData(&v), plat::S_OK);
-    EXPECT_EQ(c.rejectionStep(), rejectionStep) << "ended before the rejection step";
+    EXPECT_EQ(EchoControlProbe::rejectionStep(c), rejectionStep)
+        << "ended before the rejection step";
   }
   Variant nothing;
   EXPECT_EQ(bo->client->OnGetSummaryData(nullptr), plat::S_OK);
@@ -195,7 +196,7 @@ TEST_F(EchoData, AZoomedReadWritesItsPartsIntoTheShownCurveInPlace) {
   const auto before = points(0);
   ASSERT_EQ(before.size(), 1001u);
   click("cmdZoomIn");
-  ASSERT_GT(control->zoomFactor(), 1.0);
+  ASSERT_GT(EchoControlProbe::zoomFactor(*control), 1.0);
   // The shown window from 4000 mm: point 400 (10 mm a step) to point 525.
   plat::putProperty(item("ctrlHScroll"), "Value", Variant(4000));
   bo->take();
@@ -203,11 +204,11 @@ TEST_F(EchoData, AZoomedReadWritesItsPartsIntoTheShownCurveInPlace) {
   bo->take();
   click("cmdRefresh");
   EXPECT_EQ(bo->take(), (Lines{"MakePartialTransaction 7 400 125"}));
-  EXPECT_TRUE(control->partialReadDone());
-  EXPECT_EQ(control->partialTransactionIndex(), 400);
+  EXPECT_TRUE(EchoControlProbe::partialReadDone(*control));
+  EXPECT_EQ(EchoControlProbe::partialTransactionIndex(*control), 400);
   ASSERT_EQ(part(echoArray(std::vector<double>(50, 60))), plat::S_OK);
   ASSERT_EQ(part(echoArray(std::vector<double>(50, 70))), plat::S_OK);
-  EXPECT_EQ(control->partialTransactionIndex(), 500);
+  EXPECT_EQ(EchoControlProbe::partialTransactionIndex(*control), 500);
   const auto after = points(0);
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t k = 0; k < after.size(); ++k) {
@@ -219,7 +220,7 @@ TEST_F(EchoData, AZoomedReadWritesItsPartsIntoTheShownCurveInPlace) {
   // A part reaching past the curve's points is refused with nothing written.
   EXPECT_TRUE(plat::failed(part(echoArray(std::vector<double>(502, 99)))));
   EXPECT_EQ(points(0), after);
-  EXPECT_EQ(control->partialTransactionIndex(), 500);
+  EXPECT_EQ(EchoControlProbe::partialTransactionIndex(*control), 500);
   EXPECT_TRUE(plat::failed(part(Variant(3)))) << "no array";
   finished();
   EXPECT_EQ(points(0), after) << "the end keeps the curve written in place";
@@ -227,8 +228,8 @@ TEST_F(EchoData, AZoomedReadWritesItsPartsIntoTheShownCurveInPlace) {
 
 TEST_F(EchoData, TheChartIsSetUpWithTheDefaultsBeforeAnyRead) {
   TKCVEchoCtrl& c = started();
-  EXPECT_EQ(c.echoStep(), 1250);
-  EXPECT_EQ(c.zoomFactor(), 1.0);
+  EXPECT_EQ(EchoControlProbe::echoStep(c), 1250);
+  EXPECT_EQ(EchoControlProbe::zoomFactor(c), 1.0);
   EXPECT_EQ(property("ctrlHScroll", "Value").toI4(), 0);
   for (std::int32_t curve : {0, 1, 2}) {
     EXPECT_TRUE(chartGet(trend(), tr::CurveVisible, {Variant(curve)}).toBool()) << curve;

@@ -45,8 +45,8 @@ TEST_F(EchoLayout, ASmallControlScrollsItsCanvas) {
   TKCVEchoCtrl& c = inner(500, 400);
   EXPECT_EQ(width("picBack"), 802);
   EXPECT_EQ(height("picBack"), 600);
-  EXPECT_TRUE(c.windowScrollBars()->HScroll());
-  EXPECT_TRUE(c.windowScrollBars()->VScroll());
+  EXPECT_TRUE(EchoControlProbe::windowScrollBars(c)->HScroll());
+  EXPECT_TRUE(EchoControlProbe::windowScrollBars(c)->VScroll());
   EXPECT_EQ(bar(plat::SB_HORZ).nPage, 500u);
   EXPECT_EQ(bar(plat::SB_VERT).nPage, 400u);
   EXPECT_EQ(bar(plat::SB_HORZ).nMin, 3);
@@ -62,8 +62,8 @@ TEST_F(EchoLayout, ASmallControlScrollsItsCanvas) {
 
 TEST_F(EchoLayout, ALargeControlGrowsTheCanvasAndItsPanels) {
   TKCVEchoCtrl& c = inner(1000, 700);
-  EXPECT_FALSE(c.windowScrollBars()->HScroll());
-  EXPECT_FALSE(c.windowScrollBars()->VScroll());
+  EXPECT_FALSE(EchoControlProbe::windowScrollBars(c)->HScroll());
+  EXPECT_FALSE(EchoControlProbe::windowScrollBars(c)->VScroll());
   EXPECT_EQ(left("picBack"), 0);
   EXPECT_EQ(top("picBack"), 2);
   EXPECT_EQ(width("picBack"), 1002);

@@ -22,12 +22,12 @@ class NotABusinessObject final : public plat::Implements<sdk::ISDKObserverCallba
 TEST_F(EchoLife, TheFirstReadStartsInInitializeWhenTheBusinessObjectCameInsideTheRequest) {
   TKCVEchoCtrl& c = started();
   EXPECT_EQ(bo->take(), (Lines{"Attach", "MakeTransaction 7"}));
-  EXPECT_EQ(c.boHandle(), 7);
-  EXPECT_TRUE(c.transactionRunning());
+  EXPECT_EQ(EchoControlProbe::boHandle(c), 7);
+  EXPECT_TRUE(EchoControlProbe::transactionRunning(c));
   for (std::string_view name : kReadDisabled) EXPECT_FALSE(enabled(name)) << name;
   EXPECT_TRUE(enabled("chkCyclicUpdate")) << "the cyclic box stays usable";
   finished();
-  EXPECT_FALSE(c.transactionRunning());
+  EXPECT_FALSE(EchoControlProbe::transactionRunning(c));
   EXPECT_TRUE(enabled("cmdRefresh"));
   EXPECT_TRUE(enabled("cmdTR"));
   EXPECT_EQ(bo->take(), (Lines{"AllocateResource 7 0 0"})) << "the resource given back";
@@ -44,7 +44,7 @@ TEST_F(EchoLife, ABusinessObjectDeliveredLaterWaitsForRefreshOrTheConnection) {
                                    ComPtr<plat::Unknown>(bo)),
             1u);
   EXPECT_EQ(bo->take(), (Lines{"Attach"})) << "attached, the chart set up, no read";
-  EXPECT_FALSE(control->transactionRunning());
+  EXPECT_FALSE(EchoControlProbe::transactionRunning(*control));
   // A status other than connected starts nothing; connected reads in the Kestrel build only.
   for (std::int32_t status : {1, 2, 21, -1}) {
     EXPECT_EQ(module->OnConnectionStatusChange("HART", status), plat::S_OK);
@@ -61,7 +61,7 @@ TEST_F(EchoLife, ABusinessObjectDeliveredLaterWaitsForRefreshOrTheConnection) {
 TEST_F(EchoLife, AReadTheBusinessObjectRefusesOrEndsInsideTheRequestLeavesTheControlsEnabled) {
   bo->readAnswer = 0;
   started();
-  EXPECT_FALSE(control->transactionRunning());
+  EXPECT_FALSE(EchoControlProbe::transactionRunning(*control));
   EXPECT_TRUE(enabled("cmdRefresh")) << "disabled only when the business object answered True";
   // A server that answers at once: the read ends inside MakeTransaction.
   bo->readAnswer = 1;
@@ -69,7 +69,7 @@ TEST_F(EchoLife, AReadTheBusinessObjectRefusesOrEndsInsideTheRequestLeavesTheCon
   bo->take();
   click("cmdRefresh");
   EXPECT_EQ(bo->take(), (Lines{"MakeTransaction 7", "AllocateResource 7 0 0"}));
-  EXPECT_FALSE(control->transactionRunning());
+  EXPECT_FALSE(EchoControlProbe::transactionRunning(*control));
   for (std::string_view name : {"cmdRefresh", "cmdTR", "chkDisplayEchoRejection", "cbxChangeMode"})
     EXPECT_TRUE(enabled(name)) << name;
 }
@@ -97,7 +97,7 @@ TEST_F(EchoLife, TheStatusObjectTakesOnlyBusinessObjectsAndDropsOneResultAfterEc
   const ComPtr<plat::Unknown> other(plat::makeObject<NotABusinessObject>());
   for (const Variant& wrong : {Variant(5), Variant(), Variant::dispatch(other)}) {
     EXPECT_TRUE(plat::failed(status->put_Result(wrong)));
-    EXPECT_TRUE(control->attached());
+    EXPECT_TRUE(EchoControlProbe::attached(*control));
   }
   click("cmdRefresh");
   EXPECT_EQ(bo->take(), (Lines{"MakeTransaction 7"})) << "still the first business object";
@@ -113,7 +113,7 @@ TEST_F(EchoLife, TheStatusObjectTakesOnlyBusinessObjectsAndDropsOneResultAfterEc
   second->handle = 9;
   ASSERT_EQ(status->put_Result(Variant::dispatch(ComPtr<plat::Unknown>(second))), plat::S_OK);
   EXPECT_EQ(second->take(), (Lines{"Attach"}));
-  EXPECT_EQ(control->boHandle(), 9);
+  EXPECT_EQ(EchoControlProbe::boHandle(*control), 9);
   click("cmdRefresh");
   EXPECT_EQ(second->take(), (Lines{"MakeTransaction 9"}));
   ASSERT_EQ(second->client->OnDataFinished(), plat::S_OK);
@@ -164,8 +164,8 @@ TEST_F(EchoLife, QueryDisconnectLetsGoOfEverythingItHolds) {
   ASSERT_EQ(module->QueryDisconnect(&answer), plat::S_OK);
   EXPECT_EQ(answer, 4);
   EXPECT_EQ(bo->take(), (Lines{"Detach 7"}));
-  EXPECT_FALSE(control->attached());
-  EXPECT_EQ(control->summary(), nullptr);
+  EXPECT_FALSE(EchoControlProbe::attached(*control));
+  EXPECT_EQ(EchoControlProbe::summary(*control), nullptr);
   const Lines detached = managerCalls("Detach");
   EXPECT_EQ(detached.size(), kKestrelBuild ? 6u : 5u) << "every observed variable";
   // What comes later finds nothing to use and fails nowhere (the harness fails the test for

@@ -108,7 +108,7 @@ class EchoPicture : public EchoControlTest {
   // The document as the Print and Save commands make it.
   Image document() {
     control->MakeScreenShot();
-    return imageOf(control->document());
+    return imageOf(EchoControlProbe::document(*control));
   }
   std::int32_t chartWidth() { return static_cast<std::int32_t>(width("trEchoCurveDisplay")); }
   void saveAs(const std::string& path, int filterIndex) {
@@ -162,12 +162,13 @@ TEST_F(EchoPicture, ABitmapHoldsTheChartAndTheFrameAtTheirPlaces) {
   saveAs(path, 1);
   EXPECT_EQ(ui.prompt().questions().back().filter,
             "Windows bitmap (*.bmp)|*.bmp|Enhanced Windows Metafile (*.emf)|*.emf");
-  EXPECT_EQ(control->fileName(), path);
+  EXPECT_EQ(EchoControlProbe::fileName(*control), path);
   EXPECT_TRUE(questions().empty());
   const Image doc = imageOf(plat::LoadPicture(path).get());
   ASSERT_EQ(doc.width, 859);
   ASSERT_EQ(doc.height, 700);
-  EXPECT_EQ(control->document().width(), 49) << "the canvas is cleared after the command";
+  EXPECT_EQ(EchoControlProbe::document(*control).width(), 49)
+      << "the canvas is cleared after the command";
 
   // The chart at (0, 40), but where the scales and markers lie over it.
   const Image chart = chartImage();
@@ -338,7 +339,7 @@ TEST_F(EchoPicture, AnExistingFileIsAskedAboutAndNoKeepsItWhileTheNameBecomesThe
   saveAs(path, 1);
   EXPECT_EQ(questions(), Lines{"MessageBox Echo Curve The file exists. Replace it? 3 5 6"});
   EXPECT_EQ(fileText(path), "old picture");
-  EXPECT_EQ(control->fileName(), path);
+  EXPECT_EQ(EchoControlProbe::fileName(*control), path);
 
   manager->messageBoxAnswer(sdk::sdkMBByes);
   saveAs(path, 1);
@@ -353,7 +354,7 @@ TEST_F(EchoPicture, AnEmptyNameKeepsTheRememberedOneAndWritesNothing) {
   ASSERT_TRUE(fs::exists(path));
   ui.prompt().answer(plat::PromptAnswer(plat::IDCANCEL, ""));
   click("cmdSave");
-  EXPECT_EQ(control->fileName(), path);
+  EXPECT_EQ(EchoControlProbe::fileName(*control), path);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2)
       << "the messages file and the first picture";
 }
@@ -364,7 +365,7 @@ TEST_F(EchoPicture, AFileThatCannotBeWrittenLeavesNoFileAndTheOldOneAsItWas) {
   for (int filter : {1, 2}) {
     saveAs(missing, filter);
     EXPECT_FALSE(fs::exists(missing));
-    EXPECT_EQ(control->fileName(), missing);
+    EXPECT_EQ(EchoControlProbe::fileName(*control), missing);
   }
   const std::string kept = folder.make("kept.emf", "old metafile");
   ASSERT_EQ(::chmod(kept.c_str(), 0444), 0);
@@ -398,7 +399,7 @@ TEST_F(EchoPicture, EachPictureShowsTheScalesAndMarkersTheScreenShows) {
     if (zoomed) {
       click("cmdZoomIn");
       ui.advance(1000);
-      ASSERT_GT(control->zoomFactor(), 1.0);
+      ASSERT_GT(EchoControlProbe::zoomFactor(*control), 1.0);
       plat::putProperty(item("ctrlHScroll"), "Value", Variant(2500));
       ui.advance(1000);
     }
@@ -566,7 +567,7 @@ TEST_F(EchoPrint, APrintAsksForItsFileIsHeadedWithTheTitleAndSaysWhereItWent) {
   EXPECT_EQ(ui.prompt().questions().back().initial,
             (fs::current_path() / "LT-101 Echo Curve.pdf").string());
   EXPECT_TRUE(fs::is_empty(printFolder.path()));
-  EXPECT_EQ(control->document().width(), 49);
+  EXPECT_EQ(EchoControlProbe::document(*control).width(), 49);
   EXPECT_TRUE(questions().empty()) << "nothing printed, nothing said";
 
   const std::string file = printFolder.path() + "/tank 3.pdf";
@@ -576,7 +577,7 @@ TEST_F(EchoPrint, APrintAsksForItsFileIsHeadedWithTheTitleAndSaysWhereItWent) {
   std::int32_t titleDiffers = 0;
   ui.prompt().answerWith([&](const plat::Prompt&) {
     heading = control->documentHeading();
-    const Image printed = imageOf(control->document());
+    const Image printed = imageOf(EchoControlProbe::document(*control));
     for (std::int32_t y = 0; y < 40; ++y)
       for (std::int32_t x = 0; x < printed.width; ++x)
         titleDiffers += printed.at(x, y) != saved.at(x, y);
@@ -595,7 +596,7 @@ TEST_F(EchoPrint, APrintAsksForItsFileIsHeadedWithTheTitleAndSaysWhereItWent) {
               std::distance(fs::directory_iterator(printFolder.path()), fs::directory_iterator()) ==
                   1)
       << "the chosen file only";
-  EXPECT_EQ(control->document().width(), 49);
+  EXPECT_EQ(EchoControlProbe::document(*control).width(), 49);
   EXPECT_EQ(questions(), Lines{"MessageBox Echo Curve Printed to:\r\n" + file + " 1 0 1"});
 }
 

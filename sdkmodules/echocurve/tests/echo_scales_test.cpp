@@ -59,7 +59,7 @@ TEST_F(EchoScales, ZoomIsOfferedForACurveWiderThanOnePage) {
 TEST_F(EchoScales, ZoomingInShowsOnePageAtTheScrollPositionAndZoomingOutTheWhole) {
   readWith(ofWidth(1251));
   click("cmdZoomIn");
-  EXPECT_DOUBLE_EQ(control->zoomFactor(), 1251 / 1250.0);
+  EXPECT_DOUBLE_EQ(EchoControlProbe::zoomFactor(*control), 1251 / 1250.0);
   EXPECT_EQ(chartX(tr::XScActualRangeMin), 0);
   EXPECT_EQ(chartX(tr::XScActualRangeMax), 1250);
   EXPECT_EQ(property("ctrlHScroll", "Min").toI4(), 0);
@@ -75,7 +75,7 @@ TEST_F(EchoScales, ZoomingInShowsOnePageAtTheScrollPositionAndZoomingOutTheWhole
   for (std::string_view name : {"picBlockingDistancePosition", "picMediaPosition"})
     EXPECT_FALSE(visible(name)) << "the distance markers hide: " << name;
   click("cmdZoomOut");
-  EXPECT_EQ(control->zoomFactor(), 1.0);
+  EXPECT_EQ(EchoControlProbe::zoomFactor(*control), 1.0);
   EXPECT_EQ(chartX(tr::XScActualRangeMax), 1251);
   EXPECT_TRUE(enabled("cmdRefresh"));
   EXPECT_TRUE(visible("Scale1"));
@@ -97,7 +97,7 @@ TEST_F(EchoScales, AZoomedWindowFollowsTheScrollBarAndZoomingOutReadsTheWholeCur
   bo->take();
   click("cmdZoomOut");
   EXPECT_EQ(bo->take(), (Lines{"MakeTransaction 7"})) << "the whole curve again";
-  EXPECT_FALSE(control->partialReadDone());
+  EXPECT_FALSE(EchoControlProbe::partialReadDone(*control));
 }
 
 TEST_F(EchoScales, AZoomedRefreshWithoutAPointForTheWindowAsksForNothing) {
@@ -108,8 +108,8 @@ TEST_F(EchoScales, AZoomedRefreshWithoutAPointForTheWindowAsksForNothing) {
   bo->take();
   click("cmdRefresh");
   EXPECT_TRUE(bo->take().empty()) << "no point at either end of the window";
-  EXPECT_EQ(control->partialTransactionIndex(), -1);
-  EXPECT_FALSE(control->transactionRunning());
+  EXPECT_EQ(EchoControlProbe::partialTransactionIndex(*control), -1);
+  EXPECT_FALSE(EchoControlProbe::transactionRunning(*control));
   EXPECT_TRUE(enabled("cmdRefresh"));
 }
 
@@ -129,9 +129,9 @@ TEST_F(EchoScales, TheUnitCodeChoosesTheHorizontalScalesUnit) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.caption);
     ASSERT_EQ(bo->client->OnUnitsChanged(k.code), plat::S_OK);
-    EXPECT_EQ(control->summary()->LevelUnitsDivider, k.divider);
+    EXPECT_EQ(EchoControlProbe::summary(*control)->LevelUnitsDivider, k.divider);
     const std::string text(k.caption);
-    EXPECT_EQ(control->summary()->StrLevelUnits, text.substr(1, text.size() - 2));
+    EXPECT_EQ(EchoControlProbe::summary(*control)->StrLevelUnits, text.substr(1, text.size() - 2));
     EXPECT_EQ(caption("lblXCaption"), k.caption);
     EXPECT_DOUBLE_EQ(chartGet(item("Scale1"), sc::RangeMax).toR8(), end / k.divider);
     EXPECT_DOUBLE_EQ(chartGet(item("Scale1"), sc::ActualRangeMax).toR8(), end / k.divider);
@@ -144,14 +144,16 @@ TEST_F(EchoScales, TheUnitCodeChoosesTheHorizontalScalesUnit) {
 
 TEST_F(EchoScales, AScaleWithoutRoomKeepsItsStepAndAStepOfNoneMarksNothing) {
   TKCVEchoCtrl& c = readWith({});
-  const double step = c.scaleStep();
-  EXPECT_DOUBLE_EQ(step, 7750 / (width("Scale1") - c.highScaleMargin() - c.lowScaleMargin()));
-  control->Controls().Move("Scale1", left("Scale1"), top("Scale1"),
-                           c.highScaleMargin() + c.lowScaleMargin(), height("Scale1"));
+  const double step = EchoControlProbe::scaleStep(c);
+  EXPECT_DOUBLE_EQ(step, 7750 / (width("Scale1") - EchoControlProbe::highScaleMargin(c) -
+                                 EchoControlProbe::lowScaleMargin(c)));
+  control->Controls().Move(
+      "Scale1", left("Scale1"), top("Scale1"),
+      EchoControlProbe::highScaleMargin(c) + EchoControlProbe::lowScaleMargin(c), height("Scale1"));
   EchoSummary wider;
   wider.width = 9000;
   summary(wider);
-  EXPECT_EQ(c.scaleStep(), step) << "the scale had no room: the step stays";
+  EXPECT_EQ(EchoControlProbe::scaleStep(c), step) << "the scale had no room: the step stays";
   // A curve of no width: a step of 0 marks nothing and the scale's low end gets the plot's
   // right margin.
   EchoSummary none;
@@ -159,11 +161,11 @@ TEST_F(EchoScales, AScaleWithoutRoomKeepsItsStepAndAStepOfNoneMarksNothing) {
   none.reference = 0;
   none.blocking = none.media = none.levelOffset = 0;
   summary(none);
-  EXPECT_EQ(c.scaleStep(), step);
+  EXPECT_EQ(EchoControlProbe::scaleStep(c), step);
   control->Controls().Move("Scale1", left("Scale1"), top("Scale1"), 693, height("Scale1"));
   summary(none);
-  EXPECT_EQ(c.scaleStep(), 0);
-  EXPECT_EQ(chartGet(item("Scale1"), sc::MarginLow).toI4(), c.lowScaleMargin())
+  EXPECT_EQ(EchoControlProbe::scaleStep(c), 0);
+  EXPECT_EQ(chartGet(item("Scale1"), sc::MarginLow).toI4(), EchoControlProbe::lowScaleMargin(c))
       << "the level scale's low end";
   for (std::string_view name :
        {"picBlockingDistancePosition", "picMediaPosition", "picLevelOffset"})
@@ -220,11 +222,13 @@ TEST_F(EchoScales, TheMarkersStandAtTheirValuesOnTheScalesOrHide) {
                   top("Scale2") + h + (height("Scale2") - h - l) * (100 - k.value) / 100, 0.5);
     } else {
       const double from = kKestrelBuild ? k.value : k.value - k.summary.reference;
-      const double offset = kKestrelBuild
-                                ? control->highScaleMargin()
-                                : std::nearbyint(k.summary.reference / control->scaleStep() +
-                                                 control->highScaleMargin());
-      EXPECT_NEAR(left(k.marker), left("Scale1") + offset + from / control->scaleStep() - 1, 0.5);
+      const double offset =
+          kKestrelBuild
+              ? EchoControlProbe::highScaleMargin(*control)
+              : std::nearbyint(k.summary.reference / EchoControlProbe::scaleStep(*control) +
+                               EchoControlProbe::highScaleMargin(*control));
+      EXPECT_NEAR(left(k.marker),
+                  left("Scale1") + offset + from / EchoControlProbe::scaleStep(*control) - 1, 0.5);
       EXPECT_NEAR(top(k.marker), top("Scale1") - 0.59 * 27, 0.5);
     }
   }
@@ -243,7 +247,7 @@ TEST_F(EchoScales, TheMarkersStandAtTheirValuesOnTheScalesOrHide) {
 
 TEST_F(EchoScales, TheLevelViewMirrorsTheHorizontalScale) {
   TKCVEchoCtrl& c = readWith({});
-  EXPECT_TRUE(c.levelScale());
+  EXPECT_TRUE(EchoControlProbe::levelScale(c));
   EXPECT_TRUE(chartGet(item("Scale1"), sc::Mirrored).toBool());
   const std::int32_t lMH = chartGet(item("Scale1"), sc::MarginHeight).toI4();
   const std::int32_t lML = chartGet(item("Scale1"), sc::MarginLow).toI4();
@@ -251,8 +255,9 @@ TEST_F(EchoScales, TheLevelViewMirrorsTheHorizontalScale) {
   EXPECT_FALSE(chartGet(item("Scale1"), sc::Mirrored).toBool());
   EXPECT_EQ(chartGet(item("Scale1"), sc::MarginHeight).toI4(), lML) << "the ends swap";
   EXPECT_EQ(chartGet(item("Scale1"), sc::MarginLow).toI4(), lMH);
-  EXPECT_EQ(lML, static_cast<std::int32_t>(
-                     std::nearbyint((7750 - 6500) / c.scaleStep() + c.lowScaleMargin())))
+  EXPECT_EQ(
+      lML, static_cast<std::int32_t>(std::nearbyint((7750 - 6500) / EchoControlProbe::scaleStep(c) +
+                                                    EchoControlProbe::lowScaleMargin(c))))
       << "the range's end short of the curve's";
 }
 

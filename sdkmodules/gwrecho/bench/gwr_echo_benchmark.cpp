@@ -13,6 +13,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "sdkmodules/gwrecho/src/gwr_echo_control.h"
+#include "sdkmodules/gwrecho/tests/gwr_echo_probe.h"
 #include "sdkmodules/gwrecho/tests/scripted_echo_bo.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/registered_servers.h"
@@ -24,6 +25,7 @@ namespace {
 namespace sdk = SdkTypeCatalog;
 using plat::ComPtr;
 using plat::Variant;
+using TKCRVE5HEchoCurveGUI::GwrEchoProbe;
 using TKCRVE5HEchoCurveGUI::TKCVEchoCtrl;
 
 void pumpQueue() {
@@ -119,9 +121,10 @@ void BM_ComposeScreenPicture(benchmark::State& state) {
   for (int tick = 0; tick < 3; ++tick) c.workAroundTick();
   for (auto _ : state) {
     c.ComposeScreenPicture();
-    benchmark::DoNotOptimize(c.screenPicture());
+    benchmark::DoNotOptimize(GwrEchoProbe::screenPicture(c));
   }
-  if (!c.screenPicture() || c.screenPicture()->width() != c.pictureWidth())
+  if (!GwrEchoProbe::screenPicture(c) ||
+      GwrEchoProbe::screenPicture(c)->width() != c.pictureWidth())
     state.SkipWithError("nothing was composed");
 }
 BENCHMARK(BM_ComposeScreenPicture)->Unit(benchmark::kMillisecond);

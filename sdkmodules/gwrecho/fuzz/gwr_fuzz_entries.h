@@ -25,6 +25,7 @@
 #include "platform/win/win.h"
 #include "sdkmodules/gwrecho/src/gwr_echo_control.h"
 #include "sdkmodules/gwrecho/src/gwr_xml_labels.h"
+#include "sdkmodules/gwrecho/tests/gwr_echo_probe.h"
 #include "sdkmodules/gwrecho/tests/scripted_echo_bo.h"
 #include "testing/doubles/recording_sdk_manager.h"
 
@@ -145,7 +146,9 @@ inline void plotEntry(const std::uint8_t* data, std::size_t size) {
     while (in.more() && bo->client) {
       const plat::ComPtr<TKCRVHARTBOLib::ITKCVHBOCallback> client = bo->client;
       plat::ignoreErrors([&] { plotStep(in, *client, *control, form, screenPictures); });
-      if (control->storedCount() > TKCRVE5HEchoCurveGUI::kMostStoredPoints) __builtin_trap();
+      if (TKCRVE5HEchoCurveGUI::GwrEchoProbe::storedCount(*control) >
+          TKCRVE5HEchoCurveGUI::kMostStoredPoints)
+        __builtin_trap();
     }
     // The end of a read enables what a read disabled.
     if (bo->client && bo->client->OnDataFinished() == plat::S_OK)

@@ -140,34 +140,13 @@ class TKCVEchoCtrl final
   HRESULT OnGetUnit(std::string_view, std::string_view) override { return plat::S_OK; }
   HRESULT OnGetValue(std::string_view, const Variant&) override { return plat::S_OK; }
 
-  // --- what the tests, the fuzz entry and the benchmark read and drive ------------------------
-  double zoomFactor() const { return m_dZoom; }
-  bool busy() const { return m_bBusy; }
-  bool partialReadDone() const { return m_bPartialReadDone; }
-  double unitsPerPixel() const { return m_dUnitsPerPixel; }
-  double unitFactor() const { return m_dUnitFactor; }
-  double xStep() const { return m_dXStep; }
-  std::int32_t plotLeft() const { return m_iPlotLeft; }
-  std::int32_t rightMargin() const { return m_iRightMargin; }
-  std::int32_t storedCount() const { return m_iStoredCount; }
-  std::pair<double, double> storedPoint(std::int32_t i) const {
-    return {m_dStoredX[i], m_dStoredY[i]};
-  }
-  bool attached() const { return static_cast<bool>(m_pBO); }
-  const clsECSummaryData* summary() const { return m_SummaryData.get(); }
-  const std::string& serialNumber() const { return m_bstrSerialNumber; }
-  const std::string& tag() const { return m_bstrTag; }
-  const std::string& descriptor() const { return m_bstrDescriptor; }
-  const std::string& title() const { return m_bstrTitle; }
+  // --- the picture and the layout ---------------------------------------------------------
   // The title a picture is headed with: the function's while it is made for the printer, else
   // the file last saved.
   std::string pictureHeading() const;
-  const std::string& comments() const { return m_bstrComments; }
-  const SdkModuleSupport::cStdScrollBar* windowScrollBars() const { return m_oVScroll.get(); }
   // The picture of the header column, legend and chart as saved and printed (pixels), composed
-  // anew; the pixel picture of picTrendScreen.
+  // anew on picTrendScreen.
   void ComposeScreenPicture();
-  const plat::Canvas* screenPicture() const;
   // Everything of the picture but the chart's windows, into a context; the height added to
   // reach 700 pixels.
   void DrawPictureDecorations(plat::HDC dc, std::int32_t extra);
@@ -183,6 +162,8 @@ class TKCVEchoCtrl final
   void workAroundTick();
 
  private:
+  friend struct GwrEchoProbe;
+
   // Creation and the window events.
   std::span<const plat::DesignedControl> designedControls() const override;
   void UserControl_InitProperties() override;

@@ -89,10 +89,6 @@ std::int32_t TKCVEchoCtrl::pictureHeight() const {
   return arith::toLong(height("trEchoCurveDisplay")) + kTitleBand + kLegendBand + pictureExtra();
 }
 
-const plat::Canvas* TKCVEchoCtrl::screenPicture() const {
-  return m_Screen ? plat::canvasOf(m_Screen->hDC()) : nullptr;
-}
-
 void TKCVEchoCtrl::ComposeScreenPicture() {
   const std::int32_t extra = pictureExtra();
   place("picTrendScreen", left("trEchoCurveDisplay"), top("trEchoCurveDisplay"), pictureWidth(),

@@ -20,6 +20,7 @@
 #include "platform/ui/form.h"
 #include "sdkmodules/gwrecho/src/gwr_chart.h"
 #include "sdkmodules/gwrecho/src/gwr_echo_control.h"
+#include "sdkmodules/gwrecho/tests/gwr_echo_probe.h"
 #include "sdkmodules/gwrecho/tests/scripted_echo_bo.h"
 #include "testing/constituent_reads.h"
 #include "testing/doubles/recording_sdk_manager.h"
@@ -30,6 +31,7 @@
 namespace gwr_echo_tests {
 
 namespace sdk = SdkTypeCatalog;
+using TKCRVE5HEchoCurveGUI::GwrEchoProbe;
 using TKCRVE5HEchoCurveGUI::TKCVEchoCtrl;
 namespace tr = TKCRVE5HEchoCurveGUI::chart::trend;
 namespace sc = TKCRVE5HEchoCurveGUI::chart::scale;

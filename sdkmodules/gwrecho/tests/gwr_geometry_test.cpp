@@ -27,7 +27,7 @@ TEST_F(GwrEchoTest, AMarkerShowsOnlyForAPositionOnTheCurve) {
 TEST_F(GwrEchoTest, TheMarkersStandWhereTheirPositionsFallOnTheLevelScale) {
   ready();
   EXPECT_EQ(summary(), plat::S_OK);
-  const double u = control->unitsPerPixel();
+  const double u = GwrEchoProbe::unitsPerPixel(*control);
   ASSERT_GT(u, 0);
   const double margin = chartGet(item("Scale1"), sc::MarginHeight).toI4();
   // The level 5120 mm along the curve, 436 below the reference point, to the whole pixel the
@@ -50,13 +50,15 @@ TEST_F(GwrEchoTest, TheScaleMarginsSpanTheProbe) {
     s.reference = c.reference;
     s.endOfProbe = c.endOfProbe;
     EXPECT_EQ(summary(s), plat::S_OK);
-    const double u = control->unitsPerPixel();
+    const double u = GwrEchoProbe::unitsPerPixel(*control);
     const std::int32_t high = chartGet(item("Scale1"), sc::MarginHeight).toI4();
     const std::int32_t low = chartGet(item("Scale1"), sc::MarginLow).toI4();
-    EXPECT_EQ(high, c.referenceMargin ? std::lround(c.reference / u + control->plotLeft())
-                                      : control->plotLeft());
-    EXPECT_EQ(low, c.endMargin ? std::lround((8345 - c.endOfProbe) / u + control->rightMargin())
-                               : control->rightMargin());
+    EXPECT_EQ(high, c.referenceMargin
+                        ? std::lround(c.reference / u + GwrEchoProbe::plotLeft(*control))
+                        : GwrEchoProbe::plotLeft(*control));
+    EXPECT_EQ(low, c.endMargin ? std::lround((8345 - c.endOfProbe) / u +
+                                             GwrEchoProbe::rightMargin(*control))
+                               : GwrEchoProbe::rightMargin(*control));
     EXPECT_TRUE(chartGet(item("Scale1"), sc::Mirrored).toBool());
   }
 }
@@ -79,7 +81,7 @@ TEST_F(GwrEchoTest, ZoomingInHidesTheLevelScaleAndMarkersAndScrollsTheWindow) {
   wholeRead();
   click("cmdZoomIn");
   ui.pump();
-  EXPECT_DOUBLE_EQ(control->zoomFactor(), 8345 / 1250.0);
+  EXPECT_DOUBLE_EQ(GwrEchoProbe::zoomFactor(*control), 8345 / 1250.0);
   EXPECT_FALSE(visible("Scale1"));
   for (std::string_view name : kMarkers) EXPECT_FALSE(visible(name)) << name;
   EXPECT_TRUE(enabled("cmdZoomOut"));
@@ -92,7 +94,7 @@ TEST_F(GwrEchoTest, ZoomingInHidesTheLevelScaleAndMarkersAndScrollsTheWindow) {
   EXPECT_EQ(chartGet(trend(), tr::XScRangeMax).toR8(), 2500.0);
   click("cmdZoomOut");
   ui.pump();
-  EXPECT_EQ(control->zoomFactor(), 1.0);
+  EXPECT_EQ(GwrEchoProbe::zoomFactor(*control), 1.0);
   EXPECT_TRUE(visible("Scale1"));
   EXPECT_TRUE(enabled("cmdRefresh"));
 }
@@ -138,7 +140,7 @@ TEST_F(GwrEchoTest, ThePartsOfAPartialReadLandAtTheirOwnPlaces) {
   EXPECT_DOUBLE_EQ(p[101].second, 422);
   EXPECT_NEAR(p[100].first, 100 * 8345 / 383.0, 1e-9);
   EXPECT_DOUBLE_EQ(p[102].second, 2 * (102 % 50) + 20) << "the points after the part as they were";
-  EXPECT_EQ(control->storedPoint(100).second, 420);
+  EXPECT_EQ(GwrEchoProbe::storedPoint(*control, 100).second, 420);
 }
 
 TEST_F(GwrEchoTest, TheTrendPanelSetsTheChartsSizeAndTheTimerWaitsForItToSettle) {
@@ -220,9 +222,10 @@ TEST_F(GwrEchoTest, TheSignalScaleFillsTheChartsAxisBand) {
   ready();
   settle();
   // The plot starts where the 44-pixel signal scale, laid over the chart's left edge, ends.
-  EXPECT_EQ(control->plotLeft(), 45);
+  EXPECT_EQ(GwrEchoProbe::plotLeft(*control), 45);
   EXPECT_EQ(left("Scale2"), left("trEchoCurveDisplay") + 1);
-  EXPECT_EQ(left("Scale2") + width("Scale2"), left("trEchoCurveDisplay") + control->plotLeft());
+  EXPECT_EQ(left("Scale2") + width("Scale2"),
+            left("trEchoCurveDisplay") + GwrEchoProbe::plotLeft(*control));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ TEST_F(GwrEchoTest, ASmallControlKeepsTheLeastCanvasAndScrollsIt) {
   host(500, 400);
   EXPECT_EQ(width("picBack"), 702);
   EXPECT_EQ(height("picBack"), 588);
-  const auto* bars = control->windowScrollBars();
+  const auto* bars = GwrEchoProbe::windowScrollBars(*control);
   EXPECT_TRUE(bars->HScroll());
   EXPECT_TRUE(bars->VScroll());
   // Each page is the inner size beside the other bar (16 pixels).
@@ -32,7 +32,7 @@ TEST_F(GwrEchoTest, TheCanvasFitsTheDtmWindowsPageAndTheScrollBarItsStrip) {
   ready();
   wholeRead();
   settle();
-  const auto* bars = control->windowScrollBars();
+  const auto* bars = GwrEchoProbe::windowScrollBars(*control);
   EXPECT_FALSE(bars->HScroll());
   EXPECT_FALSE(bars->VScroll());
   EXPECT_LE(top("picBack") + height("picBack"), 592) << "the canvas, set 2 down";
@@ -48,7 +48,7 @@ TEST_F(GwrEchoTest, AControlBeyondTheLeastCanvasHidesTheBarsAndPutsTheCanvasBack
   control->Controls().Move("picBack", -50, -30, width("picBack"), height("picBack"));
   form.Controls().Move("Echo", 0, 0, 900 * 15, 700 * 15);
   ui.pump();
-  const auto* bars = control->windowScrollBars();
+  const auto* bars = GwrEchoProbe::windowScrollBars(*control);
   EXPECT_FALSE(bars->HScroll());
   EXPECT_FALSE(bars->VScroll());
   EXPECT_EQ(left("picBack"), 0);
@@ -108,7 +108,7 @@ TEST_F(GwrEchoTest, ALongTranslatedLegendPushesTheFollowingEntriesRight) {
 TEST_F(GwrEchoTest, TheWindowsBarsMoveTheCanvas) {
   host(500, 400);
   const plat::HWND w = control->hWnd();
-  const auto* bars = control->windowScrollBars();
+  const auto* bars = GwrEchoProbe::windowScrollBars(*control);
   plat::SendMessage(w, plat::WM_HSCROLL, plat::SB_LINEDOWN, 0);
   plat::SendMessage(w, plat::WM_HSCROLL, plat::SB_LINEDOWN, 0);
   ui.pump();

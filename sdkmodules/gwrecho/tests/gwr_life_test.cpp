@@ -17,9 +17,9 @@ TEST_F(GwrEchoTest, CreationSetsTheSignalScaleTheBarsAndTheComments) {
     EXPECT_EQ(chartGet(y, id).toR8(), 100.0);
   EXPECT_TRUE(chartGet(y, sc::DataRangeEnabled).toBool());
   EXPECT_TRUE(visible("cmdComments"));
-  EXPECT_EQ(control->zoomFactor(), 1.0);
-  EXPECT_EQ(control->unitFactor(), 1000.0);
-  const auto* bars = control->windowScrollBars();
+  EXPECT_EQ(GwrEchoProbe::zoomFactor(*control), 1.0);
+  EXPECT_EQ(GwrEchoProbe::unitFactor(*control), 1000.0);
+  const auto* bars = GwrEchoProbe::windowScrollBars(*control);
   ASSERT_NE(bars, nullptr);
   EXPECT_EQ(bars->VMin(), 3);
   EXPECT_EQ(bars->VMax(), 588) << "the least canvas";
@@ -33,7 +33,7 @@ TEST_F(GwrEchoTest, AResultInsideTheRequestStartsTheChainBeforeInitializeReturns
   EXPECT_THAT(bo->take(),
               ElementsAre("Attach", "AttachSaveModule -1", "GetVariable 4 -1 sensor_serial_number",
                           "MakeTransaction 3"));
-  EXPECT_TRUE(control->busy());
+  EXPECT_TRUE(GwrEchoProbe::busy(*control));
   EXPECT_FALSE(enabled("cmdRefresh"));
 }
 
@@ -53,9 +53,9 @@ TEST_F(GwrEchoTest, EachDeviceTextIsAskedForFromItsSignalAfterTheReplyReturned) 
   EXPECT_THAT(reply("sensor_serial_number", "  4711 "), ElementsAre("GetVariable 4 -1 tag"));
   EXPECT_THAT(reply("tag", "LT-101"), ElementsAre("GetVariable 4 -1 descriptor"));
   EXPECT_THAT(reply("descriptor", " Tank 3 "), ElementsAre("GetVariable 4 -1 "));
-  EXPECT_EQ(control->serialNumber(), "4711");
-  EXPECT_EQ(control->tag(), "LT-101");
-  EXPECT_EQ(control->descriptor(), "Tank 3");
+  EXPECT_EQ(GwrEchoProbe::serialNumber(*control), "4711");
+  EXPECT_EQ(GwrEchoProbe::tag(*control), "LT-101");
+  EXPECT_EQ(GwrEchoProbe::descriptor(*control), "Tank 3");
 }
 
 TEST_F(GwrEchoTest, AReplyOfAnotherNameReleasesTheVariableResourceAndEndsTheChain) {
@@ -68,7 +68,7 @@ TEST_F(GwrEchoTest, AReplyOfAnotherNameReleasesTheVariableResourceAndEndsTheChai
   EXPECT_THAT(bo->take(), ElementsAre("AllocateResource 4 1 0"));
   ui.pump();
   EXPECT_TRUE(bo->take().empty());
-  EXPECT_EQ(control->serialNumber(), "");
+  EXPECT_EQ(GwrEchoProbe::serialNumber(*control), "");
 }
 
 TEST_F(GwrEchoTest, TheHeaderIconShowsForTheEchoCurveFunctionAlone) {
@@ -88,8 +88,8 @@ TEST_F(GwrEchoTest, QueryDisconnectDetachesBothClientsAndReleasesTheRest) {
   EXPECT_EQ(module->QueryDisconnect(&answer), plat::S_OK);
   EXPECT_EQ(answer, 4);
   EXPECT_THAT(bo->take(), ElementsAre("Detach 3", "DetachSaveModule 4"));
-  EXPECT_FALSE(control->attached());
-  EXPECT_EQ(control->summary(), nullptr);
+  EXPECT_FALSE(GwrEchoProbe::attached(*control));
+  EXPECT_EQ(GwrEchoProbe::summary(*control), nullptr);
   // A later refresh starts nothing and a tick of the layout timer raises nothing.
   click("cmdRefresh");
   ui.pump();
@@ -101,11 +101,11 @@ TEST_F(GwrEchoTest, QueryDisconnectWithoutABusinessObjectStillAnswersPrepared) {
   manager = plat::makeObject<testing_support::RecordingSdkManager>();
   manager->dataPath(folder.path());
   started();
-  EXPECT_FALSE(control->attached());
+  EXPECT_FALSE(GwrEchoProbe::attached(*control));
   std::int32_t answer = 0;
   EXPECT_EQ(module->QueryDisconnect(&answer), plat::S_OK);
   EXPECT_EQ(answer, 4);
-  EXPECT_EQ(control->summary(), nullptr);
+  EXPECT_EQ(GwrEchoProbe::summary(*control), nullptr);
 }
 
 TEST_F(GwrEchoTest, TheStatusObjectAnswersEmptyAndTakesOnlyABusinessObject) {
@@ -115,7 +115,7 @@ TEST_F(GwrEchoTest, TheStatusObjectAnswersEmptyAndTakesOnlyABusinessObject) {
   EXPECT_EQ(status->get_Status(&s), plat::S_OK);
   EXPECT_EQ(s, 0);
   EXPECT_NE(status->put_Result(Variant(5)), plat::S_OK);
-  EXPECT_FALSE(control->attached());
+  EXPECT_FALSE(GwrEchoProbe::attached(*control));
 }
 
 TEST_F(GwrEchoTest, ALanguageChangeAppliesTheTextsAgainWithEnglishAsTheFallback) {

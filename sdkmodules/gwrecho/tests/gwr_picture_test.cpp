@@ -66,14 +66,14 @@ TEST_F(GwrEchoPictureTest, AChart500HighGivesA700HighPictureWithItsLegendRowsAt5
   shown();
   ASSERT_EQ(height("trEchoCurveDisplay"), 500);
   control->ComposeScreenPicture();
-  ASSERT_NE(control->screenPicture(), nullptr);
-  EXPECT_EQ(control->screenPicture()->height(), 700);
-  EXPECT_EQ(control->screenPicture()->width(), width("trEchoCurveDisplay") + 160);
+  ASSERT_NE(GwrEchoProbe::screenPicture(*control), nullptr);
+  EXPECT_EQ(GwrEchoProbe::screenPicture(*control)->height(), 700);
+  EXPECT_EQ(GwrEchoProbe::screenPicture(*control)->width(), width("trEchoCurveDisplay") + 160);
   const plat::Canvas* picture = &decorations();
   const auto echo = placeOf(*picture, "Echo curve");
   ASSERT_TRUE(echo);
   EXPECT_EQ(echo->y, 560);
-  EXPECT_EQ(echo->x, control->plotLeft());
+  EXPECT_EQ(echo->x, GwrEchoProbe::plotLeft(*control));
   const auto fiducial = placeOf(*picture, "Fiducial");
   ASSERT_TRUE(fiducial);
   EXPECT_EQ(fiducial->y, 590);
@@ -139,7 +139,7 @@ TEST_F(GwrEchoPictureTest, TheCommentsDialogIsMadeOnceAndItsOKKeepsTheText) {
   });
   click("cmdComments");
   ui.pump();
-  EXPECT_EQ(control->comments(), "firstsecond");
+  EXPECT_EQ(GwrEchoProbe::comments(*control), "firstsecond");
   EXPECT_TRUE(placeOf(decorations(), "firstsecond"));
 }
 
@@ -166,7 +166,7 @@ TEST_F(GwrEchoFilesTest, ASavedBitmapIsTitledWithItsPathAndAPrintWithTheFunction
   ASSERT_GT(bmp.size(), 54u);
   EXPECT_EQ(bmp[0], 'B');
   EXPECT_EQ(bmp[1], 'M');
-  EXPECT_EQ(control->title(), file);
+  EXPECT_EQ(GwrEchoProbe::title(*control), file);
   EXPECT_EQ(control->pictureHeading(), file);
   EXPECT_FALSE(std::filesystem::exists(file + ".part"));
 
@@ -197,7 +197,7 @@ TEST_F(GwrEchoFilesTest, ASavedBitmapIsTitledWithItsPathAndAPrintWithTheFunction
   // A refresh clears the title.
   click("cmdRefresh");
   ui.pump();
-  EXPECT_EQ(control->title(), "");
+  EXPECT_EQ(GwrEchoProbe::title(*control), "");
 }
 
 TEST_F(GwrEchoFilesTest, ASavedMetafileReadsBackRecordByRecord) {
@@ -229,7 +229,7 @@ TEST_F(GwrEchoFilesTest, ASavedMetafileReadsBackRecordByRecord) {
   EXPECT_GT(texts, 10u) << "the legend, the Y numbers and the header boxes";
   const auto* header = reinterpret_cast<const U_EMRHEADER*>(emf.data());
   EXPECT_EQ(header->rclBounds.right + 1, width("trEchoCurveDisplay") + 160);
-  EXPECT_EQ(control->title(), file);
+  EXPECT_EQ(GwrEchoProbe::title(*control), file);
 }
 
 TEST_F(GwrEchoFilesTest, ACancelledSaveWritesNothingAndClearsTheTitle) {
@@ -237,7 +237,7 @@ TEST_F(GwrEchoFilesTest, ACancelledSaveWritesNothingAndClearsTheTitle) {
   ui.prompt().answer({plat::IDCANCEL, ""});
   click("cmdSave");
   ui.pump();
-  EXPECT_EQ(control->title(), "");
+  EXPECT_EQ(GwrEchoProbe::title(*control), "");
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()) ||
               !std::filesystem::exists(folder.path() + "/echo.bmp"));
 }

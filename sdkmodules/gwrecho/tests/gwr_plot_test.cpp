@@ -45,7 +45,7 @@ TEST_F(GwrEchoTest, AFullReadPlotsFromZeroToTheWidthAtTwiceTheAmplitudePlus20) {
   EXPECT_EQ(part({100}), plat::S_OK);
   const std::vector<std::pair<double, double>> expected = {{0, 20}, {500, 530}, {1000, 220}};
   EXPECT_EQ(points(0), expected);
-  EXPECT_EQ(control->storedCount(), 3);
+  EXPECT_EQ(GwrEchoProbe::storedCount(*control), 3);
   // The threshold lines span the curve and one more millimetre.
   EXPECT_EQ(points(1), (std::vector<std::pair<double, double>>{{0, 100}, {1001, 100}}));
   EXPECT_EQ(points(3), (std::vector<std::pair<double, double>>{{0, 140}, {1001, 140}}));
@@ -60,7 +60,7 @@ TEST_F(GwrEchoTest, ASinglePointRecordKeepsThePreviousStep) {
   EXPECT_EQ(summary(s), plat::S_OK);
   s.points = 1;
   EXPECT_EQ(summary(s), plat::S_OK);
-  EXPECT_EQ(control->xStep(), 100.0);
+  EXPECT_EQ(GwrEchoProbe::xStep(*control), 100.0);
 }
 
 TEST_F(GwrEchoTest, A2500PointCurveIsDrawnWholeAnd1999AreKeptForTheRedraw) {
@@ -69,7 +69,7 @@ TEST_F(GwrEchoTest, A2500PointCurveIsDrawnWholeAnd1999AreKeptForTheRedraw) {
   s.points = 2500;
   wholeRead(s);
   EXPECT_EQ(pointCount(0), 2500);
-  EXPECT_EQ(control->storedCount(), 1999);
+  EXPECT_EQ(GwrEchoProbe::storedCount(*control), 1999);
   tick("chkInterfaceIndicators", true);
   EXPECT_EQ(pointCount(2), 2);
   EXPECT_EQ(pointCount(0), 2500);
@@ -93,8 +93,8 @@ TEST_F(GwrEchoTest, ARecordOfElevenElementsFailsTheCallbackBeforeTheLines) {
   ready();
   Variant eleven = valueArray({384, 8345, 436, 586, 1000, 65535, 436, 6536, 0, 60, 40});
   EXPECT_NE(bo->client->OnGetSummaryData(&eleven), plat::S_OK);
-  EXPECT_EQ(control->summary()->InterfaceThreshold, 40);
-  EXPECT_EQ(control->summary()->EoPThreshold, 0);
+  EXPECT_EQ(GwrEchoProbe::summary(*control)->InterfaceThreshold, 40);
+  EXPECT_EQ(GwrEchoProbe::summary(*control)->EoPThreshold, 0);
   EXPECT_EQ(pointCount(1), 0);
   EXPECT_EQ(pointCount(3), 0);
 }
@@ -113,7 +113,7 @@ TEST_F(GwrEchoTest, TheLevelUnitNamesTheScaleAndDividesItsEnds) {
     SCOPED_TRACE(c.code);
     EXPECT_EQ(bo->client->OnUnitsChanged(static_cast<TKCRVHARTBOLib::enumHARTUnits>(c.code)),
               plat::S_OK);
-    EXPECT_EQ(control->unitFactor(), c.factor);
+    EXPECT_EQ(GwrEchoProbe::unitFactor(*control), c.factor);
     EXPECT_EQ(chartGet(item("Scale1"), sc::Caption).toText(), c.caption);
     EXPECT_DOUBLE_EQ(chartGet(item("Scale1"), sc::RangeMax).toR8(), 6100 / c.factor);
     EXPECT_EQ(chartGet(item("Scale1"), sc::RangeMin).toR8(), 0.0);

@@ -45,7 +45,7 @@ TEST_F(GwrEchoTest, AnErrorCodeWithoutItsTextFallsBackTwice) {
     // The error lamp for a second; the read still runs.
     EXPECT_EQ(property("tmrOffIndicator", "Interval").toI4(), 1000);
     EXPECT_TRUE(property("tmrOffIndicator", "Enabled").toBool());
-    EXPECT_TRUE(control->busy());
+    EXPECT_TRUE(GwrEchoProbe::busy(*control));
   }
 }
 
@@ -68,7 +68,7 @@ TEST_F(GwrEchoTest, AReadDisablesItsControlsUntilItsEndWhichReleasesTheCurveReso
        {"cmdRefresh", "cmdPrint", "cmdSave", "cmdZoomIn", "chkInterfaceIndicators"})
     EXPECT_TRUE(enabled(name)) << name;
   EXPECT_FALSE(enabled("cmdZoomOut"));
-  EXPECT_FALSE(control->busy());
+  EXPECT_FALSE(GwrEchoProbe::busy(*control));
   EXPECT_EQ(property("ProgressBar1", "Value").toR8(), 0.0);
   EXPECT_THAT(bo->take(), ElementsAre("AllocateResource 3 0 0"));
 }
@@ -82,7 +82,7 @@ TEST_F(GwrEchoTest, AServerAnsweringAtOnceLeavesNoControlDisabled) {
     c.OnDataFinished();
   };
   started();
-  EXPECT_FALSE(control->busy());
+  EXPECT_FALSE(GwrEchoProbe::busy(*control));
   for (std::string_view name : {"cmdRefresh", "cmdPrint", "cmdSave", "chkInterfaceIndicators"})
     EXPECT_TRUE(enabled(name)) << name;
   EXPECT_EQ(pointCount(0), 384);
@@ -100,7 +100,7 @@ TEST_F(GwrEchoTest, PrintAndSaveFollowTheManagersDialogPermissionAtTheEnd) {
 TEST_F(GwrEchoTest, ARefusedReadLeavesTheControlsAsTheyWere) {
   bo->readAnswer = 0;
   started();
-  EXPECT_FALSE(control->busy());
+  EXPECT_FALSE(GwrEchoProbe::busy(*control));
   EXPECT_TRUE(enabled("cmdRefresh"));
 }
 
@@ -118,17 +118,17 @@ TEST_F(GwrEchoTest, AZoomedRefreshWithoutPointsAtTheWindowsEndsStartsNothing) {
   bo->take();
   click("cmdZoomIn");
   ui.pump();
-  EXPECT_GT(control->zoomFactor(), 1.0);
+  EXPECT_GT(GwrEchoProbe::zoomFactor(*control), 1.0);
   EXPECT_FALSE(enabled("cmdRefresh"));
   // The refresh asked for while zoomed (the button enabled again by hand).
   plat::putProperty(control->Controls().Extender("cmdRefresh").get(), "Enabled", Variant(true));
   click("cmdRefresh");
   ui.pump();
   EXPECT_TRUE(bo->take().empty());
-  EXPECT_FALSE(control->busy());
+  EXPECT_FALSE(GwrEchoProbe::busy(*control));
   EXPECT_TRUE(enabled("cmdZoomOut"));
   EXPECT_TRUE(enabled("cmdPrint"));
-  EXPECT_TRUE(control->partialReadDone());
+  EXPECT_TRUE(GwrEchoProbe::partialReadDone(*control));
 }
 
 TEST_F(GwrEchoTest, AZoomedRefreshReadsTheWindowAndZoomingOutReadsTheWholeCurve) {
@@ -147,7 +147,7 @@ TEST_F(GwrEchoTest, AZoomedRefreshReadsTheWindowAndZoomingOutReadsTheWholeCurve)
   click("cmdZoomOut");
   ui.pump();
   EXPECT_THAT(bo->take(), ElementsAre("MakeTransaction 3"));
-  EXPECT_FALSE(control->partialReadDone());
+  EXPECT_FALSE(GwrEchoProbe::partialReadDone(*control));
 }
 
 }  // namespace

@@ -63,16 +63,11 @@ class ctrlSimulation final : public pages::Page<_ctrlSimulation, ISimulationWhee
 
   plat::LRESULT MouseWheel(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam) override;
 
-  const std::string& setPointName() const { return setPointName_; }
-  const std::string& loopCurrentName() const { return loopCurrentName_; }
-  const std::string& deviceStatusName() const { return deviceStatusName_; }
-  VXRHartTypes::_CCommand* fixedCurrentCommand() const { return fixedCurrent_.get(); }
-  bool simulationOn() const { return simulationOn_; }
-  bool outputFixed() const { return outputFixed_; }
-  _ctrlBarGraph* barGraph() const { return graph_.get(); }
   void ToggleSimulation();
 
  private:
+  friend struct SimulationPageProbe;
+
   std::span<const plat::DesignedControl> designedControls() const override;
   void UserControl_InitProperties() override;
   void UserControl_Resize() override { layout(); }

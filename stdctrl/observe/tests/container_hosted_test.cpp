@@ -13,6 +13,7 @@
 #include "stdctrl/observe/src/bar_holder.h"
 #include "stdctrl/observe/src/observe_page.h"
 #include "stdctrl/observe/src/simulation_page.h"
+#include "stdctrl/observe/tests/simulation_page_probe.h"
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
 #include "stdctrl/tests/gui_container_probe.h"
@@ -115,7 +116,8 @@ TEST_F(HostedPagesTest, TheSimulationPageRunsTheDriversHooksWhenRefreshedAndClos
   auto* p = hostedPage<ctrlSimulation>("root_menu", kSimulationProgId, w);
   ASSERT_TRUE(p);
   EXPECT_EQ(methodLog(*w), "__VXR__PreSimulationMethod;");
-  EXPECT_FALSE(p->fixedCurrentCommand()) << "the tests' driver has no command 40";
+  EXPECT_FALSE(SimulationPageProbe::fixedCurrentCommand(*p))
+      << "the tests' driver has no command 40";
   EXPECT_EQ(p->LanguageID(), w->container->LanguageID());
   EXPECT_TRUE(prepareToRelease(*w));
 }

@@ -12,6 +12,7 @@
 #include "stdctrl/observe/src/bar_holder.h"
 #include "stdctrl/observe/src/observe_page.h"
 #include "stdctrl/param/tests/param_fixture.h"
+#include "stdctrl/tests/gui_container_probe.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class OnlineObservePageTest : public param_tests::ParamPageTest {
     driverFunction(param_tests::kVireoServer, "Observe", 70, true, kObservedMenu, kObserveProgId);
     openOnline(kObserveFunction);
     if (HasFatalFailure()) return nullptr;
-    for (const std::string& k : container->PageKeys())
+    for (const std::string& k : VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*container))
       if (auto* p = dynamic_cast<ctrlObserve*>(container->Controls().Item(k))) return p;
     ADD_FAILURE() << "no observe page";
     return nullptr;

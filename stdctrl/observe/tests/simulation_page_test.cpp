@@ -3,6 +3,7 @@
 // the closing (the order of its steps in one run, on a driver of the tests in front of the Vireo
 // that defines the post-simulation method), the switch's input and the layout.
 #include "stdctrl/observe/src/simulation_page.h"
+#include "stdctrl/observe/tests/simulation_page_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -93,12 +94,12 @@ class SimulationPageTest : public page_host::PageHostTest {
 
 TEST_F(SimulationPageTest, ARefreshNamesTheCommandsItemsAndSetsUpTheBarGraph) {
   ctrlSimulation* p = simulation();
-  ASSERT_TRUE(p->fixedCurrentCommand());
-  EXPECT_EQ(p->fixedCurrentCommand()->Number(), 40);
-  EXPECT_EQ(p->setPointName(), "pv_analog_value");
-  EXPECT_EQ(p->loopCurrentName(), "pv_analog_value");
-  EXPECT_EQ(p->deviceStatusName(), "device_status");
-  _ctrlBarGraph* g = p->barGraph();
+  ASSERT_TRUE(SimulationPageProbe::fixedCurrentCommand(*p));
+  EXPECT_EQ(SimulationPageProbe::fixedCurrentCommand(*p)->Number(), 40);
+  EXPECT_EQ(SimulationPageProbe::setPointName(*p), "pv_analog_value");
+  EXPECT_EQ(SimulationPageProbe::loopCurrentName(*p), "pv_analog_value");
+  EXPECT_EQ(SimulationPageProbe::deviceStatusName(*p), "device_status");
+  _ctrlBarGraph* g = SimulationPageProbe::barGraph(*p);
   EXPECT_EQ(g->Label(), "Loop");
   EXPECT_EQ(g->Unit(), "mA");
   EXPECT_TRUE(g->SliderVisible());
@@ -142,32 +143,32 @@ TEST_F(SimulationPageTest, TheFrameCaptionsAreThePagesLanguage) {
 TEST_F(SimulationPageTest, TheSwitchSendsTheSliderValueOnAndZeroOffAndTheLampFollowsTheDevice) {
   ctrlSimulation* p = simulation();
   double twelve = 12;
-  p->barGraph()->SetSliderValue(twelve);
+  SimulationPageProbe::barGraph(*p)->SetSliderValue(twelve);
   ui.click(switchWindow(p), plat::vbLeftButton, 40, 12);
-  EXPECT_TRUE(p->simulationOn());
-  EXPECT_TRUE(p->barGraph()->SliderEnabled());
+  EXPECT_TRUE(SimulationPageProbe::simulationOn(*p));
+  EXPECT_TRUE(SimulationPageProbe::barGraph(*p)->SliderEnabled());
   EXPECT_EQ(imageTop(p, "imgSimulation"), -50) << "the on row";
   answer();
   EXPECT_EQ(sent(), (std::vector<Sent>{{12, 0}}));
   EXPECT_FALSE(loopCurrentAvailable()) << "marked after the answer";
   EXPECT_EQ(errorText(p), "");
   reportStatus(p);
-  EXPECT_TRUE(p->outputFixed());
+  EXPECT_TRUE(SimulationPageProbe::outputFixed(*p));
   EXPECT_EQ(imageTop(p, "imgFixedCurrent"), -25) << "lit";
   // Enter on the focused switch turns it off: 0 ends the fixed current.
   EXPECT_EQ(plat::GetFocus(), switchWindow(p)) << "the release gave the switch the focus";
   EXPECT_EQ(imageLeft(p, "imgSimulation"), -93) << "the framed column";
   ui.key(plat::VK_RETURN);
-  EXPECT_FALSE(p->simulationOn());
-  EXPECT_FALSE(p->barGraph()->SliderEnabled());
+  EXPECT_FALSE(SimulationPageProbe::simulationOn(*p));
+  EXPECT_FALSE(SimulationPageProbe::barGraph(*p)->SliderEnabled());
   EXPECT_EQ(imageTop(p, "imgSimulation"), 0);
   answer();
   EXPECT_EQ(sent(), (std::vector<Sent>{{0, 0}}));
   reportStatus(p);
-  EXPECT_FALSE(p->outputFixed());
+  EXPECT_FALSE(SimulationPageProbe::outputFixed(*p));
   EXPECT_EQ(imageTop(p, "imgFixedCurrent"), 0) << "out again";
   ui.key(plat::VK_SPACE);
-  EXPECT_TRUE(p->simulationOn()) << "Space toggles too";
+  EXPECT_TRUE(SimulationPageProbe::simulationOn(*p)) << "Space toggles too";
   answer();
   EXPECT_EQ(sent(), (std::vector<Sent>{{12, 0}}));
 }
@@ -197,7 +198,7 @@ TEST_F(SimulationPageTest, TheSwitchAndTheLampShowTheirWords) {
   constexpr std::uint32_t kDim = 0x808080, kWhite = 0xFFFFFF, kYellow = 0xFFFF00;
   ctrlSimulation* p = simulation();
   double twelve = 12;
-  p->barGraph()->SetSliderValue(twelve);
+  SimulationPageProbe::barGraph(*p)->SetSliderValue(twelve);
   const plat::HWND lamp = p->Controls().windowOf("picFixedCurrent");
   EXPECT_EQ(letterRuns(switchWindow(p), kDim), 10) << "Simulation, off";
   EXPECT_EQ(letterRuns(lamp, kYellow), 0) << "unlit";
@@ -205,11 +206,11 @@ TEST_F(SimulationPageTest, TheSwitchAndTheLampShowTheirWords) {
   EXPECT_EQ(letterRuns(switchWindow(p), kDim), 0) << "pressed";
   EXPECT_EQ(letterRuns(switchWindow(p), kWhite), 0) << "pressed";
   ui.release(switchWindow(p), plat::vbLeftButton, 40, 12);
-  ASSERT_TRUE(p->simulationOn());
+  ASSERT_TRUE(SimulationPageProbe::simulationOn(*p));
   EXPECT_EQ(letterRuns(switchWindow(p), kWhite), 10) << "Simulation, on";
   answer();
   reportStatus(p);
-  ASSERT_TRUE(p->outputFixed());
+  ASSERT_TRUE(SimulationPageProbe::outputFixed(*p));
   EXPECT_EQ(letterRuns(lamp, kYellow), 12) << "Current Fixed, lit";
 }
 
@@ -246,14 +247,14 @@ TEST_F(SimulationPageTest, ClosingWhileOnSendsZeroAndWaitsClosingWhileOffSendsNo
   EXPECT_FALSE(p->QueryClose());
   EXPECT_TRUE(sent().empty());
   double eight = 8;
-  p->barGraph()->SetSliderValue(eight);
+  SimulationPageProbe::barGraph(*p)->SetSliderValue(eight);
   p->ToggleSimulation();
   answer();
   EXPECT_EQ(sent(), (std::vector<Sent>{{8, 0}}));
   EXPECT_FALSE(p->QueryClose());
   EXPECT_EQ(sent(), (std::vector<Sent>{{0, 0}})) << "answered before QueryClose returned";
   EXPECT_FALSE(p->LockUpdate());
-  EXPECT_TRUE(p->simulationOn()) << "the switch is left as it is";
+  EXPECT_TRUE(SimulationPageProbe::simulationOn(*p)) << "the switch is left as it is";
 }
 
 TEST_F(SimulationPageTest, ShowObjectMovesTheBarAndTheLampOnlyForAvailableValuesWhileUnlocked) {
@@ -287,13 +288,13 @@ TEST_F(SimulationPageTest, ShowObjectMovesTheBarAndTheLampOnlyForAvailableValues
   for (const Case& c : cases) {
     p->LockUpdate(c.locked);
     report(c.name, c.value, c.available, c.toBeWritten);
-    EXPECT_DOUBLE_EQ(p->barGraph()->Value(), c.bar) << c.what;
-    EXPECT_EQ(p->outputFixed(), c.fixed) << c.what;
+    EXPECT_DOUBLE_EQ(SimulationPageProbe::barGraph(*p)->Value(), c.bar) << c.what;
+    EXPECT_EQ(SimulationPageProbe::outputFixed(*p), c.fixed) << c.what;
   }
   p->LockUpdate(false);
   EXPECT_NE(testing_support::errorOf([&] { report("device_status", Variant(300)); }), 0)
       << "a status beyond a byte";
-  EXPECT_TRUE(p->outputFixed()) << "unchanged";
+  EXPECT_TRUE(SimulationPageProbe::outputFixed(*p)) << "unchanged";
 }
 
 // Until the first loop current is shown the bar holds no number: it is empty and reads as an
@@ -301,12 +302,12 @@ TEST_F(SimulationPageTest, ShowObjectMovesTheBarAndTheLampOnlyForAvailableValues
 // available keeps the last one.
 TEST_F(SimulationPageTest, TheLoopCurrentReadsAsNotReadUntilItsFirstValue) {
   ctrlSimulation* p = simulation();
-  auto* graph = dynamic_cast<ctrlBarGraph*>(p->barGraph());
+  auto* graph = dynamic_cast<ctrlBarGraph*>(SimulationPageProbe::barGraph(*p));
   ASSERT_TRUE(graph);
   _ctrlBar* bar = graph->bar();
   EXPECT_EQ(bar->LabelStyle(), 2);
   EXPECT_EQ(bar->Caption(), "initial value");
-  EXPECT_TRUE(std::isnan(p->barGraph()->Value())) << "no number, no filled box";
+  EXPECT_TRUE(std::isnan(SimulationPageProbe::barGraph(*p)->Value())) << "no number, no filled box";
   const auto report = [&](double value, bool available) {
     auto v = emulated.model->DDKernel()
                  ->GetVariable(pages_definition("pv_analog_value").get())
@@ -319,7 +320,7 @@ TEST_F(SimulationPageTest, TheLoopCurrentReadsAsNotReadUntilItsFirstValue) {
   EXPECT_EQ(bar->LabelStyle(), 2) << "a value not available is not shown";
   report(10.4, true);
   EXPECT_EQ(bar->LabelStyle(), 1);
-  EXPECT_DOUBLE_EQ(p->barGraph()->Value(), 10.4);
+  EXPECT_DOUBLE_EQ(SimulationPageProbe::barGraph(*p)->Value(), 10.4);
   p->LanguageID("de");
   EXPECT_EQ(bar->LabelStyle(), 1) << "a language change keeps the number";
 }
@@ -347,14 +348,14 @@ TEST_F(SimulationPageTest, ARefreshShowsTheLoopCurrentTheDataSetHolds) {
     ASSERT_GT(device, 3.5) << "a loop current";
     c.after(db);
     ctrlSimulation* p = simulation();
-    auto* graph = dynamic_cast<ctrlBarGraph*>(p->barGraph());
+    auto* graph = dynamic_cast<ctrlBarGraph*>(SimulationPageProbe::barGraph(*p));
     ASSERT_TRUE(graph);
     if (c.shown) {
       EXPECT_EQ(graph->bar()->LabelStyle(), 1);
-      EXPECT_DOUBLE_EQ(p->barGraph()->Value(), device);
+      EXPECT_DOUBLE_EQ(SimulationPageProbe::barGraph(*p)->Value(), device);
     } else {
       EXPECT_EQ(graph->bar()->LabelStyle(), 2);
-      EXPECT_TRUE(std::isnan(p->barGraph()->Value()));
+      EXPECT_TRUE(std::isnan(SimulationPageProbe::barGraph(*p)->Value()));
     }
     gui->page = nullptr;
     host->Controls().Remove("page");
@@ -392,15 +393,15 @@ TEST_F(SimulationPageTest, APressShowsThePressedCellAndOnlyALeftReleaseOverTheSw
   EXPECT_EQ(imageTop(p, "imgSimulation"), -25) << "pressed";
   ui.moveTo(w, 200, 12);
   ui.release(w, plat::vbLeftButton, 200, 12);
-  EXPECT_FALSE(p->simulationOn()) << "released outside";
+  EXPECT_FALSE(SimulationPageProbe::simulationOn(*p)) << "released outside";
   EXPECT_EQ(imageTop(p, "imgSimulation"), 0) << "the previous state";
   ui.click(w, plat::vbRightButton, 40, 12);
-  EXPECT_FALSE(p->simulationOn());
+  EXPECT_FALSE(SimulationPageProbe::simulationOn(*p));
   EXPECT_EQ(plat::GetFocus(), w) << "the right button gives the focus";
   EXPECT_EQ(imageLeft(p, "imgSimulation"), -93);
   EXPECT_EQ(imageTop(p, "imgSimulation"), 0);
   ui.key('A');
-  EXPECT_FALSE(p->simulationOn()) << "other keys do nothing";
+  EXPECT_FALSE(SimulationPageProbe::simulationOn(*p)) << "other keys do nothing";
   answer();
   EXPECT_TRUE(sent().empty());
 }
@@ -453,7 +454,7 @@ TEST_F(SimulationPageTest, AnErrorTextAddsTheBoxBelowTheBarGraph) {
   p->ToggleSimulation();
   answer();
   double tooHigh = 22;
-  p->barGraph()->SetSliderValue(tooHigh);
+  SimulationPageProbe::barGraph(*p)->SetSliderValue(tooHigh);
   p->ToggleSimulation();
   answer();
   p->ToggleSimulation();
@@ -489,11 +490,11 @@ TEST_F(SimulationPageTest, TheDriversHookMethodsRunAtEachRefreshAndAtTheClose) {
                 .toText(),
             "")
       << "the refresh leaves no progress title behind";
-  EXPECT_FALSE(p->fixedCurrentCommand()) << "no command 40";
-  EXPECT_EQ(p->loopCurrentName(), "") << "no command 2";
+  EXPECT_FALSE(SimulationPageProbe::fixedCurrentCommand(*p)) << "no command 40";
+  EXPECT_EQ(SimulationPageProbe::loopCurrentName(*p), "") << "no command 2";
   p->ToggleSimulation();
-  EXPECT_TRUE(p->simulationOn()) << "the switch still toggles";
-  EXPECT_TRUE(p->barGraph()->SliderEnabled());
+  EXPECT_TRUE(SimulationPageProbe::simulationOn(*p)) << "the switch still toggles";
+  EXPECT_TRUE(SimulationPageProbe::barGraph(*p)->SliderEnabled());
   EXPECT_FALSE(p->LockUpdate());
   EXPECT_FALSE(p->QueryClose());
   EXPECT_EQ(log(),
@@ -609,11 +610,11 @@ TEST_F(SimulationCloseTest, TheCloseUnhooksSendsZeroAndAwaitsItBeforeThePostSimu
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ctrlSimulation* p = simulation();
-    ASSERT_TRUE(p->fixedCurrentCommand());
+    ASSERT_TRUE(SimulationPageProbe::fixedCurrentCommand(*p));
     ASSERT_TRUE(p->PrevWndProc()) << "hooked since its making";
     if (c.on) {
       double eight = 8;
-      p->barGraph()->SetSliderValue(eight);
+      SimulationPageProbe::barGraph(*p)->SetSliderValue(eight);
       p->ToggleSimulation();
       answer();
     }

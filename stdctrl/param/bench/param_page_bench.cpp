@@ -22,6 +22,7 @@
 #include "stdctrl/param/src/std_param.h"
 #include "stdctrl/param/tests/std_param_probe.h"
 #include "stdctrl/src/gui_container.h"
+#include "stdctrl/tests/gui_container_probe.h"
 #include "stdctrl/tools/shared_tools.h"
 #include "testing/registered_servers.h"
 
@@ -86,7 +87,8 @@ struct Vireo {
     container = windows.open();
     form.Controls().Move("window", 0, 0, form.scale().scaleWidth(), form.scale().scaleHeight());
     pump();
-    const std::vector<std::string> keys = container->PageKeys();
+    const std::vector<std::string> keys =
+        VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*container);
     for (std::size_t i = 0; i < keys.size(); ++i)
       if (auto* p = dynamic_cast<ctrlStdParam*>(container->Controls().Item(keys[i])))
         if (StdParamProbe::StartMenuName(*p) == kOfflineMenu) {

@@ -24,6 +24,7 @@
 #include "stdctrl/param/src/std_param.h"
 #include "stdctrl/param/tests/std_param_probe.h"
 #include "stdctrl/src/gui_container.h"
+#include "stdctrl/tests/gui_container_probe.h"
 #include "stdctrl/tools/shared_tools.h"
 #include "testing/configured_instance.h"
 #include "testing/doubles/message_control_double.h"
@@ -188,7 +189,7 @@ class ParamPageTest : public ::testing::Test {
 
   // The parameter page of the window that shows the menu.
   ctrlStdParam* pageOf(std::string_view menu) {
-    for (const std::string& key : container->PageKeys())
+    for (const std::string& key : VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*container))
       if (auto* p = dynamic_cast<ctrlStdParam*>(container->Controls().Item(key)))
         if (StdParamProbe::StartMenuName(*p) == menu) return p;
     ADD_FAILURE() << "no page of " << menu;
@@ -197,7 +198,8 @@ class ParamPageTest : public ::testing::Test {
   // Clicks the tab of the page that shows the menu and has the container show it.
   ctrlStdParam* showPageOf(std::string_view menu) {
     ctrlStdParam* found = pageOf(menu);
-    const std::vector<std::string> keys = container->PageKeys();
+    const std::vector<std::string> keys =
+        VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*container);
     for (std::size_t i = 0; i < keys.size(); ++i) {
       if (container->Controls().Item(keys[i]) != static_cast<plat::IHostedControl*>(found))
         continue;

@@ -125,11 +125,11 @@ TEST_F(OnlineWindowTest, TheRefreshCycleAsksForTheTopPagesUnreadVariablesOnly) {
   page->IsOnline(false);
   EXPECT_THAT(refreshData(), ::testing::IsEmpty()) << "offline";
   page->IsOnline(true);
-  for (const std::string& key : container->PageKeys())
+  for (const std::string& key : VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*container))
     if (container->Controls().Item(key) == static_cast<plat::IHostedControl*>(page))
       container->Controls().Visible(key, false);
   EXPECT_THAT(refreshData(), ::testing::IsEmpty()) << "hidden";
-  for (const std::string& key : container->PageKeys())
+  for (const std::string& key : VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*container))
     if (container->Controls().Item(key) == static_cast<plat::IHostedControl*>(page))
       container->Controls().Visible(key, true);
   ASSERT_FALSE(refreshData().empty());

@@ -222,7 +222,7 @@ TEST_F(ParamPageTest, RefreshDataIsCollectedOnlineFromTheVisibleTopPageOnly) {
   p->CollectObservedData(observed.get());
   EXPECT_EQ(observed->Count(), top(p)->Items()->Count()) << "every item of the top page";
 
-  for (const std::string& key : container->PageKeys())
+  for (const std::string& key : VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*container))
     if (container->Controls().Item(key) == static_cast<plat::IHostedControl*>(p))
       container->Controls().Visible(key, false);
   EXPECT_THAT(collected(), IsEmpty()) << "hidden";

@@ -10,6 +10,7 @@
 
 #include "platform/draw/text_metric.h"
 #include "stdctrl/bench/vireo_function_windows.h"
+#include "stdctrl/tests/gui_container_probe.h"
 #include "stdctrl/trend/src/std_trend.h"
 #include "stdctrl/trend/src/trend_chart.h"
 #include "stdctrl/trend/src/trend_data_file.h"
@@ -40,7 +41,8 @@ struct TrendBench {
     vireo.form.Move(0, 0, 800 * 15, 600 * 15);
     VXRHCRVH__000Ctrl::ctrlGUIContainer* container = vireo.open();
     bench_support::VireoFunctionWindows::pump();
-    const std::vector<std::string> keys = container->PageKeys();
+    const std::vector<std::string> keys =
+        VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*container);
     if (keys.empty()) std::abort();
     page_ =
         dynamic_cast<VXRHCRVH__000Ctrl::ctrlStdTrend*>(container->Controls().Item(keys.front()));

@@ -12,6 +12,7 @@
 #include "platform/draw/picture_files.h"
 #include "platform/win/prompt.h"
 #include "stdctrl/tests/container_fixture.h"
+#include "stdctrl/tests/gui_container_probe.h"
 #include "stdctrl/tools/tools_module.h"
 #include "stdctrl/trend/src/curve_assignment.h"
 #include "stdctrl/trend/src/std_trend.h"
@@ -52,7 +53,8 @@ class TrendContainerTest : public ContainerTest {
     return w;
   }
   static ctrlStdTrend* pageOf(Window& w) {
-    const std::vector<std::string> keys = w.container->PageKeys();
+    const std::vector<std::string> keys =
+        VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*w.container);
     if (keys.empty()) return nullptr;
     return dynamic_cast<ctrlStdTrend*>(w.container->Controls().Item(keys.front()));
   }

@@ -9,6 +9,7 @@
 #include "interfaces/hartcomps/kernel.h"
 #include "platform/win/prompt.h"
 #include "stdctrl/param/tests/param_fixture.h"
+#include "stdctrl/tests/gui_container_probe.h"
 #include "stdctrl/tools/tools_module.h"
 #include "stdctrl/trend/src/std_trend.h"
 #include "stdctrl/trend/src/trend_chart.h"
@@ -37,7 +38,8 @@ class VireoTrendTest : public param_tests::ParamPageTest {
   }
   // The window's trend page, its first refresh done.
   ctrlStdTrend* trendPage() {
-    const std::vector<std::string> keys = container->PageKeys();
+    const std::vector<std::string> keys =
+        VXRHCRVH__000Ctrl::GuiContainerProbe::PageKeys(*container);
     if (keys.empty()) return nullptr;
     return dynamic_cast<ctrlStdTrend*>(container->Controls().Item(keys.front()));
   }
