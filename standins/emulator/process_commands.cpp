@@ -456,9 +456,10 @@ constexpr HistoryEvent kKestrelHistory[] = {
     {17, 1840.25, 52, 1.5, 52},
     {15, 0.0, 52, 0.01, 52},
 };
-// The echo list's three echoes are the curve's (levels while echo_list_mode is 0, distances
-// while it is 1), read by 155 in either Kestrel.
-constexpr std::string_view kKestrelEchoList[] = {"echo1_level", "echo2_level", "echo3_level"};
+// The variables of an echo list's first three echoes, the curve's, in the Kestrels (read by 155;
+// levels while echo_list_mode is 0, distances while it is 1) and in the Heron (read by 184;
+// distances while echo_list_mode is 0, levels while it is 1).
+constexpr std::string_view kEchoList[] = {"echo1_level", "echo2_level", "echo3_level"};
 constexpr ProcedureEntry kKestrelProcedures[] = {
     {153, procedures::rejectionProfile},
     {154, procedures::rejectionState},
@@ -481,7 +482,7 @@ constexpr ProcessMap kKestrelR2{
     .statusWords = kTransmitterStatus,
     .procedures = kKestrelProcedures,
     .echoCurve = &kKestrelEchoCurve,
-    .echoList = kKestrelEchoList,
+    .echoList = kEchoList,
     .echoListMode = "echo_list_mode",
     .echoListLevels = 0,
     .earlierEvent = kEventRecord,
@@ -530,7 +531,7 @@ constexpr ProcessMap kKestrel{
     .statusWords = kTransmitterStatus,
     .procedures = kKestrel1Procedures,
     .echoCurve = &kKestrelEchoCurve,
-    .echoList = kKestrelEchoList,
+    .echoList = kEchoList,
     .echoListMode = "echo_list_mode",
     .echoListLevels = 0,
     .earlierEvent = kEventRecord,
@@ -654,9 +655,6 @@ constexpr HistoryEvent kHeronHistory[] = {
     {10, 906.5, 52, 1.75, 52},
     {2, 0.0, 52, 0.02, 52},
 };
-// The echo list's first three echoes are the curve's (distances from the transducer's face
-// while echo_list_mode is 0, levels while it is 1), read by 184.
-constexpr std::string_view kHeronEchoList[] = {"echo1_level", "echo2_level", "echo3_level"};
 constexpr ProcedureEntry kHeronProcedures[] = {
     {184, procedures::echoList},
     {210, procedures::historyStart},
@@ -678,7 +676,7 @@ constexpr ProcessMap kHeron{
     .statusWords = kTransmitterStatus,
     .procedures = kHeronProcedures,
     .echoCurve = &kHeronEchoCurve,
-    .echoList = kHeronEchoList,
+    .echoList = kEchoList,
     .echoListMode = "echo_list_mode",
     .echoListLevels = 1,
     .earlierEvent = kEventRecord,
