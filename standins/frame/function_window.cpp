@@ -147,7 +147,8 @@ void writeWindowPicture(FunctionWindow& window, const std::string& file) {
   const std::uint64_t start = clock.ticks();
   for (;;) {
     bool served = false;
-    while (plat::DoEvents() > 0) served = true;
+    // A window that keeps posting to itself ends the serving at the limit all the same.
+    while (clock.ticks() - start < kRenderLimitMs && plat::DoEvents() > 0) served = true;
     const std::uint64_t servedMs = clock.ticks() - start;
     if (!window.open() || servedMs >= kRenderLimitMs) break;
     // Quiet ends the serving only once the window has stood open for kRenderSettleFromMs.

@@ -156,6 +156,30 @@ TEST_F(FunctionWindowTest, RenderWritesThePictureOfTheFramedWindow) {
             1);
 }
 
+// A window whose every message posts the next one keeps the loop busy; the picture is still
+// drawn once the limit has passed.
+TEST_F(FunctionWindowTest, AWindowThatNeverFallsQuietIsDrawnAtTheLimit) {
+  auto window = open("render");
+  constexpr plat::UINT kAgain = plat::WM_USER + 77;
+  const auto busy = [](plat::HWND h, plat::UINT msg, plat::WPARAM wp, plat::LPARAM lp,
+                       plat::UINT_PTR, plat::DWORD_PTR) -> plat::LRESULT {
+    if (msg != kAgain) return plat::DefSubclassProc(h, msg, wp, lp);
+    plat::currentClock().advance(1);
+    plat::PostMessage(h, kAgain);
+    return 0;
+  };
+  const plat::HWND form = window->form().hWnd();
+  ASSERT_TRUE(plat::SetWindowSubclass(form, busy, 1, 0));
+  plat::PostMessage(form, kAgain);
+  const std::uint64_t start = ui_.clock().ticks();
+  const std::string file = folder_ / "busy.png";
+  writeWindowPicture(*window, file);
+  EXPECT_GE(ui_.clock().ticks() - start, kRenderLimitMs);
+  EXPECT_LT(ui_.clock().ticks() - start, kRenderLimitMs + 100);
+  EXPECT_TRUE(readPicture(file).ok());
+  plat::RemoveWindowSubclass(form, busy, 1);
+}
+
 TEST_F(FunctionWindowTest, AFailureSaysWhyAndLeavesNoWindowAndNoFile) {
   const struct {
     const char* what;
