@@ -84,7 +84,7 @@ testing_support::TreeWindow bandOf(const testing_support::TreeWindow& chart, dou
   return band;
 }
 
-// Twenty seconds recorded on the Vireo and saved; half a minute later the viewer loads the file:
+// Fifteen seconds recorded on the Vireo and saved; half a minute later the viewer loads the file:
 // every recorded curve's colour is on the screen, and the recording's curves run across the
 // whole plot, from its left part to its right end, as the time axis spans the recording and not
 // the present (a time axis on the present would show the old samples, if at all, in a narrow
@@ -101,10 +101,13 @@ TEST(LiveDisplay, ARecordingSavedHalfAMinuteAgoLoadsIntoTheViewerAtItsTimes) {
         r.frame, [](const auto& t) { return holdsWindow(t, "cmdSaveCSV"); }, 6 * kWaitLimitMs);
     ASSERT_TRUE(holdsWindow(shown, "cmdSaveCSV")) << r.windows.text();
     r.windows.waitFor(
-        r.frame, [](const auto&) { return false; }, 20'000);  // twenty seconds of samples
+        r.frame, [](const auto&) { return false; }, 15'000);  // fifteen seconds of samples
+    // The window's refresh cycle reads the values that have aged every ten seconds from its
+    // opening, under a lock that disables the window for that moment: a click then reaches
+    // nobody. Fifteen seconds puts the click midway between two of those reads.
     r.clickOnceShown("cmdSaveCSV");
     ASSERT_FALSE(testing::Test::HasFatalFailure());
-    // A busy machine may take a while to show the dialog after twenty seconds of samples.
+    // A busy machine may take a while to show the dialog after fifteen seconds of samples.
     r.windows.waitFor(
         r.frame, [&](const auto&) { return r.tool.holdsFocus("Save trend data to file"); },
         6 * kWaitLimitMs);
