@@ -444,9 +444,9 @@ class CHARTKernel final
     };
     ComPtr<plat::Unknown> contents;
     std::unique_ptr<Fill> fill;  // none for a unit fill that read nothing
-    // The sets a refresh fill left in the contents it filled (a run's own copy, which nothing
-    // changes after the fill); none where it left one out. Never handed out: a stand-in gives
-    // copies.
+    // The sets a refresh fill that read nothing through the kernel left in the contents it filled
+    // (a run's own copy, which nothing changes after the fill); none where it left one out. Never
+    // handed out: a stand-in gives copies.
     ComPtr<VXRHartTypes::_CVariableDefinitionSet> refreshChanged;
     ComPtr<VXRHartTypes::_CVariableDefinitionSet> refreshReread;
   };

@@ -372,13 +372,17 @@ ComPtr<T> CHARTKernel::relationContents(const Parts& p, _CDefinition* relation, 
     KeptRelation& kept = keptRelations_.put(name, keptSlot);
     if (keepContents(kept, filled.get())) {
       FillReads reads;
-      if (recording.readsSoFar(reads)) {
+      const bool readSomething = recording.readsSoFar(reads);
+      if (readSomething) {
         if (!kept.fill) kept.fill = std::make_unique<KeptRelation::Fill>();
         kept.fill->reads = std::move(reads);
       }
       if constexpr (std::is_same_v<T, _CRefresh>) {
-        kept.refreshChanged = filled->Changed();
-        kept.refreshReread = filled->Reread();
+        // The sets stand in for fills that read nothing only.
+        if (!readSomething) {
+          kept.refreshChanged = filled->Changed();
+          kept.refreshReread = filled->Reread();
+        }
         shareRefreshFill(name, kept);
       }
       if (asKept) *asKept = true;
