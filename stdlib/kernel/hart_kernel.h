@@ -434,8 +434,9 @@ class CHARTKernel final
   // never writes the relation back: what is kept of its fill are the hashes
   // (plat::AsciiFoldHash) of the names its Changed set holds, sorted, so that a variable whose
   // name's hash is not among them is known to be left out (a fill with a name of other bytes is
-  // not kept); a run fills it anew. What the fill read is kept only where it read something or
-  // advanced the read counter.
+  // not kept); the sets the fill gave (Changed and Reread, all a refresh fill gives) stand in
+  // for the driver's fill of a run where that fill read nothing through the kernel. What the fill
+  // read is kept only where it read something or advanced the read counter.
   struct KeptRelation {
     struct Fill {
       FillReads reads;
@@ -443,6 +444,11 @@ class CHARTKernel final
     };
     ComPtr<plat::Unknown> contents;
     std::unique_ptr<Fill> fill;  // none for a unit fill that read nothing
+    // The sets a refresh fill that read nothing through the kernel left in the contents it filled
+    // (a run's own copy, which nothing changes after the fill); none where it left one out. Never
+    // handed out: a stand-in gives copies.
+    ComPtr<VXRHartTypes::_CVariableDefinitionSet> refreshChanged;
+    ComPtr<VXRHartTypes::_CVariableDefinitionSet> refreshReread;
   };
   // The kept relations by name (compared exactly), in a table of few small slots: a kernel has
   // some tens of relations and a plant thousands of kernels. The names are kept in one text.
@@ -454,6 +460,8 @@ class CHARTKernel final
     KeptRelation* find(std::string_view name, std::uint32_t& hint);
     // The slot of the name, emptied.
     KeptRelation& put(std::string_view name);
+    // put, trying first the slot at hint (as find does).
+    KeptRelation& put(std::string_view name, std::uint32_t hint);
     void erase(std::string_view name);
     void clear();
     bool empty() const { return used_ == 0; }
@@ -754,6 +762,12 @@ class CHARTKernel final
   template <class T>
   ComPtr<T> relationContents(const Parts& p, _CDefinition* relation, T* contents,
                              ComputeMember<T> compute, bool* asKept = nullptr);
+  // computeObject's fill of a refresh relation's contents with copies of the kept fill's sets
+  // standing in for the driver's (its reads replayed); the host data model fills as always.
+  ComPtr<VXRHartTypes::_CRefresh> keptRefreshFill(const Parts& p, _CDefinition* relation,
+                                                  VXRHartTypes::_CRefresh* contents,
+                                                  const KeptRelation& kept,
+                                                  ComputeMember<VXRHartTypes::_CRefresh> compute);
   template <class T>
   ComPtr<T> getGroup(_CDefinition* Definition, std::string_view entryText,
                      std::string_view kindWord, ComputeMember<T> compute);

@@ -162,8 +162,18 @@ CHARTKernel::KeptRelation* CHARTKernel::KeptRelations::find(std::string_view nam
 }
 
 CHARTKernel::KeptRelation& CHARTKernel::KeptRelations::put(std::string_view name) {
-  const std::size_t hash = nameHash(name);
-  Slot* s = slot(name, hash);
+  std::uint32_t unknown = UINT32_MAX;
+  return put(name, unknown);
+}
+
+CHARTKernel::KeptRelation& CHARTKernel::KeptRelations::put(std::string_view name,
+                                                           std::uint32_t hint) {
+  Slot* s = hint < slots_.size() && slots_[hint].size == name.size() &&
+                    std::string_view(names_).substr(slots_[hint].at, slots_[hint].size) == name
+                ? &slots_[hint]
+                : nullptr;
+  const std::size_t hash = s ? s->hash : nameHash(name);
+  if (!s) s = slot(name, hash);
   if (!s) {
     // A name too long for a slot is not kept.
     if (name.size() > 0xFFFF || names_.size() + name.size() > 0xFFFFFFFFu) {

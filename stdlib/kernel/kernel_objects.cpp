@@ -348,17 +348,43 @@ ComPtr<T> CHARTKernel::relationContents(const Parts& p, _CDefinition* relation, 
     }
   Recording recording(*this, name);
   const std::uint64_t errors = fillPromise_ ? fillPromise_->EvaluationErrorsReported() : 0;
+  // A refresh relation's kept contents stand in for the driver's fill where that fill read
+  // nothing through the kernel (it gives the same contents again, and its run asks the kernel
+  // nothing that is left undone); what is kept then stays as it is.
+  // The kept relation's slot, which a fill kept below takes again (the slots may move meanwhile).
+  std::uint32_t keptSlot = UINT32_MAX;
+  if constexpr (std::is_same_v<T, _CRefresh>)
+    if (const KeptRelation* kept = keepsFills() ? keptRelations_.find(name, keptSlot) : nullptr;
+        kept && kept->refreshChanged && kept->refreshReread && readsOf(*kept).reads.empty() &&
+        readsOf(*kept).readCount == 0) {
+      ComPtr<T> filled = keptRefreshFill(p, relation, contents, *kept, compute);
+      if (!fillPromise_ || fillPromise_->EvaluationErrorsReported() != errors)
+        recording.incomplete();
+      if (filled.get() != contents || !recording.complete())
+        keptRelations_.erase(name);
+      else if (asKept)
+        *asKept = true;
+      return filled;
+    }
   ComPtr<T> filled = computeObject<T>(p, relation, contents, compute);
   if (!fillPromise_ || fillPromise_->EvaluationErrorsReported() != errors) recording.incomplete();
   if (keepsFills() && filled.get() == contents && recording.complete()) {
-    KeptRelation& kept = keptRelations_.put(name);
+    KeptRelation& kept = keptRelations_.put(name, keptSlot);
     if (keepContents(kept, filled.get())) {
       FillReads reads;
-      if (recording.readsSoFar(reads)) {
+      const bool readSomething = recording.readsSoFar(reads);
+      if (readSomething) {
         if (!kept.fill) kept.fill = std::make_unique<KeptRelation::Fill>();
         kept.fill->reads = std::move(reads);
       }
-      if constexpr (std::is_same_v<T, _CRefresh>) shareRefreshFill(name, kept);
+      if constexpr (std::is_same_v<T, _CRefresh>) {
+        // The sets stand in for fills that read nothing only.
+        if (!readSomething) {
+          kept.refreshChanged = filled->Changed();
+          kept.refreshReread = filled->Reread();
+        }
+        shareRefreshFill(name, kept);
+      }
       if (asKept) *asKept = true;
     } else {
       keptRelations_.erase(name);
@@ -367,6 +393,27 @@ ComPtr<T> CHARTKernel::relationContents(const Parts& p, _CDefinition* relation, 
     keptRelations_.erase(name);
   }
   return filled;
+}
+
+ComPtr<_CRefresh> CHARTKernel::keptRefreshFill(const Parts& p, _CDefinition* relation,
+                                               _CRefresh* contents, const KeptRelation& kept,
+                                               ComputeMember<_CRefresh> compute) {
+  // As computeObject fills the contents, with the kept sets given in place of the driver's fill:
+  // fresh copies, as every fill gives sets of its own.
+  ComPtr<_CRefresh> result(contents);
+  {
+    Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, relation);
+    const std::int32_t before = readCounter_;
+    contents->Changed(kept.refreshChanged->GetCopy().get());
+    contents->Reread(kept.refreshReread->GetCopy().get());
+    replayFill(readsOf(kept));
+    recordIfStatic(p, before, contents->MakeObject().get());
+  }
+  if (hostDataModel_)
+    if (ComPtr<_CRefresh> r =
+            (hostDataModel_.get()->*compute)(this, p.model.get(), relation->Name(), result.get()))
+      result = r;
+  return result;
 }
 
 void CHARTKernel::queueRelationObject(_CDefinition* relation, _CDefinition* variable) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,24 @@ struct _RelationsInFront : VXRHartComps::IDDDataModel {
 struct _RelationCopiesInFront : VXRHartComps::IDDDataModel {
   PLAT_CLASS_INTERFACE(VXRHartComps::IDDDataModel, "{0B7E3A91-5C2D-4F86-9E14-A3D6C8F27B52}",
                        "{0B7E3A91-5C2D-4F86-9E14-A3D6C8F27B53}");
+};
+
+struct _RefreshFillsCounted : VXRHartComps::IDDDataModel {
+  PLAT_CLASS_INTERFACE(VXRHartComps::IDDDataModel, "{0B7E3A91-5C2D-4F86-9E14-A3D6C8F27B54}",
+                       "{0B7E3A91-5C2D-4F86-9E14-A3D6C8F27B55}");
+};
+
+// The model's driver, with its promise, counting the refresh fills it is asked for by relation.
+class RefreshFillsCounted final
+    : public testing_support::ForwardingPromisingDataModel<_RefreshFillsCounted> {
+ public:
+  using ForwardingPromisingDataModel::ForwardingPromisingDataModel;
+  ComPtr<_CRefresh> ComputeRefreshSpecifier(IDDKernel* k, IDDComponents* cm, std::string_view n,
+                                            _CRefresh* o) override {
+    ++asked[std::string(n)];
+    return inner_->ComputeRefreshSpecifier(k, cm, n, o);
+  }
+  std::map<std::string, int> asked;
 };
 
 // The model's driver behind a data model that promises nothing of its fills: its kernel fills
@@ -293,6 +312,44 @@ TEST(VireoKeptRelationsOnTheKernel, LeaveWhatAKernelThatRunsEveryRelationAnewLea
       EXPECT_THAT(differences(calls(kept), calls(*r.model)), testing::IsEmpty());
     }
   }
+}
+
+// A refresh relation whose fill read nothing through the kernel (the level points' table length)
+// is filled by the driver once and then taken from what was kept, while one whose fill reads (the
+// measurement type's, through the dynamic variables) is filled every run; each run leaves the data
+// set, the device and the GUI manager as on a kernel that fills every relation anew.
+TEST(VireoKeptRefreshFillsOnTheKernel, StandInOnlyForFillsThatReadNothing) {
+  VireoKernelModel kept;
+  VireoKernelModel anew;
+  auto counted = plat::makeObject<RefreshFillsCounted>(kept.kernel->DataModel());
+  kept.kernel->DataModel(counted.get());
+  anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
+  for (VireoKernelModel* k : {&kept, &anew}) {
+    k->holdCodes();
+    k->holds("MeasType", plat::Variant(std::int32_t{0}));
+  }
+  const struct {
+    const char* variable;
+    plat::Variant value;
+  } changes[] = {
+      {"LvlPt03", plat::Variant(1.5f)}, {"LvlPt03", plat::Variant(2.5f)},
+      {"VolPt07", plat::Variant(3.0f)}, {"MeasType", plat::Variant(std::int32_t{3})},
+      {"LvlPt12", plat::Variant(4.0f)}, {"MeasType", plat::Variant(std::int32_t{1})},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.variable);
+    for (VireoKernelModel* k : {&kept, &anew}) {
+      for (const char* reread : {"StrapTblLength", "Sensitivity", "BlockingDist"})
+        k->holds(reread, plat::Variant(std::int32_t{7}));
+      k->holds(c.variable, c.value);
+      runRelationsOf(*k, {c.variable, c.variable});
+    }
+    EXPECT_THAT(differences(dataSet(kept, false), dataSet(anew, false)), testing::IsEmpty());
+    EXPECT_THAT(differences(calls(kept), calls(anew)), testing::IsEmpty());
+  }
+  EXPECT_EQ(counted->asked["LvlPnt_refresh"], 1);
+  EXPECT_EQ(counted->asked["VolPnt_refresh"], 1);
+  EXPECT_GE(counted->asked["MeasType_refresh"], 4);
 }
 
 // The read commands of the variables searched for, as the GUI manager's reads search them: the
