@@ -2,6 +2,7 @@
 // passes every step on.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,6 +59,10 @@ class CTraceObj final
     : public plat::Implements<_CTraceObj, VXRHartComps::IDDDebugTracer, ITraceTextsPassedOn> {
  public:
   ~CTraceObj() override;
+  // A trace object mostly lives for one kernel member: the thread keeps the storage of a few
+  // released ones for the next it makes.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 
   plat::ComPtr<IDDDTMGUI> MainGuiClass() override { return gui_; }
   void MainGuiClass(IDDDTMGUI* v) override {
