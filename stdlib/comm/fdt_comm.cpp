@@ -16,6 +16,7 @@
 #include "stdlib/infra/api32_helpers.h"
 #include "stdlib/infra/model_settings.h"
 #include "stdlib/infra/registry_access.h"
+#include "stdlib/infra/trace_object.h"
 #include "stdlib/infra/xml_dom.h"
 #include "stdlib/kernel/kernel_trace.h"
 
@@ -87,9 +88,15 @@ bool clsFDTComm::HasComponents() {
 void clsFDTComm::traceText(std::int32_t level, std::string_view text) {
   if (!HasComponents()) return;
   plat::ignoreErrors([&] {
-    std::string line(kTracePrefix);
-    line.append(text);
-    m_Components->DDGUI()->TraceObject()->TraceText(level, line);
+    plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer = m_Components->DDGUI()->TraceObject();
+    // A trace object that passes nothing on and ignores what it does not is handed no line.
+    if (auto passes = plat::query<ITraceTextsPassedOn>(tracer);
+        passes && !passes->PassesTextsOn() && passes->IgnoresWhatItPassesNotOn())
+      return;
+    std::string line;
+    line.reserve(kTracePrefix.size() + text.size());
+    line.append(kTracePrefix).append(text);
+    tracer->TraceText(level, line);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "stdlib/infra/trace_object.h"
 
+#include <array>
+
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/components.h"
 #include "platform/com/classes.h"
@@ -14,6 +16,47 @@ const plat::Variant kMissing = plat::Variant::missing();
 }  // namespace
 
 // ---- CTraceObj --------------------------------------------------------------------------------
+
+namespace {
+
+// The storage of released trace objects the thread keeps for its next ones; freed when the
+// thread ends (a trace object released after that is freed at once).
+struct SpareTraceObjects {
+  static constexpr std::size_t kKept = 8;
+  std::array<void*, kKept> blocks{};
+  std::size_t count = 0;
+  bool closed = false;
+  ~SpareTraceObjects() {
+    while (count > 0) ::operator delete(blocks[--count]);
+    closed = true;
+  }
+};
+
+SpareTraceObjects& spareTraceObjects() noexcept {
+  thread_local SpareTraceObjects spares;
+  return spares;
+}
+
+}  // namespace
+
+void* CTraceObj::operator new(std::size_t size) {
+  if (size == sizeof(CTraceObj)) {
+    SpareTraceObjects& spares = spareTraceObjects();
+    if (spares.count > 0) return spares.blocks[--spares.count];
+  }
+  return ::operator new(size);
+}
+
+void CTraceObj::operator delete(void* p, std::size_t size) noexcept {
+  if (size == sizeof(CTraceObj)) {
+    SpareTraceObjects& spares = spareTraceObjects();
+    if (!spares.closed && spares.count < SpareTraceObjects::kKept) {
+      spares.blocks[spares.count++] = p;
+      return;
+    }
+  }
+  ::operator delete(p);
+}
 
 plat::Collection& CTraceObj::stack() const {
   if (stack_) return *stack_;

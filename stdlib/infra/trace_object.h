@@ -2,6 +2,7 @@
 // passes every step on.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,6 +37,10 @@ struct ITraceTextsPassedOn : plat::Unknown {
   // a caller may leave those out, or hand ReleaseStack no text. An object that records what it
   // is handed answers False.
   virtual bool IgnoresWhatItPassesNotOn() { return false; }
+  // Whether AddStack(a + CR LF + b) now leaves all that AddStack(a) followed by a TraceStack(b)
+  // of a text b would (the object passes nothing on and owns no frame yet), so that a caller
+  // may open a frame with its first line in one call.
+  virtual bool OpensFrameWithLine() { return false; }
 };
 
 struct _CTraceObj : plat::Unknown {
@@ -58,6 +63,10 @@ class CTraceObj final
     : public plat::Implements<_CTraceObj, VXRHartComps::IDDDebugTracer, ITraceTextsPassedOn> {
  public:
   ~CTraceObj() override;
+  // A trace object mostly lives for one kernel member: the thread keeps the storage of a few
+  // released ones for the next it makes.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 
   plat::ComPtr<IDDDTMGUI> MainGuiClass() override { return gui_; }
   void MainGuiClass(IDDDTMGUI* v) override {
@@ -91,6 +100,8 @@ class CTraceObj final
   // Without a tracer to pass them to, TraceText and an empty TraceStack do nothing, and
   // ReleaseStack only removes the frame.
   bool IgnoresWhatItPassesNotOn() override { return true; }
+  // The frame's text joins its lines in place: an opening with its first line is the same text.
+  bool OpensFrameWithLine() override { return !passes_ && position_ < 2; }
 
   // The index of the object's frame in the stack, 0 when it owns none.
   std::int32_t StackPosition() const { return position_; }

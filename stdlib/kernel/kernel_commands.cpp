@@ -38,6 +38,20 @@ bool isTransferred(_CDataItem* i) {
   return isDefinitionItem(i) && !i->Info() && !isUnresolvedItem(i);
 }
 
+// Reads what ReadObject's copy of the stored variable would answer (read only reads its fields):
+// from the stored variable itself where the worker database lets it be read so (inPlace), else
+// from the copy. Raises 91 where ReadObject hands out nothing.
+template <class Read>
+void readStoredVariable(VXRHartComps::IDDWorkerDB* db, IStoredVariables* inPlace, _CDefinition* d,
+                        const Read& read) {
+  if (!inPlace) {
+    read(*required(db->ReadObject(d))->MakeVariable());
+    return;
+  }
+  if (!inPlace->ReadStoredVariable(d, [&](_CVariable& v) { read(v); }))
+    plat::raiseError(plat::rt::ObjectNotSet, kSource);
+}
+
 // The transaction's request has an index item (one the second pass of a read search matches).
 bool hasIndexItem(_CTransaction* t) {
   bool found = false;
@@ -402,11 +416,16 @@ void CHARTKernel::storeAfterExchange(const Parts& p, _CCommand* c, _CTransaction
   });
   applyReplyUnits(t->Reply().get());
   const bool read = c->Operation() == ddcoTRead;
+  const ComPtr<IStoredVariables> inPlace = read ? plat::query<IStoredVariables>(p.db) : nullptr;
   forEachItem(t->Reply().get(), [&](_CDataItem* i) {
     if (!isTransferred(i)) return;
     // A read does not overwrite a value the user changed and has not written yet.
-    if (read && required(p.db->ReadObject(i->Definition().get()))->MakeVariable()->ToBeWritten())
-      return;
+    if (read) {
+      bool toBeWritten = false;
+      readStoredVariable(p.db.get(), inPlace.get(), i->Definition().get(),
+                         [&](_CVariable& v) { toBeWritten = v.ToBeWritten(); });
+      if (toBeWritten) return;
+    }
     ComPtr<_CVariable> v = required(i->Variable());
     if (v->ToBeWritten() && !written.empty() &&
         std::find(written.begin(), written.end(), i->Definition()->Name()) != written.end())
@@ -609,12 +628,16 @@ void CHARTKernel::evaluateCommandStatus(const Parts& p, _CTransactionDef* trans,
       }
   }
 
+  const ComPtr<IStoredVariables> inPlace = plat::query<IStoredVariables>(p.db);
   for (const ComPtr<_CDefinition>& d : replyVariables) {
-    ComPtr<_CVariable> v = required(p.db->ReadObject(d.get()))->MakeVariable();
+    bool errorSet = false;
+    readStoredVariable(p.db.get(), inPlace.get(), d.get(), [&](_CVariable& v) {
+      errorSet = code == -1 ? v.ErrorCode() != 0 : !v.ErrorText().empty();
+    });
     if (code == -1) {
-      if (v->ErrorCode() != 0) continue;
+      if (errorSet) continue;
       p.db->SetVariableError(d.get(), 128, text);
-    } else if (v->ErrorText().empty()) {
+    } else if (!errorSet) {
       p.db->SetVariableError(d.get(), code, text);
     }
     p.db->SetVariableAvailable(d.get(), true);

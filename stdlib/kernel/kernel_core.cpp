@@ -58,18 +58,48 @@ class Line {
   std::string heap_;
 };
 
+// "Definition{Name:<name>}" after the label, with ", Kind:<kind>" from level 2; false (nothing
+// added) for an uninitialised definition and level 0, which the definition writes itself.
+bool addDefinition(Line& s, std::string_view label, _CDefinition* definition, std::int16_t level) {
+  const enumDDObjectKind kind = definition ? definition->Kind() : ddoKUndefined;
+  if (kind < 0 || level <= 0) return false;
+  s.add(label).add("Definition{Name:").add(DefinitionName(definition).view());
+  if (level >= 2) s.add(", Kind:").add(static_cast<std::int64_t>(kind));
+  s.add("}");
+  return true;
+}
+
 }  // namespace
 
-KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry)
+KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
+                         _CDefinition* definition, bool withDefinition)
     : tracer_(required(p.gui)->TraceObject()), entry_(entry) {
   required(tracer_);
-  tracer_->AddStack(Line().add("[ ").add(entry).view());
-  level_ = static_cast<std::int16_t>(tracer_->TraceInfoLevel());
-  if (auto passes = plat::query<ITraceTextsPassedOn>(tracer_)) {
-    linesTraced_ = passes->PassesTextsOn();
-    textsIgnored_ = !linesTraced_ && passes->IgnoresWhatItPassesNotOn();
+  const auto passes = plat::query<ITraceTextsPassedOn>(tracer_);
+  // A trace object that takes the opening and the definition's line as one text is handed one.
+  bool lineTraced = false;
+  if (withDefinition && passes && passes->OpensFrameWithLine()) {
+    level_ = static_cast<std::int16_t>(tracer_->TraceInfoLevel());
+    tracerAnswers(passes.get());
+    Line s;
+    s.add("[ ").add(entry);
+    const std::size_t opening = s.view().size();
+    lineTraced = addDefinition(s.add("\r\n"), "> Def: ", definition, level_);
+    tracer_->AddStack(lineTraced ? s.view() : s.view().substr(0, opening));
+  } else {
+    tracer_->AddStack(Line().add("[ ").add(entry).view());
+    level_ = static_cast<std::int16_t>(tracer_->TraceInfoLevel());
+    if (passes) tracerAnswers(passes.get());
   }
   if (p.kernel && p.kernel->reportsCounted(reportsBefore_)) recordingKernel_ = p.kernel;
+  if (!withDefinition) return;
+  if (!lineTraced) arg("> Def: ", definition);
+  database();
+}
+
+void KernelTrace::tracerAnswers(ITraceTextsPassedOn* passes) {
+  linesTraced_ = passes->PassesTextsOn();
+  textsIgnored_ = !linesTraced_ && passes->IgnoresWhatItPassesNotOn();
 }
 
 KernelTrace::~KernelTrace() {
@@ -81,15 +111,9 @@ void KernelTrace::text(std::string_view label, std::string_view value) {
 }
 
 void KernelTrace::arg(std::string_view label, _CDefinition* definition) {
-  // "Definition{Name:<name>}", with ", Kind:<kind>" from level 2; an uninitialised definition
-  // and level 0 as the definition writes them.
-  const enumDDObjectKind kind = definition ? definition->Kind() : ddoKUndefined;
-  if (kind < 0 || level_ <= 0)
-    return text(label, definition ? definition->ToString(level_).toText() : std::string());
   Line s;
-  s.add(label).add("Definition{Name:").add(DefinitionName(definition).view());
-  if (level_ >= 2) s.add(", Kind:").add(static_cast<std::int64_t>(kind));
-  s.add("}");
+  if (!addDefinition(s, label, definition, level_))
+    return text(label, definition ? definition->ToString(level_).toText() : std::string());
   tracer_->TraceStack(s.view());
 }
 

@@ -17,6 +17,8 @@
 
 namespace VXRHCRVH__000Vav {
 
+struct ITraceTextsPassedOn;  // stdlib/infra/trace_object.h
+
 struct CHARTKernel::Parts {
   Parts() = default;
   Parts(const Parts&) = default;
@@ -52,17 +54,15 @@ struct CHARTKernel::StoredObject {
 
 class KernelTrace {
  public:
-  KernelTrace(const CHARTKernel::Parts& p, std::string_view entry);
+  KernelTrace(const CHARTKernel::Parts& p, std::string_view entry)
+      : KernelTrace(p, entry, nullptr, false) {}
   ~KernelTrace();
   KernelTrace(const KernelTrace&) = delete;
   KernelTrace& operator=(const KernelTrace&) = delete;
   // The common opening of a member with one definition: "> Def: " and the database line.
   KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
               VXRHartTypes::_CDefinition* definition)
-      : KernelTrace(p, entry) {
-    arg("> Def: ", definition);
-    database();
-  }
+      : KernelTrace(p, entry, definition, true) {}
   std::int16_t level() const { return level_; }
   // Whether line texts go anywhere (a trace object that says it passes none on gets none, so a
   // caller builds a costly line only when this holds).
@@ -111,6 +111,10 @@ class KernelTrace {
  private:
   // The object's text at the trace info level ("" for none), read in the text its ToString
   // gives where that is a text, else as toText turns it into one.
+  KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
+              VXRHartTypes::_CDefinition* definition, bool withDefinition);
+  void tracerAnswers(ITraceTextsPassedOn* passes);
+
   template <class T, class Use>
   void withText(T* object, const Use& use) {
     if (!object) return use(std::string_view());

@@ -241,6 +241,60 @@ TEST_F(CallStack, ATraceObjectThatPassesNothingOnKeepsTheSameStackWithoutItsLine
   EXPECT_FALSE(plat::query<ITraceTextsPassedOn>(recorder_)->IgnoresWhatItPassesNotOn());
 }
 
+// A caller opens a frame with its first line in one text only where the object says that leaves
+// what the opening and the line apart would: the same stack, frame by frame, and nothing else.
+TEST_F(CallStack, AnOpeningWithItsFirstLineIsOneTextOnlyWhereTheStackEndsTheSame) {
+  auto run = [&](bool joined) {
+    gui_->StackInformation()->Clear();
+    gui_->StackInformation()->Add(plat::Variant(kNoTrace));
+    std::vector<Lines> seen;
+    auto outer = trace(false);
+    if (joined) {
+      EXPECT_TRUE(plat::query<ITraceTextsPassedOn>(outer)->OpensFrameWithLine());
+      outer->AddStack("[ A\r\n> Def: a");
+    } else {
+      outer->AddStack("[ A");
+      outer->TraceStack("> Def: a");
+    }
+    outer->TraceStack("<Result: 1");
+    {
+      auto inner = trace(false);
+      inner->AddStack("[ B");
+      inner->TraceStack("> Def: b");
+      seen.push_back(stack());
+      inner->ReleaseStack("");
+    }
+    seen.push_back(stack());
+    {
+      // Abandoned: its frame folds into the caller's.
+      auto inner = trace(false);
+      inner->AddStack(joined ? "[ C\r\n> Def: c" : "[ C");
+      if (!joined) inner->TraceStack("> Def: c");
+    }
+    seen.push_back(stack());
+    outer->ReleaseStack("");
+    seen.push_back(stack());
+    return seen;
+  };
+  const std::vector<Lines> expected = {
+      {kNoTrace, "[ A\r\n> Def: a\r\n<Result: 1", "[ B\r\n> Def: b"},
+      {kNoTrace, "[ A\r\n> Def: a\r\n<Result: 1"},
+      {kNoTrace, "[ A\r\n> Def: a\r\n<Result: 1\r\n[ C\r\n> Def: c"},
+      {kNoTrace}};
+  EXPECT_EQ(run(false), expected);
+  EXPECT_EQ(run(true), expected);
+  EXPECT_TRUE(external().empty());
+
+  // Not once it owns a frame (a second opening is ignored, a line joins the frame), nor where it
+  // passes its texts on (the tracer is handed the opening and the line apart), nor for a tracer
+  // that records what it is handed.
+  auto owner = trace(false);
+  owner->AddStack("[ A");
+  EXPECT_FALSE(plat::query<ITraceTextsPassedOn>(owner)->OpensFrameWithLine());
+  EXPECT_FALSE(plat::query<ITraceTextsPassedOn>(trace())->OpensFrameWithLine());
+  EXPECT_FALSE(plat::query<ITraceTextsPassedOn>(recorder_)->OpensFrameWithLine());
+}
+
 TEST_F(CallStack, WithoutAGuiManagerTheStackMembersFail) {
   auto t = plat::makeObject<CTraceObj>();
   EXPECT_THROW(t->AddStack("[ A"), plat::ComError);
