@@ -276,11 +276,14 @@ class CHARTKernel final
   // detected); a dynamic variable is noted as such too.
   void recordDependency(const Parts& p, _CDefinition* item, bool dynamic);
   ComPtr<VXRHartTypes::_CTransactionDef> asyncRead(_CDefinition* Definition, AsyncRead kind);
-  // What a read whose caller needs the value alone took of the stored variable in place.
+  // What a read whose caller needs the value alone took of the stored variable in place; one
+  // whose caller needs the validity alone (validityAlone) looks at no value.
   struct ValueLook {
     plat::Variant value;     // what Value() of the copy the read would hand out answers
     bool available = false;  // what its Available() answers
+    bool validity = false;   // what its Validity() answers
     bool answered = false;   // the read handed out nothing: the stored variable answered
+    bool validityAlone = false;
     bool lookAt(VXRHartTypes::_CVariable& v);
   };
   // ReadVariable without noting the read in the running fill recording. With inPlace, a read

@@ -13,7 +13,13 @@ ComPtr<_CVariable> CHARTKernel::CalculateVariableType(_CDefinition* Definition) 
 }
 
 bool CHARTKernel::GetVariableValidity(_CDefinition* Definition) {
-  return required(GetVariable(Definition))->Validity();
+  // A variable whose attributes are available answers its validity in place: the copy
+  // GetVariable would hand out is not made for one answer.
+  ValueLook look;
+  look.validityAlone = true;
+  ComPtr<_CVariable> v = getVariable(parts(), Definition, &look);
+  if (look.answered) return look.validity;
+  return required(v)->Validity();
 }
 
 bool CHARTKernel::GetMethodValidity(_CDefinition* Definition) {

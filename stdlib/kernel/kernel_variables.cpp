@@ -84,8 +84,10 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
 bool CHARTKernel::ValueLook::lookAt(_CVariable& v) {
   auto look = plat::query<IDDVariableLook>(&v);
   DDVariableLook l;
-  if (!look || !look->LookAtVariable(l) || !look->LookAtValue(value)) return false;
+  if (!look || !look->LookAtVariable(l) || (!validityAlone && !look->LookAtValue(value)))
+    return false;
   available = l.available;
+  validity = l.validity;
   answered = true;
   return true;
 }

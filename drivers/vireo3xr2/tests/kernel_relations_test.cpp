@@ -275,6 +275,54 @@ TEST(VireoValueReadsOnTheKernel, LeaveWhatReadsOfCopiesLeave) {
   same("the units changed and every unit relation run");
 }
 
+// The validity of variables asked alone, as an upload asks it of the items it passes (each twice:
+// once to compute it where it is stale, once answered by the variable as computed), on a kernel
+// whose trace passes no texts on (which answers a computed variable in place) against one whose
+// trace takes every text (which hands out a copy each time): the same answers, and the data set,
+// the device, the GUI manager and the frames left alike, after every kind of change.
+TEST(VireoValueReadsOnTheKernel, AValidityAskedAloneAnswersAndLeavesWhatOneOfACopyLeaves) {
+  auto quietTracer = plat::makeObject<testing_support::RecordingTracer>();
+  auto tellingTracer = plat::makeObject<testing_support::RecordingTracer>();
+  quietTracer->passesTextsOn(false);
+  VireoKernelModel quiet(quietTracer);
+  VireoKernelModel telling(tellingTracer);
+  // Valid and invalid ones (by measurement type), unit-bearing ones and their units, a local one.
+  static constexpr const char* kAsked[] = {
+      "level_value", "ifclvl_value",        "IfcLvlTicks",       "IfcMedium", "upperRange_value_1",
+      "level_units", "volume_value_header", "DTM_Header_LED",    "MeasType",  "Runtime_units",
+      "RunTime",     "DTM_LED_Handling",    "lowerRange_value_2"};
+  auto validities = [](VireoKernelModel& k) {
+    std::string out;
+    for (int pass = 0; pass < 2; ++pass)
+      for (const char* name : kAsked)
+        out += k.kernel->GetVariableValidity(k.def(name).get()) ? '1' : '0';
+    return out;
+  };
+  auto same = [&](const char* after) {
+    const std::string answers = validities(quiet);
+    EXPECT_EQ(answers, validities(telling)) << after;
+    EXPECT_THAT(differences(dataSet(quiet, true), dataSet(telling, true)), testing::IsEmpty())
+        << after;
+    EXPECT_EQ(calls(quiet), calls(telling)) << after;
+    EXPECT_EQ(quiet.gui->traceObjectReads(), telling.gui->traceObjectReads()) << after;
+    EXPECT_EQ(frames(*quietTracer), frames(*tellingTracer)) << after;
+    return answers;
+  };
+  for (VireoKernelModel* k : {&quiet, &telling}) {
+    k->holdCodes();
+    k->holds("level_units", plat::Variant(std::int32_t{45}));
+    k->holds("MeasType", plat::Variant(std::int32_t{0}));
+  }
+  const std::string first = same("the codes held");
+  EXPECT_NE(first.find('0'), std::string::npos);
+  EXPECT_NE(first.find('1'), std::string::npos);
+  for (const Change& c : changesOfEveryKind()) {
+    c.apply(quiet);
+    c.apply(telling);
+    same(c.kind);
+  }
+}
+
 // A kernel that keeps what its driver's relation fills gave and passes over the relations a
 // change does not concern, after each change of every kind, against a kernel that fills and runs
 // every relation every time: one that keeps commands, arrays and collections as it does (the
