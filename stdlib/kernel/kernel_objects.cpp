@@ -243,11 +243,11 @@ ComPtr<_CObject> CHARTKernel::ReadCollectionMember(_CCollection* CollectionObjec
       if (!found && m->Ident() == ident) found = m->Definition();
     };
     // The members visited in the collection itself where it answers so (its member set stays
-    // shared with its copies).
+    // shared with its copies), up to the first that matches.
     if (ComPtr<IDDSetElements> members = plat::query<IDDSetElements>(required(CollectionObject)))
       members->VisitElements([&](plat::Unknown* item) {
         if (ComPtr<_CMember> m = plat::query<_CMember>(item)) match(m.get());
-        return true;
+        return !found;
       });
     else
       forEachInSet<_CMember>(CollectionObject->Members().get(), match);
