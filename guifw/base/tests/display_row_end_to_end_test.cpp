@@ -13,6 +13,7 @@
 #include "platform/draw/picture_files.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/common_controls.h"
+#include "testing/label_link_probe.h"
 #include "testing/sdk_manager_instance.h"
 #include "testing/temp_folder.h"
 
@@ -88,12 +89,14 @@ TEST_F(RowOnTheManager, OfflineTheRowShowsItsDescriptionsLabelTheValueAndTheVali
   start(false);
   store(sdkAToffline, kVariable, Variant(2.375f));
   TestRowControl& row = bind(0);
-  EXPECT_EQ(row.labelLink.text(), "Level: ") << "the description's label";
+  EXPECT_EQ(GuiFrameworkBase::LabelLinkProbe::text(row.labelLink), "Level: ")
+      << "the description's label";
   EXPECT_EQ(row.valueText(), "2.4") << "formatted by the description's format";
   EXPECT_EQ(row.m_stateIcon.GetState(), 4) << "valid offline";
   EXPECT_EQ(row.m_stateTooltip.text(), "") << "no error";
   EXPECT_EQ(row.m_info.m_eVarType, guixml::TYPE_DD_FLOAT);
-  EXPECT_FALSE(row.unitLink.text().empty()) << "the manager's unit";
+  EXPECT_FALSE(GuiFrameworkBase::LabelLinkProbe::text(row.unitLink).empty())
+      << "the manager's unit";
 
   // The rendered row, compared with what its windows painted.
   testing_support::TempFolder folder;

@@ -14,6 +14,7 @@
 #include "platform/ui/tooltip_window.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
+#include "testing/label_link_probe.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_harness.h"
 
@@ -263,9 +264,13 @@ TEST_F(ButtonControl, EnterShowsThePressedLookUntilTheNextWholeSecond) {
 
 TEST_F(ButtonControl, LabelCaptionLayoutAndFixedAnswers) {
   Ctrl& c = bound();
-  EXPECT_EQ(CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::labelLink(c).text(), "Reset: ");
+  EXPECT_EQ(GuiFrameworkBase::LabelLinkProbe::text(
+                CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::labelLink(c)),
+            "Reset: ");
   c.SetLabel("");
-  EXPECT_EQ(CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::labelLink(c).text(), "");
+  EXPECT_EQ(GuiFrameworkBase::LabelLinkProbe::text(
+                CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::labelLink(c)),
+            "");
   c.SetText("Run");
   EXPECT_EQ(plat::GetWindowText(c.item(impl::kButtonItem)), "Run");
   EXPECT_EQ(c.SetFormat("x"), plat::E_FAIL);
@@ -282,7 +287,9 @@ TEST_F(ButtonControl, LabelCaptionLayoutAndFixedAnswers) {
             (std::vector<std::int32_t>{0, 60, 65, 190}));
   EXPECT_FALSE(plat::IsWindowVisible(c.item(impl::kStateItem))) << "no state shown";
   model->parameters["reset"].label.clear();
-  EXPECT_EQ(CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::labelLink(bound()).text(), " ");
+  EXPECT_EQ(GuiFrameworkBase::LabelLinkProbe::text(
+                CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::labelLink(bound())),
+            " ");
 }
 
 TEST_F(ButtonControl, TheLabelIsAHelpLinkOnlyWhenTheModuleSaysExactlyEnabled) {
