@@ -380,8 +380,6 @@ class clsFDT12BusinessObject final
   // with multiple instances off, a window of it is open; during an upload or download, it is a
   // modal SDK function.
   bool IsFunctionBlocked(std::int32_t functionId);
-  // The printable flag ("1" or "0") of a standard function.
-  std::string GetPrintableFlag(std::int32_t functionId, bool online);
   bool IsStdFunctionPrintable(std::int32_t functionId);
   // Whether a SDK GUI function, or a function of the registry, may be printed; found is False
   // when the configuration has no such function (with a printable flag).
