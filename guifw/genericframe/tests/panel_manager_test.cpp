@@ -8,6 +8,7 @@
 
 #include "guifw/genericframe/fuzz/panel_settings_entry.h"
 #include "guifw/genericframe/src/panel_manager.h"
+#include "guifw/genericframe/tests/display_host_probe.h"
 #include "guifw/genericframe/tests/frame_description.h"
 #include "guifw/genericframe/tests/frame_hosts_probe.h"
 #include "guifw/genericframe/tests/panel_manager_probe.h"
@@ -243,7 +244,7 @@ TEST_F(PanelManagerTest, DisconnectingForGoodDestroysThePanelsKeepingDisablesThe
   EXPECT_EQ(PanelManagerProbe::outerSplitter(*panels).hWnd(), 0u);
   EXPECT_EQ(PanelManagerProbe::headerHost(*panels).window(), 0u);
   EXPECT_EQ(PanelManagerProbe::menubarHost(*panels).window(), 0u);
-  EXPECT_TRUE(PanelManagerProbe::displayHost(*panels).entries().empty());
+  EXPECT_TRUE(DisplayHostProbe::entries(PanelManagerProbe::displayHost(*panels)).empty());
 }
 
 // One start-up setting per row, on the test description's start module "device".
