@@ -14,6 +14,7 @@
 #include "platform/ui/tooltip_window.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
+#include "testing/hover_tooltip_probe.h"
 #include "testing/label_link_probe.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_harness.h"
@@ -334,9 +335,10 @@ TEST_F(ButtonControl, ItsLabelsTipOpensBelowThePointerAtMostTheTipWidthWide) {
   const plat::HWND label = c.item(impl::kLabelItem);
   ui.moveTo(label, 4, 3);
   ui.advance(500);
-  EXPECT_FALSE(c.m_labelTooltip.shown()) << "not before the second resting tick";
+  EXPECT_FALSE(GuiFrameworkBase::HoverToolTipProbe::shown(c.m_labelTooltip))
+      << "not before the second resting tick";
   ui.advance(250);
-  ASSERT_TRUE(c.m_labelTooltip.shown());
+  ASSERT_TRUE(GuiFrameworkBase::HoverToolTipProbe::shown(c.m_labelTooltip));
   const plat::HWND tip = c.m_labelTooltip.window();
   EXPECT_EQ(plat::GetWindowText(tip), "Resets the device");
   plat::RECT labelRect, tipRect;
@@ -348,7 +350,8 @@ TEST_F(ButtonControl, ItsLabelsTipOpensBelowThePointerAtMostTheTipWidthWide) {
       << "the widest line it was given";
   ui.moveTo(c.item(impl::kButtonItem), 2, 2);
   ui.advance(250);
-  EXPECT_FALSE(c.m_labelTooltip.shown()) << "the next tick sees the pointer gone";
+  EXPECT_FALSE(GuiFrameworkBase::HoverToolTipProbe::shown(c.m_labelTooltip))
+      << "the next tick sees the pointer gone";
   EXPECT_FALSE(plat::IsWindowVisible(tip));
 }
 
