@@ -11,6 +11,7 @@
 #include "stdctrl/observe/src/bar_graph.h"
 #include "stdctrl/observe/src/bar_holder.h"
 #include "stdctrl/observe/src/observe_page.h"
+#include "stdctrl/observe/tests/observe_page_probe.h"
 #include "stdctrl/param/tests/param_fixture.h"
 #include "stdctrl/tests/gui_container_probe.h"
 
@@ -68,7 +69,7 @@ class OnlineObservePageTest : public param_tests::ParamPageTest {
 TEST_F(OnlineObservePageTest, TheGuiManagersCycleKeepsTheBarsOnTheDevicesValues) {
   ctrlObserve* p = openObserve();
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->startMenu(), kObservedMenu);
+  EXPECT_EQ(ObservePageProbe::startMenu(*p), kObservedMenu);
   std::vector<std::string> names;
   std::vector<std::int32_t> colors;
   for (const auto& b : p->Bars()) {

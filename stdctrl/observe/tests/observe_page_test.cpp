@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "stdctrl/observe/src/bar_holder.h"
+#include "stdctrl/observe/tests/observe_page_probe.h"
 #include "stdctrl/observe/tests/page_host_fixture.h"
 #include "testing/error_of.h"
 
@@ -258,7 +259,7 @@ TEST_F(ObservePageTest, TheTrivialMembersAnswerNothing) {
   ctrlObserve* p = page<ctrlObserve>(kObserveProgId);
   EXPECT_EQ(p->LanguageID(), "");
   p->SetStartMenu("DTM_DynamicParameters");
-  EXPECT_EQ(p->startMenu(), "DTM_DynamicParameters");
+  EXPECT_EQ(ObservePageProbe::startMenu(*p), "DTM_DynamicParameters");
   EXPECT_EQ(p->LanguageID(), "de") << "the parent's";
   p->Title("x");
   EXPECT_EQ(p->Title(), "");
