@@ -187,12 +187,10 @@ class CGuiPresentationModel {
   IGuiXmlModel* model() const { return model_.get(); }
   NavigationCtrl* navigation() const { return navigation_.get(); }
   const std::map<std::int32_t, CGuiModuleEntry>& modules() const { return modules_; }
-  std::int32_t startModule() const { return startModule_; }
-  std::int32_t startItem() const { return startItem_; }
-  // Where "[ENV:name]" of a help template is looked up (the process environment unless set).
-  void setEnvironment(EnvironmentLookup lookup) { environment_ = std::move(lookup); }
 
  private:
+  friend struct PresentationModelProbe;
+
   void readHelpDocuments();
   std::string helpDocument(std::int32_t kind, const std::string& path);
   HRESULT loadMenuItems(std::int32_t module, std::int32_t parent, plat::Unknown* listener);

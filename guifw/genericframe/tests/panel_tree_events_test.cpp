@@ -14,6 +14,7 @@
 #include "guifw/genericframe/src/tree_callbacks.h"
 #include "guifw/genericframe/tests/frame_description.h"
 #include "guifw/genericframe/tests/panel_manager_probe.h"
+#include "guifw/genericframe/tests/presentation_model_probe.h"
 #include "guifw/genericframe/tests/recording_navigation.h"
 #include "platform/sys/files.h"
 #include "platform/sys/process.h"
@@ -78,10 +79,11 @@ class PanelTreeTest : public ::testing::Test {
   PanelTreeTest() {
     files.write("vadade.xml", testing_support::description(treeAreas(), "loose.xsd"));
     files.write("vadadeloc.xml", testing_support::localisation(treeTexts(), "looseloc.xsd"));
-    presentation().setEnvironment([this](std::string_view name) -> std::optional<std::string> {
-      if (name == "HELPDIR") return help.path();
-      return std::nullopt;
-    });
+    PresentationModelProbe::setEnvironment(
+        presentation(), [this](std::string_view name) -> std::optional<std::string> {
+          if (name == "HELPDIR") return help.path();
+          return std::nullopt;
+        });
   }
 
   CGuiPresentationModel& presentation() { return PanelManagerProbe::presentationModel(panels); }

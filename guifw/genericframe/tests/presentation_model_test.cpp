@@ -6,6 +6,7 @@
 #include "guifw/genericframe/src/presentation_model.h"
 #include "guifw/genericframe/src/tree_callbacks.h"
 #include "guifw/genericframe/tests/frame_description.h"
+#include "guifw/genericframe/tests/presentation_model_probe.h"
 #include "guifw/genericframe/tests/recording_navigation.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
@@ -81,7 +82,7 @@ TEST_F(PresentationModelTest, LoadsEveryTabModuleIntoTheTree) {
                          "SelectTreeItem 0 0 0",
                      }));
   EXPECT_EQ(presentation.GetCurrentModule(), 0) << "the start module is current";
-  EXPECT_EQ(presentation.startItem(), 0);
+  EXPECT_EQ(PresentationModelProbe::startItem(presentation), 0);
 
   // The items as the model keeps them.
   CGuiTreeItem* item = nullptr;
@@ -156,10 +157,11 @@ TEST_F(PresentationModelTest, AModelThatCannotBeReadIsTheAnswer) {
 
 TEST_F(PresentationModelTest, HelpDocumentsExpandTheirTemplates) {
   frame_testing::writeFrameDescription(files);
-  presentation.setEnvironment([](std::string_view name) -> std::optional<std::string> {
-    if (name == "DOCS") return std::string("/srv/docs");
-    return std::nullopt;
-  });
+  PresentationModelProbe::setEnvironment(presentation,
+                                         [](std::string_view name) -> std::optional<std::string> {
+                                           if (name == "DOCS") return std::string("/srv/docs");
+                                           return std::nullopt;
+                                         });
   struct Case {
     const char* init;
     const char* language;
@@ -174,10 +176,11 @@ TEST_F(PresentationModelTest, HelpDocumentsExpandTheirTemplates) {
   };
   for (const Case& c : cases) {
     CGuiPresentationModel model;
-    model.setEnvironment([](std::string_view name) -> std::optional<std::string> {
-      if (name == "DOCS") return std::string("/srv/docs");
-      return std::nullopt;
-    });
+    PresentationModelProbe::setEnvironment(model,
+                                           [](std::string_view name) -> std::optional<std::string> {
+                                             if (name == "DOCS") return std::string("/srv/docs");
+                                             return std::nullopt;
+                                           });
     ASSERT_EQ(
         model.Initialize(files.dir(), "vadade.xml", "vadadeloc.xml", c.language, 1, 0, c.init),
         plat::S_OK)
