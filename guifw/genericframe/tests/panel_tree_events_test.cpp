@@ -16,6 +16,7 @@
 #include "guifw/genericframe/tests/panel_manager_probe.h"
 #include "guifw/genericframe/tests/presentation_model_probe.h"
 #include "guifw/genericframe/tests/recording_navigation.h"
+#include "guifw/genericframe/tests/tree_callbacks_probe.h"
 #include "platform/sys/files.h"
 #include "platform/sys/process.h"
 #include "platform/win/win.h"
@@ -308,7 +309,7 @@ TEST_F(PanelTreeTest, AnExpandedItemObservesWhatItsKindShows) {
   EXPECT_EQ(cond->valueCallback(), mode.valueCallback.get());
   auto* value = dynamic_cast<KWObserverCallbackGui*>(mode.valueCallback.get());
   ASSERT_NE(value, nullptr);
-  EXPECT_EQ(value->kind(), 3);
+  EXPECT_EQ(TreeCallbacksProbe::kind(*value), 3);
   EXPECT_EQ(value->module(), 1);
   EXPECT_EQ(value->item(), kMode);
   EXPECT_EQ(value->navigation(), nav.get());

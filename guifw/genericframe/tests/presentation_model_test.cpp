@@ -8,6 +8,7 @@
 #include "guifw/genericframe/tests/frame_description.h"
 #include "guifw/genericframe/tests/presentation_model_probe.h"
 #include "guifw/genericframe/tests/recording_navigation.h"
+#include "guifw/genericframe/tests/tree_callbacks_probe.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/list_view.h"
@@ -295,7 +296,7 @@ TEST_F(PresentationModelTest, ALanguageChangeRelabelsAndDeliversTheValuesAgain) 
         << expected;
   EXPECT_EQ(manager->calls(), (Calls{"Disable mode 1", "Enable mode 1"}))
       << "the observation is suspended and resumed, so the value comes again";
-  EXPECT_EQ(value->formatter().m_strLanguage, "de");
+  EXPECT_EQ(TreeCallbacksProbe::formatter(*value).m_strLanguage, "de");
 
   // The release at shutdown lets the control and the callbacks go.
   manager->clearCalls();
