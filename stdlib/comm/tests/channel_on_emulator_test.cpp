@@ -2,6 +2,7 @@
 // the wrapper's and an SDK module's requests share the channel and come back to each.
 #include "stdlib/comm/comm_wrapper.h"
 #include "stdlib/comm/tests/channel_fixture.h"
+#include "testing/channel_client_probe.h"
 #include "testing/comm_wrapper_probe.h"
 #include "testing/doubles/scripted_kernel.h"
 #include "testing/emulated_line.h"
@@ -10,6 +11,8 @@ using namespace channel_tests;
 using testing_support::EmulatedLine;
 
 namespace {
+
+using VXRHCRVH__000Vav::ChannelClientProbe;
 
 using VXRHCRVH__000Vav::CommWrapperProbe;
 
@@ -101,7 +104,7 @@ TEST_F(ChannelTest, WrapperCommandsTravelThroughTheClient) {
   ASSERT_EQ(line.device.transcript().size(), 1u);
   EXPECT_EQ(line.device.transcript()[0].command, 0);
   EXPECT_TRUE(traced("DeleteJob called"));
-  EXPECT_FALSE(client->PendingJob());
+  EXPECT_FALSE(ChannelClientProbe::PendingJob(*client));
 
   real->FDTCommunication(nullptr);
   client->CommunicationDTM(nullptr);
