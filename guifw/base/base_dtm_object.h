@@ -72,8 +72,6 @@ class CBaseDtmObject : public CTKStatus {
   Attribute attribute() const { return attribute_; }
   // The owner may change the attribute before an Attach.
   void setAttribute(Attribute attribute) { attribute_ = attribute; }
-  const plat::Variant& lastValue() const { return lastValue_; }
-  void setLastValue(const plat::Variant& value) { lastValue_ = value; }
 
  protected:
   static bool isSlot(std::int32_t slot) { return slot == 0 || slot == 1; }
@@ -92,7 +90,6 @@ class CBaseDtmObject : public CTKStatus {
 
   plat::ComPtr<SdkTypeCatalog::ISDKObserverCallback> callback_;
   Attribute attribute_;
-  plat::Variant lastValue_;
   plat::ComPtr<SdkTypeCatalog::ISDKManager> manager_;
   Slot slots_[2];
   // Shared by the copies of an attached link: the last one ends the registrations.
