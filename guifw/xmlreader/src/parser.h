@@ -93,9 +93,6 @@ class CDDParserXML : public ModelStore {
   std::int32_t parseDocument(const XmlDocument& document, std::int32_t functionId,
                              plat::HWND progress);
 
-  // The description error reporter (made by the first parse), or null.
-  const XmlErrorReporter* errorReporter() const { return reporter_.get(); }
-
  protected:
   // The declarations.
   std::int32_t readLabelDecs(const ElementList& list);
