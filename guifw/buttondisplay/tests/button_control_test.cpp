@@ -18,6 +18,7 @@
 #include "testing/label_link_probe.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_harness.h"
+#include "testing/variable_link_probe.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -184,7 +185,8 @@ TEST_F(ButtonControl, AClickRunsTheMethodInsideThePagesMenuObject) {
   EXPECT_EQ(processingCalls(),
             (Calls{"EnterMenuObject menuOff reset", "ExecuteMenuObject menuOff reset Empty",
                    "ExitMenuObject menuOff reset"}));
-  EXPECT_FALSE(CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::methodLink(c).isEntered());
+  EXPECT_FALSE(GuiFrameworkBase::VariableLinkProbe::isEntered(
+      CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::methodLink(c)));
   sdk::enumSDKAsyncStatus status{};
   c.get_Status(&status);
   EXPECT_EQ(status, sdk::sdkASDone) << "the manager put its end on the control's own status";
