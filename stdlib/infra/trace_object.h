@@ -93,9 +93,10 @@ class CTraceObj final
   bool IgnoresWhatItPassesNotOn() override { return true; }
 
   // The index of the object's frame in the stack, 0 when it owns none.
-  std::int32_t StackPosition() const { return position_; }
 
  private:
+  friend struct TraceObjectProbe;
+
   plat::Collection& stack() const;
   plat::ComPtr<IDDWorkerDB> workerDB() const;
 
