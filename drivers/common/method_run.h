@@ -38,7 +38,6 @@ class MethodRun {
   struct Aborted {};
 
   VXRHartComps::IDDBuiltinLib& lib();
-  bool hasLibrary() const noexcept { return lib_ != nullptr; }
   const Context& context() const noexcept { return context_; }
   VXRHartTypes::_CObject* object() const noexcept { return obj_; }
   bool inAbort() const noexcept { return inAbort_; }
@@ -80,6 +79,8 @@ class MethodRun {
   void finish();
 
  private:
+  friend struct MethodRunProbe;
+
   void abortSequence();
 
   const Context& context_;
