@@ -152,9 +152,8 @@ class CDDParserXML : public ModelStore {
   // a failing read.
   virtual std::int32_t parseLocFile(plat::HWND progress);
 
-  // The localisation reader's state and error handler (its counts are never reset).
+  // The localisation reader's state.
   LocReaderState locState;
-  LocFileErrorHandler& locErrors() { return *locErrors_; }
 
  protected:
   // Registers the built-in labels that are not there yet: false when memory ran out.
@@ -163,7 +162,10 @@ class CDDParserXML : public ModelStore {
   bool readLocalisationFile();
 
  private:
+  friend struct XmlReaderProbe;
+
   std::unique_ptr<XmlErrorReporter> reporter_;
+  // The localisation reader's error handler (its counts are never reset).
   std::unique_ptr<LocFileErrorHandler> locErrors_;
 };
 
