@@ -126,8 +126,6 @@ class CGuiDisplayHost : public CGuiHostDialog {
   virtual void ConnectionChange(std::string_view key, std::string_view busId,
                                 std::int32_t connectionStatus);
   virtual void DropDisplay(std::string_view key);
-  virtual void Reserved1() {}
-  virtual void Reserved2() {}
   virtual std::string GetCurrentKey() const;
 
   // For all displays.

@@ -162,7 +162,6 @@ class CGuiPresentationModel {
   virtual std::int32_t GetCurrentModule() const { return currentModule_; }
   virtual std::int32_t GetCurrentItemHandle() const { return currentItem_; }
   virtual HRESULT OnLanguageIDChange(std::string_view language, std::int32_t progressWindow);
-  virtual HRESULT Reserved() { return 0; }
   virtual HRESULT LoadModuleRootMenus(std::int32_t module, plat::Unknown* listener);
   virtual HRESULT RegisterItem(std::int32_t module, std::int32_t item, CGuiTreeItem entry);
   // Stores the module and the item as current, marks the message handled; answers 1.
