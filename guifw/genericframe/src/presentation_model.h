@@ -156,9 +156,6 @@ class CGuiPresentationModel {
   virtual HRESULT FindItem(std::int32_t module, std::int32_t item, CGuiTreeItem** found);
   // 1 when the module is not there, else 0 and its identifier.
   virtual HRESULT GetModuleId(std::int32_t module, std::string* id);
-  virtual HRESULT GetCurrentItem(CGuiTreeItem* copy);
-  // The handle of the module's item of that identifier; 0 when either is not there.
-  virtual std::int32_t FindItemHandle(std::int32_t module, std::string_view id);
   virtual std::int32_t GetCurrentModule() const { return currentModule_; }
   virtual std::int32_t GetCurrentItemHandle() const { return currentItem_; }
   virtual HRESULT OnLanguageIDChange(std::string_view language, std::int32_t progressWindow);

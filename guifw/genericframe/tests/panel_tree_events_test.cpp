@@ -559,7 +559,8 @@ TEST(PanelNavigation, TheShippedPagesTargetsReachTheMenusThatOwnThosePages) {
       plat::S_OK);
   presentation.SetNavigationCtrl(nav.get());
   ASSERT_EQ(presentation.LoadModules(nullptr, "en"), plat::S_OK);
-  const std::int32_t basic = presentation.FindItemHandle(0, "basic_setup_menu");
+  const std::int32_t basic =
+      PresentationModelProbe::FindItemHandle(presentation, 0, "basic_setup_menu");
   CGuiTreeItem* page = nullptr;
   ASSERT_EQ(presentation.FindItem(0, basic, &page), 0);
   ASSERT_EQ(page->displayId, "page_basic_setup_menu");
@@ -583,9 +584,10 @@ TEST(PanelNavigation, TheShippedPagesTargetsReachTheMenusThatOwnThosePages) {
     plat::LRESULT result = -7;
     EXPECT_TRUE(panels.ProcessWindowMessage(0, plat::WM_COMMAND, c.command, 0, result)) << c.what;
     EXPECT_EQ(result, 1) << c.what;
-    const std::string expected = "SelectTreeItem 0 " +
-                                 std::to_string(presentation.FindItemHandle(0, c.menu)) + " " +
-                                 std::to_string(c.forward);
+    const std::string expected =
+        "SelectTreeItem 0 " +
+        std::to_string(PresentationModelProbe::FindItemHandle(presentation, 0, c.menu)) + " " +
+        std::to_string(c.forward);
     EXPECT_EQ(nav->calls, (Calls{expected})) << c.what;
   }
   presentation.SuspendAll(nullptr);

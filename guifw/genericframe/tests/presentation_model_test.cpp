@@ -110,9 +110,9 @@ TEST_F(PresentationModelTest, LoadsEveryTabModuleIntoTheTree) {
   ASSERT_EQ(presentation.FindItem(0, 4, &item), 0);
   EXPECT_EQ(item->conditionalLabel, 1);
 
-  EXPECT_EQ(presentation.FindItemHandle(1, "mode"), 8);
-  EXPECT_EQ(presentation.FindItemHandle(1, "level"), 0);
-  EXPECT_EQ(presentation.FindItemHandle(5, "mode"), 0);
+  EXPECT_EQ(PresentationModelProbe::FindItemHandle(presentation, 1, "mode"), 8);
+  EXPECT_EQ(PresentationModelProbe::FindItemHandle(presentation, 1, "level"), 0);
+  EXPECT_EQ(PresentationModelProbe::FindItemHandle(presentation, 5, "mode"), 0);
   std::string id;
   EXPECT_EQ(presentation.GetModuleId(1, &id), 0);
   EXPECT_EQ(id, "diagnosis");
@@ -125,7 +125,7 @@ TEST_F(PresentationModelTest, LoadsEveryTabModuleIntoTheTree) {
   bool handled = false;
   EXPECT_EQ(presentation.SetCurrentItem(1125, 1, 8, handled), 1);
   EXPECT_TRUE(handled);
-  EXPECT_EQ(presentation.GetCurrentItem(&copy), 0);
+  EXPECT_EQ(PresentationModelProbe::GetCurrentItem(presentation, &copy), 0);
   EXPECT_EQ(copy.id, "mode");
 }
 
@@ -265,7 +265,7 @@ TEST_F(PresentationModelTest, RegisterItemOverwritesAndMapsTheNewHandle) {
   CGuiTreeItem copy;
   ASSERT_EQ(presentation.GetItem(4, 10, &copy), 0);
   EXPECT_EQ(copy.id, "mode");
-  EXPECT_EQ(presentation.FindItemHandle(4, "level"), 11);
+  EXPECT_EQ(PresentationModelProbe::FindItemHandle(presentation, 4, "level"), 11);
   EXPECT_EQ(presentation.modules().at(4).displays.at("page"), 11);
 }
 
