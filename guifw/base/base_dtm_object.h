@@ -52,24 +52,10 @@ class CBaseDtmObject : public CTKStatus {
   void SetObserverHandle(std::int32_t slot, SDKHANDLE handle) {
     if (isSlot(slot)) slots_[slot].observerHandle = handle;
   }
-  SDKHANDLE observerHandle(std::int32_t slot) const {
-    return isSlot(slot) ? slots_[slot].observerHandle : 0;
-  }
-  SDKHANDLE callbackHandle(std::int32_t slot) const {
-    return isSlot(slot) ? slots_[slot].callbackHandle : 0;
-  }
   bool isEnabled(std::int32_t slot) const { return isSlot(slot) && slots_[slot].enabled; }
-  bool isAttached(std::int32_t slot) const {
-    return isSlot(slot) && slots_[slot].attributeObserver;
-  }
-  SdkTypeCatalog::ISDKDDObjectID* objectId(std::int32_t slot) const {
-    return isSlot(slot) ? slots_[slot].objectId.get() : nullptr;
-  }
   // The callback held (none before the first Attach and after DetachAll), without a reference.
   SdkTypeCatalog::ISDKObserverCallback* callback() const { return callback_.get(); }
-  SdkTypeCatalog::ISDKManager* manager() const { return manager_.get(); }
 
-  Attribute attribute() const { return attribute_; }
   // The owner may change the attribute before an Attach.
   void setAttribute(Attribute attribute) { attribute_ = attribute; }
 
@@ -77,6 +63,8 @@ class CBaseDtmObject : public CTKStatus {
   static bool isSlot(std::int32_t slot) { return slot == 0 || slot == 1; }
 
  private:
+  friend struct TreeLinkProbe;
+
   struct Slot {
     SDKHANDLE observerHandle = 0;
     SDKHANDLE callbackHandle = 0;

@@ -17,6 +17,7 @@
 #include "guifw/genericframe/tests/presentation_model_probe.h"
 #include "guifw/genericframe/tests/recording_navigation.h"
 #include "guifw/genericframe/tests/tree_callbacks_probe.h"
+#include "guifw/genericframe/tests/tree_link_probe.h"
 #include "platform/sys/files.h"
 #include "platform/sys/process.h"
 #include "platform/win/win.h"
@@ -364,7 +365,7 @@ TEST_F(PanelTreeTest, OnlineItemsObserveTheDeviceSlotAlone) {
   const CGuiTreeItem& level = item(0, kLevel);
   EXPECT_TRUE(level.valueLink.isEnabled(1));
   EXPECT_FALSE(level.valueLink.isEnabled(0));
-  EXPECT_EQ(level.displayValidityLink.observerHandle(1), 1);
+  EXPECT_EQ(GuiFrameworkBase::TreeLinkProbe::observerHandle(level.displayValidityLink, 1), 1);
   const Calls calls = managerCalls("GetObjectID");
   for (const std::string& c : calls) EXPECT_EQ(c.rfind("GetObjectID 0 ", 0), 0u) << c;
   EXPECT_FALSE(calls.empty());

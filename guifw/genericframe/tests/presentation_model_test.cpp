@@ -9,6 +9,7 @@
 #include "guifw/genericframe/tests/presentation_model_probe.h"
 #include "guifw/genericframe/tests/recording_navigation.h"
 #include "guifw/genericframe/tests/tree_callbacks_probe.h"
+#include "guifw/genericframe/tests/tree_link_probe.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/list_view.h"
@@ -92,11 +93,12 @@ TEST_F(PresentationModelTest, LoadsEveryTabModuleIntoTheTree) {
   EXPECT_EQ(item->parent, 1);
   EXPECT_EQ(item->kind, gx::ITEM_VARIABLE);
   EXPECT_EQ(item->icon, 2);
-  EXPECT_EQ(item->valueLink.attribute(), sdk::sdkAOValue);
+  EXPECT_EQ(GuiFrameworkBase::TreeLinkProbe::attribute(item->valueLink), sdk::sdkAOValue);
   EXPECT_EQ(item->displayId, "pLevel");
   EXPECT_EQ(item->position, 0);
   ASSERT_EQ(presentation.FindItem(0, 0, &item), 0);
-  EXPECT_EQ(item->valueLink.attribute(), sdk::sdkAOMenuItemsExt) << "a root menu's menu items";
+  EXPECT_EQ(GuiFrameworkBase::TreeLinkProbe::attribute(item->valueLink), sdk::sdkAOMenuItemsExt)
+      << "a root menu's menu items";
   EXPECT_FALSE(item->elements) << "no generated identifier among the root's elements";
   ASSERT_EQ(presentation.FindItem(0, 1, &item), 0);
   ASSERT_TRUE(item->elements) << "basic lists __12";
@@ -246,12 +248,12 @@ TEST(TreeItemKinds, OnlyADefaultIconTakesTheKindsIconAndAttribute) {
   for (const Case& c : cases) {
     CGuiTreeItem item("x", c.kind);
     EXPECT_EQ(item.icon, c.icon) << c.kind;
-    EXPECT_EQ(item.valueLink.attribute(), c.attribute) << c.kind;
+    EXPECT_EQ(GuiFrameworkBase::TreeLinkProbe::attribute(item.valueLink), c.attribute) << c.kind;
     CGuiTreeItem named;
     named.icon = 9;
     named.SetKind(c.kind);
     EXPECT_EQ(named.icon, 9) << "a named icon stays";
-    EXPECT_EQ(named.valueLink.attribute(), sdk::sdkAOValue);
+    EXPECT_EQ(GuiFrameworkBase::TreeLinkProbe::attribute(named.valueLink), sdk::sdkAOValue);
   }
 }
 
