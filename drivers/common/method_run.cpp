@@ -11,7 +11,6 @@ using VXRHartComps::enumDDBuiltinResponses;
 MethodRun::MethodRun(const Context& context, _CObject* obj, bool inAbort)
     : context_(context), obj_(obj), inAbort_(inAbort) {
   lib_ = context.model->DDBuiltinLib(obj, context.name);
-  lib2_ = plat::query<VXRHartComps::IDDBuiltinLib2>(lib_);
 }
 
 VXRHartComps::IDDBuiltinLib& MethodRun::lib() {

@@ -38,8 +38,6 @@ class MethodRun {
   struct Aborted {};
 
   VXRHartComps::IDDBuiltinLib& lib();
-  bool hasLibrary() const noexcept { return lib_ != nullptr; }
-  VXRHartComps::IDDBuiltinLib2* lib2() const noexcept { return lib2_.get(); }
   const Context& context() const noexcept { return context_; }
   VXRHartTypes::_CObject* object() const noexcept { return obj_; }
   bool inAbort() const noexcept { return inAbort_; }
@@ -81,6 +79,8 @@ class MethodRun {
   void finish();
 
  private:
+  friend struct MethodRunProbe;
+
   void abortSequence();
 
   const Context& context_;
@@ -88,7 +88,6 @@ class MethodRun {
   bool inAbort_;
   bool sequenceRan_ = false;
   plat::ComPtr<VXRHartComps::IDDBuiltinLib> lib_;
-  plat::ComPtr<VXRHartComps::IDDBuiltinLib2> lib2_;
 };
 
 // Runs a body's statements on a run of their own: an abort ends them with a normal return.

@@ -99,7 +99,6 @@ class CBaseDisplayCtrl : public CTKToolTipCtrl {
 
   // --- for the control ---------------------------------------------------------------------
   std::int32_t GetParType() const { return m_eParType; }
-  std::int32_t GetVarType() const { return m_eVarType; }
   std::int32_t GetControlType() const { return m_eControlType; }
   void SetParType(std::int32_t v) { m_eParType = v; }
   void SetVarType(std::int32_t v) { m_eVarType = v; }

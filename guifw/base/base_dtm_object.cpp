@@ -18,7 +18,6 @@ CBaseDtmObject::~CBaseDtmObject() {
     if (s.attributeObserver && s.callbackHandle != 0)
       plat::ignoreErrors([&] { s.attributeObserver->Detach(s.callbackHandle); });
   }
-  lastValue_ = plat::Variant();
 }
 
 HRESULT CBaseDtmObject::Attach(std::string_view name, sdk::ISDKManager* manager,

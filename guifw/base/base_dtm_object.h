@@ -52,33 +52,19 @@ class CBaseDtmObject : public CTKStatus {
   void SetObserverHandle(std::int32_t slot, SDKHANDLE handle) {
     if (isSlot(slot)) slots_[slot].observerHandle = handle;
   }
-  SDKHANDLE observerHandle(std::int32_t slot) const {
-    return isSlot(slot) ? slots_[slot].observerHandle : 0;
-  }
-  SDKHANDLE callbackHandle(std::int32_t slot) const {
-    return isSlot(slot) ? slots_[slot].callbackHandle : 0;
-  }
   bool isEnabled(std::int32_t slot) const { return isSlot(slot) && slots_[slot].enabled; }
-  bool isAttached(std::int32_t slot) const {
-    return isSlot(slot) && slots_[slot].attributeObserver;
-  }
-  SdkTypeCatalog::ISDKDDObjectID* objectId(std::int32_t slot) const {
-    return isSlot(slot) ? slots_[slot].objectId.get() : nullptr;
-  }
   // The callback held (none before the first Attach and after DetachAll), without a reference.
   SdkTypeCatalog::ISDKObserverCallback* callback() const { return callback_.get(); }
-  SdkTypeCatalog::ISDKManager* manager() const { return manager_.get(); }
 
-  Attribute attribute() const { return attribute_; }
   // The owner may change the attribute before an Attach.
   void setAttribute(Attribute attribute) { attribute_ = attribute; }
-  const plat::Variant& lastValue() const { return lastValue_; }
-  void setLastValue(const plat::Variant& value) { lastValue_ = value; }
 
  protected:
   static bool isSlot(std::int32_t slot) { return slot == 0 || slot == 1; }
 
  private:
+  friend struct TreeLinkProbe;
+
   struct Slot {
     SDKHANDLE observerHandle = 0;
     SDKHANDLE callbackHandle = 0;
@@ -92,7 +78,6 @@ class CBaseDtmObject : public CTKStatus {
 
   plat::ComPtr<SdkTypeCatalog::ISDKObserverCallback> callback_;
   Attribute attribute_;
-  plat::Variant lastValue_;
   plat::ComPtr<SdkTypeCatalog::ISDKManager> manager_;
   Slot slots_[2];
   // Shared by the copies of an attached link: the last one ends the registrations.

@@ -76,12 +76,11 @@ class CHoverToolTip {
 
   plat::UINT_PTR timerId() const { return m_nTimerId; }
   plat::HWND window() const { return m_hWndToolTip; }
-  bool shown() const { return m_bShown != 0; }
-  std::int32_t restCount() const { return m_nRestCount; }
-  plat::UINT_PTR runningTimer() const { return m_nRunningTimer; }
   const std::string& text() const { return m_strFirst; }
 
  private:
+  friend struct HoverToolTipProbe;
+
   void hide();
   void show(plat::POINT pointer);
 

@@ -57,35 +57,20 @@ class CHyperLinkWnd {
   const std::string& GetLabel() const { return m_strLabel; }
 
   void SetFile(std::string_view v) { m_strFile = v; }
-  const std::string& GetFile() const { return m_strFile; }
-  void SetOperation(std::string_view v) { m_strOperation = v; }
-  const std::string& GetOperation() const { return m_strOperation; }
   void SetParameters(std::string_view v) { m_strParameters = v; }
-  const std::string& GetParameters() const { return m_strParameters; }
-  void SetDirectory(std::string_view v) { m_strDirectory = v; }
-  const std::string& GetDirectory() const { return m_strDirectory; }
-  void SetShowCommand(std::int32_t v) { m_nShowCommand = v; }
-  std::int32_t GetShowCommand() const { return m_nShowCommand; }
   void SetColor(plat::COLORREF v) { m_crColor = v; }
   plat::COLORREF GetColor() const { return m_crColor; }
   void SetVisitedColor(plat::COLORREF v) { m_crVisited = v; }
-  plat::COLORREF GetVisitedColor() const { return m_crVisited; }
-  void SetVisited(bool v) { m_bVisited = v; }
-  bool GetVisited() const { return m_bVisited; }
   void SetFont(std::uint32_t v) { m_hFont = v; }
-  std::uint32_t GetFont() const { return m_hFont; }
   void SetCursor(plat::HCURSOR v) { m_hCursor = v; }
-  plat::HCURSOR GetCursor() const { return m_hCursor; }
   void SetAutoSize(bool v) { m_bAutoSize = v; }
-  bool GetAutoSize() const { return m_bAutoSize; }
   void SetUserInteraction(SdkTypeCatalog::ISDKUserInteraction* v) { m_userInteraction = v; }
-  SdkTypeCatalog::ISDKUserInteraction* GetUserInteraction() const {
-    return m_userInteraction.get();
-  }
 
   plat::HWND m_hWnd = 0;
 
  private:
+  friend struct LabelLinkProbe;
+
   static plat::LRESULT procedure(plat::HWND h, plat::UINT msg, plat::WPARAM wParam,
                                  plat::LPARAM lParam);
   plat::LRESULT message(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam, bool& handled);
@@ -94,11 +79,8 @@ class CHyperLinkWnd {
   void pressed(plat::LPARAM lParam);
   bool insideClient(plat::LPARAM lParam) const;
 
-  std::string m_strOperation = "open";
   std::string m_strFile;
   std::string m_strParameters;
-  std::string m_strDirectory;
-  std::int32_t m_nShowCommand = 1;
   std::string m_strLabel;
   plat::COLORREF m_crColor = plat::RGB(0, 0, 255);
   plat::COLORREF m_crVisited = plat::RGB(0, 0, 128);
@@ -132,16 +114,16 @@ class CLabelLink {
   }
   std::int32_t MeasureText(std::int32_t* width, std::int32_t* height, std::string_view text);
   void GetRect(plat::RECT* rect) const;
-  void SetRect(const plat::RECT& rect) { m_rect = rect; }
   std::int32_t SetHelpLink(std::string_view application, std::string_view command,
                            std::int32_t anchorType, plat::Unknown* manager);
   // 0 moved, 1 not.
   std::int32_t Move(const plat::RECT& rect);
 
   CHyperLinkWnd& linkWindow() { return *m_link; }
-  const std::string& text() const { return m_strText; }
 
  private:
+  friend struct LabelLinkProbe;
+
   plat::HWND m_hWndParent = 0;
   CHyperLinkWnd* m_link;
   std::uint32_t m_hFont = 0;

@@ -83,8 +83,4 @@ HRESULT CSdkVariableLink::DetachAll() {
   return hr;
 }
 
-sdk::ISDKDDObjectID* CSdkVariableLink::menuId(std::int32_t slot) const {
-  return isSlot(slot) ? menuIds_[slot].get() : nullptr;
-}
-
 }  // namespace GuiFrameworkBase

@@ -36,10 +36,7 @@ class CSdkVariableLink : public CSdkObserverLink {
   virtual HRESULT ExecuteMenuObject(plat::Variant& value, std::int32_t slot, plat::Unknown* status);
   HRESULT DetachAll() override;
 
-  bool isEntered() const { return entered_ != 0; }
   const std::string& menuIdText() const { return m_strMenuId; }
-  SdkTypeCatalog::ISDKDDObjectID* menuId(std::int32_t slot) const;
-  SdkTypeCatalog::ISDKDDProcessing* processing() const { return processing_.get(); }
 
   // The parameter's texts from the GUI description (filled by the parameter information).
   std::string m_strValue;
@@ -50,6 +47,8 @@ class CSdkVariableLink : public CSdkObserverLink {
   std::uint8_t m_bConditionalLabel = 0;
 
  private:
+  friend struct VariableLinkProbe;
+
   // Whether the DD processing and the slot's object id and menu id are there.
   bool canProcess(std::int32_t slot) const;
   HRESULT stepElement(std::int32_t slot, bool enter);

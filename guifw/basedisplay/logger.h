@@ -56,11 +56,9 @@ class CRVH_BASEDISPLAY_API Logger {
   // A name of this many characters or more is stored as "msg too long".
   static constexpr std::size_t kMaxName = 1024;
 
-  // What this instance holds.
-  bool isOwner() const { return owner_ != 0; }
-  const std::string& name() const { return name_; }
-
  private:
+  friend struct LoggerProbe;
+
   int owner_ = 0;
   std::string name_;
   int fileIndex_ = 0;

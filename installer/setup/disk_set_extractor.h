@@ -61,8 +61,6 @@ class DiskSetExtractor {
   // Each folder is taken with exactly one trailing "/".
   void SetFolders(const std::string& source, const std::string& extraction);
   void SetCallbacks(ExtractionCallbacks callbacks) { callbacks_ = std::move(callbacks); }
-  const std::string& SourceFolder() const { return source_; }
-  const std::string& ExtractionFolder() const { return extraction_; }
 
   bool Extract();
   std::int64_t SumFileSizes();
@@ -73,12 +71,11 @@ class DiskSetExtractor {
                        std::int64_t count);
 
   IniStorage& FileList() { return list_; }
-  std::int64_t TotalSize() const { return total_; }
-  std::int64_t TotalDone() const { return done_; }
-  int VolumeNumber() const { return volumeNumber_; }
   std::string VolumePath(int number) const;
 
  private:
+  friend struct SetupProbe;
+
   bool listAndVolumesAgree();
   bool shortVolumeReplaced();
 

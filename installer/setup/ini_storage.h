@@ -36,7 +36,6 @@ inline constexpr std::size_t kMaxLineLength = 127'999;
 class IniStorage {
  public:
   void SetFilePath(std::string path) { path_ = std::move(path); }
-  const std::string& FilePath() const { return path_; }
   bool Read();
   // Reads lines from a text already in memory, by the same rules.
   bool ReadText(std::string_view text);

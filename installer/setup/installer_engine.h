@@ -65,7 +65,6 @@ class InstallerEngine {
   void Release();
 
   void SetLanguagePrefix(std::string prefix) { languagePrefix_ = std::move(prefix); }
-  const std::string& LanguagePrefix() const { return languagePrefix_; }
 
   // `message` shows a message by number.
   std::optional<std::string> MsiexecCommandLine(const InstallRequest& request,

@@ -91,13 +91,9 @@ class SetupApplication {
   void Cancel(int signal);
   bool Cancelled() const { return cancelled_ || state_.cancelRequested; }
 
-  const SetupState& State() const { return state_; }
-  plat::HWND MainWindow() const { return state_.mainWindow; }
-  plat::HWND LanguageWindow() const { return languages_.window(); }
-  // The private extraction folder of disk-set mode (empty before it is made).
-  const std::string& ExtractionFolder() const { return extractionFolder_; }
-
  private:
+  friend struct SetupProbe;
+
   static plat::LONG_PTR mainProcedure(plat::HWND h, plat::UINT msg, plat::WPARAM wParam,
                                       plat::LPARAM lParam);
   bool onMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam, plat::LRESULT& answer);

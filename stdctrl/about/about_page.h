@@ -83,7 +83,6 @@ class ctrlAbout final : public plat::UserControl,
 
   // Fills the page from the DTM given to Init (nothing without one); what LanguageID runs.
   void FillPage();
-  const std::string& InvokeId() const { return invokeId_; }
 
  protected:
   std::span<const plat::DesignedControl> designedControls() const override;

@@ -41,10 +41,10 @@ class clsIESubclass final
                           std::int32_t lParam) override;
 
   // The windows found by the last AttachBrowser, in step.
-  const std::vector<plat::HWND>& DocumentWindows() const { return documents_; }
-  const std::vector<plat::HWND>& ViewWindows() const { return views_; }
 
  private:
+  friend struct BrowserSubclassProbe;
+
   std::vector<plat::HWND> documents_;
   std::vector<plat::HWND> views_;
   bool noHotKey_ = false;

@@ -82,7 +82,6 @@ class ctrlDTMStatus final : public plat::UserControl, public _ctrlDTMStatus {
   // For the library only.
   void SetLanguageCharset(std::string_view language);
   // The running marker's position, negative while off.
-  double AutoProgressPosition() const { return autoProgress_; }
 
  protected:
   std::span<const plat::DesignedControl> designedControls() const override;
@@ -91,6 +90,8 @@ class ctrlDTMStatus final : public plat::UserControl, public _ctrlDTMStatus {
   void UserControl_Show() override { Enabled(true); }
 
  private:
+  friend struct DtmStatusProbe;
+
   void layout();
   void drawProgress();
   void drawAutoProgress();

@@ -11,6 +11,7 @@
 #include "stdctrl/src/ctrl_app.h"
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/src/std_code_ctl_compat.h"
+#include "stdctrl/tests/dtm_status_probe.h"
 #include "stdctrl/tests/gui_container_probe.h"
 #include "stdctrl/tests/sdk_fixture.h"
 #include "testing/error_of.h"
@@ -248,9 +249,12 @@ TEST_F(StatusAreaTest, AProgressTitleRunsTheMarkerUntilAnEmptyTitleRestoresTheSt
     EXPECT_EQ(status(w).text(), s.text) << name;
     EXPECT_EQ(VXRHCRVH__000Ctrl::GuiContainerProbe::AutoProgressOn(*w.container), s.running)
         << name;
-    EXPECT_LT(status(w).AutoProgressPosition(), 0) << "the new text stops the marker";
+    EXPECT_LT(VXRHCRVH__000Ctrl::DtmStatusProbe::AutoProgressPosition(status(w)), 0)
+        << "the new text stops the marker";
     signal(w, 3, 2);
-    EXPECT_EQ(status(w).AutoProgressPosition(), s.running ? 2 : -1) << name;
+    EXPECT_EQ(VXRHCRVH__000Ctrl::DtmStatusProbe::AutoProgressPosition(status(w)),
+              s.running ? 2 : -1)
+        << name;
   }
   show(w, "__VXR__ProgressValue", Variant(40.0));
   EXPECT_EQ(status(w).Value(), 40.0);

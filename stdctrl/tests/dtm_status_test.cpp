@@ -8,6 +8,7 @@
 #include "platform/win/picture.h"
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
+#include "stdctrl/tests/dtm_status_probe.h"
 
 namespace container_tests {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(DtmStatusTest, ProgressFillsItsShareOfTheBar) {
     status->Value(c.value);
     EXPECT_EQ(status->Controls().Visible("picProgress"), c.shows) << c.value;
     if (c.shows) EXPECT_EQ(place("picProgress", 2), c.filled) << c.value;
-    EXPECT_LT(status->AutoProgressPosition(), 0) << c.value;
+    EXPECT_LT(VXRHCRVH__000Ctrl::DtmStatusProbe::AutoProgressPosition(*status), 0) << c.value;
   }
 }
 
@@ -91,10 +92,10 @@ TEST_F(DtmStatusTest, TheMarkerRunsTwoHundredStepsAndStopsOnText) {
   status->Value(-1);
   for (int i = 1; i <= 250; ++i) {
     status->AutoProgress();
-    if (i == 199) EXPECT_EQ(status->AutoProgressPosition(), 199);
-    if (i == 200) EXPECT_EQ(status->AutoProgressPosition(), 0);
+    if (i == 199) EXPECT_EQ(VXRHCRVH__000Ctrl::DtmStatusProbe::AutoProgressPosition(*status), 199);
+    if (i == 200) EXPECT_EQ(VXRHCRVH__000Ctrl::DtmStatusProbe::AutoProgressPosition(*status), 0);
   }
-  EXPECT_EQ(status->AutoProgressPosition(), 50);
+  EXPECT_EQ(VXRHCRVH__000Ctrl::DtmStatusProbe::AutoProgressPosition(*status), 50);
   EXPECT_TRUE(status->Controls().Visible("picAutoProgress"));
   // Going right: x = Int(100 x 50 / 100 + 0.5) - 1 = 49, the marker at x - 25 and top 0.
   EXPECT_EQ(place("picAutoProgress", 0), 49 - 25);
@@ -106,14 +107,15 @@ TEST_F(DtmStatusTest, TheMarkerRunsTwoHundredStepsAndStopsOnText) {
 
   status->text("Reading");
   EXPECT_EQ(status->text(), "Reading");
-  EXPECT_LT(status->AutoProgressPosition(), 0);
+  EXPECT_LT(VXRHCRVH__000Ctrl::DtmStatusProbe::AutoProgressPosition(*status), 0);
   EXPECT_FALSE(status->Controls().Visible("picAutoProgress"));
   status->AutoProgress();
-  EXPECT_EQ(status->AutoProgressPosition(), 1);
+  EXPECT_EQ(VXRHCRVH__000Ctrl::DtmStatusProbe::AutoProgressPosition(*status), 1);
 
   status->Value(20);
   status->AutoProgress();
-  EXPECT_LT(status->AutoProgressPosition(), 0) << "no marker with a known progress";
+  EXPECT_LT(VXRHCRVH__000Ctrl::DtmStatusProbe::AutoProgressPosition(*status), 0)
+      << "no marker with a known progress";
 }
 
 TEST_F(DtmStatusTest, TheIconStripShowsTheIconOfTheState) {

@@ -8,6 +8,7 @@
 #include "platform/win/win.h"
 #include "stdctrl/src/browser_subclass.h"
 #include "stdctrl/src/window_subclass.h"
+#include "stdctrl/tests/browser_subclass_probe.h"
 #include "testing/error_of.h"
 
 using namespace VXRHCRVH__000Ctrl;
@@ -270,9 +271,12 @@ TEST_F(SubclassFixture, TheBrowsersRightButtonAndCommandsAreSilenced) {
     // Attaching again detaches first: no registration is refused as a duplicate.
     EXPECT_EQ(subclass->AttachBrowser(parent, c.noHotKey), c.answer) << name;
     const std::size_t entries = c.browsers ? c.browsers : 1;
-    EXPECT_EQ(subclass->DocumentWindows().size(), entries) << name;
-    EXPECT_EQ(subclass->ViewWindows().size(), entries) << name;
-    EXPECT_EQ(subclass->DocumentWindows(), c.browsers ? b.documents : std::vector<plat::HWND>{0});
+    EXPECT_EQ(VXRHCRVH__000Ctrl::BrowserSubclassProbe::DocumentWindows(*subclass).size(), entries)
+        << name;
+    EXPECT_EQ(VXRHCRVH__000Ctrl::BrowserSubclassProbe::ViewWindows(*subclass).size(), entries)
+        << name;
+    EXPECT_EQ(VXRHCRVH__000Ctrl::BrowserSubclassProbe::DocumentWindows(*subclass),
+              c.browsers ? b.documents : std::vector<plat::HWND>{0});
 
     std::int64_t registrations = 0;
     for (int i = 0; i < c.browsers; ++i) {

@@ -157,24 +157,12 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   void SignalEvent(const plat::Variant& id);
   void TimerEvent();
 
-  // The communication reference of the connection ("" while there is none); the connection
-  // exchange sets it.
-  const std::string& CommunicationReference() const { return m_CommunicationReference; }
-  void CommunicationReference(std::string_view v) { m_CommunicationReference = v; }
-  std::int32_t Timeout() const { return m_Timeout; }
-  std::int32_t EmulatorMode() const { return m_EmulatorMode; }
-  bool IdentifyInProgress() const { return m_IdentifyInProgress; }
-  void IdentifyInProgress(bool v) { m_IdentifyInProgress = v; }
-  bool AutoRecoverConnection() const { return m_AutoRecoverConnection; }
-
   // --- the online state (library-internal) --------------------------------------------------
   bool ChangeOnlineState(std::int32_t newState) { return ProcessOnlineState(newState); }
   bool RunConnectionCheck();
   void SetReleasingCommunication(bool v) { m_ReleasingCommunication = v; }
   std::int32_t GetOnlineState();
   std::int32_t GetCheckState() const { return m_CheckState; }
-  bool Reconnecting() const { return m_Reconnecting; }
-  bool ReleasingCommunication() const { return m_ReleasingCommunication; }
   std::int16_t ReconnectRetryCounter();
   // The reconnect timer's event.
   void m_connectRecoverEvents_TimerEvent();
@@ -190,15 +178,13 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   // The folder of the FDT schemas: the model provider's, else the one the container named.
   std::string schemaPath();
 
-  // The last values read from or written to the device, by variable name (for the audit's
-  // tests).
-  const plat::Collection& ValueCache() const { return m_ValueCache; }
-
   // The FDT HART documents (exposed for their tests and the fuzz target).
   std::string BuildDataExchangeRequest(CCommunicationObject* request);
   bool ParseDataExchangeResponse(CCommunicationObject* request, std::string_view response);
 
  private:
+  friend struct CommWrapperProbe;
+
   plat::ComPtr<VXRHartComps::IDDComponents> model() const { return m_ComponentModel.get(); }
   bool SendRequest(CCommunicationObject* request, bool useEmulator);
   void CommandsInProgressRemove(const std::string& invokeId);

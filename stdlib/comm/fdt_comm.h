@@ -98,19 +98,13 @@ class clsFDTComm final
   // The requester of the request out under invokeId: its server's key, and whether there is
   // such a request.
   bool GetUserID(std::string_view invokeId, std::string& userId);
-  void PerformJobDirectly(std::string_view id);
-  std::int32_t RequestMethod() const { return m_RequestMethod; }
 
   // Handler of the asynchronizer's signal: treats one job.
   void m_Async_SignalEvent(std::string_view id);
 
-  // What tests and benchmarks look at.
-  std::size_t QueuedJobCount() const { return FdtCommJobs.size(); }
-  std::size_t SuspendedJobCount() const { return m_SuspendedJobs.size(); }
-  const JobRef& PendingJob() const { return m_PendingJob; }
-  const std::string& ExclusiveUser() const { return m_ExclusiveUser; }
-
  private:
+  friend struct ChannelClientProbe;
+
   void readRequestMethod();
   bool HasComponents();
   void TraceInfo(std::string_view text);

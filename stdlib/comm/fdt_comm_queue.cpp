@@ -217,11 +217,6 @@ void clsFDTComm::DeleteJob(std::string_view InvokeID) {
   TraceInfo("DeleteJob(" + std::string(InvokeID) + ")");
 }
 
-void clsFDTComm::PerformJobDirectly(std::string_view id) {
-  TraceInfo("Performing job directly");
-  m_Async_SignalEvent(id);
-}
-
 void clsFDTComm::m_Async_SignalEvent(std::string_view id) {
   TraceInfo("Job Treatment for InvokeID: " + std::string(id));
   if (FdtCommJobs.empty()) return;

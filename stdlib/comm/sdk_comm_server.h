@@ -47,10 +47,9 @@ class clsSDKCommServ final : public plat::Implements<SdkTypeCatalog::ISDKCommSer
   // Takes a treated job back: a transaction response or an exclusive request.
   void JobFinished(const JobRef& job);
 
-  const std::string& UserID() const { return m_UserID; }
-  bool Exclusive() const { return m_Exclusive; }
-
  private:
+  friend struct ChannelClientProbe;
+
   JobRef CreateTransactionJob(SdkTypeCatalog::ISDKAsyncStatus* status,
                               SdkTypeCatalog::ISDKHProtocol* data);
   void ReadJobResponse(SdkTypeCatalog::ISDKHProtocol* protocol, const clsFdtCommJob& job);

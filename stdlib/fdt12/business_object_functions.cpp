@@ -324,10 +324,6 @@ bool clsFDT12BusinessObject::IsStdFunctionPrintable(std::int32_t functionId) {
   return true;
 }
 
-std::string clsFDT12BusinessObject::GetPrintableFlag(std::int32_t functionId, bool online) {
-  return printableFlag(GetKernelInformation().get(), functionId, online);
-}
-
 std::string clsFDT12BusinessObject::printableFlag(VXRHartComps::IKernelInformation* info,
                                                   std::int32_t functionId, bool online) {
   if (!info) return "0";

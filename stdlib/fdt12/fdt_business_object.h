@@ -300,20 +300,6 @@ class clsFDT12BusinessObject final
   ComPtr<plat::PropertyBag> savedBag();
   void ApplyVariableEntries(const PersistItemList& list, VXRHartComps::IDDWorkerDB* workerDB);
 
-  // The instance's job engine (null once the instance has ended).
-  CAsnycDataHandler* JobEngine() const { return JobEngine_.get(); }
-
-  // What the tests and the library's other parts read of the instance.
-  const std::string& DriverName() const { return DriverName_; }
-  std::int32_t UserLevelValue() const { return UserLevel; }
-  bool UserInformationPending() const { return UserInfoPending; }
-  const PersistItemList& OfflineItemList() const { return *OfflineItems; }
-  const PersistItemList& OnlineItemList() const { return *OnlineItems; }
-  std::int32_t PersistedDataSetStateValue() const { return PersistedDataSetState; }
-  ComPtr<IDDComponents> OfflineModel() const { return OfflineComponents; }
-  ComPtr<IDDComponents> OnlineModel() const { return OnlineComponents; }
-  const plat::Variant& SdkManagerDataValue() const { return SdkManagerData; }
-
   // The setting fields.
   struct Settings {
     bool EnableMultipleInstances = true;
@@ -330,9 +316,10 @@ class clsFDT12BusinessObject final
     std::string DataModelWrapper;
     bool SettingsLoaded = false;
   };
-  const Settings& SettingValues() const { return settings_; }
 
  private:
+  friend struct BusinessObjectProbe;
+
   void writeOnlineState(IDDComponents* componentModel, std::int32_t state);
   [[noreturn]] void modelBuildFailed(const plat::ComError& e, bool online);
   void buildOfflineModel();
@@ -342,7 +329,6 @@ class clsFDT12BusinessObject final
   void initializeJobEngine();
   bool IsSupportedBusCategory(std::string_view busCategories, std::string_view busCategory);
   void copyBusCategory();
-  void collectItemLists();
   void auditAtSave(const std::vector<ComPtr<VXRHartTypes::_CDefinition>>& set);
   bool TrackSavedValue(const std::string& name, const plat::Variant& value,
                        plat::Variant& previous);
@@ -394,8 +380,6 @@ class clsFDT12BusinessObject final
   // with multiple instances off, a window of it is open; during an upload or download, it is a
   // modal SDK function.
   bool IsFunctionBlocked(std::int32_t functionId);
-  // The printable flag ("1" or "0") of a standard function.
-  std::string GetPrintableFlag(std::int32_t functionId, bool online);
   bool IsStdFunctionPrintable(std::int32_t functionId);
   // Whether a SDK GUI function, or a function of the registry, may be printed; found is False
   // when the configuration has no such function (with a printable flag).
@@ -407,11 +391,6 @@ class clsFDT12BusinessObject final
   bool IsOtherFrameProgram();
   // True for 20900 to 20999 inside one of the frame programs that reserve them.
   bool IsFrameReservedFunctionId(std::int32_t functionId);
-  // The SDK GUI functions loaded by the first GetFunctions (null before), which the function
-  // windows look their descriptors up in.
-  SdkFunctionList* SdkFunctionDescriptors() const { return SdkFunctions.get(); }
-  std::int32_t LanguageIdValue() const { return LanguageId; }
-  const std::string& LanguageCodeValue() const { return LanguageCode; }
 
  private:
   std::string BuildFunctionEntries(std::string_view functionTemplate, std::int16_t online);
@@ -469,8 +448,6 @@ class clsFDT12BusinessObject final
   std::int32_t ReadOnlineState(IDDComponents* components);
   // Queues a connect job while the DTM waits unconnected on an emulated line.
   void ConnectIfNotConnected();
-  // True while another user holds the data set.
-  bool DataSetLockedByOther() const { return DataSetLocked; }
   // The message to an observer whose request needs a higher role.
   static constexpr std::string_view kUserRoleTooLowText =
       "User role too low to perform this operation.";

@@ -26,7 +26,6 @@ class CFDTDataModel final
   CFDTDataModel();
 
   // The driver-owned name set.
-  VXRHartTypes::_CDefinitionSet* DriverOwned() const { return driverOwned_.get(); }
 
   // The same registration for every model: its state is a copy of the driver-owned name set.
   const void* BuildIdentity() override;
@@ -116,6 +115,8 @@ class CFDTDataModel final
   }
 
  private:
+  friend struct HostDataModelProbe;
+
   // Adds the object unless the worker database holds its name already; then the name is the
   // driver's.
   void AddHostObject(VXRHartComps::IDDWorkerDB* db, VXRHartTypes::_CObject* object);

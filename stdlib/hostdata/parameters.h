@@ -45,7 +45,6 @@ class clsParameters {
   void SchemaPath(std::string_view path) { schemaPath_ = path; }
   // Room GetParameters leaves at the document's end for what its caller adds to it after.
   void RoomAfter(std::size_t bytes) { roomAfter_ = bytes; }
-  bool ErrorsDetected() const { return errorsDetected_; }
 
   std::string GetParameters(std::string_view parameterPath);
   bool SetParameters(std::string_view parameterPath, std::string_view FdtXmlDocument);
@@ -77,7 +76,6 @@ class clsParameters {
   clsXmlConverter converter_;
   std::string language_;
   std::size_t roomAfter_ = 0;
-  bool errorsDetected_ = false;
 };
 
 }  // namespace VXRHCRVH__000Vav

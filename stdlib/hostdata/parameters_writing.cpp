@@ -204,7 +204,6 @@ void clsParameters::appendMenuGroup(std::string& out) {
         throw;
       }
     }
-    if (variable->ErrorCode() != 0) errorsDetected_ = true;
   }
   out += "</fdt:DtmVariables>";
 }

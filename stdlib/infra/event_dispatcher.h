@@ -36,21 +36,17 @@ class clsEventDispatcher {
   clsEventDispatcher(const clsEventDispatcher&) = delete;
   clsEventDispatcher& operator=(const clsEventDispatcher&) = delete;
 
-  bool UseMsgLoop() const { return useMsgLoop_; }
-  void UseMsgLoop(bool v) { useMsgLoop_ = v; }
-  std::int32_t FilterMethod() const { return filterMethod_; }
-  void FilterMethod(std::int32_t v) { filterMethod_ = v; }
-  plat::HWND WatchedWindow() const { return watchedWindow_; }
-  void WatchedWindow(plat::HWND v) { watchedWindow_ = v; }
-
-  // Creates and initialises the filtering loop when UseMsgLoop asks for one (a loop that
-  // refuses turns UseMsgLoop off). Errors of the loop reach the caller.
+  // Creates and initialises the filtering loop, with the filter the thread had when the
+  // dispatcher was made, unless a loop refused before (a loop that refuses leaves the messages
+  // served plainly). Errors of the loop reach the caller.
   void DoInitialize();
   // Serves the waiting messages once: through the loop (the thread's dispatch level raised
   // meanwhile), or plainly without a filter.
   void DoDispatch();
 
  private:
+  friend struct EventDispatcherProbe;
+
   bool useMsgLoop_ = true;
   std::int32_t filterMethod_;
   plat::HWND watchedWindow_ = 0;

@@ -18,10 +18,10 @@ class CLockObject {
 
   // Takes a lock of the GUI manager (a lock taken before by this object is returned first).
   void SetLock(VXRHartComps::IDDDTMGUI* newGui);
-  // The identifier the GUI manager gave; 0 while no lock is held.
-  std::int32_t LockId() const { return locked_ ? id_ : 0; }
 
  private:
+  friend struct LockObjectProbe;
+
   void release() noexcept;
 
   plat::ComPtr<VXRHartComps::IDDDTMGUI> gui_;

@@ -104,9 +104,10 @@ class CTraceObj final
   bool OpensFrameWithLine() override { return !passes_ && position_ < 2; }
 
   // The index of the object's frame in the stack, 0 when it owns none.
-  std::int32_t StackPosition() const { return position_; }
 
  private:
+  friend struct TraceObjectProbe;
+
   plat::Collection& stack() const;
   plat::ComPtr<IDDWorkerDB> workerDB() const;
 

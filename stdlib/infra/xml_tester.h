@@ -33,9 +33,9 @@ class CXMLTester {
   // Drops the tracer and the document; later tests do nothing.
   void DisConnect();
 
-  bool ValidationSwitch() const { return enabled_; }
-
  private:
+  friend struct XmlTesterProbe;
+
   bool enabled_ = false;
   plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer_;
   std::string schemaPath_;

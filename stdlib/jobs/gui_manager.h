@@ -184,12 +184,10 @@ class CDDDTMGUI final
   bool HasContainers() const;
   void TimerEvent();
   void SignalEvent(const plat::Variant& id);
-  // The definitions still to be considered for reading.
-  _CDefinitionSet* PendingReads() const { return pendingReads_.get(); }
-  // The transaction of the read in progress; null when none.
-  _CTransactionDef* CurrentTransaction() const { return currentTransaction_.get(); }
 
  private:
+  friend struct GuiManagerProbe;
+
   // Calls a control: while the error handler is on, a control's error is traced under the
   // guard text and the pass goes on; otherwise it reaches the caller.
   template <class Call>

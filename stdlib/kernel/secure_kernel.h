@@ -141,10 +141,9 @@ class clsSecureKernel final : public SecureKernel<_clsSecureKernel> {
   bool GetVariableValidity(_CDefinition* Definition) override;
   bool GetMethodValidity(_CDefinition* Definition) override;
 
-  // The number of calls waiting for DoBufferedActions.
-  std::size_t waitingCalls() const { return buffer_.size(); }
-
  private:
+  friend struct SecureKernelProbe;
+
   enum class Held : std::uint8_t {
     AsyncReadVariable,
     AsyncExecuteCommandStart,

@@ -11,6 +11,7 @@
 #include "drivers/common/tables.h"
 #include "platform/com/server.h"
 #include "platform/win/picture.h"
+#include "testing/method_run_probe.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace VXRHCRVTestDriver {
@@ -501,7 +502,7 @@ void failing(const Context& c, _CObject*, bool) {
 }
 
 void abortingStatements(MethodRun& run) {
-  if (!run.hasLibrary()) return;
+  if (!DriverFramework::MethodRunProbe::hasLibrary(run)) return;
   run.lib().AddAbortMethod("method_abort_cleanup");
   run.Abort();
 }

@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
+#include "testing/comm_wrapper_probe.h"
 #include "testing/emulated_wrapper_model.h"
 #include "testing/registered_servers.h"
 
 namespace {
+
+using VXRHCRVH__000Vav::CommWrapperProbe;
 
 using namespace VXRHartTypes;
 using plat::ComPtr;
@@ -58,7 +61,7 @@ class HeronOnTheEmulatedLine : public ::testing::Test,
 // Every variable of the upload list is read from the device without an error, and every
 // enumerated value read is one its enumeration lists.
 TEST_F(HeronOnTheEmulatedLine, TheUploadListReadsEveryValueFromTheDevice) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   ComPtr<_CMenuItemList> items =
       kernel->GetMenu(def("upload_variables", ddoKMenuDef).get())->Items();
   ASSERT_EQ(items->Count(), 86);  // flow and level, the flow's set points
@@ -84,7 +87,7 @@ TEST_F(HeronOnTheEmulatedLine, TheUploadListReadsEveryValueFromTheDevice) {
 // Transaction 4 of command 3 stores the third dynamic variable (the R totalizer) and nothing
 // else; transaction 2 of command 33 sends the header's index, then the codes 3, 5 and 6.
 TEST_F(HeronOnTheEmulatedLine, TransactionsStoreTheirOwnItemsAndSendTheHeadersIndex) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   for (const char* code : {"primary_variable_code", "secondary_variable_code",
                            "tertiary_variable_code", "fourth_variable_code"})
     kernel->ReadVariable(def(code).get());
@@ -109,7 +112,7 @@ TEST_F(HeronOnTheEmulatedLine, TransactionsStoreTheirOwnItemsAndSendTheHeadersIn
 // The device refuses the serial number's write with 16: the variable carries the code's text as
 // the command's set gives it (no Russian part).
 TEST_F(HeronOnTheEmulatedLine, ARefusalReachesTheVariableAsTheCommandDescribesIt) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   holds("CorvaneSSN", Variant(std::string("H1-00031877")));
   line.device.addFault({170, HartEmulator::FaultKind::ResponseCode, 16, 0, HartEmulator::kAlways});
   db->SetVariableError(def("CorvaneSSN").get(), 0, "");

@@ -9,8 +9,11 @@
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/tests/emulated_line.h"
+#include "testing/comm_wrapper_probe.h"
 
 namespace {
+
+using VXRHCRVH__000Vav::CommWrapperProbe;
 
 using namespace VXRHartTypes;
 using plat::ComPtr;
@@ -29,7 +32,7 @@ class EarlierKestrelOnTheEmulatedLine : public driver_framework_tests::EmulatedL
 
 // The device answers 200 by its transaction and 201 from its values: the result shows them.
 TEST_F(EarlierKestrelOnTheEmulatedLine, TheLowVoltageCheckShowsTheDevicesRating) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   for (int i = 0; i < 5; ++i) gui->answer(VXRHartComps::BI_SUCCESS);
   kernel->ExecuteMethod(def("lowVDCcheck", ddoKMethodDef).get(), nullptr, false);
   // From the first step on (the rating's variables not yet read are read first).
@@ -47,7 +50,7 @@ TEST_F(EarlierKestrelOnTheEmulatedLine, TheLowVoltageCheckShowsTheDevicesRating)
 
 // The device's three events, newest first, with markers 3, 2, 1; the read ends on 29.
 TEST_F(EarlierKestrelOnTheEmulatedLine, TheHistoryReadTakesTheDevicesThreeEvents) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   db->WriteValue(def("CRV_History_MaxNumberOfEvents").get(), Variant(std::int16_t{19}));
   db->SetVariableAvailable(def("CRV_History_MaxNumberOfEvents").get(), true);
   kernel->ExecuteMethod(def("__VXR__CRV_History_Read_Method", ddoKMethodDef).get(), nullptr, false);

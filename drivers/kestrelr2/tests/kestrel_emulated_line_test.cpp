@@ -9,8 +9,11 @@
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/tests/emulated_line.h"
+#include "testing/comm_wrapper_probe.h"
 
 namespace {
+
+using VXRHCRVH__000Vav::CommWrapperProbe;
 
 using namespace VXRHartTypes;
 using plat::ComPtr;
@@ -31,7 +34,7 @@ class KestrelOnTheEmulatedLine : public driver_framework_tests::EmulatedLine {
 // device's own value again; where the device refuses that read too, the variable carries the
 // code's text of the command's set.
 TEST_F(KestrelOnTheEmulatedLine, ARefusedWriteKeepsTheDevicesValueOrTheRefusalsText) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   const std::string restricted =
       "Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu|ru|"
       "Доступ ограничен";
@@ -63,7 +66,7 @@ TEST_F(KestrelOnTheEmulatedLine, ARefusedWriteKeepsTheDevicesValueOrTheRefusalsT
 
 // The low voltage check on the device: its commands in order and the device's rating shown.
 TEST_F(KestrelOnTheEmulatedLine, TheLowVoltageCheckShowsTheDevicesRating) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   for (int i = 0; i < 5; ++i) gui->answer(VXRHartComps::BI_SUCCESS);
   kernel->ExecuteMethod(def("lowVDCcheck", ddoKMethodDef).get(), nullptr, false);
   // From the first step on (the rating's variables not yet read are read first).
@@ -81,7 +84,7 @@ TEST_F(KestrelOnTheEmulatedLine, TheLowVoltageCheckShowsTheDevicesRating) {
 // entries past them empty; then a clear answered No leaves the clearing cancelled and the
 // history as read.
 TEST_F(KestrelOnTheEmulatedLine, TheHistoryReadTakesTheDevicesEvents) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   db->WriteValue(def("CRV_History_MaxNumberOfEvents").get(), Variant(std::int16_t{20}));
   db->SetVariableAvailable(def("CRV_History_MaxNumberOfEvents").get(), true);
   kernel->ExecuteMethod(def("__VXR__CRV_History_Read_Method", ddoKMethodDef).get(), nullptr, false);

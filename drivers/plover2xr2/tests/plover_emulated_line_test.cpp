@@ -9,8 +9,11 @@
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/driver_frame.h"
 #include "drivers/common/tests/emulated_line.h"
+#include "testing/comm_wrapper_probe.h"
 
 namespace {
+
+using VXRHCRVH__000Vav::CommWrapperProbe;
 
 using namespace VXRHartTypes;
 using DriverFramework::definition;
@@ -24,7 +27,7 @@ class PloverOnTheEmulatedLine : public driver_framework_tests::EmulatedLine {
 
 // The readings come from the device through the commands the kernel picks for them.
 TEST_F(PloverOnTheEmulatedLine, ReadsTheDevicesValues) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   const struct {
     const char* name;
     double value;
@@ -42,7 +45,7 @@ TEST_F(PloverOnTheEmulatedLine, ReadsTheDevicesValues) {
 // device's own value again; where the device refuses that read too, the variable carries the
 // library's own text for 16, which the read's set (success alone) lacks.
 TEST_F(PloverOnTheEmulatedLine, ARefusedWriteKeepsTheDevicesValueOrTheRefusalsText) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   const std::string restricted =
       "Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu|ru|"
       "Доступ ограничен";

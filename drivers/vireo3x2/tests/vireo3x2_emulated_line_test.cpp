@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
+#include "testing/comm_wrapper_probe.h"
 #include "testing/emulated_wrapper_model.h"
 #include "testing/registered_servers.h"
 
 namespace {
+
+using VXRHCRVH__000Vav::CommWrapperProbe;
 
 using namespace VXRHartTypes;
 using plat::ComPtr;
@@ -63,7 +66,7 @@ class Vireo3x2OnTheEmulatedLine : public ::testing::Test,
 
 // The identity of universal revision 5 in twelve data bytes.
 TEST_F(Vireo3x2OnTheEmulatedLine, IdentifiesTheDeviceInTwelveBytes) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   kernel->ExecuteCommand(command("read_unique_identifier").get(), 0);
   ASSERT_EQ(asked(), std::vector<int>{0});
   EXPECT_EQ(line.device.transcript().back().reply.bytes().size(), 14u);
@@ -74,7 +77,7 @@ TEST_F(Vireo3x2OnTheEmulatedLine, IdentifiesTheDeviceInTwelveBytes) {
 // Both transactions of 131 send the command without data; each stores the 4-byte float in its
 // own variable only.
 TEST_F(Vireo3x2OnTheEmulatedLine, TheProbeLengthAndItsCopyReadTheSameFrame) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   kernel->ExecuteCommand(command("read_ProbeLength").get(), 2);
   EXPECT_FLOAT_EQ(static_cast<float>(stored("ProbeLength2")->Value().toR8()), 6.1f);
   EXPECT_NE(stored("ProbeLength")->Value().toR8(), 6.1f);
@@ -88,7 +91,7 @@ TEST_F(Vireo3x2OnTheEmulatedLine, TheProbeLengthAndItsCopyReadTheSameFrame) {
 // A twin goes out through its parameter's write command in its own transaction; the parameter
 // keeps its value. A signed value travels in two bytes.
 TEST_F(Vireo3x2OnTheEmulatedLine, TwinsAreWrittenThroughTheirParametersCommands) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   holds("TrimLevel", Variant(0.25));
   holds("TrimLevel2", Variant(1.5));
   kernel->ExecuteCommand(command("set_TrimLevel").get(), 2);
@@ -114,7 +117,7 @@ TEST_F(Vireo3x2OnTheEmulatedLine, TwinsAreWrittenThroughTheirParametersCommands)
 // 33 asks for the four device variables by code in both transactions; its second stores the
 // trend copies and the units, the interface values' unit bytes are dropped.
 TEST_F(Vireo3x2OnTheEmulatedLine, TheDeviceVariablesAreReadByCode) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   kernel->ExecuteCommand(command("read_transmitter_variables").get(), 2);
   ASSERT_FALSE(requestsOf(33).empty());
   EXPECT_EQ(requestsOf(33).back(), (Bytes{0, 1, 2, 3}));
@@ -128,7 +131,7 @@ TEST_F(Vireo3x2OnTheEmulatedLine, TheDeviceVariablesAreReadByCode) {
 // The device refuses the target mode with 28: the variable carries the code's text, which has
 // no language parts.
 TEST_F(Vireo3x2OnTheEmulatedLine, ARefusalReachesTheVariableAsTheCommandDescribesIt) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   holds("TargOperMode", Variant(std::int16_t{1}));
   line.device.addFault({174, HartEmulator::FaultKind::ResponseCode, 28, 0, HartEmulator::kAlways});
   db->SetVariableError(lineDef("TargOperMode").get(), 0, "");
@@ -140,7 +143,7 @@ TEST_F(Vireo3x2OnTheEmulatedLine, ARefusalReachesTheVariableAsTheCommandDescribe
 // The history: the present status, then the earlier events; past the oldest the device answers
 // 29, a success kind for this command.
 TEST_F(Vireo3x2OnTheEmulatedLine, TheHistoryWalksBackToItsOldestEvent) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   kernel->ExecuteCommand(command("read_Status_and_Time").get(), 0);
   kernel->ExecuteCommand(command("read_Earlier_HistEvent").get(), 0);
   EXPECT_EQ(stored("Status_event")->Value().toI4(), 20);

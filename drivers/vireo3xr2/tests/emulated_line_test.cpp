@@ -8,10 +8,13 @@
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/vireo3xr2/tests/vireo_kernel_model.h"
+#include "testing/comm_wrapper_probe.h"
 #include "testing/emulated_wrapper_model.h"
 #include "testing/registered_servers.h"
 
 namespace {
+
+using VXRHCRVH__000Vav::CommWrapperProbe;
 
 using namespace VXRHartTypes;
 using plat::ComPtr;
@@ -42,7 +45,7 @@ class VireoOnTheEmulatedLine : public ::testing::Test,
 };
 
 TEST_F(VireoOnTheEmulatedLine, AReadTakesTheDevicesValue) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   kernel->ReadVariable(def("message").get());
   ComPtr<_CVariable> message = stored("message");
   EXPECT_TRUE(message->Available());
@@ -57,7 +60,7 @@ TEST_F(VireoOnTheEmulatedLine, AReadTakesTheDevicesValue) {
 // reaches the variable as its error, with the answering command's text. A busy device is asked
 // again up to the retry count (five times in all) before its answer stands.
 TEST_F(VireoOnTheEmulatedLine, AResponseCodeOfTheDeviceReachesTheVariable) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   const struct {
     const char* name;
     bool write;
@@ -106,7 +109,7 @@ TEST_F(VireoOnTheEmulatedLine, AResponseCodeOfTheDeviceReachesTheVariable) {
 // A method of the driver runs on the line: its builtin library asks the user, and the device
 // takes the driver's own command (205, reset temperatures) without a response code.
 TEST_F(VireoOnTheEmulatedLine, ADriverMethodSendsTheDriversOwnCommand) {
-  ASSERT_FALSE(comm->CommunicationReference().empty());
+  ASSERT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   gui->answerInput(Variant(1));  // "Are you sure?": Yes
   kernel->ExecuteMethod(VireoKernelModel::def("TempReset_method", ddoKMethodDef).get(), nullptr,
                         false);

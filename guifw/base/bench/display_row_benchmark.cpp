@@ -18,6 +18,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
 #include "testing/benchmark_vireo.h"
+#include "testing/hover_tooltip_probe.h"
 
 namespace {
 
@@ -133,7 +134,8 @@ void BM_TenThousandPointerMovesOverFiftyRowsWithTheirHoverTooltips(benchmark::St
       clock->advance(1);
       pump();
     }
-    for (TestRowControl* row : rows) shown += row->m_labelTooltip.shown();
+    for (TestRowControl* row : rows)
+      shown += GuiFrameworkBase::HoverToolTipProbe::shown(row->m_labelTooltip);
   }
   benchmark::DoNotOptimize(shown);
   for (int i = 0; i < kHoveredRows; ++i) form.Controls().Remove("Row" + std::to_string(i));

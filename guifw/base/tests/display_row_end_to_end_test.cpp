@@ -13,6 +13,8 @@
 #include "platform/draw/picture_files.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/common_controls.h"
+#include "testing/hover_tooltip_probe.h"
+#include "testing/label_link_probe.h"
 #include "testing/sdk_manager_instance.h"
 #include "testing/temp_folder.h"
 
@@ -88,12 +90,14 @@ TEST_F(RowOnTheManager, OfflineTheRowShowsItsDescriptionsLabelTheValueAndTheVali
   start(false);
   store(sdkAToffline, kVariable, Variant(2.375f));
   TestRowControl& row = bind(0);
-  EXPECT_EQ(row.labelLink.text(), "Level: ") << "the description's label";
+  EXPECT_EQ(GuiFrameworkBase::LabelLinkProbe::text(row.labelLink), "Level: ")
+      << "the description's label";
   EXPECT_EQ(row.valueText(), "2.4") << "formatted by the description's format";
   EXPECT_EQ(row.m_stateIcon.GetState(), 4) << "valid offline";
   EXPECT_EQ(row.m_stateTooltip.text(), "") << "no error";
   EXPECT_EQ(row.m_info.m_eVarType, guixml::TYPE_DD_FLOAT);
-  EXPECT_FALSE(row.unitLink.text().empty()) << "the manager's unit";
+  EXPECT_FALSE(GuiFrameworkBase::LabelLinkProbe::text(row.unitLink).empty())
+      << "the manager's unit";
 
   // The rendered row, compared with what its windows painted.
   testing_support::TempFolder folder;
@@ -147,15 +151,16 @@ TEST_F(RowOnTheManager, TheLabelTooltipOpensAfterARestWithTheVariableNameWhenThe
     const plat::HWND label = row.item(kLabelItem);
     ui.moveTo(label, 4, 4);
     ui.advance(500);
-    EXPECT_FALSE(row.m_labelTooltip.shown()) << "one tick of rest so far";
+    EXPECT_FALSE(GuiFrameworkBase::HoverToolTipProbe::shown(row.m_labelTooltip))
+        << "one tick of rest so far";
     ui.advance(250);
-    ASSERT_TRUE(row.m_labelTooltip.shown());
+    ASSERT_TRUE(GuiFrameworkBase::HoverToolTipProbe::shown(row.m_labelTooltip));
     const std::string text = plat::GetWindowText(row.m_labelTooltip.window());
     EXPECT_EQ(text.rfind("Level of material in vessel.", 0), 0u) << text;
     EXPECT_EQ(text.ends_with("\r\n\r\nVariable: level_value"), show) << text;
     ui.moveTo(form_->hWnd(), 300, 200);
     ui.advance(250);
-    EXPECT_FALSE(row.m_labelTooltip.shown());
+    EXPECT_FALSE(GuiFrameworkBase::HoverToolTipProbe::shown(row.m_labelTooltip));
     row.Disconnect();
     form_->Controls().Remove("Row");
     row_ = nullptr;
@@ -183,7 +188,7 @@ TEST_F(RowOnTheManager, ConnectedTheManagersErrorStateOpensTheTwoLineStateToolti
   EXPECT_NE(std::stoi(tooltip.substr(lineBreak + 14)), 0);
   ui.moveTo(icon, 8, 8);
   ui.advance(750);
-  ASSERT_TRUE(row.m_stateTooltip.shown());
+  ASSERT_TRUE(GuiFrameworkBase::HoverToolTipProbe::shown(row.m_stateTooltip));
   EXPECT_EQ(plat::GetWindowText(row.m_stateTooltip.window()), tooltip);
 }
 

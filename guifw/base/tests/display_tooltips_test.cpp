@@ -5,12 +5,14 @@
 
 #include "guifw/base/tests/row_fixture.h"
 #include "platform/ui/system_values.h"
+#include "testing/hover_tooltip_probe.h"
 
 namespace {
 
 using namespace guifw_row_testing;
 using GuiFrameworkBase::CHoverToolTip;
 using GuiFrameworkBase::CTKToolTipCtrl;
+using GuiFrameworkBase::HoverToolTipProbe;
 using GuiFrameworkBase::MoveIntoDesktop;
 
 plat::RECT screenRect(plat::HWND h) {
@@ -68,26 +70,28 @@ TEST_F(HoverTip, ItOpensAtTheSecondRestingTickBelowThePointerAndClosesWhenThePoi
   tip.SetTooltipText("Level of the tank");
   EXPECT_EQ(plat::GetWindowText(tip.window()), "") << "attached, hidden";
   ui.moveToScreen(at(20, 5));
-  EXPECT_EQ(tip.runningTimer(), GuiFrameworkBase::kLabelTooltipTimer) << "the timer starts";
+  EXPECT_EQ(HoverToolTipProbe::runningTimer(tip), GuiFrameworkBase::kLabelTooltipTimer)
+      << "the timer starts";
   ui.advance(250);
-  EXPECT_EQ(tip.restCount(), 0) << "the first tick takes the position";
+  EXPECT_EQ(HoverToolTipProbe::restCount(tip), 0) << "the first tick takes the position";
   ui.advance(250);
-  EXPECT_EQ(tip.restCount(), 1);
+  EXPECT_EQ(HoverToolTipProbe::restCount(tip), 1);
   EXPECT_FALSE(showing()) << "not after 500 ms";
   ui.advance(250);
-  EXPECT_TRUE(tip.shown());
+  EXPECT_TRUE(HoverToolTipProbe::shown(tip));
   ASSERT_TRUE(showing());
   EXPECT_EQ(plat::GetWindowText(tip.window()), "Level of the tank");
   EXPECT_EQ(topLeft(tip.window()), (plat::POINT{130, 140})) << "25 pixels below the pointer";
   ui.advance(1000);
   EXPECT_TRUE(showing()) << "it stays while the pointer rests";
-  EXPECT_EQ(tip.runningTimer(), GuiFrameworkBase::kLabelTooltipTimer) << "the timer still runs";
+  EXPECT_EQ(HoverToolTipProbe::runningTimer(tip), GuiFrameworkBase::kLabelTooltipTimer)
+      << "the timer still runs";
 
   ui.moveToScreen(at(80, 5));
   EXPECT_FALSE(showing()) << "the pointer left the owner";
-  EXPECT_FALSE(tip.shown());
-  EXPECT_EQ(tip.runningTimer(), 0u);
-  EXPECT_EQ(tip.restCount(), 0);
+  EXPECT_FALSE(HoverToolTipProbe::shown(tip));
+  EXPECT_EQ(HoverToolTipProbe::runningTimer(tip), 0u);
+  EXPECT_EQ(HoverToolTipProbe::restCount(tip), 0);
   ui.advance(1000);
   EXPECT_FALSE(showing());
 }
@@ -109,14 +113,14 @@ TEST_F(HoverTip, AMoveOfOnePixelStillRestsAndTwoPixelsStartTheRestAgain) {
     routedTip = &fresh;
     ui.moveToScreen(at(20, 5));
     ui.advance(250);
-    ASSERT_EQ(fresh.restCount(), 0) << where;
+    ASSERT_EQ(HoverToolTipProbe::restCount(fresh), 0) << where;
     ui.moveToScreen(c.second);
     ui.advance(250);
-    EXPECT_EQ(fresh.restCount(), c.rests ? 1 : 0) << where;
+    EXPECT_EQ(HoverToolTipProbe::restCount(fresh), c.rests ? 1 : 0) << where;
     ui.advance(250);
-    EXPECT_EQ(fresh.shown(), c.rests) << where;
+    EXPECT_EQ(HoverToolTipProbe::shown(fresh), c.rests) << where;
     ui.advance(250);
-    EXPECT_TRUE(fresh.shown()) << where << ": two ticks of rest after the move";
+    EXPECT_TRUE(HoverToolTipProbe::shown(fresh)) << where << ": two ticks of rest after the move";
     ui.moveToScreen(at(100, 40));
     routedTip = &tip;
   }
@@ -155,8 +159,8 @@ TEST_F(HoverTip, DetachedItHasNoWindowAndTakesNoMessage) {
   EXPECT_EQ(tip.window(), 0u);
   ui.moveToScreen(at(20, 5));
   ui.advance(1000);
-  EXPECT_EQ(tip.runningTimer(), 0u);
-  EXPECT_FALSE(tip.shown());
+  EXPECT_EQ(HoverToolTipProbe::runningTimer(tip), 0u);
+  EXPECT_FALSE(HoverToolTipProbe::shown(tip));
 }
 
 TEST(HoverTipText, ABackslashAndNIsALineFeedAndTwoBackslashesAreOne) {
@@ -261,18 +265,21 @@ TEST_F(RowTooltips, TheRowHandsPointerAndTimerMessagesToTheTipOverWhichThePointe
   row.m_stateTooltip.SetTooltipText("State tip");
   const plat::HWND label = row.item(kLabelItem), icon = row.item(kIconItem);
   ui.moveTo(label, 3, 3);
-  EXPECT_EQ(row.m_labelTooltip.runningTimer(), GuiFrameworkBase::kLabelTooltipTimer);
-  EXPECT_EQ(row.m_stateTooltip.runningTimer(), 0u);
+  EXPECT_EQ(HoverToolTipProbe::runningTimer(row.m_labelTooltip),
+            GuiFrameworkBase::kLabelTooltipTimer);
+  EXPECT_EQ(HoverToolTipProbe::runningTimer(row.m_stateTooltip), 0u);
   ui.advance(750);
-  EXPECT_TRUE(row.m_labelTooltip.shown());
+  EXPECT_TRUE(HoverToolTipProbe::shown(row.m_labelTooltip));
   EXPECT_EQ(plat::GetWindowText(row.m_labelTooltip.window()), "Label tip");
 
   ui.moveTo(icon, 8, 8);
-  EXPECT_EQ(row.m_stateTooltip.runningTimer(), GuiFrameworkBase::kStateTooltipTimer);
+  EXPECT_EQ(HoverToolTipProbe::runningTimer(row.m_stateTooltip),
+            GuiFrameworkBase::kStateTooltipTimer);
   ui.advance(250);
-  EXPECT_FALSE(row.m_labelTooltip.shown()) << "the label's own tick saw the pointer leave";
+  EXPECT_FALSE(HoverToolTipProbe::shown(row.m_labelTooltip))
+      << "the label's own tick saw the pointer leave";
   ui.advance(500);
-  EXPECT_TRUE(row.m_stateTooltip.shown());
+  EXPECT_TRUE(HoverToolTipProbe::shown(row.m_stateTooltip));
 
   // A timer of another identifier reaches neither tip and leaves the handled flag alone.
   ui.moveTo(row.item(kValueItem), 3, 3);
@@ -284,11 +291,12 @@ TEST_F(RowTooltips, TheRowHandsPointerAndTimerMessagesToTheTipOverWhichThePointe
     row.OnToolTipMessage(plat::WM_MOUSEMOVE, 0, 0, handled);
     EXPECT_EQ(handled, preset) << "over neither owner";
   }
-  EXPECT_TRUE(row.m_stateTooltip.shown()) << "no message of its own yet";
+  EXPECT_TRUE(HoverToolTipProbe::shown(row.m_stateTooltip)) << "no message of its own yet";
   bool handled = true;
   row.OnToolTipMessage(plat::WM_TIMER, GuiFrameworkBase::kStateTooltipTimer, 0, handled);
   EXPECT_FALSE(handled);
-  EXPECT_FALSE(row.m_stateTooltip.shown()) << "its own timer saw the pointer gone";
+  EXPECT_FALSE(HoverToolTipProbe::shown(row.m_stateTooltip))
+      << "its own timer saw the pointer gone";
 }
 
 }  // namespace

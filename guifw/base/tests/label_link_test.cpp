@@ -14,6 +14,7 @@
 #include "platform/sys/process.h"
 #include "platform/ui/common_controls.h"
 #include "platform/ui/input_router.h"
+#include "testing/label_link_probe.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -21,6 +22,7 @@ namespace {
 using namespace guifw_row_testing;
 using GuiFrameworkBase::CLabelLink;
 using GuiFrameworkBase::HelpDocument;
+using GuiFrameworkBase::LabelLinkProbe;
 
 constexpr plat::COLORREF kWindowText = plat::RGB(0, 0, 0), kLinkBlue = plat::RGB(0, 0, 255),
                          kVisited = plat::RGB(0, 0, 128);
@@ -130,12 +132,12 @@ TEST_F(LabelLinkTest, TheLinkTakesTheItemsPlaceTextAndHelpIdentifierAndStartsPla
   EXPECT_EQ(place, (plat::RECT{10, 5, 11, 6})) << "at the item's place, 1 x 1 until a text";
   EXPECT_EQ(plat::GetWindow(h, plat::GW_HWNDPREV), before) << "where the item stood in the order";
   EXPECT_EQ(plat::GetWindowContextHelpId(h), 77u);
-  EXPECT_EQ(link.text(), "Level");
+  EXPECT_EQ(LabelLinkProbe::text(link), "Level");
   EXPECT_EQ(link.linkWindow().GetLabel(), "Level");
-  EXPECT_EQ(link.linkWindow().GetFont(), font);
+  EXPECT_EQ(LabelLinkProbe::GetFont(link.linkWindow()), font);
   EXPECT_FALSE(plat::IsWindowEnabled(h)) << "plain: disabled";
   EXPECT_EQ(link.linkWindow().GetColor(), kWindowText);
-  EXPECT_EQ(link.linkWindow().GetCursor(), plat::IDC_HAND);
+  EXPECT_EQ(LabelLinkProbe::GetCursor(link.linkWindow()), plat::IDC_HAND);
   EXPECT_EQ(GuiFrameworkBase::GetOsVersion(), 0x0A00);
   plat::RECT r;
   link.GetRect(&r);
@@ -154,7 +156,7 @@ TEST_F(LabelLinkTest, ANewTextIsShownAtItsOwnSize) {
   link.Create(parent, font, 201, 0);
   EXPECT_EQ(link.SetText("Tank level: "), 1);
   EXPECT_EQ(plat::GetWindowText(link.linkWindow().m_hWnd), "Tank level: ");
-  EXPECT_TRUE(link.linkWindow().GetAutoSize());
+  EXPECT_TRUE(LabelLinkProbe::GetAutoSize(link.linkWindow()));
   ui.pump();
   std::int32_t w = 0, h = 0;
   link.linkWindow().GetTextExtent(&w, &h);
@@ -239,11 +241,13 @@ TEST_F(LabelLinkTest, AHelpLinkNeedsBothTheApplicationAndTheCommand) {
     EXPECT_EQ(link.linkWindow().GetColor(), c.link ? kLinkBlue : kWindowText);
     EXPECT_EQ(paintedColour(link), c.link ? kLinkBlue : kWindowText);
   }
-  EXPECT_EQ(link.linkWindow().GetFile(), "IEXPLORE.exe") << "the last help texts stay";
-  EXPECT_EQ(link.linkWindow().GetParameters(), "/data/help.htm#Level");
-  EXPECT_EQ(link.linkWindow().GetUserInteraction(), manager.get());
+  EXPECT_EQ(LabelLinkProbe::GetFile(link.linkWindow()), "IEXPLORE.exe")
+      << "the last help texts stay";
+  EXPECT_EQ(LabelLinkProbe::GetParameters(link.linkWindow()), "/data/help.htm#Level");
+  EXPECT_EQ(LabelLinkProbe::GetUserInteraction(link.linkWindow()), manager.get());
   link.SetHelpLink("IEXPLORE.exe", "/data/help.htm", 1, plat::makeObject<NoInteraction>().get());
-  EXPECT_EQ(link.linkWindow().GetUserInteraction(), nullptr) << "a manager without the interface";
+  EXPECT_EQ(LabelLinkProbe::GetUserInteraction(link.linkWindow()), nullptr)
+      << "a manager without the interface";
 }
 
 TEST_F(LabelLinkTest, AClickOpensTheHelpUnlessPrivateDialogsAreOffAndMakesTheLinkVisited) {
@@ -281,7 +285,7 @@ TEST_F(LabelLinkTest, AClickOpensTheHelpUnlessPrivateDialogsAreOffAndMakesTheLin
     ui.click(link.linkWindow().m_hWnd, plat::vbLeftButton, 2, 2);
     EXPECT_EQ(manager->asked, c.withInteraction ? 1 : 0) << c.what;
     EXPECT_EQ(opened(c.opens ? 1 : 0), c.opens ? "file://" + help + "#Level\n" : "") << c.what;
-    EXPECT_TRUE(link.linkWindow().GetVisited()) << c.what;
+    EXPECT_TRUE(LabelLinkProbe::GetVisited(link.linkWindow())) << c.what;
     EXPECT_EQ(paintedColour(link), kVisited) << c.what;
     plat::DestroyWindow(link.linkWindow().m_hWnd);
   }

@@ -6,6 +6,7 @@
 #include "guifw/base/sdk_variable_link.h"
 #include "interfaces/library/data_extensions.h"
 #include "testing/sdk_manager_instance.h"
+#include "testing/variable_link_probe.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(LinksOnTheManager, AVireoVariableIsObservedInBothSlotsWrittenToTheDeviceA
   ASSERT_NE(offline, 0);
   ASSERT_NE(online, 0);
   ASSERT_EQ(link.DetachAll(), S_OK);
-  EXPECT_FALSE(link.isEntered());
+  EXPECT_FALSE(GuiFrameworkBase::VariableLinkProbe::isEntered(link));
   EXPECT_EQ(link.GetManager(), nullptr);
   EXPECT_EQ(observer(sdkAToffline, "damping", SdkTypeCatalog::sdkAOValue)->Enable(offline),
             plat::E_INVALIDARG);

@@ -8,11 +8,13 @@
 #include "guifw/base/sdk_variable_link.h"
 #include "guifw/base/tests/link_bench.h"
 #include "testing/error_of.h"
+#include "testing/variable_link_probe.h"
 
 namespace guifw_base_testing {
 namespace {
 
 using GuiFrameworkBase::CSdkVariableLink;
+using GuiFrameworkBase::VariableLinkProbe;
 using plat::E_FAIL;
 using plat::S_FALSE;
 using plat::S_OK;
@@ -88,7 +90,8 @@ TEST(VariableLink, EachSequenceMakesExactlyItsCallsAtTheManager) {
        true,
        [](WriteBench&, CSdkVariableLink& l) {
          return std::vector<HRESULT>{l.EnterMenuObject(0), l.DetachAll(),
-                                     l.isEntered() ? E_FAIL : S_OK, l.processing() ? E_FAIL : S_OK};
+                                     VariableLinkProbe::isEntered(l) ? E_FAIL : S_OK,
+                                     VariableLinkProbe::processing(l) ? E_FAIL : S_OK};
        },
        {S_OK, S_OK, S_OK, S_OK},
        {"EnterMenuObject menuOff level", "ExitMenuObject menuOff level", "Detach level 1",
@@ -152,11 +155,11 @@ TEST(VariableLink, TheProcessingAndTheMenusAreTakenByTheBindingRule) {
   auto broken = plat::makeObject<RefusingObject>(plat::E_UNEXPECTED);
   EXPECT_EQ(link.SetDDProcessing(bench.processing().get()), S_OK);
   EXPECT_EQ(link.SetDDProcessing(without.get()), S_FALSE);
-  EXPECT_EQ(link.processing(), nullptr);
+  EXPECT_EQ(VariableLinkProbe::processing(link), nullptr);
   EXPECT_EQ(link.SetDDProcessing(bench.processing().get()), S_OK);
   EXPECT_EQ(testing_support::errorOf([&] { link.SetDDProcessing(broken.get()); }),
             plat::E_UNEXPECTED);
-  EXPECT_EQ(link.processing(), nullptr) << "cleared before the failure is raised";
+  EXPECT_EQ(VariableLinkProbe::processing(link), nullptr) << "cleared before the failure is raised";
   EXPECT_EQ(link.SetDDProcessing(nullptr), S_FALSE);
 
   EXPECT_EQ(link.SetDDMenuID(bench.menu(sdk::sdkAToffline).get(), "DTM_Menu", 0), S_OK);
@@ -165,10 +168,10 @@ TEST(VariableLink, TheProcessingAndTheMenusAreTakenByTheBindingRule) {
   EXPECT_EQ(link.menuIdText(), "DTM_Menu") << "a slot outside changes nothing";
   EXPECT_EQ(link.SetDDMenuID(without.get(), "", 1), S_FALSE);
   EXPECT_EQ(link.menuIdText(), "");
-  EXPECT_NE(link.menuId(0), nullptr);
+  EXPECT_NE(VariableLinkProbe::menuId(link, 0), nullptr);
   EXPECT_EQ(testing_support::errorOf([&] { link.SetDDMenuID(broken.get(), "X", 0); }),
             plat::E_UNEXPECTED);
-  EXPECT_EQ(link.menuId(0), nullptr);
+  EXPECT_EQ(VariableLinkProbe::menuId(link, 0), nullptr);
   EXPECT_EQ(link.menuIdText(), "X");
 }
 
@@ -200,7 +203,7 @@ TEST(VariableLink, AnErrorRaisedWhileEnteringAnswersFalseAndLeavesTheStateAsItWa
   bench.ready(link);
   ASSERT_EQ(link.SetDDProcessing(plat::makeObject<RaisingProcessing>().get()), S_OK);
   EXPECT_EQ(link.EnterMenuObject(0), S_FALSE);
-  EXPECT_FALSE(link.isEntered());
+  EXPECT_FALSE(VariableLinkProbe::isEntered(link));
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "guifw/basedisplay/logger.h"
+#include "guifw/basedisplay/tests/logger_probe.h"
 #include "platform/win/clock.h"
 #include "testing/temp_folder.h"
 
 using CRVH__000DtmBaseDisplayCtrl::Logger;
+using CRVH__000DtmBaseDisplayCtrl::LoggerProbe;
 using testing_support::TempFolder;
 
 namespace {
@@ -63,7 +65,7 @@ TEST_F(LoggerTest, WhileOffNothingIsOpenedOrWritten) {
   {
     Logger scan("Scan", 0, 0);
     Logger owner("", 0, 1);
-    EXPECT_FALSE(owner.isOwner());
+    EXPECT_FALSE(LoggerProbe::isOwner(owner));
   }
   EXPECT_FALSE(TempFolder::exists(folder_ / "a.log"));
   EXPECT_FALSE(TempFolder::exists(folder_ / "gui.log"));
@@ -182,7 +184,7 @@ TEST_F(LoggerTest, AnOwnerMadeWhileOnClosesEveryFileAtItsEnd) {
   const std::string a = folder_ / "a.log", b = folder_ / "b.log";
   {
     Logger owner("ignored", 0, 1);
-    EXPECT_TRUE(owner.isOwner());
+    EXPECT_TRUE(LoggerProbe::isOwner(owner));
     EXPECT_EQ(Logger::initLog(a), 1);  // the owner opened the default file as file 0
     Logger::LogIt("before", 1);
   }

@@ -14,8 +14,11 @@
 #include "platform/ui/tooltip_window.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
+#include "testing/hover_tooltip_probe.h"
+#include "testing/label_link_probe.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_harness.h"
+#include "testing/variable_link_probe.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -182,7 +185,8 @@ TEST_F(ButtonControl, AClickRunsTheMethodInsideThePagesMenuObject) {
   EXPECT_EQ(processingCalls(),
             (Calls{"EnterMenuObject menuOff reset", "ExecuteMenuObject menuOff reset Empty",
                    "ExitMenuObject menuOff reset"}));
-  EXPECT_FALSE(CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::methodLink(c).isEntered());
+  EXPECT_FALSE(GuiFrameworkBase::VariableLinkProbe::isEntered(
+      CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::methodLink(c)));
   sdk::enumSDKAsyncStatus status{};
   c.get_Status(&status);
   EXPECT_EQ(status, sdk::sdkASDone) << "the manager put its end on the control's own status";
@@ -263,9 +267,13 @@ TEST_F(ButtonControl, EnterShowsThePressedLookUntilTheNextWholeSecond) {
 
 TEST_F(ButtonControl, LabelCaptionLayoutAndFixedAnswers) {
   Ctrl& c = bound();
-  EXPECT_EQ(CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::labelLink(c).text(), "Reset: ");
+  EXPECT_EQ(GuiFrameworkBase::LabelLinkProbe::text(
+                CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::labelLink(c)),
+            "Reset: ");
   c.SetLabel("");
-  EXPECT_EQ(CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::labelLink(c).text(), "");
+  EXPECT_EQ(GuiFrameworkBase::LabelLinkProbe::text(
+                CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::labelLink(c)),
+            "");
   c.SetText("Run");
   EXPECT_EQ(plat::GetWindowText(c.item(impl::kButtonItem)), "Run");
   EXPECT_EQ(c.SetFormat("x"), plat::E_FAIL);
@@ -282,7 +290,9 @@ TEST_F(ButtonControl, LabelCaptionLayoutAndFixedAnswers) {
             (std::vector<std::int32_t>{0, 60, 65, 190}));
   EXPECT_FALSE(plat::IsWindowVisible(c.item(impl::kStateItem))) << "no state shown";
   model->parameters["reset"].label.clear();
-  EXPECT_EQ(CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::labelLink(bound()).text(), " ");
+  EXPECT_EQ(GuiFrameworkBase::LabelLinkProbe::text(
+                CRVH__000DtmButtonDisplayCtrl::ButtonDisplayProbe::labelLink(bound())),
+            " ");
 }
 
 TEST_F(ButtonControl, TheLabelIsAHelpLinkOnlyWhenTheModuleSaysExactlyEnabled) {
@@ -327,9 +337,10 @@ TEST_F(ButtonControl, ItsLabelsTipOpensBelowThePointerAtMostTheTipWidthWide) {
   const plat::HWND label = c.item(impl::kLabelItem);
   ui.moveTo(label, 4, 3);
   ui.advance(500);
-  EXPECT_FALSE(c.m_labelTooltip.shown()) << "not before the second resting tick";
+  EXPECT_FALSE(GuiFrameworkBase::HoverToolTipProbe::shown(c.m_labelTooltip))
+      << "not before the second resting tick";
   ui.advance(250);
-  ASSERT_TRUE(c.m_labelTooltip.shown());
+  ASSERT_TRUE(GuiFrameworkBase::HoverToolTipProbe::shown(c.m_labelTooltip));
   const plat::HWND tip = c.m_labelTooltip.window();
   EXPECT_EQ(plat::GetWindowText(tip), "Resets the device");
   plat::RECT labelRect, tipRect;
@@ -341,7 +352,8 @@ TEST_F(ButtonControl, ItsLabelsTipOpensBelowThePointerAtMostTheTipWidthWide) {
       << "the widest line it was given";
   ui.moveTo(c.item(impl::kButtonItem), 2, 2);
   ui.advance(250);
-  EXPECT_FALSE(c.m_labelTooltip.shown()) << "the next tick sees the pointer gone";
+  EXPECT_FALSE(GuiFrameworkBase::HoverToolTipProbe::shown(c.m_labelTooltip))
+      << "the next tick sees the pointer gone";
   EXPECT_FALSE(plat::IsWindowVisible(tip));
 }
 

@@ -201,12 +201,6 @@ void CDisplayDlgControl::WriteProperties(plat::ControlPropertyBag& bag) {
   GuiFrameworkBase::WriteExtentProperties(*this, bag);
 }
 
-std::vector<std::string> CDisplayDlgControl::menuRecordIds() const {
-  std::vector<std::string> out;
-  for (const MenuRecord& r : menuRecords_) out.push_back(r.id);
-  return out;
-}
-
 sdk::ISDKDDObjectID* CDisplayDlgControl::menuObject() const {
   const std::int32_t s = GetStatus();
   return (s == 0 || s == 1) ? menuObject_[s].get() : nullptr;

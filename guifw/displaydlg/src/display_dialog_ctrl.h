@@ -144,9 +144,6 @@ class CDisplayDlgControl final
     GuiFrameworkBase::CSdkObserverLink handlingLink;
     plat::ComPtr<plat::Unknown> handlingCallback;
   };
-  // The menu-item records' identifiers, in order.
-  std::vector<std::string> menuRecordIds() const;
-
   static constexpr std::int32_t kUnlimited = 0x7FFFFFFF;
 
  protected:

@@ -1,6 +1,10 @@
 // What the display dialog's tests, fuzz entries and benchmark read of its controls list, its
-// parked controls, its content's size, its bars and its settings, which the dialog never hands out.
+// parked controls, its content's size, its bars, its settings and its menu-item records, which
+// the dialog never hands out.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "guifw/displaydlg/src/display_dialog_ctrl.h"
 
@@ -25,6 +29,12 @@ struct DisplayDialogProbe {
     return m.maxValueUnitWidth_;
   }
   static bool displayConfirmation(const CDisplayDlgControl& m) { return m.displayConfirmation_; }
+  // The menu-item records' identifiers, in order.
+  static std::vector<std::string> menuRecordIds(const CDisplayDlgControl& m) {
+    std::vector<std::string> out;
+    for (const CDisplayDlgControl::MenuRecord& r : m.menuRecords_) out.push_back(r.id);
+    return out;
+  }
 };
 
 }  // namespace CRVH__000DtmDisplayDlgCtrl

@@ -235,7 +235,8 @@ TEST_F(PageBuild, MenuRecordsAreTheMenusVariablesReadOnce) {
   model->itemTypes["__1"] = guixml::ITEM_VARIABLE;
   page({{"a"}});
   ASSERT_FALSE(plat::failed(shown()));
-  EXPECT_EQ(dialog().menuRecordIds(), (std::vector<std::string>{"a", "__1"}));
+  EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::menuRecordIds(dialog()),
+            (std::vector<std::string>{"a", "__1"}));
 }
 
 TEST_F(PageBuild, AfterDisconnectNothingIsBuiltAgain) {

@@ -143,7 +143,8 @@ TEST_F(PageUpdates, ADynamicReferenceResolvedThroughTheMenuRebuildsThePageForIts
        testing_support::ScriptedGuiXmlModel::table(
            {{Variant("level"), Variant(std::int32_t{0}), Variant(std::int32_t{0})},
             {Variant("tag"), Variant(std::int32_t{0}), Variant(std::int32_t{0})}}));
-  EXPECT_EQ(dialog().menuRecordIds(), (std::vector<std::string>{"level", "tag"}));
+  EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::menuRecordIds(dialog()),
+            (std::vector<std::string>{"level", "tag"}));
   EXPECT_EQ(manager->enabled(sdk::sdkAToffline, "level", sdk::sdkAOType), 1);
   push("level", sdk::sdkAOType, Variant(std::int32_t{sdk::sdkVTFloat}));
   EXPECT_EQ(listed(), (std::vector<std::string>{"level", "tag"}));

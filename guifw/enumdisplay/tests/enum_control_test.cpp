@@ -13,6 +13,7 @@
 #include "platform/ui/form.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
+#include "testing/label_link_probe.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_harness.h"
 
@@ -261,7 +262,9 @@ TEST_F(EnumControl, ALanguageChangeKeepsTheSelectedItemByValueWithItsNewText) {
     EXPECT_EQ(c->OnLanguageIDChange(static_cast<guixml::IGuiXmlModel*>(model.get())), S_OK);
   EXPECT_EQ(comboSelection(combo), 1);
   EXPECT_EQ(plat::GetWindowText(combo.item(impl::kComboItem)), " Millisekunden");
-  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::labelLink(combo).text(), "Einheit: ");
+  EXPECT_EQ(GuiFrameworkBase::LabelLinkProbe::text(
+                CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::labelLink(combo)),
+            "Einheit: ");
   ASSERT_EQ(radio.buttons().size(), 3u);
   EXPECT_EQ(radio.buttons()[0]->caption(), " Milliampere");
   EXPECT_EQ(radio.buttons()[1]->caption(), " Millisekunden");

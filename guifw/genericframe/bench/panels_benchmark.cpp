@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "guifw/genericframe/src/panel_manager.h"
+#include "guifw/genericframe/tests/display_host_probe.h"
 #include "guifw/genericframe/tests/panel_manager_probe.h"
 #include "guifw/genericframe/tests/panel_window.h"
 #include "guifw/navigation/navigation_ctrl.h"
@@ -132,7 +133,7 @@ struct PanelsBench {
     release();
     select("calibration_menu");
     select("basic_setup_menu");
-    if (PanelManagerProbe::displayHost(*panels).entries().size() < 2) {
+    if (DisplayHostProbe::entries(PanelManagerProbe::displayHost(*panels)).size() < 2) {
       state.SkipWithError("the two pages were not made");
       return false;
     }
@@ -216,13 +217,14 @@ BENCHMARK(BM_OpenTheDeviceWindowToItsFirstPaintedPage)->Unit(benchmark::kMillise
 void BM_Switch100TimesBetweenTwoKeptPages(benchmark::State& state) {
   PanelsBench b;
   if (!b.buildWithTwoPagesKept(state)) return;
-  const std::size_t kept = PanelManagerProbe::displayHost(*b.panels).entries().size();
+  const std::size_t kept =
+      DisplayHostProbe::entries(PanelManagerProbe::displayHost(*b.panels)).size();
   for (auto _ : state) {
     for (int i = 0; i < 100; ++i) b.select(i % 2 ? "basic_setup_menu" : "calibration_menu");
     pump();
   }
   // Every switch showed a kept page: none was made again, the last one chosen is shown.
-  if (PanelManagerProbe::displayHost(*b.panels).entries().size() != kept ||
+  if (DisplayHostProbe::entries(PanelManagerProbe::displayHost(*b.panels)).size() != kept ||
       b.currentPage() != b.pageOf("basic_setup_menu"))
     state.SkipWithError("the switches did not show the kept pages");
 }

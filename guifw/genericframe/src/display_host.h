@@ -126,8 +126,6 @@ class CGuiDisplayHost : public CGuiHostDialog {
   virtual void ConnectionChange(std::string_view key, std::string_view busId,
                                 std::int32_t connectionStatus);
   virtual void DropDisplay(std::string_view key);
-  virtual void Reserved1() {}
-  virtual void Reserved2() {}
   virtual std::string GetCurrentKey() const;
 
   // For all displays.
@@ -149,12 +147,8 @@ class CGuiDisplayHost : public CGuiHostDialog {
   void ConfigureNavigationBar(SdkTypeCatalog::ISDKManager* manager, Model* model,
                               std::string_view moduleId);
 
-  // What the host holds (for the panel manager and the tests).
-  const std::map<std::string, CGuiDisplayEntry, std::less<>>& entries() const { return entries_; }
+  // The display of that key (null when none).
   const CGuiDisplayEntry* find(std::string_view key) const;
-  std::int32_t displayStyle() const { return displayStyle_; }
-  bool writeHandling() const { return writeHandling_; }
-  const plat::RECT& clientRect() const { return client_; }
 
  protected:
   bool ProcessWindowMessage(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
@@ -162,6 +156,8 @@ class CGuiDisplayHost : public CGuiHostDialog {
   void OnDestroyed() override;
 
  private:
+  friend struct DisplayHostProbe;
+
   CGuiDisplayEntry* findEntry(std::string_view key);
   void BuildPathLabel(CGuiDisplayEntry& entry, Model* model) const;
   void LoadResourceLibrary(std::string_view path, CGuiDisplayEntry& entry,

@@ -84,11 +84,7 @@ class CGuiHeaderHost : public CGuiHostDialog {
   // Destroys the container and lets the control go; the dialog too when withDialog; state 0.
   void Destroy(bool withDialog);
 
-  CRVH__000DTMHEADERCTRLLib::IHeaderControl* control() const { return control_.get(); }
-  std::int32_t headerStatus() const { return headerStatus_; }
   std::int32_t hostState() const { return hostState_; }
-  bool referencesGiven() const { return refsGiven_; }
-  bool referencesDiffer() const { return refsDiffer_; }
 
  protected:
   bool ProcessWindowMessage(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
@@ -96,6 +92,8 @@ class CGuiHeaderHost : public CGuiHostDialog {
   void OnDestroyed() override;
 
  private:
+  friend struct FrameHostsProbe;
+
   void createControl();
   void giveResourceInstance();
 
@@ -132,14 +130,14 @@ class CGuiMenubarHost : public CGuiHostDialog {
   // window); false without a window or control and on any failure.
   bool ForwardKey(const plat::MSG* message);
 
-  CRVH__000DTMMENUCTRLLib::IMenuBarCtrl* control() const { return control_.get(); }
-
  protected:
   bool ProcessWindowMessage(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
                             plat::LPARAM lParam, plat::LRESULT& result) override;
   void OnDestroyed() override;
 
  private:
+  friend struct FrameHostsProbe;
+
   plat::ComPtr<CRVH__000DTMMENUCTRLLib::IMenuBarCtrl> control_;
 };
 
@@ -192,18 +190,14 @@ class CGuiToolbarHost : public CGuiHostDialog {
   void SetCheck(std::int32_t command, bool checked);
   void Enable(std::int32_t command, bool enabled);
 
-  KWToolbarControl::IToolbarControl* moduleToolbar() const { return moduleToolbar_.get(); }
-  KWToolbarControl::IToolbarControl* frameToolbar() const { return frameToolbar_.get(); }
-  plat::HWND moduleToolbarWindow() const { return container_; }
-  plat::HWND frameToolbarWindow() const { return frameContainer_; }
-  bool frameToolbarShown() const { return frameShown_; }
-
  protected:
   bool ProcessWindowMessage(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
                             plat::LPARAM lParam, plat::LRESULT& result) override;
   void OnDestroyed() override;
 
  private:
+  friend struct FrameHostsProbe;
+
   bool initDialog();
   void layout();
 

@@ -35,8 +35,6 @@ class CGuiHostDialog {
   void DestroyWindow();
   plat::HWND window() const { return window_; }
   bool IsWindow() const;
-  // The container of the (first) hosted control; 0 without one.
-  plat::HWND containerWindow() const { return container_; }
 
  protected:
   // The dialog's template is found among the library's own resources.
@@ -57,6 +55,8 @@ class CGuiHostDialog {
   plat::HWND container_ = 0;
 
  private:
+  friend struct FrameHostsProbe;
+
   static plat::LONG_PTR dialogProc(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
                                    plat::LPARAM lParam);
 

@@ -69,21 +69,14 @@ class CGuiDisplayNavbarHost : public CGuiHostDialog {
   // 24, or a shown logo's height when that is higher.
   std::int32_t GetNeededHeight() const;
 
-  // What the bar shows (for the panel manager and the tests).
-  bool logoShown() const { return logoShown_; }
-  bool buttonsShown() const { return buttonsShown_; }
-  plat::HWND toolbarContainer() const { return toolbarWindow_; }
-  plat::HWND pathLabelWindow() const { return label_; }
-  plat::HWND closeButtonWindow() const { return closeButton_; }
-  const GuiFrameworkBase::CTransparentImage& logo() const { return logo_; }
-  KWToolbarControl::IToolbarControl* toolbar() const { return toolbar_.get(); }
-
  protected:
   bool ProcessWindowMessage(plat::HWND window, plat::UINT msg, plat::WPARAM wParam,
                             plat::LPARAM lParam, plat::LRESULT& result) override;
   void OnDestroyed() override;
 
  private:
+  friend struct DisplayHostProbe;
+
   bool OnInitDialog();
   void Layout();
   std::uint32_t labelFont();

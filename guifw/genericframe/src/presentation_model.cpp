@@ -395,17 +395,6 @@ HRESULT CGuiPresentationModel::GetModuleId(std::int32_t module, std::string* id)
   return 0;
 }
 
-HRESULT CGuiPresentationModel::GetCurrentItem(CGuiTreeItem* copy) {
-  return GetItem(currentModule_, currentItem_, copy);
-}
-
-std::int32_t CGuiPresentationModel::FindItemHandle(std::int32_t module, std::string_view id) {
-  const auto m = modules_.find(module);
-  if (m == modules_.end()) return 0;
-  const auto i = m->second.identifiers.find(id);
-  return i == m->second.identifiers.end() ? 0 : i->second;
-}
-
 HRESULT CGuiPresentationModel::SetCurrentItem(std::uint32_t, std::int32_t module, std::int32_t item,
                                               bool& handled) {
   currentModule_ = module;

@@ -156,13 +156,9 @@ class CGuiPresentationModel {
   virtual HRESULT FindItem(std::int32_t module, std::int32_t item, CGuiTreeItem** found);
   // 1 when the module is not there, else 0 and its identifier.
   virtual HRESULT GetModuleId(std::int32_t module, std::string* id);
-  virtual HRESULT GetCurrentItem(CGuiTreeItem* copy);
-  // The handle of the module's item of that identifier; 0 when either is not there.
-  virtual std::int32_t FindItemHandle(std::int32_t module, std::string_view id);
   virtual std::int32_t GetCurrentModule() const { return currentModule_; }
   virtual std::int32_t GetCurrentItemHandle() const { return currentItem_; }
   virtual HRESULT OnLanguageIDChange(std::string_view language, std::int32_t progressWindow);
-  virtual HRESULT Reserved() { return 0; }
   virtual HRESULT LoadModuleRootMenus(std::int32_t module, plat::Unknown* listener);
   virtual HRESULT RegisterItem(std::int32_t module, std::int32_t item, CGuiTreeItem entry);
   // Stores the module and the item as current, marks the message handled; answers 1.
@@ -187,12 +183,10 @@ class CGuiPresentationModel {
   IGuiXmlModel* model() const { return model_.get(); }
   NavigationCtrl* navigation() const { return navigation_.get(); }
   const std::map<std::int32_t, CGuiModuleEntry>& modules() const { return modules_; }
-  std::int32_t startModule() const { return startModule_; }
-  std::int32_t startItem() const { return startItem_; }
-  // Where "[ENV:name]" of a help template is looked up (the process environment unless set).
-  void setEnvironment(EnvironmentLookup lookup) { environment_ = std::move(lookup); }
 
  private:
+  friend struct PresentationModelProbe;
+
   void readHelpDocuments();
   std::string helpDocument(std::int32_t kind, const std::string& path);
   HRESULT loadMenuItems(std::int32_t module, std::int32_t parent, plat::Unknown* listener);

@@ -71,10 +71,9 @@ class KWObserverCallbackGui final
   HRESULT Update(SdkTypeCatalog::SDKHANDLE hObserver, const plat::Variant& varNewValue) override;
   HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
 
-  const GuiFrameworkBase::CEnumParameterInfo& formatter() const { return formatter_; }
-  std::int32_t kind() const { return kind_; }
-
  private:
+  friend struct TreeCallbacksProbe;
+
   HRESULT show();
 
   plat::Variant lastValue_;
@@ -135,11 +134,9 @@ class KWLabelCallback final
   HRESULT Update(SdkTypeCatalog::SDKHANDLE hHandle, std::string_view bstrCurrentLabel) override;
   HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
 
-  SdkTypeCatalog::ISDKLabelModule* labelModule() const { return labelModule_.get(); }
-  std::int32_t moduleHandle() const { return moduleHandle_; }
-  std::int32_t observationHandle() const { return observationHandle_; }
-
  private:
+  friend struct TreeCallbacksProbe;
+
   plat::ComPtr<SdkTypeCatalog::ISDKLabelModule> labelModule_;
   std::int32_t moduleHandle_ = -1;
   std::int32_t observationHandle_ = -1;

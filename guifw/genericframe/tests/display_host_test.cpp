@@ -8,12 +8,14 @@
 
 #include "guifw/genericframe/src/frame_resources.h"
 #include "guifw/genericframe/tests/display_area_fixture.h"
+#include "guifw/genericframe/tests/display_host_probe.h"
 #include "platform/sys/files.h"
 
 namespace display_testing {
 namespace {
 
 using namespace plat;
+using frame::DisplayHostProbe;
 using frame::kDisplayActivated;
 using frame::kDisplayCreated;
 using frame::kDisplayVisible;
@@ -35,7 +37,7 @@ TEST_F(DisplayHost, PagesAreKeptUnderTheLastIdentifierOfTheirKey) {
     EXPECT_TRUE(host.IsDisplayCreated(c.id));
     EXPECT_FALSE(host.IsDisplayCreated(c.key == c.id ? "other" : c.key));
     if (!c.notKept.empty()) EXPECT_FALSE(host.IsDisplayCreated(c.notKept));
-    ASSERT_EQ(host.entries().size(), 1u);
+    ASSERT_EQ(DisplayHostProbe::entries(host).size(), 1u);
     EXPECT_EQ(host.find(c.id)->displayKey, c.key);
     EXPECT_TRUE(logged(takeLog(), "page Initialize device setup pSetup model manager 1 0"));
 
@@ -45,7 +47,7 @@ TEST_F(DisplayHost, PagesAreKeptUnderTheLastIdentifierOfTheirKey) {
     EXPECT_EQ(takeLog(), (Calls{"page Display pSetup"}));
 
     host.DropDisplay(c.id);
-    EXPECT_TRUE(host.entries().empty());
+    EXPECT_TRUE(DisplayHostProbe::entries(host).empty());
     EXPECT_EQ(host.GetCurrentKey(), "");
     EXPECT_EQ(takeLog(), (Calls{"page Disconnect pSetup"}));
   }
@@ -119,7 +121,7 @@ TEST_F(DisplayHost, PathLabelJoinsTheTrimmedLabelsWithTheDivider) {
     const std::string id(frame::displayIdOfKey(c.key));
     EXPECT_EQ(host.find(id)->pathLabel, c.label);
     ASSERT_TRUE(host.ShowDisplay(id, false));
-    EXPECT_EQ(GetWindowText(bar.pathLabelWindow()), c.label);
+    EXPECT_EQ(GetWindowText(DisplayHostProbe::pathLabelWindow(bar)), c.label);
   }
 }
 
@@ -133,7 +135,7 @@ TEST_F(DisplayHost, PageThatIsNoDisplayDialogLeavesNothing) {
                       ThreadingModel::Apartment,
                       &createInstance<PlainDisplayModule>});
   EXPECT_EQ(createPage("pSetup"), 1);
-  EXPECT_TRUE(host.entries().empty());
+  EXPECT_TRUE(DisplayHostProbe::entries(host).empty());
   EXPECT_TRUE(GetChildren(host.window()).empty()) << "the container went with it";
   removeClass(_TestPage::clsid);
   addClass(ClassEntry{"TestPage",
@@ -154,7 +156,7 @@ TEST_F(DisplayHost, PageRefusingAStepEndsTheMakingWithItsAnswer) {
     const Calls calls = takeLog();
     ASSERT_FALSE(calls.empty());
     EXPECT_TRUE(calls.back().starts_with("page " + std::string(member))) << calls.back();
-    EXPECT_TRUE(host.entries().empty());
+    EXPECT_TRUE(DisplayHostProbe::entries(host).empty());
     EXPECT_TRUE(GetChildren(host.window()).empty());
   }
 }
@@ -179,7 +181,7 @@ TEST_F(DisplayHost, DisplayMadeUnderAHeldKeyReplacesTheOneBefore) {
   ASSERT_EQ(createPage("trend"), 0);
   EXPECT_TRUE(logged(takeLog(), "module Disconnect"));
   EXPECT_FALSE(IsWindow(before));
-  ASSERT_EQ(host.entries().size(), 1u);
+  ASSERT_EQ(DisplayHostProbe::entries(host).size(), 1u);
   EXPECT_TRUE(host.find("trend")->page);
   EXPECT_EQ(host.GetCurrentKey(), "");
   EXPECT_TRUE(host.ShowDisplay("trend", false));
@@ -200,7 +202,7 @@ TEST_F(DisplayHost, DropAllDropsEveryDisplayBeforeRaisingAPageFailure) {
     EXPECT_EQ(e.hresult(), E_FAIL);
     EXPECT_EQ(e.source(), dd::IDisplayDlgControl::iid.toString());
   }
-  EXPECT_TRUE(host.entries().empty());
+  EXPECT_TRUE(DisplayHostProbe::entries(host).empty());
   EXPECT_EQ(takeLog(), (Calls{"page Disconnect pA", "page Disconnect pB", "module Disconnect"}));
   EXPECT_TRUE(GetChildren(host.window()).empty());
 }
@@ -303,7 +305,7 @@ TEST_F(DisplayHost, LanguageChangeReachesModulesAndPages) {
   EXPECT_TRUE(logged(calls, "provider GetResourceLibrary de"));
   EXPECT_TRUE(logged(calls, "page OnLanguageIDChange pSetup"));
   EXPECT_EQ(host.find("pSetup")->pathLabel, "Einstellung");
-  EXPECT_EQ(GetWindowText(bar.closeButtonWindow()), "Schließen");
+  EXPECT_EQ(GetWindowText(DisplayHostProbe::closeButtonWindow(bar)), "Schließen");
   EXPECT_NE(host.GetModuleResources("echo").library, 0u);
 }
 

@@ -6,6 +6,7 @@
 
 #include "guifw/genericframe/src/frame_hosts.h"
 #include "guifw/genericframe/src/frame_resources.h"
+#include "guifw/genericframe/tests/frame_hosts_probe.h"
 #include "guifw/genericframe/tests/recording_panels.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
@@ -96,8 +97,8 @@ TEST_F(FrameHostsTest, HeaderModeFollowsTheReferencesAndTheConnection) {
     host.SetHeaderRefs(c.offline, c.online);
     EXPECT_EQ(host.SelectHeaderMode(c.mode, c.status), c.expected)
         << c.offline << "/" << c.online << " mode " << c.mode << " status " << c.status;
-    EXPECT_EQ(host.referencesDiffer(), c.differ) << c.offline << "/" << c.online;
-    EXPECT_EQ(host.referencesGiven(), !c.offline.empty() || !c.online.empty());
+    EXPECT_EQ(FrameHostsProbe::referencesDiffer(host), c.differ) << c.offline << "/" << c.online;
+    EXPECT_EQ(FrameHostsProbe::referencesGiven(host), !c.offline.empty() || !c.online.empty());
   }
 }
 
@@ -114,7 +115,7 @@ TEST_F(FrameHostsTest, HeaderInitializeHandsTheLibraryBeforeTheControlIsInitiali
                    "Initialize model manager none 1 " + parentText() + " 1 0 16711935 Device 20011",
                    "SetOnline"}));
   EXPECT_EQ(host.hostState(), kHeaderInitialised);
-  EXPECT_EQ(host.headerStatus(), 1);
+  EXPECT_EQ(FrameHostsProbe::headerStatus(host), 1);
   EXPECT_EQ(host.GetNeededHeight(), 93);
 }
 
@@ -130,7 +131,7 @@ TEST_F(FrameHostsTest, HeaderDisconnectAndReconnect) {
             (Calls{"Disconnect 1", "SetResourceInstance " + inst() + " " + parentText() + " 202",
                    "Connect 1", "SetOnline"}));
   EXPECT_EQ(host.hostState(), kHeaderInitialised);
-  EXPECT_EQ(host.headerStatus(), 1);
+  EXPECT_EQ(FrameHostsProbe::headerStatus(host), 1);
 }
 
 TEST_F(FrameHostsTest, HeaderIsReplacedWhenTheConnectionSelectsTheOtherHeader) {
@@ -140,9 +141,9 @@ TEST_F(FrameHostsTest, HeaderIsReplacedWhenTheConnectionSelectsTheOtherHeader) {
   host.SetHeaderRefs("OFFLINE", "ONLINE");
   // An offline window while the device is disconnected: the offline header.
   host.Initialize(theModel(), theManager(), nullptr, 0, 2, parent, 1, 1, 7, "Device", 3);
-  EXPECT_EQ(host.headerStatus(), 0);
+  EXPECT_EQ(FrameHostsProbe::headerStatus(host), 0);
   take();
-  plat::Unknown* first = host.control();
+  plat::Unknown* first = FrameHostsProbe::control(host);
 
   // Connected: the online header, built anew with the stored values.
   host.OnConnectionStatusChange(theModel(), theManager(), nullptr, "bus", 0);
@@ -150,9 +151,9 @@ TEST_F(FrameHostsTest, HeaderIsReplacedWhenTheConnectionSelectsTheOtherHeader) {
       take(),
       (Calls{"Disconnect 0", "SetResourceInstance " + inst() + " " + parentText() + " 202",
              "Initialize model manager none 1 " + parentText() + " 1 1 7 Device 3", "SetOnline"}));
-  EXPECT_NE(host.control(), first);
-  EXPECT_EQ(host.headerStatus(), 1);
-  EXPECT_EQ(placeOf(host.containerWindow()), (plat::RECT{0, 0, 500, 90}));
+  EXPECT_NE(FrameHostsProbe::control(host), first);
+  EXPECT_EQ(FrameHostsProbe::headerStatus(host), 1);
+  EXPECT_EQ(placeOf(FrameHostsProbe::containerWindow(host)), (plat::RECT{0, 0, 500, 90}));
 
   // The same header again: nothing; disconnected again: back to the offline header.
   host.OnConnectionStatusChange(theModel(), theManager(), nullptr, "bus", 0);
@@ -162,7 +163,7 @@ TEST_F(FrameHostsTest, HeaderIsReplacedWhenTheConnectionSelectsTheOtherHeader) {
       take(),
       (Calls{"Disconnect 0", "SetResourceInstance " + inst() + " " + parentText() + " 202",
              "Initialize model manager none 0 " + parentText() + " 1 1 7 Device 3", "SetOffline"}));
-  EXPECT_EQ(host.headerStatus(), 0);
+  EXPECT_EQ(FrameHostsProbe::headerStatus(host), 0);
 }
 
 // The header shown is the one compared with: a window whose connection comes after its build, or
@@ -187,11 +188,11 @@ TEST_F(FrameHostsTest, HeaderReplacementComparesWithTheHeaderShown) {
     host.SetHeaderRefs("OFFLINE", "ONLINE");
     host.Initialize(theModel(), theManager(), nullptr, c.onlineMode, c.statusAtBuild, parent, 1, 1,
                     0, "Device", 1);
-    plat::Unknown* before = host.control();
+    plat::Unknown* before = FrameHostsProbe::control(host);
     host.OnConnectionStatusChange(theModel(), theManager(), nullptr, "bus", c.newStatus);
-    EXPECT_EQ(host.control() != before, c.replaced)
+    EXPECT_EQ(FrameHostsProbe::control(host) != before, c.replaced)
         << c.onlineMode << " " << c.statusAtBuild << " " << c.newStatus;
-    EXPECT_EQ(host.headerStatus(), c.headerAfter)
+    EXPECT_EQ(FrameHostsProbe::headerStatus(host), c.headerAfter)
         << c.onlineMode << " " << c.statusAtBuild << " " << c.newStatus;
     EXPECT_EQ(host.hostState(), kHeaderInitialised);
   }
@@ -221,7 +222,7 @@ TEST_F(FrameHostsTest, HeaderDestroyLetsTheControlGo) {
   host.Destroy(false);
   EXPECT_EQ(host.hostState(), kHeaderNoControl);
   EXPECT_TRUE(host.IsWindow());
-  EXPECT_EQ(host.containerWindow(), 0u);
+  EXPECT_EQ(FrameHostsProbe::containerWindow(host), 0u);
   EXPECT_EQ(host.GetNeededHeight(), 0);
   host.Destroy(true);
   EXPECT_FALSE(host.IsWindow());
@@ -231,7 +232,7 @@ TEST_F(FrameHostsTest, HeaderFollowsItsDialogsSize) {
   CGuiHeaderHost host;
   host.Create(parent);
   plat::MoveWindow(host.window(), 3, 24, 640, 85);
-  EXPECT_EQ(placeOf(host.containerWindow()), (plat::RECT{0, 0, 640, 85}));
+  EXPECT_EQ(placeOf(FrameHostsProbe::containerWindow(host)), (plat::RECT{0, 0, 640, 85}));
 }
 
 // --- Menu bar host ------------------------------------------------------------------------------
@@ -284,7 +285,7 @@ TEST_F(FrameHostsTest, NavigationGetsTheStandardTreePicturesAndForwards) {
   EXPECT_EQ(take(), (Calls{"SetStatus 1", "GetControlWindow", "GetLastMenu",
                            "ExpandTreePath Device/setup"}));
   plat::MoveWindow(host.window(), 0, 0, 200, 300);
-  EXPECT_EQ(placeOf(host.containerWindow()), (plat::RECT{0, 0, 200, 300}));
+  EXPECT_EQ(placeOf(FrameHostsProbe::containerWindow(host)), (plat::RECT{0, 0, 200, 300}));
 }
 
 // --- Toolbar host -------------------------------------------------------------------------------
@@ -303,8 +304,8 @@ TEST_F(FrameHostsTest, ToolbarsStartWithTheirPicturesAndButtons) {
                    "f AddButton 0 0 - " + p + " 0 1",
                    "f AddButton 10 57670 toolBarDtmHelp " + p + " 4 0", "f AutoSize " + inst()}));
   // The frame toolbar shows only once a model is given.
-  EXPECT_FALSE(host.frameToolbarShown());
-  EXPECT_FALSE(plat::IsWindowVisible(host.frameToolbarWindow()));
+  EXPECT_FALSE(FrameHostsProbe::frameToolbarShown(host));
+  EXPECT_FALSE(plat::IsWindowVisible(FrameHostsProbe::frameToolbarWindow(host)));
 }
 
 TEST_F(FrameHostsTest, ToolbarStartStopsAtTheFirstFailure) {
@@ -319,18 +320,18 @@ TEST_F(FrameHostsTest, ToolbarLayoutPutsTheFrameToolbarFirstWhileItShows) {
   CGuiToolbarHost host;
   host.Create(parent);
   plat::MoveWindow(host.window(), 3, 0, 600, 24);
-  EXPECT_EQ(placeOf(host.moduleToolbarWindow()), (plat::RECT{0, 0, 600, 24}));
+  EXPECT_EQ(placeOf(FrameHostsProbe::moduleToolbarWindow(host)), (plat::RECT{0, 0, 600, 24}));
 
   EXPECT_TRUE(host.Initialize(theModel()));
-  EXPECT_TRUE(host.frameToolbarShown());
-  EXPECT_TRUE(plat::IsWindowVisible(host.frameToolbarWindow()));
-  EXPECT_EQ(placeOf(host.frameToolbarWindow()), (plat::RECT{0, 0, 120, 24}));
-  EXPECT_EQ(placeOf(host.moduleToolbarWindow()), (plat::RECT{120, 0, 600, 24}));
+  EXPECT_TRUE(FrameHostsProbe::frameToolbarShown(host));
+  EXPECT_TRUE(plat::IsWindowVisible(FrameHostsProbe::frameToolbarWindow(host)));
+  EXPECT_EQ(placeOf(FrameHostsProbe::frameToolbarWindow(host)), (plat::RECT{0, 0, 120, 24}));
+  EXPECT_EQ(placeOf(FrameHostsProbe::moduleToolbarWindow(host)), (plat::RECT{120, 0, 600, 24}));
 
   // Without a model the frame toolbar goes and the module toolbar takes the whole host.
   EXPECT_TRUE(host.Initialize(nullptr));
-  EXPECT_FALSE(plat::IsWindowVisible(host.frameToolbarWindow()));
-  EXPECT_EQ(placeOf(host.moduleToolbarWindow()), (plat::RECT{0, 0, 600, 24}));
+  EXPECT_FALSE(plat::IsWindowVisible(FrameHostsProbe::frameToolbarWindow(host)));
+  EXPECT_EQ(placeOf(FrameHostsProbe::moduleToolbarWindow(host)), (plat::RECT{0, 0, 600, 24}));
 }
 
 TEST_F(FrameHostsTest, ToolbarMembersReachTheirToolbar) {
@@ -413,7 +414,7 @@ TEST_F(FrameHostsTest, SwallowingMembersAnswerFalse) {
   EXPECT_FALSE(menubar.LoadModuleMenuH(1, 2, 3, nullptr));
   EXPECT_NO_THROW(navigation.ExpandTreePath("a/b"));
   EXPECT_FALSE(toolbar.Initialize(theModel()));
-  EXPECT_FALSE(toolbar.frameToolbarShown());
+  EXPECT_FALSE(FrameHostsProbe::frameToolbarShown(toolbar));
   EXPECT_FALSE(toolbar.LoadModuleToolbar(1, 2, 3, nullptr));
 }
 
@@ -454,7 +455,7 @@ TEST(FrameHostsRefusedTest, InterfaceQueryFailureIsRaisedByCreate) {
   }
   CGuiToolbarHost toolbar;
   EXPECT_NE(toolbar.Create(parent), 0u);
-  EXPECT_EQ(toolbar.frameToolbar(), nullptr);
+  EXPECT_EQ(FrameHostsProbe::frameToolbar(toolbar), nullptr);
   plat::DestroyWindow(parent);
 }
 
@@ -477,11 +478,11 @@ TEST_P(HostsWithoutControlTest, EveryMemberDoesNothing) {
   ASSERT_NE(menubar.Create(parent), 0u);
   ASSERT_NE(navigation.Create(parent), 0u);
   ASSERT_NE(toolbar.Create(parent), 0u);
-  EXPECT_EQ(header.control(), nullptr);
+  EXPECT_EQ(FrameHostsProbe::control(header), nullptr);
   header.SetHeaderRefs("OFFLINE", "ONLINE");
   EXPECT_EQ(header.Initialize(theModel(), theManager(), nullptr, 0, 0, parent, 1, 1, 0, "m", 1),
             plat::S_FALSE);
-  EXPECT_EQ(header.headerStatus(), 1);
+  EXPECT_EQ(FrameHostsProbe::headerStatus(header), 1);
   EXPECT_NO_THROW({
     header.Reconnect(theModel(), theManager(), nullptr, 1);
     header.Disconnect(true);

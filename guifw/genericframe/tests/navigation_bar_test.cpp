@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "guifw/genericframe/tests/display_area_fixture.h"
+#include "guifw/genericframe/tests/display_host_probe.h"
 #include "platform/draw/picture_files.h"
 
 namespace display_testing {
 namespace {
 
 using namespace plat;
+using frame::DisplayHostProbe;
 using NavigationBar = DisplayArea;
 
 constexpr std::uint8_t kEnabled = 4;  // TBSTATE_ENABLED
@@ -26,7 +28,7 @@ std::string writeLogo(testing_support::TempFolder& folder, const std::string& na
 }
 
 TEST_F(NavigationBar, ButtonsStartDisabledAndAreEnabledOneByOne) {
-  ASSERT_TRUE(bar.toolbar());
+  ASSERT_TRUE(DisplayHostProbe::toolbar(bar));
   using Enable = HRESULT (frame::CGuiDisplayNavbarHost::*)(bool);
   struct Case {
     Enable enable;
@@ -40,17 +42,17 @@ TEST_F(NavigationBar, ButtonsStartDisabledAndAreEnabledOneByOne) {
         Case{&frame::CGuiDisplayNavbarHost::EnableLast, frame::kNavigateLast}}) {
     SCOPED_TRACE(c.command);
     std::uint8_t state = 0xFF;
-    ASSERT_EQ(bar.toolbar()->GetState(c.command, &state), S_OK);
+    ASSERT_EQ(DisplayHostProbe::toolbar(bar)->GetState(c.command, &state), S_OK);
     EXPECT_EQ(state & kEnabled, 0);
     ASSERT_EQ((bar.*c.enable)(true), S_OK);
-    ASSERT_EQ(bar.toolbar()->GetState(c.command, &state), S_OK);
+    ASSERT_EQ(DisplayHostProbe::toolbar(bar)->GetState(c.command, &state), S_OK);
     EXPECT_EQ(state & kEnabled, kEnabled);
     ASSERT_EQ((bar.*c.enable)(false), S_OK);
-    ASSERT_EQ(bar.toolbar()->GetState(c.command, &state), S_OK);
+    ASSERT_EQ(DisplayHostProbe::toolbar(bar)->GetState(c.command, &state), S_OK);
     EXPECT_EQ(state & kEnabled, 0);
   }
-  EXPECT_TRUE(IsWindowVisible(bar.toolbarContainer()));
-  EXPECT_FALSE(IsWindowVisible(bar.closeButtonWindow())) << "hidden by default";
+  EXPECT_TRUE(IsWindowVisible(DisplayHostProbe::toolbarContainer(bar)));
+  EXPECT_FALSE(IsWindowVisible(DisplayHostProbe::closeButtonWindow(bar))) << "hidden by default";
 }
 
 // A logo shows only from a readable picture; the bar needs its height when it is higher.
@@ -70,9 +72,9 @@ TEST_F(NavigationBar, NeededHeightIsTheLogosWhenItIsHigher) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     bar.Configure(c.path, true, false);
-    EXPECT_EQ(bar.logoShown(), c.shown);
+    EXPECT_EQ(DisplayHostProbe::logoShown(bar), c.shown);
     EXPECT_EQ(bar.GetNeededHeight(), c.height);
-    EXPECT_EQ(IsWindowVisible(bar.logo().m_hWnd), c.shown);
+    EXPECT_EQ(IsWindowVisible(DisplayHostProbe::logo(bar).m_hWnd), c.shown);
   }
 }
 
@@ -97,10 +99,10 @@ TEST_F(NavigationBar, ConfiguredFromTheModuleFeatures) {
     model->features["device|HorizontalNavigationNaviBarShow"] = c.buttons;
     model->features["device|HorizontalNavigationCloseButtonShow"] = c.close;
     host.ConfigureNavigationBar(manager.get(), model.get(), "device");
-    EXPECT_EQ(bar.logoShown(), c.logoShown);
+    EXPECT_EQ(DisplayHostProbe::logoShown(bar), c.logoShown);
     EXPECT_EQ(bar.GetNeededHeight(), c.logoShown ? 40 : 24);
-    EXPECT_EQ(IsWindowVisible(bar.toolbarContainer()), c.buttonsShown);
-    EXPECT_EQ(IsWindowVisible(bar.closeButtonWindow()), c.closeShown);
+    EXPECT_EQ(IsWindowVisible(DisplayHostProbe::toolbarContainer(bar)), c.buttonsShown);
+    EXPECT_EQ(IsWindowVisible(DisplayHostProbe::closeButtonWindow(bar)), c.closeShown);
   }
 }
 
@@ -109,9 +111,9 @@ TEST_F(NavigationBar, NarrowBarWithLogoHidesTheCloseButton) {
   const std::string logo = writeLogo(folder, "wide.bmp", 200, 20);
   bar.Configure(logo, true, true);
   std::int32_t toolbarWidth = 0, toolbarHeight = 0;
-  ASSERT_EQ(bar.toolbar()->GetMaxSize(&toolbarWidth, &toolbarHeight), S_OK);
+  ASSERT_EQ(DisplayHostProbe::toolbar(bar)->GetMaxSize(&toolbarWidth, &toolbarHeight), S_OK);
   RECT button{};
-  GetWindowRect(bar.closeButtonWindow(), &button);
+  GetWindowRect(DisplayHostProbe::closeButtonWindow(bar), &button);
   const int needed = 200 + toolbarWidth + (button.right - button.left);
   struct Case {
     int width;
@@ -120,24 +122,25 @@ TEST_F(NavigationBar, NarrowBarWithLogoHidesTheCloseButton) {
   for (const Case& c : {Case{needed + 50, true}, Case{needed - 1, false}, Case{needed, true}}) {
     SCOPED_TRACE(c.width);
     MoveWindow(bar.window(), 0, 400, c.width, 24);
-    EXPECT_EQ(IsWindowVisible(bar.closeButtonWindow()), c.shown);
+    EXPECT_EQ(IsWindowVisible(DisplayHostProbe::closeButtonWindow(bar)), c.shown);
     if (c.shown) {
       RECT placed{};
-      GetWindowRectInParent(bar.closeButtonWindow(), &placed);
+      GetWindowRectInParent(DisplayHostProbe::closeButtonWindow(bar), &placed);
       EXPECT_EQ(placed.right, c.width) << "at the right edge";
     }
   }
   bar.Configure("", true, true);
   MoveWindow(bar.window(), 0, 400, 60, 24);
-  EXPECT_TRUE(IsWindowVisible(bar.closeButtonWindow())) << "without a logo it stays";
+  EXPECT_TRUE(IsWindowVisible(DisplayHostProbe::closeButtonWindow(bar)))
+      << "without a logo it stays";
 }
 
 TEST_F(NavigationBar, CloseButtonAsksTheManagerToDestroyTheModule) {
   bar.Configure("", true, true);
-  ui.click(bar.closeButtonWindow());
+  ui.click(DisplayHostProbe::closeButtonWindow(bar));
   EXPECT_TRUE(manager->calls().empty()) << "no manager given yet";
   bar.SetSdkManager(static_cast<sdk::ISDKManager*>(manager.get()), "frameModule");
-  ui.click(bar.closeButtonWindow());
+  ui.click(DisplayHostProbe::closeButtonWindow(bar));
   EXPECT_EQ(manager->calls(), (Calls{"DestroyModule frameModule"}));
 }
 

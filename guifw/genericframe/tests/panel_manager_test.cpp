@@ -8,7 +8,9 @@
 
 #include "guifw/genericframe/fuzz/panel_settings_entry.h"
 #include "guifw/genericframe/src/panel_manager.h"
+#include "guifw/genericframe/tests/display_host_probe.h"
 #include "guifw/genericframe/tests/frame_description.h"
+#include "guifw/genericframe/tests/frame_hosts_probe.h"
 #include "guifw/genericframe/tests/panel_manager_probe.h"
 #include "guifw/genericframe/tests/panel_window.h"
 #include "platform/draw/picture_files.h"
@@ -195,11 +197,13 @@ TEST_F(PanelManagerTest, TheShowMembersHideAndShowTheirPanels) {
   EXPECT_EQ(PanelManagerProbe::displayStyle(p) & 1, 0);
   // The toggles' check states follow.
   std::uint8_t state = 0;
-  ASSERT_TRUE(PanelManagerProbe::toolbarHost(p).frameToolbar());
-  ASSERT_EQ(PanelManagerProbe::toolbarHost(p).frameToolbar()->GetState(kCmdToggleHeader, &state),
+  ASSERT_TRUE(FrameHostsProbe::frameToolbar(PanelManagerProbe::toolbarHost(p)));
+  ASSERT_EQ(FrameHostsProbe::frameToolbar(PanelManagerProbe::toolbarHost(p))
+                ->GetState(kCmdToggleHeader, &state),
             S_OK);
   EXPECT_EQ(state & 1, 0) << "header unchecked";
-  ASSERT_EQ(PanelManagerProbe::toolbarHost(p).frameToolbar()->GetState(kCmdToggleTree, &state),
+  ASSERT_EQ(FrameHostsProbe::frameToolbar(PanelManagerProbe::toolbarHost(p))
+                ->GetState(kCmdToggleTree, &state),
             S_OK);
   EXPECT_EQ(state & 1, 1) << "tree checked";
 }
@@ -240,7 +244,7 @@ TEST_F(PanelManagerTest, DisconnectingForGoodDestroysThePanelsKeepingDisablesThe
   EXPECT_EQ(PanelManagerProbe::outerSplitter(*panels).hWnd(), 0u);
   EXPECT_EQ(PanelManagerProbe::headerHost(*panels).window(), 0u);
   EXPECT_EQ(PanelManagerProbe::menubarHost(*panels).window(), 0u);
-  EXPECT_TRUE(PanelManagerProbe::displayHost(*panels).entries().empty());
+  EXPECT_TRUE(DisplayHostProbe::entries(PanelManagerProbe::displayHost(*panels)).empty());
 }
 
 // One start-up setting per row, on the test description's start module "device".
@@ -340,8 +344,8 @@ TEST_F(PanelManagerTest, EverySettingIsReadAsItsTableSays) {
     if (c.helpImage) {
       EXPECT_EQ(p.settings().helpImage.value_or(-1), *c.helpImage);
       std::uint8_t state = 0;
-      const HRESULT hasButton =
-          PanelManagerProbe::toolbarHost(p).frameToolbar()->GetState(kCmdUiHelp, &state);
+      const HRESULT hasButton = FrameHostsProbe::frameToolbar(PanelManagerProbe::toolbarHost(p))
+                                    ->GetState(kCmdUiHelp, &state);
       EXPECT_EQ(hasButton == S_OK, *c.helpImage >= 0);
     }
     if (c.colour) EXPECT_EQ(p.settings().headerColour, *c.colour);

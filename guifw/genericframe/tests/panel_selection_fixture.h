@@ -14,6 +14,7 @@
 
 #include "guifw/genericframe/src/panel_manager.h"
 #include "guifw/genericframe/tests/display_doubles.h"
+#include "guifw/genericframe/tests/display_host_probe.h"
 #include "guifw/genericframe/tests/frame_description.h"
 #include "guifw/genericframe/tests/panel_manager_probe.h"
 #include "guifw/genericframe/tests/panel_window.h"
@@ -145,7 +146,8 @@ class PanelSelectionTest : public ::testing::Test {
   }
   std::vector<std::string> pagesHeld() {
     std::vector<std::string> keys;
-    for (const auto& [key, entry] : PanelManagerProbe::displayHost(*panels).entries())
+    for (const auto& [key, entry] :
+         DisplayHostProbe::entries(PanelManagerProbe::displayHost(*panels)))
       if (entry.page) keys.push_back(key);
     return keys;
   }

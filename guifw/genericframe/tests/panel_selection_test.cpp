@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "guifw/genericframe/fuzz/panel_messages_entry.h"
+#include "guifw/genericframe/tests/display_host_probe.h"
 #include "guifw/genericframe/tests/panel_manager_probe.h"
 #include "guifw/genericframe/tests/panel_selection_fixture.h"
 #include "testing/corpus_replay.h"
@@ -319,7 +320,7 @@ TEST_F(PanelSelectionTest, LockingAndWriteHandlingReachThePages) {
   panels->SetWriteHandling(false);
   EXPECT_EQ(takeLog("page SetDTMWriteHandling"),
             (Calls{"page SetDTMWriteHandling 0", "page SetDTMWriteHandling 0"}));
-  EXPECT_FALSE(PanelManagerProbe::displayHost(*panels).writeHandling());
+  EXPECT_FALSE(DisplayHostProbe::writeHandling(PanelManagerProbe::displayHost(*panels)));
 }
 
 TEST_F(PanelSelectionTest, AMenuStandsForTheFlaggedItemThatFollowsItsUnflaggedOnes) {

@@ -14,7 +14,10 @@
 #include "guifw/genericframe/src/tree_callbacks.h"
 #include "guifw/genericframe/tests/frame_description.h"
 #include "guifw/genericframe/tests/panel_manager_probe.h"
+#include "guifw/genericframe/tests/presentation_model_probe.h"
 #include "guifw/genericframe/tests/recording_navigation.h"
+#include "guifw/genericframe/tests/tree_callbacks_probe.h"
+#include "guifw/genericframe/tests/tree_link_probe.h"
 #include "platform/sys/files.h"
 #include "platform/sys/process.h"
 #include "platform/win/win.h"
@@ -78,10 +81,11 @@ class PanelTreeTest : public ::testing::Test {
   PanelTreeTest() {
     files.write("vadade.xml", testing_support::description(treeAreas(), "loose.xsd"));
     files.write("vadadeloc.xml", testing_support::localisation(treeTexts(), "looseloc.xsd"));
-    presentation().setEnvironment([this](std::string_view name) -> std::optional<std::string> {
-      if (name == "HELPDIR") return help.path();
-      return std::nullopt;
-    });
+    PresentationModelProbe::setEnvironment(
+        presentation(), [this](std::string_view name) -> std::optional<std::string> {
+          if (name == "HELPDIR") return help.path();
+          return std::nullopt;
+        });
   }
 
   CGuiPresentationModel& presentation() { return PanelManagerProbe::presentationModel(panels); }
@@ -306,7 +310,7 @@ TEST_F(PanelTreeTest, AnExpandedItemObservesWhatItsKindShows) {
   EXPECT_EQ(cond->valueCallback(), mode.valueCallback.get());
   auto* value = dynamic_cast<KWObserverCallbackGui*>(mode.valueCallback.get());
   ASSERT_NE(value, nullptr);
-  EXPECT_EQ(value->kind(), 3);
+  EXPECT_EQ(TreeCallbacksProbe::kind(*value), 3);
   EXPECT_EQ(value->module(), 1);
   EXPECT_EQ(value->item(), kMode);
   EXPECT_EQ(value->navigation(), nav.get());
@@ -361,7 +365,7 @@ TEST_F(PanelTreeTest, OnlineItemsObserveTheDeviceSlotAlone) {
   const CGuiTreeItem& level = item(0, kLevel);
   EXPECT_TRUE(level.valueLink.isEnabled(1));
   EXPECT_FALSE(level.valueLink.isEnabled(0));
-  EXPECT_EQ(level.displayValidityLink.observerHandle(1), 1);
+  EXPECT_EQ(GuiFrameworkBase::TreeLinkProbe::observerHandle(level.displayValidityLink, 1), 1);
   const Calls calls = managerCalls("GetObjectID");
   for (const std::string& c : calls) EXPECT_EQ(c.rfind("GetObjectID 0 ", 0), 0u) << c;
   EXPECT_FALSE(calls.empty());
@@ -556,7 +560,8 @@ TEST(PanelNavigation, TheShippedPagesTargetsReachTheMenusThatOwnThosePages) {
       plat::S_OK);
   presentation.SetNavigationCtrl(nav.get());
   ASSERT_EQ(presentation.LoadModules(nullptr, "en"), plat::S_OK);
-  const std::int32_t basic = presentation.FindItemHandle(0, "basic_setup_menu");
+  const std::int32_t basic =
+      PresentationModelProbe::FindItemHandle(presentation, 0, "basic_setup_menu");
   CGuiTreeItem* page = nullptr;
   ASSERT_EQ(presentation.FindItem(0, basic, &page), 0);
   ASSERT_EQ(page->displayId, "page_basic_setup_menu");
@@ -580,9 +585,10 @@ TEST(PanelNavigation, TheShippedPagesTargetsReachTheMenusThatOwnThosePages) {
     plat::LRESULT result = -7;
     EXPECT_TRUE(panels.ProcessWindowMessage(0, plat::WM_COMMAND, c.command, 0, result)) << c.what;
     EXPECT_EQ(result, 1) << c.what;
-    const std::string expected = "SelectTreeItem 0 " +
-                                 std::to_string(presentation.FindItemHandle(0, c.menu)) + " " +
-                                 std::to_string(c.forward);
+    const std::string expected =
+        "SelectTreeItem 0 " +
+        std::to_string(PresentationModelProbe::FindItemHandle(presentation, 0, c.menu)) + " " +
+        std::to_string(c.forward);
     EXPECT_EQ(nav->calls, (Calls{expected})) << c.what;
   }
   presentation.SuspendAll(nullptr);

@@ -6,7 +6,10 @@
 #include "guifw/genericframe/src/presentation_model.h"
 #include "guifw/genericframe/src/tree_callbacks.h"
 #include "guifw/genericframe/tests/frame_description.h"
+#include "guifw/genericframe/tests/presentation_model_probe.h"
 #include "guifw/genericframe/tests/recording_navigation.h"
+#include "guifw/genericframe/tests/tree_callbacks_probe.h"
+#include "guifw/genericframe/tests/tree_link_probe.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/list_view.h"
@@ -81,7 +84,7 @@ TEST_F(PresentationModelTest, LoadsEveryTabModuleIntoTheTree) {
                          "SelectTreeItem 0 0 0",
                      }));
   EXPECT_EQ(presentation.GetCurrentModule(), 0) << "the start module is current";
-  EXPECT_EQ(presentation.startItem(), 0);
+  EXPECT_EQ(PresentationModelProbe::startItem(presentation), 0);
 
   // The items as the model keeps them.
   CGuiTreeItem* item = nullptr;
@@ -90,11 +93,12 @@ TEST_F(PresentationModelTest, LoadsEveryTabModuleIntoTheTree) {
   EXPECT_EQ(item->parent, 1);
   EXPECT_EQ(item->kind, gx::ITEM_VARIABLE);
   EXPECT_EQ(item->icon, 2);
-  EXPECT_EQ(item->valueLink.attribute(), sdk::sdkAOValue);
+  EXPECT_EQ(GuiFrameworkBase::TreeLinkProbe::attribute(item->valueLink), sdk::sdkAOValue);
   EXPECT_EQ(item->displayId, "pLevel");
   EXPECT_EQ(item->position, 0);
   ASSERT_EQ(presentation.FindItem(0, 0, &item), 0);
-  EXPECT_EQ(item->valueLink.attribute(), sdk::sdkAOMenuItemsExt) << "a root menu's menu items";
+  EXPECT_EQ(GuiFrameworkBase::TreeLinkProbe::attribute(item->valueLink), sdk::sdkAOMenuItemsExt)
+      << "a root menu's menu items";
   EXPECT_FALSE(item->elements) << "no generated identifier among the root's elements";
   ASSERT_EQ(presentation.FindItem(0, 1, &item), 0);
   ASSERT_TRUE(item->elements) << "basic lists __12";
@@ -108,9 +112,9 @@ TEST_F(PresentationModelTest, LoadsEveryTabModuleIntoTheTree) {
   ASSERT_EQ(presentation.FindItem(0, 4, &item), 0);
   EXPECT_EQ(item->conditionalLabel, 1);
 
-  EXPECT_EQ(presentation.FindItemHandle(1, "mode"), 8);
-  EXPECT_EQ(presentation.FindItemHandle(1, "level"), 0);
-  EXPECT_EQ(presentation.FindItemHandle(5, "mode"), 0);
+  EXPECT_EQ(PresentationModelProbe::FindItemHandle(presentation, 1, "mode"), 8);
+  EXPECT_EQ(PresentationModelProbe::FindItemHandle(presentation, 1, "level"), 0);
+  EXPECT_EQ(PresentationModelProbe::FindItemHandle(presentation, 5, "mode"), 0);
   std::string id;
   EXPECT_EQ(presentation.GetModuleId(1, &id), 0);
   EXPECT_EQ(id, "diagnosis");
@@ -123,7 +127,7 @@ TEST_F(PresentationModelTest, LoadsEveryTabModuleIntoTheTree) {
   bool handled = false;
   EXPECT_EQ(presentation.SetCurrentItem(1125, 1, 8, handled), 1);
   EXPECT_TRUE(handled);
-  EXPECT_EQ(presentation.GetCurrentItem(&copy), 0);
+  EXPECT_EQ(PresentationModelProbe::GetCurrentItem(presentation, &copy), 0);
   EXPECT_EQ(copy.id, "mode");
 }
 
@@ -156,10 +160,11 @@ TEST_F(PresentationModelTest, AModelThatCannotBeReadIsTheAnswer) {
 
 TEST_F(PresentationModelTest, HelpDocumentsExpandTheirTemplates) {
   frame_testing::writeFrameDescription(files);
-  presentation.setEnvironment([](std::string_view name) -> std::optional<std::string> {
-    if (name == "DOCS") return std::string("/srv/docs");
-    return std::nullopt;
-  });
+  PresentationModelProbe::setEnvironment(presentation,
+                                         [](std::string_view name) -> std::optional<std::string> {
+                                           if (name == "DOCS") return std::string("/srv/docs");
+                                           return std::nullopt;
+                                         });
   struct Case {
     const char* init;
     const char* language;
@@ -174,10 +179,11 @@ TEST_F(PresentationModelTest, HelpDocumentsExpandTheirTemplates) {
   };
   for (const Case& c : cases) {
     CGuiPresentationModel model;
-    model.setEnvironment([](std::string_view name) -> std::optional<std::string> {
-      if (name == "DOCS") return std::string("/srv/docs");
-      return std::nullopt;
-    });
+    PresentationModelProbe::setEnvironment(model,
+                                           [](std::string_view name) -> std::optional<std::string> {
+                                             if (name == "DOCS") return std::string("/srv/docs");
+                                             return std::nullopt;
+                                           });
     ASSERT_EQ(
         model.Initialize(files.dir(), "vadade.xml", "vadadeloc.xml", c.language, 1, 0, c.init),
         plat::S_OK)
@@ -242,12 +248,12 @@ TEST(TreeItemKinds, OnlyADefaultIconTakesTheKindsIconAndAttribute) {
   for (const Case& c : cases) {
     CGuiTreeItem item("x", c.kind);
     EXPECT_EQ(item.icon, c.icon) << c.kind;
-    EXPECT_EQ(item.valueLink.attribute(), c.attribute) << c.kind;
+    EXPECT_EQ(GuiFrameworkBase::TreeLinkProbe::attribute(item.valueLink), c.attribute) << c.kind;
     CGuiTreeItem named;
     named.icon = 9;
     named.SetKind(c.kind);
     EXPECT_EQ(named.icon, 9) << "a named icon stays";
-    EXPECT_EQ(named.valueLink.attribute(), sdk::sdkAOValue);
+    EXPECT_EQ(GuiFrameworkBase::TreeLinkProbe::attribute(named.valueLink), sdk::sdkAOValue);
   }
 }
 
@@ -261,7 +267,7 @@ TEST_F(PresentationModelTest, RegisterItemOverwritesAndMapsTheNewHandle) {
   CGuiTreeItem copy;
   ASSERT_EQ(presentation.GetItem(4, 10, &copy), 0);
   EXPECT_EQ(copy.id, "mode");
-  EXPECT_EQ(presentation.FindItemHandle(4, "level"), 11);
+  EXPECT_EQ(PresentationModelProbe::FindItemHandle(presentation, 4, "level"), 11);
   EXPECT_EQ(presentation.modules().at(4).displays.at("page"), 11);
 }
 
@@ -292,7 +298,7 @@ TEST_F(PresentationModelTest, ALanguageChangeRelabelsAndDeliversTheValuesAgain) 
         << expected;
   EXPECT_EQ(manager->calls(), (Calls{"Disable mode 1", "Enable mode 1"}))
       << "the observation is suspended and resumed, so the value comes again";
-  EXPECT_EQ(value->formatter().m_strLanguage, "de");
+  EXPECT_EQ(TreeCallbacksProbe::formatter(*value).m_strLanguage, "de");
 
   // The release at shutdown lets the control and the callbacks go.
   manager->clearCalls();

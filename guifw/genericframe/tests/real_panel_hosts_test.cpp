@@ -6,6 +6,7 @@
 
 #include "guifw/genericframe/src/frame_hosts.h"
 #include "guifw/genericframe/src/frame_resources.h"
+#include "guifw/genericframe/tests/frame_hosts_probe.h"
 #include "platform/draw/text_metric.h"
 #include "platform/win/win.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
@@ -47,31 +48,31 @@ class RealPanelHostsTest : public ::testing::Test {
 TEST_F(RealPanelHostsTest, ToolbarsOnTheStandInCarryTheHostsButtons) {
   CGuiToolbarHost host;
   ASSERT_NE(host.Create(parent), 0u);
-  ASSERT_NE(host.frameToolbar(), nullptr);
-  ASSERT_NE(host.moduleToolbar(), nullptr);
+  ASSERT_NE(FrameHostsProbe::frameToolbar(host), nullptr);
+  ASSERT_NE(FrameHostsProbe::moduleToolbar(host), nullptr);
   // Both started from the library's pictures: the frame toolbar's toggles checked, the module
   // toolbar's placeholder hidden.
-  EXPECT_EQ(stateOf(host.moduleToolbar(), kCmdModuleToolbarPlaceholder), 8);
+  EXPECT_EQ(stateOf(FrameHostsProbe::moduleToolbar(host), kCmdModuleToolbarPlaceholder), 8);
   for (const std::int32_t toggle : {kCmdToggleTree, kCmdToggleHeader, kCmdTogglePictures})
-    EXPECT_EQ(stateOf(host.frameToolbar(), toggle), 5) << toggle;
-  EXPECT_EQ(stateOf(host.frameToolbar(), kCmdDtmHelp), 4);
+    EXPECT_EQ(stateOf(FrameHostsProbe::frameToolbar(host), toggle), 5) << toggle;
+  EXPECT_EQ(stateOf(FrameHostsProbe::frameToolbar(host), kCmdDtmHelp), 4);
 
   host.SetCheck(kCmdToggleHeader, false);
   host.Enable(kCmdTogglePictures, false);
   host.AddHelpButton(7);
-  EXPECT_EQ(stateOf(host.frameToolbar(), kCmdToggleHeader), 4);
-  EXPECT_EQ(stateOf(host.frameToolbar(), kCmdTogglePictures) & 4, 0);
-  EXPECT_EQ(stateOf(host.frameToolbar(), kCmdUiHelp), 4);
+  EXPECT_EQ(stateOf(FrameHostsProbe::frameToolbar(host), kCmdToggleHeader), 4);
+  EXPECT_EQ(stateOf(FrameHostsProbe::frameToolbar(host), kCmdTogglePictures) & 4, 0);
+  EXPECT_EQ(stateOf(FrameHostsProbe::frameToolbar(host), kCmdUiHelp), 4);
 
   // Shown with a model, as wide as its buttons, the module toolbar beside it.
   plat::MoveWindow(host.window(), 0, 0, 700, 24);
   ASSERT_TRUE(host.Initialize(theModel()));
   std::int32_t width = 0, height = 0;
-  host.frameToolbar()->GetMaxSize(&width, &height);
+  FrameHostsProbe::frameToolbar(host)->GetMaxSize(&width, &height);
   EXPECT_GT(width, 5 * 16);
   plat::RECT frame, module;
-  plat::GetWindowRectInParent(host.frameToolbarWindow(), &frame);
-  plat::GetWindowRectInParent(host.moduleToolbarWindow(), &module);
+  plat::GetWindowRectInParent(FrameHostsProbe::frameToolbarWindow(host), &frame);
+  plat::GetWindowRectInParent(FrameHostsProbe::moduleToolbarWindow(host), &module);
   EXPECT_EQ(frame, (plat::RECT{0, 0, width, 24}));
   EXPECT_EQ(module, (plat::RECT{width, 0, 700, 24}));
 }
@@ -84,8 +85,8 @@ TEST_F(RealPanelHostsTest, NavigationHeaderAndMenuBarAreHosted) {
   ASSERT_NE(header.Create(parent), 0u);
   ASSERT_NE(menubar.Create(parent), 0u);
   EXPECT_NE(navigation.control(), nullptr);
-  EXPECT_NE(header.control(), nullptr);
-  EXPECT_NE(menubar.control(), nullptr);
+  EXPECT_NE(FrameHostsProbe::control(header), nullptr);
+  EXPECT_NE(FrameHostsProbe::control(menubar), nullptr);
   EXPECT_EQ(header.hostState(), kHeaderCreated);
   // No module yet: no list window; no layout yet: no height; no accelerators: no key taken.
   EXPECT_EQ(navigation.GetControlWindow(), 0u);

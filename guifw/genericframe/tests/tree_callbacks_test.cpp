@@ -4,6 +4,7 @@
 
 #include "guifw/genericframe/src/tree_callbacks.h"
 #include "guifw/genericframe/tests/recording_navigation.h"
+#include "guifw/genericframe/tests/tree_callbacks_probe.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
 
@@ -131,7 +132,7 @@ TEST(TreeCallbacks, TheValueCallbackFormatsOnlyAVariable) {
   auto value = plat::makeObject<KWObserverCallbackGui>();
   value->SetEntry("mode", gx::ITEM_VARIABLE, 0, 3, b.model->identity());
   value->SetNavCtrlPtr(b.nav.get());
-  EXPECT_EQ(value->formatter().m_strLanguage, "de");
+  EXPECT_EQ(TreeCallbacksProbe::formatter(*value).m_strLanguage, "de");
   value->Update(0, Variant(2));
   EXPECT_EQ(shown(b.calls()), "Auto");
   // The valid items change: the last value is shown again.
@@ -153,7 +154,7 @@ TEST(TreeCallbacks, TheValueCallbackFormatsOnlyAVariable) {
 
   auto lonely = plat::makeObject<KWObserverCallbackGui>();
   lonely->SetEntry("mode", gx::ITEM_VARIABLE, 0, 1, nullptr);
-  EXPECT_EQ(lonely->formatter().m_strLanguage, "en") << "no model: English";
+  EXPECT_EQ(TreeCallbacksProbe::formatter(*lonely).m_strLanguage, "en") << "no model: English";
 }
 
 TEST(TreeCallbacks, TheConditionalEnumerationFeedsOneValueCallback) {
@@ -203,9 +204,9 @@ TEST(TreeCallbacks, TheLabelCallbackObservesAtTheLabelModule) {
   ASSERT_EQ(manager->calls().size(), 2u);
   EXPECT_EQ(manager->calls()[0].rfind("Label StopObservation", 0), 0u);
   EXPECT_EQ(manager->calls()[1].rfind("Label Detach", 0), 0u);
-  EXPECT_EQ(label->observationHandle(), -1);
-  EXPECT_EQ(label->moduleHandle(), -1);
-  EXPECT_EQ(label->labelModule(), nullptr);
+  EXPECT_EQ(TreeCallbacksProbe::observationHandle(*label), -1);
+  EXPECT_EQ(TreeCallbacksProbe::moduleHandle(*label), -1);
+  EXPECT_EQ(TreeCallbacksProbe::labelModule(*label), nullptr);
   label->SetNavCtrlPtr(nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "guifw/genericframe/src/tree_dtm_object.h"
+#include "guifw/genericframe/tests/tree_link_probe.h"
 #include "testing/doubles/recording_sdk_callbacks.h"
 #include "testing/doubles/recording_sdk_manager.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 namespace sdk = SdkTypeCatalog;
 using CRVH__000GenericDtmFrame::CTreeDtmObject;
+using GuiFrameworkBase::TreeLinkProbe;
 using plat::ComPtr;
 using Calls = std::vector<std::string>;
 
@@ -56,16 +58,16 @@ TEST(TreeObservationLink, AttachWithoutManagerOrCallbackDoesNothing) {
 TEST(TreeObservationLink, ARefusalEmptiesTheSlot) {
   LinkBench b;
   EXPECT_EQ(b.link.Attach("unknown", b.manager.get(), b.callback.get(), 0), plat::E_FAIL);
-  EXPECT_EQ(b.link.objectId(0), nullptr);
+  EXPECT_EQ(TreeLinkProbe::objectId(b.link, 0), nullptr);
   b.manager->refuses(sdk::sdkAToffline, "level", sdk::sdkAOValue);
   EXPECT_EQ(b.link.Attach("level", b.manager.get(), b.callback.get(), 0), plat::E_FAIL);
-  EXPECT_EQ(b.link.objectId(0), nullptr);
-  EXPECT_FALSE(b.link.isAttached(0));
+  EXPECT_EQ(TreeLinkProbe::objectId(b.link, 0), nullptr);
+  EXPECT_FALSE(TreeLinkProbe::isAttached(b.link, 0));
   b.manager->refusesAttach(sdk::sdkAToffline, "level", sdk::sdkAOUnit);
   b.link.setAttribute(sdk::sdkAOUnit);
   EXPECT_EQ(b.link.Attach("level", b.manager.get(), b.callback.get(), 0), plat::E_FAIL)
       << "a callback handle 0 is a refusal";
-  EXPECT_FALSE(b.link.isAttached(0));
+  EXPECT_FALSE(TreeLinkProbe::isAttached(b.link, 0));
 }
 
 TEST(TreeObservationLink, AChangedManagerAndCallbackAreKept) {
@@ -74,7 +76,7 @@ TEST(TreeObservationLink, AChangedManagerAndCallbackAreKept) {
   b.link.DetachAll();
   b.link.setAttribute(sdk::sdkAOValue);
   EXPECT_EQ(b.link.Attach("level", other.manager.get(), other.callback.get(), 0), 0);
-  EXPECT_EQ(b.link.manager(), other.manager.get());
+  EXPECT_EQ(TreeLinkProbe::manager(b.link), other.manager.get());
   EXPECT_EQ(b.link.callback(), other.callback.get());
 }
 
@@ -140,7 +142,7 @@ TEST(TreeObservationLink, DetachAllOnANeverAttachedLinkCallsNothing) {
   LinkBench b;
   EXPECT_EQ(b.link.DetachAll(), 0);
   EXPECT_TRUE(b.calls().empty());
-  EXPECT_EQ(b.link.attribute(), sdk::sdkAOUndefined);
+  EXPECT_EQ(TreeLinkProbe::attribute(b.link), sdk::sdkAOUndefined);
 }
 
 TEST(TreeObservationLink, DetachAllEndsBothRegistrations) {
@@ -152,9 +154,9 @@ TEST(TreeObservationLink, DetachAllEndsBothRegistrations) {
   EXPECT_EQ(b.link.DetachAll(), 0);
   EXPECT_EQ(b.calls(), (Calls{"Detach level 1", "Detach level 1"}));
   EXPECT_EQ(b.link.callback(), nullptr);
-  EXPECT_EQ(b.link.manager(), nullptr);
+  EXPECT_EQ(TreeLinkProbe::manager(b.link), nullptr);
   EXPECT_FALSE(b.link.isEnabled(1));
-  EXPECT_EQ(b.link.callbackHandle(0), 0);
+  EXPECT_EQ(TreeLinkProbe::callbackHandle(b.link, 0), 0);
 }
 
 TEST(TreeObservationLink, CopiesShareTheObjectsAndTheDestructorDetaches) {
@@ -165,7 +167,7 @@ TEST(TreeObservationLink, CopiesShareTheObjectsAndTheDestructorDetaches) {
     original.Enable(0);
     original.SetStatus(1);
     const CTreeDtmObject copy = original;
-    EXPECT_EQ(copy.objectId(0), original.objectId(0));
+    EXPECT_EQ(TreeLinkProbe::objectId(copy, 0), TreeLinkProbe::objectId(original, 0));
     EXPECT_TRUE(copy.isEnabled(0));
     EXPECT_EQ(copy.GetStatus(), 1);
     b.calls();

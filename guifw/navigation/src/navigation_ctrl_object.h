@@ -74,16 +74,13 @@ class NavigationCtrl final
 
   HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
 
-  // For white-box tests.
-  ModuleTabWindow& tabs() { return tabs_; }
-  const std::vector<plat::HIMAGELIST>& imageLists() const { return imageLists_; }
-  bool showMenuItems() const { return showMenuItems_; }
-
  protected:
   bool dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,
                      plat::LRESULT& result) override;
 
  private:
+  friend struct NavigationCtrlProbe;
+
   // The item's tree, or null for a module or item that is not there.
   CTreeListCtrl* treeWithItem(std::int32_t module, std::int32_t item);
   // An integer feature of the module, or the default.

@@ -1,5 +1,6 @@
 // The control's members: modules and their features, columns, tabs and switching, paths, root
 // expansion, conditional labels, menus and the answers of its members.
+#include "guifw/navigation/tests/navigation_ctrl_probe.h"
 #include "guifw/navigation/tests/navigation_fixture.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
 
@@ -79,7 +80,7 @@ TEST_F(NavigationTest, MembersAnswerUnknownModulesAndMissingModel) {
 TEST_F(NavigationTest, TheTreeFillsTheTabAboveTheTabsAndSwitchesWithThem) {
   setUp({{"a", {}}, {"b", {}}});
   RECT tab0{}, client{}, area{};
-  const HWND tabs = object->tabs().m_hWnd;
+  const HWND tabs = NavigationCtrlProbe::tabs(*object).m_hWnd;
   SendMessage(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&tab0));
   GetClientRect(tabs, &client);
   GetWindowRectInParent(list(0), &area);
@@ -260,7 +261,7 @@ TEST_F(NavigationTest, AFailingModelCallEndsTheModuleWithItsCode) {
   ASSERT_EQ(nav->Initialize(static_cast<gx::IGuiXmlModel*>(scripted.get()), nullptr), S_OK);
   std::int32_t id = -1;
   EXPECT_EQ(nav->AddModule("", "m", 0, "en", "m", &id), E_NOTIMPL) << "its features";
-  EXPECT_TRUE(object->tabs().trees.empty());
+  EXPECT_TRUE(NavigationCtrlProbe::tabs(*object).trees.empty());
   EXPECT_EQ(nav->GetControlWindow(&id), S_OK);
   EXPECT_EQ(id, 0);
 }
@@ -284,7 +285,8 @@ TEST_F(NavigationTest, TabTextsAndHeadingsFollowTheLanguage) {
   EXPECT_EQ(text(0, 2), "Meter");
   TCITEM tab;
   tab.mask = TCIF_TEXT;
-  ASSERT_TRUE(SendMessage(object->tabs().m_hWnd, TCM_GETITEM, 0, reinterpret_cast<LPARAM>(&tab)));
+  ASSERT_TRUE(SendMessage(NavigationCtrlProbe::tabs(*object).m_hWnd, TCM_GETITEM, 0,
+                          reinterpret_cast<LPARAM>(&tab)));
   EXPECT_STREQ(tab.pszText, "Modul");
 }
 
@@ -298,7 +300,7 @@ TEST_F(NavigationTest, ImageListsFromLibrariesAndFiles) {
   EXPECT_EQ(nav->LoadStdImageList(static_cast<std::int32_t>(NavigationLibraryInstance()),
                                   kStateImagesBitmap, kPictureMask),
             S_OK);
-  EXPECT_EQ(ImageList_GetImageCount(object->imageLists()[0]), 3);
+  EXPECT_EQ(ImageList_GetImageCount(NavigationCtrlProbe::imageLists(*object)[0]), 3);
   EXPECT_EQ(nav->LoadUserImageList(0, 129, 0xFF, &id), E_FAIL);
   EXPECT_EQ(id, -1);
   EXPECT_EQ(nav->LoadUserImageList(static_cast<std::int32_t>(NavigationLibraryInstance()),
@@ -312,7 +314,7 @@ TEST_F(NavigationTest, ImageListsFromLibrariesAndFiles) {
   const std::string path = files.write("tree.bmp", std::string(bmp.begin(), bmp.end()));
   EXPECT_EQ(nav->LoadUserImageListFromFile(path, 0xFF, &id), S_OK);
   EXPECT_EQ(id, 2);
-  EXPECT_EQ(ImageList_GetImageCount(object->imageLists()[2]), 2);
+  EXPECT_EQ(ImageList_GetImageCount(NavigationCtrlProbe::imageLists(*object)[2]), 2);
 
   // A module's icon file joins the tab images; one that does not load leaves the blank image.
   Pixmap icon{32, 32, std::vector<std::uint32_t>(32 * 32, 0xFFFF0000u)};
@@ -323,11 +325,13 @@ TEST_F(NavigationTest, ImageListsFromLibrariesAndFiles) {
   ASSERT_EQ(nav->AddModule(files.dir() + "tree.bmp", "Bad icon", 7, "en", "m", &module), S_OK);
   TCITEM tab;
   tab.mask = TCIF_IMAGE;
-  SendMessage(object->tabs().m_hWnd, TCM_GETITEM, 1, reinterpret_cast<LPARAM>(&tab));
+  SendMessage(NavigationCtrlProbe::tabs(*object).m_hWnd, TCM_GETITEM, 1,
+              reinterpret_cast<LPARAM>(&tab));
   EXPECT_EQ(tab.iImage, 1);
-  SendMessage(object->tabs().m_hWnd, TCM_GETITEM, 2, reinterpret_cast<LPARAM>(&tab));
+  SendMessage(NavigationCtrlProbe::tabs(*object).m_hWnd, TCM_GETITEM, 2,
+              reinterpret_cast<LPARAM>(&tab));
   EXPECT_EQ(tab.iImage, 0);
-  EXPECT_EQ(ImageList_GetImageCount(object->tabs().tabImages), 2);
+  EXPECT_EQ(ImageList_GetImageCount(NavigationCtrlProbe::tabs(*object).tabImages), 2);
 }
 
 }  // namespace

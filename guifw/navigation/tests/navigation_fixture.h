@@ -13,6 +13,7 @@
 #include "guifw/navigation/navigation_ctrl.h"
 #include "guifw/navigation/src/navigation_ctrl_object.h"
 #include "guifw/navigation/src/navigation_resources.h"
+#include "guifw/navigation/tests/navigation_ctrl_probe.h"
 #include "interfaces/guifw/gui_xml_model.h"
 #include "platform/com/classes.h"
 #include "platform/draw/picture_files.h"
@@ -139,7 +140,7 @@ class NavigationTest : public ::testing::Test {
     }
   }
   CTreeListCtrl& tree(int module = 0) {
-    return *object->tabs().trees[static_cast<std::size_t>(module)];
+    return *NavigationCtrlProbe::tabs(*object).trees[static_cast<std::size_t>(module)];
   }
   HWND list(int module = 0) { return tree(module).m_hWnd; }
 

@@ -2,6 +2,7 @@
 // selection, the stacked redraw and nested requests, keys and clicks, custom drawing and the
 // tooltip text.
 #include "guifw/navigation/fuzz/tree_operations.h"
+#include "guifw/navigation/tests/navigation_ctrl_probe.h"
 #include "guifw/navigation/tests/navigation_fixture.h"
 
 namespace {
@@ -26,7 +27,7 @@ class TreeTest : public NavigationTest {
 
 TEST_F(TreeTest, HiddenMenuItemsKeepTheirRootsUntilARevaluation) {
   setUp({{"m", {{"InitialTreeMenuItemsShow", "Disabled"}}}});
-  EXPECT_FALSE(object->showMenuItems());
+  EXPECT_FALSE(NavigationCtrlProbe::showMenuItems(*object));
   const int first = root("first");
   const int second = root("second");
   EXPECT_EQ(rows(), (std::vector<std::string>{"first label", "second label"}));
@@ -178,7 +179,7 @@ TEST_F(TreeTest, TheCursorShowsBusyOverTheTreeWhileRedrawIsOff) {
   bool busy = false;
   commandState().onMessage = [&](const Sent&) {
     inside = GetCursor();
-    busy = object->tabs().tree(0)->BusyCursorTest();
+    busy = NavigationCtrlProbe::tabs(*object).tree(0)->BusyCursorTest();
   };
   SetCursor(IDC_ARROW);
   tree().Enqueue(kActionExpand, r);
@@ -197,8 +198,9 @@ TEST_F(TreeTest, KeysAndClicksExpandAndCollapse) {
     SendMessage(list(), LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&s));
   };
   const auto press = [&](char ch) {
-    SetFocus(object->tabs().m_hWnd);
-    SendMessage(object->tabs().m_hWnd, WM_CHAR, static_cast<unsigned char>(ch), 0);
+    SetFocus(NavigationCtrlProbe::tabs(*object).m_hWnd);
+    SendMessage(NavigationCtrlProbe::tabs(*object).m_hWnd, WM_CHAR, static_cast<unsigned char>(ch),
+                0);
   };
   RECT icon{};
   icon.left = LVIR_ICON;
@@ -295,7 +297,7 @@ TEST_F(TreeTest, TheTooltipShowsOnlyALabelThatDoesNotFit) {
 
 TEST_F(TreeTest, TheWindowsAnswerFocusMessagesAndHandTheirCharactersOn) {
   buildTree();
-  const HWND tabs = object->tabs().m_hWnd;
+  const HWND tabs = NavigationCtrlProbe::tabs(*object).m_hWnd;
   for (UINT msg : {static_cast<UINT>(gx::WM_KW_SETFOCUS), static_cast<UINT>(gx::WM_KW_KILLFOCUS)})
     EXPECT_EQ(SendMessage(object->hWnd(), msg, 0, 0), 1) << msg;
   for (UINT msg : {WM_SETFOCUS, WM_KILLFOCUS}) EXPECT_EQ(SendMessage(tabs, msg, 0, 0), 1) << msg;

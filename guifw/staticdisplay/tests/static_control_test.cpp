@@ -9,11 +9,13 @@
 #include "platform/com/classes.h"
 #include "platform/com/persistence.h"
 #include "platform/ui/control_properties.h"
+#include "testing/label_link_probe.h"
 #include "testing/temp_registry.h"
 
 namespace {
 
 using namespace static_display_testing;
+using GuiFrameworkBase::LabelLinkProbe;
 namespace impl = CRVH__000DtmStaticDisplayCtrl;
 using plat::S_FALSE;
 
@@ -122,7 +124,7 @@ TEST_F(StaticControl, AConstantItemShowsTheDescriptionsTextAndObservesNothing) {
   p.value = "Vireo drei";
   EXPECT_EQ(c.OnLanguageIDChange(static_cast<guixml::IGuiXmlModel*>(model.get())), S_OK);
   EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " Vireo drei");
-  EXPECT_EQ(StaticDisplayProbe::unitLink(c).text(), "");
+  EXPECT_EQ(LabelLinkProbe::text(StaticDisplayProbe::unitLink(c)), "");
   EXPECT_TRUE(callsOf("Attach").empty());
 }
 
@@ -160,12 +162,12 @@ TEST_F(StaticControl, AfterDisconnectTheTextsStayAndNoUpdateArrives) {
   manager->push(kOffline, "level", sdk::sdkAOValue, Variant(1.5));
   manager->push(kOffline, "level", sdk::sdkAOUnitXLang, Variant("mm"));
   EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " 1.50");
-  EXPECT_EQ(StaticDisplayProbe::unitLink(c).text(), "mm");
+  EXPECT_EQ(LabelLinkProbe::text(StaticDisplayProbe::unitLink(c)), "mm");
   c.Disconnect();
   manager->push(kOffline, "level", sdk::sdkAOValue, Variant(2.5));
   manager->push(kOffline, "level", sdk::sdkAOUnitXLang, Variant("cm"));
   EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " 1.50");
-  EXPECT_EQ(StaticDisplayProbe::unitLink(c).text(), "mm");
+  EXPECT_EQ(LabelLinkProbe::text(StaticDisplayProbe::unitLink(c)), "mm");
 }
 
 // --- values -------------------------------------------------------------------------------------
@@ -371,27 +373,27 @@ TEST_F(StaticControl, LabelsGetAColonExceptOnAnLedOrAHeadline) {
   p.conditionalLabels = ScriptedModel::table({{Variant("k1"), Variant("Height"), Variant("tip")},
                                               {Variant("k2"), Variant(""), Variant("")}});
   Ctrl& c = bound();
-  EXPECT_EQ(StaticDisplayProbe::labelLink(c).text(), "Level: ");
+  EXPECT_EQ(LabelLinkProbe::text(StaticDisplayProbe::labelLink(c)), "Level: ");
   c.SetLabel("");
-  EXPECT_EQ(StaticDisplayProbe::labelLink(c).text(), "");
+  EXPECT_EQ(LabelLinkProbe::text(StaticDisplayProbe::labelLink(c)), "");
   c.SetLabelRef("k1");
-  EXPECT_EQ(StaticDisplayProbe::labelLink(c).text(), "Height: ");
+  EXPECT_EQ(LabelLinkProbe::text(StaticDisplayProbe::labelLink(c)), "Height: ");
   c.SetLabelRef("unknown");
-  EXPECT_EQ(StaticDisplayProbe::labelLink(c).text(), "Height: ");
+  EXPECT_EQ(LabelLinkProbe::text(StaticDisplayProbe::labelLink(c)), "Height: ");
   ItemSetup led;
   led.controlType = contract::CONTROL_LED;
-  EXPECT_EQ(StaticDisplayProbe::labelLink(bound("level", led)).text(), "Level");
+  EXPECT_EQ(LabelLinkProbe::text(StaticDisplayProbe::labelLink(bound("level", led))), "Level");
   p.label.clear();
-  EXPECT_EQ(StaticDisplayProbe::labelLink(bound()).text(), " ");
+  EXPECT_EQ(LabelLinkProbe::text(StaticDisplayProbe::labelLink(bound())), " ");
 }
 
 TEST_F(StaticControl, TheUnitShowsTheCurrentLanguagesPartOnce) {
   Ctrl& c = bound();
   manager->push(kOffline, "level", sdk::sdkAOUnitXLang, Variant("|en|mm|de|Millimeter"));
-  EXPECT_EQ(StaticDisplayProbe::unitLink(c).text(), "mm");
+  EXPECT_EQ(LabelLinkProbe::text(StaticDisplayProbe::unitLink(c)), "mm");
   StaticDisplayProbe::unitLink(c).SetText("changed");
   c.SetUnit("|en|mm|de|Millimeter");  // the same text changes nothing
-  EXPECT_EQ(StaticDisplayProbe::unitLink(c).text(), "changed");
+  EXPECT_EQ(LabelLinkProbe::text(StaticDisplayProbe::unitLink(c)), "changed");
 }
 
 TEST_F(StaticControl, CharactersNeverReachTheDialogAndTipRequestsAreAnswered) {

@@ -6,6 +6,7 @@
 
 #include "guifw/staticdisplay/src/static_display_ctrl.h"
 #include "guifw/staticdisplay/tests/static_fixture.h"
+#include "testing/label_link_probe.h"
 #include "testing/registered_servers.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"
@@ -13,6 +14,7 @@
 namespace {
 
 using namespace static_display_testing;
+using GuiFrameworkBase::LabelLinkProbe;
 namespace impl = CRVH__000DtmStaticDisplayCtrl;
 
 constexpr const char* kDescription = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -104,23 +106,23 @@ TEST_F(StaticOnTheReader, AConstantItemShowsTheDescriptionsTextInEachLanguage) {
   meta.parType = guixml::PAR_META;
   Ctrl& c = onReader("serial", meta);
   EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " A-12345");
-  EXPECT_EQ(StaticDisplayProbe::labelLink(c).text(), "Serial number: ");
+  EXPECT_EQ(LabelLinkProbe::text(StaticDisplayProbe::labelLink(c)), "Serial number: ");
   EXPECT_TRUE(callsOf("GetObjectID").empty());
   c.SetUnit("mm");
   toGerman(c);
-  EXPECT_EQ(StaticDisplayProbe::labelLink(c).text(), "Seriennummer: ");
+  EXPECT_EQ(LabelLinkProbe::text(StaticDisplayProbe::labelLink(c)), "Seriennummer: ");
   EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " A-12345");
-  EXPECT_EQ(StaticDisplayProbe::unitLink(c).text(), "");
+  EXPECT_EQ(LabelLinkProbe::text(StaticDisplayProbe::unitLink(c)), "");
   EXPECT_TRUE(callsOf("Attach").empty());
 }
 
 TEST_F(StaticOnTheReader, AVariableShowsItsLabelAndFormattedValueInTheNewLanguage) {
   Ctrl& c = onReader("level", {});
   manager->push(kOffline, "level", sdk::sdkAOValue, Variant(12.5));
-  EXPECT_EQ(StaticDisplayProbe::labelLink(c).text(), "Level: ");
+  EXPECT_EQ(LabelLinkProbe::text(StaticDisplayProbe::labelLink(c)), "Level: ");
   EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " 12.50");
   toGerman(c);
-  EXPECT_EQ(StaticDisplayProbe::labelLink(c).text(), "Füllstand: ");
+  EXPECT_EQ(LabelLinkProbe::text(StaticDisplayProbe::labelLink(c)), "Füllstand: ");
   EXPECT_EQ(text(StaticDisplayProbe::valueWindow(c)), " 12.50");
 }
 

@@ -16,11 +16,12 @@ class XmlErrorReporter final : public XERCES_CPP_NAMESPACE::ErrorHandler {
   void fatalError(const XERCES_CPP_NAMESPACE::SAXParseException& e) override;
   void resetErrors() override;
 
-  bool sawErrors() const { return sawErrors_; }
   std::int32_t errors() const { return errors_; }
   std::int32_t warnings() const { return warnings_; }
 
  private:
+  friend struct XmlReaderProbe;
+
   bool sawErrors_ = false;
   std::int32_t errors_ = 0;
   std::int32_t warnings_ = 0;

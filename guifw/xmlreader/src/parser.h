@@ -93,9 +93,6 @@ class CDDParserXML : public ModelStore {
   std::int32_t parseDocument(const XmlDocument& document, std::int32_t functionId,
                              plat::HWND progress);
 
-  // The description error reporter (made by the first parse), or null.
-  const XmlErrorReporter* errorReporter() const { return reporter_.get(); }
-
  protected:
   // The declarations.
   std::int32_t readLabelDecs(const ElementList& list);
@@ -155,9 +152,8 @@ class CDDParserXML : public ModelStore {
   // a failing read.
   virtual std::int32_t parseLocFile(plat::HWND progress);
 
-  // The localisation reader's state and error handler (its counts are never reset).
+  // The localisation reader's state.
   LocReaderState locState;
-  LocFileErrorHandler& locErrors() { return *locErrors_; }
 
  protected:
   // Registers the built-in labels that are not there yet: false when memory ran out.
@@ -166,7 +162,10 @@ class CDDParserXML : public ModelStore {
   bool readLocalisationFile();
 
  private:
+  friend struct XmlReaderProbe;
+
   std::unique_ptr<XmlErrorReporter> reporter_;
+  // The localisation reader's error handler (its counts are never reset).
   std::unique_ptr<LocFileErrorHandler> locErrors_;
 };
 

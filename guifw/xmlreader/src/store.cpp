@@ -40,15 +40,10 @@ std::optional<std::int32_t> readWholeNumber(std::string_view text) {
 
 DescElement::~DescElement() = default;
 void DescElement::setLabel(std::string_view, std::int32_t, std::string_view) {}
-void DescElement::getLabel(std::string&) const {}
 void DescElement::setTooltip(std::string_view, std::string_view) {}
-void DescElement::getTooltip(std::string&) const {}
 void DescElement::setHelpTopic(std::string_view) {}
-void DescElement::getHelpTopic(std::string&) const {}
 void DescElement::setLegend(std::string_view) {}
-void DescElement::getLegend(std::string&) const {}
 void DescElement::setDDString(std::string_view) {}
-void DescElement::getDDString(std::string&) const {}
 void DescElement::addChild(DescElement*) {}
 DescElement* DescElement::findChild(std::string_view) const { return nullptr; }
 DescElement* DescElement::findEnumItem(std::int32_t, std::string_view) const { return nullptr; }

@@ -43,15 +43,10 @@ class DescElement {
  public:
   virtual ~DescElement();
   virtual void setLabel(std::string_view text, std::int32_t order, std::string_view ddString);
-  virtual void getLabel(std::string& out) const;
   virtual void setTooltip(std::string_view text, std::string_view ddString);
-  virtual void getTooltip(std::string& out) const;
   virtual void setHelpTopic(std::string_view text);
-  virtual void getHelpTopic(std::string& out) const;
   virtual void setLegend(std::string_view text);
-  virtual void getLegend(std::string& out) const;
   virtual void setDDString(std::string_view text);
-  virtual void getDDString(std::string& out) const;
   virtual void addChild(DescElement* child);
   virtual DescElement* findChild(std::string_view id) const;
   // The first enumeration item of that value and, when ddString is not empty, of that DD
@@ -116,13 +111,9 @@ struct KeyedText {
 class LabelledElement : public DescElement {
  public:
   void setLabel(std::string_view text, std::int32_t order, std::string_view ddString) override;
-  void getLabel(std::string& out) const override { out = label_; }
   void setTooltip(std::string_view text, std::string_view ddString) override;
-  void getTooltip(std::string& out) const override { out = tooltip_; }
   void setHelpTopic(std::string_view text) override { helpTopic_ = std::string(text); }
-  void getHelpTopic(std::string& out) const override { out = helpTopic_; }
   void setLegend(std::string_view text) override { legend_ = std::string(text); }
-  void getLegend(std::string& out) const override { out = legend_; }
   virtual std::vector<KeyedText> keyedTexts() const { return keyed_; }
   virtual std::int32_t labelOrder() const { return labelOrder_; }
 
@@ -148,7 +139,6 @@ class LabelDecl final : public LabelledElement {};
 class EnumItem final : public LabelledElement {
  public:
   void setDDString(std::string_view text) override { ddString_ = std::string(text); }
-  void getDDString(std::string& out) const override { out = ddString_; }
   std::int32_t value = 0;
   const std::string& ddString() const { return ddString_; }
 

@@ -6,6 +6,7 @@
 #include "guifw/basedisplay/logger.h"
 #include "guifw/xmlreader/src/loc_error_handler.h"
 #include "guifw/xmlreader/tests/description_fixture.h"
+#include "guifw/xmlreader/tests/xml_reader_probe.h"
 
 using namespace guixml_testing;
 using namespace CRVH__000GUIXMLREADERLib;
@@ -442,7 +443,7 @@ TEST_F(LocalisationFailure, DamagedFilesFailWithTheirReportsTable) {
 TEST_F(LocalisationFailure, AFailedSwitchShowsTheMessageAndAGoodFileReadsAgain) {
   ReadModel read(kLocalised, 1, false, localisation(kTwoLanguages));
   ASSERT_EQ(read.result, S_OK);
-  EXPECT_EQ(read.model->model().locErrors().errors(), 0);
+  EXPECT_EQ(CRVH__000GuiXmlReader::XmlReaderProbe::locErrors(read.model->model()).errors(), 0);
   read.files.write("vadadeloc.xml", "<LANGUAGE_SUPPORT>");
   plat::ScopedScriptedPrompt prompt;
   prompt->answerButton(plat::IDOK);

@@ -11,6 +11,7 @@
 #include "installer/setup/disk_set_extractor.h"
 #include "installer/setup/ini_storage.h"
 #include "installer/setup/setup_options.h"
+#include "installer/setup/tests/setup_probe.h"
 #include "platform/base/ascii.h"
 #include "platform/sys/child_program.h"
 #include "platform/sys/files.h"
@@ -104,9 +105,11 @@ void fuzzDiskSet(const std::uint8_t* data, std::size_t size) {
       listed += std::max<std::int64_t>(sizeField(*line), 0);
     }
     std::int64_t used = 0;
-    for (int v = 0; v < extractor.VolumeNumber(); ++v)
+    for (int v = 0; v < Setup::SetupProbe::VolumeNumber(extractor); ++v)
       used += volumes.at(static_cast<std::size_t>(v));
-    if (extractor.TotalDone() != listed || extractor.TotalDone() != used) __builtin_trap();
+    if (Setup::SetupProbe::TotalDone(extractor) != listed ||
+        Setup::SetupProbe::TotalDone(extractor) != used)
+      __builtin_trap();
   }
   // The clean-up by the list leaves nothing in the extraction folder.
   DeleteExtractedFiles(extractor.FileList(), scratch.out());

@@ -8,6 +8,7 @@
 #include "installer/setup/disk_set_extractor.h"
 #include "installer/setup/setup_messages.h"
 #include "installer/setup/tests/setup_fixture.h"
+#include "installer/setup/tests/setup_probe.h"
 
 using setup_tests::bytesOf;
 using setup_tests::namesBelow;
@@ -75,7 +76,7 @@ TEST(DiskSetExtraction, TheListIsWalkedFromEntryOneToItsFirstGap) {
     // Entries 1, 2 and 4: the volumes hold what the walk reads, 1 and 2.
     writeDiskSet(e.set(), {{"one.txt", "111"}, {"two.txt", "2222"}}, {}, "4,four.txt,5\n");
     EXPECT_TRUE(e.extractor.Extract());
-    EXPECT_EQ(e.extractor.TotalSize(), 7) << "only 1 and 2 count";
+    EXPECT_EQ(Setup::SetupProbe::TotalSize(e.extractor), 7) << "only 1 and 2 count";
     EXPECT_EQ(namesBelow(e.out()), (std::vector<std::string>{"one.txt", "two.txt"}));
     EXPECT_EQ(e.extracted("two.txt"), "2222");
   }
@@ -174,7 +175,8 @@ TEST(DiskSetExtraction, TooLittleFreeSpaceDuringTheCopyShowsMessage11) {
     };
     EXPECT_FALSE(e.extractor.Extract()) << free;
     EXPECT_EQ(e.messages, std::vector<int>{Setup::kMsgNoTempSpace});
-    EXPECT_EQ(e.extractor.TotalDone(), 51'200) << "the block that did not fit was not written";
+    EXPECT_EQ(Setup::SetupProbe::TotalDone(e.extractor), 51'200)
+        << "the block that did not fit was not written";
   }
 }
 
@@ -185,7 +187,7 @@ TEST(DiskSetExtraction, AStopTakesEffectAtTheEndOfTheBlock) {
   writeDiskSet(e.set(), {{"big.bin", bytesOf('z', 200'000)}}, {});
   e.diskGoesOn = [] { return false; };
   EXPECT_FALSE(e.extractor.Extract());
-  EXPECT_EQ(e.extractor.TotalDone(), Setup::kCopyBlock);
+  EXPECT_EQ(Setup::SetupProbe::TotalDone(e.extractor), Setup::kCopyBlock);
   EXPECT_EQ(e.totals.size(), 1u) << "both callbacks heard of the one block";
 }
 

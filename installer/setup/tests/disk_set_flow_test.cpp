@@ -7,6 +7,7 @@
 #include "installer/setup/setup_dialogs.h"
 #include "installer/setup/setup_messages.h"
 #include "installer/setup/tests/setup_fixture.h"
+#include "installer/setup/tests/setup_probe.h"
 #include "platform/draw/text_metric.h"
 #include "testing/ui_harness.h"
 
@@ -68,7 +69,8 @@ class DiskSetFlow : public ::testing::Test {
     auto app = std::make_unique<Setup::SetupApplication>(std::move(parameters), set() + "/Setup",
                                                          sys.system(), false, logLine());
     started = app->Start();
-    if (app->MainWindow()) SetWindowSubclass(app->MainWindow(), &hearing, 1, 0);
+    if (Setup::SetupProbe::MainWindow(*app))
+      SetWindowSubclass(Setup::SetupProbe::MainWindow(*app), &hearing, 1, 0);
     return app;
   }
   // The sizes the set's list names, summed.
@@ -108,7 +110,7 @@ TEST_F(DiskSetFlow, ASetIsExtractedInstalledFromItsFolderAndRemoved) {
   writeLanguageSet(sys, set(), {60'000});
   auto app = start({"/s", "/opt/Target"});
   ASSERT_TRUE(started);
-  const std::string extracted = app->ExtractionFolder();
+  const std::string extracted = Setup::SetupProbe::ExtractionFolder(*app);
   EXPECT_EQ(extracted.rfind(sys.temp(), 0), 0u) << extracted;
   EXPECT_EQ(std::filesystem::status(extracted).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_all);
@@ -168,7 +170,7 @@ TEST_F(DiskSetFlow, ExitInTheProgressDialogEndsWithoutAMessage) {
   });
   auto app = start();
   EXPECT_EQ(finish(*app), Setup::kExitCancelled);
-  EXPECT_TRUE(app->State().cancelRequested);
+  EXPECT_TRUE(Setup::SetupProbe::State(*app).cancelRequested);
   EXPECT_EQ(ui.prompt().questions().size(), 1u) << "the prompt only";
   EXPECT_FALSE(IsWindow(progress));
   EXPECT_TRUE(callsOf(sys.msiexec()).empty());
@@ -199,7 +201,7 @@ TEST_F(DiskSetFlow, AnExtractionFolderChosenInTheDialogIsMadeUsedAndRemoved) {
   });
   auto app = start();
   ASSERT_TRUE(started);
-  const std::string extracted = app->ExtractionFolder();
+  const std::string extracted = Setup::SetupProbe::ExtractionFolder(*app);
   EXPECT_EQ(extracted.rfind(chosen + "/", 0), 0u) << extracted;
   EXPECT_EQ(finish(*app), 0);
   ASSERT_EQ(callsOf(sys.msiexec()).size(), 1u);
@@ -256,7 +258,7 @@ TEST_F(DiskSetFlow, ATemporaryFolderThatWouldChangeMsiexecsCommandLineIsRefused)
     }
     Setup::SetupApplication app({"/s"}, set() + "/Setup", system, false, logLine());
     started = app.Start();
-    const std::string extracted = app.ExtractionFolder();
+    const std::string extracted = Setup::SetupProbe::ExtractionFolder(app);
     const int exit = finish(app);
     EXPECT_EQ(ui.prompt().questions().size(), shown + (chosen.empty() ? 0 : 1))
         << "the open-file dialog alone";
@@ -322,7 +324,7 @@ TEST_F(DiskSetFlow, TooLittleFreeSpaceBeforeOrDuringTheCopyEndsTheRun) {
     auto app = std::make_unique<Setup::SetupApplication>(std::vector<std::string>{"/s"},
                                                          set() + "/Setup", s, false, logLine());
     ASSERT_TRUE(app->Start());
-    SetWindowSubclass(app->MainWindow(), &hearing, 1, 0);
+    SetWindowSubclass(Setup::SetupProbe::MainWindow(*app), &hearing, 1, 0);
     app->RunMessageLoop();
     app->CleanUp();
     EXPECT_EQ(app->ExitCode(), 1);

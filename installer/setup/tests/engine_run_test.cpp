@@ -12,6 +12,7 @@
 #include "installer/setup/setup_dialogs.h"
 #include "installer/setup/setup_messages.h"
 #include "installer/setup/tests/setup_fixture.h"
+#include "installer/setup/tests/setup_probe.h"
 #include "platform/draw/text_metric.h"
 #include "testing/ui_harness.h"
 
@@ -56,7 +57,7 @@ class SetupEngineRun : public ::testing::Test {
                                 [this](std::string_view l) { logged.emplace_back(l); });
     current = &app;
     if (app.Start()) {
-      SetWindowSubclass(app.MainWindow(), &watchingEngine, 1, 0);
+      SetWindowSubclass(Setup::SetupProbe::MainWindow(app), &watchingEngine, 1, 0);
       app.RunMessageLoop();
     }
     app.CleanUp();
@@ -84,7 +85,7 @@ TEST_F(SetupEngineRun, TheEnginesLinesAreShownWhileItRunsAndExitCancelsIt) {
   engineSays(sys.msiexec(), "msiexec: Copying files\nmsiexec: Registering", true);
   HWND dialog = 0;
   afterFirstEngineLine() = [&] {
-    dialog = current->State().installDialog;
+    dialog = Setup::SetupProbe::State(*current).installDialog;
     ASSERT_TRUE(IsWindowVisible(dialog));
     EXPECT_EQ(GetWindowText(dialog), "Installing ...");
     EXPECT_EQ(GetDlgItemText(dialog, Setup::IDC_ENGINE_STATUS), "msiexec: Copying files");
@@ -121,7 +122,7 @@ TEST_F(SetupEngineRun, EachCancelReachesTheEngine) {
     logged.clear();
     afterFirstEngineLine() = [&, signal = signal] {
       if (signal == 0)
-        SendMessage(current->MainWindow(), WM_SYSCOMMAND, 0xF060);
+        SendMessage(Setup::SetupProbe::MainWindow(*current), WM_SYSCOMMAND, 0xF060);
       else
         current->Cancel(signal);
     };
@@ -200,9 +201,9 @@ TEST_F(SetupEngineRun, ACancelWhileTheEngineInstallsRemovesTheExtraction) {
   engineSays(sys.msiexec(), "msiexec: Copying files\n", true);
   std::string extracted;
   afterFirstEngineLine() = [&] {
-    EXPECT_EQ(current->State().progressDialog, 0u);
+    EXPECT_EQ(Setup::SetupProbe::State(*current).progressDialog, 0u);
     EXPECT_EQ(FindWindowEx(0, 0, "#32770", "Extracting files ..."), 0u);
-    extracted = current->ExtractionFolder();
+    extracted = Setup::SetupProbe::ExtractionFolder(*current);
     EXPECT_TRUE(std::filesystem::exists(extracted + "Setup.msi"));
     current->Cancel(SIGHUP);
   };

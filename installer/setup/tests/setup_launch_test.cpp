@@ -10,6 +10,7 @@
 #include "installer/setup/setup_dialogs.h"
 #include "installer/setup/setup_messages.h"
 #include "installer/setup/tests/setup_fixture.h"
+#include "installer/setup/tests/setup_probe.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/common_controls.h"
 #include "testing/ui_harness.h"
@@ -146,7 +147,7 @@ TEST_F(SetupLaunch, SeveralLanguagesAreOfferedSortedAndTheChoiceIsInstalled) {
   sys.language = 19;  // no transform of its own
   auto setup = app({});
   ASSERT_TRUE(setup->Start());
-  const HWND dialog = setup->LanguageWindow();
+  const HWND dialog = Setup::SetupProbe::LanguageWindow(*setup);
   ASSERT_TRUE(IsWindowVisible(dialog));
   EXPECT_EQ(GetWindowText(dialog), "Language selection");
   const HWND list = GetDlgItem(dialog, Setup::IDC_LANGUAGES);
@@ -167,8 +168,8 @@ TEST_F(SetupLaunch, SeveralLanguagesAreOfferedSortedAndTheChoiceIsInstalled) {
   EXPECT_FALSE(IsWindow(dialog));
   setup->RunMessageLoop();
   setup->CleanUp();
-  EXPECT_EQ(setup->State().languageSelection, 1);
-  EXPECT_EQ(setup->State().languagePrefix, "0009_");
+  EXPECT_EQ(Setup::SetupProbe::State(*setup).languageSelection, 1);
+  EXPECT_EQ(Setup::SetupProbe::State(*setup).languagePrefix, "0009_");
   ASSERT_EQ(msiexecArgs().size(), 1u);
   EXPECT_EQ(msiexecArgs()[0].back(), "TRANSFORMS=" + medium() + "/0009_l.mst");
   EXPECT_EQ(setup->ExitCode(), 0);
@@ -258,7 +259,7 @@ TEST_F(SetupLaunch, TheCloseCommandEndsTheRun) {
   sys.language = 19;
   auto setup = app({});
   ASSERT_TRUE(setup->Start());
-  SendMessage(setup->MainWindow(), WM_SYSCOMMAND, 0xF060);
+  SendMessage(Setup::SetupProbe::MainWindow(*setup), WM_SYSCOMMAND, 0xF060);
   setup->RunMessageLoop();
   setup->CleanUp();
   EXPECT_EQ(setup->ExitCode(), Setup::kExitCancelled);

@@ -103,7 +103,6 @@ class ctlSaveToFile final
 
   // What the module is at (SaveState), for its host and its tests.
   std::int32_t State() const { return m_State; }
-  const clsVariablesReader* VariableReader() const { return m_VariableReader.get(); }
 
   // --- ISDKModule ----------------------------------------------------------------------------
   plat::HRESULT Initialize(SdkTypeCatalog::typeSDKModuleIdentifier moduleID,

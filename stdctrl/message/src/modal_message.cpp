@@ -334,16 +334,4 @@ void clsModalMessage::PurgeClosedForms() {
   }
 }
 
-std::vector<std::string> clsModalMessage::FormKeys() const {
-  std::vector<std::string> keys;
-  for (const auto& [k, form] : forms_) keys.push_back(k);
-  return keys;
-}
-
-frmModalMessage* clsModalMessage::Form(std::string_view key) const {
-  for (const auto& [k, form] : forms_)
-    if (k == key) return form.get();
-  return nullptr;
-}
-
 }  // namespace VXRHCRVH__000Ctrl

@@ -145,11 +145,9 @@ class clsModalMessage final
   bool SynchronousMode() override;
   void SynchronousMode(bool) override;
 
-  // The keys of the windows kept, in the order opened.
-  std::vector<std::string> FormKeys() const;
-  frmModalMessage* Form(std::string_view key) const;
-
  private:
+  friend struct ModalMessageProbe;
+
   enumDDBuiltinResponses ShowModalForm(std::int32_t& DisplayId, std::int32_t Icon,
                                        std::string_view Title, std::string_view Prompt,
                                        std::string_view HelpString, std::int32_t DelayTime,

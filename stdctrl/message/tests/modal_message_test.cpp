@@ -7,6 +7,7 @@
 #include "platform/ui/form.h"
 #include "stdctrl/message/src/msg_box.h"
 #include "stdctrl/message/tests/message_fixture.h"
+#include "stdctrl/message/tests/modal_message_probe.h"
 #include "stdctrl/src/std_code_ctl_compat.h"
 #include "stdctrl/tools/tests/tools_fixture.h"
 #include "testing/doubles/business_object_double.h"
@@ -177,7 +178,8 @@ TEST_F(ModalMessageTest, ACriticalMessageFailsWhenTheFrameTakesNoEvents) {
 TEST_F(ModalMessageTest, OwnWindowIsKeptUnderItsHandleCaptionedWithTheTitleAndTopmost) {
   std::int32_t id = 0;
   ui.onNextModal([&](plat::HWND w) {
-    EXPECT_EQ(message->FormKeys(), (std::vector<std::string>{"H" + std::to_string(w)}));
+    EXPECT_EQ(VXRHCRVH__000Ctrl::ModalMessageProbe::FormKeys(*message),
+              (std::vector<std::string>{"H" + std::to_string(w)}));
     frmModalMessage* f = formOf(w);
     EXPECT_EQ(f->Caption(), "Level");
     EXPECT_TRUE(f->Topmost());
@@ -187,10 +189,12 @@ TEST_F(ModalMessageTest, OwnWindowIsKeptUnderItsHandleCaptionedWithTheTitleAndTo
   EXPECT_EQ(
       message->ShowUserMessage(id, VXRHartComps::ddmiQuestion, "Level", "Fill?", "", -1, nullptr),
       BI_ABORT);
-  ASSERT_EQ(message->FormKeys(), (std::vector<std::string>{"H" + std::to_string(id)}));
-  EXPECT_TRUE(message->Form("H" + std::to_string(id))->Unloaded());
+  ASSERT_EQ(VXRHCRVH__000Ctrl::ModalMessageProbe::FormKeys(*message),
+            (std::vector<std::string>{"H" + std::to_string(id)}));
+  EXPECT_TRUE(
+      VXRHCRVH__000Ctrl::ModalMessageProbe::Form(*message, "H" + std::to_string(id))->Unloaded());
   message->HideUserMessage(id + 1);  // no such window: purges the closed one
-  EXPECT_TRUE(message->FormKeys().empty());
+  EXPECT_TRUE(VXRHCRVH__000Ctrl::ModalMessageProbe::FormKeys(*message).empty());
 }
 
 TEST_F(ModalMessageTest, HideUserMessageFromInsideTheLoopEndsTheMessageAsAborted) {
@@ -202,16 +206,16 @@ TEST_F(ModalMessageTest, HideUserMessageFromInsideTheLoopEndsTheMessageAsAborted
   EXPECT_EQ(
       message->ShowUserMessage(id, VXRHartComps::ddmiInformation, "Level", "Wait", "", -1, nullptr),
       BI_ABORT);
-  EXPECT_TRUE(message->FormKeys().empty());
+  EXPECT_TRUE(VXRHCRVH__000Ctrl::ModalMessageProbe::FormKeys(*message).empty());
 }
 
 TEST_F(ModalMessageTest, QueryCloseClosesEveryWindowAndNeverRefuses) {
   std::vector<VXRHartComps::enumDDBuiltinResponses> answers;
   ui.onNextModal([&](plat::HWND) {
     ui.onNextModal([&](plat::HWND) {
-      EXPECT_EQ(message->FormKeys().size(), 2u);
+      EXPECT_EQ(VXRHCRVH__000Ctrl::ModalMessageProbe::FormKeys(*message).size(), 2u);
       EXPECT_FALSE(message->QueryClose());
-      EXPECT_TRUE(message->FormKeys().empty());
+      EXPECT_TRUE(VXRHCRVH__000Ctrl::ModalMessageProbe::FormKeys(*message).empty());
     });
     answers.push_back(show(48));
   });

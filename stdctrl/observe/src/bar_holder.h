@@ -45,9 +45,10 @@ class ctrlBarHolder final : public ObserveControl<_ctrlBarHolder> {
   void Help(std::string_view text) override { help_ = std::string(text); }
 
   bool RangeSet() const { return rangeSet_; }
-  _ctrlBarGraph* barGraph() const { return graph_.get(); }
 
  private:
+  friend struct BarHolderProbe;
+
   void UserControl_InitProperties() override;
   void UserControl_Resize() override;
   void layout();

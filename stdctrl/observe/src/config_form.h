@@ -48,9 +48,10 @@ class frmConfig final : public plat::Form {
   void ShowModal();
 
   const std::vector<Record>& records() const { return records_; }
-  std::int32_t currentTab() const { return current_; }
 
  private:
+  friend struct ConfigFormProbe;
+
   std::span<const plat::DesignedControl> designedControls() const override;
   void Form_Load() override;
 

@@ -63,13 +63,14 @@ class ctrlObserve final
 
   plat::LRESULT MouseWheel(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam) override;
 
-  const std::string& startMenu() const { return menu_; }
   // The bar holder of a variable (names compare without regard to case); null when none.
   ctrlBarHolder* bar(std::string_view name) const;
   // The configuration button's click.
   void configure();
 
  private:
+  friend struct ObservePageProbe;
+
   struct Bar {
     std::string name;
     plat::ComPtr<_ctrlBarHolder> holder;

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "stdctrl/observe/tests/bar_holder_probe.h"
 #include "stdctrl/observe/tests/observe_fixture.h"
 #include "testing/error_of.h"
 #include "testing/registered_servers.h"
@@ -58,13 +59,13 @@ class BarHolderTest : public observe_fixture::ObserveHostTest {
 
 TEST_F(BarHolderTest, ANewHolderShowsAnEmptyBarGraphWithItsMarkersOn) {
   ctrlBarHolder* h = holder();
-  ASSERT_TRUE(h->barGraph());
+  ASSERT_TRUE(VXRHCRVH__000Ctrl::BarHolderProbe::barGraph(*h));
   EXPECT_TRUE(h->Controls().Visible("ctrlBarGraph"));
   EXPECT_TRUE(h->BarVisible());
   EXPECT_FALSE(h->RangeSet());
-  EXPECT_TRUE(h->barGraph()->IndicatorsVisible());
+  EXPECT_TRUE(VXRHCRVH__000Ctrl::BarHolderProbe::barGraph(*h)->IndicatorsVisible());
   EXPECT_EQ(h->Caption(), "");
-  EXPECT_EQ(h->barGraph()->Unit(), "");
+  EXPECT_EQ(VXRHCRVH__000Ctrl::BarHolderProbe::barGraph(*h)->Unit(), "");
   EXPECT_FALSE(h->CurrentVariable());
   EXPECT_EQ(h->Height(), h->Controls().Height("ctrlBarGraph")) << "takes the bar graph's height";
 }
@@ -92,7 +93,7 @@ TEST_F(BarHolderTest, TheRangeIsTakenFromTheFirstAvailableValueOnly) {
     auto* h = add<ctrlBarHolder>(kBarHolderProgId, "Holder" + std::to_string(++n), {0, 0, 300, 60});
     for (const VariableSpec& s : c.shown) h->RefreshVariable(variable(s).get());
     EXPECT_EQ(range(h), c.range) << c.name;
-    EXPECT_DOUBLE_EQ(h->barGraph()->Value(), c.value) << c.name;
+    EXPECT_DOUBLE_EQ(VXRHCRVH__000Ctrl::BarHolderProbe::barGraph(*h)->Value(), c.value) << c.name;
     EXPECT_EQ(h->RangeSet(), c.rangeSet) << c.name;
   }
 }
@@ -108,9 +109,9 @@ TEST_F(BarHolderTest, LabelUnitAndHelpAreThePagesLanguagePart) {
     h->CurrentVariable(v.get());
     EXPECT_EQ(h->CurrentVariable().get(), v.get());
     EXPECT_EQ(h->Caption(), "Level") << "a parent that is no page: English";
-    EXPECT_EQ(h->barGraph()->Unit(), c.unit) << c.constantUnit;
+    EXPECT_EQ(VXRHCRVH__000Ctrl::BarHolderProbe::barGraph(*h)->Unit(), c.unit) << c.constantUnit;
     EXPECT_EQ(h->Help(), "Help text");
-    EXPECT_FALSE(h->barGraph()->SliderVisible());
+    EXPECT_FALSE(VXRHCRVH__000Ctrl::BarHolderProbe::barGraph(*h)->SliderVisible());
     form.Controls().Remove("Holder");
   }
 }

@@ -6,6 +6,7 @@
 
 #include "stdctrl/observe/src/bar_holder.h"
 #include "stdctrl/observe/src/observe_page.h"
+#include "stdctrl/observe/tests/config_form_probe.h"
 #include "stdctrl/observe/tests/page_host_fixture.h"
 #include "testing/error_of.h"
 
@@ -78,7 +79,7 @@ TEST_F(ConfigDialogTest, ATabPerValidBarInBarOrderShowingItsRecord) {
     EXPECT_EQ(records[1].name, "pv_analog_value");
     EXPECT_EQ(records[2].name, "ifclvl_value");
     EXPECT_FALSE(records[1].visible) << "a hidden bar keeps its tab";
-    EXPECT_EQ(dialog().currentTab(), 1);
+    EXPECT_EQ(VXRHCRVH__000Ctrl::ConfigFormProbe::currentTab(dialog()), 1);
     EXPECT_EQ(get("txtMinimum", "Text").toText(), "0");
     EXPECT_EQ(get("txtMaximum", "Text").toText(), "10");
     EXPECT_EQ(get("btColor", "BackColor").toI4(), 0x0000FF);

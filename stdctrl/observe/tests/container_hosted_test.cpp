@@ -13,6 +13,7 @@
 #include "stdctrl/observe/src/bar_holder.h"
 #include "stdctrl/observe/src/observe_page.h"
 #include "stdctrl/observe/src/simulation_page.h"
+#include "stdctrl/observe/tests/observe_page_probe.h"
 #include "stdctrl/observe/tests/simulation_page_probe.h"
 #include "stdctrl/src/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
@@ -90,7 +91,7 @@ TEST_F(HostedPagesTest, TheContainersRefreshGivesTheObservePageABarPerVariableOf
   Window* w = nullptr;
   auto* p = hostedPage<ctrlObserve>("settings_menu", kObserveProgId, w);
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->startMenu(), "settings_menu");
+  EXPECT_EQ(ObservePageProbe::startMenu(*p), "settings_menu");
   std::vector<std::string> names;
   for (const auto& b : p->Bars()) names.push_back(b->Index());
   EXPECT_EQ(names, (std::vector<std::string>{"mode", "damping", "limit"}))

@@ -11,6 +11,8 @@
 #include "stdctrl/observe/src/bar_graph.h"
 #include "stdctrl/observe/src/bar_holder.h"
 #include "stdctrl/observe/src/observe_page.h"
+#include "stdctrl/observe/tests/bar_holder_probe.h"
+#include "stdctrl/observe/tests/observe_page_probe.h"
 #include "stdctrl/param/tests/param_fixture.h"
 #include "stdctrl/tests/gui_container_probe.h"
 
@@ -68,7 +70,7 @@ class OnlineObservePageTest : public param_tests::ParamPageTest {
 TEST_F(OnlineObservePageTest, TheGuiManagersCycleKeepsTheBarsOnTheDevicesValues) {
   ctrlObserve* p = openObserve();
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->startMenu(), kObservedMenu);
+  EXPECT_EQ(ObservePageProbe::startMenu(*p), kObservedMenu);
   std::vector<std::string> names;
   std::vector<std::int32_t> colors;
   for (const auto& b : p->Bars()) {
@@ -86,7 +88,8 @@ TEST_F(OnlineObservePageTest, TheGuiManagersCycleKeepsTheBarsOnTheDevicesValues)
   ctrlBarHolder* level = p->bar("level_value");
   ASSERT_TRUE(level);
   const double first = deviceValue("level_value");
-  EXPECT_NEAR(level->barGraph()->Value(), first, 1e-4) << "the device's level";
+  EXPECT_NEAR(VXRHCRVH__000Ctrl::BarHolderProbe::barGraph(*level)->Value(), first, 1e-4)
+      << "the device's level";
   double low = 0, high = 0;
   level->GetRange(low, high);
   EXPECT_LT(low, first);
@@ -98,22 +101,26 @@ TEST_F(OnlineObservePageTest, TheGuiManagersCycleKeepsTheBarsOnTheDevicesValues)
 
   // The device's level rises: a later cycle moves the bar and the marker of the recent largest
   // value, and keeps the range.
-  const std::optional<double> minBefore = marker(level->barGraph(), "ImgTempMin");
-  const std::optional<double> maxBefore = marker(level->barGraph(), "ImgTempMax");
+  const std::optional<double> minBefore =
+      marker(VXRHCRVH__000Ctrl::BarHolderProbe::barGraph(*level), "ImgTempMin");
+  const std::optional<double> maxBefore =
+      marker(VXRHCRVH__000Ctrl::BarHolderProbe::barGraph(*level), "ImgTempMax");
   const double risen = first + (high - first) / 2;
   line->device.driver()->setValue("level_value", std::to_string(risen));
-  double shown = level->barGraph()->Value();
+  double shown = VXRHCRVH__000Ctrl::BarHolderProbe::barGraph(*level)->Value();
   for (int s = 0; s < 60 && std::abs(shown - risen) > 1e-3; ++s) {
     cycles(1);
-    shown = level->barGraph()->Value();
+    shown = VXRHCRVH__000Ctrl::BarHolderProbe::barGraph(*level)->Value();
   }
   EXPECT_NEAR(shown, risen, 1e-3) << "the bar follows the device";
   // The markers of the recent smallest and largest values stood together at the first value;
   // the largest one moves up the axis with the level, the smallest one stays.
   ASSERT_TRUE(minBefore && maxBefore) << "the markers are on";
   EXPECT_NEAR(*minBefore, *maxBefore, 1);
-  const std::optional<double> minAfter = marker(level->barGraph(), "ImgTempMin");
-  const std::optional<double> maxAfter = marker(level->barGraph(), "ImgTempMax");
+  const std::optional<double> minAfter =
+      marker(VXRHCRVH__000Ctrl::BarHolderProbe::barGraph(*level), "ImgTempMin");
+  const std::optional<double> maxAfter =
+      marker(VXRHCRVH__000Ctrl::BarHolderProbe::barGraph(*level), "ImgTempMax");
   ASSERT_TRUE(minAfter && maxAfter);
   EXPECT_NEAR(*minAfter, *minBefore, 1);
   EXPECT_GT(*maxAfter, *minAfter + 20) << "the largest marker moved up the axis";

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "stdctrl/observe/src/bar_holder.h"
+#include "stdctrl/observe/tests/bar_holder_probe.h"
+#include "stdctrl/observe/tests/observe_page_probe.h"
 #include "stdctrl/observe/tests/page_host_fixture.h"
 #include "testing/error_of.h"
 
@@ -89,7 +91,8 @@ TEST_F(ObservePageTest, TheFirstRefreshGivesEveryVariableOfTheMenuABarInColourOr
     EXPECT_TRUE(b->CurrentVariable()->Available()) << b->Index();
     ++i;
   }
-  EXPECT_NEAR(p->bar("level_value")->barGraph()->Value(), 2.437, 1e-6);
+  EXPECT_NEAR(VXRHCRVH__000Ctrl::BarHolderProbe::barGraph(*p->bar("level_value"))->Value(), 2.437,
+              1e-6);
   auto observed = create<_CDefinitionSet>();
   p->CollectObservedData(observed.get());
   EXPECT_EQ(observed->Count(), 5);
@@ -158,7 +161,8 @@ TEST_F(ObservePageTest, ShowObjectMovesTheBarOfAnAvailableVariableOnlyWhileUnloc
     o->MakeVariable()->ToBeWritten(c.toBeWritten);
     o->MakeVariable()->Available(c.available);
     p->ShowObject(o.get());
-    EXPECT_DOUBLE_EQ(level->barGraph()->Value(), c.shown) << c.what;
+    EXPECT_DOUBLE_EQ(VXRHCRVH__000Ctrl::BarHolderProbe::barGraph(*level)->Value(), c.shown)
+        << c.what;
     EXPECT_EQ(rangeOf(level), (std::pair<double, double>{0, 10})) << c.what;
   }
   p->LockUpdate(false);
@@ -258,7 +262,7 @@ TEST_F(ObservePageTest, TheTrivialMembersAnswerNothing) {
   ctrlObserve* p = page<ctrlObserve>(kObserveProgId);
   EXPECT_EQ(p->LanguageID(), "");
   p->SetStartMenu("DTM_DynamicParameters");
-  EXPECT_EQ(p->startMenu(), "DTM_DynamicParameters");
+  EXPECT_EQ(ObservePageProbe::startMenu(*p), "DTM_DynamicParameters");
   EXPECT_EQ(p->LanguageID(), "de") << "the parent's";
   p->Title("x");
   EXPECT_EQ(p->Title(), "");

@@ -15,6 +15,7 @@
 #include "stdctrl/trend/src/trend_chart.h"
 #include "stdctrl/trend/src/trend_data_file.h"
 #include "stdctrl/trend/src/trend_picture.h"
+#include "stdctrl/trend/tests/trend_page_probe.h"
 #include "testing/registered_servers.h"
 
 namespace {
@@ -23,6 +24,7 @@ namespace tc = VXRHCRVH__000Ctrl::trend;
 // 2024-01-01 00:00:00 as a chart time: seconds since 1970.
 constexpr double kChartStart = 1704067200;
 using plat::Variant;
+using VXRHCRVH__000Ctrl::TrendPageProbe;
 
 // The Vireo's trend page (a window of its own) and a form for charts of their own.
 struct TrendBench {
@@ -93,7 +95,7 @@ void BM_ShowObjectAppendsToSixCurves(benchmark::State& state) {
   page->IsOnline(true);
   std::vector<plat::ComPtr<VXRHartTypes::_CObject>> objects;
   std::vector<plat::ComPtr<VXRHartTypes::_CVariable>> variables;
-  for (const auto& v : page->curveVariables()) {
+  for (const auto& v : TrendPageProbe::curveVariables(*page)) {
     if (!v) continue;
     variables.push_back(v->GetCopy());
     variables.back()->Available(true);

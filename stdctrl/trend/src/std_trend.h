@@ -127,12 +127,10 @@ class ctrlStdTrend final
   void loadTrendData();
 
   plat::Unknown* chart();
-  const CurveVariables& curveVariables() const { return curveVar_; }
-  bool dataLoaded() const { return dataLoaded_; }
-  bool dialogsEnabled() const { return dialogsEnabled_; }
-  const std::string& startMenu() const { return startMenu_; }
 
  private:
+  friend struct TrendPageProbe;
+
   std::span<const plat::DesignedControl> designedControls() const override;
   void UserControl_InitProperties() override;
   void UserControl_Resize() override;

@@ -17,6 +17,7 @@
 #include "stdctrl/trend/src/curve_assignment.h"
 #include "stdctrl/trend/src/std_trend.h"
 #include "stdctrl/trend/src/trend_chart.h"
+#include "stdctrl/trend/tests/trend_page_probe.h"
 #include "testing/error_of.h"
 #include "testing/temp_folder.h"
 
@@ -26,6 +27,7 @@ namespace {
 using VXRHartTypes::_CDefinition;
 using VXRHartTypes::_CVariable;
 using VXRHCRVH__000Ctrl::ctrlStdTrend;
+using VXRHCRVH__000Ctrl::TrendPageProbe;
 namespace tid = VXRHCRVH__000Ctrl::trend::id;
 namespace tc = VXRHCRVH__000Ctrl::trend;
 
@@ -127,7 +129,7 @@ TEST_F(TrendContainerTest, TheFirstRefreshRecordsTheMenusValidVariablesInMenuOrd
   ctrlStdTrend* page = pageOf(w);
   ASSERT_NE(page, nullptr);
   // "settings_menu": mode, damping, and limit, which is valid only in service mode.
-  const auto& vars = page->curveVariables();
+  const auto& vars = TrendPageProbe::curveVariables(*page);
   EXPECT_EQ(nameOf(vars[0]), "mode");
   EXPECT_EQ(nameOf(vars[1]), "damping");
   for (int i = 2; i < 6; ++i) EXPECT_FALSE(vars[static_cast<std::size_t>(i)]) << i;
@@ -143,7 +145,7 @@ TEST_F(TrendContainerTest, TheFirstRefreshRecordsTheMenusValidVariablesInMenuOrd
             unit.empty() ? label : label + " [" + unit + "]");
   EXPECT_EQ(chartGet(page, tid::TimeTitle).toText(), "Time");
   EXPECT_EQ(chartGet(page, tid::LanguageId).toI4(), 9);
-  EXPECT_TRUE(page->dialogsEnabled());
+  EXPECT_TRUE(TrendPageProbe::dialogsEnabled(*page));
   EXPECT_TRUE(chartGet(page, tid::DialogsAllowed).toBool());
   const auto tooltip = [&](std::string_view control) {
     return plat::getProperty(page->Controls().Extender(control).get(), "ToolTipText").toText();
@@ -162,11 +164,11 @@ TEST_F(TrendContainerTest, TheStartMenuIsCheckedAgainstTheWorkerDatabase) {
   EXPECT_EQ(e.number(), kNotImplemented);
   EXPECT_EQ(e.source(), "OCX");
   EXPECT_EQ(e.description(), "DD-Object no_such_menu not found");
-  EXPECT_EQ(page->startMenu(), "settings_menu");
+  EXPECT_EQ(TrendPageProbe::startMenu(*page), "settings_menu");
   ctrl->SetStartMenu("service_menu");  // kept, but the curves stay those of the first menu
-  EXPECT_EQ(page->startMenu(), "service_menu");
+  EXPECT_EQ(TrendPageProbe::startMenu(*page), "service_menu");
   ctrl->RefreshAllData();
-  EXPECT_EQ(nameOf(page->curveVariables()[0]), "mode");
+  EXPECT_EQ(nameOf(TrendPageProbe::curveVariables(*page)[0]), "mode");
   EXPECT_FALSE(ctrl->Title().empty());
 }
 
@@ -228,7 +230,7 @@ TEST_F(TrendContainerTest, LiveSamplesAppendOnePointPerNewSetTimeAndBreaksWhileO
 
   // HideObject releases the curve; its points stay until the next refresh clears it.
   page->HideObject(sample(w, "damping", 7, 4)->MakeObject().get());
-  EXPECT_FALSE(page->curveVariables()[1]);
+  EXPECT_FALSE(TrendPageProbe::curveVariables(*page)[1]);
   EXPECT_EQ(chartGet(page, tid::CurveScale, {Variant(1)}).toI4(), 0);
   EXPECT_EQ(points(page, 1), 4);
   page->RefreshAllData();
@@ -268,7 +270,7 @@ TEST_F(TrendContainerTest, ClosingAsksToSaveOnlyWhileDialogsAreAllowedAndNoFileI
   model(w)->DDWorkerDB()->WriteValue(variableDefinition("__VXR__PRIVATEDIALOGENABLED").get(),
                                      Variant(std::int16_t{0}));
   ctrl->RefreshAllData();
-  EXPECT_FALSE(page->dialogsEnabled());
+  EXPECT_FALSE(TrendPageProbe::dialogsEnabled(*page));
   EXPECT_FALSE(
       plat::getProperty(page->Controls().Extender("cmdAssignment").get(), "Enabled").toBool());
   EXPECT_TRUE(plat::getProperty(page->Controls().Extender("cmdZoomP2").get(), "Enabled").toBool());
@@ -308,7 +310,7 @@ TEST_F(TrendContainerTest, ClosingAsksNothingOnceThePermissionIsWithdrawnAfterTh
   Window& w = trendWindow();
   ctrlStdTrend* page = pageOf(w);
   ASSERT_NE(page, nullptr);
-  ASSERT_TRUE(page->dialogsEnabled());
+  ASSERT_TRUE(TrendPageProbe::dialogsEnabled(*page));
   model(w)->DDWorkerDB()->WriteValue(variableDefinition("__VXR__PRIVATEDIALOGENABLED").get(),
                                      Variant(std::int16_t{0}));
   VXRHCRVH__000Vav::IGuiCtrl* ctrl = page;
@@ -330,7 +332,7 @@ TEST_F(TrendContainerTest, YesThenACancelledSaveStillLoadsAndTheLoadStopsRecordi
       .answer(plat::PromptAnswer(plat::IDCANCEL, ""));  // the save dialog, cancelled
   page->loadTrendData();
   EXPECT_EQ(user().unanswered(), 0u);
-  EXPECT_TRUE(page->dataLoaded());
+  EXPECT_TRUE(TrendPageProbe::dataLoaded(*page));
   EXPECT_EQ(points(page, 0), 2);
   EXPECT_EQ(points(page, 1), 1);
   EXPECT_EQ(user().questions()[0].filter, "*.txt|*.txt|*.*|*.*");
@@ -380,7 +382,7 @@ TEST_F(TrendContainerTest, TheCurveAssignmentListsTheValidVariablesAndSetsTheCur
   EXPECT_EQ(entries[0], " - not assigned - ");
   EXPECT_EQ(selected, (std::vector<std::int32_t>{1, 2, 0, 0, 0, 0}));
   EXPECT_EQ(firstLabel, "&1. Curve");
-  const auto& vars = page->curveVariables();
+  const auto& vars = TrendPageProbe::curveVariables(*page);
   EXPECT_EQ(nameOf(vars[0]), "");
   EXPECT_EQ(nameOf(vars[1]), "damping");
   EXPECT_EQ(nameOf(vars[2]), "damping");
@@ -405,7 +407,7 @@ TEST_F(TrendContainerTest, TheCurveAssignmentListsTheValidVariablesAndSetsTheCur
     ui.pump();
   });
   page->assignCurves();
-  EXPECT_EQ(nameOf(page->curveVariables()[1]), "damping");
+  EXPECT_EQ(nameOf(TrendPageProbe::curveVariables(*page)[1]), "damping");
 }
 
 TEST_F(TrendContainerTest, TheGuiManagersPrintReachesThePageThroughItsWindow) {
@@ -452,10 +454,10 @@ TEST_F(TrendContainerTest, TheProcessTrendIsDocumentedAsThePictureOfItsOpenTrend
   ui.pump();
   ctrlStdTrend* page = pageOf(w);
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->startMenu(), "trend_menu");
-  EXPECT_EQ(nameOf(page->curveVariables()[0]), "pv");
-  EXPECT_EQ(nameOf(page->curveVariables()[1]), "damping");
-  EXPECT_EQ(nameOf(page->curveVariables()[2]), "mode");
+  EXPECT_EQ(TrendPageProbe::startMenu(*page), "trend_menu");
+  EXPECT_EQ(nameOf(TrendPageProbe::curveVariables(*page)[0]), "pv");
+  EXPECT_EQ(nameOf(TrendPageProbe::curveVariables(*page)[1]), "damping");
+  EXPECT_EQ(nameOf(TrendPageProbe::curveVariables(*page)[2]), "mode");
 
   const std::string answer = document();
   constexpr std::string_view kPath = "path=\"";

@@ -13,12 +13,14 @@
 #include "platform/ui/control_host.h"
 #include "platform/win/prompt.h"
 #include "stdctrl/trend/tests/trend_fixture.h"
+#include "stdctrl/trend/tests/trend_page_probe.h"
 #include "testing/error_of.h"
 #include "testing/temp_folder.h"
 
 namespace {
 
 using VXRHCRVH__000Ctrl::ctrlStdTrend;
+using VXRHCRVH__000Ctrl::TrendPageProbe;
 constexpr double kPixel = 15;
 
 class TrendPageTest : public trend_fixture::TrendHostTest {
@@ -88,14 +90,14 @@ TEST_F(TrendPageTest, WithoutAModelTheMembersDoNothingOrRaise) {
   VXRHCRVH__000Vav::IGuiCtrl* ctrl = page;
   EXPECT_EQ(ctrl->Title(), "");
   EXPECT_EQ(testing_support::errorOf([&] { ctrl->SetStartMenu("settings_menu"); }), 91);
-  EXPECT_EQ(page->startMenu(), "");
+  EXPECT_EQ(TrendPageProbe::startMenu(*page), "");
   EXPECT_EQ(testing_support::errorOf([&] { ctrl->Title("x"); }),
             static_cast<std::int32_t>(0x80004001u));
   EXPECT_EQ(
       testing_support::errorOf([&] { static_cast<VXRHartComps::IDDDTMGUI*>(page)->LanguageID(); }),
       static_cast<std::int32_t>(0x80004001u));
   ctrl->RefreshAllData();  // nothing to do without a model
-  EXPECT_FALSE(page->dialogsEnabled());
+  EXPECT_FALSE(TrendPageProbe::dialogsEnabled(*page));
   EXPECT_TRUE(ctrl->QueryClose());  // dialogs not yet allowed: no question
   EXPECT_FALSE(ctrl->SynchronousMode());
   ctrl->SynchronousMode(true);

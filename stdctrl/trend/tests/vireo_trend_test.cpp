@@ -15,6 +15,7 @@
 #include "stdctrl/trend/src/trend_chart.h"
 #include "stdctrl/trend/src/trend_data_file.h"
 #include "stdctrl/trend/tests/chart_time.h"
+#include "stdctrl/trend/tests/trend_page_probe.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -22,6 +23,7 @@ namespace {
 using plat::ComPtr;
 using plat::Variant;
 using VXRHCRVH__000Ctrl::ctrlStdTrend;
+using VXRHCRVH__000Ctrl::TrendPageProbe;
 using VXRHCRVH__000Ctrl::ToolsModule::GetLangText;
 namespace tc = VXRHCRVH__000Ctrl::trend;
 
@@ -73,8 +75,9 @@ class VireoTrendTest : public param_tests::ParamPageTest {
     for (std::size_t i = 0; i < expected.size(); ++i) {
       SCOPED_TRACE(i);
       const int curve = static_cast<int>(i);
-      ASSERT_TRUE(p->curveVariables()[i]);
-      EXPECT_EQ(p->curveVariables()[i]->Definition()->Name(), expected[i]->Definition()->Name());
+      ASSERT_TRUE(TrendPageProbe::curveVariables(*p)[i]);
+      EXPECT_EQ(TrendPageProbe::curveVariables(*p)[i]->Definition()->Name(),
+                expected[i]->Definition()->Name());
       EXPECT_EQ(chartGet(p, tc::id::CurveLabel, {Variant(curve)}).toText(),
                 GetLangText(expected[i]->Label()));
       EXPECT_EQ(chartGet(p, tc::id::ScaleTitle, {Variant(curve + 1)}).toText(),
@@ -169,7 +172,7 @@ TEST_F(VireoTrendTest, OnlineTheCycleAppendsOnePointPerReadOfAnExpiredVariable) 
     EXPECT_GE(chartGet(p, tc::id::ScaleMax, {Variant(i + 1)}).toR8(), value);
   }
   // The sample already drawn, shown again, appends nothing.
-  const std::string level = p->curveVariables()[0]->Definition()->Name();
+  const std::string level = TrendPageProbe::curveVariables(*p)[0]->Definition()->Name();
   const std::int32_t before = points(p, 0);
   p->ShowObject(storedVariable(level)->MakeObject().get());
   EXPECT_EQ(points(p, 0), before);
@@ -205,8 +208,8 @@ TEST_F(VireoTrendTest, AnOnlineTrendShowsItsVariablesFromTheMomentItOpens) {
   int shown = 0;
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
-    ASSERT_TRUE(p->curveVariables()[static_cast<std::size_t>(i)]);
-    if (!p->curveVariables()[static_cast<std::size_t>(i)]->Available()) {
+    ASSERT_TRUE(TrendPageProbe::curveVariables(*p)[static_cast<std::size_t>(i)]);
+    if (!TrendPageProbe::curveVariables(*p)[static_cast<std::size_t>(i)]->Available()) {
       EXPECT_EQ(points(p, i), -1) << "no points to show until it is read";
       continue;
     }
@@ -301,9 +304,9 @@ TEST_F(VireoTrendTest, GoingOfflineBreaksEachDrawnCurveOnceAndTheNextLivePointIs
 TEST_F(VireoTrendTest, AHiddenObjectsCurveIsFedNoMoreAndKeepsItsPoints) {
   ctrlStdTrend* p = recordingPage();
   ASSERT_TRUE(p);
-  const std::string level = p->curveVariables()[0]->Definition()->Name();
+  const std::string level = TrendPageProbe::curveVariables(*p)[0]->Definition()->Name();
   p->HideObject(storedVariable(level)->MakeObject().get());
-  EXPECT_FALSE(p->curveVariables()[0]);
+  EXPECT_FALSE(TrendPageProbe::curveVariables(*p)[0]);
   EXPECT_EQ(chartGet(p, tc::id::CurveScale, {Variant(0)}).toI4(), 0);
   const std::int32_t released = points(p, 0);
   EXPECT_GT(released, 0);
@@ -332,7 +335,7 @@ TEST_F(VireoTrendTest, ALoadedFileStopsTheRecordingAndARefreshKeepsItsCurves) {
                    "H\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n0\t0\r\n\r\n\r\n\r\n");
   prompt_->answer(plat::PromptAnswer(plat::IDOK, file)).answerButton(plat::IDNO);
   p->loadTrendData();
-  ASSERT_TRUE(p->dataLoaded());
+  ASSERT_TRUE(TrendPageProbe::dataLoaded(*p));
   const std::vector<std::int32_t> loaded = pointCounts(p);
   const auto expectLoaded = [&] {
     EXPECT_EQ(pointCounts(p), loaded);
@@ -345,7 +348,7 @@ TEST_F(VireoTrendTest, ALoadedFileStopsTheRecordingAndARefreshKeepsItsCurves) {
   EXPECT_EQ(loaded[0], 1);
   EXPECT_EQ(loaded[1], 1);
   expectLoaded();
-  const std::string level = p->curveVariables()[0]->Definition()->Name();
+  const std::string level = TrendPageProbe::curveVariables(*p)[0]->Definition()->Name();
   const double setTime = storedVariable(level)->LastSetTime();
   ui.advance(3000 * static_cast<std::uint32_t>(availabilitySeconds(level)));
   EXPECT_NE(storedVariable(level)->LastSetTime(), setTime);
@@ -399,7 +402,7 @@ TEST_F(VireoTrendTest, ASavedRecordingLoadsIntoViewAnHourADayAndAYearLater) {
     ui.clock().setNow(saved + days);
     prompt_->answer(plat::PromptAnswer(plat::IDOK, path)).answerButton(plat::IDNO);
     p->loadTrendData();
-    ASSERT_TRUE(p->dataLoaded());
+    ASSERT_TRUE(TrendPageProbe::dataLoaded(*p));
     const std::vector<Curve> shown = curvesOf();
     for (int c = 0; c < 6; ++c) {
       SCOPED_TRACE(c);

@@ -98,8 +98,6 @@ CDDBuiltinLib::CDDBuiltinLib()
 
 CDDBuiltinLib::~CDDBuiltinLib() { ReleaseRun(); }
 
-std::vector<std::string> CDDBuiltinLib::variableIds() const { return variableIds_.names(); }
-
 ComPtr<IDDWorkerDB> CDDBuiltinLib::workerDB() const {
   if (!model_) plat::raiseError(plat::rt::ObjectNotSet, "CDDBuiltinLib");
   return model_->DDWorkerDB();

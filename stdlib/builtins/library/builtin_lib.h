@@ -64,14 +64,8 @@ class CDDBuiltinLib final
   CDDBuiltinLib();
   ~CDDBuiltinLib() override;
 
-  // ---- state that tests and the run helper read ---------------------------------------------
-  const StatusMasks& statusMasks() const { return statusMasks_; }
-  const StatusMasks& xmtrStatusMasks() const { return xmtrStatusMasks_; }
+  // ---- state that the run helper reads ------------------------------------------------------
   enumDDBuiltinHandlingType noDeviceHandling() const { return noDeviceHandling_; }
-  std::int16_t numberOfRetries() const { return numberOfRetries_; }
-  std::int16_t lastCommandNumber() const { return lastCommandNumber_; }
-  // The names in the variable id table, in id order.
-  std::vector<std::string> variableIds() const;
 
   // ---- IDDBuiltinLib: context ---------------------------------------------------------------
   void ComponentModel(VXRHartComps::IDDComponents* v) override { model_ = v; }
@@ -193,6 +187,8 @@ class CDDBuiltinLib final
                std::string_view help) override;
 
  private:
+  friend struct BuiltinLibProbe;
+
   // Keyed ordered definitions: insertion order, names compared without case, one entry a name.
   class DefinitionTable {
    public:

@@ -8,8 +8,11 @@
 #include "interfaces/library/fdt_callbacks.h"
 #include "platform/win/win.h"
 #include "stdlib/comm/fdt_comm.h"
+#include "testing/channel_client_probe.h"
 
 namespace {
+
+using VXRHCRVH__000Vav::ChannelClientProbe;
 
 using plat::ComPtr;
 
@@ -89,7 +92,7 @@ void BM_SerialTransactionRequestResponseForward(benchmark::State& state) {
   auto client = plat::makeObject<VXRHCRVH__000Vav::clsFDTComm>();
   auto parent = plat::makeObject<QuietParent>();
   auto wrapper = plat::makeObject<QuietWrapper>();
-  if (client->RequestMethod() != VXRHCRVH__000Vav::rmAsyncSerial) {
+  if (ChannelClientProbe::RequestMethod(*client) != VXRHCRVH__000Vav::rmAsyncSerial) {
     state.SkipWithError("the registry names another request method");
     return;
   }

@@ -10,10 +10,13 @@
 #include "ddtypes/ddtypes.h"
 #include "stdlib/comm/comm_wrapper.h"
 #include "stdlib/workerdb/worker_db.h"
+#include "testing/comm_wrapper_probe.h"
 #include "testing/doubles/business_object_double.h"
 #include "testing/emulated_line.h"
 
 namespace {
+
+using VXRHCRVH__000Vav::CommWrapperProbe;
 
 using namespace VXRHartTypes;
 using plat::ComPtr;
@@ -54,7 +57,7 @@ void ReadTagDescriptorDate(benchmark::State& state) {
   testing_support::EmulatedLine line;
   Store store;
   auto wrapper = plat::makeObject<VXRHCRVH__000Vav::CDDCommWrapper>();
-  wrapper->CommunicationReference("HART1");
+  CommWrapperProbe::CommunicationReference(*wrapper, "HART1");
   // The response documents are read with the frame's schemas, which the model provider names.
   auto provider = plat::makeObject<testing_support::BusinessObjectDouble>();
   provider->schemaPath(testing_support::EmulatedLine::schemaFolder());

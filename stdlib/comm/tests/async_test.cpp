@@ -4,10 +4,13 @@
 
 #include "stdlib/comm/emulator_data.h"
 #include "stdlib/comm/tests/comm_fixture.h"
+#include "testing/comm_wrapper_probe.h"
 #include "testing/temp_registry.h"
 
 namespace comm_tests {
 namespace {
+
+using VXRHCRVH__000Vav::CommWrapperProbe;
 
 using VXRHartComps::BI_COMM_ERR;
 using VXRHartComps::BI_NO_DEVICE;
@@ -141,7 +144,7 @@ class EmulatorTest : public AsyncTest {
       emulated = plat::makeObject<CDDCommWrapper>();
     }
     plat::useRegistryFile(servers_->path());
-    ASSERT_EQ(emulated->EmulatorMode(), mode);
+    ASSERT_EQ(CommWrapperProbe::EmulatorMode(*emulated), mode);
     model->comm(emulated);
     emulated->FDTModelProvider(business.get());
     comm = emulated;
@@ -264,7 +267,7 @@ TEST_F(AsyncTest, AnEmulatorAnswerByBytesSetsTheStatusFromItsFirstTwoBytes) {
   comm->FDTCommunication(channel.get());
   ASSERT_TRUE(comm->Connect());
   plat::pumpMessagesFor(100);
-  ASSERT_EQ(comm->CommunicationReference(), "HART1");
+  ASSERT_EQ(CommWrapperProbe::CommunicationReference(*comm), "HART1");
   ASSERT_TRUE(comm->CheckConnection());
   for (const Case& c : cases) {
     kernel->AsyncExecuteCommandStart(readTag().get());

@@ -9,10 +9,13 @@
 #include "stdlib/comm/download_audit.h"
 #include "stdlib/comm/tests/comm_fixture.h"
 #include "stdlib/infra/xml_converter.h"
+#include "testing/comm_wrapper_probe.h"
 #include "testing/doubles/recording_audit_trail.h"
 
 namespace comm_tests {
 namespace {
+
+using VXRHCRVH__000Vav::CommWrapperProbe;
 
 constexpr std::string_view kAuditLibraryKey =
     "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000";
@@ -66,7 +69,9 @@ class AuditTest : public CommTest {
     converter.ComponentModel(model.get());
     return "Event TT " + converter.xmlAUTDeviceVariableEvents(v.get(), "", v->Value(), old);
   }
-  bool cached(std::string_view name) const { return comm->ValueCache().Contains(name); }
+  bool cached(std::string_view name) const {
+    return CommWrapperProbe::ValueCache(*comm).Contains(name);
+  }
 
   ComPtr<testing_support::RecordingAuditTrail> trail =
       plat::makeObject<testing_support::RecordingAuditTrail>();
@@ -135,7 +140,7 @@ TEST_F(AuditTest, WithoutTheFramesAuditTrailNothingIsCached) {
   business->parentContainer(nullptr);
   connected();
   write(1);
-  EXPECT_EQ(comm->ValueCache().Count(), 0);
+  EXPECT_EQ(CommWrapperProbe::ValueCache(*comm).Count(), 0);
 }
 
 class AuditModeTest : public AuditTest, public ::testing::WithParamInterface<std::uint32_t> {};
@@ -146,7 +151,7 @@ TEST_P(AuditModeTest, RecordsNothingAndCachesNothing) {
   write(1);
   write(0);
   EXPECT_TRUE(trail->calls().empty());
-  EXPECT_EQ(comm->ValueCache().Count(), 0);
+  EXPECT_EQ(CommWrapperProbe::ValueCache(*comm).Count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(OtherModes, AuditModeTest, ::testing::Values(0u, 1u));

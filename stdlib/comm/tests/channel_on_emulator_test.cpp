@@ -2,6 +2,8 @@
 // the wrapper's and an SDK module's requests share the channel and come back to each.
 #include "stdlib/comm/comm_wrapper.h"
 #include "stdlib/comm/tests/channel_fixture.h"
+#include "testing/channel_client_probe.h"
+#include "testing/comm_wrapper_probe.h"
 #include "testing/doubles/scripted_kernel.h"
 #include "testing/emulated_line.h"
 
@@ -9,6 +11,10 @@ using namespace channel_tests;
 using testing_support::EmulatedLine;
 
 namespace {
+
+using VXRHCRVH__000Vav::ChannelClientProbe;
+
+using VXRHCRVH__000Vav::CommWrapperProbe;
 
 const std::string kConnect = kHead +
                              "<ConnectRequest fdt:tag=\"TT-101\"><ShortAddress "
@@ -86,7 +92,7 @@ TEST_F(ChannelTest, WrapperCommandsTravelThroughTheClient) {
             static_cast<FDT::IFdtCommunicationEvents*>(client.get()));
   plat::pumpMessagesFor(1000);
   ASSERT_FALSE(client->CommunicationReference().empty()) << line.channel->lastRefusal();
-  real->CommunicationReference(client->CommunicationReference());
+  CommWrapperProbe::CommunicationReference(*real, client->CommunicationReference());
   line.device.clearTranscript();
   tracer()->clear();
 
@@ -98,7 +104,7 @@ TEST_F(ChannelTest, WrapperCommandsTravelThroughTheClient) {
   ASSERT_EQ(line.device.transcript().size(), 1u);
   EXPECT_EQ(line.device.transcript()[0].command, 0);
   EXPECT_TRUE(traced("DeleteJob called"));
-  EXPECT_FALSE(client->PendingJob());
+  EXPECT_FALSE(ChannelClientProbe::PendingJob(*client));
 
   real->FDTCommunication(nullptr);
   client->CommunicationDTM(nullptr);

@@ -16,6 +16,7 @@
 #include "stdlib/comm/comm_wrapper.h"
 #include "stdlib/kernel/hart_kernel.h"
 #include "stdlib/workerdb/worker_db.h"
+#include "testing/comm_wrapper_probe.h"
 #include "testing/data_items.h"
 #include "testing/doubles/business_object_double.h"
 #include "testing/doubles/component_container.h"
@@ -119,7 +120,8 @@ class CommTest : public ::testing::Test {
     comm->FDTCommunication(on.channel.get());
     ASSERT_TRUE(comm->Connect());
     plat::pumpMessagesFor(100);
-    ASSERT_FALSE(comm->CommunicationReference().empty()) << on.channel->lastRefusal();
+    ASSERT_FALSE(VXRHCRVH__000Vav::CommWrapperProbe::CommunicationReference(*comm).empty())
+        << on.channel->lastRefusal();
     ASSERT_TRUE(comm->CheckConnection());
     on.device.clearTranscript();
   }

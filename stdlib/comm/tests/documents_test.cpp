@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "stdlib/comm/tests/comm_fixture.h"
+#include "testing/comm_wrapper_probe.h"
 
 namespace comm_tests {
 namespace {
+
+using VXRHCRVH__000Vav::CommWrapperProbe;
 
 const std::string kHead =
     "<?xml version=\"1.0\"?><FDT xmlns=\"x-schema:FDTHARTCommunicationSchema.xml\" "
     "xmlns:fdt=\"x-schema:FDTDataTypesSchema.xml\">";
 
 TEST_F(CommTest, DataExchangeRequestsAreWrittenLetterForLetter) {
-  comm->CommunicationReference("HART7");
+  CommWrapperProbe::CommunicationReference(*comm, "HART7");
   struct Case {
     std::int16_t command;
     std::vector<std::int32_t> bytes;

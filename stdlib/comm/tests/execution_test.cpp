@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "stdlib/comm/tests/comm_fixture.h"
+#include "testing/comm_wrapper_probe.h"
 #include "testing/temp_registry.h"
 
 namespace comm_tests {
 namespace {
+
+using VXRHCRVH__000Vav::CommWrapperProbe;
 
 using VXRHartComps::BI_COMM_ERR;
 using VXRHartComps::BI_ERROR;
@@ -244,7 +247,7 @@ TEST_F(CommTest, CommandsAreAnsweredLocallyWhileEmulatingOrWithoutAChannel) {
   EXPECT_EQ(stored("__VXR__OnlineMode")->Value().toI4(), 0);
   EXPECT_FALSE(comm->ExecuteCommand(13, t.get()));
   EXPECT_TRUE(line.device.transcript().empty());
-  comm->IdentifyInProgress(true);
+  CommWrapperProbe::IdentifyInProgress(*comm, true);
   EXPECT_FALSE(comm->ExecuteCommand(13, t.get())) << "only command 0 identifies";
   auto t0 = transaction({}, {ref(rc), ref(ds)});
   EXPECT_TRUE(comm->ExecuteCommand(0, t0.get()));
@@ -265,12 +268,12 @@ TEST_F(CommTest, SettingsComeFromTheRegistry) {
         "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART]\r\n\"Timeout\"=dword:00015f90\r\n\r\n"
         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Emulator]\r\n\"Mode\"=dword:00000002\r\n");
     auto w = plat::makeObject<CDDCommWrapper>();
-    EXPECT_EQ(w->Timeout(), 90000);
-    EXPECT_EQ(w->EmulatorMode(), 2);
+    EXPECT_EQ(CommWrapperProbe::Timeout(*w), 90000);
+    EXPECT_EQ(CommWrapperProbe::EmulatorMode(*w), 2);
   }
   plat::useRegistryFile(servers_->path());
-  EXPECT_EQ(comm->Timeout(), 60000);
-  EXPECT_EQ(comm->EmulatorMode(), 0);
+  EXPECT_EQ(CommWrapperProbe::Timeout(*comm), 60000);
+  EXPECT_EQ(CommWrapperProbe::EmulatorMode(*comm), 0);
 }
 
 TEST_F(CommTest, ASilentDeviceTimesOutEveryAttemptAndIsLost) {

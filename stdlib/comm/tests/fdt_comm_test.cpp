@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "stdlib/comm/tests/channel_fixture.h"
+#include "testing/channel_client_probe.h"
 
 using namespace channel_tests;
 using VXRHCRVH__000Vav::jidReleaseExclusive;
@@ -12,6 +13,8 @@ using VXRHCRVH__000Vav::rmDirect;
 using Answer = ParentDouble::Answer;
 
 namespace {
+
+using VXRHCRVH__000Vav::ChannelClientProbe;
 
 using Strings = std::vector<std::string>;
 
@@ -28,7 +31,7 @@ TEST_F(ChannelTest, RequestMethodComesFromTheRegistry) {
                         {3, rmAsyncSerialOpt},         {7, rmAsyncSerialOpt}, {-1, -1}};
   for (const Case& c : cases) {
     requestMode(c.value);
-    EXPECT_EQ(plat::makeObject<clsFDTComm>()->RequestMethod(), c.method)
+    EXPECT_EQ(ChannelClientProbe::RequestMethod(*plat::makeObject<clsFDTComm>()), c.method)
         << (c.value ? std::to_string(*c.value) : "missing");
   }
 }
@@ -36,10 +39,10 @@ TEST_F(ChannelTest, RequestMethodComesFromTheRegistry) {
 TEST_F(ChannelTest, FamilyFolderIsReadOnlyWhenTheLibraryKeyCannotBeOpened) {
   plat::registry().createKey(std::string(kFamilyFolder)).setDword("TransactionRequestMode", 1);
   // The library key is there without the value: the default, not the folder's value.
-  EXPECT_EQ(plat::makeObject<clsFDTComm>()->RequestMethod(), rmAsyncSerial);
+  EXPECT_EQ(ChannelClientProbe::RequestMethod(*plat::makeObject<clsFDTComm>()), rmAsyncSerial);
 
   plat::registry().deleteKey(std::string(kLibraryKey));
-  EXPECT_EQ(plat::makeObject<clsFDTComm>()->RequestMethod(), rmAsync);
+  EXPECT_EQ(ChannelClientProbe::RequestMethod(*plat::makeObject<clsFDTComm>()), rmAsync);
   plat::registry().createKey(std::string(kFamilyFolder)).removeValue("TransactionRequestMode");
 }
 
@@ -54,7 +57,7 @@ TEST_F(ChannelTest, NegativeMethodRefusesEveryRequestWithoutQueuing) {
   EXPECT_EQ(client->DisconnectRequest("d1", "<disconnect/>", &ok), plat::S_OK);
   EXPECT_EQ(ok, 0);
   EXPECT_FALSE(transaction("t1"));
-  EXPECT_EQ(client->QueuedJobCount(), 0u);
+  EXPECT_EQ(ChannelClientProbe::QueuedJobCount(*client), 0u);
   pump();
   EXPECT_TRUE(parent->requests.empty());
   EXPECT_TRUE(wrapper->received.empty());
@@ -139,8 +142,8 @@ TEST_F(ChannelTest, SerialSendsOneRequestAtATime) {
   EXPECT_EQ(wrapper->calls(), (Strings{"OnTransactionResponse A"}));
   EXPECT_EQ(wrapper->received[0].document, exchangeResponse(0, "01"));
   EXPECT_EQ(parent->requests, (Strings{"Transaction A", "Transaction B"}));
-  ASSERT_TRUE(client->PendingJob());
-  EXPECT_EQ(client->PendingJob()->InvokeID, "B");
+  ASSERT_TRUE(ChannelClientProbe::PendingJob(*client));
+  EXPECT_EQ(ChannelClientProbe::PendingJob(*client)->InvokeID, "B");
 }
 
 TEST_F(ChannelTest, SynchronousCommandsRequestTakesTheSecondPlace) {
@@ -180,8 +183,8 @@ TEST_F(ChannelTest, DeletingThePendingRequestSendsTheNext) {
   respond("A");
   pump();
   EXPECT_EQ(wrapper->calls(), (Strings{"OnTransactionResponse A"}));
-  ASSERT_TRUE(client->PendingJob());
-  EXPECT_EQ(client->PendingJob()->InvokeID, "B");
+  ASSERT_TRUE(ChannelClientProbe::PendingJob(*client));
+  EXPECT_EQ(ChannelClientProbe::PendingJob(*client)->InvokeID, "B");
 }
 
 TEST_F(ChannelTest, AbortClearsThePendingRequestAndStartsNothing) {
@@ -190,11 +193,11 @@ TEST_F(ChannelTest, AbortClearsThePendingRequestAndStartsNothing) {
   transaction("B");
   pump();
   EXPECT_EQ(client->OnAbort("HART1"), plat::S_OK);
-  EXPECT_FALSE(client->PendingJob());
+  EXPECT_FALSE(ChannelClientProbe::PendingJob(*client));
   EXPECT_EQ(wrapper->calls(), (Strings{"OnAbort HART1"}));
   pump();
   EXPECT_EQ(parent->requests, (Strings{"Transaction A"}));
-  EXPECT_EQ(client->QueuedJobCount(), 1u);
+  EXPECT_EQ(ChannelClientProbe::QueuedJobCount(*client), 1u);
 }
 
 // ---- refusals ---------------------------------------------------------------------------------
@@ -225,8 +228,8 @@ TEST_F(ChannelTest, RefusedRequestIsAnsweredAtOnceWithAnEmptyDocument) {
     // The queue goes on: the request behind is sent.
     EXPECT_EQ(parent->requests, (Strings{"Connect c2", "Transaction B"}));
     if (c.method == rmAsyncSerial) {
-      ASSERT_TRUE(client->PendingJob());
-      EXPECT_EQ(client->PendingJob()->InvokeID, "B");
+      ASSERT_TRUE(ChannelClientProbe::PendingJob(*client));
+      EXPECT_EQ(ChannelClientProbe::PendingJob(*client)->InvokeID, "B");
     }
     client->CommunicationDTM(nullptr);
   }
@@ -267,23 +270,23 @@ TEST_F(ChannelTest, ResponseToAnotherRequestLeavesThePendingOneInPlace) {
   protocol->command = 140;
   ASSERT_EQ(server->AsynchronousTransaction(status.get(), protocol.get()), plat::S_OK);
   pump();
-  ASSERT_TRUE(client->PendingJob());
-  const std::string sdkId = client->PendingJob()->InvokeID;
+  ASSERT_TRUE(ChannelClientProbe::PendingJob(*client));
+  const std::string sdkId = ChannelClientProbe::PendingJob(*client)->InvokeID;
 
   // A late response to a request the wrapper gave up: the wrapper's, not the server's.
   respond("late", exchangeResponse(0, "FF"));
   pump();
   EXPECT_EQ(wrapper->calls(), (Strings{"OnTransactionResponse late"}));
   EXPECT_EQ(status->status, SdkTypeCatalog::sdkASRunning);
-  ASSERT_TRUE(client->PendingJob());
-  EXPECT_EQ(client->PendingJob()->InvokeID, sdkId);
+  ASSERT_TRUE(ChannelClientProbe::PendingJob(*client));
+  EXPECT_EQ(ChannelClientProbe::PendingJob(*client)->InvokeID, sdkId);
 
   respond(sdkId, exchangeResponse(0, "0102"));
   pump();
   EXPECT_EQ(status->status, SdkTypeCatalog::sdkASDone);
   EXPECT_EQ(hexOf(protocol->reply), "01 02");
   EXPECT_EQ(wrapper->received.size(), 1u) << "the server's response is not the wrapper's";
-  EXPECT_FALSE(client->PendingJob());
+  EXPECT_FALSE(ChannelClientProbe::PendingJob(*client));
 }
 
 TEST_F(ChannelTest, ParallelMethodsAnswerAServersRequestToThatServer) {
@@ -349,7 +352,7 @@ class ExclusiveTest : public ChannelTest {
     ASSERT_EQ(holder->RequestExclusive(holderStatus.get()), plat::S_OK);
     pump();
     ASSERT_EQ(holderStatus->status, SdkTypeCatalog::sdkASDone);
-    ASSERT_TRUE(holder->Exclusive());
+    ASSERT_TRUE(ChannelClientProbe::Exclusive(*holder));
     tracer()->clear();
   }
   ComPtr<VXRHCRVH__000Vav::clsSDKCommServ> makeServer() {
@@ -372,21 +375,21 @@ class ExclusiveTest : public ChannelTest {
 };
 
 TEST_F(ExclusiveTest, OtherUsersWaitAndGoBackToTheHeadOnRelease) {
-  EXPECT_EQ(client->ExclusiveUser(), holder->UserID());
+  EXPECT_EQ(ChannelClientProbe::ExclusiveUser(*client), ChannelClientProbe::UserID(*holder));
   transaction("W1");
   pump();
   EXPECT_TRUE(parent->requests.empty());
-  EXPECT_TRUE(
-      traced("Exclusive " + holder->UserID() + " active! Queuing job [InvokeId:W1/UserID:]"));
+  EXPECT_TRUE(traced("Exclusive " + ChannelClientProbe::UserID(*holder) +
+                     " active! Queuing job [InvokeId:W1/UserID:]"));
   EXPECT_TRUE(traced("   [Kind: 3]"));
   transaction("W2");
   pump();
-  EXPECT_EQ(client->SuspendedJobCount(), 2u);
+  EXPECT_EQ(ChannelClientProbe::SuspendedJobCount(*client), 2u);
 
   ASSERT_EQ(holder->ReleaseExclusive(), plat::S_OK);
   transaction("W3");  // queued behind the release
   pump();
-  EXPECT_EQ(client->ExclusiveUser(), "");
+  EXPECT_EQ(ChannelClientProbe::ExclusiveUser(*client), "");
   EXPECT_EQ(parent->requests, (Strings{"Transaction W1"}));
   for (const char* id : {"W1", "W2"}) {
     respond(id);
@@ -397,16 +400,17 @@ TEST_F(ExclusiveTest, OtherUsersWaitAndGoBackToTheHeadOnRelease) {
 
 TEST_F(ExclusiveTest, SecondRequestOfTheHolderIsRefusedAndForeignReleasesDoNothing) {
   auto again = plat::makeObject<StatusDouble>();
-  client->AddJob(exclusiveJob(jidRequestExclusive, holder->UserID(), "x2", again));
+  client->AddJob(
+      exclusiveJob(jidRequestExclusive, ChannelClientProbe::UserID(*holder), "x2", again));
   pump();
   EXPECT_FALSE(again->result.toBool());
   EXPECT_EQ(again->status, SdkTypeCatalog::sdkASDone);
 
   auto other = makeServer();
-  client->AddJob(exclusiveJob(jidReleaseExclusive, other->UserID(), "r1"));
+  client->AddJob(exclusiveJob(jidReleaseExclusive, ChannelClientProbe::UserID(*other), "r1"));
   pump();
-  EXPECT_EQ(client->ExclusiveUser(), holder->UserID());
-  EXPECT_EQ(client->QueuedJobCount(), 0u) << "the release is removed";
+  EXPECT_EQ(ChannelClientProbe::ExclusiveUser(*client), ChannelClientProbe::UserID(*holder));
+  EXPECT_EQ(ChannelClientProbe::QueuedJobCount(*client), 0u) << "the release is removed";
   EXPECT_FALSE(traced("Exclusive released from"));
 }
 
@@ -416,13 +420,13 @@ TEST_F(ExclusiveTest, AnotherServersRequestIsGrantedAfterTheRelease) {
   ASSERT_EQ(second->RequestExclusive(status.get()), plat::S_OK);
   pump();
   EXPECT_EQ(status->status, SdkTypeCatalog::sdkASRunning) << "suspended, not refused";
-  EXPECT_EQ(client->SuspendedJobCount(), 1u);
+  EXPECT_EQ(ChannelClientProbe::SuspendedJobCount(*client), 1u);
 
   ASSERT_EQ(holder->ReleaseExclusive(), plat::S_OK);
   pump();
   EXPECT_EQ(status->status, SdkTypeCatalog::sdkASDone);
-  EXPECT_TRUE(second->Exclusive());
-  EXPECT_EQ(client->ExclusiveUser(), second->UserID());
+  EXPECT_TRUE(ChannelClientProbe::Exclusive(*second));
+  EXPECT_EQ(ChannelClientProbe::ExclusiveUser(*client), ChannelClientProbe::UserID(*second));
 }
 
 TEST_F(ExclusiveTest, ParallelMethodGrantsOnlyAtTheHead) {
@@ -430,14 +434,15 @@ TEST_F(ExclusiveTest, ParallelMethodGrantsOnlyAtTheHead) {
   holder = makeServer();
   auto status = plat::makeObject<StatusDouble>();
   transaction("W1");
-  client->AddJob(exclusiveJob(jidRequestExclusive, holder->UserID(), "x1", status));
+  client->AddJob(
+      exclusiveJob(jidRequestExclusive, ChannelClientProbe::UserID(*holder), "x1", status));
   // The request's own signal finds it second: it stays, and the head is signalled instead.
   client->m_Async_SignalEvent("x1");
-  EXPECT_EQ(client->QueuedJobCount(), 2u);
+  EXPECT_EQ(ChannelClientProbe::QueuedJobCount(*client), 2u);
   EXPECT_EQ(status->status, SdkTypeCatalog::sdkASInitialized);
   pump();
   EXPECT_EQ(parent->requests, (Strings{"Transaction W1"}));
-  EXPECT_EQ(client->ExclusiveUser(), holder->UserID());
+  EXPECT_EQ(ChannelClientProbe::ExclusiveUser(*client), ChannelClientProbe::UserID(*holder));
   EXPECT_TRUE(status->result.toBool());
 }
 
@@ -448,12 +453,12 @@ TEST_F(ChannelTest, ServersAreKeptByTheirOwnKeys) {
   ASSERT_EQ(client->CreateCommServer(second.put()), plat::S_OK);
   auto* a = static_cast<VXRHCRVH__000Vav::clsSDKCommServ*>(first.get());
   auto* b = static_cast<VXRHCRVH__000Vav::clsSDKCommServ*>(second.get());
-  EXPECT_EQ(a->UserID().size(), 36u);
-  EXPECT_NE(a->UserID(), b->UserID());
+  EXPECT_EQ(ChannelClientProbe::UserID(*a).size(), 36u);
+  EXPECT_NE(ChannelClientProbe::UserID(*a), ChannelClientProbe::UserID(*b));
   client->RemoveCommServer("not a key");
   auto client1 = plat::makeObject<CommClientDouble>();
   ASSERT_EQ(first->Attach(client1.get()), plat::S_OK);
-  client->RemoveCommServer(a->UserID());
+  client->RemoveCommServer(ChannelClientProbe::UserID(*a));
   EXPECT_EQ(client1->calls, (Strings{"PrepareToReleaseCommServer"}));
   auto status = plat::makeObject<StatusDouble>();
   ASSERT_EQ(first->RequestExclusive(status.get()), plat::S_OK);
@@ -467,5 +472,5 @@ TEST_F(ChannelTest, ConnectNeedsTheWrapperAsCallback) {
   // The business object answers communication events too, but it is no wrapper.
   FDT::FdtBool ok = 0;
   EXPECT_NE(client->ConnectRequest(businessObject.get(), "c1", "", "<connect/>", &ok), plat::S_OK);
-  EXPECT_EQ(client->QueuedJobCount(), 0u);
+  EXPECT_EQ(ChannelClientProbe::QueuedJobCount(*client), 0u);
 }

@@ -14,10 +14,13 @@
 #include "stdlib/comm/tests/channel_fixture.h"
 #include "stdlib/comm/tests/comm_fixture.h"
 #include "stdlib/infra/dd_constants.h"
+#include "testing/comm_wrapper_probe.h"
 #include "testing/doubles/recording_sdk_manager.h"
 
 namespace comm_tests {
 namespace {
+
+using VXRHCRVH__000Vav::CommWrapperProbe;
 
 using VXRHCRVH__000Vav::DeviceValueText;
 using VXRHCRVH__000Vav::ExpectedValuesText;
@@ -705,7 +708,7 @@ TEST_F(IdentityCheckTest, InEmulatorModeTheCheckPassesWithoutCommandZero) {
   key.setDword("Mode", 1);
   auto emulated = plat::makeObject<CDDCommWrapper>();
   key.removeValue("Mode");
-  ASSERT_EQ(emulated->EmulatorMode(), 1);
+  ASSERT_EQ(CommWrapperProbe::EmulatorMode(*emulated), 1);
   comm->ComponentModel(nullptr);
   model->comm(emulated);
   emulated->ComponentModel(model.get());

@@ -15,10 +15,13 @@
 #include "stdlib/comm/online_transitions.h"
 #include "stdlib/comm/tests/channel_fixture.h"
 #include "stdlib/comm/tests/comm_fixture.h"
+#include "testing/comm_wrapper_probe.h"
 #include "testing/temp_registry.h"
 
 namespace comm_tests {
 namespace {
+
+using VXRHCRVH__000Vav::CommWrapperProbe;
 
 using VXRHCRVH__000Vav::CheckStateChangeAllowed;
 using VXRHCRVH__000Vav::findOnlineTransition;
@@ -242,7 +245,7 @@ TEST_F(OnlineStateTest, ConnectAndDisconnectRunTheExchangeOnTheParentChannel) {
   respondConnected();
   EXPECT_EQ(state(), 21);
   EXPECT_EQ(comm->GetCheckState(), 2);
-  EXPECT_EQ(comm->CommunicationReference(), "R1");
+  EXPECT_EQ(CommWrapperProbe::CommunicationReference(*comm), "R1");
   EXPECT_FALSE(comm->IsConnecting());
   EXPECT_TRUE(comm->CheckConnection());
   EXPECT_EQ(state(), 100);
@@ -266,7 +269,7 @@ TEST_F(OnlineStateTest, ConnectAndDisconnectRunTheExchangeOnTheParentChannel) {
                                              std::string(kHead) + "<DisconnectResponse/></FDT>");
   settle();
   EXPECT_EQ(sdk->states, (std::vector<std::int32_t>{10, 11, 1}));
-  EXPECT_EQ(comm->CommunicationReference(), "");
+  EXPECT_EQ(CommWrapperProbe::CommunicationReference(*comm), "");
   EXPECT_EQ(business->DtmState(), 10);
 }
 
@@ -279,7 +282,7 @@ TEST_F(OnlineStateTest, FailedDisconnectStaysConnectedAndTalksToTheDevice) {
   parent->lastCallback->OnDisconnectResponse(id(parent->requests.size() - 1), "");
   settle();
   EXPECT_EQ(state(), 100);
-  EXPECT_EQ(comm->CommunicationReference(), "R1");
+  EXPECT_EQ(CommWrapperProbe::CommunicationReference(*comm), "R1");
   EXPECT_FALSE(comm->Emulate());
 }
 
@@ -295,7 +298,7 @@ TEST_F(OnlineStateTest, FailedDisconnectWhileTheFrameReleasesTheChannelEndsTheCo
   parent->lastCallback->OnDisconnectResponse(id(parent->requests.size() - 1), "");
   settle();
   EXPECT_EQ(state(), 1);
-  EXPECT_EQ(comm->CommunicationReference(), "");
+  EXPECT_EQ(CommWrapperProbe::CommunicationReference(*comm), "");
   EXPECT_TRUE(comm->Emulate());
   EXPECT_EQ(business->DtmState(), 10);
 }
@@ -306,7 +309,7 @@ TEST_F(OnlineStateTest, AbortFromTheCommunicationDtmEndsInNotConnected) {
   frame->clearCalls();
   EXPECT_EQ(comm->OnAbort("R1"), plat::S_OK);
   EXPECT_EQ(state(), 1);
-  EXPECT_EQ(comm->CommunicationReference(), "");
+  EXPECT_EQ(CommWrapperProbe::CommunicationReference(*comm), "");
   EXPECT_TRUE(comm->Emulate());
   EXPECT_EQ(framed("OnErrorMessage TT The communication DTM sent abort."), 1);
   EXPECT_EQ(business->DtmState(), 10);
@@ -336,7 +339,7 @@ TEST_F(OnlineStateTest, LostDeviceReconnectsWhileTheCounterLasts) {
   parent->lastCallback->OnDisconnectResponse(id(parent->requests.size() - 1), "<ok/>");
   settle();
   EXPECT_EQ(sdk->states, (std::vector<std::int32_t>{2, 10, 11, 1}));
-  EXPECT_TRUE(comm->Reconnecting());
+  EXPECT_TRUE(CommWrapperProbe::Reconnecting(*comm));
   comm->m_connectRecoverEvents_TimerEvent();
   EXPECT_EQ(state(), 20);
   EXPECT_EQ(comm->ReconnectRetryCounter(), 1);
@@ -349,7 +352,7 @@ TEST_F(OnlineStateTest, NoReconnectionAfterARequestedDisconnection) {
   settle();
   parent->lastCallback->OnDisconnectResponse(id(parent->requests.size() - 1), "<ok/>");
   settle();
-  EXPECT_FALSE(comm->Reconnecting());
+  EXPECT_FALSE(CommWrapperProbe::Reconnecting(*comm));
   comm->m_connectRecoverEvents_TimerEvent();
   EXPECT_EQ(state(), 1);
 }
@@ -414,7 +417,7 @@ TEST_F(OnlineStateTest, TheContainerNamesTheSchemaFolderWhenTheModelProviderDoes
   comm->FDTContainer(plat::query<FDT::IFdtContainer>(frame).get());
   connectThroughParent();
   EXPECT_EQ(state(), 21) << "the connect response was read with the container's schemas";
-  EXPECT_EQ(comm->CommunicationReference(), "R1");
+  EXPECT_EQ(CommWrapperProbe::CommunicationReference(*comm), "R1");
 }
 
 // The offline component model beside the fixture's online one, on the same driver.
@@ -544,7 +547,7 @@ TEST_F(StandInFrameTest, ConnectCheckAndDisconnectWalkTheStates) {
   settle();
   EXPECT_EQ(state(), 21);
   EXPECT_EQ(comm->GetCheckState(), 2);
-  EXPECT_FALSE(comm->CommunicationReference().empty());
+  EXPECT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
   EXPECT_TRUE(comm->CheckConnection());
   EXPECT_EQ(state(), 100);
   EXPECT_EQ(comm->GetCheckState(), 4);
@@ -571,7 +574,7 @@ TEST_F(StandInFrameTest, AbortOfTheChannelEndsInNotConnectedWithItsMessage) {
   settle();
   EXPECT_EQ(state(), 1);
   EXPECT_EQ(sdk->states.back(), 1);
-  EXPECT_EQ(comm->CommunicationReference(), "");
+  EXPECT_EQ(CommWrapperProbe::CommunicationReference(*comm), "");
   EXPECT_EQ(comm->CommandsInProgressCount(), 0);
   EXPECT_TRUE(comm->Emulate());
   EXPECT_EQ(framed("OnErrorMessage TT The communication DTM sent abort."), 1);
@@ -594,7 +597,7 @@ TEST_F(StandInFrameTest, LostDeviceReconnectsEveryFiveSecondsWhileTheCounterLast
     loseTheDeviceByTimeOut();
     ASSERT_EQ(sdk->states, (std::vector<std::int32_t>{2, 10, 11, 1}));
     EXPECT_EQ(lostDeviceMessages(), messagesBefore + 1);
-    EXPECT_EQ(comm->Reconnecting(), c.attempts > 0);
+    EXPECT_EQ(CommWrapperProbe::Reconnecting(*comm), c.attempts > 0);
     // Each attempt 5000 ms after the disconnection before it (the time of the answers apart).
     std::uint64_t previous = clock->ticks();
     for (std::size_t attempt = 1; attempt <= c.attempts; ++attempt) {
@@ -610,7 +613,7 @@ TEST_F(StandInFrameTest, LostDeviceReconnectsEveryFiveSecondsWhileTheCounterLast
     }
     plat::pumpMessagesFor(20000);
     EXPECT_EQ(count(sdk->states, 20), c.attempts) << "no attempt once the counter is used up";
-    EXPECT_FALSE(comm->Reconnecting());
+    EXPECT_FALSE(CommWrapperProbe::Reconnecting(*comm));
     EXPECT_EQ(lostDeviceMessages(), messagesBefore + 1) << "none during the reconnection";
     EXPECT_EQ(connectFailureMessages(), 0u) << "a failed reconnection shows nothing";
   }
@@ -622,12 +625,12 @@ TEST_F(StandInFrameTest, ALostDeviceFoundAgainIsConnectedAndTheCounterRefilled) 
   frame->clearCalls();
   loseTheDeviceByTimeOut();
   EXPECT_EQ(framed("OnFunctionChanged"), 1) << "the loss; the reconnection's states are quiet";
-  ASSERT_TRUE(comm->Reconnecting());
+  ASSERT_TRUE(CommWrapperProbe::Reconnecting(*comm));
   plat::pumpMessagesFor(5100);
   EXPECT_EQ(state(), 100) << "the reconnection checks the device at once";
   EXPECT_EQ(sdk->states, (std::vector<std::int32_t>{2, 10, 11, 1, 20, 21}));
   EXPECT_EQ(framed("OnFunctionChanged"), 2) << "connected again";
-  EXPECT_FALSE(comm->Reconnecting());
+  EXPECT_FALSE(CommWrapperProbe::Reconnecting(*comm));
   EXPECT_EQ(comm->ReconnectRetryCounter(), 2);
   EXPECT_EQ(lostDeviceMessages(), 1u);
 }
@@ -636,14 +639,14 @@ TEST_F(StandInFrameTest, NoReconnectionWithAutoreconnectOtherThanOne) {
   driverSettings(
       "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000]\r\n"
       "\"Autoreconnect\"=dword:00000002\r\n");
-  ASSERT_FALSE(comm->AutoRecoverConnection());
+  ASSERT_FALSE(CommWrapperProbe::AutoRecoverConnection(*comm));
   connect();
   sdk->states.clear();
   loseTheDeviceByTimeOut();
   EXPECT_EQ(state(), 1);
   EXPECT_EQ(sdk->states, (std::vector<std::int32_t>{10, 11, 1})) << "disconnected, not lost";
   EXPECT_EQ(lostDeviceMessages(), 0u);
-  EXPECT_FALSE(comm->Reconnecting());
+  EXPECT_FALSE(CommWrapperProbe::Reconnecting(*comm));
   plat::pumpMessagesFor(20000);
   EXPECT_EQ(count(sdk->states, 20), 0u);
 }
@@ -680,7 +683,7 @@ TEST_F(OnlineStateTest, ReleasedModelEndsAPendingConnectAndTheReconnection) {
   settle();
   parent->lastCallback->OnDisconnectResponse(id(parent->requests.size() - 1), "<ok/>");
   settle();
-  ASSERT_TRUE(comm->Reconnecting());
+  ASSERT_TRUE(CommWrapperProbe::Reconnecting(*comm));
   plat::pumpMessagesFor(5000);
   ASSERT_EQ(state(), 20);
   ASSERT_EQ(comm->CommandsInProgressCount(), 1);
@@ -689,7 +692,7 @@ TEST_F(OnlineStateTest, ReleasedModelEndsAPendingConnectAndTheReconnection) {
   comm->ComponentModel(nullptr);
   EXPECT_EQ(comm->CommandsInProgressCount(), 0);
   EXPECT_FALSE(comm->FDTCommunication());
-  EXPECT_FALSE(comm->Reconnecting());
+  EXPECT_FALSE(CommWrapperProbe::Reconnecting(*comm));
   EXPECT_EQ(sdk->communications, 2) << "the SDK manager lets the channel client go";
   plat::pumpMessagesFor(20000);
   EXPECT_EQ(parent->requests.size(), sent) << "no further attempt";

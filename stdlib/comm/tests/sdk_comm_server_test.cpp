@@ -1,10 +1,13 @@
 #include "stdlib/comm/tests/channel_fixture.h"
+#include "testing/channel_client_probe.h"
 #include "testing/error_of.h"
 
 using namespace channel_tests;
 using SdkTypeCatalog::ISDKCommServer;
 
 namespace {
+
+using VXRHCRVH__000Vav::ChannelClientProbe;
 
 class SdkServerTest : public ChannelTest {
  protected:
@@ -115,7 +118,7 @@ TEST_F(SdkServerTest, BreakByCallerEndsAsBreakByCallee) {
   pump();
   EXPECT_EQ(parent->requests.size(), 1u);
   EXPECT_EQ(cancelled->status, SdkTypeCatalog::sdkASBreakByCaller);
-  EXPECT_EQ(client->QueuedJobCount(), 0u);
+  EXPECT_EQ(ChannelClientProbe::QueuedJobCount(*client), 0u);
 }
 
 TEST_F(SdkServerTest, RefusedRequestReportsAnErrorToItsServer) {
@@ -125,7 +128,7 @@ TEST_F(SdkServerTest, RefusedRequestReportsAnErrorToItsServer) {
   EXPECT_EQ(status->status, SdkTypeCatalog::sdkASError);
   EXPECT_EQ(status->error, "Communication DTM Return FALSE on the call TransactionRequest");
   EXPECT_TRUE(wrapper->received.empty());
-  EXPECT_FALSE(client->PendingJob());
+  EXPECT_FALSE(ChannelClientProbe::PendingJob(*client));
 }
 
 TEST_F(SdkServerTest, UnsupportedCallsFail) {
@@ -155,7 +158,7 @@ TEST_F(SdkServerTest, ExclusiveUseIsGrantedOnceAndReleasedOnDetach) {
   ASSERT_EQ(server->Detach(), plat::S_OK);
   EXPECT_TRUE(commClient->calls.empty()) << "dropped before the shutdown";
   pump();
-  EXPECT_EQ(client->ExclusiveUser(), "");
+  EXPECT_EQ(ChannelClientProbe::ExclusiveUser(*client), "");
   EXPECT_TRUE(traced("Exclusive released from"));
 }
 
@@ -170,7 +173,7 @@ TEST_F(SdkServerTest, ShutDownServerRefusesWithItsTexts) {
   EXPECT_EQ(exclusive->error, "No connection to communication object!");
   EXPECT_FALSE(exclusive->result.toBool());
   EXPECT_EQ(exclusive->status, SdkTypeCatalog::sdkASError);
-  EXPECT_EQ(client->QueuedJobCount(), 0u);
+  EXPECT_EQ(ChannelClientProbe::QueuedJobCount(*client), 0u);
 }
 
 TEST_F(SdkServerTest, TransactionsNeedAConnectionAndAProtocolRecord) {

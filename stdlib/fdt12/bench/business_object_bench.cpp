@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "stdlib/fdt12/fdt_business_object.h"
+#include "testing/business_object_probe.h"
 #include "testing/registered_servers.h"
 
 namespace {
@@ -25,7 +26,7 @@ plat::ComPtr<clsFDT12BusinessObject> configuredInstance() {
   bo->Environment("BENCH", nullptr, &ok);
   bo->InitNew(kDeviceType, &ok);
   bo->Config(kUser, &ok);
-  if (!bo->OfflineModel()) std::abort();
+  if (!VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*bo)) std::abort();
   return bo;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/win/prompt.h"
 #include "stdlib/fdt12/fdt_business_object.h"
 #include "stdlib/infra/event_dispatcher.h"
+#include "testing/business_object_probe.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/error_of.h"
@@ -35,6 +36,7 @@ namespace business_object_tests {
 using namespace VXRHartTypes;
 using plat::ComPtr;
 using plat::Variant;
+using VXRHCRVH__000Vav::BusinessObjectProbe;
 using VXRHCRVH__000Vav::clsFDT12BusinessObject;
 
 inline constexpr std::string_view kLibraryKeyPath =
@@ -87,7 +89,8 @@ inline std::ostream& operator<<(std::ostream& o, const QueuedJob& j) {
 }
 inline std::vector<QueuedJob> queuedJobs(clsFDT12BusinessObject* bo) {
   std::vector<QueuedJob> out;
-  for (const auto& job : VXRHCRVH__000Vav::JobEngineProbe::Jobs(*bo->JobEngine()))
+  for (const auto& job :
+       VXRHCRVH__000Vav::JobEngineProbe::Jobs(*BusinessObjectProbe::JobEngine(*bo)))
     out.push_back({job->InvokeID, job->Kind});
   return out;
 }

@@ -10,6 +10,7 @@
 #include "platform/win/win.h"
 #include "stdlib/hostdata/data_set_state.h"
 #include "stdlib/kernel/component_model.h"
+#include "testing/business_object_probe.h"
 #include "testing/doubles/scripted_kernel.h"
 #include "testing/temp_folder.h"
 
@@ -149,7 +150,8 @@ TEST_F(BusinessObjectTest, SetCommunicationBuildsTheOnlineModelOnceAndQueuesTheC
   EXPECT_FALSE(wrapper->FDTCommunication());
   EXPECT_FALSE(call(&clsFDT12BusinessObject::ReleaseCommunication, bo.get()));
   ASSERT_TRUE(setCommunication(bo.get(), c.get()));
-  EXPECT_EQ(bo->OnlineModel().get(), online.get()) << "later communications reuse the model";
+  EXPECT_EQ(BusinessObjectProbe::OnlineModel(*bo).get(), online.get())
+      << "later communications reuse the model";
   EXPECT_FALSE(setCommunication(bo.get(), nullptr));
 }
 
@@ -206,7 +208,7 @@ TEST_F(BusinessObjectTest, ReleasingTheCommunicationQueuesItsJobOnlyWhileCommuni
   EXPECT_FALSE(call(&clsFDT12BusinessObject::PrepareToReleaseCommunication, bo.get()));
   auto c = channel("");
   ASSERT_TRUE(setCommunication(bo.get(), c.get()));
-  bo->JobEngine()->RemoveJob("CONNECT");
+  BusinessObjectProbe::JobEngine(*bo)->RemoveJob("CONNECT");
   EXPECT_TRUE(call(&clsFDT12BusinessObject::PrepareToReleaseCommunication, bo.get()));
   EXPECT_THAT(queuedJobs(bo.get()), ElementsAre(QueuedJob{"PrepareToReleaseCommunication", 7}));
 }
@@ -237,8 +239,8 @@ TEST_F(BusinessObjectTest, PrepareToDeleteOnlyFromTheConfiguredState) {
   auto fresh = newObject();
   EXPECT_FALSE(call(&clsFDT12BusinessObject::PrepareToDelete, fresh.get()));
   auto bo = configured();
-  auto extension =
-      plat::query<VXRHCRVH__000Vav::IDataBaseExtension>(bo->OfflineModel()->DDWorkerDB());
+  auto extension = plat::query<VXRHCRVH__000Vav::IDataBaseExtension>(
+      BusinessObjectProbe::OfflineModel(*bo)->DDWorkerDB());
   extension->IsDirty(true);
   EXPECT_TRUE(call(&clsFDT12BusinessObject::PrepareToDelete, bo.get()));
   EXPECT_EQ(bo->DtmState(), 9);
@@ -299,7 +301,7 @@ TEST_F(BusinessObjectTest, AnInstanceReleasedBeforeItsConfigurationIsFreed) {
     auto bo = plat::makeObject<clsFDT12BusinessObject>();
     start(bo.get(), [&] { frame->host(kTag, static_cast<FDT::IDtm*>(bo.get())); });
     EXPECT_EQ(bo->DtmState(), 4);
-    EXPECT_TRUE(bo->OfflineModel());
+    EXPECT_TRUE(BusinessObjectProbe::OfflineModel(*bo));
     const plat::WeakRef<FDT::IDtm> instance(static_cast<FDT::IDtm*>(bo.get()));
     frame->clearCalls();
     EXPECT_TRUE(call(&clsFDT12BusinessObject::PrepareToRelease, bo.get()));
@@ -343,7 +345,8 @@ TEST_F(BusinessObjectTest, AnInstanceTheFrameLetsGoWithoutPrepareToReleaseIsFree
       EXPECT_TRUE(call(&clsFDT12BusinessObject::ReleaseCommunication, bo.get()));
     }
     const plat::WeakRef<FDT::IDtm> instance(static_cast<FDT::IDtm*>(bo.get()));
-    const plat::WeakRef<VXRHartComps::IDDComponents> offline(bo->OfflineModel());
+    const plat::WeakRef<VXRHartComps::IDDComponents> offline(
+        BusinessObjectProbe::OfflineModel(*bo));
     frame->remove(kTag);
     bo = nullptr;
     plat::pumpMessagesFor(300);
@@ -370,7 +373,7 @@ TEST_P(PrivateDialogTest, SettingAndForceDecideTheHostVariable) {
   ASSERT_EQ(bo->PrivateDialogEnabled(GetParam().enabled, &ok), plat::S_OK);
   EXPECT_NE(ok, 0);
   EXPECT_EQ(bo->PrivateDialogsEnabled(), GetParam().expected);
-  for (auto* model : {bo->OfflineModel().get(), online.get()}) {
+  for (auto* model : {BusinessObjectProbe::OfflineModel(*bo).get(), online.get()}) {
     EXPECT_EQ(value(model, "__VXR__PRIVATEDIALOGENABLED").toI4(), GetParam().expected ? 1 : 0);
     EXPECT_EQ(value(model, "__VXR__InterfaceVersion").toI4(), 1);
   }
@@ -403,8 +406,8 @@ std::vector<std::uint8_t> exported(clsFDT12BusinessObject* bo, bool* answer) {
 
 TEST_F(BusinessObjectTest, ExportKeepsTheDirtyFlagAndRunsOnlyConfiguredAndAboveObserver) {
   auto bo = configured();
-  auto extension =
-      plat::query<VXRHCRVH__000Vav::IDataBaseExtension>(bo->OfflineModel()->DDWorkerDB());
+  auto extension = plat::query<VXRHCRVH__000Vav::IDataBaseExtension>(
+      BusinessObjectProbe::OfflineModel(*bo)->DDWorkerDB());
   for (bool dirty : {false, true}) {
     extension->IsDirty(dirty);
     bool answer = false;
@@ -426,15 +429,15 @@ TEST_F(BusinessObjectTest, ExportKeepsTheDirtyFlagAndRunsOnlyConfiguredAndAboveO
 
 TEST_F(BusinessObjectTest, ImportLoadsTheValuesMarksThemModifiedAndExportsTheSameContent) {
   auto source = configured();
-  write(source->OfflineModel().get(), "tag", Variant("IMPORTED"));
-  write(source->OfflineModel().get(), "damping", Variant(6.5));
+  write(BusinessObjectProbe::OfflineModel(*source).get(), "tag", Variant("IMPORTED"));
+  write(BusinessObjectProbe::OfflineModel(*source).get(), "damping", Variant(6.5));
   bool answer = false;
   const auto bytes = exported(source.get(), &answer);
   ASSERT_TRUE(answer);
 
   auto target = configured();
-  auto extension =
-      plat::query<VXRHCRVH__000Vav::IDataBaseExtension>(target->OfflineModel()->DDWorkerDB());
+  auto extension = plat::query<VXRHCRVH__000Vav::IDataBaseExtension>(
+      BusinessObjectProbe::OfflineModel(*target)->DDWorkerDB());
   extension->IsDirty(false);
   auto stream = plat::makeMemoryStream(bytes);
   FDT::FdtBool ok = 0;
@@ -442,8 +445,8 @@ TEST_F(BusinessObjectTest, ImportLoadsTheValuesMarksThemModifiedAndExportsTheSam
   EXPECT_NE(ok, 0);
   EXPECT_EQ(target->DtmState(), 5);
   EXPECT_TRUE(extension->IsDirty());
-  EXPECT_EQ(value(target->OfflineModel().get(), "tag").toText(), "IMPORTED");
-  EXPECT_EQ(value(target->OfflineModel().get(), "damping").toR8(), 6.5);
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*target).get(), "tag").toText(), "IMPORTED");
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*target).get(), "damping").toR8(), 6.5);
   EXPECT_EQ(exported(target.get(), &answer), bytes);
 }
 
@@ -456,19 +459,20 @@ TEST_F(BusinessObjectTest, ImportIntoAnExistingModelTakesTheImportedDataSetState
   for (const StateCase& c : cases) {
     SCOPED_TRACE(c.imported);
     auto source = configured();
-    write(source->OfflineModel().get(), "damping", Variant(6.5));
-    modFDTDataModel::SetDataSetState(source->OfflineModel().get(), c.imported);
+    write(BusinessObjectProbe::OfflineModel(*source).get(), "damping", Variant(6.5));
+    modFDTDataModel::SetDataSetState(BusinessObjectProbe::OfflineModel(*source).get(), c.imported);
     bool answer = false;
     const auto bytes = exported(source.get(), &answer);
     ASSERT_TRUE(answer);
 
     auto target = configured();
-    modFDTDataModel::SetDataSetState(target->OfflineModel().get(), c.before);
+    modFDTDataModel::SetDataSetState(BusinessObjectProbe::OfflineModel(*target).get(), c.before);
     auto stream = plat::makeMemoryStream(bytes);
     FDT::FdtBool ok = 0;
     ASSERT_EQ(target->Import(stream.get(), &ok), plat::S_OK);
     ASSERT_NE(ok, 0);
-    EXPECT_EQ(modFDTDataModel::GetDataSetState(target->OfflineModel().get()), c.imported);
+    EXPECT_EQ(modFDTDataModel::GetDataSetState(BusinessObjectProbe::OfflineModel(*target).get()),
+              c.imported);
     EXPECT_EQ(exported(target.get(), &answer), bytes) << "an import then an export: the same bag";
   }
 }

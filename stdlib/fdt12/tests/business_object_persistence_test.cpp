@@ -9,6 +9,7 @@
 #include "stdlib/fdt12/tests/business_object_fixture.h"
 #include "stdlib/hostdata/data_set_state.h"
 
+#include "testing/business_object_probe.h"
 #include "testing/corpus_replay.h"
 
 namespace business_object_tests {
@@ -36,10 +37,10 @@ ComPtr<clsFDT12BusinessObject> loaded(plat::PropertyBag* bag) {
 
 TEST(BusinessObjectBag, EmptyBagLoadsAsVersionZero) {
   auto bo = loaded(plat::makePropertyBag().get());
-  EXPECT_EQ(bo->OfflineItemList().Count(), 0);
-  EXPECT_EQ(bo->OnlineItemList().Count(), 0);
-  EXPECT_EQ(bo->DriverName(), "");
-  EXPECT_EQ(bo->PersistedDataSetStateValue(), 1);
+  EXPECT_EQ(BusinessObjectProbe::OfflineItemList(*bo).Count(), 0);
+  EXPECT_EQ(BusinessObjectProbe::OnlineItemList(*bo).Count(), 0);
+  EXPECT_EQ(BusinessObjectProbe::DriverName(*bo), "");
+  EXPECT_EQ(BusinessObjectProbe::PersistedDataSetStateValue(*bo), 1);
   EXPECT_EQ(bo->DtmState(), 3);
 }
 
@@ -61,12 +62,17 @@ TEST(BusinessObjectBag, VersionZeroBagWithNestedItemsSurvivesItsImage) {
   copy->loadImage(bag->image());
 
   auto bo = loaded(copy.get());
-  EXPECT_EQ(bo->DriverName(), "VXRHCRVTestDriver");
-  EXPECT_EQ(bo->PersistedDataSetStateValue(), 2);
-  ASSERT_EQ(bo->OfflineItemList().Count(), 2);
-  EXPECT_EQ(VXRHCRVH__000Vav::PersistItemAt(bo->OfflineItemList(), 2)->data().toR8(), 1.5);
-  ASSERT_EQ(bo->OnlineItemList().Count(), 1);
-  EXPECT_EQ(VXRHCRVH__000Vav::FindPersistItem(bo->OnlineItemList(), kP + "PV")->data().toR8(), 7.25)
+  EXPECT_EQ(BusinessObjectProbe::DriverName(*bo), "VXRHCRVTestDriver");
+  EXPECT_EQ(BusinessObjectProbe::PersistedDataSetStateValue(*bo), 2);
+  ASSERT_EQ(BusinessObjectProbe::OfflineItemList(*bo).Count(), 2);
+  EXPECT_EQ(
+      VXRHCRVH__000Vav::PersistItemAt(BusinessObjectProbe::OfflineItemList(*bo), 2)->data().toR8(),
+      1.5);
+  ASSERT_EQ(BusinessObjectProbe::OnlineItemList(*bo).Count(), 1);
+  EXPECT_EQ(VXRHCRVH__000Vav::FindPersistItem(BusinessObjectProbe::OnlineItemList(*bo), kP + "PV")
+                ->data()
+                .toR8(),
+            7.25)
       << "names compare without regard to case";
 }
 
@@ -79,8 +85,8 @@ TEST(BusinessObjectBag, UnknownVersionFailsAndKeepsWhatWasLoaded) {
   EXPECT_EQ(e.number(), VXRHCRVH__000Vav::kPersistentDataVersionUnknown);
   EXPECT_EQ(e.source(), "VAZIruze Intern");
   EXPECT_EQ(e.description(), "Unknown persistent data stream version. ");
-  EXPECT_EQ(bo->DriverName(), "VXRHCRVTestDriver");
-  EXPECT_EQ(bo->OfflineItemList().Count(), 1);
+  EXPECT_EQ(BusinessObjectProbe::DriverName(*bo), "VXRHCRVTestDriver");
+  EXPECT_EQ(BusinessObjectProbe::OfflineItemList(*bo).Count(), 1);
 }
 
 TEST(BusinessObjectBag, UnreadableItemFailsWithoutTakingAnythingOver) {
@@ -129,7 +135,7 @@ TEST(BusinessObjectBag, UnreadableItemFailsWithoutTakingAnythingOver) {
     EXPECT_EQ(e.number(), VXRHCRVH__000Vav::kPersistentDataUnreadable);
     EXPECT_EQ(e.source(), "VAZIruze Intern");
     EXPECT_EQ(e.description(), "Cannot read persistent data.");
-    EXPECT_THAT(itemNames(bo->OfflineItemList()), ElementsAre("KEEP"));
+    EXPECT_THAT(itemNames(BusinessObjectProbe::OfflineItemList(*bo)), ElementsAre("KEEP"));
   }
 }
 
@@ -137,8 +143,8 @@ TEST(BusinessObjectBag, OfflineNamesAreTrimmedOnlineNamesKeptAsStored) {
   auto bo = loaded(
       versionOneBag({{"  " + kP + "tag ", Variant("x")}}, {{"  " + kP + "tag ", Variant("y")}})
           .get());
-  EXPECT_THAT(itemNames(bo->OfflineItemList()), ElementsAre(kP + "tag"));
-  EXPECT_THAT(itemNames(bo->OnlineItemList()), ElementsAre("  " + kP + "tag "));
+  EXPECT_THAT(itemNames(BusinessObjectProbe::OfflineItemList(*bo)), ElementsAre(kP + "tag"));
+  EXPECT_THAT(itemNames(BusinessObjectProbe::OnlineItemList(*bo)), ElementsAre("  " + kP + "tag "));
 }
 
 // The keys of a list's items carry the item's number in decimal: lists whose last number
@@ -156,9 +162,11 @@ TEST(BusinessObjectBag, ItemKeysCountInDecimalAcrossEveryNewDigit) {
     auto bo = loaded(bag.get());
     std::vector<std::string> expected;
     for (const auto& item : offline) expected.push_back(item.first);
-    ASSERT_EQ(itemNames(bo->OfflineItemList()), expected);
-    ASSERT_EQ(bo->OnlineItemList().Count(), static_cast<std::int32_t>(online.size()));
-    EXPECT_EQ(bo->OfflineItemList().items().back().data.toI4(), static_cast<std::int32_t>(count));
+    ASSERT_EQ(itemNames(BusinessObjectProbe::OfflineItemList(*bo)), expected);
+    ASSERT_EQ(BusinessObjectProbe::OnlineItemList(*bo).Count(),
+              static_cast<std::int32_t>(online.size()));
+    EXPECT_EQ(BusinessObjectProbe::OfflineItemList(*bo).items().back().data.toI4(),
+              static_cast<std::int32_t>(count));
 
     auto saved = plat::makePropertyBag();
     bo->Class_WriteProperties(saved.get());
@@ -268,13 +276,13 @@ TEST_F(BusinessObjectTest, LoadedEntriesAreAppliedWhenTheModelsAreBuilt) {
   const std::vector<std::uint8_t> bytes = bag->image();
   Variant buffer = Variant::bytes(bytes.data(), bytes.size());
   ASSERT_EQ(bo->SetPersistentData(&buffer), plat::S_OK);
-  EXPECT_FALSE(bo->OfflineModel()) << "a load builds no model";
+  EXPECT_FALSE(BusinessObjectProbe::OfflineModel(*bo)) << "a load builds no model";
   frame->host(kTag, static_cast<FDT::IDtm*>(bo.get()));
   FDT::FdtBool ok = 0;
   ASSERT_EQ(bo->Config(kOperator, &ok), plat::S_OK);
   ASSERT_NE(ok, 0);
 
-  auto* offline = bo->OfflineModel().get();
+  auto* offline = BusinessObjectProbe::OfflineModel(*bo).get();
   auto damping = variable(offline, "damping");
   EXPECT_EQ(damping->Value().toR8(), 2.5);
   EXPECT_TRUE(damping->GetAvailablePlain());
@@ -310,7 +318,7 @@ TEST_F(BusinessObjectTest, TextEmptyWithoutTheMarkerLoadsAsAValue) {
   FDT::FdtBool ok = 0;
   ASSERT_EQ(bo->Config(kOperator, &ok), plat::S_OK);
   ASSERT_NE(ok, 0);
-  EXPECT_EQ(value(bo->OfflineModel().get(), "tag").toText(), "Empty")
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*bo).get(), "tag").toText(), "Empty")
       << "the text without U+0000 is a value";
 }
 
@@ -327,7 +335,7 @@ TEST_F(BusinessObjectTest, SaveWritesAddressMenuVariablesHostVariablesAndTheFlag
     expected.push_back(kP + std::string(v) + kAttrs);
   }
   expected.push_back(kP + "DB\u2020SynchronizedFlag");
-  EXPECT_EQ(itemNames(bo->OfflineItemList()), expected);
+  EXPECT_EQ(itemNames(BusinessObjectProbe::OfflineItemList(*bo)), expected);
 
   auto bag = plat::makePropertyBag();
   bag->loadImage(bytes);
@@ -338,8 +346,10 @@ TEST_F(BusinessObjectTest, SaveWritesAddressMenuVariablesHostVariablesAndTheFlag
   EXPECT_EQ(bag->names().front(), "__VXR__DATASETSTATE");
   Variant v;
   bag->Read("FDTONLINEDATA_COUNT", &v);
-  EXPECT_EQ(v.toI4(), bo->OnlineItemList().Count());
-  EXPECT_EQ(VXRHCRVH__000Vav::modFDTDataModel::GetStorageState(bo->OfflineModel().get()), 1);
+  EXPECT_EQ(v.toI4(), BusinessObjectProbe::OnlineItemList(*bo).Count());
+  EXPECT_EQ(VXRHCRVH__000Vav::modFDTDataModel::GetStorageState(
+                BusinessObjectProbe::OfflineModel(*bo).get()),
+            1);
   bool parameterChanged = false;
   for (const std::string& c : frame->calls())
     if (c.starts_with("OnParameterChanged DTM1 <")) parameterChanged = true;
@@ -353,7 +363,7 @@ TEST_F(BusinessObjectTest, UploadMenuListingTheRefreshTimeSavesItOnceBeforeTheSt
     d->Initialize(name, kind);
     return d;
   };
-  auto menu = bo->OfflineModel()->DDKernelExtension()->GetMenu(
+  auto menu = BusinessObjectProbe::OfflineModel(*bo)->DDKernelExtension()->GetMenu(
       definition("upload_menu", ddoKMenuDef).get());
   ASSERT_TRUE(menu);
   auto items = create<_CMenuItemList>();
@@ -363,12 +373,12 @@ TEST_F(BusinessObjectTest, UploadMenuListingTheRefreshTimeSavesItOnceBeforeTheSt
     items->Add(item.get());
   }
   menu->Items(items.get());
-  auto db = bo->OfflineModel()->DDWorkerDB();
+  auto db = BusinessObjectProbe::OfflineModel(*bo)->DDWorkerDB();
   auto stored = db->ReadObject(definition("upload_menu", ddoKMenuDef).get());
   ASSERT_TRUE(stored);
   stored->UntypedObject(menu.get());
   db->WriteObject(stored.get());
-  ASSERT_EQ(bo->OfflineModel()
+  ASSERT_EQ(BusinessObjectProbe::OfflineModel(*bo)
                 ->DDKernelExtension()
                 ->GetMenu(definition("upload_menu", ddoKMenuDef).get())
                 ->Items()
@@ -385,7 +395,7 @@ TEST_F(BusinessObjectTest, UploadMenuListingTheRefreshTimeSavesItOnceBeforeTheSt
     expected.push_back(kP + std::string(v) + kAttrs);
   }
   expected.push_back(kP + "DB\u2020SynchronizedFlag");
-  EXPECT_EQ(itemNames(bo->OfflineItemList()), expected);
+  EXPECT_EQ(itemNames(BusinessObjectProbe::OfflineItemList(*bo)), expected);
 }
 
 TEST_F(BusinessObjectTest, OnlineSetHoldsAvailableNonLocalVariablesWithTheirTime) {
@@ -398,14 +408,14 @@ TEST_F(BusinessObjectTest, OnlineSetHoldsAvailableNonLocalVariablesWithTheirTime
     online->DDWorkerDB()->SetVariableAvailable(d.get(), true);
   }
   image(bo.get());
-  const auto names = itemNames(bo->OnlineItemList());
+  const auto names = itemNames(BusinessObjectProbe::OnlineItemList(*bo));
   EXPECT_THAT(names, ::testing::Contains(kP + "damping"));
   EXPECT_THAT(names, ::testing::Not(::testing::Contains(kP + "local_counter")));
   EXPECT_THAT(names, ::testing::Not(::testing::Contains(kP + "limit")));
-  auto onlineAttrs =
-      VXRHCRVH__000Vav::FindPersistItem(bo->OnlineItemList(), kP + "damping" + kAttrs);
-  auto offlineAttrs =
-      VXRHCRVH__000Vav::FindPersistItem(bo->OfflineItemList(), kP + "damping" + kAttrs);
+  auto onlineAttrs = VXRHCRVH__000Vav::FindPersistItem(BusinessObjectProbe::OnlineItemList(*bo),
+                                                       kP + "damping" + kAttrs);
+  auto offlineAttrs = VXRHCRVH__000Vav::FindPersistItem(BusinessObjectProbe::OfflineItemList(*bo),
+                                                        kP + "damping" + kAttrs);
   EXPECT_NE(onlineAttrs->data().toText().find("DATE\u2020"), std::string::npos);
   EXPECT_EQ(offlineAttrs->data().toText().find("DATE\u2020"), std::string::npos);
 }
@@ -414,7 +424,7 @@ TEST_F(BusinessObjectTest, OnlineSetHoldsAvailableNonLocalVariablesWithTheirTime
 // included; the save stores nothing of it.
 TEST_F(BusinessObjectTest, OfflineEntriesShowAnAvailabilityThatRanOutAndStoreNothingOfIt) {
   auto bo = configured();
-  auto model = bo->OfflineModel();
+  auto model = BusinessObjectProbe::OfflineModel(*bo);
   // Every variable's availability runs out a second after it was set.
   write(model.get(), "__VXR__StaticAvailTime", Variant(1.0));
   write(model.get(), "__VXR__DynAvailTime", Variant(1.0));
@@ -431,7 +441,8 @@ TEST_F(BusinessObjectTest, OfflineEntriesShowAnAvailabilityThatRanOutAndStoreNot
   for (auto [name, shown] : {std::pair{"damping", "0"}, std::pair{"limit", "1"}}) {
     SCOPED_TRACE(name);
     const std::string attributes =
-        VXRHCRVH__000Vav::FindPersistItem(bo->OfflineItemList(), kP + name + kAttrs)
+        VXRHCRVH__000Vav::FindPersistItem(BusinessObjectProbe::OfflineItemList(*bo),
+                                          kP + name + kAttrs)
             ->data()
             .toText();
     EXPECT_NE(attributes.find(std::string("Avai\u2020") + shown + '\0'), std::string::npos)
@@ -448,7 +459,7 @@ TEST_F(BusinessObjectTest, EntriesSavedAgainShowTheVariablesAsTheyAreThen) {
   auto second = configured();
   auto set = [&](clsFDT12BusinessObject* bo, double value, std::string_view unit, std::int32_t code,
                  std::string_view text) {
-    auto model = bo->OfflineModel();
+    auto model = BusinessObjectProbe::OfflineModel(*bo);
     write(model.get(), "damping", Variant(value));
     auto v = variable(model.get(), "damping");
     v->VariableUnit(unit);
@@ -458,9 +469,10 @@ TEST_F(BusinessObjectTest, EntriesSavedAgainShowTheVariablesAsTheyAreThen) {
   };
   auto saved = [&](clsFDT12BusinessObject* bo) {
     image(bo);
-    const auto value = VXRHCRVH__000Vav::FindPersistItem(bo->OfflineItemList(), kP + "damping");
-    const auto attributes =
-        VXRHCRVH__000Vav::FindPersistItem(bo->OfflineItemList(), kP + "damping" + kAttrs);
+    const auto value = VXRHCRVH__000Vav::FindPersistItem(BusinessObjectProbe::OfflineItemList(*bo),
+                                                         kP + "damping");
+    const auto attributes = VXRHCRVH__000Vav::FindPersistItem(
+        BusinessObjectProbe::OfflineItemList(*bo), kP + "damping" + kAttrs);
     return std::pair{value->data().toR8(), attributes->data().toText()};
   };
   struct Step {
@@ -491,7 +503,7 @@ TEST_F(BusinessObjectTest, EntriesSavedAgainShowTheVariablesAsTheyAreThen) {
 // other list or the save before wrote.
 TEST_F(BusinessObjectTest, AttributeEntriesSavedAgainShowEachFieldAsItIsThen) {
   auto bo = configured();
-  auto offline = bo->OfflineModel();
+  auto offline = BusinessObjectProbe::OfflineModel(*bo);
   auto online = bo->OnlineComponentsObject();
   auto d = create<_CDefinition>();
   d->Initialize("damping", ddoKVariableDef);
@@ -532,11 +544,13 @@ TEST_F(BusinessObjectTest, AttributeEntriesSavedAgainShowEachFieldAsItIsThen) {
         std::string("TBWr\u2020") + (f.toBeWritten ? "1" : "0"), std::string("Unit\u2020") + f.unit,
         "ErrC\u2020" + std::to_string(f.code), std::string("ErrT\u2020") + f.text};
     const std::string offlineShown = std::string("Avai\u2020") + (f.available ? "1" : "0");
-    EXPECT_EQ(VXRHCRVH__000Vav::FindPersistItem(bo->OfflineItemList(), kP + "damping" + kAttrs)
+    EXPECT_EQ(VXRHCRVH__000Vav::FindPersistItem(BusinessObjectProbe::OfflineItemList(*bo),
+                                                kP + "damping" + kAttrs)
                   ->data()
                   .toText(),
               attributes({offlineShown, common[0], common[1], common[2], common[3]}));
-    EXPECT_EQ(VXRHCRVH__000Vav::FindPersistItem(bo->OnlineItemList(), kP + "damping" + kAttrs)
+    EXPECT_EQ(VXRHCRVH__000Vav::FindPersistItem(BusinessObjectProbe::OnlineItemList(*bo),
+                                                kP + "damping" + kAttrs)
                   ->data()
                   .toText(),
               attributes({"Avai\u20201", common[0], common[1], common[2], common[3],
@@ -554,10 +568,10 @@ TEST_F(BusinessObjectTest, DayNumberIsWrittenWithAPointUnderAnyLocale) {
   write(online.get(), "damping", Variant(1.0));
   plat::LocaleScope german(plat::Locale::german());
   image(bo.get());
-  const std::string text =
-      VXRHCRVH__000Vav::FindPersistItem(bo->OnlineItemList(), kP + "damping" + kAttrs)
-          ->data()
-          .toText();
+  const std::string text = VXRHCRVH__000Vav::FindPersistItem(
+                               BusinessObjectProbe::OnlineItemList(*bo), kP + "damping" + kAttrs)
+                               ->data()
+                               .toText();
   EXPECT_NE(text.find(std::string("DATE\u202045000.25") + '\0'), std::string::npos) << text;
 }
 
@@ -596,7 +610,7 @@ TEST_F(BusinessObjectTest, AuditAtSaveReportsEachVariableOnceUntilItChanges) {
   EXPECT_THAT(reported(), ::testing::UnorderedElementsAre("damping", "tag"));
   image(bo.get());
   EXPECT_THAT(reported(), ::testing::IsEmpty());
-  write(bo->OfflineModel().get(), "damping", Variant(9.5));
+  write(BusinessObjectProbe::OfflineModel(*bo).get(), "damping", Variant(9.5));
   image(bo.get());
   EXPECT_THAT(reported(), ElementsAre("damping"));
 }
@@ -624,8 +638,8 @@ TEST_F(BusinessObjectTest, SdkManagerThatFailsToGiveItsDataIsSavedAsEmpty) {
 
 TEST_F(BusinessObjectTest, SavedValuesComeBackInANewInstance) {
   auto bo = configured();
-  write(bo->OfflineModel().get(), "tag", Variant("TT-101"));
-  write(bo->OfflineModel().get(), "damping", Variant(3.5));
+  write(BusinessObjectProbe::OfflineModel(*bo).get(), "tag", Variant("TT-101"));
+  write(BusinessObjectProbe::OfflineModel(*bo).get(), "damping", Variant(3.5));
   const auto bytes = image(bo.get());
 
   auto copy = newObject();
@@ -636,16 +650,17 @@ TEST_F(BusinessObjectTest, SavedValuesComeBackInANewInstance) {
   ASSERT_EQ(copy->Environment("DTM2", frame.get(), &ok), plat::S_OK);
   ASSERT_EQ(copy->Config(kOperator, &ok), plat::S_OK);
   ASSERT_NE(ok, 0);
-  EXPECT_EQ(value(copy->OfflineModel().get(), "tag").toText(), "TT-101");
-  EXPECT_EQ(value(copy->OfflineModel().get(), "damping").toR8(), 3.5);
-  EXPECT_EQ(itemNames(copy->OfflineItemList()), itemNames(bo->OfflineItemList()));
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*copy).get(), "tag").toText(), "TT-101");
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*copy).get(), "damping").toR8(), 3.5);
+  EXPECT_EQ(itemNames(BusinessObjectProbe::OfflineItemList(*copy)),
+            itemNames(BusinessObjectProbe::OfflineItemList(*bo)));
 }
 
 // A frame that keeps the instance through its stream or property-bag face (the entry object
 // offers only what its business object offers) gets the same bag back in a new instance.
 TEST_F(BusinessObjectTest, StreamAndPropertyBagFacesSaveAndLoadTheSameBag) {
   auto bo = configured();
-  write(bo->OfflineModel().get(), "damping", Variant(3.5));
+  write(BusinessObjectProbe::OfflineModel(*bo).get(), "damping", Variant(3.5));
   const auto bytes = image(bo.get());
 
   auto asStream = plat::query<plat::IPersistStreamInit>(bo);
@@ -681,7 +696,7 @@ TEST_F(BusinessObjectTest, StreamAndPropertyBagFacesSaveAndLoadTheSameBag) {
   auto broken = plat::makeMemoryStream(junk);
   auto untouched = newObject();
   EXPECT_LT(plat::query<plat::IPersistStreamInit>(untouched)->Load(broken.get()), 0);
-  EXPECT_EQ(untouched->DriverName(), "");
+  EXPECT_EQ(BusinessObjectProbe::DriverName(*untouched), "");
 }
 
 // ---- images handed to an instance -----------------------------------------------------------
@@ -749,8 +764,8 @@ TEST_F(BusinessObjectTest, RefusedImageLeavesANewInstanceAsItWas) {
       auto bo = newObject();
       EXPECT_LT(member.load(bo.get(), r.image), 0);
       EXPECT_EQ(bo->DtmState(), 1);
-      EXPECT_EQ(bo->DriverName(), "");
-      EXPECT_EQ(bo->OfflineItemList().Count(), 0);
+      EXPECT_EQ(BusinessObjectProbe::DriverName(*bo), "");
+      EXPECT_EQ(BusinessObjectProbe::OfflineItemList(*bo).Count(), 0);
       EXPECT_EQ(image(bo.get()), image(newObject().get())) << "nothing loaded to save back";
     }
   }
@@ -768,7 +783,7 @@ class RunningInstanceImageTest : public BusinessObjectTest {
     EXPECT_EQ(bo->InitNew(deviceType("VXRHCRVTestDriver.DDDataModel"), &ok), plat::S_OK);
     EXPECT_EQ(bo->Config(kOperator, &ok), plat::S_OK);
     EXPECT_NE(ok, 0);
-    write(bo->OfflineModel().get(), "damping", Variant(3.5));
+    write(BusinessObjectProbe::OfflineModel(*bo).get(), "damping", Variant(3.5));
     return bo;
   }
   static std::string parameters(clsFDT12BusinessObject* bo) {
@@ -790,11 +805,11 @@ class RunningInstanceImageTest : public BusinessObjectTest {
       EXPECT_LT(answer, 0);
     EXPECT_EQ(bo->DtmState(), 5);
     EXPECT_EQ(parameters(bo.get()), before);
-    EXPECT_EQ(value(bo->OfflineModel().get(), "damping").toR8(), 3.5);
+    EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*bo).get(), "damping").toR8(), 3.5);
     EXPECT_EQ(image(bo.get()), own);
 
     const plat::WeakRef<FDT::IDtm> instance(static_cast<FDT::IDtm*>(bo.get()));
-    const plat::WeakRef<VXRHartComps::IDDComponents> model(bo->OfflineModel());
+    const plat::WeakRef<VXRHartComps::IDDComponents> model(BusinessObjectProbe::OfflineModel(*bo));
     frame->clearCalls();
     FDT::FdtBool released = 0;
     EXPECT_EQ(bo->PrepareToRelease(&released), plat::S_OK);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/com/classes.h"
+#include "testing/business_object_probe.h"
 
 namespace business_object_tests {
 namespace {
@@ -34,13 +35,13 @@ TEST_F(BusinessObjectTest, NewInstanceGoesThroughEnvironmentInitNewAndConfig) {
   ASSERT_EQ(bo->InitNew(deviceType("VXRHCRVTestDriver.Whatever.More"), &ok), plat::S_OK);
   EXPECT_NE(ok, 0);
   EXPECT_EQ(stateOf(bo.get()), 4);
-  EXPECT_EQ(bo->DriverName(), "VXRHCRVTestDriver");
-  EXPECT_TRUE(bo->OfflineModel());
+  EXPECT_EQ(BusinessObjectProbe::DriverName(*bo), "VXRHCRVTestDriver");
+  EXPECT_TRUE(BusinessObjectProbe::OfflineModel(*bo));
 
   ASSERT_EQ(bo->Config(kOperator, &ok), plat::S_OK);
   EXPECT_NE(ok, 0);
   EXPECT_EQ(stateOf(bo.get()), 5);
-  EXPECT_EQ(value(bo->OfflineModel().get(), "__VXR__DTMOnlineState").toI4(), 0);
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__DTMOnlineState").toI4(), 0);
   ASSERT_EQ(bo->Config(kOperator, &ok), plat::S_OK);
   EXPECT_EQ(ok, 0) << "Config in state 5";
   EXPECT_THAT(frame->calls(), ::testing::Contains("OnFunctionChanged DTM1"));
@@ -55,7 +56,7 @@ TEST_F(BusinessObjectTest, StoredInstanceGoesThroughLoadEnvironmentAndConfig) {
   Variant buffer = Variant::bytes(bytes.data(), bytes.size());
   ASSERT_EQ(bo->SetPersistentData(&buffer), plat::S_OK);
   EXPECT_EQ(stateOf(bo.get()), 3);
-  EXPECT_EQ(bo->DriverName(), "VXRHCRVTestDriver");
+  EXPECT_EQ(BusinessObjectProbe::DriverName(*bo), "VXRHCRVTestDriver");
   auto frame2 = plat::makeObject<FdtFrame::FrameContainer>();
   FDT::FdtBool ok = 0;
   ASSERT_EQ(bo->Environment("DTM2", frame2.get(), &ok), plat::S_OK);
@@ -100,7 +101,7 @@ TEST_P(ConfigDocumentTest, AnswersAndStateFollowTheUserInformation) {
   ASSERT_EQ(bo->Config(userInformation(c.attributes), &ok), plat::S_OK);
   EXPECT_EQ(ok != 0, c.answer);
   EXPECT_EQ(stateOf(bo.get()), c.state);
-  EXPECT_EQ(bo->UserLevelValue(), c.level);
+  EXPECT_EQ(BusinessObjectProbe::UserLevelValue(*bo), c.level);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,9 +133,10 @@ TEST_F(BusinessObjectTest, UserInformationReachesTheHostVariablesOnlyAfterConfig
   frame->host(kTag, static_cast<FDT::IDtm*>(bo.get()));
   FDT::FdtBool ok = 0;
   ASSERT_EQ(bo->InitNew(deviceType("VXRHCRVTestDriver"), &ok), plat::S_OK);
-  write(bo->OfflineModel().get(), "__VXR__FDTUserName", Variant("before"));
+  write(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__FDTUserName", Variant("before"));
   bo->ApplyUserInformation();
-  EXPECT_EQ(value(bo->OfflineModel().get(), "__VXR__FDTUserName").toText(), "before");
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__FDTUserName").toText(),
+            "before");
 
   ASSERT_EQ(bo->Config(userInformation(R"(userLevel="planningEngineer" projectName="Plant" )"
                                        R"(userName="Ann" administrator="true" )"
@@ -142,12 +144,12 @@ TEST_F(BusinessObjectTest, UserInformationReachesTheHostVariablesOnlyAfterConfig
                        &ok),
             plat::S_OK);
   ASSERT_NE(ok, 0);
-  EXPECT_TRUE(bo->UserInformationPending());
+  EXPECT_TRUE(BusinessObjectProbe::UserInformationPending(*bo));
   bo->ApplyUserInformation();
-  EXPECT_FALSE(bo->UserInformationPending());
-  auto* offline = bo->OfflineModel().get();
+  EXPECT_FALSE(BusinessObjectProbe::UserInformationPending(*bo));
+  auto* offline = BusinessObjectProbe::OfflineModel(*bo).get();
   EXPECT_EQ(value(offline, "__VXR__FDTUserLevel").toI4(), 3);
-  EXPECT_EQ(value(bo->OnlineModel().get(), "__VXR__FDTUserLevel").toI4(), 3);
+  EXPECT_EQ(value(BusinessObjectProbe::OnlineModel(*bo).get(), "__VXR__FDTUserLevel").toI4(), 3);
   EXPECT_EQ(value(offline, "__VXR__FDTUserName").toText(), "Ann");
   EXPECT_EQ(value(offline, "__VXR__FDTProjectName").toText(), "Plant");
   EXPECT_EQ(value(offline, "__VXR__FDTAdministrator").toI4(), 1);
@@ -174,7 +176,7 @@ TEST_P(SettingsTest, DriverKeyWinsAndValuesAreMapped) {
   for (const auto& [n, v] : c.driver) setSetting(kDriverKeyPath, n, v);
   for (const auto& [n, v] : c.library) setSetting(std::string(kLibraryKeyPath), n, v);
   auto bo = configured();
-  const auto& s = bo->SettingValues();
+  const auto& s = BusinessObjectProbe::SettingValues(*bo);
   EXPECT_TRUE(s.SettingsLoaded);
   EXPECT_EQ(s.VerifyMode, c.verifyMode);
   EXPECT_EQ(s.ForceReadInvalidVariables, c.forceReadInvalid);
@@ -206,7 +208,8 @@ class RefreshDefaultTest : public BusinessObjectTest,
 TEST_P(RefreshDefaultTest, SettingIsRaisedToTheNextOfferedTime) {
   setSetting(kDriverKeyPath, "DynamicRefreshDefault", GetParam().setting);
   auto bo = configured();
-  EXPECT_EQ(value(bo->OfflineModel().get(), "__VXR__DynAvailTime").toI4(), GetParam().written);
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__DynAvailTime").toI4(),
+            GetParam().written);
 }
 
 // The dynamic refresh times offered are 0, 5, 10, 20, 30 and 60; the default is 10.
@@ -219,14 +222,14 @@ INSTANTIATE_TEST_SUITE_P(Times, RefreshDefaultTest,
 TEST_F(BusinessObjectTest, ForceReadInvalidTwoStillSwitchesTheOnlineKernel) {
   setSetting(kDriverKeyPath, "ForceReadInvalidVariables", 2);
   auto bo = configured();
-  EXPECT_FALSE(bo->SettingValues().ForceReadInvalidVariables);
+  EXPECT_FALSE(BusinessObjectProbe::SettingValues(*bo).ForceReadInvalidVariables);
   EXPECT_TRUE(bo->OnlineComponentsObject());
 }
 
 TEST_F(BusinessObjectTest, ReconnectRetriesGoIntoDefaultAndValueOfBothModels) {
   auto bo = configured();
   auto online = bo->OnlineComponentsObject();
-  for (auto* model : {bo->OfflineModel().get(), online.get()}) {
+  for (auto* model : {BusinessObjectProbe::OfflineModel(*bo).get(), online.get()}) {
     auto v = variable(model, "__VXR__VXRsingleStorage_RECONNECTRETRYNO");
     ASSERT_TRUE(v);
     EXPECT_EQ(v->Value().toI4(), 2);
@@ -237,7 +240,8 @@ TEST_F(BusinessObjectTest, ReconnectRetriesGoIntoDefaultAndValueOfBothModels) {
   FDT::FdtBool ok = 0;
   other->Environment("DTM2", frame.get(), &ok);
   ASSERT_EQ(other->InitNew(deviceType("VXRHCRVTestDriver"), &ok), plat::S_OK);
-  auto v = variable(other->OfflineModel().get(), "__VXR__VXRsingleStorage_RECONNECTRETRYNO");
+  auto v = variable(BusinessObjectProbe::OfflineModel(*other).get(),
+                    "__VXR__VXRsingleStorage_RECONNECTRETRYNO");
   EXPECT_EQ(v->Value().toI4(), 4);
   EXPECT_EQ(v->DefaultValue().toI4(), 4);
 }
@@ -259,12 +263,12 @@ TEST_F(BusinessObjectTest, UnregisteredDriverShowsOneBoxPerRequestAndChangesNoth
   EXPECT_EQ(e.source(), "clsFDT12BusinessObject");
   EXPECT_EQ(e.description(), "Component Model: Class NoSuchDriver.DDDataModel creation failed!");
   EXPECT_EQ(prompt->questions().size(), 2u);
-  EXPECT_FALSE(bo->OfflineModel());
+  EXPECT_FALSE(BusinessObjectProbe::OfflineModel(*bo));
 
   EXPECT_EQ(testing_support::errorOf([&] { bo->OnlineComponentsObject(); }),
             VXRHCRVH__000Vav::kModelCreationFailed);
   EXPECT_EQ(prompt->questions().size(), 3u) << "the online request shows the offline box once";
-  EXPECT_FALSE(bo->OnlineModel());
+  EXPECT_FALSE(BusinessObjectProbe::OnlineModel(*bo));
   const plat::Prompt& box = prompt->questions().back();
   EXPECT_EQ(box.title, "DTM Instanciation Error");
   EXPECT_THAT(box.text, ::testing::StartsWith(
@@ -280,7 +284,7 @@ TEST_F(BusinessObjectTest, ModelProviderHandsOutOneOnlineModelAndTheFrameObjects
   auto online = bo->OnlineComponentsObject();
   ASSERT_TRUE(online);
   EXPECT_EQ(bo->OnlineComponentsObject().get(), online.get());
-  EXPECT_EQ(bo->OfflineComponentsObject().get(), bo->OfflineModel().get());
+  EXPECT_EQ(bo->OfflineComponentsObject().get(), BusinessObjectProbe::OfflineModel(*bo).get());
   EXPECT_TRUE(bo->InformationObject());
   EXPECT_TRUE(bo->PrivateDialogsEnabled());
   EXPECT_EQ(bo->ParentContainer().get(),
@@ -354,7 +358,8 @@ TEST_F(BusinessObjectTest, MessagesOfBothModelsReachTheFrameThroughOneMessageObj
   auto* message = testing_support::MessageControlDouble::last();
   ASSERT_TRUE(message);
   auto online = bo->OnlineComponentsObject();
-  auto offlineGui = plat::query<VXRHCRVH__000Vav::_CDDDTMGUI>(bo->OfflineModel()->DDGUI());
+  auto offlineGui =
+      plat::query<VXRHCRVH__000Vav::_CDDDTMGUI>(BusinessObjectProbe::OfflineModel(*bo)->DDGUI());
   auto onlineGui = plat::query<VXRHCRVH__000Vav::_CDDDTMGUI>(online->DDGUI());
   EXPECT_EQ(offlineGui->MessageControl().get(), static_cast<VXRHartComps::IDDDTMGUI*>(message));
   EXPECT_EQ(onlineGui->MessageControl().get(), static_cast<VXRHartComps::IDDDTMGUI*>(message));

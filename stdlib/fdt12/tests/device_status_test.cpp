@@ -1,6 +1,7 @@
 // The device status document: the device status byte and the additional status of command 48
 // rated by the status classes of their bits.
 #include "stdlib/fdt12/tests/diagnosis_fixture.h"
+#include "testing/business_object_probe.h"
 
 namespace diagnosis_tests {
 namespace {
@@ -132,7 +133,7 @@ TEST_F(MoreStatusTest, WithoutCommand48ItIsReportedAndTheStatusByteStillAnswered
 TEST_F(DiagnosisTest, DeviceStatusWithoutAConnectionQueuesTheConnect) {
   auto bo = communicating({}, false);
   ASSERT_EQ(bo->DtmState(), 10);
-  bo->JobEngine()->RemoveJob("CONNECT");
+  VXRHCRVH__000Vav::BusinessObjectProbe::JobEngine(*bo)->RemoveJob("CONNECT");
   EXPECT_EQ(deviceStatus(bo.get()),
             document("error", information({entry(0, "Error0000", "No Connection")})));
   EXPECT_THAT(business_object_tests::queuedJobs(bo.get()),
@@ -143,12 +144,14 @@ TEST_F(DiagnosisTest, DeviceStatusWithoutAConnectionQueuesTheConnect) {
 TEST_F(DiagnosisTest, AFailedStatusReadGivesItsErrorAsTheOneEntry) {
   auto bo = communicating();
   // The device's identity checked first: a device that refuses it is not taken at all.
-  auto wrapper = plat::query<VXRHCRVH__000Vav::IFDTCommWrapper>(bo->OnlineModel()->HARTComm());
+  auto wrapper = plat::query<VXRHCRVH__000Vav::IFDTCommWrapper>(
+      VXRHCRVH__000Vav::BusinessObjectProbe::OnlineModel(*bo)->HARTComm());
   ASSERT_TRUE(wrapper && wrapper->CheckConnection());
   fault(HartEmulator::kEveryCommand, HartEmulator::FaultKind::ResponseCode, 16,
         HartEmulator::kAlways);
   const std::string doc = deviceStatus(bo.get());
-  auto status = kernelVariable(bo->OnlineModel().get(), "device_status");
+  auto status = kernelVariable(VXRHCRVH__000Vav::BusinessObjectProbe::OnlineModel(*bo).get(),
+                               "device_status");
   ASSERT_EQ(status->ErrorCode(), 16) << doc;
   // The error text in the current language.
   EXPECT_EQ(doc, document("error", information({entry(16, "Error16", "Access restricted")})));

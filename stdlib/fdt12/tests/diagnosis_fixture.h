@@ -10,6 +10,7 @@
 
 #include "stdlib/fdt12/tests/business_object_fixture.h"
 #include "stdlib/fdt12/tests/diagnosis_data_model.h"
+#include "testing/business_object_probe.h"
 #include "testing/emulated_line.h"
 #include "testing/job_engine_probe.h"
 
@@ -57,10 +58,14 @@ class DiagnosisTest : public business_object_tests::BusinessObjectTest {
   }
   // Runs the instance's job engine until its queue is empty (bounded).
   static void runJobs(clsFDT12BusinessObject* bo) {
-    for (int i = 0; i < 400 && !VXRHCRVH__000Vav::JobEngineProbe::Jobs(*bo->JobEngine()).empty();
+    for (int i = 0; i < 400 && !VXRHCRVH__000Vav::JobEngineProbe::Jobs(
+                                    *VXRHCRVH__000Vav::BusinessObjectProbe::JobEngine(*bo))
+                                    .empty();
          ++i)
       plat::pumpMessagesFor(300);
-    EXPECT_TRUE(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*bo->JobEngine()).empty());
+    EXPECT_TRUE(VXRHCRVH__000Vav::JobEngineProbe::Jobs(
+                    *VXRHCRVH__000Vav::BusinessObjectProbe::JobEngine(*bo))
+                    .empty());
   }
   // A fault of the emulated device: the command (every command: kEveryCommand), what it
   // does, its argument, and how many requests it applies to.

@@ -1,6 +1,7 @@
 // The frame asks for the documentation of one of the DTM's functions, or a function window asks
 // the frame to print it.
 #include "stdlib/fdt12/tests/document_requests_fixture.h"
+#include "testing/business_object_probe.h"
 
 namespace business_object_tests {
 namespace {
@@ -44,7 +45,8 @@ class DocumentationRequestTest : public DocumentRequestTest {
     FDT::FdtBool ok = 0;
     EXPECT_EQ(bo->SetCommunication(channel_.get(), &ok), plat::S_OK);
     EXPECT_NE(ok, 0);
-    write(bo->OnlineModel().get(), "__VXR__DTMOnlineState", Variant(onlineState));
+    write(BusinessObjectProbe::OnlineModel(*bo).get(), "__VXR__DTMOnlineState",
+          Variant(onlineState));
     return bo;
   }
 
@@ -99,9 +101,9 @@ TEST_F(DocumentationRequestTest, OfflineParametersPreferPrintVariantsAndListTheM
     auto bo = configured();
     for (const auto& [menu, variables] : c.menus) {
       if (variables.size() == 1)
-        placeMenu(bo->OfflineModel().get(), menu, {variables[0]});
+        placeMenu(BusinessObjectProbe::OfflineModel(*bo).get(), menu, {variables[0]});
       else
-        placeMenu(bo->OfflineModel().get(), menu, {variables[0], variables[1]});
+        placeMenu(BusinessObjectProbe::OfflineModel(*bo).get(), menu, {variables[0], variables[1]});
     }
     EXPECT_THAT(documentedNames(documentation(bo.get(), 1)), ElementsAreArray(c.documented));
     frame->remove(kTag);
@@ -169,12 +171,13 @@ TEST_F(DocumentationRequestTest, FailingBuilderReportsErrorOnPrintingAndAnswersA
   // The builder needs the driver's described key.
   plat::registry().deleteKey(kDriverKeyPath);
   plat::registry().createKey(kDriverKeyPath);
-  const Variant progressTitle = value(bo->OfflineModel().get(), "__VXR__ProgressTitle");
+  const Variant progressTitle =
+      value(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__ProgressTitle");
   EXPECT_EQ(documentation(bo.get(), 1), "<FDT/>");
   ASSERT_EQ(evaluationErrors().size(), 1u);
   EXPECT_THAT(evaluationErrors()[0], HasSubstr("Error On Printing: "));
   // The progress title is back as it was.
-  EXPECT_EQ(value(bo->OfflineModel().get(), "__VXR__ProgressTitle").toText(),
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__ProgressTitle").toText(),
             progressTitle.toText());
 }
 

@@ -12,6 +12,7 @@
 #include "platform/xml/xml.h"
 #include "stdlib/fdt12/tests/business_object_fixture.h"
 #include "stdlib/infra/xml_dom.h"
+#include "testing/business_object_probe.h"
 #include "testing/sdk_configuration_files.h"
 #include "testing/temp_folder.h"
 
@@ -203,7 +204,8 @@ class FunctionListTest : public BusinessObjectTest {
     FDT::FdtBool ok = 0;
     ASSERT_EQ(bo->SetCommunication(channel.get(), &ok), plat::S_OK);
     ASSERT_NE(ok, 0);
-    write(bo->OnlineModel().get(), "__VXR__DTMOnlineState", Variant(onlineState));
+    write(BusinessObjectProbe::OnlineModel(*bo).get(), "__VXR__DTMOnlineState",
+          Variant(onlineState));
   }
 
   testing_support::TempFolder folder;

@@ -11,6 +11,7 @@
 #include "stdlib/fdt12/dtm_function.h"
 #include "stdlib/fdt12/language_codes.h"
 #include "stdlib/fdt12/tests/function_list_fixture.h"
+#include "testing/business_object_probe.h"
 #include "testing/source_tree.h"
 
 namespace business_object_tests {
@@ -369,9 +370,10 @@ TEST_F(FunctionListTest, SdkDescriptorsAreLoadedOnceByTheFirstList) {
       gui(23000, "last", property("IsPrintable", "2") + property("RequiresOnline", "0")) +
       gui(23001, "above", property("Label", "Above")));
   auto bo = configuredWithFunctions();
-  EXPECT_EQ(bo->SdkFunctionDescriptors(), nullptr);
+  EXPECT_EQ(BusinessObjectProbe::SdkFunctionDescriptors(*bo), nullptr);
   functionsOf(bo.get());
-  const VXRHCRVH__000Vav::SdkFunctionList* descriptors = bo->SdkFunctionDescriptors();
+  const VXRHCRVH__000Vav::SdkFunctionList* descriptors =
+      BusinessObjectProbe::SdkFunctionDescriptors(*bo);
   ASSERT_NE(descriptors, nullptr);
   std::vector<std::int32_t> ids;
   for (const auto& d : descriptors->Items()) ids.push_back(d.FunctionID);
@@ -390,7 +392,7 @@ TEST_F(FunctionListTest, SdkDescriptorsAreLoadedOnceByTheFirstList) {
   // Later changes of the file reach the list, not the descriptors.
   writeSdkConfiguration(gui(20020, "new", property("Label", "New")));
   EXPECT_EQ(idsOf(functionList(bo.get()))[3], "20020");
-  EXPECT_EQ(bo->SdkFunctionDescriptors()->Items().size(), 2u);
+  EXPECT_EQ(BusinessObjectProbe::SdkFunctionDescriptors(*bo)->Items().size(), 2u);
 }
 
 // The files of a folder the process opens while this watches it (inotify), by name.
@@ -690,9 +692,9 @@ TEST_P(LanguageCases, SetLanguageTakesWhatTheDriverSupports) {
   FDT::FdtBool taken = 7;
   ASSERT_EQ(bo->SetLanguage(c.requested, &taken), plat::S_OK);
   EXPECT_EQ(taken != 0, c.taken);
-  EXPECT_EQ(bo->LanguageIdValue(), c.id);
-  EXPECT_EQ(bo->LanguageCodeValue(), c.code);
-  EXPECT_EQ(bo->OfflineModel()->DDGUI()->LanguageID(), c.code);
+  EXPECT_EQ(BusinessObjectProbe::LanguageIdValue(*bo), c.id);
+  EXPECT_EQ(BusinessObjectProbe::LanguageCodeValue(*bo), c.code);
+  EXPECT_EQ(BusinessObjectProbe::OfflineModel(*bo)->DDGUI()->LanguageID(), c.code);
   const bool told = std::find(frame->calls().begin(), frame->calls().end(),
                               "OnFunctionChanged DTM1") != frame->calls().end();
   EXPECT_EQ(told, c.state != 7) << ::testing::PrintToString(frame->calls());
@@ -737,7 +739,7 @@ TEST_F(FunctionListTest, EveryModelsTrendPageAndTrendRecorderHaveDistinctNames) 
       SCOPED_TRACE(code);
       FDT::FdtBool taken = 0;
       ASSERT_EQ(bo->SetLanguage(language, &taken), plat::S_OK);
-      ASSERT_EQ(bo->LanguageCodeValue(), code);
+      ASSERT_EQ(BusinessObjectProbe::LanguageCodeValue(*bo), code);
       const auto list = functionList(bo.get());
       const ListedFunction page = entryOf(list, "32768"), recorder = entryOf(list, "20200");
       EXPECT_NE(page["label"], recorder["label"]);
@@ -755,7 +757,7 @@ TEST_F(FunctionListTest, TheLanguageReachesTheOnlineModelAndTheFunctionNames) {
   FDT::FdtBool taken = 0;
   ASSERT_EQ(bo->SetLanguage(1031, &taken), plat::S_OK);
   EXPECT_NE(taken, 0);
-  EXPECT_EQ(bo->OnlineModel()->DDGUI()->LanguageID(), "de");
+  EXPECT_EQ(BusinessObjectProbe::OnlineModel(*bo)->DDGUI()->LanguageID(), "de");
   EXPECT_EQ(entryOf(functionList(bo.get()), "-2")["label"], "Online-Datensatz aktualisieren");
   EXPECT_EQ(bo->SetLanguage(1031, nullptr), plat::E_POINTER);
 }

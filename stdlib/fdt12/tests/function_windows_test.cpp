@@ -3,6 +3,7 @@
 // data set, the frame's data-set lock and the list of active functions.
 #include "stdlib/fdt12/dtm_function.h"
 #include "stdlib/fdt12/tests/function_list_fixture.h"
+#include "testing/business_object_probe.h"
 
 namespace business_object_tests {
 namespace {
@@ -60,7 +61,8 @@ TEST_F(FunctionWindowTest, AModalSdkFunctionOwnsTheDataSetUntilItsOwnRelease) {
   auto window = callbackOf(bo.get());
   frame->clearCalls();
   ASSERT_TRUE(open(window.get(), 20005, "echo-window"));
-  for (auto* model : {bo->OfflineModel().get(), bo->OnlineModel().get()}) {
+  for (auto* model : {BusinessObjectProbe::OfflineModel(*bo).get(),
+                      BusinessObjectProbe::OnlineModel(*bo).get()}) {
     EXPECT_EQ(value(model, "__VXR__ProgressTitle").toText(), kEchoWarning);
     EXPECT_EQ(value(model, "__VXR__DATASETLOCKSTATE").toI4(), 2);
     EXPECT_EQ(value(model, "__VXR__ACTIVEMODALFUNCTIONID").toI4(), 20005);
@@ -70,13 +72,18 @@ TEST_F(FunctionWindowTest, AModalSdkFunctionOwnsTheDataSetUntilItsOwnRelease) {
   // No other window may open or go while the modal one owns the data set.
   EXPECT_TRUE(bo->IsFunctionBlocked(16));
   EXPECT_FALSE(window->ActiveXControlRelease(16));
-  EXPECT_EQ(value(bo->OfflineModel().get(), "__VXR__DATASETLOCKSTATE").toI4(), 2);
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__DATASETLOCKSTATE").toI4(),
+            2);
   EXPECT_TRUE(frame->locked(kTag));
 
   EXPECT_TRUE(close(window.get(), 20005, "echo-window"));
-  EXPECT_EQ(value(bo->OfflineModel().get(), "__VXR__ProgressTitle").toText(), "");
-  EXPECT_EQ(value(bo->OfflineModel().get(), "__VXR__DATASETLOCKSTATE").toI4(), 0);
-  EXPECT_EQ(value(bo->OfflineModel().get(), "__VXR__ACTIVEMODALFUNCTIONID").toI4(), 0);
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__ProgressTitle").toText(),
+            "");
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__DATASETLOCKSTATE").toI4(),
+            0);
+  EXPECT_EQ(
+      value(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__ACTIVEMODALFUNCTIONID").toI4(),
+      0);
   EXPECT_FALSE(frame->locked(kTag));
   EXPECT_FALSE(bo->IsFunctionBlocked(16));
   EXPECT_EQ(framesAsked("OnFunctionChanged"), 2);
@@ -90,7 +97,7 @@ TEST_F(FunctionWindowTest, TheWarningIsInTheLanguageOfTheInstance) {
   ASSERT_EQ(bo->SetLanguage(1031, &taken), plat::S_OK);
   functionsOf(bo.get());
   ASSERT_TRUE(open(callbackOf(bo.get()).get(), 20005, "echo-window"));
-  EXPECT_EQ(value(bo->OfflineModel().get(), "__VXR__ProgressTitle").toText(),
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__ProgressTitle").toText(),
             "WARNUNG: Parametrierung ist nicht möglich, weil \"Echokurve\" geöffnet ist.");
 }
 
@@ -99,9 +106,13 @@ TEST_F(FunctionWindowTest, ARefusedLockStillOpensTheWindowButNoModalOwner) {
   frame->script().lockDataSet = false;
   auto window = callbackOf(bo.get());
   EXPECT_TRUE(open(window.get(), 20005, "echo-window"));
-  EXPECT_EQ(value(bo->OfflineModel().get(), "__VXR__ACTIVEMODALFUNCTIONID").toI4(), 0);
-  EXPECT_NE(value(bo->OfflineModel().get(), "__VXR__DATASETLOCKSTATE").toI4(), 2);
-  EXPECT_NE(value(bo->OfflineModel().get(), "__VXR__ProgressTitle").toText(), kEchoWarning);
+  EXPECT_EQ(
+      value(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__ACTIVEMODALFUNCTIONID").toI4(),
+      0);
+  EXPECT_NE(value(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__DATASETLOCKSTATE").toI4(),
+            2);
+  EXPECT_NE(value(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__ProgressTitle").toText(),
+            kEchoWarning);
   EXPECT_FALSE(bo->IsFunctionBlocked(16));
   EXPECT_FALSE(frame->locked(kTag));
 }
@@ -132,10 +143,11 @@ TEST_F(FunctionWindowTest, TheActiveFunctionsAreListedByTheirWindowNumbers) {
   VXRHCRVH__000Vav::clsDTMFunction observe;
   observe.FunctionID = 4;
   observe.ID = "obs";
-  ASSERT_TRUE(bo->SdkFunctionDescriptors()->Add(observe));
+  ASSERT_TRUE(BusinessObjectProbe::SdkFunctionDescriptors(*bo)->Add(observe));
   auto window = callbackOf(bo.get());
   auto activeFunctions = [&] {
-    return value(bo->OfflineModel().get(), "__VXR__DISABLEDFUNCTIONIDS").toText();
+    return value(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__DISABLEDFUNCTIONIDS")
+        .toText();
   };
   ASSERT_TRUE(open(window.get(), 1, "offline"));
   EXPECT_EQ(activeFunctions(), " 4(obs)");

@@ -1,6 +1,7 @@
 // The offline compare of two instances of the frame's project and the verification of the
 // instance's own data set.
 #include "stdlib/fdt12/tests/diagnosis_fixture.h"
+#include "testing/business_object_probe.h"
 
 namespace diagnosis_tests {
 namespace {
@@ -26,7 +27,7 @@ class OfflineCompareTest : public DiagnosisTest {
               plat::S_OK);
     EXPECT_EQ(other->Config(business_object_tests::kOperator, &ok), plat::S_OK);
     for (auto* instance : {bo.get(), other.get()}) {
-      auto model = instance->OfflineModel();
+      auto model = VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*instance);
       store(model.get(), "tag", Variant("TT-1"));
       store(model.get(), "mode", Variant(std::int32_t{0}));
       store(model.get(), "damping", Variant(2.5));
@@ -60,9 +61,9 @@ TEST_F(OfflineCompareTest, ComparesTheUploadMenusOfBothInstancesUntilReleased) {
   EXPECT_TRUE(bo->DiagnosisComponent());
   EXPECT_TRUE(compare());
   // pv is dynamic: it never makes the data sets differ.
-  store(other->OfflineModel().get(), "pv", Variant(9.0));
+  store(VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*other).get(), "pv", Variant(9.0));
   EXPECT_TRUE(compare());
-  store(other->OfflineModel().get(), "damping", Variant(3.5));
+  store(VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*other).get(), "damping", Variant(3.5));
   EXPECT_FALSE(compare());
   EXPECT_THAT(frameCalls("OnErrorMessage"),
               ElementsAre("OnErrorMessage DTM2 COMPARE FAILED (VALUE): VARIABLE damping"));
@@ -78,10 +79,10 @@ TEST_F(OfflineCompareTest, TheDriversOfflineCompareMenuChoosesTheVariables) {
   scenario.offlineCompareMenu = std::vector<MenuEntry>{{"tag"}, {"mode"}};
   useScenario(scenario);
   twoInstances();
-  store(other->OfflineModel().get(), "damping", Variant(3.5));
+  store(VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*other).get(), "damping", Variant(3.5));
   ASSERT_TRUE(initCompare());
   EXPECT_TRUE(compare()) << "damping is not in the compare menu";
-  store(other->OfflineModel().get(), "tag", Variant("TT-2"));
+  store(VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*other).get(), "tag", Variant("TT-2"));
   EXPECT_FALSE(compare());
   EXPECT_THAT(frameCalls("OnErrorMessage"), IsEmpty()) << "messages are off by default";
 }
@@ -168,7 +169,7 @@ class VerifyTest : public OfflineCompareTest {
   // The user level reaches the models (the kernel makes every item read only for an observer).
   void invalidValues() {
     bo->ApplyUserInformation();
-    auto model = bo->OfflineModel();
+    auto model = VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*bo);
     store(model.get(), "tag", Variant("TAG-TOO-LONG-1234"));
     store(model.get(), "manufacturer_id", Variant(std::int32_t{3}));
     store(model.get(), "mode", Variant(std::int32_t{7}));
@@ -210,7 +211,7 @@ TEST_F(VerifyTest, LegalWritableValuesPassTheWritableCheck) {
   setSetting(kDriverKeyPath, "VerifyMode", 1);
   bo = configured();
   bo->ApplyUserInformation();
-  auto model = bo->OfflineModel();
+  auto model = VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*bo);
   store(model.get(), "tag", Variant("TT-1"));
   store(model.get(), "manufacturer_id", Variant(std::int32_t{3}));
   store(model.get(), "mode", Variant(std::int32_t{7}));

@@ -2,6 +2,7 @@
 // about the data set, and the relayed communication events.
 #include "stdlib/comm/comm_seam.h"
 #include "stdlib/fdt12/tests/online_fixture.h"
+#include "testing/business_object_probe.h"
 
 namespace business_object_tests {
 namespace {
@@ -53,12 +54,14 @@ TEST_F(OnlineActions, TheEndOfAnActionSetsTheStatesOfTheOfflineDataSet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " success " << c.success);
     auto bo = communicating();
-    modFDTDataModel::SetStorageState(bo->OfflineModel().get(), 1);
-    modFDTDataModel::SetDataSetState(bo->OfflineModel().get(), 2);
+    modFDTDataModel::SetStorageState(BusinessObjectProbe::OfflineModel(*bo).get(), 1);
+    modFDTDataModel::SetDataSetState(BusinessObjectProbe::OfflineModel(*bo).get(), 2);
     ASSERT_TRUE(bo->BeginOnlineAction("A1", c.kind));
     bo->EndOnlineAction("A1", c.kind, c.success);
-    EXPECT_EQ(modFDTDataModel::GetStorageState(bo->OfflineModel().get()), c.storageState);
-    EXPECT_EQ(modFDTDataModel::GetDataSetState(bo->OfflineModel().get()), c.dataSetState);
+    EXPECT_EQ(modFDTDataModel::GetStorageState(BusinessObjectProbe::OfflineModel(*bo).get()),
+              c.storageState);
+    EXPECT_EQ(modFDTDataModel::GetDataSetState(BusinessObjectProbe::OfflineModel(*bo).get()),
+              c.dataSetState);
     EXPECT_EQ(onlineValue(bo.get(), "__VXR__ONLINEACTIONSTATE").toI4(), 1);
     EXPECT_FALSE(frame->locked(kTag));
     frame->remove(kTag);
@@ -67,13 +70,14 @@ TEST_F(OnlineActions, TheEndOfAnActionSetsTheStatesOfTheOfflineDataSet) {
 
 TEST_F(OnlineActions, ARefusedLockRegistersNothingAndCountsAsAnotherUsersLock) {
   auto bo = communicating();
-  write(bo->OnlineModel().get(), "__VXR__ONLINEACTIONSTATE", Variant(std::int16_t{7}));
+  write(BusinessObjectProbe::OnlineModel(*bo).get(), "__VXR__ONLINEACTIONSTATE",
+        Variant(std::int16_t{7}));
   frame->script().lockDataSet = false;
   EXPECT_FALSE(bo->BeginOnlineAction("U1", oakUpload));
   EXPECT_THAT(frame->calls(), ElementsAre("LockDataSet DTM1", "OnFunctionChanged DTM1",
                                           "OnErrorMessage DTM1 User  locked database"));
-  EXPECT_TRUE(bo->DataSetLockedByOther());
-  EXPECT_EQ(lockState(bo->OfflineModel().get()), 1);
+  EXPECT_TRUE(BusinessObjectProbe::DataSetLockedByOther(*bo));
+  EXPECT_EQ(lockState(BusinessObjectProbe::OfflineModel(*bo).get()), 1);
   EXPECT_EQ(onlineValue(bo.get(), "__VXR__ONLINEACTIONSTATE").toI4(), 7);
 
   // Nothing is pending: the next begin is refused without asking the frame, and an end gives
@@ -94,7 +98,8 @@ TEST_F(OnlineActions, ARefusedLockRegistersNothingAndCountsAsAnotherUsersLock) {
 
 TEST_F(OnlineActions, OtherKindsAreNoOnlineActions) {
   auto bo = communicating();
-  write(bo->OnlineModel().get(), "__VXR__ONLINEACTIONSTATE", Variant(std::int16_t{7}));
+  write(BusinessObjectProbe::OnlineModel(*bo).get(), "__VXR__ONLINEACTIONSTATE",
+        Variant(std::int16_t{7}));
   for (std::int32_t kind : {2, 3, 4, 5, 6, 7, -1}) {
     SCOPED_TRACE(kind);
     EXPECT_FALSE(bo->BeginOnlineAction("J1", kind));
@@ -135,8 +140,8 @@ TEST_F(FrameEvents, AnotherUsersLockIsAnnouncedOnce) {
   EXPECT_EQ(bo->OnLockDataSet("Other", "y"), plat::S_OK);
   EXPECT_THAT(frame->calls(),
               ElementsAre("OnFunctionChanged DTM1", "OnErrorMessage DTM1 User x locked database"));
-  EXPECT_EQ(lockState(bo->OfflineModel().get()), 1);
-  EXPECT_EQ(lockState(bo->OnlineModel().get()), 1);
+  EXPECT_EQ(lockState(BusinessObjectProbe::OfflineModel(*bo).get()), 1);
+  EXPECT_EQ(lockState(BusinessObjectProbe::OnlineModel(*bo).get()), 1);
   EXPECT_THAT(fdtCalls(),
               ElementsAre("IFdtEvents_OnLockDataSet\r\nsystemTag: Other\r\nuserName: x",
                           "IFdtEvents_OnLockDataSet\r\nsystemTag: Other\r\nuserName: y"));
@@ -158,11 +163,11 @@ TEST_F(FrameEvents, WithoutTheFramesEventsTheLockStateIsStillWritten) {
   auto bo = newObject();
   ASSERT_TRUE(configuredOnPlainContainer(bo.get(), "VXRHCRVTestDriver", kOperator));
   EXPECT_EQ(bo->OnLockDataSet(kTag, "x"), plat::S_OK);
-  EXPECT_TRUE(bo->DataSetLockedByOther());
-  EXPECT_EQ(lockState(bo->OfflineModel().get()), 1);
+  EXPECT_TRUE(BusinessObjectProbe::DataSetLockedByOther(*bo));
+  EXPECT_EQ(lockState(BusinessObjectProbe::OfflineModel(*bo).get()), 1);
   FDT::FdtBool answer = -1;
   EXPECT_EQ(bo->OnUnlockDataSet(kTag, "x", &answer), plat::S_OK);
-  EXPECT_EQ(lockState(bo->OfflineModel().get()), 0);
+  EXPECT_EQ(lockState(BusinessObjectProbe::OfflineModel(*bo).get()), 0);
 }
 
 TEST_F(FrameEvents, AnUnlockAnswersFalseAndClearsOnlyAnotherUsersLock) {
@@ -171,7 +176,7 @@ TEST_F(FrameEvents, AnUnlockAnswersFalseAndClearsOnlyAnotherUsersLock) {
   FDT::FdtBool answer = -1;
   EXPECT_EQ(bo->OnUnlockDataSet(kTag, "x", &answer), plat::S_OK);
   EXPECT_EQ(answer, 0);
-  EXPECT_EQ(lockState(bo->OfflineModel().get()), 0);
+  EXPECT_EQ(lockState(BusinessObjectProbe::OfflineModel(*bo).get()), 0);
   EXPECT_THAT(fdtCalls(),
               ElementsAre("IFdtEvents_OnUnlockDataSet\r\nsystemTag: DTM1\r\nuserName: x"));
 
@@ -180,21 +185,22 @@ TEST_F(FrameEvents, AnUnlockAnswersFalseAndClearsOnlyAnotherUsersLock) {
   answer = -1;
   EXPECT_EQ(bo->OnUnlockDataSet(kTag, "x", &answer), plat::S_OK);
   EXPECT_EQ(answer, 0);
-  EXPECT_FALSE(bo->DataSetLockedByOther());
-  EXPECT_EQ(lockState(bo->OfflineModel().get()), 0);
-  EXPECT_EQ(lockState(bo->OnlineModel().get()), 0);
+  EXPECT_FALSE(BusinessObjectProbe::DataSetLockedByOther(*bo));
+  EXPECT_EQ(lockState(BusinessObjectProbe::OfflineModel(*bo).get()), 0);
+  EXPECT_EQ(lockState(BusinessObjectProbe::OnlineModel(*bo).get()), 0);
   EXPECT_THAT(frame->calls(), IsEmpty());
   EXPECT_EQ(bo->OnUnlockDataSet(kTag, "x", nullptr), plat::E_POINTER);
 }
 
 TEST_F(FrameEvents, AnEmptyParameterChangeDoesNothing) {
   auto bo = communicating();
-  write(bo->OfflineModel().get(), "__VXR__FDTUserName", Variant("Ann"));
+  write(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__FDTUserName", Variant("Ann"));
   clearTraces();
   EXPECT_EQ(bo->OnParameterChanged(kTag, ""), plat::S_OK);
   EXPECT_THAT(fdtCalls(), IsEmpty());
   EXPECT_THAT(frame->calls(), IsEmpty());
-  EXPECT_TRUE(variable(bo->OfflineModel().get(), "__VXR__FDTUserName")->Available());
+  EXPECT_TRUE(
+      variable(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__FDTUserName")->Available());
 }
 
 TEST_F(FrameEvents, AParameterChangeTracesTheDocumentWithoutItsSecrets) {
@@ -234,10 +240,12 @@ TEST_F(FrameEvents, AParameterChangeTracesTheDocumentWithoutItsSecrets) {
 
 TEST_F(FrameEvents, AParameterChangeMakesTheOfflineValuesBeReadAgain) {
   auto bo = communicating();
-  write(bo->OfflineModel().get(), "__VXR__FDTUserName", Variant("Ann"));
-  ASSERT_TRUE(variable(bo->OfflineModel().get(), "__VXR__FDTUserName")->Available());
+  write(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__FDTUserName", Variant("Ann"));
+  ASSERT_TRUE(
+      variable(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__FDTUserName")->Available());
   EXPECT_EQ(bo->OnParameterChanged(kTag, "<FDT/>"), plat::S_OK);
-  EXPECT_FALSE(variable(bo->OfflineModel().get(), "__VXR__FDTUserName")->Available());
+  EXPECT_FALSE(
+      variable(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__FDTUserName")->Available());
 }
 
 TEST_F(FrameEvents, AChildsParameterChangeIsOnlyTraced) {
@@ -280,7 +288,8 @@ TEST_F(FrameEvents, CommunicationEventsReachTheChannelClientOnceItRegistered) {
   EXPECT_EQ(events->OnTransactionResponse("T0", "<early/>"), plat::S_OK);
 
   auto receiver = plat::makeObject<RecordingEvents>();
-  auto wrapper = plat::query<VXRHCRVH__000Vav::_CDDCommWrapper>(bo->OnlineModel()->HARTComm());
+  auto wrapper = plat::query<VXRHCRVH__000Vav::_CDDCommWrapper>(
+      BusinessObjectProbe::OnlineModel(*bo)->HARTComm());
   ASSERT_TRUE(wrapper);
   wrapper->SetCommunicationEventsSink(receiver.get());
   EXPECT_EQ(events->OnConnectResponse("C1", "<c/>"), plat::S_OK);

@@ -1,6 +1,7 @@
 // The online compare: the compare menu's variables read from the device and compared with the
 // offline data set, with the progress, the first difference and the device status.
 #include "stdlib/fdt12/tests/diagnosis_fixture.h"
+#include "testing/business_object_probe.h"
 
 namespace diagnosis_tests {
 namespace {
@@ -37,11 +38,15 @@ class OnlineCompareTest : public DiagnosisTest {
       if (item.kind != ddoKVariableDef) continue;
       auto d = create<_CDefinition>();
       d->Initialize(item.name, ddoKVariableDef);
-      auto device = bo->OnlineModel()->DDKernel()->ReadVariable(d.get());
-      store(bo->OfflineModel().get(), item.name, device->Value());
+      auto device =
+          VXRHCRVH__000Vav::BusinessObjectProbe::OnlineModel(*bo)->DDKernel()->ReadVariable(
+              d.get());
+      store(VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*bo).get(), item.name,
+            device->Value());
     }
     // Each compare reads the items anew.
-    bo->OnlineModel()->DDWorkerDB()->SetVariableAvailable(nullptr, false);
+    VXRHCRVH__000Vav::BusinessObjectProbe::OnlineModel(*bo)->DDWorkerDB()->SetVariableAvailable(
+        nullptr, false);
     line->device.clearTranscript();
     frame->clearCalls();
     return bo;
@@ -71,8 +76,9 @@ TEST_F(OnlineCompareTest, AnEmptyMenuIsEqual) {
 
 TEST_F(OnlineCompareTest, LocalAndDynamicVariablesNeverDiffer) {
   auto bo = comparing({{"tag"}, {"local_counter"}, {"pv"}});
-  store(bo->OfflineModel().get(), "local_counter", Variant(std::int32_t{41}));
-  store(bo->OfflineModel().get(), "pv", Variant(123.0));
+  store(VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*bo).get(), "local_counter",
+        Variant(std::int32_t{41}));
+  store(VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*bo).get(), "pv", Variant(123.0));
   EXPECT_EQ(compare(bo.get()), kEqual);
 }
 
@@ -105,7 +111,7 @@ TEST_F(OnlineCompareTest, TheFirstDifferenceEndsTheCompareWithTheDeviceStatus) {
     if (c.statusBits)
       fault(HartEmulator::kEveryCommand, HartEmulator::FaultKind::StatusBits, c.statusBits,
             HartEmulator::kAlways);
-    store(bo->OfflineModel().get(), "damping", Variant(99.5));
+    store(VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*bo).get(), "damping", Variant(99.5));
     EXPECT_EQ(compare(bo.get()), c.expected) << c.name;
     EXPECT_EQ(frameCalls("OnErrorMessage"), c.errors) << c.name;
     // tag and mode agree; damping ends the walk before pv.
@@ -121,12 +127,15 @@ TEST_F(OnlineCompareTest, ValidityDiffersOnlyWhenOneSideIsValid) {
   setSetting(kDriverKeyPath, "CompareShowErrorVariables", 1);
   // limit is valid only while mode is 1; the device's mode is 0.
   auto bo = comparing({{"tag"}, {"limit"}});
-  store(bo->OfflineModel().get(), "limit", Variant(8.0));
+  store(VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*bo).get(), "limit", Variant(8.0));
   EXPECT_EQ(compare(bo.get()), kEqual) << "invalid on both sides, whatever the values";
-  auto offline = kernelVariable(bo->OfflineModel().get(), "limit");
+  auto offline =
+      kernelVariable(VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*bo).get(), "limit");
   offline->Validity(true);
-  bo->OfflineModel()->DDWorkerDB()->WriteObject(offline->MakeObject().get());
-  bo->OnlineModel()->DDWorkerDB()->SetVariableAvailable(nullptr, false);
+  VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*bo)->DDWorkerDB()->WriteObject(
+      offline->MakeObject().get());
+  VXRHCRVH__000Vav::BusinessObjectProbe::OnlineModel(*bo)->DDWorkerDB()->SetVariableAvailable(
+      nullptr, false);
   frame->clearCalls();
   EXPECT_EQ(compare(bo.get()), notEqual(""));
   EXPECT_THAT(frameCalls("OnErrorMessage"),
@@ -166,7 +175,7 @@ TEST_F(OnlineCompareTest, ACommunicationWithoutDeviceAnswersTheCommunicationErro
   line->device.addFault(
       {HartEmulator::kEveryCommand, HartEmulator::FaultKind::Silence, 0, 0, HartEmulator::kAlways});
   EXPECT_EQ(compare(bo.get()), kComError);
-  EXPECT_FALSE(bo->JobEngine()->ConnectJobQueued());
+  EXPECT_FALSE(VXRHCRVH__000Vav::BusinessObjectProbe::JobEngine(*bo)->ConnectJobQueued());
   EXPECT_THAT(frameCalls("OnProgress"), IsEmpty());
 }
 
@@ -187,7 +196,9 @@ TEST_F(OnlineCompareTest, WithoutTheFramesEventsTheCompareAnswersWithoutReports)
   };
   for (const Case& c : cases) {
     auto bo = comparing(kFourItems);
-    if (!c.differs.empty()) store(bo->OfflineModel().get(), c.differs, Variant(99.5));
+    if (!c.differs.empty())
+      store(VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*bo).get(), c.differs,
+            Variant(99.5));
     if (c.failingCommand)
       fault(c.failingCommand, HartEmulator::FaultKind::ResponseCode, 16, HartEmulator::kAlways);
     frame->script().offersEvents = false;

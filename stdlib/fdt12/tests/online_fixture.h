@@ -9,6 +9,7 @@
 
 #include "stdlib/fdt12/tests/business_object_fixture.h"
 #include "stdlib/hostdata/data_set_state.h"
+#include "testing/business_object_probe.h"
 #include "testing/doubles/recording_tracer.h"
 
 namespace business_object_tests {
@@ -84,10 +85,10 @@ class OnlineServicesTest : public BusinessObjectTest {
   }
 
   static Variant offlineValue(clsFDT12BusinessObject* bo, std::string_view name) {
-    return value(bo->OfflineModel().get(), name);
+    return value(BusinessObjectProbe::OfflineModel(*bo).get(), name);
   }
   static Variant onlineValue(clsFDT12BusinessObject* bo, std::string_view name) {
-    return value(bo->OnlineModel().get(), name);
+    return value(BusinessObjectProbe::OnlineModel(*bo).get(), name);
   }
   static std::int32_t lockState(VXRHartComps::IDDComponents* model) {
     return value(model, "__VXR__DATASETLOCKSTATE").toI4();

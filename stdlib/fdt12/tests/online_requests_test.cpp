@@ -3,6 +3,7 @@
 #include "interfaces/fdttools/fdt_tools.h"
 #include "stdlib/fdt12/tests/function_list_fixture.h"
 #include "stdlib/fdt12/tests/online_fixture.h"
+#include "testing/business_object_probe.h"
 #include "testing/job_engine_probe.h"
 
 namespace business_object_tests {
@@ -40,8 +41,11 @@ bool cancel(clsFDT12BusinessObject* bo, std::string_view invokeId) {
   return ok != 0;
 }
 void runJobs(clsFDT12BusinessObject* bo) {
-  for (int i = 0; i < 20 && !VXRHCRVH__000Vav::JobEngineProbe::Jobs(*bo->JobEngine()).empty(); ++i)
-    bo->JobEngine()->StepJobs();
+  for (int i = 0;
+       i < 20 &&
+       !VXRHCRVH__000Vav::JobEngineProbe::Jobs(*BusinessObjectProbe::JobEngine(*bo)).empty();
+       ++i)
+    BusinessObjectProbe::JobEngine(*bo)->StepJobs();
 }
 
 using OnlineRequests = OnlineServicesTest;
@@ -106,7 +110,8 @@ TEST_F(OnlineRequests, AnUnconnectedDtmConnectsFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.isUpload << " " << c.onlineState);
     auto bo = communicating();
-    write(bo->OnlineModel().get(), "__VXR__DTMOnlineState", Variant(c.onlineState));
+    write(BusinessObjectProbe::OnlineModel(*bo).get(), "__VXR__DTMOnlineState",
+          Variant(c.onlineState));
     EXPECT_TRUE(c.isUpload ? upload(bo.get(), "R1") : download(bo.get(), "R1"));
     EXPECT_EQ(queuedJobs(bo.get()), c.jobs);
     // A second request of a queued identifier adds nothing and is still granted.
@@ -150,7 +155,10 @@ TEST_F(OnlineRequests, CancelOutsideTheCommunicationStatesAnswersFalse) {
   ASSERT_TRUE(upload(bo.get(), "U1"));
   bo->DtmState(5);
   EXPECT_FALSE(cancel(bo.get(), "U1"));
-  EXPECT_EQ(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*bo->JobEngine()).front()->JobStatus, 0);
+  EXPECT_EQ(VXRHCRVH__000Vav::JobEngineProbe::Jobs(*BusinessObjectProbe::JobEngine(*bo))
+                .front()
+                ->JobStatus,
+            0);
 }
 
 TEST_F(OnlineRequests, AnIdleDtmOnTheEmulatedLineIsConnectedOnce) {
@@ -168,8 +176,9 @@ TEST_F(OnlineRequests, AnIdleDtmOnTheEmulatedLineIsConnectedOnce) {
     SCOPED_TRACE(::testing::Message() << c.dtmState << " " << c.onlineState << " " << c.emulated);
     auto bo = communicating();
     bo->DtmState(c.dtmState);
-    write(bo->OnlineModel().get(), "__VXR__DTMOnlineState", Variant(c.onlineState));
-    bo->OnlineModel()->HARTComm()->Emulate(c.emulated);
+    write(BusinessObjectProbe::OnlineModel(*bo).get(), "__VXR__DTMOnlineState",
+          Variant(c.onlineState));
+    BusinessObjectProbe::OnlineModel(*bo)->HARTComm()->Emulate(c.emulated);
     bo->ConnectIfNotConnected();
     bo->ConnectIfNotConnected();
     if (c.connects)
@@ -222,8 +231,9 @@ TEST_F(OnlineJobs, TheInvokeFunctionVariableQueuesARefresh) {
   request->Definition(definition.get());
   request->TypeInfo()->Kind(ddvTInt);
   request->Class()->ClassInfo(ddvCLocal, true);
-  bo->OnlineModel()->DDWorkerDB()->AddObject(request->MakeObject().get());
-  write(bo->OnlineModel().get(), "__VXR__INVOKEFUNCTIONID", Variant(std::int32_t{-2}));
+  BusinessObjectProbe::OnlineModel(*bo)->DDWorkerDB()->AddObject(request->MakeObject().get());
+  write(BusinessObjectProbe::OnlineModel(*bo).get(), "__VXR__INVOKEFUNCTIONID",
+        Variant(std::int32_t{-2}));
   const auto jobs = queuedJobs(bo.get());
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].Kind, 5);

@@ -4,6 +4,7 @@
 
 #include "platform/automation/text.h"
 #include "platform/xml/xml.h"
+#include "testing/business_object_probe.h"
 
 namespace business_object_tests {
 namespace {
@@ -56,7 +57,8 @@ TEST_F(DocumentRequestTest, ParametersExportTheExportedMenuElseTheUploadMenuWhen
     setSetting(kDriverKeyPath, "ExportUploadVariables", c.exportUploadVariables ? 1 : 0);
     auto bo = configured();
     if (c.exportedMenu)
-      placeMenu(bo->OfflineModel().get(), "__VXR__ExportedVariables", {"damping", "mode"});
+      placeMenu(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__ExportedVariables",
+                {"damping", "mode"});
     frame->clearCalls();
     EXPECT_THAT(variableNames(parameters(bo.get())), ElementsAreArray(c.variables));
     // A driver without the menu is no error the user hears of.
@@ -81,8 +83,9 @@ TEST_F(DocumentRequestTest, ParametersAreTracedWholeWithTheLanguagesFilledIn) {
 
 TEST_F(DocumentRequestTest, ParametersShowASecretNeitherInTheDocumentNorInTheTrace) {
   auto bo = configured();
-  placeMenu(bo->OfflineModel().get(), "__VXR__ExportedVariables", {"tag", "password"});
-  write(bo->OfflineModel().get(), "password", Variant("hunter2"));
+  placeMenu(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__ExportedVariables",
+            {"tag", "password"});
+  write(BusinessObjectProbe::OfflineModel(*bo).get(), "password", Variant("hunter2"));
   recordTrace(bo.get());
   const std::string document = parameters(bo.get());
   EXPECT_THAT(variableNames(document), ElementsAre("tag", "password", "__VXR__BUSCATEGORY"));
@@ -147,8 +150,9 @@ class ParameterWriteTest : public DocumentRequestTest {
   // An instance exporting damping and the password, its frame calls cleared.
   ComPtr<clsFDT12BusinessObject> exporting(const std::string& user = kOperator) {
     auto bo = configured(user);
-    placeMenu(bo->OfflineModel().get(), "__VXR__ExportedVariables", {"damping", "password"});
-    write(bo->OfflineModel().get(), "damping", Variant(1.5));
+    placeMenu(BusinessObjectProbe::OfflineModel(*bo).get(), "__VXR__ExportedVariables",
+              {"damping", "password"});
+    write(BusinessObjectProbe::OfflineModel(*bo).get(), "damping", Variant(1.5));
     recordTrace(bo.get());
     return bo;
   }
@@ -171,7 +175,7 @@ TEST_F(ParameterWriteTest, WriteLocksAppliesAndGivesTheLockBack) {
   auto bo = exporting();
   const std::string document = changedDamping(bo.get());
   EXPECT_TRUE(setParameters(bo.get(), document));
-  EXPECT_EQ(value(bo->OfflineModel().get(), "damping").toR8(), 2.5);
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*bo).get(), "damping").toR8(), 2.5);
   EXPECT_THAT(frame->calls(),
               ElementsAre("LockDataSet DTM1", "SaveRequest DTM1", "UnlockDataSet DTM1"));
   EXPECT_FALSE(frame->locked(kTag));
@@ -191,7 +195,7 @@ TEST_F(ParameterWriteTest, WriteWhileAWindowIsOpenKeepsTheLock) {
   bo->OpenControls()->Add(Variant("window"));
   frame->clearCalls();
   EXPECT_TRUE(setParameters(bo.get(), document));
-  EXPECT_EQ(value(bo->OfflineModel().get(), "damping").toR8(), 2.5);
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*bo).get(), "damping").toR8(), 2.5);
   EXPECT_THAT(frame->calls(), IsEmpty());
   EXPECT_TRUE(frame->locked(kTag));
 }
@@ -206,7 +210,7 @@ TEST_F(ParameterWriteTest, ObserverIsRefusedBeforeTheForeignLockIsLookedAt) {
   EXPECT_THAT(frame->calls(),
               ElementsAre("OnErrorMessage DTM1 SetParameters Failed: User role too low to perform "
                           "this operation."));
-  EXPECT_EQ(value(bo->OfflineModel().get(), "damping").toR8(), 1.5);
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*bo).get(), "damping").toR8(), 1.5);
   EXPECT_THAT(fdtCalls(), Not(Contains(HasSubstr("IDtmParameter_SetParameters"))));
 }
 
@@ -218,7 +222,7 @@ TEST_F(ParameterWriteTest, ForeignLockRefusesWithoutAskingTheFrame) {
   EXPECT_FALSE(setParameters(bo.get(), document));
   EXPECT_THAT(frame->calls(),
               ElementsAre("OnErrorMessage DTM1 SetParameters Failed: DataSet is locked"));
-  EXPECT_EQ(value(bo->OfflineModel().get(), "damping").toR8(), 1.5);
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*bo).get(), "damping").toR8(), 1.5);
 }
 
 TEST_F(ParameterWriteTest, RefusedLockAndFailedApplyAnswerFalse) {
@@ -226,7 +230,7 @@ TEST_F(ParameterWriteTest, RefusedLockAndFailedApplyAnswerFalse) {
   const std::string document = changedDamping(bo.get());
   frame->script().lockDataSet = false;
   EXPECT_FALSE(setParameters(bo.get(), document));
-  EXPECT_EQ(value(bo->OfflineModel().get(), "damping").toR8(), 1.5);
+  EXPECT_EQ(value(BusinessObjectProbe::OfflineModel(*bo).get(), "damping").toR8(), 1.5);
   EXPECT_THAT(fdtCalls(), Contains(HasSubstr("\r\nresult: False")));
 
   frame->script().lockDataSet = true;

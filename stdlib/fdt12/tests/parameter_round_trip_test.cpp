@@ -9,6 +9,7 @@
 
 #include "stdlib/fdt12/tests/business_object_fixture.h"
 #include "stdlib/hostdata/data_set_state.h"
+#include "testing/business_object_probe.h"
 #include "testing/emulated_line.h"
 #include "testing/profile_text.h"
 #include "testing/stand_in_frame.h"
@@ -153,7 +154,8 @@ class VireoParameterRoundTrip : public ::testing::Test {
     std::vector<std::string> out;
     for (std::string_view name : {"ProbeLength", "upperRange_value", "lowerRange_value",
                                   "BlockingDist", "damping", "LevelOffset"})
-      if (variable(bo->OfflineModel().get(), name)->ToBeWritten()) out.emplace_back(name);
+      if (variable(BusinessObjectProbe::OfflineModel(*bo).get(), name)->ToBeWritten())
+        out.emplace_back(name);
     return out;
   }
   static ComPtr<_CVariable> variable(VXRHartComps::IDDComponents* model, std::string_view name) {
@@ -181,7 +183,7 @@ TEST_F(VireoParameterRoundTrip, AnUnchangedDocumentChangesNothingAndAddsNoWrite)
   EXPECT_EQ(numberOf(document, "ProbeLength"), "6.1");
   EXPECT_EQ(numberOf(document, "upperRange_value"), "6.1");
   EXPECT_EQ(numberOf(document, "BlockingDist"), ".3");
-  ComPtr<VXRHartComps::IDDComponents> offline = bo->OfflineModel();
+  ComPtr<VXRHartComps::IDDComponents> offline = BusinessObjectProbe::OfflineModel(*bo);
   const std::int32_t dataSetState = modFDTDataModel::GetDataSetState(offline.get());
   const std::int32_t storageState = modFDTDataModel::GetStorageState(offline.get());
   ASSERT_EQ(dataSetState, 3) << "all data loaded";

@@ -15,6 +15,7 @@
 
 #include "platform/com/streams.h"
 #include "stdlib/fdt12/tests/business_object_fixture.h"
+#include "testing/business_object_probe.h"
 #include "testing/temp_folder.h"
 
 namespace business_object_tests {
@@ -114,8 +115,8 @@ class SavedSecrets : public BusinessObjectTest {
     return bo;
   }
   static Variant stored(clsFDT12BusinessObject* bo, std::string_view name) {
-    auto item =
-        VXRHCRVH__000Vav::FindPersistItem(bo->OnlineItemList(), kSavedItem + std::string(name));
+    auto item = VXRHCRVH__000Vav::FindPersistItem(BusinessObjectProbe::OnlineItemList(*bo),
+                                                  kSavedItem + std::string(name));
     return item ? item->data() : Variant();
   }
   // The password available, as a save after an upload keeps it, and a value beside it.
@@ -156,7 +157,7 @@ TEST_F(SavedSecrets, TheImageHoldsNoFormOfThePasswordAndLoadsToTheSameNumber) {
   EXPECT_TRUE(stored(bo.get(), "password").str().starts_with(kSealed));
 
   auto again = loaded(bytes);
-  EXPECT_EQ(value(again->OnlineModel().get(), "password").toI4(), 51966);
+  EXPECT_EQ(value(BusinessObjectProbe::OnlineModel(*again).get(), "password").toI4(), 51966);
 }
 
 // A variable is a secret by its type as well as by its name: a password-typed variable of a
@@ -197,7 +198,7 @@ TEST_F(SavedSecrets, WithoutAKeyFileThePasswordIsLeftOutAndTheSaveSaysSo) {
   ASSERT_FALSE(bytes.empty());
   EXPECT_FALSE(imageHolds(bytes, "51966"));
   EXPECT_TRUE(stored(bo.get(), "password").isEmpty());
-  EXPECT_FALSE(VXRHCRVH__000Vav::FindPersistItem(bo->OnlineItemList(),
+  EXPECT_FALSE(VXRHCRVH__000Vav::FindPersistItem(BusinessObjectProbe::OnlineItemList(*bo),
                                                  kSavedItem + "password\u2020Attrs\u2020"));
   EXPECT_EQ(stored(bo.get(), "damping").toR8(), 4.25);
   const std::string told = "OnErrorMessage DTM1 The saved data set holds no value of password: ";
@@ -209,7 +210,7 @@ TEST_F(SavedSecrets, WithoutAKeyFileThePasswordIsLeftOutAndTheSaveSaysSo) {
 
   useKeyFile(keyFile);
   auto again = loaded(bytes);
-  EXPECT_EQ(value(again->OnlineModel().get(), "damping").toR8(), 4.25);
+  EXPECT_EQ(value(BusinessObjectProbe::OnlineModel(*again).get(), "damping").toR8(), 4.25);
 }
 
 // An image of an earlier save loads, with the password in the clear or in the earlier form,
@@ -232,14 +233,16 @@ TEST_F(SavedSecrets, EarlierImagesLoadAndTheNextSaveSealsThePassword) {
     EXPECT_FALSE(imageHolds(resaved, kEarlierOf4711));
 
     auto bo = loaded(earlier);
-    EXPECT_EQ(value(bo->OnlineModel().get(), "password").toI4(), 4711);
+    EXPECT_EQ(value(BusinessObjectProbe::OnlineModel(*bo).get(), "password").toI4(), 4711);
     const std::vector<std::uint8_t> saved = streamImage(bo.get());
     EXPECT_FALSE(imageHolds(saved, "4711"));
     EXPECT_FALSE(imageHolds(saved, kEarlierOf4711));
     ASSERT_TRUE(stored(bo.get(), "password").isString()) << "the password is saved";
     EXPECT_TRUE(stored(bo.get(), "password").str().starts_with(kSealed));
-    EXPECT_EQ(value(loaded(resaved)->OnlineModel().get(), "password").toI4(), 4711);
-    EXPECT_EQ(value(loaded(saved)->OnlineModel().get(), "password").toI4(), 4711);
+    EXPECT_EQ(value(BusinessObjectProbe::OnlineModel(*loaded(resaved)).get(), "password").toI4(),
+              4711);
+    EXPECT_EQ(value(BusinessObjectProbe::OnlineModel(*loaded(saved)).get(), "password").toI4(),
+              4711);
   }
 }
 

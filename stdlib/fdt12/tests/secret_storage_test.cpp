@@ -12,6 +12,7 @@
 #include "platform/com/streams.h"
 #include "stdlib/fdt12/protected_value.h"
 #include "stdlib/fdt12/tests/business_object_fixture.h"
+#include "testing/business_object_probe.h"
 #include "testing/temp_folder.h"
 
 namespace business_object_tests {
@@ -215,7 +216,8 @@ class SecretStorage : public BusinessObjectTest {
     return versionOneBag({}, {{kItemPrefix + "password", password}});
   }
   static Variant storedPassword(clsFDT12BusinessObject* bo) {
-    auto item = VXRHCRVH__000Vav::FindPersistItem(bo->OnlineItemList(), kItemPrefix + "password");
+    auto item = VXRHCRVH__000Vav::FindPersistItem(BusinessObjectProbe::OnlineItemList(*bo),
+                                                  kItemPrefix + "password");
     return item ? item->data() : Variant();
   }
   Variant revealed(const Variant& stored) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "stdlib/hostdata/host_catalogue.h"
+#include "stdlib/hostdata/tests/host_data_model_probe.h"
 #include "stdlib/hostdata/tests/host_fixture.h"
 #include "stdlib/infra/dd_constants.h"
 
@@ -50,7 +51,7 @@ TEST(LibraryKernel, DrivesTheHostDataModelAfterTheDriver) {
 
 TEST_F(HostDataModelTest, NamesTheDriverDefinesAreDriverOwnedWhateverTheirLetterCase) {
   initializeDB();
-  _CDefinitionSet* owned = host()->DriverOwned();
+  _CDefinitionSet* owned = VXRHCRVH__000Vav::HostDataModelProbe::DriverOwned(*host());
   EXPECT_EQ(owned->Count(), 3);
   for (std::string_view name :
        {"__VXR__DynAvailTime", "__VXR__StaticAvailTime", "reset_configuration_change_flag"})
@@ -102,7 +103,8 @@ TEST_F(HostDataModelTest, RefreshMethodOfTheDriverRunsBothBodiesTheDriversFirst)
     for (const auto& c : gui->calls()) stopsBeforeDriver += c.member == "StopCurrentEditing";
   };
   initializeDB(scenario);
-  EXPECT_FALSE(host()->DriverOwned()->IsInSet(def(Catalogue::kRefreshMethod, ddoKMethodDef).get()));
+  EXPECT_FALSE(VXRHCRVH__000Vav::HostDataModelProbe::DriverOwned(*host())->IsInSet(
+      def(Catalogue::kRefreshMethod, ddoKMethodDef).get()));
   ComPtr<_CDefinition> method = def(Catalogue::kRefreshMethod, ddoKMethodDef);
   EXPECT_EQ(kernel->GetMethod(method.get())->Label(), "Refresh Dataset");
   kernel->ExecuteMethod(method.get(), nullptr, false);

@@ -12,6 +12,7 @@
 #include "stdlib/infra/event_dispatcher.h"
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/resource_util.h"
+#include "stdlib/infra/tests/event_dispatcher_probe.h"
 #include "testing/registered_servers.h"
 
 namespace VXRHCRVH__000Vav {
@@ -68,7 +69,7 @@ TEST_F(WaitingThroughTheLoopServer, NestedWaitsCountTheDispatchLevel) {
   outer.DoDispatch();
   EXPECT_EQ(levels, (std::vector<std::int32_t>{1, 2, 1}));
   EXPECT_EQ(modEventDispatcher::DispatchLevel(), 0);
-  EXPECT_TRUE(outer.UseMsgLoop());
+  EXPECT_TRUE(EventDispatcherProbe::UseMsgLoop(outer));
 }
 
 // A loop object of the test: refuses or fails as scripted, counts its passes.
@@ -127,7 +128,7 @@ TEST_F(WaitingThroughAScriptedLoop, ARefusingLoopLeavesPlainProcessingWithoutALe
   tOnUser = [&](plat::WPARAM) { levels.push_back(modEventDispatcher::DispatchLevel()); };
   clsEventDispatcher d;
   d.DoInitialize();
-  EXPECT_FALSE(d.UseMsgLoop());
+  EXPECT_FALSE(EventDispatcherProbe::UseMsgLoop(d));
   for (int i = 0; i < 3; ++i) {
     plat::PostMessage(window_, plat::WM_USER, i);
     d.DoDispatch();
@@ -139,13 +140,13 @@ TEST_F(WaitingThroughAScriptedLoop, ARefusingLoopLeavesPlainProcessingWithoutALe
 TEST_F(WaitingThroughAScriptedLoop, DispatchInitialisesByItselfWithTheThreadsFilter) {
   modEventDispatcher::SetDispatchFilter(2);
   clsEventDispatcher d;
-  EXPECT_EQ(d.FilterMethod(), 2);
+  EXPECT_EQ(EventDispatcherProbe::FilterMethod(d), 2);
   modEventDispatcher::SetDispatchFilter(3);  // reaches only dispatchers made afterwards
   d.DoDispatch();
   d.DoDispatch();
   EXPECT_EQ(ScriptedLoop::filterSeen, 2);
   EXPECT_EQ(ScriptedLoop::passes, 2);
-  EXPECT_EQ(clsEventDispatcher().FilterMethod(), 3);
+  EXPECT_EQ(EventDispatcherProbe::FilterMethod(clsEventDispatcher()), 3);
 }
 
 TEST_F(WaitingThroughAScriptedLoop, AFailingPassReachesTheCallerAndLowersTheLevel) {
@@ -159,7 +160,7 @@ TEST_F(WaitingThroughAScriptedLoop, WithoutALoopObjectMessagesAreServedPlainly) 
   int served = 0;
   tOnUser = [&](plat::WPARAM) { ++served; };
   clsEventDispatcher d;
-  d.UseMsgLoop(false);
+  EventDispatcherProbe::UseMsgLoop(d, false);
   plat::PostMessage(window_, plat::WM_USER, 0);
   plat::PostMessage(window_, plat::WM_USER, 0);
   d.DoDispatch();

@@ -10,6 +10,7 @@
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_gui.h"
 #include "testing/doubles/scripted_kernel.h"
+#include "testing/lock_object_probe.h"
 #include "testing/registered_servers.h"
 
 namespace VXRHCRVH__000Vav {
@@ -26,8 +27,8 @@ TEST(CLockObject, ReturnsExactlyTheLockItTookWhenReleased) {
   first->SetLock(gui.get());
   auto second = std::make_unique<CLockObject>();
   second->SetLock(gui.get());
-  EXPECT_EQ(first->LockId(), 1);
-  EXPECT_EQ(second->LockId(), 2);
+  EXPECT_EQ(VXRHCRVH__000Vav::LockObjectProbe::LockId(*first), 1);
+  EXPECT_EQ(VXRHCRVH__000Vav::LockObjectProbe::LockId(*second), 2);
   EXPECT_EQ(gui->heldLocks(), (std::vector<std::int32_t>{1, 2}));
   EXPECT_FALSE(gui->refreshTimerRunning());
 
@@ -53,7 +54,7 @@ TEST(CLockObject, ALockObjectSetTwiceReturnsItsFirstLock) {
   {
     CLockObject lock;
     lock.SetLock(a.get());
-    EXPECT_EQ(lock.LockId(), 1);
+    EXPECT_EQ(VXRHCRVH__000Vav::LockObjectProbe::LockId(lock), 1);
     lock.SetLock(b.get());
     ASSERT_EQ(a->callsOf("ReleaseUILock").size(), 1u);
     EXPECT_EQ(a->callsOf("ReleaseUILock")[0].number, 1);

@@ -6,6 +6,7 @@
 #include "ddtypes/ddtypes.h"
 #include "platform/com/classes.h"
 #include "stdlib/infra/ext_trace_conn.h"
+#include "stdlib/infra/tests/trace_object_probe.h"
 #include "stdlib/infra/trace_object.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/recording_tracer.h"
@@ -54,14 +55,14 @@ TEST_F(CallStack, FramesRunFromTheOutermostCallAndCollectTheirLines) {
     inner->AddStack("[ ExecuteCommand");
     inner->TraceStack("<Result: 0");
     inner->TraceStack("");
-    EXPECT_EQ(inner->StackPosition(), 3);
+    EXPECT_EQ(VXRHCRVH__000Vav::TraceObjectProbe::StackPosition(*inner), 3);
     EXPECT_EQ(stack(),
               (Lines{kNoTrace, "[ ReadVariable\r\n> Def: tag", "[ ExecuteCommand\r\n<Result: 0"}));
     EXPECT_EQ(
         outer->GetStackInformation(),
         "\r\nNo Trace Info Available!\r\n[ ReadVariable\r\n> Def: tag\r\n[ ExecuteCommand\r\n<Result: 0");
     inner->ReleaseStack("] ExecuteCommand: Exit(0)");
-    EXPECT_EQ(inner->StackPosition(), 0);
+    EXPECT_EQ(VXRHCRVH__000Vav::TraceObjectProbe::StackPosition(*inner), 0);
   }
   outer->ReleaseStack("] ReadVariable: Exit(0)");
   EXPECT_EQ(stack(), (Lines{kNoTrace}));

@@ -9,6 +9,7 @@
 
 #include "platform/win/prompt.h"
 #include "platform/xml/xml.h"
+#include "stdlib/infra/tests/xml_tester_probe.h"
 #include "stdlib/infra/xml_dom.h"
 #include "stdlib/infra/xml_tester.h"
 #include "testing/doubles/recording_tracer.h"
@@ -278,7 +279,7 @@ TEST_F(DocumentTester, ReportsABrokenDocumentWithItsLineAndWholeText) {
   testing_support::TempRegistry reg(std::string(kSwitchKey) +
                                     "\"ValidateXmlDocuments\"=dword:00000001\n");
   CXMLTester tester;
-  EXPECT_TRUE(tester.ValidationSwitch());
+  EXPECT_TRUE(VXRHCRVH__000Vav::XmlTesterProbe::ValidationSwitch(tester));
   EXPECT_FALSE(tester.IsInitialized());
   tester.Init(folder.string(), tracer);
   EXPECT_TRUE(tester.IsInitialized());
@@ -331,7 +332,7 @@ TEST_F(DocumentTester, DoesNothingWhileTheSwitchIsOffOrBeforeInit) {
     SCOPED_TRACE(c.name);
     testing_support::TempRegistry reg(c.reg);
     CXMLTester tester;
-    EXPECT_FALSE(tester.ValidationSwitch());
+    EXPECT_FALSE(VXRHCRVH__000Vav::XmlTesterProbe::ValidationSwitch(tester));
     tester.Init(folder.string(), tracer);
     // Not even a schema that cannot be found is looked for.
     tester.Test("<FDT xmlns=\"x-schema:Absent.xml\"><broken", "x");
@@ -340,7 +341,7 @@ TEST_F(DocumentTester, DoesNothingWhileTheSwitchIsOffOrBeforeInit) {
 
   testing_support::TempRegistry on(std::string(kSwitchKey) + "\"ValidateXmlDocuments\"=\"2\"\n");
   CXMLTester tester;
-  EXPECT_TRUE(tester.ValidationSwitch());
+  EXPECT_TRUE(VXRHCRVH__000Vav::XmlTesterProbe::ValidationSwitch(tester));
   tester.Test("<broken", "before Init");
   EXPECT_TRUE(tracer->calls().empty());
 }

@@ -3,6 +3,7 @@
 // asynchronous read through the kernel.
 #include "platform/win/win.h"
 #include "stdlib/jobs/tests/gui_manager_fixture.h"
+#include "stdlib/jobs/tests/gui_manager_probe.h"
 #include "stdlib/kernel/tests/kernel_model.h"
 #include "stdlib/workerdb/worker_db.h"
 
@@ -10,6 +11,7 @@ namespace gui_manager_tests {
 namespace {
 
 using testing_support::kGuiCont2;
+using VXRHCRVH__000Vav::GuiManagerProbe;
 
 // What a displayed variable is like; the defaults need a read.
 struct Shown {
@@ -70,7 +72,7 @@ TEST_F(Refresh, ReadsValidUnavailableDeviceVariablesOldestFirst) {
          def("cmd", ddoKCommandDef), def("older_too"), def("unknown")});
   plat::pumpMessagesFor(250);
   EXPECT_EQ(kernel_->reads(), (Lines{"old", "older_too", "fresh"}));
-  EXPECT_EQ(gui_->PendingReads()->Count(), 0);
+  EXPECT_EQ(GuiManagerProbe::PendingReads(*gui_)->Count(), 0);
   EXPECT_EQ(traces(),
             (Lines{"2: m_tmrAsynchronizer_TimerEvent: Start CollectRefreshData",
                    "2: m_tmrAsynchronizer_TimerEvent: Finished CollectRefreshData Count(8)"}));
@@ -128,7 +130,7 @@ TEST_F(Refresh, AVariableSetLaterThanNowWaitsForTheClockToPassIt) {
   shows({def("future")});
   plat::pumpMessagesFor(400);
   EXPECT_TRUE(kernel_->reads().empty());
-  EXPECT_EQ(gui_->PendingReads()->Count(), 1);
+  EXPECT_EQ(GuiManagerProbe::PendingReads(*gui_)->Count(), 1);
   plat::pumpMessagesFor(700);
   EXPECT_EQ(kernel_->reads(), (Lines{"future"}));
 }
@@ -155,7 +157,8 @@ TEST_F(Refresh, ContainersOfThisOrAnotherModuleAddWhatTheyShowAndObserve) {
   container_->faces().observedDefinitions({def("trend")});
   gui_->ObservedDataChangeEvent();
   gui_->TimerEvent();
-  EXPECT_EQ(gui_->PendingReads()->Count(), 3) << "same module and thread: shared as they are";
+  EXPECT_EQ(GuiManagerProbe::PendingReads(*gui_)->Count(), 3)
+      << "same module and thread: shared as they are";
 
   // Another module's container hands copies; what it shows and observes arrives all the same.
   auto foreign = plat::makeObject<ControlDouble>(kGuiCont2);
@@ -165,13 +168,13 @@ TEST_F(Refresh, ContainersOfThisOrAnotherModuleAddWhatTheyShowAndObserve) {
   gui_->UnregisterCtrl(nullptr);
   gui_->RegisterCtrl(static_cast<IDDDTMGUI*>(foreign.get()));
   gui_->ObservedDataChangeEvent();
-  EXPECT_EQ(gui_->PendingReads()->Count(), 0);
+  EXPECT_EQ(GuiManagerProbe::PendingReads(*gui_)->Count(), 0);
   clock_->advance(1000);
   gui_->TimerEvent();
   Lines names;
-  for (std::int32_t i = 1; i <= gui_->PendingReads()->Count(); ++i)
-    names.push_back(gui_->PendingReads()->Item(i)->Name() + " " +
-                    std::to_string(gui_->PendingReads()->Item(i)->Kind()));
+  for (std::int32_t i = 1; i <= GuiManagerProbe::PendingReads(*gui_)->Count(); ++i)
+    names.push_back(GuiManagerProbe::PendingReads(*gui_)->Item(i)->Name() + " " +
+                    std::to_string(GuiManagerProbe::PendingReads(*gui_)->Item(i)->Kind()));
   EXPECT_EQ(names, (Lines{"cmd 1", "trend 0", "level 0"})) << "each once";
 }
 
@@ -217,7 +220,7 @@ class AsyncRefresh : public GuiManagerTest, public kernel_tests::KernelModel {
 TEST_F(AsyncRefresh, TheNextReadStartsOnlyAfterTheLifeSignalOfTheCurrentOne) {
   gui_->TimerEvent();
   gui_->SignalEvent(plat::Variant(1));
-  ASSERT_TRUE(gui_->CurrentTransaction());
+  ASSERT_TRUE(GuiManagerProbe::CurrentTransaction(*gui_));
   EXPECT_EQ(exchanges(), (Lines{"13"}));
 
   // While it runs: progress to the container at every tick, no new read on a signal.
@@ -235,14 +238,14 @@ TEST_F(AsyncRefresh, TheNextReadStartsOnlyAfterTheLifeSignalOfTheCurrentOne) {
 
   // ObservedDataChangeEvent during the read empties the set but does not end the read.
   db->SetVariableAvailable(def("tag").get(), true);
-  ComPtr<plat::Unknown> current(gui_->CurrentTransaction());
+  ComPtr<plat::Unknown> current(GuiManagerProbe::CurrentTransaction(*gui_));
   gui_->LifeSignal(glsAsyncCommunicationFinished, plat::Variant(current));
-  EXPECT_FALSE(gui_->CurrentTransaction());
+  EXPECT_FALSE(GuiManagerProbe::CurrentTransaction(*gui_));
   gui_->SignalEvent(plat::Variant(1));
   EXPECT_EQ(exchanges(), (Lines{"13", "0"})) << "the read one is available now";
   gui_->ObservedDataChangeEvent();
-  EXPECT_EQ(gui_->PendingReads()->Count(), 0);
-  EXPECT_TRUE(gui_->CurrentTransaction());
+  EXPECT_EQ(GuiManagerProbe::PendingReads(*gui_)->Count(), 0);
+  EXPECT_TRUE(GuiManagerProbe::CurrentTransaction(*gui_));
 }
 
 // Without a channel, or in emulation, the communication ends a read before its start returns:
@@ -252,7 +255,7 @@ TEST_F(AsyncRefresh, AReadThatEndsInsideItsStartLeavesNothingToWaitFor) {
   gui_->TimerEvent();
   gui_->SignalEvent(plat::Variant(1));
   EXPECT_EQ(exchanges(), (Lines{"13"}));
-  EXPECT_FALSE(gui_->CurrentTransaction()) << "its end came with its start";
+  EXPECT_FALSE(GuiManagerProbe::CurrentTransaction(*gui_)) << "its end came with its start";
   db->SetVariableAvailable(def("tag").get(), true);
   gui_->SignalEvent(plat::Variant(1));
   EXPECT_EQ(exchanges(), (Lines{"13", "0"})) << "the next read started";
@@ -260,7 +263,7 @@ TEST_F(AsyncRefresh, AReadThatEndsInsideItsStartLeavesNothingToWaitFor) {
   comm->Emulate(false);
   db->SetVariableAvailable(def("manufacturer_id").get(), false);
   gui_->SignalEvent(plat::Variant(1));
-  EXPECT_TRUE(gui_->CurrentTransaction());
+  EXPECT_TRUE(GuiManagerProbe::CurrentTransaction(*gui_));
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 #include <set>
 
 #include "stdlib/jobs/tests/job_engine_fixture.h"
+#include "testing/comm_wrapper_probe.h"
 #include "testing/job_engine_probe.h"
 
 namespace job_engine_tests {
 namespace {
+
+using VXRHCRVH__000Vav::CommWrapperProbe;
 
 using VXRHCRVH__000Vav::jkConnect;
 using VXRHCRVH__000Vav::jkPrint;
@@ -91,15 +94,15 @@ TEST_P(ConnectionJobOnRequestMethod, AConnectJobBringsTheDeviceOnline) {
 // connection to the device and tells the frame the device is back.
 TEST_P(ConnectionJobOnRequestMethod, AReconnectOfAnOnlineDeviceOpensANewConnection) {
   connect();
-  const std::string before = comm->CommunicationReference();
+  const std::string before = CommWrapperProbe::CommunicationReference(*comm);
   ASSERT_FALSE(before.empty());
   engine->StartJob("frame-1", jkReconnect);
   ASSERT_TRUE(runJobs());
   EXPECT_EQ(frameCalls("OnInvokedFunctionFinished"),
             Lines{"OnInvokedFunctionFinished DTM1 frame-1 1"});
   EXPECT_EQ(line.channel->connectionCount(), 1u) << "the old connection is closed";
-  EXPECT_FALSE(comm->CommunicationReference().empty());
-  EXPECT_NE(comm->CommunicationReference(), before);
+  EXPECT_FALSE(CommWrapperProbe::CommunicationReference(*comm).empty());
+  EXPECT_NE(CommWrapperProbe::CommunicationReference(*comm), before);
   EXPECT_TRUE(comm->CheckConnection());
   EXPECT_EQ(business->DtmState(), 7);
 }
@@ -107,11 +110,11 @@ TEST_P(ConnectionJobOnRequestMethod, AReconnectOfAnOnlineDeviceOpensANewConnecti
 // A connect job for a device already online has nothing to connect: the DTM stays online.
 TEST_P(ConnectionJobOnRequestMethod, AConnectJobForADeviceAlreadyOnlineLeavesItOnline) {
   connect();
-  const std::string before = comm->CommunicationReference();
+  const std::string before = CommWrapperProbe::CommunicationReference(*comm);
   engine->StartJob("CONNECT", jkConnect);
   ASSERT_TRUE(runJobs());
   EXPECT_EQ(business->DtmState(), 7);
-  EXPECT_EQ(comm->CommunicationReference(), before);
+  EXPECT_EQ(CommWrapperProbe::CommunicationReference(*comm), before);
   EXPECT_EQ(line.channel->connectionCount(), 1u);
 }
 
@@ -123,7 +126,7 @@ TEST_P(ConnectionJobOnRequestMethod, AReconnectWhoseDisconnectIsRefusedFailsAndT
   for (Kind kind : {Kind::Refuse, Kind::RaiseError}) {
     SCOPED_TRACE(kind == Kind::Refuse ? "refused" : "failed");
     connect();
-    const std::string before = comm->CommunicationReference();
+    const std::string before = CommWrapperProbe::CommunicationReference(*comm);
     FdtFrame::ChannelFault refused;
     refused.kind = kind;
     refused.on = FdtFrame::RequestKind::Disconnect;
@@ -137,7 +140,7 @@ TEST_P(ConnectionJobOnRequestMethod, AReconnectWhoseDisconnectIsRefusedFailsAndT
         std::find(traces.begin(), traces.end(), "Asynchronous ReConnect Job: Disconnect refused"),
         traces.end());
     EXPECT_EQ(onlineState(), 100);
-    EXPECT_EQ(comm->CommunicationReference(), before);
+    EXPECT_EQ(CommWrapperProbe::CommunicationReference(*comm), before);
     EXPECT_FALSE(comm->Emulate());
     EXPECT_EQ(business->DtmState(), 7);
     EXPECT_EQ(line.channel->connectionCount(), 1u);
@@ -182,7 +185,7 @@ TEST_F(JobEngineTest, ADisconnectGivenUpLeavesTheDeviceOnlineForTheNextReconnect
   initialize();
   comm->Initialize();  // the wrapper's tick times requests out
   connect();
-  const std::string before = comm->CommunicationReference();
+  const std::string before = CommWrapperProbe::CommunicationReference(*comm);
   FdtFrame::ChannelFault silent;
   silent.kind = FdtFrame::ChannelFault::Kind::NoAnswer;
   silent.on = FdtFrame::RequestKind::Disconnect;
@@ -190,7 +193,7 @@ TEST_F(JobEngineTest, ADisconnectGivenUpLeavesTheDeviceOnlineForTheNextReconnect
   comm->DisConnect();
   for (int i = 0; i < 400 && onlineState() == 11; ++i) plat::pumpMessagesFor(300);
   EXPECT_EQ(onlineState(), 100);
-  EXPECT_EQ(comm->CommunicationReference(), before);
+  EXPECT_EQ(CommWrapperProbe::CommunicationReference(*comm), before);
   EXPECT_TRUE(comm->CheckConnection());
   EXPECT_EQ(business->DtmState(), 7);
 
@@ -199,7 +202,7 @@ TEST_F(JobEngineTest, ADisconnectGivenUpLeavesTheDeviceOnlineForTheNextReconnect
   ASSERT_TRUE(runJobs());
   EXPECT_EQ(frameCalls("OnInvokedFunctionFinished"),
             Lines{"OnInvokedFunctionFinished DTM1 frame-2 1"});
-  EXPECT_NE(comm->CommunicationReference(), before);
+  EXPECT_NE(CommWrapperProbe::CommunicationReference(*comm), before);
   EXPECT_TRUE(comm->CheckConnection());
 }
 

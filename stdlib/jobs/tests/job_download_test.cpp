@@ -1,5 +1,6 @@
 // The download job on the emulated device of the tests' driver.
 #include "stdlib/jobs/tests/job_engine_fixture.h"
+#include "testing/lock_object_probe.h"
 
 namespace job_engine_tests {
 namespace {
@@ -126,7 +127,7 @@ TEST_F(DownloadTest, TheStartWaitsForCommandsInProgressLockingTheGuiOnce) {
   EXPECT_TRUE(business->pendingOnlineActions().empty());
   EXPECT_EQ(frameCalls("OnProgress"), (Lines{"OnProgress DTM1 Preparing Data for Download 0 1",
                                              "OnProgress DTM1 Preparing Data for Download 0 1"}));
-  EXPECT_EQ(job()->OnlineLockObject->LockId(), 1);
+  EXPECT_EQ(VXRHCRVH__000Vav::LockObjectProbe::LockId(*job()->OnlineLockObject), 1);
   ASSERT_TRUE(runJobs());
   EXPECT_EQ(frameCalls("OnDownloadFinished"), Lines{"OnDownloadFinished DTM1 down 1"});
 }

@@ -2,6 +2,7 @@
 #include "stdlib/jobs/tests/job_engine_fixture.h"
 #include "stdlib/kernel/secure_kernel.h"
 #include "testing/job_engine_probe.h"
+#include "testing/secure_kernel_probe.h"
 #include "testing/upload_menu_information.h"
 
 namespace job_engine_tests {
@@ -235,7 +236,7 @@ TEST_F(UploadTest, AHeldBackStartIsAwaitedUntilItsReplayOrItsLoss) {
     engine->StartJob("up", jkUpload);
     for (int i = 0; i < 20 && job() && !job()->CurrentTransaction; ++i) plat::pumpMessagesFor(300);
     ASSERT_TRUE(job() && job()->CurrentTransaction);
-    ASSERT_EQ(secure->waitingCalls(), 1u);
+    ASSERT_EQ(VXRHCRVH__000Vav::SecureKernelProbe::waitingCalls(*secure), 1u);
     plat::pumpMessagesFor(3000);
     EXPECT_TRUE(job() && !job()->TransactionDone) << "the job waits for the held-back start";
     EXPECT_TRUE(commandsSent().empty());

@@ -15,6 +15,7 @@
 #include "platform/sys/files.h"
 #include "stdlib/fdt12/fdt_business_object.h"
 #include "stdlib/jobs/test_compare_form.h"
+#include "testing/business_object_probe.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/registered_servers.h"
 #include "testing/stand_in_frame.h"
@@ -86,12 +87,16 @@ class TestCompareFormTest : public ::testing::Test {
   static void store(clsFDT12BusinessObject* bo, std::string_view name, const Variant& v) {
     auto d = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
     d->Initialize(name, VXRHartTypes::ddoKVariableDef);
-    bo->OfflineModel()->DDWorkerDB()->WriteValue(d.get(), v);
+    VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*bo)->DDWorkerDB()->WriteValue(d.get(), v);
   }
   static Variant stored(clsFDT12BusinessObject* bo, std::string_view name) {
     auto d = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
     d->Initialize(name, VXRHartTypes::ddoKVariableDef);
-    return bo->OfflineModel()->DDWorkerDB()->ReadObject(d.get())->MakeVariable()->Value();
+    return VXRHCRVH__000Vav::BusinessObjectProbe::OfflineModel(*bo)
+        ->DDWorkerDB()
+        ->ReadObject(d.get())
+        ->MakeVariable()
+        ->Value();
   }
 
   void click(frmTestCompare& f, std::string_view button) {

@@ -4,6 +4,7 @@
 
 #include "stdlib/kernel/tests/kernel_fixture.h"
 #include "testing/doubles/scripted_kernel.h"
+#include "testing/secure_kernel_probe.h"
 
 namespace kernel_tests {
 namespace {
@@ -154,15 +155,15 @@ TEST_F(SecureKernelTest, CallsWaitWhileEnteredTwiceAndReplayInOrder) {
   cls->AsyncExecuteCommandStart(t.get());
   cls->AsyncReadVariable(def("tag").get());
   cls->AsyncExecuteCommandEnd(t.get());
-  EXPECT_EQ(cls->waitingCalls(), 3u);
+  EXPECT_EQ(VXRHCRVH__000Vav::SecureKernelProbe::waitingCalls(*cls), 3u);
   cls->DoBufferedActions();  // still entered twice: they wait again, in order
-  EXPECT_EQ(cls->waitingCalls(), 3u);
+  EXPECT_EQ(VXRHCRVH__000Vav::SecureKernelProbe::waitingCalls(*cls), 3u);
   cls->EntranceCounter(0);  // nothing replays by itself
   EXPECT_THAT(failing->calls, IsEmpty());
   cls->DoBufferedActions();
   EXPECT_THAT(failing->calls, ElementsAre("AsyncExecuteCommandStart T7", "AsyncReadVariable tag",
                                           "AsyncExecuteCommandEnd T7"));
-  EXPECT_EQ(cls->waitingCalls(), 0u);
+  EXPECT_EQ(VXRHCRVH__000Vav::SecureKernelProbe::waitingCalls(*cls), 0u);
   EXPECT_THAT(evaluationErrors(), IsEmpty());
 }
 
@@ -187,7 +188,7 @@ TEST_F(SecureKernelTest, BelowTwoEntrantsCallsGoThroughAtOnce) {
     cls->AsyncReadVariable(def("tag").get());
     EXPECT_THAT(failing->calls, ElementsAre("AsyncReadVariable tag")) << count;
   }
-  EXPECT_EQ(cls->waitingCalls(), 0u);
+  EXPECT_EQ(VXRHCRVH__000Vav::SecureKernelProbe::waitingCalls(*cls), 0u);
 }
 
 // ---- the kernel's own validity members -------------------------------------------------------

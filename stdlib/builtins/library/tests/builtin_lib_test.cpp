@@ -6,12 +6,14 @@
 #include <cmath>
 
 #include "stdlib/builtins/library/builtin_lib.h"
+#include "stdlib/builtins/library/tests/builtin_lib_probe.h"
 #include "stdlib/builtins/library/tests/method_run_fixture.h"
 
 namespace builtins_test {
 namespace {
 
 using testing_support::MessageAnswer;
+using VXRHCRVH__000Vav::BuiltinLibProbe;
 using VXRHCRVH__000Vav::CDDBuiltinLib;
 
 CDDBuiltinLib& impl(const ComPtr<IDDBuiltinLib>& lib) {
@@ -24,17 +26,17 @@ TEST_F(MethodRun, NewLibraryStartsFromTheDefaults) {
   EXPECT_EQ(lib->BiRc(), BI_SUCCESS);
   EXPECT_FALSE(lib->IsAbort());
   EXPECT_FALSE(lib->IsRetry());
-  EXPECT_EQ(l.numberOfRetries(), 0);
-  EXPECT_EQ(l.lastCommandNumber(), -1);
+  EXPECT_EQ(BuiltinLibProbe::numberOfRetries(l), 0);
+  EXPECT_EQ(BuiltinLibProbe::lastCommandNumber(l), -1);
   EXPECT_EQ(l.noDeviceHandling(), ddbhT__ABORT__);
   EXPECT_EQ(lib->AbortMethodsList()->Count(), 0);
   const std::uint8_t abort[] = {0x50, 0x80, 0x80}, retry[] = {0x00, 0xFF, 0x00};
   for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(l.statusMasks()[i].AbortMask, abort[i]);
-    EXPECT_EQ(l.statusMasks()[i].RetryMask, retry[i]);
-    EXPECT_EQ(l.xmtrStatusMasks()[i].AbortMask, abort[i]);
-    EXPECT_EQ(l.xmtrStatusMasks()[i].RetryMask, retry[i]);
+    EXPECT_EQ(BuiltinLibProbe::statusMasks(l)[i].AbortMask, abort[i]);
+    EXPECT_EQ(BuiltinLibProbe::statusMasks(l)[i].RetryMask, retry[i]);
+    EXPECT_EQ(BuiltinLibProbe::xmtrStatusMasks(l)[i].AbortMask, abort[i]);
+    EXPECT_EQ(BuiltinLibProbe::xmtrStatusMasks(l)[i].RetryMask, retry[i]);
   }
 }
 
@@ -44,7 +46,7 @@ TEST_F(MethodRun, NaNValueHasTheHartBytesAndTheNaNVariableGetsNoId) {
   EXPECT_TRUE(std::isnan(lib->FloatValue("___VXR___NaN")));
   EXPECT_EQ(lib->IntValue("___VXR___NaN"), 0);
   EXPECT_EQ(lib->LongValue("___VXR___NaN"), 0);
-  EXPECT_TRUE(impl(lib).variableIds().empty());
+  EXPECT_TRUE(BuiltinLibProbe::variableIds(impl(lib)).empty());
   EXPECT_FALSE(lib->IsAbort());
   EXPECT_TRUE(evaluationErrors().empty());
 }
@@ -80,7 +82,7 @@ TEST_F(MethodRun, VaridGivesIdsInOrderOfFirstUseAndReportsAnUnknownNameTwice) {
   EXPECT_EQ(lib->FloatValue("level"), 1.5);  // one entry, however the name is written
   EXPECT_EQ(lib->VARID("LEVEL"), 2);
   EXPECT_EQ(lib->VARID("unit"), 1);
-  EXPECT_EQ(impl(lib).variableIds(), (std::vector<std::string>{"unit", "LEVEL"}));
+  EXPECT_EQ(BuiltinLibProbe::variableIds(impl(lib)), (std::vector<std::string>{"unit", "LEVEL"}));
   EXPECT_TRUE(evaluationErrors().empty());
 
   EXPECT_EQ(lib->VARID("x"), -1);
