@@ -16,7 +16,8 @@ namespace tank_view_fuzz {
 
 inline void configurationEntry(const std::uint8_t* data, std::size_t size) {
   CRVTankView_E4::clsConfiguration configuration;
-  configuration.ReadConfigurationText(std::string_view(reinterpret_cast<const char*>(data), size));
+  CRVTankView_E4::TankConfigurationProbe::ReadConfigurationText(
+      configuration, std::string_view(reinterpret_cast<const char*>(data), size));
   std::string value;
   for (std::string_view key : {"DeviceName              ", "DevicePicture", "DeviceIcon",
                                "SourceForPercent", "TankPicturesPattern"})

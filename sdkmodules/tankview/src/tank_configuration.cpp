@@ -92,17 +92,6 @@ void clsConfiguration::ReadConfiguration(const std::string& fileName) {
   read(document);
 }
 
-void clsConfiguration::ReadConfigurationText(std::string_view text) {
-  forget();
-  if (text.size() > kLargestConfigurationFile) return;
-  plat::XmlDocument document;
-  if (plat::ignoreErrors([&] {
-        if (!document.loadXML(text)) plat::raiseError(plat::rt::PathFileAccess);
-      }) != 0)
-    return;
-  read(document);
-}
-
 void clsConfiguration::read(const plat::XmlDocument& document) {
   m_Entries.emplace();
   m_Modes.emplace();

@@ -18,7 +18,6 @@
 //   decimal number or lies outside 32 bits, a mode number already there. An "enum" converts to
 //   the nearest whole number, halves to the even one (" 3 " 3, "2.5" 2, "3.5" 4); an empty or
 //   missing one is 0. A mode shows a message exactly when its "messageRef" is not empty.
-//   ReadConfigurationText reads the bytes a file would hold (the fuzz entry's way in).
 // - TakeEntry(Name, Value) sets Value to the entry of Name without its leading and trailing
 //   blanks (keys without regard to case); when none (or no file was read): "Value for ", Name
 //   as given, "in configuration file not found.".
@@ -61,7 +60,6 @@ class clsMode {
 class clsConfiguration {
  public:
   void ReadConfiguration(const std::string& fileName);
-  void ReadConfigurationText(std::string_view text);
   void TakeEntry(std::string_view Name, std::string& Value) const;
   const std::string& MeasType() const { return m_strMeasType; }
   const clsMode& TakeMode(std::int32_t EnumValue) const;

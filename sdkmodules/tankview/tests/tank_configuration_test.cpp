@@ -15,6 +15,7 @@ namespace {
 
 using CRVTankView_E4::clsConfiguration;
 using CRVTankView_E4::clsMode;
+using CRVTankView_E4::TankConfigurationProbe;
 
 // What a reading kept: the entries as "key=value" and the modes as
 // "number source labelRef messageRef shows", both "absent" without lists.
@@ -102,7 +103,7 @@ const ConfigurationCase kConfigurationCases[] = {
 TEST(TankViewConfiguration, FilesAreReadUpToTheirFirstFault) {
   for (const ConfigurationCase& c : kConfigurationCases) {
     clsConfiguration configuration;
-    configuration.ReadConfigurationText(c.text);
+    TankConfigurationProbe::ReadConfigurationText(configuration, c.text);
     const Kept k = keptOf(configuration);
     EXPECT_EQ(k.entries, c.kept.entries) << c.name;
     EXPECT_EQ(k.modes, c.kept.modes) << c.name;
@@ -112,8 +113,8 @@ TEST(TankViewConfiguration, FilesAreReadUpToTheirFirstFault) {
 
 TEST(TankViewConfiguration, EntriesAreFoundByTheirTrimmedKeyInAnyCase) {
   clsConfiguration configuration;
-  configuration.ReadConfigurationText(
-      "<root><data key='DeviceName'><value>Heron</value></data></root>");
+  TankConfigurationProbe::ReadConfigurationText(
+      configuration, "<root><data key='DeviceName'><value>Heron</value></data></root>");
   std::string value;
   configuration.TakeEntry("  devicename              ", value);
   EXPECT_EQ(value, "Heron");
@@ -125,7 +126,8 @@ TEST(TankViewConfiguration, EntriesAreFoundByTheirTrimmedKeyInAnyCase) {
 TEST(TankViewConfiguration, AMissingFileLeavesEveryEntryAndModeMissing) {
   testing_support::TempFolder folder;
   clsConfiguration configuration;
-  configuration.ReadConfigurationText("<root><data key='A'><value>1</value></data></root>");
+  TankConfigurationProbe::ReadConfigurationText(
+      configuration, "<root><data key='A'><value>1</value></data></root>");
   configuration.ReadConfiguration(folder / "TankViewConfig.XML");
   EXPECT_EQ(keptOf(configuration).entries, "absent") << "what was read before is forgotten";
   std::string value;
