@@ -20,9 +20,6 @@ class XmlErrorReporter final : public XERCES_CPP_NAMESPACE::ErrorHandler {
   std::int32_t warnings() const { return warnings_; }
 
  private:
-  friend struct XmlReaderProbe;
-
-  bool sawErrors_ = false;
   std::int32_t errors_ = 0;
   std::int32_t warnings_ = 0;
 };

@@ -102,17 +102,14 @@ void XmlErrorReporter::error(const x::SAXParseException& e) {
     }
   }
   ++errors_;
-  sawErrors_ = true;
 }
 
 void XmlErrorReporter::fatalError(const x::SAXParseException&) {
   ++errors_;
-  sawErrors_ = true;
   plat::MessageBox(0, kFatalErrorMessage, kFatalErrorCaption, plat::MB_OK);
 }
 
 void XmlErrorReporter::resetErrors() {
-  sawErrors_ = false;
   errors_ = 0;
   warnings_ = 0;
 }

@@ -7,7 +7,6 @@
 #include "guifw/basedisplay/logger.h"
 #include "guifw/xmlreader/src/error_reporter.h"
 #include "guifw/xmlreader/tests/description_fixture.h"
-#include "guifw/xmlreader/tests/xml_reader_probe.h"
 #include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "testing/temp_folder.h"
@@ -119,7 +118,6 @@ TEST(DescriptionParse, WarningsAreOnlyCounted) {
   reporter.warning(xercesc::SAXParseException(message, nullptr, nullptr, 2, 1));
   EXPECT_EQ(reporter.warnings(), 2);
   EXPECT_EQ(reporter.errors(), 0);
-  EXPECT_FALSE(CRVH__000GuiXmlReader::XmlReaderProbe::sawErrors(reporter));
 }
 
 TEST(DescriptionParse, AValidDescriptionIsReadAndASecondInitializeAddsToIt) {
