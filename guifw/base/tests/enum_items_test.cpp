@@ -239,9 +239,7 @@ TEST(EnumItems, TheParameterInformationServesTheItemsItRead) {
   p.enumItems = itemTable({{"Off", 0, "", "Off"}, {"On", 1, "", "On"}, {"Auto", 2, "A", "Auto"}});
   b.model->parameters["mode"] = p;
   ASSERT_EQ(b.info.ReadParameterType("mode", guixml::PAR_VARIABLE, b.model->identity()), S_OK);
-  Variant raw;
-  b.info.GetEnumItemsVariant(&raw);
-  EXPECT_EQ(raw.array().get(2, 3).toText(), "Auto");
+  EXPECT_EQ(b.info.m_varEnumItems.array().get(2, 3).toText(), "Auto");
   std::string text;
   std::int32_t value = 0, index = -1;
   EXPECT_EQ(b.info.GetEnumText(2, &text), S_OK);
