@@ -51,22 +51,6 @@ void CEnumParameterInfo::BuildEnumItems() {
   m_items.Build(items, true);
 }
 
-HRESULT CEnumParameterInfo::GetEnumText(std::int32_t index, std::string* text) const {
-  return m_items.GetText(index, text);
-}
-
-HRESULT CEnumParameterInfo::GetEnumValue(std::int32_t index, std::int32_t* value) const {
-  return m_items.GetValue(index, value);
-}
-
-HRESULT CEnumParameterInfo::GetEnumTextByValue(std::int32_t value, std::string* text) const {
-  return m_items.GetTextByValue(value, text);
-}
-
-HRESULT CEnumParameterInfo::GetEnumIndexByValue(std::int32_t value, std::int32_t* index) const {
-  return m_items.GetValidIndexByValue(value, index);
-}
-
 HRESULT CEnumParameterInfo::UpdateValidItems(const Variant& list, std::int32_t mode) {
   return m_items.UpdateValidItems(list, mode);
 }

@@ -26,10 +26,6 @@ class CEnumParameterInfo : public CParameterInfo {
   // The items read last, every one valid.
   void BuildEnumItems();
 
-  HRESULT GetEnumText(std::int32_t index, std::string* text) const;
-  HRESULT GetEnumValue(std::int32_t index, std::int32_t* value) const;
-  HRESULT GetEnumTextByValue(std::int32_t value, std::string* text) const;
-  HRESULT GetEnumIndexByValue(std::int32_t value, std::int32_t* index) const;
   // The valid items the SDK manager delivered: 1 a list of values, 2 of "value:DD string".
   HRESULT UpdateValidItems(const plat::Variant& list, std::int32_t mode);
 

@@ -107,10 +107,6 @@ HRESULT CParameterInfo::ReadParameterEnumItems(std::string_view variableName, Pa
   return hr;
 }
 
-void CParameterInfo::GetEnumItemsVariant(Variant* out) const {
-  if (out) *out = m_varEnumItems;
-}
-
 void CParameterInfo::ReadConditionalLabels(std::string_view variableName, plat::Unknown* model,
                                            CondLabelMap& map) {
   if (!m_bConditionalLabel) return;
@@ -138,34 +134,10 @@ std::string CParameterInfo::LocalizeText(std::string_view text) const {
   return PickLanguageText(text, m_strLanguage);
 }
 
-void CParameterInfo::GetVariableName(std::string* text) const {
-  if (text) *text = variableName();
-}
-void CParameterInfo::GetLabelRef(std::string* text) const {
-  if (text) *text = labelReference();
-}
-void CParameterInfo::GetLegend(std::string* text) const {
-  if (text) *text = legend();
-}
-void CParameterInfo::GetLabel(std::string* text) const {
-  if (text) *text = m_strLabel;
-}
-void CParameterInfo::GetTooltip(std::string* text) const {
-  if (text) *text = m_strTooltip;
-}
-void CParameterInfo::GetHelpTopic(std::string* text) const {
-  if (text) *text = m_strHelpTopic;
-}
-
 void CParameterInfo::AppendVariableName(std::string& tooltip) const {
   if (!tooltip.empty()) tooltip += "\r\n\r\n";
   tooltip += "Variable: ";
   tooltip += variableName();
-}
-
-void CParameterInfo::GetFormat(std::string* format, std::int32_t* conditional) const {
-  if (format) *format = m_strFormat;
-  if (conditional) *conditional = m_bConditionalFormat;
 }
 
 HRESULT CParameterInfo::WriteDouble(double value, std::int32_t slot, plat::Unknown* status) {

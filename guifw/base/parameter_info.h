@@ -51,7 +51,6 @@ class CParameterInfo : public CSdkVariableLink {
   HRESULT ReadParameterFormat(std::string_view variableName, ParType parType, plat::Unknown* model);
   HRESULT ReadParameterEnumItems(std::string_view variableName, ParType parType,
                                  plat::Unknown* model);
-  void GetEnumItemsVariant(plat::Variant* out) const;
   // With a conditional label and the model's answer 0: the map emptied, then filled from its
   // table of key, label and tooltip (nothing more when the answer is no table).
   void ReadConditionalLabels(std::string_view variableName, plat::Unknown* model,
@@ -65,18 +64,11 @@ class CParameterInfo : public CSdkVariableLink {
   // A name ending in "_" and digits, the "_" not its first character, without that ending.
   static std::string StripIndexSuffix(std::string_view name);
 
-  void GetVariableName(std::string* text) const;
-  void GetLabelRef(std::string* text) const;
-  void GetLegend(std::string* text) const;
-  void GetLabel(std::string* text) const;
-  void GetTooltip(std::string* text) const;
-  void GetHelpTopic(std::string* text) const;
   void SetVariableName(std::string_view text) { setVariableName(text); }
   void SetLabelRef(std::string_view text) { setLabelReference(text); }
   void SetLegend(std::string_view text) { setLegend(text); }
   // Appends "Variable: " and the variable name, after CR LF CR LF where the text is not empty.
   void AppendVariableName(std::string& tooltip) const;
-  void GetFormat(std::string* format, std::int32_t* conditional) const;
 
   // --- writes and values -------------------------------------------------------------------
   virtual HRESULT WriteDouble(double value, std::int32_t slot, plat::Unknown* status);

@@ -123,7 +123,7 @@ TEST_F(OwnDescription, TextsItemsAndLabelsInEachLanguage) {
   mode.ReadParameterType("mode", guixml::PAR_VARIABLE, model());
   EXPECT_EQ(mode.m_strLanguage, "ru");
   EXPECT_EQ(mode.m_strLabel, "\xD0\xA0\xD0\xB5\xD0\xB6\xD0\xB8\xD0\xBC");  // Режим
-  EXPECT_EQ(mode.GetEnumTextByValue(1, &text), S_OK);
+  EXPECT_EQ(mode.m_items.GetTextByValue(1, &text), S_OK);
   EXPECT_EQ(text, " \xD0\x92\xD0\xBA\xD0\xBB");  // Вкл
 }
 

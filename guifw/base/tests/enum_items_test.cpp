@@ -239,19 +239,17 @@ TEST(EnumItems, TheParameterInformationServesTheItemsItRead) {
   p.enumItems = itemTable({{"Off", 0, "", "Off"}, {"On", 1, "", "On"}, {"Auto", 2, "A", "Auto"}});
   b.model->parameters["mode"] = p;
   ASSERT_EQ(b.info.ReadParameterType("mode", guixml::PAR_VARIABLE, b.model->identity()), S_OK);
-  Variant raw;
-  b.info.GetEnumItemsVariant(&raw);
-  EXPECT_EQ(raw.array().get(2, 3).toText(), "Auto");
+  EXPECT_EQ(b.info.m_varEnumItems.array().get(2, 3).toText(), "Auto");
   std::string text;
   std::int32_t value = 0, index = -1;
-  EXPECT_EQ(b.info.GetEnumText(2, &text), S_OK);
+  EXPECT_EQ(b.info.m_items.GetText(2, &text), S_OK);
   EXPECT_EQ(text, " A Auto");
-  EXPECT_EQ(b.info.GetEnumValue(1, &value), S_OK);
+  EXPECT_EQ(b.info.m_items.GetValue(1, &value), S_OK);
   EXPECT_EQ(value, 1);
   EXPECT_EQ(b.info.UpdateValidItems(list(plat::VT_BSTR, {Variant("2:Auto")}), 2), S_OK);
-  EXPECT_EQ(b.info.GetEnumIndexByValue(2, &index), S_OK);
+  EXPECT_EQ(b.info.m_items.GetValidIndexByValue(2, &index), S_OK);
   EXPECT_EQ(index, 0);
-  EXPECT_EQ(b.info.GetEnumTextByValue(0, &text), S_FALSE);
+  EXPECT_EQ(b.info.m_items.GetTextByValue(0, &text), S_FALSE);
   EXPECT_EQ(b.info.m_items.Count(), 1);
   // Built again from what was read: every item valid.
   b.info.BuildEnumItems();

@@ -36,14 +36,8 @@ TEST(ParameterInfo, ReadsTheDescriptionsTextsAndKeepsTheArguments) {
                                      b.model->identity()),
             S_OK);
   EXPECT_EQ(b.model->calls(), Calls{"GetParameterInfo level tagLabel 1.2 2"});
-  std::string name, ref, legend, label, tooltip, topic;
-  b.info.GetVariableName(&name);
-  b.info.GetLabelRef(&ref);
-  b.info.GetLegend(&legend);
-  b.info.GetLabel(&label);
-  b.info.GetTooltip(&tooltip);
-  b.info.GetHelpTopic(&topic);
-  EXPECT_EQ(name + "|" + ref + "|" + legend + "|" + label + "|" + tooltip + "|" + topic,
+  EXPECT_EQ(b.info.variableName() + "|" + b.info.labelReference() + "|" + b.info.legend() + "|" +
+                b.info.m_strLabel + "|" + b.info.m_strTooltip + "|" + b.info.m_strHelpTopic,
             "level|tagLabel|1.2|Level|Tip|level.htm");
   EXPECT_EQ(b.info.m_strValue + "|" + b.info.m_strHelpRef, "v|ref");
   EXPECT_EQ(b.info.m_bConditionalLabel, 1);
@@ -51,8 +45,7 @@ TEST(ParameterInfo, ReadsTheDescriptionsTextsAndKeepsTheArguments) {
   // A parameter the model does not know: its answer, the texts empty, the arguments kept.
   EXPECT_EQ(b.info.ReadParameterInfo("other", "", "", guixml::PAR_METHODE, b.model->identity()),
             S_FALSE);
-  b.info.GetVariableName(&name);
-  EXPECT_EQ(name + "|" + b.info.m_strLabel + "|" + b.info.m_strTooltip, "other||");
+  EXPECT_EQ(b.info.variableName() + "|" + b.info.m_strLabel + "|" + b.info.m_strTooltip, "other||");
   EXPECT_EQ(b.info.m_bConditionalLabel, 0);
 }
 
@@ -158,12 +151,10 @@ TEST(ParameterInfo, TheDataTypeDecidesWhatIsReadAfterIt) {
   p.conditionalFormat = 1;
   b.model->parameters["y"] = p;
   EXPECT_EQ(b.info.ReadParameterFormat("y", guixml::PAR_VARIABLE, b.model->identity()), S_OK);
-  std::string format;
-  std::int32_t conditional = 0;
-  b.info.GetFormat(&format, &conditional);
-  EXPECT_EQ(format + "|" + b.info.m_strAlignment + "|" + b.info.m_strStyle, "x|LEFT|BOLD");
+  EXPECT_EQ(b.info.m_strFormat + "|" + b.info.m_strAlignment + "|" + b.info.m_strStyle,
+            "x|LEFT|BOLD");
   EXPECT_EQ(b.info.m_eDisplayCondition, guixml::kDISPLAYNOTZERO);
-  EXPECT_EQ(conditional, 1);
+  EXPECT_EQ(b.info.m_bConditionalFormat, 1);
 }
 
 // Every read the parameter information makes, on the model given.

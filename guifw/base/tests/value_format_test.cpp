@@ -194,10 +194,8 @@ TEST(ValueFormat, AnExplicitFormatAndItsLongFixedTexts) {
     std::string text = "old";
     info.FormatFloat(c.value, text);
     EXPECT_EQ(text, c.text) << c.format << " " << c.value.toText();
-    std::string format;
-    std::int32_t conditional = -1;
-    info.GetFormat(&format, &conditional);
-    EXPECT_EQ(format + std::to_string(conditional), c.format + std::to_string(c.conditional));
+    EXPECT_EQ(info.m_strFormat + std::to_string(info.m_bConditionalFormat),
+              c.format + std::to_string(c.conditional));
   }
 }
 

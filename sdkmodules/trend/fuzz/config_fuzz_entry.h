@@ -16,6 +16,7 @@
 #include "platform/errors/errors.h"
 #include "platform/win/prompt.h"
 #include "sdkmodules/trend/src/trend_config.h"
+#include "sdkmodules/trend/tests/trend_config_probe.h"
 
 namespace trend_fuzz {
 
@@ -48,8 +49,8 @@ inline std::size_t configurationEntry(const std::uint8_t* data, std::size_t size
   CRVHARTSDKTrend2::clsTrendConfig config;
   plat::ignoreErrors([&] { config.ReadConfiguration(input.write(data, size)); });
   std::size_t seen = config.MenuName().size() + config.VariablesList().size();
-  seen += static_cast<std::size_t>(config.FormatVersion()) +
-          static_cast<std::size_t>(config.UpdateFrequency());
+  seen += static_cast<std::size_t>(CRVHARTSDKTrend2::TrendConfigProbe::FormatVersion(config)) +
+          static_cast<std::size_t>(CRVHARTSDKTrend2::TrendConfigProbe::UpdateFrequency(config));
   seen += config.IsTakeListFromMenu() ? 1 : 0;
   for (const plat::Variant& item : config.Channels().Items())
     if (const CRVHARTSDKTrend2::clsCurve* c = CRVHARTSDKTrend2::curveOf(item))

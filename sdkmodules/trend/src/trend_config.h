@@ -19,7 +19,7 @@
 //   blanks as up to 8 hexadecimal digits, the value of the BGR colour (13 for an empty or
 //   no hexadecimal text, 6 for more digits); Index is the number of curves read before it. The
 //   last "name" of the menus' menu elements is the menu; each variables' variable "name" is
-//   appended to the list, duplicates kept. After a load UpdateFrequency is 6000.
+//   appended to the list, duplicates kept. After a load the update frequency is 6000.
 // - A conversion error goes to the caller at once: what was read before stays, the rest is not
 //   read and the format version's rule below does not run.
 // - Format version 0 (also no format element or version): the menu is "" and the variables are
@@ -70,14 +70,14 @@ class clsTrendConfig {
   void ReadConfiguration(const std::string& FileName);
   void ApplyConfiguration(_ctrlStdTrend* control) const;
   void ApplyDefaultConfiguration(_ctrlStdTrend* control) const;
-  std::int32_t FormatVersion() const { return m_FormatVersion; }
   const std::vector<std::string>& VariablesList() const { return m_CollVariablesList; }
-  std::int32_t UpdateFrequency() const { return m_UpdateFrequency; }
   const std::string& MenuName() const { return m_MenuName; }
   bool IsTakeListFromMenu() const { return !m_MenuName.empty(); }
   const plat::Collection& Channels() const { return m_CollChannels; }
 
  private:
+  friend struct TrendConfigProbe;
+
   plat::Collection m_CollChannels;
   // Stored, compared with nothing.
   std::int16_t m_FirstSupportedVersion = 0;

@@ -10,6 +10,7 @@
 
 #include "platform/automation/locale.h"
 #include "platform/win/prompt.h"
+#include "sdkmodules/trend/tests/trend_config_probe.h"
 #include "sdkmodules/trend/tests/trend_test_doubles.h"
 #include "testing/error_of.h"
 #include "testing/temp_folder.h"
@@ -18,6 +19,7 @@ namespace {
 
 using CRVHARTSDKTrend2::clsCurve;
 using CRVHARTSDKTrend2::clsTrendConfig;
+using CRVHARTSDKTrend2::TrendConfigProbe;
 using plat::Variant;
 
 // What a configuration holds: "id@index par type min..max #colour comment" per curve, then the
@@ -35,8 +37,8 @@ std::string summaryOf(const clsTrendConfig& config) {
   }
   s += "menu " + config.MenuName() + (config.IsTakeListFromMenu() ? " (taken)" : "") + "; vars";
   for (const std::string& v : config.VariablesList()) s += " " + v;
-  s += "; version " + std::to_string(config.FormatVersion()) + "; every " +
-       std::to_string(config.UpdateFrequency());
+  s += "; version " + std::to_string(TrendConfigProbe::FormatVersion(config)) + "; every " +
+       std::to_string(TrendConfigProbe::UpdateFrequency(config));
   return s;
 }
 
