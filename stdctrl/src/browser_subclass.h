@@ -40,11 +40,10 @@ class clsIESubclass final
   std::int32_t WindowProc(std::int32_t hwnd, std::int32_t iMsg, std::int32_t wParam,
                           std::int32_t lParam) override;
 
-  // The windows found by the last AttachBrowser, in step.
-
  private:
   friend struct BrowserSubclassProbe;
 
+  // The windows found by the last AttachBrowser, in step.
   std::vector<plat::HWND> documents_;
   std::vector<plat::HWND> views_;
   bool noHotKey_ = false;

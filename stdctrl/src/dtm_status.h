@@ -81,7 +81,6 @@ class ctrlDTMStatus final : public plat::UserControl, public _ctrlDTMStatus {
   void AutoProgress() override;
   // For the library only.
   void SetLanguageCharset(std::string_view language);
-  // The running marker's position, negative while off.
 
  protected:
   std::span<const plat::DesignedControl> designedControls() const override;
@@ -101,6 +100,7 @@ class ctrlDTMStatus final : public plat::UserControl, public _ctrlDTMStatus {
   bool doubleHeight_ = false;
   double value_ = -1;
   std::int32_t statusIcon_ = 0;
+  // The running marker's position, negative while off.
   double autoProgress_ = -1;
   // The labels' caption, once written.
   std::optional<std::string> text_;

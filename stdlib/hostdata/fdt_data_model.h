@@ -25,8 +25,6 @@ class CFDTDataModel final
  public:
   CFDTDataModel();
 
-  // The driver-owned name set.
-
   // The same registration for every model: its state is a copy of the driver-owned name set.
   const void* BuildIdentity() override;
   plat::ComPtr<plat::Unknown> StateAfterRegistration() override;
@@ -123,6 +121,7 @@ class CFDTDataModel final
   // Whether the host object's definition is the driver's.
   bool driverOwns(VXRHartTypes::_CDefinition* def);
 
+  // The driver-owned name set.
   plat::ComPtr<VXRHartTypes::_CDefinitionSet> driverOwned_;
 };
 

@@ -103,8 +103,6 @@ class CTraceObj final
   // The frame's text joins its lines in place: an opening with its first line is the same text.
   bool OpensFrameWithLine() override { return !passes_ && position_ < 2; }
 
-  // The index of the object's frame in the stack, 0 when it owns none.
-
  private:
   friend struct TraceObjectProbe;
 
@@ -120,6 +118,7 @@ class CTraceObj final
   // tracer, that connection has a tracer (a connection without one drops every call).
   bool passes_ = false;
   std::int32_t level_ = 1;
+  // The index of the object's frame in the stack, 0 when it owns none.
   std::int32_t position_ = 0;
 };
 

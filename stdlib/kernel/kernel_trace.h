@@ -109,11 +109,12 @@ class KernelTrace {
   void leaveWith(std::string_view exitText);
 
  private:
-  // The object's text at the trace info level ("" for none), read in the text its ToString
-  // gives where that is a text, else as toText turns it into one.
   KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
               VXRHartTypes::_CDefinition* definition, bool withDefinition);
   void tracerAnswers(ITraceTextsPassedOn* passes);
+
+  // The object's text at the trace info level ("" for none), read in the text its ToString
+  // gives where that is a text, else as toText turns it into one.
 
   template <class T, class Use>
   void withText(T* object, const Use& use) {

@@ -101,7 +101,7 @@ class CButtonDisplayCtrl final
   HRESULT put_Result(const Variant& v) override;
   HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
 
-  // --- what tests read ----------------------------------------------------------------------
+  // The dialog item of that identifier.
   plat::HWND item(int id) const { return plat::GetDlgItem(hWnd(), id); }
 
  protected:

@@ -91,7 +91,7 @@ class CEditDisplayCtrl final
   HRESULT put_Result(const Variant& v) override;
   HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
 
-  // --- what tests read ----------------------------------------------------------------------
+  // The dialog item of that identifier.
   plat::HWND item(int id) const { return plat::GetDlgItem(hWnd(), id); }
   // The check of a text as the field's input, without feedback.
   CheckResult Check(std::string_view text, bool readable = true) const;

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "guifw/enumdisplay/src/enum_display_ctrl.h"
+#include "guifw/enumdisplay/tests/enum_display_probe.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/common_controls.h"
 #include "platform/ui/form.h"
@@ -86,7 +87,8 @@ void BM_ARefillOf200RadioButtons(benchmark::State& state) {
   for (auto _ : state) {
     if (bench.control->SetValidEnumItems(valid) != plat::S_OK) std::abort();
   }
-  if (bench.control->buttons().size() != kItems) std::abort();
+  if (CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(*bench.control).size() != kItems)
+    std::abort();
 }
 BENCHMARK(BM_ARefillOf200RadioButtons)->Unit(benchmark::kMillisecond);
 

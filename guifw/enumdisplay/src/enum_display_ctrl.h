@@ -88,11 +88,8 @@ class CEnumDisplayCtrl final
   HRESULT put_Result(const Variant& v) override;
   HRESULT InterfaceSupportsErrorInfo(const plat::Iid& riid) override;
 
-  // --- what tests read ----------------------------------------------------------------------
+  // The dialog item of that identifier.
   plat::HWND item(int id) const { return plat::GetDlgItem(hWnd(), id); }
-  const std::vector<std::unique_ptr<GuiFrameworkBase::CDtmRadioCtrlT>>& buttons() const {
-    return buttons_;
-  }
 
  protected:
   bool dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,

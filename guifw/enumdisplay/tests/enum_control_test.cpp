@@ -108,7 +108,8 @@ class EnumControl : public ::testing::Test {
                       static_cast<plat::LPARAM>(combo));
   }
   static bool checked(Ctrl& c, std::size_t n) {
-    return plat::SendMessage(c.buttons()[n]->m_hWnd, plat::BM_GETCHECK, 0, 0) == 1;
+    return plat::SendMessage(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c)[n]->m_hWnd,
+                             plat::BM_GETCHECK, 0, 0) == 1;
   }
   std::vector<std::int32_t> writtenValues() const {
     std::vector<std::int32_t> out;
@@ -133,11 +134,12 @@ class EnumControl : public ::testing::Test {
 TEST_F(EnumControl, CheckBoxesShowTheBitsOfTheValueAndWriteTheirOr) {
   use(guixml::TYPE_DD_BIT_ENUM8, {{"one", 1}, {"two", 2}, {"four", 4}, {"five", 5}});
   Ctrl& c = bound(contract::CONTROL_CHECKBOX);
-  ASSERT_EQ(c.buttons().size(), 4u);
+  ASSERT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c).size(), 4u);
   c.Update(0, Variant(std::int32_t{5}));
   EXPECT_EQ((std::vector<bool>{checked(c, 0), checked(c, 1), checked(c, 2), checked(c, 3)}),
             (std::vector<bool>{true, false, true, true}));
-  for (const auto& b : c.buttons()) plat::SendMessage(b->m_hWnd, plat::BM_SETCHECK, 0, 0);
+  for (const auto& b : CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c))
+    plat::SendMessage(b->m_hWnd, plat::BM_SETCHECK, 0, 0);
   plat::SendMessage(c.hWnd(), plat::WM_SETFOCUS, 0, 0);
   plat::SendMessage(c.hWnd(), plat::WM_CHAR, 13, 0);
   EXPECT_EQ(writtenValues(), (std::vector<std::int32_t>{0}));
@@ -223,10 +225,10 @@ TEST_F(EnumControl, TheFocusMovingBetweenItsCheckBoxesNeitherRevertsNorExits) {
   use(guixml::TYPE_DD_BIT_ENUM8, {{"one", 1}, {"two", 2}, {"four", 4}});
   Ctrl& c = bound(contract::CONTROL_CHECKBOX);
   Ctrl& other = bound(contract::CONTROL_COMBO);
-  ASSERT_EQ(c.buttons().size(), 3u);
+  ASSERT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c).size(), 3u);
   c.Update(0, Variant(std::int32_t{1}));
-  plat::SetFocus(c.buttons()[0]->m_hWnd);
-  ui.click(c.buttons()[1]->m_hWnd);
+  plat::SetFocus(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c)[0]->m_hWnd);
+  ui.click(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c)[1]->m_hWnd);
   ASSERT_TRUE(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::modified(c));
   ASSERT_TRUE(checked(c, 1));
   const auto exits = [this] {
@@ -235,8 +237,10 @@ TEST_F(EnumControl, TheFocusMovingBetweenItsCheckBoxesNeitherRevertsNorExits) {
     return n;
   };
   const std::size_t before = exits();
-  plat::SetFocus(c.buttons()[2]->m_hWnd);
-  plat::SendMessage(c.hWnd(), plat::WM_KILLFOCUS, static_cast<plat::WPARAM>(c.buttons()[2]->m_hWnd),
+  plat::SetFocus(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c)[2]->m_hWnd);
+  plat::SendMessage(c.hWnd(), plat::WM_KILLFOCUS,
+                    static_cast<plat::WPARAM>(
+                        CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c)[2]->m_hWnd),
                     0);
   ui.pump();
   EXPECT_TRUE(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::modified(c));
@@ -265,9 +269,11 @@ TEST_F(EnumControl, ALanguageChangeKeepsTheSelectedItemByValueWithItsNewText) {
   EXPECT_EQ(GuiFrameworkBase::LabelLinkProbe::text(
                 CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::labelLink(combo)),
             "Einheit: ");
-  ASSERT_EQ(radio.buttons().size(), 3u);
-  EXPECT_EQ(radio.buttons()[0]->caption(), " Milliampere");
-  EXPECT_EQ(radio.buttons()[1]->caption(), " Millisekunden");
+  ASSERT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(radio).size(), 3u);
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(radio)[0]->caption(),
+            " Milliampere");
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(radio)[1]->caption(),
+            " Millisekunden");
   EXPECT_TRUE(checked(radio, 1));
   EXPECT_FALSE(checked(radio, 0));
   EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownValue(radio), 4);
@@ -276,27 +282,28 @@ TEST_F(EnumControl, ALanguageChangeKeepsTheSelectedItemByValueWithItsNewText) {
 TEST_F(EnumControl, ValidItemsByLabelRefillTheRadioButtonsInsideTheValueRectangle) {
   use(guixml::TYPE_DD_ENUM8, {{"mA", 1}, {"ms", 4}, {"V", 7}}, 2);
   Ctrl& c = bound(contract::CONTROL_RADIO);
-  ASSERT_EQ(c.buttons().size(), 3u);
-  const plat::RECT first = c.buttons()[0]->rect();
+  ASSERT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c).size(), 3u);
+  const plat::RECT first = CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c)[0]->rect();
   const std::int32_t height = first.height();
   Variant valid = Variant::array(plat::VT_BSTR, 0, 2);
   valid.arrayForWrite().put(0, Variant("1:mA "));
   valid.arrayForWrite().put(1, Variant("4:ms"));
   EXPECT_EQ(c.SetExtValidEnumItems(valid), S_OK);
-  ASSERT_EQ(c.buttons().size(), 2u);
+  ASSERT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c).size(), 2u);
   for (std::size_t n = 0; n < 2; ++n) {
     SCOPED_TRACE(n);
-    const plat::RECT r = c.buttons()[n]->rect();
+    const plat::RECT r = CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c)[n]->rect();
     EXPECT_EQ(r.left, first.left);
     EXPECT_EQ(r.right, first.right);
     EXPECT_EQ(r.top, first.top + static_cast<std::int32_t>(n) * height);
     EXPECT_EQ(r.height(), height);
     plat::RECT shown;
-    plat::GetWindowRectInParent(c.buttons()[n]->m_hWnd, &shown);
+    plat::GetWindowRectInParent(
+        CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c)[n]->m_hWnd, &shown);
     EXPECT_EQ(shown.left, r.left);
     EXPECT_EQ(shown.top, r.top);
   }
-  EXPECT_EQ(c.buttons()[1]->caption(), " ms");
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c)[1]->caption(), " ms");
   // A selection the user has not written keeps the buttons it was made on.
   plat::SendMessage(c.hWnd(), plat::WM_KEYDOWN, plat::VK_DOWN, 0);
   ASSERT_TRUE(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::modified(c));
@@ -305,7 +312,7 @@ TEST_F(EnumControl, ValidItemsByLabelRefillTheRadioButtonsInsideTheValueRectangl
   all.arrayForWrite().put(1, Variant("4:ms"));
   all.arrayForWrite().put(2, Variant("7:V"));
   EXPECT_EQ(c.SetExtValidEnumItems(all), plat::S_FALSE);
-  EXPECT_EQ(c.buttons().size(), 2u);
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c).size(), 2u);
   EXPECT_TRUE(checked(c, 1));
 }
 
@@ -328,24 +335,28 @@ TEST_F(EnumControl, WithConfirmationTheWriteShowsItsStateUntilTheCompletion) {
 TEST_F(EnumControl, AReadOnlyVariableShowsItsButtonsInDisplayMode) {
   use(guixml::TYPE_DD_ENUM8, {{"mA", 1}, {"ms", 4}}, 0, guixml::kREADONLY);
   Ctrl& c = bound(contract::CONTROL_RADIO);
-  ASSERT_EQ(c.buttons().size(), 2u);
+  ASSERT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c).size(), 2u);
   c.Update(0, Variant(std::int32_t{4}));
-  for (const auto& b : c.buttons()) EXPECT_TRUE(b->isText());
+  for (const auto& b : CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c))
+    EXPECT_TRUE(b->isText());
   // Each item's text stands beside its quiet button, above it.
-  for (std::size_t i = 0; i < c.buttons().size(); ++i) {
-    const plat::HWND text = c.buttons()[i]->companion().m_hWnd;
+  for (std::size_t i = 0; i < CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c).size();
+       ++i) {
+    const plat::HWND text =
+        CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c)[i]->companion().m_hWnd;
     ASSERT_TRUE(text) << i;
     EXPECT_NE(plat::GetWindowText(text).find(i == 0 ? "mA" : "ms"), std::string::npos);
     EXPECT_TRUE(plat::IsWindowVisible(text));
     plat::RECT at, button;
     plat::GetWindowRectInParent(text, &at);
-    plat::GetWindowRectInParent(c.buttons()[i]->m_hWnd, &button);
+    plat::GetWindowRectInParent(
+        CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c)[i]->m_hWnd, &button);
     EXPECT_EQ(at.left, button.left + 20);
     EXPECT_EQ(at.top, button.top + 3);
     EXPECT_EQ(at.right, button.right) << "the text runs to the value's right edge";
   }
   EXPECT_TRUE(checked(c, 1));
-  ui.click(c.buttons()[0]->m_hWnd);
+  ui.click(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c)[0]->m_hWnd);
   plat::SendMessage(c.hWnd(), plat::WM_CHAR, 13, 0);
   EXPECT_TRUE(writtenValues().empty()) << "a read-only variable is never written";
 }
@@ -357,7 +368,7 @@ TEST_F(EnumControl, AClickOnARadioButtonWritesAtOnceOnlyWithoutConfirmation) {
     Ctrl& c = bound(contract::CONTROL_RADIO, confirmation);
     c.Update(0, Variant(std::int32_t{1}));
     const std::size_t before = manager->written().size();
-    ui.click(c.buttons()[2]->m_hWnd);
+    ui.click(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c)[2]->m_hWnd);
     EXPECT_TRUE(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::modified(c));
     EXPECT_EQ(manager->written().size() - before, confirmation ? 0u : 1u);
     if (!confirmation) EXPECT_EQ(manager->written().back().toI4(), 7);
@@ -379,7 +390,7 @@ TEST_F(EnumControl, ALetterJumpsToTheNextItemBeginningWithItAndWrapsRound) {
 
 TEST_F(EnumControl, ArrowKeysMoveTheCheckBetweenRadioButtonsAndStopAtTheEnds) {
   Ctrl& c = bound(contract::CONTROL_RADIO);
-  ASSERT_EQ(c.buttons().size(), 3u);
+  ASSERT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c).size(), 3u);
   c.Update(0, Variant(std::int32_t{1}));
   EXPECT_TRUE(checked(c, 0));
   std::vector<int> at;
@@ -389,11 +400,11 @@ TEST_F(EnumControl, ArrowKeysMoveTheCheckBetweenRadioButtonsAndStopAtTheEnds) {
       if (checked(c, n)) at.push_back(static_cast<int>(n));
   }
   EXPECT_EQ(at, (std::vector<int>{1, 2, 2, 1}));
-  EXPECT_EQ(plat::GetFocus(), c.buttons()[1]->m_hWnd);
+  EXPECT_EQ(plat::GetFocus(), CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c)[1]->m_hWnd);
   // Pressed where the user presses them: on the focused button.
   ui.key(plat::VK_DOWN);
   EXPECT_TRUE(checked(c, 2));
-  EXPECT_EQ(plat::GetFocus(), c.buttons()[2]->m_hWnd);
+  EXPECT_EQ(plat::GetFocus(), CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c)[2]->m_hWnd);
   ui.key(plat::VK_DOWN);
   EXPECT_TRUE(checked(c, 2)) << "the last button keeps the check";
   ui.key(plat::VK_UP);
@@ -408,8 +419,8 @@ TEST_F(EnumControl, ValidItemsRefillTheButtonsUnlessTheSelectionIsModified) {
   valid.arrayForWrite().put(0, Variant(std::int32_t{1}));
   valid.arrayForWrite().put(1, Variant(std::int32_t{4}));
   EXPECT_EQ(c.SetValidEnumItems(valid), S_OK);
-  ASSERT_EQ(c.buttons().size(), 2u);
-  EXPECT_EQ(c.buttons()[1]->caption(), " ms");
+  ASSERT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c).size(), 2u);
+  EXPECT_EQ(CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(c)[1]->caption(), " ms");
   plat::SendMessage(c.hWnd(), plat::WM_KEYDOWN, plat::VK_DOWN, 0);  // modified
   EXPECT_EQ(c.SetValidEnumItems(valid), plat::S_FALSE);
 }
@@ -456,7 +467,8 @@ TEST_F(EnumControl, TheChoicesRender) {
                                  CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::shownState(radio)}),
       (std::vector<std::int32_t>{12, 12, 12}));
   EXPECT_TRUE(plat::IsWindowVisible(list.item(impl::kListItem)));
-  EXPECT_TRUE(plat::IsWindowVisible(radio.buttons()[2]->m_hWnd));
+  EXPECT_TRUE(plat::IsWindowVisible(
+      CRVH__000DtmEnumDisplayCtrl::EnumDisplayProbe::buttons(radio)[2]->m_hWnd));
 }
 
 }  // namespace

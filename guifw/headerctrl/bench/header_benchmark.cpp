@@ -99,7 +99,8 @@ void BM_AHeaderOfNinePlacesAndBothLogosInitialisedAndLaidOut(benchmark::State& s
         CRVH__000DtmHeaderCtrl::HeaderControlProbe::lastLayout(*header).neededHeight);
     state.PauseTiming();
     int places = 0;
-    for (int i = 0; i < 9; ++i) places += header->place(i / 3, i % 3).created;
+    for (int i = 0; i < 9; ++i)
+      places += CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, i / 3, i % 3).created;
     state.counters["places"] = places;
     state.counters["logos"] =
         (CRVH__000DtmHeaderCtrl::HeaderControlProbe::hasLeftLogo(*header) ? 1 : 0) + 1;

@@ -124,7 +124,7 @@ inline bool withinRules(Header& h) {
       CRVH__000DtmHeaderCtrl::HeaderControlProbe::lastLayout(h);
   std::int64_t largest = 0;
   for (int i = 0; i < CRVH__000DtmHeaderCtrl::kPlaces; ++i) {
-    const Header::Place& p = h.place(i / 3, i % 3);
+    const Header::Place& p = CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(h, i / 3, i % 3);
     if (!p.created) continue;
     if (!p.control || !p.window || !plat::IsWindow(p.window)) return false;
     const CRVH__000DtmHeaderCtrl::PlacedPlace& q = layout.places[i];

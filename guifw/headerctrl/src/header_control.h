@@ -106,7 +106,7 @@ class CHeaderControl final
   void ReadProperties(plat::ControlPropertyBag& bag) override;
   void WriteProperties(plat::ControlPropertyBag& bag) override;
 
-  // --- what tests read ------------------------------------------------------------------------
+  // A place of the header's three rows and three columns, as it was made.
   struct Place {
     bool created = false;
     bool alone = false;
@@ -115,7 +115,6 @@ class CHeaderControl final
     guixml::HeaderVarType type = guixml::HEADERVARTYPE_UNDEF;
     std::int32_t label = 0, controlWidth = 0, unit = 0, height = 0;
   };
-  const Place& place(int row, int column) const { return places_[3 * row + column]; }
   plat::HWND item(int id) const { return plat::GetDlgItem(hWnd(), id); }
 
  protected:

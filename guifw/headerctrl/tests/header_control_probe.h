@@ -7,6 +7,10 @@
 namespace CRVH__000DtmHeaderCtrl {
 
 struct HeaderControlProbe {
+  // The place of a row (0 to 2) and column (0 to 2).
+  static const CHeaderControl::Place& place(const CHeaderControl& m, int row, int column) {
+    return m.places_[3 * row + column];
+  }
   static const std::vector<plat::HWND>& windows(const CHeaderControl& m) { return m.windows_; }
   static const HeaderLayout& lastLayout(const CHeaderControl& m) { return m.layout_; }
   static bool online(const CHeaderControl& m) { return m.online_ != 0; }

@@ -82,7 +82,7 @@ TEST_F(HeaderControlTest, AGridEntryOfTheGeneralModeComesBeforeTheOnlineAndOffli
     initialized(status);
     EXPECT_EQ(labelAt(0, 2), "L-extra: ") << status;
     EXPECT_EQ(labelAt(1, 1), status ? "L-sv: " : "") << status;
-    EXPECT_FALSE(header->place(1, 2).created);
+    EXPECT_FALSE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 1, 2).created);
     header->Disconnect(0);
     plat::DestroyWindow(window);
   }
@@ -99,9 +99,11 @@ TEST_F(HeaderControlTest,
   EXPECT_EQ(controlTypeAt(0, 0), contract::CONTROL_STATIC);
   EXPECT_EQ(controlTypeAt(1, 0), contract::CONTROL_LED_HANDLING);
   std::int32_t deviceStatus = 0;
-  header->place(2, 0).control->GetIsDeviceStatus(&deviceStatus);
+  CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 2, 0)
+      .control->GetIsDeviceStatus(&deviceStatus);
   EXPECT_EQ(deviceStatus, 1);
-  EXPECT_TRUE(header->place(2, 0).alone) << "nothing else in its row";
+  EXPECT_TRUE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 2, 0).alone)
+      << "nothing else in its row";
 }
 
 TEST_F(HeaderControlTest, AModuleEntryIsAModuleHostOfTheEntrysSizeInitialisedForTheHeader) {
@@ -116,10 +118,11 @@ TEST_F(HeaderControlTest, AModuleEntryIsAModuleHostOfTheEntrysSizeInitialisedFor
   model->headerControls[Model::headerKey(guixml::MODE_GENERAL, "V1H2")] = module;
   entry(guixml::MODE_GENERAL, "V0H0", "missing", guixml::HEADERVARTYPE_MODULE);  // no control entry
   initialized(1);
-  ASSERT_TRUE(header->place(1, 2).created);
-  EXPECT_FALSE(header->place(0, 0).created);
+  ASSERT_TRUE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 1, 2).created);
+  EXPECT_FALSE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 0, 0).created);
   EXPECT_EQ(controlTypeAt(1, 2), contract::CONTROL_MODULE);
-  const plat::HWND hostDialog = plat::GetWindow(header->place(1, 2).window, plat::GW_CHILD);
+  const plat::HWND hostDialog = plat::GetWindow(
+      CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 1, 2).window, plat::GW_CHILD);
   plat::RECT r;
   plat::GetWindowRect(plat::GetWindow(hostDialog, plat::GW_CHILD), &r);
   EXPECT_EQ((std::pair{r.width(), r.height()}), (std::pair{250 + 26, 30}))
@@ -150,7 +153,7 @@ TEST_F(HeaderControlTest, AMissingEntryOrObjectLeavesPlacesEmptyAndTheLogoTheLib
   EXPECT_EQ(bare->Initialize(static_cast<guixml::IGuiXmlModel*>(model.get()), nullptr, nullptr, 1,
                              0, 0, 1, 0x1000000, "header", 0),
             plat::S_FALSE);
-  EXPECT_FALSE(bare->place(0, 0).created);
+  EXPECT_FALSE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*bare, 0, 0).created);
   EXPECT_EQ(HeaderControlProbe::rightLogo(*bare).GetImageSize(&w, &h), 0);
   EXPECT_EQ(HeaderControlProbe::backgroundBrush(*bare), 0u) << "a colour above white is none";
   std::int32_t needed = -1;
@@ -227,7 +230,8 @@ TEST_F(HeaderControlTest, AfterAReconnectTheNeededHeightIsTheNewLayoutsAndTheHos
 
   header->Disconnect(1);
   header->Connect(0);
-  ASSERT_TRUE(header->place(1, 2).created) << "the offline module";
+  ASSERT_TRUE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 1, 2).created)
+      << "the offline module";
   std::int32_t offline = 0;
   header->GetNeededHeight(&offline);
   EXPECT_EQ(offline, 180) << "the new layout's 3 x H, asked before any relayout";
@@ -243,16 +247,17 @@ TEST_F(HeaderControlTest, ConnectBuildsOnlyAfterADisconnectAndReappliesTheOnline
   entry(guixml::MODE_ONLINE, "DEVICEMEASUREDVALUE1", "pv");
   entry(guixml::MODE_OFFLINE, "DEVICESAVEDDATE", "date");
   initialized(1);
-  const plat::HWND first = header->place(0, 0).window;
+  const plat::HWND first = CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 0, 0).window;
   header->SetOffline();
   EXPECT_EQ(header->Connect(1), plat::S_OK);
-  EXPECT_EQ(header->place(0, 0).window, first) << "connected: nothing built again";
+  EXPECT_EQ(CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 0, 0).window, first)
+      << "connected: nothing built again";
   EXPECT_FALSE(HeaderControlProbe::online(*header)) << "the state it had";
   header->SetOnline();
 
   header->Disconnect(1);
   EXPECT_FALSE(HeaderControlProbe::connected(*header));
-  EXPECT_FALSE(header->place(0, 0).created);
+  EXPECT_FALSE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 0, 0).created);
   EXPECT_TRUE(HeaderControlProbe::windows(*header).empty());
   EXPECT_FALSE(plat::IsWindow(first));
   header->Connect(0);
@@ -261,7 +266,8 @@ TEST_F(HeaderControlTest, ConnectBuildsOnlyAfterADisconnectAndReappliesTheOnline
 
   header->Disconnect(0);
   header->Connect(1);
-  EXPECT_FALSE(header->place(0, 0).created) << "the objects are gone";
+  EXPECT_FALSE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 0, 0).created)
+      << "the objects are gone";
 }
 
 TEST_F(HeaderControlTest,
@@ -272,12 +278,14 @@ TEST_F(HeaderControlTest,
   header->Disconnect(1);
   header->Connect(1);
   EXPECT_FALSE(HeaderControlProbe::connected(*header)) << "Connect leaves the flag as it was";
-  const plat::HWND name = header->place(0, 0).window, pv = header->place(0, 2).window;
+  const plat::HWND name = CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 0, 0).window,
+                   pv = CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 0, 2).window;
   const std::size_t windows = HeaderControlProbe::windows(*header).size();
   ASSERT_TRUE(name && pv);
   header->Connect(1);
-  EXPECT_EQ(header->place(0, 0).window, name) << "a made place is not made again";
-  EXPECT_EQ(header->place(0, 2).window, pv);
+  EXPECT_EQ(CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 0, 0).window, name)
+      << "a made place is not made again";
+  EXPECT_EQ(CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 0, 2).window, pv);
   EXPECT_EQ(HeaderControlProbe::windows(*header).size(), windows);
   EXPECT_EQ(grid(), (Rows{{"L-name: ", "", "L-pv: "}, {"", "", ""}, {"", "", ""}}));
 }
@@ -287,18 +295,25 @@ TEST_F(HeaderControlTest, ANarrowHeaderHidesThePlacesThatReachItsWidth) {
   entry(guixml::MODE_GENERAL, "DEVICETAG1", "tag");
   entry(guixml::MODE_ONLINE, "DEVICEMEASUREDVALUE1", "pv");
   initialized(1, 800, false);
-  for (int h = 0; h < 3; ++h) EXPECT_TRUE(plat::IsWindowVisible(header->place(0, h).window)) << h;
+  for (int h = 0; h < 3; ++h)
+    EXPECT_TRUE(plat::IsWindowVisible(
+        CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 0, h).window))
+        << h;
   // A header as wide as the second column's right edge: from there on nothing shows.
   const auto& second = HeaderControlProbe::lastLayout(*header).places[1];
   const auto edge = static_cast<std::int32_t>(second.x + second.width);
   plat::MoveWindow(header->hWnd(), 0, 0, edge, 80);
   ui.pump();
-  EXPECT_TRUE(plat::IsWindowVisible(header->place(0, 0).window));
-  EXPECT_FALSE(plat::IsWindowVisible(header->place(0, 1).window));
-  EXPECT_FALSE(plat::IsWindowVisible(header->place(0, 2).window));
+  EXPECT_TRUE(plat::IsWindowVisible(
+      CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 0, 0).window));
+  EXPECT_FALSE(plat::IsWindowVisible(
+      CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 0, 1).window));
+  EXPECT_FALSE(plat::IsWindowVisible(
+      CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 0, 2).window));
   plat::MoveWindow(header->hWnd(), 0, 0, edge + 1, 80);
   ui.pump();
-  EXPECT_TRUE(plat::IsWindowVisible(header->place(0, 1).window));
+  EXPECT_TRUE(plat::IsWindowVisible(
+      CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 0, 1).window));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "guifw/headerctrl/src/header_control.h"
+#include "guifw/headerctrl/tests/header_control_probe.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/ax_host.h"
 #include "platform/ui/common_controls.h"
@@ -83,14 +84,16 @@ class HeaderFixture : public ::testing::Test {
   }
   // The label the place's static control shows ("" for an empty place).
   std::string labelAt(int row, int column) const {
-    const Header::Place& p = header->place(row, column);
+    const Header::Place& p =
+        CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, row, column);
     if (!p.created) return "";
     const plat::HWND dialog = plat::GetWindow(p.window, plat::GW_CHILD);
     return plat::GetWindowText(plat::GetDlgItem(dialog, 201));
   }
   std::int32_t controlTypeAt(int row, int column) const {
     std::int32_t parType = 0, varType = 0, controlType = 0;
-    header->place(row, column).control->GetType(&parType, &varType, &controlType);
+    CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, row, column)
+        .control->GetType(&parType, &varType, &controlType);
     return controlType;
   }
   int postedSizes() {

@@ -68,14 +68,17 @@ class HeaderOnTheManager : public SdkManagerTest {
   }
   // The label and value texts of a place ("" for an empty one).
   std::pair<std::string, std::string> shown(int row, int column) const {
-    const Header::Place& p = header->place(row, column);
+    const Header::Place& p =
+        CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, row, column);
     if (!p.created) return {};
     const plat::HWND dialog = plat::GetWindow(p.window, plat::GW_CHILD);
     return {plat::GetWindowText(plat::GetDlgItem(dialog, 201)),
             plat::GetWindowText(plat::GetDlgItem(dialog, 206))};
   }
   std::string unitOf(int row, int column) const {
-    const plat::HWND dialog = plat::GetWindow(header->place(row, column).window, plat::GW_CHILD);
+    const plat::HWND dialog = plat::GetWindow(
+        CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, row, column).window,
+        plat::GW_CHILD);
     return plat::GetWindowText(plat::GetDlgItem(dialog, 204));
   }
   // Lets the clock run until the place shows a value (at most a minute).
@@ -102,13 +105,16 @@ TEST_F(HeaderOnTheManager, OnlineTheHeaderShowsTheDevicesValuesBesideItsPictureA
   for (auto [row, column] : {std::pair{0, 1}, std::pair{0, 2}}) waitForValue(row, column);
 
   const auto& profile = line->device.state().profile;
-  EXPECT_TRUE(header->place(0, 0).created) << "the device name";
+  EXPECT_TRUE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 0, 0).created)
+      << "the device name";
   EXPECT_EQ(shown(0, 1).second, " " + profile.tag) << "the value as the flat window shows it";
-  EXPECT_TRUE(header->place(1, 1).created) << "the descriptor";
+  EXPECT_TRUE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 1, 1).created)
+      << "the descriptor";
   EXPECT_FALSE(shown(0, 2).second.empty()) << "the primary value";
   EXPECT_FALSE(unitOf(0, 2).empty()) << "its unit";
-  EXPECT_TRUE(header->place(2, 0).created) << "the device-status LED";
-  EXPECT_TRUE(header->place(2, 0).alone);
+  EXPECT_TRUE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 2, 0).created)
+      << "the device-status LED";
+  EXPECT_TRUE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 2, 0).alone);
   std::int32_t w = 0, h = 0;
   EXPECT_EQ(CRVH__000DtmHeaderCtrl::HeaderControlProbe::rightLogo(*header).GetImageSize(&w, &h), 0);
   EXPECT_TRUE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::hasLeftLogo(*header))
@@ -117,7 +123,7 @@ TEST_F(HeaderOnTheManager, OnlineTheHeaderShowsTheDevicesValuesBesideItsPictureA
   header->GetNeededHeight(&needed);
   EXPECT_EQ(needed, 3 * CRVH__000DtmHeaderCtrl::HeaderControlProbe::lastLayout(*header).rowHeight);
   for (int i = 0; i < 9; ++i)
-    if (header->place(i / 3, i % 3).created)
+    if (CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, i / 3, i % 3).created)
       EXPECT_TRUE(CRVH__000DtmHeaderCtrl::HeaderControlProbe::lastLayout(*header).places[i].shown)
           << i << " fits the header";
 
@@ -128,8 +134,10 @@ TEST_F(HeaderOnTheManager, OnlineTheHeaderShowsTheDevicesValuesBesideItsPictureA
   ui.renderPng(form->hWnd(), path);
   EXPECT_TRUE(std::filesystem::exists(path));
   std::size_t texts = 0, pictures = 0;
-  const plat::HWND tagValue =
-      plat::GetDlgItem(plat::GetWindow(header->place(0, 1).window, plat::GW_CHILD), 206);
+  const plat::HWND tagValue = plat::GetDlgItem(
+      plat::GetWindow(CRVH__000DtmHeaderCtrl::HeaderControlProbe::place(*header, 0, 1).window,
+                      plat::GW_CHILD),
+      206);
   if (const plat::Canvas* list = ui.displayList(tagValue))
     for (const plat::DrawOp& op : list->ops()) texts += op.kind == plat::OpKind::Text;
   for (int item : {CRVH__000DtmHeaderCtrl::kRightLogoItem, CRVH__000DtmHeaderCtrl::kLeftLogoItem})

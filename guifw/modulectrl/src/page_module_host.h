@@ -110,9 +110,6 @@ class CModuleCtrl final
   void ReadProperties(plat::ControlPropertyBag& bag) override;
   void WriteProperties(plat::ControlPropertyBag& bag) override;
 
-  // --- what tests read ----------------------------------------------------------------------
-  plat::SIZE size() const { return {width_, height_}; }
-
  protected:
   bool dialogMessage(plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam,
                      plat::LRESULT& result) override;
