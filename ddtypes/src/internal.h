@@ -465,7 +465,10 @@ class SharedPart {
   }
   SharedPart(const SharedPart&) = delete;
   SharedPart& operator=(const SharedPart&) = delete;
-  ~SharedPart() { release(); }
+  // An empty slot (most of a variable's action lists) ends without a call.
+  ~SharedPart() {
+    if (bits_) release();
+  }
 
   I* peek() const { return reinterpret_cast<I*>(bits_ & ~kMarks); }
   explicit operator bool() const { return peek() != nullptr; }
