@@ -590,6 +590,11 @@ ComPtr<_CVariableDefinitionSet> newVariableDefinitionSet();
 ComPtr<_CEnumeratorSet> newEnumeratorSet();
 ComPtr<_CBitEnumeratorSet> newBitEnumeratorSet();
 
+// What Compare answers between a definition list of this library and a new one (a new one's
+// Compare with l where newFirst, else l's Compare with a new one), without making the new one;
+// false, equal left, for a list of another library.
+bool definitionListComparedWithNew(_CDefinitionList* l, bool newFirst, bool& equal);
+
 // Owned members made on first use, each with a bit in the object's flags that tells whether it
 // was made (or stored): a copy of one not yet made is not made either; one not yet made
 // compares as a new one.

@@ -761,9 +761,19 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     }
     copyLazy(to.rare().actions[I], to.made_, from.rare_->actions[I], from.made_, bit);
   }
+  // A list made on one side only is compared with a new one as lazyEqual would, without the new
+  // list it would make for the side that has none.
   template <int I>
   static bool equalAction(CVariable& a, CVariable& b) {
-    return lazyEqual(a.seen().actions[I], a.made_, b.seen().actions[I], b.made_, kMadeAction0 << I,
+    constexpr std::uint32_t bit = kMadeAction0 << I;
+    if (((a.made_ ^ b.made_) & bit) != 0) {
+      const bool aMade = (a.made_ & bit) != 0;
+      _CDefinitionList* list = (aMade ? a : b).rare_->actions[I].peek();
+      bool equal = false;
+      if (!list) return false;
+      if (definitionListComparedWithNew(list, !aMade, equal)) return equal;
+    }
+    return lazyEqual(a.seen().actions[I], a.made_, b.seen().actions[I], b.made_, bit,
                      &newDefinitionList);
   }
   static void copyRelations(CVariable& to, CVariable& from) {
