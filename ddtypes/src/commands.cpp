@@ -42,13 +42,7 @@ class CDataItem final : public Dual<_CDataItem> {
   void Index(bool v) override { index_ = v; }
   bool Info() override { return info_; }
   void Info(bool v) override { info_ = v; }
-  void Initialize(enumDDDataItemType NewKind) override {
-    if (kind_ >= 0 && kind_ != NewKind) raiseArg("CDataItem.Initialize", kKindFixed);
-    if (NewKind < 0 || NewKind > dddiTMax) raiseArg("CDataItem.Initialize", kIndexRange);
-    kind_ = NewKind;
-    def_ = NewKind == dddiTDefinition ? newDefinition() : nullptr;
-    variable_ = nullptr;
-  }
+  void Initialize(enumDDDataItemType NewKind) override { initialize(NewKind, true); }
   Variant Value() override {
     need(dddiTValue);
     return value_;
@@ -75,14 +69,23 @@ class CDataItem final : public Dual<_CDataItem> {
   }
   void SetFromObject(_CDataItem* ToCopy) override {
     auto* o = impl<CDataItem>(ToCopy, "CDataItem.SetFromObject");
+    // The new definition Initialize gives an item of the definition kind is replaced by the copy
+    // of the other's at once: it is made only where that copy raises (the item is then left as
+    // Initialize left it), or where the item copies itself (the copy is then one of it).
+    const bool placeholder = o == this;
     // An item not yet initialised copies into a new item without fixing a kind.
     if (o->kind_ >= 0)
-      Initialize(o->kind_);
+      initialize(o->kind_, placeholder);
     else if (kind_ >= 0)
       raiseArg("CDataItem.Initialize", kKindFixed);
     copyFields<kFlags>(*this, *o);
     if (o->kind_ == dddiTDefinition) {
-      def_ = copyOf(o->def_);
+      try {
+        def_ = copyOf(o->def_);
+      } catch (...) {
+        if (!placeholder) def_ = newDefinition();
+        throw;
+      }
       variable_ = copyOf(o->variable_);
     } else if (o->kind_ == dddiTValue) {
       value_ = o->value_;
@@ -132,6 +135,18 @@ class CDataItem final : public Dual<_CDataItem> {
  private:
   void need(enumDDDataItemType kind) const {
     if (kind_ != kind) raiseArg("CDataItem.Value", kWrongKind);
+  }
+  // Initialize; an item of the definition kind gets a new definition only with placeholder
+  // (without it, the caller stores the item's definition itself).
+  void initialize(enumDDDataItemType NewKind, bool placeholder) {
+    if (kind_ >= 0 && kind_ != NewKind) raiseArg("CDataItem.Initialize", kKindFixed);
+    if (NewKind < 0 || NewKind > dddiTMax) raiseArg("CDataItem.Initialize", kIndexRange);
+    kind_ = NewKind;
+    if (NewKind != dddiTDefinition)
+      def_ = nullptr;
+    else if (placeholder)
+      def_ = newDefinition();
+    variable_ = nullptr;
   }
   enumDDDataItemType kind_ = dddiTUndefined;
   std::int32_t mask_ = 0;

@@ -465,7 +465,10 @@ class SharedPart {
   }
   SharedPart(const SharedPart&) = delete;
   SharedPart& operator=(const SharedPart&) = delete;
-  ~SharedPart() { release(); }
+  // An empty slot (most of a variable's action lists) ends without a call.
+  ~SharedPart() {
+    if (bits_) release();
+  }
 
   I* peek() const { return reinterpret_cast<I*>(bits_ & ~kMarks); }
   explicit operator bool() const { return peek() != nullptr; }
@@ -586,6 +589,11 @@ ComPtr<_CMemberSet> newMemberSet();
 ComPtr<_CVariableDefinitionSet> newVariableDefinitionSet();
 ComPtr<_CEnumeratorSet> newEnumeratorSet();
 ComPtr<_CBitEnumeratorSet> newBitEnumeratorSet();
+
+// What Compare answers between a definition list of this library and a new one (a new one's
+// Compare with l where newFirst, else l's Compare with a new one), without making the new one;
+// false, equal left, for a list of another library.
+bool definitionListComparedWithNew(_CDefinitionList* l, bool newFirst, bool& equal);
 
 // Owned members made on first use, each with a bit in the object's flags that tells whether it
 // was made (or stored): a copy of one not yet made is not made either; one not yet made

@@ -158,6 +158,13 @@ class CDefinitionList final : public ObjectList<CDefinitionList, _CDefinitionLis
   void checkAdd(_CDefinition* d) { rule_.checkAdd(d); }
   void copyFlags(CDefinitionList* o) { rule_.copyFrom(o->rule_); }
   bool flagsEqual(CDefinitionList* o) { return rule_.equals(o->rule_); }
+  // What Compare answers between this list and a new one, without the new one: a new list's
+  // Compare with this one where newFirst, else this one's Compare with a new list.
+  bool comparedWithNew(bool newFirst) const {
+    const KindRule fresh;
+    if (!(newFirst ? fresh.equals(rule_) : rule_.equals(fresh))) return false;
+    return storedCount() == 0;
+  }
 
  private:
   KindRule rule_;
@@ -245,6 +252,12 @@ ComPtr<_CEditDisplayItemList> newEditDisplayItemList() {
 ComPtr<_CVariableItemList> newVariableItemList() { return plat::makeObject<CVariableItemList>(); }
 
 bool innerPartsPrivate(_CDefinitionList* p) { return implPartsPrivate<CDefinitionList>(p); }
+bool definitionListComparedWithNew(_CDefinitionList* l, bool newFirst, bool& equal) {
+  const auto* c = exactImpl<CDefinitionList>(l);
+  if (!c) return false;
+  equal = c->comparedWithNew(newFirst);
+  return true;
+}
 bool innerPartsPrivate(_CElementList* p) { return implPartsPrivate<CElementList>(p); }
 
 void lookAtElements(_CElementList* l, std::vector<DDElementLook>& elements) {

@@ -722,10 +722,13 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     return *kNone;
   }
   const Rare& seen() const { return rare_ ? *rare_ : noRare(); }
+  // The block, made where there is none yet; the copy of a variable asks for it at every field
+  // of it, so only the first ask makes it out of line.
   Rare& rare() {
-    if (!rare_) rare_ = std::make_unique<Rare>();
+    if (!rare_) makeRare();
     return *rare_;
   }
+  [[gnu::noinline]] void makeRare() { rare_ = std::make_unique<Rare>(); }
   void setRareText(Text Rare::*text, std::string_view v) {
     if (!v.empty() || rare_) (rare().*text).set(v);
   }
@@ -752,20 +755,30 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   static void copyAction(CVariable& to, CVariable& from) {
     constexpr std::uint32_t bit = kMadeAction0 << I;
     if (!(from.made_ & bit)) {
-      if (to.rare_) to.rare_->actions[I].set(nullptr);
+      if (to.rare_ && to.rare_->actions[I]) to.rare_->actions[I].set(nullptr);
       to.made_ &= ~bit;
       return;
     }
     copyLazy(to.rare().actions[I], to.made_, from.rare_->actions[I], from.made_, bit);
   }
+  // A list made on one side only is compared with a new one as lazyEqual would, without the new
+  // list it would make for the side that has none.
   template <int I>
   static bool equalAction(CVariable& a, CVariable& b) {
-    return lazyEqual(a.seen().actions[I], a.made_, b.seen().actions[I], b.made_, kMadeAction0 << I,
+    constexpr std::uint32_t bit = kMadeAction0 << I;
+    if (((a.made_ ^ b.made_) & bit) != 0) {
+      const bool aMade = (a.made_ & bit) != 0;
+      _CDefinitionList* list = (aMade ? a : b).rare_->actions[I].peek();
+      bool equal = false;
+      if (!list) return false;
+      if (definitionListComparedWithNew(list, !aMade, equal)) return equal;
+    }
+    return lazyEqual(a.seen().actions[I], a.made_, b.seen().actions[I], b.made_, bit,
                      &newDefinitionList);
   }
   static void copyRelations(CVariable& to, CVariable& from) {
     if (!(from.made_ & kMadeRelations)) {
-      if (to.rare_) to.rare_->relations.set(nullptr);
+      if (to.rare_ && to.rare_->relations) to.rare_->relations.set(nullptr);
       to.made_ &= ~kMadeRelations;
       return;
     }
@@ -789,11 +802,13 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
 
   // The places in kFields of the value and state, which SameAttributesAs passes over.
   static constexpr std::size_t kStateFields[] = {1, 2, 3, 20, 21, 22, 23, 24, 25, 26, 27};
-  static constexpr bool isStateField(std::size_t at) {
-    for (std::size_t s : kStateFields)
-      if (s == at) return true;
-    return false;
-  }
+  // The same places as one bit each, so that the walk over kFields asks one mask per place.
+  static constexpr std::uint32_t kStateMask = [] {
+    std::uint32_t mask = 0;
+    for (std::size_t s : kStateFields) mask |= std::uint32_t{1} << s;
+    return mask;
+  }();
+  static constexpr bool isStateField(std::size_t at) { return (kStateMask >> at) & 1u; }
   // Whether the part at that place of kFields (the class, an action list or the type) is the
   // same one on both sides: equal without comparing what it holds.
   bool sharesPart(std::size_t at, CVariable& o) const {

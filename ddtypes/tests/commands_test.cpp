@@ -61,6 +61,57 @@ TEST(DataItem, BindsAVariableOnlyWithAMatchingDefinition) {
   EXPECT_TRUE(copy->Compare(item.get()));
 }
 
+// SetFromObject initialises the item to the other's kind: an item of the definition kind holds
+// a copy of the other's definition and variable, whatever it held before; an item set from
+// itself holds what Initialize leaves, a new definition and no variable.
+TEST(DataItem, SetFromObjectHoldsCopiesOfTheOthersDefinitionAndVariable) {
+  auto bound = [] {
+    auto v = create<_CVariable>();
+    v->Definition()->Name("pv");
+    auto item = create<_CDataItem>();
+    item->Initialize(dddiTDefinition);
+    item->Definition(v->Definition().get());
+    item->Variable(v.get());
+    return item;
+  };
+  auto source = bound();
+  struct Case {
+    const char* name;
+    std::function<ComPtr<_CDataItem>()> target;
+  };
+  const Case cases[] = {
+      {"a new item", [] { return create<_CDataItem>(); }},
+      {"an item of another definition",
+       [] {
+         auto item = create<_CDataItem>();
+         item->Initialize(dddiTDefinition);
+         item->Definition(def("sv", ddoKVariableDef).get());
+         return item;
+       }},
+      {"an item bound to another variable", bound},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComPtr<_CDataItem> target = c.target();
+    const ComPtr<_CDefinition> before =
+        target->Kind() == dddiTDefinition ? target->Definition() : ComPtr<_CDefinition>();
+    target->SetFromObject(source.get());
+    EXPECT_TRUE(target->Compare(source.get()));
+    EXPECT_EQ(target->Definition()->Name(), "pv");
+    EXPECT_NE(identity(target->Definition()), identity(source->Definition()));
+    EXPECT_NE(identity(target->Definition()), identity(before));
+    EXPECT_NE(identity(target->Variable()), identity(source->Variable()));
+    target->Definition()->Name("tv");
+    EXPECT_EQ(source->Definition()->Name(), "pv");
+    EXPECT_EQ(source->Variable()->Definition()->Name(), "pv");
+  }
+  auto self = bound();
+  self->SetFromObject(self.get());
+  EXPECT_EQ(self->Definition()->Kind(), ddoKUndefined);
+  EXPECT_EQ(text(self->Definition()->ToString(1)), "Definition{Name:unknown}");
+  EXPECT_FALSE(self->Variable());
+}
+
 TEST(Command, CopySharesTransactionsWhileATransactionCopyHoldsNewItems) {
   auto cmd = create<_CCommand>();
   cmd->Number(38);

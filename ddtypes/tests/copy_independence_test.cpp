@@ -397,6 +397,26 @@ TEST(DdObjectCopies, AChangeNeverReachesTheOtherSide) {
             [](auto& o) {
               return later(o.ObjectDefinition(), [](auto& d) { d.Name("read_sv"); });
             }}}),
+      kindCase<_CDataItem>(
+          "a data item bound to a variable",
+          [] {
+            auto item = create<_CDataItem>();
+            item->Initialize(dddiTDefinition);
+            item->Mask(0x0F);
+            ComPtr<_CVariable> v = richVariable();
+            item->Definition(v->Definition().get());
+            item->Variable(v.get());
+            return item;
+          },
+          {{"Definition's Name",
+            [](auto& i) { return later(i.Definition(), [](auto& d) { d.Name("sv_unit"); }); }},
+           {"Variable's Label",
+            [](auto& i) { return later(i.Variable(), [](auto& v) { v.Label("Units"); }); }},
+           {"Variable's type",
+            [](auto& i) {
+              return later(i.Variable()->TypeInfo(), [](auto& t) { t.MaxEnumIndex(3); });
+            }},
+           {"Mask", [](auto& i) { return [&i] { i.Mask(0xF0); }; }}}),
       kindCase<_CMenu>(
           "a menu", richMenu,
           {{"Label", [](auto& m) { return [&m] { m.Label("Settings"); }; }},

@@ -572,6 +572,48 @@ TEST(Variable, CopiesCompareEqualUntilTheSetTimeDiffers) {
   EXPECT_FALSE(v->Compare(zero.get()));
 }
 
+// An action list asked for on one side only compares as a new list against the side that never
+// made one: equal while it is empty with the flags it started with, in either direction, by
+// Compare and by the look at the attributes alike.
+TEST(Variable, AnActionListMadeOnOneSideComparesAsANewOne) {
+  struct Case {
+    const char* name;
+    void (*make)(_CVariable&);
+    bool equal;
+  };
+  const Case cases[] = {
+      {"asked for", [](_CVariable& v) { (void)v.PreReadActions(); }, true},
+      {"given a new list",
+       [](_CVariable& v) { v.PostEditActions(create<_CDefinitionList>().get()); }, true},
+      {"holding an action",
+       [](_CVariable& v) { v.PreReadActions()->Add(def("pre", ddoKMethodDef).get()); }, false},
+      {"an action added and removed",
+       [](_CVariable& v) {
+         ComPtr<_CDefinitionList> l = v.PostReadActions();
+         l->Add(def("post", ddoKMethodDef).get());
+         l->Remove(plat::Variant(1));
+       },
+       true},
+      {"with the exact kind asked for",
+       [](_CVariable& v) { v.PreWriteActions()->UseExactKind(plat::Variant(true)); }, false},
+      {"with a kind used", [](_CVariable& v) { v.PostWriteActions()->KindUsed(ddoKMethodDef); },
+       false},
+      {"set to none", [](_CVariable& v) { v.PreEditActions(nullptr); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto plain = typed(ddvTInt, 2);
+    auto made = plain->GetCopy();
+    c.make(*made);
+    EXPECT_EQ(made->Compare(plain.get()), c.equal);
+    EXPECT_EQ(plain->Compare(made.get()), c.equal);
+    auto madeLook = plat::query<IDDVariableLook>(made);
+    auto plainLook = plat::query<IDDVariableLook>(plain);
+    EXPECT_EQ(madeLook->SameAttributesAs(plain.get()), c.equal);
+    EXPECT_EQ(plainLook->SameAttributesAs(made.get()), c.equal);
+  }
+}
+
 TEST(ValueCheck, RangesAtFloatAndDoublePrecision) {
   auto ranged = [](enumDDVariableType kind) {
     auto v = typed(kind);

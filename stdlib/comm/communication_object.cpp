@@ -30,9 +30,11 @@ bool isSecretItemList(_CDataItemList* list) {
   for (std::int32_t i = 1; i <= n; ++i) {
     ComPtr<_CDataItem> item = list->Item(Variant(i));
     if (!item || item->Kind() != dddiTDefinition) continue;
+    // The kind is looked at in place where the type is made: the item's variable keeps its type
+    // shared with the stored variable.
     std::int32_t kind = -1;
-    if (ComPtr<_CVariable> v = item->Variable())
-      if (ComPtr<_CType> t = v->TypeInfo()) kind = t->Kind();
+    std::int32_t size = 0;
+    if (ComPtr<_CVariable> v = item->Variable()) kind = HartItemCodec::variableKind(v.get(), size);
     if (isSecretVariable(kind, HartItemCodec::itemName(item.get()))) return true;
   }
   return false;

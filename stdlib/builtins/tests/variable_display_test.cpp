@@ -111,6 +111,49 @@ TEST(VariableDisplay, ShowsTheValueByItsDDType) {
   }
 }
 
+// The text of a copy reads the copy's type, and the type stays apart from the source's: a change
+// to either side's type after the text was read shows only on that side.
+TEST(VariableDisplay, ACopyShowsItsOwnTypeBeforeAndAfterEitherSideChanges) {
+  plat::LocaleScope english(plat::Locale::english());
+  struct Case {
+    const char* name;
+    ComPtr<_CType> type;
+    Variant value;
+    const char* shown;
+    void (*change)(_CType&);
+    const char* changed;
+  };
+  const Case cases[] = {
+      {"an enumeration", enumerated({{0, "Off"}, {1, "On"}}), 1, "On",
+       [](_CType& t) { t.EnumeratorSet()->Remove(t.EnumeratorSet()->FindItem(1).get()); }, "1"},
+      {"a number", numeric(ddvTFloat, "5.2f", 1.0), 0.5, "0.50",
+       [](_CType& t) { t.DisplayFormat("5.1f"); }, "0.5"},
+      {"a bit enumeration", bitEnumerated({1, 2}), 3, "11",
+       [](_CType& t) {
+         ComPtr<_CBitEnumerator> e = create<_CBitEnumerator>();
+         e->Value(4);
+         t.BitEnumeratorSet()->Add(e.get());
+       },
+       "110"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool changeCopy : {false, true}) {
+      ComPtr<_CVariable> source = variable(c.type->GetCopy(), c.value);
+      ComPtr<_CVariable> copy = source->GetCopy();
+      EXPECT_EQ(GetVariableDisplayString(copy.get()), c.shown);
+      c.change(*(changeCopy ? copy : source)->TypeInfo());
+      EXPECT_EQ(GetVariableDisplayString(copy.get()), changeCopy ? c.changed : c.shown);
+      EXPECT_EQ(GetVariableDisplayString(source.get()), changeCopy ? c.shown : c.changed);
+    }
+  }
+  // A type set to none is no type to show by.
+  ComPtr<_CVariable> none = variable(enumerated({{1, "On"}}), 1);
+  none->TypeInfo(nullptr);
+  EXPECT_EQ(testing_support::errorOf([&] { GetVariableDisplayString(none.get()); }),
+            plat::rt::ObjectNotSet);
+}
+
 TEST(VariableDisplay, TypesWithoutTheirPartsShowWhatTheyHave) {
   // A type not yet computed has no kind and so no display text.
   ComPtr<_CVariable> untyped = create<_CVariable>();
