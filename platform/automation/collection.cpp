@@ -170,28 +170,49 @@ void Collection::RemoveAt(std::int32_t index) {
 }
 
 // The entries RemoveAtKeepingRoom kept, for the next AppendTextItem of any collection of the
-// thread: texts without a key that nothing else holds.
+// thread: texts without a key that nothing else holds. Constant-initialised and trivially
+// destroyed, so that the thread finds them at one look-up; the entries themselves are freed when
+// the thread ends, by a second object made when the first entry is kept. Nothing is kept after.
 struct Collection::ThreadSpares {
-  std::array<std::unique_ptr<Entry>, kKeptEntries> entries;
+  std::array<Entry*, kKeptEntries> entries{};  // owned
   std::size_t count = 0;
+  bool freedAtEnd = false;  // the object that frees them at the thread's end is made
+  bool ended = false;       // the thread is ending: nothing more is kept
+
+  std::unique_ptr<Entry> take() noexcept { return std::unique_ptr<Entry>(entries[--count]); }
+  void keep(std::unique_ptr<Entry>& e) noexcept {
+    if (!freedAtEnd) {
+      struct FreeAtEnd {
+        ~FreeAtEnd() {
+          ThreadSpares& kept = threadSpares();
+          kept.freeAll();
+          kept.ended = true;
+        }
+      };
+      thread_local FreeAtEnd freeAtEnd;
+      static_cast<void>(freeAtEnd);
+      freedAtEnd = true;
+    }
+    entries[count++] = e.release();
+  }
+  void freeAll() noexcept {
+    while (count > 0) delete entries[--count];
+  }
 };
 
 Collection::ThreadSpares& Collection::threadSpares() noexcept {
-  thread_local ThreadSpares spares;
+  constinit thread_local ThreadSpares spares;
   return spares;
 }
 
-void Collection::FreeKeptRoom() noexcept {
-  ThreadSpares& kept = threadSpares();
-  while (kept.count > 0) kept.entries[--kept.count].reset();
-}
+void Collection::FreeKeptRoom() noexcept { threadSpares().freeAll(); }
 
 void Collection::AppendTextItem(std::string_view text, std::size_t room) {
   // Room first, growing as push_back would: an entry taken below is placed without failing.
   if (items_.size() == items_.capacity())
     items_.reserve(std::max<std::size_t>(4, 2 * items_.capacity()));
   for (ThreadSpares& kept = threadSpares(); kept.count > 0;) {
-    std::unique_ptr<Entry> spare = std::move(kept.entries[--kept.count]);
+    std::unique_ptr<Entry> spare = kept.take();
     if (spare->item.setUniqueText(text)) {
       items_.push_back(std::move(spare));
       return;
@@ -210,9 +231,9 @@ void Collection::RemoveAtKeepingRoom(std::int32_t index) {
   auto& e = items_[static_cast<std::size_t>(index - 1)];
   if (e->hasKey) {
     byKey_.erase(foldKey(e->key));
-  } else if (ThreadSpares& kept = threadSpares(); kept.count < kKeptEntries) {
+  } else if (ThreadSpares& kept = threadSpares(); kept.count < kKeptEntries && !kept.ended) {
     if (const std::size_t room = e->item.uniqueTextCapacity(); room > 0 && room <= kKeptRoom)
-      kept.entries[kept.count++] = std::move(e);
+      kept.keep(e);
   }
   items_.erase(items_.begin() + (index - 1));
 }

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <new>
 
@@ -240,7 +241,17 @@ bool Variant::appendText(std::string_view a, std::string_view b) {
 
 bool Variant::setUniqueText(std::string_view s) {
   if (vt_ != VT_BSTR || !u_.str || u_.str->refs.load(std::memory_order_acquire) != 1) return false;
-  u_.str->text.assign(s);
+  std::string& text = u_.str->text;
+  // A text read from elsewhere is copied over the old one, which keeps its room; a part of the
+  // old text itself is assigned, which reads it before it is overwritten.
+  const std::less<const char*> before;
+  if (before(s.data() + s.size(), text.data()) ||
+      !before(s.data(), text.data() + text.capacity() + 1)) {
+    text.clear();
+    text.append(s);
+  } else {
+    text.assign(s);
+  }
   return true;
 }
 

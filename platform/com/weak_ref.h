@@ -23,6 +23,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/com/unknown.h"
@@ -43,7 +44,7 @@ class WeakControl {
   // Adds a reference to the object and answers true; false once the object is gone or while
   // it has no reference yet.
   bool pin() noexcept {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const Lock lock(locked_);
     if (!refs_) return false;
     std::uint32_t n = refs_->load(std::memory_order_relaxed);
     do {
@@ -54,14 +55,29 @@ class WeakControl {
   }
   // The object is going: no pin succeeds from now on.
   void expire() noexcept {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const Lock lock(locked_);
     refs_ = nullptr;
   }
 
  private:
   ~WeakControl() = default;
 
-  std::mutex mutex_;
+  // The block's lock: it is held for a few instructions only, so a thread that finds it taken
+  // gives way and tries again instead of sleeping.
+  class Lock {
+   public:
+    explicit Lock(std::atomic_flag& locked) noexcept : locked_(locked) {
+      while (locked_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+    }
+    ~Lock() { locked_.clear(std::memory_order_release); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+   private:
+    std::atomic_flag& locked_;
+  };
+
+  std::atomic_flag locked_;
   std::atomic<std::uint32_t>* refs_;       // the object's count; null once it is gone
   std::atomic<std::uint32_t> holders_{1};  // the object and its weak references
 };

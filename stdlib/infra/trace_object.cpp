@@ -20,21 +20,36 @@ const plat::Variant kMissing = plat::Variant::missing();
 namespace {
 
 // The storage of released trace objects the thread keeps for its next ones; freed when the
-// thread ends (a trace object released after that is freed at once).
+// thread ends (a trace object released after that is freed at once). Constant-initialised and
+// trivially destroyed, so that the thread finds it at one look-up; the blocks are freed by a
+// second object made when the first is kept.
 struct SpareTraceObjects {
   static constexpr std::size_t kKept = 8;
   std::array<void*, kKept> blocks{};
   std::size_t count = 0;
+  bool freedAtEnd = false;
   bool closed = false;
-  ~SpareTraceObjects() {
-    while (count > 0) ::operator delete(blocks[--count]);
-    closed = true;
-  }
 };
 
 SpareTraceObjects& spareTraceObjects() noexcept {
-  thread_local SpareTraceObjects spares;
+  constinit thread_local SpareTraceObjects spares;
   return spares;
+}
+
+void keepSpare(SpareTraceObjects& spares, void* p) noexcept {
+  if (!spares.freedAtEnd) {
+    struct FreeAtEnd {
+      ~FreeAtEnd() {
+        SpareTraceObjects& spares = spareTraceObjects();
+        while (spares.count > 0) ::operator delete(spares.blocks[--spares.count]);
+        spares.closed = true;
+      }
+    };
+    thread_local FreeAtEnd freeAtEnd;
+    static_cast<void>(freeAtEnd);
+    spares.freedAtEnd = true;
+  }
+  spares.blocks[spares.count++] = p;
 }
 
 }  // namespace
@@ -51,17 +66,18 @@ void CTraceObj::operator delete(void* p, std::size_t size) noexcept {
   if (size == sizeof(CTraceObj)) {
     SpareTraceObjects& spares = spareTraceObjects();
     if (!spares.closed && spares.count < SpareTraceObjects::kKept) {
-      spares.blocks[spares.count++] = p;
+      keepSpare(spares, p);
       return;
     }
   }
   ::operator delete(p);
 }
 
-plat::Collection& CTraceObj::stack() const {
-  if (stack_) return *stack_;
-  plat::ComPtr<IGuiStackInformation> holder(holder_);
-  if (!holder) holder = plat::query<IGuiStackInformation>(gui_);
+plat::Collection& CTraceObj::stackTaken() const {
+  // A holder MainGui set is gui_'s own, which gui_ keeps alive.
+  plat::ComPtr<IGuiStackInformation> queried;
+  IGuiStackInformation* holder = holder_;
+  if (!holder) holder = (queried = plat::query<IGuiStackInformation>(gui_)).get();
   if (!holder)
     plat::raiseError(plat::rt::ObjectNotSet, "CTraceObj",
                      "No GUI manager with a call stack is set");

@@ -68,6 +68,17 @@ class CTraceObj final
   static void* operator new(std::size_t size);
   static void operator delete(void* p, std::size_t size) noexcept;
 
+  // The kernel asks every trace object it gets for ITraceTextsPassedOn: that one is answered
+  // first, the rest as Implements answers them.
+  plat::HRESULT QueryInterface(const plat::Iid& iid, void** out) override {
+    if (out && iid == ITraceTextsPassedOn::iid) {
+      *out = static_cast<ITraceTextsPassedOn*>(this);
+      AddRef();
+      return plat::S_OK;
+    }
+    return Implements::QueryInterface(iid, out);
+  }
+
   plat::ComPtr<IDDDTMGUI> MainGuiClass() override { return gui_; }
   void MainGuiClass(IDDDTMGUI* v) override {
     gui_ = v;
@@ -106,7 +117,9 @@ class CTraceObj final
  private:
   friend struct TraceObjectProbe;
 
-  plat::Collection& stack() const;
+  // The stack once taken is read in place; the first use takes it (stackTaken).
+  plat::Collection& stack() const { return stack_ ? *stack_ : stackTaken(); }
+  plat::Collection& stackTaken() const;
   plat::ComPtr<IDDWorkerDB> workerDB() const;
 
   plat::ComPtr<IDDDTMGUI> gui_;

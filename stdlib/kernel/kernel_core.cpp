@@ -28,6 +28,8 @@ namespace {
 // do), else on the heap.
 class Line {
  public:
+  // The room is left as it is: only the first size_ bytes are ever read.
+  Line() {}
   // The stack's room is filled in place (inlined: a frame adds some ten pieces); a line that
   // outgrows it goes on in the heap.
   [[gnu::always_inline]] Line& add(std::string_view s) {
@@ -230,7 +232,8 @@ _CObject* CHARTKernel::StoredObject::take() {
 
 CHARTKernel::Parts CHARTKernel::parts() {
   Parts p;
-  p.model = required(componentModel_.get());
+  p.model = componentModel_.get();
+  required(p.model);
   p.db = p.model->DDWorkerDB();
   p.gui = p.model->DDGUI();
   p.kernel = this;

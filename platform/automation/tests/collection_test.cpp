@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/automation/collection.h"
 #include "testing/error_of.h"
 
@@ -165,6 +167,30 @@ TEST(Collection, TextItemsRemovedFromOneStackServeAnother) {
   EXPECT_EQ(third.Item(1).str(), "[ C");
   EXPECT_EQ(copy.Item(2).str(), "[ A2");
   EXPECT_EQ(second.Count(), 0);
+}
+
+// A thread keeps the entries of its removed text items for its own next ones, and frees them
+// when it ends (the leak check of the test build sees any it left); another thread's items and
+// the entries it keeps are its own.
+TEST(Collection, TextItemsKeptByAThreadGoWithItAndServeOnlyIt) {
+  Collection mine;
+  mine.AppendTextItem("[ mine", 8);
+  mine.RemoveAtKeepingRoom(1);
+  for (int round = 0; round < 2; ++round) {
+    std::thread([round] {
+      Collection theirs;
+      for (const char* t : {"[ T1", "[ T2", "[ T3", "[ T4", "[ T5", "[ T6"})
+        theirs.AppendTextItem(t, 8);
+      for (int n = 6; n >= 2; --n) theirs.RemoveAtKeepingRoom(n);
+      theirs.AppendTextItem("[ T again", 0);
+      EXPECT_EQ(theirs.Count(), 2) << round;
+      EXPECT_EQ(theirs.Item(2).str(), "[ T again") << round;
+      if (round == 1) theirs.FreeKeptRoom();
+    }).join();
+  }
+  mine.AppendTextItem("[ mine again", 0);
+  EXPECT_EQ(mine.Count(), 1);
+  EXPECT_EQ(mine.Item(1).str(), "[ mine again");
 }
 
 // Append stores what Add(item) stores: the value at the end, without a key (a reference is

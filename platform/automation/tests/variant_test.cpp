@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/automation/locale.h"
 #include "platform/automation/oledate.h"
@@ -81,6 +82,44 @@ TEST(Variant, TextToR8IsTheNearestDouble) {
 }  // namespace
 
 namespace {
+
+// A text only this variant holds is set in place to any text, its own included (a part of it
+// read before it is overwritten), and keeps its room where the new text fits; a shared, null
+// or non-text variant is left as it was.
+TEST(Variant, AUniqueTextIsSetInPlaceFromAnyTextItsOwnIncluded) {
+  Variant v(std::string("[ IDDKernel_GetVariable\r\n> Def: Definition{Name:tag}"));
+  const std::size_t room = v.uniqueTextCapacity();
+  struct Case {
+    std::size_t from, length;
+    const char* expected;
+  };
+  // Each case sets the text to a part of what the one before left.
+  const Case cases[] = {
+      {0, 23, "[ IDDKernel_GetVariable"},
+      {2, 21, "IDDKernel_GetVariable"},
+      {10, 11, "GetVariable"},
+      {0, 11, "GetVariable"},
+      {3, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string_view own = std::string_view(v.str()).substr(c.from, c.length);
+    ASSERT_TRUE(v.setUniqueText(own)) << c.expected;
+    EXPECT_EQ(v.str(), c.expected);
+    EXPECT_EQ(v.uniqueTextCapacity(), room) << c.expected;
+  }
+  const std::string longer(room + 10, 'x');
+  ASSERT_TRUE(v.setUniqueText(longer));
+  EXPECT_EQ(v.str(), longer);
+  const Variant shared = v;
+  EXPECT_FALSE(v.setUniqueText("other"));
+  EXPECT_EQ(v.str(), longer);
+  Variant number(std::int32_t(5));
+  EXPECT_FALSE(number.setUniqueText("text"));
+  EXPECT_EQ(number.vt(), VT_I4);
+  Variant null = Variant::nullString();
+  EXPECT_FALSE(null.setUniqueText("text"));
+  EXPECT_TRUE(null.isNullString());
+}
 
 // A text handed over as a temporary is taken over whole (NULs and all); a named one is copied
 // and stays as it was.

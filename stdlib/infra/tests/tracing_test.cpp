@@ -3,6 +3,9 @@
 // named in the registry, filtered by level and ended by Terminate.
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "ddtypes/ddtypes.h"
 #include "platform/com/classes.h"
 #include "stdlib/infra/ext_trace_conn.h"
@@ -294,6 +297,45 @@ TEST_F(CallStack, AnOpeningWithItsFirstLineIsOneTextOnlyWhereTheStackEndsTheSame
   EXPECT_FALSE(plat::query<ITraceTextsPassedOn>(owner)->OpensFrameWithLine());
   EXPECT_FALSE(plat::query<ITraceTextsPassedOn>(trace())->OpensFrameWithLine());
   EXPECT_FALSE(plat::query<ITraceTextsPassedOn>(recorder_)->OpensFrameWithLine());
+}
+
+// A trace object is one object whatever it is asked as: each interface it offers answers the
+// same identity with a reference of its own, and one it does not offer is refused.
+TEST_F(CallStack, ATraceObjectAnswersEachOfItsInterfacesAsOneObject) {
+  auto t = trace(false);
+  const plat::Iid offered[] = {plat::Unknown::iid, _CTraceObj::iid,
+                               VXRHartComps::IDDDebugTracer::iid, ITraceTextsPassedOn::iid};
+  for (const plat::Iid& iid : offered) {
+    void* out = nullptr;
+    ASSERT_EQ(t->QueryInterface(iid, &out), plat::S_OK);
+    ASSERT_NE(out, nullptr);
+    auto* asked = static_cast<plat::Unknown*>(out);
+    EXPECT_EQ(plat::query<plat::Unknown>(asked).get(), plat::query<plat::Unknown>(t.get()).get());
+    asked->Release();
+  }
+  EXPECT_EQ(static_cast<ITraceTextsPassedOn*>(plat::query<ITraceTextsPassedOn>(t).get()),
+            static_cast<ITraceTextsPassedOn*>(t.get()));
+  void* out = &out;
+  EXPECT_EQ(t->QueryInterface(IGuiStackInformation::iid, &out), plat::E_NOINTERFACE);
+  EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(t->QueryInterface(ITraceTextsPassedOn::iid, nullptr), plat::E_POINTER);
+}
+
+// The storage a thread keeps of its released trace objects goes when the thread ends (the leak
+// check of the test build sees any it left); trace objects made after on this thread work as
+// before.
+TEST_F(CallStack, TraceObjectsOfAThreadThatEndsLeaveNothingBehind) {
+  std::thread([] {
+    for (int round = 0; round < 3; ++round) {
+      std::vector<plat::ComPtr<CTraceObj>> objects;
+      for (int n = 0; n < 12; ++n) objects.push_back(plat::makeObject<CTraceObj>());
+    }
+  }).join();
+  auto t = trace(false);
+  t->AddStack("[ after");
+  EXPECT_EQ(stack(), (Lines{kNoTrace, "[ after"}));
+  t->ReleaseStack("");
+  EXPECT_EQ(stack(), (Lines{kNoTrace}));
 }
 
 TEST_F(CallStack, WithoutAGuiManagerTheStackMembersFail) {
