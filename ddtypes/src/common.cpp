@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -18,20 +19,16 @@ TextBlock* sharedText(std::string_view s) {
   // Made once and never released: the blocks it holds are held by objects until the process
   // ends. At most so many texts and bytes, so that texts made at run time cannot grow it
   // without end. A driver sets its texts from the same tables every time: the last text seen
-  // at each place of memory is found again by its place (checked by its bytes, so that a
-  // place used again for other bytes finds nothing) without hashing the text. The pool holds
-  // each of its blocks once, for good; a place names a block of the pool.
+  // at each place of memory is found again by its place (checked by its bytes) without hashing
+  // the text, and without the lock: a place names a block of the pool, which holds each of its
+  // blocks once, for good, and never changes one, so a block a place names is read as it was
+  // made. A place that names other bytes finds nothing and the text is looked up under the lock.
   constexpr std::size_t kMaxTexts = 32768, kMaxBytes = std::size_t{8} << 20, kPlaces = 4096;
-  struct Place {
-    const char* data = nullptr;
-    std::size_t size = 0;
-    TextBlock* text = nullptr;
-  };
   struct Pool {
     std::mutex lock;
     std::unordered_map<std::string_view, TextBlock*> texts;  // keys view the blocks held
     std::size_t bytes = 0;
-    Place places[kPlaces];
+    std::atomic<TextBlock*> places[kPlaces] = {};
   };
   static Pool* const pool = new Pool;
   const auto answer = [](TextBlock* b) {
@@ -39,11 +36,12 @@ TextBlock* sharedText(std::string_view s) {
     return b;
   };
   const auto at = reinterpret_cast<std::uintptr_t>(s.data());
-  Place& place = pool->places[((at >> 3) ^ (at >> 15) ^ s.size()) % kPlaces];
+  std::atomic<TextBlock*>& place = pool->places[((at >> 3) ^ (at >> 15) ^ s.size()) % kPlaces];
+  if (TextBlock* seen = place.load(std::memory_order_acquire);
+      seen && seen->text.size() == s.size() &&
+      std::memcmp(seen->text.data(), s.data(), s.size()) == 0)
+    return answer(seen);
   std::lock_guard<std::mutex> hold(pool->lock);
-  if (place.text && place.data == s.data() && place.size == s.size() &&
-      std::memcmp(place.text->text.data(), s.data(), s.size()) == 0)
-    return answer(place.text);
   TextBlock* text = nullptr;
   if (auto it = pool->texts.find(s); it != pool->texts.end()) {
     text = it->second;
@@ -55,9 +53,7 @@ TextBlock* sharedText(std::string_view s) {
     text = made.release();  // the pool's hold
     pool->bytes += s.size();
   }
-  place.data = s.data();
-  place.size = s.size();
-  place.text = text;
+  place.store(text, std::memory_order_release);
   return answer(text);
 }
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "ddtypes/src/internal.h"
+#include "ddtypes/transaction_look.h"
 #include "platform/automation/text.h"
 #include "platform/base/ascii.h"
 #include "platform/dispatch/dispatch.h"
@@ -105,8 +106,8 @@ std::string foldedNumKey(std::int64_t n) {
 
 // The shared shape of the object sets. Derived gives: key(E*), label, level0 (or nullptr),
 // emptiesOnCopy, membersRule, checkAdd(E*) and copyFlags(Derived*).
-template <class Derived, class I, class E>
-class ObjectSet : public Dual<I, IDDSetElements> {
+template <class Derived, class I, class E, class... More>
+class ObjectSet : public Dual<I, IDDSetElements, More...> {
  public:
   void VisitElements(const std::function<bool(plat::Unknown*)>& Visit) override {
     // A snapshot, as NewEnum takes: a visit that changes the set does not change the walk.
@@ -362,7 +363,8 @@ class CResponseCodeSet final
   }
 };
 
-class CTransactionSet final : public ObjectSet<CTransactionSet, _CTransactionSet, _CTransaction> {
+class CTransactionSet final
+    : public ObjectSet<CTransactionSet, _CTransactionSet, _CTransaction, IDDTransactionLook> {
  public:
   static constexpr const char* source = "CTransactionSet";
   static constexpr const char* label = "TransactionSet{Count:";
@@ -374,6 +376,15 @@ class CTransactionSet final : public ObjectSet<CTransactionSet, _CTransactionSet
   ComPtr<_CTransaction> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
   ComPtr<_CTransaction> FindItem(std::int16_t TNo) override {
     return findStored(numKey(TNo))->GetCopy();
+  }
+  bool LookAtTransaction(std::int16_t TNo,
+                         const std::function<void(_CTransaction&)>& Look) override {
+    const std::ptrdiff_t i = store_.find(fold(numKey(TNo)));
+    if (i < 0) return false;
+    // Held for the look: the set may lose it meanwhile.
+    const ComPtr<_CTransaction> stored = store_.at(static_cast<std::size_t>(i));
+    Look(*stored);
+    return true;
   }
 };
 

@@ -1,4 +1,5 @@
 #include "ddtypes/tests/test_util.h"
+#include "ddtypes/transaction_look.h"
 
 using namespace ddtest;
 
@@ -210,4 +211,51 @@ TEST(Command, SetsNotAskedForReadAsNewOnesAndStoredOnesTravelWithCopies) {
   none->ResponseCodes(nullptr);
   EXPECT_FALSE(none->ResponseCodes());
   EXPECT_FALSE(none->GetCopy()->ResponseCodes());
+}
+
+// The look lends the stored transaction of the number itself, which answers what the copy
+// FindItem hands out answers; a number the set does not hold lends nothing, where FindItem
+// raises.
+TEST(TransactionSet, ALookLendsTheStoredTransactionThatFindItemCopies) {
+  auto set = create<_CTransactionSet>();
+  for (std::int16_t tno : {1, 3}) {
+    auto v = create<_CVariable>();
+    v->Definition()->Initialize("pv", ddoKVariableDef);
+    v->Value(plat::Variant(std::int32_t{10 + tno}));
+    auto bound = create<_CDataItem>(), constant = create<_CDataItem>();
+    bound->Initialize(dddiTDefinition);
+    bound->Definition(v->Definition().get());
+    bound->Variable(v.get());
+    constant->Initialize(dddiTValue);
+    constant->Value(plat::Variant(std::int32_t{tno}));
+    auto t = create<_CTransaction>();
+    t->TNo(tno);
+    t->Reply()->Add(bound.get());
+    t->Request()->Add(constant.get());
+    set->Add(t.get());
+  }
+  const std::vector<plat::Unknown*> stored = enumerated(set->NewEnum());
+  auto look = plat::query<IDDTransactionLook>(set);
+  ASSERT_TRUE(look);
+  for (std::int16_t tno : {1, 3}) {
+    SCOPED_TRACE(tno);
+    int looks = 0;
+    EXPECT_TRUE(look->LookAtTransaction(tno, [&](_CTransaction& t) {
+      ++looks;
+      EXPECT_EQ(plat::query<plat::Unknown>(&t).get(), stored[tno == 1 ? 0 : 1]);
+      EXPECT_TRUE(t.Compare(set->FindItem(tno).get()));
+      EXPECT_EQ(t.Reply()->Item(plat::Variant(1))->Variable()->Value().toI4(), 10 + tno);
+    }));
+    EXPECT_EQ(looks, 1);
+    readTransaction(set.get(), tno, [&](_CTransaction* t) {
+      ++looks;
+      EXPECT_EQ(plat::query<plat::Unknown>(t).get(), stored[tno == 1 ? 0 : 1]);
+    });
+    EXPECT_EQ(looks, 2);
+  }
+  EXPECT_FALSE(look->LookAtTransaction(2, [](_CTransaction&) { ADD_FAILURE(); }));
+  const auto missing = raised([&] { set->FindItem(2); });
+  const auto read = raised([&] { readTransaction(set.get(), 2, [](_CTransaction*) {}); });
+  EXPECT_EQ(read.number(), missing.number());
+  EXPECT_EQ(read.description(), missing.description());
 }

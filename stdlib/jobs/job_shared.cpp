@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 
+#include "ddtypes/transaction_look.h"
 #include "platform/win/clock.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 #include "stdlib/builtins/dd_printf.h"
@@ -75,6 +76,28 @@ void forEachReplyVariable(_CTransaction* transaction,
       if (item->Kind() != dddiTDefinition || item->Index() || item->Info()) continue;
       visit(item->Definition().get());
     }
+  });
+}
+
+// Visits the definitions forEachReplyVariable visits in the reply of the job's current
+// transaction, as it visits them in a copy of the transaction: the stored transaction is read in
+// place, and the copies of its definitions a copy would hold are taken before the first visit.
+// Nothing is visited where the job has no current transaction.
+void forEachCurrentReplyVariable(const CJobStatusClass& job,
+                                 const std::function<void(_CDefinition*)>& visit) {
+  std::vector<ComPtr<_CDefinition>> definitions;
+  plat::ignoreErrors([&] {
+    auto t = job.CurrentTransaction;
+    if (!t) return;
+    readTransaction(t->Command()->Transactions().get(), t->Number(),
+                    [&](_CTransaction* transaction) {
+                      forEachReplyVariable(transaction, [&](_CDefinition* d) {
+                        definitions.push_back(d ? d->GetCopy() : ComPtr<_CDefinition>());
+                      });
+                    });
+  });
+  plat::ignoreErrors([&] {
+    for (const ComPtr<_CDefinition>& d : definitions) visit(d.get());
   });
 }
 
@@ -339,8 +362,12 @@ void JobPhases::ResetConfigurationChangedFlag() {
 ComPtr<_CVariable> JobPhases::responseVariable(_CTransactionDef* t) {
   ComPtr<_CVariable> v;
   plat::ignoreErrors([&] {
-    auto transaction = t->Command()->Transactions()->FindItem(t->Number());
-    v = transaction->Reply()->Item(Variant(std::int32_t{1}))->Variable();
+    // Read in place: the variable answered is a copy, as a copy of the transaction holds it.
+    readTransaction(
+        t->Command()->Transactions().get(), t->Number(), [&](_CTransaction* transaction) {
+          if (auto held = transaction->Reply()->Item(Variant(std::int32_t{1}))->Variable())
+            v = held->GetCopy();
+        });
   });
   return v;
 }
@@ -483,7 +510,7 @@ void JobPhases::settleFailedReads(Job& job) {
   ComPtr<VXRHartComps::IDDWorkerDB> db;
   plat::ignoreErrors([&] { db = online()->DDWorkerDB(); });
   if (!db) return;
-  forEachReplyVariable(currentTransaction(job).get(), [&](_CDefinition* d) {
+  forEachCurrentReplyVariable(job, [&](_CDefinition* d) {
     plat::ignoreErrors([&] {
       auto o = db->ReadObject(d);
       if (!o) return;

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ddtypes/transaction_look.h"
 #include "ddtypes/variable_look.h"
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/codec/item_codec.h"
@@ -584,21 +585,24 @@ CHARTKernel::ExchangeRecord CHARTKernel::exchangeRecord(const Parts& p) {
 void CHARTKernel::evaluateCommandStatus(const Parts& p, _CTransactionDef* trans,
                                         const ExchangeRecord& exchange) {
   ComPtr<_CCommand> command = required(trans->Command());
-  ComPtr<_CTransaction> t = required(command->Transactions()->FindItem(trans->Number()));
-  std::vector<ComPtr<_CDefinition>> replyVariables;
-  forEachItem(t->Reply().get(), [&](_CDataItem* i) {
-    if (isTransferred(i) && i->Definition()->Kind() == ddoKVariableDef)
-      replyVariables.push_back(i->Definition());
-  });
-
   const std::vector<std::uint8_t>& status = exchange.status;
   const std::uint8_t response = status.size() > 0 ? status[0] : 0;
   const std::uint8_t communication = status.size() > 1 ? status[1] : 0;
+  // The stored transaction is read in place; the definitions kept are copies, as a copy of the
+  // transaction holds them.
+  std::vector<ComPtr<_CDefinition>> replyVariables;
+  ComPtr<_CResponseCode> found;
+  readTransaction(command->Transactions().get(), trans->Number(), [&](_CTransaction* t) {
+    forEachItem(required(t)->Reply().get(), [&](_CDataItem* i) {
+      if (isTransferred(i) && i->Definition()->Kind() == ddoKVariableDef)
+        replyVariables.push_back(i->Definition()->GetCopy());
+    });
+    if (response != 0) plat::ignoreErrors([&] { found = t->ResponseCodes()->FindItem(response); });
+  });
+
   std::int32_t code = 0;
   std::string text;
   if (response != 0) {
-    ComPtr<_CResponseCode> found;
-    plat::ignoreErrors([&] { found = t->ResponseCodes()->FindItem(response); });
     if (!found) plat::ignoreErrors([&] { found = command->ResponseCodes()->FindItem(response); });
     if (found) {
       text = found->Description() + ":" + found->Help();

@@ -248,7 +248,7 @@ inline constexpr std::array kFaces = {
                "runtime/asynchronizer/asynchronizer.h runtime/asynchronizer/asynchronizer_link.h"},
     PublicFace{"VXRHartTypes",
                "ddtypes/ddtypes.h ddtypes/hart_date.h ddtypes/variable_look.h ddtypes/menu_look.h "
-               "ddtypes/definition_look.h"},
+               "ddtypes/definition_look.h ddtypes/transaction_look.h"},
     PublicFace{"hart_item_codec",
                "stdlib/codec/item_codec.h stdlib/codec/hart_stream.h stdlib/codec/codec_api.h"},
     // The control library's callers see its control interfaces and enumerations.
