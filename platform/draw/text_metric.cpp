@@ -42,7 +42,12 @@ char32_t nextCharacter(std::string_view text, std::size_t& pos) {
     ++pos;
     return b0;
   }
-  int extra = b0 >= 0xF0 && b0 < 0xF5 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : -1;
+  // Lead bytes F5 to FF begin no sequence; a sequence that is longer than it needs to be, or
+  // that stands for a surrogate or for more than U+10FFFF, is broken as well.
+  int extra = b0 >= 0xF0 && b0 < 0xF5   ? 3
+              : b0 >= 0xE0 && b0 < 0xF0 ? 2
+              : b0 >= 0xC2 && b0 < 0xE0 ? 1
+                                        : -1;
   if (extra < 0 || pos + static_cast<std::size_t>(extra) >= text.size()) {
     ++pos;
     return 0xFFFD;
@@ -55,6 +60,11 @@ char32_t nextCharacter(std::string_view text, std::size_t& pos) {
       return 0xFFFD;
     }
     c = c << 6 | (b & 0x3F);
+  }
+  constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+  if (c < kLeast[extra] || (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF) {
+    ++pos;
+    return 0xFFFD;
   }
   pos += static_cast<std::size_t>(extra) + 1;
   return c;

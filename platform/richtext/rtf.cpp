@@ -128,6 +128,9 @@ std::string RichText::TextRTF() const {
       body += "\\'";
       body += kHex[*b >> 4];
       body += kHex[*b & 0xF];
+    } else if (c >= 0xD800 && c < 0xE000) {
+      // A surrogate on its own has no UTF-8: it is its one unit.
+      body += "\\u" + std::to_string(static_cast<std::int16_t>(c)) + "?";
     } else {
       const std::u16string units = utf8ToUtf16([&] {
         std::string s;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 namespace {
 
 plat::FontSpec fontOf(double points, bool bold = false, std::uint8_t charset = 0) {
@@ -119,6 +122,37 @@ TEST(Utf8, BrokenSequencesGiveOneReplacementPerByte) {
                                  "b"),
             2u);
   EXPECT_EQ(plat::characterCount("\xF0\x9F\x98\x80"), 1u);
+}
+
+// A lead byte that begins no sequence, a sequence longer than it needs to be, and one that
+// stands for a surrogate or for more than U+10FFFF are broken: each of their bytes is one
+// replacement. The sequences at the edges of what is allowed read as their characters.
+TEST(Utf8, NoSequenceReadsAsASurrogateOrBeyondTheLastCharacter) {
+  struct Case {
+    const char* text;
+    std::vector<char32_t> read;
+  };
+  const Case kCases[] = {
+      {"\xF6\xAC\xAC", {0xFFFD, 0xFFFD, 0xFFFD}},
+      {"\xFD\xAC\xAC", {0xFFFD, 0xFFFD, 0xFFFD}},
+      {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},
+      {"\xED\xBF\xBF", {0xFFFD, 0xFFFD, 0xFFFD}},
+      {"\xE0\x80\xAF", {0xFFFD, 0xFFFD, 0xFFFD}},
+      {"\xF0\x8F\xBF\xBF", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},
+      {"\xF4\x90\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},
+      {"\xED\x9F\xBF", {0xD7FF}},
+      {"\xEE\x80\x80", {0xE000}},
+      {"\xE0\xA0\x80", {0x800}},
+      {"\xF0\x90\x80\x80", {0x10000}},
+      {"\xF4\x8F\xBF\xBF", {0x10FFFF}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string_view text(c.text);
+    std::vector<char32_t> read;
+    for (std::size_t pos = 0; pos < text.size();) read.push_back(plat::nextCharacter(text, pos));
+    EXPECT_EQ(read, c.read);
+  }
 }
 
 }  // namespace

@@ -131,6 +131,18 @@ TEST(RichTextRtf, CharactersOfTheCodePageAreWrittenAsItsBytes) {
   }
 }
 
+// A surrogate read on its own from a Unicode control word is written as that one unit again,
+// not as the characters of bytes it has not got.
+TEST(RichTextRtf, ALoneSurrogateIsWrittenAsItsOneUnit) {
+  plat::RichText r;
+  r.TextRTF("{\\rtf1\\ansi a\\u-9216?b}");
+  const std::string once = r.TextRTF();
+  EXPECT_NE(once.find("a\\u-9216?b"), std::string::npos) << once;
+  plat::RichText back;
+  back.TextRTF(once);
+  EXPECT_EQ(back.TextRTF(), once);
+}
+
 TEST(RichTextRtf, ReadingWhatWasWrittenGivesTheSameModel) {
   const plat::RichText r = report();
   plat::RichText back;
