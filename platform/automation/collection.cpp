@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/automation/text.h"
+#include "platform/base/thread_end.h"
 
 namespace plat {
 
@@ -182,21 +183,18 @@ struct Collection::ThreadSpares {
   std::unique_ptr<Entry> take() noexcept { return std::unique_ptr<Entry>(entries[--count]); }
   void keep(std::unique_ptr<Entry>& e) noexcept {
     if (!freedAtEnd) {
-      struct FreeAtEnd {
-        ~FreeAtEnd() {
-          ThreadSpares& kept = threadSpares();
-          kept.freeAll();
-          kept.ended = true;
-        }
-      };
-      thread_local FreeAtEnd freeAtEnd;
-      static_cast<void>(freeAtEnd);
+      callAtThreadEnd<&ThreadSpares::end>();
       freedAtEnd = true;
     }
     entries[count++] = e.release();
   }
   void freeAll() noexcept {
     while (count > 0) delete entries[--count];
+  }
+  static void end() noexcept {
+    ThreadSpares& kept = threadSpares();
+    kept.freeAll();
+    kept.ended = true;
   }
 };
 

@@ -128,15 +128,15 @@ std::string RichText::TextRTF() const {
       body += "\\'";
       body += kHex[*b >> 4];
       body += kHex[*b & 0xF];
-    } else if (c >= 0xD800 && c < 0xE000) {
-      // A surrogate on its own has no UTF-8: it is its one unit.
-      body += "\\u" + std::to_string(static_cast<std::int16_t>(c)) + "?";
     } else {
-      const std::u16string units = utf8ToUtf16([&] {
-        std::string s;
-        appendUtf8(s, c);
-        return s;
-      }());
+      // A surrogate on its own has no UTF-8: it is its one unit.
+      const std::u16string units = c >= 0xD800 && c < 0xE000
+                                       ? std::u16string(1, static_cast<char16_t>(c))
+                                       : utf8ToUtf16([&] {
+                                           std::string s;
+                                           appendUtf8(s, c);
+                                           return s;
+                                         }());
       for (char16_t u : units) body += "\\u" + std::to_string(static_cast<std::int16_t>(u)) + "?";
     }
   }

@@ -113,8 +113,12 @@ std::string ddVersionOf(const RegistryKey& driverKey, IKernelInformation* inform
   std::string dd = documents::keyText(driverKey, "DDVersion", "");
   if (!dd.empty()) return dd;
   plat::ignoreErrors([&] {
-    const RegistryKey components =
-        RegistryKey::open(std::string(kFrameComponentsKey) + "\\" + information->DeviceName());
+    // Built by appending: GCC 12 takes `std::string(view) + ...` here for a copy past the
+    // string's own buffer (-Warray-bounds), a false report.
+    std::string path(kFrameComponentsKey);
+    path += '\\';
+    path += information->DeviceName();
+    const RegistryKey components = RegistryKey::open(path);
     dd = components.value("TechnicalDescription").toText();
   });
   for (char& c : dd)

@@ -4,6 +4,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/components.h"
+#include "platform/base/thread_end.h"
 #include "platform/com/classes.h"
 #include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/infra/gui_stack.h"
@@ -36,17 +37,15 @@ SpareTraceObjects& spareTraceObjects() noexcept {
   return spares;
 }
 
+void freeSpareTraceObjects() noexcept {
+  SpareTraceObjects& spares = spareTraceObjects();
+  while (spares.count > 0) ::operator delete(spares.blocks[--spares.count]);
+  spares.closed = true;
+}
+
 void keepSpare(SpareTraceObjects& spares, void* p) noexcept {
   if (!spares.freedAtEnd) {
-    struct FreeAtEnd {
-      ~FreeAtEnd() {
-        SpareTraceObjects& spares = spareTraceObjects();
-        while (spares.count > 0) ::operator delete(spares.blocks[--spares.count]);
-        spares.closed = true;
-      }
-    };
-    thread_local FreeAtEnd freeAtEnd;
-    static_cast<void>(freeAtEnd);
+    plat::callAtThreadEnd<&freeSpareTraceObjects>();
     spares.freedAtEnd = true;
   }
   spares.blocks[spares.count++] = p;

@@ -69,7 +69,8 @@ class CTraceObj final
   static void operator delete(void* p, std::size_t size) noexcept;
 
   // The kernel asks every trace object it gets for ITraceTextsPassedOn: that one is answered
-  // first, the rest as Implements answers them.
+  // first, the rest as Implements answers them (which walks the other interfaces' parents
+  // first: about 1% of an upload's instructions).
   plat::HRESULT QueryInterface(const plat::Iid& iid, void** out) override {
     if (out && iid == ITraceTextsPassedOn::iid) {
       *out = static_cast<ITraceTextsPassedOn*>(this);

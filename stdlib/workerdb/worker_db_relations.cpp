@@ -1,9 +1,9 @@
 // Refresh and unit relations applied to the worker database one pair at a time: a refresh
 // expires the right-hand variable once its left-hand variable changed; a unit relation gives
 // the right-hand variable the unit text of its unit variable and converts its value.
-#include "ddtypes/variable_look.h"
 #include "platform/errors/errors.h"
 #include "stdlib/builtins/dd_printf.h"
+#include "stdlib/codec/item_codec.h"
 #include "stdlib/workerdb/internal.h"
 
 namespace VXRHCRVH__000Vav::workerdb {
@@ -20,19 +20,14 @@ void checkKinds(_CDefinition* right, _CDefinition* left, const char* source) {
     plat::raiseError(plat::E_INVALIDARG, source, std::string(kWrongKind));
 }
 
-// The kind of a stored variable's type looked at in place, where the type is made: taken out,
-// the type would be taken out of sharing with the copies handed out. False where it is not made.
-bool lookedKind(_CVariable* v, enumDDVariableType& kind) {
-  std::int16_t size = 0;
-  auto look = plat::query<IDDVariableLook>(v);
-  return look && look->LookAtType(kind, size);
+// The kind is looked at in place where the stored variable's type is made (taken out, the type
+// would be taken out of sharing with the copies handed out).
+enumDDVariableType kindOf(_CVariable* v) {
+  std::int32_t size = 0;
+  return HartItemCodec::variableKind(v, size);
 }
 
-bool typeUndefined(_CVariable* v) {
-  if (enumDDVariableType kind = ddvTUndefined; lookedKind(v, kind)) return kind == ddvTUndefined;
-  ComPtr<_CType> type = v->TypeInfo();
-  return !type || type->Kind() == ddvTUndefined;
-}
+bool typeUndefined(_CVariable* v) { return kindOf(v) == ddvTUndefined; }
 
 ComPtr<_CVariableDefinitionSet> relationsOf(_CVariable* v) {
   ComPtr<_CVariableDefinitionSet> relations = v->Relations();
@@ -110,8 +105,7 @@ void CDDWorkerDB::SetUnit(_CDefinition* RightVarDef, _CDefinition* LeftVarDef) {
   Entry& right = *found;
 
   std::string unitText;
-  enumDDVariableType unitKind = ddvTUndefined;
-  if (!lookedKind(unitVar.get(), unitKind)) unitKind = unitVar->TypeInfo()->Kind();
+  const enumDDVariableType unitKind = kindOf(unitVar.get());
   if (unitKind == ddvTASCII || unitKind == ddvTPackedASCII || unitKind == ddvTPassword)
     unitText = unitVar->Value().toText();
   else
