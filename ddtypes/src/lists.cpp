@@ -14,6 +14,7 @@ namespace {
 
 // The position named by an index argument; lists file no keys, so a text is refused.
 std::int32_t positionOf(const Variant& Index, std::string_view source) {
+  if (Index.vt() == plat::VT_I4) return Index.toI4();  // most callers count 1..Count
   Variant v = Index.deref();
   if (v.isString())
     plat::raiseError(plat::rt::InvalidCall, std::string(source), "A list has no keys");
