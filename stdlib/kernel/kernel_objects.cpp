@@ -471,13 +471,13 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
     const OfferedVariable& offer;
     Acts acts = Acts::Yes;
   } look{unitRelation, kept, offer};
-  // The look is handed over by one pointer, which the function holds without a block of its own.
-  Look* const at = &look;
   std::int32_t unknownPlace = -1;
   std::int32_t& entryPlace = place ? place->entry : unknownPlace;
-  const bool looked = storedRelations->LookAtNamedRelationAt(
-      relation, name, entryPlace, [at](_CObject& stored, _CRefresh* refresh, _CUnit* unit) {
-        Look& l = *at;
+  // The look is handed over as a plain function with the look's place.
+  const bool looked = storedRelations->LookAtNamedRelationThrough(
+      relation, name, entryPlace,
+      [](void* at, _CObject& stored, _CRefresh* refresh, _CUnit* unit) {
+        Look& l = *static_cast<Look*>(at);
         _CDefinition* const variable = l.offer.variable;
         if (l.unitRelation) {
           _CUnit* const contents = required(unit);
@@ -495,7 +495,8 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
           return;
         }
         if (l.kept && !mayConcern(*l.kept, l.offer)) l.acts = Acts::UnlessAFillDiffers;
-      });
+      },
+      &look);
   if (!looked) return RelationRun::Run;
   const Acts acts = look.acts;
   if (acts == Acts::Yes) return RelationRun::RunAsRead;

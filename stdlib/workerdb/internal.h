@@ -425,6 +425,9 @@ class CDDWorkerDB final
   bool LookAtNamedRelationAt(_CDefinition* Relation, std::string_view Name, std::int32_t& Position,
                              const std::function<void(_CObject&, VXRHartTypes::_CRefresh*,
                                                       VXRHartTypes::_CUnit*)>& look) override;
+  bool LookAtNamedRelationThrough(_CDefinition* Relation, std::string_view Name,
+                                  std::int32_t& Position, RelationLook Look,
+                                  void* Context) override;
   void StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) override;
   bool ReadComputedValue(_CDefinition* Variable, plat::Variant& Value) override;
   ComPtr<plat::Unknown> StoredContents(_CDefinition* Relation) override;
@@ -489,7 +492,16 @@ class CDDWorkerDB final
   }
   // The entry of the name, taken at Position where that entry has the name (its ASCII letters
   // in any case, as the index files it), else looked up, Position put right (-1: none).
-  Entry* findAt(std::int32_t& Position, std::string_view name) noexcept;
+  // The entry at Position is taken in place (most callers hand the place a look answered).
+  Entry* findAt(std::int32_t& Position, std::string_view name) noexcept {
+    if (Position >= 0 && static_cast<std::size_t>(Position) < entries_.size()) {
+      Entry& e = entries_[static_cast<std::size_t>(Position)];
+      if (e.name == name) return &e;
+    }
+    return findAtByName(Position, name);
+  }
+  // findAt past its look at Position where the names are not one text.
+  Entry* findAtByName(std::int32_t& Position, std::string_view name) noexcept;
   // The entry of that name; raises 5 (as the keyed collection does) when there is none.
   Entry& require(_CDefinition* definition, std::string_view source);
   // Calls f(entry) for every stored variable, in store order.

@@ -148,11 +148,11 @@ Entry* CDDWorkerDB::find(std::string_view name) noexcept {
   return at == PositionIndex::kNone ? nullptr : &entries_[at];
 }
 
-Entry* CDDWorkerDB::findAt(std::int32_t& Position, std::string_view name) noexcept {
+Entry* CDDWorkerDB::findAtByName(std::int32_t& Position, std::string_view name) noexcept {
   // Two names the index files under one key differ in the case of ASCII letters only.
   if (Position >= 0 && static_cast<std::size_t>(Position) < entries_.size()) {
     Entry& e = entries_[static_cast<std::size_t>(Position)];
-    if (e.name == name || NameEq{}(e.name, name)) return &e;
+    if (NameEq{}(e.name, name)) return &e;
   }
   const std::uint32_t at = positionOf(name);
   if (at == PositionIndex::kNone) {

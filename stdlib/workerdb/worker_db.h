@@ -204,6 +204,13 @@ struct IStoredRelations : plat::Unknown {
                                      std::int32_t& Position,
                                      const std::function<void(_CObject&, VXRHartTypes::_CRefresh*,
                                                               VXRHartTypes::_CUnit*)>& look) = 0;
+  // LookAtNamedRelationAt with the look a plain function, called with Context first: a kernel
+  // looks at every relation a changed variable is offered to.
+  using RelationLook = void (*)(void* Context, _CObject& Stored, VXRHartTypes::_CRefresh* Refresh,
+                                VXRHartTypes::_CUnit* Unit);
+  virtual bool LookAtNamedRelationThrough(_CDefinition* Relation, std::string_view Name,
+                                          std::int32_t& Position, RelationLook Look,
+                                          void* Context) = 0;
   // StoreRelationAsRead of the relation named Name at the place the look answered, taken in the
   // same way.
   virtual void StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) = 0;

@@ -205,6 +205,18 @@ ComPtr<_CObject> CDDWorkerDB::ObjectAsRead(_CDefinition* Definition) {
 bool CDDWorkerDB::LookAtNamedRelationAt(
     _CDefinition* Relation, std::string_view Name, std::int32_t& Position,
     const std::function<void(_CObject&, _CRefresh*, _CUnit*)>& look) {
+  using Look = std::function<void(_CObject&, _CRefresh*, _CUnit*)>;
+  return LookAtNamedRelationThrough(
+      Relation, Name, Position,
+      [](void* context, _CObject& stored, _CRefresh* refresh, _CUnit* unit) {
+        (*static_cast<const Look*>(context))(stored, refresh, unit);
+      },
+      const_cast<Look*>(&look));
+}
+
+bool CDDWorkerDB::LookAtNamedRelationThrough(_CDefinition* Relation, std::string_view Name,
+                                             std::int32_t& Position, RelationLook Look,
+                                             void* Context) {
   try {
     const enumDDObjectKind kind = Relation ? Relation->Kind() : ddoKUndefined;
     if (kind != ddoKRefreshDef && kind != ddoKUnitDef) {
@@ -224,7 +236,7 @@ bool CDDWorkerDB::LookAtNamedRelationAt(
     if (inRecursion) return false;
     lifeSignalStep();
     attributesStep(*e);
-    look(*e->object(), refresh.get(), unit.get());
+    Look(Context, *e->object(), refresh.get(), unit.get());
     return true;
   } catch (const plat::ComError&) {
     return false;
