@@ -100,6 +100,10 @@
 #include "platform/base/ascii.h"
 #include "platform/com/weak_ref.h"
 
+namespace VXRHartTypes {
+struct IDDDefinitionLook;
+}  // namespace VXRHartTypes
+
 namespace VXRHCRVH__000Vav {
 class clsXmlConverter;
 struct IStoredReading;
@@ -722,10 +726,14 @@ class CHARTKernel final
   // Offers the changed variable to the relation, as ExecuteRelations does.
   void offerRelation(const Parts& p, _CDefinition* relation, _CDefinition* variable);
   // Where the last offer of a relation found it: the place of its entry the worker database
-  // answered (-1 before the first) and its kept relation's slot, which the next offer tries first.
+  // answered (-1 before the first) and its kept relation's slot, which the next offer tries first;
+  // the relation offered (held) with its look at its name (null where it answers none), which
+  // an offer of that relation reads its name through.
   struct RelationPlace {
     std::int32_t entry = -1;
     std::uint32_t kept = UINT32_MAX;
+    ComPtr<_CDefinition> relation;
+    VXRHartTypes::IDDDefinitionLook* look = nullptr;
   };
   // place: where the last offer of the relation found it (relationPlaces_), or null.
   void offerRelation(const Parts& p, _CDefinition* relation, const OfferedVariable& variable,

@@ -453,9 +453,28 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
     return RelationRun::Run;
   IStoredRelations* const storedRelations = offer.relations;
   if (!storedRelations) return RelationRun::Run;
-  // Read in place: an offer passes most relations over.
-  const DefinitionName relationName(relation);
-  const std::string_view name = relationName.view();
+  // Read in place: an offer passes most relations over. The look at the name is asked of the
+  // relation once a place (as DefinitionName asks it).
+  std::string read;
+  std::string_view name;
+  {
+    IDDDefinitionLook* look = nullptr;
+    ComPtr<IDDDefinitionLook> asked;
+    if (place && place->relation.get() == relation) {
+      look = place->look;
+    } else {
+      asked = plat::query<IDDDefinitionLook>(relation);
+      look = asked.get();
+      if (place) {
+        place->relation = relation;
+        place->look = look;
+      }
+    }
+    if (!look || !look->LookAtName(name)) {
+      read = relation->Name();
+      name = read;
+    }
+  }
   // A queue is acted on by the next run.
   if (!relationObjectsByName_.empty() && relationObjectsByName_.contains(name))
     return RelationRun::Run;
@@ -553,9 +572,10 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
     relationPlaces_.assign(count, RelationPlace{});
   for (std::int32_t i = 1; i <= list->Count(); ++i) {
     const std::size_t at = static_cast<std::size_t>(i - 1);
-    RelationPlace place = at < relationPlaces_.size() ? relationPlaces_[at] : RelationPlace{};
+    RelationPlace place =
+        at < relationPlaces_.size() ? std::move(relationPlaces_[at]) : RelationPlace{};
     offerRelation(p, entry(list.get(), i).get(), offer, &place);
-    if (at < relationPlaces_.size()) relationPlaces_[at] = place;
+    if (at < relationPlaces_.size()) relationPlaces_[at] = std::move(place);
   }
   t.leaveWith("IDDKernel_ExecuteRelation: Exit(1)");
 }
