@@ -482,6 +482,9 @@ class CDDWorkerDB final
   // attributes of the entry found.
   void lifeSignalStep();
   void attributesStep(Entry& e);
+  // attributesStep where conditional objects are detected: the object (e's) expires once a
+  // variable it depends on is no longer available. Apart, so that the usual step is short.
+  [[gnu::noinline]] void dependenciesStep(Entry& e, _CObject* object);
   // The definition AvailableDeviceVariableAt answers for a variable's entry available as
   // stored: a copy of it where the variable is not local, else none.
   ComPtr<_CDefinition> availableDeviceDefinition(Entry& e);

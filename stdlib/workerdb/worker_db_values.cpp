@@ -44,25 +44,26 @@ void CDDWorkerDB::lifeSignalStep() {
 
 void CDDWorkerDB::attributesStep(Entry& e) {
   _CObject* object = e.object().get();
-  if (detectConditionalObjects_) {
-    if (dynamicDependencies_) {
-      auto it = findName(*dynamicDependencies_, e.name);
-      if (it != dynamicDependencies_->end()) {
-        bool expired = false;
-        for (const auto& item : it->second.items) {
-          Entry* read = find(item.first);
-          if (!read) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.ReadObject");
-          if (!read->variable()) continue;  // only variables expire
-          if ((expired = !read->variable()->Available())) break;
-        }
-        if (expired) {
-          object->AttributesAvailable(false);
-          dynamicDependencies_->erase(it);
-        }
-      }
-    }
-  } else if (!isStatic(e.name)) {
+  if (detectConditionalObjects_)
+    dependenciesStep(e, object);
+  else if (!isStatic(e.name))
     object->AttributesAvailable(object->ChangeLevel() == currentChangeLevel_);
+}
+
+void CDDWorkerDB::dependenciesStep(Entry& e, _CObject* object) {
+  if (!dynamicDependencies_) return;
+  auto it = findName(*dynamicDependencies_, e.name);
+  if (it == dynamicDependencies_->end()) return;
+  bool expired = false;
+  for (const auto& item : it->second.items) {
+    Entry* read = find(item.first);
+    if (!read) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.ReadObject");
+    if (!read->variable()) continue;  // only variables expire
+    if ((expired = !read->variable()->Available())) break;
+  }
+  if (expired) {
+    object->AttributesAvailable(false);
+    dynamicDependencies_->erase(it);
   }
 }
 
