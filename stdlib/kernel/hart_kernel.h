@@ -463,8 +463,17 @@ class CHARTKernel final
    public:
     KeptRelation* find(std::string_view name);
     // find, trying first the slot at hint (the one a find with it answered before; any value
-    // before the first); hint is then the slot of the name, where there is one.
-    KeptRelation* find(std::string_view name, std::uint32_t& hint);
+    // before the first); hint is then the slot of the name, where there is one. A name has one
+    // slot at most, so that the slot at the hint, where it holds the name, is the one the search
+    // would find.
+    KeptRelation* find(std::string_view name, std::uint32_t& hint) {
+      if (used_ != 0 && hint < slots_.size()) {
+        Slot& s = slots_[hint];
+        if (s.size == name.size() && std::string_view(names_).substr(s.at, s.size) == name)
+          return s.used ? &s.kept : nullptr;
+      }
+      return search(name, hint);
+    }
     // The slot of the name, emptied.
     KeptRelation& put(std::string_view name);
     // put, trying first the slot at hint (as find does).
@@ -486,6 +495,8 @@ class CHARTKernel final
       KeptRelation kept;
     };
     Slot* slot(std::string_view name, std::uint32_t hash);
+    // find past the slot at the hint.
+    KeptRelation* search(std::string_view name, std::uint32_t& hint);
     std::string names_;
     std::vector<Slot> slots_;
     std::size_t used_ = 0;

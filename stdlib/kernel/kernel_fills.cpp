@@ -147,17 +147,11 @@ CHARTKernel::KeptRelation* CHARTKernel::KeptRelations::find(std::string_view nam
   return s && s->used ? &s->kept : nullptr;
 }
 
-CHARTKernel::KeptRelation* CHARTKernel::KeptRelations::find(std::string_view name,
-                                                            std::uint32_t& hint) {
+CHARTKernel::KeptRelation* CHARTKernel::KeptRelations::search(std::string_view name,
+                                                              std::uint32_t& hint) {
   if (used_ == 0) return nullptr;
-  // A name has one slot at most, so that the slot at the hint, where it holds the name, is the
-  // one the search would find.
-  Slot* s = nullptr;
-  if (hint < slots_.size() && slots_[hint].size == name.size() &&
-      std::string_view(names_).substr(slots_[hint].at, slots_[hint].size) == name)
-    s = &slots_[hint];
-  else if ((s = slot(name, nameHash(name))))
-    hint = static_cast<std::uint32_t>(s - slots_.data());
+  Slot* s = slot(name, nameHash(name));
+  if (s) hint = static_cast<std::uint32_t>(s - slots_.data());
   return s && s->used ? &s->kept : nullptr;
 }
 
