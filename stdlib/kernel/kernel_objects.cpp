@@ -1,5 +1,6 @@
 // Methods, arrays and collections, and the refresh and unit relations.
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 #include <unordered_set>
 #include <utility>
@@ -455,7 +456,7 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   if (!storedRelations) return RelationRun::Run;
   // Read in place: an offer passes most relations over. The look at the name is asked of the
   // relation once a place (as DefinitionName asks it).
-  std::string read;
+  std::optional<std::string> read;  // the name as Name() answers it, where no look answers it
   std::string_view name;
   {
     IDDDefinitionLook* look = nullptr;
@@ -470,10 +471,7 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
         place->look = look;
       }
     }
-    if (!look || !look->LookAtName(name)) {
-      read = relation->Name();
-      name = read;
-    }
+    if (!look || !look->LookAtName(name)) name = read.emplace(relation->Name());
   }
   // A queue is acted on by the next run.
   if (!relationObjectsByName_.empty() && relationObjectsByName_.contains(name))
