@@ -41,9 +41,9 @@ class StartUpFills : public ::testing::Test {
     }
   };
   // The unit relations' runs (their trace frames) of a write of a local variable.
-  static std::size_t unitRunsOfAWrite(Vireo& k) {
+  static std::size_t unitRunsOfAWrite(Vireo& k, std::int32_t value = 2) {
     k.tracer()->clear();
-    k.kernel->WriteVariable(def("DTM_LED_Handling").get(), plat::Variant(std::int32_t{2}));
+    k.kernel->WriteVariable(def("DTM_LED_Handling").get(), plat::Variant(value));
     const std::vector<std::string> lines = k.tracer()->lines();
     return static_cast<std::size_t>(
         std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
@@ -104,6 +104,31 @@ TEST_F(StartUpFills, StandInForTheFirstWriteWhileConditionalObjectsStayUndetecte
     else
       EXPECT_GE(runs, unitRelations);
     EXPECT_EQ(dataSet(k), dataSet(anew));
+  }
+}
+
+// The offers of a change go to the relation at each place of the list, whether the list is the
+// kernel's own or the copy it takes for the change where static relations are optimised (none
+// is filed here), the two in any order: the relations that run are those the own list runs, and
+// the data set is the one of a kernel that keeps nothing.
+TEST_F(StartUpFills, OffersGoAlikeThroughTheRelationListAndItsCopies) {
+  const struct {
+    bool copied;
+    std::int32_t value;
+  } writes[] = {{false, 2}, {true, 1}, {true, 2}, {false, 1}, {true, 1}, {false, 2}};
+  Vireo own;
+  Vireo copies;
+  Vireo anew;
+  anew.kernel->DataModel(plat::makeObject<PromisesNothing>(anew.kernel->DataModel()).get());
+  for (const auto& w : writes) {
+    SCOPED_TRACE(std::string(w.copied ? "copied" : "own") + " list, value " +
+                 std::to_string(w.value));
+    copies.kernel->OptimizeStaticRelations(w.copied);
+    anew.kernel->OptimizeStaticRelations(w.copied);
+    EXPECT_EQ(unitRunsOfAWrite(copies, w.value), unitRunsOfAWrite(own, w.value));
+    unitRunsOfAWrite(anew, w.value);
+    EXPECT_EQ(dataSet(copies), dataSet(anew));
+    EXPECT_EQ(dataSet(own), dataSet(anew));
   }
 }
 

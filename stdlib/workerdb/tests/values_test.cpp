@@ -471,6 +471,43 @@ TEST(WorkerDBStoredRelations, LookAndWriteBackByPlaceAnswerAsByDefinition) {
             errorOf([&] { relations->StoreRelationAsRead(def("never", ddoKUnitDef).get()); }));
 }
 
+// A relation named in another ASCII case is the one stored: a look and a write-back handed the
+// entry's own place take that entry, as they do by name, and the look answers the place.
+TEST(WorkerDBStoredRelations, ANameInAnotherCaseTakesTheEntryAtItsPlace) {
+  Model m;
+  m.add("unit_rel", ddoKUnitDef);
+  m.add("Refresh_Rel", ddoKRefreshDef);
+  ComPtr<VXRHCRVH__000Vav::IStoredRelations> relations =
+      plat::query<VXRHCRVH__000Vav::IStoredRelations>(m.db);
+  ASSERT_TRUE(relations);
+  const struct {
+    const char* asked;
+    enumDDObjectKind kind;
+    std::int32_t place;
+  } cases[] = {{"UNIT_REL", ddoKUnitDef, 0},
+               {"Unit_Rel", ddoKUnitDef, 0},
+               {"refresh_rel", ddoKRefreshDef, 1},
+               {"REFRESH_REL", ddoKRefreshDef, 1}};
+  for (const auto& c : cases) {
+    for (std::int32_t given : {c.place, -1, 1 - c.place}) {
+      SCOPED_TRACE(std::string(c.asked) + " at " + std::to_string(given));
+      std::int32_t place = given;
+      _CObject* seen = nullptr;
+      ASSERT_TRUE(
+          relations->LookAtNamedRelationAt(def(c.asked, c.kind).get(), c.asked, place,
+                                           [&](_CObject& o, _CRefresh*, _CUnit*) { seen = &o; }));
+      EXPECT_EQ(place, c.place);
+      ASSERT_TRUE(seen);
+      EXPECT_TRUE(plat::equalsNoCaseAscii(seen->ObjectDefinition()->Name(), c.asked));
+      seen->AttributesAvailable(true);
+      seen->ChangeLevel(-5);
+      relations->StoreNamedRelationAsReadAt(c.asked, given);
+      EXPECT_FALSE(seen->AttributesAvailable());
+      EXPECT_EQ(seen->ChangeLevel(), m.level());
+    }
+  }
+}
+
 TEST(WorkerDBStoredReading, TwoStepReadGivesTheSignOfLifeOfOneRead) {
   Model m;
   m.add("cmd", ddoKCommandDef);
