@@ -738,11 +738,15 @@ class CHARTKernel final
   void offerRelation(const Parts& p, _CDefinition* relation, _CDefinition* variable);
   // Where the last offer of a relation found it: the place of its entry the worker database
   // answered (-1 before the first) and its kept relation's slot, which the next offer tries first;
-  // the relation offered (held) with its look at its name (null where it answers none), which
-  // an offer of that relation reads its name through.
+  // the place in the list (relationNameLooks_), where there is one.
   struct RelationPlace {
     std::int32_t entry = -1;
     std::uint32_t kept = UINT32_MAX;
+    std::uint32_t at = UINT32_MAX;
+  };
+  // The relation last offered at a place of the list (held) with its look at its name (null
+  // where it answers none), which an offer of that relation there reads its name through.
+  struct RelationNameLook {
     ComPtr<_CDefinition> relation;
     VXRHartTypes::IDDDefinitionLook* look = nullptr;
   };
@@ -886,6 +890,8 @@ class CHARTKernel final
   // For each relation of relationList_, by its place there: where its last offer found it.
   // Made by InitializeDB with the list.
   std::vector<RelationPlace> relationPlaces_;
+  // The same places' relations with their looks, kept apart: the offers take them in place.
+  std::vector<RelationNameLook> relationNameLooks_;
   // What the kept relation's fill read (nothing, where it read nothing).
   static const FillReads& readsOf(const KeptRelation& kept);
   // The kept relation of the name while what its fill read holds (computed, see readsHolding);

@@ -461,14 +461,16 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   {
     IDDDefinitionLook* look = nullptr;
     ComPtr<IDDDefinitionLook> asked;
-    if (place && place->relation.get() == relation) {
-      look = place->look;
+    RelationNameLook* known =
+        place && place->at < relationNameLooks_.size() ? &relationNameLooks_[place->at] : nullptr;
+    if (known && known->relation.get() == relation) {
+      look = known->look;
     } else {
       asked = plat::query<IDDDefinitionLook>(relation);
       look = asked.get();
-      if (place) {
-        place->relation = relation;
-        place->look = look;
+      if (known) {
+        known->relation = relation;
+        known->look = look;
       }
     }
     if (!look || !look->LookAtName(name)) name = read.emplace(relation->Name());
@@ -568,12 +570,14 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
   const std::int32_t count = list->Count();
   if (relationPlaces_.size() != static_cast<std::size_t>(count))
     relationPlaces_.assign(count, RelationPlace{});
+  if (relationNameLooks_.size() != static_cast<std::size_t>(count))
+    relationNameLooks_.assign(count, RelationNameLook{});
   for (std::int32_t i = 1; i <= list->Count(); ++i) {
     const std::size_t at = static_cast<std::size_t>(i - 1);
-    RelationPlace place =
-        at < relationPlaces_.size() ? std::move(relationPlaces_[at]) : RelationPlace{};
+    RelationPlace place = at < relationPlaces_.size() ? relationPlaces_[at] : RelationPlace{};
+    place.at = static_cast<std::uint32_t>(at);
     offerRelation(p, entry(list.get(), i).get(), offer, &place);
-    if (at < relationPlaces_.size()) relationPlaces_[at] = std::move(place);
+    if (at < relationPlaces_.size()) relationPlaces_[at] = place;
   }
   t.leaveWith("IDDKernel_ExecuteRelation: Exit(1)");
 }
