@@ -1,8 +1,12 @@
 // Prints what a whole upload of each model leaves behind, for comparing two builds byte for byte:
 // the emulated device's transcript of the upload job (on the manual clock, so the ticks are the
 // run's own), the frame's calls and every stored variable of the online data set (value,
-// validity, error). Arguments: the projects to upload (default: every model).
+// validity, error). Arguments: the projects to upload (default: every model); `--uploads=N` runs
+// N uploads one after the other on each model's engine (later uploads find what the first kept)
+// and prints what they leave behind together.
 // tools/compare-upload-transcripts runs it on two build trees and compares what they print.
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -37,15 +41,18 @@ void printDataSet(VXRHartComps::IDDWorkerDB* db, std::ostream& out) {
   }
 }
 
-bool upload(std::string_view project, std::ostream& out) {
+bool upload(std::string_view project, int uploads, std::ostream& out) {
   EmulatedJobEngine m(project);
   out << "== " << project << '\n';
   if (!m.connect()) {
     out << "no connection\n";
     return false;
   }
-  m.engine->StartJob("up", VXRHCRVH__000Vav::jkUpload);
-  const bool ended = m.runJobs();
+  bool ended = true;
+  for (int i = 0; i < uploads; ++i) {
+    m.engine->StartJob("up", VXRHCRVH__000Vav::jkUpload);
+    ended = m.runJobs() && ended;
+  }
   out << "-- transcript\n" << m.line.device.transcriptText() << "-- frame\n";
   for (const std::string& call : m.frame->calls()) out << call << '\n';
   out << "-- data set\n";
@@ -56,7 +63,15 @@ bool upload(std::string_view project, std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> projects(argv + 1, argv + argc);
+  std::vector<std::string> projects;
+  int uploads = 1;
+  for (std::string_view a : std::vector<std::string_view>(argv + 1, argv + argc)) {
+    if (a.substr(0, 10) == "--uploads=") {
+      uploads = std::max(1, std::atoi(std::string(a.substr(10)).c_str()));
+      continue;
+    }
+    projects.emplace_back(a);
+  }
   if (projects.empty())
     for (const upload_bench::Model& model : upload_bench::kEveryModel)
       projects.emplace_back(model.project);
@@ -64,6 +79,6 @@ int main(int argc, char** argv) {
   servers.insert(servers.end(), projects.begin(), projects.end());
   testing_support::registerServersForProcess(servers);
   bool ok = true;
-  for (const std::string& project : projects) ok = upload(project, std::cout) && ok;
+  for (const std::string& project : projects) ok = upload(project, uploads, std::cout) && ok;
   return ok ? 0 : 1;
 }
