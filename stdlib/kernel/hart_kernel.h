@@ -896,6 +896,9 @@ class CHARTKernel final
   // How many variable fills have written their variable back the whole way: one that stays as
   // it is runs nothing that writes a stored object between its read and its write-back.
   std::uint64_t variableFillsWritten_ = 0;
+  // The host data model hostLeavesVariable looked at last, and whether it is this system's own.
+  const VXRHartComps::IDDDataModel* hostLookedAt_ = nullptr;
+  bool hostIsOwn_ = false;
   // What the driver's data model promises about its fills (null: it promises nothing).
   ComPtr<VXRHartComps::IDDFillPromise> fillPromise_;
   ComPtr<_CDefinition> objectBeingComputed_;

@@ -224,7 +224,9 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
     ComPtr<_CVariable> unit = required(GetVariable(unitDef.get()));
     if (!unit->Available()) v->Available(false);
     const std::string unitText = modDDPrintF::GetVariableDisplayString(unit.get());
-    if (replayed && v->VariableUnit() != unitText) unitAsRead = false;
+    // The same text again leaves the variable as it is.
+    if (replayed && v->VariableUnit() == unitText) return;
+    unitAsRead = false;
     v->VariableUnit(unitText);
   });
   step([&] {
@@ -261,11 +263,14 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
 
 bool CHARTKernel::hostLeavesVariable(std::string_view name) {
   if (!hostDataModel_) return true;
+  if (hostLookedAt_ != hostDataModel_.get()) {
+    hostLookedAt_ = hostDataModel_.get();
+    hostIsOwn_ = dynamic_cast<CFDTDataModel*>(hostDataModel_.get()) != nullptr;
+  }
   // Its own variables' names begin with the host prefix (the stored definition's name may
   // differ from the one asked for in the case of its letters).
-  return dynamic_cast<CFDTDataModel*>(hostDataModel_.get()) &&
-         !(name.size() >= kHostPrefix.size() &&
-           plat::AsciiFoldEqual{}(name.substr(0, kHostPrefix.size()), kHostPrefix));
+  return hostIsOwn_ && !(name.size() >= kHostPrefix.size() &&
+                         plat::AsciiFoldEqual{}(name.substr(0, kHostPrefix.size()), kHostPrefix));
 }
 
 // ---- synchronous read ---------------------------------------------------------------------------
