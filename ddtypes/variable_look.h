@@ -65,6 +65,11 @@ struct IDDVariableLook : plat::Unknown {
   // Neither variable is changed or takes a part out of sharing. False where either is no
   // variable of this library.
   virtual bool SameAttributesAs(_CVariable* Other) = 0;
+  // Takes the other variable's value and state (the fields SameAttributesAs passes over) as a
+  // copy of it would hold them, every other field left as it is: for a variable that holds what
+  // the other holds apart from those, the same as SetFromObject. False, nothing changed, where
+  // either is no variable of this library.
+  virtual bool TakeStateOf(_CVariable* Other) = 0;
 };
 
 }  // namespace VXRHartTypes

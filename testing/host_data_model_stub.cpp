@@ -3,6 +3,7 @@
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/components.h"
 #include "interfaces/hartcomps/workerdb.h"
+#include "stdlib/hostdata/fdt_data_model.h"
 
 namespace testing_support {
 
@@ -173,14 +174,19 @@ void HostDataModelStub::ExecuteMethodBody(IDDKernel*, IDDComponents*, std::strin
   record(InAbort ? "ExecuteMethodBody(abort)" : "ExecuteMethodBody", name);
 }
 
-ScopedHostDataModel::ScopedHostDataModel()
-    : previous_(VXRHCRVH__000Vav::ClassFactory::installHostDataModel([this] {
-        last_ = plat::makeObject<HostDataModelStub>();
-        return plat::ComPtr<VXRHartComps::IDDDataModel>(last_.get());
-      })) {}
+ScopedHostDataModel::ScopedHostDataModel(VXRHCRVH__000Vav::ClassFactory::HostDataModelMaker maker)
+    : previous_(
+          VXRHCRVH__000Vav::ClassFactory::installHostDataModel(maker ? std::move(maker) : [this] {
+            last_ = plat::makeObject<HostDataModelStub>();
+            return plat::ComPtr<VXRHartComps::IDDDataModel>(last_.get());
+          })) {}
 
 ScopedHostDataModel::~ScopedHostDataModel() {
   VXRHCRVH__000Vav::ClassFactory::installHostDataModel(std::move(previous_));
+}
+
+VXRHCRVH__000Vav::ClassFactory::HostDataModelMaker libraryHostDataModel() {
+  return &VXRHCRVH__000Vav::newFDTDataModel;
 }
 
 void setHostVariable(VXRHartComps::IDDWorkerDB* db, std::string_view name,

@@ -14,7 +14,8 @@
 // (after the driver has computed it); a step that raises makes the computation fail.
 //
 // ScopedHostDataModel installs a maker of stubs into the library's class factory for its
-// lifetime; every kernel created meanwhile gets a new stub, the last one made is `last()`.
+// lifetime; every kernel created meanwhile gets a new stub, the last one made is `last()`. Given
+// a maker of its own, it installs that one instead (and `last()` stays null).
 #pragma once
 
 #include <functional>
@@ -131,7 +132,7 @@ class HostDataModelStub final : public plat::Implements<VXRHartComps::IDDDataMod
 
 class ScopedHostDataModel {
  public:
-  ScopedHostDataModel();
+  explicit ScopedHostDataModel(VXRHCRVH__000Vav::ClassFactory::HostDataModelMaker maker = nullptr);
   ~ScopedHostDataModel();
   ScopedHostDataModel(const ScopedHostDataModel&) = delete;
   ScopedHostDataModel& operator=(const ScopedHostDataModel&) = delete;
@@ -142,6 +143,10 @@ class ScopedHostDataModel {
   plat::ComPtr<HostDataModelStub> last_;
   VXRHCRVH__000Vav::ClassFactory::HostDataModelMaker previous_;
 };
+
+// A maker of the library's own host data model, for a ScopedHostDataModel that gives kernels that
+// one instead of stubs.
+VXRHCRVH__000Vav::ClassFactory::HostDataModelMaker libraryHostDataModel();
 
 // Stores a value of a host variable the stub does not define (user level, lock state ...),
 // adding the variable to the worker database first where it is missing.

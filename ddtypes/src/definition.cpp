@@ -188,6 +188,10 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
     IDDVariableLook* v = wrappedVariable();
     return v && v->SameAttributesAs(Other);
   }
+  bool TakeStateOf(_CVariable* Other) override {
+    IDDVariableLook* v = wrappedVariable();
+    return v && v->TakeStateOf(Other);
+  }
   bool partsPrivate() const { return top_.isPrivate(); }
   _CDefinition* wrappedDefinition() const {
     IDDTopLevel* t = top_.peek();

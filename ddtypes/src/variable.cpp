@@ -417,6 +417,13 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     const bool mine = made_ & kMadeRelations, theirs = o->made_ & kMadeRelations;
     return mine == theirs && (!mine || rare_->relations.peek() == o->rare_->relations.peek());
   }
+  bool TakeStateOf(_CVariable* Other) override {
+    CVariable* o = exactImpl<CVariable>(Other);
+    if (!o) return false;
+    if (o == this) return true;
+    for (std::size_t at : kStateFields) kFields[at].copy(*this, *o);
+    return true;
+  }
   IDDVariableLook* topVariableLook() override { return this; }
   // In place only where the copy's steps after the definition (the first, which changes
   // nothing when it fails) cannot fail: neither side has a live handling object, and every part

@@ -301,6 +301,9 @@ class CHARTKernel final
   // attributes are available may answer there from the stored variable, handing out nothing.
   ComPtr<VXRHartTypes::_CVariable> getVariable(const Parts& p, _CDefinition* Definition,
                                                ValueLook* inPlace = nullptr);
+  // Whether the host data model's attribute fill leaves the variable of that name as it is and
+  // reads nothing (no host data model, or this system's one for a variable not of its own).
+  bool hostLeavesVariable(std::string_view name);
   plat::Variant substituteValue(VXRHartTypes::_CVariable* v);
   plat::Variant rangeSubstituteValue(VXRHartTypes::_CVariable* v);
   // Reads the variable's unit variable first when that is not available; answers the unit
@@ -915,6 +918,12 @@ class CHARTKernel final
     bool replyStored;
   };
   std::vector<VariableFillRunning> variableFillsRunning_;
+  // How many variable fills have written their variable back the whole way: one that stays as
+  // it is runs nothing that writes a stored object between its read and its write-back.
+  std::uint64_t variableFillsWritten_ = 0;
+  // The host data model hostLeavesVariable looked at last, and whether it is this system's own.
+  const VXRHartComps::IDDDataModel* hostLookedAt_ = nullptr;
+  bool hostIsOwn_ = false;
   // What the driver's data model promises about its fills (null: it promises nothing).
   ComPtr<VXRHartComps::IDDFillPromise> fillPromise_;
   ComPtr<_CDefinition> objectBeingComputed_;

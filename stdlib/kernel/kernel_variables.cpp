@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "ddtypes/variable_look.h"
+#include "platform/base/ascii.h"
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/hostdata/data_set_state.h"
+#include "stdlib/hostdata/fdt_data_model.h"
 #include "stdlib/kernel/kernel_trace.h"
 #include "stdlib/workerdb/worker_db.h"
 
@@ -150,12 +152,20 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
   variableFillsRunning_.push_back({&name, false});
   OnExit endFill([this] { variableFillsRunning_.pop_back(); });
 
+  // The fill kept: the stored variable is what the driver's fill would leave again.
+  const FillReads* const kept = tolerant ? nullptr : variableFillHolding(p, mark);
+  // A kept fill replayed where the host data model leaves the variable as it is: nothing runs
+  // that would look at the fill's mark, and the variable written back is the one read but for
+  // its value and state, unless the unit step changes it or a fill it runs writes.
+  const bool replayed = kept && marks && !t.linesTraced() && hostLeavesVariable(name);
+  const std::uint64_t writtenBefore = variableFillsWritten_;
+
   // The fill's mark is set and cleared by name, the stored variable found once.
   auto markFill = markByPlace(p.reading(), &IStoredReading::SetVariableInRecursionAt, name,
                               [&](bool on) { p.db->SetVariableInRecursion(Definition, on); });
-  step([&] { markFill(true); });
+  if (!replayed) step([&] { markFill(true); });
   OnExit clearMark([&] {
-    markFill(false);
+    if (!replayed) markFill(false);
     v->InRecursion(false);
   });
   std::int32_t lastChange = 0;
@@ -166,8 +176,7 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
   step([&] {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     const std::int32_t reads = readCounter_;
-    // The fill kept: the stored variable is what the driver's fill would leave again.
-    if (const FillReads* kept = tolerant ? nullptr : variableFillHolding(p, mark)) {
+    if (kept) {
       replayFill(*kept);
       recordIfStatic(p, reads, v->MakeObject().get());
       filled = mark;
@@ -186,14 +195,14 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
         fillPromise_->EvaluationErrorsReported() == errors)
       filled = fileVariableFill(recording->reads());
   });
-  if (hostDataModel_)
+  if (hostDataModel_ && !replayed)
     step([&] {
       if (ComPtr<_CVariable> r =
               hostDataModel_->ComputeVarAttrs(this, p.model.get(), name, v.get()))
         v = r;
     });
   step([&] {
-    markFill(false);
+    if (!replayed) markFill(false);
     v->InRecursion(false);
   });
   clearMark.release();
@@ -207,14 +216,30 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
       if (ComPtr<_CVariable> inStored = stored->MakeVariable(); inStored.get() != v.get())
         takeValueState(now.get(), inStored.get());
     });
+  // Whether the unit step left the variable's unit text as it was read.
+  bool unitAsRead = true;
   step([&] {
     ComPtr<_CDefinition> unitDef = v->UnitVariable();
     if (!unitDef) return;
     ComPtr<_CVariable> unit = required(GetVariable(unitDef.get()));
     if (!unit->Available()) v->Available(false);
-    v->VariableUnit(modDDPrintF::GetVariableDisplayString(unit.get()));
+    const std::string unitText = modDDPrintF::GetVariableDisplayString(unit.get());
+    // The same text again leaves the variable as it is.
+    if (replayed && v->VariableUnit() == unitText) return;
+    unitAsRead = false;
+    v->VariableUnit(unitText);
   });
   step([&] {
+    // Renewed in place where the stored variable is still the one read but for value and state.
+    if (replayed && unitAsRead && variableFillsWritten_ == writtenBefore &&
+        !variableFillsRunning_.back().replyStored) {
+      PlaceHint& hint = placeHint(Definition);
+      std::int32_t place = hint.definition == Definition ? hint.place : -1;
+      const bool renewed = marks->RenewFilledObject(name, stored.get(), place, lastChange, filled);
+      hint = PlaceHint{Definition, place};
+      if (renewed) return;
+    }
+    ++variableFillsWritten_;
     stored->AttributesAvailable(storedLastChange(p, Definition) == lastChange);
     if (marks)
       marks->WriteFilledObject(stored.get(), filled);
@@ -234,6 +259,18 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
     t.leave(2);
   });
   return v;
+}
+
+bool CHARTKernel::hostLeavesVariable(std::string_view name) {
+  if (!hostDataModel_) return true;
+  if (hostLookedAt_ != hostDataModel_.get()) {
+    hostLookedAt_ = hostDataModel_.get();
+    hostIsOwn_ = dynamic_cast<CFDTDataModel*>(hostDataModel_.get()) != nullptr;
+  }
+  // Its own variables' names begin with the host prefix (the stored definition's name may
+  // differ from the one asked for in the case of its letters).
+  return hostIsOwn_ && !(name.size() >= kHostPrefix.size() &&
+                         plat::AsciiFoldEqual{}(name.substr(0, kHostPrefix.size()), kHostPrefix));
 }
 
 // ---- synchronous read ---------------------------------------------------------------------------

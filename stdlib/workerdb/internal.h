@@ -411,6 +411,8 @@ class CDDWorkerDB final
                               ComPtr<_CObject>& Object,
                               const std::function<bool(_CVariable&)>& Look) override;
   void WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) override;
+  bool RenewFilledObject(std::string_view Name, _CObject* DDObject, std::int32_t& Position,
+                         std::int32_t LastChange, std::uint32_t FillMark) override;
   void WriteValueAndStateOf(_CObject* DDObject) override;
   void ForgetFillMarks() override;
   // --- IStoredVariables --------------------------------------------------------------------

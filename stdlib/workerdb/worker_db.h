@@ -171,6 +171,17 @@ struct IStoredReading : plat::Unknown {
                                       ComPtr<_CObject>& Object,
                                       const std::function<bool(_CVariable&)>& Look) = 0;
   virtual void WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) = 0;
+  // For a filler that writes back the variable ReadObjectMarked handed out for the definition
+  // of that name (what its Name() answers), where nothing but the filler's own changes of its value
+  // and state (none of its other fields) have changed the copy or the stored variable since: the
+  // copy's AttributesAvailable set to whether the stored LastChangeLevel (read with
+  // ReadLastChangeLevelAt's steps, Position kept as there) is LastChange, then WriteFilledObject of
+  // the copy with FillMark, the stored variable taking the copy's value and state in place of the
+  // whole copy; True. False, with nothing done, where the write would do more than that (a
+  // conditional object's levels, a default value to apply, an availability time variable, an object
+  // not stored or no variable).
+  virtual bool RenewFilledObject(std::string_view Name, _CObject* DDObject, std::int32_t& Position,
+                                 std::int32_t LastChange, std::uint32_t FillMark) = 0;
   // WriteObject of a variable that its filler handed out and that has changed since in its value
   // and state only (a command's reply): where it still holds what the stored variable holds but
   // for its value and state, the stored mark stays; otherwise it goes, as WriteObject takes it.

@@ -160,6 +160,85 @@ void CDDWorkerDB::WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) 
   store(DDObject, true, {FillMark, false});
 }
 
+bool CDDWorkerDB::RenewFilledObject(std::string_view Name, _CObject* DDObject,
+                                    std::int32_t& Position, std::int32_t LastChange,
+                                    std::uint32_t FillMark) {
+  if (detectConditionalObjects_ || !DDObject) return false;
+  Entry* e = findAt(Position, Name);
+  if (!e || e->kind != ddoKVariableDef || e->name == kDynAvailTimeName ||
+      e->name == kStaticAvailTimeName)
+    return false;
+  ComPtr<_CVariable> incoming = DDObject->MakeVariable();
+  _CVariable* const sv = e->variable().get();
+  auto storedLook = plat::query<VXRHartTypes::IDDVariableLook>(sv);
+  auto incomingLook = plat::query<VXRHartTypes::IDDVariableLook>(incoming.get());
+  if (!storedLook || !incomingLook) return false;
+  if (defaultValues_->Count() > 0) {
+    bool defaulted = false;
+    plat::ignoreErrors([&] {
+      plat::Variant found;
+      defaulted = defaultValues_->TryItem(plat::Variant(e->name), &found);
+    });
+    if (defaulted) return false;
+  }
+
+  // The steps of the read of the stored last change level.
+  lifeSignalStep();
+  attributesStep(*e);
+  _CObject* const s = e->object().get();
+  DDObject->AttributesAvailable(s->LastChangeLevel() == LastChange);
+
+  // The steps store() takes with the object written and the stored variable; the stored
+  // variable holds what the one written holds but for its value and state, which it takes.
+  bool local = false;
+  VXRHartTypes::DDVariableLook look;
+  if (incomingLook->LookAtVariable(look)) {
+    local = look.local;
+  } else {
+    ComPtr<_CVariableClass> c = incoming->Class();
+    local = c && c->ClassInfo(ddvCLocal);
+  }
+  if (local || !incoming->Handling(ddvhTRead)) {
+    if (local) incoming->Available(true);
+  } else {
+    incoming->DynAvailability(dynAvailTime_);
+    incoming->Availability(staticAvailTime_);
+  }
+  if (DDObject->ChangeLevel() > currentChangeLevel_) DDObject->ChangeLevel(s->ChangeLevel());
+  if (DDObject->LastChangeLevel() > currentChangeLevel_)
+    DDObject->LastChangeLevel(s->LastChangeLevel());
+  if (DDObject->ChangeLevel() == 0 || DDObject->LastChangeLevel() == 0) {
+    bool typed = false;
+    enumDDVariableType storedKind = ddvTUndefined;
+    std::int16_t storedSize = 0;
+    if (storedLook->LookAtType(storedKind, storedSize)) {
+      typed = storedKind != ddvTUndefined;
+    } else {
+      ComPtr<_CType> type = sv->TypeInfo();
+      typed = type && type->Kind() != ddvTUndefined;
+    }
+    if (typed) {
+      if (DDObject->ChangeLevel() == 0) DDObject->ChangeLevel(s->ChangeLevel());
+      if (DDObject->LastChangeLevel() == 0) DDObject->LastChangeLevel(s->LastChangeLevel());
+    }
+  }
+  // Both values read as store() reads them to compare them (a read may convert a text or stamp
+  // its time); without conditional objects the comparison decides nothing.
+  (void)sv->Value();
+  (void)incoming->Value();
+  DDObject->ChangeLevel(currentChangeLevel_);
+  e->fillMark = FillMark;
+  storedLook->TakeStateOf(incoming.get());
+  s->AttributesAvailable(DDObject->AttributesAvailable());
+  s->ChangeLevel(DDObject->ChangeLevel());
+  s->LastChangeLevel(DDObject->LastChangeLevel());
+  if (siStorManager_ && siStorManager_->MayBeSingleStorageName(e->name) &&
+      siStorManager_->IsSingleStorageObject(s->ObjectDefinition().get()))
+    siStorManager_->Update(dbKind_, s);
+  applyAvailabilityTimes(*e);
+  return true;
+}
+
 void CDDWorkerDB::WriteValueAndStateOf(_CObject* DDObject) {
   store(DDObject, true, {std::nullopt, true});
 }

@@ -20,9 +20,12 @@
 namespace driver_framework_tests {
 
 struct KernelModel {
-  // With tracer, the GUI manager hands that out as its trace object from the start.
+  // With tracer, the GUI manager hands that out as its trace object from the start; with
+  // hostMaker, the kernel's host data model is the one it makes instead of the stub.
   explicit KernelModel(std::string_view dataModel,
-                       plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer = nullptr) {
+                       plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer = nullptr,
+                       VXRHCRVH__000Vav::ClassFactory::HostDataModelMaker hostMaker = nullptr)
+      : host(std::move(hostMaker)) {
     if (tracer) gui->traceObject(std::move(tracer));
     model->workerDB(db);
     model->gui(gui);

@@ -14,6 +14,7 @@
 #include "drivers/vireo3xr2/tests/vireo_kernel_model.h"
 #include "testing/doubles/recording_tracer.h"
 #include "testing/forwarding_data_model.h"
+#include "testing/host_data_model_stub.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace kept_relations_tests {
@@ -316,6 +317,106 @@ TEST(VireoValueReadsOnTheKernel, AValidityAskedAloneAnswersAndLeavesWhatOneOfACo
   const std::string first = same("the codes held");
   EXPECT_NE(first.find('0'), std::string::npos);
   EXPECT_NE(first.find('1'), std::string::npos);
+  for (const Change& c : changesOfEveryKind()) {
+    c.apply(quiet);
+    c.apply(telling);
+    same(c.kind);
+  }
+}
+
+// Variables filled again by their kept fills on kernels with the library's host data model: one
+// whose trace passes no texts on (which renews a variable whose fill is replayed in place)
+// against one whose trace takes every text (which writes the copy of each back): the same
+// answers, and the data set, the device, the GUI manager (what it was shown and hid as well) and
+// the frames left alike, after every kind of change. Among the variables: ones with unit
+// variables whose unit changes, a local one, a host variable and ones read by others' fills.
+TEST(VireoValueReadsOnTheKernel, ARenewedVariableAnswersAndLeavesWhatTheWriteBackOfItsCopyLeaves) {
+  auto quietTracer = plat::makeObject<testing_support::RecordingTracer>();
+  auto tellingTracer = plat::makeObject<testing_support::RecordingTracer>();
+  quietTracer->passesTextsOn(false);
+  VireoKernelModel quiet(quietTracer, testing_support::libraryHostDataModel());
+  VireoKernelModel telling(tellingTracer, testing_support::libraryHostDataModel());
+  static constexpr const char* kAsked[] = {"level_value",
+                                           "ifclvl_value",
+                                           "IfcLvlTicks",
+                                           "IfcMedium",
+                                           "upperRange_value_1",
+                                           "level_units",
+                                           "volume_value_header",
+                                           "DTM_Header_LED",
+                                           "MeasType",
+                                           "Runtime_units",
+                                           "RunTime",
+                                           "DTM_LED_Handling",
+                                           "lowerRange_value_2",
+                                           "volume_units",
+                                           "primary_variable_code",
+                                           "__VXR__DATASETSTATE"};
+  auto answers = [](VireoKernelModel& k) {
+    std::vector<std::string> out;
+    for (int pass = 0; pass < 2; ++pass)
+      for (const char* name : kAsked) {
+        ComPtr<_CVariable> v;
+        if (plat::ignoreErrors([&] { v = k.kernel->GetVariable(k.def(name).get()); }) != 0 || !v) {
+          out.push_back(std::string(name) + ": no answer");
+          continue;
+        }
+        std::string text = v->ToString(3).toText();
+        const std::size_t at = text.find(", LastSetTime:");
+        if (at != std::string::npos) text.erase(at, text.find(", ", at + 2) - at);
+        out.push_back(text + " | unit " + v->VariableUnit() + " | levels " +
+                      std::to_string(v->MakeObject()->ChangeLevel()) + "/" +
+                      std::to_string(v->MakeObject()->LastChangeLevel()) +
+                      (v->MakeObject()->AttributesAvailable() ? " computed" : ""));
+      }
+    return out;
+  };
+  auto shownAndHidden = [](VireoKernelModel& k) {
+    std::vector<std::string> out;
+    for (const testing_support::GuiCall& c : k.gui->calls())
+      if (c.member == "ShowObject" || c.member == "HideObject" || c.member == "LifeSignal")
+        out.push_back(c.member + " " + c.text);
+    return out;
+  };
+  auto same = [&](const char* after) {
+    EXPECT_THAT(differences(answers(quiet), answers(telling)), testing::IsEmpty()) << after;
+    EXPECT_THAT(differences(dataSet(quiet, true), dataSet(telling, true)), testing::IsEmpty())
+        << after;
+    EXPECT_EQ(calls(quiet), calls(telling)) << after;
+    EXPECT_EQ(shownAndHidden(quiet), shownAndHidden(telling)) << after;
+    EXPECT_EQ(frames(*quietTracer), frames(*tellingTracer)) << after;
+  };
+  for (VireoKernelModel* k : {&quiet, &telling}) {
+    k->holdCodes();
+    k->holds("level_units", plat::Variant(std::int32_t{45}));
+    k->holds("volume_units", plat::Variant(std::int32_t{41}));
+    k->holds("MeasType", plat::Variant(std::int32_t{0}));
+  }
+  same("the codes held");
+  const Change own[] = {
+      {"every object left to be computed again",
+       [](VireoKernelModel& k) { k.holds("tag", plat::Variant("again")); }},
+      {"the level unit changed, its variables' unit texts with it",
+       [](VireoKernelModel& k) { k.holds("level_units", plat::Variant(std::int32_t{44})); }},
+      {"the level unit made unavailable",
+       [](VireoKernelModel& k) { k.db->SetVariableAvailable(k.def("level_units").get(), false); }},
+      {"the run time's unit changed, which its fill does not read",
+       [](VireoKernelModel& k) { k.holds("Runtime_units", plat::Variant(std::int32_t{50})); }},
+      {"the run time's unit made unavailable",
+       [](VireoKernelModel& k) {
+         k.db->SetVariableAvailable(k.def("Runtime_units").get(), false);
+       }},
+      {"the level value made unavailable and its unit available again",
+       [](VireoKernelModel& k) {
+         k.db->SetVariableAvailable(k.def("level_value").get(), false);
+         k.holds("level_units", plat::Variant(std::int32_t{45}));
+       }},
+  };
+  for (const Change& c : own) {
+    c.apply(quiet);
+    c.apply(telling);
+    same(c.kind);
+  }
   for (const Change& c : changesOfEveryKind()) {
     c.apply(quiet);
     c.apply(telling);

@@ -10,8 +10,9 @@
 namespace vireo_tests {
 
 struct VireoKernelModel : driver_framework_tests::KernelModel {
-  explicit VireoKernelModel(plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer = nullptr)
-      : KernelModel("VXRHCRV56E50202.DDDataModel", std::move(tracer)) {}
+  explicit VireoKernelModel(plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer = nullptr,
+                            VXRHCRVH__000Vav::ClassFactory::HostDataModelMaker hostMaker = nullptr)
+      : KernelModel("VXRHCRV56E50202.DDDataModel", std::move(tracer), std::move(hostMaker)) {}
   // The dynamic variables assigned and the device variable codes set, as a read would give them
   // (0 to 3 in turn), so that the commands' references need no read.
   void holdCodes() {

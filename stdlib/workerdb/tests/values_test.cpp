@@ -670,6 +670,140 @@ TEST(WorkerDBFillMarks, TheMarkedReadAndWriteAnswerAsReadObjectAndWriteObject) {
             errorOf([&] { m.store->WriteObject(makeItem("never", ddoKMenuDef).get()); }));
 }
 
+// A filled variable renewed in place holds afterwards what the write-back of the copy its filler
+// read leaves (the copy's attributes state set from the stored last change first), its mark
+// and the copy written back alike; where the write would do more, nothing happens.
+TEST(WorkerDBFillMarks, ARenewedVariableHoldsWhatTheWriteBackOfItsCopyLeaves) {
+  plat::ScopedManualClock stopped;
+  const struct Case {
+    const char* what;
+    Var spec;
+    void (*change)(Model&, _CObject& copy,
+                   plat::ManualClock& clock);  // between the read and the write-back
+  } cases[] = {
+      {"as read",
+       {.name = "v", .value = plat::Variant(1.0), .available = true},
+       [](Model&, _CObject&, plat::ManualClock&) {}},
+      {"its value and state changed by the filler",
+       {.name = "v", .value = plat::Variant(1.0), .available = true},
+       [](Model&, _CObject& copy, plat::ManualClock&) {
+         ComPtr<_CVariable> v = copy.MakeVariable();
+         v->Value(plat::Variant(2.0));
+         v->Available(false);
+         v->ErrorCode(3);
+         v->ErrorText("e");
+         v->IsChecked(true);
+       }},
+      {"a local variable not available",
+       {.name = "v", .local = true},
+       [](Model&, _CObject&, plat::ManualClock&) {}},
+      {"a variable without a value, written only",
+       {.name = "v", .readable = false},
+       [](Model&, _CObject&, plat::ManualClock&) {}},
+      {"its value written meanwhile",
+       {.name = "v", .value = plat::Variant(1.0), .available = true},
+       [](Model& m, _CObject&, plat::ManualClock& clock) {
+         clock.advance(5);
+         m.write("v", plat::Variant(4.0));
+       }},
+      {"levels of the other data set",
+       {.name = "v", .value = plat::Variant(1.0), .available = true},
+       [](Model& m, _CObject& copy, plat::ManualClock&) {
+         copy.ChangeLevel(m.level() + 100);
+         copy.LastChangeLevel(m.level() + 100);
+       }},
+      {"levels none yet",
+       {.name = "v", .value = plat::Variant(1.0), .available = true},
+       [](Model&, _CObject& copy, plat::ManualClock&) {
+         copy.ChangeLevel(0);
+         copy.LastChangeLevel(0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model written, renewed;
+    ComPtr<_CObject> copies[2];
+    for (Model* m : {&written, &renewed}) {
+      plat::ScopedManualClock clock;  // each model's steps at the same times
+      m->add(c.spec);
+      m->add({.name = "other"});
+      m->writeFilled("v", 7);
+      m->write("other", plat::Variant(1.0));  // the filled variable is stale again
+      ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+          plat::query<VXRHCRVH__000Vav::IStoredReading>(m->db);
+      std::uint32_t mark = 0;
+      ComPtr<_CObject> copy = reading->ReadObjectMarked(def("v").get(), mark);
+      ASSERT_EQ(mark, 7u);
+      ASSERT_FALSE(copy->AttributesAvailable());
+      const std::int32_t lastChange = copy->LastChangeLevel();
+      c.change(*m, *copy, *clock);
+      clock->advance(1);
+      if (m == &written) {
+        std::int32_t level = 0;
+        ASSERT_TRUE(reading->ReadLastChangeLevel(def("v").get(), level));
+        copy->AttributesAvailable(level == lastChange);
+        reading->WriteFilledObject(copy.get(), 9);
+      } else {
+        std::int32_t place = -1;
+        ASSERT_TRUE(reading->RenewFilledObject("v", copy.get(), place, lastChange, 9));
+      }
+      copies[m == &renewed] = copy;
+    }
+    ComPtr<_CObject> stored[] = {written.object("v"), renewed.object("v")};
+    EXPECT_TRUE(stored[0]->Compare(stored[1].get()));
+    EXPECT_TRUE(copies[0]->Compare(copies[1].get()));
+    for (_CObject* o : {stored[0].get(), copies[0].get()}) {
+      _CObject* other = o == stored[0].get() ? stored[1].get() : copies[1].get();
+      EXPECT_EQ(o->AttributesAvailable(), other->AttributesAvailable());
+      EXPECT_EQ(o->ChangeLevel(), other->ChangeLevel());
+      EXPECT_EQ(o->LastChangeLevel(), other->LastChangeLevel());
+      EXPECT_EQ(o->MakeVariable()->LastSetTime(), other->MakeVariable()->LastSetTime());
+      EXPECT_EQ(o->MakeVariable()->DynAvailability(), other->MakeVariable()->DynAvailability());
+    }
+    EXPECT_EQ(written.fillMark("v"), renewed.fillMark("v"));
+    EXPECT_EQ(written.level(), renewed.level());
+    EXPECT_EQ(written.shown(), renewed.shown());
+  }
+}
+
+TEST(WorkerDBFillMarks, ARenewalThatWouldDoMoreThanTheWriteBackDoesNothing) {
+  const struct Case {
+    const char* what;
+    const char* name;
+    void (*setUp)(Model&);
+  } cases[] = {
+      {"conditional objects", "v", [](Model& m) { m.db->DetectConditionalObjects(true); }},
+      {"the availability time variable", "__VXR__DynAvailTime",
+       [](Model& m) { m.add({.name = "__VXR__DynAvailTime", .value = plat::Variant(3)}); }},
+      {"no variable", "menu", [](Model& m) { m.add("menu", ddoKMenuDef); }},
+      {"nothing stored", "never", [](Model&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model m;
+    m.add({.name = "v", .value = plat::Variant(1.0), .available = true});
+    c.setUp(m);
+    ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+        plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+    ComPtr<_CObject> copy = m.store->ReadObject(def("v").get());
+    ComPtr<_CObject> before = m.store->ReadObject(def(c.name).get());
+    // Reads up to the first sign of life: 26 more reads would give the next.
+    while (m.gui->callsOf("LifeSignal").empty()) m.store->ReadObject(def("v").get());
+    for (int i = 0; i < 26; ++i) {
+      std::int32_t place = -1;
+      EXPECT_FALSE(reading->RenewFilledObject(c.name, copy.get(), place, 0, 9));
+    }
+    EXPECT_EQ(m.gui->callsOf("LifeSignal").size(), 1u);
+    EXPECT_EQ(m.fillMark(c.name), 0u);
+    if (before) {
+      ComPtr<_CObject> after = m.store->ReadObject(def(c.name).get());
+      EXPECT_TRUE(after->Compare(before.get()));
+      EXPECT_EQ(after->ChangeLevel(), before->ChangeLevel());
+      EXPECT_EQ(after->LastChangeLevel(), before->LastChangeLevel());
+    }
+  }
+}
+
 // The read that may look instead: a filled variable is looked at in place (the stored one, no
 // copy), and answers as ReadObjectMarked where the look declines, the variable is not filled or
 // the object is no variable; nothing stored gives nothing. Every such read counts for the sign
