@@ -431,8 +431,8 @@ class CHARTKernel final
     // inside a kernel call the fill made (such a fill is not kept).
     std::vector<std::string> reports;
     bool nestedReports = false;
-    // The arrays and collections the fill took through the kernel, itself or in a fill nested
-    // in it that ran (not in one taken again), each once.
+    // The arrays and collections a relation's fill took through the kernel, itself or in a
+    // fill nested in it that ran (not in one taken again), each once.
     std::vector<ComPtr<_CDefinition>> groups;
   };
   // The last complete fill of a refresh or unit relation, kept without a copy of its contents.
@@ -534,7 +534,8 @@ class CHARTKernel final
   // Adds what the stored object's fill read to the running recording (incomplete when unknown).
   void noteStoredFill(const std::string& name);
   void noteStoredFill(const FillReads* reads);
-  // Adds the array or collection taken to the running recording's groups.
+  // Adds the array or collection taken to the running recording's groups (while a relation's
+  // fill is recorded).
   void noteGroup(_CDefinition* group);
   static void mergeGroups(FillReads& to, const std::vector<ComPtr<_CDefinition>>& from);
   // The command as its last complete fill left it, when every variable that fill read still
@@ -906,6 +907,8 @@ class CHARTKernel final
   std::vector<std::size_t> variableFillHashes_;
   std::uint32_t variableFillGeneration_ = 1;
   std::vector<FillReads*> recordings_;
+  // How many of them record a relation's fill (the arrays and collections taken are noted then).
+  std::int32_t relationFillsRecorded_ = 0;
   // The variables whose attribute fills run now (innermost last), each with whether a command's
   // reply stored its value meanwhile: such a fill of a variable that held no value writes back
   // the value the reply brought.

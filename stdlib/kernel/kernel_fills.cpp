@@ -83,7 +83,10 @@ void CHARTKernel::noteStoredFill(const FillReads* reads) {
 }
 
 void CHARTKernel::noteGroup(_CDefinition* group) {
-  mergeGroups(*recordings_.back(), {ComPtr<_CDefinition>(group)});
+  std::vector<ComPtr<_CDefinition>>& groups = recordings_.back()->groups;
+  for (const ComPtr<_CDefinition>& g : groups)
+    if (sameDefinition(g.get(), group)) return;
+  groups.emplace_back(group);
 }
 
 void CHARTKernel::mergeGroups(FillReads& to, const std::vector<ComPtr<_CDefinition>>& from) {
@@ -251,6 +254,8 @@ const CHARTKernel::KeptRelation* CHARTKernel::keptRelationHolding(const Parts& p
                                                                   bool unit) {
   if (!keepsFills() || !kept || (unit && !kept->contents)) return nullptr;
   const FillReads& reads = readsOf(*kept);
+  // A fill that read nothing holds (most do): the database is not asked.
+  if (reads.reads.empty()) return kept;
   std::vector<_CDefinition*> stale;
   if (!staleReadRefills(p, reads, stale)) return nullptr;
   if (!stale.empty()) refillStaleReads(p, stale);
@@ -259,8 +264,6 @@ const CHARTKernel::KeptRelation* CHARTKernel::keptRelationHolding(const Parts& p
 
 bool CHARTKernel::staleReadRefills(const Parts& p, const FillReads& reads,
                                    std::vector<_CDefinition*>& stale) {
-  // A fill that read nothing holds (most do): the database is not asked.
-  if (reads.reads.empty()) return true;
   ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(p.db);
   if (!relations) return false;
   // Stale reads are taken only where the fill advanced the read counter and the trace shows no

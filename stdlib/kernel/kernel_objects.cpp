@@ -97,7 +97,7 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   Parts p = parts();
   KernelTrace t(p, entryText, Definition);
   advanceReadCounter();
-  if (!recordings_.empty()) noteGroup(Definition);
+  if (relationFillsRecorded_ > 0) noteGroup(Definition);
   // The stored object is taken (as a copy, when it is to be filled) only where it is handed out
   // or filled: a refill from a kept fill writes a copy of the kept object instead.
   StoredObject at(p, Definition);
@@ -350,6 +350,8 @@ ComPtr<T> CHARTKernel::relationContents(const Parts& p, _CDefinition* relation, 
       return ComPtr<T>(contents);
     }
   Recording recording(*this, name);
+  // The arrays and collections taken meanwhile are noted for the relation's fill.
+  Restore<std::int32_t> relationFill(relationFillsRecorded_, relationFillsRecorded_ + 1);
   const std::uint64_t errors = fillPromise_ ? fillPromise_->EvaluationErrorsReported() : 0;
   // A refresh relation's kept contents stand in for the driver's fill where that fill read
   // nothing through the kernel (it gives the same contents again, and its run asks the kernel
