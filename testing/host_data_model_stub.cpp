@@ -151,6 +151,10 @@ ComPtr<_CUnit> HostDataModelStub::ComputeUnitSpecifier(IDDKernel*, IDDComponents
                                                        std::string_view name, _CUnit* obj) {
   return seen("ComputeUnitSpecifier", name, obj);
 }
+bool HostDataModelStub::LeavesVariable(std::string_view name) {
+  return leavesDriverVariables_ && !hostVariable(name) && !hooks_.contains(name);
+}
+
 ComPtr<_CVariable> HostDataModelStub::ComputeVarAttrs(IDDKernel*, IDDComponents*,
                                                       std::string_view name, _CVariable* obj) {
   record("ComputeVarAttrs", name);

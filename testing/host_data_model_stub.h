@@ -13,6 +13,9 @@
 // hook(name, step) runs a step of the test's own whenever an object of that name is computed
 // (after the driver has computed it); a step that raises makes the computation fail.
 //
+// leavesDriverVariables(true) has it tell the kernel (IDDHostVariables) that its ComputeVarAttrs
+// leaves every variable but its host ones and those a hook is set for as the driver filled it.
+//
 // ScopedHostDataModel installs a maker of stubs into the library's class factory for its
 // lifetime; every kernel created meanwhile gets a new stub, the last one made is `last()`. Given
 // a maker of its own, it installs that one instead (and `last()` stays null).
@@ -28,8 +31,13 @@
 
 namespace testing_support {
 
-class HostDataModelStub final : public plat::Implements<VXRHartComps::IDDDataModel> {
+class HostDataModelStub final
+    : public plat::Implements<VXRHartComps::IDDDataModel, VXRHartComps::IDDHostVariables> {
  public:
+  // Whether it tells the kernel that it leaves every variable but the host ones and those a
+  // hook is set for (IDDHostVariables; off: it tells of none).
+  void leavesDriverVariables(bool on) { leavesDriverVariables_ = on; }
+  bool LeavesVariable(std::string_view name) override;
   const std::vector<std::string>& calls() const { return calls_; }
   // Whether calls are recorded (benchmarks switch it off).
   void keepCalls(bool on) { keepCalls_ = on; }
@@ -124,6 +132,7 @@ class HostDataModelStub final : public plat::Implements<VXRHartComps::IDDDataMod
   }
   std::vector<std::string> calls_;
   std::map<std::string, std::function<void()>, std::less<>> hooks_;
+  bool leavesDriverVariables_ = false;
   bool keepCalls_ = true;
   int refreshCount_ = 0;
   std::string refreshChanged_;

@@ -51,6 +51,15 @@ struct IDDFillPromise : plat::Unknown {
                                     std::vector<std::string>& Texts) = 0;
 };
 
+// A host data model that tells which variables its ComputeVarAttrs leaves exactly as the
+// driver's data model filled them (their attributes, value and state): LeavesVariable answers
+// True only for such a variable of that name. The kernel then knows that a refill of such a
+// variable from its kept fill leaves it as it stands.
+struct IDDHostVariables : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{F8D9CDD0-E7B2-4385-BF72-3285979D0176}");
+  virtual bool LeavesVariable(std::string_view Name) = 0;
+};
+
 // A data model whose registration is the same for every component model it serves, offered
 // beside IDDFillPromise: BuildIdentity is the same for every data model that registers the same
 // objects (a driver's record). The kernel may then keep what a build of a model left (the worker

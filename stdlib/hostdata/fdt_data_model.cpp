@@ -116,6 +116,10 @@ bool CFDTDataModel::ComputeMethodValidity(IDDKernel* Kernel, IDDComponents* Comp
   return modFDTDataModel::RefreshDataSetValidity(Kernel, ComponentModel, Obj)->Validity();
 }
 
+bool CFDTDataModel::LeavesVariable(std::string_view Name) {
+  return !HostCatalogue::findHostVariable(Name);
+}
+
 ComPtr<_CVariable> CFDTDataModel::ComputeVarAttrs(IDDKernel* Kernel, IDDComponents*,
                                                   std::string_view, _CVariable* Obj) {
   ComPtr<_CDefinition> def = Obj->Definition();

@@ -21,9 +21,13 @@
 namespace VXRHCRVH__000Vav {
 
 class CFDTDataModel final
-    : public plat::Implements<VXRHartComps::IDDDataModel, VXRHartComps::IDDRepeatableBuild> {
+    : public plat::Implements<VXRHartComps::IDDDataModel, VXRHartComps::IDDRepeatableBuild,
+                              VXRHartComps::IDDHostVariables> {
  public:
   CFDTDataModel();
+
+  // Every variable but the host ones (which ComputeVarAttrs computes unless the driver owns them).
+  bool LeavesVariable(std::string_view Name) override;
 
   // The same registration for every model: its state is a copy of the driver-owned name set.
   const void* BuildIdentity() override;

@@ -425,6 +425,9 @@ class CHARTKernel final
     // Where the worker database found the variable when it was last asked whether the reading
     // holds (-1: not yet); the database checks it against the name.
     mutable std::int32_t place = -1;
+    // Read by the fill itself (ReadVariable while its recording was the innermost), not only by
+    // a fill nested in it or taken again inside it.
+    bool direct = false;
   };
   struct FillReads {
     std::vector<FillRead> reads;
@@ -435,6 +438,9 @@ class CHARTKernel final
     // inside a kernel call the fill made (such a fill is not kept).
     std::vector<std::string> reports;
     bool nestedReports = false;
+    // The arrays and collections a relation's fill took through the kernel, itself or in a
+    // fill nested in it that ran (not in one taken again), each once.
+    std::vector<ComPtr<_CDefinition>> groups;
   };
   // The last complete fill of a refresh or unit relation, kept without a copy of its contents.
   // A unit relation's run writes the contents it acted on back: the stored relation's contents
@@ -546,6 +552,10 @@ class CHARTKernel final
   // Adds what the stored object's fill read to the running recording (incomplete when unknown).
   void noteStoredFill(const std::string& name);
   void noteStoredFill(const FillReads* reads);
+  // Adds the array or collection taken to the running recording's groups (while a relation's
+  // fill is recorded).
+  void noteGroup(_CDefinition* group);
+  static void mergeGroups(FillReads& to, const std::vector<ComPtr<_CDefinition>>& from);
   // The command as its last complete fill left it, when every variable that fill read still
   // holds the value it read and is available; null otherwise. reads: what that fill read.
   // reporting: a fill kept with evaluation errors to report again counts.
@@ -897,11 +907,26 @@ class CHARTKernel final
   std::vector<RelationNameLook> relationNameLooks_;
   // What the kept relation's fill read (nothing, where it read nothing).
   static const FillReads& readsOf(const KeptRelation& kept);
-  // The kept relation of the name while what its fill read holds (computed, see readsHolding);
-  // null otherwise, and for a unit relation whose run has not yet written its contents back.
-  const KeptRelation* keptRelationHolding(const Parts& p, const std::string& name, bool unit);
-  // The same for the kept relation found already (null: none).
+  // The kept relation (null: none) while what its fill read holds (computed, see readsHolding,
+  // or stale as staleReadRefills allows); null otherwise, and for a unit relation whose run has
+  // not yet written its contents back. The stale variables the fill read itself are refilled
+  // first, as the fill's reads would refill them.
   const KeptRelation* keptRelationHolding(const Parts& p, const KeptRelation* kept, bool unit);
+  // Whether every variable the kept fill read holds the value read, valid and available, its
+  // attributes computed or stale; a stale one only where its own kept fill holds (a refill takes
+  // it again and leaves the stored variable as it stands: not in a fill, in no unit, left by the
+  // host data model) and the trace shows no lines. A stale variable the fill read itself is
+  // added to stale (in the order read) for its refill; one it read only inside fills nested in
+  // it needs every array and collection the fill took to take its kept fill again.
+  bool staleReadRefills(const Parts& p, const FillReads& reads, std::vector<_CDefinition*>& stale);
+  // Refills the variables as a read of each through the kernel would (getVariable), with
+  // neither the read counter nor the running recordings taking what the refills took again:
+  // the kept fill's own replay counts those.
+  void refillStaleReads(const Parts& p, const std::vector<_CDefinition*>& stale);
+  // Whether the trace object takes the kernel's lines (KernelTrace::linesTraced).
+  static bool traceShowsLines(const Parts& p);
+  // Whether the host data model leaves the variable's attributes as the driver's fill left them.
+  bool hostModelLeaves(_CDefinition* variable);
   // What the kept commands answer a read search, by name (valid for the kept object it names).
   ByName<std::shared_ptr<const KeptReads>> keptReads_;
   // The reads of the kept variable fills (mark: the generation, then the position plus one)
@@ -910,6 +935,8 @@ class CHARTKernel final
   std::vector<std::size_t> variableFillHashes_;
   std::uint32_t variableFillGeneration_ = 1;
   std::vector<FillReads*> recordings_;
+  // How many of them record a relation's fill (the arrays and collections taken are noted then).
+  std::int32_t relationFillsRecorded_ = 0;
   // The variables whose attribute fills run now (innermost last), each with whether a command's
   // reply stored its value meanwhile: such a fill of a variable that held no value writes back
   // the value the reply brought.

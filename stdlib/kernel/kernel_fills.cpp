@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <optional>
 
 #include "platform/base/ascii.h"
+#include "stdlib/infra/trace_object.h"
 #include "stdlib/kernel/kernel_trace.h"
 #include "stdlib/workerdb/worker_db.h"
 
@@ -53,12 +55,13 @@ void CHARTKernel::noteReading(_CDefinition* variable, bool available, plat::Vari
     running.complete = false;
     return;
   }
-  for (const FillRead& r : running.reads)
+  for (FillRead& r : running.reads)
     if (sameDefinition(r.variable.get(), variable)) {
       if (!sameReading(r.value, value)) running.complete = false;
+      r.direct = true;
       return;
     }
-  running.reads.push_back({ComPtr<_CDefinition>(variable), std::move(value)});
+  running.reads.push_back({ComPtr<_CDefinition>(variable), std::move(value), -1, true});
 }
 
 void CHARTKernel::noteStoredFill(const std::string& name) {
@@ -77,6 +80,21 @@ void CHARTKernel::noteStoredFill(const FillReads* reads) {
     return;
   }
   mergeReads(running, reads->reads);
+}
+
+void CHARTKernel::noteGroup(_CDefinition* group) {
+  std::vector<ComPtr<_CDefinition>>& groups = recordings_.back()->groups;
+  for (const ComPtr<_CDefinition>& g : groups)
+    if (sameDefinition(g.get(), group)) return;
+  groups.emplace_back(group);
+}
+
+void CHARTKernel::mergeGroups(FillReads& to, const std::vector<ComPtr<_CDefinition>>& from) {
+  for (const ComPtr<_CDefinition>& g : from)
+    if (std::none_of(to.groups.begin(), to.groups.end(), [&](const ComPtr<_CDefinition>& t) {
+          return sameDefinition(t.get(), g.get());
+        }))
+      to.groups.push_back(g);
 }
 
 const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const HashedName& name,
@@ -226,17 +244,104 @@ void CHARTKernel::KeptRelations::clear() {
 }
 
 const CHARTKernel::KeptRelation* CHARTKernel::keptRelationHolding(const Parts& p,
-                                                                  const std::string& name,
-                                                                  bool unit) {
-  if (!keepsFills()) return nullptr;
-  return keptRelationHolding(p, keptRelations_.find(name), unit);
-}
-
-const CHARTKernel::KeptRelation* CHARTKernel::keptRelationHolding(const Parts& p,
                                                                   const KeptRelation* kept,
                                                                   bool unit) {
   if (!keepsFills() || !kept || (unit && !kept->contents)) return nullptr;
-  return readingsHold(p, readsOf(*kept), true) ? kept : nullptr;
+  const FillReads& reads = readsOf(*kept);
+  // A fill that read nothing holds (most do): the database is not asked.
+  if (reads.reads.empty()) return kept;
+  std::vector<_CDefinition*> stale;
+  if (!staleReadRefills(p, reads, stale)) return nullptr;
+  if (!stale.empty()) refillStaleReads(p, stale);
+  return kept;
+}
+
+bool CHARTKernel::staleReadRefills(const Parts& p, const FillReads& reads,
+                                   std::vector<_CDefinition*>& stale) {
+  ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(p.db);
+  if (!relations) return false;
+  // Stale reads are taken only where the fill advanced the read counter and the trace shows no
+  // lines (the fill's reads would show theirs).
+  std::optional<bool> staleTaken, groupsKept;
+  auto staleMayBeTaken = [&] {
+    if (!staleTaken) staleTaken = reads.readCount > 0 && !traceShowsLines(p);
+    return *staleTaken;
+  };
+  // Whether each array and collection the fill took would take its kept fill again.
+  auto groupsTakenAgain = [&] {
+    if (!groupsKept)
+      groupsKept =
+          std::all_of(reads.groups.begin(), reads.groups.end(), [&](const ComPtr<_CDefinition>& g) {
+            const FillReads* groupReads = nullptr;
+            return keptGroup(p, g->Name(), &groupReads) != nullptr;
+          });
+    return *groupsKept;
+  };
+  // Whether what a variable's fill read comes before the variable (at) in the reads, in the
+  // order that fill read it: where a refill inside the fill, taking it again, leaves it.
+  auto readBefore = [&](std::size_t at, const FillReads& own) {
+    auto from = reads.reads.begin();
+    const auto end = reads.reads.begin() + static_cast<std::ptrdiff_t>(at);
+    for (const FillRead& o : own.reads) {
+      from = std::find_if(from, end, [&](const FillRead& r) {
+        return sameDefinition(r.variable.get(), o.variable.get());
+      });
+      if (from == end) return false;
+      ++from;
+    }
+    return true;
+  };
+  for (std::size_t i = 0; i < reads.reads.size(); ++i) {
+    const FillRead& r = reads.reads[i];
+    plat::Variant value;
+    bool computed = true;
+    std::uint32_t mark = 0;
+    if (!relations->ReadValueToRefill(r.variable.get(), value, computed, mark) ||
+        !sameReading(value, r.value))
+      return false;
+    if (computed) continue;
+    // The variable's kept fill holds: a refill takes it again, which leaves the stored variable
+    // as it stands (its value, validity and availability), where the host data model leaves it.
+    if (!staleMayBeTaken() || !hostModelLeaves(r.variable.get())) return false;
+    const FillReads* own = variableFillHolding(p, mark);
+    if (!own) return false;
+    // Read by the fill itself: refilled as the fill's read would refill it, which adds what the
+    // variable's fill read to the fill's reads, as the kept ones hold it already.
+    if (r.direct) {
+      if (!readBefore(i, *own)) return false;
+      stale.push_back(r.variable.get());
+      continue;
+    }
+    // Read only inside fills nested in this one: a variable's the fill read itself (computed,
+    // or stale with its kept fill holding: taken again) or an array's or collection's, each of
+    // which takes its kept fill again. None of them reads the variable through the kernel.
+    if (!groupsTakenAgain()) return false;
+  }
+  return true;
+}
+
+void CHARTKernel::refillStaleReads(const Parts& p, const std::vector<_CDefinition*>& stale) {
+  // What the refills take again goes to no recording and leaves the read counter as it was:
+  // the kept fill's replay gives both as far as the fill, refills included.
+  FillReads refills;
+  recordings_.push_back(&refills);
+  OnExit pop([this] { recordings_.pop_back(); });
+  const std::int32_t counter = readCounter_;
+  for (_CDefinition* variable : stale) getVariable(p, variable);
+  readCounter_ = counter;
+}
+
+bool CHARTKernel::traceShowsLines(const Parts& p) {
+  ComPtr<VXRHartComps::IDDDebugTracer> tracer = required(p.gui)->TraceObject();
+  const auto passes = plat::query<ITraceTextsPassedOn>(tracer);
+  return !passes || passes->PassesTextsOn();
+}
+
+bool CHARTKernel::hostModelLeaves(_CDefinition* variable) {
+  if (!hostDataModel_) return true;
+  ComPtr<VXRHartComps::IDDHostVariables> host =
+      plat::query<VXRHartComps::IDDHostVariables>(hostDataModel_);
+  return host && host->LeavesVariable(variable->Name());
 }
 
 std::int32_t CHARTKernel::storedLastChange(const Parts& p, _CDefinition* definition) {
@@ -441,6 +546,7 @@ CHARTKernel::Recording::~Recording() {
   FillReads& outer = *kernel_.recordings_.back();
   if (!reads_.complete) outer.complete = false;
   mergeReads(outer, reads_.reads);
+  if (!reads_.groups.empty()) mergeGroups(outer, reads_.groups);
 }
 
 void CHARTKernel::Recording::file() {
@@ -468,9 +574,10 @@ void CHARTKernel::mergeReads(FillReads& to, const std::vector<FillRead>& from) {
     auto known = std::find_if(to.reads.begin(), to.reads.end(), [&](const FillRead& t) {
       return sameDefinition(t.variable.get(), r.variable.get());
     });
-    if (known == to.reads.end())
+    if (known == to.reads.end()) {
       to.reads.push_back(r);
-    else if (!sameReading(known->value, r.value))
+      to.reads.back().direct = false;
+    } else if (!sameReading(known->value, r.value))
       to.complete = false;
   }
 }

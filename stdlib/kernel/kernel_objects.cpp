@@ -98,6 +98,7 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   Parts p = parts();
   KernelTrace t(p, entryText, Definition);
   advanceReadCounter();
+  if (relationFillsRecorded_ > 0) noteGroup(Definition);
   // The stored object is taken (as a copy, when it is to be filled) only where it is handed out
   // or filled: a refill from a kept fill writes a copy of the kept object instead.
   StoredObject at(p, Definition);
@@ -336,10 +337,12 @@ template <class T>
 ComPtr<T> CHARTKernel::relationContents(const Parts& p, _CDefinition* relation, T* contents,
                                         ComputeMember<T> compute, bool* asKept) {
   const std::string name = relation->Name();
-  // A unit relation's stored contents, which these copy, may be the kept fill's.
+  // A unit relation's stored contents, which these copy, may be the kept fill's (whether they
+  // are is asked first: the look at what the fill read may refill what it read).
   if constexpr (std::is_same_v<T, _CUnit>)
-    if (const KeptRelation* kept = keptRelationHolding(p, name, true);
-        kept && storedAsKept(p.db.get(), relation, kept->contents.get())) {
+    if (const KeptRelation* kept = keepsFills() ? keptRelations_.find(name) : nullptr;
+        kept && kept->contents && storedAsKept(p.db.get(), relation, kept->contents.get()) &&
+        keptRelationHolding(p, kept, true)) {
       Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, relation);
       const std::int32_t before = readCounter_;
       replayFill(readsOf(*kept));
@@ -348,6 +351,8 @@ ComPtr<T> CHARTKernel::relationContents(const Parts& p, _CDefinition* relation, 
       return ComPtr<T>(contents);
     }
   Recording recording(*this, name);
+  // The arrays and collections taken meanwhile are noted for the relation's fill.
+  Restore<std::int32_t> relationFill(relationFillsRecorded_, relationFillsRecorded_ + 1);
   const std::uint64_t errors = fillPromise_ ? fillPromise_->EvaluationErrorsReported() : 0;
   // A refresh relation's kept contents stand in for the driver's fill where that fill read
   // nothing through the kernel (it gives the same contents again, and its run asks the kernel

@@ -432,6 +432,8 @@ class CDDWorkerDB final
                                   void* Context) override;
   void StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) override;
   bool ReadComputedValue(_CDefinition* Variable, plat::Variant& Value) override;
+  bool ReadValueToRefill(_CDefinition* Variable, plat::Variant& Value, bool& Computed,
+                         std::uint32_t& FillMark) override;
   ComPtr<plat::Unknown> StoredContents(_CDefinition* Relation) override;
   void WriteObject(_CObject* DDObject) override { StoreObject(DDObject, true); }
   void AddObject(_CObject* DDObject) override;

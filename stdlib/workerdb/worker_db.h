@@ -230,6 +230,13 @@ struct IStoredRelations : plat::Unknown {
   // available, so that reading it through the kernel would fill, write, report and send nothing;
   // False (Value left as it was) otherwise.
   virtual bool ReadComputedValue(_CDefinition* Variable, plat::Variant& Value) = 0;
+  // ReadComputedValue's steps and answer, Computed True, for a variable whose attributes count
+  // as computed; for one whose attributes do not, True as well, Computed False, where it is
+  // valid and available, not in a fill of its attributes (InRecursion False) and shown in no
+  // unit (no UnitVariable), with FillMark the mark its last fill left (IStoredReading::
+  // WriteFilledObject; 0: none). False (Value and FillMark left as they were) otherwise.
+  virtual bool ReadValueToRefill(_CDefinition* Variable, plat::Variant& Value, bool& Computed,
+                                 std::uint32_t& FillMark) = 0;
   // The contents object of the refresh or unit relation stored under the definition's name
   // (what MakeRefresh or MakeUnit of the stored object hands out), taking none of ReadObject's
   // steps; none when no relation of the definition's kind is stored so. While the caller holds

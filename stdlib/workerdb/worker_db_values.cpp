@@ -355,6 +355,24 @@ bool CDDWorkerDB::ReadComputedValue(_CDefinition* Variable, plat::Variant& Value
   }
 }
 
+bool CDDWorkerDB::ReadValueToRefill(_CDefinition* Variable, plat::Variant& Value, bool& Computed,
+                                    std::uint32_t& FillMark) {
+  try {
+    Entry* e = readEntry(Variable);
+    if (!e || !e->variable() || !e->variable()->Validity() || !e->variable()->Available())
+      return false;
+    _CVariable* const v = e->variable().get();
+    const bool computed = e->object()->AttributesAvailable();
+    if (!computed && (v->InRecursion() || v->UnitVariable())) return false;
+    Value = v->Value();
+    Computed = computed;
+    if (!computed) FillMark = e->fillMark;
+    return true;
+  } catch (const plat::ComError&) {
+    return false;
+  }
+}
+
 ComPtr<plat::Unknown> CDDWorkerDB::StoredContents(_CDefinition* Relation) {
   try {
     const enumDDObjectKind kind = Relation ? Relation->Kind() : ddoKUndefined;

@@ -5,6 +5,7 @@ dtm_test(plover2xr2_driver_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/plover_identity_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/plover_content_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/plover_kernel_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/plover_stale_reads_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/plover_tables_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/plover_variables_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/plover_commands_test.cpp

@@ -508,6 +508,75 @@ TEST(WorkerDBStoredRelations, ANameInAnotherCaseTakesTheEntryAtItsPlace) {
   }
 }
 
+// A variable a relation's fill read, as the kernel asks for it to know whether a refill would
+// stand: computed, valid and available as ReadComputedValue answers it; stale (the level moved)
+// with the mark of its last fill where it is valid and available, in no fill of its own and in
+// no unit; nothing otherwise.
+TEST(WorkerDBStoredRelations, AValueToRefillIsAnsweredWithTheMarkOfTheStaleVariablesLastFill) {
+  const struct Case {
+    const char* what;
+    void (*apply)(Model&);
+    bool answered;
+    bool computed;
+  } cases[] = {
+      {"computed", [](Model&) {}, true, true},
+      {"computed, in a fill of its own",
+       [](Model& m) { m.store->SetVariableInRecursion(def("v").get(), true); }, true, true},
+      {"stale", [](Model& m) { m.write("other", plat::Variant(5.0)); }, true, false},
+      {"stale and unavailable",
+       [](Model& m) {
+         m.write("other", plat::Variant(5.0));
+         m.store->SetVariableAvailable(def("v").get(), false);
+       },
+       false, false},
+      {"stale and invalid",
+       [](Model& m) {
+         ComPtr<_CVariable> v = m.store->ReadObject(def("v").get())->MakeVariable();
+         v->Validity(false);
+         plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db)->WriteFilledObject(
+             v->MakeObject().get(), 0x10007);
+         m.write("other", plat::Variant(5.0));
+       },
+       false, false},
+      {"stale, in a fill of its own",
+       [](Model& m) {
+         m.write("other", plat::Variant(5.0));
+         m.store->SetVariableInRecursion(def("v").get(), true);
+       },
+       false, false},
+      {"stale, shown in a unit",
+       [](Model& m) {
+         ComPtr<_CVariable> v = m.store->ReadObject(def("v").get())->MakeVariable();
+         v->UnitVariable(def("other").get());
+         plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db)->WriteFilledObject(
+             v->MakeObject().get(), 0x10007);
+         m.write("other", plat::Variant(5.0));
+       },
+       false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model m;
+    m.add({.name = "v", .value = plat::Variant(1.5), .available = true});
+    m.add({.name = "other"});
+    m.writeFilled("v", 0x10007);
+    c.apply(m);
+    ComPtr<VXRHCRVH__000Vav::IStoredRelations> relations =
+        plat::query<VXRHCRVH__000Vav::IStoredRelations>(m.db);
+    plat::Variant computedValue;
+    const bool computedAnswer = relations->ReadComputedValue(def("v").get(), computedValue);
+    plat::Variant value;
+    bool computed = !c.computed;
+    std::uint32_t mark = 1;
+    EXPECT_EQ(relations->ReadValueToRefill(def("v").get(), value, computed, mark), c.answered);
+    if (!c.answered) continue;
+    EXPECT_EQ(computed, c.computed);
+    EXPECT_EQ(computedAnswer, c.computed);
+    EXPECT_EQ(value.toR8(), 1.5);
+    if (!c.computed) EXPECT_EQ(mark, 0x10007u);
+  }
+}
+
 TEST(WorkerDBStoredReading, TwoStepReadGivesTheSignOfLifeOfOneRead) {
   Model m;
   m.add("cmd", ddoKCommandDef);
