@@ -152,7 +152,10 @@ ComPtr<_CUnit> HostDataModelStub::ComputeUnitSpecifier(IDDKernel*, IDDComponents
   return seen("ComputeUnitSpecifier", name, obj);
 }
 bool HostDataModelStub::LeavesVariable(std::string_view name) {
-  return leavesDriverVariables_ && !hostVariable(name) && !hooks_.contains(name);
+  return leavesDriverVariables_ && leaves(name);
+}
+bool HostDataModelStub::leaves(std::string_view name) const {
+  return !hostVariable(name) && !hooks_.contains(name);
 }
 
 ComPtr<_CVariable> HostDataModelStub::ComputeVarAttrs(IDDKernel*, IDDComponents*,

@@ -38,6 +38,9 @@ class HostDataModelStub final
   // hook is set for (IDDHostVariables; off: it tells of none).
   void leavesDriverVariables(bool on) { leavesDriverVariables_ = on; }
   bool LeavesVariable(std::string_view name) override;
+  // Whether its ComputeVarAttrs leaves the variable of that name as it is (not a host one, no
+  // hook set), told to the kernel or not.
+  bool leaves(std::string_view name) const;
   const std::vector<std::string>& calls() const { return calls_; }
   // Whether calls are recorded (benchmarks switch it off).
   void keepCalls(bool on) { keepCalls_ = on; }

@@ -1,5 +1,7 @@
 #include "stdlib/hostdata/fdt_data_model.h"
 
+#include "platform/base/ascii.h"
+
 #include "interfaces/hartcomps/components.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "stdlib/hostdata/host_catalogue.h"
@@ -117,7 +119,11 @@ bool CFDTDataModel::ComputeMethodValidity(IDDKernel* Kernel, IDDComponents* Comp
 }
 
 bool CFDTDataModel::LeavesVariable(std::string_view Name) {
-  return !HostCatalogue::findHostVariable(Name);
+  // ComputeVarAttrs looks at the stored definition's name, which may differ from the one asked
+  // for in the case of its letters: no name with the host prefix in any case is left.
+  constexpr std::string_view prefix = "__VXR__";
+  return !(Name.size() >= prefix.size() &&
+           plat::AsciiFoldEqual{}(Name.substr(0, prefix.size()), prefix));
 }
 
 ComPtr<_CVariable> CFDTDataModel::ComputeVarAttrs(IDDKernel* Kernel, IDDComponents*,

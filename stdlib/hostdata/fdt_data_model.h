@@ -26,7 +26,8 @@ class CFDTDataModel final
  public:
   CFDTDataModel();
 
-  // Every variable but the host ones (which ComputeVarAttrs computes unless the driver owns them).
+  // Every variable whose name has not the host prefix, in any case of its letters (ComputeVarAttrs
+  // computes the host ones unless the driver owns them).
   bool LeavesVariable(std::string_view Name) override;
 
   // The same registration for every model: its state is a copy of the driver-owned name set.

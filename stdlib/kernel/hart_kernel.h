@@ -302,7 +302,7 @@ class CHARTKernel final
   ComPtr<VXRHartTypes::_CVariable> getVariable(const Parts& p, _CDefinition* Definition,
                                                ValueLook* inPlace = nullptr);
   // Whether the host data model's attribute fill leaves the variable of that name as it is and
-  // reads nothing (no host data model, or this system's one for a variable not of its own).
+  // reads nothing (no host data model, or one that tells so through IDDHostVariables).
   bool hostLeavesVariable(std::string_view name);
   plat::Variant substituteValue(VXRHartTypes::_CVariable* v);
   plat::Variant rangeSubstituteValue(VXRHartTypes::_CVariable* v);
@@ -925,8 +925,6 @@ class CHARTKernel final
   void refillStaleReads(const Parts& p, const std::vector<_CDefinition*>& stale);
   // Whether the trace object takes the kernel's lines (KernelTrace::linesTraced).
   static bool traceShowsLines(const Parts& p);
-  // Whether the host data model leaves the variable's attributes as the driver's fill left them.
-  bool hostModelLeaves(_CDefinition* variable);
   // What the kept commands answer a read search, by name (valid for the kept object it names).
   ByName<std::shared_ptr<const KeptReads>> keptReads_;
   // The reads of the kept variable fills (mark: the generation, then the position plus one)
@@ -948,9 +946,10 @@ class CHARTKernel final
   // How many variable fills have written their variable back the whole way: one that stays as
   // it is runs nothing that writes a stored object between its read and its write-back.
   std::uint64_t variableFillsWritten_ = 0;
-  // The host data model hostLeavesVariable looked at last, and whether it is this system's own.
+  // The host data model hostLeavesVariable looked at last, and what it tells of the variables
+  // its fill leaves as they are (null: it tells of none); held by hostDataModel_.
   const VXRHartComps::IDDDataModel* hostLookedAt_ = nullptr;
-  bool hostIsOwn_ = false;
+  VXRHartComps::IDDHostVariables* hostVariables_ = nullptr;
   // What the driver's data model promises about its fills (null: it promises nothing).
   ComPtr<VXRHartComps::IDDFillPromise> fillPromise_;
   ComPtr<_CDefinition> objectBeingComputed_;

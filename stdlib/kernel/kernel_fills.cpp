@@ -302,7 +302,7 @@ bool CHARTKernel::staleReadRefills(const Parts& p, const FillReads& reads,
     if (computed) continue;
     // The variable's kept fill holds: a refill takes it again, which leaves the stored variable
     // as it stands (its value, validity and availability), where the host data model leaves it.
-    if (!staleMayBeTaken() || !hostModelLeaves(r.variable.get())) return false;
+    if (!staleMayBeTaken() || !hostLeavesVariable(r.variable->Name())) return false;
     const FillReads* own = variableFillHolding(p, mark);
     if (!own) return false;
     // Read by the fill itself: refilled as the fill's read would refill it, which adds what the
@@ -335,13 +335,6 @@ bool CHARTKernel::traceShowsLines(const Parts& p) {
   ComPtr<VXRHartComps::IDDDebugTracer> tracer = required(p.gui)->TraceObject();
   const auto passes = plat::query<ITraceTextsPassedOn>(tracer);
   return !passes || passes->PassesTextsOn();
-}
-
-bool CHARTKernel::hostModelLeaves(_CDefinition* variable) {
-  if (!hostDataModel_) return true;
-  ComPtr<VXRHartComps::IDDHostVariables> host =
-      plat::query<VXRHartComps::IDDHostVariables>(hostDataModel_);
-  return host && host->LeavesVariable(variable->Name());
 }
 
 std::int32_t CHARTKernel::storedLastChange(const Parts& p, _CDefinition* definition) {

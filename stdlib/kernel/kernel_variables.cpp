@@ -7,7 +7,6 @@
 #include "platform/base/ascii.h"
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/hostdata/data_set_state.h"
-#include "stdlib/hostdata/fdt_data_model.h"
 #include "stdlib/kernel/kernel_trace.h"
 #include "stdlib/workerdb/worker_db.h"
 
@@ -263,14 +262,12 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
 
 bool CHARTKernel::hostLeavesVariable(std::string_view name) {
   if (!hostDataModel_) return true;
+  // The host data model is the kernel's for its life: what it tells is asked of it once.
   if (hostLookedAt_ != hostDataModel_.get()) {
     hostLookedAt_ = hostDataModel_.get();
-    hostIsOwn_ = dynamic_cast<CFDTDataModel*>(hostDataModel_.get()) != nullptr;
+    hostVariables_ = plat::query<VXRHartComps::IDDHostVariables>(hostDataModel_).get();
   }
-  // Its own variables' names begin with the host prefix (the stored definition's name may
-  // differ from the one asked for in the case of its letters).
-  return hostIsOwn_ && !(name.size() >= kHostPrefix.size() &&
-                         plat::AsciiFoldEqual{}(name.substr(0, kHostPrefix.size()), kHostPrefix));
+  return hostVariables_ && hostVariables_->LeavesVariable(name);
 }
 
 // ---- synchronous read ---------------------------------------------------------------------------

@@ -90,7 +90,8 @@ inline std::vector<std::string> dataSet(KernelModel& k) {
 
 // What the device and the GUI manager were asked (display updates and signs of life left out:
 // a kept fill skips the reads whose values it took) and the variables the host data model
-// computed (a relation's kept fill stands in for its computation of the relation too).
+// computed (a relation's kept fill stands in for its computation of the relation too), but for
+// those it leaves as they are, whose replayed fills a kernel it tells so does not ask it for.
 inline std::vector<std::string> calls(KernelModel& k) {
   std::vector<std::string> out;
   for (const testing_support::CommCall& c : k.comm->calls())
@@ -98,8 +99,10 @@ inline std::vector<std::string> calls(KernelModel& k) {
   for (const testing_support::GuiCall& c : k.gui->calls())
     if (c.member != "ShowObject" && c.member != "HideObject" && c.member != "LifeSignal")
       out.push_back(c.member + " " + c.text + " " + std::to_string(c.number));
-  for (const std::string& c : k.host.last()->callsStartingWith("ComputeVarAttrs"))
-    out.push_back("host " + c);
+  constexpr std::string_view kComputed = "ComputeVarAttrs ";
+  for (const std::string& c : k.host.last()->callsStartingWith(kComputed))
+    if (!k.host.last()->leaves(std::string_view(c).substr(kComputed.size())))
+      out.push_back("host " + c);
   return out;
 }
 
