@@ -89,6 +89,30 @@ ComPtr<_CObject> handedOut(Entry& e) {
   if (object->AttributesAvailable() && e.kind != ddoKVariableDef) return e.object();
   return object->GetCopy();
 }
+// The levels a variable written takes from the stored one (s, its variable sv): levels above
+// this store's (current) come from the other data set and are not taken over, and where the
+// stored variable has a type, a level the one written has not (0) is the stored one. The stored
+// type is looked at in place where it is made: taken out, it would be taken out of sharing with
+// the copies handed out.
+void takeStoredLevels(_CObject* written, _CObject* s, _CVariable* sv,
+                      VXRHartTypes::IDDVariableLook* look, std::int32_t current) {
+  if (written->ChangeLevel() > current) written->ChangeLevel(s->ChangeLevel());
+  if (written->LastChangeLevel() > current) written->LastChangeLevel(s->LastChangeLevel());
+  if (written->ChangeLevel() != 0 && written->LastChangeLevel() != 0) return;
+  bool typed = false;
+  enumDDVariableType storedKind = ddvTUndefined;
+  std::int16_t storedSize = 0;
+  if (look && look->LookAtType(storedKind, storedSize)) {
+    typed = storedKind != ddvTUndefined;
+  } else {
+    ComPtr<_CType> type = sv->TypeInfo();
+    typed = type && type->Kind() != ddvTUndefined;
+  }
+  if (!typed) return;
+  if (written->ChangeLevel() == 0) written->ChangeLevel(s->ChangeLevel());
+  if (written->LastChangeLevel() == 0) written->LastChangeLevel(s->LastChangeLevel());
+}
+
 }  // namespace
 
 ComPtr<_CObject> CDDWorkerDB::ReadObject(_CDefinition* Definition) {
@@ -204,24 +228,7 @@ bool CDDWorkerDB::RenewFilledObject(std::string_view Name, _CObject* DDObject,
     incoming->DynAvailability(dynAvailTime_);
     incoming->Availability(staticAvailTime_);
   }
-  if (DDObject->ChangeLevel() > currentChangeLevel_) DDObject->ChangeLevel(s->ChangeLevel());
-  if (DDObject->LastChangeLevel() > currentChangeLevel_)
-    DDObject->LastChangeLevel(s->LastChangeLevel());
-  if (DDObject->ChangeLevel() == 0 || DDObject->LastChangeLevel() == 0) {
-    bool typed = false;
-    enumDDVariableType storedKind = ddvTUndefined;
-    std::int16_t storedSize = 0;
-    if (storedLook->LookAtType(storedKind, storedSize)) {
-      typed = storedKind != ddvTUndefined;
-    } else {
-      ComPtr<_CType> type = sv->TypeInfo();
-      typed = type && type->Kind() != ddvTUndefined;
-    }
-    if (typed) {
-      if (DDObject->ChangeLevel() == 0) DDObject->ChangeLevel(s->ChangeLevel());
-      if (DDObject->LastChangeLevel() == 0) DDObject->LastChangeLevel(s->LastChangeLevel());
-    }
-  }
+  takeStoredLevels(DDObject, s, sv, storedLook.get(), currentChangeLevel_);
   // Both values read as store() reads them to compare them (a read may convert a text or stamp
   // its time); without conditional objects the comparison decides nothing.
   (void)sv->Value();
@@ -573,26 +580,8 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage, FillM
   if (stored->kind == ddoKVariableDef) {
     _CVariable* sv = stored->variable().get();
     if (!incoming) incoming = DDObject->MakeVariable();
-    // Levels above this store's come from the other data set and are not taken over.
-    if (DDObject->ChangeLevel() > currentChangeLevel_) DDObject->ChangeLevel(s->ChangeLevel());
-    if (DDObject->LastChangeLevel() > currentChangeLevel_)
-      DDObject->LastChangeLevel(s->LastChangeLevel());
-    // The stored type is looked at in place where it is made: taken out, it would be taken out
-    // of sharing with the copies handed out.
-    bool typed = false;
-    enumDDVariableType storedKind = ddvTUndefined;
-    std::int16_t storedSize = 0;
-    if (auto at = plat::query<VXRHartTypes::IDDVariableLook>(sv);
-        at && at->LookAtType(storedKind, storedSize)) {
-      typed = storedKind != ddvTUndefined;
-    } else {
-      ComPtr<_CType> type = sv->TypeInfo();
-      typed = type && type->Kind() != ddvTUndefined;
-    }
-    if (typed) {
-      if (DDObject->ChangeLevel() == 0) DDObject->ChangeLevel(s->ChangeLevel());
-      if (DDObject->LastChangeLevel() == 0) DDObject->LastChangeLevel(s->LastChangeLevel());
-    }
+    takeStoredLevels(DDObject, s, sv, plat::query<VXRHartTypes::IDDVariableLook>(sv).get(),
+                     currentChangeLevel_);
     plat::ignoreErrors([&] {
       plat::Variant found;
       if (defaultValues_->Count() > 0 &&
