@@ -11,6 +11,7 @@ dtm_test(vav_kernel_tests
           ${CMAKE_CURRENT_LIST_DIR}/component_model_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/opt_data_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/static_objects_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/call_stack_test.cpp
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_test_driver dtm_testing_doubles
         plat_dispatch plat_win plat_registry
   DEPENDS VXRHCRVTestDriver dtmreg)
