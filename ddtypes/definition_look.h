@@ -22,9 +22,11 @@ struct IDDDefinitionLook : plat::Unknown {
 // its names, for as long as it reads the view.
 class DefinitionName {
  public:
-  explicit DefinitionName(_CDefinition* definition) {
-    if (auto look = plat::query<IDDDefinitionLook>(definition); look && look->LookAtName(view_))
-      return;
+  explicit DefinitionName(_CDefinition* definition)
+      : DefinitionName(definition, plat::query<IDDDefinitionLook>(definition).get()) {}
+  // With the definition's look asked already (null: it answers none).
+  DefinitionName(_CDefinition* definition, IDDDefinitionLook* look) {
+    if (look && look->LookAtName(view_)) return;
     read_ = definition->Name();
     view_ = read_;
   }

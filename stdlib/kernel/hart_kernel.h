@@ -572,16 +572,10 @@ class CHARTKernel final
   std::int32_t storedLastChange(const Parts& p, _CDefinition* definition);
   // What the kept fill of the name read, when every variable it read holds the value it read,
   // available; null otherwise.
-  // computed: every variable read must also have its attributes computed and be valid (a read
-  // of it through the kernel then fills, writes, reports and sends nothing), as a kept relation
-  // needs: a relation's run changes what its fill's reads leave behind.
-  const FillReads* readsHolding(const Parts& p, const HashedName& name, bool reporting = true,
-                                bool computed = false);
-  const FillReads* readsHolding(const Parts& p, const FillReads* kept, bool reporting,
-                                bool computed = false);
-  // Whether every variable the reads name holds the value read, available (and, computed:
-  // with its attributes computed and valid, as readsHolding asks).
-  bool readingsHold(const Parts& p, const FillReads& reads, bool computed);
+  const FillReads* readsHolding(const Parts& p, const HashedName& name, bool reporting = true);
+  const FillReads* readsHolding(const Parts& p, const FillReads* kept, bool reporting);
+  // Whether every variable the reads name holds the value read, available.
+  bool readingsHold(const Parts& p, const FillReads& reads);
   // Files what the fill of the name read, or, for a fill that is not kept, leaves the name
   // with an incomplete fill (which answers as no fill at all). The kept command of the name,
   // or none (null). Both change fillsLayout_ only where the name is new.
@@ -907,8 +901,8 @@ class CHARTKernel final
   std::vector<RelationNameLook> relationNameLooks_;
   // What the kept relation's fill read (nothing, where it read nothing).
   static const FillReads& readsOf(const KeptRelation& kept);
-  // The kept relation (null: none) while what its fill read holds (computed, see readsHolding,
-  // or stale as staleReadRefills allows); null otherwise, and for a unit relation whose run has
+  // The kept relation (null: none) while what its fill read holds (computed and valid, or
+  // stale as staleReadRefills allows); null otherwise, and for a unit relation whose run has
   // not yet written its contents back. The stale variables the fill read itself are refilled
   // first, as the fill's reads would refill them.
   const KeptRelation* keptRelationHolding(const Parts& p, const KeptRelation* kept, bool unit);

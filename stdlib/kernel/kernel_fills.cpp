@@ -98,32 +98,22 @@ void CHARTKernel::mergeGroups(FillReads& to, const std::vector<ComPtr<_CDefiniti
 }
 
 const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const HashedName& name,
-                                                        bool reporting, bool computed) {
+                                                        bool reporting) {
   auto found = fillReads_.find(name);
-  return readsHolding(p, found == fillReads_.end() ? nullptr : &found->second, reporting, computed);
+  return readsHolding(p, found == fillReads_.end() ? nullptr : &found->second, reporting);
 }
 
 const CHARTKernel::FillReads* CHARTKernel::readsHolding(const Parts& p, const FillReads* kept,
-                                                        bool reporting, bool computed) {
+                                                        bool reporting) {
   if (!kept || !kept->complete) return nullptr;
   const FillReads& reads = *kept;
   if (!reporting && !reads.reports.empty()) return nullptr;
-  return readingsHold(p, reads, computed) ? &reads : nullptr;
+  return readingsHold(p, reads) ? &reads : nullptr;
 }
 
-bool CHARTKernel::readingsHold(const Parts& p, const FillReads& reads, bool computed) {
+bool CHARTKernel::readingsHold(const Parts& p, const FillReads& reads) {
   // A fill that read nothing holds (most do): the database is not asked.
   if (reads.reads.empty()) return true;
-  if (computed) {
-    ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(p.db);
-    if (!relations) return false;
-    for (const FillRead& r : reads.reads) {
-      plat::Variant value;
-      if (!relations->ReadComputedValue(r.variable.get(), value) || !sameReading(value, r.value))
-        return false;
-    }
-    return true;
-  }
   // The worker database's own reading spares the copy of each variable ReadObject makes.
   IStoredReading* const stored = p.reading();
   for (const FillRead& r : reads.reads) {

@@ -1,6 +1,5 @@
 // Methods, arrays and collections, and the refresh and unit relations.
 #include <algorithm>
-#include <optional>
 #include <type_traits>
 #include <unordered_set>
 #include <utility>
@@ -460,26 +459,20 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   IStoredRelations* const storedRelations = offer.relations;
   if (!storedRelations) return RelationRun::Run;
   // Read in place: an offer passes most relations over. The look at the name is asked of the
-  // relation once a place (as DefinitionName asks it).
-  std::optional<std::string> read;  // the name as Name() answers it, where no look answers it
-  std::string_view name;
-  {
-    IDDDefinitionLook* look = nullptr;
-    ComPtr<IDDDefinitionLook> asked;
-    RelationNameLook* known =
-        place && place->at < relationNameLooks_.size() ? &relationNameLooks_[place->at] : nullptr;
-    if (known && known->relation.get() == relation) {
-      look = known->look;
-    } else {
-      asked = plat::query<IDDDefinitionLook>(relation);
-      look = asked.get();
-      if (known) {
-        known->relation = relation;
-        known->look = look;
-      }
-    }
-    if (!look || !look->LookAtName(name)) name = read.emplace(relation->Name());
+  // relation once a place.
+  ComPtr<IDDDefinitionLook> asked;
+  IDDDefinitionLook* nameLook = nullptr;
+  RelationNameLook* known =
+      place && place->at < relationNameLooks_.size() ? &relationNameLooks_[place->at] : nullptr;
+  if (known && known->relation.get() == relation) {
+    nameLook = known->look;
+  } else {
+    asked = plat::query<IDDDefinitionLook>(relation);
+    nameLook = asked.get();
+    if (known) *known = RelationNameLook{ComPtr<_CDefinition>(relation), nameLook};
   }
+  const DefinitionName relationName(relation, nameLook);
+  const std::string_view name = relationName.view();
   // A queue is acted on by the next run.
   if (!relationObjectsByName_.empty() && relationObjectsByName_.contains(name))
     return RelationRun::Run;
@@ -498,7 +491,7 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   std::int32_t unknownPlace = -1;
   std::int32_t& entryPlace = place ? place->entry : unknownPlace;
   // The look is handed over as a plain function with the look's place.
-  const bool looked = storedRelations->LookAtNamedRelationThrough(
+  const bool looked = storedRelations->LookAtNamedRelationAt(
       relation, name, entryPlace,
       [](void* at, _CObject& stored, _CRefresh* refresh, _CUnit* unit) {
         Look& l = *static_cast<Look*>(at);

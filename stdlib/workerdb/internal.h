@@ -425,13 +425,8 @@ class CDDWorkerDB final
   // --- IStoredRelations -------------------------------------------------------------------
   void StoreRelationAsRead(_CDefinition* Relation) override;
   bool LookAtNamedRelationAt(_CDefinition* Relation, std::string_view Name, std::int32_t& Position,
-                             const std::function<void(_CObject&, VXRHartTypes::_CRefresh*,
-                                                      VXRHartTypes::_CUnit*)>& look) override;
-  bool LookAtNamedRelationThrough(_CDefinition* Relation, std::string_view Name,
-                                  std::int32_t& Position, RelationLook Look,
-                                  void* Context) override;
+                             RelationLook Look, void* Context) override;
   void StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) override;
-  bool ReadComputedValue(_CDefinition* Variable, plat::Variant& Value) override;
   bool ReadValueToRefill(_CDefinition* Variable, plat::Variant& Value, bool& Computed,
                          std::uint32_t& FillMark) override;
   ComPtr<plat::Unknown> StoredContents(_CDefinition* Relation) override;

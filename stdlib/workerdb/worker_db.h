@@ -210,31 +210,22 @@ struct IStoredRelations : plat::Unknown {
   // taken (-1 where there is none).
   // Name is the definition's name (what Relation->Name() answers), which the caller holds
   // already. The look is handed the stored object's contents too, as its MakeRefresh or
-  // MakeUnit (by the kind; the other none) answers them.
-  virtual bool LookAtNamedRelationAt(_CDefinition* Relation, std::string_view Name,
-                                     std::int32_t& Position,
-                                     const std::function<void(_CObject&, VXRHartTypes::_CRefresh*,
-                                                              VXRHartTypes::_CUnit*)>& look) = 0;
-  // LookAtNamedRelationAt with the look a plain function, called with Context first: a kernel
-  // looks at every relation a changed variable is offered to.
+  // MakeUnit (by the kind; the other none) answers them. The look is a plain function, called
+  // with Context first: a kernel looks at every relation a changed variable is offered to.
   using RelationLook = void (*)(void* Context, _CObject& Stored, VXRHartTypes::_CRefresh* Refresh,
                                 VXRHartTypes::_CUnit* Unit);
-  virtual bool LookAtNamedRelationThrough(_CDefinition* Relation, std::string_view Name,
-                                          std::int32_t& Position, RelationLook Look,
-                                          void* Context) = 0;
+  virtual bool LookAtNamedRelationAt(_CDefinition* Relation, std::string_view Name,
+                                     std::int32_t& Position, RelationLook Look, void* Context) = 0;
   // StoreRelationAsRead of the relation named Name at the place the look answered, taken in the
   // same way.
   virtual void StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) = 0;
   // For a variable a relation's fill read: ReadObject's steps, then True, with the value in
-  // Value, when the stored variable's attributes count as computed and it is valid and
-  // available, so that reading it through the kernel would fill, write, report and send nothing;
-  // False (Value left as it was) otherwise.
-  virtual bool ReadComputedValue(_CDefinition* Variable, plat::Variant& Value) = 0;
-  // ReadComputedValue's steps and answer, Computed True, for a variable whose attributes count
-  // as computed; for one whose attributes do not, True as well, Computed False, where it is
-  // valid and available, not in a fill of its attributes (InRecursion False) and shown in no
-  // unit (no UnitVariable), with FillMark the mark its last fill left (IStoredReading::
-  // WriteFilledObject; 0: none). False (Value and FillMark left as they were) otherwise.
+  // Value, where the stored variable is valid and available and either its attributes count as
+  // computed (Computed True: reading it through the kernel would fill, write, report and send
+  // nothing) or, Computed False, it is not in a fill of its attributes (InRecursion False) and
+  // shown in no unit (no UnitVariable), with FillMark the mark its last fill left
+  // (IStoredReading::WriteFilledObject; 0: none). False (Value and FillMark left as they were)
+  // otherwise.
   virtual bool ReadValueToRefill(_CDefinition* Variable, plat::Variant& Value, bool& Computed,
                                  std::uint32_t& FillMark) = 0;
   // The contents object of the refresh or unit relation stored under the definition's name

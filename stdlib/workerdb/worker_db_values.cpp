@@ -289,21 +289,8 @@ ComPtr<_CObject> CDDWorkerDB::ObjectAsRead(_CDefinition* Definition) {
   }
 }
 
-bool CDDWorkerDB::LookAtNamedRelationAt(
-    _CDefinition* Relation, std::string_view Name, std::int32_t& Position,
-    const std::function<void(_CObject&, _CRefresh*, _CUnit*)>& look) {
-  using Look = std::function<void(_CObject&, _CRefresh*, _CUnit*)>;
-  return LookAtNamedRelationThrough(
-      Relation, Name, Position,
-      [](void* context, _CObject& stored, _CRefresh* refresh, _CUnit* unit) {
-        (*static_cast<const Look*>(context))(stored, refresh, unit);
-      },
-      const_cast<Look*>(&look));
-}
-
-bool CDDWorkerDB::LookAtNamedRelationThrough(_CDefinition* Relation, std::string_view Name,
-                                             std::int32_t& Position, RelationLook Look,
-                                             void* Context) {
+bool CDDWorkerDB::LookAtNamedRelationAt(_CDefinition* Relation, std::string_view Name,
+                                        std::int32_t& Position, RelationLook Look, void* Context) {
   try {
     const enumDDObjectKind kind = Relation ? Relation->Kind() : ddoKUndefined;
     if (kind != ddoKRefreshDef && kind != ddoKUnitDef) {
@@ -347,19 +334,6 @@ void CDDWorkerDB::StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t
       siStorManager_->IsSingleStorageObject(s->ObjectDefinition().get()))
     siStorManager_->Update(dbKind_, s);
   applyAvailabilityTimes(*e);
-}
-
-bool CDDWorkerDB::ReadComputedValue(_CDefinition* Variable, plat::Variant& Value) {
-  try {
-    Entry* e = readEntry(Variable);
-    if (!e || !e->variable() || !e->object()->AttributesAvailable() || !e->variable()->Validity() ||
-        !e->variable()->Available())
-      return false;
-    Value = e->variable()->Value();
-    return true;
-  } catch (const plat::ComError&) {
-    return false;
-  }
 }
 
 bool CDDWorkerDB::ReadValueToRefill(_CDefinition* Variable, plat::Variant& Value, bool& Computed,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -16,6 +17,18 @@ namespace workerdb_tests {
 namespace {
 
 using testing_support::errorOf;
+
+// The stored relation's look (IStoredRelations::LookAtNamedRelationAt) through a callable.
+using RelationLook = std::function<void(_CObject&, _CRefresh*, _CUnit*)>;
+bool lookAtNamedRelation(VXRHCRVH__000Vav::IStoredRelations& relations, _CDefinition* relation,
+                         std::string_view name, std::int32_t& place, const RelationLook& look) {
+  return relations.LookAtNamedRelationAt(
+      relation, name, place,
+      [](void* at, _CObject& stored, _CRefresh* refresh, _CUnit* unit) {
+        (*static_cast<const RelationLook*>(at))(stored, refresh, unit);
+      },
+      const_cast<RelationLook*>(&look));
+}
 
 // Stores the object back as computed: the kernel's way after it had the attributes filled.
 void compute(Model& m, std::string_view name) {
@@ -444,9 +457,8 @@ TEST(WorkerDBStoredRelations, LookAndWriteBackByPlaceAnswerAsByDefinition) {
       SCOPED_TRACE(std::string(r.name) + " at " + std::to_string(given));
       std::int32_t place = given;
       _CObject* seen = nullptr;
-      ASSERT_TRUE(
-          relations->LookAtNamedRelationAt(def(r.name, r.kind).get(), r.name, place,
-                                           [&](_CObject& o, _CRefresh*, _CUnit*) { seen = &o; }));
+      ASSERT_TRUE(lookAtNamedRelation(*relations, def(r.name, r.kind).get(), r.name, place,
+                                      [&](_CObject& o, _CRefresh*, _CUnit*) { seen = &o; }));
       EXPECT_EQ(place, r.place);
       ASSERT_TRUE(seen);
       EXPECT_EQ(seen->ObjectDefinition()->Name(), r.name);
@@ -461,11 +473,11 @@ TEST(WorkerDBStoredRelations, LookAndWriteBackByPlaceAnswerAsByDefinition) {
   }
   std::int32_t place = 2;
   const auto noLook = [](_CObject&, _CRefresh*, _CUnit*) {};
-  EXPECT_FALSE(relations->LookAtNamedRelationAt(def("v").get(), "v", place, noLook));
+  EXPECT_FALSE(lookAtNamedRelation(*relations, def("v").get(), "v", place, noLook));
   EXPECT_EQ(place, -1);
   place = 1;
   EXPECT_FALSE(
-      relations->LookAtNamedRelationAt(def("never", ddoKUnitDef).get(), "never", place, noLook));
+      lookAtNamedRelation(*relations, def("never", ddoKUnitDef).get(), "never", place, noLook));
   EXPECT_EQ(place, -1);
   EXPECT_EQ(errorOf([&] { relations->StoreNamedRelationAsReadAt("never", 1); }),
             errorOf([&] { relations->StoreRelationAsRead(def("never", ddoKUnitDef).get()); }));
@@ -493,9 +505,8 @@ TEST(WorkerDBStoredRelations, ANameInAnotherCaseTakesTheEntryAtItsPlace) {
       SCOPED_TRACE(std::string(c.asked) + " at " + std::to_string(given));
       std::int32_t place = given;
       _CObject* seen = nullptr;
-      ASSERT_TRUE(
-          relations->LookAtNamedRelationAt(def(c.asked, c.kind).get(), c.asked, place,
-                                           [&](_CObject& o, _CRefresh*, _CUnit*) { seen = &o; }));
+      ASSERT_TRUE(lookAtNamedRelation(*relations, def(c.asked, c.kind).get(), c.asked, place,
+                                      [&](_CObject& o, _CRefresh*, _CUnit*) { seen = &o; }));
       EXPECT_EQ(place, c.place);
       ASSERT_TRUE(seen);
       EXPECT_TRUE(plat::equalsNoCaseAscii(seen->ObjectDefinition()->Name(), c.asked));
@@ -509,7 +520,7 @@ TEST(WorkerDBStoredRelations, ANameInAnotherCaseTakesTheEntryAtItsPlace) {
 }
 
 // A variable a relation's fill read, as the kernel asks for it to know whether a refill would
-// stand: computed, valid and available as ReadComputedValue answers it; stale (the level moved)
+// stand: computed, valid and available; stale (the level moved)
 // with the mark of its last fill where it is valid and available, in no fill of its own and in
 // no unit; nothing otherwise.
 TEST(WorkerDBStoredRelations, AValueToRefillIsAnsweredWithTheMarkOfTheStaleVariablesLastFill) {
@@ -563,15 +574,12 @@ TEST(WorkerDBStoredRelations, AValueToRefillIsAnsweredWithTheMarkOfTheStaleVaria
     c.apply(m);
     ComPtr<VXRHCRVH__000Vav::IStoredRelations> relations =
         plat::query<VXRHCRVH__000Vav::IStoredRelations>(m.db);
-    plat::Variant computedValue;
-    const bool computedAnswer = relations->ReadComputedValue(def("v").get(), computedValue);
     plat::Variant value;
     bool computed = !c.computed;
     std::uint32_t mark = 1;
     EXPECT_EQ(relations->ReadValueToRefill(def("v").get(), value, computed, mark), c.answered);
     if (!c.answered) continue;
     EXPECT_EQ(computed, c.computed);
-    EXPECT_EQ(computedAnswer, c.computed);
     EXPECT_EQ(value.toR8(), 1.5);
     if (!c.computed) EXPECT_EQ(mark, 0x10007u);
   }
