@@ -6,6 +6,7 @@
 #include "platform/draw/text_metric.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
+#include "platform/win/win.h"
 #include "stdctrl/tools/shared_tools.h"
 #include "stdctrl/tools/tools_module.h"
 
@@ -328,12 +329,25 @@ void clsMsgBox::raiseButtonClick(std::int32_t code) {
   if (ComPtr<__clsMsgBox> sink = sink_) sink->ButtonClick(code);
 }
 
+// Whether one of the box's buttons has the keyboard focus: Enter is then that button's own
+// (it clicks itself), not the page's choice of OK (the page sees the key first).
+bool clsMsgBox::buttonHasFocus() {
+  const plat::HWND focus = plat::GetFocus();
+  if (!focus) return false;
+  for (const ComPtr<_clsVXRButton>& b : page_->Buttons()->NewEnum()) {
+    std::int32_t window = 0;
+    plat::ignoreErrors([&] { window = plat::getProperty(b->Control().get(), "hWnd").toI4(); });
+    if (window != 0 && static_cast<plat::HWND>(window) == focus) return true;
+  }
+  return false;
+}
+
 void clsMsgBox::onKeyDown(std::int16_t keyCode) {
   guarded([&] {
     if (!page_) return;
-    if (keyCode == kBoxEnterKey)
-      onButtonPressed(boxTagOf(page_->Buttons()->Item(Variant(1)).get()));
-    else if (keyCode == kBoxEscapeKey)
+    if (keyCode == kBoxEnterKey) {
+      if (!buttonHasFocus()) onButtonPressed(boxTagOf(page_->Buttons()->Item(Variant(1)).get()));
+    } else if (keyCode == kBoxEscapeKey)
       onButtonPressed(kBoxCancelTag);
     else if (keyCode == kBoxHelpKey)
       showItemHelp(1);

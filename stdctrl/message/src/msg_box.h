@@ -75,6 +75,7 @@ class clsMsgBox final : public plat::Implements<_clsMsgBox> {
   void onButtonPressed(std::int32_t buttonIndex);
   void raiseButtonClick(std::int32_t code);
   void onKeyDown(std::int16_t keyCode);
+  bool buttonHasFocus();
   void onClose();
   void onStatusChange(std::int32_t itemIndex);
   void showItemHelp(std::int32_t itemIndex);

@@ -144,6 +144,35 @@ TEST_F(MsgBoxTest, TheEntryIsWrittenOnlyWithOkAndAnInvalidOneKeepsOkFromActing) 
   }
 }
 
+// Enter chooses the button that has the keyboard focus, and OK where none has it (the entry's
+// field has it, or nothing in the box).
+TEST_F(MsgBoxTest, EnterChoosesTheFocusedButtonElseOk) {
+  const struct {
+    const char* name;
+    std::int32_t focused;  // the button given the focus, 0: the entry keeps it
+    std::vector<std::int32_t> codes;
+    std::int32_t value;
+  } cases[] = {
+      {"the entry focused", 0, {1}, 42},
+      {"OK focused", 1, {1}, 42},
+      {"Cancel focused", 2, {2}, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComPtr<_CVariable> v = percentVariable();
+    clicks->codes.clear();
+    show(80, {}, -1, v.get());
+    ui.type("42");
+    if (c.focused != 0) {
+      plat::SetFocus(shown().buttonWindow(c.focused));
+      ui.pump();
+    }
+    ui.key(plat::VK_RETURN);
+    EXPECT_EQ(clicks->codes, c.codes);
+    EXPECT_EQ(v->Value().toI4(), c.value);
+  }
+}
+
 TEST_F(MsgBoxTest, TheCloseIconChoosesCancelAndWritesNothing) {
   ComPtr<_CVariable> v = percentVariable();
   show(80, {}, -1, v.get(), false);
