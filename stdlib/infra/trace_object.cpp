@@ -107,11 +107,7 @@ void CTraceObj::ExternalTracerOf(IDDExternalTracer* tracer, _CExtTraceConn* conn
 
 enumHandlerResult CTraceObj::AddStack(std::string_view Text) {
   if (position_ >= 2) return VXRHartComps::ddhrStandard;
-  plat::Collection& st = stack();
-  // The frame's text keeps room for the lines its member traces next; the entry and text of a
-  // frame released before serve again.
-  st.AppendTextItem(Text, kFrameRoom);
-  position_ = st.Count();
+  call_stack::open(stack(), position_, Text);
   if (passes_) tracer_->AddStack(position_ - 1, Text);
   return VXRHartComps::ddhrStandard;
 }
@@ -119,14 +115,7 @@ enumHandlerResult CTraceObj::AddStack(std::string_view Text) {
 enumHandlerResult CTraceObj::TraceStack(std::string_view Text) {
   if (position_ < 2) return VXRHartComps::ddhrStandard;
   if (!Text.empty()) {
-    plat::Collection& st = stack();
-    // The line joins the frame's text in place; a frame that is no text is read as text and
-    // replaced by the longer form.
-    if (!st.AppendText(position_, kCrLf, Text)) {
-      std::string frame = st.Item(plat::Variant(position_)).toText();
-      frame.append(kCrLf).append(Text);
-      st.Replace(position_, plat::Variant(frame));
-    }
+    call_stack::addLine(stack(), position_, Text);
     if (passes_) tracer_->TraceStack(position_ - 1, Text);
   } else if (passes_) {
     auto tracer = tracer_;
@@ -141,9 +130,7 @@ enumHandlerResult CTraceObj::TraceStack(std::string_view Text) {
 
 enumHandlerResult CTraceObj::ReleaseStack(std::string_view Text) {
   if (position_ < 2) return VXRHartComps::ddhrStandard;
-  plat::Collection& st = stack();
-  // The frames' entries are kept by the thread for the next frames of any stack.
-  while (st.Count() >= position_) st.RemoveAtKeepingRoom(position_);
+  call_stack::release(stack(), position_);
   if (auto tracer = passes_ ? tracer_ : nullptr) {
     const std::int32_t level = position_ - 1;
     tracer->ReleaseStack(level, Text);
@@ -177,30 +164,60 @@ std::string CTraceObj::GetStackInformation() {
 
 CTraceObj::~CTraceObj() {
   if (position_ < 2) return;
-  plat::ignoreErrors([&] {
-    plat::Collection& st = stack();
-    if (position_ == 2 && st.Count() >= 1) {
-      st.Remove(plat::Variant(1));
-      st.Add(plat::Variant(""), kMissing, st.Count() >= 1 ? plat::Variant(1) : kMissing);
-    }
-    // The last frame joins the one before it, which ends up last without a key. A text frame
-    // that has none takes the other's text in place, so folding a frame into a long one
-    // costs the frame, not the long one's copy.
-    while (st.Count() >= position_) {
-      const std::int32_t n = st.Count();
-      const plat::Variant& last = st.ItemAt(n);
-      if (last.isString() && st.ItemAt(n - 1).isString() && st.KeyAt(n - 1).empty() &&
-          !st.Contains({}) && st.AppendText(n - 1, kCrLf, last.str())) {
-        st.RemoveAtKeepingRoom(n);
-        continue;
-      }
-      std::string joined = st.Item(plat::Variant(n - 1)).toText();
-      joined.append(kCrLf).append(st.Item(plat::Variant(n)).toText());
-      st.Remove(plat::Variant(n));
-      st.Remove(plat::Variant(n - 1));
-      st.Add(plat::Variant(joined));
-    }
-  });
+  plat::ignoreErrors([&] { call_stack::fold(stack(), position_); });
 }
+
+// ---- frame steps ------------------------------------------------------------------------------
+
+namespace call_stack {
+
+void open(plat::Collection& st, std::int32_t& position, std::string_view text) {
+  if (position >= 2) return;
+  // The frame's text keeps room for the lines its member traces next; the entry and text of a
+  // frame released before serve again.
+  st.AppendTextItem(text, kFrameRoom);
+  position = st.Count();
+}
+
+void addLine(plat::Collection& st, std::int32_t position, std::string_view line) {
+  // The line joins the frame's text in place; a frame that is no text is read as text and
+  // replaced by the longer form.
+  if (!st.AppendText(position, kCrLf, line)) {
+    std::string frame = st.Item(plat::Variant(position)).toText();
+    frame.append(kCrLf).append(line);
+    st.Replace(position, plat::Variant(frame));
+  }
+}
+
+void release(plat::Collection& st, std::int32_t position) {
+  // The frames' entries are kept by the thread for the next frames of any stack.
+  while (st.Count() >= position) st.RemoveAtKeepingRoom(position);
+}
+
+void fold(plat::Collection& st, std::int32_t position) {
+  if (position == 2 && st.Count() >= 1) {
+    st.Remove(plat::Variant(1));
+    st.Add(plat::Variant(""), kMissing, st.Count() >= 1 ? plat::Variant(1) : kMissing);
+  }
+  // The last frame joins the one before it, which ends up last without a key. A text frame
+  // that has none takes the other's text in place, so folding a frame into a long one
+  // costs the frame, not the long one's copy.
+  while (st.Count() >= position) {
+    const std::int32_t n = st.Count();
+    const plat::Variant& last = st.ItemAt(n);
+    if (last.isString() && st.ItemAt(n - 1).isString() && st.KeyAt(n - 1).empty() &&
+        !st.Contains({}) && st.AppendText(n - 1, kCrLf, last.str())) {
+      st.RemoveAtKeepingRoom(n);
+      continue;
+    }
+    std::string joined = st.Item(plat::Variant(n - 1)).toText();
+    joined.append(kCrLf).append(st.Item(plat::Variant(n)).toText());
+    st.Remove(plat::Variant(n));
+    st.Remove(plat::Variant(n - 1));
+    st.Add(plat::Variant(joined));
+  }
+}
+
+}  // namespace call_stack
 
 }  // namespace VXRHCRVH__000Vav

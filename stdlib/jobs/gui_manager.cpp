@@ -193,6 +193,16 @@ plat::ComPtr<VXRHartComps::IDDDebugTracer> CDDDTMGUI::TraceObject() {
   return t;
 }
 
+bool CDDDTMGUI::QuietStack(std::shared_ptr<plat::Collection>& stack, std::int32_t& level) {
+  // As TraceObject sets its object up: it passes on where the connection has a tracer, and it
+  // takes the connection's level (1 without a connection).
+  if (externalTracer_ && externalAsTracer_ && externalTracer_->CheckConnection()) return false;
+  if (!stack_) return false;
+  level = externalTracer_ ? externalTracer_->GetTraceInfoLevel() : 1;
+  stack = stack_;
+  return true;
+}
+
 plat::Variant CDDDTMGUI::language() const {
   return plat::Variant(languageId_.empty() ? std::string_view("en")
                                            : std::string_view(languageId_));

@@ -103,7 +103,8 @@ class CGUIObj {
 class CDDDTMGUI final
     : public plat::Implements<_CDDDTMGUI, VXRHartComps::IDDDTMGUI,
                               VXRHartComps::IDDDTMGUIUpdateControl, VXRHartComps::IDDPrint,
-                              IGuiManager, IGuiStackInformation, plat::WeakReferenceable> {
+                              IGuiManager, IGuiStackInformation, IQuietCallStack,
+                              plat::WeakReferenceable> {
  public:
   static constexpr std::int32_t kRefreshTickMs = 200;
   static constexpr std::int32_t kCollectIntervalMs = 1000;
@@ -111,6 +112,17 @@ class CDDDTMGUI final
 
   CDDDTMGUI();
   ~CDDDTMGUI() override;
+
+  // The kernel asks for IQuietCallStack at every member it enters: that one is answered first,
+  // the rest as Implements answers them.
+  plat::HRESULT QueryInterface(const plat::Iid& iid, void** out) override {
+    if (out && iid == IQuietCallStack::iid) {
+      *out = static_cast<IQuietCallStack*>(this);
+      AddRef();
+      return plat::S_OK;
+    }
+    return Implements::QueryInterface(iid, out);
+  }
 
   // --- _CDDDTMGUI ---------------------------------------------------------------------------
   plat::ComPtr<VXRHartComps::IDDDTMGUI> ActiveControl() override { return activeControl_; }
@@ -139,6 +151,8 @@ class CDDDTMGUI final
   void LanguageID(std::string_view v) override;
   std::string LanguageID() override { return languageId_; }
   plat::ComPtr<VXRHartComps::IDDDebugTracer> TraceObject() override;
+  // --- IQuietCallStack: what the object TraceObject makes now would answer ------------------
+  bool QuietStack(std::shared_ptr<plat::Collection>& stack, std::int32_t& level) override;
   void ShowObject(_CObject* DDObject) override;
   void HideObject(_CObject* DDObject) override;
   void ObjectError(_CObject* DDObject, std::int32_t ItemIndex) override;

@@ -75,23 +75,44 @@ bool addDefinition(Line& s, std::string_view label, _CDefinition* definition, st
 
 KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
                          _CDefinition* definition, bool withDefinition)
-    : tracer_(required(p.gui)->TraceObject()), entry_(entry) {
-  required(tracer_);
-  const auto passes = plat::query<ITraceTextsPassedOn>(tracer_);
-  // A trace object that takes the opening and the definition's line as one text is handed one.
+    : entry_(entry) {
+  IDDDTMGUI* gui = required(p.gui);
   bool lineTraced = false;
-  if (withDefinition && passes && passes->OpensFrameWithLine()) {
-    level_ = static_cast<std::int16_t>(tracer_->TraceInfoLevel());
-    tracerAnswers(passes.get());
-    Line s;
-    s.add("[ ").add(entry);
-    const std::size_t opening = s.view().size();
-    lineTraced = addDefinition(s.add("\r\n"), "> Def: ", definition, level_);
-    tracer_->AddStack(lineTraced ? s.view() : s.view().substr(0, opening));
-  } else {
-    tracer_->AddStack(Line().add("[ ").add(entry).view());
-    level_ = static_cast<std::int16_t>(tracer_->TraceInfoLevel());
-    if (passes) tracerAnswers(passes.get());
+  if (const auto own = plat::query<IQuietCallStack>(gui)) {
+    std::int32_t level = 1;
+    if (own->QuietStack(quiet_.stack, level)) {
+      // As the manager's trace object answers where it passes nothing on: it takes no lines and
+      // ignores them, and it takes the opening and the definition's line as one text.
+      level_ = static_cast<std::int16_t>(level);
+      linesTraced_ = false;
+      textsIgnored_ = true;
+      Line s;
+      s.add("[ ").add(entry);
+      const std::size_t opening = s.view().size();
+      if (withDefinition) lineTraced = addDefinition(s.add("\r\n"), "> Def: ", definition, level_);
+      call_stack::open(*quiet_.stack, quiet_.position,
+                       lineTraced ? s.view() : s.view().substr(0, opening));
+    }
+  }
+  if (!quiet_.stack) {
+    tracer_ = gui->TraceObject();
+    required(tracer_);
+    const auto passes = plat::query<ITraceTextsPassedOn>(tracer_);
+    // A trace object that takes the opening and the definition's line as one text is handed
+    // one.
+    if (withDefinition && passes && passes->OpensFrameWithLine()) {
+      level_ = static_cast<std::int16_t>(tracer_->TraceInfoLevel());
+      tracerAnswers(passes.get());
+      Line s;
+      s.add("[ ").add(entry);
+      const std::size_t opening = s.view().size();
+      lineTraced = addDefinition(s.add("\r\n"), "> Def: ", definition, level_);
+      tracer_->AddStack(lineTraced ? s.view() : s.view().substr(0, opening));
+    } else {
+      tracer_->AddStack(Line().add("[ ").add(entry).view());
+      level_ = static_cast<std::int16_t>(tracer_->TraceInfoLevel());
+      if (passes) tracerAnswers(passes.get());
+    }
   }
   if (p.kernel && p.kernel->reportsCounted(reportsBefore_)) recordingKernel_ = p.kernel;
   if (!withDefinition) return;
@@ -108,15 +129,39 @@ KernelTrace::~KernelTrace() {
   if (recordingKernel_) recordingKernel_->frameClosed(reportsBefore_);
 }
 
+KernelTrace::QuietFrame::~QuietFrame() {
+  if (position < 2) return;
+  plat::ignoreErrors([&] { call_stack::fold(*stack, position); });
+}
+
+// The trace object's TraceStack, or what it does where it passes nothing on.
+void KernelTrace::stackLine(std::string_view s) {
+  if (tracer_) {
+    tracer_->TraceStack(s);
+  } else if (quiet_.position >= 2 && !s.empty()) {
+    call_stack::addLine(*quiet_.stack, quiet_.position, s);
+  }
+}
+
+// The same for ReleaseStack, which then takes no text.
+void KernelTrace::release(std::string_view exitText) {
+  if (tracer_) {
+    tracer_->ReleaseStack(exitText);
+  } else if (quiet_.position >= 2) {
+    call_stack::release(*quiet_.stack, quiet_.position);
+    quiet_.position = 0;
+  }
+}
+
 void KernelTrace::text(std::string_view label, std::string_view value) {
-  tracer_->TraceStack(Line().add(label).add(value).view());
+  stackLine(Line().add(label).add(value).view());
 }
 
 void KernelTrace::arg(std::string_view label, _CDefinition* definition) {
   Line s;
   if (!addDefinition(s, label, definition, level_))
     return text(label, definition ? definition->ToString(level_).toText() : std::string());
-  tracer_->TraceStack(s.view());
+  stackLine(s.view());
 }
 
 void KernelTrace::database() {
@@ -131,7 +176,7 @@ void KernelTrace::line(std::int32_t traceLevel, std::string_view a, std::string_
 
 void KernelTrace::leave(int exitNumber) {
   if (textsIgnored_) {
-    tracer_->ReleaseStack({});
+    release({});
     return;
   }
   tracer_->ReleaseStack(
@@ -139,6 +184,7 @@ void KernelTrace::leave(int exitNumber) {
 }
 
 void KernelTrace::leaveWith(std::string_view exitText) {
+  if (!tracer_) return release({});
   tracer_->ReleaseStack(Line().add("] ").add(exitText).view());
 }
 

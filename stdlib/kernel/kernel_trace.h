@@ -4,9 +4,14 @@
 // the member's entry text, writes argument and result lines, and closes the level with "] "
 // and the entry text followed by ": Exit(n)" (or an exit text of its own). A member that
 // fails leaves its level open; the trace object folds it when it is released.
+//
+// Where the GUI manager's own trace object would pass nothing on (IQuietCallStack), the frame
+// makes none: it works on the manager's call stack itself as that object would, and folds an
+// open level when it ends as the object would when the frame released it.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +19,10 @@
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/tracing.h"
 #include "stdlib/kernel/hart_kernel.h"
+
+namespace plat {
+class Collection;
+}
 
 namespace VXRHCRVH__000Vav {
 
@@ -112,6 +121,8 @@ class KernelTrace {
   KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
               VXRHartTypes::_CDefinition* definition, bool withDefinition);
   void tracerAnswers(ITraceTextsPassedOn* passes);
+  void stackLine(std::string_view s);
+  void release(std::string_view exitText);
 
   // The object's text at the trace info level ("" for none), read in the text its ToString
   // gives where that is a text, else as toText turns it into one.
@@ -125,6 +136,20 @@ class KernelTrace {
     use(std::string_view(s));
   }
 
+  // The level this frame opened in the GUI manager's call stack where it made no trace object
+  // (stack null where it did); folded when the frame ends still open.
+  struct QuietFrame {
+    QuietFrame() = default;
+    QuietFrame(const QuietFrame&) = delete;
+    QuietFrame& operator=(const QuietFrame&) = delete;
+    ~QuietFrame();
+    std::shared_ptr<plat::Collection> stack;
+    std::int32_t position = 0;
+  };
+
+  // Declared first, so that an open level is folded after everything else the frame does when
+  // it ends, as a trace object released last would fold it.
+  QuietFrame quiet_;
   plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer_;
   // The kernel whose fill recording this frame opened within, and the evaluation errors counted
   // when it opened (null: opened outside a fill).
