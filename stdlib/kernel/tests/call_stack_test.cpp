@@ -1,6 +1,9 @@
 // The kernel's frames in the call stack of this system's own GUI manager: a member that ends
 // takes its frame away again, one that fails leaves it folded into the frame before it, for the
 // error report to show.
+#include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,114 @@ TEST_F(OwnGuiCallStackTest, AFailingMemberWithinAnotherFrameFoldsIntoIt) {
             (std::vector<std::string>{kNoTrace, std::string("[ Outer\r\n") + kFailedRead}));
   outer->ReleaseStack("] Outer");
   EXPECT_EQ(stack(), (std::vector<std::string>{kNoTrace}));
+}
+
+TEST_F(OwnGuiCallStackTest, AMemberThatEndsWithinAnotherFrameLeavesThatFrameTakingLines) {
+  reply(13, testing_support::packedText("LT-101", 8));
+  auto outer = own_->TraceObject();
+  outer->AddStack("[ Outer");
+  kernel->ReadVariable(def("tag").get());
+  outer->TraceStack("> after");
+  EXPECT_EQ(stack(), (std::vector<std::string>{kNoTrace, "[ Outer\r\n> after"}));
+  outer->ReleaseStack("] Outer");
+  EXPECT_EQ(stack(), (std::vector<std::string>{kNoTrace}));
+}
+
+// An error handler that reads the manager's call stack whenever the kernel reports an error to
+// it, while the member that reports it still runs, and keeps the report from being shown.
+class StackReadingHandler final : public plat::Implements<VXRHartComps::IDDErrorHandler> {
+ public:
+  explicit StackReadingHandler(CDDDTMGUI* gui) : gui_(gui) {}
+  VXRHartComps::enumHandlerResult ObjectError(_CObject*, std::int32_t) override { return read(); }
+  VXRHartComps::enumHandlerResult ResponseCodeError(std::span<const std::uint8_t>,
+                                                    _CTransactionDef*) override {
+    return read();
+  }
+  VXRHartComps::enumHandlerResult EvaluationError(std::string_view) override { return read(); }
+  std::vector<std::vector<std::string>> seen;
+
+ private:
+  VXRHartComps::enumHandlerResult read() {
+    std::vector<std::string> st;
+    for (const plat::Variant& v : gui_->StackInformation()->Items()) st.push_back(v.toText());
+    seen.push_back(std::move(st));
+    return VXRHartComps::ddhrDoNotDisplay;
+  }
+  CDDDTMGUI* gui_;  // the manager holds the handler
+};
+
+TEST_F(OwnGuiCallStackTest, AReportWithinAMemberReadsTheFramesOpenThen) {
+  auto handler = plat::makeObject<StackReadingHandler>(own_.get());
+  own_->ErrorHandler(handler.get());
+  struct Case {
+    const char* what;
+    std::function<void()> run;
+    std::vector<std::string> stackAtReport;
+  } cases[] = {
+      {"a read of a variable in no command",
+       [&] { kernel->ReadVariable(def("orphan").get()); },
+       {kNoTrace, "[ IDDKernel_ReadVariable\r\n> Def: Definition{Name:orphan}"}},
+      {"a write of a variable without write command",
+       [&] { kernel->WriteVariable(def("orphan").get(), plat::Variant(2.5)); },
+       {kNoTrace, "[ IDDKernel_WriteVariable\r\n> Def: Definition{Name:orphan}\r\n> Val: 2.5"}},
+      {"an invalid method",
+       [&] { kernel->ExecuteMethod(def("method_invalid", ddoKMethodDef).get(), nullptr, false); },
+       {kNoTrace,
+        "[ IDDKernel_ExecuteMethod\r\n> Mthd: Definition{Name:method_invalid}\r\n> Context: "
+        "\r\n> InAbort: False"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    handler->seen.clear();
+    c.run();
+    ASSERT_EQ(handler->seen.size(), 1u);
+    EXPECT_EQ(handler->seen[0], c.stackAtReport);
+    EXPECT_EQ(stack(), (std::vector<std::string>{kNoTrace}));
+  }
+  own_->ErrorHandler(nullptr);
+}
+
+// The frame's definition line follows the trace info level of the manager's connection to an
+// outside tracer (one without a tracer passes nothing on).
+TEST_F(OwnGuiCallStackTest, AFailingMembersFramesFollowTheTraceInfoLevel) {
+  const auto level = plat::query<VXRHartComps::IDDExternalTracerCallBack>(own_->ExternalTracer());
+  ASSERT_TRUE(level);
+  struct Case {
+    std::int32_t level;
+    std::string folded;
+  } cases[] = {
+      // At level 0 the definition writes itself, which it does as nothing.
+      {0, "\r\n[ IDDKernel_ReadVariable\r\n> Def: \r\n[ IDDKernel_GetVariable\r\n> Def: "},
+      {1, std::string("\r\n") + kFailedRead},
+      {2,
+       "\r\n[ IDDKernel_ReadVariable\r\n> Def: Definition{Name:nosuch, Kind:0}\r\n"
+       "[ IDDKernel_GetVariable\r\n> Def: Definition{Name:nosuch, Kind:0}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    own_->StackInformation()->Clear();
+    own_->StackInformation()->Add(plat::Variant(kNoTrace));
+    level->TraceInfoLevel(c.level);
+    EXPECT_NE(errorOf([&] { kernel->ReadVariable(def("nosuch").get()); }), 0);
+    EXPECT_EQ(stack(), (std::vector<std::string>{c.folded}));
+  }
+}
+
+// A member works on the call stack the manager holds when it begins: a stack handed to the
+// manager later takes the next member's frames, and without a stack the member fails.
+TEST_F(OwnGuiCallStackTest, AMemberWorksOnTheStackTheManagerHoldsWhenItBegins) {
+  const auto first = own_->StackInformation();
+  auto second = std::make_shared<plat::Collection>();
+  second->Add(plat::Variant("earlier"));
+  own_->StackInformation(second);
+  EXPECT_NE(errorOf([&] { kernel->ReadVariable(def("nosuch").get()); }), 0);
+  EXPECT_EQ(stack(), (std::vector<std::string>{std::string("\r\n") + kFailedRead}));
+  ASSERT_EQ(first->Count(), 1);
+  EXPECT_EQ(first->Item(plat::Variant(1)).toText(), kNoTrace);
+
+  own_->StackInformation(nullptr);
+  EXPECT_EQ(errorOf([&] { kernel->ReadVariable(def("tag").get()); }), 91);
+  own_->StackInformation(first);
 }
 
 }  // namespace
