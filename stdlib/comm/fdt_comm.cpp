@@ -88,7 +88,15 @@ bool clsFDTComm::HasComponents() {
 void clsFDTComm::traceText(std::int32_t level, std::string_view text) {
   if (!HasComponents()) return;
   plat::ignoreErrors([&] {
-    plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer = m_Components->DDGUI()->TraceObject();
+    plat::ComPtr<VXRHartComps::IDDDTMGUI> gui = m_Components->DDGUI();
+    // Where the manager's own trace object would pass nothing on, none is made: it would ignore
+    // the line.
+    if (const auto own = plat::query<IQuietCallStack>(gui)) {
+      std::shared_ptr<plat::Collection> stack;
+      std::int32_t level = 0;
+      if (own->QuietStack(stack, level)) return;
+    }
+    plat::ComPtr<VXRHartComps::IDDDebugTracer> tracer = gui->TraceObject();
     // A trace object that passes nothing on and ignores what it does not is handed no line.
     if (auto passes = plat::query<ITraceTextsPassedOn>(tracer);
         passes && !passes->PassesTextsOn() && passes->IgnoresWhatItPassesNotOn())
