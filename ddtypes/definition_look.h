@@ -17,6 +17,18 @@ struct IDDDefinitionLook : plat::Unknown {
   virtual bool LookAtName(std::string_view& Name) = 0;
 };
 
+// A look at a definition list's entries without a copy: the definition a place of the list holds,
+// for a caller that reads it in place (a kernel offers every changed variable to each relation of
+// its list). Item hands out the entry as the list's own, making a copy of one it shares with a
+// copy of the list; the look takes no part of the list for the caller.
+struct IDDDefinitionListLook : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{5E0C1B7A-3F4D-4C2E-9B61-7A8D2E4F9C13}");
+  // The definition at Position (1 .. Count) as the list holds it (what Item answers, or what it
+  // would copy), lent for as long as the list holds it there; the caller changes nothing of it.
+  // A position outside raises as Item does.
+  virtual _CDefinition* LookAtEntry(std::int32_t Position) = 0;
+};
+
 // A definition's name as Name answers it, looked at in place where the definition lets it be,
 // else read (raising where Name raises). The caller holds the definition, and changes none of
 // its names, for as long as it reads the view.

@@ -62,7 +62,9 @@ class CDefinition final : public Dual<_CDefinition, IDDDefinitionLook> {
     kind_ = o->kind_;
   }
   bool Compare(_CDefinition* ToCompare) override {
-    auto* o = impl<CDefinition>(ToCompare, "CDefinition.Compare");
+    // Most definitions compared are of exactly this class: their type is compared in place.
+    auto* o = exactImpl<CDefinition>(ToCompare);
+    if (!o) o = impl<CDefinition>(ToCompare, "CDefinition.Compare");
     if (kind_ != o->kind_) return false;
     if (kind_ < 0) return true;
     return name_ == o->name_;

@@ -1,6 +1,7 @@
 // Ordered lists: elements by position 1..Count, duplicates kept, inserted before or after a
 // position. Copies are deep: a copied list holds copies of the elements (each shared with the
 // source until either hands it out).
+#include "ddtypes/definition_look.h"
 #include "ddtypes/src/internal.h"
 #include "platform/dispatch/dispatch.h"
 
@@ -37,8 +38,8 @@ std::size_t insertPosition(std::size_t n, std::int32_t Before, std::int32_t Afte
 
 // The shared shape of the object lists. Derived gives label, source, checkAdd, copyFlags and
 // flagsEqual.
-template <class Derived, class I, class E>
-class ObjectList : public Dual<I> {
+template <class Derived, class I, class E, class... More>
+class ObjectList : public Dual<I, More...> {
  public:
   void Add(E* NewElement, std::int32_t Before, std::int32_t After) override {
     if (!NewElement) raiseNoObject(Derived::source);
@@ -146,10 +147,13 @@ class ObjectList : public Dual<I> {
   std::vector<SharedPart<E>> items_;
 };
 
-class CDefinitionList final : public ObjectList<CDefinitionList, _CDefinitionList, _CDefinition> {
+class CDefinitionList final
+    : public ObjectList<CDefinitionList, _CDefinitionList, _CDefinition, IDDDefinitionListLook> {
  public:
   static constexpr const char* source = "CDefinitionList";
   static constexpr const char* label = "DefinitionList{Count:";
+
+  _CDefinition* LookAtEntry(std::int32_t Position) override { return stored(Position); }
 
   Variant UseExactKind() override { return rule_.useExactKind; }
   void UseExactKind(const Variant& v) override { rule_.useExactKind = v.deref(); }

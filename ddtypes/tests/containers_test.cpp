@@ -1,3 +1,4 @@
+#include "ddtypes/definition_look.h"
 #include "ddtypes/tests/test_util.h"
 
 using namespace ddtest;
@@ -316,6 +317,32 @@ TEST(OrderedList, FindFirstAndOrderSensitiveCompare) {
   v2->Add(plat::Variant(std::int32_t(3)));
   EXPECT_TRUE(v1->Compare(v2.get()));
   EXPECT_EQ(v1->FindFirst(plat::Variant(std::int32_t(3))), 1);
+}
+
+TEST(OrderedList, DefinitionListLooksAtItsEntriesInPlace) {
+  auto l = create<_CDefinitionList>();
+  l->Add(def("a", ddoKUnitDef).get());
+  l->Add(def("b", ddoKRefreshDef).get());
+  ComPtr<IDDDefinitionListLook> look = plat::query<IDDDefinitionListLook>(l.get());
+  ASSERT_TRUE(look);
+  EXPECT_EQ(look->LookAtEntry(1), l->Item(plat::Variant(1)).get());
+  EXPECT_EQ(look->LookAtEntry(2)->Name(), "b");
+  for (std::int32_t outside : {0, 3})
+    EXPECT_EQ(raised([&] { look->LookAtEntry(outside); }).number(),
+              raised([&] { l->Item(plat::Variant(outside)); }).number());
+
+  // A copy's entries are looked at as shared, without being taken out of sharing: the copy stays
+  // deep whichever side changes its entry through Item afterwards.
+  auto copy = l->GetCopy();
+  ComPtr<IDDDefinitionListLook> copyLook = plat::query<IDDDefinitionListLook>(copy.get());
+  EXPECT_EQ(copyLook->LookAtEntry(1)->Name(), "a");
+  l->Item(plat::Variant(1))->Name("x");
+  EXPECT_EQ(copyLook->LookAtEntry(1)->Name(), "a");
+  EXPECT_EQ(look->LookAtEntry(1)->Name(), "x");
+  copy->Item(plat::Variant(2))->Name("y");
+  EXPECT_EQ(look->LookAtEntry(2)->Name(), "b");
+  EXPECT_EQ(copyLook->LookAtEntry(2)->Name(), "y");
+  EXPECT_TRUE(copy->Item(plat::Variant(1))->Compare(def("a", ddoKUnitDef).get()));
 }
 
 TEST(OrderedList, ItemIsTheStoredElementAndCopiesAreDeep) {

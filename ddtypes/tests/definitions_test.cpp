@@ -83,6 +83,11 @@ TEST(Definition, ComparesKindThenNameCaseSensitively) {
   EXPECT_EQ(d->Kind(), ddoKUndefined);
 }
 
+TEST(Definition, ComparesWithNoDefinitionRaises) {
+  for (auto& d : {create<_CDefinition>(), def("Pv", ddoKVariableDef)})
+    EXPECT_EQ(raised([&] { d->Compare(nullptr); }).number(), plat::rt::ObjectNotSet);
+}
+
 // Every new object starts with a definition of its own named "unknown" of its kind: renaming
 // one object's definition reaches no other new object's.
 TEST(Definition, ANewObjectsOwnDefinitionIsItsAlone) {

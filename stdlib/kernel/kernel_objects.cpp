@@ -570,11 +570,15 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
     relationPlaces_.assign(count, RelationPlace{});
   if (relationNameLooks_.size() != static_cast<std::size_t>(count))
     relationNameLooks_.assign(count, RelationNameLook{});
+  // The entries are looked at in place (held for their offer), not handed out as the list's own.
+  const ComPtr<IDDDefinitionListLook> entries = plat::query<IDDDefinitionListLook>(list.get());
   for (std::int32_t i = 1; i <= list->Count(); ++i) {
     const std::size_t at = static_cast<std::size_t>(i - 1);
     RelationPlace place = at < relationPlaces_.size() ? relationPlaces_[at] : RelationPlace{};
     place.at = static_cast<std::uint32_t>(at);
-    offerRelation(p, entry(list.get(), i).get(), offer, &place);
+    const ComPtr<_CDefinition> relation =
+        entries ? ComPtr<_CDefinition>(entries->LookAtEntry(i)) : entry(list.get(), i);
+    offerRelation(p, relation.get(), offer, &place);
     if (at < relationPlaces_.size()) relationPlaces_[at] = place;
   }
   t.leaveWith("IDDKernel_ExecuteRelation: Exit(1)");
