@@ -163,9 +163,10 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     checkedDefinition(v, ddoKVariableDef, "Menu.Definition");
   }
 
+  // What SetFromObject from this variable makes of a new one, without asking this one's class.
   ComPtr<_CVariable> GetCopy() override {
     ComPtr<CVariable> c = plat::makeObject<CVariable>(ForCopy{});
-    c->SetFromObject(this);
+    copyFields<kFields>(*c, *this);
     return c;
   }
   void SetFromObject(_CVariable* ToCopy) override {
