@@ -846,14 +846,20 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   }
   // The lists and the relations are made on first use (their bits in made_); a made one has
   // the block. Between two variables that hold one block (or none) only the bit is taken.
-  template <int I>
-  static void copyAction(CVariable& to, CVariable& from) {
-    constexpr std::uint32_t bit = kMadeAction0 << I;
+  // The six lists, in their order (they follow one another in kFields, whose later five places
+  // copy nothing).
+  static void copyActions(CVariable& to, CVariable& from) {
+    constexpr std::uint32_t bits = 0x3Fu * kMadeAction0;
     if (to.rare_.get() == from.rare_.get()) {
-      to.made_ = (to.made_ & ~bit) | (from.made_ & bit);
+      to.made_ = (to.made_ & ~bits) | (from.made_ & bits);
       return;
     }
-    copyOwnAction<I>(to, from);
+    copyOwnAction<0>(to, from);
+    copyOwnAction<1>(to, from);
+    copyOwnAction<2>(to, from);
+    copyOwnAction<3>(to, from);
+    copyOwnAction<4>(to, from);
+    copyOwnAction<5>(to, from);
   }
   template <int I>
   [[gnu::noinline]] static void copyOwnAction(CVariable& to, CVariable& from) {
@@ -954,12 +960,12 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
       Field<CVariable>{"", 0, 0, &copyRare<&Rare::unitVariable>, &equalUnitVariable, nullptr},
       value<&CVariable::help_>(),
       value<&CVariable::label_>(),
-      Field<CVariable>{"", 0, 0, &copyAction<0>, &equalAction<0>, nullptr},
-      Field<CVariable>{"", 0, 0, &copyAction<1>, &equalAction<1>, nullptr},
-      Field<CVariable>{"", 0, 0, &copyAction<2>, &equalAction<2>, nullptr},
-      Field<CVariable>{"", 0, 0, &copyAction<3>, &equalAction<3>, nullptr},
-      Field<CVariable>{"", 0, 0, &copyAction<4>, &equalAction<4>, nullptr},
-      Field<CVariable>{"", 0, 0, &copyAction<5>, &equalAction<5>, nullptr},
+      Field<CVariable>{"", 0, 0, &copyActions, &equalAction<0>, nullptr},
+      Field<CVariable>{"", 0, 0, &fields::noCopy<CVariable>, &equalAction<1>, nullptr},
+      Field<CVariable>{"", 0, 0, &fields::noCopy<CVariable>, &equalAction<2>, nullptr},
+      Field<CVariable>{"", 0, 0, &fields::noCopy<CVariable>, &equalAction<3>, nullptr},
+      Field<CVariable>{"", 0, 0, &fields::noCopy<CVariable>, &equalAction<4>, nullptr},
+      Field<CVariable>{"", 0, 0, &fields::noCopy<CVariable>, &equalAction<5>, nullptr},
       Field<CVariable>{"", 0, 0, &copyRare<&Rare::readTimeout>, &equalRare<&Rare::readTimeout>,
                        nullptr},
       Field<CVariable>{"", 0, 0, &copyRare<&Rare::writeTimeout>, &equalRare<&Rare::writeTimeout>,
