@@ -358,6 +358,10 @@ bool sameDefinition(_CDefinition* a, _CDefinition* b) noexcept {
   auto* y = exactImpl<CDefinition>(b);
   return x && y && x->sameAs(*y);
 }
+enumDDObjectKind definitionKindInPlace(_CDefinition* d) noexcept {
+  auto* x = exactImpl<CDefinition>(d);
+  return x ? x->Kind() : ddoKUndefined;
+}
 bool wrapperCopyKeepsAll(_CObject* w) { return implCopyKeepsAll<CObject>(w); }
 bool innerPartsPrivate(_CVariableClass* p) { return implPartsPrivate<CVariableClass>(p); }
 bool innerPartsPrivate(_CMethodClass* p) { return implPartsPrivate<CMethodClass>(p); }

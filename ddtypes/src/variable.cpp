@@ -158,9 +158,16 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   ComPtr<plat::Unknown> GetHandlingObj() override { return handling_.live(); }
   bool Handling(enumDDVariableHandlingType i) override { return handling_.get(i); }
   void Handling(enumDDVariableHandlingType i, bool v) override { handling_.set(i, v); }
-  ComPtr<_CDefinition> Definition() override { return ComPtr<_CDefinition>(def()); }
+  ComPtr<_CDefinition> Definition() override { return ComPtr<_CDefinition>(ownDefinition()); }
   void Definition(_CDefinition* v) override {
-    checkedDefinition(v, ddoKVariableDef, "Menu.Definition");
+    checkDefinition(v, ddoKVariableDef, "Menu.Definition");
+    def_.set(ComPtr<_CDefinition>(v));
+  }
+  // The definition handed out (to the caller, or to an item the variable's object is bound to):
+  // one shared with a copy is first replaced by a copy of its own.
+  _CDefinition* ownDefinition() override {
+    def();
+    return def_.ownLent();
   }
 
   // What SetFromObject from this variable makes of a new one, without asking this one's class.
@@ -373,7 +380,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     return true;
   }
   ComPtr<_CDefinition> CopyOfVariableDefinition() override {
-    return def_ ? def_->GetCopy() : newDefinition("unknown", ddoKVariableDef);
+    return def_ ? def_.peek()->GetCopy() : newDefinition("unknown", ddoKVariableDef);
   }
   bool LookAtIndexArray(ComPtr<_CDefinition>& ArrayDefinition,
                         std::vector<DDElementLook>& Elements) override {
@@ -457,7 +464,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   }
 
   bool partsPrivate() {
-    if (!(privateChild(def_) && !handling_.isLive() && class_.isPrivate() && type_.isPrivate()))
+    if (!(def_.isPrivate() && !handling_.isLive() && class_.isPrivate() && type_.isPrivate()))
       return false;
     if (!rare_) return true;
     const Rare& r = *rare_;
@@ -474,11 +481,35 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
  public:
   // The variable's own definition; none until it is first asked for or set (a new variable's
   // is a new definition named "unknown", which registration replaces at once). Never set to
-  // none again.
-  ComPtr<_CDefinition> def_;
-  _CDefinition* def() { return madeDefinition(def_, ddoKVariableDef); }
+  // none again. A copy shares it with its source where nothing else holds it, until either
+  // hands it out (ownDefinition); def() reads it in place.
+  SharedPart<_CDefinition> def_;
+  _CDefinition* def() {
+    if (!def_) def_.set(newDefinition("unknown", ddoKVariableDef));
+    return def_.peek();
+  }
 
  private:
+  // The definition step of a copy: one of this library's of the variable's kind (which a copy of
+  // it is stored with) is shared where nothing else holds it, else copied at once; any other is
+  // copied and stored through the checked setter, as before. One not made copies as not made;
+  // one only this variable holds that a copy of the other's would equal stays.
+  static void copyDefinition(CVariable& to, CVariable& from) {
+    _CDefinition* theirs = from.def_.peek();
+    if (!theirs) {
+      to.def_.set(nullptr);
+      return;
+    }
+    _CDefinition* mine = to.def_.peek();
+    if (mine && referenceCount(mine) == 1 && sameDefinition(mine, theirs)) return;
+    if (definitionKindInPlace(theirs) == ddoKVariableDef) {
+      to.def_.copyFrom(from.def_);
+      return;
+    }
+    to.Definition(theirs->GetCopy().get());
+  }
+  static bool equalDefinition(CVariable& a, CVariable& b) { return bothEqual(a.def(), b.def()); }
+
   int kind() { return (made_ & kMadeType) ? typeKind(type_.peek()) : -1; }
   // Whether the availability set last has run out by now.
   bool expired() {
@@ -945,7 +976,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   // Copied and compared in this order; the relations are copied but not compared. The text
   // form is written by hand: it hides secret values and makes the parts it shows.
   static constexpr Field<CVariable> kFields[] = {
-      definitionField<&CVariable::def_, setter(&CVariable::Definition), &CVariable::def>(),
+      Field<CVariable>{"", 0, 0, &copyDefinition, &equalDefinition, nullptr},
       Field<CVariable>{"", 0, 0, &shareRare, &fields::noCompare<CVariable>, nullptr},
       value<&CVariable::value_, &variantEqual>(),
       Field<CVariable>{"", 0, 0, &copyRare<&Rare::errorText>, &equalRare<&Rare::errorText>,

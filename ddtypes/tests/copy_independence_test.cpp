@@ -999,3 +999,50 @@ TEST(DdObjectCopies, TakingTheStateOfAnotherLeavesTheCopiesAsTheyWere) {
   EXPECT_EQ(shown(freshCopy), freshBefore);
   EXPECT_EQ(fresh->ErrorText(), "timed out");
 }
+
+// A copy hands out a definition of its own, the same one on every ask and through its object, and
+// so does its source after the copy, whichever side asks first; a name written through either
+// (or through an item bound to either) stays on that side.
+TEST(DdObjectCopies, EachSideHandsOutADefinitionOfItsOwn) {
+  for (bool sourceFirst : {true, false}) {
+    SCOPED_TRACE(sourceFirst ? "the source asked first" : "the copy asked first");
+    ComPtr<_CVariable> source = numberVariable();
+    ComPtr<_CVariable> copy = source->GetCopy();
+    ComPtr<_CVariable> copyOfCopy = copy->GetCopy();
+    ComPtr<_CDefinition> first = (sourceFirst ? source : copy)->Definition();
+    ComPtr<_CDefinition> second = (sourceFirst ? copy : source)->Definition();
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(first.get(), (sourceFirst ? source : copy)->Definition().get());
+    EXPECT_EQ(second.get(), (sourceFirst ? copy : source)->Definition().get());
+    EXPECT_EQ(copy->Definition().get(), copy->MakeObject()->ObjectDefinition().get());
+    EXPECT_NE(copyOfCopy->Definition().get(), copy->Definition().get());
+    EXPECT_EQ(first->Name(), "pv");
+    EXPECT_EQ(second->Name(), "pv");
+
+    ComPtr<_CMenuItem> item = variableItem(copy);
+    item->Definition()->Name("bound");
+    EXPECT_EQ(copy->Definition()->Name(), "bound");
+    EXPECT_EQ(source->Definition()->Name(), "pv");
+    EXPECT_EQ(copyOfCopy->Definition()->Name(), "pv");
+    source->Definition()->Name("renamed");
+    EXPECT_EQ(copy->Definition()->Name(), "bound");
+    EXPECT_EQ(copyOfCopy->Definition()->Name(), "pv");
+  }
+}
+
+// A copy of a variable whose definition is held outside takes a copy of it at once: a name
+// written through the holder later is not the copy's. A definition of a kind other than a
+// variable's, made so through a holder, fails the copy as it did.
+TEST(DdObjectCopies, ACopyOfADefinitionHeldOutsideIsTakenAtOnce) {
+  ComPtr<_CVariable> source = numberVariable();
+  ComPtr<_CDefinition> held = source->Definition();
+  ComPtr<_CVariable> copy = source->GetCopy();
+  held->Name("renamed");
+  EXPECT_EQ(copy->Definition()->Name(), "pv");
+  EXPECT_EQ(source->Definition()->Name(), "renamed");
+
+  ComPtr<_CVariable> unset = numberVariable();
+  unset->Definition()->SetFromObject(create<_CDefinition>().get());
+  EXPECT_EQ(unset->Definition()->Kind(), ddoKUndefined);
+  EXPECT_THROW(unset->GetCopy(), plat::ComError);
+}
