@@ -115,20 +115,27 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
   bool AttributesAvailable() override { return attributesAvailable_; }
   void AttributesAvailable(bool v) override { attributesAvailable_ = v; }
 
-  ComPtr<_CObject> GetCopy() override { return freshCopy<CObject>(static_cast<_CObject*>(this)); }
+  // What SetFromObject from this wrapper makes of a new one, without asking this one's class.
+  ComPtr<_CObject> GetCopy() override {
+    ComPtr<CObject> c = plat::makeObject<CObject>();
+    c->setFrom(*this);
+    return c;
+  }
   void SetFromObject(_CObject* ToCopy) override {
-    auto* o = impl<CObject>(ToCopy, "CObject.SetFromObject");
-    if (!o->top_) {
+    setFrom(*impl<CObject>(ToCopy, "CObject.SetFromObject"));
+  }
+  void setFrom(CObject& o) {
+    if (!o.top_) {
       top_.set(nullptr);
       return;
     }
     // An object that only this wrapper holds takes the other's fields in place where it can
     // (no new object and no end of the old one); otherwise the wrapper takes a copy as before.
     IDDTopLevel* mine = top_.peek();
-    if (!(mine && mine != o->top_.peek() && top_.soleHolder() && !o->top_.isPrivate() &&
-          mine->topAssign(o->top_.peek())))
-      top_.copyFrom(o->top_);
-    copyFields<kStamps>(*this, *o);
+    if (!(mine && mine != o.top_.peek() && top_.soleHolder() && !o.top_.isPrivate() &&
+          mine->topAssign(o.top_.peek())))
+      top_.copyFrom(o.top_);
+    copyFields<kStamps>(*this, o);
   }
   // The stamps are left out.
   bool Compare(_CObject* ToCompare) override {
@@ -352,6 +359,10 @@ bool sameDefinition(_CDefinition* a, _CDefinition* b) noexcept {
   auto* x = exactImpl<CDefinition>(a);
   auto* y = exactImpl<CDefinition>(b);
   return x && y && x->sameAs(*y);
+}
+enumDDObjectKind definitionKindInPlace(_CDefinition* d) noexcept {
+  auto* x = exactImpl<CDefinition>(d);
+  return x ? x->Kind() : ddoKUndefined;
 }
 bool wrapperCopyKeepsAll(_CObject* w) { return implCopyKeepsAll<CObject>(w); }
 bool innerPartsPrivate(_CVariableClass* p) { return implPartsPrivate<CVariableClass>(p); }

@@ -311,6 +311,8 @@ bool definitionNameInPlace(_CDefinition* d, std::string_view& name);
 // Whether a copy of b would answer all that a answers: both definitions of this library, of
 // one kind (set) and one name. Never raises.
 bool sameDefinition(_CDefinition* a, _CDefinition* b) noexcept;
+// The kind of a definition of this library read in place; ddoKUndefined for another one.
+enumDDObjectKind definitionKindInPlace(_CDefinition* d) noexcept;
 template <class I>
 ComPtr<I> partCopy(I* p) {
   return ownCopy(p);
@@ -672,9 +674,12 @@ class TopLevel : public Dual<I, IDDTopLevel, More...> {
  protected:
   // Stores a definition of the class's own kind; any other kind is refused.
   void checkedDefinition(_CDefinition* v, enumDDObjectKind kind, std::string_view source) {
+    checkDefinition(v, kind, source);
+    self()->def_ = v;
+  }
+  static void checkDefinition(_CDefinition* v, enumDDObjectKind kind, std::string_view source) {
     if (!v) raiseNoObject(source);
     if (v->Kind() != kind) raiseArg(source, kWrongKind);
-    self()->def_ = v;
   }
 
  private:

@@ -106,7 +106,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   void VariableUnit(std::string_view v) override { setRareText(&Rare::variableUnit, v); }
   ComPtr<_CDefinition> UnitVariable() override { return seen().unitVariable; }
   void UnitVariable(_CDefinition* v) override {
-    if (v || rare_) rare().unitVariable = v;
+    if (v != seen().unitVariable.get()) rare().unitVariable = v;
   }
   Variant DefaultValue() override { return seen().defaultValue; }
   void DefaultValue(const Variant& v) override {
@@ -131,11 +131,11 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   void PostWriteActions(_CDefinitionList* v) override { setAction(5, v); }
   std::int16_t ReadTimeout() override { return seen().readTimeout; }
   void ReadTimeout(std::int16_t v) override {
-    if (v != kNoTimeout || rare_) rare().readTimeout = v;
+    if (v != seen().readTimeout) rare().readTimeout = v;
   }
   std::int16_t WriteTimeout() override { return seen().writeTimeout; }
   void WriteTimeout(std::int16_t v) override {
-    if (v != kNoTimeout || rare_) rare().writeTimeout = v;
+    if (v != seen().writeTimeout) rare().writeTimeout = v;
   }
   ComPtr<_CType> TypeInfo() override { return made(type_, made_, kMadeType, &newType); }
   void TypeInfo(_CType* v) override { storeMade(type_, made_, kMadeType, v); }
@@ -151,21 +151,29 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   void ErrorText(std::string_view v) override { setRareText(&Rare::errorText, v); }
   std::int32_t ErrorCode() override { return seen().errorCode; }
   void ErrorCode(std::int32_t v) override {
-    if (v != 0 || rare_) rare().errorCode = v;
+    if (v != seen().errorCode) rare().errorCode = v;
   }
   double LastSetTime() override { return lastSetTime_; }
   void LastSetTime(double v) override { lastSetTime_ = v; }
   ComPtr<plat::Unknown> GetHandlingObj() override { return handling_.live(); }
   bool Handling(enumDDVariableHandlingType i) override { return handling_.get(i); }
   void Handling(enumDDVariableHandlingType i, bool v) override { handling_.set(i, v); }
-  ComPtr<_CDefinition> Definition() override { return ComPtr<_CDefinition>(def()); }
+  ComPtr<_CDefinition> Definition() override { return ComPtr<_CDefinition>(ownDefinition()); }
   void Definition(_CDefinition* v) override {
-    checkedDefinition(v, ddoKVariableDef, "Menu.Definition");
+    checkDefinition(v, ddoKVariableDef, "Menu.Definition");
+    def_.set(ComPtr<_CDefinition>(v));
+  }
+  // The definition handed out (to the caller, or to an item the variable's object is bound to):
+  // one shared with a copy is first replaced by a copy of its own.
+  _CDefinition* ownDefinition() override {
+    def();
+    return def_.ownLent();
   }
 
+  // What SetFromObject from this variable makes of a new one, without asking this one's class.
   ComPtr<_CVariable> GetCopy() override {
     ComPtr<CVariable> c = plat::makeObject<CVariable>(ForCopy{});
-    c->SetFromObject(this);
+    copyFields<kFields>(*c, *this);
     return c;
   }
   void SetFromObject(_CVariable* ToCopy) override {
@@ -238,7 +246,10 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     }
     Variant taken;
     if (rare_ && !rare_->defaultValue.isEmpty()) {
-      if (normalises(rare_->defaultValue)) rare_->defaultValue = normalised(rare_->defaultValue);
+      if (normalises(rare_->defaultValue)) {
+        Rare& r = rare();
+        r.defaultValue = normalised(r.defaultValue);
+      }
       taken = rare_->defaultValue;
     } else {
       taken = GetLegalValue();
@@ -337,14 +348,20 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
       s += ", WriteTimeout:" + std::to_string(seen().writeTimeout);
       s += ", m_Handling:" + handling_.text();
       s += ", m_Relations:";
-      appendText(s, peekMade(rare().relations, made_, kMadeRelations, &newVariableDefinitionSet),
+      appendText(s,
+                 (made_ & kMadeRelations)
+                     ? rare_->relations.peek()
+                     : peekMade(rare().relations, made_, kMadeRelations, &newVariableDefinitionSet),
                  InfoLevel - 2);
       static constexpr const char* kLabels[] = {
           ", PreEditActions:",  ", PostEditActions:", ", PreReadActions:",
           ", PostReadActions:", ", PreWriteActions:", ", PostWriteActions:"};
       for (int i = 0; i < 6; ++i) {
         s += kLabels[i];
-        appendText(s, peekMade(rare().actions[i], made_, kMadeAction0 << i, &newDefinitionList),
+        const std::uint32_t bit = kMadeAction0 << i;
+        appendText(s,
+                   (made_ & bit) ? rare_->actions[i].peek()
+                                 : peekMade(rare().actions[i], made_, bit, &newDefinitionList),
                    InfoLevel - 2);
       }
     }
@@ -363,7 +380,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     return true;
   }
   ComPtr<_CDefinition> CopyOfVariableDefinition() override {
-    return def_ ? def_->GetCopy() : newDefinition("unknown", ddoKVariableDef);
+    return def_ ? def_.peek()->GetCopy() : newDefinition("unknown", ddoKVariableDef);
   }
   bool LookAtIndexArray(ComPtr<_CDefinition>& ArrayDefinition,
                         std::vector<DDElementLook>& Elements) override {
@@ -428,8 +445,9 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   // In place only where the copy's steps after the definition (the first, which changes
   // nothing when it fails) cannot fail: neither side has a live handling object, and every part
   // the other made is shared rather than copied. The block of rare attributes is made before
-  // the first step where the other has one; one of this side's own that the other lacks takes
-  // the attributes as they start, which reads as no block.
+  // the first step where the other has one, unless this side takes the other's block shared; one
+  // of this side's own that the other lacks takes the attributes as they start, which reads as no
+  // block.
   bool topAssign(IDDTopLevel* from) override {
     CVariable* f = exactImpl<CVariable>(from);
     if (!f || f == this || handling_.isLive() || f->handling_.isLive()) return false;
@@ -439,14 +457,14 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
       for (std::size_t i = 0; i < std::size(f->rare_->actions); ++i)
         if ((f->made_ & (kMadeAction0 << i)) && !f->rare_->actions[i].isPrivate()) return false;
       if ((f->made_ & kMadeRelations) && !f->rare_->relations.isPrivate()) return false;
-      (void)rare();
+      if (!f->rareShareable()) (void)rare();
     }
     copyFields<kFields>(*this, *f);
     return true;
   }
 
   bool partsPrivate() {
-    if (!(privateChild(def_) && !handling_.isLive() && class_.isPrivate() && type_.isPrivate()))
+    if (!(def_.isPrivate() && !handling_.isLive() && class_.isPrivate() && type_.isPrivate()))
       return false;
     if (!rare_) return true;
     const Rare& r = *rare_;
@@ -463,11 +481,35 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
  public:
   // The variable's own definition; none until it is first asked for or set (a new variable's
   // is a new definition named "unknown", which registration replaces at once). Never set to
-  // none again.
-  ComPtr<_CDefinition> def_;
-  _CDefinition* def() { return madeDefinition(def_, ddoKVariableDef); }
+  // none again. A copy shares it with its source where nothing else holds it, until either
+  // hands it out (ownDefinition); def() reads it in place.
+  SharedPart<_CDefinition> def_;
+  _CDefinition* def() {
+    if (!def_) def_.set(newDefinition("unknown", ddoKVariableDef));
+    return def_.peek();
+  }
 
  private:
+  // The definition step of a copy: one of this library's of the variable's kind (which a copy of
+  // it is stored with) is shared where nothing else holds it, else copied at once; any other is
+  // copied and stored through the checked setter, as before. One not made copies as not made;
+  // one only this variable holds that a copy of the other's would equal stays.
+  static void copyDefinition(CVariable& to, CVariable& from) {
+    _CDefinition* theirs = from.def_.peek();
+    if (!theirs) {
+      to.def_.set(nullptr);
+      return;
+    }
+    _CDefinition* mine = to.def_.peek();
+    if (mine && referenceCount(mine) == 1 && sameDefinition(mine, theirs)) return;
+    if (definitionKindInPlace(theirs) == ddoKVariableDef) {
+      to.def_.copyFrom(from.def_);
+      return;
+    }
+    to.Definition(theirs->GetCopy().get());
+  }
+  static bool equalDefinition(CVariable& a, CVariable& b) { return bothEqual(a.def(), b.def()); }
+
   int kind() { return (made_ & kMadeType) ? typeKind(type_.peek()) : -1; }
   // Whether the availability set last has run out by now.
   bool expired() {
@@ -713,6 +755,9 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   // The attributes most variables never set (a registered variable sets none, a filled one
   // seldom one): kept in a block of their own, made when one of them is first given a value
   // other than the one it starts with. Without the block every one of them reads as it starts.
+  //
+  // A copy shares its source's block until one of the two changes it (see shareRare): whoever
+  // changes a block another variable holds takes a copy of it first (rare()).
   struct Rare {
     Variant defaultValue;
     Text constantUnit, variableUnit, errorText;
@@ -722,6 +767,34 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     std::int32_t errorCode = 0;
     std::int16_t readTimeout = kNoTimeout;
     std::int16_t writeTimeout = kNoTimeout;
+    std::atomic<std::uint32_t> holders{1};
+  };
+  // The variable's hold on its block: the last holder deletes it.
+  class RareHold {
+   public:
+    RareHold() = default;
+    RareHold(const RareHold&) = delete;
+    RareHold& operator=(const RareHold&) = delete;
+    ~RareHold() { reset(); }
+    Rare* get() const { return block_; }
+    Rare* operator->() const { return block_; }
+    Rare& operator*() const { return *block_; }
+    explicit operator bool() const { return block_ != nullptr; }
+    // Whether another variable holds the block too (it may then only be read).
+    bool shared() const { return block_->holders.load(std::memory_order_acquire) > 1; }
+    // Holds a block made for it (held once already), or none.
+    void reset(Rare* made = nullptr) {
+      Rare* old = std::exchange(block_, made);
+      if (old && old->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete old;
+    }
+    // Holds the other's block as well.
+    void share(const RareHold& o) {
+      if (o.block_) o.block_->holders.fetch_add(1, std::memory_order_relaxed);
+      reset(o.block_);
+    }
+
+   private:
+    Rare* block_ = nullptr;
   };
   // What a variable without the block reads: never changed.
   static const Rare& noRare() {
@@ -729,21 +802,67 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     return *kNone;
   }
   const Rare& seen() const { return rare_ ? *rare_ : noRare(); }
-  // The block, made where there is none yet; the copy of a variable asks for it at every field
-  // of it, so only the first ask makes it out of line.
+  // The block to change, made where there is none yet, and this variable's own copy of it where
+  // another variable holds it too; the copy of a variable asks for it at every field of it, so
+  // only the first ask makes it out of line.
   Rare& rare() {
-    if (!rare_) makeRare();
+    if (!rare_ || rare_.shared()) makeRare();
     return *rare_;
   }
-  [[gnu::noinline]] void makeRare() { rare_ = std::make_unique<Rare>(); }
+  [[gnu::noinline]] void makeRare() {
+    auto made = std::make_unique<Rare>();
+    if (rare_) {
+      // What a copy of the variable would take: the parts shared again or copied.
+      Rare& from = *rare_;
+      made->defaultValue = from.defaultValue;
+      made->constantUnit = from.constantUnit;
+      made->variableUnit = from.variableUnit;
+      made->errorText = from.errorText;
+      made->unitVariable = from.unitVariable;
+      for (std::size_t i = 0; i < std::size(from.actions); ++i)
+        made->actions[i].copyFrom(from.actions[i]);
+      made->relations.copyFrom(from.relations);
+      made->errorCode = from.errorCode;
+      made->readTimeout = from.readTimeout;
+      made->writeTimeout = from.writeTimeout;
+    }
+    rare_.reset(made.release());
+  }
+  // A value the attribute holds already changes nothing (a text is never changed in place), so
+  // that a block another variable holds is not copied for it.
   void setRareText(Text Rare::*text, std::string_view v) {
-    if (!v.empty() || rare_) (rare().*text).set(v);
+    if (v != (seen().*text).view()) (rare().*text).set(v);
   }
 
-  // The field steps of the block: a copy between two variables without it changes nothing.
+  static constexpr std::uint32_t kMadeInRare = kMadeRelations | (0x3Fu * kMadeAction0);
+  // The first step of the block: a copy holds the other's block as well where each part in it
+  // would be shared by its own step (a part held outside is copied, so the copy takes the steps
+  // one by one), and no block where the other has none (every attribute of it then reads as it
+  // starts, as the steps would leave it). The block's own steps then have nothing to do.
+  static void shareRare(CVariable& to, CVariable& from) {
+    if (to.rare_.get() == from.rare_.get()) return;
+    if (from.rare_ && !from.rareShareable()) return;
+    to.rare_.share(from.rare_);
+    to.made_ = (to.made_ & ~kMadeInRare) | (from.made_ & kMadeInRare);
+  }
+  // Whether every part of the block is one its copy step would share: none, or one made that
+  // nothing outside holds.
+  bool rareShareable() {
+    Rare& r = *rare_;
+    for (std::size_t i = 0; i < std::size(r.actions); ++i)
+      if (r.actions[i] && !((made_ & (kMadeAction0 << i)) && r.actions[i].isPrivate()))
+        return false;
+    return !r.relations || ((made_ & kMadeRelations) && r.relations.isPrivate());
+  }
+  // The field steps of the block: a copy between two variables without it, or with the same
+  // one, changes nothing; neither does one of a value the variable holds already (a text is
+  // never changed in place), so that a block another variable holds is not copied for it.
   template <auto M>
   static void copyRare(CVariable& to, CVariable& from) {
-    if (!to.rare_ && !from.rare_) return;
+    if (to.rare_.get() == from.rare_.get()) return;
+    if constexpr (!std::is_same_v<std::decay_t<decltype(to.seen().*M)>, Variant>) {
+      if (to.seen().*M == from.seen().*M) return;
+    }
     fields::assign(to.rare().*M, from.seen().*M);
   }
   template <auto M, auto Eq = nullptr>
@@ -757,12 +876,27 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     return bothEqual(a.seen().unitVariable, b.seen().unitVariable);
   }
   // The lists and the relations are made on first use (their bits in made_); a made one has
-  // the block.
+  // the block. Between two variables that hold one block (or none) only the bit is taken.
+  // The six lists, in their order (they follow one another in kFields, whose later five places
+  // copy nothing).
+  static void copyActions(CVariable& to, CVariable& from) {
+    constexpr std::uint32_t bits = 0x3Fu * kMadeAction0;
+    if (to.rare_.get() == from.rare_.get()) {
+      to.made_ = (to.made_ & ~bits) | (from.made_ & bits);
+      return;
+    }
+    copyOwnAction<0>(to, from);
+    copyOwnAction<1>(to, from);
+    copyOwnAction<2>(to, from);
+    copyOwnAction<3>(to, from);
+    copyOwnAction<4>(to, from);
+    copyOwnAction<5>(to, from);
+  }
   template <int I>
-  static void copyAction(CVariable& to, CVariable& from) {
+  [[gnu::noinline]] static void copyOwnAction(CVariable& to, CVariable& from) {
     constexpr std::uint32_t bit = kMadeAction0 << I;
     if (!(from.made_ & bit)) {
-      if (to.rare_ && to.rare_->actions[I]) to.rare_->actions[I].set(nullptr);
+      if (to.rare_ && to.rare_->actions[I]) to.rare().actions[I].set(nullptr);
       to.made_ &= ~bit;
       return;
     }
@@ -784,8 +918,15 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
                      &newDefinitionList);
   }
   static void copyRelations(CVariable& to, CVariable& from) {
+    if (to.rare_.get() == from.rare_.get()) {
+      to.made_ = (to.made_ & ~kMadeRelations) | (from.made_ & kMadeRelations);
+      return;
+    }
+    copyOwnRelations(to, from);
+  }
+  [[gnu::noinline]] static void copyOwnRelations(CVariable& to, CVariable& from) {
     if (!(from.made_ & kMadeRelations)) {
-      if (to.rare_ && to.rare_->relations) to.rare_->relations.set(nullptr);
+      if (to.rare_ && to.rare_->relations) to.rare().relations.set(nullptr);
       to.made_ &= ~kMadeRelations;
       return;
     }
@@ -805,10 +946,10 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   Bits handling_{2, 0x3};
   SharedPart<_CVariableClass> class_;
   SharedPart<_CType> type_;
-  std::unique_ptr<Rare> rare_;
+  RareHold rare_;
 
   // The places in kFields of the value and state, which SameAttributesAs passes over.
-  static constexpr std::size_t kStateFields[] = {1, 2, 3, 20, 21, 22, 23, 24, 25, 26, 27};
+  static constexpr std::size_t kStateFields[] = {2, 3, 4, 21, 22, 23, 24, 25, 26, 27, 28};
   // The same places as one bit each, so that the walk over kFields asks one mask per place.
   static constexpr std::uint32_t kStateMask = [] {
     std::uint32_t mask = 0;
@@ -823,10 +964,10 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
                    std::uint32_t bit) {
       return (aMade & bit) && (bMade & bit) && a.peek() == b.peek();
     };
-    if (at == 4) return same(class_, made_, o.class_, o.made_, kMadeClass);
-    if (at == 18) return same(type_, made_, o.type_, o.made_, kMadeType);
-    if (at >= 10 && at <= 15 && rare_ && o.rare_) {
-      const std::size_t i = at - 10;
+    if (at == 5) return same(class_, made_, o.class_, o.made_, kMadeClass);
+    if (at == 19) return same(type_, made_, o.type_, o.made_, kMadeType);
+    if (at >= 11 && at <= 16 && rare_ && o.rare_) {
+      const std::size_t i = at - 11;
       return same(rare_->actions[i], made_, o.rare_->actions[i], o.made_, kMadeAction0 << i);
     }
     return false;
@@ -835,7 +976,8 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   // Copied and compared in this order; the relations are copied but not compared. The text
   // form is written by hand: it hides secret values and makes the parts it shows.
   static constexpr Field<CVariable> kFields[] = {
-      definitionField<&CVariable::def_, setter(&CVariable::Definition), &CVariable::def>(),
+      Field<CVariable>{"", 0, 0, &copyDefinition, &equalDefinition, nullptr},
+      Field<CVariable>{"", 0, 0, &shareRare, &fields::noCompare<CVariable>, nullptr},
       value<&CVariable::value_, &variantEqual>(),
       Field<CVariable>{"", 0, 0, &copyRare<&Rare::errorText>, &equalRare<&Rare::errorText>,
                        nullptr},
@@ -849,12 +991,12 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
       Field<CVariable>{"", 0, 0, &copyRare<&Rare::unitVariable>, &equalUnitVariable, nullptr},
       value<&CVariable::help_>(),
       value<&CVariable::label_>(),
-      Field<CVariable>{"", 0, 0, &copyAction<0>, &equalAction<0>, nullptr},
-      Field<CVariable>{"", 0, 0, &copyAction<1>, &equalAction<1>, nullptr},
-      Field<CVariable>{"", 0, 0, &copyAction<2>, &equalAction<2>, nullptr},
-      Field<CVariable>{"", 0, 0, &copyAction<3>, &equalAction<3>, nullptr},
-      Field<CVariable>{"", 0, 0, &copyAction<4>, &equalAction<4>, nullptr},
-      Field<CVariable>{"", 0, 0, &copyAction<5>, &equalAction<5>, nullptr},
+      Field<CVariable>{"", 0, 0, &copyActions, &equalAction<0>, nullptr},
+      Field<CVariable>{"", 0, 0, &fields::noCopy<CVariable>, &equalAction<1>, nullptr},
+      Field<CVariable>{"", 0, 0, &fields::noCopy<CVariable>, &equalAction<2>, nullptr},
+      Field<CVariable>{"", 0, 0, &fields::noCopy<CVariable>, &equalAction<3>, nullptr},
+      Field<CVariable>{"", 0, 0, &fields::noCopy<CVariable>, &equalAction<4>, nullptr},
+      Field<CVariable>{"", 0, 0, &fields::noCopy<CVariable>, &equalAction<5>, nullptr},
       Field<CVariable>{"", 0, 0, &copyRare<&Rare::readTimeout>, &equalRare<&Rare::readTimeout>,
                        nullptr},
       Field<CVariable>{"", 0, 0, &copyRare<&Rare::writeTimeout>, &equalRare<&Rare::writeTimeout>,
@@ -874,7 +1016,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
                        &equalRare<&Rare::defaultValue, &sameValue>, nullptr},
       Field<CVariable>{"", 0, 0, &copyRelations, &fields::noCompare<CVariable>, nullptr},
   };
-  static_assert(std::size(kFields) == 31, "kStateFields and sharesPart name places of kFields");
+  static_assert(std::size(kFields) == 32, "kStateFields and sharesPart name places of kFields");
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 // (The elements of a keyed set are shared by the set's copies, as they always were: a write to
 // an element a set hands out is not among the writes here.)
 #include "ddtypes/tests/test_util.h"
+#include "ddtypes/variable_look.h"
 #include "platform/win/clock.h"
 
 using namespace ddtest;
@@ -832,4 +833,216 @@ TEST(DdObjectCopies, AWrapperSetFromAnotherHoldsACopyAndLeavesWhatItHandedOutAsI
       EXPECT_EQ(wrapper->MakeVariable()->Help(), "");
     }
   }
+}
+
+namespace copy_independence {
+
+// A variable with every attribute of its rarely set ones given a value of its own.
+ComPtr<_CVariable> rareVariable() {
+  ComPtr<_CVariable> v = numberVariable();
+  v->ConstantUnit("mA");
+  v->VariableUnit("bar");
+  v->UnitVariable(def("pv_unit", ddoKVariableDef).get());
+  v->DefaultValue(plat::Variant(4.0));
+  v->ReadTimeout(20);
+  v->WriteTimeout(30);
+  v->ErrorText("no reply");
+  v->ErrorCode(7);
+  v->PreEditActions()->Add(def("check_range", ddoKMethodDef).get());
+  v->PostWriteActions()->Add(def("show_range", ddoKMethodDef).get());
+  v->Relations()->Add(def("sv", ddoKVariableDef).get());
+  return v;
+}
+
+// A write of each of them, and of each action list; a list reached is written later. Where the
+// variable has them set, they are also set back to how they start.
+std::vector<Write<_CVariable>> rareWrites(bool set) {
+  using Action = ComPtr<_CDefinitionList> (_CVariable::*)();
+  struct ActionList {
+    const char* name;
+    Action get;
+  };
+  static const ActionList kLists[] = {
+      {"PreEditActions", &_CVariable::PreEditActions},
+      {"PostEditActions", &_CVariable::PostEditActions},
+      {"PreReadActions", &_CVariable::PreReadActions},
+      {"PostReadActions", &_CVariable::PostReadActions},
+      {"PreWriteActions", &_CVariable::PreWriteActions},
+      {"PostWriteActions", &_CVariable::PostWriteActions},
+  };
+  std::vector<Write<_CVariable>> writes = {
+      {"ConstantUnit", [](auto& v) { return [&v] { v.ConstantUnit("%"); }; }},
+      {"VariableUnit", [](auto& v) { return [&v] { v.VariableUnit("psi"); }; }},
+      {"UnitVariable",
+       [](auto& v) { return [&v] { v.UnitVariable(def("sv_unit", ddoKVariableDef).get()); }; }},
+      {"DefaultValue", [](auto& v) { return [&v] { v.DefaultValue(plat::Variant(9.0)); }; }},
+      {"ReadTimeout", [](auto& v) { return [&v] { v.ReadTimeout(15); }; }},
+      {"WriteTimeout", [](auto& v) { return [&v] { v.WriteTimeout(45); }; }},
+      {"ErrorText", [](auto& v) { return [&v] { v.ErrorText("busy"); }; }},
+      {"ErrorCode", [](auto& v) { return [&v] { v.ErrorCode(5); }; }},
+      {"RecalcToUnit", [](auto& v) { return [&v] { v.RecalcToUnit("mbar"); }; }},
+      {"Relations, one added",
+       [](auto& v) {
+         return later(v.Relations(), [](auto& s) { s.Add(def("tv", ddoKVariableDef).get()); });
+       }},
+  };
+  if (set) {
+    const Write<_CVariable> back[] = {
+        {"VariableUnit cleared", [](auto& v) { return [&v] { v.VariableUnit(""); }; }},
+        {"UnitVariable cleared", [](auto& v) { return [&v] { v.UnitVariable(nullptr); }; }},
+        {"ReadTimeout as it starts", [](auto& v) { return [&v] { v.ReadTimeout(-1); }; }},
+        {"ErrorCode as it starts", [](auto& v) { return [&v] { v.ErrorCode(0); }; }},
+        {"Relations replaced",
+         [](auto& v) { return [&v] { v.Relations(create<_CVariableDefinitionSet>().get()); }; }},
+        {"PreEditActions replaced",
+         [](auto& v) { return [&v] { v.PreEditActions(create<_CDefinitionList>().get()); }; }},
+        {"PostWriteActions, an action's Name",
+         [](auto& v) {
+           return later(v.PostWriteActions()->Item(plat::Variant(1)),
+                        [](auto& d) { d.Name("show_ranges"); });
+         }},
+    };
+    writes.insert(writes.end(), std::begin(back), std::end(back));
+  }
+  for (const ActionList& l : kLists) {
+    writes.push_back(
+        {l.name, [get = l.get](auto& v) {
+           return later((v.*get)(), [](auto& list) { list.Add(def("warn", ddoKMethodDef).get()); });
+         }});
+  }
+  return writes;
+}
+
+}  // namespace copy_independence
+
+// The attributes a variable seldom sets, and its action lists and relations, are kept apart on
+// both sides of a copy whichever of them is written: a copy with all of them set, one with none
+// set (whose first one set is the copy's own), and the object that wraps either.
+TEST(DdObjectCopies, TheRarelySetAttributesOfEitherSideStayItsOwn) {
+  plat::ScopedManualClock clock;
+  const KindCase kinds[] = {
+      kindCase<_CVariable>("a variable with every rare attribute", rareVariable, rareWrites(true)),
+      kindCase<_CVariable>("a variable with none", numberVariable, rareWrites(false)),
+      kindCase<_CObject>(
+          "an object wrapping a variable with every rare attribute",
+          [] { return rareVariable()->MakeObject(); },
+          {{"MakeVariable's ErrorCode",
+            [](auto& o) { return later(o.MakeVariable(), [](auto& v) { v.ErrorCode(3); }); }},
+           {"MakeVariable's PreEditActions",
+            [](auto& o) {
+              return later(o.MakeVariable()->PreEditActions(),
+                           [](auto& l) { l.Add(def("warn", ddoKMethodDef).get()); });
+            }},
+           {"MakeVariable's Relations",
+            [](auto& o) {
+              return later(o.MakeVariable()->Relations(),
+                           [](auto& s) { s.Add(def("tv", ddoKVariableDef).get()); });
+            }}}),
+  };
+  for (const auto& k : kinds) k.check();
+}
+
+// A variable set from another takes all of the other's rare attributes and lists, also where it
+// had its own before or the other has none (every one then reads as it starts), and compares
+// equal to it; writing either side afterwards leaves the other as it was.
+TEST(DdObjectCopies, AVariableSetFromAnotherTakesItsRareAttributesAndKeepsThemApart) {
+  plat::ScopedManualClock clock;
+  const std::string none = shown(numberVariable()), all = shown(rareVariable());
+  ASSERT_NE(none, all);
+  struct Case {
+    const char* name;
+    ComPtr<_CVariable> (*target)();
+    ComPtr<_CVariable> (*source)();
+  };
+  const Case cases[] = {
+      {"none over all", rareVariable, numberVariable},
+      {"all over none", numberVariable, rareVariable},
+      {"all over all", rareVariable, rareVariable},
+      {"none over a copy of all", [] { return rareVariable()->GetCopy(); }, numberVariable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComPtr<_CVariable> target = c.target(), source = c.source();
+    const std::string expected = shown(source);
+    target->SetFromObject(source.get());
+    EXPECT_EQ(shown(target), expected);
+    EXPECT_TRUE(target->Compare(source.get()));
+    EXPECT_TRUE(source->Compare(target.get()));
+    target->ErrorText("set after");
+    target->PreReadActions()->Add(def("warn", ddoKMethodDef).get());
+    EXPECT_EQ(shown(source), expected);
+    source->ConstantUnit("degC");
+    source->PostEditActions()->Add(def("warn", ddoKMethodDef).get());
+    EXPECT_NE(shown(target), shown(source));
+    EXPECT_EQ(target->ConstantUnit(), c.source == numberVariable ? "" : "mA");
+  }
+}
+
+// The state a refill takes from a new variable (its value, error text and code) reaches the
+// variable taking it only, not the copies that share its rare attributes, nor the other way.
+TEST(DdObjectCopies, TakingTheStateOfAnotherLeavesTheCopiesAsTheyWere) {
+  plat::ScopedManualClock clock;
+  ComPtr<_CVariable> stored = rareVariable();
+  ComPtr<_CVariable> handedOut = stored->GetCopy();
+  const std::string before = shown(handedOut);
+  ComPtr<_CVariable> fresh = rareVariable();
+  fresh->ErrorText("timed out");
+  fresh->ErrorCode(9);
+  fresh->Value(plat::Variant(12.5));
+  ComPtr<_CVariable> freshCopy = fresh->GetCopy();
+  const std::string freshBefore = shown(freshCopy);
+  ASSERT_TRUE(plat::query<IDDVariableLook>(stored.get())->TakeStateOf(fresh.get()));
+  EXPECT_EQ(stored->ErrorText(), "timed out");
+  EXPECT_EQ(stored->ErrorCode(), 9);
+  EXPECT_EQ(shown(handedOut), before);
+  stored->ErrorText("later");
+  EXPECT_EQ(shown(freshCopy), freshBefore);
+  EXPECT_EQ(fresh->ErrorText(), "timed out");
+}
+
+// A copy hands out a definition of its own, the same one on every ask and through its object, and
+// so does its source after the copy, whichever side asks first; a name written through either
+// (or through an item bound to either) stays on that side.
+TEST(DdObjectCopies, EachSideHandsOutADefinitionOfItsOwn) {
+  for (bool sourceFirst : {true, false}) {
+    SCOPED_TRACE(sourceFirst ? "the source asked first" : "the copy asked first");
+    ComPtr<_CVariable> source = numberVariable();
+    ComPtr<_CVariable> copy = source->GetCopy();
+    ComPtr<_CVariable> copyOfCopy = copy->GetCopy();
+    ComPtr<_CDefinition> first = (sourceFirst ? source : copy)->Definition();
+    ComPtr<_CDefinition> second = (sourceFirst ? copy : source)->Definition();
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(first.get(), (sourceFirst ? source : copy)->Definition().get());
+    EXPECT_EQ(second.get(), (sourceFirst ? copy : source)->Definition().get());
+    EXPECT_EQ(copy->Definition().get(), copy->MakeObject()->ObjectDefinition().get());
+    EXPECT_NE(copyOfCopy->Definition().get(), copy->Definition().get());
+    EXPECT_EQ(first->Name(), "pv");
+    EXPECT_EQ(second->Name(), "pv");
+
+    ComPtr<_CMenuItem> item = variableItem(copy);
+    item->Definition()->Name("bound");
+    EXPECT_EQ(copy->Definition()->Name(), "bound");
+    EXPECT_EQ(source->Definition()->Name(), "pv");
+    EXPECT_EQ(copyOfCopy->Definition()->Name(), "pv");
+    source->Definition()->Name("renamed");
+    EXPECT_EQ(copy->Definition()->Name(), "bound");
+    EXPECT_EQ(copyOfCopy->Definition()->Name(), "pv");
+  }
+}
+
+// A copy of a variable whose definition is held outside takes a copy of it at once: a name
+// written through the holder later is not the copy's. A definition of a kind other than a
+// variable's, made so through a holder, fails the copy as it did.
+TEST(DdObjectCopies, ACopyOfADefinitionHeldOutsideIsTakenAtOnce) {
+  ComPtr<_CVariable> source = numberVariable();
+  ComPtr<_CDefinition> held = source->Definition();
+  ComPtr<_CVariable> copy = source->GetCopy();
+  held->Name("renamed");
+  EXPECT_EQ(copy->Definition()->Name(), "pv");
+  EXPECT_EQ(source->Definition()->Name(), "renamed");
+
+  ComPtr<_CVariable> unset = numberVariable();
+  unset->Definition()->SetFromObject(create<_CDefinition>().get());
+  EXPECT_EQ(unset->Definition()->Kind(), ddoKUndefined);
+  EXPECT_THROW(unset->GetCopy(), plat::ComError);
 }
