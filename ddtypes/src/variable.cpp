@@ -12,6 +12,7 @@
 #include "platform/automation/numeric.h"
 #include "platform/automation/oledate.h"
 #include "platform/automation/text.h"
+#include "platform/errors/small_blocks.h"
 #include "platform/win/clock.h"
 
 namespace VXRHartTypes {
@@ -722,6 +723,10 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     std::int32_t errorCode = 0;
     std::int16_t readTimeout = kNoTimeout;
     std::int16_t writeTimeout = kNoTimeout;
+    static void* operator new(std::size_t size) { return plat::takeSmallBlock(size); }
+    static void operator delete(void* p, std::size_t size) noexcept {
+      plat::giveSmallBlock(p, size);
+    }
   };
   // What a variable without the block reads: never changed.
   static const Rare& noRare() {
