@@ -29,12 +29,21 @@ void giveSmallBlock(void* p, std::size_t) noexcept { ::operator delete(p); }
 
 namespace {
 
-// Blocks come in size classes of kGrain bytes up to kLargest; a larger object is not kept.
-constexpr std::size_t kGrain = 16;
-constexpr std::size_t kLargest = 256;
-constexpr std::size_t kClasses = kLargest / kGrain;
-// The bytes a thread keeps at most, in all classes together.
-constexpr std::size_t kKeptBytes = 16 * 1024;
+// Blocks come in size classes 16 bytes apart up to kLargest: 8 bytes, then 24, 40, 56 and so on,
+// the sizes the heap answers a request with (its blocks are 16 bytes apart and 8 bytes of each
+// are its own), so that an object takes no more room from here than it would from operator
+// new. A larger object is not kept.
+constexpr std::size_t kLargest = 264;
+constexpr std::size_t classOf(std::size_t size) { return (size + 7) / 16; }
+constexpr std::size_t classSize(std::size_t c) { return 16 * c + 8; }
+constexpr std::size_t kClasses = classOf(kLargest) + 1;
+static_assert(classSize(classOf(kLargest)) == kLargest);
+static_assert(classOf(8) == 0 && classOf(9) == 1 && classSize(classOf(40)) == 40 &&
+              classOf(41) == 3);
+// What a thread keeps at most, in all classes together: 16 KiB, counted in 16-byte units, a
+// block of class c as c + 1 of them (its size and the heap's 8 bytes).
+constexpr std::size_t kKeptUnits = 16 * 1024 / 16;
+constexpr std::size_t unitsOf(std::size_t c) { return c + 1; }
 
 struct Block {
   Block* next;
@@ -49,7 +58,7 @@ enum class Keeping : unsigned char { NotYet, Yes, Ended };
 // first is kept (a block given back after that is freed at once).
 struct Spares {
   std::array<Block*, kClasses> lists{};
-  std::size_t keptBytes = 0;
+  std::size_t keptUnits = 0;
   Keeping keeping = Keeping::NotYet;
 };
 
@@ -60,8 +69,6 @@ Spares& spares() noexcept {
   return kept;
 }
 
-constexpr std::size_t classOf(std::size_t size) { return (size - 1) / kGrain; }
-constexpr std::size_t classSize(std::size_t c) { return (c + 1) * kGrain; }
 // Sizes 1 to kLargest (a size of 0 wraps around to the largest value).
 constexpr bool kept(std::size_t size) { return size - 1 < kLargest; }
 
@@ -73,7 +80,7 @@ void freeSpares() noexcept {
       ::operator delete(b);
     }
   }
-  s.keptBytes = 0;
+  s.keptUnits = 0;
   s.keeping = Keeping::Ended;
 }
 
@@ -81,7 +88,7 @@ void keep(Spares& s, std::size_t c, void* p) noexcept {
   Block* b = static_cast<Block*>(p);
   b->next = s.lists[c];
   s.lists[c] = b;
-  s.keptBytes += classSize(c);
+  s.keptUnits += unitsOf(c);
 }
 
 // A block the thread does not keep as it stands: its first, one beyond the bound, one given
@@ -94,7 +101,7 @@ void keep(Spares& s, std::size_t c, void* p) noexcept {
       callAtThreadEnd<&freeSpares>();
       s.keeping = Keeping::Yes;
     }
-    if (s.keeping == Keeping::Yes && s.keptBytes + classSize(c) <= kKeptBytes) {
+    if (s.keeping == Keeping::Yes && s.keptUnits + unitsOf(c) <= kKeptUnits) {
       keep(s, c, p);
       return;
     }
@@ -110,7 +117,7 @@ void* takeSmallBlock(std::size_t size) {
   Spares& s = spares();
   if (Block* b = s.lists[c]) {
     s.lists[c] = b->next;
-    s.keptBytes -= classSize(c);
+    s.keptUnits -= unitsOf(c);
     return b;
   }
   // Made at the class's full size, so that the block serves any object of its class later.
@@ -121,7 +128,7 @@ void giveSmallBlock(void* p, std::size_t size) noexcept {
   if (kept(size)) {
     const std::size_t c = classOf(size);
     Spares& s = spares();
-    if (s.keeping == Keeping::Yes && s.keptBytes + classSize(c) <= kKeptBytes) {
+    if (s.keeping == Keeping::Yes && s.keptUnits + unitsOf(c) <= kKeptUnits) {
       keep(s, c, p);
       return;
     }

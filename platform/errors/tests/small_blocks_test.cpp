@@ -46,7 +46,7 @@ bool intact(const Filled& f) {
 void give(const Filled& f) { plat::giveSmallBlock(f.p, f.size); }
 
 // Sizes at and around the class bounds, the largest kept and beyond it.
-constexpr std::size_t kSizes[] = {1, 8, 15, 16, 17, 24, 40, 48, 100, 240, 255, 256, 257, 1000};
+constexpr std::size_t kSizes[] = {1, 8, 9, 24, 25, 40, 41, 48, 100, 248, 249, 264, 265, 1000};
 
 }  // namespace
 
@@ -95,7 +95,7 @@ TEST(SmallBlocks, ABlockGivenBackServesTheNextObjectOfAnySizeInItsClass) {
   if (!kSparesKept) GTEST_SKIP() << "no spares are kept under the address sanitizer";
   struct Row {
     std::size_t given, taken;
-  } rows[] = {{17, 32}, {32, 17}, {1, 16}, {241, 256}, {40, 48}};
+  } rows[] = {{1, 8}, {9, 24}, {24, 9}, {25, 40}, {41, 56}, {249, 264}};
   for (Row r : rows) {
     void* p = plat::takeSmallBlock(r.given);
     plat::giveSmallBlock(p, r.given);
@@ -112,8 +112,8 @@ TEST(SmallBlocks, AThreadKeepsTheBlocksOthersMadeThatItReleases) {
   void* takenAgain = nullptr;
   std::thread worker([&] {
     plat::giveSmallBlock(made, 64);
-    takenAgain = plat::takeSmallBlock(50);
-    plat::giveSmallBlock(takenAgain, 50);
+    takenAgain = plat::takeSmallBlock(60);
+    plat::giveSmallBlock(takenAgain, 60);
   });
   worker.join();
   EXPECT_EQ(takenAgain, made);
