@@ -12,6 +12,7 @@
 #include "platform/automation/numeric.h"
 #include "platform/automation/oledate.h"
 #include "platform/automation/text.h"
+#include "platform/errors/small_blocks.h"
 #include "platform/win/clock.h"
 
 namespace VXRHartTypes {
@@ -768,6 +769,10 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     std::int16_t readTimeout = kNoTimeout;
     std::int16_t writeTimeout = kNoTimeout;
     std::atomic<std::uint32_t> holders{1};
+    static void* operator new(std::size_t size) { return plat::takeSmallBlock(size); }
+    static void operator delete(void* p, std::size_t size) noexcept {
+      plat::giveSmallBlock(p, size);
+    }
   };
   // The variable's hold on its block: the last holder deletes it.
   class RareHold {

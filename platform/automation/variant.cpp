@@ -11,6 +11,7 @@
 #include "platform/automation/numeric.h"
 #include "platform/automation/oledate.h"
 #include "platform/automation/text.h"
+#include "platform/errors/small_blocks.h"
 
 namespace plat {
 
@@ -22,6 +23,8 @@ struct Variant::StrRep {
   std::string text;
   explicit StrRep(std::string_view s) : text(s) {}
   explicit StrRep(std::string&& s) noexcept : text(std::move(s)) {}
+  static void* operator new(std::size_t size) { return takeSmallBlock(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { giveSmallBlock(p, size); }
 };
 
 namespace {

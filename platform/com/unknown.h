@@ -28,6 +28,7 @@
 #include <utility>
 
 #include "platform/com/guid.h"
+#include "platform/errors/small_blocks.h"
 
 namespace plat {
 
@@ -180,6 +181,11 @@ class Implements : public Interfaces... {
 
   // The object's identity pointer.
   Unknown* identity() { return static_cast<Unknown*>(static_cast<Primary*>(this)); }
+
+  // Objects are made and released in bursts: their storage is kept by the releasing thread
+  // for the next ones (platform/errors/small_blocks.h).
+  static void* operator new(std::size_t size) { return takeSmallBlock(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { giveSmallBlock(p, size); }
 
  protected:
   Implements() {
