@@ -730,9 +730,14 @@ void CHARTKernel::executeUnit(_CDefinition* Relation, _CDefinition* ObjectDef, b
       break;
     }
   }
-  if (given)
-    forEachInSet<_CDefinition>(unit->Reread().get(),
-                               [&](_CDefinition* r) { p.db->SetUnit(r, given.get()); });
+  if (given) {
+    ComPtr<_CVariableDefinitionSet> reread = unit->Reread();
+    if (ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(p.db))
+      relations->SetUnits(reread.get(), given.get());
+    else
+      forEachInSet<_CDefinition>(reread.get(),
+                                 [&](_CDefinition* r) { p.db->SetUnit(r, given.get()); });
+  }
   clearQueuedRelationObjects(Relation);
   stored->AttributesAvailable(false);
   p.db->WriteObject(stored.get());

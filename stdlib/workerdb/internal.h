@@ -430,6 +430,7 @@ class CDDWorkerDB final
   bool ReadValueToRefill(_CDefinition* Variable, plat::Variant& Value, bool& Computed,
                          std::uint32_t& FillMark) override;
   ComPtr<plat::Unknown> StoredContents(_CDefinition* Relation) override;
+  void SetUnits(VXRHartTypes::_CVariableDefinitionSet* Variables, _CDefinition* Unit) override;
   void WriteObject(_CObject* DDObject) override { StoreObject(DDObject, true); }
   void AddObject(_CObject* DDObject) override;
   ComPtr<VXRHartTypes::_CValueList> ReadValues(VXRHartTypes::_CDataItemList* DataItemList) override;
@@ -576,6 +577,10 @@ class CDDWorkerDB final
 
   // Relations.
   double recalcByUnitTable(_CVariable* variable, std::string_view newUnit);
+  // SetUnit, with the unit variable and its text taken from run where a call before, of the
+  // same unit variable, made them and changed nothing (see worker_db_relations.cpp).
+  struct UnitRun;
+  void setUnit(_CDefinition* RightVarDef, _CDefinition* LeftVarDef, UnitRun* run);
   void registerUnitNames(std::int32_t code, std::string_view name);
 
   // Defaults.

@@ -235,6 +235,9 @@ struct IStoredRelations : plat::Unknown {
   // a kernel compares it with the one its last run left, to know the stored contents are still
   // those. The caller never changes it.
   virtual ComPtr<plat::Unknown> StoredContents(_CDefinition* Relation) = 0;
+  // SetUnit(Variable, Unit) for each variable of the set, in the order visitSetElements visits
+  // them: what a unit relation's run does with the variables it rereads.
+  virtual void SetUnits(VXRHartTypes::_CVariableDefinitionSet* Variables, _CDefinition* Unit) = 0;
 };
 
 // What a save needs of the stored variables without the copies Object and ReadObject hand

@@ -81,41 +81,92 @@ void CDDWorkerDB::SetRefresh(_CDefinition* RightVarDef, _CDefinition* LeftVarDef
   if (!RightVarDef->Compare(LeftVarDef)) relationsOf(rightVar.get())->Insert(LeftVarDef);
 }
 
+// What the calls of one unit run (SetUnits) keep from one call to the next: the stored unit
+// variable and its unit text as a call made them, while made says that nothing changed since.
+// A call that finds the variable shown in that unit variable already, the unit variable
+// available and the text the variable's unit, returns having changed nothing: it finds the two
+// variables, looks at their kinds in place and makes and compares the text. The next call would
+// find the same stored unit variable, of a kind known, and make its text again of the same
+// value, type, display format and enumerators: the same text. A call whose variable the kernel
+// computes first makes the text again after it (of the unit variable found before, as always),
+// and that call, as any other that does more than look (a recalculation, a unit filed or shown,
+// an error), ends the keeping: the call after it finds the unit variable and makes its text
+// again.
+struct CDDWorkerDB::UnitRun {
+  ComPtr<_CVariable> unitVar;
+  std::string unitText;
+  bool made = false;
+};
+
 void CDDWorkerDB::SetUnit(_CDefinition* RightVarDef, _CDefinition* LeftVarDef) {
+  setUnit(RightVarDef, LeftVarDef, nullptr);
+}
+
+void CDDWorkerDB::SetUnits(_CVariableDefinitionSet* Variables, _CDefinition* Unit) {
+  UnitRun run;
+  visitSetElements<_CDefinition>(Variables, [&](_CDefinition* variable) {
+    setUnit(variable, Unit, &run);
+    return true;
+  });
+}
+
+void CDDWorkerDB::setUnit(_CDefinition* RightVarDef, _CDefinition* LeftVarDef, UnitRun* run) {
   static constexpr const char* kSource = "CDDStdWorkerDB.SetUnit";
   checkKinds(RightVarDef, LeftVarDef, kSource);
   ComPtr<IDDComponents> model = componentModel_.get();
+  const bool kept = run && run->made;
+  if (run) run->made = false;
   // The stored variable, computed by the kernel first while its type is unknown; its entry is
   // kept in found (nothing below adds an entry, so it stays where it is).
   Entry* found = nullptr;
+  bool kernelComputed = false;
   auto computed = [&](_CDefinition* definition) {
     Entry* e = &require(definition, kSource);
     if (typeUndefined(e->object()->MakeVariable().get())) {
       if (!model) plat::raiseError(plat::rt::ObjectNotSet, kSource);
       ComPtr<VXRHartComps::IDDKernel> kernel = model->DDKernelExtension();
       if (!kernel) plat::raiseError(plat::rt::ObjectNotSet, kSource);
+      kernelComputed = true;
       kernel->GetVariable(definition);
       e = &require(definition, kSource);
     }
     found = e;
     return e->object()->MakeVariable();
   };
-  ComPtr<_CVariable> unitVar = computed(LeftVarDef);
+  ComPtr<_CVariable> unitVar;
+  if (kept) {
+    unitVar = std::move(run->unitVar);
+  } else {
+    if (run) run->unitVar.reset();
+    unitVar = computed(LeftVarDef);
+  }
   ComPtr<_CVariable> rightVar = computed(RightVarDef);
   Entry& right = *found;
 
-  std::string unitText;
-  const enumDDVariableType unitKind = kindOf(unitVar.get());
-  if (unitKind == ddvTASCII || unitKind == ddvTPackedASCII || unitKind == ddvTPassword)
-    unitText = unitVar->Value().toText();
-  else
-    unitText = modDDPrintF::GetVariableDisplayString(unitVar.get());
+  // The kernel that computed the variable may have changed what the text is made of.
+  const bool textKept = kept && !kernelComputed;
+  std::string madeText;
+  if (!textKept) {
+    const enumDDVariableType unitKind = kindOf(unitVar.get());
+    if (unitKind == ddvTASCII || unitKind == ddvTPackedASCII || unitKind == ddvTPassword)
+      madeText = unitVar->Value().toText();
+    else
+      madeText = modDDPrintF::GetVariableDisplayString(unitVar.get());
+  }
+  const std::string& unitText = textKept ? run->unitText : madeText;
 
   ComPtr<_CDefinition> unitDefinition = unitVar->Definition();
   ComPtr<_CDefinition> current = rightVar->UnitVariable();
   if (current && current->Compare(unitDefinition.get())) {
     if (unitVar->Available()) {
-      if (unitText == rightVar->VariableUnit()) return;
+      if (unitText == rightVar->VariableUnit()) {
+        if (run && !kernelComputed) {
+          if (!textKept) run->unitText = std::move(madeText);
+          run->unitVar = std::move(unitVar);
+          run->made = true;
+        }
+        return;
+      }
       // What the variable held before the recalculation (nothing above changed it).
       ComPtr<_CVariable> before = rightVar->GetCopy();
       rightVar->Available(false);

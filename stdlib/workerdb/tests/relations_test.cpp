@@ -3,6 +3,10 @@
 // the value, through the variable itself or the unit table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "stdlib/workerdb/tests/store_fixture.h"
 #include "testing/error_of.h"
 #include "testing/temp_registry.h"
@@ -272,6 +276,170 @@ TEST(WorkerDBUnitTable, FactorOfTheUnitsDecidesTheConversion) {
     m.setUnit();
     EXPECT_DOUBLE_EQ(m.var("level")->Value().toR8(), c.value) << c.from << " " << c.to;
   }
+}
+
+// A unit run (IStoredRelations::SetUnits) over several variables against SetUnit called for
+// each in turn, on two databases set up alike: every variable's value, state, unit, relations
+// and fill mark, the change level, the kernel's calls and the objects shown come out the same.
+struct UnitRunStore : UnitStore {
+  explicit UnitRunStore(const std::vector<std::string>& undefined = {}) {
+    add({.name = "number", .value = plat::Variant(2.0), .available = true});
+    for (const char* n : kNames) {
+      const bool computed = std::find(undefined.begin(), undefined.end(), n) != undefined.end();
+      add({.name = n,
+           .value = plat::Variant(100.0),
+           .available = true,
+           .type = computed ? ddvTUndefined : ddvTFloat});
+      if (computed) kernel->computedTypes[n] = ddvTFloat;
+    }
+  }
+  void setUnit(std::string_view variable, std::string_view unitName) {
+    store->SetUnit(def(variable).get(), def(unitName).get());
+  }
+  // Everything a unit relation's calls may change.
+  std::vector<std::string> state() {
+    std::vector<std::string> out;
+    for (const char* n : {"unit", "unit2", "number", "a", "b", "c", "d"}) {
+      ComPtr<_CVariable> v = var(n);
+      ComPtr<_CDefinition> unit = v->UnitVariable();
+      std::string line = std::string(n) + " value=" + v->Value().toText() +
+                         " unit=" + v->VariableUnit() + " of=" + (unit ? unit->Name() : "-") +
+                         " available=" + (v->Available() ? "1" : "0") +
+                         " level=" + std::to_string(object(n)->ChangeLevel()) +
+                         " mark=" + std::to_string(fillMark(n)) + " relations=";
+      if (ComPtr<_CVariableDefinitionSet> relations = v->Relations())
+        visitSetElements<_CDefinition>(relations.get(), [&](_CDefinition* d) {
+          line += d->Name() + ",";
+          return true;
+        });
+      out.push_back(line);
+    }
+    out.push_back("change level " + std::to_string(level()));
+    for (const std::string& c : kernel->calls) out.push_back("kernel " + c);
+    for (const std::string& s : shown()) out.push_back("shown " + s);
+    return out;
+  }
+  static constexpr const char* kNames[] = {"a", "b", "c", "d"};
+};
+
+TEST(WorkerDBUnitRun, DoesWhatSetUnitDoesForEachVariableInTurn) {
+  using Setup = void (*)(UnitRunStore&);
+  const struct Case {
+    const char* what;
+    std::vector<std::string> undefined;  // variables of a type the kernel computes first
+    Setup setup;
+    const char* unit;
+    std::vector<std::string> run;
+    std::vector<std::string> unitsAfter;  // a, b, c and d
+  } cases[] = {
+      {"every variable shown in the unit already",
+       {},
+       [](UnitRunStore& m) {
+         for (const char* n : UnitRunStore::kNames) m.setUnit(n, "unit");
+       },
+       "unit",
+       {"a", "b", "c", "d"},
+       {"m", "m", "m", "m"}},
+      {"the unit's text changed since",
+       {},
+       [](UnitRunStore& m) {
+         for (const char* n : UnitRunStore::kNames) m.setUnit(n, "unit");
+         m.write("unit", plat::Variant(std::string("mm")));
+       },
+       "unit",
+       {"a", "b", "c", "d"},
+       {"mm", "mm", "mm", "mm"}},
+      {"the unit unavailable",
+       {},
+       [](UnitRunStore& m) {
+         for (const char* n : UnitRunStore::kNames) m.setUnit(n, "unit");
+         m.write("unit", plat::Variant(std::string("mm")));
+         m.store->SetVariableAvailable(def("unit").get(), false);
+       },
+       "unit",
+       {"a", "b", "c", "d"},
+       {"mm", "mm", "mm", "mm"}},
+      {"shown in the unit, in another one and in none, the unit among them",
+       {},
+       [](UnitRunStore& m) {
+         m.setUnit("a", "unit");
+         m.setUnit("b", "unit2");
+         m.setUnit("d", "unit");
+       },
+       "unit",
+       {"a", "b", "unit", "c", "d"},
+       {"m", "m", "m", "m"}},
+      {"a unit shown by its display text",
+       {},
+       [](UnitRunStore& m) {
+         m.setUnit("a", "number");
+         m.setUnit("b", "number");
+         m.write("number", plat::Variant(3.0));
+         m.setUnit("b", "number");
+       },
+       "number",
+       {"a", "b", "c", "d"},
+       {"3", "3", "3", "3"}},
+      // The variables after the one the kernel computes take the unit as it changed meanwhile.
+      {"the unit changes while the kernel computes a variable",
+       {"c"},
+       [](UnitRunStore& m) {
+         for (const char* n : {"a", "b", "d"}) m.setUnit(n, "unit");
+         m.kernel->whileFetching = [&m](const std::string& call) {
+           if (call == "GetVariable c") m.write("unit", plat::Variant(std::string("mm")));
+         };
+       },
+       "unit",
+       {"a", "b", "c", "d"},
+       {"m", "m", "mm", "mm"}},
+      {"the unit changes while the kernel reads a recalculated variable",
+       {},
+       [](UnitRunStore& m) {
+         m.setUnit("b", "unit");
+         m.write("unit", plat::Variant(std::string("mm")));
+         for (const char* n : {"a", "c", "d"}) m.setUnit(n, "unit");
+         m.kernel->whileFetching = [&m](const std::string& call) {
+           if (call == "GetVariable b") m.write("unit", plat::Variant(std::string("m")));
+         };
+       },
+       "unit",
+       {"a", "b", "c", "d"},
+       {"mm", "mm", "m", "m"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UnitRunStore oneByOne(c.undefined);
+    UnitRunStore asRun(c.undefined);
+    for (UnitRunStore* m : {&oneByOne, &asRun}) {
+      c.setup(*m);
+      for (const char* n : UnitRunStore::kNames) m->writeFilled(n, 3);
+      m->kernel->calls.clear();
+      m->markShown();
+    }
+    for (const std::string& n : c.run) oneByOne.setUnit(n, c.unit);
+    ComPtr<_CVariableDefinitionSet> variables = create<_CVariableDefinitionSet>();
+    for (const std::string& n : c.run) variables->Add(def(n).get());
+    plat::query<VXRHCRVH__000Vav::IStoredRelations>(asRun.db)->SetUnits(variables.get(),
+                                                                        def(c.unit).get());
+    EXPECT_EQ(asRun.state(), oneByOne.state());
+    std::vector<std::string> units;
+    for (const char* n : UnitRunStore::kNames) units.push_back(asRun.var(n)->VariableUnit());
+    EXPECT_EQ(units, c.unitsAfter);
+  }
+}
+
+TEST(WorkerDBUnitRun, StopsAtTheFirstVariableSetUnitRefuses) {
+  UnitRunStore m;
+  for (const char* n : UnitRunStore::kNames) m.setUnit(n, "unit");
+  m.write("unit", plat::Variant(std::string("mm")));
+  ComPtr<_CVariableDefinitionSet> variables = create<_CVariableDefinitionSet>();
+  for (const char* n : {"a", "none", "b"}) variables->Add(def(n).get());
+  ComPtr<VXRHCRVH__000Vav::IStoredRelations> relations =
+      plat::query<VXRHCRVH__000Vav::IStoredRelations>(m.db);
+  EXPECT_EQ(errorOf([&] { relations->SetUnits(variables.get(), def("unit").get()); }),
+            plat::rt::InvalidCall);
+  EXPECT_EQ(m.var("a")->VariableUnit(), "mm");
+  EXPECT_EQ(m.var("b")->VariableUnit(), "m");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ using namespace VXRHartTypes;
 plat::ComPtr<_CVariable> StoreKernel::fetch(const char* member, _CDefinition* Definition) {
   const std::string name = Definition->Name();
   calls.push_back(std::string(member) + " " + name);
+  if (whileFetching) whileFetching(calls.back());
   ComPtr<VXRHartComps::IDDComponents> model = ComponentModel();
   ComPtr<VXRHartComps::IDDWorkerDB> db = model->DDWorkerDB();
   ComPtr<_CObject> object = db->ReadObject(Definition);

@@ -23,6 +23,9 @@ class StoreKernel final : public testing_support::ScriptedKernel {
   std::map<std::string, VXRHartTypes::enumDDVariableType> computedTypes;
   // The methods the kernel answers by name.
   std::map<std::string, ComPtr<VXRHartTypes::_CMethod>> methods;
+  // Called with each call of ReadVariable and GetVariable as recorded, before the variable is
+  // read: what else the kernel changes while it reads or computes it.
+  std::function<void(const std::string& call)> whileFetching;
 
   ComPtr<VXRHartTypes::_CVariable> ReadVariable(_CDefinition* Definition) override {
     return fetch("ReadVariable", Definition);
