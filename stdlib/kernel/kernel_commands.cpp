@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ddtypes/definition_look.h"
 #include "ddtypes/transaction_look.h"
 #include "ddtypes/variable_look.h"
 #include "stdlib/builtins/dd_printf.h"
@@ -444,9 +445,9 @@ void CHARTKernel::storeAfterExchange(const Parts& p, _CCommand* c, _CTransaction
 }
 
 void CHARTKernel::noteReplyStored(_CDefinition* variable) {
-  const std::string name = variable->Name();
+  const DefinitionName name(variable);
   for (VariableFillRunning& f : variableFillsRunning_)
-    if (plat::AsciiFoldEqual{}(*f.name, name)) f.replyStored = true;
+    if (plat::AsciiFoldEqual{}(f.name, name.view())) f.replyStored = true;
 }
 
 void CHARTKernel::finishAfterStatus(const Parts& p, _CDataItemList* reply) {
