@@ -695,6 +695,9 @@ void CHARTKernel::ExecutePostReads(_CDataItemList* Request) {
 void CHARTKernel::ExecuteActions(_CDefinitionList* Request, _CObject* Obj) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ExecuteActions");
+  // An empty list runs nothing: a frame on the call stack alone is left without the texts of
+  // its arguments, which nothing would read before leave() took them off again.
+  if (Request && t.onStackAlone() && Request->Count() == 0) return t.leave(1);
   t.arg("> Req: ", Request);
   t.arg("> Obj: ", Obj);
   t.database();
