@@ -1,6 +1,7 @@
 // Keyed sets: elements filed under a text key made from the element when it is added; keys
 // are unique and compared ignoring case; entries keep the order they were added in.
 #include <charconv>
+#include <new>
 #include <unordered_map>
 
 #include "ddtypes/src/internal.h"
@@ -83,6 +84,43 @@ class KeyedStore {
   mutable std::unordered_map<std::string, std::size_t> index_;
 };
 
+// The elements a store holds when a walk starts, for a walk that may change the set: a small
+// set's are held in room of the snapshot's own, a larger one's in a vector.
+template <class T>
+class Snapshot {
+ public:
+  template <class Store>
+  explicit Snapshot(const Store& store) {
+    const std::size_t n = store.size();
+    if (n > kInPlace) {
+      more_.reserve(n);
+      for (std::size_t i = 0; i < n; ++i) more_.push_back(store.at(i));
+      begin_ = more_.data();
+      size_ = n;
+      return;
+    }
+    begin_ = reinterpret_cast<T*>(room_);
+    for (; size_ < n; ++size_) new (begin_ + size_) T(store.at(size_));
+  }
+  ~Snapshot() {
+    if (begin_ != reinterpret_cast<T*>(room_)) return;
+    for (std::size_t i = 0; i < size_; ++i) begin_[i].~T();
+  }
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
+  std::size_t size() const { return size_; }
+  const T* begin() const { return begin_; }
+  const T* end() const { return begin_ + size_; }
+  const T& operator[](std::size_t i) const { return begin_[i]; }
+
+ private:
+  static constexpr std::size_t kInPlace = 16;
+  alignas(T) unsigned char room_[kInPlace * sizeof(T)];
+  T* begin_ = nullptr;
+  std::size_t size_ = 0;
+  std::vector<T> more_;
+};
+
 [[noreturn]] void raiseDuplicate(std::string_view source) {
   plat::raiseError(plat::rt::DuplicateKey, std::string(source),
                    "This key is already associated with an element of this set");
@@ -103,6 +141,12 @@ std::string foldedNumKey(std::int64_t n) {
   const auto end = std::to_chars(text + 1, text + sizeof text, n).ptr;
   return std::string(text, static_cast<std::size_t>(end - text));
 }
+// Whether foldedNumKey(n) is the key given, told without making the text.
+bool numKeyIs(std::int64_t n, const std::string& folded) {
+  char text[24] = {'i'};
+  const auto end = std::to_chars(text + 1, text + sizeof text, n).ptr;
+  return folded == std::string_view(text, static_cast<std::size_t>(end - text));
+}
 
 // The shared shape of the object sets. Derived gives: key(E*), label, level0 (or nullptr),
 // emptiesOnCopy, membersRule, checkAdd(E*) and copyFlags(Derived*).
@@ -111,9 +155,7 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
  public:
   void VisitElements(const std::function<bool(plat::Unknown*)>& Visit) override {
     // A snapshot, as NewEnum takes: a visit that changes the set does not change the walk.
-    std::vector<ComPtr<E>> items;
-    items.reserve(store_.size());
-    for (std::size_t i = 0; i < store_.size(); ++i) items.push_back(store_.at(i));
+    const Snapshot<ComPtr<E>> items(store_);
     for (const ComPtr<E>& e : items)
       if (!Visit(static_cast<plat::Unknown*>(e.get()))) return;
   }
@@ -163,11 +205,9 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
       store_.clear();
     }
     // A snapshot, so that copying a set into itself ends.
-    std::vector<ComPtr<E>> items;
-    items.reserve(o->store_.size());
-    for (std::size_t i = 0; i < o->store_.size(); ++i) items.push_back(o->store_.at(i));
+    const Snapshot<ComPtr<E>> items(o->store_);
     if (!Derived::emptiesOnCopy && store_.size() != 0) {
-      for (auto& e : items) Add(e.get());
+      for (const auto& e : items) Add(e.get());
       return;
     }
     // Into an empty set (emptied, or one that held nothing, where each Add would take the same
@@ -356,6 +396,9 @@ class CResponseCodeSet final
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = false;
   static std::string key(_CResponseCode* r) { return numKey(r->Value()); }
+  static bool keyIs(_CResponseCode* r, const std::string& folded) {
+    return numKeyIs(r->Value(), folded);
+  }
   ComPtr<_CResponseCodeSet> Union(_CResponseCodeSet* NewSet) override { return unionWith(NewSet); }
   ComPtr<_CResponseCode> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
   ComPtr<_CResponseCode> FindItem(std::int16_t Value) override {
@@ -372,6 +415,9 @@ class CTransactionSet final
   static constexpr bool emptiesOnCopy = true;
   static constexpr bool membersRule = false;
   static std::string key(_CTransaction* t) { return numKey(t->TNo()); }
+  static bool keyIs(_CTransaction* t, const std::string& folded) {
+    return numKeyIs(t->TNo(), folded);
+  }
   ComPtr<_CTransactionSet> Union(_CTransactionSet* NewSet) override { return unionWith(NewSet); }
   ComPtr<_CTransaction> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
   ComPtr<_CTransaction> FindItem(std::int16_t TNo) override {
@@ -431,6 +477,9 @@ class CEnumeratorSet final : public ObjectSet<CEnumeratorSet, _CEnumeratorSet, _
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = false;
   static std::string key(_CEnumerator* e) { return numKey(e->Value()); }
+  static bool keyIs(_CEnumerator* e, const std::string& folded) {
+    return numKeyIs(e->Value(), folded);
+  }
   ComPtr<_CEnumeratorSet> Union(_CEnumeratorSet* NewSet) override { return unionWith(NewSet); }
   ComPtr<_CEnumerator> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
   ComPtr<_CEnumerator> FindItem(std::int32_t Value) override {
@@ -454,6 +503,9 @@ class CBitEnumeratorSet final
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = false;
   static std::string key(_CBitEnumerator* e) { return numKey(e->Value()); }
+  static bool keyIs(_CBitEnumerator* e, const std::string& folded) {
+    return numKeyIs(e->Value(), folded);
+  }
   ComPtr<_CBitEnumeratorSet> Union(_CBitEnumeratorSet* NewSet) override {
     return unionWith(NewSet);
   }

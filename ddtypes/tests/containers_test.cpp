@@ -213,6 +213,62 @@ TEST(KeyedSet, AnEnumeratorIsFoundByItsValueWhateverItsSignOrSize) {
   }
 }
 
+TEST(KeyedSet, ACopyFilesEachNumberedElementUnderItsNumberAtTheTimeOfTheCopy) {
+  // Enumerators of 1, 2 and 3 are filed, then one takes another value; the copy files by the
+  // values as they are now.
+  const struct {
+    const char* what;
+    int changed;  // index of the enumerator changed
+    std::int32_t to;
+    bool copied;  // false: the copy raised, the value being another element's
+  } kCases[] = {
+      {"nothing changed", 0, 1, true},   {"a new value", 0, 10, true},
+      {"a negative value", 1, -2, true}, {"the largest value", 2, INT32_MAX, true},
+      {"a longer number", 1, 20, true},  {"the value of another element", 1, 3, false},
+  };
+  for (const auto& c : kCases) {
+    auto s = create<_CEnumeratorSet>();
+    std::vector<ComPtr<_CEnumerator>> elements;
+    for (std::int32_t v : {1, 2, 3}) {
+      elements.push_back(create<_CEnumerator>());
+      elements.back()->Value(v);
+      s->Add(elements.back().get());
+    }
+    _CEnumerator* const changed = elements[static_cast<std::size_t>(c.changed)].get();
+    changed->Value(c.to);
+    const std::int32_t error = testing_support::errorOf([&] {
+      const auto copy = s->GetCopy();
+      EXPECT_EQ(copy->Count(), 3) << c.what;
+      ASSERT_TRUE(copy->FindItem(c.to)) << c.what;
+      EXPECT_TRUE(copy->IsInSet(changed)) << c.what;
+      for (const auto& e : elements) EXPECT_TRUE(copy->FindItem(e->Value())) << c.what;
+    });
+    EXPECT_EQ(error, c.copied ? 0 : plat::rt::DuplicateKey) << c.what;
+  }
+}
+
+TEST(KeyedSet, AWalkThatEmptiesTheSetVisitsEveryElementInOrderWhateverTheSetsSize) {
+  // Sets small enough for the walk to keep its snapshot in place, and larger ones.
+  for (std::int32_t size : {0, 1, 15, 16, 17, 40}) {
+    auto s = create<_CEnumeratorSet>();
+    for (std::int32_t v = 0; v < size; ++v) {
+      auto e = create<_CEnumerator>();
+      e->Value(v);
+      s->Add(e.get());
+    }
+    std::vector<std::int32_t> visited;
+    visitSetElements<_CEnumerator>(s.get(), [&](_CEnumerator* e) {
+      visited.push_back(e->Value());
+      s->Remove(e);
+      return true;
+    });
+    std::vector<std::int32_t> all(static_cast<std::size_t>(size));
+    for (std::int32_t v = 0; v < size; ++v) all[static_cast<std::size_t>(v)] = v;
+    EXPECT_EQ(visited, all) << size;
+    EXPECT_EQ(s->Count(), 0) << size;
+  }
+}
+
 TEST(KeyedSet, CopiesShareElementsAndCompareByKeyOrContents) {
   auto t0 = create<_CTransaction>();
   auto s = create<_CTransactionSet>();

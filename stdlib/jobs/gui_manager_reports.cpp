@@ -5,6 +5,7 @@
 
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/infra/dd_constants.h"
+#include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/jobs/gui_manager.h"
 
 namespace VXRHCRVH__000Vav {
@@ -65,6 +66,13 @@ bool displayed(VXRHartComps::enumHandlerResult handled) {
   return (handled & VXRHartComps::ddhrDoNotDisplay) == 0;
 }
 
+// Whether the connection is the library's own and has no tracer, so that it drops every trace
+// it is handed.
+bool dropsTraces(_CExtTraceConn* connection) {
+  auto* own = dynamic_cast<CExtTraceConn*>(connection);
+  return own && !own->CheckConnection();
+}
+
 }  // namespace
 
 std::string CDDDTMGUI::callStackText() const {
@@ -90,10 +98,13 @@ void CDDDTMGUI::EvaluationError(std::string_view ErrorMessage) {
   VXRHartComps::enumHandlerResult handled = VXRHartComps::ddhrStandard;
   if (errorHandler_)
     plat::ignoreErrors([&] { handled = errorHandler_->EvaluationError(ErrorMessage); });
-  const std::string stackText = callStackText();
+  // The stack's text is made only where it is read: the library's own connection drops the
+  // trace without a tracer, and a message not displayed shows none.
+  const bool traced = externalTracer_ && !dropsTraces(externalTracer_.get());
+  const std::string stackText = traced || displayed(handled) ? callStackText() : std::string();
   plat::ComPtr<VXRHartComps::IDDComponents> model = model_.get();
   plat::ComPtr<VXRHartComps::IDDWorkerDB> db = model ? model->DDWorkerDB() : nullptr;
-  if (externalTracer_)
+  if (traced)
     externalTracer_->TraceEvaluationError(
         db.get(),
         "DD - Evaluation Error: " + std::string(ErrorMessage) + std::string(kCrLf) + stackText);

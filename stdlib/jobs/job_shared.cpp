@@ -8,7 +8,6 @@
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/comm/communication_object.h"
 #include "stdlib/infra/dd_constants.h"
-#include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/string_table.h"
 #include "stdlib/jobs/job_phases.h"
 #include "stdlib/kernel/hart_kernel.h"
@@ -199,7 +198,11 @@ void JobPhases::TraceJob(IDDComponents* model, std::string_view text) const {
 std::string JobPhases::inLanguage(std::string_view text) const {
   const std::string_view language =
       e.languageId_.empty() ? std::string_view("en") : std::string_view(e.languageId_);
-  return StdCodeLibCompat::LangText(text, Variant(language));
+  // The language's text as a language text of a code given as text: the one piece it picks read
+  // in place where it is one.
+  if (std::string_view part; modDDPrintF::SelectLanguagePartFor(text, language, part))
+    return std::string(part);
+  return modDDPrintF::SelectLanguageTextFor(text, language);
 }
 
 std::string JobPhases::text(std::int32_t id) const { return inLanguage(findString(id)); }

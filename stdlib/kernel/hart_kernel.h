@@ -933,7 +933,7 @@ class CHARTKernel final
   // reply stored its value meanwhile: such a fill of a variable that held no value writes back
   // the value the reply brought.
   struct VariableFillRunning {
-    const std::string* name;
+    std::string_view name;
     bool replyStored;
   };
   std::vector<VariableFillRunning> variableFillsRunning_;

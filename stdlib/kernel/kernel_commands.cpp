@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ddtypes/definition_look.h"
 #include "ddtypes/transaction_look.h"
 #include "ddtypes/variable_look.h"
 #include "stdlib/builtins/dd_printf.h"
@@ -444,9 +445,9 @@ void CHARTKernel::storeAfterExchange(const Parts& p, _CCommand* c, _CTransaction
 }
 
 void CHARTKernel::noteReplyStored(_CDefinition* variable) {
-  const std::string name = variable->Name();
+  const DefinitionName name(variable);
   for (VariableFillRunning& f : variableFillsRunning_)
-    if (plat::AsciiFoldEqual{}(*f.name, name)) f.replyStored = true;
+    if (plat::AsciiFoldEqual{}(f.name, name.view())) f.replyStored = true;
 }
 
 void CHARTKernel::finishAfterStatus(const Parts& p, _CDataItemList* reply) {
@@ -694,6 +695,9 @@ void CHARTKernel::ExecutePostReads(_CDataItemList* Request) {
 void CHARTKernel::ExecuteActions(_CDefinitionList* Request, _CObject* Obj) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ExecuteActions");
+  // An empty list runs nothing: a frame on the call stack alone is left without the texts of
+  // its arguments, which nothing would read before leave() took them off again.
+  if (Request && t.onStackAlone() && Request->Count() == 0) return t.leave(1);
   t.arg("> Req: ", Request);
   t.arg("> Obj: ", Obj);
   t.database();

@@ -326,9 +326,9 @@ CHARTKernel::OfferedVariable CHARTKernel::offered(const Parts& p, _CDefinition* 
   // The parts hold the database, and so its relations, for as long as the offers are made.
   if (ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(p.db))
     offer.relations = relations.get();
-  const std::string name = variable->Name();
-  offer.plainName = plat::isAsciiText(name);
-  if (offer.plainName) offer.nameHash = plat::AsciiFoldHash{}(name);
+  const DefinitionName name(variable);
+  offer.plainName = plat::isAsciiText(name.view());
+  if (offer.plainName) offer.nameHash = plat::AsciiFoldHash{}(name.view());
   return offer;
 }
 

@@ -76,6 +76,9 @@ class KernelTrace {
   // Whether line texts go anywhere (a trace object that says it passes none on gets none, so a
   // caller builds a costly line only when this holds).
   bool linesTraced() const { return linesTraced_; }
+  // Whether the frame works on the GUI manager's call stack itself (it made no trace object):
+  // its texts go nowhere else, and leave() takes them off the stack again.
+  bool onStackAlone() const { return !tracer_; }
   // "label" followed by the object's text at the trace info level.
   template <class T>
   void arg(std::string_view label, T* object) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "ddtypes/definition_look.h"
 #include "ddtypes/variable_look.h"
 #include "platform/base/ascii.h"
 #include "stdlib/builtins/dd_printf.h"
@@ -52,8 +53,8 @@ std::array<std::uint8_t, 3> replyStatusBytes(_CTransaction* t) {
 template <class ByDefinition>
 auto markByPlace(IStoredReading* reading,
                  void (IStoredReading::*at)(std::int32_t&, std::string_view, bool),
-                 const std::string& name, ByDefinition byDefinition) {
-  return [reading, at, &name, byDefinition, place = std::int32_t{-1}](bool on) mutable {
+                 std::string_view name, ByDefinition byDefinition) {
+  return [reading, at, name, byDefinition, place = std::int32_t{-1}](bool on) mutable {
     if (reading)
       (reading->*at)(place, name, on);
     else
@@ -145,10 +146,12 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
     else
       f();
   };
-  const std::string name = Definition->Name();
+  // The name looked at in place: the definition is held for the call and keeps its name.
+  const DefinitionName named(Definition);
+  const std::string_view name = named.view();
   // Whether the fill starts from a value the worker database holds already.
   const bool valueHeld = v->GetAvailablePlain();
-  variableFillsRunning_.push_back({&name, false});
+  variableFillsRunning_.push_back({name, false});
   OnExit endFill([this] { variableFillsRunning_.pop_back(); });
 
   // The fill kept: the stored variable is what the driver's fill would leave again.

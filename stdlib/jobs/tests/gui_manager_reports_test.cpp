@@ -1,5 +1,6 @@
 // The GUI manager's error reports: their exact texts, what they change in the variable and the
 // communication wrapper, and an error handler that keeps them from being shown.
+#include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/jobs/tests/gui_manager_fixture.h"
 
 namespace gui_manager_tests {
@@ -17,6 +18,21 @@ class AnsweringHandler final : public plat::Implements<IDDErrorHandler> {
 
  private:
   enumHandlerResult answer_;
+};
+
+// A connection of another kind: it says it has no tracer, and records the evaluation errors it
+// is handed all the same.
+class RecordingConnection final : public plat::Implements<VXRHCRVH__000Vav::_CExtTraceConn> {
+ public:
+  bool CheckConnection() override { return false; }
+  void TraceEvaluationError(IDDWorkerDB*, std::string_view Text) override {
+    texts.emplace_back(Text);
+  }
+  std::int32_t GetTraceInfoLevel() override { return 1; }
+  void TraceObjectError(IDDWorkerDB*, std::string_view) override {}
+  void TraceResponseCodeError(IDDWorkerDB*, std::string_view) override {}
+  void PrepareTermination() override {}
+  std::vector<std::string> texts;
 };
 
 class ErrorReports : public GuiManagerTest {
@@ -64,6 +80,30 @@ TEST_F(ErrorReports, AnEvaluationErrorShowsTheCallStack) {
   EXPECT_EQ(reportTraces(), (Lines{"TraceEvaluationError: DD - Evaluation Error: level.dd:  12,  "
                                    "3: reference evaluates to Nothing\r\n" +
                                    stack}));
+}
+
+TEST_F(ErrorReports, AnEvaluationErrorsCallStackReachesEveryReaderOfIt) {
+  withStack({"No Trace Info Available!", "[ ReadVariable"});
+  const std::string stack = "Call Stack Information:\r\nNo Trace Info Available!\r\n[ ReadVariable";
+  // A connection of another kind is handed the stack whatever it says of its tracer, where the
+  // message is not shown.
+  auto other = plat::makeObject<RecordingConnection>();
+  gui_->ExternalTracer()->PrepareTermination();  // the manager's own one lets its tracer go
+  gui_->ExternalTracer(other.get());
+  gui_->ErrorHandler(plat::makeObject<AnsweringHandler>(ddhrDoNotDisplay).get());
+  gui_->EvaluationError("bad");
+  EXPECT_EQ(other->texts, (std::vector<std::string>{"DD - Evaluation Error: bad\r\n" + stack}));
+  EXPECT_TRUE(message_->calls().empty());
+  // The library's own connection, its tracer gone: the message shown still holds the stack.
+  auto own = plat::makeObject<VXRHCRVH__000Vav::CExtTraceConn>();
+  own->PrepareTermination();
+  ASSERT_FALSE(own->CheckConnection());
+  gui_->ExternalTracer(own.get());
+  gui_->ErrorHandler(plat::makeObject<AnsweringHandler>(ddhrStandard).get());
+  gui_->EvaluationError("bad");
+  EXPECT_EQ(message_->calls(), (Lines{"ShowUserMessage 3 16 DD - Evaluation Error | bad | " + stack,
+                                      "HideUserMessage 3"}));
+  EXPECT_EQ(other->texts.size(), 1u);
 }
 
 TEST_F(ErrorReports, ObjectErrorsByIndex) {
