@@ -135,17 +135,19 @@ class Snapshot {
 }
 
 std::string numKey(std::int64_t n) { return "I" + std::to_string(n); }
-// fold(numKey(n)), written at once: a value's look-up in an enumerator set builds no text twice.
-std::string foldedNumKey(std::int64_t n) {
+// fold(numKey(n)) written into text: a value's look-up in an enumerator set builds no text
+// twice.
+struct FoldedNumKey {
+  explicit FoldedNumKey(std::int64_t n)
+      : size(static_cast<std::size_t>(std::to_chars(text + 1, text + sizeof text, n).ptr - text)) {}
+  std::string_view view() const { return {text, size}; }
   char text[24] = {'i'};
-  const auto end = std::to_chars(text + 1, text + sizeof text, n).ptr;
-  return std::string(text, static_cast<std::size_t>(end - text));
-}
+  std::size_t size;
+};
+std::string foldedNumKey(std::int64_t n) { return std::string(FoldedNumKey(n).view()); }
 // Whether foldedNumKey(n) is the key given, told without making the text.
 bool numKeyIs(std::int64_t n, const std::string& folded) {
-  char text[24] = {'i'};
-  const auto end = std::to_chars(text + 1, text + sizeof text, n).ptr;
-  return folded == std::string_view(text, static_cast<std::size_t>(end - text));
+  return folded == FoldedNumKey(n).view();
 }
 
 // The shared shape of the object sets. Derived gives: key(E*), label, level0 (or nullptr),

@@ -1,10 +1,7 @@
 #include "stdlib/infra/trace_object.h"
 
-#include <array>
-
 #include "ddtypes/ddtypes.h"
 #include "interfaces/hartcomps/components.h"
-#include "platform/base/thread_end.h"
 #include "platform/com/classes.h"
 #include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/infra/gui_stack.h"
@@ -17,60 +14,6 @@ const plat::Variant kMissing = plat::Variant::missing();
 }  // namespace
 
 // ---- CTraceObj --------------------------------------------------------------------------------
-
-namespace {
-
-// The storage of released trace objects the thread keeps for its next ones; freed when the
-// thread ends (a trace object released after that is freed at once). Constant-initialised and
-// trivially destroyed, so that the thread finds it at one look-up; the blocks are freed by a
-// second object made when the first is kept.
-struct SpareTraceObjects {
-  static constexpr std::size_t kKept = 8;
-  std::array<void*, kKept> blocks{};
-  std::size_t count = 0;
-  bool freedAtEnd = false;
-  bool closed = false;
-};
-
-SpareTraceObjects& spareTraceObjects() noexcept {
-  constinit thread_local SpareTraceObjects spares;
-  return spares;
-}
-
-void freeSpareTraceObjects() noexcept {
-  SpareTraceObjects& spares = spareTraceObjects();
-  while (spares.count > 0) ::operator delete(spares.blocks[--spares.count]);
-  spares.closed = true;
-}
-
-void keepSpare(SpareTraceObjects& spares, void* p) noexcept {
-  if (!spares.freedAtEnd) {
-    plat::callAtThreadEnd<&freeSpareTraceObjects>();
-    spares.freedAtEnd = true;
-  }
-  spares.blocks[spares.count++] = p;
-}
-
-}  // namespace
-
-void* CTraceObj::operator new(std::size_t size) {
-  if (size == sizeof(CTraceObj)) {
-    SpareTraceObjects& spares = spareTraceObjects();
-    if (spares.count > 0) return spares.blocks[--spares.count];
-  }
-  return ::operator new(size);
-}
-
-void CTraceObj::operator delete(void* p, std::size_t size) noexcept {
-  if (size == sizeof(CTraceObj)) {
-    SpareTraceObjects& spares = spareTraceObjects();
-    if (!spares.closed && spares.count < SpareTraceObjects::kKept) {
-      keepSpare(spares, p);
-      return;
-    }
-  }
-  ::operator delete(p);
-}
 
 plat::Collection& CTraceObj::stackTaken() const {
   // A holder MainGui set is gui_'s own, which gui_ keeps alive.

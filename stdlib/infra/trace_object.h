@@ -63,10 +63,6 @@ class CTraceObj final
     : public plat::Implements<_CTraceObj, VXRHartComps::IDDDebugTracer, ITraceTextsPassedOn> {
  public:
   ~CTraceObj() override;
-  // A trace object mostly lives for one kernel member: the thread keeps the storage of a few
-  // released ones for the next it makes.
-  static void* operator new(std::size_t size);
-  static void operator delete(void* p, std::size_t size) noexcept;
 
   // The kernel asks every trace object it gets for ITraceTextsPassedOn: that one is answered
   // first, the rest as Implements answers them (which walks the other interfaces' parents

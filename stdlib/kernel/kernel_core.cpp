@@ -71,6 +71,18 @@ bool addDefinition(Line& s, std::string_view label, _CDefinition* definition, st
   return true;
 }
 
+// A frame's opening, "[ <entry>", followed in one text by the definition's line where withLine
+// holds and the level writes one (lineTraced then holds). Inlined into the frame's constructor,
+// which makes it on every kernel call.
+[[gnu::always_inline]] inline std::string_view openingText(Line& s, std::string_view entry,
+                                                           _CDefinition* definition, bool withLine,
+                                                           std::int16_t level, bool& lineTraced) {
+  s.add("[ ").add(entry);
+  const std::size_t opening = s.view().size();
+  lineTraced = withLine && addDefinition(s.add("\r\n"), "> Def: ", definition, level);
+  return lineTraced ? s.view() : s.view().substr(0, opening);
+}
+
 }  // namespace
 
 KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
@@ -87,11 +99,8 @@ KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
       linesTraced_ = false;
       textsIgnored_ = true;
       Line s;
-      s.add("[ ").add(entry);
-      const std::size_t opening = s.view().size();
-      if (withDefinition) lineTraced = addDefinition(s.add("\r\n"), "> Def: ", definition, level_);
       call_stack::open(*quiet_.stack, quiet_.position,
-                       lineTraced ? s.view() : s.view().substr(0, opening));
+                       openingText(s, entry, definition, withDefinition, level_, lineTraced));
     }
   }
   if (!quiet_.stack) {
@@ -104,10 +113,7 @@ KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
       level_ = static_cast<std::int16_t>(tracer_->TraceInfoLevel());
       tracerAnswers(passes.get());
       Line s;
-      s.add("[ ").add(entry);
-      const std::size_t opening = s.view().size();
-      lineTraced = addDefinition(s.add("\r\n"), "> Def: ", definition, level_);
-      tracer_->AddStack(lineTraced ? s.view() : s.view().substr(0, opening));
+      tracer_->AddStack(openingText(s, entry, definition, true, level_, lineTraced));
     } else {
       tracer_->AddStack(Line().add("[ ").add(entry).view());
       level_ = static_cast<std::int16_t>(tracer_->TraceInfoLevel());
