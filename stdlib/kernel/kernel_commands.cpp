@@ -664,6 +664,7 @@ void CHARTKernel::executeItemActions(_CDataItemList* items, Actions which) {
   KernelTrace t(p, kEntries[static_cast<std::size_t>(which)]);
   t.arg("> Req: ", items);
   t.database();
+  bool quiet = t.onStackAlone();
   forEachItem(items, [&](_CDataItem* i) {
     if (!isTransferred(i)) return;
     ComPtr<_CVariable> v = required(i->Variable());
@@ -674,6 +675,11 @@ void CHARTKernel::executeItemActions(_CDataItemList* items, Actions which) {
       case Actions::PreRead: list = v->PreReadActions(); break;
       case Actions::PostRead: list = v->PostReadActions(); break;
     }
+    // An empty list runs nothing: where this frame works on the call stack alone and nothing
+    // has run since it opened (that could have set a trace connection up), the frame
+    // ExecuteActions would open and take off again at once is not made.
+    if (quiet && list && list->Count() == 0) return;
+    quiet = false;
     ExecuteActions(list.get(), v->MakeObject().get());
   });
   t.leave(1);

@@ -170,5 +170,40 @@ TEST_F(OwnGuiCallStackTest, AMemberWorksOnTheStackTheManagerHoldsWhenItBegins) {
   own_->StackInformation(first);
 }
 
+// The post-read actions of a read's reply variables: most have none, damping's runs (in the read
+// the fills make of the same command first, too), limit is given one that fails. The failure
+// leaves the frames of its own item folded for the report, none of those of the items before it,
+// and the actions before it ran in order.
+TEST_F(OwnGuiCallStackTest, AFailingPostReadActionLeavesOnlyTheFramesOfItsOwnItem) {
+  kernel->GetVariable(def("limit").get());
+  ComPtr<_CVariable> limit = stored("limit");
+  auto failing = create<_CDefinitionList>();
+  failing->Add(def("method_failing", ddoKMethodDef).get());
+  limit->PostReadActions(failing.get());
+  db->WriteObject(limit->MakeObject().get());
+  reply(130, {0, 0x3F, 0x80, 0, 0, 0x40, 0xE0, 0, 0, 0x2A, 0, 0x07, 0x3F, 0x80, 0, 0});
+  ComPtr<_CCommand> read = kernel->GetCommand(def("read_settings", ddoKCommandDef).get());
+  EXPECT_EQ(errorOf([&] { kernel->ExecuteCommand(read.get(), 0); }),
+            testing_support::kMethodFailingError);
+  EXPECT_EQ(stored("method_log")->Value().toText(),
+            "after_read_damping;after_read_damping;method_failing;");
+  const std::vector<std::string> st = stack();
+  ASSERT_EQ(st.size(), 1u);
+  const std::string& folded = st[0];
+  auto count = [&](std::string_view text) {
+    std::size_t n = 0;
+    for (std::size_t at = folded.find(text); at != std::string::npos;
+         at = folded.find(text, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("[ IDDKernel_ExecuteCommand"), 1u);
+  EXPECT_EQ(count("[ IDDKernel_ExecutePostReads"), 1u);
+  EXPECT_EQ(count("[ IDDKernel_ExecuteActions"), 1u);
+  EXPECT_EQ(count("[ IDDKernel_ExecuteMethod"), 1u);
+  EXPECT_NE(folded.find("method_failing"), std::string::npos);
+  EXPECT_EQ(folded.find("after_read_damping"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kernel_tests

@@ -82,6 +82,33 @@ TEST_F(CommandTest, RequestVariablesAreReadFirstAndActionsRunInOrder) {
   EXPECT_THAT(lines, Contains("TraceText 1: COMMAND write_settings completed"));
 }
 
+// Where lines are traced, every transferred reply variable's pre- and post-read actions open a
+// frame of their own, the empty ones too, inside the frame of the item actions.
+TEST_F(CommandTest, ATracedReadOpensAnActionFrameForEveryReplyVariable) {
+  reply(130, {0, 0x3F, 0x80, 0, 0, 0x40, 0xE0, 0, 0, 0x2A, 0, 0x07, 0x3F, 0x80, 0, 0});
+  tracer()->clear();
+  kernel->ExecuteCommand(command("read_settings").get(), 0);
+  // The fills of the reply variables read through the same command first: damping's post-read
+  // action runs in both reads.
+  EXPECT_THAT(exchanges(), ElementsAre("ExecuteCommand 130", "ExecuteCommand 130"));
+  EXPECT_EQ(log(), "after_read_damping;after_read_damping;");
+  std::vector<std::string> frames;
+  for (const std::string& l : traceLines())
+    for (const char* entry : {"ExecutePreReads", "ExecutePostReads", "ExecuteActions"})
+      if (l == std::string("AddStack: [ IDDKernel_") + entry) frames.push_back(entry);
+  // In both reads each item-actions frame holds one frame for each of the nine transferred reply
+  // variables.
+  const std::vector<std::string> actions(9, "ExecuteActions");
+  std::vector<std::string> once{"ExecutePreReads"};
+  once.insert(once.end(), actions.begin(), actions.end());
+  once.push_back("ExecutePostReads");
+  once.insert(once.end(), actions.begin(), actions.end());
+  ASSERT_EQ(frames.size(), 2 * once.size());
+  for (std::size_t at = 0; at < frames.size(); at += once.size())
+    EXPECT_EQ(std::vector<std::string>(frames.begin() + at, frames.begin() + at + once.size()),
+              once);
+}
+
 TEST_F(CommandTest, AReadKeepsAValueWaitingToBeWritten) {
   kernel->GetVariable(def("tag").get());
   db->WriteValue(def("tag").get(), plat::Variant("MINE"));
