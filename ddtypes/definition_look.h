@@ -29,6 +29,18 @@ struct IDDDefinitionListLook : plat::Unknown {
   virtual _CDefinition* LookAtEntry(std::int32_t Position) = 0;
 };
 
+// A look at the text an array or a collection gives at level 1 without making it: its tag
+// ("ARRAY{" or "COLLECTION{"), "Definition{Name:", the name of its definition, "}" and "}". A
+// caller that writes the object out (a kernel frame's argument) puts the pieces together in place.
+struct IDDGroupTextLook : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{97D62D91-C9E9-42BF-A36F-1073AC8C710E}");
+  // The tag and the name the text at level 1 is made of (the object's definition made first
+  // where it had none, as the text makes it); the name stays while the object keeps that
+  // definition and the definition its name. False, both left, where the text is made otherwise
+  // (its definition is of another library or uninitialised): ToString then gives it.
+  virtual bool LookAtTextAtLevelOne(std::string_view& Tag, std::string_view& Name) = 0;
+};
+
 // A definition's name as Name answers it, looked at in place where the definition lets it be,
 // else read (raising where Name raises). The caller holds the definition, and changes none of
 // its names, for as long as it reads the view.

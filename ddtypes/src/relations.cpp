@@ -1,5 +1,6 @@
 // Item arrays with their elements, relations (refresh, unit, write-as-one) and collections
 // with their members.
+#include "ddtypes/definition_look.h"
 #include "ddtypes/src/fields.h"
 
 namespace VXRHartTypes {
@@ -34,8 +35,14 @@ class CElement final : public Dual<_CElement> {
   };
 };
 
-class CArray final : public TopLevel<CArray, _CArray> {
+class CArray final : public TopLevel<CArray, _CArray, IDDGroupTextLook> {
  public:
+  // ToString at level 1 writes the definition field alone (every other field is of level 2).
+  bool LookAtTextAtLevelOne(std::string_view& Tag, std::string_view& Name) override {
+    if (!definitionNameInPlace(def(), Name)) return false;
+    Tag = "ARRAY{";
+    return true;
+  }
   std::string Label() override { return label_.str(); }
   void Label(std::string_view v) override { label_.set(v); }
   std::string Help() override { return help_.str(); }
@@ -196,8 +203,15 @@ class CMember final : public Dual<_CMember> {
   };
 };
 
-class CCollection final : public TopLevel<CCollection, _CCollection, IDDSetElements> {
+class CCollection final
+    : public TopLevel<CCollection, _CCollection, IDDSetElements, IDDGroupTextLook> {
  public:
+  // ToString at level 1 writes the definition field alone (every other field is of level 2).
+  bool LookAtTextAtLevelOne(std::string_view& Tag, std::string_view& Name) override {
+    if (!definitionNameInPlace(def(), Name)) return false;
+    Tag = "COLLECTION{";
+    return true;
+  }
   ComPtr<_CMemberSet> Members() override { return members_.own(); }
   void Members(_CMemberSet* v) override { members_.set(ComPtr<_CMemberSet>(v)); }
   // The members visited in place, as the member set visits its stored elements.

@@ -53,6 +53,44 @@ TEST(Definition, ItsNameLookedAtInPlaceIsTheOneNameAnswers) {
   EXPECT_EQ(e.description(), "Object not yet initialized!");
 }
 
+// The pieces an array's or a collection's text look gives make the text ToString gives at level
+// 1, for a new object (whose definition the look makes, as the text does), a named one, a copy
+// and one renamed after its copy; the look lends the name the definition holds.
+TEST(Definition, AGroupsTextLookGivesThePiecesOfItsTextAtLevelOne) {
+  auto viaLook = [](plat::Unknown* group) {
+    std::string_view tag, name;
+    auto look = plat::query<IDDGroupTextLook>(group);
+    if (!look || !look->LookAtTextAtLevelOne(tag, name)) return std::string("(no look)");
+    return std::string(tag) + "Definition{Name:" + std::string(name) + "}}";
+  };
+  auto freshArray = create<_CArray>();
+  EXPECT_EQ(viaLook(freshArray.get()), "ARRAY{Definition{Name:unknown}}");
+  EXPECT_EQ(text(freshArray->ToString(1)), viaLook(freshArray.get()));
+  auto freshCollection = create<_CCollection>();
+  EXPECT_EQ(viaLook(freshCollection.get()), "COLLECTION{Definition{Name:unknown}}");
+  EXPECT_EQ(text(freshCollection->ToString(1)), viaLook(freshCollection.get()));
+
+  auto array = create<_CArray>();
+  array->Definition(def("trim_points", ddoKArrayDef).get());
+  array->Label("Trim");
+  auto collection = create<_CCollection>();
+  collection->Definition(def("device_info", ddoKCollectionDef).get());
+  collection->Help("About the device");
+  auto arrayCopy = array->GetCopy();
+  auto collectionCopy = collection->GetCopy();
+  array->Definition()->Name("renamed_points");
+  collection->Definition()->Name("renamed_info");
+  const std::pair<plat::Unknown*, std::string> cases[] = {
+      {array.get(), text(array->ToString(1))},
+      {collection.get(), text(collection->ToString(1))},
+      {arrayCopy.get(), text(arrayCopy->ToString(1))},
+      {collectionCopy.get(), text(collectionCopy->ToString(1))},
+  };
+  for (const auto& [group, atLevelOne] : cases) EXPECT_EQ(viaLook(group), atLevelOne);
+  EXPECT_EQ(cases[0].second, "ARRAY{Definition{Name:renamed_points}}");
+  EXPECT_EQ(cases[3].second, "COLLECTION{Definition{Name:device_info}}");
+}
+
 TEST(Definition, KindIsSetOnceAndTheNameMayChange) {
   auto d = create<_CDefinition>();
   d->Initialize("A", ddoKVariableDef);
