@@ -41,6 +41,16 @@ struct IDDGroupTextLook : plat::Unknown {
   virtual bool LookAtTextAtLevelOne(std::string_view& Tag, std::string_view& Name) = 0;
 };
 
+// A look at a collection's members without a visit: the definition its first member of an ident
+// refers to, as a visit of its members in their order finds it.
+struct IDDMemberLook : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{3C8E5A07-6B1D-4F92-8E4A-D25B7F0C91A6}");
+  // The definition of the first member whose Ident is Ident (null where none is). False,
+  // Definition left, where the collection cannot look so (a member or member set of another
+  // library): a visit of its members then finds it.
+  virtual bool LookUpMember(std::string_view Ident, plat::ComPtr<_CDefinition>& Definition) = 0;
+};
+
 // A definition's name as Name answers it, looked at in place where the definition lets it be,
 // else read (raising where Name raises). The caller holds the definition, and changes none of
 // its names, for as long as it reads the view.

@@ -91,6 +91,49 @@ TEST(Definition, AGroupsTextLookGivesThePiecesOfItsTextAtLevelOne) {
   EXPECT_EQ(cases[3].second, "COLLECTION{Definition{Name:device_info}}");
 }
 
+// A collection's member look finds what a visit of its members in their order finds: the
+// definition of the first member of exactly that ident that has one, and none for an ident
+// only another member's differs from by case, or for a collection without members.
+TEST(Definition, ACollectionsMemberLookFindsWhatAVisitOfItsMembersFinds) {
+  auto member = [](std::string_view ident, ComPtr<_CDefinition> d) {
+    auto m = create<_CMember>();
+    m->Ident(ident);
+    m->Definition(d.get());
+    return m;
+  };
+  auto collection = create<_CCollection>();
+  collection->Members()->Add(member("TAG", def("tag", ddoKVariableDef)).get());
+  collection->Members()->Add(member("UNIT", nullptr).get());
+  auto later = member("LATER", def("unit_later", ddoKVariableDef));
+  collection->Members()->Add(later.get());
+  later->Ident("UNIT");  // a second member of that ident, after one without a definition
+  collection->Members()->Add(member("PV", def("pv", ddoKVariableDef)).get());
+  auto copy = collection->GetCopy();
+  auto visited = [](_CCollection* c, std::string_view ident) {
+    std::string found = "(none)";
+    plat::query<IDDSetElements>(c)->VisitElements([&](plat::Unknown* item) {
+      auto m = plat::query<_CMember>(item);
+      if (m->Ident() != ident || !m->Definition()) return true;
+      found = m->Definition()->Name();
+      return false;
+    });
+    return found;
+  };
+  auto looked = [](_CCollection* c, std::string_view ident) {
+    ComPtr<_CDefinition> d;
+    if (!plat::query<IDDMemberLook>(c)->LookUpMember(ident, d)) return std::string("(no look)");
+    return d ? d->Name() : std::string("(none)");
+  };
+  auto none = create<_CCollection>();
+  for (_CCollection* c : {collection.get(), copy.get(), none.get()})
+    for (std::string_view ident : {"TAG", "tag", "UNIT", "PV", "LATER", ""}) {
+      SCOPED_TRACE(ident);
+      EXPECT_EQ(looked(c, ident), visited(c, ident));
+    }
+  EXPECT_EQ(looked(collection.get(), "UNIT"), "unit_later");
+  EXPECT_EQ(looked(copy.get(), "PV"), "pv");
+}
+
 TEST(Definition, KindIsSetOnceAndTheNameMayChange) {
   auto d = create<_CDefinition>();
   d->Initialize("A", ddoKVariableDef);

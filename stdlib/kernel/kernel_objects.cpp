@@ -243,15 +243,19 @@ ComPtr<_CObject> CHARTKernel::ReadCollectionMember(_CCollection* CollectionObjec
     auto match = [&](_CMember* m) {
       if (!found && m->Ident() == ident) found = m->Definition();
     };
-    // The members visited in the collection itself where it answers so (its member set stays
-    // shared with its copies), up to the first that matches.
-    if (ComPtr<IDDSetElements> members = plat::query<IDDSetElements>(required(CollectionObject)))
-      members->VisitElements([&](plat::Unknown* item) {
-        if (ComPtr<_CMember> m = plat::query<_CMember>(item)) match(m.get());
-        return !found;
-      });
-    else
-      forEachInSet<_CMember>(CollectionObject->Members().get(), match);
+    // The member looked up by the collection itself where it can, as the visit below finds it;
+    // else the members visited in the collection itself where it answers so (its member set
+    // stays shared with its copies), up to the first that matches.
+    const ComPtr<IDDMemberLook> look = plat::query<IDDMemberLook>(required(CollectionObject));
+    if (!look || !look->LookUpMember(ident, found)) {
+      if (ComPtr<IDDSetElements> members = plat::query<IDDSetElements>(CollectionObject))
+        members->VisitElements([&](plat::Unknown* item) {
+          if (ComPtr<_CMember> m = plat::query<_CMember>(item)) match(m.get());
+          return !found;
+        });
+      else
+        forEachInSet<_CMember>(CollectionObject->Members().get(), match);
+    }
   }
   return groupEntry(p, t, found.get());
 }
