@@ -29,6 +29,28 @@ struct IDDDefinitionListLook : plat::Unknown {
   virtual _CDefinition* LookAtEntry(std::int32_t Position) = 0;
 };
 
+// A look at the text an array or a collection gives at level 1 without making it: its tag
+// ("ARRAY{" or "COLLECTION{"), "Definition{Name:", the name of its definition, "}" and "}". A
+// caller that writes the object out (a kernel frame's argument) puts the pieces together in place.
+struct IDDGroupTextLook : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{97D62D91-C9E9-42BF-A36F-1073AC8C710E}");
+  // The tag and the name the text at level 1 is made of (the object's definition made first
+  // where it had none, as the text makes it); the name stays while the object keeps that
+  // definition and the definition its name. False, both left, where the text is made otherwise
+  // (its definition is of another library or uninitialised): ToString then gives it.
+  virtual bool LookAtTextAtLevelOne(std::string_view& Tag, std::string_view& Name) = 0;
+};
+
+// A look at a collection's members without a visit: the definition its first member of an ident
+// refers to, as a visit of its members in their order finds it.
+struct IDDMemberLook : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{3C8E5A07-6B1D-4F92-8E4A-D25B7F0C91A6}");
+  // The definition of the first member whose Ident is Ident (null where none is). False,
+  // Definition left, where the collection cannot look so (a member or member set of another
+  // library): a visit of its members then finds it.
+  virtual bool LookUpMember(std::string_view Ident, plat::ComPtr<_CDefinition>& Definition) = 0;
+};
+
 // A definition's name as Name answers it, looked at in place where the definition lets it be,
 // else read (raising where Name raises). The caller holds the definition, and changes none of
 // its names, for as long as it reads the view.

@@ -588,6 +588,9 @@ ComPtr<_CResponseCodeSet> newResponseCodeSet();
 ComPtr<_CTransactionSet> newTransactionSet();
 ComPtr<_CDefinitionSet> newDefinitionSet();
 ComPtr<_CMemberSet> newMemberSet();
+// The members of a member set of this library looked at in place, in the set's order, until look
+// answers true; false (none looked at) for a set of another library. The look changes nothing.
+bool lookAtMembers(_CMemberSet* set, bool (*look)(_CMember* member, void* context), void* context);
 ComPtr<_CVariableDefinitionSet> newVariableDefinitionSet();
 ComPtr<_CEnumeratorSet> newEnumeratorSet();
 ComPtr<_CBitEnumeratorSet> newBitEnumeratorSet();

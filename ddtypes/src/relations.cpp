@@ -1,5 +1,6 @@
 // Item arrays with their elements, relations (refresh, unit, write-as-one) and collections
 // with their members.
+#include "ddtypes/definition_look.h"
 #include "ddtypes/src/fields.h"
 
 namespace VXRHartTypes {
@@ -34,8 +35,14 @@ class CElement final : public Dual<_CElement> {
   };
 };
 
-class CArray final : public TopLevel<CArray, _CArray> {
+class CArray final : public TopLevel<CArray, _CArray, IDDGroupTextLook> {
  public:
+  // ToString at level 1 writes the definition field alone (every other field is of level 2).
+  bool LookAtTextAtLevelOne(std::string_view& Tag, std::string_view& Name) override {
+    if (!definitionNameInPlace(def(), Name)) return false;
+    Tag = "ARRAY{";
+    return true;
+  }
   std::string Label() override { return label_.str(); }
   void Label(std::string_view v) override { label_.set(v); }
   std::string Help() override { return help_.str(); }
@@ -176,6 +183,8 @@ class CMember final : public Dual<_CMember> {
  public:
   std::string Ident() override { return ident_.str(); }
   void Ident(std::string_view v) override { ident_.set(v); }
+  // What Ident answers, without its copy.
+  std::string_view identInPlace() const { return ident_.view(); }
   std::string Description() override { return description_.str(); }
   void Description(std::string_view v) override { description_.set(v); }
   std::string Help() override { return help_.str(); }
@@ -196,8 +205,40 @@ class CMember final : public Dual<_CMember> {
   };
 };
 
-class CCollection final : public TopLevel<CCollection, _CCollection, IDDSetElements> {
+class CCollection final
+    : public TopLevel<CCollection, _CCollection, IDDSetElements, IDDGroupTextLook, IDDMemberLook> {
  public:
+  // The members looked at as VisitElements visits them, in place: each of this library (another
+  // one's member is left to the visit).
+  bool LookUpMember(std::string_view Ident, ComPtr<_CDefinition>& Definition) override {
+    _CMemberSet* set = members_.peek();
+    if (!set) {
+      Definition = nullptr;
+      return true;
+    }
+    // A member of the ident without a definition finds nothing, and the visit goes on.
+    struct Search {
+      std::string_view ident;
+      ComPtr<_CDefinition> found;
+      bool foreign = false;
+    } search{Ident, nullptr};
+    auto look = [](_CMember* m, void* context) {
+      auto& s = *static_cast<Search*>(context);
+      CMember* own = exactImpl<CMember>(m);
+      if (!own) return s.foreign = true;
+      if (own->identInPlace() == s.ident) s.found = own->Definition();
+      return static_cast<bool>(s.found);
+    };
+    if (!lookAtMembers(set, look, &search) || search.foreign) return false;
+    Definition = std::move(search.found);
+    return true;
+  }
+  // ToString at level 1 writes the definition field alone (every other field is of level 2).
+  bool LookAtTextAtLevelOne(std::string_view& Tag, std::string_view& Name) override {
+    if (!definitionNameInPlace(def(), Name)) return false;
+    Tag = "COLLECTION{";
+    return true;
+  }
   ComPtr<_CMemberSet> Members() override { return members_.own(); }
   void Members(_CMemberSet* v) override { members_.set(ComPtr<_CMemberSet>(v)); }
   // The members visited in place, as the member set visits its stored elements.

@@ -161,6 +161,13 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
     for (const ComPtr<E>& e : items)
       if (!Visit(static_cast<plat::Unknown*>(e.get()))) return;
   }
+  // The elements as they are stored, in order, until look answers true; for a look that changes
+  // nothing (a visit that may change the set walks a snapshot).
+  template <class Look>
+  void lookInPlace(const Look& look) const {
+    for (std::size_t i = 0; i < store_.size(); ++i)
+      if (look(store_.at(i).get())) return;
+  }
   void Add(E* NewElement) override {
     self()->checkAdd(NewElement);
     if (!NewElement) raiseNoObject(Derived::source);
@@ -608,6 +615,12 @@ ComPtr<_CResponseCodeSet> newResponseCodeSet() { return plat::makeObject<CRespon
 ComPtr<_CTransactionSet> newTransactionSet() { return plat::makeObject<CTransactionSet>(); }
 ComPtr<_CDefinitionSet> newDefinitionSet() { return plat::makeObject<CDefinitionSet>(); }
 ComPtr<_CMemberSet> newMemberSet() { return plat::makeObject<CMemberSet>(); }
+bool lookAtMembers(_CMemberSet* set, bool (*look)(_CMember* member, void* context), void* context) {
+  const CMemberSet* members = exactImpl<CMemberSet>(set);
+  if (!members) return false;
+  members->lookInPlace([&](_CMember* m) { return look(m, context); });
+  return true;
+}
 ComPtr<_CVariableDefinitionSet> newVariableDefinitionSet() {
   return plat::makeObject<CVariableDefinitionSet>();
 }

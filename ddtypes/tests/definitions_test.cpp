@@ -53,6 +53,87 @@ TEST(Definition, ItsNameLookedAtInPlaceIsTheOneNameAnswers) {
   EXPECT_EQ(e.description(), "Object not yet initialized!");
 }
 
+// The pieces an array's or a collection's text look gives make the text ToString gives at level
+// 1, for a new object (whose definition the look makes, as the text does), a named one, a copy
+// and one renamed after its copy; the look lends the name the definition holds.
+TEST(Definition, AGroupsTextLookGivesThePiecesOfItsTextAtLevelOne) {
+  auto viaLook = [](plat::Unknown* group) {
+    std::string_view tag, name;
+    auto look = plat::query<IDDGroupTextLook>(group);
+    if (!look || !look->LookAtTextAtLevelOne(tag, name)) return std::string("(no look)");
+    return std::string(tag) + "Definition{Name:" + std::string(name) + "}}";
+  };
+  auto freshArray = create<_CArray>();
+  EXPECT_EQ(viaLook(freshArray.get()), "ARRAY{Definition{Name:unknown}}");
+  EXPECT_EQ(text(freshArray->ToString(1)), viaLook(freshArray.get()));
+  auto freshCollection = create<_CCollection>();
+  EXPECT_EQ(viaLook(freshCollection.get()), "COLLECTION{Definition{Name:unknown}}");
+  EXPECT_EQ(text(freshCollection->ToString(1)), viaLook(freshCollection.get()));
+
+  auto array = create<_CArray>();
+  array->Definition(def("trim_points", ddoKArrayDef).get());
+  array->Label("Trim");
+  auto collection = create<_CCollection>();
+  collection->Definition(def("device_info", ddoKCollectionDef).get());
+  collection->Help("About the device");
+  auto arrayCopy = array->GetCopy();
+  auto collectionCopy = collection->GetCopy();
+  array->Definition()->Name("renamed_points");
+  collection->Definition()->Name("renamed_info");
+  const std::pair<plat::Unknown*, std::string> cases[] = {
+      {array.get(), text(array->ToString(1))},
+      {collection.get(), text(collection->ToString(1))},
+      {arrayCopy.get(), text(arrayCopy->ToString(1))},
+      {collectionCopy.get(), text(collectionCopy->ToString(1))},
+  };
+  for (const auto& [group, atLevelOne] : cases) EXPECT_EQ(viaLook(group), atLevelOne);
+  EXPECT_EQ(cases[0].second, "ARRAY{Definition{Name:renamed_points}}");
+  EXPECT_EQ(cases[3].second, "COLLECTION{Definition{Name:device_info}}");
+}
+
+// A collection's member look finds what a visit of its members in their order finds: the
+// definition of the first member of exactly that ident that has one, and none for an ident
+// only another member's differs from by case, or for a collection without members.
+TEST(Definition, ACollectionsMemberLookFindsWhatAVisitOfItsMembersFinds) {
+  auto member = [](std::string_view ident, ComPtr<_CDefinition> d) {
+    auto m = create<_CMember>();
+    m->Ident(ident);
+    m->Definition(d.get());
+    return m;
+  };
+  auto collection = create<_CCollection>();
+  collection->Members()->Add(member("TAG", def("tag", ddoKVariableDef)).get());
+  collection->Members()->Add(member("UNIT", nullptr).get());
+  auto later = member("LATER", def("unit_later", ddoKVariableDef));
+  collection->Members()->Add(later.get());
+  later->Ident("UNIT");  // a second member of that ident, after one without a definition
+  collection->Members()->Add(member("PV", def("pv", ddoKVariableDef)).get());
+  auto copy = collection->GetCopy();
+  auto visited = [](_CCollection* c, std::string_view ident) {
+    std::string found = "(none)";
+    plat::query<IDDSetElements>(c)->VisitElements([&](plat::Unknown* item) {
+      auto m = plat::query<_CMember>(item);
+      if (m->Ident() != ident || !m->Definition()) return true;
+      found = m->Definition()->Name();
+      return false;
+    });
+    return found;
+  };
+  auto looked = [](_CCollection* c, std::string_view ident) {
+    ComPtr<_CDefinition> d;
+    if (!plat::query<IDDMemberLook>(c)->LookUpMember(ident, d)) return std::string("(no look)");
+    return d ? d->Name() : std::string("(none)");
+  };
+  auto none = create<_CCollection>();
+  for (_CCollection* c : {collection.get(), copy.get(), none.get()})
+    for (std::string_view ident : {"TAG", "tag", "UNIT", "PV", "LATER", ""}) {
+      SCOPED_TRACE(ident);
+      EXPECT_EQ(looked(c, ident), visited(c, ident));
+    }
+  EXPECT_EQ(looked(collection.get(), "UNIT"), "unit_later");
+  EXPECT_EQ(looked(copy.get(), "PV"), "pv");
+}
+
 TEST(Definition, KindIsSetOnceAndTheNameMayChange) {
   auto d = create<_CDefinition>();
   d->Initialize("A", ddoKVariableDef);

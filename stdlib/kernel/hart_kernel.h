@@ -550,7 +550,7 @@ class CHARTKernel final
   void noteRead(_CDefinition* variable, VXRHartTypes::_CVariable* read);
   void noteReading(_CDefinition* variable, bool available, plat::Variant value);
   // Adds what the stored object's fill read to the running recording (incomplete when unknown).
-  void noteStoredFill(const std::string& name);
+  void noteStoredFill(std::string_view name);
   void noteStoredFill(const FillReads* reads);
   // Adds the array or collection taken to the running recording's groups (while a relation's
   // fill is recorded).
@@ -802,7 +802,7 @@ class CHARTKernel final
                                                   const KeptRelation& kept,
                                                   ComputeMember<VXRHartTypes::_CRefresh> compute);
   template <class T>
-  ComPtr<T> getGroup(_CDefinition* Definition, std::string_view entryText,
+  ComPtr<T> getGroup(const Parts& p, _CDefinition* Definition, std::string_view entryText,
                      std::string_view kindWord, ComputeMember<T> compute);
   // The object an element or member refers to (arrays and collections filled), traced as
   // the lookup's result.

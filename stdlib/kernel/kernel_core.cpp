@@ -170,6 +170,23 @@ void KernelTrace::arg(std::string_view label, _CDefinition* definition) {
   stackLine(s.view());
 }
 
+// The text at level 1 the array or collection's look gives the pieces of, else its ToString.
+template <class Group>
+void KernelTrace::groupArg(std::string_view label, Group* group) {
+  std::string_view tag, name;
+  plat::ComPtr<IDDGroupTextLook> look;
+  if (level_ == 1 && group) look = plat::query<IDDGroupTextLook>(group);
+  if (!look || !look->LookAtTextAtLevelOne(tag, name))
+    return withText(group, [&](std::string_view s) { text(label, s); });
+  stackLine(Line().add(label).add(tag).add("Definition{Name:").add(name).add("}}").view());
+}
+
+void KernelTrace::arg(std::string_view label, _CArray* array) { groupArg(label, array); }
+
+void KernelTrace::arg(std::string_view label, _CCollection* collection) {
+  groupArg(label, collection);
+}
+
 void KernelTrace::database() {
   if (!textsIgnored_) tracer_->TraceStack({});
 }

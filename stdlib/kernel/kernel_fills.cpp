@@ -64,7 +64,7 @@ void CHARTKernel::noteReading(_CDefinition* variable, bool available, plat::Vari
   running.reads.push_back({ComPtr<_CDefinition>(variable), std::move(value), -1, true});
 }
 
-void CHARTKernel::noteStoredFill(const std::string& name) {
+void CHARTKernel::noteStoredFill(std::string_view name) {
   if (recordings_.empty()) return;
   auto found = fillReads_.find(HashedName(name));
   noteStoredFill(found == fillReads_.end() ? nullptr : &found->second);

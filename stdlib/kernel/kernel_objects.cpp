@@ -92,9 +92,9 @@ void CHARTKernel::ExecuteMethod(_CDefinition* Method, _CObject* Obj, bool InAbor
 // ---- arrays and collections ---------------------------------------------------------------------
 
 template <class T>
-ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entryText,
-                                std::string_view kindWord, ComputeMember<T> compute) {
-  Parts p = parts();
+ComPtr<T> CHARTKernel::getGroup(const Parts& p, _CDefinition* Definition,
+                                std::string_view entryText, std::string_view kindWord,
+                                ComputeMember<T> compute) {
   KernelTrace t(p, entryText, Definition);
   advanceReadCounter();
   if (relationFillsRecorded_ > 0) noteGroup(Definition);
@@ -113,7 +113,7 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   // recorded (the database found the definition, so it has one).
   if (available) {
     ComPtr<T> group = storedGroup();
-    if (!recordings_.empty()) noteStoredFill(Definition->Name());
+    if (!recordings_.empty()) noteStoredFill(DefinitionName(Definition).view());
     t.result(stored.get());
     t.leave(1);
     return group;
@@ -180,13 +180,18 @@ ComPtr<T> CHARTKernel::getGroup(_CDefinition* Definition, std::string_view entry
   return group;
 }
 
+namespace {
+constexpr std::string_view kGetArray = "IDDKernel_GetArray";
+constexpr std::string_view kGetCollection = "IDDKernel_GetCollection";
+}  // namespace
+
 ComPtr<_CArray> CHARTKernel::GetArray(_CDefinition* Definition) {
-  return getGroup<_CArray>(Definition, "IDDKernel_GetArray", "ARRAY ",
+  return getGroup<_CArray>(parts(), Definition, kGetArray, "ARRAY ",
                            &IDDDataModel::ComputeArrayAttrs);
 }
 
 ComPtr<_CCollection> CHARTKernel::GetCollection(_CDefinition* Definition) {
-  return getGroup<_CCollection>(Definition, "IDDKernel_GetCollection", "COLLECTION ",
+  return getGroup<_CCollection>(parts(), Definition, kGetCollection, "COLLECTION ",
                                 &IDDDataModel::ComputeCollectionAttrs);
 }
 
@@ -197,10 +202,16 @@ ComPtr<_CObject> CHARTKernel::groupEntry(const Parts& p, KernelTrace& t, _CDefin
     return nullptr;
   }
   ComPtr<_CObject> o;
-  if (d->Kind() == ddoKArrayDef)
-    o = required(GetArray(d))->MakeObject();
-  else if (d->Kind() == ddoKCollectionDef)
-    o = required(GetCollection(d))->MakeObject();
+  // An array or a collection is taken as GetArray or GetCollection takes it, with this call's
+  // parts.
+  const enumDDObjectKind kind = d->Kind();
+  if (kind == ddoKArrayDef)
+    o = required(getGroup<_CArray>(p, d, kGetArray, "ARRAY ", &IDDDataModel::ComputeArrayAttrs))
+            ->MakeObject();
+  else if (kind == ddoKCollectionDef)
+    o = required(getGroup<_CCollection>(p, d, kGetCollection, "COLLECTION ",
+                                        &IDDDataModel::ComputeCollectionAttrs))
+            ->MakeObject();
   else
     o = p.db->ReadObject(d);
   t.result(o.get());
@@ -243,15 +254,19 @@ ComPtr<_CObject> CHARTKernel::ReadCollectionMember(_CCollection* CollectionObjec
     auto match = [&](_CMember* m) {
       if (!found && m->Ident() == ident) found = m->Definition();
     };
-    // The members visited in the collection itself where it answers so (its member set stays
-    // shared with its copies), up to the first that matches.
-    if (ComPtr<IDDSetElements> members = plat::query<IDDSetElements>(required(CollectionObject)))
-      members->VisitElements([&](plat::Unknown* item) {
-        if (ComPtr<_CMember> m = plat::query<_CMember>(item)) match(m.get());
-        return !found;
-      });
-    else
-      forEachInSet<_CMember>(CollectionObject->Members().get(), match);
+    // The member looked up by the collection itself where it can, as the visit below finds it;
+    // else the members visited in the collection itself where it answers so (its member set
+    // stays shared with its copies), up to the first that matches.
+    const ComPtr<IDDMemberLook> look = plat::query<IDDMemberLook>(required(CollectionObject));
+    if (!look || !look->LookUpMember(ident, found)) {
+      if (ComPtr<IDDSetElements> members = plat::query<IDDSetElements>(CollectionObject))
+        members->VisitElements([&](plat::Unknown* item) {
+          if (ComPtr<_CMember> m = plat::query<_CMember>(item)) match(m.get());
+          return !found;
+        });
+      else
+        forEachInSet<_CMember>(CollectionObject->Members().get(), match);
+    }
   }
   return groupEntry(p, t, found.get());
 }

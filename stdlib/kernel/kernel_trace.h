@@ -86,6 +86,10 @@ class KernelTrace {
   }
   // A definition's text as its ToString writes it, built in place.
   void arg(std::string_view label, VXRHartTypes::_CDefinition* definition);
+  // An array's or a collection's text as its ToString writes it, built in place at level 1
+  // where the object lets its text be looked at.
+  void arg(std::string_view label, VXRHartTypes::_CArray* array);
+  void arg(std::string_view label, VXRHartTypes::_CCollection* collection);
   void text(std::string_view label, std::string_view value);
   // The opening of a member with two objects and a flag ("True" or "False"), then the
   // database line.
@@ -124,6 +128,8 @@ class KernelTrace {
   KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
               VXRHartTypes::_CDefinition* definition, bool withDefinition);
   void tracerAnswers(ITraceTextsPassedOn* passes);
+  template <class Group>
+  void groupArg(std::string_view label, Group* group);
   void stackLine(std::string_view s);
   void release(std::string_view exitText);
 

@@ -153,6 +153,52 @@ TEST_F(OwnGuiCallStackTest, AFailingMembersFramesFollowTheTraceInfoLevel) {
   }
 }
 
+// An element's or a member's read writes the array or the collection it reads in its frame as
+// the object's text at the trace info level gives it: here the read fails on an entry the
+// database holds no object of, which leaves the frames for the report.
+TEST_F(OwnGuiCallStackTest, AnEntrysReadWritesItsArrayOrCollectionAsItsTextGivesIt) {
+  const auto level = plat::query<VXRHartComps::IDDExternalTracerCallBack>(own_->ExternalTracer());
+  ASSERT_TRUE(level);
+  auto array = create<_CArray>();
+  array->Definition(def("trim_points_elsewhere", ddoKArrayDef).get());
+  auto element = create<_CElement>();
+  element->Value(1);
+  element->Definition(def("nosuch_info", ddoKCollectionDef).get());
+  array->Elements()->Add(element.get());
+  auto collection = create<_CCollection>();  // its definition made by its first text
+  auto member = create<_CMember>();
+  member->Ident("TRIM");
+  member->Definition(def("nosuch_points", ddoKArrayDef).get());
+  collection->Members()->Add(member.get());
+  for (std::int32_t at : {0, 1, 2}) {
+    SCOPED_TRACE(at);
+    level->TraceInfoLevel(at);
+    struct Case {
+      std::function<void()> read;
+      std::string opening;
+    } cases[] = {
+        {[&] { kernel->ReadArrayElement(array.get(), plat::Variant(1)); },
+         "[ IDDKernel_ReadArrayElement\r\n> Obj: " + array->ToString(at).toText() +
+             "\r\n> Idx: 1\r\n[ IDDKernel_GetCollection"},
+        {[&] { kernel->ReadCollectionMember(collection.get(), plat::Variant("TRIM")); },
+         "[ IDDKernel_ReadCollectionMember\r\n> Obj: " + collection->ToString(at).toText() +
+             "\r\n> Idx: TRIM\r\n[ IDDKernel_GetArray"},
+    };
+    for (const Case& c : cases) {
+      own_->StackInformation()->Clear();
+      own_->StackInformation()->Add(plat::Variant(kNoTrace));
+      EXPECT_EQ(errorOf(c.read), 91);
+      const std::vector<std::string> folded = stack();
+      ASSERT_EQ(folded.size(), 1u);
+      EXPECT_EQ(folded[0].substr(0, c.opening.size() + 2), "\r\n" + c.opening);
+    }
+  }
+  EXPECT_EQ(array->ToString(1).toText(), "ARRAY{Definition{Name:trim_points_elsewhere}}");
+  EXPECT_EQ(collection->ToString(1).toText(), "COLLECTION{Definition{Name:unknown}}");
+  own_->StackInformation()->Clear();
+  own_->StackInformation()->Add(plat::Variant(kNoTrace));
+}
+
 // A member works on the call stack the manager holds when it begins: a stack handed to the
 // manager later takes the next member's frames, and without a stack the member fails.
 TEST_F(OwnGuiCallStackTest, AMemberWorksOnTheStackTheManagerHoldsWhenItBegins) {
