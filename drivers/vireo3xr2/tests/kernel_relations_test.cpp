@@ -477,23 +477,23 @@ TEST(VireoKeptRelationsOnTheKernel, AnOfferAfterAHolderChangedTheRelationInPlace
   const std::vector<Change> changes = {
       {"a unit relation given another unit variable by its holder, then that one offered",
        [&](VireoKernelModel& k) {
-         runRelationsOf(k, {"tag"});
+         runRelationsOf(k, {"tag", "tag"});
          held(k, "distance_units_relation", ddoKUnitDef)
              ->MakeUnit()
              ->Unit(k.def("volume_units").get());
          runRelationsOf(k, {"volume_units", "tag", "volume_units"});
        }},
-      {"a unit relation's unit variable offered after its holder gave the relation another one",
+      {"a second unit relation given the level unit by its holder, then the level unit offered",
        [&](VireoKernelModel& k) {
-         runRelationsOf(k, {"tag"});
-         held(k, "distance_units_relation", ddoKUnitDef)
+         runRelationsOf(k, {"tag", "tag"});
+         held(k, "scaling_units_relation", ddoKUnitDef)
              ->MakeUnit()
              ->Unit(k.def("level_units").get());
          runRelationsOf(k, {"level_units", "volume_units"});
        }},
       {"a unit relation its holder set stale in place",
        [&](VireoKernelModel& k) {
-         runRelationsOf(k, {"tag"});
+         runRelationsOf(k, {"tag", "tag"});
          ComPtr<_CObject> o = held(k, "scaling_units_relation", ddoKUnitDef);
          o->AttributesAvailable(false);
          o->ChangeLevel(0);
@@ -501,16 +501,16 @@ TEST(VireoKeptRelationsOnTheKernel, AnOfferAfterAHolderChangedTheRelationInPlace
        }},
       {"a refresh relation given the offered variable by its holder",
        [&](VireoKernelModel& k) {
-         runRelationsOf(k, {"tag"});
+         runRelationsOf(k, {"tag", "tag"});
          ComPtr<_CObject> o = held(k, "ProbeModel_refresh", ddoKRefreshDef);
          o->MakeRefresh()->Changed()->Add(k.def("tag").get());
          runRelationsOf(k, {"tag", "tag"});
        }},
       {"the change level moved between two offers",
        [&](VireoKernelModel& k) {
-         runRelationsOf(k, {"tag"});
+         runRelationsOf(k, {"tag", "tag"});
          k.holds("ProbeLength", plat::Variant(2.5f));
-         runRelationsOf(k, {"tag"});
+         runRelationsOf(k, {"tag", "tag"});
          k.holds("level_units", plat::Variant(std::int32_t{47}));
          runRelationsOf(k, {"tag", "level_units"});
        }},
