@@ -503,30 +503,32 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
     const OfferedVariable& offer;
     Acts acts = Acts::Yes;
   } look{unitRelation, kept, offer};
+  static constexpr auto actsOn = [](const Look& l, _CObject& stored, _CRefresh* refresh,
+                                    _CUnit* unit) {
+    _CDefinition* const variable = l.offer.variable;
+    if (l.unitRelation) {
+      _CUnit* const contents = required(unit);
+      if (stored.AttributesAvailable()) return concerns(contents, variable) ? Acts::Yes : Acts::No;
+      if (l.kept && l.kept->contents && asStored(contents) == l.kept->contents.get() &&
+          !concerns(contents, variable))
+        return Acts::UnlessAFillDiffers;
+      return Acts::Yes;
+    }
+    if (stored.AttributesAvailable())
+      return concerns(required(refresh), variable) ? Acts::Yes : Acts::No;
+    if (l.kept && !mayConcern(*l.kept, l.offer)) return Acts::UnlessAFillDiffers;
+    return Acts::Yes;
+  };
   std::int32_t unknownPlace = -1;
   std::int32_t& entryPlace = place ? place->entry : unknownPlace;
-  // The look is handed over as a plain function with the look's place.
-  const bool looked = storedRelations->LookAtNamedRelationAt(
+  // The look is handed over as a plain function with the look's place. A unit relation that
+  // acts on nothing is written back by the look itself, as a run ends.
+  const bool looked = storedRelations->LookAtNamedRelationToStoreAt(
       relation, name, entryPlace,
       [](void* at, _CObject& stored, _CRefresh* refresh, _CUnit* unit) {
         Look& l = *static_cast<Look*>(at);
-        _CDefinition* const variable = l.offer.variable;
-        if (l.unitRelation) {
-          _CUnit* const contents = required(unit);
-          if (stored.AttributesAvailable()) {
-            l.acts = concerns(contents, variable) ? Acts::Yes : Acts::No;
-            return;
-          }
-          if (l.kept && l.kept->contents && asStored(contents) == l.kept->contents.get() &&
-              !concerns(contents, variable))
-            l.acts = Acts::UnlessAFillDiffers;
-          return;
-        }
-        if (stored.AttributesAvailable()) {
-          l.acts = concerns(required(refresh), variable) ? Acts::Yes : Acts::No;
-          return;
-        }
-        if (l.kept && !mayConcern(*l.kept, l.offer)) l.acts = Acts::UnlessAFillDiffers;
+        l.acts = actsOn(l, stored, refresh, unit);
+        return l.unitRelation && l.acts == Acts::No;
       },
       &look);
   if (!looked) return RelationRun::Run;
@@ -546,9 +548,9 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
     replayFill(reads);
     if (autoDetectStaticObjects_ && readCounter_ == before)
       recordStaticObject(p, plat::query<_CUnit>(contents.get())->MakeObject().get());
+    // A unit relation's run ends by writing the relation back.
+    if (unitRelation) storedRelations->StoreNamedRelationAsReadAt(name, entryPlace);
   }
-  // A unit relation's run ends by writing the relation back.
-  if (unitRelation) storedRelations->StoreNamedRelationAsReadAt(name, entryPlace);
   return RelationRun::PassedOver;
 }
 

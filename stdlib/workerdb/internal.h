@@ -427,6 +427,9 @@ class CDDWorkerDB final
   bool LookAtNamedRelationAt(_CDefinition* Relation, std::string_view Name, std::int32_t& Position,
                              RelationLook Look, void* Context) override;
   void StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) override;
+  bool LookAtNamedRelationToStoreAt(_CDefinition* Relation, std::string_view Name,
+                                    std::int32_t& Position, RelationLookToStore Look,
+                                    void* Context) override;
   bool ReadValueToRefill(_CDefinition* Variable, plat::Variant& Value, bool& Computed,
                          std::uint32_t& FillMark) override;
   ComPtr<plat::Unknown> StoredContents(_CDefinition* Relation) override;
@@ -482,6 +485,13 @@ class CDDWorkerDB final
   // attributes of the entry found.
   void lifeSignalStep();
   void attributesStep(Entry& e);
+  // LookAtNamedRelationAt's steps, with look(object, refresh, unit) called for the entry of the
+  // relation: null for none (no step taken, look not called), else that entry. Errors raised.
+  template <class L>
+  Entry* lookAtRelation(_CDefinition* Relation, std::string_view Name, std::int32_t& Position,
+                        L&& look);
+  // StoreNamedRelationAsReadAt's write-back of the entry found.
+  void storeRelationAsRead(Entry& e);
   // attributesStep where conditional objects are detected: the object (e's) expires once a
   // variable it depends on is no longer available. Apart, so that the usual step is short.
   [[gnu::noinline]] void dependenciesStep(Entry& e, _CObject* object);

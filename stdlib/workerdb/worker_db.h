@@ -219,6 +219,16 @@ struct IStoredRelations : plat::Unknown {
   // StoreRelationAsRead of the relation named Name at the place the look answered, taken in the
   // same way.
   virtual void StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) = 0;
+  // LookAtNamedRelationAt with a look that answers whether the relation is written back next:
+  // where it answers True, the entry looked at is written back at once, as
+  // StoreNamedRelationAsReadAt called with the place the look answered writes it (and raising as
+  // that call would). A kernel writes back most unit relations it passes over.
+  using RelationLookToStore = bool (*)(void* Context, _CObject& Stored,
+                                       VXRHartTypes::_CRefresh* Refresh,
+                                       VXRHartTypes::_CUnit* Unit);
+  virtual bool LookAtNamedRelationToStoreAt(_CDefinition* Relation, std::string_view Name,
+                                            std::int32_t& Position, RelationLookToStore Look,
+                                            void* Context) = 0;
   // For a variable a relation's fill read: ReadObject's steps, then True, with the value in
   // Value, where the stored variable is valid and available and either its attributes count as
   // computed (Computed True: reading it through the kernel would fill, write, report and send

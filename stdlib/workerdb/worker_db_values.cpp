@@ -289,32 +289,73 @@ ComPtr<_CObject> CDDWorkerDB::ObjectAsRead(_CDefinition* Definition) {
   }
 }
 
+template <class L>
+Entry* CDDWorkerDB::lookAtRelation(_CDefinition* Relation, std::string_view Name,
+                                   std::int32_t& Position, L&& look) {
+  const enumDDObjectKind kind = Relation ? Relation->Kind() : ddoKUndefined;
+  if (kind != ddoKRefreshDef && kind != ddoKUnitDef) {
+    Position = -1;
+    return nullptr;
+  }
+  Entry* e = findAt(Position, Name);
+  if (!e || e->kind != kind) return nullptr;
+  // The contents asked for once: the stored object answers the same ones again.
+  ComPtr<_CRefresh> refresh;
+  ComPtr<_CUnit> unit;
+  if (kind == ddoKRefreshDef)
+    refresh = e->object()->MakeRefresh();
+  else
+    unit = e->object()->MakeUnit();
+  const bool inRecursion = kind == ddoKRefreshDef ? refresh->InRecursion() : unit->InRecursion();
+  if (inRecursion) return nullptr;
+  lifeSignalStep();
+  attributesStep(*e);
+  look(*e->object(), refresh.get(), unit.get());
+  return e;
+}
+
+inline void CDDWorkerDB::storeRelationAsRead(Entry& e) {
+  _CObject* s = e.object().get();
+  s->AttributesAvailable(false);
+  s->ChangeLevel(currentChangeLevel_);
+  s->LastChangeLevel(currentChangeLevel_);
+  // The entry's name answers for a relation that is no shared one (the stored definition's name
+  // differs from it in ASCII case at most), without taking the object's definition.
+  if (siStorManager_ && siStorManager_->MayBeSingleStorageName(e.name) &&
+      siStorManager_->IsSingleStorageObject(s->ObjectDefinition().get()))
+    siStorManager_->Update(dbKind_, s);
+  applyAvailabilityTimes(e);
+}
+
 bool CDDWorkerDB::LookAtNamedRelationAt(_CDefinition* Relation, std::string_view Name,
                                         std::int32_t& Position, RelationLook Look, void* Context) {
   try {
-    const enumDDObjectKind kind = Relation ? Relation->Kind() : ddoKUndefined;
-    if (kind != ddoKRefreshDef && kind != ddoKUnitDef) {
-      Position = -1;
-      return false;
-    }
-    Entry* e = findAt(Position, Name);
-    if (!e || e->kind != kind) return false;
-    // The contents asked for once: the stored object answers the same ones again.
-    ComPtr<_CRefresh> refresh;
-    ComPtr<_CUnit> unit;
-    if (kind == ddoKRefreshDef)
-      refresh = e->object()->MakeRefresh();
-    else
-      unit = e->object()->MakeUnit();
-    const bool inRecursion = kind == ddoKRefreshDef ? refresh->InRecursion() : unit->InRecursion();
-    if (inRecursion) return false;
-    lifeSignalStep();
-    attributesStep(*e);
-    Look(Context, *e->object(), refresh.get(), unit.get());
-    return true;
+    return lookAtRelation(Relation, Name, Position,
+                          [&](_CObject& stored, _CRefresh* refresh, _CUnit* unit) {
+                            Look(Context, stored, refresh, unit);
+                          }) != nullptr;
   } catch (const plat::ComError&) {
     return false;
   }
+}
+
+bool CDDWorkerDB::LookAtNamedRelationToStoreAt(_CDefinition* Relation, std::string_view Name,
+                                               std::int32_t& Position, RelationLookToStore Look,
+                                               void* Context) {
+  bool store = false;
+  Entry* e = nullptr;
+  try {
+    e = lookAtRelation(Relation, Name, Position,
+                       [&](_CObject& stored, _CRefresh* refresh, _CUnit* unit) {
+                         store = Look(Context, stored, refresh, unit);
+                       });
+  } catch (const plat::ComError&) {
+    return false;
+  }
+  if (!e) return false;
+  // The write-back raises as a call of its own would.
+  if (store) storeRelationAsRead(*e);
+  return true;
 }
 
 void CDDWorkerDB::StoreRelationAsRead(_CDefinition* Relation) {
@@ -324,16 +365,7 @@ void CDDWorkerDB::StoreRelationAsRead(_CDefinition* Relation) {
 void CDDWorkerDB::StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) {
   Entry* e = findAt(Position, Name);
   if (!e) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.WriteObject");
-  _CObject* s = e->object().get();
-  s->AttributesAvailable(false);
-  s->ChangeLevel(currentChangeLevel_);
-  s->LastChangeLevel(currentChangeLevel_);
-  // The entry's name answers for a relation that is no shared one (the stored definition's name
-  // differs from it in ASCII case at most), without taking the object's definition.
-  if (siStorManager_ && siStorManager_->MayBeSingleStorageName(e->name) &&
-      siStorManager_->IsSingleStorageObject(s->ObjectDefinition().get()))
-    siStorManager_->Update(dbKind_, s);
-  applyAvailabilityTimes(*e);
+  storeRelationAsRead(*e);
 }
 
 bool CDDWorkerDB::ReadValueToRefill(_CDefinition* Variable, plat::Variant& Value, bool& Computed,

@@ -466,6 +466,73 @@ TEST(VireoKeptRelationsOnTheKernel, LeaveWhatAKernelThatRunsEveryRelationAnewLea
   }
 }
 
+// The stored relations are handed out and may be changed in place by whoever holds them: a
+// relation a kernel that keeps fills passed over is offered again after its holder changed it, or
+// after the change level moved, and leaves the data set, the device and the GUI manager as a
+// kernel that runs every relation every time.
+TEST(VireoKeptRelationsOnTheKernel, AnOfferAfterAHolderChangedTheRelationInPlaceActsAsARunAnew) {
+  const auto held = [](VireoKernelModel& k, const char* name, enumDDObjectKind kind) {
+    return k.db->ReadObject(k.def(name, kind).get());
+  };
+  const std::vector<Change> changes = {
+      {"a unit relation given another unit variable by its holder, then that one offered",
+       [&](VireoKernelModel& k) {
+         runRelationsOf(k, {"tag", "tag"});
+         held(k, "distance_units_relation", ddoKUnitDef)
+             ->MakeUnit()
+             ->Unit(k.def("volume_units").get());
+         runRelationsOf(k, {"volume_units", "tag", "volume_units"});
+       }},
+      {"a second unit relation given the level unit by its holder, then the level unit offered",
+       [&](VireoKernelModel& k) {
+         runRelationsOf(k, {"tag", "tag"});
+         held(k, "scaling_units_relation", ddoKUnitDef)
+             ->MakeUnit()
+             ->Unit(k.def("level_units").get());
+         runRelationsOf(k, {"level_units", "volume_units"});
+       }},
+      {"a unit relation its holder set stale in place",
+       [&](VireoKernelModel& k) {
+         runRelationsOf(k, {"tag", "tag"});
+         ComPtr<_CObject> o = held(k, "scaling_units_relation", ddoKUnitDef);
+         o->AttributesAvailable(false);
+         o->ChangeLevel(0);
+         runRelationsOf(k, {"tag", "level_units"});
+       }},
+      {"a refresh relation given the offered variable by its holder",
+       [&](VireoKernelModel& k) {
+         runRelationsOf(k, {"tag", "tag"});
+         ComPtr<_CObject> o = held(k, "ProbeModel_refresh", ddoKRefreshDef);
+         o->MakeRefresh()->Changed()->Add(k.def("tag").get());
+         runRelationsOf(k, {"tag", "tag"});
+       }},
+      {"the change level moved between two offers",
+       [&](VireoKernelModel& k) {
+         runRelationsOf(k, {"tag", "tag"});
+         k.holds("ProbeLength", plat::Variant(2.5f));
+         runRelationsOf(k, {"tag", "tag"});
+         k.holds("level_units", plat::Variant(std::int32_t{47}));
+         runRelationsOf(k, {"tag", "level_units"});
+       }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.kind);
+    VireoKernelModel kept;
+    VireoKernelModel anew;
+    anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
+    for (VireoKernelModel* k : {&kept, &anew}) {
+      k->holdCodes();
+      k->holds("level_units", plat::Variant(std::int32_t{45}));
+      k->holds("volume_units", plat::Variant(std::int32_t{41}));
+      k->holds("MeasType", plat::Variant(std::int32_t{0}));
+      k->holds("ProbeModel", plat::Variant(std::int32_t{1}));
+      c.apply(*k);
+    }
+    EXPECT_THAT(differences(dataSet(kept, false), dataSet(anew, false)), testing::IsEmpty());
+    EXPECT_THAT(differences(calls(kept), calls(anew)), testing::IsEmpty());
+  }
+}
+
 // A refresh relation whose fill read nothing through the kernel (the level points' table length)
 // is filled by the driver once and then taken from what was kept, while one whose fill reads (the
 // measurement type's, through the dynamic variables) is filled every run; each run leaves the data

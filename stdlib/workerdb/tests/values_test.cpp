@@ -519,6 +519,126 @@ TEST(WorkerDBStoredRelations, ANameInAnotherCaseTakesTheEntryAtItsPlace) {
   }
 }
 
+// The look that writes back: on two databases alike, the look with the write-back its answer
+// asks for, and the look followed by the write-back as a call of its own, leave the same stored
+// relations, places, answers and signs of life, whatever state each relation is in, for a look
+// that answers either way; a relation in recursion or not stored is neither looked at nor
+// written back and gives no sign of life.
+TEST(WorkerDBStoredRelations, ALookThatWritesBackLeavesWhatTheLookAndTheWriteBackLeave) {
+  enum class State { AsStored, Computed, Stale, InRecursion, Static, NotStored };
+  const struct {
+    const char* name;
+    enumDDObjectKind kind;
+    State state;
+  } cases[] = {
+      {"unit_rel", ddoKUnitDef, State::AsStored},
+      {"unit_rel", ddoKUnitDef, State::Computed},
+      {"unit_rel", ddoKUnitDef, State::Stale},
+      {"unit_rel", ddoKUnitDef, State::InRecursion},
+      {"unit_rel", ddoKUnitDef, State::Static},
+      {"refresh_rel", ddoKRefreshDef, State::AsStored},
+      {"refresh_rel", ddoKRefreshDef, State::Computed},
+      {"refresh_rel", ddoKRefreshDef, State::InRecursion},
+      {"never", ddoKUnitDef, State::NotStored},
+      {"v", ddoKVariableDef, State::NotStored},
+  };
+  struct Seen {
+    bool looked = false;
+    bool attributesAvailable = false;
+    std::int32_t changeLevel = 0;
+  };
+  for (const auto& c : cases) {
+    for (const bool writeBack : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + " in state " + std::to_string(static_cast<int>(c.state)) +
+                   (writeBack ? ", written back" : ", not written back"));
+      Model apart, together;
+      std::vector<Seen> seen(2);
+      std::vector<bool> answers;
+      std::vector<std::int32_t> places;
+      for (Model* m : {&apart, &together}) {
+        m->add({.name = "v", .value = plat::Variant(std::int32_t{1})});
+        m->add("unit_rel", ddoKUnitDef);
+        m->add("refresh_rel", ddoKRefreshDef);
+        // 24 reads: the relation's look is the 26th read when it counts as one.
+        for (int i = 0; i < 24; ++i) m->store->ReadObject(def("v").get());
+        const ComPtr<_CDefinition> d = def(c.name, c.kind);
+        switch (c.state) {
+          case State::Computed: compute(*m, c.name); break;
+          case State::Stale:
+            compute(*m, c.name);
+            m->write("v", plat::Variant(std::int32_t{2}));
+            break;
+          case State::InRecursion:
+            if (c.kind == ddoKUnitDef)
+              m->store->SetUnitInRecursion(d.get(), true);
+            else
+              m->store->SetRefreshInRecursion(d.get(), true);
+            break;
+          case State::Static:
+            compute(*m, c.name);
+            m->db->StaticObjects()->Add(plat::Variant(std::string(c.name)),
+                                        plat::Variant(std::string(c.name)));
+            m->write("v", plat::Variant(std::int32_t{2}));
+            break;
+          default: break;
+        }
+      }
+      const ComPtr<VXRHCRVH__000Vav::IStoredRelations> apartRelations =
+          plat::query<VXRHCRVH__000Vav::IStoredRelations>(apart.db);
+      const ComPtr<VXRHCRVH__000Vav::IStoredRelations> togetherRelations =
+          plat::query<VXRHCRVH__000Vav::IStoredRelations>(together.db);
+      ASSERT_TRUE(apartRelations && togetherRelations);
+      const ComPtr<_CDefinition> d = def(c.name, c.kind);
+      for (int offer = 0; offer < 3; ++offer) {
+        std::int32_t place = offer == 0 ? -1 : 1;
+        const bool looked = lookAtNamedRelation(
+            *apartRelations, d.get(), c.name, place, [&](_CObject& o, _CRefresh*, _CUnit*) {
+              seen[0] = {true, o.AttributesAvailable(), o.ChangeLevel()};
+            });
+        if (looked && writeBack) apartRelations->StoreNamedRelationAsReadAt(c.name, place);
+        answers.push_back(looked);
+        places.push_back(place);
+
+        struct Context {
+          Seen* seen;
+          bool writeBack;
+        } context{&seen[1], writeBack};
+        place = offer == 0 ? -1 : 1;
+        answers.push_back(togetherRelations->LookAtNamedRelationToStoreAt(
+            d.get(), c.name, place,
+            [](void* at, _CObject& o, _CRefresh*, _CUnit*) {
+              const Context& x = *static_cast<Context*>(at);
+              *x.seen = {true, o.AttributesAvailable(), o.ChangeLevel()};
+              return x.writeBack;
+            },
+            &context));
+        places.push_back(place);
+        EXPECT_EQ(answers[answers.size() - 2], answers.back());
+        EXPECT_EQ(places[places.size() - 2], places.back());
+        EXPECT_EQ(seen[0].looked, seen[1].looked);
+        EXPECT_EQ(seen[0].attributesAvailable, seen[1].attributesAvailable);
+        EXPECT_EQ(seen[0].changeLevel, seen[1].changeLevel);
+        EXPECT_EQ(apart.gui->callsOf("LifeSignal").size(),
+                  together.gui->callsOf("LifeSignal").size());
+        if (c.state != State::NotStored) {
+          const ComPtr<_CObject> a = apart.object(c.name), t = together.object(c.name);
+          EXPECT_EQ(a->AttributesAvailable(), t->AttributesAvailable());
+          EXPECT_EQ(a->ChangeLevel(), t->ChangeLevel());
+          EXPECT_EQ(a->LastChangeLevel(), t->LastChangeLevel());
+        }
+        // A level moved between two offers.
+        if (offer == 1) {
+          apart.write("v", plat::Variant(std::int32_t{3 + offer}));
+          together.write("v", plat::Variant(std::int32_t{3 + offer}));
+        }
+      }
+      const bool looksAtAll = c.state != State::NotStored && c.state != State::InRecursion;
+      EXPECT_EQ(seen[1].looked, looksAtAll);
+      EXPECT_EQ(together.gui->callsOf("LifeSignal").size(), looksAtAll ? 1u : 0u);
+    }
+  }
+}
+
 // A variable a relation's fill read, as the kernel asks for it to know whether a refill would
 // stand: computed, valid and available; stale (the level moved)
 // with the mark of its last fill where it is valid and available, in no fill of its own and in
