@@ -268,9 +268,6 @@ class CHARTKernel final
     const Parts* owner = nullptr;
   };
   SharedReading sharedReading_;
-  // IStoredReading::ReadObjectMarked at the place the hint gives.
-  ComPtr<VXRHartTypes::_CObject> readObjectMarked(IStoredReading& marks, _CDefinition* definition,
-                                                  std::uint32_t& mark);
 
   Parts parts();
   void advanceReadCounter();

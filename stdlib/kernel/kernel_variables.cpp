@@ -94,15 +94,6 @@ bool CHARTKernel::ValueLook::lookAt(_CVariable& v) {
   return true;
 }
 
-ComPtr<_CObject> CHARTKernel::readObjectMarked(IStoredReading& marks, _CDefinition* definition,
-                                               std::uint32_t& mark) {
-  PlaceHint& hint = placeHint(definition);
-  std::int32_t place = hint.definition == definition ? hint.place : -1;
-  ComPtr<_CObject> read = marks.ReadObjectMarkedAt(definition, place, mark);
-  hint = PlaceHint{definition, place};
-  return read;
-}
-
 ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Definition,
                                             ValueLook* inPlace) {
   KernelTrace t(p, "IDDKernel_GetVariable", Definition);
@@ -111,18 +102,28 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
   IStoredReading* const marks = keepsFills() ? p.reading() : nullptr;
   std::uint32_t mark = 0;
   ComPtr<_CObject> stored;
+  // Where the database found the stored variable: the renew below finds it there again.
+  std::int32_t place = -1;
+  if (marks) {
+    const PlaceHint& hint = placeHint(Definition);
+    if (hint.definition == Definition) place = hint.place;
+  }
   if (inPlace && marks && !t.linesTraced()) {
     // A filled variable answers in place what the copy handed out would (its text traced as the
     // result is the copy's, so a frame that traces texts takes the copy).
-    if (marks->ReadObjectMarkedOrLook(Definition, mark, stored,
-                                      [inPlace](_CVariable& s) { return inPlace->lookAt(s); })) {
+    const bool answered = marks->ReadObjectMarkedOrLookAt(
+        Definition, place, mark, stored, [inPlace](_CVariable& s) { return inPlace->lookAt(s); });
+    placeHint(Definition) = PlaceHint{Definition, place};
+    if (answered) {
       t.leave(1);
       return nullptr;
     }
     required(stored);
+  } else if (marks) {
+    stored = required(marks->ReadObjectMarkedAt(Definition, place, mark));
+    placeHint(Definition) = PlaceHint{Definition, place};
   } else {
-    stored =
-        required(marks ? readObjectMarked(*marks, Definition, mark) : p.db->ReadObject(Definition));
+    stored = required(p.db->ReadObject(Definition));
   }
   ComPtr<_CVariable> v = stored->MakeVariable();
   if (stored->AttributesAvailable()) {
@@ -235,10 +236,8 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
     // Renewed in place where the stored variable is still the one read but for value and state.
     if (replayed && unitAsRead && variableFillsWritten_ == writtenBefore &&
         !variableFillsRunning_.back().replyStored) {
-      PlaceHint& hint = placeHint(Definition);
-      std::int32_t place = hint.definition == Definition ? hint.place : -1;
       const bool renewed = marks->RenewFilledObject(name, stored.get(), place, lastChange, filled);
-      hint = PlaceHint{Definition, place};
+      placeHint(Definition) = PlaceHint{Definition, place};
       if (renewed) return;
     }
     ++variableFillsWritten_;
