@@ -231,7 +231,10 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
     ValueLook look;
     look.unitTextOf = this;
     look.unitName = unitName.view();
-    ComPtr<_CVariable> unit = getVariable(parts(), unitDef.get(), &look);
+    // A replayed fill ran nothing that could change the parts fetched for this call.
+    std::optional<Parts> fetched;
+    ComPtr<_CVariable> unit =
+        getVariable(replayed ? p : fetched.emplace(parts()), unitDef.get(), &look);
     if (!look.answered) required(unit);
     if (!(look.answered ? look.available : unit->Available())) v->Available(false);
     const std::string unitText =
