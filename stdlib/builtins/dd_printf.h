@@ -154,5 +154,8 @@ std::string GetValueDisplayString(const plat::Variant& value, const DisplayType&
 std::string GetValueDisplayString(const plat::Variant& value, VXRHartTypes::_CType* typeInfo);
 // The display text of a DD variable's Value by its TypeInfo (91 when it is null).
 std::string GetVariableDisplayString(VXRHartTypes::_CVariable* variable);
+// The same for a caller that has read the variable's Value already (value).
+std::string GetVariableDisplayString(VXRHartTypes::_CVariable* variable,
+                                     const plat::Variant& value);
 
 }  // namespace VXRHCRVH__000Vav::modDDPrintF

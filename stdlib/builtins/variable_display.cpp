@@ -101,7 +101,12 @@ std::string GetValueDisplayString(const plat::Variant& value, VXRHartTypes::_CTy
 
 std::string GetVariableDisplayString(VXRHartTypes::_CVariable* variable) {
   if (!variable) plat::raiseError(plat::rt::ObjectNotSet, "modDDPrintF.GetVariableDisplayString");
-  plat::Variant value = variable->Value();
+  return GetVariableDisplayString(variable, variable->Value());
+}
+
+std::string GetVariableDisplayString(VXRHartTypes::_CVariable* variable,
+                                     const plat::Variant& value) {
+  if (!variable) plat::raiseError(plat::rt::ObjectNotSet, "modDDPrintF.GetVariableDisplayString");
   const ComPtr<IDDVariableLook> look = plat::query<IDDVariableLook>(variable);
   // The kind looked at in place answers for a type that is made (TypeInfo would hand it out).
   enumDDVariableType kind = ddvTUndefined;

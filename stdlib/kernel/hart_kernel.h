@@ -102,6 +102,7 @@
 
 namespace VXRHartTypes {
 struct IDDDefinitionLook;
+struct IDDVariableLook;
 }  // namespace VXRHartTypes
 
 namespace VXRHCRVH__000Vav {
@@ -268,9 +269,6 @@ class CHARTKernel final
     const Parts* owner = nullptr;
   };
   SharedReading sharedReading_;
-  // IStoredReading::ReadObjectMarked at the place the hint gives.
-  ComPtr<VXRHartTypes::_CObject> readObjectMarked(IStoredReading& marks, _CDefinition* definition,
-                                                  std::uint32_t& mark);
 
   Parts parts();
   void advanceReadCounter();
@@ -288,6 +286,11 @@ class CHARTKernel final
     bool validity = false;   // what its Validity() answers
     bool answered = false;   // the read handed out nothing: the stored variable answered
     bool validityAlone = false;
+    // For a unit variable (named unitName) whose text unitText knows: the text in unitText, and
+    // answered only where the stored variable gives it so.
+    CHARTKernel* unitTextOf = nullptr;
+    std::string_view unitName;
+    std::string unitText;
     bool lookAt(VXRHartTypes::_CVariable& v);
   };
   // ReadVariable without noting the read in the running fill recording. With inPlace, a read
@@ -304,6 +307,13 @@ class CHARTKernel final
   // Whether the host data model's attribute fill leaves the variable of that name as it is and
   // reads nothing (no host data model, or one that tells so through IDDHostVariables).
   bool hostLeavesVariable(std::string_view name);
+  // GetVariableDisplayString of a variable's unit variable (unit, named name), as a fill's unit
+  // step writes it into the variable.
+  std::string unitText(std::string_view name, VXRHartTypes::_CVariable* unit);
+  // The text unitText gives a copy of the unit variable look shows, with its value, where the
+  // text is one unitText made already; false otherwise.
+  bool unitTextKnown(std::string_view name, VXRHartTypes::IDDVariableLook& look,
+                     const plat::Variant& value, std::string& text);
   plat::Variant substituteValue(VXRHartTypes::_CVariable* v);
   plat::Variant rangeSubstituteValue(VXRHartTypes::_CVariable* v);
   // Reads the variable's unit variable first when that is not available; answers the unit
@@ -944,6 +954,19 @@ class CHARTKernel final
   // its fill leaves as they are (null: it tells of none); held by hostDataModel_.
   const VXRHartComps::IDDDataModel* hostLookedAt_ = nullptr;
   VXRHartComps::IDDHostVariables* hostVariables_ = nullptr;
+  // The texts unitText made of the unit variables whose type is an enumeration: the same kind,
+  // value and enumerator set give the same text again. A copy of the unit variable the text was
+  // made of is held, which nothing else holds or changes: its set stays as it is, shared with
+  // the copies of the stored unit variable made since (a set shared so is changed by no one in
+  // place), so a variable that looks at that very set looks at the enumerators of the text.
+  struct UnitText {
+    std::string name;
+    ComPtr<VXRHartTypes::_CVariable> held;
+    ComPtr<VXRHartTypes::IDDVariableLook> heldLook;
+    plat::Variant value;
+    std::string text;  // the held copy's text
+  };
+  std::vector<UnitText> unitTexts_;
   // What the driver's data model promises about its fills (null: it promises nothing).
   ComPtr<VXRHartComps::IDDFillPromise> fillPromise_;
   ComPtr<_CDefinition> objectBeingComputed_;

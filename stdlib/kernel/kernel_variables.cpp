@@ -1,5 +1,6 @@
 // Variables: the lazy attribute fill, synchronous and asynchronous reads with their
 // substitute values, and the write.
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -88,19 +89,11 @@ bool CHARTKernel::ValueLook::lookAt(_CVariable& v) {
   DDVariableLook l;
   if (!look || !look->LookAtVariable(l) || (!validityAlone && !look->LookAtValue(value)))
     return false;
+  if (unitTextOf && !unitTextOf->unitTextKnown(unitName, *look, value, unitText)) return false;
   available = l.available;
   validity = l.validity;
   answered = true;
   return true;
-}
-
-ComPtr<_CObject> CHARTKernel::readObjectMarked(IStoredReading& marks, _CDefinition* definition,
-                                               std::uint32_t& mark) {
-  PlaceHint& hint = placeHint(definition);
-  std::int32_t place = hint.definition == definition ? hint.place : -1;
-  ComPtr<_CObject> read = marks.ReadObjectMarkedAt(definition, place, mark);
-  hint = PlaceHint{definition, place};
-  return read;
 }
 
 ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Definition,
@@ -111,18 +104,28 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
   IStoredReading* const marks = keepsFills() ? p.reading() : nullptr;
   std::uint32_t mark = 0;
   ComPtr<_CObject> stored;
+  // Where the database found the stored variable: the renew below finds it there again.
+  std::int32_t place = -1;
+  if (marks) {
+    const PlaceHint& hint = placeHint(Definition);
+    if (hint.definition == Definition) place = hint.place;
+  }
   if (inPlace && marks && !t.linesTraced()) {
     // A filled variable answers in place what the copy handed out would (its text traced as the
     // result is the copy's, so a frame that traces texts takes the copy).
-    if (marks->ReadObjectMarkedOrLook(Definition, mark, stored,
-                                      [inPlace](_CVariable& s) { return inPlace->lookAt(s); })) {
+    const bool answered = marks->ReadObjectMarkedOrLookAt(
+        Definition, place, mark, stored, [inPlace](_CVariable& s) { return inPlace->lookAt(s); });
+    placeHint(Definition) = PlaceHint{Definition, place};
+    if (answered) {
       t.leave(1);
       return nullptr;
     }
     required(stored);
+  } else if (marks) {
+    stored = required(marks->ReadObjectMarkedAt(Definition, place, mark));
+    placeHint(Definition) = PlaceHint{Definition, place};
   } else {
-    stored =
-        required(marks ? readObjectMarked(*marks, Definition, mark) : p.db->ReadObject(Definition));
+    stored = required(p.db->ReadObject(Definition));
   }
   ComPtr<_CVariable> v = stored->MakeVariable();
   if (stored->AttributesAvailable()) {
@@ -223,9 +226,19 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
   step([&] {
     ComPtr<_CDefinition> unitDef = v->UnitVariable();
     if (!unitDef) return;
-    ComPtr<_CVariable> unit = required(GetVariable(unitDef.get()));
-    if (!unit->Available()) v->Available(false);
-    const std::string unitText = modDDPrintF::GetVariableDisplayString(unit.get());
+    // A filled unit variable whose text is known answers in place, without the copy.
+    const DefinitionName unitName(unitDef.get());
+    ValueLook look;
+    look.unitTextOf = this;
+    look.unitName = unitName.view();
+    // A replayed fill ran nothing that could change the parts fetched for this call.
+    std::optional<Parts> fetched;
+    ComPtr<_CVariable> unit =
+        getVariable(replayed ? p : fetched.emplace(parts()), unitDef.get(), &look);
+    if (!look.answered) required(unit);
+    if (!(look.answered ? look.available : unit->Available())) v->Available(false);
+    const std::string unitText =
+        look.answered ? std::move(look.unitText) : this->unitText(unitName.view(), unit.get());
     // The same text again leaves the variable as it is.
     if (replayed && v->VariableUnit() == unitText) return;
     unitAsRead = false;
@@ -235,10 +248,8 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
     // Renewed in place where the stored variable is still the one read but for value and state.
     if (replayed && unitAsRead && variableFillsWritten_ == writtenBefore &&
         !variableFillsRunning_.back().replyStored) {
-      PlaceHint& hint = placeHint(Definition);
-      std::int32_t place = hint.definition == Definition ? hint.place : -1;
       const bool renewed = marks->RenewFilledObject(name, stored.get(), place, lastChange, filled);
-      hint = PlaceHint{Definition, place};
+      placeHint(Definition) = PlaceHint{Definition, place};
       if (renewed) return;
     }
     ++variableFillsWritten_;
@@ -271,6 +282,56 @@ bool CHARTKernel::hostLeavesVariable(std::string_view name) {
     hostVariables_ = plat::query<VXRHartComps::IDDHostVariables>(hostDataModel_).get();
   }
   return hostVariables_ && hostVariables_->LeavesVariable(name);
+}
+
+namespace {
+// An enumeration's text is its value's enumerator description, else the value's text: for a
+// whole number it is made of the kind, the value and the enumerator set alone.
+bool enumeratedUnit(IDDVariableLook* look, const plat::Variant& value) {
+  enumDDVariableType kind = ddvTUndefined;
+  std::int16_t size = 0;
+  return plat::isWholeNumberType(value.vt()) && look && look->LookAtType(kind, size) &&
+         kind == ddvTEnumerator;
+}
+}  // namespace
+
+bool CHARTKernel::unitTextKnown(std::string_view name, IDDVariableLook& look,
+                                const plat::Variant& value, std::string& text) {
+  if (!enumeratedUnit(&look, value)) return false;
+  auto made = std::find_if(unitTexts_.begin(), unitTexts_.end(),
+                           [&](const UnitText& u) { return u.name == name; });
+  if (made == unitTexts_.end() || made->value.vt() != value.vt() || !made->value.identical(value))
+    return false;
+  bool sameSet = false;
+  look.LookAtEnumeratorSet([&](_CEnumeratorSet& set) {
+    made->heldLook->LookAtEnumeratorSet(
+        [&](_CEnumeratorSet& heldSet) { sameSet = &heldSet == &set; });
+  });
+  if (!sameSet) return false;
+  text = made->text;
+  return true;
+}
+
+std::string CHARTKernel::unitText(std::string_view name, _CVariable* unit) {
+  const plat::Variant value = unit->Value();
+  const ComPtr<IDDVariableLook> look = plat::query<IDDVariableLook>(unit);
+  if (!enumeratedUnit(look.get(), value)) return modDDPrintF::GetVariableDisplayString(unit, value);
+  std::string text;
+  if (unitTextKnown(name, *look, value, text)) return text;
+  text = modDDPrintF::GetVariableDisplayString(unit, value);
+  auto made = std::find_if(unitTexts_.begin(), unitTexts_.end(),
+                           [&](const UnitText& u) { return u.name == name; });
+  if (made != unitTexts_.end()) unitTexts_.erase(made);
+  // The text kept is the held copy's own, made of the set it holds.
+  ComPtr<_CVariable> held = unit->GetCopy();
+  ComPtr<IDDVariableLook> heldLook = plat::query<IDDVariableLook>(held.get());
+  if (!enumeratedUnit(heldLook.get(), value) ||
+      !heldLook->LookAtEnumeratorSet([](_CEnumeratorSet&) {}))
+    return text;
+  std::string heldText = modDDPrintF::GetVariableDisplayString(held.get(), value);
+  unitTexts_.push_back(UnitText{std::string(name), std::move(held), std::move(heldLook), value,
+                                std::move(heldText)});
+  return text;
 }
 
 // ---- synchronous read ---------------------------------------------------------------------------

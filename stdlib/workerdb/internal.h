@@ -410,6 +410,9 @@ class CDDWorkerDB final
   bool ReadObjectMarkedOrLook(_CDefinition* Definition, std::uint32_t& FillMark,
                               ComPtr<_CObject>& Object,
                               const std::function<bool(_CVariable&)>& Look) override;
+  bool ReadObjectMarkedOrLookAt(_CDefinition* Definition, std::int32_t& Position,
+                                std::uint32_t& FillMark, ComPtr<_CObject>& Object,
+                                const std::function<bool(_CVariable&)>& Look) override;
   void WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) override;
   bool RenewFilledObject(std::string_view Name, _CObject* DDObject, std::int32_t& Position,
                          std::int32_t LastChange, std::uint32_t FillMark) override;

@@ -170,6 +170,10 @@ struct IStoredReading : plat::Unknown {
   virtual bool ReadObjectMarkedOrLook(_CDefinition* Definition, std::uint32_t& FillMark,
                                       ComPtr<_CObject>& Object,
                                       const std::function<bool(_CVariable&)>& Look) = 0;
+  // ReadObjectMarkedOrLook, Position kept as ReadAvailableValueAt keeps it.
+  virtual bool ReadObjectMarkedOrLookAt(_CDefinition* Definition, std::int32_t& Position,
+                                        std::uint32_t& FillMark, ComPtr<_CObject>& Object,
+                                        const std::function<bool(_CVariable&)>& Look) = 0;
   virtual void WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) = 0;
   // For a filler that writes back the variable ReadObjectMarked handed out for the definition
   // of that name (what its Name() answers), where nothing but the filler's own changes of its value

@@ -159,11 +159,18 @@ ComPtr<_CObject> CDDWorkerDB::ReadObjectMarkedAt(_CDefinition* Definition, std::
 bool CDDWorkerDB::ReadObjectMarkedOrLook(_CDefinition* Definition, std::uint32_t& FillMark,
                                          ComPtr<_CObject>& Object,
                                          const std::function<bool(_CVariable&)>& Look) {
+  std::int32_t position = -1;
+  return ReadObjectMarkedOrLookAt(Definition, position, FillMark, Object, Look);
+}
+
+bool CDDWorkerDB::ReadObjectMarkedOrLookAt(_CDefinition* Definition, std::int32_t& Position,
+                                           std::uint32_t& FillMark, ComPtr<_CObject>& Object,
+                                           const std::function<bool(_CVariable&)>& Look) {
   FillMark = 0;
   Object = nullptr;
   Entry* e = nullptr;
   try {
-    e = readEntry(Definition);
+    e = readEntryAt(Definition, Position);
   } catch (const plat::ComError&) {
     return false;
   }

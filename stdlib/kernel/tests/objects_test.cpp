@@ -1,4 +1,7 @@
 // Methods, relations, arrays and collections.
+#include <functional>
+
+#include "stdlib/builtins/dd_printf.h"
 #include "stdlib/kernel/tests/kernel_fixture.h"
 
 namespace kernel_tests {
@@ -111,6 +114,57 @@ TEST_F(ObjectTest, AUnitRelationGivesTheUnitOfItsUnitVariable) {
   EXPECT_EQ(stored("pv")->VariableUnit(), "degF");
   EXPECT_EQ(stored("pv_scaled")->VariableUnit(), "degF");
   EXPECT_THAT(traceLines(), Contains("ReleaseStack: ] IDDKernel_ExecuteUnit: Exit(2)"));
+}
+
+// A variable filled again takes the text its unit variable gives at that fill: a changed value
+// or changed enumerators of the unit variable change it, an unchanged unit variable leaves it.
+TEST_F(ObjectTest, AVariableFilledAgainTakesTheUnitTextOfItsUnitVariableAsItIsNow) {
+  auto unitText = [&] {
+    return VXRHCRVH__000Vav::modDDPrintF::GetVariableDisplayString(stored("pv_unit").get());
+  };
+  // Every stored object is computed again at its next read.
+  auto moveChangeLevel = [&] { db->WriteValue(def("tag").get(), plat::Variant("T")); };
+  kernel->GetVariable(def("pv").get());
+  const std::string first = stored("pv")->VariableUnit();
+  ASSERT_EQ(first, unitText());
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool changesText;
+  };
+  const Case cases[] = {
+      {"unchanged", [] {}, false},
+      {"enumerators described anew",
+       [&] {
+         // Written filled at the current level: the unit variable is not filled again.
+         ComPtr<_CObject> o = db->ReadObject(def("pv_unit").get());
+         ComPtr<_CType> type = o->MakeVariable()->TypeInfo();
+         ComPtr<_CEnumeratorSet> set = type->EnumeratorSet();
+         ComPtr<_CEnumeratorSet> anew = create<_CEnumeratorSet>();
+         for (std::int32_t i = 1; i <= set->Count(); ++i) {
+           ComPtr<_CEnumerator> e = set->Item(i)->GetCopy();
+           e->Description(e->Description() + " (new)");
+           anew->Add(e.get());
+         }
+         type->EnumeratorSet(anew.get());
+         o->AttributesAvailable(true);
+         db->WriteObject(o.get());
+       },
+       true},
+      {"value changed", [&] { db->WriteValue(def("pv_unit").get(), plat::Variant(33)); }, true},
+      {"unchanged after changes", [] {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = stored("pv")->VariableUnit();
+    moveChangeLevel();
+    c.change();
+    ASSERT_FALSE(db->ReadObject(def("pv").get())->AttributesAvailable());
+    kernel->GetVariable(def("pv").get());
+    EXPECT_EQ(stored("pv")->VariableUnit(), unitText());
+    EXPECT_EQ(stored("pv")->VariableUnit() != before, c.changesText);
+    EXPECT_EQ(kernel->GetVariable(def("pv").get())->VariableUnit(), unitText());
+  }
 }
 
 TEST_F(ObjectTest, AFailingRelationFillLeavesNoMark) {

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "stdlib/builtins/dd_printf.h"
 #include "stdlib/kernel/tests/kernel_model.h"
 #include "testing/forwarding_data_model.h"
 #include "testing/registered_servers.h"
@@ -129,6 +131,72 @@ TEST_F(StartUpFills, OffersGoAlikeThroughTheRelationListAndItsCopies) {
     unitRunsOfAWrite(anew, w.value);
     EXPECT_EQ(dataSet(copies), dataSet(anew));
     EXPECT_EQ(dataSet(own), dataSet(anew));
+  }
+}
+
+// A variable filled again, its kept fill taken or not, shows the text of its unit variable as it
+// is at that fill: one that keeps its fills and one that keeps nothing leave the same data set
+// while the unit variable's value changes and changes back, and when its enumerators are
+// described anew under the same value.
+TEST_F(StartUpFills, AVariableFilledAgainShowsItsUnitVariableAsItIsNow) {
+  Vireo kept;
+  Vireo anew;
+  anew.kernel->DataModel(plat::makeObject<PromisesNothing>(anew.kernel->DataModel()).get());
+  // The first stored variable shown in the unit of another, and that one.
+  ComPtr<_CDefinition> variable, unit;
+  for (std::int32_t i = 1; i <= kept.db->Count() && !variable; ++i) {
+    ComPtr<_CObject> o = kept.db->Object(plat::Variant(i));
+    if (o->ObjectDefinition()->Kind() != ddoKVariableDef) continue;
+    for (Vireo* k : {&kept, &anew}) k->kernel->GetVariable(o->ObjectDefinition().get());
+    if (ComPtr<_CDefinition> u =
+            kept.db->ReadObject(o->ObjectDefinition().get())->MakeVariable()->UnitVariable()) {
+      variable = o->ObjectDefinition();
+      unit = u;
+    }
+  }
+  ASSERT_TRUE(variable);
+  ComPtr<_CEnumeratorSet> units =
+      kept.db->ReadObject(unit.get())->MakeVariable()->TypeInfo()->EnumeratorSet();
+  ASSERT_GE(units->Count(), 2);
+  const std::int32_t first = units->Item(1)->Value(), second = units->Item(2)->Value();
+  auto writeValue = [&](std::int32_t value) {
+    return [&, value](Vireo& k) { k.db->WriteValue(unit.get(), plat::Variant(value)); };
+  };
+  auto describeAnew = [&](Vireo& k) {
+    // Written filled at the current level: the unit variable is not filled again.
+    k.db->WriteValue(def("DTM_LED_Handling").get(), plat::Variant(1));
+    ComPtr<_CObject> o = k.db->ReadObject(unit.get());
+    ComPtr<_CType> type = o->MakeVariable()->TypeInfo();
+    ComPtr<_CEnumeratorSet> set = type->EnumeratorSet();
+    ComPtr<_CEnumeratorSet> anew = VXRHartTypes::create<_CEnumeratorSet>();
+    for (std::int32_t i = 1; i <= set->Count(); ++i) {
+      ComPtr<_CEnumerator> e = set->Item(i)->GetCopy();
+      e->Description(e->Description() + " (new)");
+      anew->Add(e.get());
+    }
+    type->EnumeratorSet(anew.get());
+    o->AttributesAvailable(true);
+    k.db->WriteObject(o.get());
+  };
+  const struct {
+    const char* change;
+    std::function<void(Vireo&)> apply;
+  } steps[] = {
+      {"first unit", writeValue(first)},  {"second unit", writeValue(second)},
+      {"first again", writeValue(first)}, {"first once more", writeValue(first)},
+      {"described anew", describeAnew},   {"described anew, second", writeValue(second)},
+      {"nothing changed", [](Vireo&) {}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.change);
+    for (Vireo* k : {&kept, &anew}) {
+      step.apply(*k);
+      k->kernel->GetVariable(variable.get());
+    }
+    EXPECT_EQ(kept.db->ReadObject(variable.get())->MakeVariable()->VariableUnit(),
+              VXRHCRVH__000Vav::modDDPrintF::GetVariableDisplayString(
+                  kept.db->ReadObject(unit.get())->MakeVariable().get()));
+    EXPECT_EQ(dataSet(kept), dataSet(anew));
   }
 }
 
