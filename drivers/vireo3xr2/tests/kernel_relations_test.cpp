@@ -391,9 +391,7 @@ TEST(VireoValueReadsOnTheKernel, ARenewedVariableAnswersAndLeavesWhatTheWriteBac
   };
   for (VireoKernelModel* k : {&quiet, &telling}) {
     k->holdCodes();
-    k->holds("level_units", plat::Variant(std::int32_t{45}));
-    k->holds("volume_units", plat::Variant(std::int32_t{41}));
-    k->holds("MeasType", plat::Variant(std::int32_t{0}));
+    k->holdLevelUnits();
   }
   same("the codes held");
   const Change own[] = {
@@ -445,9 +443,7 @@ TEST(VireoKeptRelationsOnTheKernel, LeaveWhatAKernelThatRunsEveryRelationAnewLea
   } references[] = {{"relations filled anew", &copies, true}, {"nothing kept", &anew, false}};
   for (VireoKernelModel* k : {&kept, &copies, &anew}) {
     k->holdCodes();
-    k->holds("level_units", plat::Variant(std::int32_t{45}));
-    k->holds("volume_units", plat::Variant(std::int32_t{41}));
-    k->holds("MeasType", plat::Variant(std::int32_t{0}));
+    k->holdLevelUnits();
     k->holds("ProbeModel", plat::Variant(std::int32_t{1}));
   }
   for (const auto& r : references)
@@ -522,9 +518,7 @@ TEST(VireoKeptRelationsOnTheKernel, AnOfferAfterAHolderChangedTheRelationInPlace
     anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
     for (VireoKernelModel* k : {&kept, &anew}) {
       k->holdCodes();
-      k->holds("level_units", plat::Variant(std::int32_t{45}));
-      k->holds("volume_units", plat::Variant(std::int32_t{41}));
-      k->holds("MeasType", plat::Variant(std::int32_t{0}));
+      k->holdLevelUnits();
       k->holds("ProbeModel", plat::Variant(std::int32_t{1}));
       c.apply(*k);
     }
@@ -624,9 +618,7 @@ TEST(VireoKeptCommandFillsOnTheKernel, LeaveTheRefreshMarksOfAKernelThatFillsAne
   anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
   for (VireoKernelModel* k : {&kept, &anew}) {
     k->holdCodes();
-    k->holds("level_units", plat::Variant(std::int32_t{45}));
-    k->holds("volume_units", plat::Variant(std::int32_t{41}));
-    k->holds("MeasType", plat::Variant(std::int32_t{0}));
+    k->holdLevelUnits();
     k->holds("ProbeModel", plat::Variant(std::int32_t{1}));
     searchReadCommands(*k, rereadAndSlotVariables());
   }

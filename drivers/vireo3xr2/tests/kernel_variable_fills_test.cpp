@@ -175,9 +175,7 @@ TEST(VireoKeptVariableFillsOnTheKernel, AnswerAsAKernelThatFillsAnewAfterEveryKi
   anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
   for (VireoKernelModel* k : {&kept, &anew}) {
     k->holdCodes();
-    k->holds("level_units", plat::Variant(std::int32_t{45}));
-    k->holds("volume_units", plat::Variant(std::int32_t{41}));
-    k->holds("MeasType", plat::Variant(std::int32_t{0}));
+    k->holdLevelUnits();
     k->holds("DTM_LED_Handling", plat::Variant(std::int32_t{0}));
     k->holds("Marker1", plat::Variant(std::int32_t{3}));
   }

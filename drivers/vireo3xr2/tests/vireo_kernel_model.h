@@ -23,6 +23,12 @@ struct VireoKernelModel : driver_framework_tests::KernelModel {
     std::int32_t code = 0;
     for (const char* name : codes) holds(name, plat::Variant(code++ % 4));
   }
+  // The level and volume units (metres, litres) and the measurement type the unit relations read.
+  void holdLevelUnits() {
+    holds("level_units", plat::Variant(std::int32_t{45}));
+    holds("volume_units", plat::Variant(std::int32_t{41}));
+    holds("MeasType", plat::Variant(std::int32_t{0}));
+  }
 };
 
 }  // namespace vireo_tests

@@ -58,4 +58,21 @@ struct KernelModel {
       plat::makeObject<VXRHCRVH__000Vav::CHARTKernel>();
 };
 
+// Gives the stored unit variable's type a new enumerator set whose descriptions end in " (new)",
+// written back filled at the current level, so that the unit variable is not filled again.
+inline void describeEnumeratorsAnew(VXRHartComps::IDDWorkerDB* db, _CDefinition* unit) {
+  ComPtr<_CObject> o = db->ReadObject(unit);
+  ComPtr<_CType> type = o->MakeVariable()->TypeInfo();
+  ComPtr<_CEnumeratorSet> set = type->EnumeratorSet();
+  ComPtr<_CEnumeratorSet> anew = create<_CEnumeratorSet>();
+  for (std::int32_t i = 1; i <= set->Count(); ++i) {
+    ComPtr<_CEnumerator> e = set->Item(i)->GetCopy();
+    e->Description(e->Description() + " (new)");
+    anew->Add(e.get());
+  }
+  type->EnumeratorSet(anew.get());
+  o->AttributesAvailable(true);
+  db->WriteObject(o.get());
+}
+
 }  // namespace kernel_tests

@@ -135,22 +135,7 @@ TEST_F(ObjectTest, AVariableFilledAgainTakesTheUnitTextOfItsUnitVariableAsItIsNo
   const Case cases[] = {
       {"unchanged", [] {}, false},
       {"enumerators described anew",
-       [&] {
-         // Written filled at the current level: the unit variable is not filled again.
-         ComPtr<_CObject> o = db->ReadObject(def("pv_unit").get());
-         ComPtr<_CType> type = o->MakeVariable()->TypeInfo();
-         ComPtr<_CEnumeratorSet> set = type->EnumeratorSet();
-         ComPtr<_CEnumeratorSet> anew = create<_CEnumeratorSet>();
-         for (std::int32_t i = 1; i <= set->Count(); ++i) {
-           ComPtr<_CEnumerator> e = set->Item(i)->GetCopy();
-           e->Description(e->Description() + " (new)");
-           anew->Add(e.get());
-         }
-         type->EnumeratorSet(anew.get());
-         o->AttributesAvailable(true);
-         db->WriteObject(o.get());
-       },
-       true},
+       [&] { describeEnumeratorsAnew(db.get(), def("pv_unit").get()); }, true},
       {"value changed", [&] { db->WriteValue(def("pv_unit").get(), plat::Variant(33)); }, true},
       {"unchanged after changes", [] {}, false},
   };

@@ -163,20 +163,9 @@ TEST_F(StartUpFills, AVariableFilledAgainShowsItsUnitVariableAsItIsNow) {
     return [&, value](Vireo& k) { k.db->WriteValue(unit.get(), plat::Variant(value)); };
   };
   auto describeAnew = [&](Vireo& k) {
-    // Written filled at the current level: the unit variable is not filled again.
+    // The level moved first: the variable is filled again, its unit variable not.
     k.db->WriteValue(def("DTM_LED_Handling").get(), plat::Variant(1));
-    ComPtr<_CObject> o = k.db->ReadObject(unit.get());
-    ComPtr<_CType> type = o->MakeVariable()->TypeInfo();
-    ComPtr<_CEnumeratorSet> set = type->EnumeratorSet();
-    ComPtr<_CEnumeratorSet> anew = VXRHartTypes::create<_CEnumeratorSet>();
-    for (std::int32_t i = 1; i <= set->Count(); ++i) {
-      ComPtr<_CEnumerator> e = set->Item(i)->GetCopy();
-      e->Description(e->Description() + " (new)");
-      anew->Add(e.get());
-    }
-    type->EnumeratorSet(anew.get());
-    o->AttributesAvailable(true);
-    k.db->WriteObject(o.get());
+    describeEnumeratorsAnew(k.db.get(), unit.get());
   };
   const struct {
     const char* change;
