@@ -202,8 +202,11 @@ struct KindRule {
     useExactKind = o.useExactKind;
     setKindUsed(o.kindUsed);
   }
-  // UseExactKind compares equal where either side is Null.
+  // UseExactKind compares equal where either side is Null; a value that is no reference is
+  // compared where it is.
   bool equals(const KindRule& o) const {
+    if (!useExactKind.isByRef() && !o.useExactKind.isByRef())
+      return variantEqualNullEqual(useExactKind, o.useExactKind) && kindUsed == o.kindUsed;
     return variantEqualNullEqual(useExactKind.deref(), o.useExactKind.deref()) &&
            kindUsed == o.kindUsed;
   }

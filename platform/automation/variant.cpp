@@ -821,9 +821,32 @@ int compareNumbers(const Num& a, const Num& b) {
   return compareNum(a, b);
 }
 
+// Two values of one plain scalar type: what the general path below answers for them, without
+// its copies and conversions (a BOOL by its raw bits, reals as doubles, NaN equal to all).
+bool compareSameScalar(const Variant& a, const Variant& b, VarCmp& out) {
+  if (a.vt() != b.vt()) return false;
+  const auto& x = VariantAccess::u(a);
+  const auto& y = VariantAccess::u(b);
+  auto order = [&](auto l, auto r) {
+    out = cmpOf(l < r ? -1 : l > r);
+    return true;
+  };
+  switch (a.vt()) {
+    case VT_EMPTY: out = VarCmp::Eq; return true;
+    case VT_BOOL:
+    case VT_I2: return order(x.i2, y.i2);
+    case VT_I4: return order(x.i4, y.i4);
+    case VT_R4: return order(static_cast<double>(x.r4), static_cast<double>(y.r4));
+    case VT_R8:
+    case VT_DATE: return order(x.r8, y.r8);
+    default: return false;
+  }
+}
+
 }  // namespace
 
 VarCmp compare(const Variant& ain, const Variant& bin, unsigned flags) {
+  if (VarCmp same; compareSameScalar(ain, bin, same)) return same;
   Variant a = plainValue(ain), b = plainValue(bin);
   if (a.isNull() || b.isNull()) return VarCmp::Null;
   if (a.isError() && b.isError()) {

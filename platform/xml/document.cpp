@@ -74,29 +74,40 @@ void dropBlankText(Tree& tree, xmlNodePtr n) {
   }
 }
 
+// The schema in this thread's cache of an x-schema namespace declared on n, remembered for the
+// next documents; null, the fault in error, where it names no plain file or the cache lacks it.
+std::shared_ptr<const XdrSchema> checkedSchema(xmlNodePtr n, std::string_view href,
+                                               XmlParseError& error) {
+  const std::string_view name = href.substr(kXSchema.size());
+  if (!isPlainFileName(name)) {
+    error.errorCode = XML_E_SCHEMA_NAME;
+    error.reason = "The schema \"" + std::string(name) + "\" is not named by a plain file name.";
+    error.url = name;
+    error.line = xmlGetLineNo(n);
+    return nullptr;
+  }
+  auto schema = cachedSchemaOfFile(name);
+  if (!schema) {
+    error.errorCode = INET_E_OBJECT_NOT_FOUND;
+    error.reason = "The schema \"" + std::string(name) + "\" is not in the schema cache.";
+    error.url = name;
+    error.line = xmlGetLineNo(n);
+    return nullptr;
+  }
+  rememberSchemaOfNamespace(href, schema);
+  return schema;
+}
+
 // Finds the schemas of the document's x-schema namespaces in this thread's cache.
 bool resolveSchemas(Tree& tree, XmlParseError& error) {
   for (xmlNodePtr n = xmlDocGetRootElement(tree.doc); n;) {
     for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
       std::string_view href = str(ns->href);
       if (!startsWithNoCaseAscii(href, kXSchema)) continue;
-      const std::string_view name = href.substr(kXSchema.size());
-      if (!isPlainFileName(name)) {
-        error.errorCode = XML_E_SCHEMA_NAME;
-        error.reason =
-            "The schema \"" + std::string(name) + "\" is not named by a plain file name.";
-        error.url = name;
-        error.line = xmlGetLineNo(n);
-        return false;
-      }
-      auto schema = cachedSchemaOfFile(name);
-      if (!schema) {
-        error.errorCode = INET_E_OBJECT_NOT_FOUND;
-        error.reason = "The schema \"" + std::string(name) + "\" is not in the schema cache.";
-        error.url = name;
-        error.line = xmlGetLineNo(n);
-        return false;
-      }
+      // A namespace written as one found lately names a plain file the cache still holds.
+      std::shared_ptr<const XdrSchema> schema = recentSchemaOfNamespace(href);
+      if (!schema) schema = checkedSchema(n, href, error);
+      if (!schema) return false;
       // A namespace declared again keeps the schema found first.
       if (tree.schemaOfUri(href)) continue;
       if (tree.schemas.empty()) tree.schemas.reserve(2);

@@ -141,6 +141,10 @@ std::shared_ptr<const XdrSchema> readXdrSchema(std::string_view text, std::strin
 std::shared_ptr<const XdrSchema> cachedSchema(std::string_view namespaceUri);
 // cachedSchema("x-schema:" + fileName), without a text of its own for the key.
 std::shared_ptr<const XdrSchema> cachedSchemaOfFile(std::string_view fileName);
+// The schema found for an x-schema namespace, written so, by one of this thread's last documents
+// while the cache has not changed since; null otherwise.
+std::shared_ptr<const XdrSchema> recentSchemaOfNamespace(std::string_view href);
+void rememberSchemaOfNamespace(std::string_view href, std::shared_ptr<const XdrSchema> schema);
 
 // --- the tree ------------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 // "x-schema:" namespaces, and the check of a document against them.
 #include <libxml/tree.h>
 
+#include <array>
 #include <map>
 
 #include "platform/base/ascii.h"
@@ -113,6 +114,29 @@ CacheMap& threadCache() {
   return cache;
 }
 
+// The schemas this thread's last documents named, by their namespaces as written; forgotten on
+// every change of the cache.
+struct RecentSchema {
+  std::string href;
+  std::shared_ptr<const XdrSchema> schema;
+};
+struct RecentSchemas {
+  std::array<RecentSchema, 2> slots;
+  std::size_t next = 0;
+};
+RecentSchemas& recentSchemas() {
+  thread_local RecentSchemas recent;
+  return recent;
+}
+void forgetRecentSchemas() {
+  RecentSchemas& recent = recentSchemas();
+  for (RecentSchema& r : recent.slots) {
+    r.href.clear();
+    r.schema.reset();
+  }
+  recent.next = 0;
+}
+
 // "x-schema:Name.xml" with a plain file name, written with the scheme in lower case.
 std::string checkedNamespace(std::string_view namespaceUri) {
   const bool scheme = namespaceUri.size() > kSchemaUrlPrefix.size() &&
@@ -179,6 +203,20 @@ std::shared_ptr<const XdrSchema> cachedSchema(std::string_view namespaceUri) {
   CacheMap& cache = threadCache();
   auto it = cache.find(normalisedKey(namespaceUri));
   return it == cache.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const XdrSchema> recentSchemaOfNamespace(std::string_view href) {
+  for (const RecentSchema& r : recentSchemas().slots)
+    if (r.schema && r.href == href) return r.schema;
+  return nullptr;
+}
+
+void rememberSchemaOfNamespace(std::string_view href, std::shared_ptr<const XdrSchema> schema) {
+  RecentSchemas& recent = recentSchemas();
+  RecentSchema& r = recent.slots[recent.next];
+  recent.next = (recent.next + 1) % recent.slots.size();
+  r.href.assign(href);
+  r.schema = std::move(schema);
 }
 
 std::shared_ptr<const XdrSchema> cachedSchemaOfFile(std::string_view fileName) {
@@ -340,6 +378,7 @@ void XmlSchemaCache::add(std::string_view namespaceUri, const std::string& path)
   std::string text;
   if (!readFile(path, text, error)) raiseError(error.errorCode, "XmlSchemaCache", error.reason);
   threadCache()[key] = readXdrSchema(text, key);
+  forgetRecentSchemas();
 }
 
 void XmlSchemaCache::addFromFolder(const std::string& folder, std::string_view fileName) {
@@ -353,6 +392,7 @@ void XmlSchemaCache::addFromFolder(const std::string& folder, std::string_view f
 void XmlSchemaCache::addText(std::string_view namespaceUri, std::string_view xdrText) {
   std::string key = checkedNamespace(namespaceUri);
   threadCache()[key] = readXdrSchema(xdrText, key);
+  forgetRecentSchemas();
 }
 
 bool XmlSchemaCache::contains(std::string_view namespaceUri) {
@@ -361,10 +401,14 @@ bool XmlSchemaCache::contains(std::string_view namespaceUri) {
 
 void XmlSchemaCache::remove(std::string_view namespaceUri) {
   threadCache().erase(normalisedKey(namespaceUri));
+  forgetRecentSchemas();
 }
 
 long XmlSchemaCache::length() { return static_cast<long>(threadCache().size()); }
 
-void XmlSchemaCache::clear() { threadCache().clear(); }
+void XmlSchemaCache::clear() {
+  threadCache().clear();
+  forgetRecentSchemas();
+}
 
 }  // namespace plat

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -197,6 +198,42 @@ TEST(Variant, ComparisonRules) {
   EXPECT_EQ(compare(Variant(std::int16_t{1}), Variant(1.0)), VarCmp::Eq);
   EXPECT_EQ(compare(Variant("abc"), Variant("ABC"), NORM_IGNORECASE), VarCmp::Eq);
   EXPECT_EQ(compare(Variant("abc"), Variant("ABC")), VarCmp::Gt);
+}
+
+TEST(Variant, ValuesOfOneScalarTypeCompareAsThroughAReference) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    Variant a, b;
+    VarCmp want;
+  } cases[] = {
+      {Variant(), Variant(), VarCmp::Eq},
+      {Variant(true), Variant(false), VarCmp::Lt},
+      {Variant(false), Variant(true), VarCmp::Gt},
+      {Variant(true), Variant(true), VarCmp::Eq},
+      {Variant(std::int16_t{-3}), Variant(std::int16_t{2}), VarCmp::Lt},
+      {Variant(std::int16_t{7}), Variant(std::int16_t{7}), VarCmp::Eq},
+      {Variant(std::int32_t{-2147483647 - 1}), Variant(std::int32_t{2147483647}), VarCmp::Lt},
+      {Variant(std::int32_t{5}), Variant(std::int32_t{4}), VarCmp::Gt},
+      {Variant(1.1f), Variant(1.1f), VarCmp::Eq},
+      {Variant(-1.5f), Variant(2.0f), VarCmp::Lt},
+      {Variant(std::numeric_limits<float>::quiet_NaN()), Variant(1.0f), VarCmp::Eq},
+      {Variant(static_cast<float>(inf)), Variant(3.0e38f), VarCmp::Gt},
+      {Variant(1.5), Variant(2.5), VarCmp::Lt},
+      {Variant(-0.0), Variant(0.0), VarCmp::Eq},
+      {Variant(nan), Variant(2.0), VarCmp::Eq},
+      {Variant(2.0), Variant(nan), VarCmp::Eq},
+      {Variant(-inf), Variant(-1.0e308), VarCmp::Lt},
+      {Variant::date(-1.5), Variant::date(-1.25), VarCmp::Lt},
+      {Variant::date(40000.5), Variant::date(40000.5), VarCmp::Eq},
+  };
+  int at = 0;
+  for (auto& c : cases) {
+    const std::string shown = "case " + std::to_string(at++);
+    EXPECT_EQ(compare(c.a, c.b), c.want) << shown;
+    EXPECT_EQ(compare(c.b, c.a), compare(Variant::byRef(&c.b), c.a)) << shown;
+    EXPECT_EQ(compare(c.a, c.b), compare(Variant::byRef(&c.a), Variant::byRef(&c.b))) << shown;
+  }
 }
 
 TEST(Variant, ExactNumbersCompareByValueWhateverTheirScales) {

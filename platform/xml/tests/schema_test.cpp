@@ -396,3 +396,42 @@ TEST_F(SchemaFolder, NamespacesWrittenAnyWayFindTheirSchemaOnce) {
     EXPECT_EQ(doc.parseError().errorCode, XML_E_INVALID);
   }
 }
+
+TEST_F(SchemaFolder, EachDocumentFollowsTheCacheAsItIsWhenLoaded) {
+  const std::string wide = "<Reading value=\"1\" gain=\"1\" small=\"256\" fdt:tag=\"LT-1\"/>";
+  std::string wideSchema = kMainSchema;
+  const std::string narrowType = "<datatype dt:type=\"ui1\"/>";
+  wideSchema.replace(wideSchema.find(narrowType), narrowType.size(), "<datatype dt:type=\"ui2\"/>");
+
+  XmlDocument doc;
+  ASSERT_TRUE(loadWithRetry(doc, document(kGoodReading))) << doc.parseError().reason;
+  EXPECT_FALSE(doc.loadXML(document(wide)));
+  EXPECT_EQ(doc.parseError().errorCode, XML_E_INVALID);
+
+  // A schema replaced in the cache is the one the next document is checked against.
+  XmlSchemaCache::addText("x-schema:Main.xml", wideSchema);
+  EXPECT_TRUE(doc.loadXML(document(wide))) << doc.parseError().reason;
+  EXPECT_TRUE(doc.loadXML(document(wide))) << doc.parseError().reason;
+
+  // One removed is missed by the next document, with the fault of a schema never added.
+  XmlSchemaCache::remove("x-schema:Main.xml");
+  XmlDocument missing;
+  EXPECT_FALSE(missing.loadXML(document(kGoodReading)));
+  EXPECT_EQ(missing.parseError().errorCode, INET_E_OBJECT_NOT_FOUND);
+  EXPECT_EQ(missing.parseError().url, "Main.xml");
+  EXPECT_EQ(missing.parseError().reason, "The schema \"Main.xml\" is not in the schema cache.");
+  EXPECT_EQ(missing.parseError().line, 2);
+
+  // Added again from the folder, and after a clear, each document finds what the cache holds.
+  XmlSchemaCache::addFromFolder(folder.string(), "Main.xml");
+  EXPECT_TRUE(doc.loadXML(document(kGoodReading))) << doc.parseError().reason;
+  EXPECT_FALSE(doc.loadXML(document(wide)));
+  EXPECT_EQ(doc.parseError().errorCode, XML_E_INVALID);
+  XmlSchemaCache::clear();
+  EXPECT_FALSE(doc.loadXML(document(kGoodReading)));
+  EXPECT_EQ(doc.parseError().errorCode, INET_E_OBJECT_NOT_FOUND);
+  EXPECT_EQ(doc.parseError().url, "Main.xml");
+  XmlSchemaCache::addFromFolder(folder.string(), "Main.xml");
+  EXPECT_FALSE(doc.loadXML(document(kGoodReading)));
+  EXPECT_EQ(doc.parseError().url, "Types.xml");
+}
