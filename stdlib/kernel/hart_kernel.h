@@ -451,6 +451,13 @@ class CHARTKernel final
     // The arrays and collections a relation's fill took through the kernel, itself or in a
     // fill nested in it that ran (not in one taken again), each once.
     std::vector<ComPtr<_CDefinition>> groups;
+    // Filed under a name (fileFillReads): a mark of these contents no other filing in the
+    // process shares (0: not filed, or filed with a value whose comparison may not give the same
+    // answer every time or none with itself).
+    std::uint64_t filing = 0;
+    // While it is a running recording: the filings last merged whole into it, whose merge again
+    // would change nothing (0: none).
+    std::array<std::uint64_t, 4> merged{};
   };
   // The last complete fill of a refresh or unit relation, kept without a copy of its contents.
   // A unit relation's run writes the contents it acted on back: the stored relation's contents
