@@ -818,9 +818,10 @@ class CHARTKernel final
                                                   VXRHartTypes::_CRefresh* contents,
                                                   const KeptRelation& kept,
                                                   ComputeMember<VXRHartTypes::_CRefresh> compute);
+  // frameless: taken within a frame that works on the call stack alone (KernelTrace).
   template <class T>
   ComPtr<T> getGroup(const Parts& p, _CDefinition* Definition, std::string_view entryText,
-                     std::string_view kindWord, ComputeMember<T> compute);
+                     std::string_view kindWord, ComputeMember<T> compute, bool frameless);
   // The object an element or member refers to (arrays and collections filled), traced as
   // the lookup's result.
   ComPtr<VXRHartTypes::_CObject> groupEntry(const Parts& p, KernelTrace& t, _CDefinition* d);
