@@ -451,6 +451,13 @@ class CHARTKernel final
     // The arrays and collections a relation's fill took through the kernel, itself or in a
     // fill nested in it that ran (not in one taken again), each once.
     std::vector<ComPtr<_CDefinition>> groups;
+    // Filed under a name (fileFillReads): a mark of these contents no other filing in the
+    // process shares (0: not filed, or filed with a value whose comparison may not give the same
+    // answer every time or none with itself).
+    std::uint64_t filing = 0;
+    // While it is a running recording: the filings last merged whole into it, whose merge again
+    // would change nothing (0: none).
+    std::array<std::uint64_t, 4> merged{};
   };
   // The last complete fill of a refresh or unit relation, kept without a copy of its contents.
   // A unit relation's run writes the contents it acted on back: the stored relation's contents
@@ -811,9 +818,10 @@ class CHARTKernel final
                                                   VXRHartTypes::_CRefresh* contents,
                                                   const KeptRelation& kept,
                                                   ComputeMember<VXRHartTypes::_CRefresh> compute);
+  // frameless: taken within a frame that works on the call stack alone (KernelTrace).
   template <class T>
   ComPtr<T> getGroup(const Parts& p, _CDefinition* Definition, std::string_view entryText,
-                     std::string_view kindWord, ComputeMember<T> compute);
+                     std::string_view kindWord, ComputeMember<T> compute, bool frameless);
   // The object an element or member refers to (arrays and collections filled), traced as
   // the lookup's result.
   ComPtr<VXRHartTypes::_CObject> groupEntry(const Parts& p, KernelTrace& t, _CDefinition* d);

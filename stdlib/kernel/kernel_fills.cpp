@@ -3,6 +3,7 @@
 // command stands in for a fill only while every variable that fill read is available with the
 // value it read: the driver's fill depends on nothing else, so it would give the same command.
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -42,6 +43,33 @@ bool sameReading(const plat::Variant& a, const plat::Variant& b) {
   return same;
 }
 
+// Whether the value compares with one of its own type (sameReading) by what it holds alone, the
+// same every time, and the same as itself: a scalar or a text (no object, no array and no decimal,
+// whose scale may be out of range).
+bool plainReading(const plat::Variant& v) {
+  const plat::VarType vt = v.vt();
+  if (plat::isWholeNumberType(vt)) return true;
+  switch (vt) {
+    case plat::VT_EMPTY:
+    case plat::VT_NULL:
+    case plat::VT_BOOL:
+    case plat::VT_R4:
+    case plat::VT_R8:
+    case plat::VT_DATE:
+    case plat::VT_CY:
+    case plat::VT_BSTR:
+    case plat::VT_ERROR: return true;
+    default: return false;
+  }
+}
+
+// A new filing mark, never 0 (shared by every kernel of the process, as filed reads are copied
+// from one kernel's build into another's).
+std::uint64_t newFiling() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 }  // namespace
 
 void CHARTKernel::noteRead(_CDefinition* variable, _CVariable* read) {
@@ -79,7 +107,20 @@ void CHARTKernel::noteStoredFill(const FillReads* reads) {
     running.complete = false;
     return;
   }
+  // Most kept fills read nothing, whose merge changes nothing.
+  if (reads->reads.empty()) return;
+  const std::uint64_t filing = reads->filing;
+  if (filing != 0)
+    for (const std::uint64_t merged : running.merged)
+      if (merged == filing) return;
   mergeReads(running, reads->reads);
+  // The merge again would change nothing: every variable it reads is now in the recording (the
+  // first entry of each stays the first, nothing leaves it and no entry's value changes), and
+  // comparing each value again with the same entry gives the same answer (fills whose values may
+  // not are filed without a mark).
+  if (filing == 0) return;
+  std::array<std::uint64_t, 4>& m = running.merged;
+  m = {filing, m[0], m[1], m[2]};
 }
 
 void CHARTKernel::noteGroup(_CDefinition* group) {
@@ -374,10 +415,16 @@ void CHARTKernel::fileFillReads(const std::string& name, const FillReads* reads)
   if (added) ++fillsLayout_;
   if (reads) {
     filed->second = *reads;
-    return;
+    filed->second.merged = {};
+  } else {
+    filed->second = FillReads{};
+    filed->second.complete = false;
   }
-  filed->second = FillReads{};
-  filed->second.complete = false;
+  const std::vector<FillRead>& read = filed->second.reads;
+  filed->second.filing =
+      std::all_of(read.begin(), read.end(), [](const FillRead& r) { return plainReading(r.value); })
+          ? newFiling()
+          : 0;
 }
 
 void CHARTKernel::fileKeptCommand(const std::string& name, ComPtr<_CCommand> command) {

@@ -1,5 +1,7 @@
 // Methods, arrays and collections, and the refresh and unit relations.
 #include <algorithm>
+#include <exception>
+#include <optional>
 #include <type_traits>
 #include <unordered_set>
 #include <utility>
@@ -94,8 +96,21 @@ void CHARTKernel::ExecuteMethod(_CDefinition* Method, _CObject* Obj, bool InAbor
 template <class T>
 ComPtr<T> CHARTKernel::getGroup(const Parts& p, _CDefinition* Definition,
                                 std::string_view entryText, std::string_view kindWord,
-                                ComputeMember<T> compute) {
-  KernelTrace t(p, entryText, Definition);
+                                ComputeMember<T> compute, bool frameless) {
+  // Within a frame that works on the call stack alone, the group's own frame would only be
+  // opened and taken off again where the stored object is handed out as it is: it opens only
+  // where the object is filled (nothing before reads the stack or reports), or, where a step
+  // before fails, as it would have been opened, to be folded at once as it would be.
+  std::optional<KernelTrace> frame;
+  if (!frameless) frame.emplace(p, entryText, Definition);
+  const int exceptions = std::uncaught_exceptions();
+  OnExit leftOut([&] {
+    if (frame || std::uncaught_exceptions() <= exceptions) return;
+    try {
+      KernelTrace folded(p, entryText, Definition);
+    } catch (...) {
+    }
+  });
   advanceReadCounter();
   if (relationFillsRecorded_ > 0) noteGroup(Definition);
   // The stored object is taken (as a copy, when it is to be filled) only where it is handed out
@@ -114,10 +129,14 @@ ComPtr<T> CHARTKernel::getGroup(const Parts& p, _CDefinition* Definition,
   if (available) {
     ComPtr<T> group = storedGroup();
     if (!recordings_.empty()) noteStoredFill(DefinitionName(Definition).view());
-    t.result(stored.get());
-    t.leave(1);
+    if (frame) {
+      frame->result(stored.get());
+      frame->leave(1);
+    }
     return group;
   }
+  if (!frame) frame.emplace(p, entryText, Definition);
+  KernelTrace& t = *frame;
   const std::string name = Definition->Name();
   // A fill another model of the build kept serves as this one's (kernel_build_copies.cpp).
   adoptGroupFill(name);
@@ -187,12 +206,12 @@ constexpr std::string_view kGetCollection = "IDDKernel_GetCollection";
 
 ComPtr<_CArray> CHARTKernel::GetArray(_CDefinition* Definition) {
   return getGroup<_CArray>(parts(), Definition, kGetArray, "ARRAY ",
-                           &IDDDataModel::ComputeArrayAttrs);
+                           &IDDDataModel::ComputeArrayAttrs, false);
 }
 
 ComPtr<_CCollection> CHARTKernel::GetCollection(_CDefinition* Definition) {
   return getGroup<_CCollection>(parts(), Definition, kGetCollection, "COLLECTION ",
-                                &IDDDataModel::ComputeCollectionAttrs);
+                                &IDDDataModel::ComputeCollectionAttrs, false);
 }
 
 ComPtr<_CObject> CHARTKernel::groupEntry(const Parts& p, KernelTrace& t, _CDefinition* d) {
@@ -204,13 +223,16 @@ ComPtr<_CObject> CHARTKernel::groupEntry(const Parts& p, KernelTrace& t, _CDefin
   ComPtr<_CObject> o;
   // An array or a collection is taken as GetArray or GetCollection takes it, with this call's
   // parts.
+  // Where this frame works on the call stack alone, so would the group's.
   const enumDDObjectKind kind = d->Kind();
+  const bool frameless = t.onStackAlone();
   if (kind == ddoKArrayDef)
-    o = required(getGroup<_CArray>(p, d, kGetArray, "ARRAY ", &IDDDataModel::ComputeArrayAttrs))
+    o = required(getGroup<_CArray>(p, d, kGetArray, "ARRAY ", &IDDDataModel::ComputeArrayAttrs,
+                                   frameless))
             ->MakeObject();
   else if (kind == ddoKCollectionDef)
     o = required(getGroup<_CCollection>(p, d, kGetCollection, "COLLECTION ",
-                                        &IDDDataModel::ComputeCollectionAttrs))
+                                        &IDDDataModel::ComputeCollectionAttrs, frameless))
             ->MakeObject();
   else
     o = p.db->ReadObject(d);

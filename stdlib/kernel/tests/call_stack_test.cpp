@@ -199,6 +199,56 @@ TEST_F(OwnGuiCallStackTest, AnEntrysReadWritesItsArrayOrCollectionAsItsTextGives
   own_->StackInformation()->Add(plat::Variant(kNoTrace));
 }
 
+// An entry whose array or collection is stored filled is handed out as it is stored: read on the
+// manager's own stack it leaves the stack as it found it, and it gives the object and advances
+// the read counter as a read whose frames go to a trace object does, the stored objects alike.
+TEST_F(OwnGuiCallStackTest, AFilledEntryReadOnTheStackAloneGoesAsATracedRead) {
+  ComPtr<_CArray> trim = kernel->GetArray(def("trim_points", ddoKArrayDef).get());
+  ComPtr<_CObject> extra = kernel->ReadArrayElement(trim.get(), plat::Variant(4));
+  ASSERT_TRUE(extra);
+  ComPtr<_CCollection> extraCollection = plat::query<_CCollection>(extra->UntypedObject().get());
+  ASSERT_TRUE(extraCollection);
+  ASSERT_TRUE(kernel->ReadCollectionMember(extraCollection.get(), plat::Variant("INNER")));
+  struct Case {
+    const char* what;
+    std::function<ComPtr<_CObject>()> read;
+  } const cases[] = {
+      {"array element", [&] { return kernel->ReadArrayElement(trim.get(), plat::Variant(4)); }},
+      {"collection member",
+       [&] { return kernel->ReadCollectionMember(extraCollection.get(), plat::Variant("INNER")); }},
+  };
+  auto storedState = [&](std::string_view name) {
+    ComPtr<_CObject> o = db->ReadObject(def(name, ddoKCollectionDef).get());
+    return std::to_string(o->AttributesAvailable()) + " " + std::to_string(o->ChangeLevel()) + " " +
+           std::to_string(o->LastChangeLevel()) + " " + o->ToString(2).toText();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    struct Read {
+      std::string object;
+      std::int32_t reads;
+      std::string stored;
+    };
+    auto readOn = [&](VXRHartComps::IDDDTMGUI* on) {
+      model->gui(on);
+      const std::int32_t before = KernelProbe::readCounter(*kernel);
+      ComPtr<_CObject> o = c.read();
+      model->gui(own_);
+      return Read{o ? o->ToString(2).toText() : std::string("-"),
+                  KernelProbe::readCounter(*kernel) - before,
+                  storedState("trim_extra") + " / " + storedState("trim_extra_inner")};
+    };
+    const Read alone = readOn(own_.get());
+    EXPECT_EQ(stack(), (std::vector<std::string>{kNoTrace}));
+    const Read traced = readOn(gui.get());
+    EXPECT_EQ(alone.object, traced.object);
+    EXPECT_EQ(alone.reads, traced.reads);
+    EXPECT_EQ(alone.stored, traced.stored);
+    EXPECT_THAT(traceLines(), testing::Contains(testing::HasSubstr("IDDKernel_GetCollection")));
+    tracer()->clear();
+  }
+}
+
 // A member works on the call stack the manager holds when it begins: a stack handed to the
 // manager later takes the next member's frames, and without a stack the member fails.
 TEST_F(OwnGuiCallStackTest, AMemberWorksOnTheStackTheManagerHoldsWhenItBegins) {

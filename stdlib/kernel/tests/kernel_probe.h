@@ -2,7 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "stdlib/kernel/hart_kernel.h"
 
@@ -31,6 +35,31 @@ struct KernelProbe {
     auto kept = k.keptGroups_.find(CHARTKernel::HashedName(name));
     return kept == k.keptGroups_.end() ? nullptr : kept->second.get();
   }
+  // Files a complete fill of that name that read each variable available with its value (none:
+  // an incomplete fill).
+  using Readings = std::vector<std::pair<VXRHartTypes::_CDefinition*, plat::Variant>>;
+  static void fileFill(CHARTKernel& k, const std::string& name, const Readings* readings) {
+    if (!readings) return k.fileFillReads(name, nullptr);
+    CHARTKernel::FillReads reads;
+    for (const auto& [variable, value] : *readings)
+      reads.reads.push_back({plat::ComPtr<VXRHartTypes::_CDefinition>(variable), value, -1, true});
+    k.fileFillReads(name, &reads);
+  }
+  // What a fill recorded while the step ran: whether it ended complete, and how many variables
+  // it read.
+  struct Recorded {
+    bool complete = false;
+    std::size_t reads = 0;
+  };
+  static Recorded record(CHARTKernel& k, const std::function<void()>& step) {
+    CHARTKernel::FillReads running;
+    k.recordings_.push_back(&running);
+    step();
+    k.recordings_.pop_back();
+    return {running.complete, running.reads.size()};
+  }
+  // The stored object of that name taken inside the recorded fill, as its fill left it.
+  static void takeStored(CHARTKernel& k, std::string_view name) { k.noteStoredFill(name); }
 };
 
 }  // namespace VXRHCRVH__000Vav

@@ -1,4 +1,5 @@
 // Methods, relations, arrays and collections.
+#include <cmath>
 #include <functional>
 
 #include "stdlib/builtins/dd_printf.h"
@@ -187,6 +188,52 @@ TEST_F(ObjectTest, ArraysAndCollectionsResolveTheirEntries) {
   EXPECT_EQ(tag->ObjectDefinition()->Name(), "tag");
   EXPECT_FALSE(kernel->ReadCollectionMember(info.get(), plat::Variant("tag")));
   EXPECT_THAT(traceLines(), Contains("TraceStack: <Result = Nothing"));
+}
+
+// A fill that takes stored objects gets what their fills read, and is kept only where every
+// variable it so read has one value. Taking the same stored object again adds nothing, unless
+// its fill was filed anew in between.
+TEST(FillRecording, TakingAStoredObjectAgainAddsWhatItsFillReadAsFiledNow) {
+  using Readings = KernelProbe::Readings;
+  const ComPtr<_CDefinition> level = def("level"), range = def("range"), span = def("span");
+  const Readings first = {{level.get(), plat::Variant(1)}, {range.get(), plat::Variant("wide")}};
+  const Readings same = {{level.get(), plat::Variant(1)}, {range.get(), plat::Variant("wide")}};
+  const Readings other = {{level.get(), plat::Variant(2)}};
+  const Readings more = {{level.get(), plat::Variant(1)}, {span.get(), plat::Variant(4.5)}};
+  const Readings nan = {{level.get(), plat::Variant(std::nan(""))}};
+  // A value that compares with nothing, itself included: read again it counts as another.
+  const Readings array = {{level.get(), plat::Variant::array(plat::VT_I4, 0, 2)}};
+  struct Case {
+    const char* what;
+    const Readings* before;  // null: an incomplete fill
+    const Readings* after;   // filed anew between the takes (null: not filed anew)
+    bool filedAnew;
+    bool complete;
+    std::size_t reads;
+  };
+  const Case cases[] = {
+      {"taken twice", &first, nullptr, false, true, 2},
+      {"filed anew alike", &first, &same, true, true, 2},
+      {"filed anew with another value", &first, &other, true, false, 2},
+      {"filed anew reading more", &first, &more, true, true, 3},
+      {"filed anew incomplete", &first, nullptr, true, false, 2},
+      {"a value that is not a number", &nan, nullptr, false, true, 1},
+      {"an array value", &array, nullptr, false, false, 1},
+      {"incomplete", nullptr, nullptr, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ComPtr<CHARTKernel> kernel = plat::makeObject<CHARTKernel>();
+    KernelProbe::fileFill(*kernel, "trim_points", c.before);
+    const KernelProbe::Recorded r = KernelProbe::record(*kernel, [&] {
+      KernelProbe::takeStored(*kernel, "trim_points");
+      if (c.filedAnew) KernelProbe::fileFill(*kernel, "trim_points", c.after);
+      KernelProbe::takeStored(*kernel, "trim_points");
+      KernelProbe::takeStored(*kernel, "trim_points");
+    });
+    EXPECT_EQ(r.complete, c.complete);
+    EXPECT_EQ(r.reads, c.reads);
+  }
 }
 
 }  // namespace
