@@ -20,6 +20,19 @@ using namespace kernel;
 
 namespace {
 
+// A real, a date, a currency, a Boolean or a text: a value held alike is the same value.
+bool scalarOrText(plat::VarType vt) {
+  switch (vt) {
+    case plat::VT_BOOL:
+    case plat::VT_R4:
+    case plat::VT_R8:
+    case plat::VT_DATE:
+    case plat::VT_CY:
+    case plat::VT_BSTR: return true;
+    default: return false;
+  }
+}
+
 // The same value of the same type (a value that cannot be compared is taken as changed).
 // Scalars and texts held alike are the same without the comparison, and integers that are not
 // held alike differ (the comparison of one integer type goes by value).
@@ -27,17 +40,7 @@ bool sameReading(const plat::Variant& a, const plat::Variant& b) {
   if (a.vt() != b.vt()) return false;
   if (a.isEmpty() || a.isNull()) return true;
   if (plat::isWholeNumberType(a.vt())) return a.identical(b);
-  switch (a.vt()) {
-    case plat::VT_BOOL:
-    case plat::VT_R4:
-    case plat::VT_R8:
-    case plat::VT_DATE:
-    case plat::VT_CY:
-    case plat::VT_BSTR:
-      if (a.identical(b)) return true;
-      break;
-    default: break;
-  }
+  if (scalarOrText(a.vt()) && a.identical(b)) return true;
   bool same = false;
   plat::ignoreErrors([&] { same = plat::compare(a, b, 0) == plat::VarCmp::Eq; });
   return same;
@@ -48,19 +51,8 @@ bool sameReading(const plat::Variant& a, const plat::Variant& b) {
 // whose scale may be out of range).
 bool plainReading(const plat::Variant& v) {
   const plat::VarType vt = v.vt();
-  if (plat::isWholeNumberType(vt)) return true;
-  switch (vt) {
-    case plat::VT_EMPTY:
-    case plat::VT_NULL:
-    case plat::VT_BOOL:
-    case plat::VT_R4:
-    case plat::VT_R8:
-    case plat::VT_DATE:
-    case plat::VT_CY:
-    case plat::VT_BSTR:
-    case plat::VT_ERROR: return true;
-    default: return false;
-  }
+  return plat::isWholeNumberType(vt) || scalarOrText(vt) || vt == plat::VT_EMPTY ||
+         vt == plat::VT_NULL || vt == plat::VT_ERROR;
 }
 
 // A new filing mark, never 0 (shared by every kernel of the process, as filed reads are copied

@@ -58,6 +58,13 @@ class Unpromising final : public testing_support::ForwardingDataModel<_Relations
   explicit Unpromising(ComPtr<VXRHartComps::IDDDataModel> inner) { inner_ = std::move(inner); }
 };
 
+// The codes, the level units and the probe model the kept-relation tests start from.
+void holdProbeSettings(VireoKernelModel& k) {
+  k.holdCodes();
+  k.holdLevelUnits();
+  k.holds("ProbeModel", plat::Variant(std::int32_t{1}));
+}
+
 // The model's driver, with its promise, behind a data model that hands out each relation it
 // filled in place as a copy: a fill whose result is another object is never kept, so its kernel
 // fills and runs every relation every time and keeps its commands, arrays and collections.
@@ -442,9 +449,7 @@ TEST(VireoKeptRelationsOnTheKernel, LeaveWhatAKernelThatRunsEveryRelationAnewLea
     bool variableLevels;
   } references[] = {{"relations filled anew", &copies, true}, {"nothing kept", &anew, false}};
   for (VireoKernelModel* k : {&kept, &copies, &anew}) {
-    k->holdCodes();
-    k->holdLevelUnits();
-    k->holds("ProbeModel", plat::Variant(std::int32_t{1}));
+    holdProbeSettings(*k);
   }
   for (const auto& r : references)
     ASSERT_THAT(differences(dataSet(kept, r.variableLevels), dataSet(*r.model, r.variableLevels)),
@@ -517,9 +522,7 @@ TEST(VireoKeptRelationsOnTheKernel, AnOfferAfterAHolderChangedTheRelationInPlace
     VireoKernelModel anew;
     anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
     for (VireoKernelModel* k : {&kept, &anew}) {
-      k->holdCodes();
-      k->holdLevelUnits();
-      k->holds("ProbeModel", plat::Variant(std::int32_t{1}));
+      holdProbeSettings(*k);
       c.apply(*k);
     }
     EXPECT_THAT(differences(dataSet(kept, false), dataSet(anew, false)), testing::IsEmpty());
@@ -617,9 +620,7 @@ TEST(VireoKeptCommandFillsOnTheKernel, LeaveTheRefreshMarksOfAKernelThatFillsAne
   VireoKernelModel anew;
   anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
   for (VireoKernelModel* k : {&kept, &anew}) {
-    k->holdCodes();
-    k->holdLevelUnits();
-    k->holds("ProbeModel", plat::Variant(std::int32_t{1}));
+    holdProbeSettings(*k);
     searchReadCommands(*k, rereadAndSlotVariables());
   }
   for (const auto& c : changes) {
