@@ -975,6 +975,8 @@ class CHARTKernel final
     std::string text;  // the held copy's text
   };
   std::vector<UnitText> unitTexts_;
+  // The text kept for the unit variable of that name (end: none).
+  std::vector<UnitText>::iterator keptUnitText(std::string_view name);
   // What the driver's data model promises about its fills (null: it promises nothing).
   ComPtr<VXRHartComps::IDDFillPromise> fillPromise_;
   ComPtr<_CDefinition> objectBeingComputed_;

@@ -222,8 +222,7 @@ ComPtr<_CObject> CHARTKernel::groupEntry(const Parts& p, KernelTrace& t, _CDefin
   }
   ComPtr<_CObject> o;
   // An array or a collection is taken as GetArray or GetCollection takes it, with this call's
-  // parts.
-  // Where this frame works on the call stack alone, so would the group's.
+  // parts; where this frame works on the call stack alone, so would the group's.
   const enumDDObjectKind kind = d->Kind();
   const bool frameless = t.onStackAlone();
   if (kind == ddoKArrayDef)

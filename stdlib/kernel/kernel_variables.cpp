@@ -295,11 +295,15 @@ bool enumeratedUnit(IDDVariableLook* look, const plat::Variant& value) {
 }
 }  // namespace
 
+std::vector<CHARTKernel::UnitText>::iterator CHARTKernel::keptUnitText(std::string_view name) {
+  return std::find_if(unitTexts_.begin(), unitTexts_.end(),
+                      [&](const UnitText& u) { return u.name == name; });
+}
+
 bool CHARTKernel::unitTextKnown(std::string_view name, IDDVariableLook& look,
                                 const plat::Variant& value, std::string& text) {
   if (!enumeratedUnit(&look, value)) return false;
-  auto made = std::find_if(unitTexts_.begin(), unitTexts_.end(),
-                           [&](const UnitText& u) { return u.name == name; });
+  const auto made = keptUnitText(name);
   if (made == unitTexts_.end() || made->value.vt() != value.vt() || !made->value.identical(value))
     return false;
   bool sameSet = false;
@@ -319,9 +323,7 @@ std::string CHARTKernel::unitText(std::string_view name, _CVariable* unit) {
   std::string text;
   if (unitTextKnown(name, *look, value, text)) return text;
   text = modDDPrintF::GetVariableDisplayString(unit, value);
-  auto made = std::find_if(unitTexts_.begin(), unitTexts_.end(),
-                           [&](const UnitText& u) { return u.name == name; });
-  if (made != unitTexts_.end()) unitTexts_.erase(made);
+  if (const auto made = keptUnitText(name); made != unitTexts_.end()) unitTexts_.erase(made);
   // The text kept is the held copy's own, made of the set it holds.
   ComPtr<_CVariable> held = unit->GetCopy();
   ComPtr<IDDVariableLook> heldLook = plat::query<IDDVariableLook>(held.get());

@@ -407,9 +407,6 @@ class CDDWorkerDB final
   ComPtr<_CObject> ReadObjectMarked(_CDefinition* Definition, std::uint32_t& FillMark) override;
   ComPtr<_CObject> ReadObjectMarkedAt(_CDefinition* Definition, std::int32_t& Position,
                                       std::uint32_t& FillMark) override;
-  bool ReadObjectMarkedOrLook(_CDefinition* Definition, std::uint32_t& FillMark,
-                              ComPtr<_CObject>& Object,
-                              const std::function<bool(_CVariable&)>& Look) override;
   bool ReadObjectMarkedOrLookAt(_CDefinition* Definition, std::int32_t& Position,
                                 std::uint32_t& FillMark, ComPtr<_CObject>& Object,
                                 const std::function<bool(_CVariable&)>& Look) override;
@@ -427,8 +424,6 @@ class CDDWorkerDB final
                                                    std::int32_t& Position) override;
   // --- IStoredRelations -------------------------------------------------------------------
   void StoreRelationAsRead(_CDefinition* Relation) override;
-  bool LookAtNamedRelationAt(_CDefinition* Relation, std::string_view Name, std::int32_t& Position,
-                             RelationLook Look, void* Context) override;
   void StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) override;
   bool LookAtNamedRelationToStoreAt(_CDefinition* Relation, std::string_view Name,
                                     std::int32_t& Position, RelationLookToStore Look,
@@ -488,11 +483,6 @@ class CDDWorkerDB final
   // attributes of the entry found.
   void lifeSignalStep();
   void attributesStep(Entry& e);
-  // LookAtNamedRelationAt's steps, with look(object, refresh, unit) called for the entry of the
-  // relation: null for none (no step taken, look not called), else that entry. Errors raised.
-  template <class L>
-  Entry* lookAtRelation(_CDefinition* Relation, std::string_view Name, std::int32_t& Position,
-                        L&& look);
   // StoreNamedRelationAsReadAt's write-back of the entry found.
   void storeRelationAsRead(Entry& e);
   // attributesStep where conditional objects are detected: the object (e's) expires once a

@@ -167,10 +167,7 @@ struct IStoredReading : plat::Unknown {
   // the stored variable itself (it only reads, as IStoredVariables::ReadStoredVariable's read),
   // and where it answers True so does this, Object and FillMark left empty. Otherwise Object and
   // FillMark are what ReadObjectMarked would give (without its steps taken again), and False.
-  virtual bool ReadObjectMarkedOrLook(_CDefinition* Definition, std::uint32_t& FillMark,
-                                      ComPtr<_CObject>& Object,
-                                      const std::function<bool(_CVariable&)>& Look) = 0;
-  // ReadObjectMarkedOrLook, Position kept as ReadAvailableValueAt keeps it.
+  // Position is kept as ReadAvailableValueAt keeps it.
   virtual bool ReadObjectMarkedOrLookAt(_CDefinition* Definition, std::int32_t& Position,
                                         std::uint32_t& FillMark, ComPtr<_CObject>& Object,
                                         const std::function<bool(_CVariable&)>& Look) = 0;
@@ -216,23 +213,19 @@ struct IStoredRelations : plat::Unknown {
   // already. The look is handed the stored object's contents too, as its MakeRefresh or
   // MakeUnit (by the kind; the other none) answers them. The look is a plain function, called
   // with Context first: a kernel looks at every relation a changed variable is offered to.
-  using RelationLook = void (*)(void* Context, _CObject& Stored, VXRHartTypes::_CRefresh* Refresh,
-                                VXRHartTypes::_CUnit* Unit);
-  virtual bool LookAtNamedRelationAt(_CDefinition* Relation, std::string_view Name,
-                                     std::int32_t& Position, RelationLook Look, void* Context) = 0;
-  // StoreRelationAsRead of the relation named Name at the place the look answered, taken in the
-  // same way.
-  virtual void StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) = 0;
-  // LookAtNamedRelationAt with a look that answers whether the relation is written back next:
-  // where it answers True, the entry looked at is written back at once, as
-  // StoreNamedRelationAsReadAt called with the place the look answered writes it (and raising as
-  // that call would). A kernel writes back most unit relations it passes over.
+  // The look answers whether the relation is written back next: where it answers True, the entry
+  // looked at is written back at once, as StoreNamedRelationAsReadAt called with the place the
+  // look answered writes it (and raising as that call would). A kernel writes back most unit
+  // relations it passes over.
   using RelationLookToStore = bool (*)(void* Context, _CObject& Stored,
                                        VXRHartTypes::_CRefresh* Refresh,
                                        VXRHartTypes::_CUnit* Unit);
   virtual bool LookAtNamedRelationToStoreAt(_CDefinition* Relation, std::string_view Name,
                                             std::int32_t& Position, RelationLookToStore Look,
                                             void* Context) = 0;
+  // StoreRelationAsRead of the relation named Name at the place a look answered, taken in the
+  // same way.
+  virtual void StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) = 0;
   // For a variable a relation's fill read: ReadObject's steps, then True, with the value in
   // Value, where the stored variable is valid and available and either its attributes count as
   // computed (Computed True: reading it through the kernel would fill, write, report and send

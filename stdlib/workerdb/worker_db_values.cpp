@@ -156,13 +156,6 @@ ComPtr<_CObject> CDDWorkerDB::ReadObjectMarkedAt(_CDefinition* Definition, std::
   }
 }
 
-bool CDDWorkerDB::ReadObjectMarkedOrLook(_CDefinition* Definition, std::uint32_t& FillMark,
-                                         ComPtr<_CObject>& Object,
-                                         const std::function<bool(_CVariable&)>& Look) {
-  std::int32_t position = -1;
-  return ReadObjectMarkedOrLookAt(Definition, position, FillMark, Object, Look);
-}
-
 bool CDDWorkerDB::ReadObjectMarkedOrLookAt(_CDefinition* Definition, std::int32_t& Position,
                                            std::uint32_t& FillMark, ComPtr<_CObject>& Object,
                                            const std::function<bool(_CVariable&)>& Look) {
@@ -296,31 +289,6 @@ ComPtr<_CObject> CDDWorkerDB::ObjectAsRead(_CDefinition* Definition) {
   }
 }
 
-template <class L>
-Entry* CDDWorkerDB::lookAtRelation(_CDefinition* Relation, std::string_view Name,
-                                   std::int32_t& Position, L&& look) {
-  const enumDDObjectKind kind = Relation ? Relation->Kind() : ddoKUndefined;
-  if (kind != ddoKRefreshDef && kind != ddoKUnitDef) {
-    Position = -1;
-    return nullptr;
-  }
-  Entry* e = findAt(Position, Name);
-  if (!e || e->kind != kind) return nullptr;
-  // The contents asked for once: the stored object answers the same ones again.
-  ComPtr<_CRefresh> refresh;
-  ComPtr<_CUnit> unit;
-  if (kind == ddoKRefreshDef)
-    refresh = e->object()->MakeRefresh();
-  else
-    unit = e->object()->MakeUnit();
-  const bool inRecursion = kind == ddoKRefreshDef ? refresh->InRecursion() : unit->InRecursion();
-  if (inRecursion) return nullptr;
-  lifeSignalStep();
-  attributesStep(*e);
-  look(*e->object(), refresh.get(), unit.get());
-  return e;
-}
-
 inline void CDDWorkerDB::storeRelationAsRead(Entry& e) {
   _CObject* s = e.object().get();
   s->AttributesAvailable(false);
@@ -334,32 +302,34 @@ inline void CDDWorkerDB::storeRelationAsRead(Entry& e) {
   applyAvailabilityTimes(e);
 }
 
-bool CDDWorkerDB::LookAtNamedRelationAt(_CDefinition* Relation, std::string_view Name,
-                                        std::int32_t& Position, RelationLook Look, void* Context) {
-  try {
-    return lookAtRelation(Relation, Name, Position,
-                          [&](_CObject& stored, _CRefresh* refresh, _CUnit* unit) {
-                            Look(Context, stored, refresh, unit);
-                          }) != nullptr;
-  } catch (const plat::ComError&) {
-    return false;
-  }
-}
-
 bool CDDWorkerDB::LookAtNamedRelationToStoreAt(_CDefinition* Relation, std::string_view Name,
                                                std::int32_t& Position, RelationLookToStore Look,
                                                void* Context) {
-  bool store = false;
   Entry* e = nullptr;
+  bool store = false;
   try {
-    e = lookAtRelation(Relation, Name, Position,
-                       [&](_CObject& stored, _CRefresh* refresh, _CUnit* unit) {
-                         store = Look(Context, stored, refresh, unit);
-                       });
+    const enumDDObjectKind kind = Relation ? Relation->Kind() : ddoKUndefined;
+    if (kind != ddoKRefreshDef && kind != ddoKUnitDef) {
+      Position = -1;
+      return false;
+    }
+    e = findAt(Position, Name);
+    if (!e || e->kind != kind) return false;
+    // The contents asked for once: the stored object answers the same ones again.
+    ComPtr<_CRefresh> refresh;
+    ComPtr<_CUnit> unit;
+    if (kind == ddoKRefreshDef)
+      refresh = e->object()->MakeRefresh();
+    else
+      unit = e->object()->MakeUnit();
+    const bool inRecursion = kind == ddoKRefreshDef ? refresh->InRecursion() : unit->InRecursion();
+    if (inRecursion) return false;
+    lifeSignalStep();
+    attributesStep(*e);
+    store = Look(Context, *e->object(), refresh.get(), unit.get());
   } catch (const plat::ComError&) {
     return false;
   }
-  if (!e) return false;
   // The write-back raises as a call of its own would.
   if (store) storeRelationAsRead(*e);
   return true;

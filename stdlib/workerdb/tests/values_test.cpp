@@ -18,14 +18,16 @@ namespace {
 
 using testing_support::errorOf;
 
-// The stored relation's look (IStoredRelations::LookAtNamedRelationAt) through a callable.
+// The stored relation's look (IStoredRelations::LookAtNamedRelationToStoreAt) through a callable,
+// asking for no write-back.
 using RelationLook = std::function<void(_CObject&, _CRefresh*, _CUnit*)>;
 bool lookAtNamedRelation(VXRHCRVH__000Vav::IStoredRelations& relations, _CDefinition* relation,
                          std::string_view name, std::int32_t& place, const RelationLook& look) {
-  return relations.LookAtNamedRelationAt(
+  return relations.LookAtNamedRelationToStoreAt(
       relation, name, place,
       [](void* at, _CObject& stored, _CRefresh* refresh, _CUnit* unit) {
         (*static_cast<const RelationLook*>(at))(stored, refresh, unit);
+        return false;
       },
       const_cast<RelationLook*>(&look));
 }
@@ -1034,11 +1036,12 @@ TEST(WorkerDBFillMarks, TheReadThatMayLookLooksAtFilledVariablesOnly) {
     std::uint32_t mark = 99;
     ComPtr<_CObject> object = makeItem("other", ddoKMenuDef);
     _CVariable* looked = nullptr;
-    const bool answered =
-        reading->ReadObjectMarkedOrLook(def(c.name).get(), mark, object, [&](_CVariable& v) {
-          looked = &v;
-          return c.lookAnswers;
-        });
+    std::int32_t place = -1;
+    const bool answered = reading->ReadObjectMarkedOrLookAt(def(c.name).get(), place, mark, object,
+                                                            [&](_CVariable& v) {
+                                                              looked = &v;
+                                                              return c.lookAnswers;
+                                                            });
     ++reads;
     EXPECT_EQ(answered, c.answered);
     EXPECT_EQ(looked != nullptr, c.looked);
