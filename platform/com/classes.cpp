@@ -1,10 +1,12 @@
 #include "platform/com/classes.h"
 
 #include <dlfcn.h>
+#include <sys/random.h>
 
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -222,11 +224,18 @@ std::string Guid::toString() const {
 }
 
 Guid Guid::create() {
+  // Sixteen bytes straight from the kernel's random source: one call, no file and no buffer
+  // (a new identifier is taken for every HART transaction).
   std::uint8_t b[16];
-  FILE* f = std::fopen("/dev/urandom", "rb");
-  size_t got = f ? std::fread(b, 1, sizeof b, f) : 0;
-  if (f) std::fclose(f);
-  if (got != sizeof b) raiseError(E_FAIL, "Guid", "No random source for a new identifier");
+  std::size_t got = 0;
+  while (got < sizeof b) {
+    const ssize_t n = ::getrandom(b + got, sizeof b - got, 0);
+    if (n > 0) {
+      got += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno != EINTR) {
+      raiseError(E_FAIL, "Guid", "No random source for a new identifier");
+    }
+  }
   b[6] = static_cast<std::uint8_t>((b[6] & 0x0F) | 0x40);  // version 4
   b[8] = static_cast<std::uint8_t>((b[8] & 0x3F) | 0x80);  // variant
   Guid g;

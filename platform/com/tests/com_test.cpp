@@ -53,6 +53,10 @@ TEST(Guid, ParsesAndWritesItsText) {
   Guid a = Guid::create(), b = Guid::create();
   EXPECT_NE(a, b);
   EXPECT_EQ(Guid::parse(a.toString()), a);
+  for (const Guid& g : {a, b}) {  // random identifiers: version 4, variant 10
+    EXPECT_EQ(g.data3 >> 12, 4u) << g.toString();
+    EXPECT_EQ(g.data4[0] >> 6, 2u) << g.toString();
+  }
 }
 
 TEST_F(ServerRegistration, RegistrationWritesTheClassKeys) {
