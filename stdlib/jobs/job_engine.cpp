@@ -287,17 +287,32 @@ void CAsnycDataHandler::LifeSignal(VXRHartComps::enumGuiLifeSignal LifeSignalCod
   JobPtr job = jobs_.front();
   ComPtr<_CTransactionDef> signalled, current = job->CurrentTransaction;
   ComPtr<_CTransaction> transaction;
+  // The audit trail of a download's write reads the transaction after the check: only then is
+  // a copy of it taken; otherwise the check reads the stored transaction in place.
+  const bool audited =
+      auditTrail_ && settings_.auditTrailMode == 1 && job->Kind == jkDownload && xmlConverter_;
+  ComPtr<_CTransactionSet> set;
+  std::int16_t number = 0;
   bool same = false;
   plat::ignoreErrors([&] {
     signalled = plat::query<_CTransactionDef>(SignalObject.object());
     if (!signalled || !current) return;
     same = signalled->Command()->Definition()->Compare(current->Command()->Definition().get()) &&
            signalled->Number() == current->Number();
-    if (same) transaction = current->Command()->Transactions()->FindItem(current->Number());
+    if (!same) return;
+    if (audited) {
+      transaction = current->Command()->Transactions()->FindItem(current->Number());
+    } else {
+      set = current->Command()->Transactions();
+      number = current->Number();
+    }
   });
   if (!same) return;
   JobPhases phases(*this);
-  phases.checkReplyErrors(*job, transaction.get());
+  if (!set || !phases.checkStoredReplyErrors(*job, set.get(), number)) {
+    if (set) plat::ignoreErrors([&] { transaction = set->FindItem(number); });
+    phases.checkReplyErrors(*job, transaction.get());
+  }
   ComPtr<VXRHartComps::IDDWorkerDB> db;
   plat::ignoreErrors([&] { db = online_->DDWorkerDB(); });
   // Audit trail of a download's write in mode 1.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "interfaces/library/data_extensions.h"
 #include "interfaces/library/fdt_callbacks.h"
@@ -100,6 +101,12 @@ class JobPhases {
   // or lost device is left to the trigger; a warning (error code 0 with a text) is traced. The
   // reply items from `from` on are checked.
   void checkReplyErrors(Job& job, VXRHartTypes::_CTransaction* transaction, std::int32_t from = 1);
+  // The same check of the set's stored transaction of the number, read in place where the set
+  // lends it (True); False, with nothing done, where it does not.
+  bool checkStoredReplyErrors(Job& job, VXRHartTypes::_CTransactionSet* set, std::int16_t number);
+  // What the check reads of a reply item, and the check of the items so read.
+  struct CheckedItem;
+  void checkItems(Job& job, const std::vector<CheckedItem>& items);
   // The variable behind a reply item as the data set holds it now (the item's own without it).
   static ComPtr<VXRHartTypes::_CVariable> replyVariable(VXRHartComps::IDDWorkerDB* db,
                                                         VXRHartTypes::_CDataItem* item);

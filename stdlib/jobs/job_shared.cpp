@@ -513,9 +513,22 @@ void JobPhases::settleFailedReads(Job& job) {
   ComPtr<VXRHartComps::IDDWorkerDB> db;
   plat::ignoreErrors([&] { db = online()->DDWorkerDB(); });
   if (!db) return;
+  const ComPtr<IStoredVariables> inPlace = plat::query<IStoredVariables>(db);
+  const ComPtr<IStoredReading> asRead = plat::query<IStoredReading>(db);
   forEachCurrentReplyVariable(job, [&](_CDefinition* d) {
     plat::ignoreErrors([&] {
-      auto o = db->ReadObject(d);
+      ComPtr<_CObject> o;
+      if (inPlace && asRead) {
+        // Read in place: ReadObject's copy (ObjectAsRead, its steps taken once) is taken only
+        // for a variable in error, whose availability the copy answers.
+        bool inError = false;
+        if (!inPlace->ReadStoredVariable(d, [&](_CVariable& v) { inError = v.ErrorCode() != 0; }) ||
+            !inError)
+          return;
+        o = asRead->ObjectAsRead(d);
+      } else {
+        o = db->ReadObject(d);
+      }
       if (!o) return;
       auto v = o->MakeVariable();
       if (v->ErrorCode() != 0 && !v->Available()) db->SetVariableAvailable(d, true);
@@ -533,10 +546,89 @@ ComPtr<_CVariable> JobPhases::replyVariable(VXRHartComps::IDDWorkerDB* db, _CDat
   return v;
 }
 
+// A reply item from the check's first on that names a variable (of definition kind, neither
+// index nor info): a copy of its definition where asking the item for one raised nothing (taken),
+// and its own variable where the data set hands out none for the definition. Only an own
+// variable whose error code or text is set is kept (a copy, as a copy of the transaction holds
+// it): the check passes over one with neither.
+struct JobPhases::CheckedItem {
+  bool taken = false;
+  ComPtr<_CDefinition> definition;
+  ComPtr<_CVariable> own;
+};
+
+namespace {
+
+using CheckedItem = JobPhases::CheckedItem;
+
+bool errorOrTextSet(_CVariable& v) { return v.ErrorCode() != 0 || !v.ErrorText().empty(); }
+
+// The items the check reads of the reply from item `from` on, in order. The walk ends where a
+// step of it raises, as the check ends there. A transaction lent in place (lent) keeps its
+// parts: the definitions and variables are copied.
+std::vector<CheckedItem> checkedItems(_CTransaction* transaction, std::int32_t from, bool lent) {
+  std::vector<CheckedItem> items;
+  plat::ignoreErrors([&] {
+    auto reply = transaction->Reply();
+    for (std::int32_t i = from; i <= reply->Count(); ++i) {
+      auto item = reply->Item(Variant(i));
+      if (item->Kind() != dddiTDefinition || item->Index() || item->Info()) continue;
+      CheckedItem& c = items.emplace_back();
+      plat::ignoreErrors([&] {
+        ComPtr<_CDefinition> d = item->Definition();
+        c.definition = lent && d ? d->GetCopy() : d;
+        c.taken = true;
+      });
+      plat::ignoreErrors([&] {
+        if (auto v = item->Variable(); v && errorOrTextSet(*v)) c.own = lent ? v->GetCopy() : v;
+      });
+    }
+  });
+  return items;
+}
+
+// The variable replyVariable takes from the data set for the definition, null for none. Where
+// the data set lends its stored variables in place, the stored variable is read there and
+// ReadObject's copy is handed out only where its error code or text is set (passed: True where
+// neither is): ReadStoredVariable takes ReadObject's steps, ObjectAsRead then hands out
+// ReadObject's copy without taking them again.
+ComPtr<_CVariable> storedReplyVariable(VXRHartComps::IDDWorkerDB* db, IStoredVariables* inPlace,
+                                       IStoredReading* asRead, _CDefinition* d, bool& passed) {
+  if (!inPlace || !asRead) {
+    auto o = db->ReadObject(d);
+    return o ? o->MakeVariable() : nullptr;
+  }
+  bool set = false;
+  if (!inPlace->ReadStoredVariable(d, [&](_CVariable& v) { set = errorOrTextSet(v); }))
+    return nullptr;
+  passed = !set;
+  if (passed) return nullptr;
+  auto o = asRead->ObjectAsRead(d);
+  return o ? o->MakeVariable() : nullptr;
+}
+
+}  // namespace
+
 void JobPhases::checkReplyErrors(Job& job, _CTransaction* transaction, std::int32_t from) {
   if (!transaction) return;
+  checkItems(job, checkedItems(transaction, from, false));
+}
+
+bool JobPhases::checkStoredReplyErrors(Job& job, _CTransactionSet* set, std::int16_t number) {
+  auto look = plat::query<IDDTransactionLook>(set);
+  std::vector<CheckedItem> items;
+  if (!look || !look->LookAtTransaction(
+                   number, [&](_CTransaction& t) { items = checkedItems(&t, 1, true); }))
+    return false;
+  checkItems(job, items);
+  return true;
+}
+
+void JobPhases::checkItems(Job& job, const std::vector<CheckedItem>& items) {
   ComPtr<VXRHartComps::IDDWorkerDB> db;
   plat::ignoreErrors([&] { db = online()->DDWorkerDB(); });
+  const ComPtr<IStoredVariables> inPlace = plat::query<IStoredVariables>(db);
+  const ComPtr<IStoredReading> asRead = plat::query<IStoredReading>(db);
   const bool running =
       (job.Kind == jkUpload || job.Kind == jkDownload) && job.JobStatus == jsRunning;
   const bool continueAfterError = job.Kind == jkUpload ? e.settings_.continueUploadAfterError
@@ -557,11 +649,17 @@ void JobPhases::checkReplyErrors(Job& job, _CTransaction* transaction, std::int3
     return sentFor ? sentFor : inError;
   };
   plat::ignoreErrors([&] {
-    auto reply = transaction->Reply();
-    for (std::int32_t i = from; i <= reply->Count(); ++i) {
-      auto item = reply->Item(Variant(i));
-      if (item->Kind() != dddiTDefinition || item->Index() || item->Info()) continue;
-      auto v = replyVariable(db.get(), item.get());
+    for (const CheckedItem& c : items) {
+      // The variable as the data set holds it now, the item's own without it.
+      ComPtr<_CVariable> v;
+      bool passed = false;
+      plat::ignoreErrors([&] {
+        if (db && c.taken)
+          v = storedReplyVariable(db.get(), inPlace.get(), asRead.get(), c.definition.get(),
+                                  passed);
+      });
+      if (passed) continue;
+      if (!v) v = c.own;
       if (!v) continue;
       if (v->ErrorCode() == 0) {
         // A warning response code: the reply succeeded; its text is only traced.

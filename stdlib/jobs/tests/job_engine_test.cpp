@@ -1,4 +1,5 @@
 // The job engine's queue, step, settings and completion signal.
+#include "stdlib/jobs/job_phases.h"
 #include "stdlib/jobs/tests/job_engine_fixture.h"
 #include "testing/job_engine_probe.h"
 
@@ -139,6 +140,124 @@ TEST_F(JobEngineTest, AReplyVariableErrorFailsTheRunningUploadUnlessItContinues)
     if (c.status == -1) {
       EXPECT_NE(job()->JobErrorText.find("(tag): bad tag"), std::string::npos);
     }
+    engine->RemoveJob("up");
+  }
+}
+
+// An upload "up" running with the tag's command in flight, the data set's tag in error or not,
+// and the data set's reads counted by its sign of life (every 26th read).
+class ReplyReads : public JobEngineTest {
+ protected:
+  static constexpr int kReadsPerLifeSignal = 26;
+  // Starts the upload; the data set's tag and the tag item's own variable in the stored
+  // transaction get their error codes and texts.
+  void start(std::int32_t storedCode, std::string_view storedText, bool storedAvailable,
+             std::int32_t ownCode) {
+    initialize();
+    current = runningUploadReading("read_tag");
+    auto tag = onlineVariable("tag");
+    tag->ErrorCode(storedCode);
+    tag->ErrorText(storedText);
+    tag->Available(storedAvailable);
+    onlineDb->WriteObject(tag->MakeObject().get());
+    auto transactions = current->Command()->Transactions();
+    auto stored = transactions->FindItem(0);
+    auto reply = stored->Reply();
+    replyVariables = tagAt = 0;
+    for (std::int32_t i = 1; i <= reply->Count(); ++i) {
+      auto item = reply->Item(Variant(i));
+      if (item->Kind() != dddiTDefinition || item->Index() || item->Info()) continue;
+      ++replyVariables;
+      if (item->Definition()->Name() != "tag") continue;
+      tagAt = replyVariables;
+      if (!item->Variable()) item->Variable(onlineVariable("tag").get());
+      item->Variable()->ErrorCode(ownCode);
+      item->Variable()->ErrorText(ownCode != 0 ? "own error" : "");
+    }
+    transactions->Insert(stored.get());
+    ASSERT_GT(tagAt, 1) << "the tag follows another reply variable";
+    ASSERT_GT(readsToLifeSignal(), 0);
+  }
+  // The data set's reads up to its next sign of life (0: none within 26).
+  int readsToLifeSignal() {
+    signals->clear();
+    for (int n = 1; n <= kReadsPerLifeSignal; ++n) {
+      onlineDb->ReadObject(def("tag").get());
+      const Lines& calls = signals->calls();
+      if (std::find(calls.begin(), calls.end(), "LifeSignal 1") != calls.end()) return n;
+    }
+    return 0;
+  }
+  // The reads made since the last sign of life, as the next one tells.
+  int readsSinceLifeSignal() { return kReadsPerLifeSignal - readsToLifeSignal(); }
+
+  ComPtr<_CTransactionDef> current;
+  ComPtr<gui_manager_tests::ControlDouble> signals = control();
+  std::int32_t replyVariables = 0, tagAt = 0;
+};
+
+// The completion's check of the reply reads each reply variable as the data set holds it, once
+// (up to the one that fails the upload): an error or a warning there counts, one of the stored
+// transaction's own item does not.
+TEST_F(ReplyReads, TheCompletionChecksEachReplyVariableOnceAsTheDataSetHoldsIt) {
+  struct Case {
+    const char* what;
+    std::int32_t storedCode;
+    const char* storedText;
+    std::int32_t ownCode;
+    std::int32_t status;
+    bool warned;
+  };
+  setting("ContinueUploadAfterError", 0);
+  for (const Case& c :
+       {Case{"clean", 0, "", 0, 2, false}, Case{"warning", 0, "a warning", 0, 2, true},
+        Case{"error", 5, "bad tag", 0, -1, false},
+        Case{"error of the item only", 0, "", 5, 2, false}}) {
+    SCOPED_TRACE(c.what);
+    start(c.storedCode, c.storedText, true, c.ownCode);
+    const std::size_t tracedBefore = jobTraces().size();
+    engine->LifeSignal(VXRHartComps::glsAsyncCommunicationFinished,
+                       Variant::dispatch(ComPtr<plat::Unknown>(current)));
+    EXPECT_EQ(readsSinceLifeSignal(), c.status == -1 ? tagAt : replyVariables);
+    EXPECT_EQ(job()->JobStatus, c.status);
+    EXPECT_EQ(job()->JobErrors, c.status == -1);
+    EXPECT_TRUE(job()->TransactionDone);
+    if (c.status == -1) {
+      EXPECT_NE(job()->JobErrorText.find("(tag): bad tag"), std::string::npos)
+          << job()->JobErrorText;
+    }
+    const Lines traced = jobTraces();
+    const bool warned = std::any_of(traced.begin() + static_cast<std::ptrdiff_t>(tracedBefore),
+                                    traced.end(), [](const std::string& l) {
+                                      return l.find("Upload Job: Warning") != std::string::npos &&
+                                             l.find("(tag): a warning") != std::string::npos;
+                                    });
+    EXPECT_EQ(warned, c.warned) << ::testing::PrintToString(traced);
+    engine->RemoveJob("up");
+  }
+}
+
+// The settling of failed reads reads each reply variable once: one in error and unavailable
+// counts as available with its error kept; one in error and available, or without an error,
+// stays as it is.
+TEST_F(ReplyReads, SettlingFailedReadsReadsEachReplyVariableOnce) {
+  struct Case {
+    const char* what;
+    std::int32_t code;
+    bool available;
+    bool availableAfter;
+  };
+  for (const Case& c : {Case{"clean and unavailable", 0, false, false},
+                        Case{"in error and unavailable", 5, false, true},
+                        Case{"in error and available", 5, true, true}}) {
+    SCOPED_TRACE(c.what);
+    start(c.code, c.code != 0 ? "bad tag" : "", c.available, 0);
+    VXRHCRVH__000Vav::JobPhases(*engine).settleFailedReads(*job());
+    // Every reply variable from the third on.
+    EXPECT_EQ(readsSinceLifeSignal(), replyVariables - 2);
+    auto tag = onlineVariable("tag");
+    EXPECT_EQ(tag->GetAvailablePlain(), c.availableAfter);
+    EXPECT_EQ(tag->ErrorCode(), c.code);
     engine->RemoveJob("up");
   }
 }
