@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 
+#include "ddtypes/menu_look.h"
 #include "ddtypes/transaction_look.h"
 #include "platform/win/clock.h"
 #include "runtime/asynchronizer/asynchronizer.h"
@@ -713,10 +714,26 @@ ComPtr<_CDefinition> JobPhases::definition(std::string_view name, enumDDObjectKi
 void JobPhases::giveItemsObject(_CMenu* menu, _CVariable* variable) {
   if (!menu || !variable) return;
   auto items = menu->Items();
+  const ComPtr<IDDMenuLook> look = plat::query<IDDMenuLook>(menu);
+  // The variable's definition as the compare of the next item takes it: asked again after the
+  // variable's object is bound to an item, as asking for it each time would hand it out.
+  ComPtr<_CDefinition> named;
   for (std::int32_t i = 1; i <= items->Count(); ++i) {
-    auto item = items->Item(Variant(i));
-    auto d = item->Definition();
-    if (d && d->Compare(variable->Definition().get())) item->obj(variable->MakeObject().get());
+    // The entry's definition read in place where the menu lends it (an item hands out a copy).
+    ComPtr<_CMenuItem> item;
+    ComPtr<_CDefinition> d;
+    if (look) {
+      d = look->EntryDefinition(i);
+    } else {
+      item = items->Item(Variant(i));
+      d = item->Definition();
+    }
+    if (!d) continue;
+    if (!named) named = variable->Definition();
+    if (!d->Compare(named.get())) continue;
+    if (!item) item = items->Item(Variant(i));
+    item->obj(variable->MakeObject().get());
+    named = nullptr;
   }
 }
 

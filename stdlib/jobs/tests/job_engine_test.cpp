@@ -262,6 +262,47 @@ TEST_F(ReplyReads, SettlingFailedReadsReadsEachReplyVariableOnce) {
   }
 }
 
+// The variable just read is given to every item of the job's menu that names it (an item naming
+// another variable, also one whose name differs in case only, an item of another kind of the
+// same name and an item without a definition get nothing), also in a menu that is a copy sharing
+// its items with the one it was made of.
+TEST(JobMenuItems, EveryItemNamingTheVariableIsGivenItsObject) {
+  auto definition = [](std::string_view name, enumDDObjectKind kind = ddoKVariableDef) {
+    auto d = create<_CDefinition>();
+    d->Initialize(name, kind);
+    return d;
+  };
+  auto menu = create<_CMenu>();
+  const std::vector<std::pair<std::string, enumDDObjectKind>> entries{
+      {"tag", ddoKVariableDef}, {"descriptor", ddoKVariableDef}, {"", ddoKUndefined},
+      {"TAG", ddoKVariableDef}, {"tag", ddoKMethodDef},          {"tag", ddoKVariableDef}};
+  for (const auto& [name, kind] : entries) {
+    auto item = create<_CMenuItem>();
+    if (kind != ddoKUndefined) item->Definition(definition(name, kind).get());
+    menu->Items()->Add(item.get());
+  }
+  auto read = create<_CVariable>();
+  read->Definition(definition("tag").get());
+  read->Value(Variant(std::string("TT-101")));
+  // The value of the variable each item holds ("-" for none).
+  auto held = [](_CMenu* m) {
+    std::vector<std::string> out;
+    auto items = m->Items();
+    for (std::int32_t i = 1; i <= items->Count(); ++i) {
+      auto o = items->Item(Variant(i))->obj();
+      auto v = o ? o->MakeVariable() : nullptr;
+      out.push_back(v ? v->Value().toText() : "-");
+    }
+    return out;
+  };
+  const std::vector<std::string> given{"TT-101", "-", "-", "-", "-", "TT-101"};
+  auto copy = menu->GetCopy();
+  VXRHCRVH__000Vav::JobPhases::giveItemsObject(menu.get(), read.get());
+  EXPECT_EQ(held(menu.get()), given);
+  VXRHCRVH__000Vav::JobPhases::giveItemsObject(copy.get(), read.get());
+  EXPECT_EQ(held(copy.get()), given);
+}
+
 TEST_F(JobEngineTest, SettingsAreReadAsTheirFlags) {
   struct Case {
     std::string_view name;
