@@ -495,7 +495,8 @@ class CHARTKernel final
     KeptRelation* find(std::string_view name, std::uint32_t& hint) {
       if (used_ != 0 && hint < slots_.size()) {
         Slot& s = slots_[hint];
-        if (s.size == name.size() && std::string_view(names_).substr(s.at, s.size) == name)
+        // A slot's name lies within the names' text: it is looked at where it lies.
+        if (std::string_view(names_.data() + s.at, s.size) == name)
           return s.used ? &s.kept : nullptr;
       }
       return search(name, hint);

@@ -512,32 +512,40 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   // A queue is acted on by the next run.
   if (!relationObjectsByName_.empty() && relationObjectsByName_.contains(name))
     return RelationRun::Run;
-  const KeptRelation* kept =
-      place ? keptRelations_.find(name, place->kept) : keptRelations_.find(name);
   // What the run would act on: the stored contents where they count as computed, else a fill,
   // which the kept contents stand in for while what they read holds (a unit relation's kept
   // contents are the stored ones, while the stored object is the one the kept fill's run left).
+  // What was kept of the relation is looked up only where a fill would be taken: most relations
+  // offered count as computed and act on nothing.
   enum class Acts { Yes, No, UnlessAFillDiffers };
   struct Look {
     bool unitRelation;
-    const KeptRelation* kept;
     const OfferedVariable& offer;
+    KeptRelations& keptRelations;
+    std::string_view name;
+    RelationPlace* place;
+    const KeptRelation* kept = nullptr;
     Acts acts = Acts::Yes;
-  } look{unitRelation, kept, offer};
-  static constexpr auto actsOn = [](const Look& l, _CObject& stored, _CRefresh* refresh,
-                                    _CUnit* unit) {
+    const KeptRelation* findKept() {
+      kept = place ? keptRelations.find(name, place->kept) : keptRelations.find(name);
+      return kept;
+    }
+  } look{unitRelation, offer, keptRelations_, name, place};
+  static constexpr auto actsOn = [](Look& l, _CObject& stored, _CRefresh* refresh, _CUnit* unit) {
     _CDefinition* const variable = l.offer.variable;
     if (l.unitRelation) {
       _CUnit* const contents = required(unit);
       if (stored.AttributesAvailable()) return concerns(contents, variable) ? Acts::Yes : Acts::No;
-      if (l.kept && l.kept->contents && asStored(contents) == l.kept->contents.get() &&
+      const KeptRelation* kept = l.findKept();
+      if (kept && kept->contents && asStored(contents) == kept->contents.get() &&
           !concerns(contents, variable))
         return Acts::UnlessAFillDiffers;
       return Acts::Yes;
     }
     if (stored.AttributesAvailable())
       return concerns(required(refresh), variable) ? Acts::Yes : Acts::No;
-    if (l.kept && !mayConcern(*l.kept, l.offer)) return Acts::UnlessAFillDiffers;
+    if (const KeptRelation* kept = l.findKept(); kept && !mayConcern(*kept, l.offer))
+      return Acts::UnlessAFillDiffers;
     return Acts::Yes;
   };
   std::int32_t unknownPlace = -1;
@@ -556,7 +564,7 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   const Acts acts = look.acts;
   if (acts == Acts::Yes) return RelationRun::RunAsRead;
   if (acts == Acts::UnlessAFillDiffers) {
-    const KeptRelation* holding = keptRelationHolding(p, kept, unitRelation);
+    const KeptRelation* holding = keptRelationHolding(p, look.kept, unitRelation);
     if (!holding) return RelationRun::RunAsRead;
     // A fill that advances no read is recorded as static: a refresh fill, whose contents are not
     // kept, is then taken by a run.

@@ -530,6 +530,47 @@ TEST(VireoKeptRelationsOnTheKernel, AnOfferAfterAHolderChangedTheRelationInPlace
   }
 }
 
+// What a kernel kept of a relation is consulted only where an offer finds the stored relation not
+// computed: relations that counted as computed on one offer and were set stale by their holder
+// before the next one are offered, and leave the data set, the device and the GUI manager as a
+// kernel that runs every relation every time.
+TEST(VireoKeptRelationsOnTheKernel, AnOfferOfARelationMadeStaleSinceTheLastOneActsAsARunAnew) {
+  const auto held = [](VireoKernelModel& k, const char* name, enumDDObjectKind kind) {
+    return k.db->ReadObject(k.def(name, kind).get());
+  };
+  const std::vector<Change> changes = {
+      {"unit relations computed on one offer, set stale by their holder before the next",
+       [&](VireoKernelModel& k) {
+         runRelationsOf(k, {"tag"});
+         for (const char* r : {"distance_units_relation", "scaling_units_relation", "unit_rt"})
+           held(k, r, ddoKUnitDef)->AttributesAvailable(false);
+         runRelationsOf(k, {"tag", "level_units", "tag"});
+       }},
+      {"a refresh relation computed on one offer, set stale by its holder before the next",
+       [&](VireoKernelModel& k) {
+         runRelationsOf(k, {"tag"});
+         ComPtr<_CObject> o = held(k, "ProbeModel_refresh", ddoKRefreshDef);
+         o->AttributesAvailable(false);
+         runRelationsOf(k, {"tag", "ProbeModel"});
+         k.holds("ProbeModel", plat::Variant(std::int32_t{2}));
+         o->AttributesAvailable(false);
+         runRelationsOf(k, {"ProbeModel", "tag"});
+       }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.kind);
+    VireoKernelModel kept;
+    VireoKernelModel anew;
+    anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
+    for (VireoKernelModel* k : {&kept, &anew}) {
+      holdProbeSettings(*k);
+      c.apply(*k);
+    }
+    EXPECT_THAT(differences(dataSet(kept, false), dataSet(anew, false)), testing::IsEmpty());
+    EXPECT_THAT(differences(calls(kept), calls(anew)), testing::IsEmpty());
+  }
+}
+
 // A refresh relation whose fill read nothing through the kernel (the level points' table length)
 // is filled by the driver once and then taken from what was kept, while one whose fill reads (the
 // measurement type's, through the dynamic variables) is filled every run; each run leaves the data
