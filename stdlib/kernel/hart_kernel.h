@@ -291,6 +291,11 @@ class CHARTKernel final
     CHARTKernel* unitTextOf = nullptr;
     std::string_view unitName;
     std::string unitText;
+    // Asked within a frame that works on the call stack alone, where nothing has run since it
+    // opened that could change where frames go (the worker database's reads and the kernel's own
+    // steps): a variable that answers in place opens no frame of its own, which would only be
+    // opened and taken off again.
+    bool frameless = false;
     bool lookAt(VXRHartTypes::_CVariable& v);
   };
   // ReadVariable without noting the read in the running fill recording. With inPlace, a read
