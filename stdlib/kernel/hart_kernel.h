@@ -833,6 +833,8 @@ class CHARTKernel final
   // Static objects (static_objects.cpp): records an object the driver computed without any
   // variable read since readsBefore; files static refresh and unit relations by variable.
   void recordIfStatic(const Parts& p, std::int32_t readsBefore, VXRHartTypes::_CObject* computed);
+  // The same for a variable, whose object is made only where it is recorded.
+  void recordIfStatic(const Parts& p, std::int32_t readsBefore, VXRHartTypes::_CVariable* computed);
   void recordStaticObject(const Parts& p, VXRHartTypes::_CObject* computed);
   void addStaticRelation(_CDefinition* object, _CDefinition* relation);
   void runStaticRelations(const Parts& p, _CDefinition* variable);

@@ -206,7 +206,7 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
     const std::int32_t reads = readCounter_;
     if (kept) {
       replayFill(*kept);
-      recordIfStatic(p, reads, v->MakeObject().get());
+      recordIfStatic(p, reads, v.get());
       filled = mark;
       return;
     }
@@ -217,7 +217,7 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
     if (ComPtr<_CVariable> r =
             required(dataModel_)->ComputeVarAttrs(this, p.model.get(), name, v.get())) {
       v = r;
-      recordIfStatic(p, reads, r->MakeObject().get());
+      recordIfStatic(p, reads, r.get());
     }
     if (recording && recording->complete() && v.get() == own.get() &&
         fillPromise_->EvaluationErrorsReported() == errors)
