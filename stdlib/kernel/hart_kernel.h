@@ -291,6 +291,11 @@ class CHARTKernel final
     CHARTKernel* unitTextOf = nullptr;
     std::string_view unitName;
     std::string unitText;
+    // Asked within a frame that works on the call stack alone, where nothing has run since it
+    // opened that could change where frames go (the worker database's reads and the kernel's own
+    // steps): a variable that answers in place opens no frame of its own, which would only be
+    // opened and taken off again.
+    bool frameless = false;
     bool lookAt(VXRHartTypes::_CVariable& v);
   };
   // ReadVariable without noting the read in the running fill recording. With inPlace, a read
@@ -829,6 +834,8 @@ class CHARTKernel final
   // Static objects (static_objects.cpp): records an object the driver computed without any
   // variable read since readsBefore; files static refresh and unit relations by variable.
   void recordIfStatic(const Parts& p, std::int32_t readsBefore, VXRHartTypes::_CObject* computed);
+  // The same for a variable, whose object is made only where it is recorded.
+  void recordIfStatic(const Parts& p, std::int32_t readsBefore, VXRHartTypes::_CVariable* computed);
   void recordStaticObject(const Parts& p, VXRHartTypes::_CObject* computed);
   void addStaticRelation(_CDefinition* object, _CDefinition* relation);
   void runStaticRelations(const Parts& p, _CDefinition* variable);

@@ -96,9 +96,17 @@ bool CHARTKernel::ValueLook::lookAt(_CVariable& v) {
   return true;
 }
 
+namespace {
+constexpr std::string_view kGetVariable = "IDDKernel_GetVariable";
+}  // namespace
+
 ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Definition,
                                             ValueLook* inPlace) {
-  KernelTrace t(p, "IDDKernel_GetVariable", Definition);
+  // A frameless ask opens its frame only where the variable does not answer in place: the frame
+  // is opened after the read then, and where a step before fails it is opened as it would have
+  // been and folded at once, so that the stack left for the report is the same.
+  std::optional<KernelTrace> frame;
+  if (!inPlace || !inPlace->frameless) frame.emplace(p, kGetVariable, Definition);
   // Where fills are kept, the worker database hands out the mark of the variable's last fill
   // with it.
   IStoredReading* const marks = keepsFills() ? p.reading() : nullptr;
@@ -110,23 +118,38 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
     const PlaceHint& hint = placeHint(Definition);
     if (hint.definition == Definition) place = hint.place;
   }
-  if (inPlace && marks && !t.linesTraced()) {
+  if (inPlace && marks && (!frame || !frame->linesTraced())) {
     // A filled variable answers in place what the copy handed out would (its text traced as the
     // result is the copy's, so a frame that traces texts takes the copy).
-    const bool answered = marks->ReadObjectMarkedOrLookAt(
-        Definition, place, mark, stored, [inPlace](_CVariable& s) { return inPlace->lookAt(s); });
-    placeHint(Definition) = PlaceHint{Definition, place};
-    if (answered) {
-      t.leave(1);
-      return nullptr;
+    try {
+      const bool answered = marks->ReadObjectMarkedOrLookAt(
+          Definition, place, mark, stored, [inPlace](_CVariable& s) { return inPlace->lookAt(s); });
+      placeHint(Definition) = PlaceHint{Definition, place};
+      if (answered) {
+        if (frame) frame->leave(1);
+        return nullptr;
+      }
+      required(stored);
+    } catch (...) {
+      if (!frame) {
+        try {
+          KernelTrace folded(p, kGetVariable, Definition);
+        } catch (...) {
+        }
+      }
+      throw;
     }
-    required(stored);
-  } else if (marks) {
-    stored = required(marks->ReadObjectMarkedAt(Definition, place, mark));
-    placeHint(Definition) = PlaceHint{Definition, place};
+    if (!frame) frame.emplace(p, kGetVariable, Definition);
   } else {
-    stored = required(p.db->ReadObject(Definition));
+    if (!frame) frame.emplace(p, kGetVariable, Definition);
+    if (marks) {
+      stored = required(marks->ReadObjectMarkedAt(Definition, place, mark));
+      placeHint(Definition) = PlaceHint{Definition, place};
+    } else {
+      stored = required(p.db->ReadObject(Definition));
+    }
   }
+  KernelTrace& t = *frame;
   ComPtr<_CVariable> v = stored->MakeVariable();
   if (stored->AttributesAvailable()) {
     t.result(stored.get());
@@ -183,7 +206,7 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
     const std::int32_t reads = readCounter_;
     if (kept) {
       replayFill(*kept);
-      recordIfStatic(p, reads, v->MakeObject().get());
+      recordIfStatic(p, reads, v.get());
       filled = mark;
       return;
     }
@@ -194,7 +217,7 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
     if (ComPtr<_CVariable> r =
             required(dataModel_)->ComputeVarAttrs(this, p.model.get(), name, v.get())) {
       v = r;
-      recordIfStatic(p, reads, r->MakeObject().get());
+      recordIfStatic(p, reads, r.get());
     }
     if (recording && recording->complete() && v.get() == own.get() &&
         fillPromise_->EvaluationErrorsReported() == errors)
@@ -231,6 +254,9 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
     ValueLook look;
     look.unitTextOf = this;
     look.unitName = unitName.view();
+    // A replayed fill's frame ran nothing but the database's reads and the kernel's own steps, so
+    // the unit variable's frame would work on the call stack alone as this one does.
+    look.frameless = replayed && t.onStackAlone();
     // A replayed fill ran nothing that could change the parts fetched for this call.
     std::optional<Parts> fetched;
     ComPtr<_CVariable> unit =

@@ -20,6 +20,11 @@ void CHARTKernel::recordIfStatic(const Parts& p, std::int32_t readsBefore, _CObj
     recordStaticObject(p, computed);
 }
 
+void CHARTKernel::recordIfStatic(const Parts& p, std::int32_t readsBefore, _CVariable* computed) {
+  if (autoDetectStaticObjects_ && computed && readCounter_ == readsBefore)
+    recordIfStatic(p, readsBefore, computed->MakeObject().get());
+}
+
 void CHARTKernel::recordStaticObject(const Parts& p, _CObject* computed) {
   ComPtr<_CDefinition> d = required(computed->ObjectDefinition());
   ComPtr<_CDDWorkerDB> db = required(plat::query<_CDDWorkerDB>(p.db.get()));

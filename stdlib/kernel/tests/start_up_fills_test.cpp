@@ -7,10 +7,14 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/win/clock.h"
 #include "stdlib/builtins/dd_printf.h"
+#include "stdlib/jobs/gui_manager.h"
 #include "stdlib/kernel/tests/kernel_model.h"
+#include "testing/doubles/scripted_kernel.h"
 #include "testing/forwarding_data_model.h"
 #include "testing/registered_servers.h"
 
@@ -186,6 +190,114 @@ TEST_F(StartUpFills, AVariableFilledAgainShowsItsUnitVariableAsItIsNow) {
               VXRHCRVH__000Vav::modDDPrintF::GetVariableDisplayString(
                   kept.db->ReadObject(unit.get())->MakeVariable().get()));
     EXPECT_EQ(dataSet(kept), dataSet(anew));
+  }
+}
+
+// A variable filled again from its kept fill asks its unit variable as a read of it would: on
+// the GUI manager's own call stack, where the unit variable's frame would only be opened and
+// taken off again, the stack is left as it was found; a trace object that passes no lines on is
+// still handed the unit variable's frame; and both leave the data set, levels and computed states
+// included, of a kernel that keeps nothing, and answer the variable's validity as it does, whether
+// the unit variable answers as it is stored, has its enumerators described anew (its text made
+// again) or is read with a changed value.
+TEST_F(StartUpFills, AUnitVariableAskedInAFillAgainLeavesWhatItsOwnFrameLeaves) {
+  plat::ScopedManualClock clock;
+  Vireo alone;
+  Vireo quiet;
+  Vireo anew;
+  anew.kernel->DataModel(plat::makeObject<PromisesNothing>(anew.kernel->DataModel()).get());
+  Vireo* const kernels[] = {&alone, &quiet, &anew};
+  // The host data model leaves the driver's variables as their fills leave them, so that a kept
+  // fill is replayed, and the codes and units the fills read are held as a read gives them, so
+  // that no fill reads the device.
+  const std::pair<const char*, std::int32_t> held[] = {{"primary_variable_code", 0},
+                                                       {"secondary_variable_code", 1},
+                                                       {"tertiary_variable_code", 2},
+                                                       {"quaternary_variable_code", 3},
+                                                       {"device_variable_code", 0},
+                                                       {"level_units", 45},
+                                                       {"volume_units", 41},
+                                                       {"MeasType", 0},
+                                                       {"ProbeModel", 1}};
+  for (Vireo* k : kernels) {
+    k->model->kernelInformation(plat::makeObject<testing_support::DriverInformation>());
+    k->hostStub()->leavesDriverVariables(true);
+    for (const auto& [name, value] : held) {
+      k->db->WriteValue(def(name).get(), plat::Variant(value));
+      k->db->SetVariableAvailable(def(name).get(), true);
+    }
+  }
+  auto own = plat::makeObject<VXRHCRVH__000Vav::CDDDTMGUI>();
+  alone.model->gui(own);
+  auto tracer = plat::makeObject<testing_support::RecordingTracer>();
+  tracer->passesTextsOn(false);
+  tracer->TraceInfoLevel(1);
+  quiet.gui->traceObject(tracer);
+  ComPtr<_CDefinition> variable = def("lowerRange_value");
+  for (Vireo* k : kernels) k->kernel->GetVariable(variable.get());
+  ComPtr<_CDefinition> unit = alone.db->ReadObject(variable.get())->MakeVariable()->UnitVariable();
+  ASSERT_TRUE(unit);
+  ComPtr<_CEnumeratorSet> units =
+      alone.db->ReadObject(unit.get())->MakeVariable()->TypeInfo()->EnumeratorSet();
+  ASSERT_GE(units->Count(), 2);
+  const std::int32_t first = units->Item(1)->Value(), second = units->Item(2)->Value();
+  // The stored variable and its unit variable with their levels and whether a read finds them
+  // computed (the same read on every kernel).
+  auto state = [&](Vireo& k) {
+    std::string out;
+    for (_CDefinition* d : {variable.get(), unit.get()}) {
+      ComPtr<_CObject> o = k.db->ReadObject(d);
+      ComPtr<_CVariable> v = o->MakeVariable();
+      out += o->ToString(3).toText() + " | unit " + v->VariableUnit() + " | levels " +
+             std::to_string(o->ChangeLevel()) + "/" + std::to_string(o->LastChangeLevel()) +
+             (o->AttributesAvailable() ? " computed" : "") + "\n";
+    }
+    return out;
+  };
+  auto stack = [&] {
+    std::vector<std::string> out;
+    for (const plat::Variant& v : own->StackInformation()->Items()) out.push_back(v.toText());
+    return out;
+  };
+  const std::vector<std::string> stackBefore = stack();
+  const struct {
+    const char* change;
+    std::function<void(Vireo&)> apply;
+  } steps[] = {
+      {"unit as stored", [](Vireo&) {}},
+      {"enumerators described anew",
+       [&](Vireo& k) { describeEnumeratorsAnew(k.db.get(), unit.get()); }},
+      {"unit value changed",
+       [&](Vireo& k) { k.db->WriteValue(unit.get(), plat::Variant(second)); }},
+      {"unit value back", [&](Vireo& k) { k.db->WriteValue(unit.get(), plat::Variant(first)); }},
+      {"unit as stored again", [](Vireo&) {}},
+  };
+  std::int32_t n = 0;
+  std::vector<std::string> traced;  // what the quiet trace object was handed by the variable's ask
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.change);
+    ++n;
+    bool validity[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+      Vireo& k = *kernels[i];
+      // The level moves: the variable is filled again at its next read, the unit variable first,
+      // so that the variable's fill finds it filled.
+      k.db->WriteValue(def("DTM_LED_Handling").get(), plat::Variant(n % 2));
+      k.kernel->GetVariable(unit.get());
+      step.apply(k);
+      ASSERT_FALSE(k.db->ReadObject(variable.get())->AttributesAvailable());
+      tracer->clear();
+      validity[i] = k.kernel->GetVariableValidity(variable.get());
+      if (&k == &quiet) traced = tracer->lines();
+    }
+    EXPECT_EQ(stack(), stackBefore);
+    EXPECT_THAT(traced,
+                testing::Contains("TraceStack: > Def: Definition{Name:" + unit->Name() + "}"));
+    EXPECT_EQ(validity[0], validity[2]);
+    EXPECT_EQ(validity[1], validity[2]);
+    EXPECT_EQ(state(alone), state(anew));
+    EXPECT_EQ(state(quiet), state(anew));
+    EXPECT_EQ(dataSet(alone), dataSet(anew));
   }
 }
 
