@@ -395,6 +395,12 @@ class CHARTKernel final
     // Where keptReads_ files the name's reads (null until the name's kept command is first
     // worked out under this layout; keptReads_ is emptied only where the layout changes).
     std::shared_ptr<const KeptReads>* reads = nullptr;
+    // The hashes of the variables the transactions of a kept command read (readsCommand, held
+    // while its hashes are), of every transaction, each once; and whether one of them has an
+    // index item.
+    ComPtr<VXRHartTypes::_CCommand> readsCommand;
+    std::vector<std::size_t> readHashes;
+    bool readsIndexed = false;
   };
   // Looks the slot's kept command and kept fill up again where fillsLayout_ changed.
   void refreshSlot(CommandSlot& slot);
@@ -736,6 +742,10 @@ class CHARTKernel final
   // them out again for another kept object leaves them as they are.
   // The slot's kept command and the filing of its reads are looked up once a layout.
   std::shared_ptr<const KeptReads> keptReads(CommandSlot& slot, VXRHartTypes::_CCommand* k);
+  // Whether a read search's first pass passes the slot's command k over for the variable of that
+  // key hash (NameHash) in both passes: k is the command kept under the name, none of whose
+  // transactions has an index item or reads a variable of that hash.
+  bool readsNone(CommandSlot& slot, VXRHartTypes::_CCommand* k, std::size_t keyHash);
   // Works the reads out for k (the command kept under the name) where known holds none for it.
   static void workOutReads(std::shared_ptr<const KeptReads>& known, VXRHartTypes::_CCommand* k);
   // Relations.

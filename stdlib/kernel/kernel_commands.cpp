@@ -297,10 +297,9 @@ bool CHARTKernel::commandInRecursion(const Parts& p, IStoredReading* stored, Com
 
 ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, std::size_t at, bool inRecursion) {
   CommandSlot& slot = commandSlots_[at];
-  const ComPtr<_CDefinition> definition = slot.definition;
   // A command in recursion answers as it did without the search's store, and is not kept.
-  if (inRecursion) return GetSafeCommand(definition.get());
-  if (!slot.named) definition->Name();  // raises: an uninitialised definition has no name
+  if (inRecursion) return GetSafeCommand(ComPtr<_CDefinition>(slot.definition).get());
+  if (!slot.named) slot.definition->Name();  // raises: an uninitialised definition has no name
   CommandSlot& owner = commandSlots_[slot.owner];
   if (owner.searched) return owner.searchFill;
   // The first fill the search took under the name stays (a search nested in the fill may have
@@ -320,7 +319,8 @@ ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, std::size_t at, boo
     took(kept);
     return kept;
   }
-  ComPtr<_CCommand> c = GetSafeCommand(definition.get());
+  // The definition held while its command is filled.
+  ComPtr<_CCommand> c = GetSafeCommand(ComPtr<_CDefinition>(slot.definition).get());
   took(c);
   return c;
 }
@@ -801,6 +801,26 @@ std::shared_ptr<const CHARTKernel::KeptReads> CHARTKernel::keptReads(CommandSlot
   return *slot.reads;
 }
 
+bool CHARTKernel::readsNone(CommandSlot& slot, _CCommand* k, std::size_t keyHash) {
+  if (!k || keptCommands_.empty()) return false;
+  refreshSlot(slot);
+  if (!slot.kept || slot.kept->get() != k) return false;
+  if (slot.readsCommand.get() != k) {
+    const std::shared_ptr<const KeptReads> known = keptReads(slot, k);
+    if (!known) return false;
+    slot.readHashes.clear();
+    for (const NameSet& reads : known->reads)
+      for (const std::string& key : reads) slot.readHashes.push_back(NameHash{}(key));
+    std::sort(slot.readHashes.begin(), slot.readHashes.end());
+    slot.readHashes.erase(std::unique(slot.readHashes.begin(), slot.readHashes.end()),
+                          slot.readHashes.end());
+    slot.readsIndexed = known->indexed;
+    slot.readsCommand = k;
+  }
+  return !slot.readsIndexed &&
+         !std::binary_search(slot.readHashes.begin(), slot.readHashes.end(), keyHash);
+}
+
 void CHARTKernel::workOutReads(std::shared_ptr<const KeptReads>& known, _CCommand* k) {
   if (known && known->command.get() == k) return;
   auto fresh = std::make_shared<KeptReads>();
@@ -1128,6 +1148,9 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
       if (pass == 1) known.got = true;
       if (!k || k->Operation() != ddcoTRead) continue;
       if (!again) {
+        // A kept command none of whose transactions can match is passed over in both passes
+        // (as the walk of its transactions would find nothing, and it has no index item).
+        if (!isPrevious && readsNone(slot, k.get(), wantedKey.hash)) continue;
         known.kept = isPrevious ? nullptr : keptReads(slot, k.get());
         if (known.kept) {
           known.transactions = &known.kept->transactions;
