@@ -352,6 +352,13 @@ class CHARTKernel final
   // The command filled now (refill) or as the worker database keeps it; the safe form
   // answers null for an error or a cyclic fill.
   ComPtr<VXRHartTypes::_CCommand> getCommand(_CDefinition* Definition, bool refill);
+  // What the last getCommand that returned handed out, where it handed out a copy of the command
+  // kept under the name (taken as the kept fill's stand-in and written as it is), with that kept
+  // command; both null where it handed out anything else. Compared only with what that call
+  // returned, while both are held (no reference is taken: the stored command's parts stay held
+  // as they were).
+  const VXRHartTypes::_CCommand* handedOutCopy_ = nullptr;
+  VXRHartTypes::_CCommand* handedOutCopyOf_ = nullptr;
   ComPtr<VXRHartTypes::_CCommand> safeCommand(_CDefinition* Definition, bool refill);
   // A name with its hash, for the look-ups of the maps keyed by name: a search hashes the name
   // of each command of the list once, when it first walks the list.
@@ -400,6 +407,12 @@ class CHARTKernel final
     // Where keptReads_ files the name's reads (null until the name's kept command is first
     // worked out under this layout; keptReads_ is emptied only where the layout changes).
     std::shared_ptr<const KeptReads>* reads = nullptr;
+    // The hashes of the variables the transactions of a kept command read (readsCommand, held
+    // while its hashes are), of every transaction, each once; and whether one of them has an
+    // index item.
+    ComPtr<VXRHartTypes::_CCommand> readsCommand;
+    std::vector<std::size_t> readHashes;
+    bool readsIndexed = false;
   };
   // Looks the slot's kept command and kept fill up again where fillsLayout_ changed.
   void refreshSlot(CommandSlot& slot);
@@ -411,7 +424,10 @@ class CHARTKernel final
   // The command of the list's slot as the running search filled it (filled now, once per
   // search). inRecursion: the worker database's in-recursion flag of the command, looked up by
   // the caller.
-  ComPtr<VXRHartTypes::_CCommand> searchCommand(const Parts& p, std::size_t slot, bool inRecursion);
+  // copyOf: where the command was filled now and what the fill handed out is a copy of the
+  // command kept under the name, that kept command (else left as it was).
+  ComPtr<VXRHartTypes::_CCommand> searchCommand(const Parts& p, std::size_t slot, bool inRecursion,
+                                                VXRHartTypes::_CCommand** copyOf = nullptr);
   // What a read search learnt of each command of the list (kernel_commands.cpp), in a room
   // taken from the thread's rooms and handed back emptied, so that a search allocates none.
   struct SeenCommand;
@@ -742,6 +758,10 @@ class CHARTKernel final
   // them out again for another kept object leaves them as they are.
   // The slot's kept command and the filing of its reads are looked up once a layout.
   std::shared_ptr<const KeptReads> keptReads(CommandSlot& slot, VXRHartTypes::_CCommand* k);
+  // Whether a read search's first pass passes the slot's command k over for the variable of that
+  // key hash (NameHash) in both passes: k is the command kept under the name, none of whose
+  // transactions has an index item or reads a variable of that hash.
+  bool readsNone(CommandSlot& slot, VXRHartTypes::_CCommand* k, std::size_t keyHash);
   // Works the reads out for k (the command kept under the name) where known holds none for it.
   static void workOutReads(std::shared_ptr<const KeptReads>& known, VXRHartTypes::_CCommand* k);
   // Relations.

@@ -131,6 +131,7 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
     noteStoredFill(name);
     t.result(stored.get());
     t.leave(1);
+    handedOutCopy_ = handedOutCopyOf_ = nullptr;
     return c;
   }
   // The flag asked at the place the state read found (checked against the name).
@@ -139,6 +140,7 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
     if (!c) c = storedCommand();
     if (!recordings_.empty()) recordings_.back()->complete = false;
     p.gui->ObjectError(stored.get(), kCyclicCommand);
+    handedOutCopy_ = handedOutCopyOf_ = nullptr;
     return c;
   }
   // The fill kept stands in for a new one while what it read holds.
@@ -168,6 +170,8 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
     t.line(1, "COMMAND ", name, " calculated");
     t.lineAndResult(2, "COMMAND ", name, "=", c.get());
     t.leave(2);
+    handedOutCopy_ = c.get();
+    handedOutCopyOf_ = kept.get();
     return c;
   }
   if (!c) c = storedCommand();
@@ -241,6 +245,7 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
   t.line(1, "COMMAND ", name, " calculated");
   t.lineAndResult(2, "COMMAND ", name, "=", c.get());
   t.leave(2);
+  handedOutCopy_ = handedOutCopyOf_ = nullptr;
   return c;
 }
 
@@ -295,12 +300,12 @@ bool CHARTKernel::commandInRecursion(const Parts& p, IStoredReading* stored, Com
   return p.db->IsCommandInRecursion(slot.definition.get());
 }
 
-ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, std::size_t at, bool inRecursion) {
+ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, std::size_t at, bool inRecursion,
+                                             _CCommand** copyOf) {
   CommandSlot& slot = commandSlots_[at];
-  const ComPtr<_CDefinition> definition = slot.definition;
   // A command in recursion answers as it did without the search's store, and is not kept.
-  if (inRecursion) return GetSafeCommand(definition.get());
-  if (!slot.named) definition->Name();  // raises: an uninitialised definition has no name
+  if (inRecursion) return GetSafeCommand(ComPtr<_CDefinition>(slot.definition).get());
+  if (!slot.named) slot.definition->Name();  // raises: an uninitialised definition has no name
   CommandSlot& owner = commandSlots_[slot.owner];
   if (owner.searched) return owner.searchFill;
   // The first fill the search took under the name stays (a search nested in the fill may have
@@ -320,7 +325,9 @@ ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, std::size_t at, boo
     took(kept);
     return kept;
   }
-  ComPtr<_CCommand> c = GetSafeCommand(definition.get());
+  // The definition held while its command is filled.
+  ComPtr<_CCommand> c = GetSafeCommand(ComPtr<_CDefinition>(slot.definition).get());
+  if (copyOf && c && c.get() == handedOutCopy_) *copyOf = handedOutCopyOf_;
   took(c);
   return c;
 }
@@ -801,6 +808,26 @@ std::shared_ptr<const CHARTKernel::KeptReads> CHARTKernel::keptReads(CommandSlot
   return *slot.reads;
 }
 
+bool CHARTKernel::readsNone(CommandSlot& slot, _CCommand* k, std::size_t keyHash) {
+  if (!k || keptCommands_.empty()) return false;
+  refreshSlot(slot);
+  if (!slot.kept || slot.kept->get() != k) return false;
+  if (slot.readsCommand.get() != k) {
+    const std::shared_ptr<const KeptReads> known = keptReads(slot, k);
+    if (!known) return false;
+    slot.readHashes.clear();
+    for (const NameSet& reads : known->reads)
+      for (const std::string& key : reads) slot.readHashes.push_back(NameHash{}(key));
+    std::sort(slot.readHashes.begin(), slot.readHashes.end());
+    slot.readHashes.erase(std::unique(slot.readHashes.begin(), slot.readHashes.end()),
+                          slot.readHashes.end());
+    slot.readsIndexed = known->indexed;
+    slot.readsCommand = k;
+  }
+  return !slot.readsIndexed &&
+         !std::binary_search(slot.readHashes.begin(), slot.readHashes.end(), keyHash);
+}
+
 void CHARTKernel::workOutReads(std::shared_ptr<const KeptReads>& known, _CCommand* k) {
   if (known && known->command.get() == k) return;
   auto fresh = std::make_shared<KeptReads>();
@@ -1122,12 +1149,18 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
       // The name, taken once; an uninitialised definition has none (it raises where the search
       // asks for it).
       if (commandInRecursion(p, stored, slot)) continue;
-      ComPtr<_CCommand> k =
-          isPrevious ? prevCommand : searchCommand(p, static_cast<std::size_t>(n - 1), false);
+      _CCommand* copyOf = nullptr;
+      ComPtr<_CCommand> k = isPrevious ? prevCommand
+                                       : searchCommand(p, static_cast<std::size_t>(n - 1), false,
+                                                       pass == 1 ? &copyOf : nullptr);
       const bool again = pass == 2 && known.got;
       if (pass == 1) known.got = true;
       if (!k || k->Operation() != ddcoTRead) continue;
       if (!again) {
+        // A kept command none of whose transactions can match is passed over in both passes
+        // (as the walk of its transactions would find nothing, and it has no index item).
+        // A copy of the kept command, handed out as the fill's stand-in, reads what it reads.
+        if (!isPrevious && readsNone(slot, copyOf ? copyOf : k.get(), wantedKey.hash)) continue;
         known.kept = isPrevious ? nullptr : keptReads(slot, k.get());
         if (known.kept) {
           known.transactions = &known.kept->transactions;

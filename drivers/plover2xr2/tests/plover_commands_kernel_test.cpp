@@ -5,6 +5,8 @@
 // the library's own text).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,70 @@ TEST_F(PloverCommandsOnTheKernel, ResponseCodesActAsTheAnsweringCommandDefinesTh
   EXPECT_EQ(stored("area")->ErrorCode(), 32);
   EXPECT_TRUE(stored("area")->ErrorText().starts_with("Device is busy|"))
       << stored("area")->ErrorText();
+}
+
+// A kernel on its own, for a test that compares two.
+struct PloverSearchKernel final : driver_framework_tests::CommandsOnTheKernel {
+  PloverSearchKernel() : CommandsOnTheKernel("VXRHCRV56E10201") { assign(1, 2, 4, 3); }
+  void holdSlots(const std::array<std::int16_t, 4>& codes) {
+    for (int n = 0; n < 4; ++n)
+      holds("transmitter_variable_code_" + std::to_string(n + 1), plat::Variant(codes[n]));
+  }
+  // Every transaction a read search lists for the variable, continued behind each result.
+  std::vector<std::string> readers(std::string_view variable) {
+    std::vector<std::string> out;
+    const ComPtr<_CDefinition> d = def(variable);
+    for (ComPtr<_CTransactionDef> t = kernel->FindReadCommand(d.get(), nullptr);
+         t && out.size() < 400; t = kernel->FindReadCommand(d.get(), t.get()))
+      out.push_back(named(t));
+    return out;
+  }
+  // The variables the slots of command 33's transactions 4 to 6 hold now.
+  std::vector<std::string> slotVariables() {
+    ComPtr<_CCommand> c = command("read_transmitter_variables");
+    std::vector<std::string> out;
+    for (std::int16_t t = 4; t <= 6; ++t)
+      for (const std::string& v : definitionsOf(c->Transactions()->FindItem(t)->Reply()))
+        out.push_back(v);
+    return out;
+  }
+  // The kept fills forgotten (the data model set again).
+  void forgetFills() { kernel->DataModel(kernel->DataModel().get()); }
+  void TestBody() override {}
+};
+
+// Command 33's transactions 4 to 6 read the variables their slot codes (index items) select: a
+// read search reaches a variable no slot holds now through an index. A kernel that holds the
+// command's fill kept under the codes answers every search as a kernel that fills it anew
+// (its kept fills forgotten before the search), for every variable a slot holds under one of
+// the codes.
+TEST(PloverKeptCommandsOnTheKernel, ReadSearchesReachWhatTheSlotIndexesSelectAsAFillAnew) {
+  const std::array<std::int16_t, 4> steps[] = {
+      {0, 0, 0, 0}, {1, 2, 3, 4}, {4, 3, 2, 1}, {5, 6, 7, 8}};
+  std::vector<std::string> reached;
+  for (const auto& codes : steps) {
+    PloverSearchKernel k;
+    k.holdSlots(codes);
+    for (const std::string& v : k.slotVariables())
+      if (v != "?" && std::find(reached.begin(), reached.end(), v) == reached.end())
+        reached.push_back(v);
+  }
+  ASSERT_FALSE(reached.empty());
+  PloverSearchKernel kept, anew;
+  for (const auto& codes : steps) {
+    SCOPED_TRACE(std::to_string(codes[0]) + std::to_string(codes[1]) + std::to_string(codes[2]) +
+                 std::to_string(codes[3]));
+    for (const std::string& v : reached) {
+      SCOPED_TRACE(v);
+      // The codes as the step holds them (a search through an index moves one), the command
+      // filled and kept under them.
+      kept.holdSlots(codes);
+      kept.slotVariables();
+      anew.holdSlots(codes);
+      anew.forgetFills();
+      EXPECT_EQ(kept.readers(v), anew.readers(v));
+    }
+  }
 }
 
 }  // namespace

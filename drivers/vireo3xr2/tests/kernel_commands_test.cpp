@@ -529,3 +529,49 @@ TEST(VireoKeptCommandsOnTheKernel, ReadSearchesTakeTheFillsKeptUntilTheKernelFor
     EXPECT_TRUE(keptAgain.empty());
   }
 }
+
+// A read search continued behind each result it gave lists every transaction that reads the
+// variable, in the order of the command list: on a kernel that kept its commands' fills under
+// other codes (of the dynamic variables and of the slots) as on a new one. The variables: the
+// status every reply carries, the values the codes move between commands and slots, ones of a
+// single command, and one no command reads.
+TEST(VireoKeptCommandsOnTheKernel, ReadSearchesBehindEachResultListWhatANewKernelLists) {
+  const std::array<std::int32_t, 4> steps[] = {
+      {3, 3, 3, 3}, {0, 1, 2, 3}, {2, 2, 2, 2}, {1, 0, 7, 2}, {0, 1, 2, 3}, {3, 2, 1, 0},
+  };
+  const char* const variables[] = {"response_code", "device_status", "level_value",
+                                   "ifclvl_value",  "ifclvl_PDQ",    "level_units",
+                                   "Sensitivity",   "lvl_set20mA",   "no_variable_of_the_model"};
+  auto hold = [](vireo_tests::VireoKernelModel& k, const std::array<std::int32_t, 4>& codes) {
+    const char* const dynamic[] = {"primary_variable_code", "secondary_variable_code",
+                                   "tertiary_variable_code", "quaternary_variable_code"};
+    for (int n = 0; n < 4; ++n) {
+      k.holds(dynamic[n], plat::Variant(codes[n]));
+      k.holds("device_variable_code_" + std::to_string(n + 1), plat::Variant(codes[n]));
+    }
+  };
+  auto found = [](vireo_tests::VireoKernelModel& k, const char* variable) {
+    std::vector<std::string> out;
+    const ComPtr<_CDefinition> d = k.def(variable);
+    for (ComPtr<_CTransactionDef> t = k.kernel->FindReadCommand(d.get(), nullptr);
+         t && out.size() < 400; t = k.kernel->FindReadCommand(d.get(), t.get()))
+      out.push_back(std::to_string(t->Command()->Number()) + "/" + std::to_string(t->Number()));
+    return out;
+  };
+  vireo_tests::VireoKernelModel kept;
+  kept.holdCodes();
+  for (const auto& codes : steps) {
+    SCOPED_TRACE(std::to_string(codes[0]) + std::to_string(codes[1]) + std::to_string(codes[2]) +
+                 std::to_string(codes[3]));
+    hold(kept, codes);
+    vireo_tests::VireoKernelModel fresh;
+    fresh.holdCodes();
+    hold(fresh, codes);
+    for (const char* v : variables) {
+      SCOPED_TRACE(v);
+      const std::vector<std::string> expected = found(fresh, v);
+      EXPECT_EQ(found(kept, v), expected);
+      EXPECT_EQ(found(kept, v), expected);
+    }
+  }
+}
