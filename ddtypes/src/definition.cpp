@@ -366,6 +366,8 @@ enumDDObjectKind definitionKindInPlace(_CDefinition* d) noexcept {
 }
 bool wrapperCopyKeepsAll(_CObject* w) { return implCopyKeepsAll<CObject>(w); }
 bool innerPartsPrivate(_CVariableClass* p) { return implPartsPrivate<CVariableClass>(p); }
+std::uint32_t referenceCount(_CDefinition* p) { return referencesOf<CDefinition>(p); }
+std::uint32_t referenceCount(_CVariableClass* p) { return referencesOf<CVariableClass>(p); }
 bool innerPartsPrivate(_CMethodClass* p) { return implPartsPrivate<CMethodClass>(p); }
 
 DDT_CREATOR(CDefinition)
