@@ -170,9 +170,7 @@ struct FirstOf {
 template <class... Interfaces>
 class Implements : public Interfaces... {
  public:
-  // The identifiers compared in place: an object of many interfaces is asked for one on most
-  // calls of its callers.
-  [[gnu::flatten]] HRESULT QueryInterface(const Iid& iid, void** out) override {
+  HRESULT QueryInterface(const Iid& iid, void** out) override {
     if (!out) return E_POINTER;
     *out = nullptr;
     if (iid == Unknown::iid) {
