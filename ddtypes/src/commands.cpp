@@ -316,6 +316,8 @@ DDT_CREATOR(CCommand)
 DDT_CREATOR(CTransactionDef)
 DDT_CREATOR(COutputStatusClass)
 
+std::uint32_t referenceCount(_CDataItem* p) { return referencesOf<CDataItem>(p); }
+
 }  // namespace VXRHartTypes
 
 // ---- late binding --------------------------------------------------------------------------

@@ -145,7 +145,7 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
     return top_.peek()->topCompare(o->top_.peek());
   }
   ComPtr<plat::Unknown> UntypedObject() override {
-    return top_ ? plat::query<plat::Unknown>(top_.own().get()) : ComPtr<plat::Unknown>();
+    return top_ ? plat::query<plat::Unknown>(top_.ownLent()) : ComPtr<plat::Unknown>();
   }
   void UntypedObject(plat::Unknown* NewValue) override {
     if (!NewValue) {
@@ -160,7 +160,7 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
   void wrap(IDDTopLevel* t) { top_.set(ComPtr<IDDTopLevel>(t)); }
   ComPtr<_CDefinition> ObjectDefinition() override {
     if (!top_) raiseNoObject("CObject.ObjectDefinition");
-    return top_.own()->ownDefinition();
+    return top_.ownLent()->ownDefinition();
   }
   ComPtr<_CVariable> MakeVariable() override { return cast<_CVariable>(); }
   ComPtr<_CCommand> MakeCommand() override { return cast<_CCommand>(); }
@@ -366,6 +366,8 @@ enumDDObjectKind definitionKindInPlace(_CDefinition* d) noexcept {
 }
 bool wrapperCopyKeepsAll(_CObject* w) { return implCopyKeepsAll<CObject>(w); }
 bool innerPartsPrivate(_CVariableClass* p) { return implPartsPrivate<CVariableClass>(p); }
+std::uint32_t referenceCount(_CDefinition* p) { return referencesOf<CDefinition>(p); }
+std::uint32_t referenceCount(_CVariableClass* p) { return referencesOf<CVariableClass>(p); }
 bool innerPartsPrivate(_CMethodClass* p) { return implPartsPrivate<CMethodClass>(p); }
 
 DDT_CREATOR(CDefinition)

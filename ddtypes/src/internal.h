@@ -47,13 +47,19 @@ _CValueSet* typeDomain(_CType* t);
 // another library (sets.cpp).
 _CEnumerator* storedEnumerator(_CEnumeratorSet* set, std::int32_t value);
 
+// Whether two types are one: the same type information object answers at once (the classes of
+// this library have theirs in it alone), else the names are compared as type_info does.
+inline bool sameType(const std::type_info& a, const std::type_info& b) noexcept {
+  return &a == &b || a == b;
+}
+
 // The implementation behind an interface pointer, null for null or an object of another class:
 // dynamic_cast's answer, with the object's type compared first (most objects are of exactly that
 // class, and the cast's search costs more than many of the members that ask).
 template <class Impl, class I>
 Impl* implOrNull(I* p) {
   if (!p) return nullptr;
-  if (typeid(*p) == typeid(Impl)) return static_cast<Impl*>(p);
+  if (sameType(typeid(*p), typeid(Impl))) return static_cast<Impl*>(p);
   return dynamic_cast<Impl*>(p);
 }
 
@@ -74,7 +80,7 @@ Impl* impl(I* p, std::string_view source) {
 template <class Impl, class I>
 Impl* exactImpl(I* p) {
   static_assert(std::is_final_v<Impl>);
-  return p && typeid(*p) == typeid(Impl) ? static_cast<Impl*>(p) : nullptr;
+  return p && sameType(typeid(*p), typeid(Impl)) ? static_cast<Impl*>(p) : nullptr;
 }
 
 // An immutable text with its count of holders (Text below): the last holder deletes it.
@@ -127,7 +133,11 @@ class Text {
     hold(o.block_);
     drop(std::exchange(block_, o.block_));
   }
-  friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
+  // One block holds one text: texts that share it (most equal texts do, through the pool) are
+  // equal without a look at their bytes.
+  friend bool operator==(const Text& a, const Text& b) {
+    return a.block_ == b.block_ || a.view() == b.view();
+  }
   std::string_view view() const {
     return block_ ? std::string_view(block_->text) : std::string_view();
   }
@@ -258,6 +268,8 @@ struct IDDTopLevel : plat::Unknown {
   // left as it was, where it cannot (it then needs a new copy). Only an object nothing but
   // its wrapper holds may be changed so.
   virtual bool topAssign(IDDTopLevel* from) = 0;
+  // How many references the object has, read without taking one (referenceCount below).
+  virtual std::uint32_t topReferences() = 0;
 };
 
 // Definitions owned by objects.
@@ -293,6 +305,20 @@ inline std::uint32_t referenceCount(plat::Unknown* p) {
   p->AddRef();
   return p->Release();
 }
+// The same read in place for an object of this library's class Impl (most parts a copy asks
+// about are): no reference taken and given back. An object of another class is asked as above.
+template <class Impl, class I>
+std::uint32_t referencesOf(I* p) {
+  if (Impl* o = exactImpl<Impl>(p)) return o->referencesNow();
+  return referenceCount(static_cast<plat::Unknown*>(p));
+}
+// The parts whose counts the copies and the looks of a fill ask most (definition.cpp,
+// lists.cpp, commands.cpp); the top-level objects answer for themselves.
+std::uint32_t referenceCount(_CDefinition* p);
+std::uint32_t referenceCount(_CDefinitionList* p);
+std::uint32_t referenceCount(_CDataItem* p);
+std::uint32_t referenceCount(_CVariableClass* p);
+inline std::uint32_t referenceCount(IDDTopLevel* p) { return p->topReferences(); }
 
 // The part's own copy: what a copy of its owner holds where the part cannot be shared.
 template <class I>
@@ -658,7 +684,7 @@ class TopLevel : public Dual<I, IDDTopLevel, More...> {
   // another class (or none) is asked for it.
   ComPtr<IDDTopLevel> topCopy() override {
     ComPtr<I> c = self()->GetCopy();
-    if (c && typeid(*c) == typeid(Self))
+    if (c && sameType(typeid(*c), typeid(Self)))
       return ComPtr<IDDTopLevel>(static_cast<IDDTopLevel*>(static_cast<Self*>(c.get())));
     return plat::query<IDDTopLevel>(c.get());
   }
@@ -673,6 +699,7 @@ class TopLevel : public Dual<I, IDDTopLevel, More...> {
   bool topPartsPrivate() override { return self()->partsPrivate(); }
   IDDVariableLook* topVariableLook() override { return nullptr; }
   bool topAssign(IDDTopLevel*) override { return false; }
+  std::uint32_t topReferences() override { return this->referencesNow(); }
   // The classes whose parts are shared answer for themselves; the others are copied at once.
   bool partsPrivate() { return false; }
   ComPtr<_CObject> MakeObject() override { return wrapperOf(static_cast<IDDTopLevel*>(this)); }

@@ -257,6 +257,7 @@ ComPtr<_CEditDisplayItemList> newEditDisplayItemList() {
 ComPtr<_CVariableItemList> newVariableItemList() { return plat::makeObject<CVariableItemList>(); }
 
 bool innerPartsPrivate(_CDefinitionList* p) { return implPartsPrivate<CDefinitionList>(p); }
+std::uint32_t referenceCount(_CDefinitionList* p) { return referencesOf<CDefinitionList>(p); }
 bool definitionListComparedWithNew(_CDefinitionList* l, bool newFirst, bool& equal) {
   const auto* c = exactImpl<CDefinitionList>(l);
   if (!c) return false;

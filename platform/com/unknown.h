@@ -145,6 +145,22 @@ bool castTo(I* self, const Iid& iid, void** out) {
   }
   return false;
 }
+// castTo for QueryInterface, which answers Unknown before it asks the interfaces: the walk up
+// each interface's chain stops below Unknown, whose identifier is not the one asked.
+template <class I>
+bool castBelowUnknown(I* self, const Iid& iid, void** out) {
+  if (iid == I::iid) {
+    *out = self;
+    return true;
+  }
+  if constexpr (!std::is_same_v<typename I::Parent, void>) {
+    static_assert(std::is_base_of_v<typename I::Parent, I>, "an interface extends its Parent");
+    static_assert(!(I::iid == I::Parent::iid), "an interface needs its own PLAT_INTERFACE");
+    if constexpr (!std::is_same_v<typename I::Parent, Unknown>)
+      return castBelowUnknown<typename I::Parent>(self, iid, out);
+  }
+  return false;
+}
 template <class First, class...>
 struct FirstOf {
   using type = First;
@@ -160,7 +176,7 @@ class Implements : public Interfaces... {
     if (iid == Unknown::iid) {
       *out = static_cast<Unknown*>(static_cast<Primary*>(this));
     } else {
-      (detail::castTo<Interfaces>(static_cast<Interfaces*>(this), iid, out) || ...);
+      (detail::castBelowUnknown<Interfaces>(static_cast<Interfaces*>(this), iid, out) || ...);
     }
     if (!*out) return E_NOINTERFACE;
     AddRef();
@@ -181,6 +197,9 @@ class Implements : public Interfaces... {
 
   // The object's identity pointer.
   Unknown* identity() { return static_cast<Unknown*>(static_cast<Primary*>(this)); }
+  // How many references the object has, read without taking one: what an AddRef given back
+  // at once by a Release answers.
+  std::uint32_t referencesNow() const noexcept { return refs_.load(std::memory_order_acquire); }
 
   // Objects are made and released in bursts: their storage is kept by the releasing thread
   // for the next ones (platform/errors/small_blocks.h).

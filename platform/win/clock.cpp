@@ -26,7 +26,10 @@ std::vector<std::shared_ptr<Clock>>& processClocks() {
   return *v;
 }
 
-thread_local Clock* tThreadClock = nullptr;
+// Read by every date and tick the layer gives: the initial-exec model makes that one load from
+// the thread pointer instead of a call into the dynamic linker (a pointer fits any reserve of
+// static thread storage).
+constinit thread_local Clock* tThreadClock [[gnu::tls_model("initial-exec")]] = nullptr;
 thread_local std::shared_ptr<Clock> tThreadClockOwner;
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/com/classes.h"
 #include "platform/com/server.h"
@@ -249,4 +251,74 @@ TEST(ClassTable, AnEntryFoundStaysWholeWhenTheClassIsRemovedAfterTheLookUp) {
     ASSERT_EQ(found->create(SampleServer::INamed::iid, named.putVoid()), S_OK);
     EXPECT_EQ(named->Name(), "double");
   }
+}
+
+namespace {
+// Three interfaces that extend one another, beside one of their own: an object of both lists
+// the plain one first, so that it is the object's identity.
+struct IShape : Unknown {
+  PLAT_INTERFACE(Unknown, "{3F1A6C20-58B4-4D7E-A1C9-2E0B7D4F6A31}");
+  virtual int Corners() = 0;
+};
+struct IPolygon : IShape {
+  PLAT_INTERFACE(IShape, "{3F1A6C20-58B4-4D7E-A1C9-2E0B7D4F6A32}");
+  virtual int Sides() = 0;
+};
+struct ISquare : IPolygon {
+  PLAT_INTERFACE(IPolygon, "{3F1A6C20-58B4-4D7E-A1C9-2E0B7D4F6A33}");
+  virtual int Side() = 0;
+};
+struct ILabel : Unknown {
+  PLAT_INTERFACE(Unknown, "{3F1A6C20-58B4-4D7E-A1C9-2E0B7D4F6A34}");
+  virtual std::string Text() = 0;
+};
+struct IAbsent : Unknown {
+  PLAT_INTERFACE(Unknown, "{3F1A6C20-58B4-4D7E-A1C9-2E0B7D4F6A35}");
+};
+class Square final : public Implements<ILabel, ISquare> {
+ public:
+  int Corners() override { return 4; }
+  int Sides() override { return 4; }
+  int Side() override { return 2; }
+  std::string Text() override { return "square"; }
+};
+}  // namespace
+
+// Every interface of every chain answers, as the object's own base of that interface, and
+// takes one reference; Unknown answers the identity (the first interface's); any other
+// identifier answers E_NOINTERFACE with nothing and takes none. The count read in place is
+// what an AddRef given back by a Release answers.
+TEST(Implements, AnswersEachInterfaceOfItsChainsAndCountsTheReferencesGiven) {
+  ComPtr<Square> square = makeObject<Square>();
+  Square* s = square.get();
+  const struct {
+    const char* name;
+    const Iid& iid;
+    void* expected;
+  } cases[] = {
+      {"Unknown", Unknown::iid, static_cast<Unknown*>(static_cast<ILabel*>(s))},
+      {"ILabel", ILabel::iid, static_cast<ILabel*>(s)},
+      {"ISquare", ISquare::iid, static_cast<ISquare*>(s)},
+      {"IPolygon", IPolygon::iid, static_cast<IPolygon*>(s)},
+      {"IShape", IShape::iid, static_cast<IShape*>(s)},
+      {"IAbsent", IAbsent::iid, nullptr},
+  };
+  std::vector<ComPtr<Unknown>> held;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::uint32_t before = s->referencesNow();
+    void* out = reinterpret_cast<void*>(1);
+    const HRESULT hr = s->QueryInterface(c.iid, &out);
+    EXPECT_EQ(hr, c.expected ? S_OK : E_NOINTERFACE);
+    EXPECT_EQ(out, c.expected);
+    EXPECT_EQ(s->referencesNow(), before + (c.expected ? 1 : 0));
+    if (out) held.push_back(ComPtr<Unknown>::attach(static_cast<Unknown*>(s->identity())));
+  }
+  EXPECT_EQ(s->referencesNow(), 6u);
+  s->AddRef();
+  EXPECT_EQ(s->Release(), s->referencesNow());
+  held.clear();
+  EXPECT_EQ(s->referencesNow(), 1u);
+  EXPECT_EQ(query<IShape>(query<ISquare>(square))->Corners(), 4);
+  EXPECT_EQ(s->referencesNow(), 1u);
 }
