@@ -571,6 +571,33 @@ TEST(VireoKeptRelationsOnTheKernel, AnOfferOfARelationMadeStaleSinceTheLastOneAc
   }
 }
 
+// A unit relation its holder copied and then gave another unit variable (taking the stored
+// contents out of sharing with the copy), offered that variable and, after the level unit
+// changed, the level unit: the data set is left as a kernel that runs every relation every time
+// leaves it. (Fails: the kernel that keeps fills leaves the other unit variable's unit on the
+// relation's variables.)
+TEST(VireoKeptRelationsOnTheKernel,
+     AnOfferAfterAHolderCopiedAndChangedAUnitRelationActsAsARunAnew) {
+  const auto apply = [](VireoKernelModel& k) {
+    runRelationsOf(k, {"tag"});
+    ComPtr<_CObject> o = k.db->ReadObject(k.def("distance_units_relation", ddoKUnitDef).get());
+    ComPtr<_CObject> copy = o->GetCopy();
+    o->MakeUnit()->Unit(k.def("volume_units").get());
+    runRelationsOf(k, {"volume_units"});
+    k.holds("level_units", plat::Variant(std::int32_t{47}));
+    runRelationsOf(k, {"level_units"});
+  };
+  VireoKernelModel kept;
+  VireoKernelModel anew;
+  anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
+  for (VireoKernelModel* k : {&kept, &anew}) {
+    holdProbeSettings(*k);
+    apply(*k);
+  }
+  EXPECT_THAT(differences(dataSet(kept, false), dataSet(anew, false)), testing::IsEmpty());
+  EXPECT_THAT(differences(calls(kept), calls(anew)), testing::IsEmpty());
+}
+
 // A refresh relation whose fill read nothing through the kernel (the level points' table length)
 // is filled by the driver once and then taken from what was kept, while one whose fill reads (the
 // measurement type's, through the dynamic variables) is filled every run; each run leaves the data
