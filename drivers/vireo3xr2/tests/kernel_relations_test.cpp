@@ -571,11 +571,11 @@ TEST(VireoKeptRelationsOnTheKernel, AnOfferOfARelationMadeStaleSinceTheLastOneAc
   }
 }
 
-// A unit relation its holder copied and then gave another unit variable (taking the stored
-// contents out of sharing with the copy), offered that variable and, after the level unit
+// A unit relation its holder copied and then gave another unit variable (ReadObject hands the
+// relation that counts as computed out as it is stored, and the copy takes contents of its own:
+// the stored contents object is the one changed), offered that variable and, after the level unit
 // changed, the level unit: the data set is left as a kernel that runs every relation every time
-// leaves it. (Fails: the kernel that keeps fills leaves the other unit variable's unit on the
-// relation's variables.)
+// leaves it (the fill gives the level unit back).
 TEST(VireoKeptRelationsOnTheKernel,
      AnOfferAfterAHolderCopiedAndChangedAUnitRelationActsAsARunAnew) {
   const auto apply = [](VireoKernelModel& k) {
