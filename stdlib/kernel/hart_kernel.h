@@ -482,9 +482,11 @@ class CHARTKernel final
   };
   // The last complete fill of a refresh or unit relation, kept without a copy of its contents.
   // A unit relation's run writes the contents it acted on back: the stored relation's contents
-  // object as that write left it is held (never read through or changed), and the stored
-  // contents are the fill's while the worker database still answers that very object
-  // (IStoredRelations::StoredContents); until the write it is none. A refresh relation's run
+  // object as that write left it is held (never read through or changed) with the unit and the
+  // reread set it held then, and the stored contents are the fill's while the worker database
+  // still answers that very object (IStoredRelations::StoredContents) and it still holds those
+  // (ReadObject hands a relation that counts as computed out as it is stored, and its holder may
+  // give it another unit or set in place); until the write it is none. A refresh relation's run
   // never writes the relation back: what is kept of its fill are the hashes
   // (plat::AsciiFoldHash) of the names its Changed set holds, sorted, so that a variable whose
   // name's hash is not among them is known to be left out (a fill with a name of other bytes is
@@ -497,6 +499,8 @@ class CHARTKernel final
       std::vector<std::size_t> changed;
     };
     ComPtr<plat::Unknown> contents;
+    ComPtr<VXRHartTypes::_CDefinition> unit;  // what the unit contents held when kept
+    ComPtr<VXRHartTypes::_CVariableDefinitionSet> reread;
     std::unique_ptr<Fill> fill;  // none for a unit fill that read nothing
     // The sets a refresh fill that read nothing through the kernel left in the contents it filled
     // (a run's own copy, which nothing changes after the fill); none where it left one out. Never
@@ -820,6 +824,13 @@ class CHARTKernel final
   // Keeps what KeptRelation keeps of a fill's contents; false where they cannot be kept.
   static bool keepContents(KeptRelation& kept, VXRHartTypes::_CRefresh* filled);
   static bool keepContents(KeptRelation& kept, VXRHartTypes::_CUnit* filled);
+  // Holds the stored unit contents (or none) as the kept fill's, with the unit and the reread set
+  // they hold now.
+  static void holdUnitContents(KeptRelation& kept, ComPtr<plat::Unknown> stored);
+  // The unit the kept unit contents (contents: the same object as a unit, where the caller has
+  // it) hold, where they still hold the unit and the reread set kept with them; null otherwise.
+  static _CDefinition* keptUnitOf(const KeptRelation& kept,
+                                  VXRHartTypes::_CUnit* contents = nullptr);
   // Whether the kept refresh fill's Changed set may hold the variable.
   static bool mayConcern(const KeptRelation& kept, const OfferedVariable& offer);
   void queueRelationObject(_CDefinition* relation, _CDefinition* variable);

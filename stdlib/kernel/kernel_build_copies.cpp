@@ -115,7 +115,7 @@ void CHARTKernel::attachKeptContents(IDDComponents& model,
   ComPtr<IStoredRelations> stored = plat::query<IStoredRelations>(model.DDWorkerDB());
   for (const KeptContents& r : relations)
     if (KeptRelation* k = keptRelations_.find(r.name))
-      k->contents = stored ? stored->StoredContents(r.relation.get()) : nullptr;
+      holdUnitContents(*k, stored ? stored->StoredContents(r.relation.get()) : nullptr);
 }
 
 bool CHARTKernel::takeBuildCopy(IDDComponents& model, const BuildKey& key) {
@@ -187,7 +187,8 @@ void CHARTKernel::keepBuildCopy(IDDComponents& model, BuildKey&& key) {
   for (std::int32_t i = 1; i <= count; ++i) {
     ComPtr<_CDefinition> d = listEntry(relationList_.get(), i);
     const KeptRelation* k = keptRelations_.find(d->Name());
-    if (k && k->contents && k->contents.get() == stored->StoredContents(d.get()).get())
+    if (k && k->contents && k->contents.get() == stored->StoredContents(d.get()).get() &&
+        keptUnitOf(*k))
       places.push_back(i);
   }
   copy->db = db->CopyOfBuild();

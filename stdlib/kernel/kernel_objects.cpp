@@ -348,6 +348,24 @@ bool CHARTKernel::keepContents(KeptRelation&, _CUnit*) {
   return true;  // the run's write-back gives the stored contents to hold
 }
 
+void CHARTKernel::holdUnitContents(KeptRelation& kept, ComPtr<plat::Unknown> stored) {
+  const ComPtr<_CUnit> unit = plat::query<_CUnit>(stored.get());
+  kept.unit = unit ? unit->Unit() : nullptr;
+  kept.reread = unit ? unit->Reread() : nullptr;
+  kept.contents = std::move(stored);
+}
+
+_CDefinition* CHARTKernel::keptUnitOf(const KeptRelation& kept, _CUnit* contents) {
+  ComPtr<_CUnit> asked;
+  if (!contents) {
+    asked = plat::query<_CUnit>(kept.contents.get());
+    contents = asked.get();
+  }
+  const bool holds = contents && kept.unit && contents->Unit().get() == kept.unit.get() &&
+                     contents->Reread().get() == kept.reread.get();
+  return holds ? kept.unit.get() : nullptr;
+}
+
 bool CHARTKernel::mayConcern(const KeptRelation& kept, const OfferedVariable& offer) {
   if (!kept.fill) return true;
   if (!offer.plainName) return true;
@@ -377,7 +395,7 @@ ComPtr<T> CHARTKernel::relationContents(const Parts& p, _CDefinition* relation, 
   if constexpr (std::is_same_v<T, _CUnit>)
     if (const KeptRelation* kept = keepsFills() ? keptRelations_.find(name) : nullptr;
         kept && kept->contents && storedAsKept(p.db.get(), relation, kept->contents.get()) &&
-        keptRelationHolding(p, kept, true)) {
+        keptUnitOf(*kept) && keptRelationHolding(p, kept, true)) {
       Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, relation);
       const std::int32_t before = readCounter_;
       replayFill(readsOf(*kept));
@@ -514,7 +532,8 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
     return RelationRun::Run;
   // What the run would act on: the stored contents where they count as computed, else a fill,
   // which the kept contents stand in for while what they read holds (a unit relation's kept
-  // contents are the stored ones, while the stored object is the one the kept fill's run left).
+  // contents are the stored ones, while the stored object is the one the kept fill's run left
+  // and holds the unit and the reread set that run left in it).
   // What was kept of the relation is looked up only where a fill would be taken: most relations
   // offered count as computed and act on nothing.
   enum class Acts { Yes, No, UnlessAFillDiffers };
@@ -537,9 +556,10 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
       _CUnit* const contents = required(unit);
       if (stored.AttributesAvailable()) return concerns(contents, variable) ? Acts::Yes : Acts::No;
       const KeptRelation* kept = l.findKept();
-      if (kept && kept->contents && asStored(contents) == kept->contents.get() &&
-          !concerns(contents, variable))
-        return Acts::UnlessAFillDiffers;
+      if (kept && kept->contents && asStored(contents) == kept->contents.get())
+        if (_CDefinition* unit = keptUnitOf(*kept, contents);
+            unit && !sameDefinition(variable, unit))
+          return Acts::UnlessAFillDiffers;
       return Acts::Yes;
     }
     if (stored.AttributesAvailable())
@@ -746,7 +766,7 @@ void CHARTKernel::executeUnit(_CDefinition* Relation, _CDefinition* ObjectDef, b
                                     &asKept);
   } else if (keepsFills() && !keptRelations_.empty()) {
     const KeptRelation* kept = keptRelations_.find(Relation->Name());
-    asKept = kept && storedAsKept(p.db.get(), Relation, kept->contents.get());
+    asKept = kept && storedAsKept(p.db.get(), Relation, kept->contents.get()) && keptUnitOf(*kept);
   }
   p.db->SetUnitInRecursion(Relation, false);
   clearMark.release();
@@ -790,7 +810,7 @@ void CHARTKernel::executeUnit(_CDefinition* Relation, _CDefinition* ObjectDef, b
   if (asKept)
     if (KeptRelation* kept = keptRelations_.find(Relation->Name()))
       if (ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(p.db))
-        kept->contents = relations->StoredContents(Relation);
+        holdUnitContents(*kept, relations->StoredContents(Relation));
   t.leave(2);
 }
 

@@ -571,6 +571,79 @@ TEST(VireoKeptRelationsOnTheKernel, AnOfferOfARelationMadeStaleSinceTheLastOneAc
   }
 }
 
+// A unit relation its holder copied and then gave another unit variable (ReadObject hands the
+// relation that counts as computed out as it is stored, and the copy takes contents of its own:
+// the stored contents object is the one changed), offered that variable and, after the level unit
+// changed, the level unit: the data set is left as a kernel that runs every relation every time
+// leaves it (the fill gives the level unit back).
+TEST(VireoKeptRelationsOnTheKernel,
+     AnOfferAfterAHolderCopiedAndChangedAUnitRelationActsAsARunAnew) {
+  const auto apply = [](VireoKernelModel& k) {
+    runRelationsOf(k, {"tag"});
+    ComPtr<_CObject> o = k.db->ReadObject(k.def("distance_units_relation", ddoKUnitDef).get());
+    ComPtr<_CObject> copy = o->GetCopy();
+    o->MakeUnit()->Unit(k.def("volume_units").get());
+    runRelationsOf(k, {"volume_units"});
+    k.holds("level_units", plat::Variant(std::int32_t{47}));
+    runRelationsOf(k, {"level_units"});
+  };
+  VireoKernelModel kept;
+  VireoKernelModel anew;
+  anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
+  for (VireoKernelModel* k : {&kept, &anew}) {
+    holdProbeSettings(*k);
+    apply(*k);
+  }
+  EXPECT_THAT(differences(dataSet(kept, false), dataSet(anew, false)), testing::IsEmpty());
+  EXPECT_THAT(differences(calls(kept), calls(anew)), testing::IsEmpty());
+}
+
+// The stored unit relation as ReadObject hands it out, changed in place by its holder after the
+// kernel that keeps fills kept its fill, then offers before and after the level unit changed:
+// each leaves the data set, the device and the GUI manager as a kernel that runs every relation
+// every time leaves them.
+TEST(VireoKeptRelationsOnTheKernel, OffersAfterAHolderChangedTheStoredUnitRelationActAsARunAnew) {
+  struct Case {
+    const char* change;
+    std::function<void(VireoKernelModel&, _CUnit*)> apply;
+    std::vector<const char*> offeredBefore;  // before the level unit changes
+  };
+  const auto otherUnit = [](VireoKernelModel& k, _CUnit* u) {
+    u->Unit(k.def("volume_units").get());
+  };
+  const auto otherReread = [](VireoKernelModel& k, _CUnit* u) {
+    ComPtr<_CObject> volumes = k.db->ReadObject(k.def("volume_units_relation", ddoKUnitDef).get());
+    u->Reread(volumes->MakeUnit()->Reread()->GetCopy().get());
+  };
+  const std::vector<Case> cases = {
+      {"another unit variable, offered", otherUnit, {"volume_units"}},
+      {"another unit variable, nothing offered", otherUnit, {}},
+      {"another unit variable, another variable offered", otherUnit, {"tag"}},
+      {"another relation's reread set, nothing offered", otherReread, {}},
+      {"another relation's reread set, another variable offered", otherReread, {"tag"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    const auto apply = [&](VireoKernelModel& k) {
+      runRelationsOf(k, {"tag"});
+      ComPtr<_CObject> o = k.db->ReadObject(k.def("distance_units_relation", ddoKUnitDef).get());
+      c.apply(k, o->MakeUnit().get());
+      for (const char* v : c.offeredBefore) runRelationsOf(k, {v});
+      k.holds("level_units", plat::Variant(std::int32_t{47}));
+      runRelationsOf(k, {"level_units", "tag"});
+    };
+    VireoKernelModel kept;
+    VireoKernelModel anew;
+    anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
+    for (VireoKernelModel* k : {&kept, &anew}) {
+      holdProbeSettings(*k);
+      apply(*k);
+    }
+    EXPECT_THAT(differences(dataSet(kept, false), dataSet(anew, false)), testing::IsEmpty());
+    EXPECT_THAT(differences(calls(kept), calls(anew)), testing::IsEmpty());
+  }
+}
+
 // A refresh relation whose fill read nothing through the kernel (the level points' table length)
 // is filled by the driver once and then taken from what was kept, while one whose fill reads (the
 // measurement type's, through the dynamic variables) is filled every run; each run leaves the data
