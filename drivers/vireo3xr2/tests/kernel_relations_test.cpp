@@ -178,6 +178,20 @@ void runRelationsOf(VireoKernelModel& k, std::initializer_list<const char*> name
   for (const char* name : names) k.kernel->ExecuteRelations(k.def(name).get());
 }
 
+// Applies the same steps to a kernel that keeps fills and to one that runs every relation every
+// time, both on the probe settings: the data set, the device and the GUI manager are left alike.
+void expectAsARunAnew(const std::function<void(VireoKernelModel&)>& apply) {
+  VireoKernelModel kept;
+  VireoKernelModel anew;
+  anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
+  for (VireoKernelModel* k : {&kept, &anew}) {
+    holdProbeSettings(*k);
+    apply(*k);
+  }
+  EXPECT_THAT(differences(dataSet(kept, false), dataSet(anew, false)), testing::IsEmpty());
+  EXPECT_THAT(differences(calls(kept), calls(anew)), testing::IsEmpty());
+}
+
 struct Change {
   const char* kind;
   std::function<void(VireoKernelModel&)> apply;
@@ -518,15 +532,7 @@ TEST(VireoKeptRelationsOnTheKernel, AnOfferAfterAHolderChangedTheRelationInPlace
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.kind);
-    VireoKernelModel kept;
-    VireoKernelModel anew;
-    anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
-    for (VireoKernelModel* k : {&kept, &anew}) {
-      holdProbeSettings(*k);
-      c.apply(*k);
-    }
-    EXPECT_THAT(differences(dataSet(kept, false), dataSet(anew, false)), testing::IsEmpty());
-    EXPECT_THAT(differences(calls(kept), calls(anew)), testing::IsEmpty());
+    expectAsARunAnew(c.apply);
   }
 }
 
@@ -559,15 +565,7 @@ TEST(VireoKeptRelationsOnTheKernel, AnOfferOfARelationMadeStaleSinceTheLastOneAc
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.kind);
-    VireoKernelModel kept;
-    VireoKernelModel anew;
-    anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
-    for (VireoKernelModel* k : {&kept, &anew}) {
-      holdProbeSettings(*k);
-      c.apply(*k);
-    }
-    EXPECT_THAT(differences(dataSet(kept, false), dataSet(anew, false)), testing::IsEmpty());
-    EXPECT_THAT(differences(calls(kept), calls(anew)), testing::IsEmpty());
+    expectAsARunAnew(c.apply);
   }
 }
 
@@ -587,15 +585,7 @@ TEST(VireoKeptRelationsOnTheKernel,
     k.holds("level_units", plat::Variant(std::int32_t{47}));
     runRelationsOf(k, {"level_units"});
   };
-  VireoKernelModel kept;
-  VireoKernelModel anew;
-  anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
-  for (VireoKernelModel* k : {&kept, &anew}) {
-    holdProbeSettings(*k);
-    apply(*k);
-  }
-  EXPECT_THAT(differences(dataSet(kept, false), dataSet(anew, false)), testing::IsEmpty());
-  EXPECT_THAT(differences(calls(kept), calls(anew)), testing::IsEmpty());
+  expectAsARunAnew(apply);
 }
 
 // The stored unit relation as ReadObject hands it out, changed in place by its holder after the
@@ -632,15 +622,7 @@ TEST(VireoKeptRelationsOnTheKernel, OffersAfterAHolderChangedTheStoredUnitRelati
       k.holds("level_units", plat::Variant(std::int32_t{47}));
       runRelationsOf(k, {"level_units", "tag"});
     };
-    VireoKernelModel kept;
-    VireoKernelModel anew;
-    anew.kernel->DataModel(plat::makeObject<Unpromising>(anew.kernel->DataModel()).get());
-    for (VireoKernelModel* k : {&kept, &anew}) {
-      holdProbeSettings(*k);
-      apply(*k);
-    }
-    EXPECT_THAT(differences(dataSet(kept, false), dataSet(anew, false)), testing::IsEmpty());
-    EXPECT_THAT(differences(calls(kept), calls(anew)), testing::IsEmpty());
+    expectAsARunAnew(apply);
   }
 }
 
