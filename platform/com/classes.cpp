@@ -215,12 +215,29 @@ std::string moduleFileOf(const void* address) {
   return {};
 }
 
+// Upper-case hexadecimal in the registry's form, {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}: written
+// digit by digit (every HART transaction's invoke id is one).
 std::string Guid::toString() const {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", data1, data2,
-                data3, data4[0], data4[1], data4[2], data4[3], data4[4], data4[5], data4[6],
-                data4[7]);
-  return buf;
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text(38, '-');
+  text.front() = '{';
+  text.back() = '}';
+  std::size_t at = 1;
+  const auto put = [&](std::uint32_t value, int digits) {
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+      text[at++] = kDigits[(value >> shift) & 0xF];
+  };
+  put(data1, 8);
+  ++at;
+  put(data2, 4);
+  ++at;
+  put(data3, 4);
+  ++at;
+  put(data4[0], 2);
+  put(data4[1], 2);
+  ++at;
+  for (int i = 2; i < 8; ++i) put(data4[i], 2);
+  return text;
 }
 
 Guid Guid::create() {

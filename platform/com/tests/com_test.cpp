@@ -52,6 +52,14 @@ TEST(Guid, ParsesAndWritesItsText) {
        {"", "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A1}", "{6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A1G}",
         "(6A0C1E52-7D1B-4F3A-9E55-0B7C2D4E8A11)", "{6A0C1E52+7D1B-4F3A-9E55-0B7C2D4E8A11}"})
     EXPECT_FALSE(Guid::parse(bad)) << bad;
+  // Every field padded to its width with leading zeros, upper-case digits.
+  for (const char* text :
+       {"{00000000-0000-0000-0000-000000000000}", "{FFFFFFFF-FFFF-FFFF-FFFF-FFFFFFFFFFFF}",
+        "{0000000A-000B-00C0-0D0E-0F1011121314}"}) {
+    const auto parsed = Guid::parse(text);
+    ASSERT_TRUE(parsed) << text;
+    EXPECT_EQ(parsed->toString(), text);
+  }
   Guid a = Guid::create(), b = Guid::create();
   EXPECT_NE(a, b);
   EXPECT_EQ(Guid::parse(a.toString()), a);
