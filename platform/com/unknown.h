@@ -132,7 +132,9 @@ bool sameObject(A* a, B* b) {
 }
 
 namespace detail {
-template <class I>
+// Answers the interface I or one it extends for the identifier. BelowUnknown: the walk up I's
+// chain stops below Unknown (QueryInterface answers Unknown before it asks the interfaces).
+template <class I, bool BelowUnknown = false>
 bool castTo(I* self, const Iid& iid, void** out) {
   if (iid == I::iid) {
     *out = self;
@@ -141,23 +143,8 @@ bool castTo(I* self, const Iid& iid, void** out) {
   if constexpr (!std::is_same_v<typename I::Parent, void>) {
     static_assert(std::is_base_of_v<typename I::Parent, I>, "an interface extends its Parent");
     static_assert(!(I::iid == I::Parent::iid), "an interface needs its own PLAT_INTERFACE");
-    return castTo<typename I::Parent>(self, iid, out);
-  }
-  return false;
-}
-// castTo for QueryInterface, which answers Unknown before it asks the interfaces: the walk up
-// each interface's chain stops below Unknown, whose identifier is not the one asked.
-template <class I>
-bool castBelowUnknown(I* self, const Iid& iid, void** out) {
-  if (iid == I::iid) {
-    *out = self;
-    return true;
-  }
-  if constexpr (!std::is_same_v<typename I::Parent, void>) {
-    static_assert(std::is_base_of_v<typename I::Parent, I>, "an interface extends its Parent");
-    static_assert(!(I::iid == I::Parent::iid), "an interface needs its own PLAT_INTERFACE");
-    if constexpr (!std::is_same_v<typename I::Parent, Unknown>)
-      return castBelowUnknown<typename I::Parent>(self, iid, out);
+    if constexpr (!BelowUnknown || !std::is_same_v<typename I::Parent, Unknown>)
+      return castTo<typename I::Parent, BelowUnknown>(self, iid, out);
   }
   return false;
 }
@@ -176,7 +163,7 @@ class Implements : public Interfaces... {
     if (iid == Unknown::iid) {
       *out = static_cast<Unknown*>(static_cast<Primary*>(this));
     } else {
-      (detail::castBelowUnknown<Interfaces>(static_cast<Interfaces*>(this), iid, out) || ...);
+      (detail::castTo<Interfaces, true>(static_cast<Interfaces*>(this), iid, out) || ...);
     }
     if (!*out) return E_NOINTERFACE;
     AddRef();

@@ -178,6 +178,11 @@ void runRelationsOf(VireoKernelModel& k, std::initializer_list<const char*> name
   for (const char* name : names) k.kernel->ExecuteRelations(k.def(name).get());
 }
 
+// The stored relation as the worker database hands it out to whoever holds it.
+ComPtr<_CObject> held(VireoKernelModel& k, const char* name, enumDDObjectKind kind) {
+  return k.db->ReadObject(k.def(name, kind).get());
+}
+
 // Applies the same steps to a kernel that keeps fills and to one that runs every relation every
 // time, both on the probe settings: the data set, the device and the GUI manager are left alike.
 void expectAsARunAnew(const std::function<void(VireoKernelModel&)>& apply) {
@@ -230,8 +235,7 @@ const std::vector<Change>& changesOfEveryKind() {
        }},
       {"the stored unit relation written with another unit variable",
        [](VireoKernelModel& k) {
-         ComPtr<_CObject> o =
-             k.db->ReadObject(k.def("distance_units_relation", ddoKUnitDef).get())->GetCopy();
+         ComPtr<_CObject> o = held(k, "distance_units_relation", ddoKUnitDef)->GetCopy();
          o->MakeUnit()->Unit(k.def("volume_units").get());
          k.db->WriteObject(o.get());
          runRelationsOf(k, {"tag", "level_units"});
@@ -486,9 +490,6 @@ TEST(VireoKeptRelationsOnTheKernel, LeaveWhatAKernelThatRunsEveryRelationAnewLea
 // after the change level moved, and leaves the data set, the device and the GUI manager as a
 // kernel that runs every relation every time.
 TEST(VireoKeptRelationsOnTheKernel, AnOfferAfterAHolderChangedTheRelationInPlaceActsAsARunAnew) {
-  const auto held = [](VireoKernelModel& k, const char* name, enumDDObjectKind kind) {
-    return k.db->ReadObject(k.def(name, kind).get());
-  };
   const std::vector<Change> changes = {
       {"a unit relation given another unit variable by its holder, then that one offered",
        [&](VireoKernelModel& k) {
@@ -541,9 +542,6 @@ TEST(VireoKeptRelationsOnTheKernel, AnOfferAfterAHolderChangedTheRelationInPlace
 // before the next one are offered, and leave the data set, the device and the GUI manager as a
 // kernel that runs every relation every time.
 TEST(VireoKeptRelationsOnTheKernel, AnOfferOfARelationMadeStaleSinceTheLastOneActsAsARunAnew) {
-  const auto held = [](VireoKernelModel& k, const char* name, enumDDObjectKind kind) {
-    return k.db->ReadObject(k.def(name, kind).get());
-  };
   const std::vector<Change> changes = {
       {"unit relations computed on one offer, set stale by their holder before the next",
        [&](VireoKernelModel& k) {
@@ -578,7 +576,7 @@ TEST(VireoKeptRelationsOnTheKernel,
      AnOfferAfterAHolderCopiedAndChangedAUnitRelationActsAsARunAnew) {
   const auto apply = [](VireoKernelModel& k) {
     runRelationsOf(k, {"tag"});
-    ComPtr<_CObject> o = k.db->ReadObject(k.def("distance_units_relation", ddoKUnitDef).get());
+    ComPtr<_CObject> o = held(k, "distance_units_relation", ddoKUnitDef);
     ComPtr<_CObject> copy = o->GetCopy();
     o->MakeUnit()->Unit(k.def("volume_units").get());
     runRelationsOf(k, {"volume_units"});
@@ -602,7 +600,7 @@ TEST(VireoKeptRelationsOnTheKernel, OffersAfterAHolderChangedTheStoredUnitRelati
     u->Unit(k.def("volume_units").get());
   };
   const auto otherReread = [](VireoKernelModel& k, _CUnit* u) {
-    ComPtr<_CObject> volumes = k.db->ReadObject(k.def("volume_units_relation", ddoKUnitDef).get());
+    ComPtr<_CObject> volumes = held(k, "volume_units_relation", ddoKUnitDef);
     u->Reread(volumes->MakeUnit()->Reread()->GetCopy().get());
   };
   const std::vector<Case> cases = {
@@ -616,7 +614,7 @@ TEST(VireoKeptRelationsOnTheKernel, OffersAfterAHolderChangedTheStoredUnitRelati
     SCOPED_TRACE(c.change);
     const auto apply = [&](VireoKernelModel& k) {
       runRelationsOf(k, {"tag"});
-      ComPtr<_CObject> o = k.db->ReadObject(k.def("distance_units_relation", ddoKUnitDef).get());
+      ComPtr<_CObject> o = held(k, "distance_units_relation", ddoKUnitDef);
       c.apply(k, o->MakeUnit().get());
       for (const char* v : c.offeredBefore) runRelationsOf(k, {v});
       k.holds("level_units", plat::Variant(std::int32_t{47}));
