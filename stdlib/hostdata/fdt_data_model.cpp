@@ -122,8 +122,9 @@ bool CFDTDataModel::LeavesVariable(std::string_view Name) {
   // ComputeVarAttrs looks at the stored definition's name, which may differ from the one asked
   // for in the case of its letters: no name with the host prefix in any case is left.
   constexpr std::string_view prefix = "__VXR__";
-  return !(Name.size() >= prefix.size() &&
-           plat::AsciiFoldEqual{}(Name.substr(0, prefix.size()), prefix));
+  // The prefix's underscores have no case: a name that does not start with two is left at once.
+  if (Name.size() < prefix.size() || Name[0] != '_' || Name[1] != '_') return true;
+  return !plat::AsciiFoldEqual{}(Name.substr(0, prefix.size()), prefix);
 }
 
 ComPtr<_CVariable> CFDTDataModel::ComputeVarAttrs(IDDKernel* Kernel, IDDComponents*,

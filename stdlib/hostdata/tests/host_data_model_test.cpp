@@ -136,5 +136,27 @@ TEST_F(HostDataModelTest, OtherObjectsPassEveryMemberUnchanged) {
   EXPECT_EQ(gui->calls().size(), before);
 }
 
+// The kernel may take a kept fill of every variable but the host's own: those whose name starts
+// with the host prefix in any letter case.
+TEST_F(HostDataModelTest, LeavesEveryVariableButThoseNamedWithTheHostPrefixInAnyCase) {
+  initializeDB();
+  const struct {
+    std::string_view name;
+    bool left;
+  } cases[] = {
+      {"__VXR__ProgressValue", false},
+      {"__vxr__x", false},
+      {"__VxR__", false},
+      {"__VXR_", true},
+      {"_VXR__x", true},
+      {"x__VXR__", true},
+      {"__VXQ__x", true},
+      {"__", true},
+      {"", true},
+      {"level_units", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(host()->LeavesVariable(c.name), c.left) << c.name;
+}
+
 }  // namespace
 }  // namespace hostdata_tests
