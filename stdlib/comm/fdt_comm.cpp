@@ -85,7 +85,9 @@ bool clsFDTComm::HasComponents() {
   return m_Components != nullptr;
 }
 
-void clsFDTComm::traceText(std::int32_t level, std::string_view text) {
+void clsFDTComm::traceText(std::int32_t level, std::string_view text) { traceParts(level, {text}); }
+
+void clsFDTComm::traceParts(std::int32_t level, std::initializer_list<std::string_view> parts) {
   if (!HasComponents()) return;
   plat::ignoreErrors([&] {
     plat::ComPtr<VXRHartComps::IDDDTMGUI> gui = m_Components->DDGUI();
@@ -101,30 +103,39 @@ void clsFDTComm::traceText(std::int32_t level, std::string_view text) {
     if (auto passes = plat::query<ITraceTextsPassedOn>(tracer);
         passes && !passes->PassesTextsOn() && passes->IgnoresWhatItPassesNotOn())
       return;
+    std::size_t size = kTracePrefix.size();
+    for (std::string_view part : parts) size += part.size();
     std::string line;
-    line.reserve(kTracePrefix.size() + text.size());
-    line.append(kTracePrefix).append(text);
+    line.reserve(size);
+    line.append(kTracePrefix);
+    for (std::string_view part : parts) line.append(part);
     tracer->TraceText(level, line);
   });
 }
 
 void clsFDTComm::TraceInfo(std::string_view text) { traceText(0, text); }
 void clsFDTComm::TraceError(std::string_view text) { traceText(-1, text); }
+void clsFDTComm::TraceInfo(std::initializer_list<std::string_view> parts) { traceParts(0, parts); }
+void clsFDTComm::TraceError(std::initializer_list<std::string_view> parts) {
+  traceParts(-1, parts);
+}
 
-std::string clsFDTComm::traceableDocument(std::string_view invokeId, std::string_view document) {
+std::string_view clsFDTComm::traceableDocument(std::string_view invokeId, std::string_view document,
+                                               std::string& masked) {
   bool secret = false;
   if (m_CommWrapper) plat::ignoreErrors([&] { secret = m_CommWrapper->CarriesSecret(invokeId); });
-  return secret ? maskSecretBytes(document) : std::string(document);
+  if (!secret) return document;
+  masked = maskSecretBytes(document);
+  return masked;
 }
 
 void clsFDTComm::traceRequest(std::string_view member, std::string_view invokeId,
                               std::string_view fieldbusFrame, bool result) {
   if (!HasComponents()) return;
-  std::string text(member);
-  text.append("\r\nInvokeID: ").append(invokeId);
-  text.append("\r\nXML-Doc: ").append(traceableDocument(invokeId, fieldbusFrame));
-  text.append("\r\nResult: ").append(boolText(result));
-  TraceInfo(text);
+  std::string masked;
+  const std::string_view document = traceableDocument(invokeId, fieldbusFrame, masked);
+  TraceInfo({member, "\r\nInvokeID: ", invokeId, "\r\nXML-Doc: ", document,
+             "\r\nResult: ", boolText(result)});
 }
 
 // ---- requests ---------------------------------------------------------------------------------
@@ -252,27 +263,25 @@ void clsFDTComm::takeCommunicationReference(std::string_view response) {
 void clsFDTComm::queueResponse(std::int32_t kind, std::string_view member,
                                std::string_view invokeId, std::string_view response) {
   // Traced under the request's identifier, before the request out may be cleared.
-  std::string traceDoc = HasComponents() ? traceableDocument(invokeId, response) : std::string();
+  std::string masked;
+  const std::string_view traceDoc =
+      HasComponents() ? traceableDocument(invokeId, response, masked) : std::string_view();
   auto job = std::make_shared<clsFdtCommJob>();
   job->Initialize(kind, invokeId, response);
   std::string userId;
   if (GetUserID(invokeId, userId)) {
     job->UserID = userId;
-    TraceInfo(std::string(member) +
-              (kind == jidTransactionResponse ? ": set UserID to " : ": set UserID to") + userId);
+    TraceInfo(
+        {member, kind == jidTransactionResponse ? ": set UserID to " : ": set UserID to", userId});
   } else {
-    TraceError(std::string(member) + (kind == jidConnectResponse
-                                          ? ": no pending job object available"
-                                          : ": !!!!Pending Job not available"));
+    TraceError({member, kind == jidConnectResponse ? ": no pending job object available"
+                                                   : ": !!!!Pending Job not available"});
   }
   QueueJob(job, invokeId);
   AddSignal(invokeId);
-  if (HasComponents()) {
-    std::string text = "IFdtCommunicationEvents_" + std::string(member);
-    text.append("\r\nInvokeID: ").append(invokeId);
-    text.append("\r\nXML-Doc: ").append(traceDoc).append("\r\n");
-    TraceInfo(text);
-  }
+  if (HasComponents())
+    TraceInfo({"IFdtCommunicationEvents_", member, "\r\nInvokeID: ", invokeId,
+               "\r\nXML-Doc: ", traceDoc, "\r\n"});
 }
 
 plat::HRESULT clsFDTComm::OnConnectResponse(std::string_view invokeId, std::string_view response) {

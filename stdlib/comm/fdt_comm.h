@@ -29,6 +29,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -110,8 +111,15 @@ class clsFDTComm final
   void TraceInfo(std::string_view text);
   void TraceError(std::string_view text);
   void traceText(std::int32_t level, std::string_view text);
-  // The document as it may be traced: byte arrays masked for a secret request.
-  std::string traceableDocument(std::string_view invokeId, std::string_view document);
+  // The same for the line of the parts one after another, put together only for a line that is
+  // passed on.
+  void TraceInfo(std::initializer_list<std::string_view> parts);
+  void TraceError(std::initializer_list<std::string_view> parts);
+  void traceParts(std::int32_t level, std::initializer_list<std::string_view> parts);
+  // The document as it may be traced: the document, or for a secret request its copy with the
+  // byte arrays masked, kept in masked.
+  std::string_view traceableDocument(std::string_view invokeId, std::string_view document,
+                                     std::string& masked);
   void traceRequest(std::string_view member, std::string_view invokeId,
                     std::string_view fieldbusFrame, bool result);
   plat::HRESULT request(std::int32_t kind, std::string_view member, std::string_view invokeId,

@@ -79,18 +79,18 @@ JobRef clsFDTComm::TriggerNextJob() {
   }
   const std::string id = FdtCommJobs.entries().front().first;
   AddSignal(id);
-  TraceInfo("TriggerNextJob: " + id);
+  TraceInfo({"TriggerNextJob: ", id});
   return head;
 }
 
 void clsFDTComm::AddAsyncPendingJob(const JobRef& job) {
-  TraceInfo("AddAsyncPendingJob(" + job->InvokeID + ")");
+  TraceInfo({"AddAsyncPendingJob(", job->InvokeID, ")"});
   if (hasPendingJobCollection_)
     plat::ignoreErrors([&] { PendingJobCollection.add(job, job->InvokeID); });
 }
 
 void clsFDTComm::RemoveAsyncPendingJob(std::string_view invokeId) {
-  TraceInfo("RemoveAsyncPendingJob(" + std::string(invokeId) + ")");
+  TraceInfo({"RemoveAsyncPendingJob(", invokeId, ")"});
   PendingJobCollection.remove(invokeId);
 }
 
@@ -128,7 +128,7 @@ bool clsFDTComm::sendToParent(const clsFdtCommJob& job) {
 
 void clsFDTComm::SendFailureResponse(const clsFdtCommJob& job) {
   if (job.ID < jidConnectRequest || job.ID > jidTransactionRequest) return;
-  TraceInfo(std::string(kRequestTexts[job.ID - jidConnectRequest].failed) + job.InvokeID);
+  TraceInfo({kRequestTexts[job.ID - jidConnectRequest].failed, job.InvokeID});
   auto response = std::make_shared<clsFdtCommJob>();
   response->Initialize(job.ID + (jidConnectResponse - jidConnectRequest), job.InvokeID, "");
   if (!job.UserID.empty()) {
@@ -161,16 +161,16 @@ void clsFDTComm::forwardResponse(const clsFdtCommJob& job) {
 void clsFDTComm::handBack(const JobRef& job) {
   plat::ComPtr<clsSDKCommServ> s = server(job->UserID);
   if (!s) return;
-  TraceInfo(" *** Calling Response for Direct Transaction " + job->InvokeID +
-            " [Synchronous:" + std::string(boolText(job->IsSynchronous)) + "] ***");
+  TraceInfo({" *** Calling Response for Direct Transaction ", job->InvokeID,
+             " [Synchronous:", boolText(job->IsSynchronous), "] ***"});
   plat::ignoreErrors([&] { s->JobFinished(job); });
-  TraceInfo(" *** Response Called: " + job->InvokeID + " ***");
+  TraceInfo({" *** Response Called: ", job->InvokeID, " ***"});
 }
 
 // ---- exclusive use ----------------------------------------------------------------------------
 
 void clsFDTComm::handleRequestExclusive(const JobRef& job) {
-  TraceInfo("Handling RequestExclusive [InvokeId:" + job->InvokeID + "] from " + job->UserID);
+  TraceInfo({"Handling RequestExclusive [InvokeId:", job->InvokeID, "] from ", job->UserID});
   plat::ComPtr<clsSDKCommServ> s = server(job->UserID);
   if (!s)
     plat::raiseError(plat::rt::SubscriptOutOfRange, "clsFDTComm",
@@ -180,13 +180,13 @@ void clsFDTComm::handleRequestExclusive(const JobRef& job) {
     bool granted = false;
     if (m_ExclusiveUser.empty()) {
       m_ExclusiveUser = job->UserID;
-      TraceInfo("Exclusive given to " + job->UserID);
+      TraceInfo({"Exclusive given to ", job->UserID});
       granted = true;
     }
     plat::check(status->put_Result(plat::Variant(granted)));
   }
-  TraceInfo("Calling Response for RequestExclusive " + job->InvokeID +
-            " [Synchronous:" + std::string(boolText(job->IsSynchronous)) + "]");
+  TraceInfo({"Calling Response for RequestExclusive ", job->InvokeID,
+             " [Synchronous:", boolText(job->IsSynchronous), "]"});
   plat::ignoreErrors([&] { s->JobFinished(job); });
 }
 
@@ -196,7 +196,7 @@ bool clsFDTComm::handleReleaseExclusive(const JobRef& job) {
   TraceInfo("Handling ReleaseExclusive");
   if (job->UserID != m_ExclusiveUser) return false;
   m_ExclusiveUser.clear();
-  TraceInfo("Exclusive released from " + job->UserID);
+  TraceInfo({"Exclusive released from ", job->UserID});
   ResumeSuspendedJobs();
   TriggerNextJob();
   return true;
@@ -214,13 +214,13 @@ void clsFDTComm::DeleteJob(std::string_view InvokeID) {
     }
     TriggerNextJob();
   }
-  TraceInfo("DeleteJob(" + std::string(InvokeID) + ")");
+  TraceInfo({"DeleteJob(", InvokeID, ")"});
 }
 
 void clsFDTComm::m_Async_SignalEvent(std::string_view id) {
-  TraceInfo("Job Treatment for InvokeID: " + std::string(id));
+  TraceInfo({"Job Treatment for InvokeID: ", id});
   if (FdtCommJobs.empty()) return;
-  TraceInfo("FdtCommJobs:" + std::to_string(FdtCommJobs.size()));
+  TraceInfo({"FdtCommJobs:", std::to_string(FdtCommJobs.size())});
 
   JobRef job = FdtCommJobs.head();
   bool first = true;
@@ -231,16 +231,16 @@ void clsFDTComm::m_Async_SignalEvent(std::string_view id) {
     }
   }
   if (!job) {
-    TraceError("Job not found " + std::string(id) + ". Treatment not possible.");
+    TraceError({"Job not found ", id, ". Treatment not possible."});
     return;
   }
-  TraceInfo("Job Treatment for InvokeID: " + job->InvokeID);
+  TraceInfo({"Job Treatment for InvokeID: ", job->InvokeID});
 
   // Another user's job waits while a server holds the channel.
   if (!m_ExclusiveUser.empty() && m_ExclusiveUser != job->UserID && !isResponse(job->ID)) {
-    TraceInfo("Exclusive " + m_ExclusiveUser + " active! Queuing job [InvokeId:" + job->InvokeID +
-              "/UserID:" + job->UserID + "]");
-    TraceInfo("   [Kind: " + std::to_string(job->ID) + "]");
+    TraceInfo({"Exclusive ", m_ExclusiveUser, " active! Queuing job [InvokeId:", job->InvokeID,
+               "/UserID:", job->UserID, "]"});
+    TraceInfo({"   [Kind: ", std::to_string(job->ID), "]"});
     SuspendJob(job, job->InvokeID);
     RemoveJob(job->InvokeID);
     if (!FdtCommJobs.empty()) TriggerNextJob();
@@ -272,7 +272,7 @@ void clsFDTComm::m_Async_SignalEvent(std::string_view id) {
     TraceError("Error while treating job for InvokeID: " + job->InvokeID + "\r\n" +
                e.description());
     if (!m_PendingJob) TriggerNextJob();
-    TraceInfo("m_Async_SignalEvent(5) (" + std::string(id) + ")");
+    TraceInfo({"m_Async_SignalEvent(5) (", id, ")"});
   }
 }
 
@@ -294,7 +294,7 @@ void clsFDTComm::parallelTreatment(const JobRef& job, bool first, std::string_vi
     AddAsyncPendingJob(job);
     result = sendToParent(*job);
     if (job->ID >= jidConnectRequest)
-      TraceInfo(std::string(kRequestTexts[job->ID - jidConnectRequest].sent) + job->InvokeID);
+      TraceInfo({kRequestTexts[job->ID - jidConnectRequest].sent, job->InvokeID});
   } else if (isResponse(job->ID)) {
     JobRef request = PendingJobCollection.find(job->InvokeID);
     RemoveAsyncPendingJob(job->InvokeID);
@@ -309,13 +309,13 @@ void clsFDTComm::parallelTreatment(const JobRef& job, bool first, std::string_vi
     static constexpr std::string_view kDone[] = {
         "Done OnConnectResponse for InvokeID: ", "Done OnDisconnectResponse for InvokeID: ",
         "Done OnTransactionResponse for InvokeID: "};
-    TraceInfo(std::string(kDone[job->ID - jidConnectResponse]) + job->InvokeID);
+    TraceInfo({kDone[job->ID - jidConnectResponse], job->InvokeID});
   }
   if (!result) {
     RemoveAsyncPendingJob(job->InvokeID);
     SendFailureResponse(*job);
   }
-  TraceInfo("m_Async_SignalEvent(4) (" + std::string(id) + ")");
+  TraceInfo({"m_Async_SignalEvent(4) (", id, ")"});
 }
 
 void clsFDTComm::serialTreatment(const JobRef& job, bool first, std::string_view id) {
@@ -324,20 +324,20 @@ void clsFDTComm::serialTreatment(const JobRef& job, bool first, std::string_view
     const bool notFirst = m_ExclusiveUser.empty() && !first;
     if (notFirst || m_PendingJob) {
       if (notFirst)
-        TraceInfo("Job " + job->InvokeID + " queued: This is not the first job in the queue.");
+        TraceInfo({"Job ", job->InvokeID, " queued: This is not the first job in the queue."});
       if (m_PendingJob)
-        TraceInfo("Job " + job->InvokeID + " queued: waiting for pending job " +
-                  m_PendingJob->InvokeID);
+        TraceInfo(
+            {"Job ", job->InvokeID, " queued: waiting for pending job ", m_PendingJob->InvokeID});
     } else {
       m_PendingJob = job;
-      TraceInfo("Set m_PendingJob = job, invokeid" + job->InvokeID);
+      TraceInfo({"Set m_PendingJob = job, invokeid", job->InvokeID});
       RemoveJob(job->InvokeID);
-      TraceInfo("job.id < jidConnectResponse, Number of Async Jobs: " +
-                std::to_string(FdtCommJobs.size()));
+      TraceInfo({"job.id < jidConnectResponse, Number of Async Jobs: ",
+                 std::to_string(FdtCommJobs.size())});
       const bool result = sendToParent(*job);
       if (job->ID >= jidConnectRequest)
-        TraceInfo(std::string(kRequestTexts[job->ID - jidConnectRequest].sent) + job->InvokeID +
-                  ", Result " + std::string(boolText(result)));
+        TraceInfo({kRequestTexts[job->ID - jidConnectRequest].sent, job->InvokeID, ", Result ",
+                   boolText(result)});
       if (!result) {
         m_PendingJob = nullptr;
         SendFailureResponse(*job);
@@ -357,12 +357,13 @@ void clsFDTComm::serialTreatment(const JobRef& job, bool first, std::string_view
       handleReleaseExclusive(job);
     }
   }
-  TraceInfo("m_Async_SignalEvent(4) (" + std::string(id) + ")");
+  TraceInfo({"m_Async_SignalEvent(4) (", id, ")"});
 }
 
 void clsFDTComm::treatSerialResponse(const JobRef& job, std::string_view id) {
   RemoveJob(job->InvokeID);
-  TraceInfo("job.id is response job,  Number of Async Jobs: " + std::to_string(FdtCommJobs.size()));
+  TraceInfo(
+      {"job.id is response job,  Number of Async Jobs: ", std::to_string(FdtCommJobs.size())});
   // Only the response of the request out is that request's answer.
   const bool answersPending = m_PendingJob && m_PendingJob->InvokeID == job->InvokeID;
   bool forward = true;
@@ -391,13 +392,13 @@ void clsFDTComm::treatSerialResponse(const JobRef& job, std::string_view id) {
         if (forward) forwardResponse(*job);
         RemoveJob(twin->InvokeID);
         m_PendingJob = twin;
-        TraceInfo("Set m_PendingJob = nextJob, " + twin->InvokeID);
+        TraceInfo({"Set m_PendingJob = nextJob, ", twin->InvokeID});
         auto reply = std::make_shared<clsFdtCommJob>();
         reply->Initialize(job->ID, twin->InvokeID, job->CommFrame);
-        TraceInfo("FdtCommJobsAdd " + reply->InvokeID);
+        TraceInfo({"FdtCommJobsAdd ", reply->InvokeID});
         QueueJob(reply, reply->InvokeID);
         m_Async_SignalEvent(reply->InvokeID);
-        TraceInfo("m_Async_SignalEvent(3) (" + std::string(id) + ")");
+        TraceInfo({"m_Async_SignalEvent(3) (", id, ")"});
         return;
       }
     }
@@ -406,7 +407,7 @@ void clsFDTComm::treatSerialResponse(const JobRef& job, std::string_view id) {
   if (answersPending) m_PendingJob = nullptr;
   if (forward) forwardResponse(*job);
   if (!m_PendingJob) TriggerNextJob();
-  TraceInfo("m_Async_SignalEvent(4) (" + std::string(id) + ")");
+  TraceInfo({"m_Async_SignalEvent(4) (", id, ")"});
 }
 
 }  // namespace VXRHCRVH__000Vav
