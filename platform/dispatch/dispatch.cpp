@@ -342,18 +342,28 @@ std::size_t ConnectionPoint::sinkCount() const noexcept {
 }
 
 void ConnectionPoint::Fire(DispId id, std::span<const Variant> args) noexcept {
-  std::vector<ComPtr<IDispatch>> sinks;
+  // The sinks as they are now, held in order: the first without an allocation (most points
+  // have one sink), released first as well.
+  std::vector<ComPtr<IDispatch>> more;
+  ComPtr<IDispatch> first;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    for (const auto& s : slots_)
-      if (s) sinks.push_back(s);
+    for (const auto& s : slots_) {
+      if (!s) continue;
+      if (!first)
+        first = s;
+      else
+        more.push_back(s);
+    }
   }
-  for (auto& s : sinks) {
+  auto deliver = [&](IDispatch* s) {
     ignoreErrors([&] {
       ArgumentList a(args);  // each sink sees the arguments as sent
       s->Invoke(id, DISPATCH_METHOD, a.values(), nullptr);
     });
-  }
+  };
+  if (first) deliver(first.get());
+  for (auto& s : more) deliver(s.get());
 }
 
 void ConnectionPoint::UnadviseAll() noexcept {

@@ -250,4 +250,48 @@ TEST(ConnectionPoint, EverySinkGetsTheEventEvenWhenOneRaises) {
   EXPECT_EQ(one.Advise(second->identity(), &c3), CONNECT_E_ADVISELIMIT);
 }
 
+// A sink that writes its name into a log shared with the other sinks.
+class LoggingSink final : public DispatchObject<LoggingSink> {
+ public:
+  LoggingSink(std::string name, std::vector<std::string>& log)
+      : name_(std::move(name)), log_(log) {}
+  static const DispatchTable& dispatchTable() {
+    static const DispatchTable table{
+        {"Changed", 1, DISPATCH_METHOD, 1, 1,
+         [](void* s, std::uint16_t, DispatchArgs& a) -> Variant {
+           auto* self = static_cast<LoggingSink*>(s);
+           self->log_.push_back(self->name_ + ":" + a.value(0).toText());
+           return {};
+         }},
+    };
+    return table;
+  }
+  std::string name_;
+  std::vector<std::string>& log_;
+};
+
+TEST(ConnectionPoint, SinksGetEachEventInTheOrderOfTheirSlots) {
+  static constexpr Iid events = guid("{6A1E8C0E-2B1F-4E59-9E43-55B0C0A1D002}");
+  ConnectionPoint cp(events);
+  std::vector<std::string> log;
+  auto a = makeObject<LoggingSink>("a", log), b = makeObject<LoggingSink>("b", log),
+       c = makeObject<LoggingSink>("c", log), d = makeObject<LoggingSink>("d", log);
+  std::uint32_t ca = 0, cb = 0, cc = 0, cd = 0;
+  cp.Fire(1, {Variant("none")});
+  EXPECT_TRUE(log.empty());
+  ASSERT_EQ(cp.Advise(a->identity(), &ca), S_OK);
+  cp.Fire(1, {Variant("1")});
+  ASSERT_EQ(cp.Advise(b->identity(), &cb), S_OK);
+  ASSERT_EQ(cp.Advise(c->identity(), &cc), S_OK);
+  cp.Fire(1, {Variant("2")});
+  // The first slot freed and taken again: the newest sink is then the first one.
+  ASSERT_EQ(cp.Unadvise(ca), S_OK);
+  cp.Fire(1, {Variant("3")});
+  ASSERT_EQ(cp.Advise(d->identity(), &cd), S_OK);
+  cp.Fire(1, {Variant("4")});
+  const std::vector<std::string> expected{"a:1", "a:2", "b:2", "c:2", "b:3",
+                                          "c:3", "d:4", "b:4", "c:4"};
+  EXPECT_EQ(log, expected);
+}
+
 }  // namespace
