@@ -60,6 +60,16 @@ struct IDDHostVariables : plat::Unknown {
   virtual bool LeavesVariable(std::string_view Name) = 0;
 };
 
+// A host data model whose ComputeRefreshSpecifier and ComputeUnitSpecifier hand back the
+// contents they are given as they are, reading, changing and holding no part of them:
+// LeavesRelationContents answers True only for such a one. The kernel may then hand a refresh
+// relation's fill the sets it kept of an earlier fill, which the run only reads, in place of
+// copies of them.
+struct IDDHostRelations : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{C70115A6-AC74-474A-82F9-B7AB99538A6B}");
+  virtual bool LeavesRelationContents() = 0;
+};
+
 // A data model whose registration is the same for every component model it serves, offered
 // beside IDDFillPromise: BuildIdentity is the same for every data model that registers the same
 // objects (a driver's record). The kernel may then keep what a build of a model left (the worker

@@ -22,13 +22,15 @@ namespace VXRHCRVH__000Vav {
 
 class CFDTDataModel final
     : public plat::Implements<VXRHartComps::IDDDataModel, VXRHartComps::IDDRepeatableBuild,
-                              VXRHartComps::IDDHostVariables> {
+                              VXRHartComps::IDDHostVariables, VXRHartComps::IDDHostRelations> {
  public:
   CFDTDataModel();
 
   // Every variable whose name has not the host prefix, in any case of its letters (ComputeVarAttrs
   // computes the host ones unless the driver owns them).
   bool LeavesVariable(std::string_view Name) override;
+  // ComputeRefreshSpecifier and ComputeUnitSpecifier hand back what they are given.
+  bool LeavesRelationContents() override { return true; }
 
   // The same registration for every model: its state is a copy of the driver-owned name set.
   const void* BuildIdentity() override;

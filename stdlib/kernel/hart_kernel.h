@@ -849,8 +849,9 @@ class CHARTKernel final
   template <class T>
   ComPtr<T> relationContents(const Parts& p, _CDefinition* relation, T* contents,
                              ComputeMember<T> compute, bool* asKept = nullptr);
-  // computeObject's fill of a refresh relation's contents with copies of the kept fill's sets
-  // standing in for the driver's (its reads replayed); the host data model fills as always.
+  // computeObject's fill of a refresh relation's contents with the kept fill's sets standing in
+  // for the driver's (its reads replayed); the host data model fills as always. The sets are
+  // copies unless lendsKeptSets: the caller then only reads them.
   ComPtr<VXRHartTypes::_CRefresh> keptRefreshFill(const Parts& p, _CDefinition* relation,
                                                   VXRHartTypes::_CRefresh* contents,
                                                   const KeptRelation& kept,
@@ -974,6 +975,11 @@ class CHARTKernel final
   // neither the read counter nor the running recordings taking what the refills took again:
   // the kept fill's own replay counts those.
   void refillStaleReads(const Parts& p, const std::vector<_CDefinition*>& stale);
+  // Whether a refresh relation's kept sets may stand in for a fill's as they are: the worker
+  // database hands out copies of the relations a run fills (the library's), and the host data
+  // model reads, changes and holds no part of the contents it fills (none does where there is
+  // none; else IDDHostRelations tells).
+  bool lendsKeptSets(const Parts& p) const;
   // Whether the trace object takes the kernel's lines (KernelTrace::linesTraced).
   static bool traceShowsLines(const Parts& p);
   // What the kept commands answer a read search, by name (valid for the kept object it names).

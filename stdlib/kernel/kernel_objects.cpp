@@ -458,13 +458,20 @@ ComPtr<_CRefresh> CHARTKernel::keptRefreshFill(const Parts& p, _CDefinition* rel
                                                _CRefresh* contents, const KeptRelation& kept,
                                                ComputeMember<_CRefresh> compute) {
   // As computeObject fills the contents, with the kept sets given in place of the driver's fill:
-  // fresh copies, as every fill gives sets of its own.
+  // fresh copies, as every fill gives sets of its own, unless the contents are the run's own (a
+  // copy of the stored relation's), which it only reads, and no host data model reads, changes
+  // or holds them: then the kept sets themselves.
   ComPtr<_CRefresh> result(contents);
   {
     Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, relation);
     const std::int32_t before = readCounter_;
-    contents->Changed(kept.refreshChanged->GetCopy().get());
-    contents->Reread(kept.refreshReread->GetCopy().get());
+    if (lendsKeptSets(p)) {
+      contents->Changed(kept.refreshChanged.get());
+      contents->Reread(kept.refreshReread.get());
+    } else {
+      contents->Changed(kept.refreshChanged->GetCopy().get());
+      contents->Reread(kept.refreshReread->GetCopy().get());
+    }
     replayFill(readsOf(kept));
     recordIfStatic(p, before, contents->MakeObject().get());
   }
@@ -473,6 +480,16 @@ ComPtr<_CRefresh> CHARTKernel::keptRefreshFill(const Parts& p, _CDefinition* rel
             (hostDataModel_.get()->*compute)(this, p.model.get(), relation->Name(), result.get()))
       result = r;
   return result;
+}
+
+bool CHARTKernel::lendsKeptSets(const Parts& p) const {
+  // The library's worker database (the one that answers IStoredRelations) hands out a copy of a
+  // relation whose attributes are not computed: the contents filled are then the run's own.
+  if (!plat::query<IStoredRelations>(p.db)) return false;
+  if (!hostDataModel_) return true;
+  const ComPtr<VXRHartComps::IDDHostRelations> host =
+      plat::query<VXRHartComps::IDDHostRelations>(hostDataModel_);
+  return host && host->LeavesRelationContents();
 }
 
 void CHARTKernel::queueRelationObject(_CDefinition* relation, _CDefinition* variable) {
@@ -525,8 +542,10 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
     nameLook = asked.get();
     if (known) *known = RelationNameLook{ComPtr<_CDefinition>(relation), nameLook};
   }
-  const DefinitionName relationName(relation, nameLook);
-  const std::string_view name = relationName.view();
+  // The name is read (a string of its own) only where the relation answers no look at it.
+  std::string_view name;
+  std::optional<std::string> read;
+  if (!nameLook || !nameLook->LookAtName(name)) name = read.emplace(relation->Name());
   // A queue is acted on by the next run.
   if (!relationObjectsByName_.empty() && relationObjectsByName_.contains(name))
     return RelationRun::Run;

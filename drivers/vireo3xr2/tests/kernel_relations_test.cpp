@@ -662,6 +662,93 @@ TEST(VireoKeptRefreshFillsOnTheKernel, StandInOnlyForFillsThatReadNothing) {
   EXPECT_GE(counted->asked["MeasType_refresh"], 4);
 }
 
+struct _HostInFront : VXRHartComps::IDDDataModel {
+  PLAT_CLASS_INTERFACE(VXRHartComps::IDDDataModel, "{0B7E3A91-5C2D-4F86-9E14-A3D6C8F27B56}",
+                       "{0B7E3A91-5C2D-4F86-9E14-A3D6C8F27B57}");
+};
+
+// The library's host data model behind one that tells the kernel which variables it leaves as
+// the inner one does, and nothing of the relation contents it fills. Where it marks the contents
+// it fills, it adds a variable of a new name to each refresh relation's changed set (a change
+// the driver's fill never makes), first noting how many the set held.
+class HostInFront final
+    : public testing_support::ForwardingDataModel<_HostInFront, VXRHartComps::IDDHostVariables> {
+ public:
+  explicit HostInFront(bool marks)
+      : marks_(marks),
+        leaves_(plat::query<VXRHartComps::IDDHostVariables>(
+            testing_support::libraryHostDataModel()())) {
+    inner_ = plat::query<VXRHartComps::IDDDataModel>(leaves_);
+  }
+  bool LeavesVariable(std::string_view name) override { return leaves_->LeavesVariable(name); }
+  ComPtr<_CRefresh> ComputeRefreshSpecifier(IDDKernel* k, IDDComponents* cm, std::string_view n,
+                                            _CRefresh* o) override {
+    if (marks_ && o) {
+      ComPtr<_CVariableDefinitionSet> changed = o->Changed();
+      seen[std::string(n)].push_back(changed->Count());
+      auto mark = create<_CDefinition>();
+      mark->Initialize("host_mark_" + std::to_string(++marked_), ddoKVariableDef);
+      changed->Add(mark.get());
+    }
+    return inner_->ComputeRefreshSpecifier(k, cm, n, o);
+  }
+  // By relation, how many variables the changed set held each time the contents were handed in.
+  std::map<std::string, std::vector<std::int32_t>> seen;
+
+ private:
+  const bool marks_;
+  int marked_ = 0;
+  ComPtr<VXRHartComps::IDDHostVariables> leaves_;
+};
+
+// The changes of StandInOnlyForFillsThatReadNothing: refresh relations whose fills read nothing
+// (the level and volume points' tables), each changed variable offered twice.
+void changeTablePoints(VireoKernelModel& k) {
+  k.holdCodes();
+  k.holds("MeasType", plat::Variant(std::int32_t{0}));
+  const struct {
+    const char* variable;
+    plat::Variant value;
+  } changes[] = {{"LvlPt03", plat::Variant(1.5f)}, {"LvlPt03", plat::Variant(2.5f)},
+                 {"VolPt07", plat::Variant(3.0f)}, {"LvlPt12", plat::Variant(4.0f)},
+                 {"VolPt07", plat::Variant(5.0f)}, {"LvlPt03", plat::Variant(6.5f)}};
+  for (const auto& c : changes) {
+    for (const char* reread : {"StrapTblLength", "Sensitivity", "BlockingDist"})
+      k.holds(reread, plat::Variant(std::int32_t{7}));
+    k.holds(c.variable, c.value);
+    runRelationsOf(k, {c.variable, c.variable});
+  }
+}
+
+// The sets a kept refresh fill stands in with are the kept ones themselves where the library's
+// host data model fills the contents (it hands them back as they are), else copies: runs with
+// either leave the data set, the device and the GUI manager alike, and a host data model that
+// changes the contents it fills finds the sets as the first fill left them on every run after it.
+TEST(VireoKeptRefreshFillsOnTheKernel, HandAHostThatMayChangeTheContentsCopiesOfTheKeptSets) {
+  ComPtr<HostInFront> quietHost;
+  ComPtr<HostInFront> markingHost;
+  VireoKernelModel library(nullptr, testing_support::libraryHostDataModel());
+  VireoKernelModel quiet(nullptr, [&] {
+    quietHost = plat::makeObject<HostInFront>(false);
+    return ComPtr<VXRHartComps::IDDDataModel>(quietHost.get());
+  });
+  VireoKernelModel marking(nullptr, [&] {
+    markingHost = plat::makeObject<HostInFront>(true);
+    return ComPtr<VXRHartComps::IDDDataModel>(markingHost.get());
+  });
+  ASSERT_TRUE(quietHost && markingHost);
+  for (VireoKernelModel* k : {&library, &quiet, &marking}) changeTablePoints(*k);
+  EXPECT_THAT(differences(dataSet(library, false), dataSet(quiet, false)), testing::IsEmpty());
+  EXPECT_THAT(differences(calls(library), calls(quiet)), testing::IsEmpty());
+  for (const char* relation : {"LvlPnt_refresh", "VolPnt_refresh"}) {
+    SCOPED_TRACE(relation);
+    const std::vector<std::int32_t>& seen = markingHost->seen[relation];
+    ASSERT_GE(seen.size(), 3u);
+    // The first fill's set, marked once, on every later run.
+    for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], seen[0] + 1) << i;
+  }
+}
+
 // The read commands of the variables searched for, as the GUI manager's reads search them: the
 // commands' fills are kept where the driver promises them.
 void searchReadCommands(VireoKernelModel& k, const std::vector<std::string>& names) {
