@@ -563,6 +563,14 @@ class SharedPart {
   void take(SharedPart& o, bool asCopy) {
     I* theirs = o.peek();
     if (!theirs) return set(nullptr);
+    // An empty slot (a new copy's) taking a part marked shared that binds nothing: what the
+    // steps below do, with nothing of this slot's to give back.
+    if (!bits_ && (o.bits_ & (kShared | kBinds)) == kShared) {
+      theirs->AddRef();
+      bits_ =
+          reinterpret_cast<std::uintptr_t>(theirs) | kShared | (asCopy ? 0 : (o.bits_ & kCopySide));
+      return;
+    }
     if (this != &o && o.isPrivate()) {
       const std::uintptr_t binds = o.binds() ? kBinds : 0;
       const std::uintptr_t side = asCopy ? (binds ? kCopySide : 0) : (o.bits_ & kCopySide);
@@ -680,12 +688,12 @@ template <class Self, class I, class... More>
 class TopLevel : public Dual<I, IDDTopLevel, More...> {
  public:
   _CDefinition* ownDefinition() override { return self()->def(); }
-  // A copy of the class itself is its private interface without a look-up; a copy of
-  // another class (or none) is asked for it.
+  // A copy of the class itself is its private interface without a look-up, and hands its
+  // reference on; a copy of another class (or none) is asked for it.
   ComPtr<IDDTopLevel> topCopy() override {
     ComPtr<I> c = self()->GetCopy();
     if (c && sameType(typeid(*c), typeid(Self)))
-      return ComPtr<IDDTopLevel>(static_cast<IDDTopLevel*>(static_cast<Self*>(c.get())));
+      return ComPtr<IDDTopLevel>::attach(static_cast<IDDTopLevel*>(static_cast<Self*>(c.detach())));
     return plat::query<IDDTopLevel>(c.get());
   }
   void* topPublic(const plat::Iid& iid) override {
