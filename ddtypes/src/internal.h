@@ -118,6 +118,13 @@ class Text {
     return *this;
   }
   ~Text() { drop(block_); }
+  // A text in a block of its own rather than the pool's: one made at run time and then copied
+  // often (a set's keys), which the pool would look up under its lock.
+  static Text ownBlock(std::string_view s) {
+    Text t;
+    if (!s.empty()) t.block_ = newTextBlock(s);
+    return t;
+  }
   std::string str() const { return block_ ? block_->text : std::string(); }
   void set(std::string_view s) {
     TextBlock* b = s.empty()                       ? nullptr
