@@ -83,11 +83,15 @@ Impl* exactImpl(I* p) {
   return p && sameType(typeid(*p), typeid(Impl)) ? static_cast<Impl*>(p) : nullptr;
 }
 
-// An immutable text with its count of holders (Text below): the last holder deletes it.
+// An immutable text with its count of holders (Text below): the last holder deletes it. Blocks
+// of their own come and go with the objects that hold them (a set's keys): their storage is kept
+// by the releasing thread for the next ones (platform/errors/small_blocks.h).
 struct TextBlock {
   explicit TextBlock(std::string_view s) : text(s) {}
   std::atomic<std::uint32_t> holders{1};
   const std::string text;
+  static void* operator new(std::size_t size) { return plat::takeSmallBlock(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { plat::giveSmallBlock(p, size); }
 };
 // A block of its own for a text, held once (by the caller).
 TextBlock* newTextBlock(std::string_view s);
