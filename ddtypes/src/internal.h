@@ -83,11 +83,15 @@ Impl* exactImpl(I* p) {
   return p && sameType(typeid(*p), typeid(Impl)) ? static_cast<Impl*>(p) : nullptr;
 }
 
-// An immutable text with its count of holders (Text below): the last holder deletes it.
+// An immutable text with its count of holders (Text below): the last holder deletes it. Blocks
+// of their own come and go with the objects that hold them (a set's keys): their storage is kept
+// by the releasing thread for the next ones (platform/errors/small_blocks.h).
 struct TextBlock {
   explicit TextBlock(std::string_view s) : text(s) {}
   std::atomic<std::uint32_t> holders{1};
   const std::string text;
+  static void* operator new(std::size_t size) { return plat::takeSmallBlock(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { plat::giveSmallBlock(p, size); }
 };
 // A block of its own for a text, held once (by the caller).
 TextBlock* newTextBlock(std::string_view s);
@@ -118,6 +122,13 @@ class Text {
     return *this;
   }
   ~Text() { drop(block_); }
+  // A text in a block of its own rather than the pool's: one made at run time and then copied
+  // often (a set's keys), which the pool would look up under its lock.
+  static Text ownBlock(std::string_view s) {
+    Text t;
+    if (!s.empty()) t.block_ = newTextBlock(s);
+    return t;
+  }
   std::string str() const { return block_ ? block_->text : std::string(); }
   void set(std::string_view s) {
     TextBlock* b = s.empty()                       ? nullptr
@@ -563,6 +574,14 @@ class SharedPart {
   void take(SharedPart& o, bool asCopy) {
     I* theirs = o.peek();
     if (!theirs) return set(nullptr);
+    // An empty slot (a new copy's) taking a part marked shared that binds nothing: what the
+    // steps below do, with nothing of this slot's to give back.
+    if (!bits_ && (o.bits_ & (kShared | kBinds)) == kShared) {
+      theirs->AddRef();
+      bits_ =
+          reinterpret_cast<std::uintptr_t>(theirs) | kShared | (asCopy ? 0 : (o.bits_ & kCopySide));
+      return;
+    }
     if (this != &o && o.isPrivate()) {
       const std::uintptr_t binds = o.binds() ? kBinds : 0;
       const std::uintptr_t side = asCopy ? (binds ? kCopySide : 0) : (o.bits_ & kCopySide);
@@ -680,12 +699,12 @@ template <class Self, class I, class... More>
 class TopLevel : public Dual<I, IDDTopLevel, More...> {
  public:
   _CDefinition* ownDefinition() override { return self()->def(); }
-  // A copy of the class itself is its private interface without a look-up; a copy of
-  // another class (or none) is asked for it.
+  // A copy of the class itself is its private interface without a look-up, and hands its
+  // reference on; a copy of another class (or none) is asked for it.
   ComPtr<IDDTopLevel> topCopy() override {
     ComPtr<I> c = self()->GetCopy();
     if (c && sameType(typeid(*c), typeid(Self)))
-      return ComPtr<IDDTopLevel>(static_cast<IDDTopLevel*>(static_cast<Self*>(c.get())));
+      return ComPtr<IDDTopLevel>::attach(static_cast<IDDTopLevel*>(static_cast<Self*>(c.detach())));
     return plat::query<IDDTopLevel>(c.get());
   }
   void* topPublic(const plat::Iid& iid) override {

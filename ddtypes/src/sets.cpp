@@ -26,7 +26,8 @@ std::string fold(std::string&& key) {
   return std::move(key);
 }
 
-// Entries with folded keys; small sets search linearly, large ones through an index.
+// Entries with folded keys; small sets search linearly, large ones through an index. A key is
+// kept as an immutable text in a block of its own, which a copy of the set shares.
 template <class T>
 class KeyedStore {
  public:
@@ -37,29 +38,30 @@ class KeyedStore {
   std::ptrdiff_t find(const std::string& folded) const {
     if (keys_.size() < kIndexFrom) {
       for (std::size_t i = 0; i < keys_.size(); ++i)
-        if (keys_[i] == folded) return static_cast<std::ptrdiff_t>(i);
+        if (keys_[i].view() == folded) return static_cast<std::ptrdiff_t>(i);
       return -1;
     }
     if (index_.empty()) rebuild();
     auto it = index_.find(folded);
     return it == index_.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
   }
-  const std::string& keyAt(std::size_t i) const { return keys_[i]; }
+  const Text& keyAt(std::size_t i) const { return keys_[i]; }
   void reserve(std::size_t n) {
     keys_.reserve(n);
     items_.reserve(n);
   }
-  // Appends a key known not to be filed (the index, when built, follows).
-  void append(std::string folded, T item) {
-    if (!index_.empty()) index_.emplace(folded, keys_.size());
-    keys_.push_back(std::move(folded));
+  // Appends a key of another store known not to be filed (the index, when built, follows).
+  void append(const Text& folded, T item) {
+    if (!index_.empty()) index_.emplace(std::string(folded.view()), keys_.size());
+    keys_.push_back(folded);
     items_.push_back(std::move(item));
   }
   // Appends; false when the key is already filed.
   bool add(std::string folded, T item) {
     if (find(folded) >= 0) return false;
-    if (!index_.empty()) index_.emplace(folded, keys_.size());
-    keys_.push_back(std::move(folded));
+    Text key = Text::ownBlock(folded);
+    if (!index_.empty()) index_.emplace(std::move(folded), keys_.size());
+    keys_.push_back(std::move(key));
     items_.push_back(std::move(item));
     return true;
   }
@@ -77,9 +79,9 @@ class KeyedStore {
  private:
   void rebuild() const {
     index_.reserve(keys_.size());
-    for (std::size_t i = 0; i < keys_.size(); ++i) index_.emplace(keys_[i], i);
+    for (std::size_t i = 0; i < keys_.size(); ++i) index_.emplace(std::string(keys_[i].view()), i);
   }
-  std::vector<std::string> keys_;
+  std::vector<Text> keys_;
   std::vector<T> items_;
   mutable std::unordered_map<std::string, std::size_t> index_;
 };
@@ -146,9 +148,7 @@ struct FoldedNumKey {
 };
 std::string foldedNumKey(std::int64_t n) { return std::string(FoldedNumKey(n).view()); }
 // Whether foldedNumKey(n) is the key given, told without making the text.
-bool numKeyIs(std::int64_t n, const std::string& folded) {
-  return folded == FoldedNumKey(n).view();
-}
+bool numKeyIs(std::int64_t n, std::string_view folded) { return folded == FoldedNumKey(n).view(); }
 
 // The shared shape of the object sets. Derived gives: key(E*), label, level0 (or nullptr),
 // emptiesOnCopy, membersRule, checkAdd(E*) and copyFlags(Derived*).
@@ -228,7 +228,7 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
       E* e = items[i].get();
       self()->checkAdd(e);
       if (!e) raiseNoObject(Derived::source);
-      if (asFiled && i < o->store_.size() && Derived::keyIs(e, o->store_.keyAt(i))) {
+      if (asFiled && i < o->store_.size() && Derived::keyIs(e, o->store_.keyAt(i).view())) {
         store_.append(o->store_.keyAt(i), ComPtr<E>(e));
         continue;
       }
@@ -237,7 +237,7 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
     }
   }
   // Whether an element's key, folded, is the one given (Derived may tell it without the key).
-  static bool keyIs(E* e, const std::string& folded) { return fold(Derived::key(e)) == folded; }
+  static bool keyIs(E* e, std::string_view folded) { return fold(Derived::key(e)) == folded; }
   bool Compare(I* ToCompare) override {
     Derived* o = impl<Derived>(ToCompare, Derived::source);
     if (!self()->flagsEqual(o)) return false;
@@ -301,14 +301,24 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
 std::string definitionKey(_CDefinition* d) { return "I" + d->Name(); }
 // Whether fold(definitionKey(d)) is the key given, told from the name in place where it is plain
 // ASCII.
-bool definitionKeyIs(_CDefinition* d, const std::string& folded) {
+bool definitionKeyIs(_CDefinition* d, std::string_view folded) {
   std::string_view name;
   if (!definitionNameInPlace(d, name) || !plat::isAsciiText(name))
     return fold(definitionKey(d)) == folded;
   if (folded.size() != name.size() + 1 || folded[0] != 'i') return false;
-  for (std::size_t i = 0; i < name.size(); ++i)
-    if (plat::lowerAscii(name[i]) != folded[i + 1]) return false;
-  return true;
+  const char *p = name.data(), *q = folded.data() + 1;
+  std::size_t n = name.size();
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (plat::lowerAscii(p[i]) != q[i]) return false;
+    return true;
+  }
+  // Each byte of the name made lower case against the key's, eight at a time, the last eight
+  // read as the word that ends either.
+  namespace words = plat::ascii_words;
+  for (; n >= 8; p += 8, q += 8, n -= 8)
+    if (words::folded(p, 8) != words::word(q, 8)) return false;
+  return n == 0 || words::foldedTail(p + n, n) == words::tailWord(q + n, n);
 }
 
 class CDefinitionSet final : public ObjectSet<CDefinitionSet, _CDefinitionSet, _CDefinition> {
@@ -319,9 +329,7 @@ class CDefinitionSet final : public ObjectSet<CDefinitionSet, _CDefinitionSet, _
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = true;
   static std::string key(_CDefinition* d) { return definitionKey(d); }
-  static bool keyIs(_CDefinition* d, const std::string& folded) {
-    return definitionKeyIs(d, folded);
-  }
+  static bool keyIs(_CDefinition* d, std::string_view folded) { return definitionKeyIs(d, folded); }
 
   Variant UseExactKind() override { return rule_.useExactKind; }
   void UseExactKind(const Variant& v) override { rule_.useExactKind = v.deref(); }
@@ -350,9 +358,7 @@ class CVariableDefinitionSet final
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = true;
   static std::string key(_CDefinition* d) { return definitionKey(d); }
-  static bool keyIs(_CDefinition* d, const std::string& folded) {
-    return definitionKeyIs(d, folded);
-  }
+  static bool keyIs(_CDefinition* d, std::string_view folded) { return definitionKeyIs(d, folded); }
 
   // A definition set holding this set's definitions with those of NewSet inserted.
   ComPtr<_CDefinitionSet> Union(_CDefinitionSet* NewSet) override {
@@ -405,7 +411,7 @@ class CResponseCodeSet final
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = false;
   static std::string key(_CResponseCode* r) { return numKey(r->Value()); }
-  static bool keyIs(_CResponseCode* r, const std::string& folded) {
+  static bool keyIs(_CResponseCode* r, std::string_view folded) {
     return numKeyIs(r->Value(), folded);
   }
   ComPtr<_CResponseCodeSet> Union(_CResponseCodeSet* NewSet) override { return unionWith(NewSet); }
@@ -424,7 +430,7 @@ class CTransactionSet final
   static constexpr bool emptiesOnCopy = true;
   static constexpr bool membersRule = false;
   static std::string key(_CTransaction* t) { return numKey(t->TNo()); }
-  static bool keyIs(_CTransaction* t, const std::string& folded) {
+  static bool keyIs(_CTransaction* t, std::string_view folded) {
     return numKeyIs(t->TNo(), folded);
   }
   ComPtr<_CTransactionSet> Union(_CTransactionSet* NewSet) override { return unionWith(NewSet); }
@@ -486,7 +492,7 @@ class CEnumeratorSet final : public ObjectSet<CEnumeratorSet, _CEnumeratorSet, _
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = false;
   static std::string key(_CEnumerator* e) { return numKey(e->Value()); }
-  static bool keyIs(_CEnumerator* e, const std::string& folded) {
+  static bool keyIs(_CEnumerator* e, std::string_view folded) {
     return numKeyIs(e->Value(), folded);
   }
   ComPtr<_CEnumeratorSet> Union(_CEnumeratorSet* NewSet) override { return unionWith(NewSet); }
@@ -512,7 +518,7 @@ class CBitEnumeratorSet final
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = false;
   static std::string key(_CBitEnumerator* e) { return numKey(e->Value()); }
-  static bool keyIs(_CBitEnumerator* e, const std::string& folded) {
+  static bool keyIs(_CBitEnumerator* e, std::string_view folded) {
     return numKeyIs(e->Value(), folded);
   }
   ComPtr<_CBitEnumeratorSet> Union(_CBitEnumeratorSet* NewSet) override {

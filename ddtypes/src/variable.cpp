@@ -174,7 +174,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   // What SetFromObject from this variable makes of a new one, without asking this one's class.
   ComPtr<_CVariable> GetCopy() override {
     ComPtr<CVariable> c = plat::makeObject<CVariable>(ForCopy{});
-    copyFields<kFields>(*c, *this);
+    if (!c->copyAsNew(*this)) copyFields<kFields>(*c, *this);
     return c;
   }
   void SetFromObject(_CVariable* ToCopy) override {
@@ -439,7 +439,7 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     CVariable* o = exactImpl<CVariable>(Other);
     if (!o) return false;
     if (o == this) return true;
-    for (std::size_t at : kStateFields) kFields[at].copy(*this, *o);
+    copyState(*this, *o, std::make_index_sequence<std::size(kStateFields)>());
     return true;
   }
   IDDVariableLook* topVariableLook() override { return this; }
@@ -461,6 +461,37 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
       if (!f->rareShareable()) (void)rare();
     }
     copyFields<kFields>(*this, *f);
+    return true;
+  }
+
+  // The steps of copyFields from another variable into this new one (ForCopy: no definition, no
+  // block, nothing made, every other field as it starts), in their order, where the other's
+  // definition is one of this library of the variable's kind (or none) and its block is one the
+  // copy shares (or none): then every step of the block finds the same block on both sides and
+  // has nothing to do but take the bits, and the definition step has no definition of this side
+  // to keep. False, nothing done, for any other variable: the steps are then taken one by one.
+  bool copyAsNew(CVariable& from) {
+    _CDefinition* theirs = from.def_.peek();
+    if (theirs && definitionKindInPlace(theirs) != ddoKVariableDef) return false;
+    if (from.rare_ && !from.rareShareable()) return false;
+    if (theirs) def_.copyFrom(from.def_);
+    if (from.rare_) rare_.share(from.rare_);
+    made_ = from.made_ & kMadeInRare;
+    if (!from.value_.isEmpty()) value_ = from.value_;
+    copyLazy(class_, made_, from.class_, from.made_, kMadeClass);
+    help_.assign(from.help_);
+    label_.assign(from.label_);
+    copyLazy(type_, made_, from.type_, from.made_, kMadeType);
+    validity_ = from.validity_;
+    available_ = from.available_;
+    availability_ = from.availability_;
+    dynAvailability_ = from.dynAvailability_;
+    lastSetTime_ = from.lastSetTime_;
+    toBeWritten_ = from.toBeWritten_;
+    isChecked_ = from.isChecked_;
+    inRecursion_ = from.inRecursion_;
+    inReadRecursion_ = from.inReadRecursion_;
+    handling_.copyFrom(from.handling_);
     return true;
   }
 
@@ -852,12 +883,17 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
   }
   // Whether every part of the block is one its copy step would share: none, or one made that
   // nothing outside holds.
+  // Each slot is asked in turn: most blocks hold none of the lists, and an empty slot is passed
+  // over without a call.
   bool rareShareable() {
-    Rare& r = *rare_;
-    for (std::size_t i = 0; i < std::size(r.actions); ++i)
-      if (r.actions[i] && !((made_ & (kMadeAction0 << i)) && r.actions[i].isPrivate()))
-        return false;
-    return !r.relations || ((made_ & kMadeRelations) && r.relations.isPrivate());
+    const Rare& r = *rare_;
+    auto shares = [this](const auto& slot, std::uint32_t bit) {
+      return !slot || ((made_ & bit) && slot.isPrivate());
+    };
+    return shares(r.actions[0], kMadeAction0) && shares(r.actions[1], kMadeAction0 << 1) &&
+           shares(r.actions[2], kMadeAction0 << 2) && shares(r.actions[3], kMadeAction0 << 3) &&
+           shares(r.actions[4], kMadeAction0 << 4) && shares(r.actions[5], kMadeAction0 << 5) &&
+           shares(r.relations, kMadeRelations);
   }
   // The field steps of the block: a copy between two variables without it, or with the same
   // one, changes nothing; neither does one of a value the variable holds already (a text is
@@ -962,6 +998,11 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     return mask;
   }();
   static constexpr bool isStateField(std::size_t at) { return (kStateMask >> at) & 1u; }
+  // The steps of the value and state, in their order, each a direct call.
+  template <std::size_t... I>
+  static void copyState(CVariable& to, CVariable& from, std::index_sequence<I...>) {
+    (fields::copyStep<kFields[kStateFields[I]].copy>(to, from), ...);
+  }
   // Whether the part at that place of kFields (the class, an action list or the type) is the
   // same one on both sides: equal without comparing what it holds.
   bool sharesPart(std::size_t at, CVariable& o) const {

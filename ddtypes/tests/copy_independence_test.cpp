@@ -1046,3 +1046,75 @@ TEST(DdObjectCopies, ACopyOfADefinitionHeldOutsideIsTakenAtOnce) {
   EXPECT_EQ(unset->Definition()->Kind(), ddoKUndefined);
   EXPECT_THROW(unset->GetCopy(), plat::ComError);
 }
+
+// A copy holds what a new variable set from the same source holds, whether the source's parts may
+// be shared with it or not: its looks answer alike (a part the source never made is not made in
+// either), it shows and compares the same and has the same attributes, and a write to the source
+// afterwards reaches neither.
+TEST(DdObjectCopies, ACopyHoldsWhatANewVariableSetFromTheSourceHolds) {
+  plat::ScopedManualClock clock;
+  struct Case {
+    const char* name;
+    std::function<ComPtr<_CVariable>(std::vector<ComPtr<plat::Unknown>>& held)> make;
+  };
+  const Case cases[] = {
+      {"a new variable", [](auto&) { return create<_CVariable>(); }},
+      {"a number variable", [](auto&) { return numberVariable(); }},
+      {"a variable with every part", [](auto&) { return richVariable(); }},
+      {"a variable with every rare attribute", [](auto&) { return rareVariable(); }},
+      {"a copy of one", [](auto&) { return rareVariable()->GetCopy(); }},
+      {"one whose action list is held outside",
+       [](auto& held) {
+         ComPtr<_CVariable> v = rareVariable();
+         held.push_back(ComPtr<plat::Unknown>(v->PreEditActions()));
+         return v;
+       }},
+      {"one whose type is held outside",
+       [](auto& held) {
+         ComPtr<_CVariable> v = numberVariable();
+         held.push_back(ComPtr<plat::Unknown>(v->TypeInfo()));
+         return v;
+       }},
+      {"one whose handling object is held outside",
+       [](auto& held) {
+         ComPtr<_CVariable> v = numberVariable();
+         held.push_back(v->GetHandlingObj());
+         v->Handling(ddvhTWrite, false);
+         return v;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<ComPtr<plat::Unknown>> held;
+    ComPtr<_CVariable> source = c.make(held);
+    ComPtr<_CVariable> copy = source->GetCopy();
+    ComPtr<_CVariable> set = create<_CVariable>();
+    set->SetFromObject(source.get());
+    auto looks = [](const ComPtr<_CVariable>& v) {
+      auto* look = plat::query<IDDVariableLook>(v.get()).get();
+      std::string out;
+      enumDDVariableType kind = ddvTUndefined;
+      std::int16_t size = -1;
+      out += look->LookAtType(kind, size) ? std::to_string(kind) + "/" + std::to_string(size) : "-";
+      plat::Variant value;
+      out += look->LookAtValue(value) ? " " + text(plat::Variant(value.toText())) : " -";
+      ComPtr<_CDefinition> array;
+      std::vector<DDElementLook> elements;
+      out += look->LookAtIndexArray(array, elements) ? " array" : " -";
+      return out;
+    };
+    EXPECT_EQ(looks(copy), looks(set));
+    EXPECT_TRUE(plat::query<IDDVariableLook>(copy.get())->SameAttributesAs(set.get()));
+    EXPECT_TRUE(plat::query<IDDVariableLook>(set.get())->SameAttributesAs(copy.get()));
+    const std::string expected = shown(set);
+    EXPECT_EQ(shown(copy), expected);
+    EXPECT_TRUE(copy->Compare(set.get()));
+    EXPECT_EQ(copy->Handling(ddvhTWrite), set->Handling(ddvhTWrite));
+    source->Label("changed");
+    source->Class()->ClassInfo(ddvCLocal, true);
+    source->PreReadActions()->Add(def("warn", ddoKMethodDef).get());
+    source->Handling(ddvhTRead, false);
+    EXPECT_EQ(shown(copy), expected);
+    EXPECT_EQ(shown(set), expected);
+  }
+}
