@@ -108,6 +108,7 @@ struct IDDVariableLook;
 namespace VXRHCRVH__000Vav {
 class clsXmlConverter;
 struct IStoredReading;
+struct IQuietCallStack;  // stdlib/infra/gui_stack.h
 struct IStoredRelations;
 }  // namespace VXRHCRVH__000Vav
 
@@ -269,6 +270,14 @@ class CHARTKernel final
     const Parts* owner = nullptr;
   };
   SharedReading sharedReading_;
+  // The same for the GUI manager's quiet call stack (IQuietCallStack), which the kernel's frames
+  // ask for as they open.
+  struct SharedQuietStack {
+    const void* gui = nullptr;
+    IQuietCallStack* quiet = nullptr;
+    const Parts* owner = nullptr;
+  };
+  SharedQuietStack sharedQuietStack_;
 
   Parts parts();
   void advanceReadCounter();

@@ -90,7 +90,7 @@ KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
     : entry_(entry) {
   IDDDTMGUI* gui = required(p.gui);
   bool lineTraced = false;
-  if (const auto own = plat::query<IQuietCallStack>(gui)) {
+  if (IQuietCallStack* const own = p.quietStack()) {
     std::int32_t level = 1;
     if (own->QuietStack(quiet_.stack, level)) {
       // As the manager's trace object answers where it passes nothing on: it takes no lines and
@@ -274,8 +274,23 @@ IStoredReading* CHARTKernel::Parts::reading() const {
   return reading_;
 }
 
+IQuietCallStack* CHARTKernel::Parts::askQuietStack() const {
+  quietStackAsked_ = true;
+  // As for the reading: the Parts that shares its answer holds its GUI manager.
+  SharedQuietStack* const shared = kernel ? &kernel->sharedQuietStack_ : nullptr;
+  if (shared && shared->owner && shared->gui == gui.get()) {
+    quietStack_ = shared->quiet;
+    return quietStack_;
+  }
+  quietStack_ = plat::query<IQuietCallStack>(gui).get();  // gui holds the object
+  if (shared && !shared->owner) *shared = SharedQuietStack{gui.get(), quietStack_, this};
+  return quietStack_;
+}
+
 CHARTKernel::Parts::~Parts() {
-  if (kernel && kernel->sharedReading_.owner == this) kernel->sharedReading_ = SharedReading{};
+  if (!kernel) return;
+  if (kernel->sharedReading_.owner == this) kernel->sharedReading_ = SharedReading{};
+  if (kernel->sharedQuietStack_.owner == this) kernel->sharedQuietStack_ = SharedQuietStack{};
 }
 
 CHARTKernel::StoredObject::StoredObject(const Parts& p, _CDefinition* definition)

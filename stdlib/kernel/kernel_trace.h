@@ -41,10 +41,15 @@ struct CHARTKernel::Parts {
   // database offers none. It lives as long as db. The first Parts of a kernel that asks shares
   // its answer with the Parts of the same database made while it lives.
   IStoredReading* reading() const;
+  // The GUI manager's quiet call stack, asked for once in the same way (gui is set).
+  IQuietCallStack* quietStack() const { return quietStackAsked_ ? quietStack_ : askQuietStack(); }
 
  private:
+  IQuietCallStack* askQuietStack() const;
   mutable IStoredReading* reading_ = nullptr;
+  mutable IQuietCallStack* quietStack_ = nullptr;
   mutable bool readingAsked_ = false;
+  mutable bool quietStackAsked_ = false;
 };
 
 // The stored object of a definition as a member that may fill it first needs it: its state

@@ -127,6 +127,56 @@ TEST_F(OwnGuiCallStackTest, AReportWithinAMemberReadsTheFramesOpenThen) {
   own_->ErrorHandler(nullptr);
 }
 
+// An error handler that runs a step whenever the kernel reports an object's error to it.
+class StepRunningHandler final : public plat::Implements<VXRHartComps::IDDErrorHandler> {
+ public:
+  explicit StepRunningHandler(std::function<void()> step) : step_(std::move(step)) {}
+  VXRHartComps::enumHandlerResult ObjectError(_CObject*, std::int32_t) override {
+    step_();
+    return VXRHartComps::ddhrDoNotDisplay;
+  }
+  VXRHartComps::enumHandlerResult ResponseCodeError(std::span<const std::uint8_t>,
+                                                    _CTransactionDef*) override {
+    return VXRHartComps::ddhrDoNotDisplay;
+  }
+  VXRHartComps::enumHandlerResult EvaluationError(std::string_view) override {
+    return VXRHartComps::ddhrDoNotDisplay;
+  }
+
+ private:
+  std::function<void()> step_;
+};
+
+// A member called while another one runs, after the model took another manager, works on that
+// manager's call stack and leaves the one the running member works on as it was: here the
+// report of the running member's error swaps the managers and makes a failing read.
+TEST_F(OwnGuiCallStackTest, AMemberUnderAnotherManagerWorksOnThatManagersStack) {
+  auto other = plat::makeObject<CDDDTMGUI>();
+  auto stackOf = [](CDDDTMGUI* gui) {
+    std::vector<std::string> out;
+    for (const plat::Variant& v : gui->StackInformation()->Items()) out.push_back(v.toText());
+    return out;
+  };
+  std::vector<std::string> ownAtReport, otherAtReport;
+  int failed = 0;
+  auto handler = plat::makeObject<StepRunningHandler>([&] {
+    model->gui(other);
+    failed = errorOf([&] { kernel->ReadVariable(def("nosuch").get()); });
+    model->gui(own_);
+    ownAtReport = stackOf(own_.get());
+    otherAtReport = stackOf(other.get());
+  });
+  own_->ErrorHandler(handler.get());
+  kernel->ReadVariable(def("orphan").get());
+  own_->ErrorHandler(nullptr);
+  EXPECT_NE(failed, 0);
+  EXPECT_EQ(otherAtReport, (std::vector<std::string>{std::string("\r\n") + kFailedRead}));
+  EXPECT_EQ(ownAtReport,
+            (std::vector<std::string>{
+                kNoTrace, "[ IDDKernel_ReadVariable\r\n> Def: Definition{Name:orphan}"}));
+  EXPECT_EQ(stack(), (std::vector<std::string>{kNoTrace}));
+}
+
 // The frame's definition line follows the trace info level of the manager's connection to an
 // outside tracer (one without a tracer passes nothing on).
 TEST_F(OwnGuiCallStackTest, AFailingMembersFramesFollowTheTraceInfoLevel) {
