@@ -62,10 +62,18 @@ class Line {
 
 // "Definition{Name:<name>}" after the label, with ", Kind:<kind>" from level 2; false (nothing
 // added) for an uninitialised definition and level 0, which the definition writes itself.
-bool addDefinition(Line& s, std::string_view label, _CDefinition* definition, std::int16_t level) {
+// The name is looked up in name where one is given (and kept there), else in place.
+bool addDefinition(Line& s, std::string_view label, _CDefinition* definition, std::int16_t level,
+                   std::optional<DefinitionName>* name = nullptr) {
   const enumDDObjectKind kind = definition ? definition->Kind() : ddoKUndefined;
   if (kind < 0 || level <= 0) return false;
-  s.add(label).add("Definition{Name:").add(DefinitionName(definition).view());
+  s.add(label).add("Definition{Name:");
+  if (name) {
+    if (!*name) name->emplace(definition);
+    s.add((*name)->view());
+  } else {
+    s.add(DefinitionName(definition).view());
+  }
   if (level >= 2) s.add(", Kind:").add(static_cast<std::int64_t>(kind));
   s.add("}");
   return true;
@@ -76,17 +84,19 @@ bool addDefinition(Line& s, std::string_view label, _CDefinition* definition, st
 // which makes it on every kernel call.
 [[gnu::always_inline]] inline std::string_view openingText(Line& s, std::string_view entry,
                                                            _CDefinition* definition, bool withLine,
-                                                           std::int16_t level, bool& lineTraced) {
+                                                           std::int16_t level, bool& lineTraced,
+                                                           std::optional<DefinitionName>* name) {
   s.add("[ ").add(entry);
   const std::size_t opening = s.view().size();
-  lineTraced = withLine && addDefinition(s.add("\r\n"), "> Def: ", definition, level);
+  lineTraced = withLine && addDefinition(s.add("\r\n"), "> Def: ", definition, level, name);
   return lineTraced ? s.view() : s.view().substr(0, opening);
 }
 
 }  // namespace
 
 KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
-                         _CDefinition* definition, bool withDefinition)
+                         _CDefinition* definition, bool withDefinition,
+                         std::optional<DefinitionName>* name)
     : entry_(entry) {
   IDDDTMGUI* gui = required(p.gui);
   bool lineTraced = false;
@@ -100,7 +110,7 @@ KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
       textsIgnored_ = true;
       Line s;
       call_stack::open(*quiet_.stack, quiet_.position,
-                       openingText(s, entry, definition, withDefinition, level_, lineTraced));
+                       openingText(s, entry, definition, withDefinition, level_, lineTraced, name));
     }
   }
   if (!quiet_.stack) {
@@ -113,7 +123,7 @@ KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
       level_ = static_cast<std::int16_t>(tracer_->TraceInfoLevel());
       tracerAnswers(passes.get());
       Line s;
-      tracer_->AddStack(openingText(s, entry, definition, true, level_, lineTraced));
+      tracer_->AddStack(openingText(s, entry, definition, true, level_, lineTraced, name));
     } else {
       tracer_->AddStack(Line().add("[ ").add(entry).view());
       level_ = static_cast<std::int16_t>(tracer_->TraceInfoLevel());
@@ -122,7 +132,7 @@ KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
   }
   if (p.kernel && p.kernel->reportsCounted(reportsBefore_)) recordingKernel_ = p.kernel;
   if (!withDefinition) return;
-  if (!lineTraced) arg("> Def: ", definition);
+  if (!lineTraced) definitionArg("> Def: ", definition, name);
   database();
 }
 
@@ -164,8 +174,13 @@ void KernelTrace::text(std::string_view label, std::string_view value) {
 }
 
 void KernelTrace::arg(std::string_view label, _CDefinition* definition) {
+  definitionArg(label, definition, nullptr);
+}
+
+void KernelTrace::definitionArg(std::string_view label, _CDefinition* definition,
+                                std::optional<DefinitionName>* name) {
   Line s;
-  if (!addDefinition(s, label, definition, level_))
+  if (!addDefinition(s, label, definition, level_, name))
     return text(label, definition ? definition->ToString(level_).toText() : std::string());
   stackLine(s.view());
 }

@@ -12,11 +12,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "ddtypes/ddtypes.h"
+#include "ddtypes/definition_look.h"
 #include "interfaces/hartcomps/tracing.h"
 #include "stdlib/kernel/hart_kernel.h"
 
@@ -77,6 +79,13 @@ class KernelTrace {
   KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
               VXRHartTypes::_CDefinition* definition)
       : KernelTrace(p, entry, definition, true) {}
+  // The same for a caller that needs the definition's name too: where the frame looks the name
+  // up for its line it leaves it in name (left as it is where it holds one already), so that it
+  // is looked up once.
+  KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
+              VXRHartTypes::_CDefinition* definition,
+              std::optional<VXRHartTypes::DefinitionName>& name)
+      : KernelTrace(p, entry, definition, true, &name) {}
   std::int16_t level() const { return level_; }
   // Whether line texts go anywhere (a trace object that says it passes none on gets none, so a
   // caller builds a costly line only when this holds).
@@ -131,7 +140,10 @@ class KernelTrace {
 
  private:
   KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
-              VXRHartTypes::_CDefinition* definition, bool withDefinition);
+              VXRHartTypes::_CDefinition* definition, bool withDefinition,
+              std::optional<VXRHartTypes::DefinitionName>* name = nullptr);
+  void definitionArg(std::string_view label, VXRHartTypes::_CDefinition* definition,
+                     std::optional<VXRHartTypes::DefinitionName>* name);
   void tracerAnswers(ITraceTextsPassedOn* passes);
   template <class Group>
   void groupArg(std::string_view label, Group* group);

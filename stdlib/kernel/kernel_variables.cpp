@@ -105,8 +105,11 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
   // A frameless ask opens its frame only where the variable does not answer in place: the frame
   // is opened after the read then, and where a step before fails it is opened as it would have
   // been and folded at once, so that the stack left for the report is the same.
+  // The definition's name, looked up once: by the frame's line where it writes one, else where
+  // the fill needs it.
+  std::optional<DefinitionName> named;
   std::optional<KernelTrace> frame;
-  if (!inPlace || !inPlace->frameless) frame.emplace(p, kGetVariable, Definition);
+  if (!inPlace || !inPlace->frameless) frame.emplace(p, kGetVariable, Definition, named);
   // Where fills are kept, the worker database hands out the mark of the variable's last fill
   // with it.
   IStoredReading* const marks = keepsFills() ? p.reading() : nullptr;
@@ -139,9 +142,9 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
       }
       throw;
     }
-    if (!frame) frame.emplace(p, kGetVariable, Definition);
+    if (!frame) frame.emplace(p, kGetVariable, Definition, named);
   } else {
-    if (!frame) frame.emplace(p, kGetVariable, Definition);
+    if (!frame) frame.emplace(p, kGetVariable, Definition, named);
     if (marks) {
       stored = required(marks->ReadObjectMarkedAt(Definition, place, mark));
       placeHint(Definition) = PlaceHint{Definition, place};
@@ -173,8 +176,8 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
       f();
   };
   // The name looked at in place: the definition is held for the call and keeps its name.
-  const DefinitionName named(Definition);
-  const std::string_view name = named.view();
+  if (!named) named.emplace(Definition);
+  const std::string_view name = named->view();
   // Whether the fill starts from a value the worker database holds already.
   const bool valueHeld = v->GetAvailablePlain();
   variableFillsRunning_.push_back({name, false});

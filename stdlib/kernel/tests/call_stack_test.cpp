@@ -177,6 +177,27 @@ TEST_F(OwnGuiCallStackTest, AMemberUnderAnotherManagerWorksOnThatManagersStack) 
   EXPECT_EQ(stack(), (std::vector<std::string>{kNoTrace}));
 }
 
+// A variable's fill runs under the variable's name at every trace info level: the frame looks no
+// name up at level 0, and from level 1 writes the one the fill goes on with. The fill of limit
+// makes it valid only in mode 1.
+TEST_F(OwnGuiCallStackTest, AVariablesFillRunsUnderItsNameAtEveryTraceInfoLevel) {
+  const auto level = plat::query<VXRHartComps::IDDExternalTracerCallBack>(own_->ExternalTracer());
+  ASSERT_TRUE(level);
+  for (const std::int32_t traceLevel : {0, 1, 2}) {
+    for (const std::int32_t mode : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "level " << traceLevel << ", mode " << mode);
+      initialize();
+      level->TraceInfoLevel(traceLevel);
+      db->WriteValue(def("mode").get(), plat::Variant(mode));
+      db->SetVariableAvailable(def("mode").get(), true);
+      EXPECT_EQ(kernel->GetVariableValidity(def("limit").get()), mode == 1);
+      EXPECT_EQ(stored("limit")->Validity(), mode == 1);
+      EXPECT_TRUE(db->ReadObject(def("limit").get())->AttributesAvailable());
+      EXPECT_EQ(stack(), (std::vector<std::string>{kNoTrace}));
+    }
+  }
+}
+
 // The frame's definition line follows the trace info level of the manager's connection to an
 // outside tracer (one without a tracer passes nothing on).
 TEST_F(OwnGuiCallStackTest, AFailingMembersFramesFollowTheTraceInfoLevel) {
