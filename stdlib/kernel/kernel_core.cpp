@@ -206,9 +206,8 @@ void KernelTrace::database() {
   if (!textsIgnored_) tracer_->TraceStack({});
 }
 
-void KernelTrace::line(std::int32_t traceLevel, std::string_view a, std::string_view b,
-                       std::string_view c, std::string_view d) {
-  if (textsIgnored_) return;
+void KernelTrace::traceLine(std::int32_t traceLevel, std::string_view a, std::string_view b,
+                            std::string_view c, std::string_view d) {
   tracer_->TraceText(traceLevel, Line().add(a).add(b).add(c).add(d).view());
 }
 

@@ -116,8 +116,11 @@ class KernelTrace {
     database();
   }
   void database();
+  // A trace text "abcd"; none where texts are ignored (decided here, without a call).
   void line(std::int32_t traceLevel, std::string_view a, std::string_view b = {},
-            std::string_view c = {}, std::string_view d = {});
+            std::string_view c = {}, std::string_view d = {}) {
+    if (!textsIgnored_) traceLine(traceLevel, a, b, c, d);
+  }
   // The result's text joins the frame just before leave() closes it: it is written only where
   // the trace object passes texts on (nothing else reads a frame on its way out).
   template <class T>
@@ -145,6 +148,8 @@ class KernelTrace {
   void definitionArg(std::string_view label, VXRHartTypes::_CDefinition* definition,
                      std::optional<VXRHartTypes::DefinitionName>* name);
   void tracerAnswers(ITraceTextsPassedOn* passes);
+  void traceLine(std::int32_t traceLevel, std::string_view a, std::string_view b,
+                 std::string_view c, std::string_view d);
   template <class Group>
   void groupArg(std::string_view label, Group* group);
   void stackLine(std::string_view s);
