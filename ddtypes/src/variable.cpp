@@ -1062,7 +1062,9 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
                        &equalRare<&Rare::defaultValue, &sameValue>, nullptr},
       Field<CVariable>{"", 0, 0, &copyRelations, &fields::noCompare<CVariable>, nullptr},
   };
-  static_assert(std::size(kFields) == 32, "kStateFields and sharesPart name places of kFields");
+  static_assert(
+      std::size(kFields) == 32,
+      "kStateFields and sharesPart name places of kFields; copyAsNew takes each in order");
 };
 
 }  // namespace
