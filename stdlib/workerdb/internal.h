@@ -622,6 +622,22 @@ class CDDWorkerDB final
   // The key filed for a position, and the position filed under a name (kNone for none).
   std::string_view keyAt(std::uint32_t position) const;
   std::uint32_t positionOf(std::string_view name) const;
+  // positionOf, answered first by the position a name of the same text (its place and length)
+  // was found at last: a definition's name is a text of the process's pool, asked again and
+  // again from the same place. The entry there answers where its name is the text, byte for
+  // byte (no two entries are filed under one key, and entries stay where they are added); else
+  // the index answers, and the position of a name found is noted for its place.
+  std::uint32_t positionOfSeen(std::string_view name) noexcept;
+  // positionOf past a look at the place noted, noting the place of a name found.
+  std::uint32_t positionNoted(std::string_view name) noexcept;
+  static std::size_t seenSlot(const char* text) noexcept;
+  struct SeenName {
+    const char* text = nullptr;
+    std::uint32_t size = 0;
+    std::uint32_t placePlusOne = 0;  // the position found plus one; 0: none noted
+  };
+  static constexpr std::size_t kSeenNamesShift = 9;
+  std::unique_ptr<SeenName[]> seenNames_;  // 1 << kSeenNamesShift, made on the first look-up
   plat::WeakRef<IDDComponents> componentModel_;
   // The change counter. Its white-box tests read it, and move it to the end of its run, with
   // a probe of their own (the counter has no face outside, and 2,000,000,000 changes are too

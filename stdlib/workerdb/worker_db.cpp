@@ -6,6 +6,7 @@
 #include <array>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <optional>
 
 #include "ddtypes/definition_look.h"
@@ -143,8 +144,35 @@ std::uint32_t CDDWorkerDB::positionOf(std::string_view name) const {
   return index_.find(name, hash, key);
 }
 
-Entry* CDDWorkerDB::find(std::string_view name) noexcept {
+std::size_t CDDWorkerDB::seenSlot(const char* text) noexcept {
+  const auto place = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(text));
+  return static_cast<std::size_t>((place * 0x9E3779B97F4A7C15ull) >> (64 - kSeenNamesShift));
+}
+
+inline std::uint32_t CDDWorkerDB::positionOfSeen(std::string_view name) noexcept {
+  if (seenNames_) {
+    const SeenName& seen = seenNames_[seenSlot(name.data())];
+    if (seen.placePlusOne != 0 && seen.text == name.data() && seen.size == name.size() &&
+        entries_[seen.placePlusOne - 1].name == name)
+      return seen.placePlusOne - 1;
+  }
+  return positionNoted(name);
+}
+
+std::uint32_t CDDWorkerDB::positionNoted(std::string_view name) noexcept {
   const std::uint32_t at = positionOf(name);
+  if (at == PositionIndex::kNone || name.size() > UINT32_MAX) return at;
+  if (!seenNames_) {
+    seenNames_.reset(new (std::nothrow) SeenName[std::size_t{1} << kSeenNamesShift]);
+    if (!seenNames_) return at;
+  }
+  seenNames_[seenSlot(name.data())] =
+      SeenName{name.data(), static_cast<std::uint32_t>(name.size()), at + 1};
+  return at;
+}
+
+Entry* CDDWorkerDB::find(std::string_view name) noexcept {
+  const std::uint32_t at = positionOfSeen(name);
   return at == PositionIndex::kNone ? nullptr : &entries_[at];
 }
 
@@ -154,7 +182,7 @@ Entry* CDDWorkerDB::findAtByName(std::int32_t& Position, std::string_view name) 
     Entry& e = entries_[static_cast<std::size_t>(Position)];
     if (NameEq{}(e.name, name)) return &e;
   }
-  const std::uint32_t at = positionOf(name);
+  const std::uint32_t at = positionOfSeen(name);
   if (at == PositionIndex::kNone) {
     Position = -1;
     return nullptr;

@@ -1,6 +1,7 @@
 // The worker database's exchange of objects and values: objects handed out and stored back
 // with their change levels, values written with their download marks and the special host
 // variables, and the invalidation of objects that read a changed value.
+#include "ddtypes/definition_look.h"
 #include "ddtypes/variable_look.h"
 #include "platform/errors/errors.h"
 #include "stdlib/infra/api32_helpers.h"
@@ -530,12 +531,15 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage, FillM
   // nothing else holds a part of it.
   std::string name;
   enumDDObjectKind kind = VXRHartTypes::ddoKUndefined;
+  Entry* stored = nullptr;
   {
     ComPtr<_CDefinition> definition = DDObject->ObjectDefinition();
-    name = definition->Name();
+    // Looked up by the definition's own text, which a look-up before found.
+    const VXRHartTypes::DefinitionName named(definition.get());
+    name = named.view();
     kind = definition->Kind();
+    stored = find(named.view());
   }
-  Entry* stored = find(name);
   if (!stored) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.WriteObject");
   _CObject* s = stored->object().get();
 

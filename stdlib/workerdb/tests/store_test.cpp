@@ -157,6 +157,70 @@ TEST(WorkerDBStore, StoresKeepTheCaseOfTheNamesTheyRegistered) {
   }
 }
 
+// A name asked again and again from one text (a caller's buffer, a definition's name) is looked
+// up as the text reads at each call: rewritten in place to another name, to the same name in
+// another case, to a shorter or an unknown name, it finds what it names then, by name and by a
+// place not known.
+TEST(WorkerDBStore, ANameAskedAgainFromOneTextFindsWhatItNamesAtEachCall) {
+  Model m;
+  m.add({.name = "Level"});
+  m.add({.name = "Lever"});
+  m.add("Busy", ddoKCommandDef);
+  m.add("Bush", ddoKCommandDef);
+  m.store->SetCommandInRecursion(def("Busy").get(), true);
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  const struct {
+    const char* text;
+    std::int32_t place;  // -1: none
+    bool inRecursion;
+  } steps[] = {
+      {"Busy", 2, true},   {"Bush", 3, false},  {"Busy", 2, true},   {"BUSY", 2, true},
+      {"Bus", -1, false},  {"Busx", -1, false}, {"Level", 0, false}, {"Busy", 2, true},
+      {"Lever", 1, false}, {"bush", 3, false},  {"Busy", 2, true},   {"", -1, false},
+  };
+  std::string text;
+  text.reserve(64);
+  const char* const at = text.data();
+  for (int round = 0; round < 2; ++round)
+    for (const auto& s : steps) {
+      SCOPED_TRACE(std::string(s.text) + " round " + std::to_string(round));
+      text.assign(s.text);
+      ASSERT_EQ(text.data(), at);
+      EXPECT_EQ(reading->CommandInRecursionNamed(text), s.inRecursion);
+      std::int32_t place = -1;
+      EXPECT_EQ(reading->CommandInRecursionAt(place, text), s.inRecursion);
+      EXPECT_EQ(place, s.place);
+    }
+  // The variable flags set through the text land on the variable it names at that call.
+  for (const char* name : {"Level", "Lever", "LEVER"}) {
+    text.assign(name);
+    std::int32_t place = -1;
+    reading->SetVariableInRecursionAt(place, text, true);
+    EXPECT_EQ(place, text == "Level" ? 0 : 1) << name;
+    EXPECT_TRUE(m.store->IsVariableInRecursion(def(name).get())) << name;
+    reading->SetVariableInRecursionAt(place, text, false);
+  }
+  EXPECT_FALSE(m.store->IsVariableInRecursion(def("Level").get()));
+  EXPECT_FALSE(m.store->IsVariableInRecursion(def("Lever").get()));
+
+  // A definition renamed between reads reads the object of its name now.
+  m.write("Level", plat::Variant(1.0));
+  m.write("Lever", plat::Variant(2.0));
+  ComPtr<_CDefinition> d = def("Level");
+  for (const char* name : {"Level", "Lever", "LEVEL", "Levee", "Lever"}) {
+    d->Name(name);
+    const ComPtr<_CObject> read = m.store->ReadObject(d.get());
+    const std::string_view asked = name;
+    if (asked == "Levee") {
+      EXPECT_FALSE(read) << name;
+      continue;
+    }
+    ASSERT_TRUE(read) << name;
+    EXPECT_EQ(read->MakeVariable()->Value().toR8(), asked == "Lever" ? 2.0 : 1.0) << name;
+  }
+}
+
 TEST(WorkerDBStore, ObjectHandsOutCopies) {
   Model m;
   m.add({.name = "Level", .value = plat::Variant(1.5)});
