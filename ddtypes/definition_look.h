@@ -3,6 +3,7 @@
 // no string of its own, where a definition hands out a new one from Name on every call.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,15 +62,14 @@ class DefinitionName {
   // With the definition's look asked already (null: it answers none).
   DefinitionName(_CDefinition* definition, IDDDefinitionLook* look) {
     if (look && look->LookAtName(view_)) return;
-    read_ = definition->Name();
-    view_ = read_;
+    view_ = read_.emplace(definition->Name());
   }
   DefinitionName(const DefinitionName&) = delete;
   DefinitionName& operator=(const DefinitionName&) = delete;
   std::string_view view() const { return view_; }
 
  private:
-  std::string read_;
+  std::optional<std::string> read_;  // made only where the name is read
   std::string_view view_;
 };
 
