@@ -988,7 +988,7 @@ class CHARTKernel final
   // database hands out copies of the relations a run fills (the library's), and the host data
   // model reads, changes and holds no part of the contents it fills (none does where there is
   // none; else IDDHostRelations tells).
-  bool lendsKeptSets(const Parts& p) const;
+  bool lendsKeptSets(const Parts& p);
   // Whether the trace object takes the kernel's lines (KernelTrace::linesTraced).
   static bool traceShowsLines(const Parts& p);
   // What the kept commands answer a read search, by name (valid for the kept object it names).
@@ -1012,10 +1012,13 @@ class CHARTKernel final
   // How many variable fills have written their variable back the whole way: one that stays as
   // it is runs nothing that writes a stored object between its read and its write-back.
   std::uint64_t variableFillsWritten_ = 0;
-  // The host data model hostLeavesVariable looked at last, and what it tells of the variables
-  // its fill leaves as they are (null: it tells of none); held by hostDataModel_.
+  // The host data model lookAtHost looked at last, and what it tells (null: it tells nothing):
+  // of the variables its fill leaves as they are, and whether it leaves relation contents as it
+  // is given them; held by hostDataModel_.
+  void lookAtHost();
   const VXRHartComps::IDDDataModel* hostLookedAt_ = nullptr;
   VXRHartComps::IDDHostVariables* hostVariables_ = nullptr;
+  VXRHartComps::IDDHostRelations* hostRelations_ = nullptr;
   // The texts unitText made of the unit variables whose type is an enumeration: the same kind,
   // value and enumerator set give the same text again. A copy of the unit variable the text was
   // made of is held, which nothing else holds or changes: its set stays as it is, shared with

@@ -482,14 +482,13 @@ ComPtr<_CRefresh> CHARTKernel::keptRefreshFill(const Parts& p, _CDefinition* rel
   return result;
 }
 
-bool CHARTKernel::lendsKeptSets(const Parts& p) const {
+bool CHARTKernel::lendsKeptSets(const Parts& p) {
   // The library's worker database (the one that answers IStoredRelations) hands out a copy of a
   // relation whose attributes are not computed: the contents filled are then the run's own.
   if (!plat::query<IStoredRelations>(p.db)) return false;
   if (!hostDataModel_) return true;
-  const ComPtr<VXRHartComps::IDDHostRelations> host =
-      plat::query<VXRHartComps::IDDHostRelations>(hostDataModel_);
-  return host && host->LeavesRelationContents();
+  lookAtHost();
+  return hostRelations_ && hostRelations_->LeavesRelationContents();
 }
 
 void CHARTKernel::queueRelationObject(_CDefinition* relation, _CDefinition* variable) {

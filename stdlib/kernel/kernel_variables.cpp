@@ -303,13 +303,17 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
   return v;
 }
 
+void CHARTKernel::lookAtHost() {
+  // The host data model is the kernel's for its life: what it tells is asked of it once.
+  if (hostLookedAt_ == hostDataModel_.get()) return;
+  hostLookedAt_ = hostDataModel_.get();
+  hostVariables_ = plat::query<VXRHartComps::IDDHostVariables>(hostDataModel_).get();
+  hostRelations_ = plat::query<VXRHartComps::IDDHostRelations>(hostDataModel_).get();
+}
+
 bool CHARTKernel::hostLeavesVariable(std::string_view name) {
   if (!hostDataModel_) return true;
-  // The host data model is the kernel's for its life: what it tells is asked of it once.
-  if (hostLookedAt_ != hostDataModel_.get()) {
-    hostLookedAt_ = hostDataModel_.get();
-    hostVariables_ = plat::query<VXRHartComps::IDDHostVariables>(hostDataModel_).get();
-  }
+  lookAtHost();
   return hostVariables_ && hostVariables_->LeavesVariable(name);
 }
 
