@@ -1008,7 +1008,11 @@ class CHARTKernel final
   // The host data model lookAtHost looked at last, and what it tells (null: it tells nothing):
   // of the variables its fill leaves as they are, and whether it leaves relation contents as it
   // is given them; held by hostDataModel_.
-  void lookAtHost();
+  // The host data model is the kernel's for its life: what it tells is asked of it once.
+  void lookAtHost() {
+    if (hostLookedAt_ != hostDataModel_.get()) askHost();
+  }
+  void askHost();
   const VXRHartComps::IDDDataModel* hostLookedAt_ = nullptr;
   VXRHartComps::IDDHostVariables* hostVariables_ = nullptr;
   VXRHartComps::IDDHostRelations* hostRelations_ = nullptr;

@@ -272,8 +272,9 @@ CHARTKernel::~CHARTKernel() {
   auditTrail_ = nullptr;
 }
 
-void* CHARTKernel::Parts::sharedAnswer(SharedAnswer CHARTKernel::*slot, const void* of,
-                                       void* (*ask)(const Parts&)) const {
+// Inline here, where its two callers are: each call gives its own look-up.
+[[gnu::always_inline]] inline void* CHARTKernel::Parts::sharedAnswer(
+    SharedAnswer CHARTKernel::*slot, const void* of, void* (*ask)(const Parts&)) const {
   // The Parts that shares its answer holds what it asked, so the same address is the same object.
   SharedAnswer* const shared = kernel ? &(kernel->*slot) : nullptr;
   if (shared && shared->owner && shared->of == of) return shared->answer;

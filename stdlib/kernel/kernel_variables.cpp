@@ -303,9 +303,7 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
   return v;
 }
 
-void CHARTKernel::lookAtHost() {
-  // The host data model is the kernel's for its life: what it tells is asked of it once.
-  if (hostLookedAt_ == hostDataModel_.get()) return;
+void CHARTKernel::askHost() {
   hostLookedAt_ = hostDataModel_.get();
   hostVariables_ = plat::query<VXRHartComps::IDDHostVariables>(hostDataModel_).get();
   hostRelations_ = plat::query<VXRHartComps::IDDHostRelations>(hostDataModel_).get();
