@@ -3,7 +3,6 @@
 // no string of its own, where a definition hands out a new one from Name on every call.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,14 +61,15 @@ class DefinitionName {
   // With the definition's look asked already (null: it answers none).
   DefinitionName(_CDefinition* definition, IDDDefinitionLook* look) {
     if (look && look->LookAtName(view_)) return;
-    view_ = read_.emplace(definition->Name());
+    read_ = definition->Name();
+    view_ = read_;
   }
   DefinitionName(const DefinitionName&) = delete;
   DefinitionName& operator=(const DefinitionName&) = delete;
   std::string_view view() const { return view_; }
 
  private:
-  std::optional<std::string> read_;  // made only where the name is read
+  std::string read_;
   std::string_view view_;
 };
 

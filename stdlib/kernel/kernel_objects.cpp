@@ -541,8 +541,10 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
     nameLook = asked.get();
     if (known) *known = RelationNameLook{ComPtr<_CDefinition>(relation), nameLook};
   }
-  const DefinitionName relationName(relation, nameLook);
-  const std::string_view name = relationName.view();
+  // The name is read (a string of its own) only where the relation answers no look at it.
+  std::string_view name;
+  std::optional<std::string> read;
+  if (!nameLook || !nameLook->LookAtName(name)) name = read.emplace(relation->Name());
   // A queue is acted on by the next run.
   if (!relationObjectsByName_.empty() && relationObjectsByName_.contains(name))
     return RelationRun::Run;
