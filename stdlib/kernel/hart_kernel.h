@@ -261,16 +261,23 @@ class CHARTKernel final
     return placeHints_[(reinterpret_cast<std::uintptr_t>(definition) >> 4) % kPlaceHints];
   }
   std::array<PlaceHint, kPlaceHints> placeHints_{};
-  // An interface of a part of the model as the outermost Parts that asked for it found it (of:
-  // the part asked; answer: the interface, or null): the Parts made while that one lives (and
-  // holds the part) take it for the same part without asking it again (kernel_core.cpp).
-  struct SharedAnswer {
-    const void* of = nullptr;
-    void* answer = nullptr;
+  // The worker database's reading as the outermost Parts that asked for it found it: the Parts
+  // made while that one lives (and holds the database) take it for the same database without
+  // asking the database again (kernel_core.cpp).
+  struct SharedReading {
+    const void* db = nullptr;
+    IStoredReading* reading = nullptr;
     const Parts* owner = nullptr;
   };
-  SharedAnswer sharedReading_;     // the worker database's IStoredReading
-  SharedAnswer sharedQuietStack_;  // the GUI manager's IQuietCallStack, asked by every frame
+  SharedReading sharedReading_;
+  // The same for the GUI manager's quiet call stack (IQuietCallStack), which the kernel's frames
+  // ask for as they open.
+  struct SharedQuietStack {
+    const void* gui = nullptr;
+    IQuietCallStack* quiet = nullptr;
+    const Parts* owner = nullptr;
+  };
+  SharedQuietStack sharedQuietStack_;
 
   Parts parts();
   void advanceReadCounter();

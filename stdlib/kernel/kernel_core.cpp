@@ -272,41 +272,39 @@ CHARTKernel::~CHARTKernel() {
   auditTrail_ = nullptr;
 }
 
-// Inline here, where its two callers are: each call gives its own look-up.
-[[gnu::always_inline]] inline void* CHARTKernel::Parts::sharedAnswer(
-    SharedAnswer CHARTKernel::*slot, const void* of, void* (*ask)(const Parts&)) const {
-  // The Parts that shares its answer holds what it asked, so the same address is the same object.
-  SharedAnswer* const shared = kernel ? &(kernel->*slot) : nullptr;
-  if (shared && shared->owner && shared->of == of) return shared->answer;
-  void* const answer = ask(*this);
-  if (shared && !shared->owner) *shared = SharedAnswer{of, answer, this};
-  return answer;
-}
-
 IStoredReading* CHARTKernel::Parts::reading() const {
   if (!readingAsked_) {
     readingAsked_ = true;
-    reading_ = static_cast<IStoredReading*>(
-        sharedAnswer(&CHARTKernel::sharedReading_, db.get(), [](const Parts& p) -> void* {
-          return plat::query<IStoredReading>(p.db).get();  // db holds the object
-        }));
+    // The Parts that shares its answer holds its database, so the same address is the same
+    // database.
+    SharedReading* const shared = kernel ? &kernel->sharedReading_ : nullptr;
+    if (shared && shared->owner && shared->db == db.get()) {
+      reading_ = shared->reading;
+      return reading_;
+    }
+    reading_ = plat::query<IStoredReading>(db).get();  // db holds the object
+    if (shared && !shared->owner) *shared = SharedReading{db.get(), reading_, this};
   }
   return reading_;
 }
 
 IQuietCallStack* CHARTKernel::Parts::askQuietStack() const {
   quietStackAsked_ = true;
-  quietStack_ = static_cast<IQuietCallStack*>(
-      sharedAnswer(&CHARTKernel::sharedQuietStack_, gui.get(), [](const Parts& p) -> void* {
-        return plat::query<IQuietCallStack>(p.gui).get();  // gui holds the object
-      }));
+  // As for the reading: the Parts that shares its answer holds its GUI manager.
+  SharedQuietStack* const shared = kernel ? &kernel->sharedQuietStack_ : nullptr;
+  if (shared && shared->owner && shared->gui == gui.get()) {
+    quietStack_ = shared->quiet;
+    return quietStack_;
+  }
+  quietStack_ = plat::query<IQuietCallStack>(gui).get();  // gui holds the object
+  if (shared && !shared->owner) *shared = SharedQuietStack{gui.get(), quietStack_, this};
   return quietStack_;
 }
 
 CHARTKernel::Parts::~Parts() {
   if (!kernel) return;
-  if (kernel->sharedReading_.owner == this) kernel->sharedReading_ = SharedAnswer{};
-  if (kernel->sharedQuietStack_.owner == this) kernel->sharedQuietStack_ = SharedAnswer{};
+  if (kernel->sharedReading_.owner == this) kernel->sharedReading_ = SharedReading{};
+  if (kernel->sharedQuietStack_.owner == this) kernel->sharedQuietStack_ = SharedQuietStack{};
 }
 
 CHARTKernel::StoredObject::StoredObject(const Parts& p, _CDefinition* definition)

@@ -48,9 +48,6 @@ struct CHARTKernel::Parts {
 
  private:
   IQuietCallStack* askQuietStack() const;
-  // The answer ask gives for the part of, shared through the kernel's slot as reading() tells.
-  void* sharedAnswer(SharedAnswer CHARTKernel::*slot, const void* of,
-                     void* (*ask)(const Parts&)) const;
   mutable IStoredReading* reading_ = nullptr;
   mutable IQuietCallStack* quietStack_ = nullptr;
   mutable bool readingAsked_ = false;
