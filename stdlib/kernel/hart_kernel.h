@@ -1012,10 +1012,10 @@ class CHARTKernel final
   // How many variable fills have written their variable back the whole way: one that stays as
   // it is runs nothing that writes a stored object between its read and its write-back.
   std::uint64_t variableFillsWritten_ = 0;
-  // The host data model lookAtHost looked at last, and what it tells (null: it tells nothing):
-  // of the variables its fill leaves as they are, and whether it leaves relation contents as it
-  // is given them; held by hostDataModel_.
-  // The host data model is the kernel's for its life: what it tells is asked of it once.
+  // The host data model is the kernel's for its life: what it tells is asked of it once, and
+  // again only for another one. hostLookedAt_ is the one asked last, held by hostDataModel_;
+  // what it tells (null: nothing) is which variables its fill leaves as they are, and whether it
+  // leaves relation contents as it is given them.
   void lookAtHost() {
     if (hostLookedAt_ != hostDataModel_.get()) askHost();
   }
