@@ -45,14 +45,19 @@ bench: build
 # clang without optimisation and with line tables only (the sanitizers' stacks keep file and
 # line), linked by lld on one thread each (the build runs links side by side; lld's own threads
 # nearly doubled a link's CPU time); unity batches and the tests' shared precompiled header are
-# on by default (DTM_UNITY, DTM_PCH).
+# on by default (DTM_UNITY, DTM_PCH). Its 300 programs each carry the code they test, so the
+# build is kept lean on disk: the programs are linked at a fixed address (-no-pie: a position-
+# independent program holds a dynamic relocation for every pointer in its data, a sixth of its
+# size) and the line tables of every linked file are compressed (the symbolizer reads them as
+# they are); together a fifth of the build's size.
 CI_FLAGS := -O0 -gline-tables-only
-CI_LINK := -fuse-ld=lld -Wl,--threads=1
+CI_LINK := -fuse-ld=lld -Wl,--threads=1 -Wl,--compress-debug-sections=zlib
+CI_EXE_LINK := $(CI_LINK) -no-pie
 test-build: bootstrap
 	cmake -S . -B $(BUILD_DIR)/ci -G "$(call generator,$(BUILD_DIR)/ci)" -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_CXX_FLAGS_DEBUG="$(CI_FLAGS)" -DCMAKE_C_FLAGS_DEBUG="$(CI_FLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$(CI_LINK)" -DCMAKE_SHARED_LINKER_FLAGS="$(CI_LINK)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(CI_EXE_LINK)" -DCMAKE_SHARED_LINKER_FLAGS="$(CI_LINK)" \
 	  -DDTM_SANITIZE=ON -DDTM_WERROR=ON -DDTM_TESTS=ON
 	cmake --build $(BUILD_DIR)/ci -j $(JOBS)
 
