@@ -49,7 +49,8 @@ bench: build
 # build is kept lean on disk: the programs are linked at a fixed address (-no-pie: a position-
 # independent program holds a dynamic relocation for every pointer in its data, a sixth of its
 # size) and the line tables of every linked file are compressed (the symbolizer reads them as
-# they are); together a fifth of the build's size.
+# they are). The benchmarks, which the test build only links to keep them building, are linked
+# without symbols (DTM_STRIP_BENCHMARKS). Together near a quarter of the build's size.
 CI_FLAGS := -O0 -gline-tables-only
 CI_LINK := -fuse-ld=lld -Wl,--threads=1 -Wl,--compress-debug-sections=zlib
 CI_EXE_LINK := $(CI_LINK) -no-pie
@@ -58,7 +59,7 @@ test-build: bootstrap
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_CXX_FLAGS_DEBUG="$(CI_FLAGS)" -DCMAKE_C_FLAGS_DEBUG="$(CI_FLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(CI_EXE_LINK)" -DCMAKE_SHARED_LINKER_FLAGS="$(CI_LINK)" \
-	  -DDTM_SANITIZE=ON -DDTM_WERROR=ON -DDTM_TESTS=ON
+	  -DDTM_SANITIZE=ON -DDTM_WERROR=ON -DDTM_TESTS=ON -DDTM_STRIP_BENCHMARKS=ON
 	cmake --build $(BUILD_DIR)/ci -j $(JOBS)
 
 # Formatting is checked before anything builds: it answers in a second.
