@@ -3,6 +3,7 @@
 // no string of its own, where a definition hands out a new one from Name on every call.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <string_view>
 
@@ -10,12 +11,46 @@
 
 namespace VXRHartTypes {
 
+// Reads a definition's name in place where the definition is of the class the reader belongs
+// to, as its look's LookAtName would answer it, without a query or a reference taken; false,
+// Name left as it was, for a definition of another class and where LookAtName answers false.
+using DefinitionNameReader = bool (*)(_CDefinition* Definition, std::string_view& Name);
+
 struct IDDDefinitionLook : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{FEE73AD1-A34B-4B1F-A0F0-0A7BA8E8E629}");
   // What Name answers, in place: the view stays while the definition lives and keeps its name.
   // False, Name left as it was, where Name raises (an uninitialised definition).
   virtual bool LookAtName(std::string_view& Name) = 0;
+  // The reader of the names of the definitions of this one's class (null: none), the same for
+  // every definition of the class and good for as long as its library stays loaded.
+  virtual DefinitionNameReader NameReader() = 0;
 };
+
+namespace detail {
+// The reader the first look asked gave (null till then).
+inline std::atomic<DefinitionNameReader>& knownDefinitionNameReader() {
+  static constinit std::atomic<DefinitionNameReader> known{nullptr};
+  return known;
+}
+// lookAtDefinitionName where the known reader did not answer: the definition's look asked.
+[[gnu::noinline]] inline bool askDefinitionLookForName(_CDefinition* definition,
+                                                       std::string_view& name) {
+  ComPtr<IDDDefinitionLook> look = plat::query<IDDDefinitionLook>(definition);
+  if (!look) return false;
+  std::atomic<DefinitionNameReader>& known = knownDefinitionNameReader();
+  if (!known.load(std::memory_order_relaxed))
+    known.store(look->NameReader(), std::memory_order_relaxed);
+  return look->LookAtName(name);
+}
+}  // namespace detail
+
+// A definition's name as its look answers it (false, Name left, where it answers none or
+// false). A caller reads most names through the reader the first look it asked gave, without a
+// query; a definition of another class is asked for its look as before.
+inline bool lookAtDefinitionName(_CDefinition* definition, std::string_view& name) {
+  DefinitionNameReader reader = detail::knownDefinitionNameReader().load(std::memory_order_relaxed);
+  return (reader && reader(definition, name)) || detail::askDefinitionLookForName(definition, name);
+}
 
 // A look at a definition list's entries without a copy: the definition a place of the list holds,
 // for a caller that reads it in place (a kernel offers every changed variable to each relation of
@@ -56,8 +91,11 @@ struct IDDMemberLook : plat::Unknown {
 // its names, for as long as it reads the view.
 class DefinitionName {
  public:
-  explicit DefinitionName(_CDefinition* definition)
-      : DefinitionName(definition, plat::query<IDDDefinitionLook>(definition).get()) {}
+  explicit DefinitionName(_CDefinition* definition) {
+    if (lookAtDefinitionName(definition, view_)) return;
+    read_ = definition->Name();
+    view_ = read_;
+  }
   // With the definition's look asked already (null: it answers none).
   DefinitionName(_CDefinition* definition, IDDDefinitionLook* look) {
     if (look && look->LookAtName(view_)) return;

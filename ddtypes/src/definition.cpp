@@ -23,11 +23,8 @@ class CDefinition final : public Dual<_CDefinition, IDDDefinitionLook> {
     if (kind_ < 0) raiseArg("CDefinition.DefName", kNotInitialized);
     return name_.str();
   }
-  bool LookAtName(std::string_view& Name) override {
-    if (kind_ < 0) return false;
-    Name = name_.view();
-    return true;
-  }
+  bool LookAtName(std::string_view& Name) override { return nameInPlace(Name); }
+  DefinitionNameReader NameReader() override { return &readName; }
   void Name(std::string_view v) override {
     if (kind_ < 0) raiseArg("CDefinition.DefName", kNotInitialized);
     name_.set(v);
@@ -68,6 +65,12 @@ class CDefinition final : public Dual<_CDefinition, IDDDefinitionLook> {
     if (kind_ != o->kind_) return false;
     if (kind_ < 0) return true;
     return name_ == o->name_;
+  }
+  // The reader NameReader gives: LookAtName of a definition of exactly this class, known by the
+  // type its object was made with here (a definition of another class is asked otherwise).
+  static bool readName(_CDefinition* definition, std::string_view& name) {
+    if (!definition || &typeid(*definition) != &typeid(CDefinition)) return false;
+    return static_cast<const CDefinition*>(definition)->nameInPlace(name);
   }
   Variant ToString(std::int16_t InfoLevel) override {
     if (InfoLevel <= 0) return {};

@@ -517,7 +517,7 @@ class SharedPart {
   // The part made this slot's own, as own() makes it, lent for as long as the slot holds it:
   // a part that is the slot's own already costs no reference.
   I* ownLent() {
-    if (bits_ & kMarks) (void)own();
+    if (bits_ & kMarks) makeOwn();
     return peek();
   }
   ComPtr<I> own() {
@@ -595,6 +595,8 @@ class SharedPart {
     }
     set(asCopy ? ownCopy(theirs) : partCopy(theirs));
   }
+  // own() for ownLent, apart: most parts lent are the slot's own already.
+  [[gnu::noinline]] void makeOwn() { (void)own(); }
   void release() {
     if (I* p = peek()) p->Release();
     bits_ = 0;

@@ -53,6 +53,66 @@ TEST(Definition, ItsNameLookedAtInPlaceIsTheOneNameAnswers) {
   EXPECT_EQ(e.description(), "Object not yet initialized!");
 }
 
+namespace {
+
+// A definition of another library: it answers Name and nothing in place.
+class ElsewhereDefinition final : public plat::Implements<_CDefinition> {
+ public:
+  explicit ElsewhereDefinition(std::string name) : name_(std::move(name)) {}
+  std::string Name() override { return name_; }
+  void Name(std::string_view v) override { name_ = v; }
+  enumDDObjectKind Kind() override { return ddoKVariableDef; }
+  void Initialize(std::string_view, enumDDObjectKind) override {}
+  ComPtr<_CDefinition> GetCopy() override { return plat::makeObject<ElsewhereDefinition>(name_); }
+  void SetFromObject(_CDefinition*) override {}
+  bool Compare(_CDefinition*) override { return false; }
+  Variant ToString(std::int16_t) override { return {}; }
+  plat::HRESULT GetIDsOfNames(std::string_view, plat::DispId*) override { return plat::E_NOTIMPL; }
+  plat::HRESULT Invoke(plat::DispId, std::uint16_t, std::vector<Variant>&, Variant*) override {
+    return plat::E_NOTIMPL;
+  }
+
+ private:
+  std::string name_;
+};
+
+}  // namespace
+
+// The reader a look gives answers each definition of the library as its look does (renamed,
+// copied, uninitialised), and no definition of another library, which is still named by its
+// Name, before and after a reader is known.
+TEST(Definition, ItsNameReaderAnswersAsItsLookAndLeavesOtherClassesToTheirName) {
+  auto elsewhere = plat::makeObject<ElsewhereDefinition>("from_another_library");
+  EXPECT_EQ(DefinitionName(elsewhere.get()).view(), "from_another_library");
+
+  auto d = def("pv_unit_relation_of_the_device", ddoKUnitDef);
+  const DefinitionNameReader reader = plat::query<IDDDefinitionLook>(d.get())->NameReader();
+  ASSERT_NE(reader, nullptr);
+  auto copy = d->GetCopy();
+  d->Name("PV");
+  auto fresh = create<_CDefinition>();
+  for (const ComPtr<_CDefinition>& c : {d, copy, fresh}) {
+    std::string_view byLook = "as it was", byReader = "as it was";
+    auto look = plat::query<IDDDefinitionLook>(c.get());
+    EXPECT_EQ(plat::query<IDDDefinitionLook>(c.get())->NameReader(), reader);
+    EXPECT_EQ(reader(c.get(), byReader), look->LookAtName(byLook));
+    EXPECT_EQ(byReader, byLook);
+    EXPECT_EQ(byReader.data(), byLook.data());
+  }
+
+  std::string_view name = "as it was";
+  EXPECT_FALSE(reader(elsewhere.get(), name));
+  EXPECT_FALSE(reader(nullptr, name));
+  EXPECT_EQ(name, "as it was");
+  EXPECT_EQ(DefinitionName(d.get()).view(), "PV");
+  EXPECT_EQ(DefinitionName(copy.get()).view(), "pv_unit_relation_of_the_device");
+  EXPECT_EQ(DefinitionName(elsewhere.get()).view(), "from_another_library");
+  EXPECT_FALSE(lookAtDefinitionName(elsewhere.get(), name));
+  EXPECT_FALSE(lookAtDefinitionName(fresh.get(), name));
+  EXPECT_EQ(name, "as it was");
+  EXPECT_EQ(raised([&] { DefinitionName{fresh.get()}; }).source(), "CDefinition.DefName");
+}
+
 // The pieces an array's or a collection's text look gives make the text ToString gives at level
 // 1, for a new object (whose definition the look makes, as the text does), a named one, a copy
 // and one renamed after its copy; the look lends the name the definition holds.

@@ -103,10 +103,7 @@ std::string definitionName(_CDefinition* definition) noexcept {
 }
 
 NameOfDefinition::NameOfDefinition(_CDefinition* definition) noexcept {
-  if (!definition) return;
-  if (auto look = plat::query<VXRHartTypes::IDDDefinitionLook>(definition);
-      look && look->LookAtName(view_))
-    return;
+  if (!definition || VXRHartTypes::lookAtDefinitionName(definition, view_)) return;
   read_ = definitionName(definition);
   view_ = read_;
 }
