@@ -601,7 +601,9 @@ void CHARTKernel::evaluateCommandStatus(const Parts& p, _CTransactionDef* trans,
   std::vector<ComPtr<_CDefinition>> replyVariables;
   ComPtr<_CResponseCode> found;
   readTransaction(command->Transactions().get(), trans->Number(), [&](_CTransaction* t) {
-    forEachItem(required(t)->Reply().get(), [&](_CDataItem* i) {
+    const ComPtr<_CDataItemList> reply = required(t)->Reply();
+    replyVariables.reserve(static_cast<std::size_t>(reply->Count()));
+    forEachItem(reply.get(), [&](_CDataItem* i) {
       if (isTransferred(i) && i->Definition()->Kind() == ddoKVariableDef)
         replyVariables.push_back(i->Definition()->GetCopy());
     });

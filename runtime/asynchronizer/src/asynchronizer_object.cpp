@@ -173,9 +173,10 @@ HRESULT AsynchronizerObject::AddSignal(const Variant& id) {
   return boundary([&] {
     std::uint64_t token = nextToken_++;
     pending_.emplace(token, id.deref());
-    if (registration())
-      PostMessage(threadState().window, threadState().msgs.event, serial_,
-                  static_cast<LPARAM>(token));
+    // The thread's state reached once, for the registration and for the message.
+    ThreadState& s = threadState();
+    if (s.live.contains(serial_))
+      PostMessage(s.window, s.msgs.event, serial_, static_cast<LPARAM>(token));
   });
 }
 
