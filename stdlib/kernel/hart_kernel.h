@@ -295,8 +295,9 @@ class CHARTKernel final
     bool validity = false;   // what its Validity() answers
     bool answered = false;   // the read handed out nothing: the stored variable answered
     bool validityAlone = false;
-    // For a unit variable (named unitName) whose text unitText knows: the text in unitText, and
-    // answered only where the stored variable gives it so.
+    // For a unit variable (named unitName, as its definition's look names it) whose text
+    // unitText knows: the text in unitText, and answered only where the stored variable gives it
+    // so.
     CHARTKernel* unitTextOf = nullptr;
     std::string_view unitName;
     std::string unitText;

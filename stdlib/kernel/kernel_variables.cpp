@@ -121,12 +121,22 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
     const PlaceHint& hint = placeHint(Definition);
     if (hint.definition == Definition) place = hint.place;
   }
+  // The definition's name where it is known already (the frame's line wrote it, or the asker of
+  // a unit variable's text looked it up): the database then finds the stored object by it.
+  auto knownName = [&]() -> std::optional<std::string_view> {
+    if (named) return named->view();
+    if (inPlace && inPlace->unitTextOf) return inPlace->unitName;
+    return std::nullopt;
+  };
   if (inPlace && marks && (!frame || !frame->linesTraced())) {
     // A filled variable answers in place what the copy handed out would (its text traced as the
     // result is the copy's, so a frame that traces texts takes the copy).
     try {
-      const bool answered = marks->ReadObjectMarkedOrLookAt(
-          Definition, place, mark, stored, [inPlace](_CVariable& s) { return inPlace->lookAt(s); });
+      const auto look = [inPlace](_CVariable& s) { return inPlace->lookAt(s); };
+      const std::optional<std::string_view> known = knownName();
+      const bool answered =
+          known ? marks->ReadNamedObjectMarkedOrLookAt(*known, place, mark, stored, look)
+                : marks->ReadObjectMarkedOrLookAt(Definition, place, mark, stored, look);
       placeHint(Definition) = PlaceHint{Definition, place};
       if (answered) {
         if (frame) frame->leave(1);
@@ -146,7 +156,9 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
   } else {
     if (!frame) frame.emplace(p, kGetVariable, Definition, named);
     if (marks) {
-      stored = required(marks->ReadObjectMarkedAt(Definition, place, mark));
+      const std::optional<std::string_view> known = knownName();
+      stored = required(known ? marks->ReadNamedObjectMarkedAt(*known, place, mark)
+                              : marks->ReadObjectMarkedAt(Definition, place, mark));
       placeHint(Definition) = PlaceHint{Definition, place};
     } else {
       stored = required(p.db->ReadObject(Definition));

@@ -410,6 +410,11 @@ class CDDWorkerDB final
   bool ReadObjectMarkedOrLookAt(_CDefinition* Definition, std::int32_t& Position,
                                 std::uint32_t& FillMark, ComPtr<_CObject>& Object,
                                 const std::function<bool(_CVariable&)>& Look) override;
+  ComPtr<_CObject> ReadNamedObjectMarkedAt(std::string_view Name, std::int32_t& Position,
+                                           std::uint32_t& FillMark) override;
+  bool ReadNamedObjectMarkedOrLookAt(std::string_view Name, std::int32_t& Position,
+                                     std::uint32_t& FillMark, ComPtr<_CObject>& Object,
+                                     const std::function<bool(_CVariable&)>& Look) override;
   void WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) override;
   bool RenewFilledObject(std::string_view Name, _CObject* DDObject, std::int32_t& Position,
                          std::int32_t LastChange, std::uint32_t FillMark) override;
@@ -493,6 +498,8 @@ class CDDWorkerDB final
   ComPtr<_CDefinition> availableDeviceDefinition(Entry& e);
   // readEntry, with the entry's place in Position (-1 for none).
   Entry* readEntryAt(_CDefinition* Definition, std::int32_t& Position);
+  // readEntryAt by the definition's name.
+  Entry* readNamedEntryAt(std::string_view name, std::int32_t& Position);
   Entry* find(_CDefinition* definition) noexcept {
     return find(NameOfDefinition(definition).view());
   }

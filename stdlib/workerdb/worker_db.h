@@ -171,6 +171,13 @@ struct IStoredReading : plat::Unknown {
   virtual bool ReadObjectMarkedOrLookAt(_CDefinition* Definition, std::int32_t& Position,
                                         std::uint32_t& FillMark, ComPtr<_CObject>& Object,
                                         const std::function<bool(_CVariable&)>& Look) = 0;
+  // The same two reads for a caller that holds the definition's name (what the definition's look
+  // names it, else what its Name() answers): the definition is not asked for it again.
+  virtual ComPtr<_CObject> ReadNamedObjectMarkedAt(std::string_view Name, std::int32_t& Position,
+                                                   std::uint32_t& FillMark) = 0;
+  virtual bool ReadNamedObjectMarkedOrLookAt(std::string_view Name, std::int32_t& Position,
+                                             std::uint32_t& FillMark, ComPtr<_CObject>& Object,
+                                             const std::function<bool(_CVariable&)>& Look) = 0;
   virtual void WriteFilledObject(_CObject* DDObject, std::uint32_t FillMark) = 0;
   // For a filler that writes back the variable ReadObjectMarked handed out for the definition
   // of that name (what its Name() answers), where nothing but the filler's own changes of its value

@@ -74,9 +74,13 @@ Entry* CDDWorkerDB::readEntry(_CDefinition* Definition) {
 }
 
 Entry* CDDWorkerDB::readEntryAt(_CDefinition* Definition, std::int32_t& Position) {
+  return readNamedEntryAt(NameOfDefinition(Definition).view(), Position);
+}
+
+Entry* CDDWorkerDB::readNamedEntryAt(std::string_view name, std::int32_t& Position) {
   lifeSignalStep();
   // Position: where a former look-up found the object (any value for none), tried first.
-  Entry* e = findAt(Position, NameOfDefinition(Definition).view());
+  Entry* e = findAt(Position, name);
   if (!e) return nullptr;
   attributesStep(*e);
   return e;
@@ -145,9 +149,14 @@ ComPtr<_CObject> CDDWorkerDB::ReadObjectMarked(_CDefinition* Definition, std::ui
 
 ComPtr<_CObject> CDDWorkerDB::ReadObjectMarkedAt(_CDefinition* Definition, std::int32_t& Position,
                                                  std::uint32_t& FillMark) {
+  return ReadNamedObjectMarkedAt(NameOfDefinition(Definition).view(), Position, FillMark);
+}
+
+ComPtr<_CObject> CDDWorkerDB::ReadNamedObjectMarkedAt(std::string_view Name, std::int32_t& Position,
+                                                      std::uint32_t& FillMark) {
   FillMark = 0;
   try {
-    Entry* e = readEntryAt(Definition, Position);
+    Entry* e = readNamedEntryAt(Name, Position);
     if (!e) return nullptr;
     ComPtr<_CObject> out = handedOut(*e);
     FillMark = e->fillMark;
@@ -160,11 +169,18 @@ ComPtr<_CObject> CDDWorkerDB::ReadObjectMarkedAt(_CDefinition* Definition, std::
 bool CDDWorkerDB::ReadObjectMarkedOrLookAt(_CDefinition* Definition, std::int32_t& Position,
                                            std::uint32_t& FillMark, ComPtr<_CObject>& Object,
                                            const std::function<bool(_CVariable&)>& Look) {
+  return ReadNamedObjectMarkedOrLookAt(NameOfDefinition(Definition).view(), Position, FillMark,
+                                       Object, Look);
+}
+
+bool CDDWorkerDB::ReadNamedObjectMarkedOrLookAt(std::string_view Name, std::int32_t& Position,
+                                                std::uint32_t& FillMark, ComPtr<_CObject>& Object,
+                                                const std::function<bool(_CVariable&)>& Look) {
   FillMark = 0;
   Object = nullptr;
   Entry* e = nullptr;
   try {
-    e = readEntryAt(Definition, Position);
+    e = readNamedEntryAt(Name, Position);
   } catch (const plat::ComError&) {
     return false;
   }

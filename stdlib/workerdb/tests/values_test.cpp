@@ -1071,6 +1071,84 @@ TEST(WorkerDBFillMarks, TheReadThatMayLookLooksAtFilledVariablesOnly) {
   EXPECT_EQ(m.gui->callsOf("LifeSignal").size(), static_cast<std::size_t>(1 + reads / 26));
 }
 
+// A read by the definition's name is the read by the definition: the same object or answer, mark,
+// place, state of the stored object after the read and signs of life, for a filled variable
+// (looked at or not), a stale one, another object, nothing stored and a place that names another
+// entry.
+TEST(WorkerDBFillMarks, AReadByNameIsTheReadByTheDefinition) {
+  struct Case {
+    const char* name;
+    std::int32_t place;  // the place handed in
+    bool look;           // the read that may look, its look answering
+  };
+  const Case cases[] = {
+      {"filled", -1, true}, {"filled", -1, false}, {"filled", 0, false},
+      {"stale", -1, true},  {"stale", 2, false},   {"menu", -1, true},
+      {"menu", -1, false},  {"never", -1, true},   {"never", 1, false},
+  };
+  Model byDefinition, byName;
+  for (Model* m : {&byDefinition, &byName}) {
+    m->add({.name = "filled", .value = plat::Variant(1.0), .available = true});
+    m->add({.name = "stale", .value = plat::Variant(2.0)});
+    m->add("menu", ddoKMenuDef);
+    compute(*m, "menu");
+    ComPtr<_CObject> written = m->store->ReadObject(def("filled").get());
+    written->AttributesAvailable(true);
+    plat::query<VXRHCRVH__000Vav::IStoredReading>(m->db)->WriteFilledObject(written.get(), 5);
+  }
+  for (int round = 0; round < 4; ++round)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.place) +
+                   (c.look ? " (may look)" : ""));
+      struct Read {
+        bool answered = false;
+        std::uint32_t mark = 99;
+        std::int32_t place = 0;
+        ComPtr<_CObject> object;
+        bool looked = false;
+      } reads[2];
+      for (Model* m : {&byDefinition, &byName}) {
+        Read& r = reads[m == &byName];
+        r.place = c.place;
+        ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+            plat::query<VXRHCRVH__000Vav::IStoredReading>(m->db);
+        const auto look = [&](_CVariable&) {
+          r.looked = true;
+          return true;
+        };
+        if (c.look && m == &byName)
+          r.answered =
+              reading->ReadNamedObjectMarkedOrLookAt(c.name, r.place, r.mark, r.object, look);
+        else if (c.look)
+          r.answered =
+              reading->ReadObjectMarkedOrLookAt(def(c.name).get(), r.place, r.mark, r.object, look);
+        else if (m == &byName)
+          r.object = reading->ReadNamedObjectMarkedAt(c.name, r.place, r.mark);
+        else
+          r.object = reading->ReadObjectMarkedAt(def(c.name).get(), r.place, r.mark);
+      }
+      EXPECT_EQ(reads[0].answered, reads[1].answered);
+      EXPECT_EQ(reads[0].looked, reads[1].looked);
+      EXPECT_EQ(reads[0].mark, reads[1].mark);
+      EXPECT_EQ(reads[0].place, reads[1].place);
+      ASSERT_EQ(static_cast<bool>(reads[0].object), static_cast<bool>(reads[1].object));
+      if (reads[0].object) {
+        EXPECT_TRUE(reads[0].object->Compare(reads[1].object.get()));
+        EXPECT_EQ(reads[0].object->AttributesAvailable(), reads[1].object->AttributesAvailable());
+        EXPECT_EQ(reads[0].object->ChangeLevel(), reads[1].object->ChangeLevel());
+      }
+      for (const char* name : {"filled", "stale", "menu"})
+        EXPECT_EQ(byDefinition.object(name)->AttributesAvailable(),
+                  byName.object(name)->AttributesAvailable());
+      EXPECT_EQ(byDefinition.gui->callsOf("LifeSignal").size(),
+                byName.gui->callsOf("LifeSignal").size());
+      // The filled variable goes stale once in a while, as a written value leaves it.
+      if (round == 1 && &c == &cases[0])
+        for (Model* m : {&byDefinition, &byName}) m->write("stale", plat::Variant(3.0));
+    }
+  EXPECT_FALSE(byName.gui->callsOf("LifeSignal").empty());
+}
+
 TEST(WorkerDBFillMarks, TheMarkedReadCountsAsAReadForTheLifeSignal) {
   Model m;
   m.add({.name = "v"});
