@@ -290,14 +290,20 @@ bool CHARTKernel::staleReadRefills(const Parts& p, const FillReads& reads,
     if (!staleTaken) staleTaken = reads.readCount > 0 && !traceShowsLines(p);
     return *staleTaken;
   };
-  // Whether each array and collection the fill took would take its kept fill again.
+  // Whether each array and collection the fill took would take its kept fill again: keptGroup's
+  // answer, asked of the kept groups and fills by the name looked at in place (the group is held
+  // by the reads, and its name is read nowhere after the look-ups).
+  auto takenAgain = [&](_CDefinition* group) {
+    const DefinitionName name(group);
+    if (!keepsFills()) return false;
+    const HashedName hashed(name.view());
+    const auto kept = keptGroups_.find(hashed);
+    return kept != keptGroups_.end() && readsHolding(p, hashed) && kept->second;
+  };
   auto groupsTakenAgain = [&] {
     if (!groupsKept)
-      groupsKept =
-          std::all_of(reads.groups.begin(), reads.groups.end(), [&](const ComPtr<_CDefinition>& g) {
-            const FillReads* groupReads = nullptr;
-            return keptGroup(p, g->Name(), &groupReads) != nullptr;
-          });
+      groupsKept = std::all_of(reads.groups.begin(), reads.groups.end(),
+                               [&](const ComPtr<_CDefinition>& g) { return takenAgain(g.get()); });
     return *groupsKept;
   };
   // Whether what a variable's fill read comes before the variable (at) in the reads, in the
@@ -325,7 +331,8 @@ bool CHARTKernel::staleReadRefills(const Parts& p, const FillReads& reads,
     if (computed) continue;
     // The variable's kept fill holds: a refill takes it again, which leaves the stored variable
     // as it stands (its value, validity and availability), where the host data model leaves it.
-    if (!staleMayBeTaken() || !hostLeavesVariable(r.variable->Name())) return false;
+    if (!staleMayBeTaken() || !hostLeavesVariable(DefinitionName(r.variable.get()).view()))
+      return false;
     const FillReads* own = variableFillHolding(p, mark);
     if (!own) return false;
     // Read by the fill itself: refilled as the fill's read would refill it, which adds what the

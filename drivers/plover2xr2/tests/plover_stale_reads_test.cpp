@@ -78,5 +78,41 @@ TEST(PloverStaleReadsOfKeptRelations, PassOverTheRefreshRelationsAsTheirRunsWoul
   EXPECT_LT(standing.fills->total(), filling.fills->total());
 }
 
+// The dynamic variables' array refilled while the primary variable's code read another value, and
+// the code given its value back: what each relation's kept fill read holds again, but the array's
+// kept fill read the other code, so a run of a relation's fill would fill the array again. The
+// relations that took the array run their fills, and leave what the kernel that runs every
+// stale fill leaves.
+TEST(PloverStaleReadsOfKeptRelations, RunWhereAnArrayTheyTookWouldBeFilledAgain) {
+  Model standing(true);
+  Model filling(false);
+  const ComPtr<_CDefinition> array =
+      ModelOnTheLibrarysKernel::def("dynamic_variables", ddoKArrayDef);
+  const auto refillArrayWithAnotherCode = [&](ModelOnTheLibrarysKernel& k) {
+    k.holds("primary_variable_code", plat::Variant(std::int16_t{1}));
+    k.kernel->GetArray(array.get());
+    k.holds("primary_variable_code", plat::Variant(std::int16_t{0}));
+  };
+  for (Model* m : {&standing, &filling}) {
+    m->k.kernel->ExecuteRelations(m->k.def("tag").get());
+    storeAndOffer(m->k, "A");
+  }
+  const int before = standing.fills->total();
+  for (Model* m : {&standing, &filling}) {
+    refillArrayWithAnotherCode(m->k);
+    storeAndOffer(m->k, "B");
+  }
+  EXPECT_GT(standing.fills->total(), before);
+  EXPECT_THAT(differences(dataSet(standing.k), dataSet(filling.k)), testing::IsEmpty());
+  EXPECT_THAT(differences(calls(standing.k), calls(filling.k)), testing::IsEmpty());
+  // Once the array's fill is kept again, the relations stand in again.
+  for (Model* m : {&standing, &filling}) storeAndOffer(m->k, "C");
+  const int afterRuns = standing.fills->total();
+  for (Model* m : {&standing, &filling}) storeAndOffer(m->k, "D");
+  EXPECT_EQ(standing.fills->total(), afterRuns);
+  EXPECT_THAT(differences(dataSet(standing.k), dataSet(filling.k)), testing::IsEmpty());
+  EXPECT_THAT(differences(calls(standing.k), calls(filling.k)), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace plover_stale_reads_tests
