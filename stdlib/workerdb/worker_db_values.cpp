@@ -314,7 +314,8 @@ ComPtr<_CObject> CDDWorkerDB::ObjectAsRead(_CDefinition* Definition) {
   }
 }
 
-inline void CDDWorkerDB::storeRelationAsRead(Entry& e) {
+// Taken in place by the look that writes back, which most offers of a unit relation end with.
+[[gnu::always_inline]] inline void CDDWorkerDB::storeRelationAsRead(Entry& e) {
   _CObject* s = e.object().get();
   s->AttributesAvailable(false);
   s->ChangeLevel(currentChangeLevel_);
