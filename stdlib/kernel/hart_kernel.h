@@ -801,22 +801,23 @@ class CHARTKernel final
   // Offers the changed variable to the relation, as ExecuteRelations does.
   void offerRelation(const Parts& p, _CDefinition* relation, _CDefinition* variable);
   // Where the last offer of a relation found it: the place of its entry the worker database
-  // answered (-1 before the first) and its kept relation's slot, which the next offer tries first;
-  // the place in the list (relationNameLooks_), where there is one.
+  // answered (-1 before the first) and its kept relation's slot, which the next offer tries first.
   struct RelationPlace {
     std::int32_t entry = -1;
     std::uint32_t kept = UINT32_MAX;
-    std::uint32_t at = UINT32_MAX;
   };
   // The relation last offered at a place of the list (held) with its look at its name (null
   // where it answers none), which an offer of that relation there reads its name through.
+  // ExecuteRelations holds the relation for its offer with this reference, where the list still
+  // holds the same one there.
   struct RelationNameLook {
     ComPtr<_CDefinition> relation;
     VXRHartTypes::IDDDefinitionLook* look = nullptr;
   };
-  // place: where the last offer of the relation found it (relationPlaces_), or null.
+  // place: where the last offer of the relation found it (relationPlaces_), or null; known: the
+  // relation (the one offered) with its look at its name, or null.
   void offerRelation(const Parts& p, _CDefinition* relation, const OfferedVariable& variable,
-                     RelationPlace* place = nullptr);
+                     RelationPlace* place = nullptr, RelationNameLook* known = nullptr);
   // For a driver that promises fills read through the kernel: whether running the relation for
   // the changed variable would change nothing but the relation's stored levels. It would when
   // the relation is not running, nothing is queued for it and the contents it would act on leave
@@ -828,7 +829,7 @@ class CHARTKernel final
   // Run otherwise. A new effect of a relation's run (a write, a GUI call, a queue entry) joins
   // this test, or it is lost for the relations passed over.
   RelationRun passOver(const Parts& p, _CDefinition* relation, const OfferedVariable& offer,
-                       RelationPlace* place);
+                       RelationPlace* place, RelationNameLook* known);
   void executeRefresh(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead);
   void executeUnit(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead);
   // Keeps what KeptRelation keeps of a fill's contents; false where they cannot be kept.

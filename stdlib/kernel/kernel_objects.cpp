@@ -519,7 +519,8 @@ void CHARTKernel::executeOneRelation(_CDefinition* relation, _CDefinition* varia
 }
 
 CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* relation,
-                                               const OfferedVariable& offer, RelationPlace* place) {
+                                               const OfferedVariable& offer, RelationPlace* place,
+                                               RelationNameLook* known) {
   _CDefinition* const variable = offer.variable;
   if (!variable || !keepsFills()) return RelationRun::Run;
   const enumDDObjectKind kind = relation->Kind();
@@ -532,14 +533,11 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   // relation once a place.
   ComPtr<IDDDefinitionLook> asked;
   IDDDefinitionLook* nameLook = nullptr;
-  RelationNameLook* known =
-      place && place->at < relationNameLooks_.size() ? &relationNameLooks_[place->at] : nullptr;
-  if (known && known->relation.get() == relation) {
+  if (known) {
     nameLook = known->look;
   } else {
     asked = plat::query<IDDDefinitionLook>(relation);
     nameLook = asked.get();
-    if (known) *known = RelationNameLook{ComPtr<_CDefinition>(relation), nameLook};
   }
   // The name is read (a string of its own) only where the relation answers no look at it.
   std::string_view name;
@@ -609,12 +607,12 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
     const FillReads& reads = readsOf(*holding);
     if (autoDetectStaticObjects_ && reads.readCount == 0 && !unitRelation)
       return RelationRun::RunAsRead;
-    // The fill the kept contents stand in for, as relationContents takes it.
-    const ComPtr<plat::Unknown> contents = holding->contents;
+    // The fill the kept contents stand in for, as relationContents takes it (the replay changes
+    // nothing of what is kept: the kept relation holds its contents on).
     const std::int32_t before = readCounter_;
     replayFill(reads);
     if (autoDetectStaticObjects_ && readCounter_ == before)
-      recordStaticObject(p, plat::query<_CUnit>(contents.get())->MakeObject().get());
+      recordStaticObject(p, plat::query<_CUnit>(holding->contents.get())->MakeObject().get());
     // A unit relation's run ends by writing the relation back.
     if (unitRelation) storedRelations->StoreNamedRelationAsReadAt(name, entryPlace);
   }
@@ -626,8 +624,9 @@ void CHARTKernel::offerRelation(const Parts& p, _CDefinition* relation, _CDefini
 }
 
 void CHARTKernel::offerRelation(const Parts& p, _CDefinition* relation,
-                                const OfferedVariable& variable, RelationPlace* place) {
-  const RelationRun how = passOver(p, relation, variable, place);
+                                const OfferedVariable& variable, RelationPlace* place,
+                                RelationNameLook* known) {
+  const RelationRun how = passOver(p, relation, variable, place, known);
   if (how != RelationRun::PassedOver) executeOneRelation(relation, variable.variable, how);
 }
 
@@ -655,15 +654,30 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
   if (relationNameLooks_.size() != static_cast<std::size_t>(count))
     relationNameLooks_.assign(count, RelationNameLook{});
   // The entries are looked at in place (held for their offer), not handed out as the list's own.
+  // The relation kept with its place holds an entry that is still the one kept for its offer:
+  // it is taken out meanwhile (a run may offer relations anew) and put back after.
   const ComPtr<IDDDefinitionListLook> entries = plat::query<IDDDefinitionListLook>(list.get());
+  const auto takeLook = [](ComPtr<_CDefinition> relation) {
+    const ComPtr<IDDDefinitionLook> look = plat::query<IDDDefinitionLook>(relation.get());
+    return RelationNameLook{std::move(relation), look.get()};
+  };
   for (std::int32_t i = 1; i <= list->Count(); ++i) {
     const std::size_t at = static_cast<std::size_t>(i - 1);
-    RelationPlace place = at < relationPlaces_.size() ? relationPlaces_[at] : RelationPlace{};
-    place.at = static_cast<std::uint32_t>(at);
-    const ComPtr<_CDefinition> relation =
-        entries ? ComPtr<_CDefinition>(entries->LookAtEntry(i)) : entry(list.get(), i);
-    offerRelation(p, relation.get(), offer, &place);
-    if (at < relationPlaces_.size()) relationPlaces_[at] = place;
+    RelationPlace place =
+        at < relationPlaces_.size() ? relationPlaces_.data()[at] : RelationPlace{};
+    RelationNameLook known;
+    if (at < relationNameLooks_.size()) known = std::move(relationNameLooks_.data()[at]);
+    if (entries) {
+      if (_CDefinition* lent = entries->LookAtEntry(i); known.relation.get() != lent)
+        known = takeLook(ComPtr<_CDefinition>(lent));
+    } else if (ComPtr<_CDefinition> e = entry(list.get(), i); known.relation != e) {
+      known = takeLook(std::move(e));
+    }
+    const RelationRun how = passOver(p, known.relation.get(), offer, &place, &known);
+    if (how != RelationRun::PassedOver)
+      executeOneRelation(known.relation.get(), offer.variable, how);
+    if (at < relationPlaces_.size()) relationPlaces_.data()[at] = place;
+    if (at < relationNameLooks_.size()) relationNameLooks_.data()[at] = std::move(known);
   }
   t.leaveWith("IDDKernel_ExecuteRelation: Exit(1)");
 }

@@ -1,6 +1,8 @@
 // The worker database's exchange of objects and values: objects handed out and stored back
 // with their change levels, values written with their download marks and the special host
 // variables, and the invalidation of objects that read a changed value.
+#include <cstring>
+
 #include "ddtypes/definition_look.h"
 #include "ddtypes/variable_look.h"
 #include "platform/errors/errors.h"
@@ -22,6 +24,28 @@ constexpr std::string_view kInvokeIdPrefix = "INTERNAL";
 bool sameAttributes(_CVariable* stored, _CVariable* written) {
   auto look = plat::query<VXRHartTypes::IDDVariableLook>(stored);
   return stored && written && look && look->SameAttributesAs(written);
+}
+
+// Whether the names are the same text, compared a word at a time (the last word read where it
+// ends, overlapping the one before).
+inline bool sameName(std::string_view a, std::string_view b) noexcept {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  const auto word = [](const char* at) {
+    std::uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (word(p + i) != word(q + i)) return false;
+    return word(p + n - 8) == word(q + n - 8);
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    if (p[i] != q[i]) return false;
+  return true;
 }
 
 }  // namespace
@@ -306,7 +330,8 @@ ComPtr<_CObject> CDDWorkerDB::ObjectAsRead(_CDefinition* Definition) {
   }
 }
 
-inline void CDDWorkerDB::storeRelationAsRead(Entry& e) {
+// Taken in place by the look that writes back, which most offers of a unit relation end with.
+[[gnu::always_inline]] inline void CDDWorkerDB::storeRelationAsRead(Entry& e) {
   _CObject* s = e.object().get();
   s->AttributesAvailable(false);
   s->ChangeLevel(currentChangeLevel_);
@@ -316,7 +341,8 @@ inline void CDDWorkerDB::storeRelationAsRead(Entry& e) {
   if (siStorManager_ && siStorManager_->MayBeSingleStorageName(e.name) &&
       siStorManager_->IsSingleStorageObject(s->ObjectDefinition().get()))
     siStorManager_->Update(dbKind_, s);
-  applyAvailabilityTimes(e);
+  // Availability times are a variable's only (a relation's entry takes none).
+  if (e.kind == ddoKVariableDef) applyAvailabilityTimes(e);
 }
 
 bool CDDWorkerDB::LookAtNamedRelationToStoreAt(_CDefinition* Relation, std::string_view Name,
@@ -330,7 +356,12 @@ bool CDDWorkerDB::LookAtNamedRelationToStoreAt(_CDefinition* Relation, std::stri
       Position = -1;
       return false;
     }
-    e = findAt(Position, Name);
+    // The entry at Position, where it has the name (as findAt takes it; the names of a kernel's
+    // relations are short, and compared here in place), else the one found by name.
+    if (Position >= 0 && static_cast<std::size_t>(Position) < entries_.size())
+      if (Entry& at = entries_[static_cast<std::size_t>(Position)]; sameName(at.name, Name))
+        e = &at;
+    if (!e) e = findAtByName(Position, Name);
     if (!e || e->kind != kind) return false;
     // The contents asked for once: the stored object answers the same ones again.
     ComPtr<_CRefresh> refresh;
@@ -357,7 +388,10 @@ void CDDWorkerDB::StoreRelationAsRead(_CDefinition* Relation) {
 }
 
 void CDDWorkerDB::StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) {
-  Entry* e = findAt(Position, Name);
+  Entry* e = nullptr;
+  if (Position >= 0 && static_cast<std::size_t>(Position) < entries_.size())
+    if (Entry& at = entries_[static_cast<std::size_t>(Position)]; sameName(at.name, Name)) e = &at;
+  if (!e) e = findAtByName(Position, Name);
   if (!e) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.WriteObject");
   storeRelationAsRead(*e);
 }

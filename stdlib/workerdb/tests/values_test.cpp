@@ -485,6 +485,40 @@ TEST(WorkerDBStoredRelations, LookAndWriteBackByPlaceAnswerAsByDefinition) {
             errorOf([&] { relations->StoreRelationAsRead(def("never", ddoKUnitDef).get()); }));
 }
 
+// Names of the same length that differ in one character only, of every length about the words
+// they are compared in: a look and a write-back handed the place of the other name's entry take
+// the entry of their own name, and the look answers its place.
+TEST(WorkerDBStoredRelations, ANameDifferingInOneCharacterTakesItsOwnEntry) {
+  for (std::size_t length : {1, 2, 7, 8, 9, 15, 16, 17, 23, 24, 25, 40}) {
+    for (std::size_t differs : {std::size_t{0}, length / 2, length - 1}) {
+      const std::string name(length, 'r');
+      std::string other = name;
+      other[differs] = 's';
+      SCOPED_TRACE(std::to_string(length) + " characters, differing at " + std::to_string(differs));
+      Model m;
+      m.add(other, ddoKUnitDef);
+      m.add(name, ddoKUnitDef);
+      ComPtr<VXRHCRVH__000Vav::IStoredRelations> relations =
+          plat::query<VXRHCRVH__000Vav::IStoredRelations>(m.db);
+      ASSERT_TRUE(relations);
+      for (const auto& [asked, own] : {std::pair{name, 1}, std::pair{other, 0}}) {
+        std::int32_t place = 1 - own;
+        _CObject* seen = nullptr;
+        ASSERT_TRUE(lookAtNamedRelation(*relations, def(asked, ddoKUnitDef).get(), asked, place,
+                                        [&](_CObject& o, _CRefresh*, _CUnit*) { seen = &o; }));
+        EXPECT_EQ(place, own);
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(seen->ObjectDefinition()->Name(), asked);
+        seen->AttributesAvailable(true);
+        seen->ChangeLevel(-5);
+        relations->StoreNamedRelationAsReadAt(asked, 1 - own);
+        EXPECT_FALSE(seen->AttributesAvailable());
+        EXPECT_EQ(seen->ChangeLevel(), m.level());
+      }
+    }
+  }
+}
+
 // A relation named in another ASCII case is the one stored: a look and a write-back handed the
 // entry's own place take that entry, as they do by name, and the look answers the place.
 TEST(WorkerDBStoredRelations, ANameInAnotherCaseTakesTheEntryAtItsPlace) {
