@@ -5,6 +5,7 @@
 // stays shared.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,12 @@ struct DDElementLook {
   enumDDObjectKind kind = ddoKUndefined;
   std::string name;
 };
+struct IDDVariableLook;
+// The look of a variable of the class the finder belongs to, the one its query answers, in
+// place: no query, no reference taken (the caller holds the variable while it reads the look).
+// Null for a variable of another class (and for none).
+using VariableLookFinder = IDDVariableLook* (*)(_CVariable* Variable);
+
 struct IDDVariableLook : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{196FC70D-6BD8-4FAA-ADEA-56EE6253B3CF}");
   // False, Look left as it was, where there is no variable to look at (a wrapper of nothing or
@@ -70,6 +77,49 @@ struct IDDVariableLook : plat::Unknown {
   // the other holds apart from those, the same as SetFromObject. False, nothing changed, where
   // either is no variable of this library.
   virtual bool TakeStateOf(_CVariable* Other) = 0;
+  // The finder of the looks of the variables of this one's class (null: none), the same for
+  // every variable of the class and good for as long as its library stays loaded.
+  virtual VariableLookFinder LookFinder() = 0;
+};
+
+namespace detail {
+// The finder the first look asked gave (null till then).
+inline std::atomic<VariableLookFinder>& knownVariableLookFinder() {
+  static constinit std::atomic<VariableLookFinder> known{nullptr};
+  return known;
+}
+}  // namespace detail
+
+// A variable's look as plat::query answers it (null: none), for the caller that holds the
+// variable while it reads it. Most variables are looked at through the finder the first look
+// asked gave, without a query or a reference; a variable of another class is asked as before.
+class VariableLookOf {
+ public:
+  explicit VariableLookOf(_CVariable* variable) {
+    const VariableLookFinder finder =
+        detail::knownVariableLookFinder().load(std::memory_order_relaxed);
+    if (!finder || !(look_ = finder(variable))) ask(variable);
+  }
+  VariableLookOf(const VariableLookOf&) = delete;
+  VariableLookOf& operator=(const VariableLookOf&) = delete;
+  IDDVariableLook* get() const { return look_; }
+  IDDVariableLook* operator->() const { return look_; }
+  IDDVariableLook& operator*() const { return *look_; }
+  explicit operator bool() const { return look_ != nullptr; }
+
+ private:
+  // Where the known finder did not answer: the variable's look asked.
+  [[gnu::noinline]] void ask(_CVariable* variable) {
+    asked_ = plat::query<IDDVariableLook>(variable);
+    look_ = asked_.get();
+    if (!look_) return;
+    std::atomic<VariableLookFinder>& known = detail::knownVariableLookFinder();
+    if (!known.load(std::memory_order_relaxed))
+      known.store(look_->LookFinder(), std::memory_order_relaxed);
+  }
+
+  IDDVariableLook* look_ = nullptr;
+  ComPtr<IDDVariableLook> asked_;
 };
 
 }  // namespace VXRHartTypes

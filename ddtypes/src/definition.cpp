@@ -204,6 +204,10 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
     IDDVariableLook* v = wrappedVariable();
     return v && v->TakeStateOf(Other);
   }
+  VariableLookFinder LookFinder() override {
+    IDDVariableLook* v = wrappedVariable();
+    return v ? v->LookFinder() : nullptr;
+  }
   bool partsPrivate() const { return top_.isPrivate(); }
   _CDefinition* wrappedDefinition() const {
     IDDTopLevel* t = top_.peek();

@@ -442,6 +442,10 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     copyState(*this, *o, std::make_index_sequence<std::size(kStateFields)>());
     return true;
   }
+  VariableLookFinder LookFinder() override { return &lookOf; }
+  // The finder LookFinder gives: the look a query of a variable of exactly this class answers,
+  // known by the type its object was made with here (a variable of another class is asked).
+  static IDDVariableLook* lookOf(_CVariable* variable) { return exactImpl<CVariable>(variable); }
   IDDVariableLook* topVariableLook() override { return this; }
   // In place only where the copy's steps after the definition (the first, which changes
   // nothing when it fails) cannot fail: neither side has a live handling object, and every part

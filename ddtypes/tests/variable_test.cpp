@@ -1,4 +1,5 @@
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "ddtypes/tests/test_util.h"
@@ -244,6 +245,206 @@ TEST(Variable, ALookAnswersWhatACopyWouldWithoutChangingTheVariable) {
     EXPECT_TRUE(seen.validity);
     EXPECT_FALSE(plat::query<IDDVariableLook>(w.get())->CopyOfVariableDefinition());
   }
+}
+
+namespace {
+
+// A variable of another library: its look answers what it was given, whatever a variable of
+// this library would answer.
+class ElsewhereVariable final : public plat::Implements<_CVariable, IDDVariableLook> {
+ public:
+  explicit ElsewhereVariable(const DDVariableLook& look) : look_(look) {}
+  bool LookAtVariable(DDVariableLook& Look) override {
+    Look = look_;
+    return true;
+  }
+  ComPtr<_CDefinition> CopyOfVariableDefinition() override { return {}; }
+  bool LookAtIndexArray(ComPtr<_CDefinition>&, std::vector<DDElementLook>&) override {
+    return false;
+  }
+  bool LookAtType(enumDDVariableType& Kind, std::int16_t& Size) override {
+    Kind = ddvTPassword;
+    Size = 7;
+    return true;
+  }
+  bool LookAtEnumeratorSet(const std::function<void(_CEnumeratorSet&)>&) override { return false; }
+  bool LookAtValue(plat::Variant&) override { return false; }
+  bool SameAttributesAs(_CVariable*) override { return false; }
+  bool TakeStateOf(_CVariable*) override { return false; }
+  VariableLookFinder LookFinder() override { return nullptr; }
+
+  ComPtr<_CVariableClass> Class() override { return {}; }
+  void Class(_CVariableClass*) override {}
+  std::string ConstantUnit() override { return {}; }
+  void ConstantUnit(std::string_view) override {}
+  std::string VariableUnit() override { return {}; }
+  void VariableUnit(std::string_view) override {}
+  ComPtr<_CDefinition> UnitVariable() override { return {}; }
+  void UnitVariable(_CDefinition*) override {}
+  plat::Variant DefaultValue() override { return {}; }
+  void DefaultValue(const plat::Variant&) override {}
+  std::string Help() override { return {}; }
+  void Help(std::string_view) override {}
+  std::string Label() override { return {}; }
+  void Label(std::string_view) override {}
+  ComPtr<_CDefinitionList> PreEditActions() override { return {}; }
+  void PreEditActions(_CDefinitionList*) override {}
+  ComPtr<_CDefinitionList> PostEditActions() override { return {}; }
+  void PostEditActions(_CDefinitionList*) override {}
+  ComPtr<_CDefinitionList> PreReadActions() override { return {}; }
+  void PreReadActions(_CDefinitionList*) override {}
+  ComPtr<_CDefinitionList> PostReadActions() override { return {}; }
+  void PostReadActions(_CDefinitionList*) override {}
+  ComPtr<_CDefinitionList> PreWriteActions() override { return {}; }
+  void PreWriteActions(_CDefinitionList*) override {}
+  ComPtr<_CDefinitionList> PostWriteActions() override { return {}; }
+  void PostWriteActions(_CDefinitionList*) override {}
+  std::int16_t ReadTimeout() override { return {}; }
+  void ReadTimeout(std::int16_t) override {}
+  std::int16_t WriteTimeout() override { return {}; }
+  void WriteTimeout(std::int16_t) override {}
+  ComPtr<_CType> TypeInfo() override { return {}; }
+  void TypeInfo(_CType*) override {}
+  bool Validity() override { return {}; }
+  void Validity(bool) override {}
+  bool ToBeWritten() override { return {}; }
+  void ToBeWritten(bool) override {}
+  bool IsChecked() override { return {}; }
+  void IsChecked(bool) override {}
+  bool InRecursion() override { return {}; }
+  void InRecursion(bool) override {}
+  std::string ErrorText() override { return {}; }
+  void ErrorText(std::string_view) override {}
+  std::int32_t ErrorCode() override { return {}; }
+  void ErrorCode(std::int32_t) override {}
+  double LastSetTime() override { return {}; }
+  void LastSetTime(double) override {}
+  ComPtr<plat::Unknown> GetHandlingObj() override { return {}; }
+  bool Handling(enumDDVariableHandlingType) override { return {}; }
+  void Handling(enumDDVariableHandlingType, bool) override {}
+  ComPtr<_CDefinition> Definition() override { return {}; }
+  void Definition(_CDefinition*) override {}
+  ComPtr<_CVariable> GetCopy() override { return {}; }
+  void SetFromObject(_CVariable*) override {}
+  bool Compare(_CVariable*) override { return {}; }
+  bool IsLegalValue(const plat::Variant&, enumDDVariableType*) override { return {}; }
+  bool IsFloat(const plat::Variant&) override { return {}; }
+  bool IsDouble(const plat::Variant&) override { return {}; }
+  bool IsInteger(const plat::Variant&, std::int32_t) override { return {}; }
+  bool IsUnsigned(const plat::Variant&, std::int32_t) override { return {}; }
+  bool IsString(const plat::Variant&, std::int32_t*) override { return {}; }
+  bool IsBitString(const plat::Variant&, std::int32_t*) override { return {}; }
+  bool IsDate(const plat::Variant&) override { return {}; }
+  bool IsTime(const plat::Variant&) override { return {}; }
+  ComPtr<_CObject> MakeObject() override { return {}; }
+  plat::Variant GetLegalValue() override { return {}; }
+  plat::Variant Value() override { return {}; }
+  void Value(const plat::Variant&) override {}
+  ComPtr<_CVariableDefinitionSet> Relations() override { return {}; }
+  void Relations(_CVariableDefinitionSet*) override {}
+  void RecalcToUnit(std::string_view) override {}
+  bool Available() override { return {}; }
+  void Available(bool) override {}
+  std::int32_t DynAvailability() override { return {}; }
+  void DynAvailability(std::int32_t) override {}
+  std::int32_t Availability() override { return {}; }
+  void Availability(std::int32_t) override {}
+  bool GetAvailablePlain() override { return {}; }
+  plat::Variant GetValuePlain() override { return {}; }
+  bool InitialValue() override { return {}; }
+  plat::Variant ToString(std::int16_t) override { return {}; }
+  bool Initialized() override { return {}; }
+  bool InReadRecursion() override { return {}; }
+  void InReadRecursion(bool) override {}
+  plat::HRESULT GetIDsOfNames(std::string_view, plat::DispId*) override { return plat::E_NOTIMPL; }
+  plat::HRESULT Invoke(plat::DispId, std::uint16_t, std::vector<plat::Variant>&,
+                       plat::Variant*) override {
+    return plat::E_NOTIMPL;
+  }
+
+ private:
+  DDVariableLook look_;
+};
+
+// What the look answers of a variable, in the order of DDVariableLook's fields.
+std::tuple<bool, bool, bool, bool, double> lookedAt(IDDVariableLook* look) {
+  DDVariableLook l;
+  EXPECT_TRUE(look->LookAtVariable(l));
+  return {l.available, l.validity, l.local, l.readable, l.lastSetTime};
+}
+
+}  // namespace
+
+// The finder a look gives answers each variable of the library (changed, copied before the
+// change, new) with the look its query answers, so the look read through it answers as the
+// variable's own at every step; a variable of another library, and none, are left to their own
+// look, before and after a caller knows the finder.
+TEST(Variable, ItsLookFinderAnswersItsOwnLookAndLeavesOtherClassesToTheirLook) {
+  DDVariableLook theirs;
+  theirs.available = true;
+  theirs.lastSetTime = 42;
+  auto elsewhere = plat::makeObject<ElsewhereVariable>(theirs);
+  const auto leftToItsLook = [&] {
+    const VariableLookOf look(elsewhere.get());
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look.get(), plat::query<IDDVariableLook>(elsewhere.get()).get());
+    EXPECT_EQ(lookedAt(look.get()), std::make_tuple(true, false, false, false, 42.0));
+    enumDDVariableType kind = ddvTUndefined;
+    std::int16_t size = 0;
+    EXPECT_TRUE(look->LookAtType(kind, size));
+    EXPECT_EQ(kind, ddvTPassword);
+    EXPECT_EQ(size, 7);
+    EXPECT_FALSE(VariableLookOf(nullptr));
+  };
+  leftToItsLook();
+
+  plat::ScopedManualClock clock;
+  ComPtr<_CVariable> v = create<_CVariable>();
+  const VariableLookFinder finder = plat::query<IDDVariableLook>(v.get())->LookFinder();
+  ASSERT_NE(finder, nullptr);
+  EXPECT_EQ(plat::query<IDDVariableLook>(v->MakeObject().get())->LookFinder(), finder)
+      << "the wrapper gives its variable's";
+  const ComPtr<_CVariable> copy = v->GetCopy();
+  const ComPtr<_CVariable> fresh = create<_CVariable>();
+  (void)VariableLookOf(v.get());
+  EXPECT_EQ(detail::knownVariableLookFinder().load(), finder) << "kept from the first look";
+
+  const std::pair<const char*, std::function<void(_CVariable&)>> steps[] = {
+      {"new", [](_CVariable&) {}},
+      {"available for a while",
+       [](_CVariable& x) {
+         x.Availability(5);
+         x.Available(true);
+       }},
+      {"its time run out", [&](_CVariable&) { clock->advance(5001); }},
+      {"local, invalid, readable",
+       [](_CVariable& x) {
+         x.Class()->ClassInfo(ddvCLocal, true);
+         x.Validity(false);
+         x.Handling(ddvhTRead, true);
+       }},
+      {"set later", [](_CVariable& x) { x.LastSetTime(x.LastSetTime() + 1); }},
+  };
+  for (const auto& [name, change] : steps) {
+    SCOPED_TRACE(name);
+    change(*v);
+    for (const ComPtr<_CVariable>& c : {v, copy, fresh}) {
+      const ComPtr<IDDVariableLook> asked = plat::query<IDDVariableLook>(c.get());
+      EXPECT_EQ(asked->LookFinder(), finder);
+      EXPECT_EQ(finder(c.get()), asked.get());
+      const VariableLookOf look(c.get());
+      EXPECT_EQ(look.get(), asked.get());
+      EXPECT_EQ(lookedAt(look.get()), lookedAt(asked.get()));
+    }
+  }
+  const ComPtr<_CVariable> now = v->GetCopy();
+  EXPECT_EQ(lookedAt(VariableLookOf(v.get()).get()),
+            std::make_tuple(now->Available(), false, true, true, now->LastSetTime()))
+      << "what a copy made now answers";
+
+  EXPECT_EQ(finder(elsewhere.get()), nullptr);
+  EXPECT_EQ(finder(nullptr), nullptr);
+  leftToItsLook();
 }
 
 // An index variable's array looked at answers what TypeInfo().ArrayObject() of a copy made now
