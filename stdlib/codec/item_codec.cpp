@@ -146,7 +146,7 @@ enumDDVariableType variableKind(_CVariable* var, std::int32_t& size) {
   // sharing with the copies of the variable.
   enumDDVariableType looked = ddvTUndefined;
   std::int16_t lookedSize = 0;
-  if (auto look = plat::query<IDDVariableLook>(var); look && look->LookAtType(looked, lookedSize)) {
+  if (const VariableLookOf look(var); look && look->LookAtType(looked, lookedSize)) {
     size = lookedSize;
     return looked;
   }

@@ -24,7 +24,7 @@ namespace {
 // never made answers not local, as a new one would).
 bool readIsDue(_CVariable* v) {
   bool local = false;
-  if (auto look = plat::query<IDDVariableLook>(v)) {
+  if (const VariableLookOf look(v); look) {
     DDVariableLook l;
     if (look->LookAtVariable(l)) local = l.local;
   } else {
@@ -85,7 +85,7 @@ ComPtr<_CVariable> CHARTKernel::GetVariable(_CDefinition* Definition) {
 }
 
 bool CHARTKernel::ValueLook::lookAt(_CVariable& v) {
-  auto look = plat::query<IDDVariableLook>(&v);
+  const VariableLookOf look(&v);
   DDVariableLook l;
   if (!look || !look->LookAtVariable(l) || (!validityAlone && !look->LookAtValue(value)))
     return false;

@@ -22,7 +22,7 @@ constexpr std::string_view kInvokeIdPrefix = "INTERNAL";
 // Whether the written variable holds what the stored one holds but for its value and state,
 // looked at without taking a part of either out of sharing.
 bool sameAttributes(_CVariable* stored, _CVariable* written) {
-  auto look = plat::query<VXRHartTypes::IDDVariableLook>(stored);
+  const VXRHartTypes::VariableLookOf look(stored);
   return stored && written && look && look->SameAttributesAs(written);
 }
 
@@ -235,8 +235,8 @@ bool CDDWorkerDB::RenewFilledObject(std::string_view Name, _CObject* DDObject,
     return false;
   ComPtr<_CVariable> incoming = DDObject->MakeVariable();
   _CVariable* const sv = e->variable().get();
-  auto storedLook = plat::query<VXRHartTypes::IDDVariableLook>(sv);
-  auto incomingLook = plat::query<VXRHartTypes::IDDVariableLook>(incoming.get());
+  const VXRHartTypes::VariableLookOf storedLook(sv);
+  const VXRHartTypes::VariableLookOf incomingLook(incoming.get());
   if (!storedLook || !incomingLook) return false;
   if (defaultValues_->Count() > 0) {
     bool defaulted = false;
@@ -497,7 +497,7 @@ ComPtr<_CDefinition> CDDWorkerDB::NextAvailableDeviceVariable(std::int32_t Start
 }
 
 ComPtr<_CDefinition> CDDWorkerDB::availableDeviceDefinition(Entry& e) {
-  if (auto look = plat::query<IDDVariableLook>(e.variable())) {
+  if (const VariableLookOf look(e.variable().get()); look) {
     DDVariableLook l;
     if (!look->LookAtVariable(l) || l.local) return nullptr;
     return look->CopyOfVariableDefinition();
@@ -599,8 +599,7 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage, FillM
     // Looked at in place: taking the class out would take it out of sharing with the copies.
     bool local = false;
     VXRHartTypes::DDVariableLook look;
-    if (auto at = plat::query<VXRHartTypes::IDDVariableLook>(incoming.get());
-        at && at->LookAtVariable(look)) {
+    if (const VXRHartTypes::VariableLookOf at(incoming.get()); at && at->LookAtVariable(look)) {
       local = look.local;
     } else {
       ComPtr<_CVariableClass> c = incoming->Class();
@@ -617,8 +616,7 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage, FillM
   if (stored->kind == ddoKVariableDef) {
     _CVariable* sv = stored->variable().get();
     if (!incoming) incoming = DDObject->MakeVariable();
-    takeStoredLevels(DDObject, s, sv, plat::query<VXRHartTypes::IDDVariableLook>(sv).get(),
-                     currentChangeLevel_);
+    takeStoredLevels(DDObject, s, sv, VXRHartTypes::VariableLookOf(sv).get(), currentChangeLevel_);
     plat::ignoreErrors([&] {
       plat::Variant found;
       if (defaultValues_->Count() > 0 &&
