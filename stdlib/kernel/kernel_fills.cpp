@@ -325,7 +325,8 @@ bool CHARTKernel::staleReadRefills(const Parts& p, const FillReads& reads,
     plat::Variant value;
     bool computed = true;
     std::uint32_t mark = 0;
-    if (!relations->ReadValueToRefill(r.variable.get(), value, computed, mark) ||
+    // The database checks the place the read kept against the variable's name.
+    if (!relations->ReadValueToRefillAt(r.variable.get(), r.place, value, computed, mark) ||
         !sameReading(value, r.value))
       return false;
     if (computed) continue;

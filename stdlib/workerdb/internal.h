@@ -435,6 +435,8 @@ class CDDWorkerDB final
                                     void* Context) override;
   bool ReadValueToRefill(_CDefinition* Variable, plat::Variant& Value, bool& Computed,
                          std::uint32_t& FillMark) override;
+  bool ReadValueToRefillAt(_CDefinition* Variable, std::int32_t& Position, plat::Variant& Value,
+                           bool& Computed, std::uint32_t& FillMark) override;
   ComPtr<plat::Unknown> StoredContents(_CDefinition* Relation) override;
   void SetUnits(VXRHartTypes::_CVariableDefinitionSet* Variables, _CDefinition* Unit) override;
   void WriteObject(_CObject* DDObject) override { StoreObject(DDObject, true); }

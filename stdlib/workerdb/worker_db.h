@@ -242,6 +242,13 @@ struct IStoredRelations : plat::Unknown {
   // otherwise.
   virtual bool ReadValueToRefill(_CDefinition* Variable, plat::Variant& Value, bool& Computed,
                                  std::uint32_t& FillMark) = 0;
+  // The same for a caller that reads the variable again and again, Position kept as
+  // IStoredReading::ReadAvailableValueAt keeps it: the place of its stored object as a former call
+  // left it (any value for none yet), which the call checks against the name and puts right (-1
+  // where nothing of that name is stored).
+  virtual bool ReadValueToRefillAt(_CDefinition* Variable, std::int32_t& Position,
+                                   plat::Variant& Value, bool& Computed,
+                                   std::uint32_t& FillMark) = 0;
   // The contents object of the refresh or unit relation stored under the definition's name
   // (what MakeRefresh or MakeUnit of the stored object hands out), taking none of ReadObject's
   // steps; none when no relation of the definition's kind is stored so. While the caller holds

@@ -398,8 +398,15 @@ void CDDWorkerDB::StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t
 
 bool CDDWorkerDB::ReadValueToRefill(_CDefinition* Variable, plat::Variant& Value, bool& Computed,
                                     std::uint32_t& FillMark) {
+  std::int32_t position = -1;
+  return ReadValueToRefillAt(Variable, position, Value, Computed, FillMark);
+}
+
+bool CDDWorkerDB::ReadValueToRefillAt(_CDefinition* Variable, std::int32_t& Position,
+                                      plat::Variant& Value, bool& Computed,
+                                      std::uint32_t& FillMark) {
   try {
-    Entry* e = readEntry(Variable);
+    Entry* e = readEntryAt(Variable, Position);
     if (!e || !e->variable() || !e->variable()->Validity() || !e->variable()->Available())
       return false;
     _CVariable* const v = e->variable().get();

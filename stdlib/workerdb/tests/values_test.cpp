@@ -741,6 +741,82 @@ TEST(WorkerDBStoredRelations, AValueToRefillIsAnsweredWithTheMarkOfTheStaleVaria
   }
 }
 
+// The read to refill by place answers what the read by definition answers, whatever place it is
+// handed (the variable's own, another entry's, one outside the database, none), taking the same
+// steps, and gives the variable's own place (-1 where nothing of the name is stored); a
+// definition renamed in place and a variable added since are found by their names.
+TEST(WorkerDBStoredRelations, AValueToRefillByPlaceAnswersAsByDefinition) {
+  // Two databases alike: one read by definition, the other by place.
+  Model byName, byPlace;
+  for (Model* m : {&byName, &byPlace}) {
+    m->add({.name = "v", .value = plat::Variant(1.5), .available = true});  // place 0
+    m->add({.name = "w", .value = plat::Variant(2.5), .available = true});  // 1
+    m->add({.name = "other"});                                              // 2
+    m->add({.name = "off", .value = plat::Variant(3.5)});                   // 3
+    m->add("cmd", ddoKCommandDef);                                          // 4
+    m->writeFilled("v", 0x10007);
+    m->write("other", plat::Variant(5.0));  // v stale, with its mark
+    m->writeFilled("w", 0x20009);           // w computed
+  }
+  auto relationsOf = [](Model& m) { return plat::query<VXRHCRVH__000Vav::IStoredRelations>(m.db); };
+  ComPtr<VXRHCRVH__000Vav::IStoredRelations> named = relationsOf(byName),
+                                             placed = relationsOf(byPlace);
+  auto readBoth = [&](_CDefinition* d, std::int32_t handed, std::int32_t answeredPlace) {
+    SCOPED_TRACE("handed " + std::to_string(handed));
+    plat::Variant byNameValue(-1), byPlaceValue(-1);
+    bool byNameComputed = false, byPlaceComputed = false;
+    std::uint32_t byNameMark = 1, byPlaceMark = 1;
+    const bool answered = named->ReadValueToRefill(d, byNameValue, byNameComputed, byNameMark);
+    std::int32_t place = handed;
+    EXPECT_EQ(placed->ReadValueToRefillAt(d, place, byPlaceValue, byPlaceComputed, byPlaceMark),
+              answered);
+    EXPECT_EQ(place, answeredPlace);
+    EXPECT_TRUE(byPlaceValue.identical(byNameValue));
+    EXPECT_EQ(byPlaceComputed, byNameComputed);
+    EXPECT_EQ(byPlaceMark, byNameMark);
+    EXPECT_EQ(byPlace.gui->callsOf("LifeSignal").size(), byName.gui->callsOf("LifeSignal").size());
+    for (const char* name : {"v", "w", "cmd"}) {
+      EXPECT_EQ(byPlace.object(name)->AttributesAvailable(),
+                byName.object(name)->AttributesAvailable())
+          << name;
+      EXPECT_EQ(byPlace.object(name)->ChangeLevel(), byName.object(name)->ChangeLevel()) << name;
+    }
+    return answered;
+  };
+  const struct Case {
+    const char* name;
+    std::int32_t handed;
+    std::int32_t answered;
+  } cases[] = {{"v", 0, 0},   {"v", 1, 0},   {"v", 1000, 0},   {"v", -1, 0},       {"V", 1, 0},
+               {"V", 0, 0},   {"w", 1, 1},   {"w", 0, 1},      {"w", -3, 1},       {"off", 0, 3},
+               {"cmd", 4, 4}, {"cmd", 0, 4}, {"never", 0, -1}, {"never", 1000, -1}};
+  // Often enough for the signs of life to come at the same reads.
+  for (int round = 0; round < 3; ++round)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      readBoth(def(c.name).get(), c.handed, c.answered);
+    }
+  EXPECT_FALSE(byPlace.gui->callsOf("LifeSignal").empty());
+  std::int32_t place = 0;
+  plat::Variant none(-2);
+  bool computed = false;
+  std::uint32_t mark = 1;
+  EXPECT_FALSE(placed->ReadValueToRefillAt(nullptr, place, none, computed, mark));
+  EXPECT_EQ(place, -1);
+
+  // One definition, renamed in place between reads, each read handed the place the last gave.
+  ComPtr<_CDefinition> d = def("v");
+  EXPECT_TRUE(readBoth(d.get(), -1, 0));
+  d->Name("w");
+  EXPECT_TRUE(readBoth(d.get(), 0, 1));
+  d->Name("late");
+  EXPECT_FALSE(readBoth(d.get(), 1, -1));
+  for (Model* m : {&byName, &byPlace})
+    m->add({.name = "late", .value = plat::Variant(7.5), .available = true});  // 5
+  EXPECT_TRUE(readBoth(d.get(), -1, 5));
+  EXPECT_TRUE(readBoth(d.get(), 1, 5));
+}
+
 TEST(WorkerDBStoredReading, TwoStepReadGivesTheSignOfLifeOfOneRead) {
   Model m;
   m.add("cmd", ddoKCommandDef);
