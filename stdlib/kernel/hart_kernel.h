@@ -619,7 +619,12 @@ class CHARTKernel final
   ComPtr<VXRHartTypes::_CCommand> keptCommand(const Parts& p, CommandSlot& slot,
                                               const FillReads** reads, bool reporting);
   // The same for an array or a collection.
-  ComPtr<plat::Unknown> keptGroup(const Parts& p, const std::string& name, const FillReads** reads);
+  ComPtr<plat::Unknown> keptGroup(const Parts& p, std::string_view name, const FillReads** reads) {
+    return ComPtr<plat::Unknown>(keptGroupHolding(p, name, reads));
+  }
+  // keptGroup's answer in place (held by keptGroups_), for a caller that only asks whether there
+  // is one.
+  plat::Unknown* keptGroupHolding(const Parts& p, std::string_view name, const FillReads** reads);
   // The stored object's last change level as a ReadObject would answer it, without the copy
   // where the worker database answers it directly; raises 91 where ReadObject answers nothing.
   std::int32_t storedLastChange(const Parts& p, _CDefinition* definition);

@@ -290,20 +290,15 @@ bool CHARTKernel::staleReadRefills(const Parts& p, const FillReads& reads,
     if (!staleTaken) staleTaken = reads.readCount > 0 && !traceShowsLines(p);
     return *staleTaken;
   };
-  // Whether each array and collection the fill took would take its kept fill again: keptGroup's
-  // answer, asked of the kept groups and fills by the name looked at in place (the group is held
-  // by the reads, and its name is read nowhere after the look-ups).
-  auto takenAgain = [&](_CDefinition* group) {
-    const DefinitionName name(group);
-    if (!keepsFills()) return false;
-    const HashedName hashed(name.view());
-    const auto kept = keptGroups_.find(hashed);
-    return kept != keptGroups_.end() && readsHolding(p, hashed) && kept->second;
-  };
+  // Whether each array and collection the fill took would take its kept fill again (its name
+  // looked at in place: the group is held by the reads).
   auto groupsTakenAgain = [&] {
     if (!groupsKept)
-      groupsKept = std::all_of(reads.groups.begin(), reads.groups.end(),
-                               [&](const ComPtr<_CDefinition>& g) { return takenAgain(g.get()); });
+      groupsKept =
+          std::all_of(reads.groups.begin(), reads.groups.end(), [&](const ComPtr<_CDefinition>& g) {
+            const FillReads* groupReads = nullptr;
+            return keptGroupHolding(p, DefinitionName(g.get()).view(), &groupReads) != nullptr;
+          });
     return *groupsKept;
   };
   // Whether what a variable's fill read comes before the variable (at) in the reads, in the
@@ -433,14 +428,14 @@ void CHARTKernel::fileKeptCommand(const std::string& name, ComPtr<_CCommand> com
   kept->second = std::move(command);
 }
 
-ComPtr<plat::Unknown> CHARTKernel::keptGroup(const Parts& p, const std::string& name,
+plat::Unknown* CHARTKernel::keptGroupHolding(const Parts& p, std::string_view name,
                                              const FillReads** reads) {
   if (!keepsFills()) return nullptr;
   const HashedName hashed(name);
   auto kept = keptGroups_.find(hashed);
   if (kept == keptGroups_.end()) return nullptr;
   *reads = readsHolding(p, hashed);
-  return *reads ? kept->second : nullptr;
+  return *reads ? kept->second.get() : nullptr;
 }
 
 bool CHARTKernel::isKept(_CCommand* k) const {

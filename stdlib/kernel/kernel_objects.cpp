@@ -673,9 +673,7 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
     } else if (ComPtr<_CDefinition> e = entry(list.get(), i); known.relation != e) {
       known = takeLook(std::move(e));
     }
-    const RelationRun how = passOver(p, known.relation.get(), offer, &place, &known);
-    if (how != RelationRun::PassedOver)
-      executeOneRelation(known.relation.get(), offer.variable, how);
+    offerRelation(p, known.relation.get(), offer, &place, &known);
     if (at < relationPlaces_.size()) relationPlaces_.data()[at] = place;
     if (at < relationNameLooks_.size()) relationNameLooks_.data()[at] = std::move(known);
   }

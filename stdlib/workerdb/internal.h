@@ -59,6 +59,28 @@ auto findName(Map& map, std::string_view name) {
 // True when a and b differ by the automation comparison: numbers by value, texts exactly, a
 // number never equal to a text; a comparison giving Null counts as equal.
 bool valuesDiffer(const plat::Variant& a, const plat::Variant& b);
+// Whether the names are the same text, compared a word at a time in place (the last word read
+// where it ends, overlapping the one before): most names compared are a few words long.
+inline bool sameName(std::string_view a, std::string_view b) noexcept {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  const auto word = [](const char* at) {
+    std::uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (word(p + i) != word(q + i)) return false;
+    return word(p + n - 8) == word(q + n - 8);
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    if (p[i] != q[i]) return false;
+  return true;
+}
+
 // A variable that may be written and is not local: the only kind marked for download.
 bool mayBeWritten(_CVariable* v);
 // The definition's name; "" for none or a name that cannot be read.
@@ -511,7 +533,7 @@ class CDDWorkerDB final
   Entry* findAt(std::int32_t& Position, std::string_view name) noexcept {
     if (Position >= 0 && static_cast<std::size_t>(Position) < entries_.size()) {
       Entry& e = entries_[static_cast<std::size_t>(Position)];
-      if (e.name == name) return &e;
+      if (sameName(e.name, name)) return &e;
     }
     return findAtByName(Position, name);
   }

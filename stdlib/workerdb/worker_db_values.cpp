@@ -1,8 +1,6 @@
 // The worker database's exchange of objects and values: objects handed out and stored back
 // with their change levels, values written with their download marks and the special host
 // variables, and the invalidation of objects that read a changed value.
-#include <cstring>
-
 #include "ddtypes/definition_look.h"
 #include "ddtypes/variable_look.h"
 #include "platform/errors/errors.h"
@@ -24,28 +22,6 @@ constexpr std::string_view kInvokeIdPrefix = "INTERNAL";
 bool sameAttributes(_CVariable* stored, _CVariable* written) {
   const VXRHartTypes::VariableLookOf look(stored);
   return stored && written && look && look->SameAttributesAs(written);
-}
-
-// Whether the names are the same text, compared a word at a time (the last word read where it
-// ends, overlapping the one before).
-inline bool sameName(std::string_view a, std::string_view b) noexcept {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  const char* p = a.data();
-  const char* q = b.data();
-  const auto word = [](const char* at) {
-    std::uint64_t w;
-    std::memcpy(&w, at, sizeof w);
-    return w;
-  };
-  if (n >= 8) {
-    for (std::size_t i = 0; i + 8 < n; i += 8)
-      if (word(p + i) != word(q + i)) return false;
-    return word(p + n - 8) == word(q + n - 8);
-  }
-  for (std::size_t i = 0; i < n; ++i)
-    if (p[i] != q[i]) return false;
-  return true;
 }
 
 }  // namespace
@@ -356,12 +332,7 @@ bool CDDWorkerDB::LookAtNamedRelationToStoreAt(_CDefinition* Relation, std::stri
       Position = -1;
       return false;
     }
-    // The entry at Position, where it has the name (as findAt takes it; the names of a kernel's
-    // relations are short, and compared here in place), else the one found by name.
-    if (Position >= 0 && static_cast<std::size_t>(Position) < entries_.size())
-      if (Entry& at = entries_[static_cast<std::size_t>(Position)]; sameName(at.name, Name))
-        e = &at;
-    if (!e) e = findAtByName(Position, Name);
+    e = findAt(Position, Name);
     if (!e || e->kind != kind) return false;
     // The contents asked for once: the stored object answers the same ones again.
     ComPtr<_CRefresh> refresh;
@@ -388,10 +359,7 @@ void CDDWorkerDB::StoreRelationAsRead(_CDefinition* Relation) {
 }
 
 void CDDWorkerDB::StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) {
-  Entry* e = nullptr;
-  if (Position >= 0 && static_cast<std::size_t>(Position) < entries_.size())
-    if (Entry& at = entries_[static_cast<std::size_t>(Position)]; sameName(at.name, Name)) e = &at;
-  if (!e) e = findAtByName(Position, Name);
+  Entry* e = findAt(Position, Name);
   if (!e) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.WriteObject");
   storeRelationAsRead(*e);
 }
