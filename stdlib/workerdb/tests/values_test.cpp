@@ -746,7 +746,8 @@ TEST(WorkerDBStoredRelations, AValueToRefillIsAnsweredWithTheMarkOfTheStaleVaria
 // steps, and gives the variable's own place (-1 where nothing of the name is stored); a
 // definition renamed in place and a variable added since are found by their names.
 TEST(WorkerDBStoredRelations, AValueToRefillByPlaceAnswersAsByDefinition) {
-  // Two databases alike: one read by definition, the other by place.
+  // Two databases alike: one read by definition, the other by place, on one clock.
+  plat::ScopedManualClock clock;
   Model byName, byPlace;
   for (Model* m : {&byName, &byPlace}) {
     m->add({.name = "v", .value = plat::Variant(1.5), .available = true});  // place 0
@@ -1196,6 +1197,7 @@ TEST(WorkerDBFillMarks, AReadByNameIsTheReadByTheDefinition) {
       {"stale", -1, true},  {"stale", 2, false},   {"menu", -1, true},
       {"menu", -1, false},  {"never", -1, true},   {"never", 1, false},
   };
+  plat::ScopedManualClock clock;  // both databases' values set at the same times
   Model byDefinition, byName;
   for (Model* m : {&byDefinition, &byName}) {
     m->add({.name = "filled", .value = plat::Variant(1.0), .available = true});
