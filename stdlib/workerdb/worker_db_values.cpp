@@ -24,6 +24,13 @@ bool sameAttributes(_CVariable* stored, _CVariable* written) {
   return stored && written && look && look->SameAttributesAs(written);
 }
 
+// The written variable's value and state taken by the stored one in place (false, nothing
+// changed, where either is no variable of this library).
+bool takeStateOf(Entry& stored, _CVariable* written) {
+  const VXRHartTypes::VariableLookOf look(stored.variable().get());
+  return written && look && look->TakeStateOf(written);
+}
+
 }  // namespace
 
 void CDDWorkerDB::showObject(_CObject* object) {
@@ -614,12 +621,23 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage, FillM
     DDObject->LastChangeLevel(currentChangeLevel_);
   }
 
-  if (marks.given)
+  // Whether the variable written holds what the stored one holds but for its value and state
+  // (asked only where a write that keeps the same fill finds a mark).
+  bool onlyValueAndState = false;
+  if (marks.given) {
     stored->fillMark = *marks.given;
-  else if (stored->fillMark != 0 &&
-           !(marks.keepSameFill && sameAttributes(stored->variable().get(), incoming.get())))
-    stored->fillMark = 0;
-  if (stored->kind == ddoKVariableDef) {
+  } else if (stored->fillMark != 0) {
+    onlyValueAndState =
+        marks.keepSameFill && sameAttributes(stored->variable().get(), incoming.get());
+    if (!onlyValueAndState) stored->fillMark = 0;
+  }
+  // Such a variable gives the stored one its value and state in place, and the object its
+  // stamps: the other fields, which the copy of every field would give, it holds already.
+  if (onlyValueAndState && takeStateOf(*stored, incoming.get())) {
+    s->AttributesAvailable(DDObject->AttributesAvailable());
+    s->ChangeLevel(DDObject->ChangeLevel());
+    s->LastChangeLevel(DDObject->LastChangeLevel());
+  } else if (stored->kind == ddoKVariableDef) {
     // The entry lets its own handle go first, so that a stored variable nothing else holds
     // takes the written one's fields in place instead of being replaced by a new copy; on a
     // failure the entry takes back what the wrapper holds, which SetFromObject left as it was

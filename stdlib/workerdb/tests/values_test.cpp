@@ -949,6 +949,119 @@ TEST(WorkerDBFillMarks, AReplyWrittenBackKeepsTheMarkWhereOnlyItsValueAndStateCh
   }
 }
 
+// Apart from the mark, the reply written back leaves the stored object and the object written as
+// WriteObject leaves them (every field, the stamps, the times and the levels), and the stored
+// object does not follow what is done to the reply afterwards.
+TEST(WorkerDBFillMarks, AReplyWrittenBackLeavesTheStoredObjectAsWriteObjectLeavesIt) {
+  plat::ScopedManualClock stopped;
+  const struct Case {
+    const char* what;
+    Var spec;
+    void (*change)(Model&, _CObject& reply);
+  } cases[] = {
+      {"nothing changed",
+       {.name = "v", .value = plat::Variant(1.0), .available = true},
+       [](Model&, _CObject&) {}},
+      {"its value and state",
+       {.name = "v", .value = plat::Variant(1.0), .available = true},
+       [](Model&, _CObject& reply) {
+         ComPtr<_CVariable> v = reply.MakeVariable();
+         v->Value(plat::Variant(2.5));
+         v->Available(false);
+         v->ErrorCode(3);
+         v->ErrorText("e");
+         v->IsChecked(false);
+       }},
+      {"to be written",
+       {.name = "v", .value = plat::Variant(1.0), .available = true},
+       [](Model&, _CObject& reply) { reply.MakeVariable()->ToBeWritten(true); }},
+      {"levels of the other data set",
+       {.name = "v", .value = plat::Variant(1.0), .available = true},
+       [](Model& m, _CObject& reply) {
+         reply.ChangeLevel(m.level() + 100);
+         reply.LastChangeLevel(m.level() + 100);
+         reply.AttributesAvailable(false);
+       }},
+      {"levels none yet",
+       {.name = "v", .value = plat::Variant(1.0), .available = true},
+       [](Model&, _CObject& reply) {
+         reply.ChangeLevel(0);
+         reply.LastChangeLevel(0);
+       }},
+      {"after a write of another variable",
+       {.name = "v", .value = plat::Variant(1.0), .available = true},
+       [](Model& m, _CObject& reply) {
+         m.write("other", plat::Variant(1.0));
+         reply.LastChangeLevel(m.level());
+         reply.AttributesAvailable(!reply.AttributesAvailable());
+         reply.MakeVariable()->Value(plat::Variant(2.5));
+       }},
+      {"a local variable's value",
+       {.name = "v", .local = true},
+       [](Model&, _CObject& reply) { reply.MakeVariable()->Value(plat::Variant(4.0)); }},
+      {"a variable that is written only",
+       {.name = "v", .readable = false},
+       [](Model&, _CObject& reply) { reply.MakeVariable()->Value(plat::Variant(4.0)); }},
+      {"its label too",
+       {.name = "v", .value = plat::Variant(1.0), .available = true},
+       [](Model&, _CObject& reply) {
+         ComPtr<_CVariable> v = reply.MakeVariable();
+         v->Value(plat::Variant(2.5));
+         v->Label("other");
+       }},
+  };
+  auto sameObjects = [](_CObject* a, _CObject* b) {
+    EXPECT_TRUE(a->Compare(b));
+    EXPECT_EQ(a->ToString(99).toText(), b->ToString(99).toText());
+    EXPECT_EQ(a->AttributesAvailable(), b->AttributesAvailable());
+    EXPECT_EQ(a->ChangeLevel(), b->ChangeLevel());
+    EXPECT_EQ(a->LastChangeLevel(), b->LastChangeLevel());
+    ComPtr<_CVariable> va = a->MakeVariable(), vb = b->MakeVariable();
+    EXPECT_EQ(va->LastSetTime(), vb->LastSetTime());
+    EXPECT_EQ(va->Availability(), vb->Availability());
+    EXPECT_EQ(va->DynAvailability(), vb->DynAvailability());
+    EXPECT_EQ(va->Available(), vb->Available());
+    EXPECT_EQ(va->ToBeWritten(), vb->ToBeWritten());
+    EXPECT_EQ(va->IsChecked(), vb->IsChecked());
+    EXPECT_EQ(va->ErrorCode(), vb->ErrorCode());
+    EXPECT_EQ(va->ErrorText(), vb->ErrorText());
+    EXPECT_EQ(va->Label(), vb->Label());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model written, replied;
+    ComPtr<_CObject> replies[2];
+    for (Model* m : {&written, &replied}) {
+      plat::ScopedManualClock clock;  // each model's steps at the same times
+      m->add(c.spec);
+      m->add({.name = "other"});
+      m->writeFilled("v", 7);
+      clock->advance(1);
+      ComPtr<_CObject> reply = m->store->ReadObject(def("v").get());
+      c.change(*m, *reply);
+      clock->advance(1);
+      if (m == &written)
+        m->store->WriteObject(reply.get());
+      else
+        plat::query<VXRHCRVH__000Vav::IStoredReading>(m->db)->WriteValueAndStateOf(reply.get());
+      replies[m == &replied] = reply;
+    }
+    sameObjects(written.object("v").get(), replied.object("v").get());
+    sameObjects(replies[0].get(), replies[1].get());
+    EXPECT_EQ(written.level(), replied.level());
+    EXPECT_EQ(written.shown(), replied.shown());
+    // What is done to the reply afterwards stays with the reply.
+    for (_CObject* reply : {replies[0].get(), replies[1].get()}) {
+      ComPtr<_CVariable> v = reply->MakeVariable();
+      v->Value(plat::Variant(9.0));
+      v->Label("later");
+      v->Available(!v->Available());
+    }
+    sameObjects(written.object("v").get(), replied.object("v").get());
+    EXPECT_NE(replied.var("v")->Label(), "later");
+  }
+}
+
 TEST(WorkerDBFillMarks, TheMarkedReadAndWriteAnswerAsReadObjectAndWriteObject) {
   Model m;
   m.add({.name = "v", .value = plat::Variant(1.0), .available = true});
