@@ -114,18 +114,17 @@ TEST(PloverStaleReadsOfKeptRelations, RunWhereAnArrayTheyTookWouldBeFilledAgain)
   EXPECT_THAT(differences(calls(standing.k), calls(filling.k)), testing::IsEmpty());
 }
 
-// The dynamic variables' array filled while the primary variable's code is not available, after
-// the relations that took it stood in: its fill is not kept, and those relations run their fills,
-// whose runs fill the array again and keep that fill; from then on they stand in again. Each
-// leaves what the kernel that runs every stale fill leaves.
+// The dynamic variables' array filled while the primary variable's code selects no device
+// variable, after the relations that took it stood in: that fill is not kept, so those relations
+// run their fills, whose runs fill the array again and keep that fill; from then on they stand in
+// again. Each leaves what the kernel that runs every stale fill leaves.
 TEST(PloverStaleReadsOfKeptRelations, RunWhileAnArrayTheyTookKeepsNoFillAndStandInOnceItDoes) {
   Model standing(true);
   Model filling(false);
   const ComPtr<_CDefinition> array =
       ModelOnTheLibrarysKernel::def("dynamic_variables", ddoKArrayDef);
-  const auto fillArrayWithoutTheCode = [&](ModelOnTheLibrarysKernel& k) {
-    const ComPtr<_CDefinition> code = k.def("primary_variable_code");
-    k.db->SetVariableAvailable(code.get(), false);
+  const auto fillArrayWithAnUnknownCode = [&](ModelOnTheLibrarysKernel& k) {
+    k.holds("primary_variable_code", plat::Variant(std::int16_t{99}));
     k.kernel->GetArray(array.get());
     k.holds("primary_variable_code", plat::Variant(std::int16_t{0}));
   };
@@ -136,7 +135,7 @@ TEST(PloverStaleReadsOfKeptRelations, RunWhileAnArrayTheyTookKeepsNoFillAndStand
   }
   const int before = standing.fills->total();
   for (Model* m : {&standing, &filling}) {
-    fillArrayWithoutTheCode(m->k);
+    fillArrayWithAnUnknownCode(m->k);
     storeAndOffer(m->k, "C");
   }
   EXPECT_GT(standing.fills->total(), before);
