@@ -470,6 +470,15 @@ class CHARTKernel final
     // a fill nested in it or taken again inside it.
     bool direct = false;
   };
+  // An array or collection a fill took, with where its kept object and kept fill were found
+  // when the stale-read checks last asked for it (kept: null where none was kept under its name;
+  // fill: null where none was filed), as keptGroupsLayout_ was then (0: not yet asked).
+  struct FillGroup {
+    ComPtr<_CDefinition> definition;
+    mutable std::uint64_t layout = 0;
+    mutable const ComPtr<plat::Unknown>* kept = nullptr;
+    mutable const FillReads* fill = nullptr;
+  };
   struct FillReads {
     std::vector<FillRead> reads;
     std::int32_t readCount = 0;  // how far the fill advanced the read counter
@@ -481,7 +490,7 @@ class CHARTKernel final
     bool nestedReports = false;
     // The arrays and collections a relation's fill took through the kernel, itself or in a
     // fill nested in it that ran (not in one taken again), each once.
-    std::vector<ComPtr<_CDefinition>> groups;
+    std::vector<FillGroup> groups;
     // Filed under a name (fileFillReads): a mark of these contents no other filing in the
     // process shares (0: not filed, or filed with a value whose comparison may not give the same
     // answer every time or none with itself).
@@ -608,7 +617,7 @@ class CHARTKernel final
   // Adds the array or collection taken to the running recording's groups (while a relation's
   // fill is recorded).
   void noteGroup(_CDefinition* group);
-  static void mergeGroups(FillReads& to, const std::vector<ComPtr<_CDefinition>>& from);
+  static void mergeGroups(FillReads& to, const std::vector<FillGroup>& from);
   // The command as its last complete fill left it, when every variable that fill read still
   // holds the value it read and is available; null otherwise. reads: what that fill read.
   // reporting: a fill kept with evaluation errors to report again counts.
@@ -625,6 +634,12 @@ class CHARTKernel final
   // keptGroup's answer in place (held by keptGroups_), for a caller that only asks whether there
   // is one.
   plat::Unknown* keptGroupHolding(const Parts& p, std::string_view name, const FillReads** reads);
+  // Whether keptGroupHolding answers a kept object for the group, its kept object and kept fill
+  // looked up by name only where the kept groups or filed names changed since it was last asked.
+  bool keptGroupHolds(const Parts& p, const FillGroup& group);
+  // A kept object filed under the name, or none: the only changes of keptGroups_.
+  void keepGroup(const std::string& name, ComPtr<plat::Unknown> kept);
+  void dropKeptGroup(const std::string& name);
   // The stored object's last change level as a ReadObject would answer it, without the copy
   // where the worker database answers it directly; raises 91 where ReadObject answers nothing.
   std::int32_t storedLastChange(const Parts& p, _CDefinition* definition);
@@ -966,6 +981,9 @@ class CHARTKernel final
   ByName<ComPtr<VXRHartTypes::_CCommand>> keptCommands_;
   std::uint64_t fillsLayout_ = 1;
   ByName<ComPtr<plat::Unknown>> keptGroups_;
+  // A mark of the names kept in keptGroups_ and filed in fillReads_, which no other kernel of the
+  // process shares; 0 (none yet) from every change of those names on.
+  std::uint64_t keptGroupsLayout_ = 0;
   // The last complete fill of each refresh and unit relation, by name (see KeptRelation).
   KeptRelations keptRelations_;
   // For each relation of relationList_, by its place there: where its last offer found it.

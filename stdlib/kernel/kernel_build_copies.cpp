@@ -169,7 +169,7 @@ void CHARTKernel::adoptGroupFill(const std::string& name) {
   auto shared = copy->groups.find(HashedName(name));
   if (shared == copy->groups.end() || keptGroups_.contains(HashedName(name))) return;
   fileFillReads(name, &shared->second.reads);
-  keptGroups_[name] = shared->second.kept;
+  keepGroup(name, shared->second.kept);
 }
 
 void CHARTKernel::keepBuildCopy(IDDComponents& model, BuildKey&& key) {

@@ -116,16 +116,16 @@ void CHARTKernel::noteStoredFill(const FillReads* reads) {
 }
 
 void CHARTKernel::noteGroup(_CDefinition* group) {
-  std::vector<ComPtr<_CDefinition>>& groups = recordings_.back()->groups;
-  for (const ComPtr<_CDefinition>& g : groups)
-    if (sameDefinition(g.get(), group)) return;
-  groups.emplace_back(group);
+  std::vector<FillGroup>& groups = recordings_.back()->groups;
+  for (const FillGroup& g : groups)
+    if (sameDefinition(g.definition.get(), group)) return;
+  groups.push_back(FillGroup{ComPtr<_CDefinition>(group)});
 }
 
-void CHARTKernel::mergeGroups(FillReads& to, const std::vector<ComPtr<_CDefinition>>& from) {
-  for (const ComPtr<_CDefinition>& g : from)
-    if (std::none_of(to.groups.begin(), to.groups.end(), [&](const ComPtr<_CDefinition>& t) {
-          return sameDefinition(t.get(), g.get());
+void CHARTKernel::mergeGroups(FillReads& to, const std::vector<FillGroup>& from) {
+  for (const FillGroup& g : from)
+    if (std::none_of(to.groups.begin(), to.groups.end(), [&](const FillGroup& t) {
+          return sameDefinition(t.definition.get(), g.definition.get());
         }))
       to.groups.push_back(g);
 }
@@ -290,15 +290,11 @@ bool CHARTKernel::staleReadRefills(const Parts& p, const FillReads& reads,
     if (!staleTaken) staleTaken = reads.readCount > 0 && !traceShowsLines(p);
     return *staleTaken;
   };
-  // Whether each array and collection the fill took would take its kept fill again (its name
-  // looked at in place: the group is held by the reads).
+  // Whether each array and collection the fill took would take its kept fill again.
   auto groupsTakenAgain = [&] {
     if (!groupsKept)
-      groupsKept =
-          std::all_of(reads.groups.begin(), reads.groups.end(), [&](const ComPtr<_CDefinition>& g) {
-            const FillReads* groupReads = nullptr;
-            return keptGroupHolding(p, DefinitionName(g.get()).view(), &groupReads) != nullptr;
-          });
+      groupsKept = std::all_of(reads.groups.begin(), reads.groups.end(),
+                               [&](const FillGroup& g) { return keptGroupHolds(p, g); });
     return *groupsKept;
   };
   // Whether what a variable's fill read comes before the variable (at) in the reads, in the
@@ -407,7 +403,10 @@ void CHARTKernel::refreshSlot(CommandSlot& slot) {
 
 void CHARTKernel::fileFillReads(const std::string& name, const FillReads* reads) {
   auto [filed, added] = fillReads_.try_emplace(name);
-  if (added) ++fillsLayout_;
+  if (added) {
+    ++fillsLayout_;
+    keptGroupsLayout_ = 0;
+  }
   if (reads) {
     filed->second = *reads;
     filed->second.merged = {};
@@ -438,6 +437,34 @@ plat::Unknown* CHARTKernel::keptGroupHolding(const Parts& p, std::string_view na
   return *reads ? kept->second.get() : nullptr;
 }
 
+bool CHARTKernel::keptGroupHolds(const Parts& p, const FillGroup& group) {
+  if (!keepsFills()) return false;
+  // The places stay while no name is added to or taken from either table (a node keeps its
+  // place in a rehash): only then is the group's name looked up again.
+  if (group.layout == 0 || group.layout != keptGroupsLayout_) {
+    const HashedName name(DefinitionName(group.definition.get()).view());
+    auto kept = keptGroups_.find(name);
+    auto filed = kept == keptGroups_.end() ? fillReads_.end() : fillReads_.find(name);
+    group.kept = kept == keptGroups_.end() ? nullptr : &kept->second;
+    group.fill = filed == fillReads_.end() ? nullptr : &filed->second;
+    // (A mark from the filings' counter, which no other kernel holds.)
+    if (keptGroupsLayout_ == 0) keptGroupsLayout_ = newFiling();
+    group.layout = keptGroupsLayout_;
+  }
+  if (!group.kept) return false;
+  return readsHolding(p, group.fill, true) && group.kept->get();
+}
+
+void CHARTKernel::keepGroup(const std::string& name, ComPtr<plat::Unknown> kept) {
+  auto [at, added] = keptGroups_.try_emplace(name);
+  if (added) keptGroupsLayout_ = 0;
+  at->second = std::move(kept);
+}
+
+void CHARTKernel::dropKeptGroup(const std::string& name) {
+  if (keptGroups_.erase(name)) keptGroupsLayout_ = 0;
+}
+
 bool CHARTKernel::isKept(_CCommand* k) const {
   if (!k) return false;
   for (const auto& [name, kept] : keptCommands_)
@@ -450,6 +477,7 @@ void CHARTKernel::forgetFills() {
   keptCommands_.clear();
   ++fillsLayout_;
   keptGroups_.clear();
+  keptGroupsLayout_ = 0;
   keptMemberLooks_.clear();
   keptRelations_.clear();
   keptReads_.clear();

@@ -173,10 +173,10 @@ ComPtr<T> CHARTKernel::getGroup(const Parts& p, _CDefinition* Definition,
     if (auto before = keptGroups_.find(HashedName(name)); before != keptGroups_.end())
       keptMemberLooks_.erase(before->second.get());
     if (keepsFills() && group.get() == own.get() && recording.complete()) {
-      keptGroups_[name] = ComPtr<plat::Unknown>(group->GetCopy().get());
+      keepGroup(name, ComPtr<plat::Unknown>(group->GetCopy().get()));
       shareGroupFill(name);
     } else {
-      keptGroups_.erase(name);
+      dropKeptGroup(name);
     }
   }
   stored->AttributesAvailable(storedLastChange(p, Definition) == lastChange);

@@ -114,5 +114,39 @@ TEST(PloverStaleReadsOfKeptRelations, RunWhereAnArrayTheyTookWouldBeFilledAgain)
   EXPECT_THAT(differences(calls(standing.k), calls(filling.k)), testing::IsEmpty());
 }
 
+// The dynamic variables' array filled while the primary variable's code selects no device
+// variable, after the relations that took it stood in: that fill is not kept, so those relations
+// run their fills, whose runs fill the array again and keep that fill; from then on they stand in
+// again. Each leaves what the kernel that runs every stale fill leaves.
+TEST(PloverStaleReadsOfKeptRelations, RunWhileAnArrayTheyTookKeepsNoFillAndStandInOnceItDoes) {
+  Model standing(true);
+  Model filling(false);
+  const ComPtr<_CDefinition> array =
+      ModelOnTheLibrarysKernel::def("dynamic_variables", ddoKArrayDef);
+  const auto fillArrayWithAnUnknownCode = [&](ModelOnTheLibrarysKernel& k) {
+    k.holds("primary_variable_code", plat::Variant(std::int16_t{99}));
+    k.kernel->GetArray(array.get());
+    k.holds("primary_variable_code", plat::Variant(std::int16_t{0}));
+  };
+  for (Model* m : {&standing, &filling}) {
+    m->k.kernel->ExecuteRelations(m->k.def("tag").get());
+    storeAndOffer(m->k, "A");
+    storeAndOffer(m->k, "B");
+  }
+  const int before = standing.fills->total();
+  for (Model* m : {&standing, &filling}) {
+    fillArrayWithAnUnknownCode(m->k);
+    storeAndOffer(m->k, "C");
+  }
+  EXPECT_GT(standing.fills->total(), before);
+  EXPECT_THAT(differences(dataSet(standing.k), dataSet(filling.k)), testing::IsEmpty());
+  EXPECT_THAT(differences(calls(standing.k), calls(filling.k)), testing::IsEmpty());
+  const int afterRuns = standing.fills->total();
+  for (Model* m : {&standing, &filling}) storeAndOffer(m->k, "D");
+  EXPECT_EQ(standing.fills->total(), afterRuns);
+  EXPECT_THAT(differences(dataSet(standing.k), dataSet(filling.k)), testing::IsEmpty());
+  EXPECT_THAT(differences(calls(standing.k), calls(filling.k)), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace plover_stale_reads_tests

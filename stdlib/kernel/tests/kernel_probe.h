@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "stdlib/kernel/hart_kernel.h"
+#include "stdlib/kernel/kernel_trace.h"
 
 namespace VXRHCRVH__000Vav {
 
@@ -60,6 +61,20 @@ struct KernelProbe {
   }
   // The stored object of that name taken inside the recorded fill, as its fill left it.
   static void takeStored(CHARTKernel& k, std::string_view name) { k.noteStoredFill(name); }
+  // An array or collection a relation's fill took, as the kept relation's check asks for it
+  // again and again; whether that check finds it taking its kept fill again (a fill that read
+  // nothing holds without the database).
+  struct TakenGroup {
+    CHARTKernel::FillGroup group;
+  };
+  static bool takenAgain(CHARTKernel& k, const TakenGroup& taken) {
+    return k.keptGroupHolds(CHARTKernel::Parts(), taken.group);
+  }
+  // The object kept as the last fill of the group of that name, or none kept under it.
+  static void keepGroup(CHARTKernel& k, const std::string& name, plat::Unknown* kept) {
+    k.keepGroup(name, plat::ComPtr<plat::Unknown>(kept));
+  }
+  static void dropKeptGroup(CHARTKernel& k, const std::string& name) { k.dropKeptGroup(name); }
 };
 
 }  // namespace VXRHCRVH__000Vav
