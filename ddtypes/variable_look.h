@@ -30,6 +30,16 @@ struct DDElementLook {
   enumDDObjectKind kind = ddoKUndefined;
   std::string name;
 };
+// A variable's action lists, in the order of their getters (PreEditActions ... PostWriteActions).
+enum class DDVariableActions : std::int32_t {
+  PreEdit,
+  PostEdit,
+  PreRead,
+  PostRead,
+  PreWrite,
+  PostWrite
+};
+
 struct IDDVariableLook;
 // The look of a variable of the class the finder belongs to, the one its query answers, in
 // place: no query, no reference taken (the caller holds the variable while it reads the look).
@@ -80,6 +90,15 @@ struct IDDVariableLook : plat::Unknown {
   // The finder of the looks of the variables of this one's class (null: none), the same for
   // every variable of the class and good for as long as its library stays loaded.
   virtual VariableLookFinder LookFinder() = 0;
+  // How many actions the variable's list Which holds, as the list its getter hands out would
+  // count them, without making a list never made (a new list holds none) or taking one out of
+  // sharing. False, Count left as it was, where the list was set to none or there is no
+  // variable of this library (a look that does not answer this: ask the getter).
+  virtual bool LookAtActionCount(DDVariableActions Which, std::int32_t& Count) {
+    (void)Which;
+    (void)Count;
+    return false;
+  }
 };
 
 namespace detail {

@@ -208,6 +208,10 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
     IDDVariableLook* v = wrappedVariable();
     return v ? v->LookFinder() : nullptr;
   }
+  bool LookAtActionCount(DDVariableActions Which, std::int32_t& Count) override {
+    IDDVariableLook* v = wrappedVariable();
+    return v && v->LookAtActionCount(Which, Count);
+  }
   bool partsPrivate() const { return top_.isPrivate(); }
   _CDefinition* wrappedDefinition() const {
     IDDTopLevel* t = top_.peek();

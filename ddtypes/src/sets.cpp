@@ -1,6 +1,8 @@
 // Keyed sets: elements filed under a text key made from the element when it is added; keys
 // are unique and compared ignoring case; entries keep the order they were added in.
+#include <atomic>
 #include <charconv>
+#include <memory>
 #include <new>
 #include <unordered_map>
 
@@ -9,6 +11,7 @@
 #include "platform/automation/text.h"
 #include "platform/base/ascii.h"
 #include "platform/dispatch/dispatch.h"
+#include "platform/errors/small_blocks.h"
 
 namespace VXRHartTypes {
 namespace {
@@ -27,62 +30,111 @@ std::string fold(std::string&& key) {
 }
 
 // Entries with folded keys; small sets search linearly, large ones through an index. A key is
-// kept as an immutable text in a block of its own, which a copy of the set shares.
+// kept as an immutable text in a block of its own, which a copy of the set shares. The keys and
+// elements themselves are held in a block that a copy of the whole store shares (share) until
+// one of the stores changes it: whoever changes a block another store holds takes a copy of it
+// first (mine()), so each store reads what it was given. The index is each store's own.
 template <class T>
 class KeyedStore {
  public:
   static constexpr std::size_t kIndexFrom = 24;
 
-  std::size_t size() const { return keys_.size(); }
-  const T& at(std::size_t i) const { return items_[i]; }
+  KeyedStore() = default;
+  KeyedStore(const KeyedStore&) = delete;
+  KeyedStore& operator=(const KeyedStore&) = delete;
+  ~KeyedStore() { drop(entries_); }
+
+  std::size_t size() const { return entries_ ? entries_->keys.size() : 0; }
+  const T& at(std::size_t i) const { return entries_->items[i]; }
   std::ptrdiff_t find(const std::string& folded) const {
-    if (keys_.size() < kIndexFrom) {
-      for (std::size_t i = 0; i < keys_.size(); ++i)
-        if (keys_[i].view() == folded) return static_cast<std::ptrdiff_t>(i);
+    const std::size_t n = size();
+    if (n < kIndexFrom) {
+      for (std::size_t i = 0; i < n; ++i)
+        if (entries_->keys[i].view() == folded) return static_cast<std::ptrdiff_t>(i);
       return -1;
     }
     if (index_.empty()) rebuild();
     auto it = index_.find(folded);
     return it == index_.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
   }
-  const Text& keyAt(std::size_t i) const { return keys_[i]; }
+  const Text& keyAt(std::size_t i) const { return entries_->keys[i]; }
   void reserve(std::size_t n) {
-    keys_.reserve(n);
-    items_.reserve(n);
+    Entries& e = mine();
+    e.keys.reserve(n);
+    e.items.reserve(n);
   }
   // Appends a key of another store known not to be filed (the index, when built, follows).
   void append(const Text& folded, T item) {
-    if (!index_.empty()) index_.emplace(std::string(folded.view()), keys_.size());
-    keys_.push_back(folded);
-    items_.push_back(std::move(item));
+    Entries& e = mine();
+    if (!index_.empty()) index_.emplace(std::string(folded.view()), e.keys.size());
+    e.keys.push_back(folded);
+    e.items.push_back(std::move(item));
   }
   // Appends; false when the key is already filed.
   bool add(std::string folded, T item) {
     if (find(folded) >= 0) return false;
     Text key = Text::ownBlock(folded);
-    if (!index_.empty()) index_.emplace(std::move(folded), keys_.size());
-    keys_.push_back(std::move(key));
-    items_.push_back(std::move(item));
+    Entries& e = mine();
+    if (!index_.empty()) index_.emplace(std::move(folded), e.keys.size());
+    e.keys.push_back(std::move(key));
+    e.items.push_back(std::move(item));
     return true;
   }
   void removeAt(std::size_t i) {
-    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+    Entries& e = mine();
+    e.keys.erase(e.keys.begin() + static_cast<std::ptrdiff_t>(i));
+    e.items.erase(e.items.begin() + static_cast<std::ptrdiff_t>(i));
     index_.clear();
   }
   void clear() {
-    keys_.clear();
-    items_.clear();
-    index_.clear();
+    drop(std::exchange(entries_, nullptr));
+    clearIndex();
   }
+  // An empty store takes another's keys and elements as they are, in their order: the block that
+  // holds them, shared until either store changes it.
+  void share(const KeyedStore& o) {
+    if (o.entries_) o.entries_->holders.fetch_add(1, std::memory_order_relaxed);
+    drop(std::exchange(entries_, o.entries_));
+    clearIndex();
+  }
+  // Whether the other store holds the very block of entries this one holds.
+  bool holdsTheEntriesOf(const KeyedStore& o) const { return entries_ == o.entries_; }
 
  private:
-  void rebuild() const {
-    index_.reserve(keys_.size());
-    for (std::size_t i = 0; i < keys_.size(); ++i) index_.emplace(std::string(keys_[i].view()), i);
+  struct Entries {
+    std::vector<Text> keys;
+    std::vector<T> items;
+    std::atomic<std::uint32_t> holders{1};
+    static void* operator new(std::size_t size) { return plat::takeSmallBlock(size); }
+    static void operator delete(void* p, std::size_t size) noexcept {
+      plat::giveSmallBlock(p, size);
+    }
+  };
+  // The block to change: a new one where there is none, a copy where another store holds it.
+  Entries& mine() {
+    if (!entries_) {
+      entries_ = new Entries;
+    } else if (entries_->holders.load(std::memory_order_acquire) != 1) {
+      std::unique_ptr<Entries> copy(new Entries);
+      copy->keys = entries_->keys;
+      copy->items = entries_->items;
+      drop(std::exchange(entries_, copy.release()));
+    }
+    return *entries_;
   }
-  std::vector<Text> keys_;
-  std::vector<T> items_;
+  static void drop(Entries* e) noexcept {
+    if (e && e->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete e;
+  }
+  // Most stores never build their index: an empty one is left as it is.
+  void clearIndex() {
+    if (!index_.empty()) index_.clear();
+  }
+  void rebuild() const {
+    index_.reserve(entries_->keys.size());
+    for (std::size_t i = 0; i < entries_->keys.size(); ++i)
+      index_.emplace(std::string(entries_->keys[i].view()), i);
+  }
+  Entries* entries_ = nullptr;
   mutable std::unordered_map<std::string, std::size_t> index_;
 };
 
@@ -147,8 +199,21 @@ struct FoldedNumKey {
   std::size_t size;
 };
 std::string foldedNumKey(std::int64_t n) { return std::string(FoldedNumKey(n).view()); }
-// Whether foldedNumKey(n) is the key given, told without making the text.
-bool numKeyIs(std::int64_t n, std::string_view folded) { return folded == FoldedNumKey(n).view(); }
+// Whether foldedNumKey(n) is the key given, told without making the text: the number's digits
+// written from the last, as few as it has.
+bool numKeyIs(std::int64_t n, std::string_view folded) {
+  char text[24];
+  char* const end = text + sizeof text;
+  char* at = end;
+  std::uint64_t u = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+  do {
+    *--at = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (n < 0) *--at = '-';
+  *--at = 'i';
+  return folded == std::string_view(at, static_cast<std::size_t>(end - at));
+}
 
 // The shared shape of the object sets. Derived gives: key(E*), label, level0 (or nullptr),
 // emptiesOnCopy, membersRule, checkAdd(E*) and copyFlags(Derived*).
@@ -213,28 +278,56 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
       if (o == self()) return;
       store_.clear();
     }
-    // A snapshot, so that copying a set into itself ends.
-    const Snapshot<ComPtr<E>> items(o->store_);
     if (!Derived::emptiesOnCopy && store_.size() != 0) {
+      // A snapshot, so that copying a set into itself ends.
+      const Snapshot<ComPtr<E>> items(o->store_);
       for (const auto& e : items) Add(e.get());
       return;
     }
     // Into an empty set (emptied, or one that held nothing, where each Add would take the same
     // steps): while each element's key is the one the source filed it under (the source's keys
-    // are unique), it cannot be filed already and is appended without a search.
-    store_.reserve(items.size());
+    // are unique), it cannot be filed already and is appended without a search. The elements so
+    // found are not appended one by one while this set stays empty and the source holds the
+    // entries the walk began with: where every element is so, this set takes those entries
+    // shared; otherwise, and where a step raises, the ones found are appended first, with the
+    // keys the source held for them, as each step would have appended them. The walk holds the
+    // entries it began with (as a snapshot would): a change of the source meanwhile goes to a copy.
+    KeyedStore<ComPtr<E>> begun;
+    begun.share(o->store_);
+    const std::size_t count = begun.size();
+    std::size_t found = 0;
+    const auto appendFound = [&] {
+      if (found == 0) return;
+      store_.reserve(count);
+      for (std::size_t k = 0; k < found; ++k) store_.append(begun.keyAt(k), begun.at(k));
+      found = 0;
+    };
     bool asFiled = true;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      E* e = items[i].get();
-      self()->checkAdd(e);
-      if (!e) raiseNoObject(Derived::source);
-      if (asFiled && i < o->store_.size() && Derived::keyIs(e, o->store_.keyAt(i).view())) {
-        store_.append(o->store_.keyAt(i), ComPtr<E>(e));
-        continue;
+    try {
+      for (std::size_t i = 0; i < count; ++i) {
+        E* e = begun.at(i).get();
+        self()->checkAdd(e);
+        if (!e) raiseNoObject(Derived::source);
+        if (asFiled && i < o->store_.size() && Derived::keyIs(e, o->store_.keyAt(i).view())) {
+          if (found == i && store_.size() == 0 && o->store_.holdsTheEntriesOf(begun)) {
+            ++found;
+            continue;
+          }
+          appendFound();
+          store_.reserve(count);
+          store_.append(o->store_.keyAt(i), ComPtr<E>(e));
+          continue;
+        }
+        appendFound();
+        store_.reserve(count);
+        asFiled = false;
+        if (!store_.add(fold(Derived::key(e)), ComPtr<E>(e))) raiseDuplicate(Derived::source);
       }
-      asFiled = false;
-      if (!store_.add(fold(Derived::key(e)), ComPtr<E>(e))) raiseDuplicate(Derived::source);
+    } catch (...) {
+      appendFound();
+      throw;
     }
+    if (found != 0) store_.share(begun);
   }
   // Whether an element's key, folded, is the one given (Derived may tell it without the key).
   static bool keyIs(E* e, std::string_view folded) { return fold(Derived::key(e)) == folded; }

@@ -443,6 +443,18 @@ class CVariable final : public TopLevel<CVariable, _CVariable, IDDVariableLook> 
     return true;
   }
   VariableLookFinder LookFinder() override { return &lookOf; }
+  bool LookAtActionCount(DDVariableActions Which, std::int32_t& Count) override {
+    const auto i = static_cast<std::size_t>(Which);
+    if (i > static_cast<std::size_t>(DDVariableActions::PostWrite)) return false;
+    if (!(made_ & (kMadeAction0 << i))) {
+      Count = 0;
+      return true;
+    }
+    _CDefinitionList* list = rare_->actions[i].peek();
+    if (!list) return false;
+    Count = list->Count();
+    return true;
+  }
   // The finder LookFinder gives: the look a query of a variable of exactly this class answers,
   // known by the type its object was made with here (a variable of another class is asked).
   static IDDVariableLook* lookOf(_CVariable* variable) { return exactImpl<CVariable>(variable); }

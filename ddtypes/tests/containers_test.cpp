@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ddtypes/definition_look.h"
 #include "ddtypes/tests/test_util.h"
 
@@ -289,6 +291,148 @@ TEST(KeyedSet, CopiesShareElementsAndCompareByKeyOrContents) {
   d2->Add(def("B", ddoKMenuDef).get());
   d2->Add(def("A", ddoKMethodDef).get());
   EXPECT_TRUE(d1->Compare(d2.get()));
+}
+
+namespace {
+ComPtr<_CEnumerator> enumerator(std::int32_t v) {
+  auto e = create<_CEnumerator>();
+  e->Value(v);
+  return e;
+}
+std::vector<std::int32_t> valuesOf(_CEnumeratorSet* s) {
+  std::vector<std::int32_t> out;
+  visitSetElements<_CEnumerator>(s, [&](_CEnumerator* e) {
+    out.push_back(e->Value());
+    return true;
+  });
+  return out;
+}
+// Each value is found in the set, and a value the set does not hold is not.
+void findsEach(_CEnumeratorSet* s, const std::vector<std::int32_t>& values) {
+  for (std::int32_t v : values) {
+    ASSERT_TRUE(s->FindItem(v)) << v;
+    EXPECT_EQ(s->FindItem(v)->Value(), v);
+  }
+  EXPECT_FALSE(s->FindItem(-1000));
+  EXPECT_EQ(s->Count(), static_cast<std::int32_t>(values.size()));
+}
+}  // namespace
+
+// A copy and its source, and a copy of the copy, hold their elements apart: a write through each
+// way of changing a set, into any one of them, changes that one alone, small sets and sets large
+// enough to be searched through an index (asked before the write) alike.
+TEST(KeyedSet, ACopyAndItsSourceChangeApartThroughEveryWrite) {
+  struct Write {
+    const char* name;
+    void (*write)(_CEnumeratorSet& s);
+    void (*model)(std::vector<std::int32_t>& values);
+  };
+  const Write writes[] = {
+      {"an element added", [](_CEnumeratorSet& s) { s.Add(enumerator(100).get()); },
+       [](std::vector<std::int32_t>& v) { v.push_back(100); }},
+      {"an element inserted in place of another",
+       [](_CEnumeratorSet& s) { s.Insert(enumerator(1).get()); },
+       [](std::vector<std::int32_t>& v) {
+         v.erase(std::find(v.begin(), v.end(), 1));
+         v.push_back(1);
+       }},
+      {"an element removed", [](_CEnumeratorSet& s) { s.Remove(enumerator(2).get()); },
+       [](std::vector<std::int32_t>& v) { v.erase(std::find(v.begin(), v.end(), 2)); }},
+      {"another set copied in",
+       [](_CEnumeratorSet& s) {
+         auto other = create<_CEnumeratorSet>();
+         other->Add(enumerator(200).get());
+         other->Add(enumerator(201).get());
+         s.SetFromObject(other.get());
+       },
+       [](std::vector<std::int32_t>& v) {
+         v.insert(v.end(), {200, 201});
+       }},
+      {"every element removed",
+       [](_CEnumeratorSet& s) {
+         for (std::int32_t v : valuesOf(&s)) s.Remove(enumerator(v).get());
+       },
+       [](std::vector<std::int32_t>& v) { v.clear(); }},
+  };
+  for (std::int32_t size : {3, 30}) {
+    std::vector<std::int32_t> start;
+    for (std::int32_t v = 0; v < size; ++v) start.push_back(v);
+    for (const Write& w : writes) {
+      for (int written = 0; written < 3; ++written) {
+        SCOPED_TRACE(testing::Message() << w.name << ", size " << size << ", into "
+                                        << (written == 0   ? "the source"
+                                            : written == 1 ? "the copy"
+                                                           : "the copy's copy"));
+        auto source = create<_CEnumeratorSet>();
+        for (std::int32_t v : start) source->Add(enumerator(v).get());
+        ComPtr<_CEnumeratorSet> copy = source->GetCopy();
+        ComPtr<_CEnumeratorSet> copyOfCopy = copy->GetCopy();
+        _CEnumeratorSet* const sets[] = {source.get(), copy.get(), copyOfCopy.get()};
+        for (_CEnumeratorSet* s : sets) findsEach(s, start);
+        w.write(*sets[written]);
+        std::vector<std::int32_t> changed = start;
+        w.model(changed);
+        for (int at = 0; at < 3; ++at) {
+          const std::vector<std::int32_t>& expected = at == written ? changed : start;
+          EXPECT_EQ(valuesOf(sets[at]), expected) << "set " << at;
+          findsEach(sets[at], expected);
+        }
+        // The sets still hold the same element objects where they were not written.
+        EXPECT_EQ(enumerated(sets[(written + 1) % 3]->NewEnum()),
+                  enumerated(sets[(written + 2) % 3]->NewEnum()));
+      }
+    }
+  }
+}
+
+// A set that empties when it copies another takes the other's elements and leaves its former
+// ones to the sets it was copied from or into.
+TEST(KeyedSet, ASetCopiedOverKeepsItsCopiesAsTheyWere) {
+  auto transaction = [](std::int16_t number) {
+    auto t = create<_CTransaction>();
+    t->TNo(number);
+    return t;
+  };
+  auto numbers = [](_CTransactionSet* s) {
+    std::vector<std::int16_t> out;
+    for (std::int32_t i = 1; i <= s->Count(); ++i) out.push_back(s->Item(i)->TNo());
+    return out;
+  };
+  auto source = create<_CTransactionSet>();
+  source->Add(transaction(0).get());
+  source->Add(transaction(1).get());
+  ComPtr<_CTransactionSet> copy = source->GetCopy();
+  auto other = create<_CTransactionSet>();
+  other->Add(transaction(5).get());
+  copy->SetFromObject(other.get());
+  EXPECT_EQ(numbers(copy.get()), (std::vector<std::int16_t>{5}));
+  EXPECT_EQ(numbers(source.get()), (std::vector<std::int16_t>{0, 1}));
+  source->SetFromObject(copy.get());
+  other->Add(transaction(6).get());
+  EXPECT_EQ(numbers(source.get()), (std::vector<std::int16_t>{5}));
+  EXPECT_EQ(numbers(copy.get()), (std::vector<std::int16_t>{5}));
+  EXPECT_EQ(numbers(other.get()), (std::vector<std::int16_t>{5, 6}));
+  EXPECT_EQ(testing_support::errorOf([&] { source->FindItem(6); }), plat::rt::InvalidCall);
+}
+
+// A copy that stops at an element no longer under the key it was filed with keeps the elements
+// before it, each under the key the source filed it with.
+TEST(KeyedSet, ACopyThatFailsKeepsTheElementsBeforeTheFailure) {
+  auto source = create<_CEnumeratorSet>();
+  std::vector<ComPtr<_CEnumerator>> elements;
+  for (std::int32_t v : {1, 2, 3}) {
+    elements.push_back(enumerator(v));
+    source->Add(elements.back().get());
+  }
+  elements[2]->Value(1);
+  auto target = create<_CEnumeratorSet>();
+  EXPECT_EQ(testing_support::errorOf([&] { target->SetFromObject(source.get()); }),
+            plat::rt::DuplicateKey);
+  EXPECT_EQ(valuesOf(target.get()), (std::vector<std::int32_t>{1, 2}));
+  findsEach(target.get(), {1, 2});
+  target->Add(enumerator(3).get());
+  EXPECT_EQ(source->Count(), 3);
+  EXPECT_EQ(valuesOf(target.get()), (std::vector<std::int32_t>{1, 2, 3}));
 }
 
 TEST(KeyedSet, ValuesOfDifferentWidthsAreOneMember) {

@@ -815,6 +815,80 @@ TEST(Variable, AnActionListMadeOnOneSideComparesAsANewOne) {
   }
 }
 
+// The count of an action list looked at in place is the count of the list its getter hands out,
+// for each of the six lists, on the variable and on its wrapper, with the other lists still
+// counting none; a list never asked for counts none, one set to none is not answered (the caller
+// asks the getter), and neither is a variable of another library.
+TEST(Variable, AnActionCountLookAnswersWhatTheListsGetterCounts) {
+  struct List {
+    DDVariableActions which;
+    ComPtr<_CDefinitionList> (_CVariable::*get)();
+    void (_CVariable::*set)(_CDefinitionList*);
+  };
+  const List lists[] = {
+      {DDVariableActions::PreEdit, &_CVariable::PreEditActions, &_CVariable::PreEditActions},
+      {DDVariableActions::PostEdit, &_CVariable::PostEditActions, &_CVariable::PostEditActions},
+      {DDVariableActions::PreRead, &_CVariable::PreReadActions, &_CVariable::PreReadActions},
+      {DDVariableActions::PostRead, &_CVariable::PostReadActions, &_CVariable::PostReadActions},
+      {DDVariableActions::PreWrite, &_CVariable::PreWriteActions, &_CVariable::PreWriteActions},
+      {DDVariableActions::PostWrite, &_CVariable::PostWriteActions, &_CVariable::PostWriteActions},
+  };
+  struct Case {
+    const char* name;
+    void (*make)(_CVariable& v, const List& l);
+    std::optional<std::int32_t> count;
+  };
+  const Case cases[] = {
+      {"never asked for", [](_CVariable&, const List&) {}, 0},
+      {"asked for", [](_CVariable& v, const List& l) { (void)(v.*l.get)(); }, 0},
+      {"holding two actions",
+       [](_CVariable& v, const List& l) {
+         ComPtr<_CDefinitionList> list = (v.*l.get)();
+         list->Add(def("first", ddoKMethodDef).get());
+         list->Add(def("second", ddoKMethodDef).get());
+       },
+       2},
+      {"an action added and removed",
+       [](_CVariable& v, const List& l) {
+         ComPtr<_CDefinitionList> list = (v.*l.get)();
+         list->Add(def("gone", ddoKMethodDef).get());
+         list->Remove(plat::Variant(1));
+       },
+       0},
+      {"given a list of one",
+       [](_CVariable& v, const List& l) {
+         auto list = create<_CDefinitionList>();
+         list->Add(def("given", ddoKMethodDef).get());
+         (v.*l.set)(list.get());
+       },
+       1},
+      {"set to none", [](_CVariable& v, const List& l) { (v.*l.set)(nullptr); }, std::nullopt},
+  };
+  for (const List& l : lists) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << ", list " << static_cast<int>(l.which));
+      lookOnTheVariableAndItsWrapper([&](_CVariable& v) { c.make(v, l); },
+                                     [&](_CVariable&, IDDVariableLook& look) {
+                                       std::int32_t count = -7;
+                                       EXPECT_EQ(look.LookAtActionCount(l.which, count),
+                                                 c.count.has_value());
+                                       EXPECT_EQ(count, c.count.value_or(-7));
+                                       for (const List& other : lists) {
+                                         if (other.which == l.which) continue;
+                                         std::int32_t none = -7;
+                                         EXPECT_TRUE(look.LookAtActionCount(other.which, none));
+                                         EXPECT_EQ(none, 0);
+                                       }
+                                     });
+    }
+  }
+  auto elsewhere = plat::makeObject<ElsewhereVariable>(DDVariableLook{});
+  std::int32_t count = -7;
+  EXPECT_FALSE(plat::query<IDDVariableLook>(elsewhere.get())
+                   ->LookAtActionCount(DDVariableActions::PreRead, count));
+  EXPECT_EQ(count, -7);
+}
+
 TEST(ValueCheck, RangesAtFloatAndDoublePrecision) {
   auto ranged = [](enumDDVariableType kind) {
     auto v = typed(kind);

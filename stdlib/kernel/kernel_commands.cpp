@@ -664,11 +664,25 @@ void CHARTKernel::evaluateCommandStatus(const Parts& p, _CTransactionDef* trans,
 
 // ---- actions ------------------------------------------------------------------------------------
 
+namespace {
+// Whether the variable's list of those actions is empty, looked at in place: a list never made
+// is not made for the look (it would be a new, empty one).
+bool noActionsIn(_CVariable* v, DDVariableActions list) {
+  std::int32_t count = 0;
+  const VariableLookOf look(v);
+  return look && look->LookAtActionCount(list, count) && count == 0;
+}
+}  // namespace
+
 void CHARTKernel::executeItemActions(_CDataItemList* items, Actions which) {
   static constexpr std::string_view kEntries[] = {
       "IDDKernel_ExecutePreWrites", "IDDKernel_ExecutePostWrites", "IDDKernel_ExecutePreReads",
       "IDDKernel_ExecutePostReads"};
+  static constexpr DDVariableActions kLists[] = {
+      DDVariableActions::PreWrite, DDVariableActions::PostWrite, DDVariableActions::PreRead,
+      DDVariableActions::PostRead};
   static_assert(std::size(kEntries) == static_cast<std::size_t>(Actions::PostRead) + 1);
+  static_assert(std::size(kLists) == std::size(kEntries));
   Parts p = parts();
   KernelTrace t(p, kEntries[static_cast<std::size_t>(which)]);
   t.arg("> Req: ", items);
@@ -677,6 +691,7 @@ void CHARTKernel::executeItemActions(_CDataItemList* items, Actions which) {
   forEachItem(items, [&](_CDataItem* i) {
     if (!isTransferred(i)) return;
     ComPtr<_CVariable> v = required(i->Variable());
+    if (quiet && noActionsIn(v.get(), kLists[static_cast<std::size_t>(which)])) return;
     ComPtr<_CDefinitionList> list;
     switch (which) {
       case Actions::PreWrite: list = v->PreWriteActions(); break;
