@@ -1042,6 +1042,9 @@ class CHARTKernel final
     ComPtr<VXRHartTypes::IDDVariableLook> heldLook;
     plat::Variant value;
     std::string text;  // the held copy's text
+    // The set the held copy keeps (two looks at it found the very same one), null where every
+    // look makes a new one.
+    const VXRHartTypes::_CEnumeratorSet* heldSet = nullptr;
   };
   std::vector<UnitText> unitTexts_;
   // The text kept for the unit variable of that name (end: none).
