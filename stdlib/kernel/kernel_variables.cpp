@@ -217,14 +217,15 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
   // filled the variable itself and reported nothing.
   std::uint32_t filled = 0;
   step([&] {
-    Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     const std::int32_t reads = readCounter_;
+    // A kept fill's replay asks nothing of the object being computed.
     if (kept) {
       replayFill(*kept);
       recordIfStatic(p, reads, v.get());
       filled = mark;
       return;
     }
+    Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     std::optional<Recording> recording;
     if (marks && !tolerant) recording.emplace(*this);
     const std::uint64_t errors = fillPromise_ ? fillPromise_->EvaluationErrorsReported() : 0;
