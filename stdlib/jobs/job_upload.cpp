@@ -163,11 +163,14 @@ bool JobPhases::DoTriggerUpload(Job& job) {
   if (!chosen && job.WorkerData.empty() && menu) {
     auto items = menu->Items();
     const std::int32_t count = items->Count();
+    // The model's kernel, fetched once, at the first item that asks it.
+    ComPtr<VXRHartComps::IDDKernel> asked;
     for (std::int32_t i = 1; i <= count && !chosen; ++i) {
       auto item = items->Item(Variant(i));
       auto d = item->Definition();
       if (!d || d->Kind() != ddoKVariableDef) continue;
-      if (!model->DDKernel()->GetVariableValidity(d.get())) continue;
+      if (!asked) asked = model->DDKernel();
+      if (!asked->GetVariableValidity(d.get())) continue;
       if (auto held = itemVariable(item.get()); held && held->GetAvailablePlain()) continue;
       auto v = kernel->GetVariable(d.get());
       if (!v) continue;

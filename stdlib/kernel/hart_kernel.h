@@ -250,13 +250,14 @@ class CHARTKernel final
   struct StoredObject;  // a definition's stored object, taken where it is needed
   // Where the worker database last found a definition's stored object, by the definition's
   // address: a hint only, which the database checks against the name (another definition at
-  // that address, or another database, costs the look-up by name, as without the hint). A few
-  // slots, each definition in one of them: the definitions a read search reads again and again.
+  // that address, or another database, costs the look-up by name, as without the hint). Each
+  // definition has one slot: enough of them for the definitions a read search reads again and
+  // again and for the items an upload walks over at every transaction.
   struct PlaceHint {
     const void* definition = nullptr;
     std::int32_t place = -1;
   };
-  static constexpr std::size_t kPlaceHints = 32;
+  static constexpr std::size_t kPlaceHints = 256;
   PlaceHint& placeHint(const void* definition) {
     return placeHints_[(reinterpret_cast<std::uintptr_t>(definition) >> 4) % kPlaceHints];
   }
@@ -1059,6 +1060,9 @@ class CHARTKernel final
     ComPtr<VXRHartTypes::IDDVariableLook> heldLook;
     plat::Variant value;
     std::string text;  // the held copy's text
+    // The set the held copy keeps (two looks at it found the very same one), null where every
+    // look makes a new one.
+    const VXRHartTypes::_CEnumeratorSet* heldSet = nullptr;
   };
   std::vector<UnitText> unitTexts_;
   // The text kept for the unit variable of that name (end: none).

@@ -60,14 +60,19 @@ class Line {
   std::string heap_;
 };
 
+constexpr std::string_view kDefinitionOpening = "Definition{Name:";
+
 // "Definition{Name:<name>}" after the label, with ", Kind:<kind>" from level 2; false (nothing
 // added) for an uninitialised definition and level 0, which the definition writes itself.
-// The name is looked up in name where one is given (and kept there), else in place.
+// The name is looked up in name where one is given (and kept there), else in place. A caller
+// whose label is a constant hands it joined to "Definition{Name:" as opening, with no label.
 bool addDefinition(Line& s, std::string_view label, _CDefinition* definition, std::int16_t level,
-                   std::optional<DefinitionName>* name = nullptr) {
+                   std::optional<DefinitionName>* name = nullptr,
+                   std::string_view opening = kDefinitionOpening) {
   const enumDDObjectKind kind = definition ? definition->Kind() : ddoKUndefined;
   if (kind < 0 || level <= 0) return false;
-  s.add(label).add("Definition{Name:");
+  if (!label.empty()) s.add(label);
+  s.add(opening);
   if (name) {
     if (!*name) name->emplace(definition);
     s.add((*name)->view());
@@ -88,7 +93,8 @@ bool addDefinition(Line& s, std::string_view label, _CDefinition* definition, st
                                                            std::optional<DefinitionName>* name) {
   s.add("[ ").add(entry);
   const std::size_t opening = s.view().size();
-  lineTraced = withLine && addDefinition(s.add("\r\n"), "> Def: ", definition, level, name);
+  lineTraced =
+      withLine && addDefinition(s, {}, definition, level, name, "\r\n> Def: Definition{Name:");
   return lineTraced ? s.view() : s.view().substr(0, opening);
 }
 

@@ -217,14 +217,15 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
   // filled the variable itself and reported nothing.
   std::uint32_t filled = 0;
   step([&] {
-    Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     const std::int32_t reads = readCounter_;
+    // A kept fill's replay asks nothing of the object being computed.
     if (kept) {
       replayFill(*kept);
       recordIfStatic(p, reads, v.get());
       filled = mark;
       return;
     }
+    Restore<ComPtr<_CDefinition>> computing(objectBeingComputed_, Definition);
     std::optional<Recording> recording;
     if (marks && !tolerant) recording.emplace(*this);
     const std::uint64_t errors = fillPromise_ ? fillPromise_->EvaluationErrorsReported() : 0;
@@ -349,11 +350,9 @@ bool CHARTKernel::unitTextKnown(std::string_view name, IDDVariableLook& look,
   const auto made = keptUnitText(name);
   if (made == unitTexts_.end() || made->value.vt() != value.vt() || !made->value.identical(value))
     return false;
+  // The held copy's set stays as it is: it is compared by the address kept with the text.
   bool sameSet = false;
-  look.LookAtEnumeratorSet([&](_CEnumeratorSet& set) {
-    made->heldLook->LookAtEnumeratorSet(
-        [&](_CEnumeratorSet& heldSet) { sameSet = &heldSet == &set; });
-  });
+  look.LookAtEnumeratorSet([&](_CEnumeratorSet& set) { sameSet = &set == made->heldSet; });
   if (!sameSet) return false;
   text = made->text;
   return true;
@@ -370,12 +369,18 @@ std::string CHARTKernel::unitText(std::string_view name, _CVariable* unit) {
   // The text kept is the held copy's own, made of the set it holds.
   ComPtr<_CVariable> held = unit->GetCopy();
   ComPtr<IDDVariableLook> heldLook = plat::query<IDDVariableLook>(held.get());
+  // The set the copy keeps is the one a second look finds while the first one's is held.
+  const _CEnumeratorSet* heldSet = nullptr;
   if (!enumeratedUnit(heldLook.get(), value) ||
-      !heldLook->LookAtEnumeratorSet([](_CEnumeratorSet&) {}))
+      !heldLook->LookAtEnumeratorSet([&](_CEnumeratorSet& set) {
+        heldLook->LookAtEnumeratorSet([&](_CEnumeratorSet& again) {
+          if (&again == &set) heldSet = &set;
+        });
+      }))
     return text;
   std::string heldText = modDDPrintF::GetVariableDisplayString(held.get(), value);
   unitTexts_.push_back(UnitText{std::string(name), std::move(held), std::move(heldLook), value,
-                                std::move(heldText)});
+                                std::move(heldText), heldSet});
   return text;
 }
 

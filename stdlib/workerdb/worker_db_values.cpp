@@ -108,9 +108,12 @@ ComPtr<_CObject> handedOut(Entry& e) {
 // the copies handed out.
 void takeStoredLevels(_CObject* written, _CObject* s, _CVariable* sv,
                       VXRHartTypes::IDDVariableLook* look, std::int32_t current) {
-  if (written->ChangeLevel() > current) written->ChangeLevel(s->ChangeLevel());
-  if (written->LastChangeLevel() > current) written->LastChangeLevel(s->LastChangeLevel());
-  if (written->ChangeLevel() != 0 && written->LastChangeLevel() != 0) return;
+  // Each level is read once: the reads only look.
+  const std::int32_t storedLevel = s->ChangeLevel(), storedLast = s->LastChangeLevel();
+  std::int32_t level = written->ChangeLevel(), last = written->LastChangeLevel();
+  if (level > current) written->ChangeLevel(level = storedLevel);
+  if (last > current) written->LastChangeLevel(last = storedLast);
+  if (level != 0 && last != 0) return;
   bool typed = false;
   enumDDVariableType storedKind = ddvTUndefined;
   std::int16_t storedSize = 0;
@@ -121,8 +124,8 @@ void takeStoredLevels(_CObject* written, _CObject* s, _CVariable* sv,
     typed = type && type->Kind() != ddvTUndefined;
   }
   if (!typed) return;
-  if (written->ChangeLevel() == 0) written->ChangeLevel(s->ChangeLevel());
-  if (written->LastChangeLevel() == 0) written->LastChangeLevel(s->LastChangeLevel());
+  if (level == 0) written->ChangeLevel(storedLevel);
+  if (last == 0) written->LastChangeLevel(storedLast);
 }
 
 }  // namespace

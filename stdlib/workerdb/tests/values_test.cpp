@@ -1681,6 +1681,54 @@ TEST(WorkerDBWriteObject, LevelsOfACopyFromTheOtherDataSetAreNotTakenOver) {
   EXPECT_EQ(m.object("v")->LastChangeLevel(), lastChange);
 }
 
+// A written copy keeps a last change level of this data set; one it lacks (0) it takes from the
+// stored variable where that has a type, and one from the other data set (above this store's
+// level) it never keeps, whatever the copy's change level is.
+TEST(WorkerDBWriteObject, ALastChangeLevelTheCopyLacksOrBringsFromTheOtherDataSetIsTheStoredOne) {
+  enum class Last { Stored, Zero, Own };
+  struct Case {
+    const char* name;
+    enumDDVariableType type;
+    std::int32_t changeAbove;  // the copy's change level: 0, or this many above the store's
+    std::int32_t lastAbove;    // the copy's last change level: 0, -1 (one of this data set),
+                               // or this many above the store's
+    Last expected;
+  };
+  const Case cases[] = {
+      {"lacking, typed", ddvTFloat, 1, 0, Last::Stored},
+      {"lacking, typed, no change level", ddvTFloat, 0, 0, Last::Stored},
+      {"lacking, typed, change level of the other set", ddvTFloat, 100, 0, Last::Stored},
+      {"lacking, untyped", ddvTUndefined, 1, 0, Last::Zero},
+      {"lacking, untyped, change level of the other set", ddvTUndefined, 100, 0, Last::Zero},
+      {"of the other set", ddvTFloat, 0, 100, Last::Stored},
+      {"of the other set, untyped", ddvTUndefined, 100, 100, Last::Stored},
+      {"of this set", ddvTFloat, 0, -1, Last::Own},
+      {"of this set, change level of the other set", ddvTUndefined, 100, -1, Last::Own},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model m;
+    m.add({.name = "v", .type = c.type});
+    m.add({.name = "other"});
+    m.write("v", plat::Variant(1.0));
+    m.write("other", plat::Variant(2.0));
+    const std::int32_t storedLast = m.object("v")->LastChangeLevel();
+    ASSERT_NE(storedLast, 0);
+    ASSERT_LT(storedLast, m.level());
+    ComPtr<_CObject> copy = m.store->ReadObject(def("v").get());
+    const std::int32_t level = m.level();
+    copy->ChangeLevel(c.changeAbove == 0 ? 0 : level + c.changeAbove);
+    const std::int32_t own = level;  // a level of this data set other than the stored one
+    copy->LastChangeLevel(c.lastAbove == 0 ? 0 : c.lastAbove < 0 ? own : level + c.lastAbove);
+    m.store->WriteObject(copy.get());
+    const std::int32_t expected = c.expected == Last::Stored ? storedLast
+                                  : c.expected == Last::Zero ? 0
+                                                             : own;
+    EXPECT_EQ(m.object("v")->LastChangeLevel(), expected);
+    EXPECT_EQ(m.object("v")->ChangeLevel(), m.level());
+  }
+}
+
 TEST(WorkerDBWriteObject, AvailabilityIsSettledBeforeStoring) {
   Model m;
   m.add({.name = "local", .local = true});
