@@ -586,6 +586,15 @@ class CDDWorkerDB final
     if (e && e->kind == VXRHartTypes::ddoKVariableDef) f(*e);
   }
   void setFlag(_CDefinition* definition, const RecursionFlag& flag, bool value);
+  // Files the command entry among markedCommands_ or takes it out, as its object carries the
+  // in-recursion mark or not; noteCommandUnread files it among unreadCommands_ instead (its
+  // object may have taken another mark), and readCommandMarks reads those marks.
+  void noteCommandMark(const Entry& e, bool marked);
+  void noteCommandUnread(Entry& e);
+  void readCommandMarks();
+  // Files the commands from's filings name, for a database whose entries were taken from from's
+  // in order (those not taken yet are left out).
+  void takeCommandMarks(const CDDWorkerDB& from);
   // StoreObject's steps; the entry stored.
   // WriteObject, the filler's mark going as FillMarkRule says.
   Entry& store(_CObject* DDObject, bool PropagateSingleStorage,
@@ -644,6 +653,13 @@ class CDDWorkerDB final
   CDDWorkerDB* keptSource_ = nullptr;
   std::optional<std::vector<std::uint32_t>> singleStorageAt_;
   EntryStore entries_;  // stable addresses while objects are added
+  // The command entries whose object carries the in-recursion mark, each once: filed where the
+  // database marks a command, taken out where it clears the mark. A command added or stored
+  // (whose object takes the mark of the one written) waits among unreadCommands_ until its mark
+  // is read, where a look-up by place would read it. While neither holds an entry, no command
+  // is in recursion.
+  std::vector<const Entry*> markedCommands_;
+  std::vector<Entry*> unreadCommands_;
   // Positions by name: a plain ASCII name is filed as the entry's own name (the hash and the
   // comparison fold it), another one under its folded form, kept in foldedNames_ by position.
   PositionIndex index_;

@@ -236,9 +236,13 @@ void CDDWorkerDB::AddObject(_CObject* DDObject) {
   if (index_.find(key, hash, keyOf) != PositionIndex::kNone)
     return;  // a second object of that name is dropped silently
   entry.setObject(DDObject);
+  // Room for a command's filing taken first, so that filing it cannot fail once it is added.
+  const bool command = entry.kind == ddoKCommandDef;
+  if (command) unreadCommands_.reserve(unreadCommands_.size() + 1);
   const std::optional<std::string_view> pooled = pooledName(name, nameHash);
   entry.name = pooled ? *pooled : std::string_view(ownNames_.emplace_back(name));
   entries_.push_back(std::move(entry));
+  if (command) noteCommandUnread(entries_.back());
   const auto position = static_cast<std::uint32_t>(entries_.size() - 1);
   if (!plain) foldedNames_.emplace(position, std::move(folded));
   index_.add(hash, position);
@@ -478,8 +482,68 @@ bool CDDWorkerDB::flagOf(_CDefinition* definition, const RecursionFlag& flag) {
   return e && ofKind(*e, flag) && flag.get(*e);
 }
 
+void CDDWorkerDB::noteCommandMark(const Entry& e, bool marked) {
+  auto at = std::find(markedCommands_.begin(), markedCommands_.end(), &e);
+  if (marked != (at != markedCommands_.end())) {
+    if (marked) {
+      markedCommands_.push_back(&e);
+    } else {
+      *at = markedCommands_.back();
+      markedCommands_.pop_back();
+    }
+  }
+  // Known now (a failure above leaves it to be read).
+  auto unread = std::find(unreadCommands_.begin(), unreadCommands_.end(), &e);
+  if (unread != unreadCommands_.end()) unreadCommands_.erase(unread);
+}
+
+void CDDWorkerDB::noteCommandUnread(Entry& e) {
+  if (std::find(unreadCommands_.begin(), unreadCommands_.end(), &e) == unreadCommands_.end())
+    unreadCommands_.push_back(&e);
+}
+
+namespace {
+// Whether the command entry's object carries the mark; one whose mark cannot be read counts as
+// marked, so that a look-up asks it (and fails) as it would.
+bool commandMarked(Entry& e) {
+  try {
+    return kCommandFlag.get(e);
+  } catch (...) {
+    return true;
+  }
+}
+}  // namespace
+
+void CDDWorkerDB::readCommandMarks() {
+  while (!unreadCommands_.empty()) {
+    Entry& e = *unreadCommands_.back();
+    noteCommandMark(e, commandMarked(e));
+  }
+}
+
+void CDDWorkerDB::takeCommandMarks(const CDDWorkerDB& from) {
+  const std::vector<const void*> marked(from.markedCommands_.begin(), from.markedCommands_.end());
+  const std::vector<const void*> unread(from.unreadCommands_.begin(), from.unreadCommands_.end());
+  for (const std::size_t at : from.entries_.positionsOf(marked))
+    if (at < entries_.size()) noteCommandMark(entries_[at], true);
+  for (const std::size_t at : from.entries_.positionsOf(unread))
+    if (at < entries_.size()) noteCommandUnread(entries_[at]);
+}
+
 void CDDWorkerDB::SetCommandInRecursion(_CDefinition* Definition, bool NewValue) {
-  setFlag(Definition, kCommandFlag, NewValue);
+  // As setFlag sets it, each entry marked filed as it is marked.
+  if (!Definition) {
+    for (Entry& e : entries_)
+      if (e.kind == kCommandFlag.kind) {
+        kCommandFlag.set(e, NewValue);
+        noteCommandMark(e, NewValue);
+      }
+    return;
+  }
+  Entry* e = find(Definition);
+  if (!e || !ofKind(*e, kCommandFlag)) return;
+  kCommandFlag.set(*e, NewValue);
+  noteCommandMark(*e, NewValue);
 }
 bool CDDWorkerDB::IsCommandInRecursion(_CDefinition* Definition) {
   return flagOf(Definition, kCommandFlag);
@@ -489,6 +553,9 @@ bool CDDWorkerDB::CommandInRecursionNamed(std::string_view Name) {
   return e && ofKind(*e, kCommandFlag) && kCommandFlag.get(*e);
 }
 bool CDDWorkerDB::CommandInRecursionAt(std::int32_t& Position, std::string_view Name) {
+  // While no command is marked, none is looked up.
+  readCommandMarks();
+  if (markedCommands_.empty()) return false;
   Entry* e = findAt(Position, Name);
   return e && ofKind(*e, kCommandFlag) && kCommandFlag.get(*e);
 }
@@ -534,6 +601,7 @@ void CDDWorkerDB::ResetInRecursionFlags() {
       e.variable()->InReadRecursion(false);
     } else if (e.kind == ddoKCommandDef) {
       e.object()->MakeCommand()->InRecursion(false);
+      noteCommandMark(e, false);
     }
   }
 }

@@ -126,7 +126,8 @@ struct IStoredReading : plat::Unknown {
   virtual bool CommandInRecursionNamed(std::string_view Name) = 0;
   // The same for a caller that asks by name again and again: Position is the place of the
   // command of that name in the database as a former call left it (-1 for none yet), which the
-  // call checks and puts right.
+  // call checks and puts right where it looks the command up (while no command is marked, it
+  // answers False without a look-up and leaves Position as it is).
   virtual bool CommandInRecursionAt(std::int32_t& Position, std::string_view Name) = 0;
   // SetVariableInReadRecursion for a definition of that name, Position kept as above.
   virtual void SetVariableInReadRecursionAt(std::int32_t& Position, std::string_view Name,

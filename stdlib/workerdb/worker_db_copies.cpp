@@ -70,6 +70,7 @@ void CDDWorkerDB::copyIndexAndCounters(const CDDWorkerDB& from) {
   currentChangeLevel_ = from.currentChangeLevel_;
   cleanChangeLevel_ = from.cleanChangeLevel_;
   disableUnitRecalculation_ = from.disableUnitRecalculation_;
+  takeCommandMarks(from);
 }
 
 ComPtr<plat::Unknown> CDDWorkerDB::CopyOfBuild() {
@@ -116,6 +117,7 @@ bool CDDWorkerDB::TakeCopyOfBuild(plat::Unknown* Copy) {
       }
     } catch (...) {
       keptFrom_ = Copy;
+      takeCommandMarks(*from);
       throw;
     }
   }

@@ -654,6 +654,10 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage, FillM
       throw;
     }
     stored->setVariable(s->MakeVariable());
+  } else if (stored->kind == ddoKCommandDef) {
+    // A command takes the written one's in-recursion mark (read where it is next asked).
+    noteCommandUnread(*stored);
+    s->SetFromObject(DDObject);
   } else {
     s->SetFromObject(DDObject);
   }

@@ -383,6 +383,30 @@ TEST(BuildCopies, TheKeptCopyStaysAsBuiltWhateverItsTakersDo) {
   EXPECT_EQ(contentsOf(later), asTaken);
 }
 
+// A command the build left marked is in recursion in every taker, asked by a place as by name,
+// until the taker clears it; one the build left unmarked is not.
+TEST(BuildCopies, ATakerAsksTheCommandMarksTheBuildLeft) {
+  Model built;
+  buildMore(built);
+  built.add("idle", ddoKCommandDef);
+  built.store->SetCommandInRecursion(def("reset", ddoKCommandDef).get(), true);
+  ComPtr<plat::Unknown> copy = copyOf(built);
+  ASSERT_TRUE(copy);
+  for (const bool fromLiveDatabase : {false, true}) {
+    SCOPED_TRACE(fromLiveDatabase ? "taken from the live database" : "taken from the kept copy");
+    Model taker;
+    ASSERT_TRUE(take(taker, fromLiveDatabase ? built.db.get() : copy.get()));
+    ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+        plat::query<VXRHCRVH__000Vav::IStoredReading>(taker.db);
+    std::int32_t reset = -1, idle = -1;
+    EXPECT_TRUE(reading->CommandInRecursionAt(reset, "reset"));
+    EXPECT_FALSE(reading->CommandInRecursionAt(idle, "idle"));
+    EXPECT_TRUE(reading->CommandInRecursionNamed("reset"));
+    taker.store->SetCommandInRecursion(def("reset", ddoKCommandDef).get(), false);
+    EXPECT_FALSE(reading->CommandInRecursionAt(reset, "reset"));
+  }
+}
+
 TEST(BuildCopies, ObjectsATakerOrTheBuiltDatabaseAddsAreTheirsAlone) {
   Model built;
   buildMore(built);

@@ -3,11 +3,15 @@
 // change levels and the data-item lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "platform/base/ascii.h"
 #include "platform/win/clock.h"
 #include "stdlib/workerdb/internal.h"
 #include "stdlib/workerdb/tests/store_fixture.h"
@@ -1411,6 +1415,67 @@ TEST(WorkerDBStoredReading, CommandInRecursionByPlaceIsWhatTheNamedCommandsFlagS
   EXPECT_TRUE(reading->CommandInRecursionAt(place, "busy"));
   m.store->SetCommandInRecursion(def("busy").get(), false);
   EXPECT_FALSE(reading->CommandInRecursionAt(place, "busy"));
+}
+
+// Asked by places kept from call to call, as a search over the command list keeps them, the flag
+// follows every way a command's mark comes and goes: the database's own marks, a command object
+// written over the stored one (which takes its mark) and one added marked.
+TEST(WorkerDBStoredReading, CommandInRecursionByPlaceFollowsEveryWayTheMarkChanges) {
+  Model m;
+  m.add({.name = "v"});
+  m.add("busy", ddoKCommandDef);
+  m.add("idle", ddoKCommandDef);
+  ComPtr<VXRHCRVH__000Vav::IStoredReading> reading =
+      plat::query<VXRHCRVH__000Vav::IStoredReading>(m.db);
+  // A copy of the stored command with the mark given, written over it.
+  const auto writeMarked = [&](const char* name, bool marked) {
+    ComPtr<_CObject> copy = m.store->ReadObject(def(name).get())->GetCopy();
+    copy->MakeCommand()->InRecursion(marked);
+    m.store->WriteObject(copy.get());
+  };
+  const struct {
+    const char* what;
+    std::function<void()> step;
+    std::vector<std::string> marked;
+  } kSteps[] = {
+      {"nothing marked", [] {}, {}},
+      {"a marked copy written", [&] { writeMarked("busy", true); }, {"busy"}},
+      {"an unmarked copy written over it", [&] { writeMarked("busy", false); }, {}},
+      {"one marked", [&] { m.store->SetCommandInRecursion(def("idle").get(), true); }, {"idle"}},
+      {"a marked one written again marked", [&] { writeMarked("idle", true); }, {"idle"}},
+      {"a marked one written unmarked", [&] { writeMarked("idle", false); }, {}},
+      {"every command marked",
+       [&] { m.store->SetCommandInRecursion(nullptr, true); },
+       {"busy", "idle"}},
+      {"one cleared", [&] { m.store->SetCommandInRecursion(def("busy").get(), false); }, {"idle"}},
+      {"every command cleared", [&] { m.store->SetCommandInRecursion(nullptr, false); }, {}},
+      {"one marked, then every flag reset",
+       [&] {
+         m.store->SetCommandInRecursion(def("busy").get(), true);
+         m.store->ResetInRecursionFlags();
+       },
+       {}},
+      {"a command added marked",
+       [&] {
+         ComPtr<_CObject> added = makeItem("late", ddoKCommandDef);
+         added->MakeCommand()->InRecursion(true);
+         m.store->AddObject(added.get());
+       },
+       {"late"}},
+  };
+  std::map<std::string, std::int32_t> places;
+  for (const auto& s : kSteps) {
+    SCOPED_TRACE(s.what);
+    s.step();
+    for (const char* name : {"busy", "BUSY", "idle", "late", "v", "never"}) {
+      SCOPED_TRACE(name);
+      const bool marked =
+          std::find(s.marked.begin(), s.marked.end(), plat::toLowerAscii(name)) != s.marked.end();
+      auto at = places.try_emplace(name, -1).first;
+      EXPECT_EQ(reading->CommandInRecursionAt(at->second, name), marked);
+      EXPECT_EQ(reading->CommandInRecursionNamed(name), marked);
+    }
+  }
 }
 
 // The read mark set by a place a former call left marks the variable of that name only, as
