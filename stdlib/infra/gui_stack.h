@@ -27,6 +27,10 @@ struct IQuietCallStack : plat::Unknown {
   // False where a trace object made now would pass texts on, or where the manager has no call
   // stack (the object raises at its first use); else its stack and its trace info level.
   virtual bool QuietStack(std::shared_ptr<plat::Collection>& stack, std::int32_t& level) = 0;
+  // The same answer for a caller that holds the manager while it works on the stack: the stack
+  // is lent, not shared (null where QuietStack answers False). A lent stack lives as long as the
+  // manager does, where another stack is handed to the manager meanwhile too.
+  virtual plat::Collection* LendQuietStack(std::int32_t& level) = 0;
 };
 
 // The steps of the one frame a trace object owns in a call stack. position is the frame's index,

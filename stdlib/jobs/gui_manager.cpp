@@ -203,6 +203,21 @@ bool CDDDTMGUI::QuietStack(std::shared_ptr<plat::Collection>& stack, std::int32_
   return true;
 }
 
+plat::Collection* CDDDTMGUI::LendQuietStack(std::int32_t& level) {
+  if (externalTracer_ && externalAsTracer_ && externalTracer_->CheckConnection()) return nullptr;
+  if (!stack_) return nullptr;
+  level = externalTracer_ ? externalTracer_->GetTraceInfoLevel() : 1;
+  stackLent_ = true;
+  return stack_.get();
+}
+
+void CDDDTMGUI::StackInformation(std::shared_ptr<plat::Collection> v) {
+  if (v == stack_) return;
+  if (stackLent_) lentStacks_.push_back(std::move(stack_));
+  stackLent_ = false;
+  stack_ = std::move(v);
+}
+
 plat::Variant CDDDTMGUI::language() const {
   return plat::Variant(languageId_.empty() ? std::string_view("en")
                                            : std::string_view(languageId_));

@@ -137,7 +137,7 @@ class CDDDTMGUI final
   bool InplaceAcknowledge() override { return inplaceAcknowledge_; }
   void InplaceAcknowledge(bool v) override { inplaceAcknowledge_ = v; }
   std::shared_ptr<plat::Collection> StackInformation() const override { return stack_; }
-  void StackInformation(std::shared_ptr<plat::Collection> v) override { stack_ = std::move(v); }
+  void StackInformation(std::shared_ptr<plat::Collection> v) override;
   void RegisterCtrl(plat::Unknown* nobj) override;
   void UnregisterCtrl(plat::Unknown* nobj) override;
   void PrivateDialogsEnabled(bool v) override { privateDialogsEnabled_ = v; }
@@ -153,6 +153,7 @@ class CDDDTMGUI final
   plat::ComPtr<VXRHartComps::IDDDebugTracer> TraceObject() override;
   // --- IQuietCallStack: what the object TraceObject makes now would answer ------------------
   bool QuietStack(std::shared_ptr<plat::Collection>& stack, std::int32_t& level) override;
+  plat::Collection* LendQuietStack(std::int32_t& level) override;
   void ShowObject(_CObject* DDObject) override;
   void HideObject(_CObject* DDObject) override;
   void ObjectError(_CObject* DDObject, std::int32_t ItemIndex) override;
@@ -239,6 +240,10 @@ class CDDDTMGUI final
   plat::ComPtr<VXRHartComps::IDDExternalTracer> externalAsTracer_;
   plat::ComPtr<plat::Unknown> sdkManager_;
   std::shared_ptr<plat::Collection> stack_;
+  // The stacks lent and replaced since, kept while the manager lives (a frame may still work on
+  // one); stackLent_: whether the stack held now has been lent.
+  std::vector<std::shared_ptr<plat::Collection>> lentStacks_;
+  bool stackLent_ = false;
   std::string languageId_;
   std::vector<std::shared_ptr<CGUIObj>> controls_;
   bool useErrorHandler_ = false;

@@ -108,7 +108,7 @@ KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
   bool lineTraced = false;
   if (IQuietCallStack* const own = p.quietStack()) {
     std::int32_t level = 1;
-    if (own->QuietStack(quiet_.stack, level)) {
+    if ((quiet_.stack = own->LendQuietStack(level))) {
       // As the manager's trace object answers where it passes nothing on: it takes no lines and
       // ignores them, and it takes the opening and the definition's line as one text.
       level_ = static_cast<std::int16_t>(level);

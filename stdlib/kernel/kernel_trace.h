@@ -168,13 +168,14 @@ class KernelTrace {
   }
 
   // The level this frame opened in the GUI manager's call stack where it made no trace object
-  // (stack null where it did); folded when the frame ends still open.
+  // (stack null where it did); folded when the frame ends still open. The manager lends the
+  // stack: the Parts the frame is made with holds the manager until after the frame ends.
   struct QuietFrame {
     QuietFrame() = default;
     QuietFrame(const QuietFrame&) = delete;
     QuietFrame& operator=(const QuietFrame&) = delete;
     ~QuietFrame();
-    std::shared_ptr<plat::Collection> stack;
+    plat::Collection* stack = nullptr;
     std::int32_t position = 0;
   };
 

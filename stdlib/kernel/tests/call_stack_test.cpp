@@ -337,6 +337,34 @@ TEST_F(OwnGuiCallStackTest, AMemberWorksOnTheStackTheManagerHoldsWhenItBegins) {
   own_->StackInformation(first);
 }
 
+// A stack handed to the manager while a member runs (here by the report of the member's error)
+// leaves the running member on the stack it began with, which nothing else holds any more: the
+// member takes its frame away from that one and leaves the new one as it was, which the next
+// member works on.
+TEST_F(OwnGuiCallStackTest, AStackHandedOverWhileAMemberRunsTakesOnlyTheNextMembersFrames) {
+  std::weak_ptr<plat::Collection> began = own_->StackInformation();
+  auto second = std::make_shared<plat::Collection>();
+  second->Add(plat::Variant("earlier"));
+  std::vector<std::string> beganAtReport;
+  auto handler = plat::makeObject<StepRunningHandler>([&] {
+    for (const plat::Variant& v : began.lock()->Items()) beganAtReport.push_back(v.toText());
+    own_->StackInformation(second);
+  });
+  own_->ErrorHandler(handler.get());
+  kernel->ReadVariable(def("orphan").get());
+  own_->ErrorHandler(nullptr);
+  EXPECT_EQ(beganAtReport,
+            (std::vector<std::string>{
+                kNoTrace, "[ IDDKernel_ReadVariable\r\n> Def: Definition{Name:orphan}"}));
+  EXPECT_EQ(stack(), (std::vector<std::string>{"earlier"}));
+  if (const auto kept = began.lock()) {
+    ASSERT_EQ(kept->Count(), 1);
+    EXPECT_EQ(kept->Item(plat::Variant(1)).toText(), kNoTrace);
+  }
+  EXPECT_NE(errorOf([&] { kernel->ReadVariable(def("nosuch").get()); }), 0);
+  EXPECT_EQ(stack(), (std::vector<std::string>{std::string("\r\n") + kFailedRead}));
+}
+
 // The post-read actions of a read's reply variables: most have none, damping's runs (in the read
 // the fills make of the same command first, too), limit is given one that fails. The failure
 // leaves the frames of its own item folded for the report, none of those of the items before it,
