@@ -15,16 +15,16 @@ namespace kernel_tests {
 namespace {
 
 using namespace VXRHartTypes;
+using plat::ComPtr;
 using VXRHCRVH__000Vav::CHARTKernel;
 using VXRHCRVH__000Vav::KernelProbe;
-using plat::ComPtr;
 
 TEST(KeptGroupChecks, FindWhatIsKeptUnderTheGroupsNameAsItStandsAtEachCheck) {
   static testing_support::RegisteredServers servers({"VXRHCRV56E50202"});
   ComPtr<CHARTKernel> kernel = plat::makeObject<CHARTKernel>();
-  kernel->DataModel(plat::query<VXRHartComps::IDDDataModel>(
-                        plat::CreateObject("VXRHCRV56E50202.DDDataModel"))
-                        .get());
+  kernel->DataModel(
+      plat::query<VXRHartComps::IDDDataModel>(plat::CreateObject("VXRHCRV56E50202.DDDataModel"))
+          .get());
   auto d = create<_CDefinition>();
   d->Initialize("trim_points", ddoKArrayDef);
   KernelProbe::TakenGroup taken;
@@ -42,8 +42,7 @@ TEST(KeptGroupChecks, FindWhatIsKeptUnderTheGroupsNameAsItStandsAtEachCheck) {
        [&] { KernelProbe::fileFill(*kernel, "trim_points", &nothing); }, false},
       {"an object kept", [&] { KernelProbe::keepGroup(*kernel, "trim_points", first.get()); },
        true},
-      {"another name kept", [&] { KernelProbe::keepGroup(*kernel, "range", second.get()); },
-       true},
+      {"another name kept", [&] { KernelProbe::keepGroup(*kernel, "range", second.get()); }, true},
       {"the kept object dropped", [&] { KernelProbe::dropKeptGroup(*kernel, "trim_points"); },
        false},
       {"kept again", [&] { KernelProbe::keepGroup(*kernel, "trim_points", second.get()); }, true},
