@@ -41,6 +41,10 @@ enum class DDVariableActions : std::int32_t {
 };
 
 struct IDDVariableLook;
+// Reads the definition of the object a wrapper of the reader's class holds, as its look's
+// LookAtObjectDefinition answers it, without a query or a reference taken; null for a wrapper of
+// another class (and for none).
+using ObjectDefinitionReader = _CDefinition* (*)(_CObject* Object);
 // The look of a variable of the class the finder belongs to, the one its query answers, in
 // place: no query, no reference taken (the caller holds the variable while it reads the look).
 // Null for a variable of another class (and for none).
@@ -99,6 +103,16 @@ struct IDDVariableLook : plat::Unknown {
     (void)Count;
     return false;
   }
+  // Of an object wrapper, for a caller that only reads the name and kind of the wrapped object's
+  // definition (of whatever kind the object is): one answering all that ObjectDefinition's would
+  // answer, lent for as long as the wrapper holds that object and the object that definition,
+  // read where it is (ObjectDefinition takes the object and its definition out of sharing with
+  // their copies first). The caller changes nothing of it. Null where there is none to lend: ask
+  // ObjectDefinition (a variable's own look, a wrapper of nothing or of another library).
+  virtual _CDefinition* LookAtObjectDefinition() { return nullptr; }
+  // The reader of the wrappers of this one's class (null: none), the same for every wrapper of
+  // the class and good for as long as its library stays loaded.
+  virtual ObjectDefinitionReader DefinitionReader() { return nullptr; }
 };
 
 namespace detail {
@@ -107,7 +121,32 @@ inline std::atomic<VariableLookFinder>& knownVariableLookFinder() {
   static constinit std::atomic<VariableLookFinder> known{nullptr};
   return known;
 }
+// The reader the first wrapper's look asked gave (null till then).
+inline std::atomic<ObjectDefinitionReader>& knownObjectDefinitionReader() {
+  static constinit std::atomic<ObjectDefinitionReader> known{nullptr};
+  return known;
+}
+// lookAtObjectDefinition where the known reader did not answer: the wrapper's look asked.
+[[gnu::noinline]] inline _CDefinition* askObjectDefinitionLook(_CObject* object) {
+  ComPtr<IDDVariableLook> look = plat::query<IDDVariableLook>(object);
+  if (!look) return nullptr;
+  std::atomic<ObjectDefinitionReader>& known = knownObjectDefinitionReader();
+  if (!known.load(std::memory_order_relaxed))
+    known.store(look->DefinitionReader(), std::memory_order_relaxed);
+  return look->LookAtObjectDefinition();
+}
 }  // namespace detail
+
+// The definition of the object a wrapper holds as its look lends it (null where it lends none:
+// ask ObjectDefinition). Most wrappers are read through the reader the first look asked gave,
+// without a query; a wrapper of another class is asked for its look as before.
+inline _CDefinition* lookAtObjectDefinition(_CObject* object) {
+  const ObjectDefinitionReader reader =
+      detail::knownObjectDefinitionReader().load(std::memory_order_relaxed);
+  if (reader)
+    if (_CDefinition* d = reader(object)) return d;
+  return detail::askObjectDefinitionLook(object);
+}
 
 // A variable's look as plat::query answers it (null: none), for the caller that holds the
 // variable while it reads it. Most variables are looked at through the finder the first look

@@ -174,7 +174,24 @@ class CTransaction final : public Dual<_CTransaction> {
   void Reply(_CDataItemList* v) override { reply_ = v; }
   ComPtr<_CResponseCodeSet> ResponseCodes() override { return codes_; }
   void ResponseCodes(_CResponseCodeSet* v) override { codes_ = v; }
-  DDT_FIELD_MEMBERS(CTransaction, "Transaction{", false);
+  CTransaction() = default;
+  // What a new transaction made equal to another holds (SetFromObject copies each field in the
+  // order of kFields), without the new lists and set a new one makes only to replace them.
+  explicit CTransaction(CTransaction& from)
+      : tno_(from.tno_),
+        request_(copyOf(from.request_)),
+        reply_(copyOf(from.reply_)),
+        codes_(copyOf(from.codes_)) {}
+  ComPtr<_CTransaction> GetCopy() override { return plat::makeObject<CTransaction>(*this); }
+  void SetFromObject(_CTransaction* ToCopy) override {
+    copyFields<kFields>(*this, *impl<CTransaction>(ToCopy, "CTransaction.SetFromObject"));
+  }
+  bool Compare(_CTransaction* ToCompare) override {
+    return fieldsEqual<kFields>(*this, *impl<CTransaction>(ToCompare, "CTransaction.Compare"));
+  }
+  Variant ToString(std::int16_t InfoLevel) override {
+    return fieldText(*this, "Transaction{", kFields, InfoLevel, false);
+  }
 
  private:
   std::int16_t tno_ = 0;

@@ -165,6 +165,17 @@ class CObject final : public Dual<_CObject, IDDVariableLook> {
     if (!top_) raiseNoObject("CObject.ObjectDefinition");
     return top_.ownLent()->ownDefinition();
   }
+  // Read where it is: neither the wrapped object nor its definition is taken out of sharing.
+  _CDefinition* LookAtObjectDefinition() override {
+    IDDTopLevel* t = top_.peek();
+    return t ? t->lentDefinition() : nullptr;
+  }
+  ObjectDefinitionReader DefinitionReader() override { return &readDefinition; }
+  // The reader DefinitionReader gives: LookAtObjectDefinition of a wrapper of exactly this class.
+  static _CDefinition* readDefinition(_CObject* object) {
+    auto* o = exactImpl<CObject>(object);
+    return o ? o->LookAtObjectDefinition() : nullptr;
+  }
   ComPtr<_CVariable> MakeVariable() override { return cast<_CVariable>(); }
   ComPtr<_CCommand> MakeCommand() override { return cast<_CCommand>(); }
   ComPtr<_CMenu> MakeMenu() override { return cast<_CMenu>(); }

@@ -263,6 +263,9 @@ void appendItem(std::string& out, const ComPtr<I>& item, int level) {
 struct IDDTopLevel : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{5B0D6C1E-2F43-4E7A-9D21-7C3A8E90B114}");
   virtual _CDefinition* ownDefinition() = 0;
+  // The object's definition read in place, never taken out of sharing: for a look that changes
+  // nothing of it. Null where none was made yet (ownDefinition makes it).
+  virtual _CDefinition* lentDefinition() = 0;
   // The object's own copy (GetCopy), as the private interface.
   virtual ComPtr<IDDTopLevel> topCopy() = 0;
   // The object as its public interface where iid names that interface (what QueryInterface
@@ -701,6 +704,7 @@ template <class Self, class I, class... More>
 class TopLevel : public Dual<I, IDDTopLevel, More...> {
  public:
   _CDefinition* ownDefinition() override { return self()->def(); }
+  _CDefinition* lentDefinition() override { return slotDefinition(self()->def_); }
   // A copy of the class itself is its private interface without a look-up, and hands its
   // reference on; a copy of another class (or none) is asked for it.
   ComPtr<IDDTopLevel> topCopy() override {
@@ -738,6 +742,8 @@ class TopLevel : public Dual<I, IDDTopLevel, More...> {
 
  private:
   Self* self() { return static_cast<Self*>(this); }
+  static _CDefinition* slotDefinition(const ComPtr<_CDefinition>& slot) { return slot.get(); }
+  static _CDefinition* slotDefinition(const SharedPart<_CDefinition>& slot) { return slot.peek(); }
 };
 
 // Flags of owned members made on first use: a member not yet made reads as a new one.

@@ -259,3 +259,105 @@ TEST(TransactionSet, ALookLendsTheStoredTransactionThatFindItemCopies) {
   EXPECT_EQ(read.number(), missing.number());
   EXPECT_EQ(read.description(), missing.description());
 }
+
+// A transaction FindItem hands out is a copy of its own: a write through any of its parts reaches
+// neither the stored transaction nor another copy, and a write into the stored one reaches none
+// of the copies made before.
+TEST(TransactionSet, FindItemCopiesKeepApartFromTheStoredTransactionAndEachOther) {
+  auto v = create<_CVariable>();
+  v->Definition()->Initialize("pv", ddoKVariableDef);
+  v->Value(plat::Variant(std::int32_t{10}));
+  auto bound = create<_CDataItem>(), constant = create<_CDataItem>();
+  bound->Initialize(dddiTDefinition);
+  bound->Definition(v->Definition().get());
+  bound->Variable(v.get());
+  constant->Initialize(dddiTValue);
+  constant->Value(plat::Variant(std::int32_t{1}));
+  auto code = create<_CResponseCode>();
+  code->Value(5);
+  auto stored = create<_CTransaction>();
+  stored->TNo(2);
+  stored->Reply()->Add(bound.get());
+  stored->Request()->Add(constant.get());
+  stored->ResponseCodes()->Add(code.get());
+  auto set = create<_CTransactionSet>();
+  set->Add(stored.get());
+  const std::string before = text(stored->ToString(5));
+  const ComPtr<_CTransaction> snapshot = stored->GetCopy();
+
+  struct Write {
+    const char* what;
+    void (*write)(_CTransaction& t);
+  } writes[] = {
+      {"number", [](_CTransaction& t) { t.TNo(3); }},
+      {"bound variable's value",
+       [](_CTransaction& t) {
+         t.Reply()->Item(plat::Variant(1))->Variable()->Value(plat::Variant(std::int32_t{99}));
+       }},
+      {"bound variable's name",
+       [](_CTransaction& t) {
+         t.Reply()->Item(plat::Variant(1))->Variable()->Definition()->Name("renamed");
+       }},
+      {"bound item's definition",
+       [](_CTransaction& t) { t.Reply()->Item(plat::Variant(1))->Definition()->Name("other"); }},
+      {"constant's value",
+       [](_CTransaction& t) {
+         t.Request()->Item(plat::Variant(1))->Value(plat::Variant(std::int32_t{7}));
+       }},
+      {"request added to",
+       [](_CTransaction& t) {
+         auto item = create<_CDataItem>();
+         item->Initialize(dddiTValue);
+         t.Request()->Add(item.get());
+       }},
+      {"reply set to none", [](_CTransaction& t) { t.Reply(nullptr); }},
+      {"response codes added to",
+       [](_CTransaction& t) {
+         auto more = create<_CResponseCode>();
+         more->Value(6);
+         t.ResponseCodes()->Add(more.get());
+       }},
+  };
+  for (const Write& w : writes) {
+    SCOPED_TRACE(w.what);
+    ComPtr<_CTransaction> written = set->FindItem(2);
+    ComPtr<_CTransaction> other = set->FindItem(2);
+    EXPECT_NE(identity(written), identity(stored));
+    EXPECT_TRUE(written->Compare(stored.get()));
+    EXPECT_EQ(text(written->ToString(5)), before);
+    w.write(*written);
+    EXPECT_FALSE(written->Compare(stored.get()));
+    EXPECT_EQ(text(stored->ToString(5)), before);
+    EXPECT_EQ(text(other->ToString(5)), before);
+    EXPECT_TRUE(stored->Compare(snapshot.get()));
+    EXPECT_TRUE(other->Compare(snapshot.get()));
+    _CVariable* storedVariable = stored->Reply()->Item(plat::Variant(1))->Variable().get();
+    EXPECT_EQ(storedVariable->Value().toI4(), 10);
+    EXPECT_EQ(storedVariable->Definition()->Name(), "pv");
+
+    // The reverse: a copy made before keeps what the stored transaction held then.
+    ComPtr<_CTransaction> kept = set->FindItem(2);
+    auto restored = stored->GetCopy();
+    w.write(*stored);
+    EXPECT_EQ(text(kept->ToString(5)), before);
+    EXPECT_EQ(text(other->ToString(5)), before);
+    EXPECT_TRUE(kept->Compare(snapshot.get()));
+    EXPECT_TRUE(other->Compare(snapshot.get()));
+    stored->SetFromObject(restored.get());
+    EXPECT_EQ(text(stored->ToString(5)), before);
+  }
+
+  // A transaction whose lists and set were set to none copies none.
+  auto bare = create<_CTransaction>();
+  bare->TNo(4);
+  bare->Request(nullptr);
+  bare->Reply(nullptr);
+  bare->ResponseCodes(nullptr);
+  set->Add(bare.get());
+  ComPtr<_CTransaction> copy = set->FindItem(4);
+  EXPECT_EQ(copy->TNo(), 4);
+  EXPECT_FALSE(copy->Request());
+  EXPECT_FALSE(copy->Reply());
+  EXPECT_FALSE(copy->ResponseCodes());
+  EXPECT_TRUE(copy->Compare(bare.get()));
+}

@@ -382,6 +382,63 @@ TEST(ObjectWrapper, TakesOnlyTopLevelObjectsAndCastsToTheirInterface) {
   EXPECT_EQ(text(o->ToString(1)), "OBJECT{VARIABLE{Definition{Name:unknown}}}");
 }
 
+TEST(ObjectWrapper, ItsDefinitionLookLendsWhatObjectDefinitionAnswersAndKeepsCopiesApart) {
+  // Only a variable is shared with its wrapper's copies; the other kinds are copied at once.
+  const auto check = [](ComPtr<_CObject> w, enumDDObjectKind kind, bool shared = false) {
+    ComPtr<_CObject> copy = w->GetCopy();
+    _CDefinition* lent = lookAtObjectDefinition(w.get());
+    ASSERT_TRUE(lent);
+    EXPECT_EQ(lent->Name(), "named");
+    EXPECT_EQ(lent->Kind(), kind);
+    // Nothing was taken out of sharing for the look: the copy lends the same definition.
+    EXPECT_EQ(lookAtObjectDefinition(copy.get()) == lent, shared);
+    ComPtr<_CDefinition> handed = w->ObjectDefinition();
+    EXPECT_EQ(handed->Name(), "named");
+    EXPECT_EQ(handed->Kind(), kind);
+    EXPECT_EQ(lookAtObjectDefinition(w.get()), handed.get());
+    handed->Name("renamed");
+    EXPECT_EQ(lookAtObjectDefinition(w.get())->Name(), "renamed");
+    EXPECT_EQ(lookAtObjectDefinition(copy.get())->Name(), "named");
+    EXPECT_EQ(copy->ObjectDefinition()->Name(), "named");
+    copy->ObjectDefinition()->Name("other");
+    EXPECT_EQ(lookAtObjectDefinition(w.get())->Name(), "renamed");
+  };
+  const auto named = [](auto o) {
+    o->Definition()->Name("named");
+    return o->MakeObject();
+  };
+  {
+    SCOPED_TRACE("variable");
+    check(named(create<_CVariable>()), ddoKVariableDef, true);
+  }
+  {
+    SCOPED_TRACE("command");
+    check(named(create<_CCommand>()), ddoKCommandDef);
+  }
+  {
+    SCOPED_TRACE("menu");
+    check(named(create<_CMenu>()), ddoKMenuDef);
+  }
+  {
+    SCOPED_TRACE("unit");
+    check(named(create<_CUnit>()), ddoKUnitDef);
+  }
+  {
+    SCOPED_TRACE("collection");
+    check(named(create<_CCollection>()), ddoKCollectionDef);
+  }
+
+  // None to lend where ObjectDefinition would make one or raise.
+  ComPtr<_CObject> fresh = create<_CVariable>()->MakeObject();
+  EXPECT_FALSE(lookAtObjectDefinition(fresh.get()));
+  ComPtr<_CDefinition> made = fresh->ObjectDefinition();
+  EXPECT_EQ(made->Name(), "unknown");
+  EXPECT_EQ(lookAtObjectDefinition(fresh.get()), made.get());
+  ComPtr<_CObject> empty = create<_CObject>();
+  EXPECT_FALSE(lookAtObjectDefinition(empty.get()));
+  EXPECT_EQ(raised([&] { empty->ObjectDefinition(); }).number(), plat::rt::ObjectNotSet);
+}
+
 TEST(ObjectWrapper, CopyOfAnEmptyWrapperKeepsTheStamps) {
   auto o = create<_CObject>();
   o->UntypedObject(create<_CMenu>().get());

@@ -563,14 +563,20 @@ void CDDWorkerDB::StoreObject(_CObject* DDObject, bool PropagateSingleStorage) {
 Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage, FillMarkRule marks) {
   if (!DDObject) plat::raiseError(plat::rt::ObjectNotSet, "CDDWorkerDB.WriteObject");
   // The definition is not held on: the stored object may keep the object written itself where
-  // nothing else holds a part of it.
+  // nothing else holds a part of it. Its name and kind are read where the wrapper lends them, so
+  // that neither the written object nor its definition is taken out of sharing with its copies.
   std::string name;
   enumDDObjectKind kind = VXRHartTypes::ddoKUndefined;
   Entry* stored = nullptr;
   {
-    ComPtr<_CDefinition> definition = DDObject->ObjectDefinition();
+    ComPtr<_CDefinition> handedOut;
+    _CDefinition* definition = VXRHartTypes::lookAtObjectDefinition(DDObject);
+    if (!definition) {
+      handedOut = DDObject->ObjectDefinition();
+      definition = handedOut.get();
+    }
     // Looked up by the definition's own text, which a look-up before found.
-    const VXRHartTypes::DefinitionName named(definition.get());
+    const VXRHartTypes::DefinitionName named(definition);
     name = named.view();
     kind = definition->Kind();
     stored = find(named.view());
