@@ -46,7 +46,7 @@ class KeyedStore {
 
   std::size_t size() const { return entries_ ? entries_->keys.size() : 0; }
   const T& at(std::size_t i) const { return entries_->items[i]; }
-  std::ptrdiff_t find(const std::string& folded) const {
+  std::ptrdiff_t find(std::string_view folded) const {
     const std::size_t n = size();
     if (n < kIndexFrom) {
       for (std::size_t i = 0; i < n; ++i)
@@ -135,7 +135,14 @@ class KeyedStore {
       index_.emplace(std::string(entries_->keys[i].view()), i);
   }
   Entries* entries_ = nullptr;
-  mutable std::unordered_map<std::string, std::size_t> index_;
+  // Looked up by the folded key as it is given, without a string of its own.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+  mutable std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
 };
 
 // The elements a store holds when a walk starts, for a walk that may change the set: a small
@@ -189,8 +196,7 @@ class Snapshot {
 }
 
 std::string numKey(std::int64_t n) { return "I" + std::to_string(n); }
-// fold(numKey(n)) written into text: a value's look-up in an enumerator set builds no text
-// twice.
+// fold(numKey(n)) written in place: a look-up by number builds no text of its own.
 struct FoldedNumKey {
   explicit FoldedNumKey(std::int64_t n)
       : size(static_cast<std::size_t>(std::to_chars(text + 1, text + sizeof text, n).ptr - text)) {}
@@ -198,8 +204,7 @@ struct FoldedNumKey {
   char text[24] = {'i'};
   std::size_t size;
 };
-std::string foldedNumKey(std::int64_t n) { return std::string(FoldedNumKey(n).view()); }
-// Whether foldedNumKey(n) is the key given, told without making the text: the number's digits
+// Whether FoldedNumKey(n) is the key given, told without making the text: the number's digits
 // written from the last, as few as it has.
 bool numKeyIs(std::int64_t n, std::string_view folded) {
   char text[24];
@@ -373,8 +378,9 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
       raisePosition(Derived::source);
     return store_.at(static_cast<std::size_t>(Index - 1));
   }
-  ComPtr<E> findStored(const std::string& key) {
-    std::ptrdiff_t i = store_.find(fold(key));
+  ComPtr<E> findStored(const std::string& key) { return findFolded(fold(key)); }
+  ComPtr<E> findFolded(std::string_view folded) {
+    std::ptrdiff_t i = store_.find(folded);
     if (i < 0) raiseMissingKey(Derived::source);
     return store_.at(static_cast<std::size_t>(i));
   }
@@ -510,7 +516,7 @@ class CResponseCodeSet final
   ComPtr<_CResponseCodeSet> Union(_CResponseCodeSet* NewSet) override { return unionWith(NewSet); }
   ComPtr<_CResponseCode> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
   ComPtr<_CResponseCode> FindItem(std::int16_t Value) override {
-    return findStored(numKey(Value))->GetCopy();
+    return findFolded(FoldedNumKey(Value).view())->GetCopy();
   }
 };
 
@@ -529,11 +535,11 @@ class CTransactionSet final
   ComPtr<_CTransactionSet> Union(_CTransactionSet* NewSet) override { return unionWith(NewSet); }
   ComPtr<_CTransaction> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
   ComPtr<_CTransaction> FindItem(std::int16_t TNo) override {
-    return findStored(numKey(TNo))->GetCopy();
+    return findFolded(FoldedNumKey(TNo).view())->GetCopy();
   }
   bool LookAtTransaction(std::int16_t TNo,
                          const std::function<void(_CTransaction&)>& Look) override {
-    const std::ptrdiff_t i = store_.find(fold(numKey(TNo)));
+    const std::ptrdiff_t i = store_.find(FoldedNumKey(TNo).view());
     if (i < 0) return false;
     // Held for the look: the set may lose it meanwhile.
     const ComPtr<_CTransaction> stored = store_.at(static_cast<std::size_t>(i));
@@ -591,13 +597,13 @@ class CEnumeratorSet final : public ObjectSet<CEnumeratorSet, _CEnumeratorSet, _
   ComPtr<_CEnumeratorSet> Union(_CEnumeratorSet* NewSet) override { return unionWith(NewSet); }
   ComPtr<_CEnumerator> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
   ComPtr<_CEnumerator> FindItem(std::int32_t Value) override {
-    std::ptrdiff_t i = store_.find(foldedNumKey(Value));
+    std::ptrdiff_t i = store_.find(FoldedNumKey(Value).view());
     if (i < 0) return {};
     return store_.at(static_cast<std::size_t>(i))->GetCopy();
   }
   // The stored enumerator of a value, or null (for the type's own look-ups).
   _CEnumerator* stored(std::int32_t Value) {
-    std::ptrdiff_t i = store_.find(foldedNumKey(Value));
+    std::ptrdiff_t i = store_.find(FoldedNumKey(Value).view());
     return i < 0 ? nullptr : store_.at(static_cast<std::size_t>(i)).get();
   }
 };
@@ -619,7 +625,7 @@ class CBitEnumeratorSet final
   }
   ComPtr<_CBitEnumerator> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
   ComPtr<_CBitEnumerator> FindItem(std::int32_t Value) override {
-    return findStored(numKey(Value))->GetCopy();
+    return findFolded(FoldedNumKey(Value).view())->GetCopy();
   }
 };
 
@@ -629,6 +635,15 @@ class CValueSet final : public Dual<_CValueSet> {
  public:
   static constexpr const char* source = "CValueSet";
   static std::string key(const Variant& v) { return "I" + v.deref().toText(); }
+  // Whether a value is held as a whole number that FoldedNumKey writes as toText does (I1 to
+  // I8; an eight-byte unsigned one may exceed what it takes): its folded key needs no text.
+  static bool keyedAsNumber(const Variant& v) {
+    return plat::isWholeNumberType(v.vt()) && v.vt() != plat::VT_UI8;
+  }
+  std::ptrdiff_t findValue(const Variant& v) const {
+    if (keyedAsNumber(v)) return store_.find(FoldedNumKey(v.toI8()).view());
+    return store_.find(fold(key(v)));
+  }
 
   void Add(const Variant& NewValue) override {
     Variant v = NewValue.deref();
@@ -651,13 +666,13 @@ class CValueSet final : public Dual<_CValueSet> {
     return store_.at(static_cast<std::size_t>(Index - 1));
   }
   Variant FindItem(const Variant& Value) override {
-    std::ptrdiff_t i = store_.find(fold(key(Value)));
+    std::ptrdiff_t i = findValue(Value);
     if (i < 0) raiseMissingKey(source);
     return store_.at(static_cast<std::size_t>(i));
   }
   void Remove(const Variant& Value) override {
     plat::ignoreErrors([&] {
-      std::ptrdiff_t i = store_.find(fold(key(Value)));
+      std::ptrdiff_t i = findValue(Value);
       if (i >= 0) store_.removeAt(static_cast<std::size_t>(i));
     });
   }
@@ -669,7 +684,7 @@ class CValueSet final : public Dual<_CValueSet> {
   }
   bool IsInSet(const Variant& Value) override {
     bool found = false;
-    plat::ignoreErrors([&] { found = store_.find(fold(key(Value))) >= 0; });
+    plat::ignoreErrors([&] { found = findValue(Value) >= 0; });
     return found;
   }
   ComPtr<_CValueSet> GetCopy() override {

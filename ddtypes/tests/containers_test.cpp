@@ -447,6 +447,44 @@ TEST(KeyedSet, ValuesOfDifferentWidthsAreOneMember) {
   EXPECT_EQ(text(create<_CValueSet>()->ToString(2)), "ValueSet{Count:0, Items: {}}");
 }
 
+TEST(KeyedSet, AValueIsFoundByItsNumberInWhateverTypeItIsAsked) {
+  // Whole numbers filed as texts, as numbers of other widths and as a double; a set searched
+  // element by element and one large enough to search through its index.
+  const plat::Variant filed[] = {plat::Variant("-128"),
+                                 plat::Variant(std::int16_t(255)),
+                                 plat::Variant(std::int32_t(-1)),
+                                 plat::Variant(std::int64_t(INT64_MIN)),
+                                 plat::Variant(std::int64_t(UINT32_MAX)),
+                                 plat::Variant(0.0),
+                                 plat::Variant("18446744073709551615")};
+  const plat::Variant asked[] = {
+      plat::Variant(std::int8_t(-128)),         plat::Variant(std::uint8_t(255)),
+      plat::Variant(std::uint16_t(255)),        plat::Variant(std::int8_t(-1)),
+      plat::Variant(std::int64_t(-1)),          plat::Variant(std::int64_t(INT64_MIN)),
+      plat::Variant(std::uint32_t(UINT32_MAX)), plat::Variant(std::int16_t(0)),
+      plat::Variant(std::uint64_t(UINT64_MAX))};
+  const plat::Variant absent[] = {plat::Variant(std::int8_t(127)), plat::Variant(std::int32_t(1)),
+                                  plat::Variant(std::int64_t(INT64_MAX)),
+                                  plat::Variant(std::uint32_t(256)),
+                                  plat::Variant(std::int16_t(-255))};
+  for (std::size_t fill : {std::size_t{0}, std::size_t{40}}) {
+    auto s = create<_CValueSet>();
+    for (const plat::Variant& v : filed) s->Add(v);
+    for (std::size_t i = 0; i < fill; ++i) s->Add(plat::Variant("x" + std::to_string(i)));
+    for (const plat::Variant& v : asked) {
+      EXPECT_TRUE(s->IsInSet(v)) << v.toText() << " in a set of " << s->Count();
+      EXPECT_EQ(s->FindItem(v).toText(), v.toText()) << v.toText();
+    }
+    for (const plat::Variant& v : absent) {
+      EXPECT_FALSE(s->IsInSet(v)) << v.toText() << " in a set of " << s->Count();
+      EXPECT_THROW(s->FindItem(v), plat::ComError) << v.toText();
+    }
+    s->Remove(plat::Variant(std::uint8_t(255)));
+    EXPECT_FALSE(s->IsInSet(plat::Variant("255")));
+    EXPECT_TRUE(s->IsInSet(plat::Variant(std::int16_t(-128))));
+  }
+}
+
 TEST(KeyedSet, KindRulesOfDefinitionSets) {
   auto s = create<_CDefinitionSet>();
   s->UseExactKind(plat::Variant(true));
