@@ -251,7 +251,7 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
   void Remove(E* Element) override {
     plat::ignoreErrors([&] {
       if (!Element) return;
-      std::ptrdiff_t i = store_.find(fold(Derived::key(Element)));
+      std::ptrdiff_t i = Derived::findKeyOf(store_, Element);
       if (i >= 0) store_.removeAt(static_cast<std::size_t>(i));
     });
   }
@@ -267,7 +267,7 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
   bool IsInSet(E* Element) override {
     bool found = false;
     plat::ignoreErrors([&] {
-      if (Element) found = store_.find(fold(Derived::key(Element))) >= 0;
+      if (Element) found = Derived::findKeyOf(store_, Element) >= 0;
     });
     return found;
   }
@@ -336,6 +336,11 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
   }
   // Whether an element's key, folded, is the one given (Derived may tell it without the key).
   static bool keyIs(E* e, std::string_view folded) { return fold(Derived::key(e)) == folded; }
+  // Where the store files an element's key, folded; -1 where nowhere (Derived may find it
+  // without making the key).
+  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<E>>& store, E* e) {
+    return store.find(fold(Derived::key(e)));
+  }
   bool Compare(I* ToCompare) override {
     Derived* o = impl<Derived>(ToCompare, Derived::source);
     if (!self()->flagsEqual(o)) return false;
@@ -343,7 +348,7 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
     for (std::size_t i = 0; i < o->store_.size(); ++i) {
       E* theirs = o->store_.at(i).get();
       std::ptrdiff_t mine = -1;
-      plat::ignoreErrors([&] { mine = store_.find(fold(Derived::key(theirs))); });
+      plat::ignoreErrors([&] { mine = Derived::findKeyOf(store_, theirs); });
       if (mine < 0) return false;
       if (!Derived::membersRule && !store_.at(static_cast<std::size_t>(mine))->Compare(theirs))
         return false;
@@ -398,6 +403,30 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
 };
 
 std::string definitionKey(_CDefinition* d) { return "I" + d->Name(); }
+// fold(definitionKey(d)) written in place where the name is found in place as plain ASCII text
+// that fits; made() false otherwise.
+class FoldedDefinitionKey {
+ public:
+  explicit FoldedDefinitionKey(_CDefinition* d) {
+    std::string_view name;
+    if (!definitionNameInPlace(d, name) || name.size() >= sizeof text_ || !plat::isAsciiText(name))
+      return;
+    text_[0] = 'i';
+    for (std::size_t i = 0; i < name.size(); ++i) text_[i + 1] = plat::lowerAscii(name[i]);
+    size_ = name.size() + 1;
+  }
+  bool made() const { return size_ != 0; }
+  std::string_view view() const { return {text_, size_}; }
+
+ private:
+  char text_[80];
+  std::size_t size_ = 0;
+};
+// Where a store of definitions files fold(definitionKey(d)).
+std::ptrdiff_t findDefinitionKey(const KeyedStore<ComPtr<_CDefinition>>& store, _CDefinition* d) {
+  const FoldedDefinitionKey key(d);
+  return key.made() ? store.find(key.view()) : store.find(fold(definitionKey(d)));
+}
 // Whether fold(definitionKey(d)) is the key given, told from the name in place where it is plain
 // ASCII.
 bool definitionKeyIs(_CDefinition* d, std::string_view folded) {
@@ -429,6 +458,9 @@ class CDefinitionSet final : public ObjectSet<CDefinitionSet, _CDefinitionSet, _
   static constexpr bool membersRule = true;
   static std::string key(_CDefinition* d) { return definitionKey(d); }
   static bool keyIs(_CDefinition* d, std::string_view folded) { return definitionKeyIs(d, folded); }
+  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<_CDefinition>>& store, _CDefinition* d) {
+    return findDefinitionKey(store, d);
+  }
 
   Variant UseExactKind() override { return rule_.useExactKind; }
   void UseExactKind(const Variant& v) override { rule_.useExactKind = v.deref(); }
@@ -458,6 +490,9 @@ class CVariableDefinitionSet final
   static constexpr bool membersRule = true;
   static std::string key(_CDefinition* d) { return definitionKey(d); }
   static bool keyIs(_CDefinition* d, std::string_view folded) { return definitionKeyIs(d, folded); }
+  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<_CDefinition>>& store, _CDefinition* d) {
+    return findDefinitionKey(store, d);
+  }
 
   // A definition set holding this set's definitions with those of NewSet inserted.
   ComPtr<_CDefinitionSet> Union(_CDefinitionSet* NewSet) override {

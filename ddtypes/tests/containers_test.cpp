@@ -485,6 +485,34 @@ TEST(KeyedSet, AValueIsFoundByItsNumberInWhateverTypeItIsAsked) {
   }
 }
 
+TEST(KeyedSet, ADefinitionIsFoundByItsNameWhateverItsCaseLengthOrLetters) {
+  // Each name filed, then asked for as another definition of the name in other letter cases;
+  // a set searched element by element and one large enough to search through its index.
+  const std::string longName(100, 'N');
+  const struct {
+    std::string filed, asked;
+  } kNames[] = {{"level", "LEVEL"},
+                {"Upper_Range_Value", "upper_range_VALUE"},
+                {longName, std::string(100, 'n')},
+                {longName.substr(0, 79), std::string(79, 'n')},
+                {"\xC3\x84nderung", "\xC3\xA4NDERUNG"}};
+  const auto check = [&](auto set, std::size_t fill) {
+    for (const auto& n : kNames) set->Add(def(n.filed, ddoKVariableDef).get());
+    for (std::size_t i = 0; i < fill; ++i)
+      set->Add(def("v" + std::to_string(i), ddoKVariableDef).get());
+    for (const auto& n : kNames)
+      EXPECT_TRUE(set->IsInSet(def(n.asked, ddoKVariableDef).get())) << n.asked << " of " << fill;
+    EXPECT_FALSE(set->IsInSet(def(longName.substr(0, 78), ddoKVariableDef).get())) << fill;
+    EXPECT_FALSE(set->IsInSet(def("levels", ddoKVariableDef).get())) << fill;
+    for (const auto& n : kNames) set->Remove(def(n.asked, ddoKVariableDef).get());
+    EXPECT_EQ(set->Count(), static_cast<std::int32_t>(fill));
+  };
+  for (std::size_t fill : {std::size_t{0}, std::size_t{40}}) {
+    check(create<_CDefinitionSet>(), fill);
+    check(create<_CVariableDefinitionSet>(), fill);
+  }
+}
+
 TEST(KeyedSet, KindRulesOfDefinitionSets) {
   auto s = create<_CDefinitionSet>();
   s->UseExactKind(plat::Variant(true));
