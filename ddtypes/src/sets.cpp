@@ -241,7 +241,7 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
   void Add(E* NewElement) override {
     self()->checkAdd(NewElement);
     if (!NewElement) raiseNoObject(Derived::source);
-    if (!store_.add(fold(Derived::key(NewElement)), ComPtr<E>(NewElement)))
+    if (!store_.add(Derived::foldedKey(NewElement), ComPtr<E>(NewElement)))
       raiseDuplicate(Derived::source);
   }
   void Insert(E* NewElement) override {
@@ -326,7 +326,7 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
         appendFound();
         store_.reserve(count);
         asFiled = false;
-        if (!store_.add(fold(Derived::key(e)), ComPtr<E>(e))) raiseDuplicate(Derived::source);
+        if (!store_.add(Derived::foldedKey(e), ComPtr<E>(e))) raiseDuplicate(Derived::source);
       }
     } catch (...) {
       appendFound();
@@ -336,10 +336,12 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
   }
   // Whether an element's key, folded, is the one given (Derived may tell it without the key).
   static bool keyIs(E* e, std::string_view folded) { return fold(Derived::key(e)) == folded; }
+  // An element's key, folded (Derived may write it without the key's text).
+  static std::string foldedKey(E* e) { return fold(Derived::key(e)); }
   // Where the store files an element's key, folded; -1 where nowhere (Derived may find it
   // without making the key).
   static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<E>>& store, E* e) {
-    return store.find(fold(Derived::key(e)));
+    return store.find(Derived::foldedKey(e));
   }
   bool Compare(I* ToCompare) override {
     Derived* o = impl<Derived>(ToCompare, Derived::source);
@@ -545,6 +547,13 @@ class CResponseCodeSet final
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = false;
   static std::string key(_CResponseCode* r) { return numKey(r->Value()); }
+  static std::string foldedKey(_CResponseCode* r) {
+    return std::string(FoldedNumKey(r->Value()).view());
+  }
+  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<_CResponseCode>>& store,
+                                  _CResponseCode* r) {
+    return store.find(FoldedNumKey(r->Value()).view());
+  }
   static bool keyIs(_CResponseCode* r, std::string_view folded) {
     return numKeyIs(r->Value(), folded);
   }
@@ -564,6 +573,13 @@ class CTransactionSet final
   static constexpr bool emptiesOnCopy = true;
   static constexpr bool membersRule = false;
   static std::string key(_CTransaction* t) { return numKey(t->TNo()); }
+  static std::string foldedKey(_CTransaction* t) {
+    return std::string(FoldedNumKey(t->TNo()).view());
+  }
+  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<_CTransaction>>& store,
+                                  _CTransaction* t) {
+    return store.find(FoldedNumKey(t->TNo()).view());
+  }
   static bool keyIs(_CTransaction* t, std::string_view folded) {
     return numKeyIs(t->TNo(), folded);
   }
@@ -626,6 +642,12 @@ class CEnumeratorSet final : public ObjectSet<CEnumeratorSet, _CEnumeratorSet, _
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = false;
   static std::string key(_CEnumerator* e) { return numKey(e->Value()); }
+  static std::string foldedKey(_CEnumerator* e) {
+    return std::string(FoldedNumKey(e->Value()).view());
+  }
+  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<_CEnumerator>>& store, _CEnumerator* e) {
+    return store.find(FoldedNumKey(e->Value()).view());
+  }
   static bool keyIs(_CEnumerator* e, std::string_view folded) {
     return numKeyIs(e->Value(), folded);
   }
@@ -652,6 +674,13 @@ class CBitEnumeratorSet final
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = false;
   static std::string key(_CBitEnumerator* e) { return numKey(e->Value()); }
+  static std::string foldedKey(_CBitEnumerator* e) {
+    return std::string(FoldedNumKey(e->Value()).view());
+  }
+  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<_CBitEnumerator>>& store,
+                                  _CBitEnumerator* e) {
+    return store.find(FoldedNumKey(e->Value()).view());
+  }
   static bool keyIs(_CBitEnumerator* e, std::string_view folded) {
     return numKeyIs(e->Value(), folded);
   }

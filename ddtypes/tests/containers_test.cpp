@@ -215,6 +215,56 @@ TEST(KeyedSet, AnEnumeratorIsFoundByItsValueWhateverItsSignOrSize) {
   }
 }
 
+TEST(KeyedSet, TransactionsAndResponseCodesAreFiledUnderTheirNumbers) {
+  // Added, asked for by other objects of the same numbers, replaced and removed by them; a set
+  // searched element by element and one large enough to search through its index.
+  const std::vector<std::int16_t> edges = {0, 9, -4, 10, INT16_MAX, INT16_MIN};
+  for (std::size_t fill : {std::size_t{0}, std::size_t{40}}) {
+    std::vector<std::int16_t> numbers = edges;
+    for (std::size_t i = 0; i < fill; ++i) numbers.push_back(static_cast<std::int16_t>(100 + i));
+    auto transactions = create<_CTransactionSet>();
+    auto codes = create<_CResponseCodeSet>();
+    const auto transaction = [](std::int16_t n) {
+      auto t = create<_CTransaction>();
+      t->TNo(n);
+      return t;
+    };
+    const auto code = [](std::int16_t n) {
+      auto r = create<_CResponseCode>();
+      r->Value(n);
+      return r;
+    };
+    for (std::int16_t n : numbers) {
+      transactions->Add(transaction(n).get());
+      codes->Add(code(n).get());
+    }
+    for (std::int16_t n : numbers) {
+      EXPECT_TRUE(transactions->IsInSet(transaction(n).get())) << n << " of " << fill;
+      EXPECT_TRUE(codes->IsInSet(code(n).get())) << n << " of " << fill;
+      EXPECT_EQ(transactions->FindItem(n)->TNo(), n);
+      EXPECT_EQ(codes->FindItem(n)->Value(), n);
+      EXPECT_EQ(testing_support::errorOf([&] { transactions->Add(transaction(n).get()); }),
+                plat::rt::DuplicateKey);
+      EXPECT_EQ(testing_support::errorOf([&] { codes->Add(code(n).get()); }),
+                plat::rt::DuplicateKey);
+    }
+    for (std::int16_t n : {1, -9, 90, -10, INT16_MAX - 1, INT16_MIN + 1}) {
+      EXPECT_FALSE(transactions->IsInSet(transaction(n).get())) << n << " of " << fill;
+      EXPECT_FALSE(codes->IsInSet(code(n).get())) << n << " of " << fill;
+    }
+    auto replacing = transaction(-4);
+    transactions->Insert(replacing.get());
+    EXPECT_EQ(transactions->Count(), static_cast<std::int32_t>(numbers.size()));
+    EXPECT_EQ(transactions->Item(transactions->Count())->TNo(), -4);
+    for (std::int16_t n : edges) {
+      transactions->Remove(transaction(n).get());
+      codes->Remove(code(n).get());
+    }
+    EXPECT_EQ(transactions->Count(), static_cast<std::int32_t>(fill));
+    EXPECT_EQ(codes->Count(), static_cast<std::int32_t>(fill));
+  }
+}
+
 TEST(KeyedSet, ACopyFilesEachNumberedElementUnderItsNumberAtTheTimeOfTheCopy) {
   // Enumerators of 1, 2 and 3 are filed, then one takes another value; the copy files by the
   // values as they are now.
