@@ -46,7 +46,7 @@ class KeyedStore {
 
   std::size_t size() const { return entries_ ? entries_->keys.size() : 0; }
   const T& at(std::size_t i) const { return entries_->items[i]; }
-  std::ptrdiff_t find(const std::string& folded) const {
+  std::ptrdiff_t find(std::string_view folded) const {
     const std::size_t n = size();
     if (n < kIndexFrom) {
       for (std::size_t i = 0; i < n; ++i)
@@ -135,7 +135,14 @@ class KeyedStore {
       index_.emplace(std::string(entries_->keys[i].view()), i);
   }
   Entries* entries_ = nullptr;
-  mutable std::unordered_map<std::string, std::size_t> index_;
+  // Looked up by the folded key as it is given, without a string of its own.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+  mutable std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
 };
 
 // The elements a store holds when a walk starts, for a walk that may change the set: a small
@@ -189,8 +196,7 @@ class Snapshot {
 }
 
 std::string numKey(std::int64_t n) { return "I" + std::to_string(n); }
-// fold(numKey(n)) written into text: a value's look-up in an enumerator set builds no text
-// twice.
+// fold(numKey(n)) written in place: a look-up by number builds no text of its own.
 struct FoldedNumKey {
   explicit FoldedNumKey(std::int64_t n)
       : size(static_cast<std::size_t>(std::to_chars(text + 1, text + sizeof text, n).ptr - text)) {}
@@ -198,8 +204,7 @@ struct FoldedNumKey {
   char text[24] = {'i'};
   std::size_t size;
 };
-std::string foldedNumKey(std::int64_t n) { return std::string(FoldedNumKey(n).view()); }
-// Whether foldedNumKey(n) is the key given, told without making the text: the number's digits
+// Whether FoldedNumKey(n) is the key given, told without making the text: the number's digits
 // written from the last, as few as it has.
 bool numKeyIs(std::int64_t n, std::string_view folded) {
   char text[24];
@@ -236,7 +241,7 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
   void Add(E* NewElement) override {
     self()->checkAdd(NewElement);
     if (!NewElement) raiseNoObject(Derived::source);
-    if (!store_.add(fold(Derived::key(NewElement)), ComPtr<E>(NewElement)))
+    if (!store_.add(Derived::foldedKey(NewElement), ComPtr<E>(NewElement)))
       raiseDuplicate(Derived::source);
   }
   void Insert(E* NewElement) override {
@@ -246,7 +251,7 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
   void Remove(E* Element) override {
     plat::ignoreErrors([&] {
       if (!Element) return;
-      std::ptrdiff_t i = store_.find(fold(Derived::key(Element)));
+      std::ptrdiff_t i = Derived::findKeyOf(store_, Element);
       if (i >= 0) store_.removeAt(static_cast<std::size_t>(i));
     });
   }
@@ -262,7 +267,7 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
   bool IsInSet(E* Element) override {
     bool found = false;
     plat::ignoreErrors([&] {
-      if (Element) found = store_.find(fold(Derived::key(Element))) >= 0;
+      if (Element) found = Derived::findKeyOf(store_, Element) >= 0;
     });
     return found;
   }
@@ -321,7 +326,7 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
         appendFound();
         store_.reserve(count);
         asFiled = false;
-        if (!store_.add(fold(Derived::key(e)), ComPtr<E>(e))) raiseDuplicate(Derived::source);
+        if (!store_.add(Derived::foldedKey(e), ComPtr<E>(e))) raiseDuplicate(Derived::source);
       }
     } catch (...) {
       appendFound();
@@ -331,6 +336,13 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
   }
   // Whether an element's key, folded, is the one given (Derived may tell it without the key).
   static bool keyIs(E* e, std::string_view folded) { return fold(Derived::key(e)) == folded; }
+  // An element's key, folded (Derived may write it without the key's text).
+  static std::string foldedKey(E* e) { return fold(Derived::key(e)); }
+  // Where the store files an element's key, folded; -1 where nowhere (Derived may find it
+  // without making the key).
+  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<E>>& store, E* e) {
+    return store.find(Derived::foldedKey(e));
+  }
   bool Compare(I* ToCompare) override {
     Derived* o = impl<Derived>(ToCompare, Derived::source);
     if (!self()->flagsEqual(o)) return false;
@@ -338,7 +350,7 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
     for (std::size_t i = 0; i < o->store_.size(); ++i) {
       E* theirs = o->store_.at(i).get();
       std::ptrdiff_t mine = -1;
-      plat::ignoreErrors([&] { mine = store_.find(fold(Derived::key(theirs))); });
+      plat::ignoreErrors([&] { mine = Derived::findKeyOf(store_, theirs); });
       if (mine < 0) return false;
       if (!Derived::membersRule && !store_.at(static_cast<std::size_t>(mine))->Compare(theirs))
         return false;
@@ -373,8 +385,9 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
       raisePosition(Derived::source);
     return store_.at(static_cast<std::size_t>(Index - 1));
   }
-  ComPtr<E> findStored(const std::string& key) {
-    std::ptrdiff_t i = store_.find(fold(key));
+  ComPtr<E> findStored(const std::string& key) { return findFolded(fold(key)); }
+  ComPtr<E> findFolded(std::string_view folded) {
+    std::ptrdiff_t i = store_.find(folded);
     if (i < 0) raiseMissingKey(Derived::source);
     return store_.at(static_cast<std::size_t>(i));
   }
@@ -392,6 +405,30 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
 };
 
 std::string definitionKey(_CDefinition* d) { return "I" + d->Name(); }
+// fold(definitionKey(d)) written in place where the name is found in place as plain ASCII text
+// that fits; made() false otherwise.
+class FoldedDefinitionKey {
+ public:
+  explicit FoldedDefinitionKey(_CDefinition* d) {
+    std::string_view name;
+    if (!definitionNameInPlace(d, name) || name.size() >= sizeof text_ || !plat::isAsciiText(name))
+      return;
+    text_[0] = 'i';
+    for (std::size_t i = 0; i < name.size(); ++i) text_[i + 1] = plat::lowerAscii(name[i]);
+    size_ = name.size() + 1;
+  }
+  bool made() const { return size_ != 0; }
+  std::string_view view() const { return {text_, size_}; }
+
+ private:
+  char text_[80];
+  std::size_t size_ = 0;
+};
+// Where a store of definitions files fold(definitionKey(d)).
+std::ptrdiff_t findDefinitionKey(const KeyedStore<ComPtr<_CDefinition>>& store, _CDefinition* d) {
+  const FoldedDefinitionKey key(d);
+  return key.made() ? store.find(key.view()) : store.find(fold(definitionKey(d)));
+}
 // Whether fold(definitionKey(d)) is the key given, told from the name in place where it is plain
 // ASCII.
 bool definitionKeyIs(_CDefinition* d, std::string_view folded) {
@@ -423,6 +460,9 @@ class CDefinitionSet final : public ObjectSet<CDefinitionSet, _CDefinitionSet, _
   static constexpr bool membersRule = true;
   static std::string key(_CDefinition* d) { return definitionKey(d); }
   static bool keyIs(_CDefinition* d, std::string_view folded) { return definitionKeyIs(d, folded); }
+  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<_CDefinition>>& store, _CDefinition* d) {
+    return findDefinitionKey(store, d);
+  }
 
   Variant UseExactKind() override { return rule_.useExactKind; }
   void UseExactKind(const Variant& v) override { rule_.useExactKind = v.deref(); }
@@ -452,6 +492,9 @@ class CVariableDefinitionSet final
   static constexpr bool membersRule = true;
   static std::string key(_CDefinition* d) { return definitionKey(d); }
   static bool keyIs(_CDefinition* d, std::string_view folded) { return definitionKeyIs(d, folded); }
+  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<_CDefinition>>& store, _CDefinition* d) {
+    return findDefinitionKey(store, d);
+  }
 
   // A definition set holding this set's definitions with those of NewSet inserted.
   ComPtr<_CDefinitionSet> Union(_CDefinitionSet* NewSet) override {
@@ -504,13 +547,20 @@ class CResponseCodeSet final
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = false;
   static std::string key(_CResponseCode* r) { return numKey(r->Value()); }
+  static std::string foldedKey(_CResponseCode* r) {
+    return std::string(FoldedNumKey(r->Value()).view());
+  }
+  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<_CResponseCode>>& store,
+                                  _CResponseCode* r) {
+    return store.find(FoldedNumKey(r->Value()).view());
+  }
   static bool keyIs(_CResponseCode* r, std::string_view folded) {
     return numKeyIs(r->Value(), folded);
   }
   ComPtr<_CResponseCodeSet> Union(_CResponseCodeSet* NewSet) override { return unionWith(NewSet); }
   ComPtr<_CResponseCode> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
   ComPtr<_CResponseCode> FindItem(std::int16_t Value) override {
-    return findStored(numKey(Value))->GetCopy();
+    return findFolded(FoldedNumKey(Value).view())->GetCopy();
   }
 };
 
@@ -523,17 +573,24 @@ class CTransactionSet final
   static constexpr bool emptiesOnCopy = true;
   static constexpr bool membersRule = false;
   static std::string key(_CTransaction* t) { return numKey(t->TNo()); }
+  static std::string foldedKey(_CTransaction* t) {
+    return std::string(FoldedNumKey(t->TNo()).view());
+  }
+  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<_CTransaction>>& store,
+                                  _CTransaction* t) {
+    return store.find(FoldedNumKey(t->TNo()).view());
+  }
   static bool keyIs(_CTransaction* t, std::string_view folded) {
     return numKeyIs(t->TNo(), folded);
   }
   ComPtr<_CTransactionSet> Union(_CTransactionSet* NewSet) override { return unionWith(NewSet); }
   ComPtr<_CTransaction> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
   ComPtr<_CTransaction> FindItem(std::int16_t TNo) override {
-    return findStored(numKey(TNo))->GetCopy();
+    return findFolded(FoldedNumKey(TNo).view())->GetCopy();
   }
   bool LookAtTransaction(std::int16_t TNo,
                          const std::function<void(_CTransaction&)>& Look) override {
-    const std::ptrdiff_t i = store_.find(fold(numKey(TNo)));
+    const std::ptrdiff_t i = store_.find(FoldedNumKey(TNo).view());
     if (i < 0) return false;
     // Held for the look: the set may lose it meanwhile.
     const ComPtr<_CTransaction> stored = store_.at(static_cast<std::size_t>(i));
@@ -585,19 +642,25 @@ class CEnumeratorSet final : public ObjectSet<CEnumeratorSet, _CEnumeratorSet, _
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = false;
   static std::string key(_CEnumerator* e) { return numKey(e->Value()); }
+  static std::string foldedKey(_CEnumerator* e) {
+    return std::string(FoldedNumKey(e->Value()).view());
+  }
+  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<_CEnumerator>>& store, _CEnumerator* e) {
+    return store.find(FoldedNumKey(e->Value()).view());
+  }
   static bool keyIs(_CEnumerator* e, std::string_view folded) {
     return numKeyIs(e->Value(), folded);
   }
   ComPtr<_CEnumeratorSet> Union(_CEnumeratorSet* NewSet) override { return unionWith(NewSet); }
   ComPtr<_CEnumerator> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
   ComPtr<_CEnumerator> FindItem(std::int32_t Value) override {
-    std::ptrdiff_t i = store_.find(foldedNumKey(Value));
+    std::ptrdiff_t i = store_.find(FoldedNumKey(Value).view());
     if (i < 0) return {};
     return store_.at(static_cast<std::size_t>(i))->GetCopy();
   }
   // The stored enumerator of a value, or null (for the type's own look-ups).
   _CEnumerator* stored(std::int32_t Value) {
-    std::ptrdiff_t i = store_.find(foldedNumKey(Value));
+    std::ptrdiff_t i = store_.find(FoldedNumKey(Value).view());
     return i < 0 ? nullptr : store_.at(static_cast<std::size_t>(i)).get();
   }
 };
@@ -611,6 +674,13 @@ class CBitEnumeratorSet final
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = false;
   static std::string key(_CBitEnumerator* e) { return numKey(e->Value()); }
+  static std::string foldedKey(_CBitEnumerator* e) {
+    return std::string(FoldedNumKey(e->Value()).view());
+  }
+  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<_CBitEnumerator>>& store,
+                                  _CBitEnumerator* e) {
+    return store.find(FoldedNumKey(e->Value()).view());
+  }
   static bool keyIs(_CBitEnumerator* e, std::string_view folded) {
     return numKeyIs(e->Value(), folded);
   }
@@ -619,7 +689,7 @@ class CBitEnumeratorSet final
   }
   ComPtr<_CBitEnumerator> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
   ComPtr<_CBitEnumerator> FindItem(std::int32_t Value) override {
-    return findStored(numKey(Value))->GetCopy();
+    return findFolded(FoldedNumKey(Value).view())->GetCopy();
   }
 };
 
@@ -629,6 +699,15 @@ class CValueSet final : public Dual<_CValueSet> {
  public:
   static constexpr const char* source = "CValueSet";
   static std::string key(const Variant& v) { return "I" + v.deref().toText(); }
+  // Whether a value is held as a whole number that FoldedNumKey writes as toText does (I1 to
+  // I8; an eight-byte unsigned one may exceed what it takes): its folded key needs no text.
+  static bool keyedAsNumber(const Variant& v) {
+    return plat::isWholeNumberType(v.vt()) && v.vt() != plat::VT_UI8;
+  }
+  std::ptrdiff_t findValue(const Variant& v) const {
+    if (keyedAsNumber(v)) return store_.find(FoldedNumKey(v.toI8()).view());
+    return store_.find(fold(key(v)));
+  }
 
   void Add(const Variant& NewValue) override {
     Variant v = NewValue.deref();
@@ -651,13 +730,13 @@ class CValueSet final : public Dual<_CValueSet> {
     return store_.at(static_cast<std::size_t>(Index - 1));
   }
   Variant FindItem(const Variant& Value) override {
-    std::ptrdiff_t i = store_.find(fold(key(Value)));
+    std::ptrdiff_t i = findValue(Value);
     if (i < 0) raiseMissingKey(source);
     return store_.at(static_cast<std::size_t>(i));
   }
   void Remove(const Variant& Value) override {
     plat::ignoreErrors([&] {
-      std::ptrdiff_t i = store_.find(fold(key(Value)));
+      std::ptrdiff_t i = findValue(Value);
       if (i >= 0) store_.removeAt(static_cast<std::size_t>(i));
     });
   }
@@ -669,7 +748,7 @@ class CValueSet final : public Dual<_CValueSet> {
   }
   bool IsInSet(const Variant& Value) override {
     bool found = false;
-    plat::ignoreErrors([&] { found = store_.find(fold(key(Value))) >= 0; });
+    plat::ignoreErrors([&] { found = findValue(Value) >= 0; });
     return found;
   }
   ComPtr<_CValueSet> GetCopy() override {

@@ -215,6 +215,56 @@ TEST(KeyedSet, AnEnumeratorIsFoundByItsValueWhateverItsSignOrSize) {
   }
 }
 
+TEST(KeyedSet, TransactionsAndResponseCodesAreFiledUnderTheirNumbers) {
+  // Added, asked for by other objects of the same numbers, replaced and removed by them; a set
+  // searched element by element and one large enough to search through its index.
+  const std::vector<std::int16_t> edges = {0, 9, -4, 10, INT16_MAX, INT16_MIN};
+  for (std::size_t fill : {std::size_t{0}, std::size_t{40}}) {
+    std::vector<std::int16_t> numbers = edges;
+    for (std::size_t i = 0; i < fill; ++i) numbers.push_back(static_cast<std::int16_t>(100 + i));
+    auto transactions = create<_CTransactionSet>();
+    auto codes = create<_CResponseCodeSet>();
+    const auto transaction = [](std::int16_t n) {
+      auto t = create<_CTransaction>();
+      t->TNo(n);
+      return t;
+    };
+    const auto code = [](std::int16_t n) {
+      auto r = create<_CResponseCode>();
+      r->Value(n);
+      return r;
+    };
+    for (std::int16_t n : numbers) {
+      transactions->Add(transaction(n).get());
+      codes->Add(code(n).get());
+    }
+    for (std::int16_t n : numbers) {
+      EXPECT_TRUE(transactions->IsInSet(transaction(n).get())) << n << " of " << fill;
+      EXPECT_TRUE(codes->IsInSet(code(n).get())) << n << " of " << fill;
+      EXPECT_EQ(transactions->FindItem(n)->TNo(), n);
+      EXPECT_EQ(codes->FindItem(n)->Value(), n);
+      EXPECT_EQ(testing_support::errorOf([&] { transactions->Add(transaction(n).get()); }),
+                plat::rt::DuplicateKey);
+      EXPECT_EQ(testing_support::errorOf([&] { codes->Add(code(n).get()); }),
+                plat::rt::DuplicateKey);
+    }
+    for (std::int16_t n : {1, -9, 90, -10, INT16_MAX - 1, INT16_MIN + 1}) {
+      EXPECT_FALSE(transactions->IsInSet(transaction(n).get())) << n << " of " << fill;
+      EXPECT_FALSE(codes->IsInSet(code(n).get())) << n << " of " << fill;
+    }
+    auto replacing = transaction(-4);
+    transactions->Insert(replacing.get());
+    EXPECT_EQ(transactions->Count(), static_cast<std::int32_t>(numbers.size()));
+    EXPECT_EQ(transactions->Item(transactions->Count())->TNo(), -4);
+    for (std::int16_t n : edges) {
+      transactions->Remove(transaction(n).get());
+      codes->Remove(code(n).get());
+    }
+    EXPECT_EQ(transactions->Count(), static_cast<std::int32_t>(fill));
+    EXPECT_EQ(codes->Count(), static_cast<std::int32_t>(fill));
+  }
+}
+
 TEST(KeyedSet, ACopyFilesEachNumberedElementUnderItsNumberAtTheTimeOfTheCopy) {
   // Enumerators of 1, 2 and 3 are filed, then one takes another value; the copy files by the
   // values as they are now.
@@ -445,6 +495,72 @@ TEST(KeyedSet, ValuesOfDifferentWidthsAreOneMember) {
   EXPECT_TRUE(create<_CValueSet>()->ToString(0).isEmpty());
   EXPECT_EQ(text(create<_CEnumeratorSet>()->ToString(0)), "EnumeratorSet{Count:0}");
   EXPECT_EQ(text(create<_CValueSet>()->ToString(2)), "ValueSet{Count:0, Items: {}}");
+}
+
+TEST(KeyedSet, AValueIsFoundByItsNumberInWhateverTypeItIsAsked) {
+  // Whole numbers filed as texts, as numbers of other widths and as a double; a set searched
+  // element by element and one large enough to search through its index.
+  const plat::Variant filed[] = {plat::Variant("-128"),
+                                 plat::Variant(std::int16_t(255)),
+                                 plat::Variant(std::int32_t(-1)),
+                                 plat::Variant(std::int64_t(INT64_MIN)),
+                                 plat::Variant(std::int64_t(UINT32_MAX)),
+                                 plat::Variant(0.0),
+                                 plat::Variant("18446744073709551615")};
+  const plat::Variant asked[] = {
+      plat::Variant(std::int8_t(-128)),         plat::Variant(std::uint8_t(255)),
+      plat::Variant(std::uint16_t(255)),        plat::Variant(std::int8_t(-1)),
+      plat::Variant(std::int64_t(-1)),          plat::Variant(std::int64_t(INT64_MIN)),
+      plat::Variant(std::uint32_t(UINT32_MAX)), plat::Variant(std::int16_t(0)),
+      plat::Variant(std::uint64_t(UINT64_MAX))};
+  const plat::Variant absent[] = {plat::Variant(std::int8_t(127)), plat::Variant(std::int32_t(1)),
+                                  plat::Variant(std::int64_t(INT64_MAX)),
+                                  plat::Variant(std::uint32_t(256)),
+                                  plat::Variant(std::int16_t(-255))};
+  for (std::size_t fill : {std::size_t{0}, std::size_t{40}}) {
+    auto s = create<_CValueSet>();
+    for (const plat::Variant& v : filed) s->Add(v);
+    for (std::size_t i = 0; i < fill; ++i) s->Add(plat::Variant("x" + std::to_string(i)));
+    for (const plat::Variant& v : asked) {
+      EXPECT_TRUE(s->IsInSet(v)) << v.toText() << " in a set of " << s->Count();
+      EXPECT_EQ(s->FindItem(v).toText(), v.toText()) << v.toText();
+    }
+    for (const plat::Variant& v : absent) {
+      EXPECT_FALSE(s->IsInSet(v)) << v.toText() << " in a set of " << s->Count();
+      EXPECT_THROW(s->FindItem(v), plat::ComError) << v.toText();
+    }
+    s->Remove(plat::Variant(std::uint8_t(255)));
+    EXPECT_FALSE(s->IsInSet(plat::Variant("255")));
+    EXPECT_TRUE(s->IsInSet(plat::Variant(std::int16_t(-128))));
+  }
+}
+
+TEST(KeyedSet, ADefinitionIsFoundByItsNameWhateverItsCaseLengthOrLetters) {
+  // Each name filed, then asked for as another definition of the name in other letter cases;
+  // a set searched element by element and one large enough to search through its index.
+  const std::string longName(100, 'N');
+  const struct {
+    std::string filed, asked;
+  } kNames[] = {{"level", "LEVEL"},
+                {"Upper_Range_Value", "upper_range_VALUE"},
+                {longName, std::string(100, 'n')},
+                {longName.substr(0, 79), std::string(79, 'n')},
+                {"\xC3\x84nderung", "\xC3\xA4NDERUNG"}};
+  const auto check = [&](auto set, std::size_t fill) {
+    for (const auto& n : kNames) set->Add(def(n.filed, ddoKVariableDef).get());
+    for (std::size_t i = 0; i < fill; ++i)
+      set->Add(def("v" + std::to_string(i), ddoKVariableDef).get());
+    for (const auto& n : kNames)
+      EXPECT_TRUE(set->IsInSet(def(n.asked, ddoKVariableDef).get())) << n.asked << " of " << fill;
+    EXPECT_FALSE(set->IsInSet(def(longName.substr(0, 78), ddoKVariableDef).get())) << fill;
+    EXPECT_FALSE(set->IsInSet(def("levels", ddoKVariableDef).get())) << fill;
+    for (const auto& n : kNames) set->Remove(def(n.asked, ddoKVariableDef).get());
+    EXPECT_EQ(set->Count(), static_cast<std::int32_t>(fill));
+  };
+  for (std::size_t fill : {std::size_t{0}, std::size_t{40}}) {
+    check(create<_CDefinitionSet>(), fill);
+    check(create<_CVariableDefinitionSet>(), fill);
+  }
 }
 
 TEST(KeyedSet, KindRulesOfDefinitionSets) {

@@ -40,9 +40,11 @@ constexpr std::size_t kClasses = classOf(kLargest) + 1;
 static_assert(classSize(classOf(kLargest)) == kLargest);
 static_assert(classOf(8) == 0 && classOf(9) == 1 && classSize(classOf(40)) == 40 &&
               classOf(41) == 3);
-// What a thread keeps at most, in all classes together: 16 KiB, counted in 16-byte units, a
-// block of class c as c + 1 of them (its size and the heap's 8 bytes).
-constexpr std::size_t kKeptUnits = 16 * 1024 / 16;
+// What a thread keeps at most, in all classes together: 64 KiB, counted in 16-byte units, a
+// block of class c as c + 1 of them (its size and the heap's 8 bytes). The objects a device's
+// transactions release together and make again (items, menu entries, variable copies) come to
+// more than 16 KiB: a smaller bound sends some of them through the heap again and again.
+constexpr std::size_t kKeptUnits = 64 * 1024 / 16;
 constexpr std::size_t unitsOf(std::size_t c) { return c + 1; }
 
 struct Block {

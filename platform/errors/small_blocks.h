@@ -1,7 +1,7 @@
 // The storage of small objects made and released often (the reference-counted objects and the
 // parts they own): each thread keeps the blocks of the ones it releases, in size classes 16
 // bytes apart up to 264 (the heap's own block sizes), for the next ones it makes, and frees them
-// when it ends. A thread keeps at most 16 KiB; beyond that, and for a larger object, the block
+// when it ends. A thread keeps at most 64 KiB; beyond that, and for a larger object, the block
 // is freed at once. A block may be released on another thread than the one that made it: that
 // thread keeps it or frees it. Under the address sanitizer nothing is kept (small_blocks.cpp).
 //
