@@ -86,6 +86,11 @@ class KernelTrace {
               VXRHartTypes::_CDefinition* definition,
               std::optional<VXRHartTypes::DefinitionName>& name)
       : KernelTrace(p, entry, definition, true, &name) {}
+  // Whether a frame opened now on these parts would work on the GUI manager's call stack alone
+  // (it would make no trace object, and nothing but the stack would see it): a member whose
+  // reads may end at once, with nothing run but the worker database's reads and the kernel's own
+  // steps, opens it only where it goes on.
+  static bool wouldWorkOnStackAlone(const CHARTKernel::Parts& p);
   std::int16_t level() const { return level_; }
   // Whether line texts go anywhere (a trace object that says it passes none on gets none, so a
   // caller builds a costly line only when this holds).
