@@ -200,6 +200,57 @@ class KernelTrace {
   bool textsIgnored_ = false;
 };
 
+// The frame of a member whose reads may end it at once (a look-up and the worker database's
+// reads, nothing called out, nothing reported): where it would work on the GUI manager's call
+// stack alone it is opened, with its opening lines (written by lines from its context), only
+// where the member goes on past them, and a member that ends first leaves the stack as it found
+// it. A member that fails before opens it, to leave it folded for the report. A frame that would
+// make a trace object is opened at once.
+class LateFrame {
+ public:
+  using Lines = void (*)(KernelTrace& t, const void* context);
+  LateFrame(const CHARTKernel::Parts& p, std::string_view entry, Lines lines, const void* context)
+      : p_(p), entry_(entry), lines_(lines), context_(context) {
+    if (!KernelTrace::wouldWorkOnStackAlone(p)) open();
+  }
+  LateFrame(const LateFrame&) = delete;
+  LateFrame& operator=(const LateFrame&) = delete;
+  KernelTrace& open() {
+    if (!frame_) {
+      frame_.emplace(p_, entry_);
+      lines_(*frame_, context_);
+    }
+    return *frame_;
+  }
+  // The same where the member fails: its error goes on, not one of the opening's.
+  void openFailing() noexcept {
+    try {
+      open();
+    } catch (...) {
+    }
+  }
+  bool onStackAlone() const { return !frame_ || frame_->onStackAlone(); }
+  // What the open frame writes and leaves with: nothing before it is opened, where it would go to
+  // the call stack alone and be taken off again.
+  void text(std::string_view label, std::string_view value) {
+    if (frame_) frame_->text(label, value);
+  }
+  template <class T>
+  void result(T* object) {
+    if (frame_) frame_->result(object);
+  }
+  void leave(int exitNumber) {
+    if (frame_) frame_->leave(exitNumber);
+  }
+
+ private:
+  const CHARTKernel::Parts& p_;
+  std::string_view entry_;
+  Lines lines_;
+  const void* context_;
+  std::optional<KernelTrace> frame_;
+};
+
 namespace kernel {
 
 inline constexpr const char* kSource = "CHARTKernel";
