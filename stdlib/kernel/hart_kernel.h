@@ -148,6 +148,7 @@ struct _CHARTKernel : VXRHartComps::IDDKernel {
 };
 
 class KernelTrace;
+class LateFrame;
 
 class CHARTKernel final
     : public plat::Implements<_CHARTKernel, VXRHartComps::IDDKernel2, VXRHartComps::IDDValueRead> {
@@ -241,6 +242,7 @@ class CHARTKernel final
 
  private:
   friend class KernelTrace;
+  friend class LateFrame;
   // The white-box tests read the state that has no face outside with a probe of their own
   // (the class is final: the calls of its hot path are bound at compile time).
   friend struct KernelProbe;
@@ -888,13 +890,15 @@ class CHARTKernel final
                                                   VXRHartTypes::_CRefresh* contents,
                                                   const KeptRelation& kept,
                                                   ComputeMember<VXRHartTypes::_CRefresh> compute);
-  // frameless: taken within a frame that works on the call stack alone (KernelTrace).
+  // frameless: taken within a frame that works on the call stack alone (KernelTrace); outer: that
+  // frame, opened before this one opens, where it is left to open late (null: none).
   template <class T>
   ComPtr<T> getGroup(const Parts& p, _CDefinition* Definition, std::string_view entryText,
-                     std::string_view kindWord, ComputeMember<T> compute, bool frameless);
+                     std::string_view kindWord, ComputeMember<T> compute, bool frameless,
+                     LateFrame* outer = nullptr);
   // The object an element or member refers to (arrays and collections filled), traced as
   // the lookup's result.
-  ComPtr<VXRHartTypes::_CObject> groupEntry(const Parts& p, KernelTrace& t, _CDefinition* d);
+  ComPtr<VXRHartTypes::_CObject> groupEntry(const Parts& p, LateFrame& t, _CDefinition* d);
   // Static objects (static_objects.cpp): records an object the driver computed without any
   // variable read since readsBefore; files static refresh and unit relations by variable.
   void recordIfStatic(const Parts& p, std::int32_t readsBefore, VXRHartTypes::_CObject* computed);

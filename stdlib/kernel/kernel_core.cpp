@@ -142,6 +142,13 @@ KernelTrace::KernelTrace(const CHARTKernel::Parts& p, std::string_view entry,
   database();
 }
 
+bool KernelTrace::wouldWorkOnStackAlone(const CHARTKernel::Parts& p) {
+  // Asked as the constructor asks (a frame without a GUI manager raises at once: it opens first).
+  IQuietCallStack* const own = p.gui ? p.quietStack() : nullptr;
+  std::int32_t level = 1;
+  return own && own->LendQuietStack(level);
+}
+
 void KernelTrace::tracerAnswers(ITraceTextsPassedOn* passes) {
   linesTraced_ = passes->PassesTextsOn();
   textsIgnored_ = !linesTraced_ && passes->IgnoresWhatItPassesNotOn();

@@ -96,17 +96,19 @@ void CHARTKernel::ExecuteMethod(_CDefinition* Method, _CObject* Obj, bool InAbor
 template <class T>
 ComPtr<T> CHARTKernel::getGroup(const Parts& p, _CDefinition* Definition,
                                 std::string_view entryText, std::string_view kindWord,
-                                ComputeMember<T> compute, bool frameless) {
+                                ComputeMember<T> compute, bool frameless, LateFrame* outer) {
   // Within a frame that works on the call stack alone, the group's own frame would only be
   // opened and taken off again where the stored object is handed out as it is: it opens only
   // where the object is filled (nothing before reads the stack or reports), or, where a step
-  // before fails, as it would have been opened, to be folded at once as it would be.
+  // before fails, as it would have been opened, to be folded at once as it would be; a frame
+  // around it left to open late (outer) opens first.
   std::optional<KernelTrace> frame;
   if (!frameless) frame.emplace(p, entryText, Definition);
   const int exceptions = std::uncaught_exceptions();
   OnExit leftOut([&] {
     if (frame || std::uncaught_exceptions() <= exceptions) return;
     try {
+      if (outer) outer->open();
       KernelTrace folded(p, entryText, Definition);
     } catch (...) {
     }
@@ -135,7 +137,10 @@ ComPtr<T> CHARTKernel::getGroup(const Parts& p, _CDefinition* Definition,
     }
     return group;
   }
-  if (!frame) frame.emplace(p, entryText, Definition);
+  if (!frame) {
+    if (outer) outer->open();
+    frame.emplace(p, entryText, Definition);
+  }
   KernelTrace& t = *frame;
   const std::string name = Definition->Name();
   // A fill another model of the build kept serves as this one's (kernel_build_copies.cpp).
@@ -214,7 +219,7 @@ ComPtr<_CCollection> CHARTKernel::GetCollection(_CDefinition* Definition) {
                                 &IDDDataModel::ComputeCollectionAttrs, false);
 }
 
-ComPtr<_CObject> CHARTKernel::groupEntry(const Parts& p, KernelTrace& t, _CDefinition* d) {
+ComPtr<_CObject> CHARTKernel::groupEntry(const Parts& p, LateFrame& t, _CDefinition* d) {
   if (!d) {
     t.text("<Result = Nothing", {});
     t.leave(2);
@@ -227,11 +232,11 @@ ComPtr<_CObject> CHARTKernel::groupEntry(const Parts& p, KernelTrace& t, _CDefin
   const bool frameless = t.onStackAlone();
   if (kind == ddoKArrayDef)
     o = required(getGroup<_CArray>(p, d, kGetArray, "ARRAY ", &IDDDataModel::ComputeArrayAttrs,
-                                   frameless))
+                                   frameless, &t))
             ->MakeObject();
   else if (kind == ddoKCollectionDef)
     o = required(getGroup<_CCollection>(p, d, kGetCollection, "COLLECTION ",
-                                        &IDDDataModel::ComputeCollectionAttrs, frameless))
+                                        &IDDDataModel::ComputeCollectionAttrs, frameless, &t))
             ->MakeObject();
   else
     o = p.db->ReadObject(d);
@@ -240,56 +245,77 @@ ComPtr<_CObject> CHARTKernel::groupEntry(const Parts& p, KernelTrace& t, _CDefin
   return o;
 }
 
+namespace {
+// What an element's or a member's read opens its frame with: the array or collection and the
+// index's text, then the database line.
+template <class Group>
+struct EntryOpening {
+  Group* group;
+  std::string index;
+  static void lines(KernelTrace& t, const void* context) {
+    const auto& o = *static_cast<const EntryOpening*>(context);
+    t.arg("> Obj: ", o.group);
+    t.text("> Idx: ", o.index);
+    t.database();
+  }
+};
+}  // namespace
+
 ComPtr<_CObject> CHARTKernel::ReadArrayElement(_CArray* ArrayObject, const Variant& Index) {
   Parts p = parts();
-  KernelTrace t(p, "IDDKernel_ReadArrayElement");
-  t.arg("> Obj: ", ArrayObject);
-  std::string indexText;
-  plat::ignoreErrors([&] { indexText = Index.toText(); });
-  t.text("> Idx: ", indexText);
-  t.database();
-  ComPtr<_CDefinition> found;
-  if (!Index.isNull()) {
-    const double wanted = Index.toR8();
-    ComPtr<_CElementList> elements = required(ArrayObject)->Elements();
-    const std::int32_t count = elements->Count();
-    for (std::int32_t i = 1; i <= count && !found; ++i) {
-      ComPtr<_CElement> e = elements->Item(Variant(i));
-      if (e->Value() == wanted) found = e->Definition();
+  EntryOpening<_CArray> opening{ArrayObject, {}};
+  plat::ignoreErrors([&] { opening.index = Index.toText(); });
+  LateFrame t(p, "IDDKernel_ReadArrayElement", &EntryOpening<_CArray>::lines, &opening);
+  try {
+    ComPtr<_CDefinition> found;
+    if (!Index.isNull()) {
+      const double wanted = Index.toR8();
+      ComPtr<_CElementList> elements = required(ArrayObject)->Elements();
+      const std::int32_t count = elements->Count();
+      for (std::int32_t i = 1; i <= count && !found; ++i) {
+        ComPtr<_CElement> e = elements->Item(Variant(i));
+        if (e->Value() == wanted) found = e->Definition();
+      }
     }
+    return groupEntry(p, t, found.get());
+  } catch (...) {
+    t.openFailing();
+    throw;
   }
-  return groupEntry(p, t, found.get());
 }
 
 ComPtr<_CObject> CHARTKernel::ReadCollectionMember(_CCollection* CollectionObject,
                                                    const Variant& Ident) {
   Parts p = parts();
-  KernelTrace t(p, "IDDKernel_ReadCollectionMember");
-  t.arg("> Obj: ", CollectionObject);
-  std::string ident;
-  plat::ignoreErrors([&] { ident = Ident.toText(); });
-  t.text("> Idx: ", ident);
-  t.database();
-  ComPtr<_CDefinition> found;
-  if (!Ident.isNull()) {
-    auto match = [&](_CMember* m) {
-      if (!found && m->Ident() == ident) found = m->Definition();
-    };
-    // The member looked up by the collection itself where it can, as the visit below finds it;
-    // else the members visited in the collection itself where it answers so (its member set
-    // stays shared with its copies), up to the first that matches.
-    const ComPtr<IDDMemberLook> look = plat::query<IDDMemberLook>(required(CollectionObject));
-    if (!look || !look->LookUpMember(ident, found)) {
-      if (ComPtr<IDDSetElements> members = plat::query<IDDSetElements>(CollectionObject))
-        members->VisitElements([&](plat::Unknown* item) {
-          if (ComPtr<_CMember> m = plat::query<_CMember>(item)) match(m.get());
-          return !found;
-        });
-      else
-        forEachInSet<_CMember>(CollectionObject->Members().get(), match);
+  EntryOpening<_CCollection> opening{CollectionObject, {}};
+  plat::ignoreErrors([&] { opening.index = Ident.toText(); });
+  const std::string& ident = opening.index;
+  LateFrame t(p, "IDDKernel_ReadCollectionMember", &EntryOpening<_CCollection>::lines, &opening);
+  try {
+    ComPtr<_CDefinition> found;
+    if (!Ident.isNull()) {
+      auto match = [&](_CMember* m) {
+        if (!found && m->Ident() == ident) found = m->Definition();
+      };
+      // The member looked up by the collection itself where it can, as the visit below finds
+      // it; else the members visited in the collection itself where it answers so (its member
+      // set stays shared with its copies), up to the first that matches.
+      const ComPtr<IDDMemberLook> look = plat::query<IDDMemberLook>(required(CollectionObject));
+      if (!look || !look->LookUpMember(ident, found)) {
+        if (ComPtr<IDDSetElements> members = plat::query<IDDSetElements>(CollectionObject))
+          members->VisitElements([&](plat::Unknown* item) {
+            if (ComPtr<_CMember> m = plat::query<_CMember>(item)) match(m.get());
+            return !found;
+          });
+        else
+          forEachInSet<_CMember>(CollectionObject->Members().get(), match);
+      }
     }
+    return groupEntry(p, t, found.get());
+  } catch (...) {
+    t.openFailing();
+    throw;
   }
-  return groupEntry(p, t, found.get());
 }
 
 // ---- relations ----------------------------------------------------------------------------------

@@ -86,6 +86,11 @@ class KernelTrace {
               VXRHartTypes::_CDefinition* definition,
               std::optional<VXRHartTypes::DefinitionName>& name)
       : KernelTrace(p, entry, definition, true, &name) {}
+  // Whether a frame opened now on these parts would work on the GUI manager's call stack alone
+  // (it would make no trace object, and nothing but the stack would see it): a member whose
+  // reads may end at once, with nothing run but the worker database's reads and the kernel's own
+  // steps, opens it only where it goes on.
+  static bool wouldWorkOnStackAlone(const CHARTKernel::Parts& p);
   std::int16_t level() const { return level_; }
   // Whether line texts go anywhere (a trace object that says it passes none on gets none, so a
   // caller builds a costly line only when this holds).
@@ -193,6 +198,57 @@ class KernelTrace {
   // The trace object passes nothing on and ignores what it does not pass on: lines, the
   // database line and the exit text are left out (the frame's own texts are still written).
   bool textsIgnored_ = false;
+};
+
+// The frame of a member whose reads may end it at once (a look-up and the worker database's
+// reads, nothing called out, nothing reported): where it would work on the GUI manager's call
+// stack alone it is opened, with its opening lines (written by lines from its context), only
+// where the member goes on past them, and a member that ends first leaves the stack as it found
+// it. A member that fails before opens it, to leave it folded for the report. A frame that would
+// make a trace object is opened at once.
+class LateFrame {
+ public:
+  using Lines = void (*)(KernelTrace& t, const void* context);
+  LateFrame(const CHARTKernel::Parts& p, std::string_view entry, Lines lines, const void* context)
+      : p_(p), entry_(entry), lines_(lines), context_(context) {
+    if (!KernelTrace::wouldWorkOnStackAlone(p)) open();
+  }
+  LateFrame(const LateFrame&) = delete;
+  LateFrame& operator=(const LateFrame&) = delete;
+  KernelTrace& open() {
+    if (!frame_) {
+      frame_.emplace(p_, entry_);
+      lines_(*frame_, context_);
+    }
+    return *frame_;
+  }
+  // The same where the member fails: its error goes on, not one of the opening's.
+  void openFailing() noexcept {
+    try {
+      open();
+    } catch (...) {
+    }
+  }
+  bool onStackAlone() const { return !frame_ || frame_->onStackAlone(); }
+  // What the open frame writes and leaves with: nothing before it is opened, where it would go to
+  // the call stack alone and be taken off again.
+  void text(std::string_view label, std::string_view value) {
+    if (frame_) frame_->text(label, value);
+  }
+  template <class T>
+  void result(T* object) {
+    if (frame_) frame_->result(object);
+  }
+  void leave(int exitNumber) {
+    if (frame_) frame_->leave(exitNumber);
+  }
+
+ private:
+  const CHARTKernel::Parts& p_;
+  std::string_view entry_;
+  Lines lines_;
+  const void* context_;
+  std::optional<KernelTrace> frame_;
 };
 
 namespace kernel {

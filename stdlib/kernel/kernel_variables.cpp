@@ -102,17 +102,31 @@ constexpr std::string_view kGetVariable = "IDDKernel_GetVariable";
 
 ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Definition,
                                             ValueLook* inPlace) {
-  // A frameless ask opens its frame only where the variable does not answer in place: the frame
-  // is opened after the read then, and where a step before fails it is opened as it would have
-  // been and folded at once, so that the stack left for the report is the same.
-  // The definition's name, looked up once: by the frame's line where it writes one, else where
-  // the fill needs it.
-  std::optional<DefinitionName> named;
-  std::optional<KernelTrace> frame;
-  if (!inPlace || !inPlace->frameless) frame.emplace(p, kGetVariable, Definition, named);
   // Where fills are kept, the worker database hands out the mark of the variable's last fill
   // with it.
   IStoredReading* const marks = keepsFills() ? p.reading() : nullptr;
+  // A frame that would work on the call stack alone (a frameless ask's, or one the worker
+  // database's reads come first in) opens only where the variable does not answer in place and is
+  // not handed out as stored: it would only be opened and taken off again. It is opened after the
+  // read then, and where a step before fails it is opened as it would have been and folded at
+  // once, so that the stack left for the report is the same.
+  // The definition's name, looked up once: by the frame for its line where it writes one (else
+  // for the read), or where the fill needs it.
+  std::optional<DefinitionName> named;
+  std::optional<KernelTrace> frame;
+  if ((!inPlace || !inPlace->frameless) && (!marks || !KernelTrace::wouldWorkOnStackAlone(p)))
+    frame.emplace(p, kGetVariable, Definition, named);
+  // Without a frame, the name its line would write is looked up for the read (an uninitialised
+  // definition has none: the database is handed the definition).
+  if (!frame && marks && !(inPlace && inPlace->unitTextOf) && Definition && Definition->Kind() >= 0)
+    named.emplace(Definition);
+  auto openFolded = [&] {
+    if (frame) return;
+    try {
+      KernelTrace folded(p, kGetVariable, Definition);
+    } catch (...) {
+    }
+  };
   std::uint32_t mark = 0;
   ComPtr<_CObject> stored;
   // Where the database found the stored variable: the renew below finds it there again.
@@ -121,8 +135,8 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
     const PlaceHint& hint = placeHint(Definition);
     if (hint.definition == Definition) place = hint.place;
   }
-  // The definition's name where it is known already (the frame's line wrote it, or the asker of
-  // a unit variable's text looked it up): the database then finds the stored object by it.
+  // The definition's name where it is known already (the frame looked it up for its line, or the
+  // asker of a unit variable's text did): the database then finds the stored object by it.
   auto knownName = [&]() -> std::optional<std::string_view> {
     if (named) return named->view();
     if (inPlace && inPlace->unitTextOf) return inPlace->unitName;
@@ -144,33 +158,37 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
       }
       required(stored);
     } catch (...) {
-      if (!frame) {
-        try {
-          KernelTrace folded(p, kGetVariable, Definition);
-        } catch (...) {
-        }
-      }
+      openFolded();
       throw;
     }
-    if (!frame) frame.emplace(p, kGetVariable, Definition, named);
   } else {
-    if (!frame) frame.emplace(p, kGetVariable, Definition, named);
+    // (A frameless ask without the worker database's reading opens its frame first.)
+    if (!frame && !marks) frame.emplace(p, kGetVariable, Definition, named);
     if (marks) {
-      const std::optional<std::string_view> known = knownName();
-      stored = required(known ? marks->ReadNamedObjectMarkedAt(*known, place, mark)
-                              : marks->ReadObjectMarkedAt(Definition, place, mark));
+      try {
+        const std::optional<std::string_view> known = knownName();
+        stored = required(known ? marks->ReadNamedObjectMarkedAt(*known, place, mark)
+                                : marks->ReadObjectMarkedAt(Definition, place, mark));
+      } catch (...) {
+        openFolded();
+        throw;
+      }
       placeHint(Definition) = PlaceHint{Definition, place};
     } else {
       stored = required(p.db->ReadObject(Definition));
     }
   }
-  KernelTrace& t = *frame;
+  // (The worker database's objects answer both without failing.)
   ComPtr<_CVariable> v = stored->MakeVariable();
   if (stored->AttributesAvailable()) {
-    t.result(stored.get());
-    t.leave(1);
+    if (frame) {
+      frame->result(stored.get());
+      frame->leave(1);
+    }
     return v;
   }
+  if (!frame) frame.emplace(p, kGetVariable, Definition, named);
+  KernelTrace& t = *frame;
   required(v);
   // Met again while it is filled further up: fill it once more, tolerating every failing
   // step, with device reads suppressed; with reads already suppressed the chain is cyclic.

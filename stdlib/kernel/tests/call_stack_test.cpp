@@ -270,6 +270,64 @@ TEST_F(OwnGuiCallStackTest, AnEntrysReadWritesItsArrayOrCollectionAsItsTextGives
   own_->StackInformation()->Add(plat::Variant(kNoTrace));
 }
 
+// An element's or a member's read that finds no entry ends without a frame left on the manager's
+// own stack; one that fails before it finds one (an index that is no number, no collection)
+// leaves its frame, with the array or collection and the index it was asked, folded for the
+// report.
+TEST_F(OwnGuiCallStackTest, AnEntrysReadEndingBeforeItsEntryLeavesWhatItsFrameWould) {
+  auto array = create<_CArray>();
+  array->Definition(def("trim_points", ddoKArrayDef).get());
+  auto element = create<_CElement>();
+  element->Value(1);
+  element->Definition(def("trim_extra", ddoKCollectionDef).get());
+  array->Elements()->Add(element.get());
+  auto collection = create<_CCollection>();
+  collection->Definition(def("trim_extra", ddoKCollectionDef).get());
+  auto member = create<_CMember>();
+  member->Ident("INNER");
+  member->Definition(def("trim_extra_inner", ddoKCollectionDef).get());
+  collection->Members()->Add(member.get());
+  const std::string arrayText = array->ToString(1).toText();
+  const struct {
+    const char* what;
+    std::function<ComPtr<_CObject>()> read;
+    std::int32_t error;
+    std::vector<std::string> left;
+  } cases[] = {
+      {"no element of that index",
+       [&] { return kernel->ReadArrayElement(array.get(), plat::Variant(7)); },
+       0,
+       {kNoTrace}},
+      {"no index",
+       [&] { return kernel->ReadArrayElement(array.get(), plat::Variant()); },
+       0,
+       {kNoTrace}},
+      {"no member of that ident",
+       [&] { return kernel->ReadCollectionMember(collection.get(), plat::Variant("OUTER")); },
+       0,
+       {kNoTrace}},
+      {"an index that is no number",
+       [&] { return kernel->ReadArrayElement(array.get(), plat::Variant("seven")); },
+       13,
+       {"\r\n[ IDDKernel_ReadArrayElement\r\n> Obj: " + arrayText + "\r\n> Idx: seven"}},
+      {"no collection",
+       [&] { return kernel->ReadCollectionMember(nullptr, plat::Variant("INNER")); },
+       91,
+       {"\r\n[ IDDKernel_ReadCollectionMember\r\n> Obj: \r\n> Idx: INNER"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    own_->StackInformation()->Clear();
+    own_->StackInformation()->Add(plat::Variant(kNoTrace));
+    ComPtr<_CObject> read;
+    EXPECT_EQ(errorOf([&] { read = c.read(); }), c.error);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(stack(), c.left);
+  }
+  own_->StackInformation()->Clear();
+  own_->StackInformation()->Add(plat::Variant(kNoTrace));
+}
+
 // An entry whose array or collection is stored filled is handed out as it is stored: read on the
 // manager's own stack it leaves the stack as it found it, and it gives the object and advances
 // the read counter as a read whose frames go to a trace object does, the stored objects alike.

@@ -15,6 +15,7 @@
 #include "stdlib/jobs/gui_manager.h"
 #include "stdlib/kernel/tests/kernel_model.h"
 #include "testing/doubles/scripted_kernel.h"
+#include "testing/error_of.h"
 #include "testing/forwarding_data_model.h"
 #include "testing/registered_servers.h"
 
@@ -299,6 +300,84 @@ TEST_F(StartUpFills, AUnitVariableAskedInAFillAgainLeavesWhatItsOwnFrameLeaves) 
     EXPECT_EQ(state(quiet), state(anew));
     EXPECT_EQ(dataSet(alone), dataSet(anew));
   }
+}
+
+// A variable whose attributes are computed is handed out as it is stored, or answers its validity
+// in place: asked on the GUI manager's own call stack, where its frame would only be opened and
+// taken off again, it leaves the stack as it found it, and it answers and leaves the stored
+// variable as an ask whose frame goes to a trace object does. An ask that fails there leaves the
+// frame it would have opened folded for the report, at every trace info level.
+TEST_F(StartUpFills, AVariableAskedOnTheStackAloneOpensItsFrameOnlyWhereItGoesOn) {
+  plat::ScopedManualClock clock;
+  Vireo alone;
+  Vireo traced;
+  for (Vireo* k : {&alone, &traced})
+    k->model->kernelInformation(plat::makeObject<testing_support::DriverInformation>());
+  auto own = plat::makeObject<VXRHCRVH__000Vav::CDDDTMGUI>();
+  alone.model->gui(own);
+  auto stack = [&] {
+    std::vector<std::string> out;
+    for (const plat::Variant& v : own->StackInformation()->Items()) out.push_back(v.toText());
+    return out;
+  };
+  const std::vector<std::string> found = stack();
+  ComPtr<_CDefinition> variable = def("lowerRange_value");
+  for (Vireo* k : {&alone, &traced}) k->kernel->GetVariable(variable.get());
+  auto state = [&](Vireo& k) {
+    ComPtr<_CObject> o = k.db->ReadObject(variable.get());
+    return o->ToString(3).toText() + " | levels " + std::to_string(o->ChangeLevel()) + "/" +
+           std::to_string(o->LastChangeLevel()) + (o->AttributesAvailable() ? " computed" : "");
+  };
+  const struct {
+    const char* what;
+    std::function<std::string(Vireo&)> ask;
+  } asks[] = {
+      {"variable",
+       [&](Vireo& k) { return k.kernel->GetVariable(variable.get())->ToString(3).toText(); }},
+      {"validity",
+       [&](Vireo& k) { return std::to_string(k.kernel->GetVariableValidity(variable.get())); }},
+  };
+  for (const auto& a : asks) {
+    SCOPED_TRACE(a.what);
+    for (Vireo* k : {&alone, &traced})
+      ASSERT_TRUE(k->db->ReadObject(variable.get())->AttributesAvailable());
+    traced.tracer()->clear();
+    const std::string answer = a.ask(alone);
+    EXPECT_EQ(stack(), found);
+    EXPECT_EQ(answer, a.ask(traced));
+    EXPECT_EQ(state(alone), state(traced));
+    EXPECT_THAT(traced.tracer()->lines(),
+                testing::Contains(testing::HasSubstr("IDDKernel_GetVariable")));
+  }
+
+  const auto level = plat::query<VXRHartComps::IDDExternalTracerCallBack>(own->ExternalTracer());
+  ASSERT_TRUE(level);
+  const std::string opening = "\r\n[ IDDKernel_GetVariable\r\n> Def: ";
+  const struct {
+    std::int32_t level;
+    std::string folded;
+  } levels[] = {
+      {0, opening},
+      {1, opening + "Definition{Name:nosuch}"},
+      {2, opening + "Definition{Name:nosuch, Kind:0}"},
+  };
+  ComPtr<_CDefinition> nosuch = def("nosuch");
+  const struct {
+    const char* what;
+    std::function<void()> ask;
+  } failing[] = {
+      {"variable", [&] { alone.kernel->GetVariable(nosuch.get()); }},
+      {"validity", [&] { alone.kernel->GetVariableValidity(nosuch.get()); }},
+  };
+  for (const auto& l : levels)
+    for (const auto& f : failing) {
+      SCOPED_TRACE(testing::Message() << f.what << " failing at level " << l.level);
+      own->StackInformation()->Clear();
+      own->StackInformation()->Add(plat::Variant(found.front()));
+      level->TraceInfoLevel(l.level);
+      EXPECT_EQ(testing_support::errorOf(f.ask), 91);
+      EXPECT_EQ(stack(), (std::vector<std::string>{l.folded}));
+    }
 }
 
 }  // namespace
