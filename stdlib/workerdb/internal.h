@@ -512,6 +512,8 @@ class CDDWorkerDB final
   // attributes of the entry found.
   void lifeSignalStep();
   void attributesStep(Entry& e);
+  // attributesStep of the entry's object, taken already.
+  void attributesStepOf(Entry& e, _CObject* object);
   // StoreNamedRelationAsReadAt's write-back of the entry found.
   void storeRelationAsRead(Entry& e);
   // attributesStep where conditional objects are detected: the object (e's) expires once a
