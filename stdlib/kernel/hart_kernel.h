@@ -817,6 +817,9 @@ class CHARTKernel final
     // (plain: the name is ASCII, so that the hash stands for it).
     std::size_t nameHash = 0;
     bool plainName = false;
+    // Whether the driver's data model promises fills read through the kernel, asked once for
+    // all the offers.
+    bool fillsThroughKernel = false;
   };
   OfferedVariable offered(const Parts& p, _CDefinition* variable);
   // Offers the changed variable to the relation, as ExecuteRelations does.

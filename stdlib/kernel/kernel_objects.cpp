@@ -380,6 +380,7 @@ CHARTKernel::OfferedVariable CHARTKernel::offered(const Parts& p, _CDefinition* 
   // The parts hold the database, and so its relations, for as long as the offers are made.
   if (ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(p.db))
     offer.relations = relations.get();
+  offer.fillsThroughKernel = fillPromise_ && fillPromise_->FillsReadThroughKernel();
   const DefinitionName name(variable);
   offer.plainName = plat::isAsciiText(name.view());
   if (offer.plainName) offer.nameHash = plat::AsciiFoldHash{}(name.view());
@@ -522,7 +523,8 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
                                                const OfferedVariable& offer, RelationPlace* place,
                                                RelationNameLook* known) {
   _CDefinition* const variable = offer.variable;
-  if (!variable || !keepsFills()) return RelationRun::Run;
+  // keepsFills, with the promise the offer asked.
+  if (!variable || !offer.fillsThroughKernel || detectConditionalObjects_) return RelationRun::Run;
   const enumDDObjectKind kind = relation->Kind();
   const bool unitRelation = kind == ddoKUnitDef;
   if (unitRelation ? disableUnitRelations_ : kind != ddoKRefreshDef || disableRefreshRelations_)
