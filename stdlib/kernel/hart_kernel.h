@@ -838,7 +838,7 @@ class CHARTKernel final
     ComPtr<_CDefinition> relation;
     VXRHartTypes::IDDDefinitionLook* look = nullptr;
   };
-  // place: where the last offer of the relation found it (relationPlaces_), or null; known: the
+  // place: where the last offer of the relation found it (relationOffers_), or null; known: the
   // relation (the one offered) with its look at its name, or null.
   void offerRelation(const Parts& p, _CDefinition* relation, const OfferedVariable& variable,
                      RelationPlace* place = nullptr, RelationNameLook* known = nullptr);
@@ -990,11 +990,13 @@ class CHARTKernel final
   std::uint64_t keptGroupsLayout_ = 0;
   // The last complete fill of each refresh and unit relation, by name (see KeptRelation).
   KeptRelations keptRelations_;
-  // For each relation of relationList_, by its place there: where its last offer found it.
-  // Made by InitializeDB with the list.
-  std::vector<RelationPlace> relationPlaces_;
-  // The same places' relations with their looks, kept apart: the offers take them in place.
-  std::vector<RelationNameLook> relationNameLooks_;
+  // For each relation of relationList_, by its place there: where its last offer found it, and
+  // the relation with its look. Made by InitializeDB with the list.
+  struct RelationOffered {
+    RelationPlace place;
+    RelationNameLook known;
+  };
+  std::vector<RelationOffered> relationOffers_;
   // What the kept relation's fill read (nothing, where it read nothing).
   static const FillReads& readsOf(const KeptRelation& kept);
   // The kept relation (null: none) while what its fill read holds (computed and valid, or

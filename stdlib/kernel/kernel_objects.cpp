@@ -651,10 +651,8 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
   // The list (or its copy) holds the relations in the order InitializeDB filed them. Each offer
   // works on a place of its own, taken back after it: a run may offer relations anew.
   const std::int32_t count = list->Count();
-  if (relationPlaces_.size() != static_cast<std::size_t>(count))
-    relationPlaces_.assign(count, RelationPlace{});
-  if (relationNameLooks_.size() != static_cast<std::size_t>(count))
-    relationNameLooks_.assign(count, RelationNameLook{});
+  if (relationOffers_.size() != static_cast<std::size_t>(count))
+    relationOffers_.assign(count, RelationOffered{});
   // The entries are looked at in place (held for their offer), not handed out as the list's own.
   // The relation kept with its place holds an entry that is still the one kept for its offer:
   // it is taken out meanwhile (a run may offer relations anew) and put back after.
@@ -665,10 +663,15 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
   };
   for (std::int32_t i = 1; i <= list->Count(); ++i) {
     const std::size_t at = static_cast<std::size_t>(i - 1);
-    RelationPlace place =
-        at < relationPlaces_.size() ? relationPlaces_.data()[at] : RelationPlace{};
-    RelationNameLook known;
-    if (at < relationNameLooks_.size()) known = std::move(relationNameLooks_.data()[at]);
+    RelationOffered taken;
+    if (at < relationOffers_.size()) {
+      RelationOffered& kept = relationOffers_.data()[at];
+      taken.place = kept.place;
+      taken.known.relation.swap(kept.known.relation);
+      taken.known.look = kept.known.look;
+    }
+    RelationPlace& place = taken.place;
+    RelationNameLook& known = taken.known;
     if (entries) {
       if (_CDefinition* lent = entries->LookAtEntry(i); known.relation.get() != lent)
         known = takeLook(ComPtr<_CDefinition>(lent));
@@ -676,8 +679,12 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
       known = takeLook(std::move(e));
     }
     offerRelation(p, known.relation.get(), offer, &place, &known);
-    if (at < relationPlaces_.size()) relationPlaces_.data()[at] = place;
-    if (at < relationNameLooks_.size()) relationNameLooks_.data()[at] = std::move(known);
+    if (at < relationOffers_.size()) {
+      RelationOffered& kept = relationOffers_.data()[at];
+      kept.place = place;
+      kept.known.relation.swap(known.relation);
+      kept.known.look = known.look;
+    }
   }
   t.leaveWith("IDDKernel_ExecuteRelation: Exit(1)");
 }
