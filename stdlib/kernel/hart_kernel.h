@@ -998,7 +998,11 @@ class CHARTKernel final
   };
   std::vector<RelationOffered> relationOffers_;
   // What the kept relation's fill read (nothing, where it read nothing).
-  static const FillReads& readsOf(const KeptRelation& kept);
+  static const FillReads& readsOf(const KeptRelation& kept) {
+    return kept.fill ? kept.fill->reads : noReads_;
+  }
+  // The reads of a fill that read nothing: made before any code runs (no guard at each use).
+  static const FillReads noReads_;
   // The kept relation (null: none) while what its fill read holds (computed and valid, or
   // stale as staleReadRefills allows); null otherwise, and for a unit relation whose run has
   // not yet written its contents back. The stale variables the fill read itself are refilled

@@ -164,10 +164,7 @@ bool CHARTKernel::readingsHold(const Parts& p, const FillReads& reads) {
   return true;
 }
 
-const CHARTKernel::FillReads& CHARTKernel::readsOf(const KeptRelation& kept) {
-  static const FillReads nothing;
-  return kept.fill ? kept.fill->reads : nothing;
-}
+constinit const CHARTKernel::FillReads CHARTKernel::noReads_{};
 
 namespace {
 std::uint32_t nameHash(std::string_view name) {
