@@ -1007,7 +1007,13 @@ class CHARTKernel final
   // stale as staleReadRefills allows); null otherwise, and for a unit relation whose run has
   // not yet written its contents back. The stale variables the fill read itself are refilled
   // first, as the fill's reads would refill them.
-  const KeptRelation* keptRelationHolding(const Parts& p, const KeptRelation* kept, bool unit);
+  const KeptRelation* keptRelationHolding(const Parts& p, const KeptRelation* kept, bool unit) {
+    return keptRelationHolding(p, kept, unit,
+                               fillPromise_ && fillPromise_->FillsReadThroughKernel());
+  }
+  // The same where the driver's promise of fills read through the kernel (promised) is known.
+  const KeptRelation* keptRelationHolding(const Parts& p, const KeptRelation* kept, bool unit,
+                                          bool promised);
   // Whether every variable the kept fill read holds the value read, valid and available, its
   // attributes computed or stale; a stale one only where its own kept fill holds (a refill takes
   // it again and leaves the stored variable as it stands: not in a fill, in no unit, left by the

@@ -602,7 +602,8 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   const Acts acts = look.acts;
   if (acts == Acts::Yes) return RelationRun::RunAsRead;
   if (acts == Acts::UnlessAFillDiffers) {
-    const KeptRelation* holding = keptRelationHolding(p, look.kept, unitRelation);
+    const KeptRelation* holding =
+        keptRelationHolding(p, look.kept, unitRelation, offer.fillsThroughKernel);
     if (!holding) return RelationRun::RunAsRead;
     // A fill that advances no read is recorded as static: a refresh fill, whose contents are not
     // kept, is then taken by a run.
