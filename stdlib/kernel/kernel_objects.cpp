@@ -590,8 +590,8 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   std::int32_t& entryPlace = place ? place->entry : unknownPlace;
   // The look is handed over as a plain function with the look's place. A unit relation that
   // acts on nothing is written back by the look itself, as a run ends.
-  const bool looked = storedRelations->LookAtNamedRelationToStoreAt(
-      relation, name, entryPlace,
+  const bool looked = storedRelations->LookAtNamedRelationOfKindToStoreAt(
+      kind, name, entryPlace,
       [](void* at, _CObject& stored, _CRefresh* refresh, _CUnit* unit) {
         Look& l = *static_cast<Look*>(at);
         l.acts = actsOn(l, stored, refresh, unit);

@@ -455,6 +455,9 @@ class CDDWorkerDB final
   bool LookAtNamedRelationToStoreAt(_CDefinition* Relation, std::string_view Name,
                                     std::int32_t& Position, RelationLookToStore Look,
                                     void* Context) override;
+  bool LookAtNamedRelationOfKindToStoreAt(enumDDObjectKind Kind, std::string_view Name,
+                                          std::int32_t& Position, RelationLookToStore Look,
+                                          void* Context) override;
   bool ReadValueToRefill(_CDefinition* Variable, plat::Variant& Value, bool& Computed,
                          std::uint32_t& FillMark) override;
   bool ReadValueToRefillAt(_CDefinition* Variable, std::int32_t& Position, plat::Variant& Value,

@@ -335,10 +335,21 @@ ComPtr<_CObject> CDDWorkerDB::ObjectAsRead(_CDefinition* Definition) {
 bool CDDWorkerDB::LookAtNamedRelationToStoreAt(_CDefinition* Relation, std::string_view Name,
                                                std::int32_t& Position, RelationLookToStore Look,
                                                void* Context) {
+  enumDDObjectKind kind = ddoKUndefined;
+  try {
+    if (Relation) kind = Relation->Kind();
+  } catch (const plat::ComError&) {
+    return false;
+  }
+  return LookAtNamedRelationOfKindToStoreAt(kind, Name, Position, Look, Context);
+}
+
+bool CDDWorkerDB::LookAtNamedRelationOfKindToStoreAt(enumDDObjectKind kind, std::string_view Name,
+                                                     std::int32_t& Position,
+                                                     RelationLookToStore Look, void* Context) {
   Entry* e = nullptr;
   bool store = false;
   try {
-    const enumDDObjectKind kind = Relation ? Relation->Kind() : ddoKUndefined;
     if (kind != ddoKRefreshDef && kind != ddoKUnitDef) {
       Position = -1;
       return false;
