@@ -819,6 +819,9 @@ class CHARTKernel final
     // (plain: the name is ASCII, so that the hash stands for it).
     std::size_t nameHash = 0;
     bool plainName = false;
+    // Whether the driver's data model promises fills read through the kernel, asked once for
+    // all the offers.
+    bool fillsThroughKernel = false;
   };
   OfferedVariable offered(const Parts& p, _CDefinition* variable);
   // Offers the changed variable to the relation, as ExecuteRelations does.
@@ -837,7 +840,7 @@ class CHARTKernel final
     ComPtr<_CDefinition> relation;
     VXRHartTypes::IDDDefinitionLook* look = nullptr;
   };
-  // place: where the last offer of the relation found it (relationPlaces_), or null; known: the
+  // place: where the last offer of the relation found it (relationOffers_), or null; known: the
   // relation (the one offered) with its look at its name, or null.
   void offerRelation(const Parts& p, _CDefinition* relation, const OfferedVariable& variable,
                      RelationPlace* place = nullptr, RelationNameLook* known = nullptr);
@@ -991,18 +994,30 @@ class CHARTKernel final
   std::uint64_t keptGroupsLayout_ = 0;
   // The last complete fill of each refresh and unit relation, by name (see KeptRelation).
   KeptRelations keptRelations_;
-  // For each relation of relationList_, by its place there: where its last offer found it.
-  // Made by InitializeDB with the list.
-  std::vector<RelationPlace> relationPlaces_;
-  // The same places' relations with their looks, kept apart: the offers take them in place.
-  std::vector<RelationNameLook> relationNameLooks_;
+  // For each relation of relationList_, by its place there: where its last offer found it, and
+  // the relation with its look. Made by InitializeDB with the list.
+  struct RelationOffered {
+    RelationPlace place;
+    RelationNameLook known;
+  };
+  std::vector<RelationOffered> relationOffers_;
   // What the kept relation's fill read (nothing, where it read nothing).
-  static const FillReads& readsOf(const KeptRelation& kept);
+  static const FillReads& readsOf(const KeptRelation& kept) {
+    return kept.fill ? kept.fill->reads : noReads_;
+  }
+  // The reads of a fill that read nothing: made before any code runs (no guard at each use).
+  static const FillReads noReads_;
   // The kept relation (null: none) while what its fill read holds (computed and valid, or
   // stale as staleReadRefills allows); null otherwise, and for a unit relation whose run has
   // not yet written its contents back. The stale variables the fill read itself are refilled
   // first, as the fill's reads would refill them.
-  const KeptRelation* keptRelationHolding(const Parts& p, const KeptRelation* kept, bool unit);
+  const KeptRelation* keptRelationHolding(const Parts& p, const KeptRelation* kept, bool unit) {
+    return keptRelationHolding(p, kept, unit,
+                               fillPromise_ && fillPromise_->FillsReadThroughKernel());
+  }
+  // The same where the driver's promise of fills read through the kernel (promised) is known.
+  const KeptRelation* keptRelationHolding(const Parts& p, const KeptRelation* kept, bool unit,
+                                          bool promised);
   // Whether every variable the kept fill read holds the value read, valid and available, its
   // attributes computed or stale; a stale one only where its own kept fill holds (a refill takes
   // it again and leaves the stored variable as it stands: not in a fill, in no unit, left by the

@@ -392,8 +392,7 @@ void CHARTKernel::InitializeDB(std::string_view DataModelClass) {
   buildCopy_ = nullptr;
   forgetFills();
   commandSlots_.clear();
-  relationPlaces_.clear();
-  relationNameLooks_.clear();
+  relationOffers_.clear();
   dataModel_ = plat::createObject<IDDDataModel>(DataModelClass);
   fillPromise_ = plat::query<VXRHartComps::IDDFillPromise>(dataModel_.get());
   ComPtr<VXRHartComps::IDDComponents> model = required(componentModel_.get());

@@ -164,10 +164,7 @@ bool CHARTKernel::readingsHold(const Parts& p, const FillReads& reads) {
   return true;
 }
 
-const CHARTKernel::FillReads& CHARTKernel::readsOf(const KeptRelation& kept) {
-  static const FillReads nothing;
-  return kept.fill ? kept.fill->reads : nothing;
-}
+constinit const CHARTKernel::FillReads CHARTKernel::noReads_{};
 
 namespace {
 std::uint32_t nameHash(std::string_view name) {
@@ -268,8 +265,9 @@ void CHARTKernel::KeptRelations::clear() {
 
 const CHARTKernel::KeptRelation* CHARTKernel::keptRelationHolding(const Parts& p,
                                                                   const KeptRelation* kept,
-                                                                  bool unit) {
-  if (!keepsFills() || !kept || (unit && !kept->contents)) return nullptr;
+                                                                  bool unit, bool promised) {
+  // keepsFills, with the promise given.
+  if (!promised || detectConditionalObjects_ || !kept || (unit && !kept->contents)) return nullptr;
   const FillReads& reads = readsOf(*kept);
   // A fill that read nothing holds (most do): the database is not asked.
   if (reads.reads.empty()) return kept;

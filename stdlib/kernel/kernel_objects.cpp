@@ -406,6 +406,7 @@ CHARTKernel::OfferedVariable CHARTKernel::offered(const Parts& p, _CDefinition* 
   // The parts hold the database, and so its relations, for as long as the offers are made.
   if (ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(p.db))
     offer.relations = relations.get();
+  offer.fillsThroughKernel = fillPromise_ && fillPromise_->FillsReadThroughKernel();
   const DefinitionName name(variable);
   offer.plainName = plat::isAsciiText(name.view());
   if (offer.plainName) offer.nameHash = plat::AsciiFoldHash{}(name.view());
@@ -548,7 +549,8 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
                                                const OfferedVariable& offer, RelationPlace* place,
                                                RelationNameLook* known) {
   _CDefinition* const variable = offer.variable;
-  if (!variable || !keepsFills()) return RelationRun::Run;
+  // keepsFills, with the promise the offer asked.
+  if (!variable || !offer.fillsThroughKernel || detectConditionalObjects_) return RelationRun::Run;
   const enumDDObjectKind kind = relation->Kind();
   const bool unitRelation = kind == ddoKUnitDef;
   if (unitRelation ? disableUnitRelations_ : kind != ddoKRefreshDef || disableRefreshRelations_)
@@ -614,8 +616,8 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   std::int32_t& entryPlace = place ? place->entry : unknownPlace;
   // The look is handed over as a plain function with the look's place. A unit relation that
   // acts on nothing is written back by the look itself, as a run ends.
-  const bool looked = storedRelations->LookAtNamedRelationToStoreAt(
-      relation, name, entryPlace,
+  const bool looked = storedRelations->LookAtNamedRelationOfKindToStoreAt(
+      kind, name, entryPlace,
       [](void* at, _CObject& stored, _CRefresh* refresh, _CUnit* unit) {
         Look& l = *static_cast<Look*>(at);
         l.acts = actsOn(l, stored, refresh, unit);
@@ -626,7 +628,8 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   const Acts acts = look.acts;
   if (acts == Acts::Yes) return RelationRun::RunAsRead;
   if (acts == Acts::UnlessAFillDiffers) {
-    const KeptRelation* holding = keptRelationHolding(p, look.kept, unitRelation);
+    const KeptRelation* holding =
+        keptRelationHolding(p, look.kept, unitRelation, offer.fillsThroughKernel);
     if (!holding) return RelationRun::RunAsRead;
     // A fill that advances no read is recorded as static: a refresh fill, whose contents are not
     // kept, is then taken by a run.
@@ -675,10 +678,8 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
   // The list (or its copy) holds the relations in the order InitializeDB filed them. Each offer
   // works on a place of its own, taken back after it: a run may offer relations anew.
   const std::int32_t count = list->Count();
-  if (relationPlaces_.size() != static_cast<std::size_t>(count))
-    relationPlaces_.assign(count, RelationPlace{});
-  if (relationNameLooks_.size() != static_cast<std::size_t>(count))
-    relationNameLooks_.assign(count, RelationNameLook{});
+  if (relationOffers_.size() != static_cast<std::size_t>(count))
+    relationOffers_.assign(count, RelationOffered{});
   // The entries are looked at in place (held for their offer), not handed out as the list's own.
   // The relation kept with its place holds an entry that is still the one kept for its offer:
   // it is taken out meanwhile (a run may offer relations anew) and put back after.
@@ -689,10 +690,15 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
   };
   for (std::int32_t i = 1; i <= list->Count(); ++i) {
     const std::size_t at = static_cast<std::size_t>(i - 1);
-    RelationPlace place =
-        at < relationPlaces_.size() ? relationPlaces_.data()[at] : RelationPlace{};
-    RelationNameLook known;
-    if (at < relationNameLooks_.size()) known = std::move(relationNameLooks_.data()[at]);
+    RelationOffered taken;
+    if (at < relationOffers_.size()) {
+      RelationOffered& kept = relationOffers_.data()[at];
+      taken.place = kept.place;
+      taken.known.relation.swap(kept.known.relation);
+      taken.known.look = kept.known.look;
+    }
+    RelationPlace& place = taken.place;
+    RelationNameLook& known = taken.known;
     if (entries) {
       if (_CDefinition* lent = entries->LookAtEntry(i); known.relation.get() != lent)
         known = takeLook(ComPtr<_CDefinition>(lent));
@@ -700,8 +706,12 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
       known = takeLook(std::move(e));
     }
     offerRelation(p, known.relation.get(), offer, &place, &known);
-    if (at < relationPlaces_.size()) relationPlaces_.data()[at] = place;
-    if (at < relationNameLooks_.size()) relationNameLooks_.data()[at] = std::move(known);
+    if (at < relationOffers_.size()) {
+      RelationOffered& kept = relationOffers_.data()[at];
+      kept.place = place;
+      kept.known.relation.swap(known.relation);
+      kept.known.look = known.look;
+    }
   }
   t.leaveWith("IDDKernel_ExecuteRelation: Exit(1)");
 }

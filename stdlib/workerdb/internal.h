@@ -455,6 +455,9 @@ class CDDWorkerDB final
   bool LookAtNamedRelationToStoreAt(_CDefinition* Relation, std::string_view Name,
                                     std::int32_t& Position, RelationLookToStore Look,
                                     void* Context) override;
+  bool LookAtNamedRelationOfKindToStoreAt(enumDDObjectKind Kind, std::string_view Name,
+                                          std::int32_t& Position, RelationLookToStore Look,
+                                          void* Context) override;
   bool ReadValueToRefill(_CDefinition* Variable, plat::Variant& Value, bool& Computed,
                          std::uint32_t& FillMark) override;
   bool ReadValueToRefillAt(_CDefinition* Variable, std::int32_t& Position, plat::Variant& Value,
@@ -512,6 +515,8 @@ class CDDWorkerDB final
   // attributes of the entry found.
   void lifeSignalStep();
   void attributesStep(Entry& e);
+  // attributesStep of the entry's object, taken already.
+  void attributesStepOf(Entry& e, _CObject* object);
   // StoreNamedRelationAsReadAt's write-back of the entry found.
   void storeRelationAsRead(Entry& e);
   // attributesStep where conditional objects are detected: the object (e's) expires once a

@@ -231,6 +231,11 @@ struct IStoredRelations : plat::Unknown {
   virtual bool LookAtNamedRelationToStoreAt(_CDefinition* Relation, std::string_view Name,
                                             std::int32_t& Position, RelationLookToStore Look,
                                             void* Context) = 0;
+  // The same for a caller that holds the definition's kind already (Kind: what its Kind
+  // answers), which is then not asked of the definition again.
+  virtual bool LookAtNamedRelationOfKindToStoreAt(VXRHartTypes::enumDDObjectKind Kind,
+                                                  std::string_view Name, std::int32_t& Position,
+                                                  RelationLookToStore Look, void* Context) = 0;
   // StoreRelationAsRead of the relation named Name at the place a look answered, taken in the
   // same way.
   virtual void StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) = 0;

@@ -50,13 +50,14 @@ void CDDWorkerDB::lifeSignalStep() {
   }
 }
 
-void CDDWorkerDB::attributesStep(Entry& e) {
-  _CObject* object = e.object().get();
+[[gnu::always_inline]] inline void CDDWorkerDB::attributesStepOf(Entry& e, _CObject* object) {
   if (detectConditionalObjects_)
     dependenciesStep(e, object);
   else if (!isStatic(e.name))
     object->AttributesAvailable(object->ChangeLevel() == currentChangeLevel_);
 }
+
+void CDDWorkerDB::attributesStep(Entry& e) { attributesStepOf(e, e.object().get()); }
 
 void CDDWorkerDB::dependenciesStep(Entry& e, _CObject* object) {
   if (!dynamicDependencies_) return;
@@ -334,28 +335,41 @@ ComPtr<_CObject> CDDWorkerDB::ObjectAsRead(_CDefinition* Definition) {
 bool CDDWorkerDB::LookAtNamedRelationToStoreAt(_CDefinition* Relation, std::string_view Name,
                                                std::int32_t& Position, RelationLookToStore Look,
                                                void* Context) {
+  enumDDObjectKind kind = ddoKUndefined;
+  try {
+    if (Relation) kind = Relation->Kind();
+  } catch (const plat::ComError&) {
+    return false;
+  }
+  return LookAtNamedRelationOfKindToStoreAt(kind, Name, Position, Look, Context);
+}
+
+bool CDDWorkerDB::LookAtNamedRelationOfKindToStoreAt(enumDDObjectKind kind, std::string_view Name,
+                                                     std::int32_t& Position,
+                                                     RelationLookToStore Look, void* Context) {
   Entry* e = nullptr;
   bool store = false;
   try {
-    const enumDDObjectKind kind = Relation ? Relation->Kind() : ddoKUndefined;
     if (kind != ddoKRefreshDef && kind != ddoKUnitDef) {
       Position = -1;
       return false;
     }
     e = findAt(Position, Name);
     if (!e || e->kind != kind) return false;
+    // The entry's object taken once: nothing below changes the entry's object.
+    _CObject* const object = e->object().get();
     // The contents asked for once: the stored object answers the same ones again.
     ComPtr<_CRefresh> refresh;
     ComPtr<_CUnit> unit;
     if (kind == ddoKRefreshDef)
-      refresh = e->object()->MakeRefresh();
+      refresh = object->MakeRefresh();
     else
-      unit = e->object()->MakeUnit();
+      unit = object->MakeUnit();
     const bool inRecursion = kind == ddoKRefreshDef ? refresh->InRecursion() : unit->InRecursion();
     if (inRecursion) return false;
     lifeSignalStep();
-    attributesStep(*e);
-    store = Look(Context, *e->object(), refresh.get(), unit.get());
+    attributesStepOf(*e, object);
+    store = Look(Context, *object, refresh.get(), unit.get());
   } catch (const plat::ComError&) {
     return false;
   }

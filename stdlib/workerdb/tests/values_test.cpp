@@ -489,6 +489,76 @@ TEST(WorkerDBStoredRelations, LookAndWriteBackByPlaceAnswerAsByDefinition) {
             errorOf([&] { relations->StoreRelationAsRead(def("never", ddoKUnitDef).get()); }));
 }
 
+// A look handed the relation's kind answers as the look handed its definition, on twin
+// databases, through enough rounds that the sign of life falls among them: the answer, the place,
+// what the look is handed, the write-back it asks for, the stored objects and the signs of life.
+TEST(WorkerDBStoredRelations, ALookHandedTheKindAnswersAsTheLookHandedTheDefinition) {
+  Model byDefinition, byKind;
+  for (Model* m : {&byDefinition, &byKind}) {
+    m->add({.name = "v", .value = plat::Variant(std::int32_t{1})});
+    m->add("unit_rel", ddoKUnitDef);
+    m->add("refresh_rel", ddoKRefreshDef);
+  }
+  const ComPtr<VXRHCRVH__000Vav::IStoredRelations> definitionLooks =
+      plat::query<VXRHCRVH__000Vav::IStoredRelations>(byDefinition.db);
+  const ComPtr<VXRHCRVH__000Vav::IStoredRelations> kindLooks =
+      plat::query<VXRHCRVH__000Vav::IStoredRelations>(byKind.db);
+  ASSERT_TRUE(definitionLooks && kindLooks);
+  const struct {
+    const char* name;
+    enumDDObjectKind kind;
+  } asked[] = {{"unit_rel", ddoKUnitDef},    {"refresh_rel", ddoKRefreshDef},
+               {"unit_rel", ddoKRefreshDef}, {"refresh_rel", ddoKUnitDef},
+               {"v", ddoKVariableDef},       {"never", ddoKUnitDef},
+               {"unit_rel", ddoKCommandDef}};
+  struct Seen {
+    bool looked = false;
+    bool attributesAvailable = false;
+    std::int32_t changeLevel = 0;
+    bool writeBack = false;
+  };
+  const VXRHCRVH__000Vav::IStoredRelations::RelationLookToStore look = [](void* at, _CObject& o,
+                                                                          _CRefresh*, _CUnit*) {
+    Seen& seen = *static_cast<Seen*>(at);
+    seen.looked = true;
+    seen.attributesAvailable = o.AttributesAvailable();
+    seen.changeLevel = o.ChangeLevel();
+    return seen.writeBack;
+  };
+  std::int32_t places[2][std::size(asked)];
+  for (auto& p : places) std::fill(std::begin(p), std::end(p), -1);
+  for (int round = 0; round < 20; ++round) {
+    for (std::size_t i = 0; i < std::size(asked); ++i) {
+      const auto& a = asked[i];
+      SCOPED_TRACE(std::string(a.name) + " as kind " + std::to_string(a.kind) + ", round " +
+                   std::to_string(round));
+      Seen seen[2];
+      seen[0].writeBack = seen[1].writeBack = round % 3 != 1;
+      const bool lookedByDefinition = definitionLooks->LookAtNamedRelationToStoreAt(
+          def(a.name, a.kind).get(), a.name, places[0][i], look, &seen[0]);
+      const bool lookedByKind = kindLooks->LookAtNamedRelationOfKindToStoreAt(
+          a.kind, a.name, places[1][i], look, &seen[1]);
+      EXPECT_EQ(lookedByDefinition, lookedByKind);
+      EXPECT_EQ(places[0][i], places[1][i]);
+      EXPECT_EQ(seen[0].looked, seen[1].looked);
+      EXPECT_EQ(seen[0].attributesAvailable, seen[1].attributesAvailable);
+      EXPECT_EQ(seen[0].changeLevel, seen[1].changeLevel);
+      EXPECT_EQ(byDefinition.gui->callsOf("LifeSignal").size(),
+                byKind.gui->callsOf("LifeSignal").size());
+      for (const char* stored : {"unit_rel", "refresh_rel"}) {
+        const ComPtr<_CObject> d = byDefinition.object(stored), k = byKind.object(stored);
+        EXPECT_EQ(d->AttributesAvailable(), k->AttributesAvailable());
+        EXPECT_EQ(d->ChangeLevel(), k->ChangeLevel());
+        EXPECT_EQ(d->LastChangeLevel(), k->LastChangeLevel());
+      }
+    }
+    // A level moved between two rounds.
+    if (round % 4 == 2)
+      for (Model* m : {&byDefinition, &byKind}) m->write("v", plat::Variant(std::int32_t{round}));
+  }
+  EXPECT_FALSE(byKind.gui->callsOf("LifeSignal").empty());
+}
+
 // Names of the same length that differ in one character only, of every length about the words
 // they are compared in: a look and a write-back handed the place of the other name's entry take
 // the entry of their own name, and the look answers its place.
