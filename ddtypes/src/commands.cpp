@@ -183,15 +183,7 @@ class CTransaction final : public Dual<_CTransaction> {
         reply_(copyOf(from.reply_)),
         codes_(copyOf(from.codes_)) {}
   ComPtr<_CTransaction> GetCopy() override { return plat::makeObject<CTransaction>(*this); }
-  void SetFromObject(_CTransaction* ToCopy) override {
-    copyFields<kFields>(*this, *impl<CTransaction>(ToCopy, "CTransaction.SetFromObject"));
-  }
-  bool Compare(_CTransaction* ToCompare) override {
-    return fieldsEqual<kFields>(*this, *impl<CTransaction>(ToCompare, "CTransaction.Compare"));
-  }
-  Variant ToString(std::int16_t InfoLevel) override {
-    return fieldText(*this, "Transaction{", kFields, InfoLevel, false);
-  }
+  DDT_FIELD_MEMBERS_BUT_COPY(CTransaction, "Transaction{", false);
 
  private:
   std::int16_t tno_ = 0;

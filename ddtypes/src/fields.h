@@ -113,15 +113,18 @@ Variant fieldText(C& self, const char* tag, const Field<C> (&fields)[N], int lev
 // writes "Tag{...}", and at level 0 or below Empty, or the level-1 form where levelZeroAsOne.
 #define DDT_FIELD_MEMBERS(Class, tag, levelZeroAsOne)                                            \
   ComPtr<_##Class> GetCopy() override { return freshCopy<Class>(static_cast<_##Class*>(this)); } \
-  void SetFromObject(_##Class* ToCopy) override {                                                \
-    copyFields<kFields>(*this, *impl<Class>(ToCopy, #Class ".SetFromObject"));                   \
-  }                                                                                              \
-  bool Compare(_##Class* ToCompare) override {                                                   \
-    return fieldsEqual<kFields>(*this, *impl<Class>(ToCompare, #Class ".Compare"));              \
-  }                                                                                              \
-  Variant ToString(std::int16_t InfoLevel) override {                                            \
-    return fieldText(*this, tag, kFields, InfoLevel, levelZeroAsOne);                            \
-  }                                                                                              \
+  DDT_FIELD_MEMBERS_BUT_COPY(Class, tag, levelZeroAsOne)
+// The same but GetCopy, for a class that makes its copies itself.
+#define DDT_FIELD_MEMBERS_BUT_COPY(Class, tag, levelZeroAsOne)                      \
+  void SetFromObject(_##Class* ToCopy) override {                                   \
+    copyFields<kFields>(*this, *impl<Class>(ToCopy, #Class ".SetFromObject"));      \
+  }                                                                                 \
+  bool Compare(_##Class* ToCompare) override {                                      \
+    return fieldsEqual<kFields>(*this, *impl<Class>(ToCompare, #Class ".Compare")); \
+  }                                                                                 \
+  Variant ToString(std::int16_t InfoLevel) override {                               \
+    return fieldText(*this, tag, kFields, InfoLevel, levelZeroAsOne);               \
+  }                                                                                 \
   static_assert(true)
 
 // ---- the kinds of fields -------------------------------------------------------------------

@@ -1,7 +1,6 @@
 // Keyed sets: elements filed under a text key made from the element when it is added; keys
 // are unique and compared ignoring case; entries keep the order they were added in.
 #include <atomic>
-#include <charconv>
 #include <memory>
 #include <new>
 #include <unordered_map>
@@ -195,32 +194,33 @@ class Snapshot {
                    "The position is outside the set");
 }
 
-std::string numKey(std::int64_t n) { return "I" + std::to_string(n); }
-// fold(numKey(n)) written in place: a look-up by number builds no text of its own.
+// The folded key of an element filed by number ("I" and the number's decimal digits, folded),
+// written in place: a look-up or a comparison by number builds no text of its own. The digits are
+// written from the last, as few as the number has.
 struct FoldedNumKey {
-  explicit FoldedNumKey(std::int64_t n)
-      : size(static_cast<std::size_t>(std::to_chars(text + 1, text + sizeof text, n).ptr - text)) {}
-  std::string_view view() const { return {text, size}; }
-  char text[24] = {'i'};
-  std::size_t size;
-};
-// Whether FoldedNumKey(n) is the key given, told without making the text: the number's digits
-// written from the last, as few as it has.
-bool numKeyIs(std::int64_t n, std::string_view folded) {
+  explicit FoldedNumKey(std::int64_t n) {
+    std::uint64_t u = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    do {
+      *--at = static_cast<char>('0' + u % 10);
+      u /= 10;
+    } while (u != 0);
+    if (n < 0) *--at = '-';
+    *--at = 'i';
+  }
+  FoldedNumKey(const FoldedNumKey&) = delete;
+  FoldedNumKey& operator=(const FoldedNumKey&) = delete;
+  std::string_view view() const { return {at, static_cast<std::size_t>(text + sizeof text - at)}; }
   char text[24];
-  char* const end = text + sizeof text;
-  char* at = end;
-  std::uint64_t u = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-  do {
-    *--at = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  if (n < 0) *--at = '-';
-  *--at = 'i';
-  return folded == std::string_view(at, static_cast<std::size_t>(end - at));
-}
+  char* at = text + sizeof text;
+};
+// Whether a set's Derived files its elements by number (gives number(E*) instead of key(E*)).
+template <class Derived, class E>
+constexpr bool kFiledByNumber = requires(E* e) {
+  Derived::number(e);
+};
 
-// The shared shape of the object sets. Derived gives: key(E*), label, level0 (or nullptr),
+// The shared shape of the object sets. Derived gives: key(E*) (or, for a set filed by number,
+// number(E*), the key being "I" and its digits), label, level0 (or nullptr),
 // emptiesOnCopy, membersRule, checkAdd(E*) and copyFlags(Derived*).
 template <class Derived, class I, class E, class... More>
 class ObjectSet : public Dual<I, IDDSetElements, More...> {
@@ -334,14 +334,28 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
     }
     if (found != 0) store_.share(begun);
   }
-  // Whether an element's key, folded, is the one given (Derived may tell it without the key).
-  static bool keyIs(E* e, std::string_view folded) { return fold(Derived::key(e)) == folded; }
-  // An element's key, folded (Derived may write it without the key's text).
-  static std::string foldedKey(E* e) { return fold(Derived::key(e)); }
+  // Whether an element's key, folded, is the one given (Derived may tell it without the key; a
+  // number's key is written in place).
+  static bool keyIs(E* e, std::string_view folded) {
+    if constexpr (kFiledByNumber<Derived, E>)
+      return folded == FoldedNumKey(Derived::number(e)).view();
+    else
+      return fold(Derived::key(e)) == folded;
+  }
+  // An element's key, folded.
+  static std::string foldedKey(E* e) {
+    if constexpr (kFiledByNumber<Derived, E>)
+      return std::string(FoldedNumKey(Derived::number(e)).view());
+    else
+      return fold(Derived::key(e));
+  }
   // Where the store files an element's key, folded; -1 where nowhere (Derived may find it
-  // without making the key).
+  // without making the key; a number's key is written in place).
   static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<E>>& store, E* e) {
-    return store.find(Derived::foldedKey(e));
+    if constexpr (kFiledByNumber<Derived, E>)
+      return store.find(FoldedNumKey(Derived::number(e)).view());
+    else
+      return store.find(Derived::foldedKey(e));
   }
   bool Compare(I* ToCompare) override {
     Derived* o = impl<Derived>(ToCompare, Derived::source);
@@ -546,17 +560,7 @@ class CResponseCodeSet final
   static constexpr const char* level0 = nullptr;
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = false;
-  static std::string key(_CResponseCode* r) { return numKey(r->Value()); }
-  static std::string foldedKey(_CResponseCode* r) {
-    return std::string(FoldedNumKey(r->Value()).view());
-  }
-  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<_CResponseCode>>& store,
-                                  _CResponseCode* r) {
-    return store.find(FoldedNumKey(r->Value()).view());
-  }
-  static bool keyIs(_CResponseCode* r, std::string_view folded) {
-    return numKeyIs(r->Value(), folded);
-  }
+  static std::int64_t number(_CResponseCode* r) { return r->Value(); }
   ComPtr<_CResponseCodeSet> Union(_CResponseCodeSet* NewSet) override { return unionWith(NewSet); }
   ComPtr<_CResponseCode> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
   ComPtr<_CResponseCode> FindItem(std::int16_t Value) override {
@@ -572,17 +576,7 @@ class CTransactionSet final
   static constexpr const char* level0 = nullptr;
   static constexpr bool emptiesOnCopy = true;
   static constexpr bool membersRule = false;
-  static std::string key(_CTransaction* t) { return numKey(t->TNo()); }
-  static std::string foldedKey(_CTransaction* t) {
-    return std::string(FoldedNumKey(t->TNo()).view());
-  }
-  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<_CTransaction>>& store,
-                                  _CTransaction* t) {
-    return store.find(FoldedNumKey(t->TNo()).view());
-  }
-  static bool keyIs(_CTransaction* t, std::string_view folded) {
-    return numKeyIs(t->TNo(), folded);
-  }
+  static std::int64_t number(_CTransaction* t) { return t->TNo(); }
   ComPtr<_CTransactionSet> Union(_CTransactionSet* NewSet) override { return unionWith(NewSet); }
   ComPtr<_CTransaction> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
   ComPtr<_CTransaction> FindItem(std::int16_t TNo) override {
@@ -641,16 +635,7 @@ class CEnumeratorSet final : public ObjectSet<CEnumeratorSet, _CEnumeratorSet, _
   static constexpr const char* level0 = "EnumeratorSet{Count:";
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = false;
-  static std::string key(_CEnumerator* e) { return numKey(e->Value()); }
-  static std::string foldedKey(_CEnumerator* e) {
-    return std::string(FoldedNumKey(e->Value()).view());
-  }
-  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<_CEnumerator>>& store, _CEnumerator* e) {
-    return store.find(FoldedNumKey(e->Value()).view());
-  }
-  static bool keyIs(_CEnumerator* e, std::string_view folded) {
-    return numKeyIs(e->Value(), folded);
-  }
+  static std::int64_t number(_CEnumerator* e) { return e->Value(); }
   ComPtr<_CEnumeratorSet> Union(_CEnumeratorSet* NewSet) override { return unionWith(NewSet); }
   ComPtr<_CEnumerator> Item(std::int32_t Index) override { return itemAt(Index)->GetCopy(); }
   ComPtr<_CEnumerator> FindItem(std::int32_t Value) override {
@@ -673,17 +658,7 @@ class CBitEnumeratorSet final
   static constexpr const char* level0 = "BitEnumeratorSet{Count:";
   static constexpr bool emptiesOnCopy = false;
   static constexpr bool membersRule = false;
-  static std::string key(_CBitEnumerator* e) { return numKey(e->Value()); }
-  static std::string foldedKey(_CBitEnumerator* e) {
-    return std::string(FoldedNumKey(e->Value()).view());
-  }
-  static std::ptrdiff_t findKeyOf(const KeyedStore<ComPtr<_CBitEnumerator>>& store,
-                                  _CBitEnumerator* e) {
-    return store.find(FoldedNumKey(e->Value()).view());
-  }
-  static bool keyIs(_CBitEnumerator* e, std::string_view folded) {
-    return numKeyIs(e->Value(), folded);
-  }
+  static std::int64_t number(_CBitEnumerator* e) { return e->Value(); }
   ComPtr<_CBitEnumeratorSet> Union(_CBitEnumeratorSet* NewSet) override {
     return unionWith(NewSet);
   }

@@ -193,20 +193,23 @@ plat::ComPtr<VXRHartComps::IDDDebugTracer> CDDDTMGUI::TraceObject() {
   return t;
 }
 
-bool CDDDTMGUI::QuietStack(std::shared_ptr<plat::Collection>& stack, std::int32_t& level) {
+bool CDDDTMGUI::quietNow(std::int32_t& level) {
   // As TraceObject sets its object up: it passes on where the connection has a tracer, and it
   // takes the connection's level (1 without a connection).
   if (externalTracer_ && externalAsTracer_ && externalTracer_->CheckConnection()) return false;
   if (!stack_) return false;
   level = externalTracer_ ? externalTracer_->GetTraceInfoLevel() : 1;
+  return true;
+}
+
+bool CDDDTMGUI::QuietStack(std::shared_ptr<plat::Collection>& stack, std::int32_t& level) {
+  if (!quietNow(level)) return false;
   stack = stack_;
   return true;
 }
 
 plat::Collection* CDDDTMGUI::LendQuietStack(std::int32_t& level) {
-  if (externalTracer_ && externalAsTracer_ && externalTracer_->CheckConnection()) return nullptr;
-  if (!stack_) return nullptr;
-  level = externalTracer_ ? externalTracer_->GetTraceInfoLevel() : 1;
+  if (!quietNow(level)) return nullptr;
   stackLent_ = true;
   return stack_.get();
 }

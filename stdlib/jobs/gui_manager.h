@@ -240,6 +240,9 @@ class CDDDTMGUI final
   plat::ComPtr<VXRHartComps::IDDExternalTracer> externalAsTracer_;
   plat::ComPtr<plat::Unknown> sdkManager_;
   std::shared_ptr<plat::Collection> stack_;
+  // What QuietStack and LendQuietStack answer alike: whether a trace object made now would pass
+  // nothing on and there is a stack, with the level it would take.
+  bool quietNow(std::int32_t& level);
   // The stacks lent and replaced since, kept while the manager lives (a frame may still work on
   // one); stackLent_: whether the stack held now has been lent.
   std::vector<std::shared_ptr<plat::Collection>> lentStacks_;

@@ -713,9 +713,11 @@ class CHARTKernel final
   bool isKept(VXRHartTypes::_CCommand* k) const;
   // Commands are kept: the driver's data model promises fills that read through the kernel,
   // and no conditional objects are detected (their recording needs every fill to run).
-  bool keepsFills() const {
-    return fillPromise_ && fillPromise_->FillsReadThroughKernel() && !detectConditionalObjects_;
-  }
+  bool keepsFills() const { return keepsFills(fillsPromised()); }
+  // keepsFills where the driver's promise (fillsPromised) is known already.
+  bool keepsFills(bool promised) const { return promised && !detectConditionalObjects_; }
+  // Whether the driver's data model promises fills read through the kernel.
+  bool fillsPromised() const { return fillPromise_ && fillPromise_->FillsReadThroughKernel(); }
   // One level of the outermost call that keeps the failed reads (defined in kernel_trace.h);
   // the outermost level's end forgets them.
   auto callLevel();
@@ -1012,8 +1014,7 @@ class CHARTKernel final
   // not yet written its contents back. The stale variables the fill read itself are refilled
   // first, as the fill's reads would refill them.
   const KeptRelation* keptRelationHolding(const Parts& p, const KeptRelation* kept, bool unit) {
-    return keptRelationHolding(p, kept, unit,
-                               fillPromise_ && fillPromise_->FillsReadThroughKernel());
+    return keptRelationHolding(p, kept, unit, fillsPromised());
   }
   // The same where the driver's promise of fills read through the kernel (promised) is known.
   const KeptRelation* keptRelationHolding(const Parts& p, const KeptRelation* kept, bool unit,

@@ -266,8 +266,7 @@ void CHARTKernel::KeptRelations::clear() {
 const CHARTKernel::KeptRelation* CHARTKernel::keptRelationHolding(const Parts& p,
                                                                   const KeptRelation* kept,
                                                                   bool unit, bool promised) {
-  // keepsFills, with the promise given.
-  if (!promised || detectConditionalObjects_ || !kept || (unit && !kept->contents)) return nullptr;
+  if (!keepsFills(promised) || !kept || (unit && !kept->contents)) return nullptr;
   const FillReads& reads = readsOf(*kept);
   // A fill that read nothing holds (most do): the database is not asked.
   if (reads.reads.empty()) return kept;

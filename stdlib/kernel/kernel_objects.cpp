@@ -406,7 +406,7 @@ CHARTKernel::OfferedVariable CHARTKernel::offered(const Parts& p, _CDefinition* 
   // The parts hold the database, and so its relations, for as long as the offers are made.
   if (ComPtr<IStoredRelations> relations = plat::query<IStoredRelations>(p.db))
     offer.relations = relations.get();
-  offer.fillsThroughKernel = fillPromise_ && fillPromise_->FillsReadThroughKernel();
+  offer.fillsThroughKernel = fillsPromised();
   const DefinitionName name(variable);
   offer.plainName = plat::isAsciiText(name.view());
   if (offer.plainName) offer.nameHash = plat::AsciiFoldHash{}(name.view());
@@ -549,8 +549,7 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
                                                const OfferedVariable& offer, RelationPlace* place,
                                                RelationNameLook* known) {
   _CDefinition* const variable = offer.variable;
-  // keepsFills, with the promise the offer asked.
-  if (!variable || !offer.fillsThroughKernel || detectConditionalObjects_) return RelationRun::Run;
+  if (!variable || !keepsFills(offer.fillsThroughKernel)) return RelationRun::Run;
   const enumDDObjectKind kind = relation->Kind();
   const bool unitRelation = kind == ddoKUnitDef;
   if (unitRelation ? disableUnitRelations_ : kind != ddoKRefreshDef || disableRefreshRelations_)

@@ -452,9 +452,6 @@ class CDDWorkerDB final
   // --- IStoredRelations -------------------------------------------------------------------
   void StoreRelationAsRead(_CDefinition* Relation) override;
   void StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) override;
-  bool LookAtNamedRelationToStoreAt(_CDefinition* Relation, std::string_view Name,
-                                    std::int32_t& Position, RelationLookToStore Look,
-                                    void* Context) override;
   bool LookAtNamedRelationOfKindToStoreAt(enumDDObjectKind Kind, std::string_view Name,
                                           std::int32_t& Position, RelationLookToStore Look,
                                           void* Context) override;

@@ -207,32 +207,27 @@ struct IStoredRelations : plat::Unknown {
   // AttributesAvailable becomes False and its ChangeLevel and LastChangeLevel the current level,
   // without the copy. Raises as WriteObject does for a relation that is not stored.
   virtual void StoreRelationAsRead(_CDefinition* Relation) = 0;
-  // For a refresh or unit relation stored under the definition's name with the definition's kind
-  // and not marked in recursion (IsRefreshInRecursion or IsUnitInRecursion False): ReadObject's
+  // For a refresh or unit relation stored under Name with the kind Kind (what the relation's
+  // definition answers to Kind: a caller that offers the relation has read it already) and not
+  // marked in recursion (IsRefreshInRecursion or IsUnitInRecursion False): ReadObject's
   // steps (the sign of life, the state of the object's attributes), then look called with the
   // stored object itself, which it only reads; True. False, with no step taken and look not
   // called, otherwise. A caller that goes on to run the relation takes the object through
   // IStoredReading::ObjectAsRead, not ReadObject, so that the steps count once. For a relation
   // the caller looks at again and again, Position is the place of its entry the last look
-  // answered (-1 before the first): the entry at that place is taken where its name is the
-  // definition's, else the entry is found by name, and Position is set to the place of the entry
-  // taken (-1 where there is none).
-  // Name is the definition's name (what Relation->Name() answers), which the caller holds
-  // already. The look is handed the stored object's contents too, as its MakeRefresh or
-  // MakeUnit (by the kind; the other none) answers them. The look is a plain function, called
-  // with Context first: a kernel looks at every relation a changed variable is offered to.
-  // The look answers whether the relation is written back next: where it answers True, the entry
-  // looked at is written back at once, as StoreNamedRelationAsReadAt called with the place the
-  // look answered writes it (and raising as that call would). A kernel writes back most unit
-  // relations it passes over.
+  // answered (-1 before the first): the entry at that place is taken where its name is Name, else
+  // the entry is found by name, and Position is set to the place of the entry taken (-1 where
+  // there is none, and for a kind that is neither).
+  // Name is the definition's name (what its Name answers), which the caller holds already. The look
+  // is handed the stored object's contents too, as its MakeRefresh or MakeUnit (by the kind; the
+  // other none) answers them. The look is a plain function, called with Context first: a kernel
+  // looks at every relation a changed variable is offered to. The look answers whether the relation
+  // is written back next: where it answers True, the entry looked at is written back at once, as
+  // StoreNamedRelationAsReadAt called with the place the look answered writes it (and raising as
+  // that call would). A kernel writes back most unit relations it passes over.
   using RelationLookToStore = bool (*)(void* Context, _CObject& Stored,
                                        VXRHartTypes::_CRefresh* Refresh,
                                        VXRHartTypes::_CUnit* Unit);
-  virtual bool LookAtNamedRelationToStoreAt(_CDefinition* Relation, std::string_view Name,
-                                            std::int32_t& Position, RelationLookToStore Look,
-                                            void* Context) = 0;
-  // The same for a caller that holds the definition's kind already (Kind: what its Kind
-  // answers), which is then not asked of the definition again.
   virtual bool LookAtNamedRelationOfKindToStoreAt(VXRHartTypes::enumDDObjectKind Kind,
                                                   std::string_view Name, std::int32_t& Position,
                                                   RelationLookToStore Look, void* Context) = 0;

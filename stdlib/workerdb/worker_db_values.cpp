@@ -332,18 +332,6 @@ ComPtr<_CObject> CDDWorkerDB::ObjectAsRead(_CDefinition* Definition) {
   if (e.kind == ddoKVariableDef) applyAvailabilityTimes(e);
 }
 
-bool CDDWorkerDB::LookAtNamedRelationToStoreAt(_CDefinition* Relation, std::string_view Name,
-                                               std::int32_t& Position, RelationLookToStore Look,
-                                               void* Context) {
-  enumDDObjectKind kind = ddoKUndefined;
-  try {
-    if (Relation) kind = Relation->Kind();
-  } catch (const plat::ComError&) {
-    return false;
-  }
-  return LookAtNamedRelationOfKindToStoreAt(kind, Name, Position, Look, Context);
-}
-
 bool CDDWorkerDB::LookAtNamedRelationOfKindToStoreAt(enumDDObjectKind kind, std::string_view Name,
                                                      std::int32_t& Position,
                                                      RelationLookToStore Look, void* Context) {

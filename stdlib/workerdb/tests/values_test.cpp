@@ -22,13 +22,28 @@ namespace {
 
 using testing_support::errorOf;
 
-// The stored relation's look (IStoredRelations::LookAtNamedRelationToStoreAt) through a callable,
-// asking for no write-back.
+// The stored relation's look (IStoredRelations::LookAtNamedRelationOfKindToStoreAt) for a
+// relation's definition, as a kernel offering it takes it: the kind read first (False where that
+// raises, with nothing looked at).
+bool lookAtNamedRelationOf(VXRHCRVH__000Vav::IStoredRelations& relations, _CDefinition* relation,
+                           std::string_view name, std::int32_t& place,
+                           VXRHCRVH__000Vav::IStoredRelations::RelationLookToStore look,
+                           void* context) {
+  enumDDObjectKind kind = ddoKUndefined;
+  try {
+    if (relation) kind = relation->Kind();
+  } catch (const plat::ComError&) {
+    return false;
+  }
+  return relations.LookAtNamedRelationOfKindToStoreAt(kind, name, place, look, context);
+}
+
+// The same through a callable, asking for no write-back.
 using RelationLook = std::function<void(_CObject&, _CRefresh*, _CUnit*)>;
 bool lookAtNamedRelation(VXRHCRVH__000Vav::IStoredRelations& relations, _CDefinition* relation,
                          std::string_view name, std::int32_t& place, const RelationLook& look) {
-  return relations.LookAtNamedRelationToStoreAt(
-      relation, name, place,
+  return lookAtNamedRelationOf(
+      relations, relation, name, place,
       [](void* at, _CObject& stored, _CRefresh* refresh, _CUnit* unit) {
         (*static_cast<const RelationLook*>(at))(stored, refresh, unit);
         return false;
@@ -534,8 +549,8 @@ TEST(WorkerDBStoredRelations, ALookHandedTheKindAnswersAsTheLookHandedTheDefinit
                    std::to_string(round));
       Seen seen[2];
       seen[0].writeBack = seen[1].writeBack = round % 3 != 1;
-      const bool lookedByDefinition = definitionLooks->LookAtNamedRelationToStoreAt(
-          def(a.name, a.kind).get(), a.name, places[0][i], look, &seen[0]);
+      const bool lookedByDefinition = lookAtNamedRelationOf(
+          *definitionLooks, def(a.name, a.kind).get(), a.name, places[0][i], look, &seen[0]);
       const bool lookedByKind = kindLooks->LookAtNamedRelationOfKindToStoreAt(
           a.kind, a.name, places[1][i], look, &seen[1]);
       EXPECT_EQ(lookedByDefinition, lookedByKind);
@@ -714,8 +729,8 @@ TEST(WorkerDBStoredRelations, ALookThatWritesBackLeavesWhatTheLookAndTheWriteBac
           bool writeBack;
         } context{&seen[1], writeBack};
         place = offer == 0 ? -1 : 1;
-        answers.push_back(togetherRelations->LookAtNamedRelationToStoreAt(
-            d.get(), c.name, place,
+        answers.push_back(lookAtNamedRelationOf(
+            *togetherRelations, d.get(), c.name, place,
             [](void* at, _CObject& o, _CRefresh*, _CUnit*) {
               const Context& x = *static_cast<Context*>(at);
               *x.seen = {true, o.AttributesAvailable(), o.ChangeLevel()};
