@@ -112,6 +112,9 @@ void takeStoredLevels(_CObject* written, _CObject* s, _CVariable* sv,
   // Each level is read once: the reads only look.
   const std::int32_t storedLevel = s->ChangeLevel(), storedLast = s->LastChangeLevel();
   std::int32_t level = written->ChangeLevel(), last = written->LastChangeLevel();
+  // An object written with the stored levels (a copy handed out and written back) keeps them:
+  // each step below would give a level the value it holds, so the type is not looked at.
+  if (level == storedLevel && last == storedLast) return;
   if (level > current) written->ChangeLevel(level = storedLevel);
   if (last > current) written->LastChangeLevel(last = storedLast);
   if (level != 0 && last != 0) return;

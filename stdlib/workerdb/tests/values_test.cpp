@@ -1879,6 +1879,55 @@ TEST(WorkerDBWriteObject, ALastChangeLevelTheCopyLacksOrBringsFromTheOtherDataSe
   }
 }
 
+// A copy written back that carries one or both of the stored levels as they are: the last change
+// level it carries as stored stays, one it lacks (0) is the stored one where the variable has a
+// type, and one of the other data set is never kept; the change level is the store's.
+TEST(WorkerDBWriteObject, ACopyCarryingStoredLevelsKeepsThemAndTakesTheOneItLacks) {
+  enum class Level { AsStored, Zero, OtherSet };
+  struct Case {
+    const char* name;
+    enumDDVariableType type;
+    bool valueWritten;  // else the stored levels are those of a variable never written
+    Level change;       // the copy's change level
+    Level last;         // the copy's last change level
+  };
+  const Case cases[] = {
+      {"both as stored", ddvTFloat, true, Level::AsStored, Level::AsStored},
+      {"both as stored, never written", ddvTFloat, false, Level::AsStored, Level::AsStored},
+      {"both as stored, never written, untyped", ddvTUndefined, false, Level::AsStored,
+       Level::AsStored},
+      {"change as stored, last lacking", ddvTFloat, true, Level::AsStored, Level::Zero},
+      {"change as stored, last lacking, untyped", ddvTUndefined, true, Level::AsStored,
+       Level::Zero},
+      {"change as stored, last of the other set, untyped", ddvTUndefined, true, Level::AsStored,
+       Level::OtherSet},
+      {"last as stored, change lacking, untyped", ddvTUndefined, true, Level::Zero,
+       Level::AsStored},
+      {"last as stored, change of the other set", ddvTFloat, true, Level::OtherSet,
+       Level::AsStored},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model m;
+    m.add({.name = "v", .type = c.type});
+    m.add({.name = "other"});
+    if (c.valueWritten) m.write("v", plat::Variant(1.0));
+    m.write("other", plat::Variant(2.0));
+    const std::int32_t storedLast = m.object("v")->LastChangeLevel();
+    ASSERT_EQ(storedLast != 0, c.valueWritten);
+    ComPtr<_CObject> copy = m.store->ReadObject(def("v").get());
+    const auto levelOf = [&](Level l, std::int32_t asStored) {
+      return l == Level::AsStored ? asStored : l == Level::Zero ? 0 : m.level() + 100;
+    };
+    copy->ChangeLevel(levelOf(c.change, copy->ChangeLevel()));
+    copy->LastChangeLevel(levelOf(c.last, copy->LastChangeLevel()));
+    m.store->WriteObject(copy.get());
+    const bool takesStored = c.last != Level::Zero || c.type != ddvTUndefined;
+    EXPECT_EQ(m.object("v")->LastChangeLevel(), takesStored ? storedLast : 0);
+    EXPECT_EQ(m.object("v")->ChangeLevel(), m.level());
+  }
+}
+
 TEST(WorkerDBWriteObject, AvailabilityIsSettledBeforeStoring) {
   Model m;
   m.add({.name = "local", .local = true});
