@@ -570,7 +570,10 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage, FillM
   // The definition is not held on: the stored object may keep the object written itself where
   // nothing else holds a part of it. Its name and kind are read where the wrapper lends them, so
   // that neither the written object nor its definition is taken out of sharing with its copies.
-  std::string name;
+  // The name is the text of the definition the written object lends, which the caller holds
+  // with it and nothing here renames; it is copied only where the definition is read otherwise.
+  std::string_view name;
+  std::string nameRead;
   enumDDObjectKind kind = VXRHartTypes::ddoKUndefined;
   Entry* stored = nullptr;
   {
@@ -580,11 +583,16 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage, FillM
       handedOut = DDObject->ObjectDefinition();
       definition = handedOut.get();
     }
-    // Looked up by the definition's own text, which a look-up before found.
-    const VXRHartTypes::DefinitionName named(definition);
-    name = named.view();
+    if (!VXRHartTypes::lookAtDefinitionName(definition, name)) {
+      nameRead = definition->Name();
+      name = nameRead;
+    } else if (handedOut) {
+      nameRead = name;
+      name = nameRead;
+    }
     kind = definition->Kind();
-    stored = find(named.view());
+    // Looked up by the definition's own text, which a look-up before found.
+    stored = find(name);
   }
   if (!stored) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.WriteObject");
   _CObject* s = stored->object().get();

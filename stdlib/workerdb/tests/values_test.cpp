@@ -1928,6 +1928,26 @@ TEST(WorkerDBWriteObject, ACopyCarryingStoredLevelsKeepsThemAndTakesTheOneItLack
   }
 }
 
+// The availability time variable written back as an object leaves the object written available
+// and not to be written; another variable's object written back is left as it was written.
+TEST(WorkerDBWriteObject, TheAvailabilityTimeVariableWrittenBackIsAvailableAndNotToBeWritten) {
+  constexpr std::string_view kAvailabilityTime = "__VXR__DynAvailTime";
+  for (const std::string_view name : {kAvailabilityTime, std::string_view("plain")}) {
+    SCOPED_TRACE(name);
+    Model m;
+    m.add({.name = std::string(kAvailabilityTime), .value = plat::Variant(std::int32_t{10})});
+    m.add({.name = "plain", .value = plat::Variant(1.0)});
+    ComPtr<_CObject> copy = m.store->ReadObject(def(name).get());
+    ComPtr<_CVariable> written = copy->MakeVariable();
+    written->Available(false);
+    written->ToBeWritten(true);
+    m.store->WriteObject(copy.get());
+    const bool availabilityTime = name == kAvailabilityTime;
+    EXPECT_EQ(written->Available(), availabilityTime);
+    EXPECT_EQ(written->ToBeWritten(), !availabilityTime);
+  }
+}
+
 TEST(WorkerDBWriteObject, AvailabilityIsSettledBeforeStoring) {
   Model m;
   m.add({.name = "local", .local = true});
