@@ -1948,6 +1948,45 @@ TEST(WorkerDBWriteObject, TheAvailabilityTimeVariableWrittenBackIsAvailableAndNo
   }
 }
 
+// A variable written back as an object with a changed value, or no longer to be written where the
+// stored one is, raises the change level and invalidates what read it, while conditional objects
+// are detected; the same value written back, or any write without the detection, does neither.
+TEST(WorkerDBWriteObject, AChangeWrittenBackInvalidatesItsReadersOnlyWhileConditionsAreDetected) {
+  enum class Written { OtherValue, SameValue, NoLongerToBeWritten };
+  struct Case {
+    const char* name;
+    bool detected;
+    Written written;
+    bool invalidates;
+  };
+  const Case cases[] = {
+      {"other value", true, Written::OtherValue, true},
+      {"same value", true, Written::SameValue, false},
+      {"no longer to be written", true, Written::NoLongerToBeWritten, true},
+      {"other value, not detected", false, Written::OtherValue, false},
+      {"no longer to be written, not detected", false, Written::NoLongerToBeWritten, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model m;
+    m.add({.name = "index", .value = plat::Variant(1.0), .available = true});
+    m.add("menu", ddoKMenuDef);
+    m.db->DetectConditionalObjects(c.detected);
+    if (c.written == Written::NoLongerToBeWritten)
+      m.store->SetVariableToBeWritten(def("index").get(), true);
+    compute(m, "menu");
+    m.db->AddDependency(def("menu", ddoKMenuDef).get(), def("index").get());
+    ComPtr<_CObject> copy = m.store->ReadObject(def("index").get());
+    ComPtr<_CVariable> written = copy->MakeVariable();
+    if (c.written == Written::OtherValue) written->Value(plat::Variant(2.0));
+    if (c.written == Written::NoLongerToBeWritten) written->ToBeWritten(false);
+    const std::int32_t before = m.level();
+    m.store->WriteObject(copy.get());
+    EXPECT_EQ(m.level(), before + (c.invalidates ? 1 : 0));
+    EXPECT_EQ(m.object("menu")->AttributesAvailable(), !c.invalidates);
+  }
+}
+
 TEST(WorkerDBWriteObject, AvailabilityIsSettledBeforeStoring) {
   Model m;
   m.add({.name = "local", .local = true});
