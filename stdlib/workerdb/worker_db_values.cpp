@@ -1,6 +1,8 @@
 // The worker database's exchange of objects and values: objects handed out and stored back
 // with their change levels, values written with their download marks and the special host
 // variables, and the invalidation of objects that read a changed value.
+#include <optional>
+
 #include "ddtypes/definition_look.h"
 #include "ddtypes/variable_look.h"
 #include "platform/errors/errors.h"
@@ -102,7 +104,8 @@ ComPtr<_CObject> handedOut(Entry& e) {
   if (object->AttributesAvailable() && e.kind != ddoKVariableDef) return e.object();
   return object->GetCopy();
 }
-// The levels a variable written takes from the stored one (s, its variable sv): levels above
+// The levels a variable written takes from the stored one (s, its variable sv, look its look
+// where the caller has it, else null: it is looked for where the type is asked): levels above
 // this store's (current) come from the other data set and are not taken over, and where the
 // stored variable has a type, a level the one written has not (0) is the stored one. The stored
 // type is looked at in place where it is made: taken out, it would be taken out of sharing with
@@ -112,12 +115,17 @@ void takeStoredLevels(_CObject* written, _CObject* s, _CVariable* sv,
   // Each level is read once: the reads only look.
   const std::int32_t storedLevel = s->ChangeLevel(), storedLast = s->LastChangeLevel();
   std::int32_t level = written->ChangeLevel(), last = written->LastChangeLevel();
+  // An object written with the stored levels (a copy handed out and written back) keeps them:
+  // each step below would give a level the value it holds, so the type is not looked at.
+  if (level == storedLevel && last == storedLast) return;
   if (level > current) written->ChangeLevel(level = storedLevel);
   if (last > current) written->LastChangeLevel(last = storedLast);
   if (level != 0 && last != 0) return;
   bool typed = false;
   enumDDVariableType storedKind = ddvTUndefined;
   std::int16_t storedSize = 0;
+  std::optional<VXRHartTypes::VariableLookOf> found;
+  if (!look) look = found.emplace(sv).get();
   if (look && look->LookAtType(storedKind, storedSize)) {
     typed = storedKind != ddvTUndefined;
   } else {
@@ -567,7 +575,10 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage, FillM
   // The definition is not held on: the stored object may keep the object written itself where
   // nothing else holds a part of it. Its name and kind are read where the wrapper lends them, so
   // that neither the written object nor its definition is taken out of sharing with its copies.
-  std::string name;
+  // The name is the text of the definition the written object lends, which the caller holds
+  // with it and nothing here renames; it is copied only where the definition is read otherwise.
+  std::string_view name;
+  std::string nameRead;
   enumDDObjectKind kind = VXRHartTypes::ddoKUndefined;
   Entry* stored = nullptr;
   {
@@ -577,11 +588,16 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage, FillM
       handedOut = DDObject->ObjectDefinition();
       definition = handedOut.get();
     }
-    // Looked up by the definition's own text, which a look-up before found.
-    const VXRHartTypes::DefinitionName named(definition);
-    name = named.view();
+    if (!VXRHartTypes::lookAtDefinitionName(definition, name)) {
+      nameRead = definition->Name();
+      name = nameRead;
+    } else if (handedOut) {
+      nameRead = name;
+      name = nameRead;
+    }
     kind = definition->Kind();
-    stored = find(named.view());
+    // Looked up by the definition's own text, which a look-up before found.
+    stored = find(name);
   }
   if (!stored) plat::raiseError(plat::rt::InvalidCall, "CDDWorkerDB.WriteObject");
   _CObject* s = stored->object().get();
@@ -609,16 +625,19 @@ Entry& CDDWorkerDB::store(_CObject* DDObject, bool PropagateSingleStorage, FillM
   if (stored->kind == ddoKVariableDef) {
     _CVariable* sv = stored->variable().get();
     if (!incoming) incoming = DDObject->MakeVariable();
-    takeStoredLevels(DDObject, s, sv, VXRHartTypes::VariableLookOf(sv).get(), currentChangeLevel_);
+    takeStoredLevels(DDObject, s, sv, nullptr, currentChangeLevel_);
     plat::ignoreErrors([&] {
       plat::Variant found;
       if (defaultValues_->Count() > 0 &&
           defaultValues_->TryItem(plat::Variant(stored->name), &found))
         sv->DefaultValue(found);
     });
-    const bool changed = valuesDiffer(sv->Value(), incoming->Value()) ||
-                         (sv->ToBeWritten() && !incoming->ToBeWritten());
-    if (changed && detectConditionalObjects_) {
+    // Both values are read (a read may convert a text or stamp its time); they are compared
+    // only where conditional objects are detected, the one use of the comparison.
+    const plat::Variant storedValue = sv->Value();
+    const plat::Variant writtenValue = incoming->Value();
+    if (detectConditionalObjects_ && (valuesDiffer(storedValue, writtenValue) ||
+                                      (sv->ToBeWritten() && !incoming->ToBeWritten()))) {
       nextChangeLevel();
       DDObject->LastChangeLevel(currentChangeLevel_);
       if (dependentObjects_) {

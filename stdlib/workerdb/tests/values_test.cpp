@@ -1879,6 +1879,114 @@ TEST(WorkerDBWriteObject, ALastChangeLevelTheCopyLacksOrBringsFromTheOtherDataSe
   }
 }
 
+// A copy written back that carries one or both of the stored levels as they are: the last change
+// level it carries as stored stays, one it lacks (0) is the stored one where the variable has a
+// type, and one of the other data set is never kept; the change level is the store's.
+TEST(WorkerDBWriteObject, ACopyCarryingStoredLevelsKeepsThemAndTakesTheOneItLacks) {
+  enum class Level { AsStored, Zero, OtherSet };
+  struct Case {
+    const char* name;
+    enumDDVariableType type;
+    bool valueWritten;  // else the stored levels are those of a variable never written
+    Level change;       // the copy's change level
+    Level last;         // the copy's last change level
+  };
+  const Case cases[] = {
+      {"both as stored", ddvTFloat, true, Level::AsStored, Level::AsStored},
+      {"both as stored, never written", ddvTFloat, false, Level::AsStored, Level::AsStored},
+      {"both as stored, never written, untyped", ddvTUndefined, false, Level::AsStored,
+       Level::AsStored},
+      {"change as stored, last lacking", ddvTFloat, true, Level::AsStored, Level::Zero},
+      {"change as stored, last lacking, untyped", ddvTUndefined, true, Level::AsStored,
+       Level::Zero},
+      {"change as stored, last of the other set, untyped", ddvTUndefined, true, Level::AsStored,
+       Level::OtherSet},
+      {"last as stored, change lacking, untyped", ddvTUndefined, true, Level::Zero,
+       Level::AsStored},
+      {"last as stored, change of the other set", ddvTFloat, true, Level::OtherSet,
+       Level::AsStored},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model m;
+    m.add({.name = "v", .type = c.type});
+    m.add({.name = "other"});
+    if (c.valueWritten) m.write("v", plat::Variant(1.0));
+    m.write("other", plat::Variant(2.0));
+    const std::int32_t storedLast = m.object("v")->LastChangeLevel();
+    ASSERT_EQ(storedLast != 0, c.valueWritten);
+    ComPtr<_CObject> copy = m.store->ReadObject(def("v").get());
+    const auto levelOf = [&](Level l, std::int32_t asStored) {
+      return l == Level::AsStored ? asStored : l == Level::Zero ? 0 : m.level() + 100;
+    };
+    copy->ChangeLevel(levelOf(c.change, copy->ChangeLevel()));
+    copy->LastChangeLevel(levelOf(c.last, copy->LastChangeLevel()));
+    m.store->WriteObject(copy.get());
+    const bool takesStored = c.last != Level::Zero || c.type != ddvTUndefined;
+    EXPECT_EQ(m.object("v")->LastChangeLevel(), takesStored ? storedLast : 0);
+    EXPECT_EQ(m.object("v")->ChangeLevel(), m.level());
+  }
+}
+
+// The availability time variable written back as an object leaves the object written available
+// and not to be written; another variable's object written back is left as it was written.
+TEST(WorkerDBWriteObject, TheAvailabilityTimeVariableWrittenBackIsAvailableAndNotToBeWritten) {
+  constexpr std::string_view kAvailabilityTime = "__VXR__DynAvailTime";
+  for (const std::string_view name : {kAvailabilityTime, std::string_view("plain")}) {
+    SCOPED_TRACE(name);
+    Model m;
+    m.add({.name = std::string(kAvailabilityTime), .value = plat::Variant(std::int32_t{10})});
+    m.add({.name = "plain", .value = plat::Variant(1.0)});
+    ComPtr<_CObject> copy = m.store->ReadObject(def(name).get());
+    ComPtr<_CVariable> written = copy->MakeVariable();
+    written->Available(false);
+    written->ToBeWritten(true);
+    m.store->WriteObject(copy.get());
+    const bool availabilityTime = name == kAvailabilityTime;
+    EXPECT_EQ(written->Available(), availabilityTime);
+    EXPECT_EQ(written->ToBeWritten(), !availabilityTime);
+  }
+}
+
+// A variable written back as an object with a changed value, or no longer to be written where the
+// stored one is, raises the change level and invalidates what read it, while conditional objects
+// are detected; the same value written back, or any write without the detection, does neither.
+TEST(WorkerDBWriteObject, AChangeWrittenBackInvalidatesItsReadersOnlyWhileConditionsAreDetected) {
+  enum class Written { OtherValue, SameValue, NoLongerToBeWritten };
+  struct Case {
+    const char* name;
+    bool detected;
+    Written written;
+    bool invalidates;
+  };
+  const Case cases[] = {
+      {"other value", true, Written::OtherValue, true},
+      {"same value", true, Written::SameValue, false},
+      {"no longer to be written", true, Written::NoLongerToBeWritten, true},
+      {"other value, not detected", false, Written::OtherValue, false},
+      {"no longer to be written, not detected", false, Written::NoLongerToBeWritten, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model m;
+    m.add({.name = "index", .value = plat::Variant(1.0), .available = true});
+    m.add("menu", ddoKMenuDef);
+    m.db->DetectConditionalObjects(c.detected);
+    if (c.written == Written::NoLongerToBeWritten)
+      m.store->SetVariableToBeWritten(def("index").get(), true);
+    compute(m, "menu");
+    m.db->AddDependency(def("menu", ddoKMenuDef).get(), def("index").get());
+    ComPtr<_CObject> copy = m.store->ReadObject(def("index").get());
+    ComPtr<_CVariable> written = copy->MakeVariable();
+    if (c.written == Written::OtherValue) written->Value(plat::Variant(2.0));
+    if (c.written == Written::NoLongerToBeWritten) written->ToBeWritten(false);
+    const std::int32_t before = m.level();
+    m.store->WriteObject(copy.get());
+    EXPECT_EQ(m.level(), before + (c.invalidates ? 1 : 0));
+    EXPECT_EQ(m.object("menu")->AttributesAvailable(), !c.invalidates);
+  }
+}
+
 TEST(WorkerDBWriteObject, AvailabilityIsSettledBeforeStoring) {
   Model m;
   m.add({.name = "local", .local = true});
