@@ -318,6 +318,7 @@ ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, std::size_t at, boo
   };
   // A kept command serves the search as it is: the search reads it, a result carries a copy,
   // and a search that would change it takes a copy first (isKept).
+  if (_CCommand* quiet = takeQuietKept(at)) return ComPtr<_CCommand>(quiet);
   // One kept with errors to report goes through GetCommand, which reports them in its frame.
   const FillReads* keptRead = nullptr;
   if (ComPtr<_CCommand> kept = keptCommand(p, slot, &keptRead, false)) {
@@ -330,6 +331,35 @@ ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, std::size_t at, boo
   if (copyOf && c && c.get() == handedOutCopy_) *copyOf = handedOutCopyOf_;
   took(c);
   return c;
+}
+
+[[gnu::always_inline]] inline _CCommand* CHARTKernel::takeQuietKept(std::size_t at) {
+  CommandSlot& slot = commandSlots_[at];
+  if (!slot.named) return nullptr;
+  CommandSlot& owner = commandSlots_[slot.owner];
+  if (owner.searched || !keepsFills()) return nullptr;
+  _CCommand* const kept =
+      slot.quietChanges == keptChanges_ ? slot.quietKept : workOutQuietKept(slot);
+  if (!kept) return nullptr;
+  // The kept fill holds without a look at the database (it read no variable), and its replay
+  // only advances the read counter: it reads nothing into a running recording and reports
+  // nothing.
+  advanceReadCounter(slot.fill->readCount);
+  owner.searched = true;
+  owner.searchFill = kept;
+  return kept;
+}
+
+_CCommand* CHARTKernel::workOutQuietKept(CommandSlot& slot) {
+  slot.quietChanges = keptChanges_;
+  slot.quietKept = nullptr;
+  refreshSlot(slot);
+  if (!slot.kept || !*slot.kept || !slot.fill) return nullptr;
+  const FillReads& fill = *slot.fill;
+  if (!fill.complete || !fill.reads.empty() || !fill.reports.empty()) return nullptr;
+  slot.quietKept = slot.kept->get();
+  slot.quietRead = slot.quietKept->Operation() == ddcoTRead;
+  return slot.quietKept;
 }
 
 // ---- execution ----------------------------------------------------------------------------------
@@ -825,24 +855,32 @@ std::shared_ptr<const CHARTKernel::KeptReads> CHARTKernel::keptReads(CommandSlot
   return *slot.reads;
 }
 
+bool CHARTKernel::workOutReadHashes(CommandSlot& slot, _CCommand* k) {
+  const std::shared_ptr<const KeptReads> known = keptReads(slot, k);
+  if (!known) return false;
+  slot.readHashes.clear();
+  for (const NameSet& reads : known->reads)
+    for (const std::string& key : reads) slot.readHashes.push_back(NameHash{}(key));
+  std::sort(slot.readHashes.begin(), slot.readHashes.end());
+  slot.readHashes.erase(std::unique(slot.readHashes.begin(), slot.readHashes.end()),
+                        slot.readHashes.end());
+  slot.readsIndexed = known->indexed;
+  slot.readsCommand = k;
+  return true;
+}
+
+[[gnu::always_inline]] inline bool CHARTKernel::keptReadsNone(CommandSlot& slot, _CCommand* k,
+                                                              std::size_t keyHash) {
+  if (slot.readsCommand.get() != k && !workOutReadHashes(slot, k)) return false;
+  return !slot.readsIndexed &&
+         !std::binary_search(slot.readHashes.begin(), slot.readHashes.end(), keyHash);
+}
+
 bool CHARTKernel::readsNone(CommandSlot& slot, _CCommand* k, std::size_t keyHash) {
   if (!k || keptCommands_.empty()) return false;
   refreshSlot(slot);
   if (!slot.kept || slot.kept->get() != k) return false;
-  if (slot.readsCommand.get() != k) {
-    const std::shared_ptr<const KeptReads> known = keptReads(slot, k);
-    if (!known) return false;
-    slot.readHashes.clear();
-    for (const NameSet& reads : known->reads)
-      for (const std::string& key : reads) slot.readHashes.push_back(NameHash{}(key));
-    std::sort(slot.readHashes.begin(), slot.readHashes.end());
-    slot.readHashes.erase(std::unique(slot.readHashes.begin(), slot.readHashes.end()),
-                          slot.readHashes.end());
-    slot.readsIndexed = known->indexed;
-    slot.readsCommand = k;
-  }
-  return !slot.readsIndexed &&
-         !std::binary_search(slot.readHashes.begin(), slot.readHashes.end(), keyHash);
+  return keptReadsNone(slot, k, keyHash);
 }
 
 void CHARTKernel::workOutReads(std::shared_ptr<const KeptReads>& known, _CCommand* k) {
@@ -1167,17 +1205,24 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
       // asks for it).
       if (commandInRecursion(p, stored, slot)) continue;
       _CCommand* copyOf = nullptr;
+      // A quiet kept command is taken here as searchCommand would take it.
+      _CCommand* const quiet =
+          isPrevious ? nullptr : takeQuietKept(static_cast<std::size_t>(n - 1));
       ComPtr<_CCommand> k = isPrevious ? prevCommand
+                            : quiet    ? ComPtr<_CCommand>(quiet)
                                        : searchCommand(p, static_cast<std::size_t>(n - 1), false,
-                                                       pass == 1 ? &copyOf : nullptr);
+                                                    pass == 1 ? &copyOf : nullptr);
       const bool again = pass == 2 && known.got;
       if (pass == 1) known.got = true;
-      if (!k || k->Operation() != ddcoTRead) continue;
+      // (A kept command is never changed: its operation is the one looked at when it was kept.)
+      if (!k || (quiet ? !slot.quietRead : k->Operation() != ddcoTRead)) continue;
       if (!again) {
         // A kept command none of whose transactions can match is passed over in both passes
         // (as the walk of its transactions would find nothing, and it has no index item).
         // A copy of the kept command, handed out as the fill's stand-in, reads what it reads.
-        if (!isPrevious && readsNone(slot, copyOf ? copyOf : k.get(), wantedKey.hash)) continue;
+        if (!isPrevious && (quiet ? keptReadsNone(slot, quiet, wantedKey.hash)
+                                  : readsNone(slot, copyOf ? copyOf : k.get(), wantedKey.hash)))
+          continue;
         known.kept = isPrevious ? nullptr : keptReads(slot, k.get());
         if (known.kept) {
           known.transactions = &known.kept->transactions;
