@@ -426,6 +426,7 @@ class CHARTKernel final
     ComPtr<VXRHartTypes::_CCommand> readsCommand;
     std::vector<std::size_t> readHashes;
     bool readsIndexed = false;
+    std::shared_ptr<const std::vector<NameSet>> hashedReads;  // the reads the hashes are of
     // The command kept under the name where a search takes it with nothing to replay but the
     // read counter's advance (its fill complete, with no variable read and no text to report),
     // as keptChanges_ stood when that was worked out (0: not yet); null where it is not so.
@@ -798,11 +799,16 @@ class CHARTKernel final
   // never changes): its transactions, whether any has an index item, and per transaction the
   // definitions ("kind:name") its reply transfers that its request does not name as INFO or
   // index, which matchReadTransaction would match.
+  // The items of a command's transactions as its reads look at them (kernel_commands.cpp).
+  struct ReadShape;
   struct KeptReads {
     ComPtr<VXRHartTypes::_CCommand> command;
     std::vector<ComPtr<VXRHartTypes::_CTransaction>> transactions;
-    std::vector<NameSet> reads;
+    // Shared with the reads of the command kept under the name before where its transactions
+    // had the same shape.
+    std::shared_ptr<const std::vector<NameSet>> reads;
     bool indexed = false;
+    std::shared_ptr<const ReadShape> shape;  // what the reads were worked out from
   };
   // The reads of the command when it is the one kept under the name; null otherwise. A search
   // holds them while it walks the command's transactions: a search nested in it that works
@@ -819,7 +825,8 @@ class CHARTKernel final
   // The slot's hashes of what k reads (CommandSlot::readHashes) worked out for k, the command
   // kept under the name; false, nothing changed, where keptReads has none for it.
   bool workOutReadHashes(CommandSlot& slot, VXRHartTypes::_CCommand* k);
-  // Works the reads out for k (the command kept under the name) where known holds none for it.
+  // Works the reads out for k (the command kept under the name) where known holds none for it:
+  // the reads known are taken over where k's transactions have the shape theirs had.
   static void workOutReads(std::shared_ptr<const KeptReads>& known, VXRHartTypes::_CCommand* k);
   // Relations.
   bool dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable);

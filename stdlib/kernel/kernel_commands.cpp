@@ -858,12 +858,16 @@ std::shared_ptr<const CHARTKernel::KeptReads> CHARTKernel::keptReads(CommandSlot
 bool CHARTKernel::workOutReadHashes(CommandSlot& slot, _CCommand* k) {
   const std::shared_ptr<const KeptReads> known = keptReads(slot, k);
   if (!known) return false;
-  slot.readHashes.clear();
-  for (const NameSet& reads : known->reads)
-    for (const std::string& key : reads) slot.readHashes.push_back(NameHash{}(key));
-  std::sort(slot.readHashes.begin(), slot.readHashes.end());
-  slot.readHashes.erase(std::unique(slot.readHashes.begin(), slot.readHashes.end()),
-                        slot.readHashes.end());
+  // Reads taken over from the command kept before have the hashes they had.
+  if (slot.hashedReads != known->reads) {
+    slot.readHashes.clear();
+    for (const NameSet& reads : *known->reads)
+      for (const std::string& key : reads) slot.readHashes.push_back(NameHash{}(key));
+    std::sort(slot.readHashes.begin(), slot.readHashes.end());
+    slot.readHashes.erase(std::unique(slot.readHashes.begin(), slot.readHashes.end()),
+                          slot.readHashes.end());
+    slot.hashedReads = known->reads;
+  }
   slot.readsIndexed = known->indexed;
   slot.readsCommand = k;
   return true;
@@ -883,26 +887,117 @@ bool CHARTKernel::readsNone(CommandSlot& slot, _CCommand* k, std::size_t keyHash
   return keptReadsNone(slot, k, keyHash);
 }
 
+namespace {
+
+// Each item of a transaction's request and reply as the reads look at it: the request's items
+// that name a definition as INFO (1) or index (2), the reply's transferred items (1), each with
+// its definition's kind and name (none for an uninitialised one).
+struct ShapeItem {
+  std::uint8_t marks = 0;
+  std::int32_t kind = -1;
+  std::string name;
+};
+struct ShapedTransaction {
+  std::vector<ShapeItem> request, reply;
+};
+
+std::uint8_t requestMarks(_CDataItem* q) {
+  if (!isDefinitionItem(q)) return 0;
+  return static_cast<std::uint8_t>((q->Info() ? 1 : 0) | (q->Index() ? 2 : 0));
+}
+
+std::uint8_t replyMarks(_CDataItem* r) { return isTransferred(r) ? 1 : 0; }
+
+// Whether the item is the shape's item (its definition's kind and name looked at in place).
+bool sameItem(const ShapeItem& s, _CDataItem* i, std::uint8_t marks) {
+  if (s.marks != marks) return false;
+  if (marks == 0) return true;
+  ComPtr<_CDefinition> d = i->Definition();
+  const std::int32_t kind = d ? d->Kind() : -1;
+  if (kind != s.kind) return false;
+  return kind < 0 || DefinitionName(d.get()).view() == s.name;
+}
+
+ShapeItem shapeItem(_CDataItem* i, std::uint8_t marks) {
+  ShapeItem s;
+  s.marks = marks;
+  if (marks == 0) return s;
+  ComPtr<_CDefinition> d = i->Definition();
+  s.kind = d ? d->Kind() : -1;
+  if (s.kind >= 0) s.name = std::string(DefinitionName(d.get()).view());
+  return s;
+}
+
+template <class Marks>
+bool sameItems(const std::vector<ShapeItem>& shape, _CDataItemList* list, Marks marks) {
+  const std::int32_t count = list->Count();
+  if (static_cast<std::size_t>(count) != shape.size()) return false;
+  for (std::int32_t n = 1; n <= count; ++n) {
+    ComPtr<_CDataItem> i = item(list, n);
+    if (!sameItem(shape[static_cast<std::size_t>(n - 1)], i.get(), marks(i.get()))) return false;
+  }
+  return true;
+}
+
+bool sameShape(const std::vector<ShapedTransaction>& shape,
+               const std::vector<ComPtr<_CTransaction>>& transactions) {
+  if (shape.size() != transactions.size()) return false;
+  for (std::size_t t = 0; t < transactions.size(); ++t)
+    if (!sameItems(shape[t].request, transactions[t]->Request().get(), requestMarks) ||
+        !sameItems(shape[t].reply, transactions[t]->Reply().get(), replyMarks))
+      return false;
+  return true;
+}
+
+// A definition as a read search compares it, from its kind and name (none for an
+// uninitialised one).
+std::string shapeKey(const ShapeItem& s) {
+  if (s.kind < 0) return {};
+  return std::to_string(s.kind) + ":" + s.name;
+}
+
+}  // namespace
+
+struct CHARTKernel::ReadShape {
+  std::vector<ShapedTransaction> transactions;
+};
+
 void CHARTKernel::workOutReads(std::shared_ptr<const KeptReads>& known, _CCommand* k) {
   if (known && known->command.get() == k) return;
   auto fresh = std::make_shared<KeptReads>();
   fresh->command = k;
   fresh->transactions = storedTransactions(k);
-  for (const ComPtr<_CTransaction>& tr : fresh->transactions) {
-    if (hasIndexItem(tr.get())) fresh->indexed = true;
-    std::unordered_set<std::string> named;
-    NameSet reads;
-    forEachItem(tr->Request().get(), [&](_CDataItem* q) {
-      if (isDefinitionItem(q) && (q->Info() || q->Index()))
-        if (std::string key = readKey(q->Definition().get()); !key.empty()) named.insert(key);
-    });
-    forEachItem(tr->Reply().get(), [&](_CDataItem* r) {
-      if (!isTransferred(r)) return;
-      std::string key = readKey(r->Definition().get());
-      if (!key.empty() && !named.contains(key)) reads.insert(std::move(key));
-    });
-    fresh->reads.push_back(std::move(reads));
+  if (known && known->shape && sameShape(known->shape->transactions, fresh->transactions)) {
+    fresh->reads = known->reads;
+    fresh->indexed = known->indexed;
+    fresh->shape = known->shape;
+    known = std::move(fresh);
+    return;
   }
+  auto shape = std::make_shared<ReadShape>();
+  auto reads = std::make_shared<std::vector<NameSet>>();
+  for (const ComPtr<_CTransaction>& tr : fresh->transactions) {
+    ShapedTransaction& shaped = shape->transactions.emplace_back();
+    forEachItem(tr->Request().get(),
+                [&](_CDataItem* q) { shaped.request.push_back(shapeItem(q, requestMarks(q))); });
+    forEachItem(tr->Reply().get(),
+                [&](_CDataItem* r) { shaped.reply.push_back(shapeItem(r, replyMarks(r))); });
+    std::unordered_set<std::string> named;
+    NameSet transferred;
+    for (const ShapeItem& q : shaped.request) {
+      if (q.marks & 2) fresh->indexed = true;
+      if (q.marks == 0) continue;
+      if (std::string key = shapeKey(q); !key.empty()) named.insert(key);
+    }
+    for (const ShapeItem& r : shaped.reply) {
+      if (r.marks == 0) continue;
+      std::string key = shapeKey(r);
+      if (!key.empty() && !named.contains(key)) transferred.insert(std::move(key));
+    }
+    reads->push_back(std::move(transferred));
+  }
+  fresh->reads = std::move(reads);
+  fresh->shape = std::move(shape);
   known = std::move(fresh);
 }
 
@@ -1247,8 +1342,8 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
         if (pass == 2)
           r = matchIndexedTransaction(k, tr, Definition, false);
         else if (known.kept)
-          r = known.kept->reads[i].contains(wantedKey) ? transactionDef(k.get(), tr->TNo())
-                                                       : nullptr;
+          r = (*known.kept->reads)[i].contains(wantedKey) ? transactionDef(k.get(), tr->TNo())
+                                                          : nullptr;
         else
           r = matchReadTransaction(k.get(), tr.get(), Definition);
         if (r) return searchResult(t, k.get(), r);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "stdlib/kernel/tests/kernel_model.h"
 #include "stdlib/kernel/tests/kernel_probe.h"
@@ -83,7 +84,10 @@ TEST(KeptCommandSearches, TakeWhatIsFiledUnderTheNameAsItStandsAtEachSearch) {
        },
        1},
       {"the fills forgotten",
-       [](SearchedVireo& k, const std::string&) { k.kernel->DataModel(k.kernel->DataModel().get()); }, 1},
+       [](SearchedVireo& k, const std::string&) {
+         k.kernel->DataModel(k.kernel->DataModel().get());
+       },
+       1},
   };
   // The change, then a write of the same value: every object is to be computed again, so that
   // no stored command is handed out as it is.
@@ -110,6 +114,59 @@ TEST(KeptCommandSearches, TakeWhatIsFiledUnderTheNameAsItStandsAtEachSearch) {
     twin.copyOf(kOtherCommand);
     change(c, twin, found);
     EXPECT_EQ(after, twin.readerOf(kSearchedVariable));
+  }
+}
+
+// A command kept again under a name whose reads a search worked out before: a search reads
+// what the transactions of the command kept now transfer, as a kernel does that kept that
+// command before its first search. Kept again as it was, with the searched variable's reply
+// item marked INFO, or with that item naming another variable.
+TEST(KeptCommandSearches, ReadWhatTheTransactionsOfTheCommandKeptNowTransfer) {
+  // A variable no other command reads.
+  constexpr std::string_view kRenamedTo = "no_variable_of_the_model";
+  const struct Case {
+    const char* what;
+    std::function<void(_CDataItem&)> change;
+  } cases[] = {
+      {"kept again as it was", [](_CDataItem&) {}},
+      {"its reply item marked INFO", [](_CDataItem& i) { i.Info(true); }},
+      {"its reply item naming another variable",
+       [&](_CDataItem& i) { i.Definition(def(kRenamedTo).get()); }},
+  };
+  // A copy of the command with the change made to each reply item that names the variable (the
+  // set hands out copies of its transactions: each is put back, in the set's order).
+  auto changed = [](SearchedVireo& k, const std::string& command, const Case& c) {
+    ComPtr<_CCommand> copy = k.copyOf(command);
+    ComPtr<_CTransactionSet> transactions = copy->Transactions();
+    std::vector<ComPtr<_CTransaction>> each;
+    for (std::int32_t t = 1; t <= transactions->Count(); ++t) each.push_back(transactions->Item(t));
+    for (const ComPtr<_CTransaction>& tr : each) {
+      ComPtr<_CDataItemList> reply = tr->Reply();
+      for (std::int32_t n = 1; n <= reply->Count(); ++n) {
+        ComPtr<_CDataItem> i = reply->Item(plat::Variant(n));
+        ComPtr<_CDefinition> d = i->Definition();
+        if (d && d->Kind() == ddoKVariableDef && d->Name() == kSearchedVariable) c.change(*i);
+      }
+      transactions->Insert(tr.get());
+    }
+    return copy;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SearchedVireo searched;
+    const std::string first = searched.readerOf(kSearchedVariable);
+    ASSERT_NE(first, "-");
+    const std::string found = first.substr(0, first.find('/'));
+    // Searched again: the reads of the command kept are worked out.
+    ASSERT_EQ(searched.readerOf(kSearchedVariable), first);
+    KernelProbe::keepCommand(*searched.kernel, found, changed(searched, found, c).get());
+
+    SearchedVireo twin;
+    KernelProbe::keepCommand(*twin.kernel, found, changed(twin, found, c).get());
+    for (std::string_view variable : {kSearchedVariable, kRenamedTo}) {
+      SCOPED_TRACE(variable);
+      EXPECT_EQ(searched.readerOf(variable), twin.readerOf(variable));
+    }
   }
 }
 
