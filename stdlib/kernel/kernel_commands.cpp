@@ -1240,10 +1240,12 @@ CHARTKernel::SeenRoom::SeenRoom(std::size_t commands) {
 }
 
 CHARTKernel::SeenRoom::~SeenRoom() {
-  // Nothing the search took outlives it (a list's room stays for the next search).
+  // Nothing the search took outlives it (a list's room stays for the next search). A command's
+  // transactions are taken or its reads kept only where transactions is set first.
   for (SeenCommand& s : seen_) {
     s.got = false;
     s.indexed = false;
+    if (!s.transactions) continue;
     s.transactions = nullptr;
     s.taken.clear();
     s.kept.reset();
@@ -1323,8 +1325,8 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
           known.transactions = &known.kept->transactions;
           known.indexed = known.kept->indexed;
         } else {
-          takeStoredTransactions(k.get(), known.taken);
           known.transactions = &known.taken;
+          takeStoredTransactions(k.get(), known.taken);
           known.indexed =
               std::any_of(known.taken.begin(), known.taken.end(),
                           [](const ComPtr<_CTransaction>& tr) { return hasIndexItem(tr.get()); });
