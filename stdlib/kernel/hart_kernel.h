@@ -426,7 +426,20 @@ class CHARTKernel final
     ComPtr<VXRHartTypes::_CCommand> readsCommand;
     std::vector<std::size_t> readHashes;
     bool readsIndexed = false;
+    std::shared_ptr<const std::vector<NameSet>> hashedReads;  // the reads the hashes are of
+    // The command kept under the name where a search takes it with nothing to replay but the
+    // read counter's advance (its fill complete, with no variable read and no text to report),
+    // as keptChanges_ stood when that was worked out (0: not yet); null where it is not so.
+    std::uint64_t quietChanges = 0;
+    VXRHartTypes::_CCommand* quietKept = nullptr;
+    bool quietRead = false;  // the quiet kept command's operation is a read
   };
+  // Works the slot's quiet kept command (CommandSlot::quietKept) out under keptChanges_.
+  VXRHartTypes::_CCommand* workOutQuietKept(CommandSlot& slot);
+  // Where the running search has not taken the command of the list's slot yet and the name's
+  // quiet kept command stands in for its fill: that command, taken as searchCommand takes it
+  // (the replay's advance of the read counter, the search's store); else null, nothing done.
+  VXRHartTypes::_CCommand* takeQuietKept(std::size_t slot);
   // Looks the slot's kept command and kept fill up again where fillsLayout_ changed.
   void refreshSlot(CommandSlot& slot);
   // The slots of the list, made again where the list's length changed.
@@ -786,11 +799,16 @@ class CHARTKernel final
   // never changes): its transactions, whether any has an index item, and per transaction the
   // definitions ("kind:name") its reply transfers that its request does not name as INFO or
   // index, which matchReadTransaction would match.
+  // The items of a command's transactions as its reads look at them (kernel_commands.cpp).
+  struct ReadShape;
   struct KeptReads {
     ComPtr<VXRHartTypes::_CCommand> command;
     std::vector<ComPtr<VXRHartTypes::_CTransaction>> transactions;
-    std::vector<NameSet> reads;
+    // Shared with the reads of the command kept under the name before where its transactions
+    // had the same shape.
+    std::shared_ptr<const std::vector<NameSet>> reads;
     bool indexed = false;
+    std::shared_ptr<const ReadShape> shape;  // what the reads were worked out from
   };
   // The reads of the command when it is the one kept under the name; null otherwise. A search
   // holds them while it walks the command's transactions: a search nested in it that works
@@ -801,7 +819,14 @@ class CHARTKernel final
   // key hash (NameHash) in both passes: k is the command kept under the name, none of whose
   // transactions has an index item or reads a variable of that hash.
   bool readsNone(CommandSlot& slot, VXRHartTypes::_CCommand* k, std::size_t keyHash);
-  // Works the reads out for k (the command kept under the name) where known holds none for it.
+  // readsNone where k is known to be the slot's kept command, its slot looked up under the
+  // present layout.
+  bool keptReadsNone(CommandSlot& slot, VXRHartTypes::_CCommand* k, std::size_t keyHash);
+  // The slot's hashes of what k reads (CommandSlot::readHashes) worked out for k, the command
+  // kept under the name; false, nothing changed, where keptReads has none for it.
+  bool workOutReadHashes(CommandSlot& slot, VXRHartTypes::_CCommand* k);
+  // Works the reads out for k (the command kept under the name) where known holds none for it:
+  // the reads known are taken over where k's transactions have the shape theirs had.
   static void workOutReads(std::shared_ptr<const KeptReads>& known, VXRHartTypes::_CCommand* k);
   // Relations.
   bool dependsOn(const Parts& p, _CDefinition* object, _CDefinition* variable);
@@ -990,6 +1015,8 @@ class CHARTKernel final
   ByName<FillReads> fillReads_;
   ByName<ComPtr<VXRHartTypes::_CCommand>> keptCommands_;
   std::uint64_t fillsLayout_ = 1;
+  // Moves at every filing of a fill's reads or of a kept command and where fills are forgotten.
+  std::uint64_t keptChanges_ = 1;
   ByName<ComPtr<plat::Unknown>> keptGroups_;
   // A mark of the names kept in keptGroups_ and filed in fillReads_, which no other kernel of the
   // process shares; 0 (none yet) from every change of those names on.

@@ -318,6 +318,7 @@ ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, std::size_t at, boo
   };
   // A kept command serves the search as it is: the search reads it, a result carries a copy,
   // and a search that would change it takes a copy first (isKept).
+  if (_CCommand* quiet = takeQuietKept(at)) return ComPtr<_CCommand>(quiet);
   // One kept with errors to report goes through GetCommand, which reports them in its frame.
   const FillReads* keptRead = nullptr;
   if (ComPtr<_CCommand> kept = keptCommand(p, slot, &keptRead, false)) {
@@ -330,6 +331,35 @@ ComPtr<_CCommand> CHARTKernel::searchCommand(const Parts& p, std::size_t at, boo
   if (copyOf && c && c.get() == handedOutCopy_) *copyOf = handedOutCopyOf_;
   took(c);
   return c;
+}
+
+[[gnu::always_inline]] inline _CCommand* CHARTKernel::takeQuietKept(std::size_t at) {
+  CommandSlot& slot = commandSlots_[at];
+  if (!slot.named) return nullptr;
+  CommandSlot& owner = commandSlots_[slot.owner];
+  if (owner.searched || !keepsFills()) return nullptr;
+  _CCommand* const kept =
+      slot.quietChanges == keptChanges_ ? slot.quietKept : workOutQuietKept(slot);
+  if (!kept) return nullptr;
+  // The kept fill holds without a look at the database (it read no variable), and its replay
+  // only advances the read counter: it reads nothing into a running recording and reports
+  // nothing.
+  advanceReadCounter(slot.fill->readCount);
+  owner.searched = true;
+  owner.searchFill = kept;
+  return kept;
+}
+
+_CCommand* CHARTKernel::workOutQuietKept(CommandSlot& slot) {
+  slot.quietChanges = keptChanges_;
+  slot.quietKept = nullptr;
+  refreshSlot(slot);
+  if (!slot.kept || !*slot.kept || !slot.fill) return nullptr;
+  const FillReads& fill = *slot.fill;
+  if (!fill.complete || !fill.reads.empty() || !fill.reports.empty()) return nullptr;
+  slot.quietKept = slot.kept->get();
+  slot.quietRead = slot.quietKept->Operation() == ddcoTRead;
+  return slot.quietKept;
 }
 
 // ---- execution ----------------------------------------------------------------------------------
@@ -825,46 +855,149 @@ std::shared_ptr<const CHARTKernel::KeptReads> CHARTKernel::keptReads(CommandSlot
   return *slot.reads;
 }
 
-bool CHARTKernel::readsNone(CommandSlot& slot, _CCommand* k, std::size_t keyHash) {
-  if (!k || keptCommands_.empty()) return false;
-  refreshSlot(slot);
-  if (!slot.kept || slot.kept->get() != k) return false;
-  if (slot.readsCommand.get() != k) {
-    const std::shared_ptr<const KeptReads> known = keptReads(slot, k);
-    if (!known) return false;
+bool CHARTKernel::workOutReadHashes(CommandSlot& slot, _CCommand* k) {
+  const std::shared_ptr<const KeptReads> known = keptReads(slot, k);
+  if (!known) return false;
+  // Reads taken over from the command kept before have the hashes they had.
+  if (slot.hashedReads != known->reads) {
     slot.readHashes.clear();
-    for (const NameSet& reads : known->reads)
+    for (const NameSet& reads : *known->reads)
       for (const std::string& key : reads) slot.readHashes.push_back(NameHash{}(key));
     std::sort(slot.readHashes.begin(), slot.readHashes.end());
     slot.readHashes.erase(std::unique(slot.readHashes.begin(), slot.readHashes.end()),
                           slot.readHashes.end());
-    slot.readsIndexed = known->indexed;
-    slot.readsCommand = k;
+    slot.hashedReads = known->reads;
   }
+  slot.readsIndexed = known->indexed;
+  slot.readsCommand = k;
+  return true;
+}
+
+[[gnu::always_inline]] inline bool CHARTKernel::keptReadsNone(CommandSlot& slot, _CCommand* k,
+                                                              std::size_t keyHash) {
+  if (slot.readsCommand.get() != k && !workOutReadHashes(slot, k)) return false;
   return !slot.readsIndexed &&
          !std::binary_search(slot.readHashes.begin(), slot.readHashes.end(), keyHash);
 }
+
+bool CHARTKernel::readsNone(CommandSlot& slot, _CCommand* k, std::size_t keyHash) {
+  if (!k || keptCommands_.empty()) return false;
+  refreshSlot(slot);
+  if (!slot.kept || slot.kept->get() != k) return false;
+  return keptReadsNone(slot, k, keyHash);
+}
+
+namespace {
+
+// Each item of a transaction's request and reply as the reads look at it: the request's items
+// that name a definition as INFO (1) or index (2), the reply's transferred items (1), each with
+// its definition's kind and name (none for an uninitialised one).
+struct ShapeItem {
+  std::uint8_t marks = 0;
+  std::int32_t kind = -1;
+  std::string name;
+};
+struct ShapedTransaction {
+  std::vector<ShapeItem> request, reply;
+};
+
+std::uint8_t requestMarks(_CDataItem* q) {
+  if (!isDefinitionItem(q)) return 0;
+  return static_cast<std::uint8_t>((q->Info() ? 1 : 0) | (q->Index() ? 2 : 0));
+}
+
+std::uint8_t replyMarks(_CDataItem* r) { return isTransferred(r) ? 1 : 0; }
+
+// Whether the item is the shape's item (its definition's kind and name looked at in place).
+bool sameItem(const ShapeItem& s, _CDataItem* i, std::uint8_t marks) {
+  if (s.marks != marks) return false;
+  if (marks == 0) return true;
+  ComPtr<_CDefinition> d = i->Definition();
+  const std::int32_t kind = d ? d->Kind() : -1;
+  if (kind != s.kind) return false;
+  return kind < 0 || DefinitionName(d.get()).view() == s.name;
+}
+
+ShapeItem shapeItem(_CDataItem* i, std::uint8_t marks) {
+  ShapeItem s;
+  s.marks = marks;
+  if (marks == 0) return s;
+  ComPtr<_CDefinition> d = i->Definition();
+  s.kind = d ? d->Kind() : -1;
+  if (s.kind >= 0) s.name = std::string(DefinitionName(d.get()).view());
+  return s;
+}
+
+template <class Marks>
+bool sameItems(const std::vector<ShapeItem>& shape, _CDataItemList* list, Marks marks) {
+  const std::int32_t count = list->Count();
+  if (static_cast<std::size_t>(count) != shape.size()) return false;
+  for (std::int32_t n = 1; n <= count; ++n) {
+    ComPtr<_CDataItem> i = item(list, n);
+    if (!sameItem(shape[static_cast<std::size_t>(n - 1)], i.get(), marks(i.get()))) return false;
+  }
+  return true;
+}
+
+bool sameShape(const std::vector<ShapedTransaction>& shape,
+               const std::vector<ComPtr<_CTransaction>>& transactions) {
+  if (shape.size() != transactions.size()) return false;
+  for (std::size_t t = 0; t < transactions.size(); ++t)
+    if (!sameItems(shape[t].request, transactions[t]->Request().get(), requestMarks) ||
+        !sameItems(shape[t].reply, transactions[t]->Reply().get(), replyMarks))
+      return false;
+  return true;
+}
+
+// A definition as a read search compares it, from its kind and name (none for an
+// uninitialised one).
+std::string shapeKey(const ShapeItem& s) {
+  if (s.kind < 0) return {};
+  return std::to_string(s.kind) + ":" + s.name;
+}
+
+}  // namespace
+
+struct CHARTKernel::ReadShape {
+  std::vector<ShapedTransaction> transactions;
+};
 
 void CHARTKernel::workOutReads(std::shared_ptr<const KeptReads>& known, _CCommand* k) {
   if (known && known->command.get() == k) return;
   auto fresh = std::make_shared<KeptReads>();
   fresh->command = k;
   fresh->transactions = storedTransactions(k);
-  for (const ComPtr<_CTransaction>& tr : fresh->transactions) {
-    if (hasIndexItem(tr.get())) fresh->indexed = true;
-    std::unordered_set<std::string> named;
-    NameSet reads;
-    forEachItem(tr->Request().get(), [&](_CDataItem* q) {
-      if (isDefinitionItem(q) && (q->Info() || q->Index()))
-        if (std::string key = readKey(q->Definition().get()); !key.empty()) named.insert(key);
-    });
-    forEachItem(tr->Reply().get(), [&](_CDataItem* r) {
-      if (!isTransferred(r)) return;
-      std::string key = readKey(r->Definition().get());
-      if (!key.empty() && !named.contains(key)) reads.insert(std::move(key));
-    });
-    fresh->reads.push_back(std::move(reads));
+  if (known && known->shape && sameShape(known->shape->transactions, fresh->transactions)) {
+    fresh->reads = known->reads;
+    fresh->indexed = known->indexed;
+    fresh->shape = known->shape;
+    known = std::move(fresh);
+    return;
   }
+  auto shape = std::make_shared<ReadShape>();
+  auto reads = std::make_shared<std::vector<NameSet>>();
+  for (const ComPtr<_CTransaction>& tr : fresh->transactions) {
+    ShapedTransaction& shaped = shape->transactions.emplace_back();
+    forEachItem(tr->Request().get(),
+                [&](_CDataItem* q) { shaped.request.push_back(shapeItem(q, requestMarks(q))); });
+    forEachItem(tr->Reply().get(),
+                [&](_CDataItem* r) { shaped.reply.push_back(shapeItem(r, replyMarks(r))); });
+    std::unordered_set<std::string> named;
+    NameSet transferred;
+    for (const ShapeItem& q : shaped.request) {
+      if (q.marks & 2) fresh->indexed = true;
+      if (q.marks == 0) continue;
+      if (std::string key = shapeKey(q); !key.empty()) named.insert(key);
+    }
+    for (const ShapeItem& r : shaped.reply) {
+      if (r.marks == 0) continue;
+      std::string key = shapeKey(r);
+      if (!key.empty() && !named.contains(key)) transferred.insert(std::move(key));
+    }
+    reads->push_back(std::move(transferred));
+  }
+  fresh->reads = std::move(reads);
+  fresh->shape = std::move(shape);
   known = std::move(fresh);
 }
 
@@ -1107,10 +1240,12 @@ CHARTKernel::SeenRoom::SeenRoom(std::size_t commands) {
 }
 
 CHARTKernel::SeenRoom::~SeenRoom() {
-  // Nothing the search took outlives it (a list's room stays for the next search).
+  // Nothing the search took outlives it (a list's room stays for the next search). A command's
+  // transactions are taken or its reads kept only where transactions is set first.
   for (SeenCommand& s : seen_) {
     s.got = false;
     s.indexed = false;
+    if (!s.transactions) continue;
     s.transactions = nullptr;
     s.taken.clear();
     s.kept.reset();
@@ -1167,24 +1302,31 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
       // asks for it).
       if (commandInRecursion(p, stored, slot)) continue;
       _CCommand* copyOf = nullptr;
+      // A quiet kept command is taken here as searchCommand would take it.
+      _CCommand* const quiet =
+          isPrevious ? nullptr : takeQuietKept(static_cast<std::size_t>(n - 1));
       ComPtr<_CCommand> k = isPrevious ? prevCommand
+                            : quiet    ? ComPtr<_CCommand>(quiet)
                                        : searchCommand(p, static_cast<std::size_t>(n - 1), false,
-                                                       pass == 1 ? &copyOf : nullptr);
+                                                    pass == 1 ? &copyOf : nullptr);
       const bool again = pass == 2 && known.got;
       if (pass == 1) known.got = true;
-      if (!k || k->Operation() != ddcoTRead) continue;
+      // (A kept command is never changed: its operation is the one looked at when it was kept.)
+      if (!k || (quiet ? !slot.quietRead : k->Operation() != ddcoTRead)) continue;
       if (!again) {
         // A kept command none of whose transactions can match is passed over in both passes
         // (as the walk of its transactions would find nothing, and it has no index item).
         // A copy of the kept command, handed out as the fill's stand-in, reads what it reads.
-        if (!isPrevious && readsNone(slot, copyOf ? copyOf : k.get(), wantedKey.hash)) continue;
+        if (!isPrevious && (quiet ? keptReadsNone(slot, quiet, wantedKey.hash)
+                                  : readsNone(slot, copyOf ? copyOf : k.get(), wantedKey.hash)))
+          continue;
         known.kept = isPrevious ? nullptr : keptReads(slot, k.get());
         if (known.kept) {
           known.transactions = &known.kept->transactions;
           known.indexed = known.kept->indexed;
         } else {
-          takeStoredTransactions(k.get(), known.taken);
           known.transactions = &known.taken;
+          takeStoredTransactions(k.get(), known.taken);
           known.indexed =
               std::any_of(known.taken.begin(), known.taken.end(),
                           [](const ComPtr<_CTransaction>& tr) { return hasIndexItem(tr.get()); });
@@ -1202,8 +1344,8 @@ ComPtr<_CTransactionDef> CHARTKernel::FindReadCommand(_CDefinition* Definition,
         if (pass == 2)
           r = matchIndexedTransaction(k, tr, Definition, false);
         else if (known.kept)
-          r = known.kept->reads[i].contains(wantedKey) ? transactionDef(k.get(), tr->TNo())
-                                                       : nullptr;
+          r = (*known.kept->reads)[i].contains(wantedKey) ? transactionDef(k.get(), tr->TNo())
+                                                          : nullptr;
         else
           r = matchReadTransaction(k.get(), tr.get(), Definition);
         if (r) return searchResult(t, k.get(), r);

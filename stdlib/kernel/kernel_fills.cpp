@@ -400,6 +400,7 @@ void CHARTKernel::refreshSlot(CommandSlot& slot) {
 
 void CHARTKernel::fileFillReads(const std::string& name, const FillReads* reads) {
   auto [filed, added] = fillReads_.try_emplace(name);
+  ++keptChanges_;
   if (added) {
     ++fillsLayout_;
     keptGroupsLayout_ = 0;
@@ -420,6 +421,7 @@ void CHARTKernel::fileFillReads(const std::string& name, const FillReads* reads)
 
 void CHARTKernel::fileKeptCommand(const std::string& name, ComPtr<_CCommand> command) {
   auto [kept, added] = keptCommands_.try_emplace(name);
+  ++keptChanges_;
   if (added) ++fillsLayout_;
   kept->second = std::move(command);
 }
@@ -473,6 +475,7 @@ void CHARTKernel::forgetFills() {
   fillReads_.clear();
   keptCommands_.clear();
   ++fillsLayout_;
+  ++keptChanges_;
   keptGroups_.clear();
   keptGroupsLayout_ = 0;
   keptMemberLooks_.clear();

@@ -36,15 +36,21 @@ struct KernelProbe {
     auto kept = k.keptGroups_.find(CHARTKernel::HashedName(name));
     return kept == k.keptGroups_.end() ? nullptr : kept->second.get();
   }
-  // Files a complete fill of that name that read each variable available with its value (none:
-  // an incomplete fill).
+  // Files a complete fill of that name that read each variable available with its value and
+  // advanced the read counter by readCount (none: an incomplete fill).
   using Readings = std::vector<std::pair<VXRHartTypes::_CDefinition*, plat::Variant>>;
-  static void fileFill(CHARTKernel& k, const std::string& name, const Readings* readings) {
+  static void fileFill(CHARTKernel& k, const std::string& name, const Readings* readings,
+                       std::int32_t readCount = 0) {
     if (!readings) return k.fileFillReads(name, nullptr);
     CHARTKernel::FillReads reads;
     for (const auto& [variable, value] : *readings)
       reads.reads.push_back({plat::ComPtr<VXRHartTypes::_CDefinition>(variable), value, -1, true});
+    reads.readCount = readCount;
     k.fileFillReads(name, &reads);
+  }
+  // The command kept under that name as the last complete fill of the name's command.
+  static void keepCommand(CHARTKernel& k, const std::string& name, VXRHartTypes::_CCommand* c) {
+    k.fileKeptCommand(name, plat::ComPtr<VXRHartTypes::_CCommand>(c));
   }
   // What a fill recorded while the step ran: whether it ended complete, and how many variables
   // it read.

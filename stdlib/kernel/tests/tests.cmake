@@ -21,6 +21,7 @@ dtm_test(vav_kernel_tests
 dtm_test(vav_kernel_kept_fill_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/start_up_fills_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/kept_groups_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/kept_command_searches_test.cpp
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_test_driver dtm_testing_doubles
         plat_dispatch plat_win plat_registry
   DEPENDS VXRHCRV56E50202 dtmreg)
