@@ -671,20 +671,32 @@ void CHARTKernel::offerRelation(const Parts& p, _CDefinition* relation,
 
 // The relations of the list the worker database looks at in one pass for an offer
 // (PassRelationsToStoreAt), one after the other from the one at `at`: each as the offer would look
-// at it, taken out of its place of relationOffers_ for its look (and, where the pass ends with it,
-// for the rest of its offer) as ExecuteRelations takes it out, and put back after.
+// at it, taken out of its place of relationOffers_ for its offer as ExecuteRelations takes it
+// out, and put back after.
 struct CHARTKernel::RelationPass {
-  RelationPass(CHARTKernel& k, _CDefinitionList& l, IDDDefinitionListLook& e,
+  RelationPass(CHARTKernel& k, const Parts& p, _CDefinitionList& l, IDDDefinitionListLook& e,
                const OfferedVariable& offer)
-      : kernel(k), list(l), entries(e), look(offer, k.keptRelations_) {}
+      : kernel(k), parts(p), list(l), entries(e), look(offer, k.keptRelations_) {}
   CHARTKernel& kernel;
+  const Parts& parts;
   _CDefinitionList& list;
   IDDDefinitionListLook& entries;
   OfferLook look;
   std::int32_t at = 1;  // the relation named last (before the pass: the one to name first)
   bool named = false;   // whether it was named (and is taken out of its place)
+  bool looked = false;  // whether its look was called (and answered)
   RelationOffered taken;
   std::string read;  // the name where the relation answers no look at it
+  // The rest of the offer of the relation named last where its look was called, as passOver and
+  // offerRelation go on after the look (before the next relation is named, as the offers one
+  // after the other take them).
+  void finishOffer() {
+    if (!looked) return;
+    looked = false;
+    const RelationRun how = kernel.passOverLooked(parts, look, taken.place.entry);
+    if (how != RelationRun::PassedOver)
+      kernel.executeOneRelation(taken.known.relation.get(), look.offer.variable, how);
+  }
   // The relation named last back in its place.
   void putBack() {
     if (!named) return;
@@ -707,6 +719,7 @@ struct CHARTKernel::RelationPass {
     _CDefinition* relation = nullptr;
     for (;;) {
       if (pass.named) {
+        pass.finishOffer();
         pass.putBack();
         ++pass.at;
       }
@@ -753,7 +766,10 @@ struct CHARTKernel::RelationPass {
   }
   // The look at the relation named last, handed to the database with the pass as its context.
   static bool lookAtNamed(void* context, _CObject& stored, _CRefresh* refresh, _CUnit* unit) {
-    return OfferLook::look(&static_cast<RelationPass*>(context)->look, stored, refresh, unit);
+    RelationPass& pass = *static_cast<RelationPass*>(context);
+    const bool writeBack = OfferLook::look(&pass.look, stored, refresh, unit);
+    pass.looked = true;
+    return writeBack;
   }
   static RelationNameLook takeLook(ComPtr<_CDefinition> relation) {
     const ComPtr<IDDDefinitionLook> look = plat::query<IDDDefinitionLook>(relation.get());
@@ -812,12 +828,13 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
     }
   };
   // Where the database looks at the relations in one pass, the relations it passes over (most
-  // unit relations: written back as they stand) take no offer of their own; the pass ends with
-  // a relation whose offer goes on here. Without kept fills every offer runs its relation.
+  // unit relations: written back as they stand) take no offer of their own, and those it looks
+  // at go on with their offers as the pass names the next; the pass ends with a relation whose
+  // offer goes on here. Without kept fills every offer runs its relation.
   if (!entries || !offer.variable || !offer.relations || !keepsFills(offer.fillsThroughKernel)) {
     for (std::int32_t i = 1; i <= list->Count(); ++i) offerAt(i);
   } else {
-    RelationPass pass(*this, *list, *entries, offer);
+    RelationPass pass(*this, p, *list, *entries, offer);
     for (std::int32_t i = 1; i <= list->Count();) {
       pass.at = i;
       const IStoredRelations::RelationPassEnd end = offer.relations->PassRelationsToStoreAt(
@@ -826,12 +843,8 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
       if (end == IStoredRelations::RelationPassEnd::NoneLeft) {
         if (i <= list->Count()) offerAt(i);
       } else {
-        // The rest of the offer of the relation the pass ended with, as offerRelation goes on.
-        const RelationRun how = end == IStoredRelations::RelationPassEnd::Looked
-                                    ? passOverLooked(p, pass.look, pass.taken.place.entry)
-                                    : RelationRun::Run;
-        if (how != RelationRun::PassedOver)
-          executeOneRelation(pass.taken.known.relation.get(), offer.variable, how);
+        // A relation the database's look answers nothing for runs, as passOver answers then.
+        executeOneRelation(pass.taken.known.relation.get(), offer.variable, RelationRun::Run);
         pass.putBack();
       }
       ++i;

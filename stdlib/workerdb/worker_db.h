@@ -241,11 +241,13 @@ struct IStoredRelations : plat::Unknown {
   // it; it lives until Next is asked again). A unit relation whose stored object's attributes
   // count as available once the steps are taken, and whose unit (the Unit of its MakeUnit) is
   // not Offered (where Offered->Compare answers False, as for no unit), is written back at once
-  // as the look writes it back where Look answers True, Look not called, and the pass goes on.
-  // Otherwise the pass ends with the relation: Looked where Look was called (and the relation
-  // written back where it answered True), NotLooked where the look answers False. A caller that
-  // looks at most relations only to write them back so takes one call for the list.
-  enum class RelationPassEnd { NoneLeft, Looked, NotLooked };
+  // as the look writes it back where Look answers True, Look not called. Otherwise Look is
+  // called as the look calls it (and the relation written back where it answers True). Either
+  // way the pass goes on with the next relation; it ends with the first relation the look
+  // answers False for (NotLooked). Next may call on the database meanwhile, its relations' runs
+  // included. A caller that looks at most relations only to write them back so takes one call for
+  // the list.
+  enum class RelationPassEnd { NoneLeft, NotLooked };
   using NextRelationToLook = bool (*)(void* Context, VXRHartTypes::enumDDObjectKind& Kind,
                                       std::string_view& Name, std::int32_t*& Position);
   virtual RelationPassEnd PassRelationsToStoreAt(NextRelationToLook Next, _CDefinition* Offered,

@@ -398,8 +398,8 @@ IStoredRelations::RelationPassEnd CDDWorkerDB::PassRelationsToStoreAt(NextRelati
     // Next raises as the caller's own code would: outside the look.
     if (!Next(Context, kind, name, position)) return RelationPassEnd::NoneLeft;
     switch (lookAtRelation(kind, name, *position, true, Offered, Look, Context)) {
-      case RelationLookEnd::Passed: break;
-      case RelationLookEnd::Looked: return RelationPassEnd::Looked;
+      case RelationLookEnd::Passed:
+      case RelationLookEnd::Looked: break;
       case RelationLookEnd::NotLooked: return RelationPassEnd::NotLooked;
     }
   }

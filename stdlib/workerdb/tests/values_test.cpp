@@ -769,8 +769,8 @@ TEST(WorkerDBStoredRelations, ALookThatWritesBackLeavesWhatTheLookAndTheWriteBac
 // in another unit (or none) written back by its own look and the rest looked at as the pass's
 // look is: the same relations handed to the look, answers, places, stored relations and signs of
 // life, for every variable offered, through rounds with levels moved, relations computed, static
-// and in recursion, a relation the caller's Next names none past, and ends of the pass resumed
-// where the caller goes on.
+// and in recursion, a relation the caller's Next names none past, reads the caller takes between
+// two looks, and passes resumed past the relation the look answers nothing for.
 TEST(WorkerDBStoredRelations, APassOverRelationsLeavesWhatTheirLooksOneAfterTheOtherLeave) {
   using Relations = VXRHCRVH__000Vav::IStoredRelations;
   enum class State { AsStored, Computed, Static, InRecursion };
@@ -848,6 +848,7 @@ TEST(WorkerDBStoredRelations, APassOverRelationsLeavesWhatTheirLooksOneAfterTheO
       std::vector<Event> seen[2];
       // One look after the other.
       for (std::size_t i = 0; i < end; ++i) {
+        if (i % 4 == 0) apart.store->ReadObject(def("w").get());
         struct Context {
           std::vector<Event>* seen;
           std::size_t at;
@@ -877,7 +878,8 @@ TEST(WorkerDBStoredRelations, APassOverRelationsLeavesWhatTheirLooksOneAfterTheO
         std::size_t end;
         std::size_t at = 0;
         bool writeBack;
-      } pass{list, places[1], seen[1], 0, end, 0, writeBack};
+        IDDWorkerDB* store;
+      } pass{list, places[1], seen[1], 0, end, 0, writeBack, together.store.get()};
       while (pass.next < end) {
         const Relations::RelationPassEnd ended = togetherRelations->PassRelationsToStoreAt(
             [](void* context, enumDDObjectKind& kind, std::string_view& name,
@@ -885,6 +887,8 @@ TEST(WorkerDBStoredRelations, APassOverRelationsLeavesWhatTheirLooksOneAfterTheO
               Pass& p = *static_cast<Pass*>(context);
               if (p.next >= p.end) return false;
               p.at = p.next++;
+              // The caller reads from the database between two looks.
+              if (p.at % 4 == 0) p.store->ReadObject(def("w").get());
               kind = p.relations[p.at].kind;
               name = p.relations[p.at].name;
               position = &p.places[p.at];
@@ -901,10 +905,8 @@ TEST(WorkerDBStoredRelations, APassOverRelationsLeavesWhatTheirLooksOneAfterTheO
           EXPECT_EQ(pass.next, end);
           break;
         }
-        if (ended == Relations::RelationPassEnd::NotLooked)
-          seen[1].push_back({pass.at, false, false, 0});
-        else
-          EXPECT_TRUE(!seen[1].empty() && seen[1].back().at == pass.at);
+        EXPECT_EQ(ended, Relations::RelationPassEnd::NotLooked);
+        seen[1].push_back({pass.at, false, false, 0});
       }
       EXPECT_EQ(seen[0], seen[1]);
       EXPECT_EQ(places[0], places[1]);
