@@ -728,21 +728,22 @@ struct CHARTKernel::RelationPass {
       const std::size_t slot = static_cast<std::size_t>(i - 1);
       if (slot >= k.relationOffers_.size() || !k.keepsFills(pass.look.offer.fillsThroughKernel))
         return false;
+      // Looked at in its place: nothing runs before it is taken out or passed.
       RelationOffered& kept = k.relationOffers_.data()[slot];
-      taken.place = kept.place;
-      taken.known.relation.swap(kept.known.relation);
-      taken.known.look = kept.known.look;
-      pass.named = true;
-      if (_CDefinition* lent = pass.entries.LookAtEntry(i); taken.known.relation.get() != lent)
-        taken.known = takeLook(ComPtr<_CDefinition>(lent));
-      relation = taken.known.relation.get();
-      if (!relation) {
-        pass.putBack();
-        return false;
-      }
+      if (_CDefinition* lent = pass.entries.LookAtEntry(i); kept.known.relation.get() != lent)
+        kept.known = takeLook(ComPtr<_CDefinition>(lent));
+      relation = kept.known.relation.get();
+      if (!relation) return false;
       kind = relation->Kind();
+      if (kind == ddoKUnitDef || kind == ddoKRefreshDef) {
+        taken.place = kept.place;
+        taken.known.relation.swap(kept.known.relation);
+        taken.known.look = kept.known.look;
+        pass.named = true;
+        break;
+      }
       // A relation of another kind takes nothing of an offer (its run does nothing).
-      if (kind == ddoKUnitDef || kind == ddoKRefreshDef) break;
+      ++pass.at;
     }
     const bool unitRelation = kind == ddoKUnitDef;
     if (unitRelation ? k.disableUnitRelations_ : k.disableRefreshRelations_) {
