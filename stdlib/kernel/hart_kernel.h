@@ -883,6 +883,13 @@ class CHARTKernel final
   // this test, or it is lost for the relations passed over.
   RelationRun passOver(const Parts& p, _CDefinition* relation, const OfferedVariable& offer,
                        RelationPlace* place, RelationNameLook* known);
+  // What the database's look at an offered relation found (kernel_objects.cpp), and passOver's
+  // steps after that look, the relation found at that place of the database.
+  struct OfferLook;
+  RelationRun passOverLooked(const Parts& p, const OfferLook& look, std::int32_t entryPlace);
+  // The relations of ExecuteRelations's list the database looks at in one pass
+  // (kernel_objects.cpp).
+  struct RelationPass;
   void executeRefresh(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead);
   void executeUnit(_CDefinition* Relation, _CDefinition* ObjectDef, bool asRead);
   // Keeps what KeptRelation keeps of a fill's contents; false where they cannot be kept.

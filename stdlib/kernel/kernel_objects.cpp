@@ -545,6 +545,55 @@ void CHARTKernel::executeOneRelation(_CDefinition* relation, _CDefinition* varia
   }
 }
 
+// What the worker database's look at an offered relation finds: what the run would act on, the
+// stored contents where they count as computed, else a fill, which the kept contents stand in
+// for while what they read holds (a unit relation's kept contents are the stored ones, while the
+// stored object is the one the kept fill's run left and holds the unit and the reread set that
+// run left in it). What was kept of the relation is looked up only where a fill would be taken:
+// most relations offered count as computed and act on nothing.
+struct CHARTKernel::OfferLook {
+  enum class Acts { Yes, No, UnlessAFillDiffers };
+  OfferLook(const OfferedVariable& o, KeptRelations& k, bool unit = false,
+            std::string_view relationName = {}, RelationPlace* at = nullptr)
+      : offer(o), keptRelations(k), unitRelation(unit), name(relationName), place(at) {}
+  const OfferedVariable& offer;
+  KeptRelations& keptRelations;
+  bool unitRelation = false;
+  std::string_view name;
+  RelationPlace* place = nullptr;
+  const KeptRelation* kept = nullptr;
+  Acts acts = Acts::Yes;
+  const KeptRelation* findKept() {
+    kept = place ? keptRelations.find(name, place->kept) : keptRelations.find(name);
+    return kept;
+  }
+  Acts actsOn(_CObject& stored, _CRefresh* refresh, _CUnit* unit) {
+    _CDefinition* const variable = offer.variable;
+    if (unitRelation) {
+      _CUnit* const contents = required(unit);
+      if (stored.AttributesAvailable()) return concerns(contents, variable) ? Acts::Yes : Acts::No;
+      const KeptRelation* const k = findKept();
+      if (k && k->contents && asStored(contents) == k->contents.get())
+        if (_CDefinition* shown = keptUnitOf(*k, contents);
+            shown && !sameDefinition(variable, shown))
+          return Acts::UnlessAFillDiffers;
+      return Acts::Yes;
+    }
+    if (stored.AttributesAvailable())
+      return concerns(required(refresh), variable) ? Acts::Yes : Acts::No;
+    if (const KeptRelation* k = findKept(); k && !mayConcern(*k, offer))
+      return Acts::UnlessAFillDiffers;
+    return Acts::Yes;
+  }
+  // The look handed to the database, as a plain function with the look as its context. A unit
+  // relation that acts on nothing is written back by the look itself, as a run ends.
+  static bool look(void* at, _CObject& stored, _CRefresh* refresh, _CUnit* unit) {
+    OfferLook& l = *static_cast<OfferLook*>(at);
+    l.acts = l.actsOn(stored, refresh, unit);
+    return l.unitRelation && l.acts == Acts::No;
+  }
+};
+
 CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* relation,
                                                const OfferedVariable& offer, RelationPlace* place,
                                                RelationNameLook* known) {
@@ -573,62 +622,24 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
   // A queue is acted on by the next run.
   if (!relationObjectsByName_.empty() && relationObjectsByName_.contains(name))
     return RelationRun::Run;
-  // What the run would act on: the stored contents where they count as computed, else a fill,
-  // which the kept contents stand in for while what they read holds (a unit relation's kept
-  // contents are the stored ones, while the stored object is the one the kept fill's run left
-  // and holds the unit and the reread set that run left in it).
-  // What was kept of the relation is looked up only where a fill would be taken: most relations
-  // offered count as computed and act on nothing.
-  enum class Acts { Yes, No, UnlessAFillDiffers };
-  struct Look {
-    bool unitRelation;
-    const OfferedVariable& offer;
-    KeptRelations& keptRelations;
-    std::string_view name;
-    RelationPlace* place;
-    const KeptRelation* kept = nullptr;
-    Acts acts = Acts::Yes;
-    const KeptRelation* findKept() {
-      kept = place ? keptRelations.find(name, place->kept) : keptRelations.find(name);
-      return kept;
-    }
-  } look{unitRelation, offer, keptRelations_, name, place};
-  static constexpr auto actsOn = [](Look& l, _CObject& stored, _CRefresh* refresh, _CUnit* unit) {
-    _CDefinition* const variable = l.offer.variable;
-    if (l.unitRelation) {
-      _CUnit* const contents = required(unit);
-      if (stored.AttributesAvailable()) return concerns(contents, variable) ? Acts::Yes : Acts::No;
-      const KeptRelation* kept = l.findKept();
-      if (kept && kept->contents && asStored(contents) == kept->contents.get())
-        if (_CDefinition* unit = keptUnitOf(*kept, contents);
-            unit && !sameDefinition(variable, unit))
-          return Acts::UnlessAFillDiffers;
-      return Acts::Yes;
-    }
-    if (stored.AttributesAvailable())
-      return concerns(required(refresh), variable) ? Acts::Yes : Acts::No;
-    if (const KeptRelation* kept = l.findKept(); kept && !mayConcern(*kept, l.offer))
-      return Acts::UnlessAFillDiffers;
-    return Acts::Yes;
-  };
+  OfferLook look(offer, keptRelations_, unitRelation, name, place);
   std::int32_t unknownPlace = -1;
   std::int32_t& entryPlace = place ? place->entry : unknownPlace;
-  // The look is handed over as a plain function with the look's place. A unit relation that
-  // acts on nothing is written back by the look itself, as a run ends.
-  const bool looked = storedRelations->LookAtNamedRelationOfKindToStoreAt(
-      kind, name, entryPlace,
-      [](void* at, _CObject& stored, _CRefresh* refresh, _CUnit* unit) {
-        Look& l = *static_cast<Look*>(at);
-        l.acts = actsOn(l, stored, refresh, unit);
-        return l.unitRelation && l.acts == Acts::No;
-      },
-      &look);
-  if (!looked) return RelationRun::Run;
+  if (!storedRelations->LookAtNamedRelationOfKindToStoreAt(kind, name, entryPlace, &OfferLook::look,
+                                                           &look))
+    return RelationRun::Run;
+  return passOverLooked(p, look, entryPlace);
+}
+
+CHARTKernel::RelationRun CHARTKernel::passOverLooked(const Parts& p, const OfferLook& look,
+                                                     std::int32_t entryPlace) {
+  using Acts = OfferLook::Acts;
   const Acts acts = look.acts;
   if (acts == Acts::Yes) return RelationRun::RunAsRead;
   if (acts == Acts::UnlessAFillDiffers) {
+    const bool unitRelation = look.unitRelation;
     const KeptRelation* holding =
-        keptRelationHolding(p, look.kept, unitRelation, offer.fillsThroughKernel);
+        keptRelationHolding(p, look.kept, unitRelation, look.offer.fillsThroughKernel);
     if (!holding) return RelationRun::RunAsRead;
     // A fill that advances no read is recorded as static: a refresh fill, whose contents are not
     // kept, is then taken by a run.
@@ -642,7 +653,7 @@ CHARTKernel::RelationRun CHARTKernel::passOver(const Parts& p, _CDefinition* rel
     if (autoDetectStaticObjects_ && readCounter_ == before)
       recordStaticObject(p, plat::query<_CUnit>(holding->contents.get())->MakeObject().get());
     // A unit relation's run ends by writing the relation back.
-    if (unitRelation) storedRelations->StoreNamedRelationAsReadAt(name, entryPlace);
+    if (unitRelation) look.offer.relations->StoreNamedRelationAsReadAt(look.name, entryPlace);
   }
   return RelationRun::PassedOver;
 }
@@ -657,6 +668,115 @@ void CHARTKernel::offerRelation(const Parts& p, _CDefinition* relation,
   const RelationRun how = passOver(p, relation, variable, place, known);
   if (how != RelationRun::PassedOver) executeOneRelation(relation, variable.variable, how);
 }
+
+// The relations of the list the worker database looks at in one pass for an offer
+// (PassRelationsToStoreAt), one after the other from the one at `at`: each as the offer would look
+// at it, taken out of its place of relationOffers_ for its offer as ExecuteRelations takes it
+// out, and put back after.
+struct CHARTKernel::RelationPass {
+  RelationPass(CHARTKernel& k, const Parts& p, _CDefinitionList& l, IDDDefinitionListLook& e,
+               const OfferedVariable& offer)
+      : kernel(k), parts(p), list(l), entries(e), look(offer, k.keptRelations_) {}
+  CHARTKernel& kernel;
+  const Parts& parts;
+  _CDefinitionList& list;
+  IDDDefinitionListLook& entries;
+  OfferLook look;
+  std::int32_t at = 1;  // the relation named last (before the pass: the one to name first)
+  bool named = false;   // whether it was named (and is taken out of its place)
+  bool looked = false;  // whether its look was called (and answered)
+  RelationOffered taken;
+  std::string read;  // the name where the relation answers no look at it
+  // The rest of the offer of the relation named last where its look was called, as passOver and
+  // offerRelation go on after the look (before the next relation is named, as the offers one
+  // after the other take them).
+  void finishOffer() {
+    if (!looked) return;
+    looked = false;
+    const RelationRun how = kernel.passOverLooked(parts, look, taken.place.entry);
+    if (how != RelationRun::PassedOver)
+      kernel.executeOneRelation(taken.known.relation.get(), look.offer.variable, how);
+  }
+  // The relation named last back in its place.
+  void putBack() {
+    if (!named) return;
+    named = false;
+    const std::size_t slot = static_cast<std::size_t>(at - 1);
+    if (slot >= kernel.relationOffers_.size()) return;
+    RelationOffered& kept = kernel.relationOffers_.data()[slot];
+    kept.place = taken.place;
+    kept.known.relation.swap(taken.known.relation);
+    kept.known.look = taken.known.look;
+  }
+  // The next relation, where the offer looks at it as passOver would (the relation is then taken
+  // out of its place); none where the list ends or the offer goes on otherwise (queued, a kind
+  // not run, past the places).
+  static bool next(void* context, enumDDObjectKind& kind, std::string_view& name,
+                   std::int32_t*& position) {
+    RelationPass& pass = *static_cast<RelationPass*>(context);
+    CHARTKernel& k = pass.kernel;
+    RelationOffered& taken = pass.taken;
+    _CDefinition* relation = nullptr;
+    for (;;) {
+      if (pass.named) {
+        pass.finishOffer();
+        pass.putBack();
+        ++pass.at;
+      }
+      const std::int32_t i = pass.at;
+      if (i > pass.list.Count()) return false;
+      const std::size_t slot = static_cast<std::size_t>(i - 1);
+      if (slot >= k.relationOffers_.size() || !k.keepsFills(pass.look.offer.fillsThroughKernel))
+        return false;
+      // Looked at in its place: nothing runs before it is taken out or passed.
+      RelationOffered& kept = k.relationOffers_.data()[slot];
+      if (_CDefinition* lent = pass.entries.LookAtEntry(i); kept.known.relation.get() != lent)
+        kept.known = takeLook(ComPtr<_CDefinition>(lent));
+      relation = kept.known.relation.get();
+      if (!relation) return false;
+      kind = relation->Kind();
+      if (kind == ddoKUnitDef || kind == ddoKRefreshDef) {
+        taken.place = kept.place;
+        taken.known.relation.swap(kept.known.relation);
+        taken.known.look = kept.known.look;
+        pass.named = true;
+        break;
+      }
+      // A relation of another kind takes nothing of an offer (its run does nothing).
+      ++pass.at;
+    }
+    const bool unitRelation = kind == ddoKUnitDef;
+    if (unitRelation ? k.disableUnitRelations_ : k.disableRefreshRelations_) {
+      pass.putBack();
+      return false;
+    }
+    if (IDDDefinitionLook* nameLook = taken.known.look; !nameLook || !nameLook->LookAtName(name))
+      name = pass.read = relation->Name();
+    if (!k.relationObjectsByName_.empty() && k.relationObjectsByName_.contains(name)) {
+      pass.putBack();
+      return false;
+    }
+    OfferLook& look = pass.look;
+    look.unitRelation = unitRelation;
+    look.name = name;
+    look.place = &taken.place;
+    look.kept = nullptr;
+    look.acts = OfferLook::Acts::Yes;
+    position = &taken.place.entry;
+    return true;
+  }
+  // The look at the relation named last, handed to the database with the pass as its context.
+  static bool lookAtNamed(void* context, _CObject& stored, _CRefresh* refresh, _CUnit* unit) {
+    RelationPass& pass = *static_cast<RelationPass*>(context);
+    const bool writeBack = OfferLook::look(&pass.look, stored, refresh, unit);
+    pass.looked = true;
+    return writeBack;
+  }
+  static RelationNameLook takeLook(ComPtr<_CDefinition> relation) {
+    const ComPtr<IDDDefinitionLook> look = plat::query<IDDDefinitionLook>(relation.get());
+    return RelationNameLook{std::move(relation), look.get()};
+  }
+};
 
 void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
   Parts p = parts();
@@ -683,11 +803,7 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
   // The relation kept with its place holds an entry that is still the one kept for its offer:
   // it is taken out meanwhile (a run may offer relations anew) and put back after.
   const ComPtr<IDDDefinitionListLook> entries = plat::query<IDDDefinitionListLook>(list.get());
-  const auto takeLook = [](ComPtr<_CDefinition> relation) {
-    const ComPtr<IDDDefinitionLook> look = plat::query<IDDDefinitionLook>(relation.get());
-    return RelationNameLook{std::move(relation), look.get()};
-  };
-  for (std::int32_t i = 1; i <= list->Count(); ++i) {
+  const auto offerAt = [&](std::int32_t i) {
     const std::size_t at = static_cast<std::size_t>(i - 1);
     RelationOffered taken;
     if (at < relationOffers_.size()) {
@@ -700,9 +816,9 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
     RelationNameLook& known = taken.known;
     if (entries) {
       if (_CDefinition* lent = entries->LookAtEntry(i); known.relation.get() != lent)
-        known = takeLook(ComPtr<_CDefinition>(lent));
+        known = RelationPass::takeLook(ComPtr<_CDefinition>(lent));
     } else if (ComPtr<_CDefinition> e = entry(list.get(), i); known.relation != e) {
-      known = takeLook(std::move(e));
+      known = RelationPass::takeLook(std::move(e));
     }
     offerRelation(p, known.relation.get(), offer, &place, &known);
     if (at < relationOffers_.size()) {
@@ -710,6 +826,29 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
       kept.place = place;
       kept.known.relation.swap(known.relation);
       kept.known.look = known.look;
+    }
+  };
+  // Where the database looks at the relations in one pass, the relations it passes over (most
+  // unit relations: written back as they stand) take no offer of their own, and those it looks
+  // at go on with their offers as the pass names the next; the pass ends with a relation whose
+  // offer goes on here. Without kept fills every offer runs its relation.
+  if (!entries || !offer.variable || !offer.relations || !keepsFills(offer.fillsThroughKernel)) {
+    for (std::int32_t i = 1; i <= list->Count(); ++i) offerAt(i);
+  } else {
+    RelationPass pass(*this, p, *list, *entries, offer);
+    for (std::int32_t i = 1; i <= list->Count();) {
+      pass.at = i;
+      const IStoredRelations::RelationPassEnd end = offer.relations->PassRelationsToStoreAt(
+          &RelationPass::next, offer.variable, &RelationPass::lookAtNamed, &pass);
+      i = pass.at;
+      if (end == IStoredRelations::RelationPassEnd::NoneLeft) {
+        if (i <= list->Count()) offerAt(i);
+      } else {
+        // A relation the database's look answers nothing for runs, as passOver answers then.
+        executeOneRelation(pass.taken.known.relation.get(), offer.variable, RelationRun::Run);
+        pass.putBack();
+      }
+      ++i;
     }
   }
   t.leaveWith("IDDKernel_ExecuteRelation: Exit(1)");

@@ -455,6 +455,8 @@ class CDDWorkerDB final
   bool LookAtNamedRelationOfKindToStoreAt(enumDDObjectKind Kind, std::string_view Name,
                                           std::int32_t& Position, RelationLookToStore Look,
                                           void* Context) override;
+  RelationPassEnd PassRelationsToStoreAt(NextRelationToLook Next, _CDefinition* Offered,
+                                         RelationLookToStore Look, void* Context) override;
   bool ReadValueToRefill(_CDefinition* Variable, plat::Variant& Value, bool& Computed,
                          std::uint32_t& FillMark) override;
   bool ReadValueToRefillAt(_CDefinition* Variable, std::int32_t& Position, plat::Variant& Value,
@@ -516,6 +518,12 @@ class CDDWorkerDB final
   void attributesStepOf(Entry& e, _CObject* object);
   // StoreNamedRelationAsReadAt's write-back of the entry found.
   void storeRelationAsRead(Entry& e);
+  // How a look at a relation ended: Looked (the look called), NotLooked (as the look answers
+  // False), Passed (a unit relation written back without the look).
+  enum class RelationLookEnd { NotLooked, Looked, Passed };
+  RelationLookEnd lookAtRelation(enumDDObjectKind kind, std::string_view Name,
+                                 std::int32_t& Position, bool passUnits, _CDefinition* Offered,
+                                 RelationLookToStore Look, void* Context);
   // attributesStep where conditional objects are detected: the object (e's) expires once a
   // variable it depends on is no longer available. Apart, so that the usual step is short.
   [[gnu::noinline]] void dependenciesStep(Entry& e, _CObject* object);

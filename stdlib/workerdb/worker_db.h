@@ -234,6 +234,24 @@ struct IStoredRelations : plat::Unknown {
   // StoreRelationAsRead of the relation named Name at the place a look answered, taken in the
   // same way.
   virtual void StoreNamedRelationAsReadAt(std::string_view Name, std::int32_t Position) = 0;
+  // LookAtNamedRelationOfKindToStoreAt of one relation after the other, for a caller that offers
+  // a changed variable (Offered) to a list of relations: Next is asked for each (with Context)
+  // just before its look, and answers False where it names none (the pass then ends, NoneLeft),
+  // else True with the relation's kind and name and its place (Position, kept as the look keeps
+  // it; it lives until Next is asked again). A unit relation whose stored object's attributes
+  // count as available once the steps are taken, and whose unit (the Unit of its MakeUnit) is
+  // not Offered (where Offered->Compare answers False, as for no unit), is written back at once
+  // as the look writes it back where Look answers True, Look not called. Otherwise Look is
+  // called as the look calls it (and the relation written back where it answers True). Either
+  // way the pass goes on with the next relation; it ends with the first relation the look
+  // answers False for (NotLooked). Next may call on the database meanwhile, its relations' runs
+  // included. A caller that looks at most relations only to write them back so takes one call for
+  // the list.
+  enum class RelationPassEnd { NoneLeft, NotLooked };
+  using NextRelationToLook = bool (*)(void* Context, VXRHartTypes::enumDDObjectKind& Kind,
+                                      std::string_view& Name, std::int32_t*& Position);
+  virtual RelationPassEnd PassRelationsToStoreAt(NextRelationToLook Next, _CDefinition* Offered,
+                                                 RelationLookToStore Look, void* Context) = 0;
   // For a variable a relation's fill read: ReadObject's steps, then True, with the value in
   // Value, where the stored variable is valid and available and either its attributes count as
   // computed (Computed True: reading it through the kernel would fill, write, report and send

@@ -340,18 +340,21 @@ ComPtr<_CObject> CDDWorkerDB::ObjectAsRead(_CDefinition* Definition) {
   if (e.kind == ddoKVariableDef) applyAvailabilityTimes(e);
 }
 
-bool CDDWorkerDB::LookAtNamedRelationOfKindToStoreAt(enumDDObjectKind kind, std::string_view Name,
-                                                     std::int32_t& Position,
-                                                     RelationLookToStore Look, void* Context) {
+// The look of LookAtNamedRelationOfKindToStoreAt, and of PassRelationsToStoreAt where
+// unconcerned units pass (passUnits): Offered is then the variable offered.
+[[gnu::always_inline]] inline CDDWorkerDB::RelationLookEnd CDDWorkerDB::lookAtRelation(
+    enumDDObjectKind kind, std::string_view Name, std::int32_t& Position, bool passUnits,
+    _CDefinition* Offered, RelationLookToStore Look, void* Context) {
   Entry* e = nullptr;
   bool store = false;
+  bool looked = true;
   try {
     if (kind != ddoKRefreshDef && kind != ddoKUnitDef) {
       Position = -1;
-      return false;
+      return RelationLookEnd::NotLooked;
     }
     e = findAt(Position, Name);
-    if (!e || e->kind != kind) return false;
+    if (!e || e->kind != kind) return RelationLookEnd::NotLooked;
     // The entry's object taken once: nothing below changes the entry's object.
     _CObject* const object = e->object().get();
     // The contents asked for once: the stored object answers the same ones again.
@@ -362,16 +365,52 @@ bool CDDWorkerDB::LookAtNamedRelationOfKindToStoreAt(enumDDObjectKind kind, std:
     else
       unit = object->MakeUnit();
     const bool inRecursion = kind == ddoKRefreshDef ? refresh->InRecursion() : unit->InRecursion();
-    if (inRecursion) return false;
+    if (inRecursion) return RelationLookEnd::NotLooked;
     lifeSignalStep();
     attributesStepOf(*e, object);
-    store = Look(Context, *object, refresh.get(), unit.get());
+    // A unit relation the offered variable is not the unit of is written back as it stands.
+    bool passes = false;
+    if (passUnits && unit && object->AttributesAvailable()) {
+      const ComPtr<_CDefinition> shown = unit->Unit();
+      passes = !(Offered && shown && Offered->Compare(shown.get()));
+    }
+    if (passes) {
+      store = true;
+      looked = false;
+    } else {
+      store = Look(Context, *object, refresh.get(), unit.get());
+    }
   } catch (const plat::ComError&) {
-    return false;
+    return RelationLookEnd::NotLooked;
   }
   // The write-back raises as a call of its own would.
   if (store) storeRelationAsRead(*e);
-  return true;
+  return looked ? RelationLookEnd::Looked : RelationLookEnd::Passed;
+}
+
+bool CDDWorkerDB::LookAtNamedRelationOfKindToStoreAt(enumDDObjectKind kind, std::string_view Name,
+                                                     std::int32_t& Position,
+                                                     RelationLookToStore Look, void* Context) {
+  return lookAtRelation(kind, Name, Position, false, nullptr, Look, Context) ==
+         RelationLookEnd::Looked;
+}
+
+IStoredRelations::RelationPassEnd CDDWorkerDB::PassRelationsToStoreAt(NextRelationToLook Next,
+                                                                      _CDefinition* Offered,
+                                                                      RelationLookToStore Look,
+                                                                      void* Context) {
+  for (;;) {
+    enumDDObjectKind kind = ddoKUndefined;
+    std::string_view name;
+    std::int32_t* position = nullptr;
+    // Next raises as the caller's own code would: outside the look.
+    if (!Next(Context, kind, name, position)) return RelationPassEnd::NoneLeft;
+    switch (lookAtRelation(kind, name, *position, true, Offered, Look, Context)) {
+      case RelationLookEnd::Passed:
+      case RelationLookEnd::Looked: break;
+      case RelationLookEnd::NotLooked: return RelationPassEnd::NotLooked;
+    }
+  }
 }
 
 void CDDWorkerDB::StoreRelationAsRead(_CDefinition* Relation) {

@@ -14,6 +14,7 @@
 #include "stdlib/builtins/dd_printf.h"
 #include "stdlib/jobs/gui_manager.h"
 #include "stdlib/kernel/tests/kernel_model.h"
+#include "stdlib/kernel/tests/kernel_probe.h"
 #include "testing/doubles/scripted_kernel.h"
 #include "testing/error_of.h"
 #include "testing/forwarding_data_model.h"
@@ -136,6 +137,51 @@ TEST_F(StartUpFills, OffersGoAlikeThroughTheRelationListAndItsCopies) {
     unitRunsOfAWrite(anew, w.value);
     EXPECT_EQ(dataSet(copies), dataSet(anew));
     EXPECT_EQ(dataSet(own), dataSet(anew));
+  }
+}
+
+// A list that holds entries of other kinds among its relations (a variable, a command, at its
+// start, amid it and at its end), its refresh or unit relations switched off in turn: each write
+// runs the relations a kernel that keeps nothing runs where they are switched off (every one of
+// that kind, each leaving at once), and both leave the same data set.
+TEST_F(StartUpFills, OffersPassEntriesOfOtherKindsAndRunSwitchedOffRelationsAsAlways) {
+  Vireo kept;
+  Vireo anew;
+  anew.kernel->DataModel(plat::makeObject<PromisesNothing>(anew.kernel->DataModel()).get());
+  for (Vireo* k : {&kept, &anew}) {
+    _CDefinitionList* list = VXRHCRVH__000Vav::KernelProbe::relationList(*k->kernel);
+    const std::int32_t count = list->Count();
+    ASSERT_GT(count, 2);
+    list->Add(def("DTM_LED_Handling").get(), 1);
+    list->Add(def("not_stored_command", ddoKCommandDef).get(), count / 2);
+    list->Add(def("DTM_LED_Handling").get());
+  }
+  const auto leftAtOnce = [](Vireo& k, std::string_view frame) {
+    const std::vector<std::string> lines = k.tracer()->lines();
+    return std::count(lines.begin(), lines.end(),
+                      "ReleaseStack: ] IDDKernel_" + std::string(frame) + ": Exit(3)");
+  };
+  const struct {
+    bool refreshOff;
+    bool unitOff;
+    std::int32_t value;
+  } writes[] = {{false, false, 2}, {true, false, 1}, {false, true, 2},
+                {false, false, 1}, {false, true, 1}, {true, false, 2}};
+  for (const auto& w : writes) {
+    SCOPED_TRACE(std::string(w.refreshOff ? "refresh off, " : "") +
+                 (w.unitOff ? "unit off, " : "") + "value " + std::to_string(w.value));
+    for (Vireo* k : {&kept, &anew}) {
+      k->kernel->DisableRefreshRelations(w.refreshOff);
+      k->kernel->DisableUnitRelations(w.unitOff);
+      k->tracer()->clear();
+      k->kernel->WriteVariable(def("DTM_LED_Handling").get(), plat::Variant(w.value));
+    }
+    for (const char* frame : {"ExecuteRefresh", "ExecuteUnit"}) {
+      EXPECT_EQ(leftAtOnce(kept, frame), leftAtOnce(anew, frame)) << frame;
+      if (std::string_view(frame) == "ExecuteUnit" ? w.unitOff : w.refreshOff)
+        EXPECT_GT(leftAtOnce(kept, frame), 0) << frame;
+    }
+    EXPECT_EQ(dataSet(kept), dataSet(anew));
   }
 }
 

@@ -764,6 +764,171 @@ TEST(WorkerDBStoredRelations, ALookThatWritesBackLeavesWhatTheLookAndTheWriteBac
   }
 }
 
+// A pass over a list of relations offered a variable, on two databases alike, against the looks
+// at the same relations one after the other, each a unit relation counted as computed and shown
+// in another unit (or none) written back by its own look and the rest looked at as the pass's
+// look is: the same relations handed to the look, answers, places, stored relations and signs of
+// life, for every variable offered, through rounds with levels moved, relations computed, static
+// and in recursion, a relation the caller's Next names none past, reads the caller takes between
+// two looks, and passes resumed past the relation the look answers nothing for.
+TEST(WorkerDBStoredRelations, APassOverRelationsLeavesWhatTheirLooksOneAfterTheOtherLeave) {
+  using Relations = VXRHCRVH__000Vav::IStoredRelations;
+  enum class State { AsStored, Computed, Static, InRecursion };
+  const struct {
+    const char* name;
+    enumDDObjectKind kind;  // as the caller names it
+    const char* unit;       // the unit the stored unit relation shows (none: null)
+    State state;
+  } list[] = {
+      {"unit_v", ddoKUnitDef, "v", State::Computed},
+      {"unit_w", ddoKUnitDef, "w", State::Computed},
+      {"unit_none", ddoKUnitDef, nullptr, State::Computed},
+      {"refresh_rel", ddoKRefreshDef, nullptr, State::Computed},
+      {"unit_stale", ddoKUnitDef, "w", State::AsStored},
+      {"never", ddoKUnitDef, nullptr, State::AsStored},
+      {"unit_static", ddoKUnitDef, "w", State::Static},
+      {"unit_w", ddoKRefreshDef, nullptr, State::Computed},
+      {"unit_busy", ddoKUnitDef, "w", State::InRecursion},
+      {"v", ddoKVariableDef, nullptr, State::AsStored},
+      {"unit_v2", ddoKUnitDef, "v", State::Computed},
+      {"unit_w2", ddoKUnitDef, "w", State::Computed},
+  };
+  constexpr std::size_t kStopAt = 7;  // Next names none past it in odd rounds
+  for (const char* offered : {"v", "w", "x", static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(std::string("offered ") + (offered ? offered : "none"));
+    Model apart, together;
+    for (Model* m : {&apart, &together}) {
+      m->add({.name = "v", .value = plat::Variant(std::int32_t{1})});
+      m->add({.name = "w", .value = plat::Variant(std::int32_t{1})});
+      for (const auto& r : list) {
+        if (r.kind == ddoKVariableDef || std::string_view(r.name) == "never" ||
+            (r.kind == ddoKRefreshDef && std::string_view(r.name) == "unit_w"))
+          continue;
+        m->add(r.name, r.kind);
+        if (r.unit) {
+          const ComPtr<_CObject> o = m->store->ReadObject(def(r.name, r.kind).get());
+          o->MakeUnit()->Unit(def(r.unit).get());
+          m->store->WriteObject(o.get());
+        }
+        switch (r.state) {
+          case State::Computed: compute(*m, r.name); break;
+          case State::Static:
+            compute(*m, r.name);
+            m->db->StaticObjects()->Add(plat::Variant(std::string(r.name)),
+                                        plat::Variant(std::string(r.name)));
+            break;
+          case State::InRecursion:
+            m->store->SetUnitInRecursion(def(r.name, r.kind).get(), true);
+            break;
+          default: break;
+        }
+      }
+    }
+    const ComPtr<Relations> apartRelations = plat::query<Relations>(apart.db);
+    const ComPtr<Relations> togetherRelations = plat::query<Relations>(together.db);
+    ASSERT_TRUE(apartRelations && togetherRelations);
+    ASSERT_TRUE(together.object("unit_v")->MakeUnit()->Unit()->Compare(def("v").get()));
+    const ComPtr<_CDefinition> offeredDefinition = offered ? def(offered) : nullptr;
+    // What the looks were handed (the relation's index and the stored object's state) and how
+    // each offer ended, in order.
+    struct Event {
+      std::size_t at;
+      bool looked;
+      bool attributesAvailable;
+      std::int32_t changeLevel;
+      bool operator==(const Event&) const = default;
+    };
+    std::vector<std::int32_t> places[2];
+    for (auto& p : places) p.assign(std::size(list), -1);
+    for (int round = 0; round < 30; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      const std::size_t end = round % 2 == 1 ? kStopAt : std::size(list);
+      // The look answers a write-back in some rounds, for the unit relations only.
+      const bool writeBack = round % 3 != 1;
+      std::vector<Event> seen[2];
+      // One look after the other.
+      for (std::size_t i = 0; i < end; ++i) {
+        if (i % 4 == 0) apart.store->ReadObject(def("w").get());
+        struct Context {
+          std::vector<Event>* seen;
+          std::size_t at;
+          _CDefinition* offered;
+          bool writeBack;
+        } context{&seen[0], i, offeredDefinition.get(), writeBack};
+        const bool looked = apartRelations->LookAtNamedRelationOfKindToStoreAt(
+            list[i].kind, list[i].name, places[0][i],
+            [](void* at, _CObject& o, _CRefresh*, _CUnit* unit) {
+              const Context& c = *static_cast<Context*>(at);
+              if (unit && o.AttributesAvailable()) {
+                const ComPtr<_CDefinition> shown = unit->Unit();
+                if (!(c.offered && shown && c.offered->Compare(shown.get()))) return true;
+              }
+              c.seen->push_back({c.at, true, o.AttributesAvailable(), o.ChangeLevel()});
+              return unit && c.writeBack;
+            },
+            &context);
+        if (!looked) seen[0].push_back({i, false, false, 0});
+      }
+      // One pass, resumed past each relation it ends with.
+      struct Pass {
+        decltype(list)& relations;
+        std::vector<std::int32_t>& places;
+        std::vector<Event>& seen;
+        std::size_t next;
+        std::size_t end;
+        std::size_t at = 0;
+        bool writeBack;
+        IDDWorkerDB* store;
+      } pass{list, places[1], seen[1], 0, end, 0, writeBack, together.store.get()};
+      while (pass.next < end) {
+        const Relations::RelationPassEnd ended = togetherRelations->PassRelationsToStoreAt(
+            [](void* context, enumDDObjectKind& kind, std::string_view& name,
+               std::int32_t*& position) {
+              Pass& p = *static_cast<Pass*>(context);
+              if (p.next >= p.end) return false;
+              p.at = p.next++;
+              // The caller reads from the database between two looks.
+              if (p.at % 4 == 0) p.store->ReadObject(def("w").get());
+              kind = p.relations[p.at].kind;
+              name = p.relations[p.at].name;
+              position = &p.places[p.at];
+              return true;
+            },
+            offeredDefinition.get(),
+            [](void* context, _CObject& o, _CRefresh*, _CUnit* unit) {
+              Pass& p = *static_cast<Pass*>(context);
+              p.seen.push_back({p.at, true, o.AttributesAvailable(), o.ChangeLevel()});
+              return unit && p.writeBack;
+            },
+            &pass);
+        if (ended == Relations::RelationPassEnd::NoneLeft) {
+          EXPECT_EQ(pass.next, end);
+          break;
+        }
+        EXPECT_EQ(ended, Relations::RelationPassEnd::NotLooked);
+        seen[1].push_back({pass.at, false, false, 0});
+      }
+      EXPECT_EQ(seen[0], seen[1]);
+      EXPECT_EQ(places[0], places[1]);
+      EXPECT_EQ(apart.gui->callsOf("LifeSignal").size(),
+                together.gui->callsOf("LifeSignal").size());
+      for (const auto& r : list) {
+        if (r.kind == ddoKVariableDef || std::string_view(r.name) == "never") continue;
+        const ComPtr<_CObject> a = apart.object(r.name), t = together.object(r.name);
+        EXPECT_EQ(a->AttributesAvailable(), t->AttributesAvailable()) << r.name;
+        EXPECT_EQ(a->ChangeLevel(), t->ChangeLevel()) << r.name;
+        EXPECT_EQ(a->LastChangeLevel(), t->LastChangeLevel()) << r.name;
+      }
+      // A level moved, or a relation computed again, between two rounds.
+      for (Model* m : {&apart, &together}) {
+        if (round % 4 == 2) m->write("v", plat::Variant(std::int32_t{round}));
+        if (round % 5 == 3) compute(*m, "unit_w");
+      }
+    }
+    EXPECT_FALSE(together.gui->callsOf("LifeSignal").empty());
+  }
+}
+
 // A variable a relation's fill read, as the kernel asks for it to know whether a refill would
 // stand: computed, valid and available; stale (the level moved)
 // with the mark of its last fill where it is valid and available, in no fill of its own and in
