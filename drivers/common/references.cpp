@@ -137,11 +137,15 @@ bool reachedObject(_CDataItem* item) {
 }  // namespace
 
 void addItemInFront(_CDataItemList* list, _CDataItem* item, std::int32_t unusedWidth, bool reply) {
+  // Only a reply item through an unused slot asks what follows it (the walk reads the items
+  // alone).
   bool objectFollows = false;
-  const std::int32_t n = list->Count();
-  for (std::int32_t i = 1; i <= n && !objectFollows; ++i)
-    objectFollows = reachedObject(list->Item(plat::Variant(i)).get());
-  if (!reply || unusedWidth <= 0 || !objectFollows) {
+  if (reply && unusedWidth > 0) {
+    const std::int32_t n = list->Count();
+    for (std::int32_t i = 1; i <= n && !objectFollows; ++i)
+      objectFollows = reachedObject(list->Item(plat::Variant(i)).get());
+  }
+  if (!objectFollows) {
     list->Add(item, 1, 0);
     return;
   }
