@@ -98,7 +98,7 @@ void fillTransactions(const Context& c, _CCommand* obj, std::int16_t number,
 ComPtr<_CCommand> fillItemCommand(const Context& c, _CCommand* obj) {
   const auto& r = recordOf<ItemCommandRecord>(c);
   fillTransactions(c, obj, r.number, r.operation, r.transactions);
-  obj->ResponseCodes(responseCodeSet(r.codes).get());
+  obj->ResponseCodes(keptResponseCodeSet(r.codes.data(), r.codes).get());
   return obj;
 }
 

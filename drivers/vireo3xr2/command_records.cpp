@@ -178,7 +178,7 @@ ComPtr<_CCommand> fillDeviceCommand(const Context& c, _CCommand* obj) {
   }
   std::vector<ResponseCodeRow> codes;
   for (Rc key : r.codes) codes.push_back(responseCode(key));
-  obj->ResponseCodes(DriverFramework::responseCodeSet(codes).get());
+  obj->ResponseCodes(DriverFramework::keptResponseCodeSet(r.codes.data(), codes).get());
   return obj;
 }
 

@@ -455,6 +455,40 @@ TEST(DriverTables, ConsistencyChecksFindEachKindOfFault) {
   EXPECT_FALSE(found("registered twice"));
 }
 
+// A record's response codes come as a set of their own on every fill, the same as one made anew
+// from the rows: a change to one reaches neither the next nor the one kept. Other rows under the
+// same record get their own set, and the record's rows find theirs again after them.
+constexpr DriverFramework::ResponseCodeRow kCodeRows[] = {
+    {0, ddrcTSUCCESS, "No error", ""},
+    {5, ddrcTDATA_ENTRY_ERROR, "Too few data bytes", "Send more"},
+    {32, ddrcTMODE_ERROR, "Busy", ""}};
+constexpr DriverFramework::ResponseCodeRow kOtherCodeRows[] = {{0, ddrcTSUCCESS, "No error", ""},
+                                                               {7, ddrcTMODE_ERROR, "Locked", ""}};
+
+TEST(ResponseCodeSets, ARecordsSetIsACopyOfItsOwnAsItsRowsMakeIt) {
+  const auto text = [](const ComPtr<_CResponseCodeSet>& s) { return s->ToString(2).toText(); };
+  const int record = 0;
+  const ComPtr<_CResponseCodeSet> made = DriverFramework::responseCodeSet(kCodeRows);
+  const ComPtr<_CResponseCodeSet> other = DriverFramework::responseCodeSet(kOtherCodeRows);
+  ASSERT_NE(text(made), text(other));
+  for (int fill = 0; fill < 3; ++fill) {
+    ComPtr<_CResponseCodeSet> kept = DriverFramework::keptResponseCodeSet(&record, kCodeRows);
+    EXPECT_EQ(text(kept), text(made)) << fill;
+    EXPECT_TRUE(kept->Compare(made.get())) << fill;
+    EXPECT_EQ(kept->FindItem(5)->Description(), made->FindItem(5)->Description()) << fill;
+    // What a fill's set is changed to stays its own.
+    kept->Remove(kept->FindItem(32).get());
+    auto added = create<_CResponseCode>();
+    added->Value(40);
+    added->Description("Added");
+    kept->Add(added.get());
+    EXPECT_EQ(kept->Count(), made->Count()) << fill;
+    EXPECT_NE(text(kept), text(made)) << fill;
+    EXPECT_EQ(text(DriverFramework::keptResponseCodeSet(&record, kOtherCodeRows)), text(other))
+        << fill;
+  }
+}
+
 // A driver whose tables bind some of its names: in catalogue order they pass, out of it or
 // naming what the catalogue lacks they are findings; what the rows name is checked all the same.
 constexpr std::string_view kPartialVariables[] = {"level", "unit_code", "tag"};
