@@ -54,11 +54,13 @@ bool numeric(enumDDVariableType kind) {
   return kind == ddvTFloat || kind == ddvTDouble || kind == ddvTInt || kind == ddvTUnsigned;
 }
 
-// The rows' enumerators set into the type one by one, each with its description, in row order.
-void addEnumerators(_CType* t, const VarRecord& r, std::span<const std::string> descriptions) {
-  const bool bits = r.kind == ddvTBitEnumerator;
+// The rows' enumerators set into the type one by one, each with its description, in row order
+// (as far as there are descriptions).
+void addEnumerators(_CType* t, enumDDVariableType kind, std::span<const EnumRow> rows,
+                    std::span<const std::string> descriptions) {
+  const bool bits = kind == ddvTBitEnumerator;
   for (std::size_t i = 0; i < descriptions.size(); ++i) {
-    const EnumRow& e = r.enumerators[i];
+    const EnumRow& e = rows[i];
     if (bits) {
       auto bit = create<_CBitEnumerator>();
       bit->Value(e.value);
@@ -96,12 +98,12 @@ struct KeptEnumerators {
   ComPtr<_CBitEnumeratorSet> bitSet;  // of bits
 };
 
-bool sameEnumRows(const KeptEnumerators& k, const VarRecord& r,
+bool sameEnumRows(const KeptEnumerators& k, enumDDVariableType kind, std::span<const EnumRow> rows,
                   std::span<const std::string> descriptions) {
-  if (k.kind != r.kind || k.rows.size() != r.enumerators.size()) return false;
+  if (k.kind != kind || k.rows.size() != rows.size()) return false;
   for (std::size_t i = 0; i < k.rows.size(); ++i) {
     const KeptEnumRow& kept = k.rows[i];
-    const EnumRow& e = r.enumerators[i];
+    const EnumRow& e = rows[i];
     if (kept.value != e.value || kept.description != descriptions[i] || kept.help != e.help ||
         kept.status != (e.status != nullptr))
       return false;
@@ -123,15 +125,53 @@ std::mutex& keptEnumeratorsLock() {
   static auto* lock = new std::mutex;
   return *lock;
 }
-std::map<const VarRecord*, KeptEnumerators>& keptEnumerators() {
-  static auto* kept = new std::map<const VarRecord*, KeptEnumerators>;
+std::map<const void*, KeptEnumerators>& keptEnumerators() {
+  static auto* kept = new std::map<const void*, KeptEnumerators>;
   return *kept;
+}
+
+// The rows with their descriptions set into a type that MaxEnumIndex or MaxBitEnumIndex has just
+// given a new, empty set: a copy of the set they made the first time for Key stands in while
+// they and their descriptions are the same; else they go in one by one.
+void setRows(_CType* t, const void* key, enumDDVariableType kind, std::span<const EnumRow> rows,
+             std::span<const std::string> descriptions) {
+  const KeptEnumerators* kept = nullptr;
+  {
+    std::lock_guard<std::mutex> hold(keptEnumeratorsLock());
+    auto it = keptEnumerators().find(key);
+    if (it != keptEnumerators().end()) kept = &it->second;
+  }
+  // A filed entry stays as it was filed (the map's nodes keep their places).
+  if (kept && sameEnumRows(*kept, kind, rows, descriptions)) {
+    if (kept->bitSet)
+      t->BitEnumeratorSet(kept->bitSet->GetCopy().get());
+    else
+      t->EnumeratorSet(kept->set->GetCopy().get());
+    return;
+  }
+  addEnumerators(t, kind, rows, descriptions);
+  if (kept) return;
+  KeptEnumerators made{kind, {}, nullptr, nullptr};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const EnumRow& e = rows[i];
+    KeptEnumRow row{e.value, descriptions[i], std::string(e.help), e.status != nullptr, {}, {}};
+    if (e.status) {
+      row.outputs.assign(e.status->outputs.begin(), e.status->outputs.end());
+      row.others.assign(e.status->others.begin(), e.status->others.end());
+    }
+    made.rows.push_back(std::move(row));
+  }
+  if (kind == ddvTBitEnumerator)
+    made.bitSet = t->BitEnumeratorSet()->GetCopy();
+  else
+    made.set = t->EnumeratorSet()->GetCopy();
+  std::lock_guard<std::mutex> hold(keptEnumeratorsLock());
+  keptEnumerators().try_emplace(key, std::move(made));
 }
 
 // The enumerators of the record, after MaxEnumIndex or MaxBitEnumIndex; fresh: that call gave
 // the type a new, empty set. The descriptions are read first (from the code table where the
-// record copies them, in row order); then, into a fresh set, the rows go in as a copy of the
-// set they made the first time, while they and their descriptions are the same; else one by one.
+// record copies them, in row order), then the rows go in (setRows where the set is fresh).
 void fillEnumerators(const Context& c, _CType* t, const VarRecord& r, bool fresh) {
   std::vector<std::string> descriptions;
   descriptions.reserve(r.enumerators.size());
@@ -144,43 +184,12 @@ void fillEnumerators(const Context& c, _CType* t, const VarRecord& r, bool fresh
         descriptions.push_back(copiedText(c, table.get(), e.value));
     } catch (...) {
       // The rows before the one that failed are set as they were read.
-      addEnumerators(t, r, descriptions);
+      addEnumerators(t, r.kind, r.enumerators, descriptions);
       throw;
     }
   }
-  if (!fresh) return addEnumerators(t, r, descriptions);
-  const KeptEnumerators* kept = nullptr;
-  {
-    std::lock_guard<std::mutex> hold(keptEnumeratorsLock());
-    auto it = keptEnumerators().find(&r);
-    if (it != keptEnumerators().end()) kept = &it->second;
-  }
-  // A filed entry stays as it was filed (the map's nodes keep their places).
-  if (kept && sameEnumRows(*kept, r, descriptions)) {
-    if (kept->bitSet)
-      t->BitEnumeratorSet(kept->bitSet->GetCopy().get());
-    else
-      t->EnumeratorSet(kept->set->GetCopy().get());
-    return;
-  }
-  addEnumerators(t, r, descriptions);
-  if (kept) return;
-  KeptEnumerators made{r.kind, {}, nullptr, nullptr};
-  for (std::size_t i = 0; i < r.enumerators.size(); ++i) {
-    const EnumRow& e = r.enumerators[i];
-    KeptEnumRow row{e.value, descriptions[i], std::string(e.help), e.status != nullptr, {}, {}};
-    if (e.status) {
-      row.outputs.assign(e.status->outputs.begin(), e.status->outputs.end());
-      row.others.assign(e.status->others.begin(), e.status->others.end());
-    }
-    made.rows.push_back(std::move(row));
-  }
-  if (r.kind == ddvTBitEnumerator)
-    made.bitSet = t->BitEnumeratorSet()->GetCopy();
-  else
-    made.set = t->EnumeratorSet()->GetCopy();
-  std::lock_guard<std::mutex> hold(keptEnumeratorsLock());
-  keptEnumerators().try_emplace(&r, std::move(made));
+  if (!fresh) return addEnumerators(t, r.kind, r.enumerators, descriptions);
+  setRows(t, &r, r.kind, r.enumerators, descriptions);
 }
 
 void fillVarType(const Context& c, _CVariable* v, const VarRecord& r) {
@@ -271,6 +280,13 @@ ComPtr<_CVariable> validWhenEither(const Context& c, _CVariable* v, std::string_
   const bool isSecond = equalsCode(readValue(c, d.get()), second);
   v->Validity(isFirst || isSecond);
   return v;
+}
+
+void setEnumerators(_CType* type, const void* key, std::span<const EnumRow> rows) {
+  std::vector<std::string> descriptions;
+  descriptions.reserve(rows.size());
+  for (const EnumRow& e : rows) descriptions.emplace_back(e.description);
+  setRows(type, key, ddvTEnumerator, rows, descriptions);
 }
 
 bool equalsCode(const plat::Variant& value, std::int32_t code) {
