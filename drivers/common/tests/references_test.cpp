@@ -4,6 +4,7 @@
 // local "local_counter", so that reading it never reaches the device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -352,6 +353,21 @@ TEST_F(References, AMenuItemByReferenceStandsAlwaysAndIsDefinedOnlyByWhatAMenuMa
     };
     EXPECT_EQ(reports(), twiceEach(c.reports)) << c.menu << " " << c.counter;
   }
+}
+
+// An array is found by the name a reference gives now, wherever the name's text lies: a text
+// that names another array in the same place reaches that array.
+TEST_F(References, AnArrayIsFoundByTheNameTheReferenceGivesNow) {
+  char name[16] = {};
+  for (const std::string_view array : {"trim_points", "history", "trim_points", "history"}) {
+    std::copy(array.begin(), array.end(), name);
+    const Reference r{
+        .array = std::string_view(name, array.size()), .index = 2, .element = {40, 1}};
+    ComPtr<_CDefinition> d = resolve(context(), r);
+    ASSERT_TRUE(d) << array;
+    EXPECT_EQ(d->Name(), array == "history" ? "hist_2" : "trim_value_2") << array;
+  }
+  EXPECT_TRUE(reports().empty());
 }
 
 // A command item goes in front of its list as it is, except a reply item through an unused slot
