@@ -52,7 +52,7 @@ ComPtr<_CDataItem> newItem(const Context& c, const ItemRow& row, std::int32_t* u
   if (!row.collection.empty())
     item->Definition(collectionMember(c, row.collection, row.member).get());
   else if (!row.reference)
-    item->Definition(definition(row.variable, ddoKVariableDef).get());
+    item->Definition(tableDefinition(row.variable, ddoKVariableDef).get());
   else if (ComPtr<_CDefinition> d = resolveReference(c, *row.reference, unusedWidth))
     item->Definition(d.get());
   item->Mask(row.mask);

@@ -14,7 +14,7 @@ using namespace VXRHartTypes;
 
 namespace {
 
-ComPtr<_CDefinition> definitionOf(const Ref& r) { return definition(r.name, r.kind); }
+ComPtr<_CDefinition> definitionOf(const Ref& r) { return tableDefinition(r.name, r.kind); }
 // A row's item: its reference resolved (null where it fails), else the named item.
 ComPtr<_CDefinition> definitionOf(const Context& c, const Ref& r, const Reference* reference) {
   return reference ? resolve(c, *reference) : definitionOf(r);
@@ -22,13 +22,13 @@ ComPtr<_CDefinition> definitionOf(const Context& c, const Ref& r, const Referenc
 
 ComPtr<_CVariableDefinitionSet> variableSet(std::span<const std::string_view> names) {
   auto set = create<_CVariableDefinitionSet>();
-  for (std::string_view n : names) set->Add(definition(n, ddoKVariableDef).get());
+  for (std::string_view n : names) set->Add(tableDefinition(n, ddoKVariableDef).get());
   return set;
 }
 
 ComPtr<_CDefinitionList> methodList(std::span<const std::string_view> names) {
   auto list = create<_CDefinitionList>();
-  for (std::string_view n : names) list->Add(definition(n, ddoKMethodDef).get());
+  for (std::string_view n : names) list->Add(tableDefinition(n, ddoKMethodDef).get());
   return list;
 }
 

@@ -227,7 +227,7 @@ void fillVarType(const Context& c, _CVariable* v, const VarRecord& r) {
 
 ComPtr<_CDefinitionList> actionList(std::span<const std::string_view> names) {
   auto list = create<_CDefinitionList>();
-  for (std::string_view n : names) list->Add(definition(n, ddoKMethodDef).get(), 1, 0);
+  for (std::string_view n : names) list->Add(tableDefinition(n, ddoKMethodDef).get(), 1, 0);
   return list;
 }
 

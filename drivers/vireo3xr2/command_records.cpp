@@ -134,7 +134,7 @@ ComPtr<_CDataItem> newItem(const Context& c, const ItemRow& row, std::int32_t* u
   }
   item->Initialize(dddiTDefinition);
   if (!row.reference)
-    item->Definition(definition(row.variable, ddoKVariableDef).get());
+    item->Definition(DriverFramework::tableDefinition(row.variable, ddoKVariableDef).get());
   else if (ComPtr<_CDefinition> d = resolveItem(c, *row.reference, unusedWidth))
     item->Definition(d.get());
   item->Mask(row.mask);

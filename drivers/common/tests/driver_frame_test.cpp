@@ -3,7 +3,9 @@
 // of its tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -454,6 +456,35 @@ TEST(DriverTables, ConsistencyChecksFindEachKindOfFault) {
   EXPECT_TRUE(found("the enumerator 256, beyond its size"));
   EXPECT_TRUE(found("the enumerator 1 twice"));
   EXPECT_FALSE(found("registered twice"));
+}
+
+// A table's name gets a definition of its own every time: of the name its place holds now and
+// the kind asked for, whatever an earlier one was renamed to.
+TEST(TableDefinitions, EachIsOwnOfTheNameItsPlaceHoldsNowAndTheKindAsked) {
+  char place[8] = {};
+  struct Case {
+    std::string_view name;
+    enumDDObjectKind kind;
+  };
+  const Case cases[] = {{"level", ddoKVariableDef},
+                        {"level", ddoKVariableDef},
+                        {"level", ddoKMethodDef},
+                        {"tag", ddoKVariableDef},
+                        {"level", ddoKVariableDef}};
+  ComPtr<_CDefinition> earlier;
+  for (const Case& c : cases) {
+    std::fill(std::begin(place), std::end(place), '\0');
+    std::copy(c.name.begin(), c.name.end(), place);
+    ComPtr<_CDefinition> d =
+        DriverFramework::tableDefinition(std::string_view(place, c.name.size()), c.kind);
+    ASSERT_TRUE(d);
+    EXPECT_NE(d.get(), earlier.get());
+    EXPECT_EQ(d->Name(), c.name);
+    EXPECT_EQ(d->Kind(), c.kind);
+    EXPECT_TRUE(d->Compare(def(c.name, c.kind).get())) << c.name;
+    d->Name("renamed");  // its own: the next one keeps the table's name
+    earlier = d;
+  }
 }
 
 // A record's response codes come as a set of their own on every fill, the same as one made anew
