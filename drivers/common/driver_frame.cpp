@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 namespace DriverFramework {
 
@@ -19,6 +20,53 @@ ComPtr<_CDefinition> definition(std::string_view name, enumDDObjectKind kind) {
   auto d = create<_CDefinition>();
   d->Initialize(name, kind);
   return d;
+}
+
+namespace {
+
+// A definition made for a table's name, with the name's text (the place of a name may be
+// another library's later). Never released, never changed once filed: copies are handed out.
+struct NameDefinition {
+  std::string name;
+  ComPtr<_CDefinition> definition;
+};
+struct NamePlace {
+  const char* place;
+  enumDDObjectKind kind;
+  bool operator==(const NamePlace&) const = default;
+};
+struct NamePlaceHash {
+  std::size_t operator()(const NamePlace& p) const noexcept {
+    return std::hash<const void*>()(p.place) ^ static_cast<std::size_t>(p.kind);
+  }
+};
+std::mutex& nameDefinitionsLock() {
+  static auto* lock = new std::mutex;
+  return *lock;
+}
+std::unordered_map<NamePlace, NameDefinition, NamePlaceHash>& nameDefinitions() {
+  static auto* kept = new std::unordered_map<NamePlace, NameDefinition, NamePlaceHash>;
+  return *kept;
+}
+
+}  // namespace
+
+ComPtr<_CDefinition> tableDefinition(std::string_view name, enumDDObjectKind kind) {
+  const NamePlace place{name.data(), kind};
+  const NameDefinition* kept = nullptr;
+  {
+    std::lock_guard<std::mutex> hold(nameDefinitionsLock());
+    auto it = nameDefinitions().find(place);
+    if (it != nameDefinitions().end()) kept = &it->second;
+  }
+  // A filed entry stays as it was filed (the map's nodes keep their places).
+  if (kept) return kept->name == name ? kept->definition->GetCopy() : definition(name, kind);
+  ComPtr<_CDefinition> made = definition(name, kind);
+  {
+    std::lock_guard<std::mutex> hold(nameDefinitionsLock());
+    nameDefinitions().try_emplace(place, NameDefinition{std::string(name), made});
+  }
+  return made->GetCopy();
 }
 
 const Driver& prepared(const Driver& driver) {

@@ -264,5 +264,9 @@ std::int32_t shiftedLine(const Identity& identity, std::int32_t line);
 
 // A new definition of that name and kind.
 plat::ComPtr<VXRHartTypes::_CDefinition> definition(std::string_view name, enumDDObjectKind kind);
+// The same for a name of static storage (a table's): a copy of the definition made once a
+// process for the name's place and kind, while the name there is the one it was made of.
+plat::ComPtr<VXRHartTypes::_CDefinition> tableDefinition(std::string_view name,
+                                                         enumDDObjectKind kind);
 
 }  // namespace DriverFramework

@@ -52,7 +52,7 @@ ComPtr<_CDataItem> newItem(const Context& c, const ItemRow& row, std::int32_t* u
   if (!row.collection.empty())
     item->Definition(collectionMember(c, row.collection, row.member).get());
   else if (!row.reference)
-    item->Definition(definition(row.variable, ddoKVariableDef).get());
+    item->Definition(tableDefinition(row.variable, ddoKVariableDef).get());
   else if (ComPtr<_CDefinition> d = resolveReference(c, *row.reference, unusedWidth))
     item->Definition(d.get());
   item->Mask(row.mask);
@@ -98,7 +98,7 @@ void fillTransactions(const Context& c, _CCommand* obj, std::int16_t number,
 ComPtr<_CCommand> fillItemCommand(const Context& c, _CCommand* obj) {
   const auto& r = recordOf<ItemCommandRecord>(c);
   fillTransactions(c, obj, r.number, r.operation, r.transactions);
-  obj->ResponseCodes(responseCodeSet(r.codes).get());
+  obj->ResponseCodes(keptResponseCodeSet(r.codes.data(), r.codes).get());
   return obj;
 }
 

@@ -14,7 +14,7 @@ ComPtr<_CCollection> fillMemberCollection(const Context& c, _CCollection* obj) {
     auto member = create<_CMember>();
     member->Ident(row.ident);
     if (!row.reference)
-      member->Definition(definition(row.item.name, row.item.kind).get());
+      member->Definition(tableDefinition(row.item.name, row.item.kind).get());
     else if (ComPtr<_CDefinition> d = resolve(c, *row.reference))
       member->Definition(d.get());
     member->Description(row.description);

@@ -15,7 +15,7 @@ namespace {
 // The definition an entry stands for now; null where a reference failed (reported).
 ComPtr<_CDefinition> entryDefinition(const Context& c, const RefreshEntry& e) {
   if (e.reference) return resolve(c, *e.reference);
-  if (!e.member) return definition(e.name, ddoKVariableDef);
+  if (!e.member) return tableDefinition(e.name, ddoKVariableDef);
   ComPtr<_CCollection> collection =
       c.kernel->GetCollection(definition(e.member->collection, ddoKCollectionDef).get());
   if (!collection) plat::raiseError(plat::rt::ObjectNotSet);

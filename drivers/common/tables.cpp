@@ -2,6 +2,9 @@
 #include "drivers/common/tables.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <vector>
 
 #include "drivers/common/binary_shift.h"
 
@@ -11,7 +14,7 @@ using namespace VXRHartTypes;
 
 namespace {
 
-ComPtr<_CDefinition> definitionOf(const Ref& r) { return definition(r.name, r.kind); }
+ComPtr<_CDefinition> definitionOf(const Ref& r) { return tableDefinition(r.name, r.kind); }
 // A row's item: its reference resolved (null where it fails), else the named item.
 ComPtr<_CDefinition> definitionOf(const Context& c, const Ref& r, const Reference* reference) {
   return reference ? resolve(c, *reference) : definitionOf(r);
@@ -19,13 +22,13 @@ ComPtr<_CDefinition> definitionOf(const Context& c, const Ref& r, const Referenc
 
 ComPtr<_CVariableDefinitionSet> variableSet(std::span<const std::string_view> names) {
   auto set = create<_CVariableDefinitionSet>();
-  for (std::string_view n : names) set->Add(definition(n, ddoKVariableDef).get());
+  for (std::string_view n : names) set->Add(tableDefinition(n, ddoKVariableDef).get());
   return set;
 }
 
 ComPtr<_CDefinitionList> methodList(std::span<const std::string_view> names) {
   auto list = create<_CDefinitionList>();
-  for (std::string_view n : names) list->Add(definition(n, ddoKMethodDef).get());
+  for (std::string_view n : names) list->Add(tableDefinition(n, ddoKMethodDef).get());
   return list;
 }
 
@@ -137,7 +140,7 @@ ComPtr<_CCommand> fillCommand(const Context& c, _CCommand* obj) {
     transactions->Add(t.get());
   }
   obj->Transactions(transactions.get());
-  obj->ResponseCodes(responseCodeSet(r.responseCodes).get());
+  obj->ResponseCodes(keptResponseCodeSet(r.responseCodes.data(), r.responseCodes).get());
   return obj;
 }
 
@@ -319,6 +322,66 @@ ComPtr<_CResponseCodeSet> responseCodeSet(std::span<const ResponseCodeRow> rows)
     codes->Add(code.get());
   }
   return codes;
+}
+
+namespace {
+
+// A set made for a record, with the rows it was made of (their texts copied: a record's place
+// may be taken by another one's of a library loaded later). Never changed once filed: each
+// fill takes a copy.
+struct KeptRow {
+  std::int16_t value;
+  enumDDResponseCodeType kind;
+  std::string description;
+  std::string help;
+};
+struct KeptCodes {
+  std::vector<KeptRow> rows;
+  ComPtr<_CResponseCodeSet> set;
+};
+
+bool sameRows(const std::vector<KeptRow>& kept, std::span<const ResponseCodeRow> rows) {
+  return std::equal(kept.begin(), kept.end(), rows.begin(), rows.end(),
+                    [](const KeptRow& k, const ResponseCodeRow& r) {
+                      return k.value == r.value && k.kind == r.kind &&
+                             k.description == r.description && k.help == r.help;
+                    });
+}
+
+// Made and never released: copies are handed out until the process ends.
+std::mutex& keptCodesLock() {
+  static auto* lock = new std::mutex;
+  return *lock;
+}
+std::map<const void*, KeptCodes>& keptCodes() {
+  static auto* kept = new std::map<const void*, KeptCodes>;
+  return *kept;
+}
+
+}  // namespace
+
+ComPtr<_CResponseCodeSet> keptResponseCodeSet(const void* record,
+                                              std::span<const ResponseCodeRow> rows) {
+  const KeptCodes* kept = nullptr;
+  {
+    std::lock_guard<std::mutex> hold(keptCodesLock());
+    auto it = keptCodes().find(record);
+    if (it != keptCodes().end()) kept = &it->second;
+  }
+  // A filed entry stays as it was filed (the map's nodes keep their places).
+  if (kept) return sameRows(kept->rows, rows) ? kept->set->GetCopy() : responseCodeSet(rows);
+  ComPtr<_CResponseCodeSet> made = responseCodeSet(rows);
+  {
+    std::lock_guard<std::mutex> hold(keptCodesLock());
+    auto [it, added] = keptCodes().try_emplace(record);
+    if (added) {
+      for (const ResponseCodeRow& r : rows)
+        it->second.rows.push_back(
+            {r.value, r.kind, std::string(r.description), std::string(r.help)});
+      it->second.set = made;
+    }
+  }
+  return made->GetCopy();
 }
 
 ComPtr<_CVariable> keepVariableValidity(const Context&, _CVariable* obj) { return obj; }

@@ -222,6 +222,11 @@ plat::ComPtr<VXRHartTypes::_CWriteAsOne> fillWriteAsOne(const Context&,
 // A new response-code set of the rows, added in their order.
 plat::ComPtr<VXRHartTypes::_CResponseCodeSet> responseCodeSet(
     std::span<const ResponseCodeRow> rows);
+// The same set as a copy of one made once a process for Record (the record the rows are its
+// codes of, whose place names it): made again, and not kept, where the rows are not those it
+// was made of. The copy shares the codes until either set changes them.
+plat::ComPtr<VXRHartTypes::_CResponseCodeSet> keptResponseCodeSet(
+    const void* record, std::span<const ResponseCodeRow> rows);
 // A validity procedure that leaves Validity as it is.
 plat::ComPtr<VXRHartTypes::_CVariable> keepVariableValidity(const Context&,
                                                             VXRHartTypes::_CVariable*);

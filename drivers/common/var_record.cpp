@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <mutex>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "drivers/common/binary_shift.h"
 #include "drivers/common/tables.h"
@@ -14,9 +18,10 @@ using namespace VXRHartTypes;
 
 namespace {
 
-// The description a code table holds for a value, the table read anew through the kernel.
-std::string copiedText(const Context& c, std::string_view table, std::int32_t value) {
-  ComPtr<_CVariable> v = c.kernel->ReadVariable(definition(table, ddoKVariableDef).get());
+// The description a code table holds for a value, the table read anew through the kernel (the
+// kernel changes no definition it reads: one serves every read of the table).
+std::string copiedText(const Context& c, _CDefinition* table, std::int32_t value) {
+  ComPtr<_CVariable> v = c.kernel->ReadVariable(table);
   if (!v) plat::raiseError(plat::rt::ObjectNotSet);
   ComPtr<_CEnumerator> e = v->MakeObject()->MakeVariable()->TypeInfo()->Enumerators(value);
   if (!e) plat::raiseError(plat::rt::ObjectNotSet);
@@ -49,6 +54,144 @@ bool numeric(enumDDVariableType kind) {
   return kind == ddvTFloat || kind == ddvTDouble || kind == ddvTInt || kind == ddvTUnsigned;
 }
 
+// The rows' enumerators set into the type one by one, each with its description, in row order
+// (as far as there are descriptions).
+void addEnumerators(_CType* t, enumDDVariableType kind, std::span<const EnumRow> rows,
+                    std::span<const std::string> descriptions) {
+  const bool bits = kind == ddvTBitEnumerator;
+  for (std::size_t i = 0; i < descriptions.size(); ++i) {
+    const EnumRow& e = rows[i];
+    if (bits) {
+      auto bit = create<_CBitEnumerator>();
+      bit->Value(e.value);
+      bit->Description(descriptions[i]);
+      bit->Help(e.help);
+      bit->Method(nullptr);
+      bit->Class(nullptr);
+      bit->Status(e.status ? statusClass(*e.status).get() : nullptr);
+      t->BitEnumerators(e.value, bit.get());
+    } else {
+      auto en = create<_CEnumerator>();
+      en->Value(e.value);
+      en->Description(descriptions[i]);
+      en->Help(e.help);
+      t->Enumerators(e.value, en.get());
+    }
+  }
+}
+
+// What a record's enumerators were made of, copied (a record's place may be taken by another
+// one's of a library loaded later), with the set they made in a fresh set of the type. Never
+// changed once filed: each fill takes a copy of the set.
+struct KeptEnumRow {
+  std::int32_t value;
+  std::string description;
+  std::string help;
+  bool status;
+  std::vector<OutputClass> outputs;
+  std::vector<enumDDStatusOtherType> others;
+};
+struct KeptEnumerators {
+  enumDDVariableType kind;
+  std::vector<KeptEnumRow> rows;
+  ComPtr<_CEnumeratorSet> set;        // of an enumeration
+  ComPtr<_CBitEnumeratorSet> bitSet;  // of bits
+};
+
+bool sameEnumRows(const KeptEnumerators& k, enumDDVariableType kind, std::span<const EnumRow> rows,
+                  std::span<const std::string> descriptions) {
+  if (k.kind != kind || k.rows.size() != rows.size()) return false;
+  for (std::size_t i = 0; i < k.rows.size(); ++i) {
+    const KeptEnumRow& kept = k.rows[i];
+    const EnumRow& e = rows[i];
+    if (kept.value != e.value || kept.description != descriptions[i] || kept.help != e.help ||
+        kept.status != (e.status != nullptr))
+      return false;
+    if (!e.status) continue;
+    if (!std::equal(kept.outputs.begin(), kept.outputs.end(), e.status->outputs.begin(),
+                    e.status->outputs.end(),
+                    [](const OutputClass& a, const OutputClass& b) {
+                      return a.kind == b.kind && a.mode0 == b.mode0 && a.mode1 == b.mode1;
+                    }) ||
+        !std::equal(kept.others.begin(), kept.others.end(), e.status->others.begin(),
+                    e.status->others.end()))
+      return false;
+  }
+  return true;
+}
+
+// Made and never released: copies are handed out until the process ends.
+std::mutex& keptEnumeratorsLock() {
+  static auto* lock = new std::mutex;
+  return *lock;
+}
+std::map<const void*, KeptEnumerators>& keptEnumerators() {
+  static auto* kept = new std::map<const void*, KeptEnumerators>;
+  return *kept;
+}
+
+// The rows with their descriptions set into a type that MaxEnumIndex or MaxBitEnumIndex has just
+// given a new, empty set: a copy of the set they made the first time for Key stands in while
+// they and their descriptions are the same; else they go in one by one.
+void setRows(_CType* t, const void* key, enumDDVariableType kind, std::span<const EnumRow> rows,
+             std::span<const std::string> descriptions) {
+  const KeptEnumerators* kept = nullptr;
+  {
+    std::lock_guard<std::mutex> hold(keptEnumeratorsLock());
+    auto it = keptEnumerators().find(key);
+    if (it != keptEnumerators().end()) kept = &it->second;
+  }
+  // A filed entry stays as it was filed (the map's nodes keep their places).
+  if (kept && sameEnumRows(*kept, kind, rows, descriptions)) {
+    if (kept->bitSet)
+      t->BitEnumeratorSet(kept->bitSet->GetCopy().get());
+    else
+      t->EnumeratorSet(kept->set->GetCopy().get());
+    return;
+  }
+  addEnumerators(t, kind, rows, descriptions);
+  if (kept) return;
+  KeptEnumerators made{kind, {}, nullptr, nullptr};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const EnumRow& e = rows[i];
+    KeptEnumRow row{e.value, descriptions[i], std::string(e.help), e.status != nullptr, {}, {}};
+    if (e.status) {
+      row.outputs.assign(e.status->outputs.begin(), e.status->outputs.end());
+      row.others.assign(e.status->others.begin(), e.status->others.end());
+    }
+    made.rows.push_back(std::move(row));
+  }
+  if (kind == ddvTBitEnumerator)
+    made.bitSet = t->BitEnumeratorSet()->GetCopy();
+  else
+    made.set = t->EnumeratorSet()->GetCopy();
+  std::lock_guard<std::mutex> hold(keptEnumeratorsLock());
+  keptEnumerators().try_emplace(key, std::move(made));
+}
+
+// The enumerators of the record, after MaxEnumIndex or MaxBitEnumIndex; fresh: that call gave
+// the type a new, empty set. The descriptions are read first (from the code table where the
+// record copies them, in row order), then the rows go in (setRows where the set is fresh).
+void fillEnumerators(const Context& c, _CType* t, const VarRecord& r, bool fresh) {
+  std::vector<std::string> descriptions;
+  descriptions.reserve(r.enumerators.size());
+  if (r.copiedFrom.empty()) {
+    for (const EnumRow& e : r.enumerators) descriptions.emplace_back(e.description);
+  } else {
+    const ComPtr<_CDefinition> table = definition(r.copiedFrom, ddoKVariableDef);
+    try {
+      for (const EnumRow& e : r.enumerators)
+        descriptions.push_back(copiedText(c, table.get(), e.value));
+    } catch (...) {
+      // The rows before the one that failed are set as they were read.
+      addEnumerators(t, r.kind, r.enumerators, descriptions);
+      throw;
+    }
+  }
+  if (!fresh) return addEnumerators(t, r.kind, r.enumerators, descriptions);
+  setRows(t, &r, r.kind, r.enumerators, descriptions);
+}
+
 void fillVarType(const Context& c, _CVariable* v, const VarRecord& r) {
   ComPtr<_CType> t;
   if (r.kind == ddvTFloat || r.kind == ddvTInt) {
@@ -74,37 +217,17 @@ void fillVarType(const Context& c, _CVariable* v, const VarRecord& r) {
   if (r.kind == ddvTEnumerator || r.kind == ddvTBitEnumerator) {
     std::int32_t highest = 0;
     for (const EnumRow& e : r.enumerators) highest = std::max(highest, e.value);
-    const bool bits = r.kind == ddvTBitEnumerator;
-    if (bits)
+    if (r.kind == ddvTBitEnumerator)
       t->MaxBitEnumIndex(highest);
     else
       t->MaxEnumIndex(highest);
-    for (const EnumRow& e : r.enumerators) {
-      const std::string description =
-          r.copiedFrom.empty() ? std::string(e.description) : copiedText(c, r.copiedFrom, e.value);
-      if (bits) {
-        auto bit = create<_CBitEnumerator>();
-        bit->Value(e.value);
-        bit->Description(description);
-        bit->Help(e.help);
-        bit->Method(nullptr);
-        bit->Class(nullptr);
-        bit->Status(e.status ? statusClass(*e.status).get() : nullptr);
-        t->BitEnumerators(e.value, bit.get());
-      } else {
-        auto en = create<_CEnumerator>();
-        en->Value(e.value);
-        en->Description(description);
-        en->Help(e.help);
-        t->Enumerators(e.value, en.get());
-      }
-    }
+    fillEnumerators(c, t.get(), r, highest > 0);
   }
 }
 
 ComPtr<_CDefinitionList> actionList(std::span<const std::string_view> names) {
   auto list = create<_CDefinitionList>();
-  for (std::string_view n : names) list->Add(definition(n, ddoKMethodDef).get(), 1, 0);
+  for (std::string_view n : names) list->Add(tableDefinition(n, ddoKMethodDef).get(), 1, 0);
   return list;
 }
 
@@ -157,6 +280,13 @@ ComPtr<_CVariable> validWhenEither(const Context& c, _CVariable* v, std::string_
   const bool isSecond = equalsCode(readValue(c, d.get()), second);
   v->Validity(isFirst || isSecond);
   return v;
+}
+
+void setEnumerators(_CType* type, const void* key, std::span<const EnumRow> rows) {
+  std::vector<std::string> descriptions;
+  descriptions.reserve(rows.size());
+  for (const EnumRow& e : rows) descriptions.emplace_back(e.description);
+  setRows(type, key, ddvTEnumerator, rows, descriptions);
 }
 
 bool equalsCode(const plat::Variant& value, std::int32_t code) {

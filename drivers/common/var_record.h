@@ -124,6 +124,10 @@ plat::Variant readValue(const Context& context, std::string_view name);
 // The same through a definition the caller made: the kernel changes none it reads, so one
 // definition may serve every read of a rule that reads a variable more than once.
 plat::Variant readValue(const Context& context, VXRHartTypes::_CDefinition* definition);
+// Sets the rows (an enumeration's) into a type that MaxEnumIndex has just given a new, empty set,
+// as a fill of a record's enumerators does: a copy of the set they made the first time for Key
+// (of static storage, one per set of rows) while they are the same, else each in turn.
+void setEnumerators(VXRHartTypes::_CType* type, const void* key, std::span<const EnumRow> rows);
 // Whether a value equals an integer code by the automation comparison (Empty equals 0).
 bool equalsCode(const plat::Variant& value, std::int32_t code);
 

@@ -99,7 +99,8 @@ struct CommandRows {
   std::span<const DriverFramework::TransactionRow> transactions;  // ascending by number
   std::span<const ResponseCodeRow* const> codes;                  // ascending by value
 };
-// Fills the transactions through the toolkit, then a new set of the record's codes.
+// Fills the transactions through the toolkit, then the set of the record's codes (a copy of
+// the one kept for the record).
 plat::ComPtr<VXRHartTypes::_CCommand> fillHeronCommand(const DriverFramework::Context& context,
                                                        VXRHartTypes::_CCommand* obj);
 constexpr DriverFramework::Binding<VXRHartTypes::_CCommand> commandRows(std::string_view name,

@@ -3,6 +3,7 @@
 // the device variables, the range values and units of the primary variable, the assignments,
 // and the units and information of a device variable.
 #include <array>
+#include <vector>
 
 #include "drivers/common/references.h"
 #include "drivers/heron/heron_command_records.h"
@@ -319,16 +320,10 @@ const std::span<const NamedCodeSet> kNamedCodeSets{kSets};
 ComPtr<_CCommand> fillHeronCommand(const DriverFramework::Context& c, _CCommand* obj) {
   const auto& r = DriverFramework::recordOf<CommandRows>(c);
   DriverFramework::fillTransactions(c, obj, r.number, r.operation, r.transactions);
-  auto codes = create<_CResponseCodeSet>();
-  for (const ResponseCodeRow* row : r.codes) {
-    auto code = create<_CResponseCode>();
-    code->Value(row->value);
-    code->Kind(row->kind);
-    code->Description(row->description);
-    code->Help(row->help);
-    codes->Add(code.get());
-  }
-  obj->ResponseCodes(codes.get());
+  std::vector<ResponseCodeRow> codes;
+  codes.reserve(r.codes.size());
+  for (const ResponseCodeRow* row : r.codes) codes.push_back(*row);
+  obj->ResponseCodes(DriverFramework::keptResponseCodeSet(r.codes.data(), codes).get());
   return obj;
 }
 

@@ -354,23 +354,34 @@ constexpr std::string_view kLevelOnly[] = {"Level",
                                            "R Totalizer Flow (Sys Conflict)",
                                            "Transducer Temp",
                                            "Custom Unit"};
+// The enumerators 0 to Highest of a column: each its value, the column's text and an empty help.
+template <std::int32_t Highest>
+constexpr std::array<EnumRow, Highest + 1> offeredRows(const std::string_view* column) {
+  std::array<EnumRow, Highest + 1> rows{};
+  for (std::int32_t value = 0; value <= Highest; ++value)
+    rows[static_cast<std::size_t>(value)] = {value, column[value], ""};
+  return rows;
+}
+template <std::int32_t Highest>
+constexpr std::array<EnumRow, Highest + 1> kOfferedWithFlow = offeredRows<Highest>(kFlowAndLevel);
+template <std::int32_t Highest>
+constexpr std::array<EnumRow, Highest + 1> kOfferedWithVolume =
+    offeredRows<Highest>(kVolumeAndLevel);
+template <std::int32_t Highest>
+constexpr std::array<EnumRow, Highest + 1> kOfferedLevelOnly = offeredRows<Highest>(kLevelOnly);
+
 template <std::int32_t Highest>
 ComPtr<_CVariable> measurementsOffered(const Context& c, _CVariable* v) {
   ComPtr<_CType> t = v->TypeInfo();
   t->MaxEnumIndex(Highest);
   const plat::Variant type = readValue(c, "measure_type");
-  const std::string_view* column = equalsCode(type, 1)   ? kFlowAndLevel
-                                   : equalsCode(type, 2) ? kVolumeAndLevel
-                                   : equalsCode(type, 0) ? kLevelOnly
-                                                         : nullptr;
-  if (!column) return v;
-  for (std::int32_t value = 0; value <= Highest; ++value) {
-    auto e = create<_CEnumerator>();
-    e->Value(value);
-    e->Description(column[value]);
-    e->Help("");
-    t->Enumerators(value, e.get());
-  }
+  const std::array<EnumRow, Highest + 1>* rows = equalsCode(type, 1) ? &kOfferedWithFlow<Highest>
+                                                 : equalsCode(type, 2)
+                                                     ? &kOfferedWithVolume<Highest>
+                                                 : equalsCode(type, 0) ? &kOfferedLevelOnly<Highest>
+                                                                       : nullptr;
+  if (!rows) return v;
+  setEnumerators(t.get(), rows, *rows);
   return v;
 }
 

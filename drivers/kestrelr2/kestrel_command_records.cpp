@@ -165,13 +165,14 @@ ComPtr<_CCommand> fillKestrelCommand(const Context& c, _CCommand* obj) {
   const auto& r = recordOf<CommandRecord>(c);
   DriverFramework::fillTransactions(c, obj, r.number, r.operation, r.transactions);
   if (!r.ownCodes.empty()) {
-    obj->ResponseCodes(DriverFramework::responseCodeSet(r.ownCodes).get());
+    obj->ResponseCodes(DriverFramework::keptResponseCodeSet(r.ownCodes.data(), r.ownCodes).get());
     return obj;
   }
   std::array<ResponseCodeRow, 16> codes{};
   std::size_t n = 0;
   for (Rc key : r.codes) codes[n++] = kestrelCode(key);
-  obj->ResponseCodes(DriverFramework::responseCodeSet(std::span(codes.data(), n)).get());
+  obj->ResponseCodes(
+      DriverFramework::keptResponseCodeSet(r.codes.data(), std::span(codes.data(), n)).get());
   return obj;
 }
 

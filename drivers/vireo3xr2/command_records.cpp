@@ -134,7 +134,7 @@ ComPtr<_CDataItem> newItem(const Context& c, const ItemRow& row, std::int32_t* u
   }
   item->Initialize(dddiTDefinition);
   if (!row.reference)
-    item->Definition(definition(row.variable, ddoKVariableDef).get());
+    item->Definition(DriverFramework::tableDefinition(row.variable, ddoKVariableDef).get());
   else if (ComPtr<_CDefinition> d = resolveItem(c, *row.reference, unusedWidth))
     item->Definition(d.get());
   item->Mask(row.mask);
@@ -178,7 +178,7 @@ ComPtr<_CCommand> fillDeviceCommand(const Context& c, _CCommand* obj) {
   }
   std::vector<ResponseCodeRow> codes;
   for (Rc key : r.codes) codes.push_back(responseCode(key));
-  obj->ResponseCodes(DriverFramework::responseCodeSet(codes).get());
+  obj->ResponseCodes(DriverFramework::keptResponseCodeSet(r.codes.data(), codes).get());
   return obj;
 }
 

@@ -3,7 +3,9 @@
 // of its tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "drivers/common/consistency.h"
 #include "drivers/common/driver_classes.h"
 #include "drivers/common/tables.h"
+#include "drivers/common/var_record.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/automation/collection.h"
 #include "platform/win/picture.h"
@@ -453,6 +456,181 @@ TEST(DriverTables, ConsistencyChecksFindEachKindOfFault) {
   EXPECT_TRUE(found("the enumerator 256, beyond its size"));
   EXPECT_TRUE(found("the enumerator 1 twice"));
   EXPECT_FALSE(found("registered twice"));
+}
+
+// A table's name gets a definition of its own every time: of the name its place holds now and
+// the kind asked for, whatever an earlier one was renamed to.
+TEST(TableDefinitions, EachIsOwnOfTheNameItsPlaceHoldsNowAndTheKindAsked) {
+  char place[8] = {};
+  struct Case {
+    std::string_view name;
+    enumDDObjectKind kind;
+  };
+  const Case cases[] = {{"level", ddoKVariableDef},
+                        {"level", ddoKVariableDef},
+                        {"level", ddoKMethodDef},
+                        {"tag", ddoKVariableDef},
+                        {"level", ddoKVariableDef}};
+  ComPtr<_CDefinition> earlier;
+  for (const Case& c : cases) {
+    std::fill(std::begin(place), std::end(place), '\0');
+    std::copy(c.name.begin(), c.name.end(), place);
+    ComPtr<_CDefinition> d =
+        DriverFramework::tableDefinition(std::string_view(place, c.name.size()), c.kind);
+    ASSERT_TRUE(d);
+    EXPECT_NE(d.get(), earlier.get());
+    EXPECT_EQ(d->Name(), c.name);
+    EXPECT_EQ(d->Kind(), c.kind);
+    EXPECT_TRUE(d->Compare(def(c.name, c.kind).get())) << c.name;
+    d->Name("renamed");  // its own: the next one keeps the table's name
+    earlier = d;
+  }
+}
+
+// A record's response codes come as a set of their own on every fill, the same as one made anew
+// from the rows: a change to one reaches neither the next nor the one kept. Other rows under the
+// same record get their own set, and the record's rows find theirs again after them.
+constexpr DriverFramework::ResponseCodeRow kCodeRows[] = {
+    {0, ddrcTSUCCESS, "No error", ""},
+    {5, ddrcTDATA_ENTRY_ERROR, "Too few data bytes", "Send more"},
+    {32, ddrcTMODE_ERROR, "Busy", ""}};
+constexpr DriverFramework::ResponseCodeRow kOtherCodeRows[] = {{0, ddrcTSUCCESS, "No error", ""},
+                                                               {7, ddrcTMODE_ERROR, "Locked", ""}};
+
+TEST(ResponseCodeSets, ARecordsSetIsACopyOfItsOwnAsItsRowsMakeIt) {
+  const auto text = [](const ComPtr<_CResponseCodeSet>& s) { return s->ToString(2).toText(); };
+  const int record = 0;
+  const ComPtr<_CResponseCodeSet> made = DriverFramework::responseCodeSet(kCodeRows);
+  const ComPtr<_CResponseCodeSet> other = DriverFramework::responseCodeSet(kOtherCodeRows);
+  ASSERT_NE(text(made), text(other));
+  for (int fill = 0; fill < 3; ++fill) {
+    ComPtr<_CResponseCodeSet> kept = DriverFramework::keptResponseCodeSet(&record, kCodeRows);
+    EXPECT_EQ(text(kept), text(made)) << fill;
+    EXPECT_TRUE(kept->Compare(made.get())) << fill;
+    EXPECT_EQ(kept->FindItem(5)->Description(), made->FindItem(5)->Description()) << fill;
+    // What a fill's set is changed to stays its own.
+    kept->Remove(kept->FindItem(32).get());
+    auto added = create<_CResponseCode>();
+    added->Value(40);
+    added->Description("Added");
+    kept->Add(added.get());
+    EXPECT_EQ(kept->Count(), made->Count()) << fill;
+    EXPECT_NE(text(kept), text(made)) << fill;
+    EXPECT_EQ(text(DriverFramework::keptResponseCodeSet(&record, kOtherCodeRows)), text(other))
+        << fill;
+  }
+}
+
+// The enumerations of the toolkit's variable records, filled again and again: every fill's set
+// is the same (whether the first one's copy stands in or not) and its own (a change to one
+// reaches no other fill's), descriptions copied from a code table follow the table as each fill
+// reads it (once per row, in row order), and a description the table lacks ends the fill with
+// the rows before it set.
+constexpr DriverFramework::EnumRow kUnitRows[] = {
+    {1, "Inches", "Length in inches"}, {2, "Feet"}, {5, "Metres"}};
+constexpr DriverFramework::VarRecord kUnitsRecord{
+    .kind = ddvTEnumerator, .size = 1, .enumerators = kUnitRows};
+constexpr DriverFramework::VarRecord kCopiedUnitsRecord{
+    .kind = ddvTEnumerator, .size = 1, .enumerators = kUnitRows, .copiedFrom = "unit_table"};
+constexpr DriverFramework::OutputClass kFaultOutputs[] = {{ddosCAO, true, false}};
+constexpr enumDDStatusOtherType kFaultOthers[] = {ddsoTHardware};
+constexpr DriverFramework::BitStatus kFaultStatus{kFaultOutputs, kFaultOthers};
+constexpr DriverFramework::EnumRow kStatusRows[] = {{1, "Fault", "A fault", &kFaultStatus},
+                                                    {4, "Warning"}};
+constexpr DriverFramework::VarRecord kStatusRecord{
+    .kind = ddvTBitEnumerator, .size = 1, .enumerators = kStatusRows};
+const DriverFramework::Driver kEnumeratingDriver{{.project = "enumerating"}, {}, {}};
+
+TEST(VarRecords, EnumerationsComeOutTheSameOnEveryFillAndEachStaysItsOwn) {
+  auto kernel = plat::makeObject<testing_support::ScriptedKernel>();
+  auto fill = [&](const DriverFramework::VarRecord& r) {
+    auto v = create<_CVariable>();
+    DriverFramework::fillVarRecord(
+        DriverFramework::Context{kernel.get(), nullptr, "units", kEnumeratingDriver, &r}, v.get());
+    return v;
+  };
+  auto enumerators = [](const ComPtr<_CVariable>& v) {
+    return v->TypeInfo()->EnumeratorSet()->ToString(2).toText();
+  };
+  auto bits = [](const ComPtr<_CVariable>& v) {
+    return v->TypeInfo()->BitEnumeratorSet()->ToString(2).toText();
+  };
+  ComPtr<_CVariable> first = fill(kUnitsRecord);
+  ComPtr<_CEnumeratorSet> set = first->TypeInfo()->EnumeratorSet();
+  ASSERT_EQ(set->Count(), 3);
+  EXPECT_EQ(set->Item(1)->Description(), "Inches");
+  EXPECT_EQ(set->Item(1)->Help(), "Length in inches");
+  EXPECT_EQ(set->Item(3)->Value(), 5);
+  EXPECT_EQ(first->TypeInfo()->MaxEnumIndex(), 5);
+  const std::string made = enumerators(first);
+  ComPtr<_CVariable> firstBits = fill(kStatusRecord);
+  const std::string madeBits = bits(firstBits);
+  EXPECT_NE(madeBits.find("Fault"), std::string::npos);
+  for (int again = 0; again < 2; ++again) {
+    // What an earlier fill's set was changed to stays its own.
+    ComPtr<_CVariable> v = fill(kUnitsRecord);
+    EXPECT_EQ(enumerators(v), made) << again;
+    EXPECT_TRUE(v->TypeInfo()->EnumeratorSet()->Compare(set.get())) << again;
+    EXPECT_EQ(v->TypeInfo()->MaxEnumIndex(), 5);
+    v->TypeInfo()->EnumeratorSet()->Remove(v->TypeInfo()->EnumeratorSet()->FindItem(2).get());
+    EXPECT_EQ(v->TypeInfo()->EnumeratorSet()->Count(), 2) << again;
+    ComPtr<_CVariable> b = fill(kStatusRecord);
+    EXPECT_EQ(bits(b), madeBits) << again;
+    EXPECT_TRUE(
+        b->TypeInfo()->BitEnumeratorSet()->Compare(firstBits->TypeInfo()->BitEnumeratorSet().get()))
+        << again;
+    b->TypeInfo()->BitEnumeratorSet()->Remove(b->TypeInfo()->BitEnumeratorSet()->FindItem(4).get());
+  }
+  EXPECT_EQ(enumerators(first), made);
+  EXPECT_EQ(bits(firstBits), madeBits);
+
+  // The code table: each fill reads it once per row.
+  auto table = create<_CVariable>();
+  ComPtr<_CType> t = table->TypeInfo();
+  t->Kind(ddvTEnumerator);
+  t->MaxEnumIndex(5);
+  auto entry = [&](std::int32_t value, std::string_view description) {
+    auto e = create<_CEnumerator>();
+    e->Value(value);
+    e->Description(description);
+    t->Enumerators(value, e.get());
+  };
+  entry(1, "Inch");
+  entry(2, "Foot");
+  entry(5, "Metre");
+  kernel->variable("unit_table", table);
+  auto descriptions = [](const ComPtr<_CVariable>& v) {
+    std::vector<std::string> out;
+    ComPtr<_CEnumeratorSet> s = v->TypeInfo()->EnumeratorSet();
+    for (std::int32_t i = 1; i <= s->Count(); ++i) out.push_back(s->Item(i)->Description());
+    return out;
+  };
+  const std::vector<std::string> read = {"unit_table", "unit_table", "unit_table"};
+  struct Step {
+    std::int32_t value;  // 0: the table as it stands
+    std::string_view description;
+    std::vector<std::string> expected;
+  };
+  const Step steps[] = {{0, {}, {"Inch", "Foot", "Metre"}},
+                        {0, {}, {"Inch", "Foot", "Metre"}},
+                        {2, "Yard", {"Inch", "Yard", "Metre"}},
+                        {2, "Foot", {"Inch", "Foot", "Metre"}},
+                        {5, "Metres", {"Inch", "Foot", "Metres"}}};
+  for (const Step& step : steps) {
+    if (step.value) entry(step.value, step.description);
+    const std::size_t before = kernel->reads().size();
+    ComPtr<_CVariable> v = fill(kCopiedUnitsRecord);
+    EXPECT_EQ(descriptions(v), step.expected) << step.description;
+    EXPECT_EQ(std::vector<std::string>(kernel->reads().begin() + before, kernel->reads().end()),
+              read);
+  }
+  t->EnumeratorSet()->Remove(t->EnumeratorSet()->FindItem(2).get());
+  auto v = create<_CVariable>();
+  EXPECT_ANY_THROW(DriverFramework::fillVarRecord(
+      DriverFramework::Context{kernel.get(), nullptr, "units", kEnumeratingDriver,
+                               &kCopiedUnitsRecord},
+      v.get()));
+  EXPECT_EQ(descriptions(v), std::vector<std::string>{"Inch"});
 }
 
 // A driver whose tables bind some of its names: in catalogue order they pass, out of it or

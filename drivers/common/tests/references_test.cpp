@@ -4,6 +4,7 @@
 // local "local_counter", so that reading it never reaches the device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -351,6 +352,71 @@ TEST_F(References, AMenuItemByReferenceStandsAlwaysAndIsDefinedOnlyByWhatAMenuMa
       return out;
     };
     EXPECT_EQ(reports(), twiceEach(c.reports)) << c.menu << " " << c.counter;
+  }
+}
+
+// An array is found by the name a reference gives now, wherever the name's text lies: a text
+// that names another array in the same place reaches that array.
+TEST_F(References, AnArrayIsFoundByTheNameTheReferenceGivesNow) {
+  char name[16] = {};
+  for (const std::string_view array : {"trim_points", "history", "trim_points", "history"}) {
+    std::copy(array.begin(), array.end(), name);
+    const Reference r{
+        .array = std::string_view(name, array.size()), .index = 2, .element = {40, 1}};
+    ComPtr<_CDefinition> d = resolve(context(), r);
+    ASSERT_TRUE(d) << array;
+    EXPECT_EQ(d->Name(), array == "history" ? "hist_2" : "trim_value_2") << array;
+  }
+  EXPECT_TRUE(reports().empty());
+}
+
+// A command item goes in front of its list as it is, except a reply item through an unused slot
+// (a width above 0) with an item after it that reached a DD object: that many zero bytes stand
+// in for it, the item itself is left out.
+TEST_F(References, AnItemGoesInFrontAsItIsUnlessAReplyItemThroughAnUnusedSlotPrecedesAnObject) {
+  auto valueItem = [] {
+    auto i = create<_CDataItem>();
+    i->Initialize(dddiTValue);
+    i->Value(plat::Variant(7));
+    return i;
+  };
+  auto definitionItem = [](std::string_view name) {
+    auto i = create<_CDataItem>();
+    i->Initialize(dddiTDefinition);
+    if (!name.empty()) i->Definition(definition(name, ddoKVariableDef).get());
+    return i;
+  };
+  enum class After { Nothing, Value, Undefined, ValueThenObject };
+  struct Case {
+    bool reply;
+    std::int32_t width;
+    After after;
+    std::vector<std::string> front;  // the items in front of those there before
+  };
+  const Case cases[] = {
+      {false, 2, After::ValueThenObject, {"new"}},  // a request takes it as it is
+      {true, 0, After::ValueThenObject, {"new"}},   // a slot in use
+      {true, 2, After::Nothing, {"new"}},           // the end of the reply
+      {true, 2, After::Value, {"new"}},             // only constants after it
+      {true, 2, After::Undefined, {"new"}},         // an item that reached nothing
+      {true, 2, After::ValueThenObject, {"0", "0"}},
+      {true, 1, After::ValueThenObject, {"0"}},
+  };
+  for (const Case& c : cases) {
+    auto list = create<_CDataItemList>();
+    if (c.after == After::ValueThenObject) list->Add(definitionItem("pv").get());
+    if (c.after == After::Value || c.after == After::ValueThenObject)
+      list->Add(valueItem().get(), 1, 0);
+    if (c.after == After::Undefined) list->Add(definitionItem({}).get());
+    const std::int32_t before = list->Count();
+    addItemInFront(list.get(), definitionItem("new").get(), c.width, c.reply);
+    std::vector<std::string> front;
+    for (std::int32_t i = 1; i <= list->Count() - before; ++i) {
+      ComPtr<_CDataItem> item = list->Item(plat::Variant(i));
+      front.push_back(item->Kind() == dddiTValue ? item->Value().toText()
+                                                 : item->Definition()->Name());
+    }
+    EXPECT_EQ(front, c.front) << c.reply << " " << c.width << " " << static_cast<int>(c.after);
   }
 }
 
