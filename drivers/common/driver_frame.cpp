@@ -51,22 +51,24 @@ std::unordered_map<NamePlace, NameDefinition, NamePlaceHash>& nameDefinitions() 
 
 }  // namespace
 
-ComPtr<_CDefinition> tableDefinition(std::string_view name, enumDDObjectKind kind) {
+_CDefinition* keptDefinition(std::string_view name, enumDDObjectKind kind) {
   const NamePlace place{name.data(), kind};
-  const NameDefinition* kept = nullptr;
   {
     std::lock_guard<std::mutex> hold(nameDefinitionsLock());
     auto it = nameDefinitions().find(place);
-    if (it != nameDefinitions().end()) kept = &it->second;
+    // A filed entry stays as it was filed (the map's nodes keep their places).
+    if (it != nameDefinitions().end())
+      return it->second.name == name ? it->second.definition.get() : nullptr;
   }
-  // A filed entry stays as it was filed (the map's nodes keep their places).
-  if (kept) return kept->name == name ? kept->definition->GetCopy() : definition(name, kind);
   ComPtr<_CDefinition> made = definition(name, kind);
-  {
-    std::lock_guard<std::mutex> hold(nameDefinitionsLock());
-    nameDefinitions().try_emplace(place, NameDefinition{std::string(name), made});
-  }
-  return made->GetCopy();
+  std::lock_guard<std::mutex> hold(nameDefinitionsLock());
+  auto [it, added] = nameDefinitions().try_emplace(place, NameDefinition{std::string(name), made});
+  return it->second.name == name ? it->second.definition.get() : nullptr;
+}
+
+ComPtr<_CDefinition> tableDefinition(std::string_view name, enumDDObjectKind kind) {
+  if (_CDefinition* kept = keptDefinition(name, kind)) return kept->GetCopy();
+  return definition(name, kind);
 }
 
 const Driver& prepared(const Driver& driver) {

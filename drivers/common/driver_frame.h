@@ -264,8 +264,13 @@ std::int32_t shiftedLine(const Identity& identity, std::int32_t line);
 
 // A new definition of that name and kind.
 plat::ComPtr<VXRHartTypes::_CDefinition> definition(std::string_view name, enumDDObjectKind kind);
-// The same for a name of static storage (a table's): a copy of the definition made once a
-// process for the name's place and kind, while the name there is the one it was made of.
+// The definition made once a process for a name of static storage (a table's) at its place and
+// of that kind, while the name there is the one it was made of; null where another name took
+// the place. Never released and never to be changed: hand it only to whoever changes no
+// definition it reads (the kernel), else a copy.
+VXRHartTypes::_CDefinition* keptDefinition(std::string_view name, enumDDObjectKind kind);
+// The same for a name of static storage: a copy of the kept definition where there is one, else
+// a new one.
 plat::ComPtr<VXRHartTypes::_CDefinition> tableDefinition(std::string_view name,
                                                          enumDDObjectKind kind);
 

@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <mutex>
 #include <string>
-#include <unordered_map>
 
 #include "drivers/common/item_array.h"
 #include "drivers/common/member_collection.h"
@@ -25,37 +23,11 @@ T* required(const ComPtr<T>& p) {
   return p.get();
 }
 
-// The definition of an array a reference names, made once a process per name (its text copied
-// and compared: the place of a name may be another library's later) and handed to the kernel
-// alone, which changes no definition it reads. Never released, never changed once filed.
-struct ArrayDefinition {
-  std::string name;
-  ComPtr<_CDefinition> definition;
-};
-std::mutex& arrayDefinitionsLock() {
-  static auto* lock = new std::mutex;
-  return *lock;
-}
-std::unordered_map<const char*, ArrayDefinition>& arrayDefinitions() {
-  static auto* kept = new std::unordered_map<const char*, ArrayDefinition>;
-  return *kept;
-}
-
+// The array a reference names, asked for through the definition kept for the name (the kernel
+// changes no definition it reads).
 ComPtr<_CArray> arrayNamed(const Context& c, std::string_view name) {
-  const ArrayDefinition* kept = nullptr;
-  {
-    std::lock_guard<std::mutex> hold(arrayDefinitionsLock());
-    auto it = arrayDefinitions().find(name.data());
-    if (it != arrayDefinitions().end()) kept = &it->second;
-  }
-  // A filed entry stays as it was filed (the map's nodes keep their places).
-  if (kept && kept->name == name) return c.kernel->GetArray(kept->definition.get());
-  ComPtr<_CDefinition> made = definition(name, ddoKArrayDef);
-  if (!kept) {
-    std::lock_guard<std::mutex> hold(arrayDefinitionsLock());
-    arrayDefinitions().try_emplace(name.data(), ArrayDefinition{std::string(name), made});
-  }
-  return c.kernel->GetArray(made.get());
+  if (_CDefinition* kept = keptDefinition(name, ddoKArrayDef)) return c.kernel->GetArray(kept);
+  return c.kernel->GetArray(definition(name, ddoKArrayDef).get());
 }
 
 // The device-variable codes of the four dynamic-variable slots, as every model names them.
