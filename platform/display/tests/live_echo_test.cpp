@@ -34,6 +34,14 @@ TEST(LiveDisplay, TheVireosEchoCurveZoomsTicksItsInterfaceBoxAndOpensItsComments
       << live.windows.text() << "titles:\n"
       << live.tool.titles() << testing_support::TempFolder::read(live.folder / "dtmframe.err");
 
+  // The window's first resize hides the scales until the chart's size has held for a tick of
+  // the layout timer; that tick shows the signal scale again, the level scale staying away while
+  // zoomed in. Saved before it, the picture holds the unsettled window, which the screen then
+  // leaves: the picture is taken of the settled one.
+  shown = live.windows.waitFor(live.frame, [](const auto& t) { return holdsWindow(t, "Scale2"); });
+  ASSERT_TRUE(holdsWindow(shown, "Scale2")) << live.windows.text();
+  EXPECT_FALSE(holdsWindow(shown, "Scale1")) << live.windows.text();
+
   // Saved zoomed in as a bitmap: its chart area (at 0, 40 of the picture) holds what the screen
   // shows there, the window's millimetres and the signal scale's labels, no level scale.
   EXPECT_EQ(live.click(testing_support::findWindow(shown, "cmdSave")), 0);
