@@ -45,7 +45,7 @@ std::string includes(std::string_view path) {
 // Headers the planted includes name; each file of a case is added to these.
 const std::vector<std::pair<std::string, std::string>> kBase = {
     {"platform/errors/errors.h", "#pragma once\n"},
-    {"platform/com/unknown.h", "#pragma once\n"},
+    {"platform/objects/unknown.h", "#pragma once\n"},
     {"platform/dispatch/dispatch.h", "#pragma once\n"},
     {"platform/automation/variant.h", "#pragma once\n"},
     {"platform/sys/tests/temp_folder.h", "#pragma once\n"},
@@ -135,7 +135,7 @@ TEST(LayeringCheck, NamesFileLineAndRuleOfEachBrokenInclude) {
 TEST(LayeringCheck, AcceptsWhatTheLayeringAllows) {
   const std::vector<std::pair<std::string, std::string>> allowed = {
       // Values hold objects through the header-only root of the object model.
-      {"platform/automation/variant.cpp", includes("platform/com/unknown.h")},
+      {"platform/automation/variant.cpp", includes("platform/objects/unknown.h")},
       // The late-binding library sits above the automation values.
       {"platform/dispatch/dispatch.cpp", includes("platform/automation/variant.h")},
       {"ddtypes/src/streams.cpp", includes("runtime/loomcast/loomcast.h")},
