@@ -15,6 +15,7 @@
 
 #include "guifw/genericframe/tests/device_window_fixture.h"
 #include "platform/draw/canvas.h"
+#include "platform/ui/common_controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/list_view.h"
@@ -213,6 +214,51 @@ TEST_F(DeviceWindow, TheMenuBarsLanguagePopupTurnsTheTreeThePageAndTheHeaderToGe
   EXPECT_TRUE(shows("Static", kCalibrationPath)) << "the same page";
   EXPECT_EQ(fieldText("level_units", "ComboBox"), " m") << "its values kept";
   picture("device_window_german.png");
+}
+
+// The view popup's entries are the description's modules: Diagnosis shows its menu's first
+// page, Main Menu brings back the page the tree showed, and the tabs the tree then has switch
+// between the two the same way.
+TEST_F(DeviceWindow, EachViewShowsItsPageAndTheMainMenuThePageThatWasShown) {
+  openOnlineWithValues();
+  ASSERT_FALSE(HasFatalFailure());
+  // A field of the page shown now: the display control of that variable below the page.
+  const auto pageShows = [&](std::string_view variable) {
+    const plat::HWND shown = page();
+    return shown && windowOfClass(shown, "#32770", variable) != 0;
+  };
+  const auto view = [&](const char* entry) {
+    choose(1, [&](const std::vector<std::string>&) { return std::string(entry); });
+  };
+  ASSERT_TRUE(clickTreeRow("Basic Setup"));
+  ASSERT_TRUE(within([&] { return pageShows("tag"); })) << FdtFrame::windowTree();
+
+  view("Diagnosis");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(within([&] { return pageShows("device_status"); }))
+      << "the diagnosis menu's first page\n"
+      << FdtFrame::windowTree();
+  picture("device_window_view_diagnosis.png");
+
+  view("Main Menu");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(within([&] { return pageShows("tag"); })) << "the page shown before\n"
+                                                        << FdtFrame::windowTree();
+  EXPECT_FALSE(pageShows("device_status"));
+
+  // Diagnosis again, then its tab's neighbour: the tab of the main menu shows its page too.
+  view("Diagnosis");
+  ASSERT_TRUE(within([&] { return pageShows("device_status"); }));
+  const plat::HWND tabs = windowOfClass(root(), "SysTabControl32", "");
+  ASSERT_TRUE(tabs);
+  ASSERT_EQ(plat::SendMessage(tabs, plat::TCM_GETITEMCOUNT), 2);
+  plat::RECT first{};
+  plat::SendMessage(tabs, plat::TCM_GETITEMRECT, 0, reinterpret_cast<plat::LPARAM>(&first));
+  ui.click(tabs, plat::vbLeftButton, (first.left + first.right) / 2,
+           (first.top + first.bottom) / 2);
+  EXPECT_TRUE(within([&] { return pageShows("tag"); })) << "the main menu's tab\n"
+                                                        << FdtFrame::windowTree();
+  picture("device_window_view_main_menu.png");
 }
 
 TEST_F(DeviceWindow, TheChannelReleasedAndSetAgainDisablesTheWindowAndRestoresTheSamePage) {
