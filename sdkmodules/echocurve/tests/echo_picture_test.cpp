@@ -275,8 +275,8 @@ std::string emfText(const EmfRecord& r) {
 
 TEST_F(EchoPicture, AMetafileRecordsTheChartTheScalesAndTheSameFrame) {
   shown();
-  const std::string path = folder.path() + "/echo.bmp";  // the filter decides, not the name
-  saveAs(path, 2);
+  const std::string path = folder.path() + "/echo.emf";
+  saveAs(folder.path() + "/echo", 2);  // the chosen type's extension
   const std::string bytes = fileText(path);
   const std::vector<EmfRecord> records = emfRecords(bytes);
   ASSERT_GT(records.size(), 2u);
