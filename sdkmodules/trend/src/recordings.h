@@ -65,7 +65,7 @@
 #include <vector>
 
 #include "platform/automation/collection.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace CRVHARTSDKTrend2 {
 
