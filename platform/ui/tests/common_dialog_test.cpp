@@ -6,6 +6,7 @@
 
 #include "platform/win/prompt.h"
 #include "testing/error_of.h"
+#include "testing/scripted_prompt.h"
 
 using namespace plat;
 using testing_support::errorOf;
@@ -37,7 +38,7 @@ TEST(CommonDialogFiles, TheAnswerSetsTheNameTitleAndFilterAndTheDefaultExtension
       {"cancel empties the name", {IDCANCEL, "", 0}, "", "", 1},
   };
   for (const auto& c : cases) {
-    ScopedScriptedPrompt script;
+    testing_support::ScopedScriptedPrompt script;
     script->answer(c.answer);
     CommonDialog dlg;
     dlg.DialogTitle = "Open trend";
@@ -64,7 +65,7 @@ TEST(CommonDialogFiles, TheAnswerSetsTheNameTitleAndFilterAndTheDefaultExtension
 }
 
 TEST(CommonDialogFiles, CancelWithCancelErrorRaises32755) {
-  ScopedScriptedPrompt script;
+  testing_support::ScopedScriptedPrompt script;
   script->answerButton(IDCANCEL);
   CommonDialog dlg;
   dlg.CancelError = true;
@@ -76,7 +77,7 @@ TEST(CommonDialogFiles, CancelWithCancelErrorRaises32755) {
 }
 
 TEST(CommonDialogFiles, AFilterWithAnOddNumberOfPartsIsRefusedBeforeAnythingIsAsked) {
-  ScopedScriptedPrompt script;
+  testing_support::ScopedScriptedPrompt script;
   CommonDialog dlg;
   dlg.Filter = "Trend|*.xml|Text";
   dlg.FileName = "keep";
@@ -86,7 +87,7 @@ TEST(CommonDialogFiles, AFilterWithAnOddNumberOfPartsIsRefusedBeforeAnythingIsAs
 }
 
 TEST(CommonDialogColour, TheColourKindAnswersAColourOrCancel) {
-  ScopedScriptedPrompt script;
+  testing_support::ScopedScriptedPrompt script;
   PromptAnswer chosen{IDOK, ""};
   chosen.colour = 0x00336699u;
   script->answer(chosen).answerButton(IDCANCEL);
@@ -105,7 +106,7 @@ TEST(CommonDialogColour, AnAnswerOfTheWrongKindFailsTheAskingCall) {
   PromptAnswer colour{IDOK, ""};
   colour.colour = 0x00FF0000u;
   {
-    ScopedScriptedPrompt script;
+    testing_support::ScopedScriptedPrompt script;
     script->answer(colour);
     CommonDialog dlg;
     dlg.FileName = "keep";
@@ -113,7 +114,7 @@ TEST(CommonDialogColour, AnAnswerOfTheWrongKindFailsTheAskingCall) {
     EXPECT_EQ(dlg.FileName, "keep");
   }
   {
-    ScopedScriptedPrompt script;
+    testing_support::ScopedScriptedPrompt script;
     script->answer(PromptAnswer{IDOK, "/data/trend.xml"});
     CommonDialog dlg;
     dlg.Color = 5;
@@ -124,7 +125,7 @@ TEST(CommonDialogColour, AnAnswerOfTheWrongKindFailsTheAskingCall) {
 
 // The printer question proposes the file the PDF printer writes; the file answered is the one.
 TEST(CommonDialogPrinter, ThePrinterKindAsksForTheFileOrCancel) {
-  ScopedScriptedPrompt script;
+  testing_support::ScopedScriptedPrompt script;
   script->answer(PromptAnswer{IDOK, "/data/prints/tank.pdf"}).answerButton(IDCANCEL);
   CommonDialog dlg;
   dlg.FileName = "/data/LT-101 Echo Curve.pdf";
@@ -139,7 +140,7 @@ TEST(CommonDialogPrinter, ThePrinterKindAsksForTheFileOrCancel) {
 }
 
 TEST(MsgBoxTest, AsksThroughTheServiceAndAnswersTheButton) {
-  ScopedScriptedPrompt script;
+  testing_support::ScopedScriptedPrompt script;
   script->answerButton(IDNO);
   EXPECT_EQ(MsgBox("Save the changes?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "Trend"), 7);
   const Prompt& q = script->questions()[0];

@@ -13,6 +13,7 @@
 #include "sdkmodules/trend/tests/trend_config_probe.h"
 #include "sdkmodules/trend/tests/trend_test_doubles.h"
 #include "testing/error_of.h"
+#include "testing/scripted_prompt.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -56,7 +57,7 @@ class TrendConfigTest : public ::testing::Test {
   }
 
   testing_support::TempFolder folder;
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
   int files = 0;
 };
 

@@ -19,6 +19,7 @@
 #include "stdctrl/trend/src/trend_chart.h"
 #include "stdctrl/trend/tests/trend_page_probe.h"
 #include "testing/error_of.h"
+#include "testing/scripted_prompt.h"
 #include "testing/temp_folder.h"
 
 namespace container_tests {
@@ -120,8 +121,8 @@ class TrendContainerTest : public ContainerTest {
   }
 
   testing_support::TempFolder folder_;
-  plat::ScopedScriptedPrompt prompt_;
-  plat::ScriptedPrompt& user() { return *prompt_; }
+  testing_support::ScopedScriptedPrompt prompt_;
+  testing_support::ScriptedPrompt& user() { return *prompt_; }
 };
 
 TEST_F(TrendContainerTest, TheFirstRefreshRecordsTheMenusValidVariablesInMenuOrder) {
