@@ -50,8 +50,7 @@ inline std::size_t configurationEntry(const std::uint8_t* data, std::size_t size
   CRVHARTSDKTrend2::clsTrendConfig config;
   plat::ignoreErrors([&] { config.ReadConfiguration(input.write(data, size)); });
   std::size_t seen = config.MenuName().size() + config.VariablesList().size();
-  seen += static_cast<std::size_t>(CRVHARTSDKTrend2::TrendConfigProbe::FormatVersion(config)) +
-          static_cast<std::size_t>(CRVHARTSDKTrend2::TrendConfigProbe::UpdateFrequency(config));
+  seen += static_cast<std::size_t>(CRVHARTSDKTrend2::TrendConfigProbe::FormatVersion(config));
   seen += config.IsTakeListFromMenu() ? 1 : 0;
   for (const plat::Variant& item : config.Channels().Items())
     if (const CRVHARTSDKTrend2::clsCurve* c = CRVHARTSDKTrend2::curveOf(item))
