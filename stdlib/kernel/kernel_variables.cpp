@@ -7,8 +7,8 @@
 #include "ddtypes/definition_look.h"
 #include "ddtypes/variable_look.h"
 #include "platform/base/ascii.h"
-#include "stdlib/builtins/dd_printf.h"
 #include "stdlib/hostdata/data_set_state.h"
+#include "stdlib/infra/dd_printf.h"
 #include "stdlib/kernel/kernel_trace.h"
 #include "stdlib/workerdb/worker_db.h"
 
