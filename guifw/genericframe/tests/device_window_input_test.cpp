@@ -2,7 +2,9 @@
 // instance connected to the emulated device (its probe length held as 6.125 m, shown as "6.1"),
 // the real SDK manager and controls, every step through the window layer's input router, on the
 // manual clock. Refresh cycles (the values read again from the device, the level unit first)
-// leave a field's typed text, an open list and a chosen radio button as the user left them.
+// leave a field's typed text, an open list and a chosen radio button as the user left them;
+// the fields write only what the user changed, in the device window and on the standard
+// parameter page alike.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -194,6 +196,82 @@ TEST_F(DeviceWindowInput, RefreshCyclesLeaveWhatTheUserIsDoingAsTheUserLeftIt) {
     ui.key(plat::VK_ESCAPE);
     ui.pump();
   }
+}
+
+// Each field of the window writes only what the user changed: Enter on a field left as shown,
+// or leaving it, writes nothing (Probe Length shows "6.1" of the 6.125 m the device holds, and
+// that text is never taken for the value); a value typed, or another entry chosen, and Enter
+// write what the user gave.
+TEST_F(DeviceWindowInput, AFieldWritesOnlyWhatTheUserChanged) {
+  openDeviceWindow();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Case {
+    const char* name;
+    const char* variable;
+    TableStep<void(DeviceWindowInput&)> act;
+    std::size_t writes;
+    const char* deviceHolds;  // afterwards; null: as before
+  };
+  const Case cases[] = {
+      {"Enter on Probe Length as shown", "ProbeLength",
+       [](DeviceWindowInput& t) {
+         t.ui.click(t.field("ProbeLength", "Edit"), plat::vbLeftButton, 4, 4);
+         t.ui.key(plat::VK_RETURN);
+       },
+       0, kHeldProbeLength.data()},
+      {"Probe Length left as shown", "ProbeLength",
+       [](DeviceWindowInput& t) {
+         t.ui.click(t.field("ProbeLength", "Edit"), plat::vbLeftButton, 4, 4);
+         t.ui.key(plat::VK_TAB);
+       },
+       0, kHeldProbeLength.data()},
+      {"Enter on Level Units as shown", "level_units",
+       [](DeviceWindowInput& t) {
+         t.ui.click(t.field("level_units", "ComboBox"), plat::vbLeftButton, 4, 4);
+         t.ui.key(plat::VK_RETURN);
+       },
+       0, nullptr},
+      {"the chosen Measurement Type chosen again and Enter", "MeasType",
+       [](DeviceWindowInput& t) {
+         for (const plat::HWND b : t.radioButtons("MeasType"))
+           if (checked(b)) t.ui.click(b, plat::vbLeftButton, 4, 4);
+         t.ui.key(plat::VK_RETURN);
+       },
+       0, nullptr},
+      {"5.5 typed into Probe Length and Enter", "ProbeLength",
+       [](DeviceWindowInput& t) {
+         t.ui.click(t.field("ProbeLength", "Edit"), plat::vbLeftButton, 4, 4);
+         t.ui.key('A', plat::vbCtrlMask);
+         t.ui.type("5.5");
+         t.ui.key(plat::VK_RETURN);
+       },
+       1, "5.5"},
+      {"another Measurement Type and Enter", "MeasType",
+       [](DeviceWindowInput& t) {
+         for (const plat::HWND b : t.radioButtons("MeasType"))
+           if (!checked(b)) {
+             t.ui.click(b, plat::vbLeftButton, 4, 4);
+             break;
+           }
+         t.ui.key(plat::VK_RETURN);
+       },
+       1, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t writes = writesOf(c.variable);
+    const std::string before = line->device.driver()->value(c.variable);
+    c.act(*this);
+    ASSERT_TRUE(within([&] { return writesOf(c.variable) >= writes + c.writes; }));
+    plat::pumpMessagesFor(2000);
+    EXPECT_EQ(writesOf(c.variable), writes + c.writes);
+    const std::string holds = line->device.driver()->value(c.variable);
+    if (c.deviceHolds)
+      EXPECT_DOUBLE_EQ(std::stod(holds), std::stod(c.deviceHolds));
+    else if (c.writes == 0)
+      EXPECT_EQ(holds, before);
+  }
+  picture("device_window_input_writes.png");
 }
 
 }  // namespace
