@@ -66,13 +66,13 @@ class DeviceWindowInput : public DeviceWindowTest {
   // for Enter.
   std::string stateOf(std::string_view variable) {
     const plat::HWND control = windowOfClass(root(), "#32770", variable);
-    const plat::HWND icon = control ? firstBelow(control,
-                                                 [](plat::HWND h) {
-                                                   return plat::GetClassName(h) == "Static" &&
-                                                          plat::GetWindowText(h).starts_with(
-                                                              "state(");
-                                                 })
-                                    : 0;
+    const plat::HWND icon = control
+                                ? firstBelow(control,
+                                             [](plat::HWND h) {
+                                               return plat::GetClassName(h) == "Static" &&
+                                                      plat::GetWindowText(h).starts_with("state(");
+                                             })
+                                : 0;
     return icon ? plat::GetWindowText(icon) : std::string("(none)");
   }
   std::vector<plat::HWND> radioButtons(std::string_view variable) {
@@ -94,7 +94,8 @@ class DeviceWindowInput : public DeviceWindowTest {
   // the device, the unit before the values shown in it.
   void refreshCycle(const std::vector<std::string_view>& variables) {
     ComPtr<VXRHartComps::IDDWorkerDB> db = online()->DDWorkerDB();
-    for (std::string_view v : variables) db->SetVariableAvailable(variableDefinition(v).get(), false);
+    for (std::string_view v : variables)
+      db->SetVariableAvailable(variableDefinition(v).get(), false);
     ASSERT_TRUE(within([&] {
       for (std::string_view v : variables)
         if (!db->ReadObject(variableDefinition(v).get())->MakeVariable()->Available()) return false;
@@ -153,8 +154,7 @@ TEST_F(DeviceWindowInput, RefreshCyclesLeaveWhatTheUserIsDoingAsTheUserLeftIt) {
          return combo;
        },
        [](DeviceWindowInput& t) {
-         if (!plat::SendMessage(t.field("level_units", "ComboBox"), plat::CB_GETDROPPEDSTATE, 0,
-                                0))
+         if (!plat::SendMessage(t.field("level_units", "ComboBox"), plat::CB_GETDROPPEDSTATE, 0, 0))
            return std::string("the list closed");
          return std::string();
        }},
