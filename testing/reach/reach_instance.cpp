@@ -27,6 +27,7 @@
 #include "standins/emulator/driver_commands.h"
 #include "standins/emulator/emulator_program.h"
 #include "standins/emulator/hart_device.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 
 namespace testing_support::reach {
@@ -207,7 +208,8 @@ const ProcessFolders& ensureProcess() {
       brokenRule("the servers cannot be registered (are they built, with dtmreg?)");
     plat::useRegistryFile(registry);
     keepSetUpFiles(f->own);
-    static plat::ScopedManualClock* clock = new plat::ScopedManualClock;  // the process's
+    static testing_support::ScopedManualClock* clock =
+        new testing_support::ScopedManualClock;  // the process's
     (void)clock;
     // Every emulated device takes a copy of its driver's commands as they were loaded first.
     static HartEmulator::KeptDriverCommands* kept = new HartEmulator::KeptDriverCommands;

@@ -41,10 +41,10 @@
 
 #include "interfaces/fdt/fdt.h"
 #include "interfaces/fdtmain/entry_interfaces.h"
-#include "platform/win/clock.h"
 #include "standins/emulator/hart_device.h"
 #include "standins/frame/frame_container.h"
 #include "standins/frame/hart_channel.h"
+#include "testing/manual_clock.h"
 #include "testing/reach/reach.h"
 
 namespace testing_support::reach {
@@ -73,7 +73,7 @@ class InputScope {
 
  private:
   const ProcessFolders& process_ = ensureProcess();
-  plat::ScopedManualClock clock_;
+  testing_support::ScopedManualClock clock_;
   std::uint64_t registryChanges_;
   std::string* previousAccount_;
 };
