@@ -463,6 +463,13 @@ TEST_F(EchoPicture, EachPictureShowsTheScalesAndMarkersTheScreenShows) {
     };
     EXPECT_EQ(shows("2500"), zoomed) << "the window from the scroll position";
     EXPECT_EQ(shows("3700"), zoomed);
+    // Zoomed in, the chart's own numbers stand whole right of the vertical scale's band (the
+    // plot's left edge), the first one too: "2500", not "00".
+    const auto [plotLeft, plotTop, plotWidth, plotHeight] = plot();
+    if (zoomed)
+      for (const testing_support::PlacedText& t : screen)
+        if (t.y > chart.top + plotTop + plotHeight)
+          EXPECT_GE(t.x, chart.left + plotLeft) << t << " passes into the scale's band";
     EXPECT_TRUE(shows("Amplitude"));
 
     // The metafile, read back: the texts the screen shows, each once, at their places.
