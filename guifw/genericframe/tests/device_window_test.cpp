@@ -379,6 +379,29 @@ TEST_F(DeviceWindow, TheWheelScrollsThePageUnderThePointerWithoutAClickFirst) {
   picture("device_window_wheel.png");
 }
 
+// A page that holds only its headline (a menu of menus) shows the headline whole: the label's
+// text fits the headline's window.
+TEST_F(DeviceWindow, APageOfMenusShowsItsHeadlineWhole) {
+  openOnlineWithValues();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(clickTreeRow("Device Setup"));
+  plat::HWND headline = 0;
+  ASSERT_TRUE(within([&] {
+    const plat::HWND shown = page();
+    headline = shown ? windowOfClass(shown, "#32770", "headline_device_setup_menu") : 0;
+    return headline != 0;
+  })) << FdtFrame::windowTree();
+  ui.pump();
+  const plat::HWND link = windowOfClass(headline, "GuiFrameworkHyperLink", "Device Setup");
+  ASSERT_TRUE(link);
+  // The label's window is as wide as its text; the headline's window must hold it.
+  const plat::RECT box = screenRect(headline), label = screenRect(link);
+  EXPECT_GE(box.right, label.right) << "the headline's window ends " << label.right - box.right
+                                    << " pixels before its text does\n"
+                                    << FdtFrame::windowTree();
+  picture("device_window_menus_page.png");
+}
+
 // A menu bar entry shows that it is the one: raised under the pointer, pressed while its popup
 // is open; the others stay flat.
 TEST_F(DeviceWindow, AMenuBarEntryHighlightsUnderThePointerAndWhileOpen) {
