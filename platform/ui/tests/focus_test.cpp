@@ -130,6 +130,26 @@ TEST_F(NestedFocus, HidingOrDisablingTheFocusedControlMovesTheFocusOn) {
   EXPECT_EQ(nameOf(ui.focused()), "Last");
 }
 
+// A container disabled or hidden for a while (a lock, a new layout) gives the focus back to the
+// control that had it once it is enabled or shown again, unless the focus went elsewhere
+// meanwhile.
+TEST_F(NestedFocus, AContainerEnabledOrShownAgainGivesTheFocusBack) {
+  SetFocus(w("Deep2"));
+  EnableWindow(w("Outer"), false);
+  EXPECT_NE(nameOf(ui.focused()), "Deep2");
+  EnableWindow(w("Outer"), true);
+  EXPECT_EQ(nameOf(ui.focused()), "Deep2");
+  ShowWindow(w("Inner"), SW_HIDE);
+  EXPECT_EQ(nameOf(ui.focused()), "After");
+  ShowWindow(w("Inner"), SW_SHOWNOACTIVATE);
+  EXPECT_EQ(nameOf(ui.focused()), "Deep2");
+  // The user went on meanwhile: the focus stays where the user put it.
+  EnableWindow(w("Outer"), false);
+  SetFocus(w("First"));
+  EnableWindow(w("Outer"), true);
+  EXPECT_EQ(nameOf(ui.focused()), "First");
+}
+
 TEST_F(NestedFocus, APressOrSetFocusFocusesTheControlWhateverItsTabStopButNotAHiddenOne) {
   putProperty(host->Extender("Last").get(), "TabStop", Variant(false));
   ui.click(w("Last"));
