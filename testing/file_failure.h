@@ -9,10 +9,11 @@
 #include <string_view>
 
 #include "platform/win/prompt.h"
+#include "testing/scripted_prompt.h"
 
 namespace testing_support {
 
-inline void expectFileFailureSaid(const plat::ScriptedPrompt& prompt, plat::HWND owner,
+inline void expectFileFailureSaid(const ScriptedPrompt& prompt, plat::HWND owner,
                                   std::string_view title, std::string_view what,
                                   const std::string& file, std::string_view reason,
                                   plat::UINT buttons = plat::MB_OK) {

@@ -24,6 +24,7 @@
 #include "testing/error_of.h"
 #include "testing/file_failure.h"
 #include "testing/picture_texts.h"
+#include "testing/scripted_prompt.h"
 #include "testing/temp_folder.h"
 
 namespace container_tests {
@@ -131,8 +132,8 @@ class TrendContainerTest : public ContainerTest {
   }
 
   testing_support::TempFolder folder_;
-  plat::ScopedScriptedPrompt prompt_;
-  plat::ScriptedPrompt& user() { return *prompt_; }
+  testing_support::ScopedScriptedPrompt prompt_;
+  testing_support::ScriptedPrompt& user() { return *prompt_; }
 };
 
 TEST_F(TrendContainerTest, TheFirstRefreshRecordsTheMenusValidVariablesInMenuOrder) {
@@ -379,7 +380,7 @@ TEST_F(TrendContainerTest, YesThenACancelledSaveStillLoadsAndTheLoadStopsRecordi
 
 // The message boxes and dialogs a step asked, in order: a message box by its text, a file
 // dialog as "[file]".
-std::vector<std::string> askedOf(const plat::ScriptedPrompt& user) {
+std::vector<std::string> askedOf(const testing_support::ScriptedPrompt& user) {
   std::vector<std::string> asked;
   for (const plat::Prompt& q : user.questions())
     asked.push_back(q.kind == plat::PromptKind::Message ? q.text : "[file]");
