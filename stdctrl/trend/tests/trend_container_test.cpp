@@ -22,6 +22,7 @@
 #include "stdctrl/trend/src/trend_chart.h"
 #include "stdctrl/trend/tests/trend_page_probe.h"
 #include "testing/error_of.h"
+#include "testing/file_failure.h"
 #include "testing/picture_texts.h"
 #include "testing/scripted_prompt.h"
 #include "testing/temp_folder.h"
@@ -542,9 +543,8 @@ TEST_F(TrendContainerTest, ADamagedFileIsRefusedInWordsAndThePageStaysAsItWas) {
         .answerButton(plat::IDOK);                     // what is wrong
     page->loadTrendData();
     EXPECT_EQ(user().unanswered(), 0u);
-    const plat::Prompt& said = user().questions().back();
-    EXPECT_EQ(said.text, "The trend data could not be loaded.\r\n" + file + "\r\n" + row.reason);
-    EXPECT_EQ(said.style, plat::MB_OK | plat::MB_ICONERROR);
+    testing_support::expectFileFailureSaid(user(), page->hWnd(), "Trend",
+                                           "The trend data could not be loaded.", file, row.reason);
     EXPECT_FALSE(TrendPageProbe::dataLoaded(*page));
     EXPECT_EQ(chartGet(page, tid::CurveLabel, {Variant(1)}).toText(), label);
     EXPECT_EQ(points(page, 1), shown);
