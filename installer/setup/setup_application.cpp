@@ -140,7 +140,11 @@ void SetupApplication::Cancel(int signal) {
 
 bool SetupApplication::Start() {
   const SetupCommandLineInfo options = parseSetupCommandLine(parameters_);
-  if (!options.refused.empty()) return refuse(options.refused);
+  if (!options.refused.empty()) {
+    refuse(options.refused);
+    log(kSetupUsage);
+    return false;
+  }
   state_.log = options.log;
   state_.silent = options.silent;
   state_.extraSilent = options.extraSilent;
