@@ -239,9 +239,9 @@ TEST_F(SetupDialogs, TheInstallDialogShowsTheEnginesLineAndExitAsksToCancel) {
   DestroyWindow(state.mainWindow);
 }
 
-// Change opens the platform's file dialog on the temporary-folder dialog, which lies at the
-// screen's top left: centred on it as far as the screen lets it, with its whole frame on the
-// screen, and with the caption of an open-file question.
+// The temporary-folder dialog, which has no owner, opens in the middle of the screen; Change
+// opens the platform's file dialog on it: centred on it as far as the screen lets it, with its
+// whole frame on the screen, and with the caption of an open-file question.
 TEST_F(SetupDialogs, TheFolderDialogOfChangeLiesOnTheScreenCentredOnItsOwner) {
   ui::WindowPrompt windows;
   ui.prompt().answerWith([&](const Prompt& p) { return windows.ask(p); });
@@ -264,8 +264,42 @@ TEST_F(SetupDialogs, TheFolderDialogOfChangeLiesOnTheScreenCentredOnItsOwner) {
   EXPECT_GE(chosen.top, 0) << "its caption on the screen";
   EXPECT_LE(chosen.right, screen.widthPixels);
   EXPECT_LE(chosen.bottom, screen.heightPixels);
+  EXPECT_EQ(owner.left, (screen.widthPixels - owner.width()) / 2) << "the screen's middle";
+  EXPECT_EQ(owner.top, (screen.heightPixels - owner.height()) / 2);
   EXPECT_EQ(chosen.left + chosen.width() / 2, owner.left + owner.width() / 2) << "centred across";
-  EXPECT_EQ(chosen.top, 0) << "as high as the screen lets it";
+  EXPECT_EQ(chosen.top, std::max(0, owner.top + (owner.height() - chosen.height()) / 2))
+      << "centred down as far as the screen lets it";
+}
+
+// Every dialog of Setup opens in the middle of the screen, as the hidden main window that owns
+// most of them is nowhere to be seen.
+TEST_F(SetupDialogs, EachDialogOpensInTheMiddleOfTheScreen) {
+  Setup::SetupState state;
+  state.mainWindow =
+      Setup::createMainWindow(state, [](HWND, UINT, WPARAM, LPARAM) -> LONG_PTR { return 0; });
+  Setup::LanguageDialog languages(state);
+  const ScreenMetrics& screen = screenMetrics();
+  const auto expectMiddle = [&](const char* what, HWND h) {
+    SCOPED_TRACE(what);
+    RECT r{};
+    ASSERT_TRUE(GetWindowRect(h, &r));
+    EXPECT_EQ(r.left, (screen.widthPixels - r.width()) / 2);
+    EXPECT_EQ(r.top, (screen.heightPixels - r.height()) / 2);
+  };
+  expectMiddle("language", languages.create());
+  const HWND progress = Setup::createProgressDialog(state);
+  expectMiddle("progress", progress);
+  const HWND install = Setup::createInstallDialog(state);
+  expectMiddle("install", install);
+  ui.onNextModal([&](HWND h) {
+    expectMiddle("temporary folder", h);
+    ui.click(GetDlgItem(h, IDCANCEL), vbLeftButton, 3, 3);
+  });
+  Setup::askTempPath("/tmp/full/");
+  languages.destroy();
+  DestroyWindow(progress);
+  DestroyWindow(install);
+  DestroyWindow(state.mainWindow);
 }
 
 // The dialogs as a user sees them, drawn by the layer's own frame: each picture has the size of
