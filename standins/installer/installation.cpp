@@ -20,6 +20,7 @@
 #include "standins/installer/custom_action_host.h"
 #include "standins/installer/installed_products.h"
 #include "standins/installer/package_archive.h"
+#include "standins/installer/run_journal.h"
 
 namespace MsiEngine {
 
@@ -59,21 +60,6 @@ long entriesOf(const std::string& folder) {
   return n;
 }
 
-// The product code of the installation in the folder (its Package.xml, a regular file that
-// reads as a database); empty when it holds none.
-std::string installedProduct(const std::string& folder) {
-  std::string text;
-  struct stat st {};
-  const std::string file = folder + "/Package.xml";
-  if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-  if (plat::readRegularFile(file, text) != 0) return {};
-  try {
-    return readDatabase(text).property("ProductCode");
-  } catch (const InstallError&) {
-    return {};
-  }
-}
-
 // A new empty folder beside the path, named after it with the purpose.
 std::string newFolderBeside(const std::string& path, const std::string& purpose) {
   std::string name = below(folderAbove(path), "." + leafOf(path) + "." + purpose + "-XXXXXX");
@@ -83,18 +69,6 @@ std::string newFolderBeside(const std::string& path, const std::string& purpose)
     failInstall(kInstallFailure,
                 "a folder beside " + path + " cannot be made: " + installErrnoText(errno));
   return buf.data();
-}
-
-// Whether a name beside the target is one of a run's own folders for it (".T.staging-XXXXXX").
-bool isRunFolderOf(const std::string& name, const std::string& leaf) {
-  const std::string prefix = "." + leaf + ".";
-  if (name.rfind(prefix, 0) != 0) return false;
-  const std::string rest = name.substr(prefix.size());
-  for (const char* purpose : {"staging-", "previous-", "removing-"}) {
-    const std::size_t n = std::strlen(purpose);
-    if (rest.size() == n + 6 && rest.compare(0, n, purpose) == 0) return true;
-  }
-  return false;
 }
 
 std::vector<std::string> splitList(const std::string& list) {
@@ -146,9 +120,9 @@ bool removeBelow(int folder) {
   return ok;
 }
 
-// The files below a folder (relative paths), following no link.
-void filesBelow(const std::string& folder, const std::string& prefix,
-                std::vector<std::string>& out) {
+// The files below a folder (relative paths), following no link; and its folders, when asked.
+void filesBelow(const std::string& folder, const std::string& prefix, std::vector<std::string>& out,
+                std::vector<std::string>* folders = nullptr) {
   DIR* d = ::opendir(folder.c_str());
   if (!d) return;
   std::vector<std::pair<std::string, bool>> entries;
@@ -161,11 +135,30 @@ void filesBelow(const std::string& folder, const std::string& prefix,
   ::closedir(d);
   std::sort(entries.begin(), entries.end());
   for (const auto& [name, isFolder] : entries) {
-    if (isFolder)
-      filesBelow(folder + "/" + name, prefix + name + "/", out);
-    else
+    if (isFolder) {
+      if (folders) folders->push_back(prefix + name);
+      filesBelow(folder + "/" + name, prefix + name + "/", out, folders);
+    } else {
       out.push_back(prefix + name);
+    }
   }
+}
+
+// Whether everything below the folder is one of the files a removal kept, or a folder on the
+// way to one.
+bool holdsOnlyKeptFiles(const std::string& folder, const ProductRecord& removal) {
+  std::vector<std::string> files, folders;
+  filesBelow(folder, "", files, &folders);
+  std::set<std::string> kept, keptFolders;
+  for (const InstalledFile& f : removal.files) {
+    kept.insert(f.path);
+    for (std::size_t slash = f.path.find('/'); slash != std::string::npos;
+         slash = f.path.find('/', slash + 1))
+      keptFolders.insert(f.path.substr(0, slash));
+  }
+  return std::all_of(files.begin(), files.end(), [&](const auto& f) { return kept.count(f); }) &&
+         std::all_of(folders.begin(), folders.end(),
+                     [&](const auto& f) { return keptFolders.count(f); });
 }
 
 // Makes the folders of a relative path's parents below a folder (0755).
@@ -291,14 +284,6 @@ class TreeFolder {
   int fd_;
 };
 
-// A change of the tree a run made, which its failure undoes.
-struct TreeChange {
-  enum class Kind { PlacedTree, Moved, CopiedAside, MadeFolder, RemovedFolder, ChangedMode };
-  Kind kind;
-  std::string from, to;  // Moved, PlacedTree: from -> to; CopiedAside: the original -> its copy
-  mode_t mode = 0;       // RemovedFolder, ChangedMode: the folder's mode before
-};
-
 }  // namespace
 
 std::uint64_t availableBytes(const std::string& folder) {
@@ -315,6 +300,19 @@ bool removeTree(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   const bool below = fd >= 0 && removeBelow(fd);
   return ::rmdir(path.c_str()) == 0 && below;
+}
+
+std::string installedProductIn(const std::string& folder) {
+  std::string text;
+  struct stat st {};
+  const std::string file = folder + "/Package.xml";
+  if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  if (plat::readRegularFile(file, text) != 0) return {};
+  try {
+    return readDatabase(text).property("ProductCode");
+  } catch (const InstallError&) {
+    return {};
+  }
 }
 
 std::string targetFolderOf(const std::string& path) {
@@ -362,12 +360,13 @@ struct Installation::Package {
 struct Installation::State {
   std::vector<std::string> madeChain;  // folders above the target this run made, outermost first
   std::unique_ptr<TargetLock> lock;
+  std::unique_ptr<RunJournal> journal;         // the changes, in the order made
   std::optional<ProductRecord> earlier;        // the record of the installation in the target
+  std::optional<ProductRecord> removal;        // what a removal kept in the target
   bool earlierFound = false;                   // the target holds an earlier installation
   bool folderMade = false;                     // the engine made the target (this run or before)
   std::string staging;                         // the staging folder, while it exists
   std::string previous;                        // the earlier installation's files, while it exists
-  std::vector<TreeChange> changes;             // in the order made
   std::vector<std::string> files;              // the files the tree now has of the package
   std::vector<std::string> keptSettings;       // settings files the user changed, kept as they are
   std::set<std::string> dirs;                  // the folders it has of the package (and kept ones)
@@ -467,7 +466,7 @@ std::string Installation::wantedTarget() {
   const ProductDatabase products(request_.productDatabase);
   std::vector<std::string> folders;
   for (const ProductRecord& r : products.findAll(productCode_)) {
-    if (installedProduct(r.folder) == productCode_) {
+    if (installedProductIn(r.folder) == productCode_) {
       folders.push_back(r.folder);
     } else if (products.remove(productCode_, r.folder)) {
       note("Stale product record removed: " + products.recordPath(productCode_, r.folder));
@@ -539,23 +538,51 @@ void Installation::takeTarget(State& st, bool installing) {
   }
   st.lock = std::make_unique<TargetLock>(target_);
   note("Lock: " + st.lock->path());
-  // Nobody else runs on this target now: what a run left beside it is stale.
-  if (DIR* d = ::opendir(parent.c_str())) {
-    std::vector<std::string> stale;
-    while (dirent* e = ::readdir(d))
-      if (isRunFolderOf(e->d_name, leafOf(target_))) stale.push_back(below(parent, e->d_name));
-    ::closedir(d);
-    for (const std::string& s : stale) {
-      if (removeTree(s))
-        note("Stale folder removed: " + s);
-      else
-        note("The stale folder " + s + " was not removed whole");
-    }
+  // Nobody else runs on this target now: what a killed run left is finished or undone.
+  const ProductDatabase products(request_.productDatabase);
+  recoverInterruptedRun(st);
+  products.makeFolder();
+  st.journal = std::make_unique<RunJournal>(products.journalPath(target_), target_, productCode_);
+  for (const std::string& f : st.madeChain) st.journal->add({TreeChange::Kind::MadeAbove, {}, f});
+  st.earlier = products.find(productCode_, target_);
+  if (st.earlier) note("Product record: " + products.recordPath(productCode_, target_));
+  if (!st.earlier && (st.removal = products.findRemoval(productCode_, target_)))
+    note("Removal record: " + products.removalPath(productCode_, target_));
+}
+
+// The journal a run on the target left (it was killed): a run that had not finished is undone,
+// and the folders it made for its work go. A folder beside the target that no journal names
+// stays, whatever its name.
+void Installation::recoverInterruptedRun(State& st) {
+  const std::string path = ProductDatabase(request_.productDatabase).journalPath(target_);
+  std::string text;
+  if (plat::readRegularFile(path, text) != 0) return;
+  const std::optional<JournalText> left = readJournal(text);
+  if (!left || left->target != target_) {
+    note("The journal " + path + " is not this target's and is left as it is");
+    return;
   }
-  st.earlier = ProductDatabase(request_.productDatabase).find(productCode_, target_);
-  if (st.earlier)
-    note("Product record: " +
-         ProductDatabase(request_.productDatabase).recordPath(productCode_, target_));
+  note("Journal of an interrupted run: " + path);
+  const auto say = [this](const std::string& line) { note(line); };
+  std::vector<TreeChange> folders;
+  std::vector<std::string> madeAbove;  // the folders above the target it made, outermost first
+  for (const TreeChange& c : left->changes) {
+    if (c.kind == TreeChange::Kind::RunFolder) folders.push_back(c);
+    if (c.kind == TreeChange::Kind::MadeAbove && entriesOf(c.to) >= 0 &&
+        std::find(st.madeChain.begin(), st.madeChain.end(), c.to) == st.madeChain.end())
+      madeAbove.push_back(c.to);
+  }
+  // They are this run's now, to record or to remove as its own.
+  st.madeChain.insert(st.madeChain.begin(), madeAbove.begin(), madeAbove.end());
+  if (!left->done) {
+    undoChanges(left->changes, left->productCode, say);
+    note("The interrupted run on " + target_ + " was undone");
+  } else {
+    undoChanges(folders, left->productCode, say);
+  }
+  for (const TreeChange& f : folders)
+    if (entriesOf(f.to) < 0) note("Stale folder removed: " + f.to);
+  ::unlink(path.c_str());
 }
 
 unsigned Installation::runAction(const CustomAction& action, bool counted) {
@@ -632,11 +659,13 @@ void Installation::rollBack(State& st) {
 }
 
 void Installation::placeTree(State& st) {
-  if (::chmod(st.staging.c_str(), package_->summary.rootMode & 07777) != 0 ||
-      ::rename(st.staging.c_str(), target_.c_str()) != 0)
+  if (::chmod(st.staging.c_str(), package_->summary.rootMode & 07777) != 0)
     failInstall(kInstallFailure,
                 "the staging folder cannot become " + target_ + ": " + installErrnoText(errno));
-  st.changes.push_back({TreeChange::Kind::PlacedTree, st.staging, target_});
+  st.journal->add({TreeChange::Kind::PlacedTree, st.staging, target_});
+  if (::rename(st.staging.c_str(), target_.c_str()) != 0)
+    failInstall(kInstallFailure,
+                "the staging folder cannot become " + target_ + ": " + installErrnoText(errno));
   st.staging.clear();
   st.folderMade = true;
   st.files = package_->summary.filePaths;
@@ -646,12 +675,13 @@ void Installation::placeTree(State& st) {
 void Installation::replaceInto(State& st) {
   const PackageSummary& summary = package_->summary;
   st.previous = newFolderBeside(target_, "previous");
+  st.journal->add({TreeChange::Kind::RunFolder, {}, st.previous});
   note("Previous folder: " + st.previous);
   const auto move = [&](const std::string& from, const std::string& to) {
+    st.journal->add({TreeChange::Kind::Moved, from, to});
     if (::rename(from.c_str(), to.c_str()) != 0)
       failInstall(kInstallFailure, "the file " + from + " cannot be moved to " + to + ": " +
                                        installErrnoText(errno));
-    st.changes.push_back({TreeChange::Kind::Moved, from, to});
   };
   const TreeFolder treeFolder(target_);
   const int tree = treeFolder.fd();
@@ -678,12 +708,12 @@ void Installation::replaceInto(State& st) {
     if (!makeParentsBelow(st.previous, f.path))
       failInstall(kInstallFailure, "the previous folder " + st.previous +
                                        " cannot be filled: " + installErrnoText(errno));
-    if (isSettingsFile(f.path) && f.digest != "-" && fileDigest(tree, f.path) != f.digest) {
+    if (isSettingsFile(f.path) && f.digest != "-" && !settingsUnchanged(tree, f.path, f.digest)) {
       changedSettings.insert(f.path);
       if (!copyFile(from, aside))
         failInstall(kInstallFailure, "the settings file " + from +
                                          " cannot be kept aside: " + installErrnoText(errno));
-      st.changes.push_back({TreeChange::Kind::CopiedAside, from, aside});
+      st.journal->add({TreeChange::Kind::CopiedAside, from, aside});
       continue;
     }
     move(from, aside);
@@ -703,21 +733,29 @@ void Installation::replaceInto(State& st) {
         failInstall(kInstallFailure, "the folder " + d + " cannot be made in " + target_ +
                                          ": something that is no folder is in its place");
       if (earlierDirs.count(d) && (tst.st_mode & 07777) != mode) {
-        if (::fchmodat(tree, d.c_str(), (tst.st_mode & 07777) | 0700, 0) == 0)
-          st.changes.push_back({TreeChange::Kind::ChangedMode,
-                                below(target_, d),
-                                {},
-                                static_cast<mode_t>(tst.st_mode & 07777)});
+        st.journal->add({TreeChange::Kind::ChangedMode,
+                         {},
+                         below(target_, d),
+                         static_cast<mode_t>(tst.st_mode & 07777)});
+        ::fchmodat(tree, d.c_str(), (tst.st_mode & 07777) | 0700, 0);
         madeModes.emplace_back(d, mode);
       }
       continue;
     }
+    st.journal->add({TreeChange::Kind::MadeFolder, {}, below(target_, d)});
     if (::mkdirat(tree, d.c_str(), 0700) != 0)
       failInstall(kInstallFailure, "the folder " + d + " cannot be made in " + target_ + ": " +
                                        installErrnoText(errno));
-    st.changes.push_back({TreeChange::Kind::MadeFolder, {}, below(target_, d)});
     madeModes.emplace_back(d, mode);
   }
+  std::set<std::string> said;  // the files kept whose keeping the log has named
+  const auto whyKept = [&](const std::string& f) -> std::string {
+    if (changedSettings.count(f)) return "changed since it was installed";
+    if (st.removal && std::any_of(st.removal->files.begin(), st.removal->files.end(),
+                                  [&](const InstalledFile& k) { return k.path == f; }))
+      return "kept by the removal of this product";
+    return "not installed by this product";
+  };
   for (const std::string& f : summary.filePaths) {
     if ((++count & 255) == 0) stopIfCancelled();
     struct stat tst {};
@@ -728,19 +766,13 @@ void Installation::replaceInto(State& st) {
         failInstall(kInstallFailure, "the package's " + f + " has no place in " + target_ + ": " +
                                          f + " and " + placed +
                                          " are there and were not installed by this product");
-      note("Kept " + f + " (" +
-           (changedSettings.count(f) ? "changed since it was installed"
-                                     : "not installed by this product") +
-           "); the package's version is " + placed);
+      note("Kept " + f + " (" + whyKept(f) + "); the package's version is " + placed);
+      said.insert(f);
     }
     move(below(st.staging, f), below(target_, placed));
     st.files.push_back(placed);
   }
-  for (const std::string& f : changedSettings) {
-    if (std::find(summary.filePaths.begin(), summary.filePaths.end(), f) == summary.filePaths.end())
-      note("Kept " + f + " (changed since it was installed)");
-    st.keptSettings.push_back(f);
-  }
+  for (const std::string& f : changedSettings) st.keptSettings.push_back(f);
   // Folders get their modes once filled, deepest first.
   for (auto it = madeModes.rbegin(); it != madeModes.rend(); ++it)
     ::fchmodat(tree, it->first.c_str(), it->second, 0);
@@ -752,23 +784,29 @@ void Installation::replaceInto(State& st) {
     struct stat dst {};
     if (::fstatat(tree, it->c_str(), &dst, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(dst.st_mode))
       continue;
-    if (::unlinkat(tree, it->c_str(), AT_REMOVEDIR) == 0) {
-      st.changes.push_back({TreeChange::Kind::RemovedFolder,
-                            {},
-                            below(target_, *it),
-                            static_cast<mode_t>(dst.st_mode & 07777)});
-    } else {
+    st.journal->add({TreeChange::Kind::RemovedFolder,
+                     {},
+                     below(target_, *it),
+                     static_cast<mode_t>(dst.st_mode & 07777)});
+    if (::unlinkat(tree, it->c_str(), AT_REMOVEDIR) != 0) {
       note("Kept the folder " + *it + ": it holds files not installed by this product");
       st.dirs.insert(*it);
     }
   }
+  // Every other file in the tree is the user's, and stays: the log names each.
+  const std::set<std::string> placedFiles(st.files.begin(), st.files.end());
+  std::vector<std::string> present;
+  filesBelow(target_, "", present);
+  for (const std::string& f : present)
+    if (!placedFiles.count(f) && !said.count(f)) note("Kept " + f + " (" + whyKept(f) + ")");
   // The root takes the package's mode when the engine made it.
   if (st.folderMade) {
     struct stat rst {};
-    if (::fstat(tree, &rst) == 0 && (rst.st_mode & 07777) != (summary.rootMode & 07777) &&
-        ::fchmod(tree, summary.rootMode & 07777) == 0)
-      st.changes.push_back(
-          {TreeChange::Kind::ChangedMode, target_, {}, static_cast<mode_t>(rst.st_mode & 07777)});
+    if (::fstat(tree, &rst) == 0 && (rst.st_mode & 07777) != (summary.rootMode & 07777)) {
+      st.journal->add(
+          {TreeChange::Kind::ChangedMode, {}, target_, static_cast<mode_t>(rst.st_mode & 07777)});
+      ::fchmod(tree, summary.rootMode & 07777);
+    }
   }
 }
 
@@ -781,14 +819,17 @@ void Installation::recordInstallation(State& st) {
   r.productLanguage = db.property("ProductLanguage");
   r.folder = target_;
   r.folderMade = st.folderMade;
-  if (st.earlier) r.madeFolders = st.earlier->madeFolders;
+  if (st.earlier)
+    r.madeFolders = st.earlier->madeFolders;
+  else if (st.removal)
+    r.madeFolders = st.removal->madeFolders;
   for (const std::string& f : st.madeChain)
     if (std::find(r.madeFolders.begin(), r.madeFolders.end(), f) == r.madeFolders.end())
       r.madeFolders.push_back(f);
   r.dirs.assign(st.dirs.begin(), st.dirs.end());
   const TreeFolder tree(target_);
   for (const std::string& f : st.files) {
-    std::string digest = isSettingsFile(f) ? fileDigest(tree.fd(), f) : "-";
+    std::string digest = isSettingsFile(f) ? settingsDigest(tree.fd(), f) : "-";
     if (digest.empty()) digest = "-";
     r.files.push_back({f, digest});
   }
@@ -797,6 +838,8 @@ void Installation::recordInstallation(State& st) {
   const ProductDatabase products(request_.productDatabase);
   products.write(r);
   note("Product record: " + products.recordPath(productCode_, target_));
+  if (st.removal && products.removeRemoval(productCode_, target_))
+    note("Removal record removed: " + products.removalPath(productCode_, target_));
 }
 
 void Installation::install(State& st) {
@@ -809,20 +852,24 @@ void Installation::install(State& st) {
       failInstall(kInstallFailure, "the target " + target_ + " is no folder");
     const long entries = entriesOf(target_);
     if (entries < 0) failInstall(kInstallFailure, "the target " + target_ + " cannot be read");
-    if (entries > 0) {
-      if (!st.earlier && installedProduct(target_) != productCode_)
-        failInstall(kInstallFailure,
-                    "the target " + target_ +
-                        " is not empty and holds no earlier installation of this product");
+    if (entries > 0 && (st.earlier || installedProductIn(target_) == productCode_)) {
       st.earlierFound = true;
       // An installation without a record was put in place whole, so its folder is the engine's.
       st.folderMade = st.earlier ? st.earlier->folderMade : true;
       note("Earlier installation found: " + target_);
+    } else if (entries > 0) {
+      if (!st.removal || !holdsOnlyKeptFiles(target_, *st.removal))
+        failInstall(kInstallFailure,
+                    "the target " + target_ +
+                        " is not empty and holds no earlier installation of this product");
+      st.folderMade = st.removal->folderMade;
+      note("The target " + target_ + " holds only what a removal of this product kept");
     } else {
       if (::access(target_.c_str(), W_OK) != 0 || (tst.st_mode & 0222) == 0)
         failInstall(kInstallFailure, "the target folder " + target_ + " is read-only (mode " +
                                          modeText(tst.st_mode) + "): it is left as it is");
-      st.folderMade = st.earlier && st.earlier->folderMade;
+      st.folderMade =
+          (st.earlier && st.earlier->folderMade) || (st.removal && st.removal->folderMade);
       note("Empty target folder: " + target_ + " (mode " + modeText(tst.st_mode) + ")");
     }
   } else if (errno != ENOENT) {
@@ -840,6 +887,7 @@ void Installation::install(State& st) {
                                      std::to_string(free) + " free");
 
   st.staging = newFolderBeside(target_, "staging");
+  st.journal->add({TreeChange::Kind::RunFolder, {}, st.staging});
   note("Staging folder: " + st.staging);
   report(EngineText::Copying, 0, unpacked);
   extractPackage(
@@ -878,12 +926,13 @@ void Installation::install(State& st) {
   report(EngineText::Configuring);
   runActions(package_->db, ActionKind::Deferred, ActionKind::Rollback, st);
   recordInstallation(st);
+  st.journal->done();
 }
 
 void Installation::uninstall(State& st) {
   takeTarget(st, false);
   const PackageSummary& summary = package_->summary;
-  if (!st.earlier && installedProduct(target_) != productCode_)
+  if (!st.earlier && installedProductIn(target_) != productCode_)
     failInstall(kUnknownProduct,
                 "the target " + target_ + " holds no installation of this product");
   stopIfCancelled();
@@ -899,18 +948,33 @@ void Installation::uninstall(State& st) {
   }
   const TreeFolder treeFolder(target_);
   const int tree = treeFolder.fd();
-  // Settings the user changed are judged before the actions change them further.
+  // Settings the user changed are judged before the actions change them further; the actions
+  // change them in place, so each is copied aside first: a failure puts back the very file.
   std::set<std::string> changedSettings;
-  for (const InstalledFile& f : files)
-    if (isSettingsFile(f.path) && f.digest != "-") {
-      const std::string now = fileDigest(tree, f.path);
-      if (!now.empty() && now != f.digest) changedSettings.insert(f.path);
+  for (const InstalledFile& f : files) {
+    if (!isSettingsFile(f.path)) continue;
+    struct stat fst {};
+    if (::fstatat(tree, f.path.c_str(), &fst, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(fst.st_mode))
+      continue;
+    if (f.digest != "-" && !settingsUnchanged(tree, f.path, f.digest))
+      changedSettings.insert(f.path);
+    if (st.previous.empty()) {
+      st.previous = newFolderBeside(target_, "previous");
+      st.journal->add({TreeChange::Kind::RunFolder, {}, st.previous});
+      note("Previous folder: " + st.previous);
     }
+    const std::string from = below(target_, f.path), aside = below(st.previous, f.path);
+    if (!makeParentsBelow(st.previous, f.path) || !copyFile(from, aside))
+      failInstall(kInstallFailure, "the settings file " + from +
+                                       " cannot be kept aside: " + installErrnoText(errno));
+    st.journal->add({TreeChange::Kind::CopiedAside, from, aside});
+  }
 
   report(EngineText::Removing);
   runActions(package_->db, ActionKind::Uninstall, ActionKind::UninstallRollback, st);
 
   // Done: nothing undoes what follows.
+  st.journal->done();
   bool whole = true;
   std::set<std::string> keptFiles;
   for (const InstalledFile& f : files) {
@@ -944,14 +1008,34 @@ void Installation::uninstall(State& st) {
       note("The product record " + products.recordPath(productCode_, target_) +
            " cannot be removed: " + installErrnoText(errno));
   }
-  st.lock.reset();
+  // What stays in the folder is known as the removal's, so that it hinders no later install.
+  ProductRecord removal;
+  removal.productCode = productCode_;
+  removal.folder = target_;
+  removal.folderMade = folderMade;
+  if (st.earlier) removal.madeFolders = st.earlier->madeFolders;
+  for (const std::string& f : left) removal.files.push_back({f, "-"});
+  if (!left.empty()) {
+    try {
+      products.writeRemoval(removal);
+      note("Removal record: " + products.removalPath(productCode_, target_));
+    } catch (const InstallError& e) {
+      note("No removal record: " + e.reason);
+    }
+  } else {
+    products.removeRemoval(productCode_, target_);
+  }
+  finish(st);
   if (st.earlier)
     for (auto it = st.earlier->madeFolders.rbegin(); it != st.earlier->madeFolders.rend(); ++it)
       if (::rmdir(it->c_str()) == 0) note("Folder removed: " + *it);
   note("Removed " + target_);
 }
 
-void Installation::finish(State& st) {
+// The run's end: its folders beside the target go, then its journal (unless what the run could
+// not undo is left for the next run), and last its lock, so that the next run on the target
+// finds the journal whole or not at all.
+void Installation::finish(State& st, bool keepJournal) {
   if (!st.previous.empty()) {
     if (!removeTree(st.previous))
       note("The earlier installation's files in " + st.previous + " were not removed whole");
@@ -961,6 +1045,8 @@ void Installation::finish(State& st) {
     removeTree(st.staging);
     st.staging.clear();
   }
+  if (st.journal && !keepJournal) st.journal->remove();
+  st.journal.reset();
   st.lock.reset();
 }
 
@@ -1004,40 +1090,24 @@ unsigned Installation::runSteps() {
   } catch (const InstallError& e) {
     failure_ = e.reason;
     note("Failed (" + std::to_string(e.code) + "): " + e.reason);
-    if (st.actionsRan || !st.changes.empty()) report(EngineText::RollingBack);
+    const bool changed =
+        st.journal && std::any_of(st.journal->changes().begin(), st.journal->changes().end(),
+                                  [](const TreeChange& c) {
+                                    return c.kind != TreeChange::Kind::RunFolder &&
+                                           c.kind != TreeChange::Kind::MadeAbove;
+                                  });
+    if (st.actionsRan || changed) report(EngineText::RollingBack);
     rollBack(st);
     bool undone = true;
-    for (auto it = st.changes.rbegin(); it != st.changes.rend(); ++it) {
-      const TreeChange& c = *it;
-      bool ok = true;
-      switch (c.kind) {
-        case TreeChange::Kind::PlacedTree:
-          ok = removeTree(c.to);
-          if (!ok) note("The new tree " + c.to + " was not removed whole");
-          break;
-        case TreeChange::Kind::Moved:
-        case TreeChange::Kind::CopiedAside:
-          ok = ::rename(c.to.c_str(), c.from.c_str()) == 0;
-          if (!ok)
-            note("The file " + c.to + " cannot go back to " + c.from + ": " +
-                 installErrnoText(errno));
-          break;
-        case TreeChange::Kind::MadeFolder: ::rmdir(c.to.c_str()); break;
-        case TreeChange::Kind::RemovedFolder: ::mkdir(c.to.c_str(), c.mode); break;
-        case TreeChange::Kind::ChangedMode: ::chmod(c.to.c_str(), c.mode); break;
-      }
-      undone = undone && ok;
+    if (st.journal) {
+      undone = undoChanges(st.journal->changes(), productCode_,
+                           [this](const std::string& line) { note(line); });
+      if (!st.previous.empty() && changed && undone)
+        note("Earlier installation put back: " + target_);
+      st.previous.clear();  // gone with the undoing, or holding what did not go back
+      st.staging.clear();
     }
-    if (!st.previous.empty() && !st.changes.empty() && undone)
-      note("Earlier installation put back: " + target_);
-    if (!undone && !st.previous.empty()) {
-      note("The earlier installation's files that did not go back stay in " + st.previous);
-      st.previous.clear();
-    }
-    if (!st.staging.empty() && !removeTree(st.staging))
-      note("The staging folder " + st.staging + " was not removed whole");
-    st.staging.clear();
-    finish(st);
+    finish(st, !undone);
     for (auto it = st.madeChain.rbegin(); it != st.madeChain.rend(); ++it)
       if (::rmdir(it->c_str()) == 0) note("Folder removed: " + *it);
     return e.code;

@@ -469,23 +469,23 @@ TEST_F(InstallationRun, AnInstallIntoALockedTargetFailsAtOnce) {
   EXPECT_EQ(namesIn(targets), std::set<std::string>{"app"}) << "the lock file goes with the run";
 }
 
-// A staging or previous folder a killed run left beside the target is found and removed by
-// the next install and by a removal; another target's are left alone.
-TEST_F(InstallationRun, StaleFoldersOfTheTargetAreRemoved) {
+// Folders beside the target that no run's journal names stay, with what they hold, however
+// much their names look like a run's (a killed run's own go: Msiexec.TheNextRunRemoves...).
+TEST_F(InstallationRun, FoldersBesideTheTargetThatNoRunMadeStay) {
   const std::string package = installer_tests::writePackage(scratch, "p.msi", payload("1"));
-  auto leaveStale = [&] {
-    scratch.make("targets/.app.staging-AbC123/lib/half.so", "half");
-    scratch.make("targets/.app.previous-XyZ789/bin/tool", "old");
-  };
-  leaveStale();
+  scratch.make("targets/.app.staging-AbC123/lib/half.so", "mine");
+  scratch.make("targets/.app.previous-XyZ789/bin/tool", "mine too");
   scratch.make("targets/.other.staging-123456/file", "another target's");
+  const std::set<std::string> theirs = {".app.staging-AbC123", ".app.previous-XyZ789",
+                                        ".other.staging-123456"};
   ASSERT_EQ(run(package), 0u) << logText();
-  EXPECT_TRUE(logHas("Stale folder removed: " + targets + "/.app.staging-AbC123")) << logText();
-  EXPECT_TRUE(logHas("Stale folder removed: " + targets + "/.app.previous-XyZ789"));
-  EXPECT_EQ(namesIn(targets), (std::set<std::string>{"app", ".other.staging-123456"}));
-  leaveStale();
+  std::set<std::string> expected = theirs;
+  expected.insert("app");
+  EXPECT_EQ(namesIn(targets), expected);
   ASSERT_EQ(remove(package), 0u) << logText();
-  EXPECT_EQ(namesIn(targets), std::set<std::string>{".other.staging-123456"});
+  EXPECT_EQ(namesIn(targets), theirs);
+  EXPECT_EQ(TempFolder::read(targets + "/.app.previous-XyZ789/bin/tool"), "mine too");
+  EXPECT_TRUE(fs::is_empty(products)) << "no journal, record or removal record is left";
 }
 
 // A reinstall and a removal touch only the files the installation put there: the user's own
@@ -533,6 +533,98 @@ TEST_F(InstallationRun, WhatTheUserOwnsIsKept) {
   EXPECT_FALSE(fs::exists(target + "/etc/registry.reg.new"));
   EXPECT_TRUE(
       logHas("Kept the folder " + target + ": it holds files not installed by this product"));
+}
+
+// A registry file of the tree counts as changed by the user only where its entries differ from
+// those the engine left: the same keys and values in another order (as a rollback that
+// registers again writes them) are the engine's, and a reinstall replaces them; a value changed
+// or a key added is the user's and stays. A record of an earlier engine, which kept the file's
+// bytes' digest, still finds an untouched file unchanged.
+TEST_F(InstallationRun, ARegistryFileInAnotherOrderIsNotTheUsers) {
+  const std::string header = "Windows Registry Editor Version 5.00\n\n";
+  const std::string keyA =
+      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\A]\n\"One\"=\"1\"\n\"Two\"=dword:00000002\n\n";
+  const std::string keyB = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\B]\n\"Three\"=\"3\"\n\n";
+  const std::string installed = header + keyA + keyB;
+  auto version = [&](const std::string& v) {
+    return installer_tests::writePackage(
+        scratch, "v" + v + ".msi",
+        {file("Package.xml", database(kCode, "/nonexistent")),
+         file("bin/tool", "#!tool " + v, 0755), file("etc/registry.reg", installed)});
+  };
+  const std::string swappedValues =
+      header + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\A]\n\"Two\"=dword:00000002\n\"One\"=\"1\"\n\n" +
+      keyB;
+  const struct {
+    const char* what;
+    std::string now;  // the file as the reinstall finds it
+    bool earlierRecord;
+    bool kept;
+  } cases[] = {
+      {"as installed", installed, false, false},
+      {"its keys in another order", header + keyB + keyA, false, false},
+      {"its values in another order", swappedValues, false, false},
+      {"as installed, with a record of an earlier engine", installed, true, false},
+      {"a value changed", header + keyA + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\B]\n\"Three\"=\"4\"\n\n",
+       false, true},
+      {"a key added", installed + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\C]\n\n", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(target);
+    fs::remove_all(products);
+    ASSERT_EQ(run(version("1")), 0u) << logText();
+    TempFolder::write(target + "/etc/registry.reg", c.now);
+    if (c.earlierRecord) {
+      const MsiEngine::ProductDatabase db(products);
+      MsiEngine::ProductRecord r = *db.find(kCode, target);
+      const int tree = ::open(target.c_str(), O_RDONLY | O_DIRECTORY);
+      for (MsiEngine::InstalledFile& f : r.files)
+        if (f.path == "etc/registry.reg") f.digest = MsiEngine::fileDigest(tree, f.path);
+      ::close(tree);
+      db.write(r);
+    }
+    ASSERT_EQ(run(version("2")), 0u) << logText();
+    EXPECT_EQ(TempFolder::read(target + "/etc/registry.reg"), c.kept ? c.now : installed);
+    EXPECT_EQ(fs::exists(target + "/etc/registry.reg.new"), c.kept);
+    EXPECT_EQ(logHas("Kept etc/registry.reg (changed since it was installed); the package's "
+                     "version is etc/registry.reg.new"),
+              c.kept)
+        << logText();
+  }
+}
+
+// A folder that holds only what a removal of the product kept (the user's files, a settings
+// file they changed) is installed into again, the kept files left as they are; a file the
+// product database does not know of among them makes it a foreign folder again.
+TEST_F(InstallationRun, WhatARemovalKeptDoesNotBlockTheNextInstall) {
+  const std::string package = installer_tests::writePackage(
+      scratch, "p.msi",
+      {file("Package.xml", database(kCode, "/nonexistent")), file("bin/tool", "#!tool", 0755),
+       file("etc/registry.reg", "defaults")});
+  ASSERT_EQ(run(package), 0u) << logText();
+  TempFolder::write(target + "/etc/my-notes.txt", "n\n");
+  TempFolder::write(target + "/etc/registry.reg", "the user's settings");
+  ASSERT_EQ(remove(package), 0u) << logText();
+  ASSERT_EQ(TempFolder::read(target + "/etc/my-notes.txt"), "n\n");
+
+  ASSERT_EQ(run(package), 0u) << logText();
+  EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "#!tool");
+  EXPECT_EQ(TempFolder::read(target + "/etc/my-notes.txt"), "n\n");
+  EXPECT_EQ(TempFolder::read(target + "/etc/registry.reg"), "the user's settings");
+  EXPECT_EQ(TempFolder::read(target + "/etc/registry.reg.new"), "defaults");
+  EXPECT_TRUE(logHas("Kept etc/my-notes.txt (kept by the removal of this product)")) << logText();
+
+  ASSERT_EQ(remove(package), 0u) << logText();
+  EXPECT_FALSE(fs::exists(target + "/bin"));
+  TempFolder::write(target + "/stranger.txt", "not known");
+  EXPECT_EQ(run(package), MsiEngine::kInstallFailure);
+  EXPECT_FALSE(fs::exists(target + "/bin")) << "a foreign folder is left as it is";
+  fs::remove(target + "/stranger.txt");
+  ASSERT_EQ(run(package), 0u) << logText();
+  ASSERT_EQ(remove(package), 0u) << logText();
+  fs::remove_all(target);
+  EXPECT_EQ(run(package), 0u) << "a kept folder the user removed is no hindrance";
 }
 
 // An empty folder the user made and named as the target keeps its mode and stays after a

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "testing/installer_packages.h"
 #include "testing/program_run.h"
@@ -66,6 +67,55 @@ void installEarlier(const TempFolder& folder, const std::string& target) {
                                            "SILENT_INSTALL_PATH=" + target}),
                                   engineEnvironment(folder));
   ASSERT_EQ(earlier.status, 0) << earlier.err;
+}
+
+// A package of the test product that also installs a settings file, etc/registry.reg.
+std::string settingsPackage(const TempFolder& folder, const std::string& name,
+                            const std::string& version, const std::string& rows = {}) {
+  return installer_tests::writePackage(
+      folder, name,
+      {file("Package.xml", database(kProduct, "/nonexistent", rows)),
+       file("bin/tool", "tool " + version, 0755), file("etc/registry.reg", "defaults " + version),
+       file("lib/actions.so", TempFolder::read(TEST_ACTIONS_LIBRARY), 0755)});
+}
+
+// Runs msiexec.exe on the package into the target until it holds the target in its custom
+// actions (its tree in place, its staging and previous folders beside it), then kills it with
+// SIGKILL, as a crash or an administrator's kill -9 would: nothing of its own clean-up runs.
+// The package is made by `make` with the rows of the holding action.
+void killInItsActions(const TempFolder& folder, const std::string& target,
+                      const std::function<std::string(const std::string& rows)>& make) {
+  int ready[2], go[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  ::fcntl(ready[0], F_SETFD, FD_CLOEXEC);
+  ::fcntl(go[1], F_SETFD, FD_CLOEXEC);
+  const std::string package =
+      make(programActionRow("Hold", "deferred", "HoldUntilReleased",
+                            std::to_string(ready[1]) + " " + std::to_string(go[0])));
+  testing_support::ChildProgram killed(folder.path(), "killed",
+                                       msiexec({"/qn", "/lv", folder / "killed.log", "/I", package,
+                                                "SILENT_INSTALL_PATH=" + target}),
+                                       engineEnvironment(folder));
+  ASSERT_TRUE(killed.started());
+  ::close(ready[1]);
+  ::close(go[0]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1)
+      << "the run did not reach its action: " << TempFolder::read(folder / "killed.log");
+  ::close(ready[0]);
+  ASSERT_EQ(::kill(killed.pid(), SIGKILL), 0);
+  EXPECT_EQ(killed.wait().status, -1) << "ended by the signal";
+  ::close(go[1]);
+}
+
+// The names beside the target that are neither the target nor the given ones.
+std::set<std::string> runFoldersBeside(const std::string& target,
+                                       const std::set<std::string>& others) {
+  std::set<std::string> names = installer_tests::namesIn(fs::path(target).parent_path());
+  names.erase(fs::path(target).filename().string());
+  for (const std::string& o : others) names.erase(o);
+  return names;
 }
 
 }  // namespace
@@ -248,4 +298,76 @@ TEST(Msiexec, RemovesWithoutBeingToldTheFolder) {
   EXPECT_NE(log.find("Recorded installation: " + target), std::string::npos) << log;
   EXPECT_NE(log.find("Product record removed: " + (folder / "products/")), std::string::npos)
       << log;
+}
+
+// A reinstall killed (SIGKILL) while it holds the target in its actions, over a settings file
+// the user changed: the next reinstall undoes what the killed one left (its files go, the
+// earlier installation and the user's settings are back), then installs as if nothing had
+// happened. The killed run's own files beside the target are gone.
+TEST(Msiexec, TheRunAfterAKilledReinstallUndoesItAndInstalls) {
+  TempFolder folder;
+  const std::string target = folder / "targets/app";
+  const auto installed =
+      testing_support::runProgram(folder.path(),
+                                  msiexec({"/qn", "/I", settingsPackage(folder, "v1.msi", "1"),
+                                           "SILENT_INSTALL_PATH=" + target}),
+                                  engineEnvironment(folder));
+  ASSERT_EQ(installed.status, 0) << installed.err;
+  TempFolder::write(target + "/etc/registry.reg", "the user's settings");
+  ASSERT_NO_FATAL_FAILURE(killInItsActions(folder, target, [&](const std::string& rows) {
+    return settingsPackage(folder, "v2.msi", "2", rows);
+  }));
+  EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "tool 2") << "the killed run's tree is in";
+  EXPECT_EQ(TempFolder::read(target + "/etc/registry.reg.new"), "defaults 2");
+
+  const auto next = testing_support::runProgram(
+      folder.path(),
+      msiexec({"/qn", "/lv", folder / "next.log", "/I", settingsPackage(folder, "v3.msi", "3"),
+               "SILENT_INSTALL_PATH=" + target}),
+      engineEnvironment(folder));
+  const std::string log = TempFolder::read(folder / "next.log");
+  ASSERT_EQ(next.status, 0) << log;
+  EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "tool 3");
+  EXPECT_EQ(TempFolder::read(target + "/etc/registry.reg"), "the user's settings");
+  EXPECT_EQ(TempFolder::read(target + "/etc/registry.reg.new"), "defaults 3");
+  EXPECT_NE(log.find("The interrupted run on " + target + " was undone"), std::string::npos) << log;
+  EXPECT_EQ(runFoldersBeside(target, {}), std::set<std::string>{}) << "nothing of either run";
+}
+
+// The stale-folder clean-up takes only what a run of the engine made: a killed run's staging
+// and previous folders go with the next run, while folders of the user's that look like them
+// beside the target stay with everything in them.
+TEST(Msiexec, TheNextRunRemovesOnlyTheFoldersAKilledRunMade) {
+  TempFolder folder;
+  const std::string target = folder / "targets/app";
+  ASSERT_NO_FATAL_FAILURE(installEarlier(folder, target));
+  folder.make("targets/.app.previous-backup/f", "data");
+  folder.make("targets/.app.staging-AbC123/mine", "mine");
+  folder.make("targets/.app.removing-zzzzzz", "a file");
+  const std::set<std::string> users = {".app.previous-backup", ".app.staging-AbC123",
+                                       ".app.removing-zzzzzz"};
+  ASSERT_NO_FATAL_FAILURE(killInItsActions(folder, target, [&](const std::string& rows) {
+    return productPackage(folder, "v2.msi", "2", rows);
+  }));
+  const std::set<std::string> left = runFoldersBeside(target, users);
+  EXPECT_EQ(left.size(), 3u) << "its staging and previous folders and its lock file";
+
+  const auto next = testing_support::runProgram(
+      folder.path(),
+      msiexec({"/qn", "/lv", folder / "next.log", "/I", productPackage(folder, "v3.msi", "3"),
+               "SILENT_INSTALL_PATH=" + target}),
+      engineEnvironment(folder));
+  const std::string log = TempFolder::read(folder / "next.log");
+  ASSERT_EQ(next.status, 0) << log;
+  EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "tool 3");
+  EXPECT_EQ(runFoldersBeside(target, users), std::set<std::string>{}) << log;
+  for (const std::string& name : left)
+    if (name.find(".lock") == std::string::npos)
+      EXPECT_NE(log.find("Stale folder removed: " + (folder / "targets/" + name)),
+                std::string::npos)
+          << name << "\n"
+          << log;
+  EXPECT_EQ(TempFolder::read(folder / "targets/.app.previous-backup/f"), "data");
+  EXPECT_EQ(TempFolder::read(folder / "targets/.app.staging-AbC123/mine"), "mine");
+  EXPECT_EQ(TempFolder::read(folder / "targets/.app.removing-zzzzzz"), "a file");
 }
