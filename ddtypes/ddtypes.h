@@ -24,8 +24,8 @@
 #include "platform/automation/variant.h"
 #include "platform/base/ascii.h"
 #include "platform/com/classes.h"
-#include "platform/com/unknown.h"
 #include "platform/dispatch/dispatch.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRHartTypes {
 

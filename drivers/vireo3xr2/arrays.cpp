@@ -156,6 +156,6 @@ constexpr auto kAttrs = [] {
 
 }  // namespace
 
-const ArrayBlock kArrayBlock{kNames, kAttrs};
+const ArrayBlock kArrayBlock{kNames, kAttrs, {}};
 
 }  // namespace Vireo3xR2

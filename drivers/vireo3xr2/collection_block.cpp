@@ -354,7 +354,7 @@ void listMembers(std::span<const MemberRecord> members, std::vector<Ref>& out) {
 
 }  // namespace
 
-const CollectionBlock kCollectionBlock{kNames, kBindings};
+const CollectionBlock kCollectionBlock{kNames, kBindings, {}};
 
 std::vector<Ref> collectionItems() {
   std::vector<Ref> out;

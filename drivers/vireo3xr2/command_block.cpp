@@ -314,6 +314,6 @@ static_assert([] {
 
 }  // namespace
 
-const CommandBlock kCommandBlock{kNames, kBindings};
+const CommandBlock kCommandBlock{kNames, kBindings, {}};
 
 }  // namespace Vireo3xR2

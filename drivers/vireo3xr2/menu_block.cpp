@@ -694,6 +694,6 @@ static_assert(kNames.size() == 91);
 
 }  // namespace
 
-constinit const MenuBlock kMenuBlock{kNames, kBindings};
+constinit const MenuBlock kMenuBlock{kNames, kBindings, {}};
 
 }  // namespace Vireo3xR2

@@ -220,6 +220,6 @@ static_assert([] {
 
 }  // namespace
 
-constinit const MethodBlock kMethodBlock{kNames, kAttrs, kValidity, kBodies};
+constinit const MethodBlock kMethodBlock{kNames, kAttrs, kValidity, kBodies, {}, {}, {}};
 
 }  // namespace Vireo3xR2

@@ -222,7 +222,7 @@ static_assert(kRelations[21].name == "scaling_units_relation" &&
 
 }  // namespace
 
-const RelationBlock kRelationBlock{kRelations, kRefreshBindings, kUnitBindings,
-                                   kWriteAsOneBindings};
+const RelationBlock kRelationBlock{
+    kRelations, kRefreshBindings, kUnitBindings, kWriteAsOneBindings, {}, {}, {}};
 
 }  // namespace Vireo3xR2

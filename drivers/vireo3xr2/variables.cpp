@@ -2922,6 +2922,6 @@ static_assert([] {
 
 }  // namespace
 
-const VariableBlock kVariableBlock{kNames, kAttrs, kValidity};
+const VariableBlock kVariableBlock{kNames, kAttrs, kValidity, {}, {}};
 
 }  // namespace Vireo3xR2

@@ -55,7 +55,7 @@
 #include <string_view>
 
 #include "platform/automation/collection.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace CRVHARTSDKTrend2 {
 

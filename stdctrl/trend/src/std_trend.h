@@ -50,7 +50,7 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/user_control_faces.h"
-#include "stdctrl/src/closing_question.h"
+#include "stdctrl/support/closing_question.h"
 #include "stdctrl/trend/trend_class.h"
 
 namespace VXRHCRVH__000Ctrl {

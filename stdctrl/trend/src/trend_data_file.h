@@ -33,7 +33,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRHCRVH__000Ctrl::trend {
 

@@ -8,7 +8,7 @@
 #include "platform/draw/image_picture.h"
 #include "platform/errors/errors.h"
 #include "platform/sys/files.h"
-#include "stdctrl/src/ctrl_api32_helpers.h"
+#include "stdctrl/support/ctrl_api32_helpers.h"
 #include "stdctrl/trend/src/trend_chart.h"
 
 namespace VXRHCRVH__000Ctrl::trend {

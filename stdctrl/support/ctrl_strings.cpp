@@ -1,5 +1,5 @@
 // The texts of the control library's string table.
-#include "stdctrl/src/ctrl_strings.h"
+#include "stdctrl/support/ctrl_strings.h"
 
 #include <algorithm>
 
