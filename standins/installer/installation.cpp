@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -32,6 +33,11 @@ namespace {
 
 std::string installErrnoText(int err) { return std::strerror(err); }
 
+// What the engine keeps inside a target for its run (the lock, the staging and previous folders)
+// when it cannot write beside it: names at the tree's root that begin so are never the tree's.
+constexpr std::string_view kInsidePrefix = ".msiexec.";
+bool isRunEntry(std::string_view name) { return name.rfind(kInsidePrefix, 0) == 0; }
+
 std::string folderAbove(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == 0 ? std::string("/") : path.substr(0, slash);
@@ -49,20 +55,26 @@ std::string modeText(mode_t mode) {
   return out;
 }
 
-// The entries of a folder other than "." and ".."; -1 when it cannot be read.
-long entriesOf(const std::string& folder) {
+// The entries of a folder other than "." and ".." (and, for a target, the run's own); -1 when
+// it cannot be read.
+long entriesOf(const std::string& folder, bool target = false) {
   DIR* d = ::opendir(folder.c_str());
   if (!d) return -1;
   long n = 0;
   while (dirent* e = ::readdir(d))
-    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) ++n;
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 &&
+        !(target && isRunEntry(e->d_name)))
+      ++n;
   ::closedir(d);
   return n;
 }
 
-// A new empty folder beside the path, named after it with the purpose.
-std::string newFolderBeside(const std::string& path, const std::string& purpose) {
-  std::string name = below(folderAbove(path), "." + leafOf(path) + "." + purpose + "-XXXXXX");
+// A new empty folder for a run's work beside the target, named after it with the purpose, or
+// inside it (".msiexec.<purpose>-...") when the run's lock is there.
+std::string newRunFolder(const std::string& path, const std::string& purpose, bool inside) {
+  std::string name = inside
+                         ? below(path, std::string(kInsidePrefix) + purpose + "-XXXXXX")
+                         : below(folderAbove(path), "." + leafOf(path) + "." + purpose + "-XXXXXX");
   std::vector<char> buf(name.begin(), name.end());
   buf.push_back('\0');
   if (!::mkdtemp(buf.data()))
@@ -128,6 +140,7 @@ void filesBelow(const std::string& folder, const std::string& prefix, std::vecto
   std::vector<std::pair<std::string, bool>> entries;
   while (dirent* e = ::readdir(d)) {
     if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    if (prefix.empty() && isRunEntry(e->d_name)) continue;  // a run's own, at the root
     struct stat st {};
     if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
     entries.emplace_back(e->d_name, S_ISDIR(st.st_mode));
@@ -206,47 +219,36 @@ std::set<std::string> foldersOf(const PackageSummary& summary) {
 }
 
 // The lock of a target: the file ".<name>.lock" beside it, held with flock while it exists
-// and removed when the run lets it go. A lock file that its holder removed between our open
-// and our flock is one nobody else will look at: the run then locks the new one.
+// and removed when the run lets it go. Where the folder above the target cannot be written (a
+// user's own folder in a folder that is not theirs), the lock is ".msiexec.lock" inside the
+// target instead. A run takes its own lock first and then makes sure that the lock of the other
+// place, where there is one, is held by nobody (a lock file held only for reading is locked as
+// well): of two runs on one target, one at least finds the other's lock held, so two never go on
+// together. A lock file that its holder removed between our open and our flock is one nobody
+// else will look at: the run then locks the new one.
 class TargetLock {
  public:
   explicit TargetLock(const std::string& target)
-      : path_(below(folderAbove(target), "." + leafOf(target) + ".lock")) {
-    for (int attempt = 0; attempt < 16; ++attempt) {
-      fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-      if (fd_ < 0)
-        failInstall(kInstallFailure,
-                    "the lock file " + path_ + " cannot be made: " + installErrnoText(errno));
-      if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        const int err = errno;
-        std::string holder;
-        plat::readRegularFile(path_, holder);
-        while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' '))
-          holder.pop_back();
-        ::close(fd_);
-        fd_ = -1;
-        if (err == EWOULDBLOCK)
-          failInstall(kInstallAlreadyRunning,
-                      "another installation into " + target + " is running" +
-                          (holder.empty() ? std::string() : " (process " + holder + ")") +
-                          ": it holds the lock " + path_ + "; try again when it has ended");
-        failInstall(kInstallFailure,
-                    "the lock file " + path_ + " cannot be locked: " + installErrnoText(err));
-      }
-      struct stat held {
-      }, named{};
-      if (::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 &&
-          held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
-        const std::string pid = std::to_string(::getpid()) + "\n";
-        if (::ftruncate(fd_, 0) == 0) {
-          [[maybe_unused]] const ssize_t n = ::pwrite(fd_, pid.data(), pid.size(), 0);
-        }
-        return;
-      }
-      ::close(fd_);
-      fd_ = -1;
+      : target_(target), beside_(below(folderAbove(target), "." + leafOf(target) + ".lock")) {
+    int err = 0;
+    if (take(beside_, err)) {
+      path_ = beside_;
+      mustBeFree(below(target, std::string(kInsidePrefix) + "lock"));
+      return;
     }
-    failInstall(kInstallFailure, "the lock file " + path_ + " keeps being replaced");
+    struct stat st {};
+    const bool cannotWriteAbove = err == EACCES || err == EPERM || err == EROFS;
+    if (!cannotWriteAbove || ::lstat(target.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        ::access(target.c_str(), W_OK) != 0)
+      failInstall(kInstallFailure,
+                  "the lock file " + beside_ + " cannot be made: " + installErrnoText(err));
+    const std::string inside = below(target, std::string(kInsidePrefix) + "lock");
+    if (!take(inside, err))
+      failInstall(kInstallFailure,
+                  "the lock file " + inside + " cannot be made: " + installErrnoText(err));
+    path_ = inside;
+    inside_ = true;
+    mustBeFree(beside_);
   }
   ~TargetLock() { release(); }
   TargetLock(const TargetLock&) = delete;
@@ -259,10 +261,65 @@ class TargetLock {
     fd_ = -1;
   }
   const std::string& path() const { return path_; }
+  // Whether the lock (and so the run's own folders) is inside the target.
+  bool inside() const { return inside_; }
 
  private:
-  std::string path_;
+  // Makes and locks the file; false (with the error) when it cannot be made.
+  bool take(const std::string& path, int& err) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+      fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+      if (fd_ < 0) {
+        err = errno;
+        return false;
+      }
+      if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int lockErr = errno;
+        ::close(fd_);
+        fd_ = -1;
+        if (lockErr == EWOULDBLOCK) failHeld(path);
+        failInstall(kInstallFailure,
+                    "the lock file " + path + " cannot be locked: " + installErrnoText(lockErr));
+      }
+      struct stat held {
+      }, named{};
+      if (::fstat(fd_, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+          held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+        const std::string pid = std::to_string(::getpid()) + "\n";
+        if (::ftruncate(fd_, 0) == 0) {
+          [[maybe_unused]] const ssize_t n = ::pwrite(fd_, pid.data(), pid.size(), 0);
+        }
+        return true;
+      }
+      ::close(fd_);
+      fd_ = -1;
+    }
+    failInstall(kInstallFailure, "the lock file " + path + " keeps being replaced");
+  }
+  // The other place's lock file, where there is one, must be held by nobody; else this run lets
+  // its own go and fails.
+  void mustBeFree(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    if (!held) return;
+    release();
+    failHeld(path);
+  }
+  [[noreturn]] void failHeld(const std::string& path) {
+    std::string holder;
+    plat::readRegularFile(path, holder);
+    while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' ')) holder.pop_back();
+    failInstall(kInstallAlreadyRunning,
+                "another installation into " + target_ + " is running" +
+                    (holder.empty() ? std::string() : " (process " + holder + ")") +
+                    ": it holds the lock " + path + "; try again when it has ended");
+  }
+
+  std::string target_, beside_, path_;
   int fd_ = -1;
+  bool inside_ = false;
 };
 
 // The target folder, opened without following a link for the calls below it; closed with the
@@ -504,6 +561,17 @@ bool Installation::prepare() {
 
 void Installation::takeTarget(State& st, bool installing) {
   target_ = targetFolderOf(targetFixed_ || chosen_.empty() ? proposed_ : chosen_);
+  // A link to a folder names that folder: the run and its records go by the folder itself.
+  struct stat lst {};
+  if (::lstat(target_.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+    struct stat fst {};
+    std::vector<char> real(PATH_MAX + 1);
+    if (::stat(target_.c_str(), &fst) != 0 || !S_ISDIR(fst.st_mode) ||
+        !::realpath(target_.c_str(), real.data()))
+      failInstall(kInstallFailure, "the target " + target_ + " is a link to no folder");
+    note("The target " + target_ + " is a link to the folder " + real.data());
+    target_ = real.data();
+  }
   note("Target: " + target_);
   mergeRows(package_->db.properties, {{"TARGETDIR", target_}});
   const std::string parent = folderAbove(target_);
@@ -674,7 +742,7 @@ void Installation::placeTree(State& st) {
 
 void Installation::replaceInto(State& st) {
   const PackageSummary& summary = package_->summary;
-  st.previous = newFolderBeside(target_, "previous");
+  st.previous = newRunFolder(target_, "previous", st.lock->inside());
   st.journal->add({TreeChange::Kind::RunFolder, {}, st.previous});
   note("Previous folder: " + st.previous);
   const auto move = [&](const std::string& from, const std::string& to) {
@@ -850,7 +918,7 @@ void Installation::install(State& st) {
   if (::lstat(target_.c_str(), &tst) == 0) {
     if (!S_ISDIR(tst.st_mode))
       failInstall(kInstallFailure, "the target " + target_ + " is no folder");
-    const long entries = entriesOf(target_);
+    const long entries = entriesOf(target_, true);
     if (entries < 0) failInstall(kInstallFailure, "the target " + target_ + " cannot be read");
     if (entries > 0 && (st.earlier || installedProductIn(target_) == productCode_)) {
       st.earlierFound = true;
@@ -886,7 +954,7 @@ void Installation::install(State& st) {
                                      std::to_string(unpacked) + " bytes needed, " +
                                      std::to_string(free) + " free");
 
-  st.staging = newFolderBeside(target_, "staging");
+  st.staging = newRunFolder(target_, "staging", st.lock->inside());
   st.journal->add({TreeChange::Kind::RunFolder, {}, st.staging});
   note("Staging folder: " + st.staging);
   report(EngineText::Copying, 0, unpacked);
@@ -959,7 +1027,7 @@ void Installation::uninstall(State& st) {
     if (f.digest != "-" && !settingsUnchanged(tree, f.path, f.digest))
       changedSettings.insert(f.path);
     if (st.previous.empty()) {
-      st.previous = newFolderBeside(target_, "previous");
+      st.previous = newRunFolder(target_, "previous", st.lock->inside());
       st.journal->add({TreeChange::Kind::RunFolder, {}, st.previous});
       note("Previous folder: " + st.previous);
     }

@@ -9,11 +9,16 @@
 //     come last.
 //  2. The target is SILENT_INSTALL_PATH, else the folder a user chose (chooseTarget), else the
 //     one folder the product database records for the product, else INSTALLDIR. A relative path
-//     is taken from the working folder; a path with a ".." part, or the root, is refused. The
-//     folders above it that are missing are made (0755).
+//     is taken from the working folder; a path with a ".." part, or the root, is refused. A
+//     target that is a link to a folder is that folder (its real path is the run's target and
+//     what the records keep); a link to anything else is refused. The folders above it that are
+//     missing are made (0755).
 //  3. The target is locked: the lock file ".<name>.lock" beside it, held with flock for the
-//     run and removed at its end. A run that finds it held fails at once with 1618 and says
-//     which process holds it. The run's journal (run_journal.h) is then opened; a journal a
+//     run and removed at its end; where the folder above cannot be written (a user's own folder
+//     in one that is not theirs), the lock file is ".msiexec.lock" inside the target, and so are
+//     the run's folders (".msiexec.staging-...", ".msiexec.previous-..."), which are never part
+//     of the tree. A run that finds either lock held fails at once with 1618 and says which
+//     process holds it. The run's journal (run_journal.h) is then opened; a journal a
 //     killed run left on the target comes first: a run that had not finished is undone (its
 //     files go, the earlier installation and the settings it copied aside are back), and the
 //     folders it made for its work are removed. Nothing else beside the target is removed,

@@ -515,6 +515,9 @@ TEST_F(InstallationRun, WhatTheUserOwnsIsKept) {
       logHas("Kept etc/registry.reg (changed since it was installed); the package's "
              "version is etc/registry.reg.new"))
       << logText();
+  // The reinstall names the user's files it left, as a removal does.
+  EXPECT_TRUE(logHas("Kept etc/my-notes.txt (not installed by this product)")) << logText();
+  EXPECT_TRUE(logHas("Kept mine/plan.txt (not installed by this product)")) << logText();
 
   // Again: the kept settings stay the user's; the new one beside them is the package's.
   ASSERT_EQ(run(version("3", false)), 0u) << logText();
@@ -625,6 +628,37 @@ TEST_F(InstallationRun, WhatARemovalKeptDoesNotBlockTheNextInstall) {
   ASSERT_EQ(remove(package), 0u) << logText();
   fs::remove_all(target);
   EXPECT_EQ(run(package), 0u) << "a kept folder the user removed is no hindrance";
+}
+
+// A target that is a link to a folder is that folder: the tree goes into it, the product
+// database records the folder itself, and a removal named by the link or by the folder finds
+// it. The link stays as the user made it. A link to anything but a folder is refused.
+TEST_F(InstallationRun, ATargetThatIsALinkToAFolderIsThatFolder) {
+  const std::string package = installer_tests::writePackage(scratch, "p.msi", payload("1"));
+  fs::create_directories(scratch / "disks/real");
+  const std::string real = fs::canonical(scratch / "disks/real").string();
+  fs::create_directory_symlink("../disks/real", target);
+  ASSERT_EQ(run(package), 0u) << logText();
+  EXPECT_TRUE(fs::is_symlink(target)) << "the link stays";
+  EXPECT_EQ(TempFolder::read(real + "/bin/tool"), "#!tool 1");
+  EXPECT_TRUE(logHas("Target: " + real)) << logText();
+  const MsiEngine::ProductDatabase db(products);
+  ASSERT_TRUE(db.find(kCode, real).has_value()) << "the folder itself is recorded";
+  EXPECT_EQ(namesIn(targets), std::set<std::string>{"app"}) << "nothing beside the link";
+  ASSERT_EQ(remove(package), 0u) << logText();
+  EXPECT_TRUE(fs::is_symlink(target));
+  EXPECT_TRUE(fs::is_empty(real)) << "the folder the user made stays, emptied";
+  EXPECT_FALSE(db.find(kCode, real).has_value());
+
+  fs::remove(target);
+  scratch.make("disks/file", "a file");
+  fs::create_symlink(scratch / "disks/file", target);
+  EXPECT_EQ(run(package), MsiEngine::kInstallFailure);
+  fs::remove(target);
+  fs::create_symlink(scratch / "disks/missing", target);
+  EXPECT_EQ(run(package), MsiEngine::kInstallFailure);
+  EXPECT_FALSE(fs::exists(scratch / "disks/missing"));
+  EXPECT_EQ(TempFolder::read(scratch / "disks/file"), "a file");
 }
 
 // An empty folder the user made and named as the target keeps its mode and stays after a

@@ -371,3 +371,75 @@ TEST(Msiexec, TheNextRunRemovesOnlyTheFoldersAKilledRunMade) {
   EXPECT_EQ(TempFolder::read(folder / "targets/.app.staging-AbC123/mine"), "mine");
   EXPECT_EQ(TempFolder::read(folder / "targets/.app.removing-zzzzzz"), "a file");
 }
+
+// A user without root installs into an empty folder of their own whose parent they may not
+// write: the lock and the run's folders are kept inside the target, nothing is made beside it,
+// and nothing of the run is left in it. The lock guards the target as the one beside it does:
+// while a run of either user holds the target, the other's fails at once with 1618. The user
+// is nobody (setpriv), which takes root to become.
+TEST(Msiexec, AUserInstallsIntoTheirFolderWhoseParentTheyCannotWrite) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "running as another user (nobody) needs root; CI runs as root";
+  constexpr uid_t kNobody = 65534;
+  TempFolder folder;
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  const std::string own = folder / "own", parent = folder / "shared", target = parent + "/mine";
+  for (const std::string& f : {own, target}) {
+    fs::create_directories(f);
+    ASSERT_EQ(::chown(f.c_str(), kNobody, kNobody), 0);
+  }
+  const std::vector<std::string> env = {"MSI_STATE_FOLDER=" + own + "/products", "DISPLAY="};
+  const auto asNobody = [](std::vector<std::string> args) {
+    args.insert(args.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                               "--clear-groups", MSIEXEC_PROGRAM});
+    return args;
+  };
+  const auto runAsNobody = [&](std::vector<std::string> args, const std::string& log) {
+    args.insert(args.begin(), {"/qn", "/lv", own + "/" + log});
+    return testing_support::runProgram(own, asNobody(std::move(args)), env);
+  };
+  const std::string v1 = productPackage(folder, "v1.msi", "1");
+  const auto installed = runAsNobody({"/I", v1, "SILENT_INSTALL_PATH=" + target}, "install.log");
+  ASSERT_EQ(installed.status, 0) << TempFolder::read(own + "/install.log");
+  EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "tool 1");
+  EXPECT_EQ(installer_tests::namesIn(parent), std::set<std::string>{"mine"});
+  EXPECT_EQ(installer_tests::namesIn(target), (std::set<std::string>{"Package.xml", "bin", "lib"}));
+
+  // Each holds the target in its actions while the other tries.
+  for (const bool nobodyHolds : {true, false}) {
+    SCOPED_TRACE(nobodyHolds ? "nobody holds, root tries" : "root holds, nobody tries");
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    ::fcntl(ready[0], F_SETFD, FD_CLOEXEC);
+    ::fcntl(go[1], F_SETFD, FD_CLOEXEC);
+    const std::string held =
+        productPackage(folder, nobodyHolds ? "held1.msi" : "held2.msi", "2",
+                       programActionRow("Hold", "deferred", "HoldUntilReleased",
+                                        std::to_string(ready[1]) + " " + std::to_string(go[0])));
+    std::vector<std::string> holding = {"/qn", "/I", held, "SILENT_INSTALL_PATH=" + target};
+    holding.insert(holding.begin(), MSIEXEC_PROGRAM);
+    if (nobodyHolds) holding = asNobody({holding.begin() + 1, holding.end()});
+    testing_support::ChildProgram first(own, "first", holding, env);
+    ASSERT_TRUE(first.started());
+    ::close(ready[1]);
+    ::close(go[0]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the first run did not reach its action";
+    ::close(ready[0]);
+    std::vector<std::string> trying = {"/qn", "/I", v1, "SILENT_INSTALL_PATH=" + target};
+    const auto second = nobodyHolds ? testing_support::runProgram(own, msiexec(trying), env)
+                                    : testing_support::runProgram(own, asNobody(trying), env);
+    EXPECT_EQ(second.status, 1618 & 0xFF) << second.err;
+    ::kill(first.pid(), SIGTERM);
+    ::close(go[1]);
+    EXPECT_EQ(first.wait().status, 1602 & 0xFF);
+    EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "tool 1");
+  }
+
+  const auto removed = runAsNobody({"/x", v1, "SILENT_INSTALL_PATH=" + target}, "remove.log");
+  EXPECT_EQ(removed.status, 0) << TempFolder::read(own + "/remove.log");
+  EXPECT_TRUE(fs::is_directory(target));
+  EXPECT_TRUE(fs::is_empty(target)) << "the user's folder stays, emptied";
+  EXPECT_EQ(installer_tests::namesIn(parent), std::set<std::string>{"mine"});
+}
