@@ -290,7 +290,7 @@ bool SetupApplication::onMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT
         DestroyWindow(state_.progressDialog);
       state_.progressDialog = 0;
       if (!state_.extractionResult) {
-        showError(kMsgCopyFailed);
+        ShowErrorById(kMsgCopyFailed, extractor_.SystemReason());
         PostQuitMessage(0);
       } else if (state_.cancelRequested) {
         PostQuitMessage(0);

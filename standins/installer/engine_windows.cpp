@@ -247,8 +247,8 @@ void WindowedRun::takeFolder() {
   try {
     (void)targetFolderOf(text);
   } catch (const InstallError& e) {
-    MessageBox(folderDialog_, e.reason, installation_.text(EngineText::Caption),
-               MB_OK | MB_ICONWARNING);
+    MessageBox(folderDialog_, reasonText(installation_.database(), e),
+               installation_.text(EngineText::Caption), MB_OK | MB_ICONWARNING);
     return;
   }
   installation_.chooseTarget(text);

@@ -27,10 +27,6 @@ namespace MsiEngine {
 
 namespace {
 
-[[noreturn]] void failInstall(unsigned code, const std::string& reason) {
-  throw InstallError{code, reason};
-}
-
 std::string installErrnoText(int err) { return std::strerror(err); }
 
 // What the engine keeps inside a target for its run (the lock, the staging and previous folders)
@@ -78,8 +74,9 @@ std::string newRunFolder(const std::string& path, const std::string& purpose, bo
   std::vector<char> buf(name.begin(), name.end());
   buf.push_back('\0');
   if (!::mkdtemp(buf.data()))
-    failInstall(kInstallFailure,
-                "a folder beside " + path + " cannot be made: " + installErrnoText(errno));
+    failWith(kInstallFailure,
+             inside ? Reason::RunFolderInsideNotMade : Reason::RunFolderBesideNotMade,
+             {inside ? path : folderAbove(path), installErrnoText(errno)});
   return buf.data();
 }
 
@@ -95,10 +92,31 @@ std::vector<std::string> splitList(const std::string& list) {
   return out;
 }
 
-std::string replaced(std::string text, const std::string& what, const std::string& with) {
-  for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += with.size())
-    text.replace(at, what.size(), with);
-  return text;
+// A custom action's data as the action gets it: "[TARGETDIR]" is the target and "/", "[Name]"
+// of another property the database sets its value (a description in the package's language);
+// anything else in brackets stays as it is.
+std::string actionData(std::string_view data, const Database& db, const std::string& target) {
+  std::string out;
+  for (std::size_t at = 0; at < data.size();) {
+    const std::size_t open = data.find('[', at);
+    const std::size_t close = open == std::string_view::npos ? open : data.find(']', open);
+    if (close == std::string_view::npos) {
+      out.append(data.substr(at));
+      break;
+    }
+    out.append(data.substr(at, open - at));
+    const std::string_view name = data.substr(open + 1, close - open - 1);
+    const auto set = std::find_if(db.properties.begin(), db.properties.end(),
+                                  [&](const auto& row) { return row.first == name; });
+    if (name == "TARGETDIR")
+      out += below(target, "");
+    else if (set != db.properties.end())
+      out += set->second;
+    else
+      out.append(data.substr(open, close - open + 1));
+    at = close + 1;
+  }
+  return out;
 }
 
 bool removeBelow(int folder) {
@@ -240,12 +258,10 @@ class TargetLock {
     const bool cannotWriteAbove = err == EACCES || err == EPERM || err == EROFS;
     if (!cannotWriteAbove || ::lstat(target.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
         ::access(target.c_str(), W_OK) != 0)
-      failInstall(kInstallFailure,
-                  "the lock file " + beside_ + " cannot be made: " + installErrnoText(err));
+      failWith(kInstallFailure, Reason::LockNotMade, {beside_, installErrnoText(err)});
     const std::string inside = below(target, std::string(kInsidePrefix) + "lock");
     if (!take(inside, err))
-      failInstall(kInstallFailure,
-                  "the lock file " + inside + " cannot be made: " + installErrnoText(err));
+      failWith(kInstallFailure, Reason::LockNotMade, {inside, installErrnoText(err)});
     path_ = inside;
     inside_ = true;
     mustBeFree(beside_);
@@ -278,8 +294,7 @@ class TargetLock {
         ::close(fd_);
         fd_ = -1;
         if (lockErr == EWOULDBLOCK) failHeld(path);
-        failInstall(kInstallFailure,
-                    "the lock file " + path + " cannot be locked: " + installErrnoText(lockErr));
+        failWith(kInstallFailure, Reason::LockNotLocked, {path, installErrnoText(lockErr)});
       }
       struct stat held {
       }, named{};
@@ -294,7 +309,7 @@ class TargetLock {
       ::close(fd_);
       fd_ = -1;
     }
-    failInstall(kInstallFailure, "the lock file " + path + " keeps being replaced");
+    failWith(kInstallFailure, Reason::LockReplaced, {path});
   }
   // The other place's lock file, where there is one, must be held by nobody; else this run lets
   // its own go and fails.
@@ -311,10 +326,9 @@ class TargetLock {
     std::string holder;
     plat::readRegularFile(path, holder);
     while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' ')) holder.pop_back();
-    failInstall(kInstallAlreadyRunning,
-                "another installation into " + target_ + " is running" +
-                    (holder.empty() ? std::string() : " (process " + holder + ")") +
-                    ": it holds the lock " + path + "; try again when it has ended");
+    if (holder.empty())
+      failWith(kInstallAlreadyRunning, Reason::RunningUnknownHolder, {target_, path});
+    failWith(kInstallAlreadyRunning, Reason::Running, {target_, holder, path});
   }
 
   std::string target_, beside_, path_;
@@ -329,8 +343,7 @@ class TreeFolder {
   explicit TreeFolder(const std::string& path)
       : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {
     if (fd_ < 0)
-      failInstall(kInstallFailure,
-                  "the target " + path + " cannot be opened: " + installErrnoText(errno));
+      failWith(kInstallFailure, Reason::TargetNotOpened, {path, installErrnoText(errno)});
   }
   ~TreeFolder() { ::close(fd_); }
   TreeFolder(const TreeFolder&) = delete;
@@ -373,15 +386,13 @@ std::string installedProductIn(const std::string& folder) {
 }
 
 std::string targetFolderOf(const std::string& path) {
-  if (path.empty()) failInstall(kInstallFailure, "no target folder is named");
+  if (path.empty()) failWith(kInstallFailure, Reason::NoTargetNamed);
   std::string absolute = path;
   if (path.front() != '/') {
     std::vector<char> cwd(4096);
     while (!::getcwd(cwd.data(), cwd.size())) {
       if (errno != ERANGE)
-        failInstall(kInstallFailure, "the target folder \"" + path +
-                                         "\" is relative and the working folder is unknown: " +
-                                         installErrnoText(errno));
+        failWith(kInstallFailure, Reason::TargetRelative, {path, installErrnoText(errno)});
       cwd.resize(cwd.size() * 2);
     }
     absolute = std::string(cwd.data()) + "/" + path;
@@ -392,16 +403,12 @@ std::string targetFolderOf(const std::string& path) {
     std::size_t end = absolute.find('/', start);
     if (end == std::string::npos) end = absolute.size();
     const std::string part = absolute.substr(start, end - start);
-    if (part == "..")
-      failInstall(kInstallFailure, "the target folder \"" + path +
-                                       "\" has a \"..\" part, which is refused: name the folder "
-                                       "without it");
-    if (part.find('\0') != std::string::npos)
-      failInstall(kInstallFailure, "the target folder's name holds a NUL byte");
+    if (part == "..") failWith(kInstallFailure, Reason::TargetClimbs, {path});
+    if (part.find('\0') != std::string::npos) failWith(kInstallFailure, Reason::TargetNulByte);
     if (!part.empty() && part != ".") out += "/" + part;
     start = end + 1;
   }
-  if (out.empty()) failInstall(kInstallFailure, "the root folder cannot be the target");
+  if (out.empty()) failWith(kInstallFailure, Reason::TargetRoot);
   return out;
 }
 
@@ -478,7 +485,7 @@ bool Installation::cancelled() const {
 }
 
 void Installation::stopIfCancelled() const {
-  if (cancelled()) failInstall(kUserExit, "the installation was cancelled");
+  if (cancelled()) failWith(kUserExit, Reason::Cancelled);
 }
 
 void Installation::readPackage() {
@@ -504,8 +511,7 @@ void Installation::readPackage() {
     std::string text;
     const int rc = plat::readRegularFile(path, text);
     if (rc != 0)
-      failInstall(kTransformFailure,
-                  "the transform " + path + " cannot be read: " + plat::fileResultText(rc));
+      failWith(kTransformFailure, Reason::TransformUnreadable, {path, plat::fileResultText(rc)});
     applyTransform(db, readTransform(text, path), path);
     note("Transform applied: " + path);
   }
@@ -536,8 +542,7 @@ std::string Installation::wantedTarget() {
   if (folders.size() > 1 && request_.action == CommandLine::Action::Uninstall) {
     std::string list;
     for (const std::string& f : folders) list += (list.empty() ? "" : ", ") + f;
-    failInstall(kInstallFailure, "the product is installed in several folders (" + list +
-                                     "): name the one to remove with SILENT_INSTALL_PATH");
+    failWith(kInstallFailure, Reason::SeveralFolders, {list});
   }
   return package_->db.property("INSTALLDIR");
 }
@@ -550,12 +555,33 @@ bool Installation::prepare() {
   try {
     readPackage();
     proposed_ = wantedTarget();
+    if (request_.action == CommandLine::Action::Uninstall) takeInstalledTexts(proposed_);
     return true;
   } catch (const InstallError& e) {
     result_ = e.code;
-    failure_ = e.reason;
+    failure_ = reasonText(package_->db, e);
     note("Failed (" + std::to_string(e.code) + "): " + e.reason);
     return false;
+  }
+}
+
+// A removal speaks the language of the product it removes: the texts (and the properties the
+// texts name) of the database installed in the folder, unless the command line names transforms.
+void Installation::takeInstalledTexts(const std::string& folder) {
+  for (const auto& [key, value] : request_.properties)
+    if (key == "TRANSFORMS" && !value.empty()) return;
+  std::string text;
+  try {
+    if (plat::readRegularFile(targetFolderOf(folder) + "/Package.xml", text) != 0) return;
+    const Database installed = readDatabase(text);
+    if (installed.property("ProductCode") != productCode_) return;
+    Database& db = package_->db;
+    mergeRows(db.uiText, installed.uiText);
+    mergeRows(db.properties, installed.properties);
+    mergeRows(db.properties, request_.properties);
+    note("Language of the installed product: " + installed.property("ProductLanguage"));
+  } catch (const InstallError&) {
+    // No installed database that reads: the package's texts stand.
   }
 }
 
@@ -568,7 +594,7 @@ void Installation::takeTarget(State& st, bool installing) {
     std::vector<char> real(PATH_MAX + 1);
     if (::stat(target_.c_str(), &fst) != 0 || !S_ISDIR(fst.st_mode) ||
         !::realpath(target_.c_str(), real.data()))
-      failInstall(kInstallFailure, "the target " + target_ + " is a link to no folder");
+      failWith(kInstallFailure, Reason::TargetLinkToNoFolder, {target_});
     note("The target " + target_ + " is a link to the folder " + real.data());
     target_ = real.data();
   }
@@ -581,28 +607,24 @@ void Installation::takeTarget(State& st, bool installing) {
     std::vector<std::string> missing;
     for (std::string f = parent; f != "/"; f = folderAbove(f)) {
       if (::stat(f.c_str(), &pst) == 0) {
-        if (!S_ISDIR(pst.st_mode))
-          failInstall(kInstallFailure, "the target's folder " + f + " is no folder");
+        if (!S_ISDIR(pst.st_mode)) failWith(kInstallFailure, Reason::AboveNoFolder, {f});
         break;
       }
       if (errno != ENOENT)
-        failInstall(kInstallFailure,
-                    "the target's folder " + f + " cannot be read: " + installErrnoText(errno));
+        failWith(kInstallFailure, Reason::AboveUnreadable, {f, installErrnoText(errno)});
       missing.insert(missing.begin(), f);
     }
     for (const std::string& f : missing) {
       if (::mkdir(f.c_str(), 0755) != 0) {
         if (errno == EEXIST) continue;  // another run made it meanwhile: not ours
-        failInstall(kInstallFailure,
-                    "the folder " + f + " cannot be made: " + installErrnoText(errno));
+        failWith(kInstallFailure, Reason::FolderNotMade, {f, installErrnoText(errno)});
       }
       ::chmod(f.c_str(), 0755);  // whatever the umask
       st.madeChain.push_back(f);
       note("Folder made: " + f);
     }
   } else if (::stat(parent.c_str(), &pst) != 0 || !S_ISDIR(pst.st_mode)) {
-    failInstall(kUnknownProduct,
-                "the folder " + target_ + " holds no installation of this product");
+    failWith(kUnknownProduct, Reason::FolderHoldsNoInstallation, {target_});
   }
   st.lock = std::make_unique<TargetLock>(target_);
   note("Lock: " + st.lock->path());
@@ -655,42 +677,47 @@ void Installation::recoverInterruptedRun(State& st) {
 
 unsigned Installation::runAction(const CustomAction& action, bool counted) {
   const std::string library = target_ + "/" + normalTreePath(action.library);
+  const Database& db = package_->db;
   note("Action start: " + action.name + " (" + action.library + ", " + action.entry + ")");
   void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (!handle) {
     const char* e = ::dlerror();
     note("The library " + library + " cannot be loaded: " + (e ? e : ""));
-    if (counted) actionFault_ = "its library " + library + " cannot be loaded";
+    if (counted) actionFault_ = reasonText(db, Reason::ActionLibraryNotLoaded, {library});
     return kInstallFailure;
   }
   auto entry = reinterpret_cast<CustomActionEntry>(::dlsym(handle, action.entry.c_str()));
   if (!entry) {
     note("The library " + library + " has no entry " + action.entry);
-    if (counted) actionFault_ = "its library " + library + " has no entry " + action.entry;
+    if (counted) actionFault_ = reasonText(db, Reason::ActionNoEntry, {library, action.entry});
     return kInstallFailure;
   }
+  // The errors an action reports are counted; the first is what the user is told (the terminal
+  // once, the failure with the count of the others), every one goes to the log.
   int errors = 0;
-  CustomActionHost host({{"CustomActionData", replaced(action.data, "[TARGETDIR]", target_ + "/")},
-                         {"ProductCode", productCode_}},
-                        [&](const Message& m) {
-                          if (m.kind == INSTALLMESSAGE_PROGRESS)
-                            return cancelled() ? IDCANCEL : IDOK;
-                          if (m.kind == INSTALLMESSAGE_ERROR) {
-                            ++errors;
-                            if (counted && actionFault_.empty())
-                              actionFault_ = "error " + m.record.display();
-                            if (request_.terminal && request_.ui != UiLevel::None)
-                              std::fprintf(stderr, "msiexec: error %s\n",
-                                           m.record.display().c_str());
-                          }
-                          if (m.kind == INSTALLMESSAGE_ACTIONSTART && request_.terminal &&
-                              request_.ui != UiLevel::None && m.record.fields.size() > 2)
-                            std::printf("%s\n", m.record.fields[2].display().c_str());
-                          note(messageKindName(m.kind) + ": " + m.record.display());
-                          return IDOK;
-                        });
+  std::string firstError;
+  const bool terminal = request_.terminal && request_.ui != UiLevel::None;
+  CustomActionHost host(
+      {{"CustomActionData", actionData(action.data, db, target_)}, {"ProductCode", productCode_}},
+      [&](const Message& m) {
+        if (m.kind == INSTALLMESSAGE_PROGRESS) return cancelled() ? IDCANCEL : IDOK;
+        if (m.kind == INSTALLMESSAGE_ERROR && ++errors == 1) {
+          firstError = m.record.display();
+          if (terminal)
+            std::fprintf(stderr, "msiexec: %s\n",
+                         reasonText(db, Reason::ActionError, {firstError}).c_str());
+        }
+        if (m.kind == INSTALLMESSAGE_ACTIONSTART && terminal && m.record.fields.size() > 2)
+          std::printf("%s\n", m.record.fields[2].display().c_str());
+        note(messageKindName(m.kind) + ": " + m.record.display());
+        return IDOK;
+      });
   unsigned result = host.run(entry);
   note("Action ended: " + action.name + ", result " + std::to_string(result));
+  if (counted && errors > 0)
+    actionFault_ = errors == 1 ? reasonText(db, Reason::ActionError, {firstError})
+                               : reasonText(db, Reason::ActionErrors,
+                                            {firstError, std::to_string(errors - 1)});
   if (counted && result == kSuccess && errors > 0) {
     note("The action " + action.name + " reported " + std::to_string(errors) + " error(s)");
     result = kInstallFailure;
@@ -709,11 +736,11 @@ void Installation::runActions(const Database& db, ActionKind run, ActionKind kee
     st.actionsRan = true;
     actionFault_.clear();
     const unsigned result = runAction(a, true);
-    if (result == kUserExit) failInstall(kUserExit, "the action " + a.name + " was cancelled");
+    if (result == kUserExit) failWith(kUserExit, Reason::ActionCancelled, {a.name});
+    if (result != kSuccess && actionFault_.empty())
+      failWith(kInstallFailure, Reason::ActionFailed, {a.name});
     if (result != kSuccess)
-      failInstall(kInstallFailure,
-                  "the action " + a.name + " failed" +
-                      (actionFault_.empty() ? std::string() : ": " + actionFault_));
+      failWith(kInstallFailure, Reason::ActionFailedBecause, {a.name, actionFault_});
     stopIfCancelled();
   }
 }
@@ -728,12 +755,10 @@ void Installation::rollBack(State& st) {
 
 void Installation::placeTree(State& st) {
   if (::chmod(st.staging.c_str(), package_->summary.rootMode & 07777) != 0)
-    failInstall(kInstallFailure,
-                "the staging folder cannot become " + target_ + ": " + installErrnoText(errno));
+    failWith(kInstallFailure, Reason::StagingNotPlaced, {target_, installErrnoText(errno)});
   st.journal->add({TreeChange::Kind::PlacedTree, st.staging, target_});
   if (::rename(st.staging.c_str(), target_.c_str()) != 0)
-    failInstall(kInstallFailure,
-                "the staging folder cannot become " + target_ + ": " + installErrnoText(errno));
+    failWith(kInstallFailure, Reason::StagingNotPlaced, {target_, installErrnoText(errno)});
   st.staging.clear();
   st.folderMade = true;
   st.files = package_->summary.filePaths;
@@ -748,8 +773,7 @@ void Installation::replaceInto(State& st) {
   const auto move = [&](const std::string& from, const std::string& to) {
     st.journal->add({TreeChange::Kind::Moved, from, to});
     if (::rename(from.c_str(), to.c_str()) != 0)
-      failInstall(kInstallFailure, "the file " + from + " cannot be moved to " + to + ": " +
-                                       installErrnoText(errno));
+      failWith(kInstallFailure, Reason::FileNotMoved, {from, to, installErrnoText(errno)});
   };
   const TreeFolder treeFolder(target_);
   const int tree = treeFolder.fd();
@@ -774,13 +798,11 @@ void Installation::replaceInto(State& st) {
       continue;  // gone, or a folder now: the user's
     const std::string from = below(target_, f.path), aside = below(st.previous, f.path);
     if (!makeParentsBelow(st.previous, f.path))
-      failInstall(kInstallFailure, "the previous folder " + st.previous +
-                                       " cannot be filled: " + installErrnoText(errno));
+      failWith(kInstallFailure, Reason::PreviousNotFilled, {st.previous, installErrnoText(errno)});
     if (isSettingsFile(f.path) && f.digest != "-" && !settingsUnchanged(tree, f.path, f.digest)) {
       changedSettings.insert(f.path);
       if (!copyFile(from, aside))
-        failInstall(kInstallFailure, "the settings file " + from +
-                                         " cannot be kept aside: " + installErrnoText(errno));
+        failWith(kInstallFailure, Reason::SettingsNotKeptAside, {from, installErrnoText(errno)});
       st.journal->add({TreeChange::Kind::CopiedAside, from, aside});
       continue;
     }
@@ -797,9 +819,7 @@ void Installation::replaceInto(State& st) {
     ::lstat(below(st.staging, d).c_str(), &sst);
     const mode_t mode = sst.st_mode & 07777;
     if (::fstatat(tree, d.c_str(), &tst, AT_SYMLINK_NOFOLLOW) == 0) {
-      if (!S_ISDIR(tst.st_mode))
-        failInstall(kInstallFailure, "the folder " + d + " cannot be made in " + target_ +
-                                         ": something that is no folder is in its place");
+      if (!S_ISDIR(tst.st_mode)) failWith(kInstallFailure, Reason::NoFolderInPlace, {d, target_});
       if (earlierDirs.count(d) && (tst.st_mode & 07777) != mode) {
         st.journal->add({TreeChange::Kind::ChangedMode,
                          {},
@@ -812,8 +832,7 @@ void Installation::replaceInto(State& st) {
     }
     st.journal->add({TreeChange::Kind::MadeFolder, {}, below(target_, d)});
     if (::mkdirat(tree, d.c_str(), 0700) != 0)
-      failInstall(kInstallFailure, "the folder " + d + " cannot be made in " + target_ + ": " +
-                                       installErrnoText(errno));
+      failWith(kInstallFailure, Reason::FolderNotMadeIn, {d, target_, installErrnoText(errno)});
     madeModes.emplace_back(d, mode);
   }
   std::set<std::string> said;  // the files kept whose keeping the log has named
@@ -831,9 +850,7 @@ void Installation::replaceInto(State& st) {
     if (::fstatat(tree, f.c_str(), &tst, AT_SYMLINK_NOFOLLOW) == 0) {
       placed = f + ".new";
       if (::fstatat(tree, placed.c_str(), &tst, AT_SYMLINK_NOFOLLOW) == 0)
-        failInstall(kInstallFailure, "the package's " + f + " has no place in " + target_ + ": " +
-                                         f + " and " + placed +
-                                         " are there and were not installed by this product");
+        failWith(kInstallFailure, Reason::NoPlace, {f, target_, placed});
       note("Kept " + f + " (" + whyKept(f) + "); the package's version is " + placed);
       said.insert(f);
     }
@@ -916,10 +933,9 @@ void Installation::install(State& st) {
 
   struct stat tst {};
   if (::lstat(target_.c_str(), &tst) == 0) {
-    if (!S_ISDIR(tst.st_mode))
-      failInstall(kInstallFailure, "the target " + target_ + " is no folder");
+    if (!S_ISDIR(tst.st_mode)) failWith(kInstallFailure, Reason::TargetNoFolder, {target_});
     const long entries = entriesOf(target_, true);
-    if (entries < 0) failInstall(kInstallFailure, "the target " + target_ + " cannot be read");
+    if (entries < 0) failWith(kInstallFailure, Reason::TargetUnreadable, {target_});
     if (entries > 0 && (st.earlier || installedProductIn(target_) == productCode_)) {
       st.earlierFound = true;
       // An installation without a record was put in place whole, so its folder is the engine's.
@@ -927,22 +943,18 @@ void Installation::install(State& st) {
       note("Earlier installation found: " + target_);
     } else if (entries > 0) {
       if (!st.removal || !holdsOnlyKeptFiles(target_, *st.removal))
-        failInstall(kInstallFailure,
-                    "the target " + target_ +
-                        " is not empty and holds no earlier installation of this product");
+        failWith(kInstallFailure, Reason::TargetNotEmpty, {target_});
       st.folderMade = st.removal->folderMade;
       note("The target " + target_ + " holds only what a removal of this product kept");
     } else {
       if (::access(target_.c_str(), W_OK) != 0 || (tst.st_mode & 0222) == 0)
-        failInstall(kInstallFailure, "the target folder " + target_ + " is read-only (mode " +
-                                         modeText(tst.st_mode) + "): it is left as it is");
+        failWith(kInstallFailure, Reason::TargetReadOnly, {target_, modeText(tst.st_mode)});
       st.folderMade =
           (st.earlier && st.earlier->folderMade) || (st.removal && st.removal->folderMade);
       note("Empty target folder: " + target_ + " (mode " + modeText(tst.st_mode) + ")");
     }
   } else if (errno != ENOENT) {
-    failInstall(kInstallFailure,
-                "the target " + target_ + " cannot be read: " + installErrnoText(errno));
+    failWith(kInstallFailure, Reason::TargetUnreadableBecause, {target_, installErrnoText(errno)});
   }
 
   const std::uint64_t unpacked = package_->summary.unpackedBytes;
@@ -950,9 +962,8 @@ void Installation::install(State& st) {
   note("Space: " + std::to_string(unpacked) + " bytes needed, " + std::to_string(free) +
        " bytes free");
   if (free <= unpacked)
-    failInstall(kInstallFailure, "not enough free space for " + target_ + ": " +
-                                     std::to_string(unpacked) + " bytes needed, " +
-                                     std::to_string(free) + " free");
+    failWith(kInstallFailure, Reason::NoFreeSpace,
+             {target_, std::to_string(unpacked), std::to_string(free)});
 
   st.staging = newRunFolder(target_, "staging", st.lock->inside());
   st.journal->add({TreeChange::Kind::RunFolder, {}, st.staging});
@@ -980,8 +991,7 @@ void Installation::install(State& st) {
     }
     if (fd >= 0) ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(temporary.c_str(), database.c_str()) != 0)
-      failInstall(kInstallFailure,
-                  "the installed Package.xml cannot be written: " + installErrnoText(errno));
+      failWith(kInstallFailure, Reason::DatabaseNotWritten, {installErrnoText(errno)});
   }
   stopIfCancelled();
 
@@ -1001,8 +1011,7 @@ void Installation::uninstall(State& st) {
   takeTarget(st, false);
   const PackageSummary& summary = package_->summary;
   if (!st.earlier && installedProductIn(target_) != productCode_)
-    failInstall(kUnknownProduct,
-                "the target " + target_ + " holds no installation of this product");
+    failWith(kUnknownProduct, Reason::TargetHoldsNoInstallation, {target_});
   stopIfCancelled();
   std::vector<InstalledFile> files;
   std::set<std::string> dirs;
@@ -1033,8 +1042,7 @@ void Installation::uninstall(State& st) {
     }
     const std::string from = below(target_, f.path), aside = below(st.previous, f.path);
     if (!makeParentsBelow(st.previous, f.path) || !copyFile(from, aside))
-      failInstall(kInstallFailure, "the settings file " + from +
-                                       " cannot be kept aside: " + installErrnoText(errno));
+      failWith(kInstallFailure, Reason::SettingsNotKeptAside, {from, installErrnoText(errno)});
     st.journal->add({TreeChange::Kind::CopiedAside, from, aside});
   }
 
@@ -1121,7 +1129,7 @@ void Installation::finish(State& st, bool keepJournal) {
 unsigned Installation::run() { return conclude(prepare() ? runSteps() : result_); }
 
 unsigned Installation::endUnstarted(unsigned result) {
-  failure_ = result == kUserExit ? "the installation was cancelled" : failure_;
+  failure_ = result == kUserExit ? reasonText(package_->db, Reason::Cancelled, {}) : failure_;
   note("Failed (" + std::to_string(result) + "): " + failure_);
   return conclude(result);
 }
@@ -1156,7 +1164,7 @@ unsigned Installation::runSteps() {
     note(installing ? "Installation succeeded" : "Removal succeeded");
     return kSuccess;
   } catch (const InstallError& e) {
-    failure_ = e.reason;
+    failure_ = reasonText(package_->db, e);
     note("Failed (" + std::to_string(e.code) + "): " + e.reason);
     const bool changed =
         st.journal && std::any_of(st.journal->changes().begin(), st.journal->changes().end(),

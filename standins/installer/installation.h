@@ -46,7 +46,8 @@
 //  7. The custom actions run in the database's order: a rollback action is kept for a failure
 //     from its place on, a deferred action runs: its library loaded from the installed tree,
 //     its entry called through a custom-action host whose "CustomActionData" is the row's data
-//     with "[TARGETDIR]" replaced by the target and "/". An action that answers other than 0,
+//     with "[TARGETDIR]" replaced by the target and "/" and "[Name]" of another property the
+//     database sets by its value. An action that answers other than 0,
 //     or reports an ERROR message, fails the installation.
 //  8. The product database records the installation (installed_products.h): product, version,
 //     language, folder, whether the engine made it and the folders above it, the tree's
@@ -174,6 +175,7 @@ class Installation {
   void stopIfCancelled() const;
   void readPackage();
   std::string wantedTarget();
+  void takeInstalledTexts(const std::string& folder);
   void takeTarget(State& st, bool installing);
   void recoverInterruptedRun(State& st);
   void install(State& st);

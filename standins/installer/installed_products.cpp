@@ -15,6 +15,7 @@
 #include "platform/base/ascii.h"
 #include "platform/fileio/fileio.h"
 #include "platform/registry/registry.h"
+#include "standins/installer/engine_texts.h"
 #include "standins/installer/package_database.h"
 
 namespace MsiEngine {
@@ -159,8 +160,7 @@ std::vector<ProductRecord> ProductDatabase::findAll(const std::string& productCo
 
 void ProductDatabase::makeFolder() const {
   if (!makeFolderChain(folder_))
-    throw InstallError{kInstallFailure, "the product database " + folder_ +
-                                            " cannot be made: " + std::strerror(errno)};
+    failWith(kInstallFailure, Reason::ProductDatabaseNotMade, {folder_, std::strerror(errno)});
 }
 
 void ProductDatabase::write(const ProductRecord& record) const {
@@ -172,9 +172,8 @@ void ProductDatabase::writeRemoval(const ProductRecord& record) const {
 }
 
 void ProductDatabase::writeAt(const std::string& path, const ProductRecord& record) const {
-  const auto fail = [&](const std::string& what) {
-    throw InstallError{kInstallFailure, "the product database " + folder_ + " " + what + ": " +
-                                            std::strerror(errno)};
+  const auto fail = [&](const char*) {
+    failWith(kInstallFailure, Reason::ProductDatabaseNotWritten, {folder_, std::strerror(errno)});
   };
   makeFolder();
   std::string temporary = path + ".XXXXXX";

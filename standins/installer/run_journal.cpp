@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "standins/installer/engine_texts.h"
 #include "standins/installer/installation.h"
 #include "standins/installer/installed_products.h"
 #include "standins/installer/package_database.h"
@@ -128,9 +129,7 @@ RunJournal::RunJournal(std::string path, std::string target, std::string product
   journal_.productCode = std::move(productCode);
   fd_ =
       ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd_ < 0)
-    throw InstallError{kInstallFailure,
-                       "the run's journal " + path_ + " cannot be made: " + journalErrnoText()};
+  if (fd_ < 0) failWith(kInstallFailure, Reason::JournalNotMade, {path_, journalErrnoText()});
   write(journalText(journal_));
 }
 
@@ -142,9 +141,7 @@ void RunJournal::write(const std::string& text) {
   for (std::size_t done = 0; done < text.size();) {
     const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      throw InstallError{kInstallFailure, "the run's journal " + path_ +
-                                              " cannot be written: " + journalErrnoText()};
+    if (n <= 0) failWith(kInstallFailure, Reason::JournalNotWritten, {path_, journalErrnoText()});
     done += static_cast<std::size_t>(n);
   }
 }

@@ -14,9 +14,11 @@
 #include <set>
 
 #include "platform/registry/registry.h"
+#include "standins/installer/engine_texts.h"
 #include "standins/installer/installation.h"
 #include "standins/installer/installed_products.h"
 #include "testing/installer_packages.h"
+#include "testing/registered_servers.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"
 #include "testing/temp_registry.h"
@@ -743,6 +745,35 @@ TEST_F(InstallationRun, TheLanguageTransformReachesTheMessagesAndTheRecord) {
       {"0009_l.mst", "1033", "Test product 1.0 has been installed into ", "."},
       {"0007_l.mst", "1031", "Test product 1.0 wurde in ", " installiert."},
   };
+  // A German installation: its failures say why in German, its actions' descriptions are the
+  // German ones, and its removal, without a transform, speaks German too.
+  const std::string german = (transforms / "0007_l.mst").string();
+  fs::create_directories(target);
+  TempFolder::write(target + "/foreign.txt", "x");
+  EXPECT_EQ(run(package, {{"TRANSFORMS", german}}), MsiEngine::kInstallFailure);
+  EXPECT_EQ(outcome, "Test product konnte nicht installiert werden: das Ziel " + target +
+                         " ist nicht leer und enthält keine frühere Installation dieses Produkts");
+  fs::remove_all(target);
+  const std::string described = installer_tests::writePackage(
+      scratch, "described.msi",
+      {file("Package.xml",
+            database(kProduct, "/nonexistent",
+                     "<Property Name=\"RegisterDescription\" Value=\"Registering\"/>\n" +
+                         actionRow("Register", "deferred", "RegisterCOMInteropAssembly",
+                                   "[RegisterDescription]*[TARGETDIR]lib/missing.so",
+                                   "lib/InteropRegistrar.so"))),
+       file("lib/InteropRegistrar.so", TempFolder::read(INTEROP_REGISTRAR_LIBRARY), 0755)});
+  EXPECT_EQ(run(described, {{"TRANSFORMS", german}}), MsiEngine::kInstallFailure);
+  EXPECT_TRUE(logHas("ACTIONSTART: SelfRegModules | Die Gerätemanager werden registriert | [1]"))
+      << logText();
+  EXPECT_NE(outcome.find(": die Aktion Register ist fehlgeschlagen: Fehler 1904 | " + target +
+                         "/lib/missing.so"),
+            std::string::npos)
+      << outcome;
+  ASSERT_EQ(run(package, {{"TRANSFORMS", german}}), 0u) << logText();
+  ASSERT_EQ(remove(package), 0u) << logText();
+  EXPECT_EQ(outcome, "Test product wurde aus " + target + " entfernt.");
+
   for (const auto& c : cases) {
     SCOPED_TRACE(c.transform);
     ASSERT_EQ(run(package, {{"TRANSFORMS", (transforms / c.transform).string()}}), 0u) << logText();
@@ -836,4 +867,45 @@ TEST_F(InstallationRun, AFullDiskDuringAReinstallPutsTheEarlierTreeBack) {
   EXPECT_NE(full.failure().find("No space left on device"), std::string::npos) << full.failure();
   EXPECT_EQ(TempFolder::read(app + "/bin/tool"), "#!tool 1");
   EXPECT_EQ(namesIn(small), std::set<std::string>{"app"});
+}
+
+// A disk that fills once the tree is in place, while the servers are registered: every
+// registration fails for that cause, which the failure names once, with the first server, the
+// others counted; the tree goes. Mounting the small file system needs the superuser.
+TEST_F(InstallationRun, ADiskThatFillsDuringTheRegistrationIsNamedOnce) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to mount a small tmpfs";
+  const std::string small = scratch / "small";
+  fs::create_directories(small);
+  if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64m") != 0)
+    GTEST_SKIP() << "a small tmpfs cannot be mounted here: " << std::strerror(errno);
+  struct Unmount {
+    std::string path;
+    ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+  } unmount{small};
+  const std::string app = small + "/app";
+  std::string paths;
+  std::vector<Member> members = withActions(
+      actionRow("Fill", "deferred", "FillDisk", "[TARGETDIR]fill.bin") +
+      actionRow("RegisterDeviceManagers", "deferred", "RegisterCOMInteropAssembly",
+                "Registering*[TARGETDIR]lib/A.so?[TARGETDIR]lib/B.so?[TARGETDIR]lib/C.so",
+                "lib/InteropRegistrar.so"));
+  const std::string server = TempFolder::read(testing_support::libraryPath("SampleServer"));
+  for (const char* name : {"A", "B", "C"})
+    members.push_back(file(std::string("lib/") + name + ".so", server, 0755));
+  members.push_back(
+      file("bin/dtmreg", TempFolder::read(testing_support::buildDir() + "/bin/dtmreg"), 0755));
+  members.push_back(file("etc/registry.reg", ""));
+  InstallRequest request = requestFor(installer_tests::writePackage(scratch, "full.msi", members),
+                                      {{"SILENT_INSTALL_PATH", app}});
+  Installation full(std::move(request));
+  EXPECT_EQ(full.run(), MsiEngine::kInstallFailure);
+  const std::string failure = full.failure();
+  const std::string cause = "No space left on device";
+  EXPECT_NE(failure.find(cause), std::string::npos) << failure;
+  EXPECT_EQ(failure.find(cause), failure.rfind(cause)) << "named once: " << failure;
+  EXPECT_TRUE(failure.starts_with("the action RegisterDeviceManagers failed: error 1904 | " + app +
+                                  "/lib/A.so | "))
+      << failure;
+  EXPECT_TRUE(failure.ends_with("(and 2 more errors, which the log names)")) << failure;
+  EXPECT_TRUE(namesIn(small).empty()) << "the tree goes";
 }

@@ -443,3 +443,35 @@ TEST(Msiexec, AUserInstallsIntoTheirFolderWhoseParentTheyCannotWrite) {
   EXPECT_TRUE(fs::is_empty(target)) << "the user's folder stays, emptied";
   EXPECT_EQ(installer_tests::namesIn(parent), std::set<std::string>{"mine"});
 }
+
+// An action that reports the same failure for forty libraries: the terminal shows the first
+// error with its cause once, and the outcome names that cause once, counting the others; the
+// log keeps every one.
+TEST(Msiexec, ManyErrorsOfOneCauseAreNamedOnce) {
+  TempFolder folder;
+  const std::string target = folder / "targets/app";
+  const auto run = testing_support::runProgram(
+      folder.path(),
+      msiexec({"/qr", "/lv", folder / "install.log", "/I",
+               productPackage(folder, "v1.msi", "1",
+                              programActionRow("RegisterDeviceManagers", "deferred", "ReportErrors",
+                                               "40*/lib/Server*No space left on device")),
+               "SILENT_INSTALL_PATH=" + target}),
+      engineEnvironment(folder));
+  EXPECT_EQ(run.status, 1603 & 0xFF) << run.err;
+  const auto count = [](const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += what.size())
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count(run.err, "No space left on device"), 2u)
+      << "the first error's line and the outcome: " << run.err;
+  EXPECT_EQ(count(run.err, "error 1904"), 2u) << run.err;
+  EXPECT_NE(run.err.find("msiexec: Test product could not be installed: the action "
+                         "RegisterDeviceManagers failed: error 1904 | /lib/Server1 | No space "
+                         "left on device (and 39 more errors, which the log names)"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(count(TempFolder::read(folder / "install.log"), "ERROR: 1904 | /lib/Server"), 40u);
+}
