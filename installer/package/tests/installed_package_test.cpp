@@ -73,6 +73,13 @@ SignalledRun signalAtLine(const TempFolder& folder, std::vector<std::string> arg
   return out;
 }
 
+// msiexec.exe without a user interface, its verbose log into the folder under the name given.
+testing_support::ProgramRun engineRun(const TempFolder& folder, const std::string& log,
+                                      std::vector<std::string> args) {
+  args.insert(args.begin(), {MSIEXEC_PROGRAM, "/qn", "/lv", folder / log});
+  return testing_support::runProgram(folder.path(), args, {testing_support::frameEnvironment()[1]});
+}
+
 }  // namespace
 
 TEST(InstalledPackage, InstallsRunsAsTheBuildTreeDoesAndIsRemoved) {
@@ -131,10 +138,7 @@ TEST(InstalledPackage, InstallsRunsAsTheBuildTreeDoesAndIsRemoved) {
     EXPECT_NE(line.find(" " + target + "/lib/"), std::string::npos) << line;
 
   const auto removed =
-      testing_support::runProgram(folder.path(),
-                                  {MSIEXEC_PROGRAM, "/qn", "/lv", folder / "remove.log", "/x",
-                                   DTM_PACKAGE, "SILENT_INSTALL_PATH=" + target},
-                                  leakSuppressions);
+      engineRun(folder, "remove.log", {"/x", DTM_PACKAGE, "SILENT_INSTALL_PATH=" + target});
   EXPECT_EQ(removed.status, 0) << TempFolder::read(folder / "remove.log");
   EXPECT_TRUE(fs::is_empty(parent)) << "the removal leaves nothing";
 }
@@ -145,13 +149,10 @@ TEST(InstalledPackage, InstallsRunsAsTheBuildTreeDoesAndIsRemoved) {
 TEST(InstalledPackage, ACancelledRemovalLeavesTheRegistryAsItWas) {
   TempFolder folder;
   const std::string target = folder / "Corvane DTM";
-  const std::vector<std::string> env = {testing_support::frameEnvironment()[1]};
   const auto install = [&](const std::string& log) {
-    return testing_support::runProgram(
-        folder.path(),
-        {MSIEXEC_PROGRAM, "/qn", "/lv", folder / log, "/I", DTM_PACKAGE,
-         "SILENT_INSTALL_PATH=" + target, "TRANSFORMS=" + std::string(DTM_PACKAGE_TRANSFORM)},
-        env);
+    return engineRun(folder, log,
+                     {"/I", DTM_PACKAGE, "SILENT_INSTALL_PATH=" + target,
+                      "TRANSFORMS=" + std::string(DTM_PACKAGE_TRANSFORM)});
   };
   ASSERT_EQ(install("install.log").status, 0) << TempFolder::read(folder / "install.log");
   const std::string registry = TempFolder::read(target + "/etc/registry.reg");
@@ -169,10 +170,7 @@ TEST(InstalledPackage, ACancelledRemovalLeavesTheRegistryAsItWas) {
   EXPECT_EQ(reinstalled.find("Kept etc/registry.reg"), std::string::npos) << reinstalled;
   EXPECT_FALSE(fs::exists(target + "/etc/registry.reg.new"));
   const auto removed =
-      testing_support::runProgram(folder.path(),
-                                  {MSIEXEC_PROGRAM, "/qn", "/lv", folder / "remove.log", "/x",
-                                   DTM_PACKAGE, "SILENT_INSTALL_PATH=" + target},
-                                  env);
+      engineRun(folder, "remove.log", {"/x", DTM_PACKAGE, "SILENT_INSTALL_PATH=" + target});
   EXPECT_EQ(removed.status, 0) << TempFolder::read(folder / "remove.log");
   EXPECT_FALSE(fs::exists(target)) << TempFolder::read(folder / "remove.log");
 }
@@ -185,9 +183,7 @@ TEST(InstalledPackage, TheReinstallAfterAKilledOneRepairsTheTree) {
   const std::string target = folder / "Corvane DTM";
   const std::vector<std::string> env = {testing_support::frameEnvironment()[1]};
   const std::vector<std::string> install = {"/I", DTM_PACKAGE, "SILENT_INSTALL_PATH=" + target};
-  std::vector<std::string> first = {MSIEXEC_PROGRAM, "/qn", "/lv", folder / "install.log"};
-  first.insert(first.end(), install.begin(), install.end());
-  ASSERT_EQ(testing_support::runProgram(folder.path(), first, env).status, 0)
+  ASSERT_EQ(engineRun(folder, "install.log", install).status, 0)
       << TempFolder::read(folder / "install.log");
   const std::string mine = "\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Plant]\n\"Site\"=\"North\"\n";
   TempFolder::write(target + "/etc/registry.reg",
@@ -198,9 +194,7 @@ TEST(InstalledPackage, TheReinstallAfterAKilledOneRepairsTheTree) {
   ASSERT_TRUE(killed.signalled) << killed.log;
   EXPECT_EQ(killed.run.status, -1) << "ended by the signal";
 
-  std::vector<std::string> again = {MSIEXEC_PROGRAM, "/qn", "/lv", folder / "again.log"};
-  again.insert(again.end(), install.begin(), install.end());
-  const auto repaired = testing_support::runProgram(folder.path(), again, env);
+  const auto repaired = engineRun(folder, "again.log", install);
   const std::string log = TempFolder::read(folder / "again.log");
   ASSERT_EQ(repaired.status, 0) << log;
   const std::string registry = TempFolder::read(target + "/etc/registry.reg");

@@ -271,40 +271,11 @@ TEST_F(SetupDialogs, TheFolderDialogOfChangeLiesOnTheScreenCentredOnItsOwner) {
       << "centred down as far as the screen lets it";
 }
 
-// Every dialog of Setup opens in the middle of the screen, as the hidden main window that owns
-// most of them is nowhere to be seen.
-TEST_F(SetupDialogs, EachDialogOpensInTheMiddleOfTheScreen) {
-  Setup::SetupState state;
-  state.mainWindow =
-      Setup::createMainWindow(state, [](HWND, UINT, WPARAM, LPARAM) -> LONG_PTR { return 0; });
-  Setup::LanguageDialog languages(state);
-  const ScreenMetrics& screen = screenMetrics();
-  const auto expectMiddle = [&](const char* what, HWND h) {
-    SCOPED_TRACE(what);
-    RECT r{};
-    ASSERT_TRUE(GetWindowRect(h, &r));
-    EXPECT_EQ(r.left, (screen.widthPixels - r.width()) / 2);
-    EXPECT_EQ(r.top, (screen.heightPixels - r.height()) / 2);
-  };
-  expectMiddle("language", languages.create());
-  const HWND progress = Setup::createProgressDialog(state);
-  expectMiddle("progress", progress);
-  const HWND install = Setup::createInstallDialog(state);
-  expectMiddle("install", install);
-  ui.onNextModal([&](HWND h) {
-    expectMiddle("temporary folder", h);
-    ui.click(GetDlgItem(h, IDCANCEL), vbLeftButton, 3, 3);
-  });
-  Setup::askTempPath("/tmp/full/");
-  languages.destroy();
-  DestroyWindow(progress);
-  DestroyWindow(install);
-  DestroyWindow(state.mainWindow);
-}
-
 // The dialogs as a user sees them, drawn by the layer's own frame: each picture has the size of
-// the template's client area in the layer's default text metric, plus the frame.
-TEST(SetupDialogPictures, EachDialogRendersToAPicture) {
+// the template's client area in the layer's default text metric, plus the frame. Each opens in
+// the middle of the screen, as the hidden main window that owns most of them is nowhere to be
+// seen.
+TEST(SetupDialogPictures, EachDialogRendersToAPictureInTheMiddleOfTheScreen) {
   FixedTextMetric metric;
   ScopedTextMetric scopedMetric{metric};
   testing_support::UiHarness ui;
@@ -321,7 +292,14 @@ TEST(SetupDialogPictures, EachDialogRendersToAPicture) {
   Setup::setProgress(progress, Setup::IDC_TOTAL_BAR, 100, 40);
   Setup::setProgress(progress, Setup::IDC_DISK_BAR, 100, 70);
   Setup::setDiskNumber(progress, 2);
+  const HWND install = Setup::createInstallDialog(state);
+  const ScreenMetrics& screen = screenMetrics();
   const auto picture = [&](const char* name, HWND window) {
+    SCOPED_TRACE(name);
+    RECT r{};
+    ASSERT_TRUE(GetWindowRect(window, &r));
+    EXPECT_EQ(r.left, (screen.widthPixels - r.width()) / 2);
+    EXPECT_EQ(r.top, (screen.heightPixels - r.height()) / 2);
     ui.pump();
     const Pixmap picture = framedImage(window);
     RECT client{};
@@ -334,6 +312,7 @@ TEST(SetupDialogPictures, EachDialogRendersToAPicture) {
   };
   picture("language", language);
   picture("progress", progress);
+  picture("install", install);
   ui.onNextModal([&](HWND h) {
     picture("temp_path", h);
     ui.click(GetDlgItem(h, IDCANCEL), vbLeftButton, 3, 3);
@@ -341,5 +320,6 @@ TEST(SetupDialogPictures, EachDialogRendersToAPicture) {
   Setup::askTempPath("/tmp/a folder with a long name/where the set would go/");
   languages.destroy();
   DestroyWindow(progress);
+  DestroyWindow(install);
   DestroyWindow(state.mainWindow);
 }

@@ -59,6 +59,31 @@ std::string actionRow(const std::string& name, const std::string& kind, const st
          "\" Entry=\"" + entry + "\" Data=\"" + data + "\"/>\n";
 }
 
+// A small file system of the test's own (a tmpfs of the size given) over a new folder, for as
+// long as the object lives; unavailable() says why not where it cannot be had (mounting needs the
+// superuser).
+class SmallDisk {
+ public:
+  SmallDisk(const std::string& folder, const std::string& size) : folder_(folder) {
+    if (::geteuid() != 0) {
+      unavailable_ = "needs the superuser to mount a small tmpfs";
+      return;
+    }
+    fs::create_directories(folder);
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0)
+      unavailable_ = "a small tmpfs cannot be mounted here: " + std::string(std::strerror(errno));
+  }
+  ~SmallDisk() {
+    if (unavailable_.empty()) ::umount2(folder_.c_str(), MNT_DETACH);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  const std::string& unavailable() const { return unavailable_; }
+
+ private:
+  std::string folder_, unavailable_;
+};
+
 class InstallationRun : public ::testing::Test {
  protected:
   InstallationRun() {
@@ -838,15 +863,9 @@ TEST_F(InstallationRun, RefusalsSayWhatIsWrong) {
 // installation is back as it was, with nothing of the run left beside it. Mounting the small
 // file system needs the superuser.
 TEST_F(InstallationRun, AFullDiskDuringAReinstallPutsTheEarlierTreeBack) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to mount a small tmpfs";
   const std::string small = scratch / "small";
-  fs::create_directories(small);
-  if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=1m") != 0)
-    GTEST_SKIP() << "a small tmpfs cannot be mounted here: " << std::strerror(errno);
-  struct Unmount {
-    std::string path;
-    ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
-  } unmount{small};
+  const SmallDisk disk(small, "1m");
+  if (!disk.unavailable().empty()) GTEST_SKIP() << disk.unavailable();
   const std::string app = small + "/app";
   const auto plenty = [](const std::string&) { return std::uint64_t{1} << 40; };
   InstallRequest first = requestFor(installer_tests::writePackage(scratch, "v1.msi", payload("1")),
@@ -873,15 +892,9 @@ TEST_F(InstallationRun, AFullDiskDuringAReinstallPutsTheEarlierTreeBack) {
 // registration fails for that cause, which the failure names once, with the first server, the
 // others counted; the tree goes. Mounting the small file system needs the superuser.
 TEST_F(InstallationRun, ADiskThatFillsDuringTheRegistrationIsNamedOnce) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to mount a small tmpfs";
   const std::string small = scratch / "small";
-  fs::create_directories(small);
-  if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64m") != 0)
-    GTEST_SKIP() << "a small tmpfs cannot be mounted here: " << std::strerror(errno);
-  struct Unmount {
-    std::string path;
-    ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
-  } unmount{small};
+  const SmallDisk disk(small, "64m");
+  if (!disk.unavailable().empty()) GTEST_SKIP() << disk.unavailable();
   const std::string app = small + "/app";
   std::string paths;
   std::vector<Member> members = withActions(

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "testing/installer_packages.h"
 #include "testing/program_run.h"
@@ -79,34 +80,81 @@ std::string settingsPackage(const TempFolder& folder, const std::string& name,
        file("lib/actions.so", TempFolder::read(TEST_ACTIONS_LIBRARY), 0755)});
 }
 
+// msiexec.exe (the command: its arguments after the program's path, given the package) holding
+// its target in a custom action: the package is made by `make` with the rows of the holding
+// action; once made, the run has reached the action (its tree is in place, its staging and
+// previous folders beside it). release() lets it go on: its action's next progress message then
+// answers whether to go on.
+class HeldRun {
+ public:
+  // folder: where the run's output goes.
+  HeldRun(const std::string& folder, const std::string& name,
+          const std::function<std::string(const std::string& rows)>& make,
+          const std::function<std::vector<std::string>(const std::string& package)>& command,
+          const std::vector<std::string>& environment) {
+    int ready[2];
+    if (::pipe(ready) != 0 || ::pipe(go_) != 0) return;
+    ::fcntl(ready[0], F_SETFD, FD_CLOEXEC);
+    ::fcntl(go_[1], F_SETFD, FD_CLOEXEC);
+    const std::string package =
+        make(programActionRow("Hold", "deferred", "HoldUntilReleased",
+                              std::to_string(ready[1]) + " " + std::to_string(go_[0])));
+    run_ = std::make_unique<testing_support::ChildProgram>(folder, name, command(package),
+                                                           environment);
+    ::close(ready[1]);
+    ::close(go_[0]);
+    char byte = 0;
+    held_ = run_->started() && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+  }
+  ~HeldRun() { release(); }
+  HeldRun(const HeldRun&) = delete;
+  HeldRun& operator=(const HeldRun&) = delete;
+
+  bool held() const { return held_; }
+  pid_t pid() const { return run_ ? run_->pid() : 0; }
+  void release() {
+    if (go_[1] >= 0) ::close(go_[1]);
+    go_[1] = -1;
+  }
+  testing_support::ProgramRun wait() {
+    release();
+    return run_ ? run_->wait() : testing_support::ProgramRun{};
+  }
+
+ private:
+  int go_[2] = {-1, -1};
+  std::unique_ptr<testing_support::ChildProgram> run_;
+  bool held_ = false;
+};
+
+// msiexec.exe's install of the package into the target, with a log of the name given.
+std::function<std::vector<std::string>(const std::string&)> installInto(const TempFolder& folder,
+                                                                        const std::string& target,
+                                                                        const std::string& log) {
+  return [&folder, target, log](const std::string& package) {
+    return msiexec({"/qn", "/lv", folder / log, "/I", package, "SILENT_INSTALL_PATH=" + target});
+  };
+}
+
+// The same run to its end.
+testing_support::ProgramRun installNow(const TempFolder& folder, const std::string& target,
+                                       const std::string& log, const std::string& package) {
+  return testing_support::runProgram(folder.path(), installInto(folder, target, log)(package),
+                                     engineEnvironment(folder));
+}
+
 // Runs msiexec.exe on the package into the target until it holds the target in its custom
-// actions (its tree in place, its staging and previous folders beside it), then kills it with
-// SIGKILL, as a crash or an administrator's kill -9 would: nothing of its own clean-up runs.
-// The package is made by `make` with the rows of the holding action.
+// actions, then kills it with SIGKILL, as a crash or an administrator's kill -9 would: nothing
+// of its own clean-up runs.
 void killInItsActions(const TempFolder& folder, const std::string& target,
                       const std::function<std::string(const std::string& rows)>& make) {
-  int ready[2], go[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  ASSERT_EQ(::pipe(go), 0);
-  ::fcntl(ready[0], F_SETFD, FD_CLOEXEC);
-  ::fcntl(go[1], F_SETFD, FD_CLOEXEC);
-  const std::string package =
-      make(programActionRow("Hold", "deferred", "HoldUntilReleased",
-                            std::to_string(ready[1]) + " " + std::to_string(go[0])));
-  testing_support::ChildProgram killed(folder.path(), "killed",
-                                       msiexec({"/qn", "/lv", folder / "killed.log", "/I", package,
-                                                "SILENT_INSTALL_PATH=" + target}),
-                                       engineEnvironment(folder));
-  ASSERT_TRUE(killed.started());
-  ::close(ready[1]);
-  ::close(go[0]);
-  char byte = 0;
-  ASSERT_EQ(::read(ready[0], &byte, 1), 1)
-      << "the run did not reach its action: " << TempFolder::read(folder / "killed.log");
-  ::close(ready[0]);
+  HeldRun killed(folder.path(), "killed", make, installInto(folder, target, "killed.log"),
+                 engineEnvironment(folder));
+  ASSERT_TRUE(killed.held()) << "the run did not reach its action: "
+                             << TempFolder::read(folder / "killed.log");
   ASSERT_EQ(::kill(killed.pid(), SIGKILL), 0);
   EXPECT_EQ(killed.wait().status, -1) << "ended by the signal";
-  ::close(go[1]);
 }
 
 // The names beside the target that are neither the target nor the given ones.
@@ -235,27 +283,13 @@ TEST(Msiexec, TwoInstallsAtOnceLeaveOneTree) {
   const std::string target = folder / "targets/app";
   ASSERT_NO_FATAL_FAILURE(installEarlier(folder, target));
 
-  // The first run holds on in its action until the test closes the pipe it reads.
-  int ready[2], go[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  ASSERT_EQ(::pipe(go), 0);
-  ::fcntl(ready[0], F_SETFD, FD_CLOEXEC);
-  ::fcntl(go[1], F_SETFD, FD_CLOEXEC);
-  const std::string held =
-      productPackage(folder, "held.msi", "2",
-                     programActionRow("Hold", "deferred", "HoldUntilReleased",
-                                      std::to_string(ready[1]) + " " + std::to_string(go[0])));
-  testing_support::ChildProgram first(
+  // The first run holds on in its action until the test lets it go.
+  HeldRun first(
       folder.path(), "first",
-      msiexec({"/qr", "/lv", folder / "first.log", "/I", held, "SILENT_INSTALL_PATH=" + target}),
-      engineEnvironment(folder));
-  ASSERT_TRUE(first.started());
-  ::close(ready[1]);
-  ::close(go[0]);
-  char byte = 0;
-  ASSERT_EQ(::read(ready[0], &byte, 1), 1)
-      << "the first run did not reach its action: " << TempFolder::read(folder / "first.log");
-  ::close(ready[0]);
+      [&](const std::string& rows) { return productPackage(folder, "held.msi", "2", rows); },
+      installInto(folder, target, "first.log"), engineEnvironment(folder));
+  ASSERT_TRUE(first.held()) << "the first run did not reach its action: "
+                            << TempFolder::read(folder / "first.log");
 
   const auto second =
       testing_support::runProgram(folder.path(),
@@ -269,7 +303,6 @@ TEST(Msiexec, TwoInstallsAtOnceLeaveOneTree) {
   EXPECT_NE(second.err.find("msiexec: result 1618"), std::string::npos) << second.err;
 
   ::kill(first.pid(), SIGTERM);
-  ::close(go[1]);
   const testing_support::ProgramRun ended = first.wait();
   EXPECT_EQ(ended.status, 1602 & 0xFF) << ended.err;
   EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "tool 1");
@@ -320,11 +353,7 @@ TEST(Msiexec, TheRunAfterAKilledReinstallUndoesItAndInstalls) {
   EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "tool 2") << "the killed run's tree is in";
   EXPECT_EQ(TempFolder::read(target + "/etc/registry.reg.new"), "defaults 2");
 
-  const auto next = testing_support::runProgram(
-      folder.path(),
-      msiexec({"/qn", "/lv", folder / "next.log", "/I", settingsPackage(folder, "v3.msi", "3"),
-               "SILENT_INSTALL_PATH=" + target}),
-      engineEnvironment(folder));
+  const auto next = installNow(folder, target, "next.log", settingsPackage(folder, "v3.msi", "3"));
   const std::string log = TempFolder::read(folder / "next.log");
   ASSERT_EQ(next.status, 0) << log;
   EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "tool 3");
@@ -352,11 +381,7 @@ TEST(Msiexec, TheNextRunRemovesOnlyTheFoldersAKilledRunMade) {
   const std::set<std::string> left = runFoldersBeside(target, users);
   EXPECT_EQ(left.size(), 3u) << "its staging and previous folders and its lock file";
 
-  const auto next = testing_support::runProgram(
-      folder.path(),
-      msiexec({"/qn", "/lv", folder / "next.log", "/I", productPackage(folder, "v3.msi", "3"),
-               "SILENT_INSTALL_PATH=" + target}),
-      engineEnvironment(folder));
+  const auto next = installNow(folder, target, "next.log", productPackage(folder, "v3.msi", "3"));
   const std::string log = TempFolder::read(folder / "next.log");
   ASSERT_EQ(next.status, 0) << log;
   EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "tool 3");
@@ -408,31 +433,23 @@ TEST(Msiexec, AUserInstallsIntoTheirFolderWhoseParentTheyCannotWrite) {
   // Each holds the target in its actions while the other tries.
   for (const bool nobodyHolds : {true, false}) {
     SCOPED_TRACE(nobodyHolds ? "nobody holds, root tries" : "root holds, nobody tries");
-    int ready[2], go[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(go), 0);
-    ::fcntl(ready[0], F_SETFD, FD_CLOEXEC);
-    ::fcntl(go[1], F_SETFD, FD_CLOEXEC);
-    const std::string held =
-        productPackage(folder, nobodyHolds ? "held1.msi" : "held2.msi", "2",
-                       programActionRow("Hold", "deferred", "HoldUntilReleased",
-                                        std::to_string(ready[1]) + " " + std::to_string(go[0])));
-    std::vector<std::string> holding = {"/qn", "/I", held, "SILENT_INSTALL_PATH=" + target};
-    holding.insert(holding.begin(), MSIEXEC_PROGRAM);
-    if (nobodyHolds) holding = asNobody({holding.begin() + 1, holding.end()});
-    testing_support::ChildProgram first(own, "first", holding, env);
-    ASSERT_TRUE(first.started());
-    ::close(ready[1]);
-    ::close(go[0]);
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the first run did not reach its action";
-    ::close(ready[0]);
+    HeldRun first(
+        own, "first",
+        [&](const std::string& rows) {
+          return productPackage(folder, nobodyHolds ? "held1.msi" : "held2.msi", "2", rows);
+        },
+        [&](const std::string& held) {
+          const std::vector<std::string> args = {"/qn", "/I", held,
+                                                 "SILENT_INSTALL_PATH=" + target};
+          return nobodyHolds ? asNobody(args) : msiexec(args);
+        },
+        env);
+    ASSERT_TRUE(first.held()) << "the first run did not reach its action";
     std::vector<std::string> trying = {"/qn", "/I", v1, "SILENT_INSTALL_PATH=" + target};
     const auto second = nobodyHolds ? testing_support::runProgram(own, msiexec(trying), env)
                                     : testing_support::runProgram(own, asNobody(trying), env);
     EXPECT_EQ(second.status, 1618 & 0xFF) << second.err;
     ::kill(first.pid(), SIGTERM);
-    ::close(go[1]);
     EXPECT_EQ(first.wait().status, 1602 & 0xFF);
     EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "tool 1");
   }
