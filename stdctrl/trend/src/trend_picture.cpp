@@ -131,11 +131,9 @@ bool printChart(plat::Unknown* chart, std::string_view printType, Variant& resul
   return true;
 }
 
-void writeChartMetafile(plat::IPicture* picture, std::int32_t width, std::int32_t height,
-                        const std::string& path) {
-  const std::vector<std::uint8_t> bytes = plat::pictureEmf(picture, width, height);
-  plat::writeFile(path,
-                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+std::vector<std::uint8_t> chartMetafile(plat::IPicture* picture, std::int32_t width,
+                                        std::int32_t height) {
+  return plat::pictureEmf(picture, width, height);
 }
 
 }  // namespace VXRHCRVH__000Ctrl::trend
