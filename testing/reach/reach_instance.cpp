@@ -20,6 +20,7 @@
 #include "standins/emulator/builtin_profiles.h"
 #include "standins/emulator/device_profile.h"
 #include "standins/emulator/emulator_program.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 
 namespace testing_support::reach {
@@ -114,7 +115,8 @@ const ProcessFolders& ensureProcess() {
     if (runDtmreg(registry, "register", libraries) != 0)
       brokenRule("the servers cannot be registered (are they built, with dtmreg?)");
     plat::useRegistryFile(registry);
-    static plat::ScopedManualClock* clock = new plat::ScopedManualClock;  // the process's
+    static testing_support::ScopedManualClock* clock =
+        new testing_support::ScopedManualClock;  // the process's
     (void)clock;
     HartEmulator::registerEmulatorProgram();
     // The folder goes with the process.

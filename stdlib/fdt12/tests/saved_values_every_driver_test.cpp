@@ -42,7 +42,7 @@ class SavedValuesEveryDriver : public ::testing::Test {
       plat::RegKey& key = plat::registry().createKey(std::string(kLibraryKeyPath) + "\\" +
                                                      std::string(d.project) + ".DDDataModel");
       key.setString("Description", "Model " + std::string(d.project));
-      key.setDword("ExportUploadVariables", 1);
+      testing_support::setDword(key, "ExportUploadVariables", 1);
     }
   }
   ~SavedValuesEveryDriver() override {
@@ -132,8 +132,8 @@ class SavedValuesEveryDriver : public ::testing::Test {
     return doc;
   }
 
-  plat::ScopedManualClock clock;
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedManualClock clock;
+  testing_support::ScopedScriptedPrompt prompt;
   ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
   std::vector<ComPtr<clsFDT12BusinessObject>> objects_;
   static inline testing_support::RegisteredServers* servers_ = nullptr;
