@@ -3,8 +3,8 @@
 // sequence of attribute pushes of any VARIANT (lists of the wrong shape and element type
 // included) through the manager's observations and the control's own members. False when the
 // control breaks its rules: a push that answers a failure, or a state outside the pictures 0 to
-// 17 that is neither a status the manager delivered as it stands nor the hidden icon of a
-// header control.
+// 17 that is neither a status the manager delivered as it stands (a number, or a list's element
+// of index 0) nor the hidden icon of a header control.
 //
 // The bytes: the control kind, the item kind, the data type, the flags (in the header,
 // device-status, a status variable, the communication status shown, the left unit layout, a
@@ -193,10 +193,11 @@ inline bool pushAttributes(std::string_view input) {
         case 1: push("level", sdk::sdkAOUnitXLang); break;
         case 2: push("level", sdk::sdkAORanges); break;
         case 3:
+          // A list's state is its element of index 0, whatever its lower bound (as the
+          // controls read a state list).
           if (value.vt() == plat::VT_I4) delivered.insert(value.toI4());
           if (value.vt() == (plat::VT_ARRAY | plat::VT_VARIANT) && value.array().dims() == 1)
-            plat::ignoreErrors(
-                [&] { delivered.insert(value.array().get(value.array().lower()).toI4()); });
+            plat::ignoreErrors([&] { delivered.insert(value.array().get(0).toI4()); });
           push("level", sdk::sdkAOStatusExt);
           break;
         case 4: push("level", sdk::sdkAOFormatString); break;
