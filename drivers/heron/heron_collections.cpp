@@ -9,6 +9,7 @@
 #include "drivers/common/tables.h"
 #include "drivers/heron/heron_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace Heron {
@@ -138,7 +139,7 @@ constexpr Binding<_CCollection> kOwn[] = {
 
 constexpr SharedBinding<_CCollection> kShared[] = {
     {"DTMData", &Vireo3xR2::kCollectionBlock.attrs},
-    {"head_reading", &KestrelR2::kCollectionBlock.attrs}};
+    {"head_reading", &SharedContent::kKestrelR2Collections}};
 
 }  // namespace
 

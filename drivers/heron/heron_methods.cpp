@@ -10,6 +10,7 @@
 #include "drivers/heron/heron_bodies.h"
 #include "drivers/heron/heron_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace Heron {
@@ -96,7 +97,7 @@ constexpr Binding<_CMethod> kOwn[] = {
 };
 
 constexpr const auto* kVireo = &Vireo3xR2::kMethodBlock.attrs;
-constexpr const auto* kKestrelR2 = &KestrelR2::kMethodBlock.attrs;
+constexpr const auto* kKestrelR2 = &SharedContent::kKestrelR2Methods;
 constexpr SharedBinding<_CMethod> kShared[] = {
     {"dac_trim", kKestrelR2},
     {"loop_test", kVireo, "transmitter_loop_test"},

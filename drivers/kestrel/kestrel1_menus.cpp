@@ -9,6 +9,7 @@
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/kestrelr2/kestrel_menu_lists.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace Kestrel {
@@ -319,7 +320,9 @@ constexpr auto kShared = [] {
                              "menu_diagnosis_vars",
                              "menu_SaveToFile_validty_controls",
                              "labelrefs"})
-    out[at++] = {n, kKestrelR2};
+    out[at++] = {n, holdsName(SharedContent::kKestrelR2MenuNames, n)
+                        ? &SharedContent::kKestrelR2Menus
+                        : kKestrelR2};
   out[at++] = {"initials_menu", kKestrelR2, "initials_menu_offline"};
   out[at++] = {"volume_cust_table_menu", kKestrelR2, "volume_cust_table_menu_offline"};
   return out;

@@ -10,6 +10,7 @@
 #include "drivers/kestrel/kestrel1_bodies.h"
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace Kestrel {
@@ -67,7 +68,7 @@ constexpr SharedBinding<_CMethod> kShared[] = {
     {"CRV_HISTORY_REFRESH_ABORT_METHOD", kVireo},
     {"__VXR__CRV_History_Clear_Method", kVireo},
     {"__VXR__CRV_History_Read_Method", kVireo},
-    {"dac_trim", kKestrelR2},
+    {"dac_trim", &SharedContent::kKestrelR2Methods},
     {"loop_test", kVireo, "transmitter_loop_test"},
     {"return_to_normal", kVireo},
     {"leave_fixed_current_mode", kVireo},
@@ -77,9 +78,9 @@ constexpr SharedBinding<_CMethod> kShared[] = {
     {"copy_status_event_value", kVireo},
     {"TempReset_method", kKestrelR2},
     {"Echo_Profile_Warning_Reset_method", kHeron},
-    {"SZAlarmReset_method", kKestrelR2},
-    {"ConfigReset_method", kKestrelR2},
-    {"FactoryReset_method", kKestrelR2},
+    {"SZAlarmReset_method", &SharedContent::kKestrelR2Methods},
+    {"ConfigReset_method", &SharedContent::kKestrelR2Methods},
+    {"FactoryReset_method", &SharedContent::kKestrelR2Methods},
     {"HistReset_method", kHeron},
     {"ViewHistory_method", kHeron},
     {"New_Echo_Rejection_Profile", kKestrelR2},

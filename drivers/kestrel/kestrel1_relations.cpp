@@ -8,6 +8,7 @@
 #include "drivers/common/tables.h"
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace Kestrel {
@@ -191,8 +192,8 @@ constexpr SharedBinding<_CRefresh> kSharedRefresh[] = {
     {"system_gain_refresh_relation", kKestrelR2Refresh},
     {"echo_rej_status_refresh_relation1", kKestrelR2Refresh},
     {"echo_rej_status_refresh_relation2", kKestrelR2Refresh},
-    {"LvlVolPnt_refresh", kKestrelR2Refresh},
-    {"VolPnt_refresh", kKestrelR2Refresh}};
+    {"LvlVolPnt_refresh", &SharedContent::kKestrelR2Refresh},
+    {"VolPnt_refresh", &SharedContent::kKestrelR2Refresh}};
 // UnitRelLastRead is the Vireo's mended relation: unit Lastreadunit, reread Lastread.
 constexpr SharedBinding<_CUnit> kSharedUnit[] = {
     {"unit_rt", &Vireo3xR2::kRelationBlock.unit},
@@ -204,7 +205,7 @@ constexpr SharedBinding<_CUnit> kSharedUnit[] = {
 constexpr auto kSharedWriteAsOne = [] {
   std::array<SharedBinding<_CWriteAsOne>, 20> out{};
   const auto names = kRun<"lvl_vol_", 1, 20, 2>;
-  for (std::size_t i = 0; i < 20; ++i) out[i] = {names[i], &KestrelR2::kRelationBlock.writeAsOne};
+  for (std::size_t i = 0; i < 20; ++i) out[i] = {names[i], &SharedContent::kKestrelR2WriteAsOne};
   return out;
 }();
 

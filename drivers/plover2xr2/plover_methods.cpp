@@ -9,6 +9,7 @@
 #include "drivers/common/tables.h"
 #include "drivers/plover2xr2/plover_bodies.h"
 #include "drivers/plover2xr2/plover_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace Plover2xR2 {
@@ -316,9 +317,8 @@ constexpr BodyBinding kBodies[] = {
     {"TK_check_transmitter_rev", &Bodies::CheckTransmitterRev},
     {"SynCDevice_specific_model", &Bodies::SyncDeviceSpecificModel},
     {"__VXR__pre_download", &Bodies::PreDownload},
-    {"Trigger_Header_LED", &Bodies::TriggerHeaderLed},
 };
-static_assert(std::size(kBodies) == 34);
+static_assert(std::size(kBodies) == 33);
 
 // The bodies whose steps are the Vireo's, step for step (set_online_flag's is the Vireo's: no
 // method of this model's own sets the flag).
@@ -327,6 +327,8 @@ constexpr SharedBody kSharedBodies[] = {
     {"warning_message", kVireoBodies},
     {"set_online_flag", kVireoBodies},
     {"init_download_abort", kVireoBodies},
+    // Its own, kept in the shared content for the models that bind it.
+    {"Trigger_Header_LED", &SharedContent::kPlover2xR2Bodies},
 };
 }  // namespace
 

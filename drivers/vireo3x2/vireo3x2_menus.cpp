@@ -8,6 +8,7 @@
 #include "drivers/common/tables.h"
 #include "drivers/heron/heron_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -303,7 +304,7 @@ constexpr auto kShared = [] {
                              "offline_print_menu", "menu_header_LED"})
     out[at++] = {n, kVireoMenus};
   for (std::string_view n : {"var_select_menu", "menu_diagnosis_vars"})
-    out[at++] = {n, &KestrelR2::kMenuBlock.attrs};
+    out[at++] = {n, &SharedContent::kKestrelR2Menus};
   for (std::string_view n : {"present_status_menu", "status_history_menu"})
     out[at++] = {n, &Heron::kMenuBlock.attrs};
   return out;

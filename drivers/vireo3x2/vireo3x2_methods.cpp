@@ -9,7 +9,7 @@
 #include "drivers/heron/heron_content.h"
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/plover2xr2/plover_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_bodies.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3xr2/content.h"
@@ -75,7 +75,7 @@ constexpr SharedBinding<_CMethod> kSharedMethods[] = {
     {"CRV_HISTORY_REFRESH_ABORT_METHOD", kVireoMethods},
     {"__VXR__CRV_History_Clear_Method", kVireoMethods},
     {"__VXR__CRV_History_Read_Method", kVireoMethods},
-    {"dac_trim", &KestrelR2::kMethodBlock.attrs},
+    {"dac_trim", &SharedContent::kKestrelR2Methods},
     {"loop_test", kVireoMethods, "transmitter_loop_test"},
     {"return_to_normal", kVireoMethods},
     {"warning_message", kVireoMethods},
@@ -146,7 +146,7 @@ constexpr SharedBody kSharedBodies[] = {
     {"set_online_flag", kVireoBodies},
     {"assign_dev_id", kVireoBodies},
     {"assign_dev_id_lcl", kVireoBodies},
-    {"Trigger_Header_LED", &Plover2xR2::kMethodBlock.bodies},
+    {"Trigger_Header_LED", &SharedContent::kPlover2xR2Bodies},
 };
 static_assert(std::size(kBodies) + std::size(kSharedBodies) == kMethodNames.size());
 

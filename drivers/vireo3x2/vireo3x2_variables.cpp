@@ -10,8 +10,8 @@
 #include "drivers/common/tables.h"
 #include "drivers/common/var_record.h"
 #include "drivers/heron/heron_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/kestrelr2/kestrel_texts.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -776,7 +776,8 @@ static_assert(kOwnAttrs.size() == 85);
 // ---- the attributes of other models ----------------------------------------------------------
 
 constexpr const auto* kVireo = &Vireo3xR2::kVariableBlock.attrs;
-constexpr const auto* kKestrelR2 = &KestrelR2::kVariableBlock.attrs;
+// The Kestrel R2's, kept in the shared content.
+constexpr const auto* kKestrelR2 = &SharedContent::kKestrelR2Variables;
 constexpr const auto* kHeron = &Heron::kVariableBlock.attrs;
 template <std::size_t N>
 constexpr auto sharedEach(const std::span<const Binding<_CVariable>>* theirs,

@@ -17,6 +17,7 @@
 #include "drivers/kestrel/kestrel1_driver.h"
 #include "drivers/kestrelr2/kestrel_bodies.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST(KestrelTables, SharedEntriesBindTheOtherModelsProcedures) {
     expectSameBinding(d.variables, name, Vireo3xR2::kVariableBlock.attrs, "Runtime_units");
   expectSameBinding(d.variables, "level", KestrelR2::kVariableBlock.attrs, "level");
   expectSameBinding(d.variables, "RunTime", Heron::kVariableBlock.attrs, "RunTime");
-  expectSameBinding(d.commands, "read_unique_identifier", KestrelR2::kCommandBlock.attrs,
+  expectSameBinding(d.commands, "read_unique_identifier", SharedContent::kKestrelR2Commands,
                     "read_unique_identifier");
   expectSameBinding(d.commands, "reset_configuration_change_flag", Vireo3xR2::kCommandBlock.attrs,
                     "reset_configuration_change_flag");
@@ -110,7 +111,7 @@ TEST(KestrelTables, SharedEntriesBindTheOtherModelsProcedures) {
                     "distance_reading");
   expectSameBinding(d.arrays, "MarkerArray", Vireo3xR2::kArrayBlock.attrs, "MarkerArray");
   for (const auto& b : d.writeAsOneRelations)
-    expectSameBinding(d.writeAsOneRelations, b.name, KestrelR2::kRelationBlock.writeAsOne, b.name);
+    expectSameBinding(d.writeAsOneRelations, b.name, SharedContent::kKestrelR2WriteAsOne, b.name);
   // Every variable keeps the validity it has but the header's measured value.
   for (const auto& b : d.variableValidity)
     EXPECT_EQ(b.procedure == &keepVariableValidity, b.name != "header_meas_value") << b.name;

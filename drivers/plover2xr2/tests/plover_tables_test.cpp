@@ -65,15 +65,16 @@ TEST(PloverTables, SharedEntriesBindTheVireosProcedures) {
   EXPECT_EQ(findings.size(), 1u);
 }
 
-// Every method has its body, the shared ones the Vireo's own; every abort method a body adds is
-// a method of the catalogue.
+// Every method has its body, the shared ones those of the table they name (the Vireo's own and
+// the header LED's, kept in the shared content); every abort method a body adds is a method of
+// the catalogue.
 TEST(PloverTables, EveryMethodRunsAndEveryAbortMethodIsOne) {
   const Driver& d = plover();
   const auto& names = d.catalogue.methods;
   for (std::string_view name : names) EXPECT_TRUE(findBinding(d.dispatch.bodies, name)) << name;
   for (const auto& e : Plover2xR2::kMethodBlock.sharedBodies) {
     const BodyBinding* ours = findBinding(d.dispatch.bodies, e.name);
-    const BodyBinding* theirs = findBinding(Vireo3xR2::kMethodBlock.bodies, e.name);
+    const BodyBinding* theirs = findBinding(*e.theirs, e.boundName());
     ASSERT_TRUE(ours && theirs) << e.name;
     EXPECT_EQ(ours->body, theirs->body) << e.name;
   }

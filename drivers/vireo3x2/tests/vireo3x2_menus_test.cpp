@@ -13,7 +13,7 @@
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/common/tests/listed_kernel.h"
 #include "drivers/heron/heron_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_driver.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -411,7 +411,7 @@ TEST_F(Vireo3x2Menus, SharedMenusAreTheOtherModelsForms) {
         "DTM_Diagnosis", "offline_print_menu", "menu_header_LED"})
     sameAs(n, Vireo3xR2::kMenuBlock.attrs);
   for (std::string_view n : {"var_select_menu", "menu_diagnosis_vars"})
-    sameAs(n, KestrelR2::kMenuBlock.attrs);
+    sameAs(n, SharedContent::kKestrelR2Menus);
   for (std::string_view n : {"present_status_menu", "status_history_menu"})
     sameAs(n, Heron::kMenuBlock.attrs);
   // Every one of the 50 names is bound once.

@@ -14,8 +14,7 @@
 #include "drivers/common/tables.h"
 #include "drivers/heron/heron_content.h"
 #include "drivers/kestrel/kestrel1_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/plover2xr2/plover_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3x2/vireo3x2_driver.h"
 #include "drivers/vireo3xr2/content.h"
@@ -84,13 +83,13 @@ TEST(Vireo3x2Tables, SharedEntriesStandInTheCountsOfEachModel) {
   using namespace Vireo3x2;
   const auto& v = kVariableBlock;
   EXPECT_EQ(boundTo(v.sharedAttrs, &Vireo3xR2::kVariableBlock.attrs), 232u);
-  EXPECT_EQ(boundTo(v.sharedAttrs, &KestrelR2::kVariableBlock.attrs), 44u);
+  EXPECT_EQ(boundTo(v.sharedAttrs, &SharedContent::kKestrelR2Variables), 44u);
   EXPECT_EQ(boundTo(v.sharedAttrs, &Heron::kVariableBlock.attrs), 7u);
   EXPECT_EQ(v.validity.size(), 367u);
   EXPECT_EQ(boundTo(v.sharedValidity, &Vireo3xR2::kVariableBlock.validity), 1u);
   const auto& c = kCommandBlock;
   EXPECT_EQ(boundTo(c.sharedAttrs, &Vireo3xR2::kCommandBlock.attrs), 93u);
-  EXPECT_EQ(boundTo(c.sharedAttrs, &KestrelR2::kCommandBlock.attrs), 17u);
+  EXPECT_EQ(boundTo(c.sharedAttrs, &SharedContent::kKestrelR2Commands), 17u);
   EXPECT_EQ(boundTo(c.sharedAttrs, &Heron::kCommandBlock.attrs), 4u);
   EXPECT_EQ(boundTo(c.sharedAttrs, &Kestrel::kCommandBlock.attrs), 1u);
   const auto& r = kRelationBlock;
@@ -105,11 +104,11 @@ TEST(Vireo3x2Tables, SharedEntriesStandInTheCountsOfEachModel) {
   EXPECT_EQ(boundTo(kCollectionBlock.sharedAttrs, &Vireo3xR2::kCollectionBlock.attrs), 1u);
   const auto& m = kMenuBlock;
   EXPECT_EQ(boundTo(m.sharedAttrs, &Vireo3xR2::kMenuBlock.attrs), 26u);
-  EXPECT_EQ(boundTo(m.sharedAttrs, &KestrelR2::kMenuBlock.attrs), 2u);
+  EXPECT_EQ(boundTo(m.sharedAttrs, &SharedContent::kKestrelR2Menus), 2u);
   EXPECT_EQ(boundTo(m.sharedAttrs, &Heron::kMenuBlock.attrs), 2u);
   const auto& t = kMethodBlock;
   EXPECT_EQ(boundTo(t.sharedAttrs, &Vireo3xR2::kMethodBlock.attrs), 24u);
-  EXPECT_EQ(boundTo(t.sharedAttrs, &KestrelR2::kMethodBlock.attrs), 1u);
+  EXPECT_EQ(boundTo(t.sharedAttrs, &SharedContent::kKestrelR2Methods), 1u);
   EXPECT_EQ(boundTo(t.sharedAttrs, &Heron::kMethodBlock.attrs), 2u);
   EXPECT_EQ(t.validity.size(), 29u);
   EXPECT_EQ(t.sharedValidity.size(), 1u);
@@ -125,7 +124,7 @@ TEST(Vireo3x2Tables, SharedEntriesStandInTheCountsOfEachModel) {
   EXPECT_EQ(bodiesOf(&Vireo3xR2::kMethodBlock.bodies), 14u);
   EXPECT_EQ(bodiesOf(&Heron::kMethodBlock.bodies), 2u);
   EXPECT_EQ(bodiesOf(&Kestrel::kMethodBlock.bodies), 3u);
-  EXPECT_EQ(bodiesOf(&Plover2xR2::kMethodBlock.bodies), 1u);
+  EXPECT_EQ(bodiesOf(&SharedContent::kPlover2xR2Bodies), 1u);
 }
 
 template <class Obj>
@@ -150,12 +149,12 @@ TEST(Vireo3x2Tables, SharedEntriesBindTheOtherModelsProcedures) {
   expectSameBinding(d.variables, "xmtr_specific_status_1", vireoVariables,
                     "device_specific_status_1");
   expectSameBinding(d.variables, "percent_range", vireoVariables, "pv_percent_range");
-  expectSameBinding(d.variables, "units_code", KestrelR2::kVariableBlock.attrs, "units_code");
+  expectSameBinding(d.variables, "units_code", SharedContent::kKestrelR2Variables, "units_code");
   expectSameBinding(d.variables, "Time_Occurred18", Heron::kVariableBlock.attrs, "Time_Occurred18");
   expectSameBinding(d.variables, "Time_Occurred17", vireoVariables, "Time_Occurred17");
   expectSameBinding(d.commands, "set_device_id", Kestrel::kCommandBlock.attrs, "set_device_id");
   expectSameBinding(d.commands, "write_pv_units", Heron::kCommandBlock.attrs, "write_pv_units");
-  expectSameBinding(d.commands, "trim_pv_current_dac_gain", KestrelR2::kCommandBlock.attrs,
+  expectSameBinding(d.commands, "trim_pv_current_dac_gain", SharedContent::kKestrelR2Commands,
                     "trim_pv_current_dac_gain");
   expectSameBinding(d.commands, "read_lvlvol_01_02", Vireo3xR2::kCommandBlock.attrs,
                     "read_lvlvol_01_02");
