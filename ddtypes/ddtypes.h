@@ -24,8 +24,8 @@
 #include "platform/automation/variant.h"
 #include "platform/base/ascii.h"
 #include "platform/com/classes.h"
-#include "platform/com/unknown.h"
 #include "platform/dispatch/dispatch.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRHartTypes {
 
@@ -894,6 +894,24 @@ struct IDDSetElements : plat::Unknown {
   PLAT_INTERFACE(plat::Unknown, "{6EDFEADE-B2E4-4795-A966-4A70A495E6AA}");
   virtual void VisitElements(const std::function<bool(plat::Unknown*)>& Visit) = 0;
 };
+
+// What the maker of a keyed set of objects that it copies for many owners tells the set (a
+// driver keeps such sets for the process and hands each fill a copy): LendElements marks the set
+// so that it and every copy made of it from then on (and every copy of those) holds the very
+// elements it holds only until it hands one out through NewEnum, where it first takes a copy of
+// each element for its own. An element changed through one owner's set so changes no other
+// owner's, while a copy that is only read costs no element's copy (Item and FindItem hand out
+// copies anyway, IDDSetElements the stored elements to look at). Every keyed set of objects
+// answers it.
+struct IDDElementLending : plat::Unknown {
+  PLAT_INTERFACE(plat::Unknown, "{3611968B-9EAE-47EA-87C3-6CF277D75683}");
+  virtual void LendElements() = 0;
+};
+// Marks a keyed set as lending its elements (a set that does not answer is left as it is).
+inline void lendElements(plat::Unknown* set) {
+  if (ComPtr<IDDElementLending> lending = plat::query<IDDElementLending>(set))
+    lending->LendElements();
+}
 
 // Visits the stored elements of a keyed set of objects in set order as Element (those that are
 // not one are passed over) until visit answers false: through IDDSetElements, else through the

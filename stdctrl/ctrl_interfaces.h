@@ -35,7 +35,7 @@
 
 #include "platform/automation/variant.h"
 #include "platform/com/classes.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 #include "platform/win/types.h"
 
 namespace plat {

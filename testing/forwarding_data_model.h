@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "interfaces/hartcomps/driver.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace testing_support {
 

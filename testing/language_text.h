@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/automation/variant.h"
-#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/infra/dd_printf.h"
 
 namespace testing_support {
 

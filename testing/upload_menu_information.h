@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "interfaces/hartcomps/driver.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace testing_support {
 

@@ -20,8 +20,8 @@
 #include <string_view>
 
 #include "platform/automation/variant.h"
-#include "platform/com/unknown.h"
 #include "platform/errors/errors.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRControls {
 

@@ -29,7 +29,7 @@
 
 #include "ddcontrols/enumerations.h"
 #include "platform/automation/variant.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRControls::VXRHelpers {
 

@@ -13,9 +13,9 @@
 
 #include <cstdint>
 
-#include "platform/com/unknown.h"
 #include "platform/draw/canvas.h"
 #include "platform/draw/gdi.h"
+#include "platform/objects/unknown.h"
 #include "platform/win/win.h"
 
 namespace VXRControls::WinSDK {

@@ -2,8 +2,8 @@
 // beside its class and listed in the server's class table.
 #pragma once
 
-#include "platform/com/guid.h"
 #include "platform/errors/errors.h"
+#include "platform/objects/guid.h"
 
 namespace VXRHartTypes {
 

@@ -79,6 +79,14 @@ class KeyedStore {
     e.items.push_back(std::move(item));
     return true;
   }
+  // Replaces every element by what make gives for it, under its key (the entries this store
+  // shares with another are copied first).
+  template <class Make>
+  void replaceEach(const Make& make) {
+    if (size() == 0) return;
+    Entries& e = mine();
+    for (T& item : e.items) item = make(item);
+  }
   void removeAt(std::size_t i) {
     Entries& e = mine();
     e.keys.erase(e.keys.begin() + static_cast<std::ptrdiff_t>(i));
@@ -223,8 +231,9 @@ constexpr bool kFiledByNumber = requires(E* e) {
 // number(E*), the key being "I" and its digits), label, level0 (or nullptr),
 // emptiesOnCopy, membersRule, checkAdd(E*) and copyFlags(Derived*).
 template <class Derived, class I, class E, class... More>
-class ObjectSet : public Dual<I, IDDSetElements, More...> {
+class ObjectSet : public Dual<I, IDDSetElements, IDDElementLending, More...> {
  public:
+  void LendElements() override { lent_ = true; }
   void VisitElements(const std::function<bool(plat::Unknown*)>& Visit) override {
     // A snapshot, as NewEnum takes: a visit that changes the set does not change the walk.
     const Snapshot<ComPtr<E>> items(store_);
@@ -257,6 +266,12 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
   }
   std::int32_t Count() override { return static_cast<std::int32_t>(store_.size()); }
   ComPtr<plat::IEnumVariant> NewEnum() override {
+    // What the enumerator hands out a caller may change: a set that holds lent elements takes
+    // its own first.
+    if (lent_) {
+      store_.replaceEach([](const ComPtr<E>& e) { return e ? ComPtr<E>(e->GetCopy()) : e; });
+      lent_ = false;
+    }
     std::vector<Variant> items;
     items.reserve(store_.size());
     for (std::size_t i = 0; i < store_.size(); ++i)
@@ -283,6 +298,8 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
       if (o == self()) return;
       store_.clear();
     }
+    // The elements taken are lent to this set as they are to the source.
+    if (o->lent_) lent_ = true;
     if (!Derived::emptiesOnCopy && store_.size() != 0) {
       // A snapshot, so that copying a set into itself ends.
       const Snapshot<ComPtr<E>> items(o->store_);
@@ -409,6 +426,7 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
   ComPtr<R> unionWith(R* NewSet) {
     ComPtr<R> result = GetCopy();
     Derived* n = impl<Derived>(NewSet, Derived::source);
+    if (n->lent_) impl<Derived>(result.get(), Derived::source)->lent_ = true;
     std::vector<ComPtr<E>> items;
     for (std::size_t i = 0; i < n->store_.size(); ++i) items.push_back(n->store_.at(i));
     for (auto& e : items) result->Insert(e.get());
@@ -416,6 +434,8 @@ class ObjectSet : public Dual<I, IDDSetElements, More...> {
   }
   Derived* self() { return static_cast<Derived*>(this); }
   KeyedStore<ComPtr<E>> store_;
+  // The stored elements may be held by sets of other owners (LendElements).
+  bool lent_ = false;
 };
 
 std::string definitionKey(_CDefinition* d) { return "I" + d->Name(); }

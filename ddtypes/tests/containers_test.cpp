@@ -321,6 +321,54 @@ TEST(KeyedSet, AWalkThatEmptiesTheSetVisitsEveryElementInOrderWhateverTheSetsSiz
   }
 }
 
+// A set that lends its elements: every copy made of it, a copy of a copy, a union and the copy
+// a type takes hold its very elements while they are only read, and hand out elements of their
+// own once they enumerate them; the set itself too. A change made to what one set handed out
+// reaches no other. A set that lends nothing shares as every copy does.
+TEST(KeyedSet, ALendingSetsCopiesHandOutElementsOfTheirOwn) {
+  auto lending = create<_CEnumeratorSet>();
+  for (std::int32_t v : {1, 2}) {
+    auto e = create<_CEnumerator>();
+    e->Value(v);
+    e->Description("kept " + std::to_string(v));
+    lending->Add(e.get());
+  }
+  lendElements(lending.get());
+  auto first = [](const ComPtr<_CEnumeratorSet>& set) {
+    ComPtr<plat::IEnumVariant> e = set->NewEnum();
+    plat::Variant v;
+    std::uint32_t got = 0;
+    e->Next(1, &v, &got);
+    return plat::query<_CEnumerator>(v.object());
+  };
+  auto type = create<_CType>();
+  type->Kind(ddvTEnumerator);
+  type->EnumeratorSet(lending->GetCopy().get());
+  auto copy = lending->GetCopy();
+  ComPtr<_CEnumeratorSet> copies[] = {copy,
+                                      copy->GetCopy(),
+                                      copy->Union(create<_CEnumeratorSet>().get()),
+                                      type->GetCopy()->EnumeratorSet(),
+                                      type->EnumeratorSet(),
+                                      lending};
+  // Read only, they share what the lending set holds.
+  EXPECT_EQ(enumerated(copies[1]->GetCopy()->NewEnum()).size(), 2u);
+  for (std::size_t i = 0; i < std::size(copies); ++i) {
+    SCOPED_TRACE(i);
+    ComPtr<_CEnumerator> e = first(copies[i]);
+    e->Description("changed " + std::to_string(i));
+    EXPECT_EQ(copies[i]->Item(1)->Description(), "changed " + std::to_string(i));
+    EXPECT_EQ(first(copies[i]).get(), e.get()) << "its own from then on";
+    for (std::size_t j = 0; j < std::size(copies); ++j)
+      if (j != i) EXPECT_NE(copies[j]->Item(1)->Description(), "changed " + std::to_string(i)) << j;
+    EXPECT_EQ(lending->GetCopy()->Item(1)->Description(),
+              i + 1 < std::size(copies) ? "kept 1" : "changed 5");
+  }
+  auto plain = create<_CEnumeratorSet>();
+  plain->Add(create<_CEnumerator>().get());
+  EXPECT_EQ(enumerated(plain->GetCopy()->NewEnum()), enumerated(plain->NewEnum()));
+}
+
 TEST(KeyedSet, CopiesShareElementsAndCompareByKeyOrContents) {
   auto t0 = create<_CTransaction>();
   auto s = create<_CTransactionSet>();

@@ -328,7 +328,8 @@ namespace {
 
 // A set made for a record, with the rows it was made of (their texts copied: a record's place
 // may be taken by another one's of a library loaded later). Never changed once filed: each
-// fill takes a copy.
+// fill takes a copy, which lends the set's response codes (IDDElementLending) until it hands
+// one out.
 struct KeptRow {
   std::int16_t value;
   enumDDResponseCodeType kind;
@@ -371,6 +372,8 @@ ComPtr<_CResponseCodeSet> keptResponseCodeSet(const void* record,
   // A filed entry stays as it was filed (the map's nodes keep their places).
   if (kept) return sameRows(kept->rows, rows) ? kept->set->GetCopy() : responseCodeSet(rows);
   ComPtr<_CResponseCodeSet> made = responseCodeSet(rows);
+  // Its copies hand out response codes of their own where a caller could change one.
+  lendElements(made.get());
   {
     std::lock_guard<std::mutex> hold(keptCodesLock());
     auto [it, added] = keptCodes().try_emplace(record);

@@ -82,7 +82,8 @@ void addEnumerators(_CType* t, enumDDVariableType kind, std::span<const EnumRow>
 
 // What a record's enumerators were made of, copied (a record's place may be taken by another
 // one's of a library loaded later), with the set they made in a fresh set of the type. Never
-// changed once filed: each fill takes a copy of the set.
+// changed once filed: each fill takes a copy of the set, which lends the set's elements
+// (IDDElementLending) until it hands one out.
 struct KeptEnumRow {
   std::int32_t value;
   std::string description;
@@ -161,10 +162,17 @@ void setRows(_CType* t, const void* key, enumDDVariableType kind, std::span<cons
     }
     made.rows.push_back(std::move(row));
   }
-  if (kind == ddvTBitEnumerator)
-    made.bitSet = t->BitEnumeratorSet()->GetCopy();
-  else
-    made.set = t->EnumeratorSet()->GetCopy();
+  // The set kept and the fill's own set hold the same elements: both lend them, so that an
+  // element one owner's set hands out is that owner's own.
+  if (kind == ddvTBitEnumerator) {
+    ComPtr<_CBitEnumeratorSet> own = t->BitEnumeratorSet();
+    lendElements(own.get());
+    made.bitSet = own->GetCopy();
+  } else {
+    ComPtr<_CEnumeratorSet> own = t->EnumeratorSet();
+    lendElements(own.get());
+    made.set = own->GetCopy();
+  }
   std::lock_guard<std::mutex> hold(keptEnumeratorsLock());
   keptEnumerators().try_emplace(key, std::move(made));
 }

@@ -17,9 +17,9 @@
 #include <exception>
 #include <string_view>
 
-#include "platform/com/guid.h"
-#include "platform/com/unknown.h"
 #include "platform/errors/errors.h"
+#include "platform/objects/guid.h"
+#include "platform/objects/unknown.h"
 #include "platform/registry/registry.h"
 #include "platform/win/types.h"
 

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace CRVH__000DtmBaseDisplayCtrl {
 

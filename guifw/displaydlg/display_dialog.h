@@ -20,7 +20,7 @@
 #include <string_view>
 
 #include "interfaces/guifw/module_navigate.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace CRVH__000DTMDISPLAYDLGCTRLLib {
 

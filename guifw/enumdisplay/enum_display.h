@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace CRVH__000DTMENUMDISPLAYCTRLLib {
 

@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "interfaces/guifw/res_info.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace CRVH__000DTMMENUCTRLLib {
 

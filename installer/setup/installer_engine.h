@@ -31,7 +31,7 @@
 #include <string_view>
 
 #include "installer/setup/setup_system.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace Setup {
 

@@ -20,8 +20,8 @@
 
 #include "platform/automation/variant.h"
 #include "platform/com/streams.h"
-#include "platform/com/unknown.h"
 #include "platform/dispatch/dispatch.h"
+#include "platform/objects/unknown.h"
 
 namespace FDT {
 

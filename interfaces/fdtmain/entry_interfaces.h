@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "platform/automation/variant.h"
-#include "platform/com/unknown.h"
 #include "platform/dispatch/dispatch.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRHCRVFDT12Main {
 

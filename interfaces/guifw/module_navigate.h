@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace GuiFrameworkContracts {
 

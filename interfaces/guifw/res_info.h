@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace CRVH__000DTMMENUCTRLLib {
 

@@ -57,7 +57,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace KWToolbarControl {
 

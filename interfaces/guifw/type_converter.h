@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace KWTypeConverter {
 

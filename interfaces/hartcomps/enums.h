@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/com/guid.h"
+#include "platform/objects/guid.h"
 
 namespace VXRHartComps {
 

@@ -25,7 +25,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace plat {
 class Collection;

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "platform/base/ascii.h"
-#include "platform/com/unknown.h"
 #include "platform/errors/errors.h"
+#include "platform/objects/unknown.h"
 
 namespace plat {
 

@@ -43,7 +43,7 @@
 #include "platform/base/ascii.h"
 #include "platform/base/position_index.h"
 #include "platform/com/streams.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace plat {
 

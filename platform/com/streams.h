@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/com/unknown.h"
 #include "platform/errors/errors.h"
+#include "platform/objects/unknown.h"
 
 namespace plat {
 

@@ -26,7 +26,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace plat {
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/automation/variant.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace plat {
 

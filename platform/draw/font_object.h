@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/com/unknown.h"
 #include "platform/draw/text_metric.h"
+#include "platform/objects/unknown.h"
 
 namespace plat {
 

@@ -139,17 +139,22 @@ ComPtr<IImagePicture> LoadPicture(const std::string& path, std::optional<std::in
       std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), iconSize);
 }
 
-void SavePicture(IPicture* picture, const std::string& path) {
+std::string SavePictureOrReason(IPicture* picture, const std::string& path) {
+  std::vector<std::uint8_t> bytes;
   if (auto meta = query<IMetafilePicture>(picture)) {
-    saveEmf(*meta->Drawing(), meta->Frame(), path);
-    return;
+    bytes = writeEmf(*meta->Drawing(), meta->Frame());
+  } else {
+    auto pixels = picturePixels(picture);
+    if (!pixels) invalidPicture(PictureFault::Corrupt);
+    bytes = picture->Type() == PictureType::Icon ? writeIco(*pixels) : writeBmp(*pixels);
   }
-  auto pixels = picturePixels(picture);
-  if (!pixels) invalidPicture(PictureFault::Corrupt);
-  const std::vector<std::uint8_t> bytes =
-      picture->Type() == PictureType::Icon ? writeIco(*pixels) : writeBmp(*pixels);
-  if (replaceFileContents(
-          path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) != 0)
+  const int result = replaceFileContents(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return result == 0 ? std::string() : fileResultText(result);
+}
+
+void SavePicture(IPicture* picture, const std::string& path) {
+  if (!SavePictureOrReason(picture, path).empty())
     raiseError(75, "Picture", "Path/File access error");
 }
 

@@ -16,7 +16,9 @@
 // - A metafile picture holds a drawing (a canvas's list) and its frame in hundredths of a
 //   millimetre; its size in pixels is the canvas's, its pixels the list painted on white.
 // - SavePicture writes a bitmap as a 24-bit BMP, an icon as an ICO and a metafile picture as an
-//   EMF, replacing the file in one step; a picture of no image raises 481.
+//   EMF, replacing the file in one step; a picture of no image raises 481, a file that cannot be
+//   written 75. SavePictureOrReason answers instead of raising for the file: "" once written,
+//   else the system's reason why not ("Permission denied"), the file as it was.
 #pragma once
 
 #include <memory>
@@ -59,6 +61,7 @@ PLAT_API ComPtr<IImagePicture> loadPictureBytes(
 PLAT_API ComPtr<IImagePicture> LoadPicture(const std::string& path,
                                            std::optional<std::int32_t> iconSize = std::nullopt);
 PLAT_API void SavePicture(IPicture* picture, const std::string& path);
+PLAT_API std::string SavePictureOrReason(IPicture* picture, const std::string& path);
 
 inline constexpr std::int32_t kErrInvalidPicture = 481;
 

@@ -254,6 +254,16 @@ void writeFile(std::string_view path, std::string_view bytes) {
     fileError(err == ENOENT ? rt::PathNotFound : rt::PathFileAccess, "Cannot write", path, err);
 }
 
+std::string readFileOrReason(std::string_view path, std::string& out) {
+  const int err = readRegularFile(resolvePath(path), out);
+  return err ? fileResultText(err) : std::string();
+}
+
+std::string writeFileOrReason(std::string_view path, std::string_view bytes) {
+  const int err = replaceFileContents(resolvePath(path), bytes);
+  return err ? fileResultText(err) : std::string();
+}
+
 std::optional<std::chrono::system_clock::time_point> fileModified(std::string_view path) {
   struct stat st;
   if (::stat(resolvePath(path).c_str(), &st) != 0) return std::nullopt;

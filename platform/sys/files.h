@@ -53,6 +53,11 @@ PLAT_API std::optional<std::string> readFileIfPresent(std::string_view path);
 // through to its target (platform/fileio/fileio.h). Raises error 76 when the folder does not
 // exist and 75 when the file cannot be written.
 PLAT_API void writeFile(std::string_view path, std::string_view bytes);
+// The same two without raising, for a caller that tells its user: "" once the file is read
+// (into out) or written, else the system's reason why not ("Permission denied", "No such file
+// or directory", "not a regular file"), nothing read or changed.
+PLAT_API std::string readFileOrReason(std::string_view path, std::string& out);
+PLAT_API std::string writeFileOrReason(std::string_view path, std::string_view bytes);
 PLAT_API std::optional<std::chrono::system_clock::time_point> fileModified(std::string_view path);
 
 // The temporary folder ($TMPDIR when it names a folder, else /tmp), ending with "/".

@@ -16,7 +16,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "platform/com/guid.h"
+#include "platform/objects/guid.h"
 #include "platform/sys/files.h"
 
 extern char** environ;

@@ -17,8 +17,8 @@
 // - Destroying the window takes the site away and releases the control before the window goes.
 #pragma once
 
-#include "platform/com/unknown.h"
 #include "platform/errors/errors.h"
+#include "platform/objects/unknown.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/win/types.h"
 

@@ -22,8 +22,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/com/unknown.h"
 #include "platform/errors/errors.h"
+#include "platform/objects/unknown.h"
 #include "platform/ui/control_faces.h"
 #include "platform/ui/control_host.h"
 #include "platform/ui/dialog.h"

@@ -35,9 +35,9 @@
 #include <vector>
 
 #include "platform/automation/variant.h"
-#include "platform/com/unknown.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/errors/errors.h"
+#include "platform/objects/unknown.h"
 
 namespace plat {
 

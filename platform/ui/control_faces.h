@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace plat {
 

@@ -85,8 +85,8 @@
 #include <vector>
 
 #include "platform/base/ascii.h"
-#include "platform/com/unknown.h"
 #include "platform/dispatch/dispatch.h"
+#include "platform/objects/unknown.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/control_properties.h"
 #include "platform/ui/scale.h"

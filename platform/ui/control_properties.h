@@ -31,9 +31,9 @@
 
 #include "platform/automation/variant.h"
 #include "platform/com/persistence.h"
-#include "platform/com/unknown.h"
 #include "platform/draw/colors.h"
 #include "platform/draw/text_metric.h"
+#include "platform/objects/unknown.h"
 #include "platform/win/picture.h"
 
 namespace plat {

@@ -13,8 +13,8 @@
 //   (focus.h) see it as before.
 #pragma once
 
-#include "platform/com/unknown.h"
 #include "platform/errors/errors.h"
+#include "platform/objects/unknown.h"
 #include "platform/win/types.h"
 
 namespace plat {

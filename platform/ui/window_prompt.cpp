@@ -267,38 +267,6 @@ PromptAnswer inputBox(const Prompt& p) {
 
 // ---- file dialogs ----------------------------------------------------------------------------
 
-struct FileFilter {
-  std::string text;
-  std::vector<std::string> patterns;
-};
-
-std::vector<FileFilter> filtersOf(std::string_view filter) {
-  std::vector<std::string> parts;
-  std::size_t at = 0;
-  while (at <= filter.size() && !filter.empty()) {
-    const std::size_t bar = filter.find('|', at);
-    parts.emplace_back(filter.substr(at, bar == std::string_view::npos ? bar : bar - at));
-    if (bar == std::string_view::npos) break;
-    at = bar + 1;
-  }
-  std::vector<FileFilter> filters;
-  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
-    FileFilter f{parts[i], {}};
-    std::string_view patterns = parts[i + 1];
-    while (!patterns.empty()) {
-      const std::size_t semi = patterns.find(';');
-      std::string_view one = patterns.substr(0, semi);
-      while (!one.empty() && one.front() == ' ') one.remove_prefix(1);
-      if (!one.empty()) f.patterns.emplace_back(one);
-      if (semi == std::string_view::npos) break;
-      patterns.remove_prefix(semi + 1);
-    }
-    filters.push_back(std::move(f));
-  }
-  if (filters.empty()) filters.push_back({"All files (*.*)", {"*"}});
-  return filters;
-}
-
 bool isFolder(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_directory(path, ec);
@@ -311,7 +279,7 @@ std::string joined(const std::string& folder, const std::string& name) {
 
 class FileDialog {
  public:
-  explicit FileDialog(const Prompt& p) : p_(p), filters_(filtersOf(p.filter)), d_(p, 430, 330) {
+  explicit FileDialog(const Prompt& p) : p_(p), filters_(fileTypesOf(p.filter)), d_(p, 430, 330) {
     filter_ = std::clamp(p.filterIndex, 1, static_cast<int>(filters_.size()));
     std::string initial = p.initial;
     folder_ = p.initialDir;
@@ -352,7 +320,7 @@ class FileDialog {
     d_.add(kLabelProgId, "FilterLabel", RECT{kMargin, 266, 90, 282});
     d_.set("FilterLabel", "Caption", Variant("Files of &type:"));
     d_.add(kComboBoxProgId, "Filter", RECT{90, 262, 330, 283});
-    for (const FileFilter& f : filters_)
+    for (const FileType& f : filters_)
       invokeByName(d_.host().Extender("Filter").get(), "AddItem", DISPATCH_METHOD,
                    {Variant(f.text)});
     d_.set("Filter", "ListIndex", Variant(filter_ - 1));
@@ -387,7 +355,7 @@ class FileDialog {
       if (e.is_directory(typeError)) {
         folders.push_back(name);
       } else if (!folderOnly()) {
-        const FileFilter& f = filters_[static_cast<std::size_t>(filter_ - 1)];
+        const FileType& f = filters_[static_cast<std::size_t>(filter_ - 1)];
         if (std::any_of(f.patterns.begin(), f.patterns.end(), [&](const std::string& pattern) {
               return wildcardMatch(pattern == "*.*" ? "*" : pattern, name);
             }))
@@ -435,7 +403,7 @@ class FileDialog {
   // OK or Enter: a folder's name enters it; a file's name answers, after the questions its
   // flags ask.
   void accept() {
-    std::string name = d_.get("Name", "Text").toText();
+    const std::string name = d_.get("Name", "Text").toText();
     if (folderOnly()) {
       if (!name.empty() && isFolder(joined(folder_, name)) && name != "..") {
         enter(name);
@@ -450,15 +418,9 @@ class FileDialog {
       enter(name);
       return;
     }
-    if (name.find('.') == std::string::npos) {
-      const FileFilter& f = filters_[static_cast<std::size_t>(filter_ - 1)];
-      if (!p_.defaultExt.empty())
-        name += "." + p_.defaultExt;
-      else if (f.patterns.size() == 1 && f.patterns[0].starts_with("*.") &&
-               f.patterns[0].find_first_of("*?", 2) == std::string::npos)
-        name += f.patterns[0].substr(1);
-    }
-    const std::string path = joined(folder_, name);
+    const ChosenFile chosen =
+        chosenFile(joined(folder_, name), p_.filter, filter_, p_.defaultExt, save());
+    const std::string& path = chosen.path;
     std::error_code ec;
     if (save() && (p_.flags & cdlOFNOverwritePrompt) && std::filesystem::exists(path, ec)) {
       Prompt q;
@@ -477,12 +439,12 @@ class FileDialog {
       messageBox(q);
       return;
     }
-    answer_ = PromptAnswer{IDOK, path, filter_};
+    answer_ = PromptAnswer{IDOK, path, chosen.type};
     d_.done();
   }
 
   const Prompt& p_;
-  std::vector<FileFilter> filters_;
+  std::vector<FileType> filters_;
   Dialog d_;
   std::string folder_;
   int filter_ = 1;

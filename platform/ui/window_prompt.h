@@ -13,10 +13,11 @@
 //   of the files that match the chosen filter, the filter as a drop-down list, the name field
 //   holding the proposed name (without its folder) selected, so that typing replaces it.
 //   A click on a row puts its name into the field; Enter or a double click on a folder enters
-//   it (so does OK with a folder's name in the field). The answer is the chosen file's path
-//   (a name without an extension takes the default extension, else the extension of a filter
-//   of one pattern "*.ext") and the chosen filter's index. With cdlOFNOverwritePrompt a save
-//   over an existing file asks "<path> already exists. Do you want to replace it?" (No stays);
+//   it (so does OK with a folder's name in the field). The answer is the chosen file's path and
+//   type as chosenFile (common_dialog.h) takes the name typed and the filter chosen (a name
+//   without an extension gets the chosen type's; a save named with the extension of another
+//   type answers that type). With cdlOFNOverwritePrompt a save over that file asks
+//   "<path> already exists. Do you want to replace it?" (No stays);
 //   with cdlOFNFileMustExist an open of a missing file says "<path>: the file does not exist."
 //   and stays. A folder question lists folders only and answers the folder shown.
 // - Colour: the 48 basic colours as a grid (a click takes one) and fields for red, green and

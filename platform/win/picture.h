@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/com/unknown.h"
 #include "platform/errors/errors.h"
+#include "platform/objects/unknown.h"
 
 namespace plat {
 

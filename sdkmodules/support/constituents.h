@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "platform/automation/variant.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 #include "platform/ui/control_host.h"
 #include "platform/ui/user_control.h"
 #include "sdkmodules/support/support_api.h"

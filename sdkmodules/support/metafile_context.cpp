@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "platform/draw/emf_writer.h"
 #include "platform/errors/errors.h"
+#include "platform/sys/files.h"
 #include "platform/ui/window_paint.h"
 
 namespace SdkModuleSupport {
@@ -49,12 +52,14 @@ plat::HDC MetafileContext::hDC() const {
   return dc_;
 }
 
-void MetafileContext::close(const std::string& path) {
+std::string MetafileContext::close(const std::string& path) {
   const plat::HDC dc = hDC();
   dc_ = 0;
   plat::DeleteDC(dc);
   canvas_->dropOpsPaintedOver();
-  plat::saveEmf(*canvas_, frame_, path);
+  const std::vector<std::uint8_t> bytes = plat::writeEmf(*canvas_, frame_);
+  return plat::writeFileOrReason(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace SdkModuleSupport

@@ -4,13 +4,13 @@
 // Contract:
 // - The context starts as every context of the layer does (black pen, white brush, the system
 //   font, black text on white); what is drawn into it is kept as the canvas's operations.
-// - close(path) writes the operations as an enhanced metafile with the frame given at the start
-//   (hundredths of a millimetre) under a temporary name beside the file and puts it in the file's
-//   place in one step, then deletes the context: a failure raises 75 "Path/File access error"
-//   and leaves an old file as it was and no new one. Closing twice, or drawing after the close,
-//   raises 5. The file holds what the picture shows: an operation painted over wholly by a
-//   later opaque one is left out (plat::Canvas::dropOpsPaintedOver), so a reader finds a text
-//   only where it can be seen.
+// - close(path) deletes the context and writes the operations as an enhanced metafile with the
+//   frame given at the start (hundredths of a millimetre) under a temporary name beside the file,
+//   put in the file's place in one step: it answers "", or the system's reason why the file
+//   cannot be written ("Permission denied"), an old file then left as it was and no new one.
+//   Closing twice, or drawing after the close, raises 5. The file holds what the picture shows: an
+//   operation painted over wholly by a later opaque one is left out
+//   (plat::Canvas::dropOpsPaintedOver), so a reader finds a text only where it can be seen.
 // - Destroying an open metafile deletes its context and writes nothing.
 // - metafileFrame: the frame of a picture of width x height pixels from a reference context's
 //   size in millimetres and in pixels: right = (width - 1) x millimetres x 100 / pixels, bottom
@@ -46,7 +46,7 @@ class SDK_SUPPORT_API MetafileContext {
   const plat::RECT& frame() const { return frame_; }
   // The drawing so far (what close writes).
   const plat::Canvas& drawing() const { return *canvas_; }
-  void close(const std::string& path);
+  std::string close(const std::string& path);
 
  private:
   std::unique_ptr<plat::Canvas> canvas_;

@@ -40,7 +40,7 @@
 
 #include "platform/automation/variant.h"
 #include "platform/base/ascii.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRHartComps {
 struct IDDDataModel;

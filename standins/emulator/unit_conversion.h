@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace HartEmulator {
 

@@ -33,7 +33,7 @@
 
 #include "interfaces/fdt/fdt.h"
 #include "interfaces/hartcomps/audit_trail.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace FdtFrame {
 

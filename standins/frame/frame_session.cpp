@@ -320,7 +320,9 @@ class Session {
   void ensureInstance() {
     if (!entry_) newInstance();
   }
-  void ensureOnline();
+  // Connects for the step (what: its word) unless the DTM is online; after a connection that
+  // failed, the step is skipped and says so.
+  void ensureOnline(std::string_view what);
   // Prints "connect: online" once the DTM has carried a request through the connection
   // without going offline.
   void announceOnline();
@@ -405,6 +407,32 @@ class Session {
   // Windows the DTM kept open when asked to release them: they go with the run.
   std::vector<std::unique_ptr<FunctionWindow>> keptWindows_;
 };
+
+// Why an online document the DTM gave is no answer of the device ("" where it is one): a
+// compare that answers the communication error, or a device status that holds the DTM's entry
+// of a failed read (named "Error" and the code: "Error0000" "No Connection") in place of the
+// device's status.
+std::string notFromTheDevice(StepKind kind, std::string_view document) {
+  plat::XmlDocument doc;
+  if (!loadFrameDocument(doc, document, FrameContainer::defaultSchemaFolder())) return {};
+  if (kind == StepKind::Compare) {
+    for (const plat::XmlNode& c : doc.getElementsByTagName("DtmOnlineCompare"))
+      if (c.getAttribute("result").value_or("") == "communicationError")
+        return "the DTM could not compare its data with the device";
+    return {};
+  }
+  for (const plat::XmlNode& e : doc.getElementsByTagName("fdt:EnumeratorEntry")) {
+    const std::string name = e.getAttribute("name").value_or("");
+    const std::string_view code =
+        std::string_view(name).substr(std::min<std::size_t>(5, name.size()));
+    const bool readFailed = name.starts_with("Error") && !code.empty() &&
+                            code.find_first_not_of("-0123456789") == std::string_view::npos;
+    if (readFailed)
+      return "the DTM could not read the device's status (" +
+             printable(e.getAttribute("descriptor").value_or(name)) + ")";
+  }
+  return {};
+}
 
 Session::~Session() {
   keptWindows_.clear();
@@ -721,10 +749,11 @@ void Session::loadInstance(const std::string& file) {
   configure();
 }
 
-void Session::ensureOnline() {
+void Session::ensureOnline(std::string_view what) {
   ensureInstance();
   if (online_) return;
-  if (communicationSet_) throw StepFailed("connect: the device is not online");
+  if (communicationSet_)
+    throw StepFailed(std::string(what) + ": skipped, the device is not online");
   const Mark before = mark();
   FdtBool ok = 0;
   check("connect: SetCommunication", face<FDT::IDtm>()->SetCommunication(channel_.get(), &ok),
@@ -744,7 +773,7 @@ void Session::announceOnline() {
 
 void Session::onlineRequest(std::string_view what, std::string_view report,
                             const std::function<HRESULT(const std::string&, FdtBool*)>& request) {
-  ensureOnline();
+  ensureOnline(what);
   const Mark before = mark();
   const std::string id = nextInvokeId(what);
   FdtBool ok = 0;
@@ -869,11 +898,11 @@ void Session::importFile(const FrameStep& step) {
 
 void Session::printDocument(StepKind kind, bool online,
                             const std::function<HRESULT(std::string*)>& request) {
+  const std::string_view what = stepWord(kind);
   if (online)
-    ensureOnline();
+    ensureOnline(what);
   else
     ensureInstance();
-  const std::string_view what = stepWord(kind);
   const Mark before = mark();
   std::string document;
   check(what, request(&document), before);
@@ -883,6 +912,10 @@ void Session::printDocument(StepKind kind, bool online,
     return;
   }
   out_ << what << " document:\n" << printableDocument(document) << std::endl;
+  // An online document the DTM could not make from the device fails the step.
+  if (online)
+    if (const std::string why = notFromTheDevice(kind, document); !why.empty())
+      throw StepFailed(std::string(what) + ": " + why + errorSince(before));
 }
 
 void Session::releaseInstance() {

@@ -48,11 +48,14 @@
 //   refusal of a step puts a line "dtmframe: " and what failed, in words (the DTM's error
 //   record or our text for the result code, the code in brackets, then the DTM's messages),
 //   on the error stream; the run goes on with the next step (an online step after a
-//   connection that failed says "connect: the device is not online") and answers 1 at the
-//   end. A run without an instance to work on ends at once: an emulated device that cannot be
-//   made, an entry object that cannot be created or a DTM that refuses its environment,
-//   InitNew or Config. The frame's error messages (OnErrorMessage, and the library's critical
-//   messages) are printed on the error stream as they come: each line of a message as
+//   connection that failed is skipped and says so: "download: skipped, the device is not
+//   online") and answers 1 at the end. A compare or device status whose document the DTM could
+//   not make from the device (the compare's communication error, the status of a read that
+//   failed) fails its step after the document is printed. A run without an instance to work on ends
+//   at once: an emulated device that cannot be made, an entry object that cannot be created or a
+//   DTM that refuses its environment, InitNew or Config. The frame's error messages
+//   (OnErrorMessage, and the library's critical messages) are printed on the error stream as they
+//   come: each line of a message as
 //   "<tag>: " and the line.
 // - Text from outside (the DTM's messages, files, the device) is printed with its control
 //   characters escaped (console_text.h); documents keep their line ends.

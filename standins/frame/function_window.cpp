@@ -5,10 +5,10 @@
 
 #include "interfaces/fdt/activex_control.h"
 #include "interfaces/fdt/fdt.h"
-#include "platform/com/guid.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/picture_files.h"
 #include "platform/fileio/fileio.h"
+#include "platform/objects/guid.h"
 #include "platform/ui/common_controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen_image.h"

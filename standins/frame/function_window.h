@@ -48,7 +48,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 #include "standins/frame/frame_container.h"
 
 namespace plat {

@@ -51,7 +51,7 @@
 #include <vector>
 
 #include "interfaces/fdt/fdt.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 #include "standins/emulator/hart_device.h"
 #include "standins/frame/channel_request.h"
 

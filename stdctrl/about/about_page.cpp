@@ -12,9 +12,9 @@
 #include "stdctrl/about/about_pictures.h"
 #include "stdctrl/about/dtm_information.h"
 #include "stdctrl/observe/src/page_support.h"
-#include "stdctrl/src/ctrl_strings.h"
-#include "stdctrl/src/dtm_status.h"
-#include "stdctrl/src/page_keys.h"
+#include "stdctrl/support/ctrl_strings.h"
+#include "stdctrl/support/dtm_status.h"
+#include "stdctrl/support/page_keys.h"
 #include "stdctrl/tools/shared_tools.h"
 
 namespace VXRHCRVH__000Ctrl {

@@ -13,7 +13,7 @@
 #include "platform/errors/errors.h"
 #include "platform/registry/registry.h"
 #include "platform/sys/files.h"
-#include "stdctrl/src/ctrl_app.h"
+#include "stdctrl/support/ctrl_app.h"
 #include "stdctrl/tools/shared_tools.h"
 
 namespace VXRHCRVH__000Ctrl::modDTMInformation {

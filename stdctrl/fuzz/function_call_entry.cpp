@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/errors/errors.h"
-#include "stdctrl/src/page_keys.h"
+#include "stdctrl/support/page_keys.h"
 
 namespace VXRHCRVH__000Ctrl::fuzz {
 

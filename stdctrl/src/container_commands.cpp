@@ -12,12 +12,12 @@
 #include "platform/draw/font_object.h"
 #include "platform/sys/files.h"
 #include "platform/ui/common_dialog.h"
-#include "stdctrl/src/ctrl_api32_helpers.h"
-#include "stdctrl/src/ctrl_app.h"
-#include "stdctrl/src/ctrl_strings.h"
-#include "stdctrl/src/dtm_status.h"
 #include "stdctrl/src/gui_container.h"
-#include "stdctrl/src/std_code_ctl_compat.h"
+#include "stdctrl/support/ctrl_api32_helpers.h"
+#include "stdctrl/support/ctrl_app.h"
+#include "stdctrl/support/ctrl_strings.h"
+#include "stdctrl/support/dtm_status.h"
+#include "stdctrl/support/std_code_ctl_compat.h"
 
 namespace VXRHCRVH__000Ctrl {
 

@@ -8,9 +8,9 @@
 
 #include "platform/dispatch/dispatch.h"
 #include "platform/ui/scale.h"
-#include "stdctrl/src/container_pictures.h"
-#include "stdctrl/src/dtm_status.h"
 #include "stdctrl/src/gui_container.h"
+#include "stdctrl/support/container_pictures.h"
+#include "stdctrl/support/dtm_status.h"
 
 namespace VXRHCRVH__000Ctrl {
 

@@ -14,9 +14,9 @@
 #include "platform/ui/input_router.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 #include "stdctrl/src/gui_container.h"
-#include "stdctrl/src/page_keys.h"
-#include "stdctrl/src/std_code_ctl_compat.h"
 #include "stdctrl/src/sync_access.h"
+#include "stdctrl/support/page_keys.h"
+#include "stdctrl/support/std_code_ctl_compat.h"
 
 namespace VXRHCRVH__000Ctrl {
 

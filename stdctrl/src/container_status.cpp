@@ -15,12 +15,12 @@
 #include "platform/ui/scale.h"
 #include "platform/win/clock.h"
 #include "stdctrl/src/browser_subclass.h"
-#include "stdctrl/src/ctrl_app.h"
-#include "stdctrl/src/ctrl_strings.h"
-#include "stdctrl/src/dtm_status.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/src/status_pictures.h"
-#include "stdctrl/src/std_code_ctl_compat.h"
+#include "stdctrl/support/ctrl_app.h"
+#include "stdctrl/support/ctrl_strings.h"
+#include "stdctrl/support/dtm_status.h"
+#include "stdctrl/support/std_code_ctl_compat.h"
 
 namespace VXRHCRVH__000Ctrl {
 

@@ -55,7 +55,7 @@
 #include "platform/com/weak_ref.h"
 #include "platform/ui/user_control.h"
 #include "stdctrl/ctrl_interfaces.h"
-#include "stdctrl/src/modal_message_window.h"
+#include "stdctrl/support/modal_message_window.h"
 
 namespace VXRAsynchronizer {
 struct IAsynchronizerObject;

@@ -14,10 +14,10 @@
 #include "stdctrl/observe/src/slider_button.h"
 #include "stdctrl/observe/src/slider_control.h"
 #include "stdctrl/src/browser_subclass.h"
-#include "stdctrl/src/ctrl_strings.h"
-#include "stdctrl/src/dtm_status.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/src/sync_access.h"
+#include "stdctrl/support/ctrl_strings.h"
+#include "stdctrl/support/dtm_status.h"
 #include "stdctrl/trend/trend_class.h"
 
 namespace VXRHCRVH__000Ctrl {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "interfaces/library/model_provider.h"
-#include "stdctrl/src/container_settings.h"
+#include "stdctrl/support/container_settings.h"
 #include "stdctrl/tests/container_fixture.h"
 #include "stdctrl/tests/gui_container_probe.h"
 #include "testing/error_of.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/win/picture.h"
-#include "stdctrl/src/dtm_status.h"
+#include "stdctrl/support/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
 #include "stdctrl/tests/gui_container_probe.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "stdctrl/src/container_pictures.h"
+#include "stdctrl/support/container_pictures.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/sys/files.h"
 #include "platform/sys/process.h"
 #include "platform/win/win.h"
-#include "stdctrl/src/ctrl_api32_helpers.h"
+#include "stdctrl/support/ctrl_api32_helpers.h"
 #include "testing/temp_folder.h"
 
 using namespace VXRHCRVH__000Ctrl;

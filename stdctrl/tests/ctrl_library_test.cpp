@@ -5,9 +5,9 @@
 
 #include "platform/com/classes.h"
 #include "stdctrl/ctrl_interfaces.h"
-#include "stdctrl/src/ctrl_app.h"
-#include "stdctrl/src/ctrl_strings.h"
-#include "stdctrl/src/std_code_ctl_compat.h"
+#include "stdctrl/support/ctrl_app.h"
+#include "stdctrl/support/ctrl_strings.h"
+#include "stdctrl/support/std_code_ctl_compat.h"
 #include "stdctrl/tools/tools_module.h"
 #include "testing/registered_servers.h"
 

@@ -2,7 +2,7 @@
 // running marker of an unknown progress stands (below 0 while none runs).
 #pragma once
 
-#include "stdctrl/src/dtm_status.h"
+#include "stdctrl/support/dtm_status.h"
 
 namespace VXRHCRVH__000Ctrl {
 

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "platform/win/picture.h"
-#include "stdctrl/src/dtm_status.h"
+#include "stdctrl/support/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
 #include "stdctrl/tests/dtm_status_probe.h"
 

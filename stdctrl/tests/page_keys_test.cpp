@@ -4,7 +4,7 @@
 
 #include "platform/errors/errors.h"
 #include "stdctrl/fuzz/function_call_entry.h"
-#include "stdctrl/src/page_keys.h"
+#include "stdctrl/support/page_keys.h"
 #include "testing/corpus_replay.h"
 #include "testing/error_of.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 #include "stdctrl/src/page_wheel_hook.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/automation/text.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/errors/errors.h"
-#include "stdctrl/src/container_settings.h"
+#include "stdctrl/support/container_settings.h"
 #include "stdctrl/tools/shared_tools.h"
 #include "stdctrl/tools/state_tooltips.h"
 #include "stdctrl/tools/tools_module.h"

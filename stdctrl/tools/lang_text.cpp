@@ -7,8 +7,8 @@
 #include "platform/automation/codepage.h"
 #include "platform/automation/locale.h"
 #include "platform/automation/text.h"
-#include "stdctrl/src/ctrl_strings.h"
-#include "stdctrl/src/std_code_ctl_compat.h"
+#include "stdctrl/support/ctrl_strings.h"
+#include "stdctrl/support/std_code_ctl_compat.h"
 #include "stdctrl/tools/shared_tools.h"
 #include "stdctrl/tools/tools_module.h"
 

@@ -6,8 +6,8 @@
 #include "platform/automation/locale.h"
 #include "platform/com/classes.h"
 #include "platform/dispatch/dispatch.h"
-#include "stdctrl/src/ctrl_strings.h"
-#include "stdctrl/src/std_code_ctl_compat.h"
+#include "stdctrl/support/ctrl_strings.h"
+#include "stdctrl/support/std_code_ctl_compat.h"
 #include "stdctrl/tools/tools_module.h"
 
 namespace VXRHCRVH__000Ctrl::ToolsModule {

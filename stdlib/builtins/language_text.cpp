@@ -6,7 +6,7 @@
 #include "platform/automation/codepage.h"
 #include "platform/automation/text.h"
 #include "platform/base/ascii.h"
-#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/infra/dd_printf.h"
 
 namespace VXRHCRVH__000Vav::modDDPrintF {
 

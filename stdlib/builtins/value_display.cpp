@@ -7,8 +7,8 @@
 #include "platform/automation/oledate.h"
 #include "platform/automation/text.h"
 #include "platform/errors/errors.h"
-#include "stdlib/builtins/dd_printf.h"
-#include "stdlib/builtins/number_text.h"
+#include "stdlib/infra/dd_printf.h"
+#include "stdlib/infra/number_text.h"
 
 namespace VXRHCRVH__000Vav::modDDPrintF {
 

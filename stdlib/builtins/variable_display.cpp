@@ -3,7 +3,7 @@
 #include "ddtypes/variable_look.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/errors/errors.h"
-#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/infra/dd_printf.h"
 
 namespace VXRHCRVH__000Vav::modDDPrintF {
 

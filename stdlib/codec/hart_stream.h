@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 #include "stdlib/codec/codec_api.h"
 
 namespace LoomcastLib {

@@ -261,6 +261,7 @@ HartStream encodeItems(const Options& options, ItemCodecOwner& owner, _CDataItem
 DecodeEnd decodeItems(const Options& options, ItemCodecOwner& owner, _CDataItemList* items,
                       std::int16_t number, const HartStream& s) {
   const std::int32_t n = items ? items->Count() : 0;
+  const std::int32_t length = s.Length();
   std::int32_t pos = 0;
   MaskGroup group{.grows = options.groupWidthGrows};
   std::int32_t i = 1;
@@ -315,6 +316,9 @@ DecodeEnd decodeItems(const Options& options, ItemCodecOwner& owner, _CDataItemL
           owner.ItemFault(kTextUnsupported, true, itemName(item.get()));
           return DecodeEnd::Stopped;
         }
+        // A field the reply cuts short is not read, whatever its kind: the stream would give a
+        // text of the bytes left as a shorter text.
+        if (pos + advance > length) throw DecodeFailure{};
         Variant value = readField(s, pos, kind, size);
         pos += advance;
         if (kind == ddvTDate && options.refusedDateIsDefault) {

@@ -17,8 +17,9 @@
 // - decodeItems: the reply bytes in the same layout (a 16-bit command's echo before the third
 //   item passed over) into the reply variables. A decoded value is stored, error text "" and
 //   available, unless the item is Info or the variable has an unsent change. A reply too short
-//   for its items marks the failing item's and every later variable that has no error yet with
-//   0x100000 and the owner's text (1012), the owner setting its result.
+//   for its items (a field of any kind, a text too, that the bytes do not hold whole) marks the
+//   failing item's and every later variable that has no error yet with 0x100000 and the owner's
+//   text (1012), the owner setting its result; the failing item's variable keeps its value.
 // Both raise nothing for bad data items or bytes; errors of the stream's creation reach the
 // caller under Options::errorSource.
 #pragma once

@@ -27,7 +27,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/fdt/fdt.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRHCRVH__000Vav {
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRHCRVH__000Vav {
 

@@ -1,7 +1,7 @@
 #include "stdlib/comm/identity_texts.h"
 
 #include "platform/errors/errors.h"
-#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/infra/dd_printf.h"
 #include "stdlib/infra/resource_text.h"
 
 namespace VXRHCRVH__000Vav {

@@ -452,7 +452,11 @@ HRESULT clsFDT12BusinessObject::Compare(std::string* result) {
     ComPtr<FDT::IDtmEvents> events;
     plat::ignoreErrors([&] { events = plat::query<FDT::IDtmEvents>(ParentContainer_); });
     std::string answer;
-    if (failedCommunication(required(online->HARTComm().get())->LastResult()))
+    // A device that could not be connected (or whose connection the check of its identity
+    // ended) is a failed communication too, whatever the last exchange's result says.
+    ComPtr<VXRHartComps::IDDCommWrapper> comm = required(online->HARTComm().get());
+    const auto channel = plat::query<IFDTCommWrapper>(comm);
+    if (failedCommunication(comm->LastResult()) || (channel && !channel->CheckConnection()))
       answer = templates[templateComError];
     else
       answer = compareWithDevice(events.get(), templates);

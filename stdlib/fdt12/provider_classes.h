@@ -12,7 +12,7 @@
 
 #include "interfaces/library/fdt_callbacks.h"
 #include "interfaces/library/model_provider.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRHCRVH__000Vav {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/automation/variant.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 #include "platform/win/types.h"
 
 namespace VXRAsynchronizer {

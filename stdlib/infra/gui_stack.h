@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/automation/collection.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRHCRVH__000Vav {
 

@@ -8,7 +8,7 @@
 
 #include "platform/automation/collection.h"
 #include "platform/automation/variant.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRHCRVH__000Vav {
 

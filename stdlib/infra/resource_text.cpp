@@ -1,7 +1,7 @@
 #include "stdlib/infra/resource_text.h"
 
-#include "stdlib/builtins/dd_printf.h"
 #include "stdlib/infra/dd_constants.h"
+#include "stdlib/infra/dd_printf.h"
 
 namespace VXRHCRVH__000Vav {
 

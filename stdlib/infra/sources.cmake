@@ -1,8 +1,9 @@
 # The library's infrastructure: settings, files and texts, the string table, typed INI files,
-# tracing, locks and the event dispatcher.
+# tracing, locks, the event dispatcher and the printf-style formatter of DD prompts.
 list(APPEND VAV_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/api32_helpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dd_constants.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dd_printf.cpp
   ${CMAKE_CURRENT_LIST_DIR}/empty_error_handler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/event_dispatcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ext_trace_conn.cpp

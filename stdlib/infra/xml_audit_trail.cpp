@@ -1,7 +1,7 @@
 // Audit-trail documents: one document per variable change or function event, handed to the
 // frame's audit trail as they are.
 #include "ddtypes/ddtypes.h"
-#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/infra/dd_printf.h"
 #include "stdlib/infra/xml_converter.h"
 #include "stdlib/infra/xml_converter_detail.h"
 

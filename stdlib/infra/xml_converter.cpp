@@ -18,7 +18,7 @@
 #include "platform/automation/locale.h"
 #include "platform/automation/oledate.h"
 #include "platform/dispatch/dispatch.h"
-#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/infra/dd_printf.h"
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/vaziruze_error.h"
 #include "stdlib/infra/xml_converter_detail.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/automation/variant.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRHCRVH__000Vav {
 

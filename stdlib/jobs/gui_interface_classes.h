@@ -10,7 +10,7 @@
 
 #include "interfaces/hartcomps/components.h"
 #include "interfaces/library/gui_interfaces.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRHCRVH__000Vav {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "stdlib/builtins/dd_printf.h"
 #include "stdlib/infra/dd_constants.h"
+#include "stdlib/infra/dd_printf.h"
 #include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/jobs/gui_manager.h"
 

@@ -26,7 +26,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 #include "platform/ui/form.h"
 
 namespace VXRHCRVH__000Vav {

@@ -351,6 +351,13 @@ class CHARTKernel final
                           VXRHartTypes::_CTransaction* t);
   // Notes that a reply stored the variable's value, for the fills of it that run now.
   void noteReplyStored(_CDefinition* variable);
+  // Whether a new value of the variable of that name is stored and its relations have not all
+  // run yet (changesApplying_).
+  bool changeApplying(std::string_view name);
+  class ApplyingChanges;
+  // Once no change is being applied: marks the values read meanwhile in a changing unit not
+  // available (readInChangingUnits_), so that they are read again.
+  void changesApplied();
   void finishAfterStatus(const Parts& p, VXRHartTypes::_CDataItemList* reply);
   void applyReplyUnits(VXRHartTypes::_CDataItemList* reply);
   // What the communication wrapper recorded of an exchange as it ended: its status bytes and
@@ -1089,6 +1096,15 @@ class CHARTKernel final
     bool replyStored;
   };
   std::vector<VariableFillRunning> variableFillsRunning_;
+  // The variables whose new value is stored and whose relations have not all run yet (a write
+  // from its store to its reply's relations, a reply's variables until their relations ran,
+  // every run of a variable's relations), innermost last. A value held in the unit such a
+  // variable gives is still in the unit it was held in until the unit relations' run converts
+  // it: a fill meanwhile (in a loop an exchange of the run serves) leaves its unit text as it is.
+  std::vector<ComPtr<_CDefinition>> changesApplying_;
+  // The variables a reply gave while a change of their unit was being applied, the device not
+  // yet told of it.
+  std::vector<ComPtr<_CDefinition>> readInChangingUnits_;
   // How many variable fills have written their variable back the whole way: one that stays as
   // it is runs nothing that writes a stored object between its read and its write-back.
   std::uint64_t variableFillsWritten_ = 0;

@@ -11,9 +11,9 @@
 #include "ddtypes/definition_look.h"
 #include "ddtypes/transaction_look.h"
 #include "ddtypes/variable_look.h"
-#include "stdlib/builtins/dd_printf.h"
 #include "stdlib/codec/item_codec.h"
 #include "stdlib/infra/dd_constants.h"
+#include "stdlib/infra/dd_printf.h"
 #include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/xml_converter_detail.h"
 #include "stdlib/kernel/kernel_trace.h"
@@ -487,7 +487,50 @@ void CHARTKernel::noteReplyStored(_CDefinition* variable) {
     if (plat::AsciiFoldEqual{}(f.name, name.view())) f.replyStored = true;
 }
 
+bool CHARTKernel::changeApplying(std::string_view name) {
+  for (const ComPtr<_CDefinition>& d : changesApplying_)
+    if (plat::AsciiFoldEqual{}(DefinitionName(d.get()).view(), name)) return true;
+  return false;
+}
+
+void CHARTKernel::changesApplied() {
+  if (!changesApplying_.empty() || readInChangingUnits_.empty()) return;
+  // Taken first: what marking them runs may read and add again.
+  const std::vector<ComPtr<_CDefinition>> stale = std::move(readInChangingUnits_);
+  readInChangingUnits_.clear();
+  plat::ignoreErrors([&] {
+    Parts p = parts();
+    for (const ComPtr<_CDefinition>& d : stale) {
+      p.db->SetVariableAvailable(d.get(), false);
+      if (ComPtr<_CObject> o = p.db->ReadObject(d.get())) p.gui->ShowObject(o.get());
+    }
+  });
+}
+
 void CHARTKernel::finishAfterStatus(const Parts& p, _CDataItemList* reply) {
+  // A value the device gave while a change of its unit is being applied, the new unit stored
+  // here and not yet written to the device, is in the unit the device still had: it is read
+  // again once every change is applied. A reply that carries the unit too is in the unit it
+  // carries.
+  if (!changesApplying_.empty())
+    forEachItem(reply, [&](_CDataItem* i) {
+      if (!isTransferred(i) || !i->Variable()) return;
+      ComPtr<_CDefinition> unit = i->Variable()->UnitVariable();
+      if (!unit || !changeApplying(DefinitionName(unit.get()).view())) return;
+      ComPtr<_CObject> stored = p.db->ReadObject(unit.get());
+      if (!stored || !stored->MakeVariable()->ToBeWritten()) return;
+      bool unitInReply = false;
+      forEachItem(reply, [&](_CDataItem* other) {
+        unitInReply = unitInReply || (isTransferred(other) &&
+                                      sameDefinition(other->Definition().get(), unit.get()));
+      });
+      if (!unitInReply) readInChangingUnits_.emplace_back(i->Definition());
+    });
+  // The reply's values are stored: each is a change being applied until its relations ran.
+  ApplyingChanges applying(*this);
+  forEachItem(reply, [&](_CDataItem* i) {
+    if (isTransferred(i)) applying.add(i->Definition().get());
+  });
   forEachItem(reply, [&](_CDataItem* i) {
     if (isTransferred(i) && required(i->Variable())->Available())
       ExecuteRelations(i->Definition().get());

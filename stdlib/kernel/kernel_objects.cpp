@@ -782,6 +782,8 @@ void CHARTKernel::ExecuteRelations(_CDefinition* Relation) {
   Parts p = parts();
   KernelTrace t(p, "IDDKernel_ExecuteRelations", Relation);
   const auto call = callLevel();
+  ApplyingChanges applying(*this);
+  applying.add(Relation);
   if (disableRefreshRelations_ && disableUnitRelations_) {
     t.leaveWith("IDDKernel_ExecuteRelation: Exit(2)");
     return;

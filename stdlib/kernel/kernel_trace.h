@@ -350,6 +350,27 @@ class OnExit {
 
 }  // namespace kernel
 
+// Holds variables among the changes being applied for the life of the scope (LIFO with the
+// scopes inside it).
+class CHARTKernel::ApplyingChanges {
+ public:
+  explicit ApplyingChanges(CHARTKernel& k) : kernel_(k), from_(k.changesApplying_.size()) {}
+  ~ApplyingChanges() {
+    auto& held = kernel_.changesApplying_;
+    held.erase(held.begin() + static_cast<std::ptrdiff_t>(from_), held.end());
+    if (held.empty()) kernel_.changesApplied();
+  }
+  ApplyingChanges(const ApplyingChanges&) = delete;
+  ApplyingChanges& operator=(const ApplyingChanges&) = delete;
+  void add(_CDefinition* variable) {
+    if (variable) kernel_.changesApplying_.emplace_back(variable);
+  }
+
+ private:
+  CHARTKernel& kernel_;
+  std::size_t from_;
+};
+
 inline auto CHARTKernel::callLevel() {
   return kernel::Nesting(callDepth_, [this] { failedReads_.clear(); });
 }

@@ -7,8 +7,8 @@
 #include "ddtypes/definition_look.h"
 #include "ddtypes/variable_look.h"
 #include "platform/base/ascii.h"
-#include "stdlib/builtins/dd_printf.h"
 #include "stdlib/hostdata/data_set_state.h"
+#include "stdlib/infra/dd_printf.h"
 #include "stdlib/kernel/kernel_trace.h"
 #include "stdlib/workerdb/worker_db.h"
 
@@ -301,6 +301,12 @@ ComPtr<_CVariable> CHARTKernel::getVariable(const Parts& p, _CDefinition* Defini
         look.answered ? std::move(look.unitText) : this->unitText(unitName.view(), unit.get());
     // The same text again leaves the variable as it is.
     if (replayed && v->VariableUnit() == unitText) return;
+    // A value held before a change of its unit that is still being applied is in the unit it
+    // was held in: the unit relations' run converts it and gives it the new text.
+    if (!changesApplying_.empty() && v->Available() && changeApplying(unitName.view())) {
+      const std::string held = v->VariableUnit();
+      if (!held.empty() && held != unitText) return;
+    }
     unitAsRead = false;
     v->VariableUnit(unitText);
   });
@@ -709,7 +715,10 @@ void CHARTKernel::WriteVariable(_CDefinition* Definition, const Variant& value) 
   const bool legal = v->IsLegalValue(value, &own);
   const bool hostVariable = name.starts_with(kHostPrefix);
 
+  // From its store to its reply's relations the new value is a change being applied.
+  ApplyingChanges applying(*this);
   if (!local && v->Handling(ddvhTWrite) && legal) {
+    applying.add(Definition);
     v->Value(value);
     p.db->SetVariableError(Definition, 0, "");
     p.db->WriteValue(Definition, value);

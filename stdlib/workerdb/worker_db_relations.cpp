@@ -2,8 +2,8 @@
 // expires the right-hand variable once its left-hand variable changed; a unit relation gives
 // the right-hand variable the unit text of its unit variable and converts its value.
 #include "platform/errors/errors.h"
-#include "stdlib/builtins/dd_printf.h"
 #include "stdlib/codec/item_codec.h"
+#include "stdlib/infra/dd_printf.h"
 #include "stdlib/workerdb/internal.h"
 
 namespace VXRHCRVH__000Vav::workerdb {

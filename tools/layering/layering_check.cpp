@@ -253,23 +253,44 @@ class Checker {
     }
   }
 
-  // A cycle between folders of production code, within a unit or across units. A folder that
-  // holds files of several units counts once per unit.
+  // A cycle of includes of production code between the parts of the tree, or between folders
+  // inside one part. A part is a top-level folder's subfolder with everything beneath it (a
+  // file directly in a top-level folder is in that folder's part), whatever units its files
+  // belong to: a cycle through a part's nested folders or through a header a part holds for
+  // another unit ties the parts together as much as a direct one. A cycle that crosses parts
+  // is reported between the parts it passes; one inside a part, between its folders.
   void checkFolderCycles() {
-    std::map<std::string, std::map<std::string, const Include*>> edges;
-    auto folderOf = [this](const std::string& path) {
-      std::string folder = fs::path(path).parent_path().generic_string();
-      const std::size_t unit = unitOf(path);
-      const std::string dirUnit =
-          unitOf(folder + "/") == none() ? "" : std::string(name(unitOf(folder + "/")));
-      if (name(unit) != dirUnit) folder += " (" + std::string(name(unit)) + ")";
-      return folder;
-    };
+    using Edges = std::map<std::string, std::map<std::string, const Include*>>;
+    Edges betweenParts, insideParts;
     for (const Include& inc : productionEdges_) {
-      const std::string a = folderOf(inc.file), b = folderOf(inc.path);
-      if (a != b && !edges[a].count(b)) edges[a][b] = &inc;
+      const std::string a = partOf(inc.file), b = partOf(inc.path);
+      if (a != b) {
+        betweenParts[a].try_emplace(b, &inc);
+        continue;
+      }
+      const std::string fa = fs::path(inc.file).parent_path().generic_string();
+      const std::string fb = fs::path(inc.path).parent_path().generic_string();
+      if (fa != fb) insideParts[fa].try_emplace(fb, &inc);
     }
-    // The path from one folder to another along the include edges, or empty.
+    reportCycles(betweenParts);
+    reportCycles(insideParts);
+  }
+
+  // The part of a file: its top-level folder and the subfolder below it, if any.
+  static std::string partOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    std::string part;
+    int depth = 0;
+    for (const fs::path& f : folder) {
+      if (depth++ == 2) break;
+      part += (part.empty() ? "" : "/") + f.string();
+    }
+    return part;
+  }
+
+  // Every edge of edges that a path of edges leads back from, with that cycle.
+  void reportCycles(std::map<std::string, std::map<std::string, const Include*>>& edges) {
+    // The path from one node to another along the edges, or empty.
     auto pathBetween = [&](const std::string& from, const std::string& to) {
       std::map<std::string, std::string> cameFrom{{from, ""}};
       std::vector<std::string> queue{from};

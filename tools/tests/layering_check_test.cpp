@@ -45,7 +45,7 @@ std::string includes(std::string_view path) {
 // Headers the planted includes name; each file of a case is added to these.
 const std::vector<std::pair<std::string, std::string>> kBase = {
     {"platform/errors/errors.h", "#pragma once\n"},
-    {"platform/com/unknown.h", "#pragma once\n"},
+    {"platform/objects/unknown.h", "#pragma once\n"},
     {"platform/dispatch/dispatch.h", "#pragma once\n"},
     {"platform/automation/variant.h", "#pragma once\n"},
     {"platform/sys/tests/temp_folder.h", "#pragma once\n"},
@@ -120,6 +120,21 @@ TEST(LayeringCheck, NamesFileLineAndRuleOfEachBrokenInclude) {
         "stdlib/infra -> stdlib/builtins",
         "stdlib/infra/tools.cpp:4: \"stdlib/builtins/printf.h\": folder cycle stdlib/infra -> "
         "stdlib/builtins -> stdlib/infra"}},
+      {"a cycle between two parts through a nested folder",
+       {{"stdlib/builtins/printf.h", "#pragma once\n"},
+        {"stdlib/infra/tools.cpp", "// planted\n\n" + includes("stdlib/builtins/printf.h")},
+        {"stdlib/builtins/library/internal.h", includes("stdlib/infra/tools.h")}},
+       {"stdlib/builtins/library/internal.h:2: \"stdlib/infra/tools.h\": folder cycle "
+        "stdlib/builtins -> stdlib/infra -> stdlib/builtins",
+        "stdlib/infra/tools.cpp:4: \"stdlib/builtins/printf.h\": folder cycle stdlib/infra -> "
+        "stdlib/builtins -> stdlib/infra"}},
+      {"a cycle between the folders of one part",
+       {{"stdlib/builtins/printf.h", includes("stdlib/builtins/library/internal.h")},
+        {"stdlib/builtins/library/internal.h", includes("stdlib/builtins/printf.h")}},
+       {"stdlib/builtins/library/internal.h:2: \"stdlib/builtins/printf.h\": folder cycle "
+        "stdlib/builtins/library -> stdlib/builtins -> stdlib/builtins/library",
+        "stdlib/builtins/printf.h:2: \"stdlib/builtins/library/internal.h\": folder cycle "
+        "stdlib/builtins -> stdlib/builtins/library -> stdlib/builtins"}},
       {"a top-level folder that builds code but has no place",
        {{"gadgets/CMakeLists.txt", ""}, {"gadgets/gadget.cpp", includes("stdlib/infra/tools.h")}},
        {"gadgets/: builds code but has no place in the layering table"}},
@@ -132,10 +147,28 @@ TEST(LayeringCheck, NamesFileLineAndRuleOfEachBrokenInclude) {
   }
 }
 
+// A folder that holds a header of the unit below its own is still one part: a cycle through
+// that header ties the parts together, though each include is allowed.
+TEST(LayeringCheck, FolderHoldingALowerUnitsHeaderIsOnePart) {
+  const std::vector<layering::Unit> units = {
+      {"objects", ""}, {"values", "objects"}, {"servers", "values"}};
+  const std::vector<layering::Place> places = {
+      {"lib/servers/unknown.h", "objects"}, {"lib/values/", "values"}, {"lib/servers/", "servers"}};
+  const layering::Rules rules{units, places, {}, {}};
+  PlantedTree tree({{"lib/servers/unknown.h", "#pragma once\n"},
+                    {"lib/values/variant.h", includes("lib/servers/unknown.h")},
+                    {"lib/servers/server.cpp", includes("lib/values/variant.h")}});
+  EXPECT_THAT(layering::checkTree(tree.root(), rules),
+              testing::ElementsAre("lib/servers/server.cpp:2: \"lib/values/variant.h\": folder "
+                                   "cycle lib/servers -> lib/values -> lib/servers",
+                                   "lib/values/variant.h:2: \"lib/servers/unknown.h\": folder "
+                                   "cycle lib/values -> lib/servers -> lib/values"));
+}
+
 TEST(LayeringCheck, AcceptsWhatTheLayeringAllows) {
   const std::vector<std::pair<std::string, std::string>> allowed = {
       // Values hold objects through the header-only root of the object model.
-      {"platform/automation/variant.cpp", includes("platform/com/unknown.h")},
+      {"platform/automation/variant.cpp", includes("platform/objects/unknown.h")},
       // The late-binding library sits above the automation values.
       {"platform/dispatch/dispatch.cpp", includes("platform/automation/variant.h")},
       {"ddtypes/src/streams.cpp", includes("runtime/loomcast/loomcast.h")},

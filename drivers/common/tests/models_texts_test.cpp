@@ -293,4 +293,75 @@ TEST_F(EveryModel, NoEnumerationEntryRunsItsNeighboursTogether) {
   }
 }
 
+// The first element a keyed set's enumerator hands out, as the set stores it.
+template <class Element, class Set>
+ComPtr<Element> firstEnumerated(Set* set) {
+  ComPtr<plat::IEnumVariant> e = set->NewEnum();
+  plat::Variant item;
+  std::uint32_t got = 0;
+  if (!e || e->Next(1, &item, &got) != plat::S_OK || got != 1) return nullptr;
+  return plat::query<Element>(item.objectPtr());
+}
+
+// The first command of a data set whose fill gives it response codes.
+ComPtr<_CCommand> commandWithCodes(ModelOnTheLibrarysKernel& k) {
+  for (std::int32_t i = 1; i <= k.db->Count(); ++i) {
+    ComPtr<_CDefinition> d = k.db->Object(plat::Variant(i))->ObjectDefinition();
+    if (d->Kind() != ddoKCommandDef) continue;
+    ComPtr<_CCommand> c = k.kernel->GetCommand(d.get());
+    if (c && c->ResponseCodes() && c->ResponseCodes()->Count() > 0) return c;
+  }
+  return nullptr;
+}
+
+// The fills keep the sets they make for the process: an enumerator, a bit enumerator and a
+// response code changed through the set one instance's variable or command hands out leave the
+// other instance's (and the first instance's own data set) as the model gives them.
+TEST_F(EveryModel, AnElementChangedThroughOneInstancesSetLeavesTheOtherInstancesAlone) {
+  constexpr std::string_view kChanged = "changed through instance A";
+  for (std::string_view project : kEveryModel) {
+    SCOPED_TRACE(std::string(project));
+    ModelOnTheLibrarysKernel a(project), b(project);
+    // Filled in both before the change: the second fill takes the copy of the first's set.
+    ComPtr<_CVariable> unitsA = variable(a, "Occurred_units"),
+                       unitsB = variable(b, "Occurred_units");
+    ComPtr<_CVariable> statusA = variable(a, "device_status"),
+                       statusB = variable(b, "device_status");
+    ComPtr<_CCommand> commandA = commandWithCodes(a);
+    ASSERT_TRUE(unitsA && unitsB && statusA && statusB && commandA);
+    ComPtr<_CCommand> commandB = b.kernel->GetCommand(commandA->Definition().get());
+    ASSERT_TRUE(commandB);
+    const std::vector<Entry> units = entriesOf(unitsB.get()), status = entriesOf(statusB.get());
+    const std::string code = commandB->ResponseCodes()->Item(1)->Description();
+    ASSERT_FALSE(units.empty());
+    ASSERT_FALSE(status.empty());
+
+    ComPtr<_CEnumerator> e =
+        firstEnumerated<_CEnumerator>(unitsA->TypeInfo()->EnumeratorSet().get());
+    ComPtr<_CBitEnumerator> bit =
+        firstEnumerated<_CBitEnumerator>(statusA->TypeInfo()->BitEnumeratorSet().get());
+    ComPtr<_CResponseCode> r = firstEnumerated<_CResponseCode>(commandA->ResponseCodes().get());
+    ASSERT_TRUE(e && bit && r);
+    e->Description(kChanged);
+    bit->Description(kChanged);
+    r->Description(kChanged);
+    // What instance A's set handed out is its own.
+    EXPECT_EQ(unitsA->TypeInfo()->EnumeratorSet()->Item(1)->Description(), kChanged);
+
+    EXPECT_EQ(entriesOf(unitsB.get()), units);
+    EXPECT_EQ(entriesOf(statusB.get()), status);
+    EXPECT_EQ(commandB->ResponseCodes()->Item(1)->Description(), code);
+    // Filled again, in either instance, the sets are the model's.
+    EXPECT_EQ(entriesOf(variable(b, "Occurred_units").get()), units);
+    EXPECT_EQ(entriesOf(variable(a, "Occurred_units").get()), units);
+    EXPECT_EQ(entriesOf(variable(a, "device_status").get()), status);
+    EXPECT_EQ(
+        a.kernel->GetCommand(commandA->Definition().get())->ResponseCodes()->Item(1)->Description(),
+        code);
+    ModelOnTheLibrarysKernel c(project);
+    EXPECT_EQ(entriesOf(variable(c, "Occurred_units").get()), units);
+    EXPECT_EQ(entriesOf(variable(c, "device_status").get()), status);
+  }
+}
+
 }  // namespace

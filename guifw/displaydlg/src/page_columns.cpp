@@ -6,6 +6,7 @@
 #include "guifw/displaydlg/src/display_dialog_ctrl.h"
 #include "guifw/modulectrl/module_ctrl.h"
 #include "platform/ui/control_messages.h"
+#include "platform/ui/input_router.h"
 #include "platform/ui/scroll_bar.h"
 
 namespace CRVH__000DtmDisplayDlgCtrl {
@@ -220,12 +221,14 @@ bool CDisplayDlgControl::updateScrollBars() {
     reset = true;
   }
   if (h || v) {
-    hMax_ = contentWidth_ + kScrollSlack;
+    // Across, the range ends at the page's right edge: its content and a margin as wide as the
+    // left one (the bar's last position is its maximum less the page, plus one).
+    hMax_ = contentWidth_ + kLeftMargin;
     vMax_ = contentHeight_ + kScrollSlack;
     plat::SCROLLINFO si;
     si.fMask = plat::SIF_RANGE | plat::SIF_PAGE;
     si.nMin = 0;
-    si.nMax = hMax_;
+    si.nMax = hMax_ - 1;
     si.nPage = static_cast<plat::UINT>(std::max(cw, 0));
     plat::SetScrollInfo(hWnd(), plat::SB_HORZ, &si, true);
     si.nMax = vMax_;
@@ -253,21 +256,21 @@ void CDisplayDlgControl::onScroll(int bar, int code, int track) {
   const std::int32_t min = 0;
   std::int32_t p = horizontal ? hPos_ : vPos_;
   if (horizontal) {
+    // A line is a quarter of the client width, as down the page; no position passes the one
+    // that shows the page's right edge.
+    const std::int32_t line = std::max(w / 4, s), last = std::max(max - w, min);
     switch (code) {
-      case plat::SB_LINELEFT: p = p > w ? p - w : min; break;
-      case plat::SB_LINERIGHT: p = (p < max - w - s && p + w < max) ? p + w : max; break;
-      case plat::SB_PAGELEFT:
-        if (p > min) p = p < w ? min : p - w;
-        break;
-      case plat::SB_PAGERIGHT:
-        if (p < max) p = std::min(p + w, max);
-        break;
+      case plat::SB_LINELEFT: p = p > line ? p - line : min; break;
+      case plat::SB_LINERIGHT: p += line; break;
+      case plat::SB_PAGELEFT: p = p > w ? p - w : min; break;
+      case plat::SB_PAGERIGHT: p += w; break;
       case plat::SB_THUMBTRACK: p = track; break;
       case plat::SB_LEFT: p = min; break;
-      case plat::SB_RIGHT: p = max; break;
+      case plat::SB_RIGHT: p = last; break;
       default: break;
     }
-    if (p < max - w) p -= p % s;
+    if (p < last) p -= p % s;
+    p = std::clamp(p, min, last);
   } else {
     const std::int32_t quarter = w / 4;
     switch (code) {
@@ -310,8 +313,14 @@ bool CDisplayDlgControl::onChar(plat::WPARAM key) {
   return true;
 }
 
+// The wheel turned towards the user (a negative delta) scrolls down; with Shift held, across
+// to the right where the page has a horizontal bar.
 HRESULT CDisplayDlgControl::MouseWheel(std::int32_t wParam, std::int32_t) {
-  onScroll(plat::SB_VERT, wParam < 0 ? plat::SB_LINEDOWN : plat::SB_LINEUP, 0);
+  const bool towardsUser = wParam < 0;
+  if ((static_cast<plat::WPARAM>(static_cast<std::uint32_t>(wParam)) & plat::MK_SHIFT) && hBar_)
+    onScroll(plat::SB_HORZ, towardsUser ? plat::SB_LINERIGHT : plat::SB_LINELEFT, 0);
+  else
+    onScroll(plat::SB_VERT, towardsUser ? plat::SB_LINEDOWN : plat::SB_LINEUP, 0);
   return S_OK;
 }
 

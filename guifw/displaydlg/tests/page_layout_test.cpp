@@ -2,6 +2,8 @@
 // the cap of the value-and-unit width, the scroll bars and the messages and keys that scroll.
 #include "guifw/displaydlg/tests/display_dialog_probe.h"
 #include "guifw/displaydlg/tests/page_fixture.h"
+#include "platform/ui/input_router.h"
+#include "platform/ui/scroll_bar.h"
 
 namespace {
 
@@ -102,13 +104,66 @@ TEST_F(PageLayout, ANarrowPageShowsTheHorizontalBarUntilItIsWideEnough) {
   EXPECT_TRUE(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::horizontalBar(dialog()));
   EXPECT_FALSE(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::verticalBar(dialog()));
   plat::SendMessage(dialog().hWnd(), plat::WM_HSCROLL, plat::SB_LINERIGHT, 0);
-  EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::horizontalPosition(dialog()),
-            200);  // a whole client width
-  EXPECT_EQ(rectOf("a").left, 5 - 200);
+  EXPECT_EQ(rectOf("a").left, 5 - 50);  // a line: a quarter of the client width
   resize({800, 300});
   EXPECT_FALSE(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::horizontalBar(dialog()));
   EXPECT_EQ(CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe::horizontalPosition(dialog()), 0);
   EXPECT_EQ(rectOf("a").left, 5);  // the second pass placed it unscrolled
+}
+
+// Across, an arrow moves a quarter of the client width, a page the client width, and no
+// position passes the one that shows the page's right edge and the margin beside it; the wheel
+// with Shift held moves a line across.
+TEST_F(PageLayout, TheWidePageScrollsAcrossByLinesAndPagesUpToItsRightEdge) {
+  for (const char* id : {"a", "b", "c"}) script().measures[id] = {40, 100, 0, 20};
+  page({{"a"},
+        {"n", guixml::PAR_EMPTYELEMENT, guixml::CTRL_NEWCOLUMN},
+        {"b"},
+        {"m", guixml::PAR_EMPTYELEMENT, guixml::CTRL_NEWCOLUMN},
+        {"c"}});
+  dialog({200, 300});
+  ASSERT_FALSE(plat::failed(shown()));
+  using Probe = CRVH__000DtmDisplayDlgCtrl::DisplayDialogProbe;
+  const std::int32_t content = Probe::contentWidth(dialog());
+  ASSERT_EQ(content, 5 + 3 * 186 + 2 * 20);
+  const std::int32_t last = content + 5 - 200;  // the right edge and a margin as the left one
+  const plat::HWND w = dialog().hWnd();
+  plat::SCROLLINFO bar;
+  bar.fMask = plat::SIF_RANGE | plat::SIF_PAGE;
+  ASSERT_TRUE(plat::GetScrollInfo(w, plat::SB_HORZ, &bar));
+  EXPECT_EQ(bar.nMax - static_cast<std::int32_t>(bar.nPage) + 1, last)
+      << "the bar's thumb ends where the page does";
+  struct Step {
+    int code;
+    std::int32_t track;
+    std::int32_t position;
+  };
+  const Step steps[] = {
+      {plat::SB_LINERIGHT, 0, 50},
+      {plat::SB_LINERIGHT, 0, 100},
+      {plat::SB_PAGERIGHT, 0, 300},
+      {plat::SB_PAGERIGHT, 0, last},
+      {plat::SB_LINERIGHT, 0, last},
+      {plat::SB_LINELEFT, 0, (last - 50) - (last - 50) % 2},
+      {plat::SB_LEFT, 0, 0},
+      {plat::SB_LINELEFT, 0, 0},
+      {plat::SB_THUMBTRACK, 1000, last},
+      {plat::SB_PAGELEFT, 0, last - 200 - (last - 200) % 2},
+      {plat::SB_RIGHT, 0, last},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.code);
+    plat::SendMessage(w, plat::WM_HSCROLL,
+                      static_cast<plat::WPARAM>(step.code | (step.track << 16)), 0);
+    EXPECT_EQ(Probe::horizontalPosition(dialog()), step.position);
+    EXPECT_EQ(rectOf("c").right, content - step.position) << "the rightmost entry";
+  }
+  EXPECT_EQ(rectOf("c").right, 200 - 5) << "the last position shows the page's right edge";
+  dialog().MouseWheel((120 << 16) + static_cast<std::int32_t>(plat::MK_SHIFT), 0);  // left
+  EXPECT_EQ(Probe::horizontalPosition(dialog()), (last - 50) - (last - 50) % 2);
+  dialog().MouseWheel(-120 * 65536 + static_cast<std::int32_t>(plat::MK_SHIFT), 0);
+  EXPECT_EQ(Probe::horizontalPosition(dialog()), last);
+  EXPECT_EQ(Probe::verticalPosition(dialog()), 0);
 }
 
 TEST_F(PageLayout, LinesPagesKeysAndTheWheelScrollTheLongPage) {

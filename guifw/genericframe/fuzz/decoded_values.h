@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/automation/variant.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
 
 namespace frame_fuzz {

@@ -26,7 +26,7 @@
 #include "guifw/navigation/navigation_ctrl.h"
 #include "interfaces/guifw/toolbar_control.h"
 #include "platform/automation/variant.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 #include "platform/win/types.h"
 
 namespace CRVH__000GenericDtmFrame {

@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "guifw/genericframe/src/frame_resources.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 #include "platform/win/types.h"
 
 namespace CRVH__000GenericDtmFrame {

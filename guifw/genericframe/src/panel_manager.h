@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -194,6 +195,8 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   std::string initString_;
   std::int32_t enteredModule_ = -1, enteredItem_ = -1, selectedModule_ = -1, selectedItem_ = -1,
                savedModule_ = -1, savedItem_ = -1;
+  // Per module of the tree, the item whose page it showed last.
+  std::map<std::int32_t, std::int32_t> pageItems_;
   std::string language_;
   plat::HWND lastFocus_ = 0;
   std::int32_t displayStyle_ = 0;
@@ -271,6 +274,9 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   // the navigation bar set; true when the page was newly shown.
   bool showPage(std::int32_t module, std::int32_t displayItem, std::int32_t owner,
                 SdkTypeCatalog::ISDKDDObjectID* menuObject);
+  // The command 1225 for a module with a tree of its own: its tree shown with its page (see
+  // panel_selection.cpp); false for a module the description gives no tree.
+  bool showModulePage(std::string_view moduleId);
   // Loads the current module display's menu and toolbar again after a language change.
   void reloadModuleMenu();
   void setPanelStyles(bool enabled);

@@ -59,6 +59,10 @@ bool CGuiPanelManager::ProcessFrameCommand(WPARAM command, LPARAM lParam, LRESUL
   switch (static_cast<std::uint32_t>(command)) {
     case kDisplayModule: {
       const std::string moduleId = CommandText(lParam);
+      if (showModulePage(moduleId)) {
+        result = 1;
+        return true;
+      }
       if (moduleDisplayActive_) {
         ReloadDtmMenu();
         ResetModuleToolbar();
@@ -101,6 +105,28 @@ bool CGuiPanelManager::ProcessFrameCommand(WPARAM command, LPARAM lParam, LRESUL
     default: return false;
   }
   result = 0;
+  return true;
+}
+
+// A module the description gives a tree of its own is a view of the tree: its tree is shown
+// (added the first time) with the page it showed last, its first root menu's the first time.
+bool CGuiPanelManager::showModulePage(std::string_view moduleId) {
+  std::int32_t module = presentation_.FindModule(moduleId);
+  if (module == -1) module = presentation_.LoadMenuModule(moduleId, frame_, language_);
+  if (module == -1) return false;
+  const auto last = pageItems_.find(module);
+  const std::int32_t item =
+      last != pageItems_.end() ? last->second : presentation_.FirstRootItem(module);
+  if (item == -1) return false;
+  // Shown again even where the selection did not change (a module display may have hidden it).
+  selectedModule_ = selectedItem_ = -1;
+  ignoreErrors([&] {
+    CGuiPresentationModel::NavigationCtrl* tree = presentation_.navigation();
+    if (tree) check(tree->SetActiveModule(module));
+    SendMessage(control_, CRVH__000DtmNavigationCtrl::WM_SELCHANGED, static_cast<WPARAM>(module),
+                static_cast<LPARAM>(item));
+    if (tree) check(tree->SelectTreeItem(module, item, 0));
+  });
   return true;
 }
 
@@ -203,6 +229,7 @@ LRESULT CGuiPanelManager::OnSelectionChanged(std::int32_t module, std::int32_t i
   if (shown) {
     bool ignored = false;
     presentation_.SetCurrentItem(0, module, item, ignored);
+    pageItems_[module] = item;
   }
   ignoreErrors([&] { display_.DisplayActivation(true); });
   return 1;

@@ -208,31 +208,14 @@ HRESULT CGuiPresentationModel::LoadModules(Unknown* listener, std::string_view l
     if (result == S_OK) {
       const Rows rows(list);
       for (std::uint32_t r = 0; r < rows.count; ++r) {
-        CGuiModuleEntry entry;
-        entry.id = rows.text(r, 0);
-        std::string text;
-        if (model_->GetModuleIcon(entry.id, &text) == S_OK) entry.iconPath = text;
-        std::string iconList;
-        if (model_->GetModuleTreeIconList(entry.id, &iconList) != S_OK) {
-          check(navigation_->LoadStdImageList(imageInstance_, kStandardTreeImages, kTreeImageMask));
-          entry.imageList = 0;
-        } else {
-          entry.treeIconList = iconList;
-          std::int32_t number = 0;
-          if (navigation_->LoadUserImageListFromFile(iconList, kTreeImageMask, &number) != S_OK)
-            number = 0;
-          entry.imageList = number;
-        }
-        std::string name, icon, treeIcons, help;
         // A module the model cannot describe is left out; its answer stands unless a later
         // module answers.
-        result = model_->GetModuleInfo(entry.id, &name, &icon, &treeIcons, &help);
-        if (failed(result)) continue;
-        if (result == S_OK) entry.label = name;
         std::int32_t number = -1;
-        check(navigation_->AddModule(entry.iconPath, entry.label, entry.imageList, language,
-                                     entry.id, &number));
-        modules_[number] = std::move(entry);
+        const HRESULT info = addModule(rows.text(r, 0), language, number);
+        if (failed(info)) {
+          result = info;
+          continue;
+        }
         result = LoadModuleRootMenus(number, listener);
       }
     }
@@ -245,6 +228,62 @@ HRESULT CGuiPresentationModel::LoadModules(Unknown* listener, std::string_view l
   }
   listener_ = nullptr;
   return result;
+}
+
+HRESULT CGuiPresentationModel::addModule(std::string_view id, std::string_view language,
+                                         std::int32_t& number) {
+  CGuiModuleEntry entry;
+  entry.id = std::string(id);
+  std::string text;
+  if (model_->GetModuleIcon(entry.id, &text) == S_OK) entry.iconPath = text;
+  std::string iconList;
+  if (model_->GetModuleTreeIconList(entry.id, &iconList) != S_OK) {
+    check(navigation_->LoadStdImageList(imageInstance_, kStandardTreeImages, kTreeImageMask));
+    entry.imageList = 0;
+  } else {
+    entry.treeIconList = iconList;
+    std::int32_t list = 0;
+    if (navigation_->LoadUserImageListFromFile(iconList, kTreeImageMask, &list) != S_OK) list = 0;
+    entry.imageList = list;
+  }
+  std::string name, icon, treeIcons, help;
+  const HRESULT result = model_->GetModuleInfo(entry.id, &name, &icon, &treeIcons, &help);
+  if (failed(result)) return result;
+  if (result == S_OK) entry.label = name;
+  number = -1;
+  check(navigation_->AddModule(entry.iconPath, entry.label, entry.imageList, language, entry.id,
+                               &number));
+  modules_[number] = std::move(entry);
+  return result;
+}
+
+std::int32_t CGuiPresentationModel::FindModule(std::string_view id) const {
+  for (const auto& [number, entry] : modules_)
+    if (entry.id == id) return number;
+  return -1;
+}
+
+std::int32_t CGuiPresentationModel::LoadMenuModule(std::string_view id, Unknown* listener,
+                                                   std::string_view language) {
+  if (!model_ || !navigation_) return -1;
+  Variant roots;
+  if (model_->GetModuleRootMenus(id, &roots) != S_OK) return -1;
+  std::int32_t number = -1;
+  ignoreErrors([&] {
+    listener_ = listener;
+    if (failed(addModule(id, language, number))) number = -1;
+    if (number != -1) LoadModuleRootMenus(number, listener);
+  });
+  listener_ = nullptr;
+  return number;
+}
+
+std::int32_t CGuiPresentationModel::FirstRootItem(std::int32_t module) const {
+  const auto found = modules_.find(module);
+  if (found == modules_.end()) return -1;
+  for (const auto& [handle, item] : found->second.items)
+    if (item.parent == -1) return handle;
+  return -1;
 }
 
 HRESULT CGuiPresentationModel::LoadModuleRootMenus(std::int32_t module, Unknown* listener) {

@@ -160,6 +160,15 @@ class CGuiPresentationModel {
   virtual std::int32_t GetCurrentItemHandle() const { return currentItem_; }
   virtual HRESULT OnLanguageIDChange(std::string_view language, std::int32_t progressWindow);
   virtual HRESULT LoadModuleRootMenus(std::int32_t module, plat::Unknown* listener);
+  // The number the navigation control gave the module of that identifier; -1 for none.
+  std::int32_t FindModule(std::string_view id) const;
+  // Adds a module the tabs leave out (one the menu bar's view popup names) with its tree, as the
+  // tab modules are loaded; its number, -1 when the description gives it no root menu or it
+  // cannot be added.
+  std::int32_t LoadMenuModule(std::string_view id, plat::Unknown* listener,
+                              std::string_view language);
+  // The module's first root item; -1 for none.
+  std::int32_t FirstRootItem(std::int32_t module) const;
   virtual HRESULT RegisterItem(std::int32_t module, std::int32_t item, CGuiTreeItem entry);
   // Stores the module and the item as current, marks the message handled; answers 1.
   virtual HRESULT SetCurrentItem(std::uint32_t message, std::int32_t module, std::int32_t item,
@@ -190,6 +199,9 @@ class CGuiPresentationModel {
   void readHelpDocuments();
   std::string helpDocument(std::int32_t kind, const std::string& path);
   HRESULT loadMenuItems(std::int32_t module, std::int32_t parent, plat::Unknown* listener);
+  // The module's entry, its icon, tree pictures and label, and its tab: the answer of the
+  // model's GetModuleInfo (a failure adds nothing) and the navigation control's number.
+  HRESULT addModule(std::string_view id, std::string_view language, std::int32_t& number);
   std::string itemLabel(const CGuiModuleEntry& entry, std::int32_t handle,
                         const CGuiTreeItem& item);
 

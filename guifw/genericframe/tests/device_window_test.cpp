@@ -15,6 +15,7 @@
 
 #include "guifw/genericframe/tests/device_window_fixture.h"
 #include "platform/draw/canvas.h"
+#include "platform/ui/common_controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/list_view.h"
@@ -107,6 +108,8 @@ class DeviceWindow : public DeviceWindowTest {
     const std::vector<std::string> rows = treeRows();
     const auto at = std::find(rows.begin(), rows.end(), text);
     if (!list || at == rows.end()) return false;
+    plat::SendMessage(list, plat::LVM_ENSUREVISIBLE, static_cast<plat::WPARAM>(at - rows.begin()));
+    ui.pump();
     plat::RECT row{};
     row.left = plat::LVIR_LABEL;
     plat::SendMessage(list, plat::LVM_GETITEMRECT, static_cast<plat::WPARAM>(at - rows.begin()),
@@ -213,6 +216,51 @@ TEST_F(DeviceWindow, TheMenuBarsLanguagePopupTurnsTheTreeThePageAndTheHeaderToGe
   EXPECT_TRUE(shows("Static", kCalibrationPath)) << "the same page";
   EXPECT_EQ(fieldText("level_units", "ComboBox"), " m") << "its values kept";
   picture("device_window_german.png");
+}
+
+// The view popup's entries are the description's modules: Diagnosis shows its menu's first
+// page, Main Menu brings back the page the tree showed, and the tabs the tree then has switch
+// between the two the same way.
+TEST_F(DeviceWindow, EachViewShowsItsPageAndTheMainMenuThePageThatWasShown) {
+  openOnlineWithValues();
+  ASSERT_FALSE(HasFatalFailure());
+  // A field of the page shown now: the display control of that variable below the page.
+  const auto pageShows = [&](std::string_view variable) {
+    const plat::HWND shown = page();
+    return shown && windowOfClass(shown, "#32770", variable) != 0;
+  };
+  const auto view = [&](const char* entry) {
+    choose(1, [&](const std::vector<std::string>&) { return std::string(entry); });
+  };
+  ASSERT_TRUE(clickTreeRow("Basic Setup"));
+  ASSERT_TRUE(within([&] { return pageShows("tag"); })) << FdtFrame::windowTree();
+
+  view("Diagnosis");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(within([&] { return pageShows("device_status"); }))
+      << "the diagnosis menu's first page\n"
+      << FdtFrame::windowTree();
+  picture("device_window_view_diagnosis.png");
+
+  view("Main Menu");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(within([&] { return pageShows("tag"); })) << "the page shown before\n"
+                                                        << FdtFrame::windowTree();
+  EXPECT_FALSE(pageShows("device_status"));
+
+  // Diagnosis again, then its tab's neighbour: the tab of the main menu shows its page too.
+  view("Diagnosis");
+  ASSERT_TRUE(within([&] { return pageShows("device_status"); }));
+  const plat::HWND tabs = windowOfClass(root(), "SysTabControl32", "");
+  ASSERT_TRUE(tabs);
+  ASSERT_EQ(plat::SendMessage(tabs, plat::TCM_GETITEMCOUNT), 2);
+  plat::RECT first{};
+  plat::SendMessage(tabs, plat::TCM_GETITEMRECT, 0, reinterpret_cast<plat::LPARAM>(&first));
+  ui.click(tabs, plat::vbLeftButton, (first.left + first.right) / 2,
+           (first.top + first.bottom) / 2);
+  EXPECT_TRUE(within([&] { return pageShows("tag"); })) << "the main menu's tab\n"
+                                                        << FdtFrame::windowTree();
+  picture("device_window_view_main_menu.png");
 }
 
 TEST_F(DeviceWindow, TheChannelReleasedAndSetAgainDisablesTheWindowAndRestoresTheSamePage) {
@@ -326,6 +374,63 @@ TEST_F(DeviceWindow, TheWheelScrollsThePageUnderThePointerWithoutAClickFirst) {
   EXPECT_TRUE(within([&] { return plat::GetScrollPos(shown, plat::SB_VERT) > 0; }))
       << "the wheel turned towards the user scrolls the page down";
   picture("device_window_wheel.png");
+}
+
+// The review page is wider than its window: an arrow of its horizontal bar moves it by a line,
+// the last position shows the page's right edge with nothing cut and no blank page, and the
+// wheel with Shift held moves it sideways.
+TEST_F(DeviceWindow, TheReviewPageScrollsSidewaysByLinesUpToItsRightEdge) {
+  openOnlineWithValues();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(clickTreeRow("Review"));
+  ASSERT_TRUE(within([&] {
+    const plat::HWND shown = page();
+    return shown && windowOfClass(shown, "#32770", "CorvaneSSN") != 0;
+  })) << FdtFrame::windowTree();
+  const plat::HWND shown = page();
+  ASSERT_TRUE(plat::GetWindowLongPtr(shown, plat::GWL_STYLE) & plat::WS_HSCROLL)
+      << "the review page is wider than the window";
+  plat::RECT client{};
+  plat::GetClientRect(shown, &client);
+  const int width = client.width();
+  // The right end of the page's rightmost field, in the page's client coordinates.
+  const auto rightEnd = [&] {
+    int right = 0;
+    const plat::RECT area = screenRect(shown);
+    for (plat::HWND host : plat::GetChildren(shown))
+      right = std::max(right, static_cast<int>(screenRect(host).right - area.left));
+    return right;
+  };
+  const auto position = [&] { return plat::GetScrollPos(shown, plat::SB_HORZ); };
+  const plat::RECT arrow =
+      plat::ui::scrollBarPart(shown, plat::ui::ScrollPart::DownArrow, plat::SB_HORZ);
+  const auto clickArrow = [&] {
+    ui.click(shown, plat::vbLeftButton, (arrow.left + arrow.right) / 2,
+             (arrow.top + arrow.bottom) / 2);
+    ui.pump();
+  };
+  ASSERT_GT(rightEnd(), width);
+  clickArrow();
+  const int line = position();
+  EXPECT_GT(line, 0);
+  EXPECT_LT(line, width / 2) << "an arrow moves a line, not the page";
+  for (int i = 0, before = -1; i < 100 && position() != before; ++i) {
+    before = position();
+    clickArrow();
+  }
+  EXPECT_LE(rightEnd(), width) << "the last position shows the page's right edge";
+  EXPECT_GE(rightEnd(), width - 30) << "and no blank page beside it";
+  picture("device_window_review_right.png");
+
+  // Shift and the wheel turned away from the user: back to the left.
+  const int last = position();
+  const plat::HWND field = windowOfClass(shown, "#32770", "request_preambles");
+  ASSERT_TRUE(field);
+  ui.keyDown(plat::VK_SHIFT);
+  ui.wheel(plat::WHEEL_DELTA, field);
+  ui.keyUp(plat::VK_SHIFT);
+  EXPECT_TRUE(within([&] { return position() < last; })) << "Shift and the wheel scroll sideways";
+  EXPECT_EQ(plat::GetScrollPos(shown, plat::SB_VERT), 0) << "not down";
 }
 
 // A label wider than the navigation tree's column can be brought into view: the tree's list

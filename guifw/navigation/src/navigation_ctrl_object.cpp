@@ -435,8 +435,16 @@ HRESULT NavigationCtrl::Initialize(Unknown* punkModel, Unknown* punkManager) {
 LRESULT NavigationCtrl::onNotify(NMHDR& header, bool& handled) {
   handled = false;
   if (header.hwndFrom == tabs_.m_hWnd && tabs_.m_hWnd) {
-    if (header.code == TCN_SELCHANGE)
-      tabs_.Activate(static_cast<int>(SendMessage(tabs_.m_hWnd, TCM_GETCURSEL, 0, 0)));
+    if (header.code == TCN_SELCHANGE) {
+      const int module = static_cast<int>(SendMessage(tabs_.m_hWnd, TCM_GETCURSEL, 0, 0));
+      tabs_.Activate(module);
+      // The tab the user chose shows its tree's selected item's page, as a click on it would.
+      if (CTreeListCtrl* t = tabs_.tree(module); t && commandWindow_ && tabs_.active == module) {
+        const int item = t->itemOfRow(t->selectedRow());
+        if (item >= 0)
+          SendMessage(commandWindow_, WM_SELCHANGED, static_cast<WPARAM>(module), item);
+      }
+    }
     return 0;
   }
   return tabs_.RouteListNotify(header, handled);

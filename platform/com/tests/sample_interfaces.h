@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace SampleServer {
 

@@ -195,6 +195,26 @@ TEST(Files, WholeFilesAreReadAndReplacedWhole) {
   }
 }
 
+// Asked for the reason instead of an error: nothing for a file read or written, the system's
+// reason for one that is not, with nothing read or changed.
+TEST(Files, AReadOrWriteThatFailsAnswersTheSystemsReason) {
+  TempFolder t;
+  const std::string locked = t.make("locked.txt", "old");
+  ::chmod(locked.c_str(), 0444);
+  EXPECT_EQ(writeFileOrReason(t / "new.txt", "new"), "");
+  EXPECT_EQ(TempFolder::read(t / "new.txt"), "new");
+  EXPECT_EQ(writeFileOrReason(locked, "new"), "Permission denied");
+  EXPECT_EQ(TempFolder::read(locked), "old");
+  EXPECT_EQ(writeFileOrReason(t / "new.txt/below", "x"), "Not a directory");
+  EXPECT_EQ(writeFileOrReason(t / "no/such/x", "x"), "No such file or directory");
+  std::string read = "kept";
+  EXPECT_EQ(readFileOrReason(t / "missing.txt", read), "No such file or directory");
+  EXPECT_EQ(readFileOrReason(t.path(), read), "not a regular file");
+  EXPECT_EQ(read, "kept");
+  EXPECT_EQ(readFileOrReason(locked, read), "");
+  EXPECT_EQ(read, "old");
+}
+
 TEST(Files, ModificationTime) {
   TempFolder t;
   const std::string p = t.make("a.txt", "x");

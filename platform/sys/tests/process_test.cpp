@@ -2,7 +2,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "platform/com/guid.h"
+#include "platform/objects/guid.h"
 #include "platform/sys/files.h"
 #include "platform/sys/process.h"
 #include "testing/temp_folder.h"

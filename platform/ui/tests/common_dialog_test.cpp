@@ -6,6 +6,7 @@
 
 #include "platform/win/prompt.h"
 #include "testing/error_of.h"
+#include "testing/temp_folder.h"
 
 using namespace plat;
 using testing_support::errorOf;
@@ -19,10 +20,10 @@ TEST(CommonDialogFiles, TheAnswerSetsTheNameTitleAndFilterAndTheDefaultExtension
     std::string fileName, fileTitle;
     int filterIndex;
   } cases[] = {
-      {"a name without extension, filter 2",
+      {"a name without extension takes the chosen filter's, not the default one",
        {IDOK, "/data/trend", 2},
-       "/data/trend.xml",
-       "trend.xml",
+       "/data/trend.csv",
+       "trend.csv",
        2},
       {"a name with its own extension",
        {IDOK, "/data/trend.csv", 0},
@@ -60,6 +61,63 @@ TEST(CommonDialogFiles, TheAnswerSetsTheNameTitleAndFilterAndTheDefaultExtension
     EXPECT_EQ(q.defaultExt, "xml");
     EXPECT_EQ(q.initialDir, "/data");
     EXPECT_EQ(q.flags, static_cast<UINT>(cdlOFNFileMustExist | cdlOFNHideReadOnly));
+  }
+}
+
+// A saved file is of the type its name says: the chosen type's extension where the name has
+// none, the type of a known extension typed, and a last extension the filter does not know
+// followed by the chosen type's. The extension is what follows the last point.
+TEST(CommonDialogFiles, ASavedNameGetsTheTypeItsLastExtensionSays) {
+  constexpr std::string_view kPictures =
+      "Windows Bitmap(*.bmp)|*.bmp|Enhanced Windows Metafile(*.emf)|*.emf";
+  constexpr std::string_view kRecorder =
+      "Trend Data(*.xml)|*.xml|Windows Bitmap(*.bmp)|*.bmp|Enhanced Windows Metafile(*.emf)|*.emf";
+  constexpr std::string_view kData = "*.txt|*.txt|*.*|*.*";
+  const struct {
+    std::string_view filter;
+    int chosen;
+    std::string typed;
+    std::string fileName;
+    int filterIndex;
+  } cases[] = {
+      {kPictures, 2, "/p/k2zoom", "/p/k2zoom.emf", 2},
+      {kPictures, 2, "/p/k2full.bmp", "/p/k2full.bmp", 1},
+      {kPictures, 1, "/p/k2full.EMF", "/p/k2full.EMF", 2},
+      {kPictures, 1, "/p/k.rec.2026-12-31", "/p/k.rec.2026-12-31.bmp", 1},
+      {kPictures, 2, "/p/k2.jpg", "/p/k2.jpg.emf", 2},
+      {kPictures, 1, "/p.d/k2", "/p.d/k2.bmp", 1},
+      {kRecorder, 1, "/p/k2rec", "/p/k2rec.xml", 1},
+      {kRecorder, 3, "/p/k2rec.xml", "/p/k2rec.xml", 1},
+      {kData, 2, "/p/rec.dat", "/p/rec.dat", 2},
+      {kData, 2, "/p/rec", "/p/rec.txt", 2},
+      {kData, 2, "/p/rec.txt", "/p/rec.txt", 1},
+  };
+  for (const auto& c : cases) {
+    ScopedScriptedPrompt script;
+    script->answer(PromptAnswer(IDOK, c.typed, c.chosen));
+    CommonDialog dlg;
+    dlg.Filter = std::string(c.filter);
+    dlg.DefaultExt = c.filter == kData ? "txt" : "bmp";
+    dlg.ShowSave();
+    EXPECT_EQ(dlg.FileName, c.fileName) << c.typed;
+    EXPECT_EQ(dlg.FilterIndex, c.filterIndex) << c.typed;
+  }
+}
+
+// An open of a file that is there keeps its name, extension or none; a name of no file without
+// one gets the chosen type's.
+TEST(CommonDialogFiles, AnOpenKeepsTheNameOfAFileThatIsThere) {
+  testing_support::TempFolder folder;
+  const std::string there = folder.make("k2rec", "<Trend/>");
+  for (const auto& [typed, opened] : {std::pair<std::string, std::string>{there, there},
+                                      {folder / "missing", folder / "missing.xml"}}) {
+    ScopedScriptedPrompt script;
+    script->answer(PromptAnswer(IDOK, typed));
+    CommonDialog dlg;
+    dlg.Filter = "*.xml|*.xml|*.txt|*.txt|*.*|*.*";
+    dlg.DefaultExt = "xml";
+    dlg.ShowOpen();
+    EXPECT_EQ(dlg.FileName, opened);
   }
 }
 

@@ -160,6 +160,43 @@ TEST_F(WindowPromptTest, ASaveDialogEntersAFolderChoosesTheSecondFilterAndAddsIt
   EXPECT_EQ(a.filterIndex, 2);
 }
 
+// The type chosen gives a typed name its extension before the overwrite question, which names
+// that file; a name typed with the extension of another type answers that type.
+TEST_F(WindowPromptTest, TheChosenTypeNamesTheFileAndATypedExtensionChoosesItsType) {
+  folder_.make("k2zoom.bmp", "an earlier bitmap");
+  folder_.make("k2zoom.emf", "an earlier metafile");
+  Prompt p;
+  p.kind = PromptKind::SaveFile;
+  p.initialDir = folder_.path();
+  p.filter = "Windows Bitmap(*.bmp)|*.bmp|Enhanced Windows Metafile(*.emf)|*.emf";
+  p.defaultExt = "bmp";
+  p.flags = cdlOFNOverwritePrompt;
+  ui.onNextModal([&](HWND w) {
+    SetFocus(control(w, "Filter"));
+    ui.key(VK_DOWN);
+    SetFocus(control(w, "Name"));
+    ui.type("k2zoom");
+    ui.onNextModal([&](HWND question) {
+      EXPECT_EQ(property(question, "Message", "Caption").toText(),
+                folder_ / "k2zoom.emf" + " already exists.\r\nDo you want to replace it?");
+      ui.click(control(question, "Button1"));
+    });
+    ui.key(VK_RETURN);
+  });
+  const PromptAnswer zoom = ask(p);
+  EXPECT_EQ(zoom.text, folder_ / "k2zoom.emf");
+  EXPECT_EQ(zoom.filterIndex, 2);
+
+  p.filterIndex = 2;
+  ui.onNextModal([&](HWND) {
+    ui.type("k2full.bmp");
+    ui.key(VK_RETURN);
+  });
+  const PromptAnswer full = ask(p);
+  EXPECT_EQ(full.text, folder_ / "k2full.bmp");
+  EXPECT_EQ(full.filterIndex, 1) << "the bitmap type, as its name says";
+}
+
 TEST_F(WindowPromptTest, TheProposedNameIsSelectedSoThatTypingReplacesIt) {
   ui.onNextModal([&](HWND w) {
     EXPECT_EQ(property(w, "Folder", "Caption").toText(), folder_.path());

@@ -8,7 +8,7 @@
 
 #include "interfaces/library/library_versions.h"
 #include "interfaces/sdkmodules/curve_bo.h"
-#include "platform/com/guid.h"
+#include "platform/objects/guid.h"
 #include "sdkmodules/curvebo/src/build_namespace.h"
 #include "sdkmodules/curvebo/src/read_rules.h"
 

@@ -157,7 +157,8 @@ class TKCVEchoCtrl final
   // The document of the chart as it stands, made as the Print and Save commands make it, and
   // its frame drawn into another context.
   void MakeScreenShot();
-  void SaveEMF(const std::string& sFile);
+  // The document as an enhanced metafile: "" once written, else the system's reason why not.
+  std::string SaveEMF(const std::string& sFile);
   void PrintScreenShotFrame(plat::HDC hDC);
   // The document's size: the chart's width + 160, its height + 240 raised to 700.
   plat::SIZE documentSize() const;

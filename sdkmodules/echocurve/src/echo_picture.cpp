@@ -16,6 +16,7 @@
 #include "platform/draw/printer.h"
 #include "platform/errors/errors.h"
 #include "platform/sys/files.h"
+#include "platform/ui/common_dialog.h"
 #include "platform/ui/window_dc.h"
 #include "platform/win/clock.h"
 #include "sdkmodules/echocurve/src/echo_arithmetic.h"
@@ -135,7 +136,7 @@ void TKCVEchoCtrl::MakeScreenShot() {
   PrintScreenShotFrame(dc);
 }
 
-void TKCVEchoCtrl::SaveEMF(const std::string& sFile) {
+std::string TKCVEchoCtrl::SaveEMF(const std::string& sFile) {
   // The reference context answers the display's size in millimetres and pixels.
   const plat::HDC reference = plat::GetDC(0);
   const plat::SIZE size = documentSize();
@@ -169,7 +170,7 @@ void TKCVEchoCtrl::SaveEMF(const std::string& sFile) {
   }
   chart::put(t, chart::trend::LockUpdate, Variant(false));
   PrintScreenShotFrame(dc);
-  metafile.close(plat::resolvePath(sFile));
+  return metafile.close(plat::resolvePath(sFile));
 }
 
 void TKCVEchoCtrl::PrintScreenShotFrame(plat::HDC hDC) {
@@ -285,8 +286,9 @@ void TKCVEchoCtrl::cmdSave_Click() {
             plat::raiseError(plat::rt::ObjectNotSet, std::string(kEchoControlSource));
           sdk::enumSDKMessageBoxButton answer = sdk::sdkMBBno;
           plat::check(m_UserInteraction->MessageBox(
-                          m_Labels->GetLabel("EchoCurve"), m_Labels->GetLabel("SaveDlgExists"),
-                          sdk::sdkMBTquestion, sdk::sdkMBBGyesno, sdk::sdkMBByes, &answer),
+                          m_Labels->GetLabel("EchoCurve"),
+                          m_Labels->GetLabel("SaveDlgExists") + "\r\n" + name, sdk::sdkMBTquestion,
+                          sdk::sdkMBBGyesno, sdk::sdkMBByes, &answer),
                       kEchoControlSource);
           save = answer == sdk::sdkMBByes;
         });
@@ -294,13 +296,23 @@ void TKCVEchoCtrl::cmdSave_Click() {
       }
       if (save) {
         m_sFilename = name;
-        if (metafile) {
-          plat::ignoreErrors([&] { SaveEMF(name); });
-        } else {
-          plat::ignoreErrors([&] { MakeScreenShot(); });
-          plat::ignoreErrors(
-              [&] { plat::SavePicture(m_TrendScreen->image().get(), plat::resolvePath(name)); });
+        // A file that cannot be written is said, with the reason; a picture that cannot be made
+        // says why as well.
+        std::string reason;
+        try {
+          if (metafile) {
+            reason = SaveEMF(name);
+          } else {
+            MakeScreenShot();
+            reason =
+                plat::SavePictureOrReason(m_TrendScreen->image().get(), plat::resolvePath(name));
+          }
+        } catch (const plat::ComError& e) {
+          reason = e.description();
         }
+        if (!reason.empty())
+          plat::FileFailureBox(hWnd(), m_Labels->GetLabel("EchoCurve"),
+                               m_Labels->GetLabel("SaveFailed"), name, reason);
       }
     }
     clearDocument();

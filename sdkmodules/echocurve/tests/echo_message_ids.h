@@ -8,7 +8,7 @@
 
 namespace echo_curve_tests {
 
-inline constexpr std::array<std::string_view, 38> kEchoMessageIds = {
+inline constexpr std::array<std::string_view, 39> kEchoMessageIds = {
     "lblHeader",
     "lblEchoCurve",
     "lblPeakThreashold",
@@ -46,6 +46,7 @@ inline constexpr std::array<std::string_view, 38> kEchoMessageIds = {
     "EchoCurve",
     "TitleSaveToFile",
     "SaveDlgExists",
+    "SaveFailed",
     "PrintedTo",
 };
 

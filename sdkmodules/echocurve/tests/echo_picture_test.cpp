@@ -44,6 +44,7 @@ constexpr std::string_view kFrameMessages = R"(
     <Message id="EchoCurve">Echo Curve</Message>
     <Message id="TitleSaveToFile">Save the echo curve</Message>
     <Message id="SaveDlgExists">The file exists. Replace it?</Message>
+    <Message id="SaveFailed">The echo curve could not be saved.</Message>
     <Message id="PrintedTo">Printed to:</Message>)";
 
 std::string frameMessages() {
@@ -275,8 +276,8 @@ std::string emfText(const EmfRecord& r) {
 
 TEST_F(EchoPicture, AMetafileRecordsTheChartTheScalesAndTheSameFrame) {
   shown();
-  const std::string path = folder.path() + "/echo.bmp";  // the filter decides, not the name
-  saveAs(path, 2);
+  const std::string path = folder.path() + "/echo.emf";
+  saveAs(folder.path() + "/echo", 2);  // the chosen type's extension
   const std::string bytes = fileText(path);
   const std::vector<EmfRecord> records = emfRecords(bytes);
   ASSERT_GT(records.size(), 2u);
@@ -337,7 +338,9 @@ TEST_F(EchoPicture, AnExistingFileIsAskedAboutAndNoKeepsItWhileTheNameBecomesThe
   const std::string path = folder.make("old.bmp", "old picture");
   manager->messageBoxAnswer(sdk::sdkMBBno);
   saveAs(path, 1);
-  EXPECT_EQ(questions(), Lines{"MessageBox Echo Curve The file exists. Replace it? 3 5 6"});
+  EXPECT_EQ(questions(),
+            Lines{"MessageBox Echo Curve The file exists. Replace it?\r\n" + path + " 3 5 6"})
+      << "the question names the file";
   EXPECT_EQ(fileText(path), "old picture");
   EXPECT_EQ(EchoControlProbe::fileName(*control), path);
 
@@ -359,25 +362,59 @@ TEST_F(EchoPicture, AnEmptyNameKeepsTheRememberedOneAndWritesNothing) {
       << "the messages file and the first picture";
 }
 
-TEST_F(EchoPicture, AFileThatCannotBeWrittenLeavesNoFileAndTheOldOneAsItWas) {
+// A picture that cannot be written is said in the window, with the file and the system's
+// reason, and leaves no file and an old one as it was.
+TEST_F(EchoPicture, AFileThatCannotBeWrittenIsSaidAndLeavesNoFileAndTheOldOneAsItWas) {
   shown();
-  const std::string missing = folder.path() + "/no/such/folder/echo.bmp";
-  for (int filter : {1, 2}) {
-    saveAs(missing, filter);
-    EXPECT_FALSE(fs::exists(missing));
-    EXPECT_EQ(EchoControlProbe::fileName(*control), missing);
-  }
+  const std::string missing = folder.path() + "/no/such/folder/echo";
   const std::string kept = folder.make("kept.emf", "old metafile");
   ASSERT_EQ(::chmod(kept.c_str(), 0444), 0);
-  for (int filter : {1, 2}) {
-    manager->messageBoxAnswer(sdk::sdkMBByes);
-    saveAs(kept, filter);
-    EXPECT_EQ(fileText(kept), "old metafile") << filter;
+  const struct {
+    std::string chosen;
+    int filter;
+    bool exists;
+    std::string file, reason;
+  } rows[] = {
+      {missing, 1, false, missing + ".bmp", "No such file or directory"},
+      {missing, 2, false, missing + ".emf", "No such file or directory"},
+      {kept, 2, true, kept, "Permission denied"},
+      {kept, 1, true, kept, "Permission denied"},  // the name says a metafile
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.file);
+    if (row.exists) manager->messageBoxAnswer(sdk::sdkMBByes);
+    ui.prompt().answer(plat::PromptAnswer(plat::IDOK, row.chosen, row.filter));
+    ui.prompt().answerButton(plat::IDOK);  // the failure said
+    click("cmdSave");
+    EXPECT_EQ(ui.prompt().unanswered(), 0u);
+    const plat::Prompt& said = ui.prompt().questions().back();
+    EXPECT_EQ(said.text, "The echo curve could not be saved.\r\n" + row.file + "\r\n" + row.reason);
+    EXPECT_EQ(said.title, "Echo Curve");
+    EXPECT_EQ(said.style, plat::MB_OK | plat::MB_ICONERROR);
+    EXPECT_EQ(said.owner, control->hWnd());
+    EXPECT_EQ(EchoControlProbe::fileName(*control), row.file);
+    EXPECT_EQ(fileText(kept), "old metafile");
   }
+  EXPECT_FALSE(fs::exists(folder.path() + "/no"));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2)
       << "no temporary file is left";
-  EXPECT_EQ(ui.prompt().questions().size(), 4u) << "and nothing is said";
   ::chmod(kept.c_str(), 0644);
+}
+
+// The file is of the type its name says: a name without an extension gets the chosen type's,
+// and a name typed with a known extension writes that type, whatever type the dialog remembered.
+TEST_F(EchoPicture, TheFileIsOfTheTypeItsNameSays) {
+  shown();
+  saveAs(folder.path() + "/k2zoom", 2);
+  const std::string zoom = fileText(folder.path() + "/k2zoom.emf");
+  ASSERT_GT(zoom.size(), 44u);
+  EXPECT_EQ(zoom.substr(40, 4), " EMF");
+  EXPECT_FALSE(fs::exists(folder.path() + "/k2zoom.bmp"));
+  // The dialog remembers the metafile type; the name asks for a bitmap.
+  ui.prompt().answer(plat::PromptAnswer(plat::IDOK, folder.path() + "/k2full.bmp", 0));
+  click("cmdSave");
+  EXPECT_EQ(ui.prompt().questions().back().filterIndex, 2) << "the type remembered";
+  EXPECT_EQ(imageOf(plat::LoadPicture(folder.path() + "/k2full.bmp").get()).width, 859);
 }
 
 // The document (bitmap, print) and the metafile show the chart's area as the screen shows it,

@@ -156,7 +156,8 @@ class TKCVEchoCtrl final
   // The file save and the print as the buttons run them, and the metafile alone.
   void Save();
   void Print();
-  void WriteMetafile(const std::string& fileName);
+  // "" once the file is written, else the system's reason why not.
+  std::string WriteMetafile(const std::string& fileName);
   // Layout and repaint, as the timer and the window run them.
   void LayoutScalesAndMarkers();
   void workAroundTick();

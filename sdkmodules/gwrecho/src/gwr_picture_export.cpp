@@ -260,7 +260,7 @@ void TKCVEchoCtrl::DrawHeaderBox(plat::HDC dc, std::int32_t boxTop, std::string_
   plat::DrawText(dc, text, r, plat::DT_WORDBREAK | plat::DT_NOPREFIX);
 }
 
-void TKCVEchoCtrl::WriteMetafile(const std::string& fileName) {
+std::string TKCVEchoCtrl::WriteMetafile(const std::string& fileName) {
   ComposeScreenPicture();
   const std::int32_t C = arith::toLong(width("trEchoCurveDisplay"));
   const std::int32_t Hc = arith::toLong(height("trEchoCurveDisplay"));
@@ -296,7 +296,7 @@ void TKCVEchoCtrl::WriteMetafile(const std::string& fileName) {
   }
   chart::put(t, tr::LockUpdate, Variant(false));
   DrawPictureDecorations(dc, extra);
-  metafile.close(plat::resolvePath(fileName));
+  return metafile.close(plat::resolvePath(fileName));
 }
 
 void TKCVEchoCtrl::Save() {
@@ -318,15 +318,24 @@ void TKCVEchoCtrl::Save() {
   }
   const std::string file = dSave.FileName;
   m_bstrTitle = file;
-  plat::ignoreErrors([&] {
+  // A file that cannot be written is said, with the reason (a picture that cannot be made too),
+  // and leaves no title.
+  std::string reason;
+  try {
     if (dSave.FilterIndex == 2) {
-      WriteMetafile(file);
-      return;
+      reason = WriteMetafile(file);
+    } else {
+      ComposeScreenPicture();
+      reason = plat::SavePictureOrReason(m_Screen->image().get(), plat::resolvePath(file));
     }
-    ComposeScreenPicture();
-    plat::SavePicture(m_Screen->image().get(), plat::resolvePath(file));
-  });
+  } catch (const plat::ComError& e) {
+    reason = e.description();
+  }
   m_Screen.reset();
+  if (reason.empty()) return;
+  m_bstrTitle.clear();
+  plat::FileFailureBox(hWnd(), property("lblHeader", "Caption").toText(),
+                       labels().GetLabel("Message.SaveFailed"), file, reason);
 }
 
 PrintSize printSize(double chartWidthPixels, double chartHeightPixels) {

@@ -70,6 +70,7 @@ inline constexpr std::string_view kGwrTestMessages = R"(<?xml version="1.0" enco
     <Message id="Message.Comments">Comments</Message>
     <Message id="Message.TitleSaveToFile">Save the echo curve</Message>
     <Message id="Message.PrintedTo">Printed to:</Message>
+    <Message id="Message.SaveFailed">The echo curve could not be saved.</Message>
     <Message id="Message.ErrorComm">The curve could not be read.</Message>
     <Message id="Message.ErrorComm_7">Error seven.</Message>
   </LCID>

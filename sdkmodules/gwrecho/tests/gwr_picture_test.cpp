@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/stat.h>
+
 #include "platform/draw/canvas.h"
 #include "platform/draw/image_picture.h"
 #include "platform/draw/printer.h"
@@ -240,6 +242,52 @@ TEST_F(GwrEchoFilesTest, ACancelledSaveWritesNothingAndClearsTheTitle) {
   EXPECT_EQ(GwrEchoProbe::title(*control), "");
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()) ||
               !std::filesystem::exists(folder.path() + "/echo.bmp"));
+}
+
+// A picture that cannot be written is said in the window, with the file and the system's
+// reason, and leaves no title and no file; a name without an extension gets the chosen type's.
+TEST_F(GwrEchoFilesTest, AFileThatCannotBeWrittenIsSaidAndAFileIsOfTheTypeItsNameSays) {
+  shown();
+  const std::string missing = folder.path() + "/no/such/folder/echo";
+  const std::string kept = folder.path() + "/kept.bmp";
+  {
+    std::ofstream old(kept);
+    old << "old";
+  }
+  ASSERT_EQ(::chmod(kept.c_str(), 0444), 0);
+  const struct {
+    std::string chosen;
+    int filter;
+    std::string file, reason;
+  } rows[] = {
+      {missing, 1, missing + ".bmp", "No such file or directory"},
+      {missing, 2, missing + ".emf", "No such file or directory"},
+      {kept, 2, kept, "Permission denied"},  // the name says a bitmap
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.file);
+    ui.prompt().answer({plat::IDOK, row.chosen, row.filter});
+    ui.prompt().answerButton(plat::IDOK);  // the failure said
+    click("cmdSave");
+    ui.pump();
+    EXPECT_EQ(ui.prompt().unanswered(), 0u);
+    const plat::Prompt& said = ui.prompt().questions().back();
+    EXPECT_EQ(said.text, "The echo curve could not be saved.\r\n" + row.file + "\r\n" + row.reason);
+    EXPECT_EQ(said.title, "Echo Curve");
+    EXPECT_EQ(said.style, plat::MB_OK | plat::MB_ICONERROR);
+    EXPECT_EQ(said.owner, control->hWnd());
+    EXPECT_EQ(GwrEchoProbe::title(*control), "");
+    const auto old = bytesOf(kept);
+    EXPECT_EQ(std::string(old.begin(), old.end()), "old");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.path() + "/no"));
+  ::chmod(kept.c_str(), 0644);
+  ui.prompt().answer({plat::IDOK, folder.path() + "/k2zoom", 2});
+  click("cmdSave");
+  ui.pump();
+  const auto emf = bytesOf(folder.path() + "/k2zoom.emf");
+  ASSERT_GT(emf.size(), 44u);
+  EXPECT_EQ(std::string(emf.begin() + 40, emf.begin() + 44), " EMF");
 }
 
 using testing_support::PlacedText;

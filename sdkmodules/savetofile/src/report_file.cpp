@@ -57,13 +57,8 @@ std::string JoinFolder(std::string_view folder, std::string_view name) {
   return std::string(folder) + separator + std::string(name);
 }
 
-bool WriteReportFile(std::string_view path, std::string_view rtf) {
-  bool written = false;
-  plat::ignoreErrors([&] {
-    plat::writeFile(path, plat::utf8ToAnsi(std::string(rtf) + "\r\n"));
-    written = true;
-  });
-  return written;
+std::string WriteReportFile(std::string_view path, std::string_view rtf) {
+  return plat::writeFileOrReason(path, plat::utf8ToAnsi(std::string(rtf) + "\r\n"));
 }
 
 }  // namespace TKCRVSaveToFile

@@ -11,7 +11,8 @@
 //   process, while that folder exists; else the working folder. JoinFolder puts a name into a
 //   folder with the separator the folder uses ("/" where it holds one, else "\").
 // - WriteReportFile(path, rtf): the rich text and CR LF in the thread locale's ANSI code page,
-//   replacing the file in one step; false, the old file kept, when it cannot be written.
+//   replacing the file in one step; "" once written, else the system's reason why not, the old
+//   file kept.
 #pragma once
 
 #include <string>
@@ -24,6 +25,6 @@ std::string ProposedFileName(std::string_view message, std::string_view tag, dou
 std::string ReportFolder();
 void RememberReportFolder(std::string_view reportPath);
 std::string JoinFolder(std::string_view folder, std::string_view name);
-bool WriteReportFile(std::string_view path, std::string_view rtf);
+std::string WriteReportFile(std::string_view path, std::string_view rtf);
 
 }  // namespace TKCRVSaveToFile

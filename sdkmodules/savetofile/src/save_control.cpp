@@ -572,47 +572,61 @@ void ctlSaveToFile::AskFileName() {
   dlgSave.Filter = "*.rtf|*.rtf";
   dlgSave.hWndOwner = hWnd();
   try {
-    dlgSave.ShowSave();
-    if (dlgSave.FileName.empty()) return;
-    for (;;) {
-      const std::string chosen = dlgSave.FileName;
-      if (!std::filesystem::exists(plat::resolvePath(chosen))) break;
-      if (!m_UserInteraction) return;
-      sdk::enumSDKMessageBoxButton answer = sdk::sdkMBBcancel;
-      plat::check(m_UserInteraction->MessageBox(message(kSaveDlgExistsTitle),
-                                                message(kSaveDlgExists), sdk::sdkMBTquestion,
-                                                sdk::sdkMBBGyesnocancel, sdk::sdkMBByes, &answer));
-      if (answer == sdk::sdkMBByes) break;
-      if (answer == sdk::sdkMBBcancel) return;
-      if (answer == sdk::sdkMBBno) {
-        dlgSave.ShowSave();
-        if (dlgSave.FileName.empty()) return;
-      }
-    }
+    if (!chooseReportFile()) return;
     if (!m_VariableReader || !m_Parameters) return;
     const ReportText report = BuildReportText(
         {*m_Parameters, m_VariableReader->VariableCollection(), online, plat::currentClock().now()},
         m_EventsFound);
     eventMissing_ = report.eventMissing;
-    WriteToDisk(dlgSave.FileName, report.text);
+    // A report that cannot be written is said, with the file and the reason, and may go
+    // elsewhere: Retry asks for the file again; Cancel ends the save in the error state.
+    for (;;) {
+      const std::string file = dlgSave.FileName;
+      const std::string reason = WriteToDisk(file, report.text);
+      if (reason.empty()) return;
+      const int answer = plat::FileFailureBox(hWnd(), message(kSaveDlg), message(kErrorFile), file,
+                                              reason, plat::MB_RETRYCANCEL);
+      if (answer != plat::IDRETRY || !chooseReportFile()) {
+        status(message(kErrorFile));
+        saveEnd_ = state08_Error;
+        errorMessage_ = kErrorFile;
+        return;
+      }
+    }
   } catch (const plat::ComError&) {
     // Whatever failed after the dialog showed, nothing is written and nothing is said.
   }
 }
 
-void ctlSaveToFile::WriteToDisk(const std::string& fileName, const std::string& text) {
+bool ctlSaveToFile::chooseReportFile() {
+  dlgSave.ShowSave();
+  if (dlgSave.FileName.empty()) return false;
+  for (;;) {
+    const std::string chosen = dlgSave.FileName;
+    if (!std::filesystem::exists(plat::resolvePath(chosen))) return true;
+    if (!m_UserInteraction) return false;
+    sdk::enumSDKMessageBoxButton answer = sdk::sdkMBBcancel;
+    plat::check(m_UserInteraction->MessageBox(
+        message(kSaveDlgExistsTitle), message(kSaveDlgExists) + "\r\n" + chosen,
+        sdk::sdkMBTquestion, sdk::sdkMBBGyesnocancel, sdk::sdkMBByes, &answer));
+    if (answer == sdk::sdkMBByes) return true;
+    if (answer == sdk::sdkMBBcancel) return false;
+    if (answer == sdk::sdkMBBno) {
+      dlgSave.ShowSave();
+      if (dlgSave.FileName.empty()) return false;
+    }
+  }
+}
+
+std::string ctlSaveToFile::WriteToDisk(const std::string& fileName, const std::string& text) {
   const bool online = m_Config && m_Config->IsOnline;
   const std::string rtf =
       PopulateRTF(m_Labels.Text(online ? kTitleOnline : kTitleOffline), TrimmedTag(m_Tag), text);
-  if (!WriteReportFile(fileName, rtf)) {
-    status(message(kErrorFile));
-    saveEnd_ = state08_Error;
-    errorMessage_ = kErrorFile;
-    return;
-  }
+  if (std::string reason = WriteReportFile(fileName, rtf); !reason.empty()) return reason;
   savedTo_ = plat::resolvePath(fileName);
   RememberReportFolder(savedTo_);
   if (reportFlawed()) saveEnd_ = state08_Error;
+  return {};
 }
 
 std::string ctlSaveToFile::endText(bool error) {

@@ -146,7 +146,11 @@ class ctlSaveToFile final
 
   // The pieces of a save, each as its state runs it.
   void AskFileName();
-  void WriteToDisk(const std::string& fileName, const std::string& text);
+  // The save dialog shown and the overwrite question (which names the file) answered: false
+  // when the user cancelled either.
+  bool chooseReportFile();
+  // Writes the report: "" once written, else the system's reason why not.
+  std::string WriteToDisk(const std::string& fileName, const std::string& text);
 
  protected:
   std::span<const plat::DesignedControl> designedControls() const override;

@@ -80,7 +80,7 @@ TEST(ReportFile, TheRichTextCentresTheHeaderAndSetsTheReportInVerdana) {
 
   TempFolder folder;
   const std::string path = folder.path() + "/report.rtf";
-  ASSERT_TRUE(TKCRVSaveToFile::WriteReportFile(path, rtf));
+  ASSERT_EQ(TKCRVSaveToFile::WriteReportFile(path, rtf), "");
   const std::string html = programOutput("unrtf --html '" + path + "' 2>/dev/null");
   const std::size_t header = html.find("Online Parameter Report");
   ASSERT_NE(header, std::string::npos) << html;
@@ -90,22 +90,23 @@ TEST(ReportFile, TheRichTextCentresTheHeaderAndSetsTheReportInVerdana) {
   EXPECT_NE(html.find("Verdana"), std::string::npos);
 
   const std::string empty = TKCRVSaveToFile::PopulateRTF("Title", "T", "");
-  ASSERT_TRUE(TKCRVSaveToFile::WriteReportFile(path, empty));
+  ASSERT_EQ(TKCRVSaveToFile::WriteReportFile(path, empty), "");
   const std::string text = programOutput("unrtf --text '" + path + "' 2>/dev/null");
   EXPECT_NE(text.find("Title"), std::string::npos) << text;
   EXPECT_NE(text.find("T"), std::string::npos);
 }
 
-TEST(ReportFile, TheFileIsTheRichTextAndALineEndAndAFailedWriteKeepsTheOldFile) {
+TEST(ReportFile, TheFileIsTheRichTextAndALineEndAndAFailedWriteSaysWhyAndKeepsTheOldFile) {
   TempFolder folder;
   const std::string path = folder.path() + "/r.rtf";
-  ASSERT_TRUE(TKCRVSaveToFile::WriteReportFile(path, "{\\rtf1 one}"));
+  ASSERT_EQ(TKCRVSaveToFile::WriteReportFile(path, "{\\rtf1 one}"), "");
   EXPECT_EQ(TempFolder::read(path), "{\\rtf1 one}\r\n");
   // A file without a write bit is refused, for root too.
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  EXPECT_FALSE(TKCRVSaveToFile::WriteReportFile(path, "{\\rtf1 two}"));
+  EXPECT_EQ(TKCRVSaveToFile::WriteReportFile(path, "{\\rtf1 two}"), "Permission denied");
   EXPECT_EQ(TempFolder::read(path), "{\\rtf1 one}\r\n") << "the old file stays whole";
-  EXPECT_FALSE(TKCRVSaveToFile::WriteReportFile(folder.path() + "/none/r.rtf", "x"));
+  EXPECT_EQ(TKCRVSaveToFile::WriteReportFile(folder.path() + "/none/r.rtf", "x"),
+            "No such file or directory");
 }
 
 }  // namespace

@@ -327,23 +327,73 @@ TEST_F(SaveControlTest, AnExistingFileIsAskedAboutAndReplacedOnlyOnYes) {
   for (const std::string& c : manager->calls())
     if (c.starts_with("MessageBox")) boxes.push_back(c);
   EXPECT_EQ(boxes.size(), 3u);
-  EXPECT_EQ(boxes.at(0), "MessageBox Exists Replace it? 3 6 6");
+  EXPECT_EQ(boxes.at(0), "MessageBox Exists Replace it?\r\n" + other + " 3 6 6")
+      << "the question names the file";
   EXPECT_EQ(ui.prompt().questions().size(), 3u) << "the dialog shown once more after No";
   EXPECT_EQ(testing_support::TempFolder::read(reportPath()), "old");
   EXPECT_NE(testing_support::TempFolder::read(other).find("Level"), std::string::npos);
 }
 
-TEST_F(SaveControlTest, AFileThatCannotBeWrittenKeepsTheOldOneAndShowsTheError) {
+// A report that cannot be written is said in the window with the file and the system's
+// reason; Retry asks for the file again, so that the report read from the device can go
+// elsewhere, and Cancel ends the save in the error state with the old file as it was.
+TEST_F(SaveControlTest, AReportThatCannotBeWrittenIsSaidAndMayGoElsewhere) {
   initialise(kOfflineInit);
-  folder.make("report.rtf", "old");
-  ASSERT_EQ(::chmod(reportPath().c_str(), 0444), 0);
-  manager->messageBoxAnswer(sdk::sdkMBByes);
-  answerDialog(reportPath());
-  clickSave();
-  ui.pump();
-  EXPECT_EQ(testing_support::TempFolder::read(reportPath()), "old");
-  EXPECT_EQ(ctl->State(), TKCRVSaveToFile::state08_Error);
-  EXPECT_EQ(text("tbStatus"), "Not written");
+  const std::string locked = folder.make("locked.rtf", "old");
+  ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+  const std::string missing = folder.path() + "/no/such/report.rtf";
+  const std::string elsewhere = folder.path() + "/elsewhere.rtf";
+  const struct {
+    std::string what;
+    std::vector<plat::PromptAnswer> answers;  // the dialogs and the failure's answers
+    std::vector<std::string> said;            // the failures said
+    std::int32_t end;
+    std::string status;
+  } rows[] = {
+      {"a read-only file, Cancel",
+       {{plat::IDOK, locked}, plat::PromptAnswer(plat::IDCANCEL, "")},
+       {"Not written\r\n" + locked + "\r\nPermission denied"},
+       TKCRVSaveToFile::state08_Error,
+       "Not written"},
+      {"a missing folder, Retry, then elsewhere",
+       {{plat::IDOK, missing}, plat::PromptAnswer(plat::IDRETRY, ""), {plat::IDOK, elsewhere}},
+       {"Not written\r\n" + missing + "\r\nNo such file or directory"},
+       TKCRVSaveToFile::state09_Idle,
+       "Saved as " + elsewhere},
+      {"a read-only file, Retry, then a cancelled dialog",
+       {{plat::IDOK, locked},
+        plat::PromptAnswer(plat::IDRETRY, ""),
+        plat::PromptAnswer(plat::IDCANCEL, "")},
+       {"Not written\r\n" + locked + "\r\nPermission denied"},
+       TKCRVSaveToFile::state08_Error,
+       "Not written"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (std::filesystem::exists(elsewhere)) std::filesystem::remove(elsewhere);
+    // The locked file is there: the overwrite question first.
+    if (row.answers.front().text == locked) manager->messageBoxAnswer(sdk::sdkMBByes);
+    for (const plat::PromptAnswer& a : row.answers) ui.prompt().answer(a);
+    const std::size_t before = ui.prompt().questions().size();
+    clickSave();
+    ui.pump();
+    EXPECT_EQ(ui.prompt().unanswered(), 0u);
+    std::vector<std::string> said;
+    for (std::size_t k = before; k < ui.prompt().questions().size(); ++k)
+      if (const plat::Prompt& q = ui.prompt().questions()[k]; q.kind == plat::PromptKind::Message) {
+        said.push_back(q.text);
+        EXPECT_EQ(q.title, "Save the report");
+        EXPECT_EQ(q.style, plat::MB_RETRYCANCEL | plat::MB_ICONERROR);
+        EXPECT_EQ(q.owner, ctl->hWnd()) << "the message box of the module's window";
+      }
+    EXPECT_EQ(said, row.said);
+    EXPECT_EQ(ctl->State(), row.end);
+    EXPECT_EQ(text("tbStatus"), row.status);
+    EXPECT_EQ(testing_support::TempFolder::read(locked), "old");
+    EXPECT_EQ(std::filesystem::exists(elsewhere), row.end == TKCRVSaveToFile::state09_Idle);
+    manager->clearCalls();
+  }
+  ::chmod(locked.c_str(), 0644);
 }
 
 TEST_F(SaveControlTest, AReportWithAMissingEventVariableIsWrittenAndEndsInTheErrorState) {

@@ -48,14 +48,14 @@ TEST(PictureCanvas, APictureSetsTheSizeNothingClearsAndTheContextStaysWithItsObj
   EXPECT_EQ(plat::picturePixels(c.image().get())->width, 1);
 }
 
-TEST(MetafileContext, ClosingWritesTheFileInOneStepOrLeavesTheOldOne) {
+TEST(MetafileContext, ClosingWritesTheFileInOneStepOrLeavesTheOldOneAndSaysWhy) {
   testing_support::TempFolder folder;
   {
     MetafileContext m(100, 50, {0, 0, 2619, 1296});
     plat::MoveToEx(m.hDC(), 0, 0, nullptr);
     plat::LineTo(m.hDC(), 99, 49);
     const std::string file = folder / "line.emf";
-    m.close(file);
+    EXPECT_EQ(m.close(file), "");
     const std::string bytes = testing_support::TempFolder::read(file);
     ASSERT_GT(bytes.size(), 88u);
     EXPECT_EQ(bytes.substr(40, 4), " EMF");
@@ -64,14 +64,10 @@ TEST(MetafileContext, ClosingWritesTheFileInOneStepOrLeavesTheOldOne) {
   }
   const std::string kept = folder.make("kept.emf", "old");
   ASSERT_EQ(::chmod(kept.c_str(), 0444), 0);
-  for (const std::string& path : {kept, folder / "missing/new.emf"}) {
+  for (const auto& [path, reason] : {std::pair<std::string, std::string>{kept, "Permission denied"},
+                                     {folder / "missing/new.emf", "No such file or directory"}}) {
     MetafileContext m(10, 10, {0, 0, 100, 100});
-    try {
-      m.close(path);
-      ADD_FAILURE() << path;
-    } catch (const plat::ComError& e) {
-      EXPECT_EQ(e.number(), 75) << path;
-    }
+    EXPECT_EQ(m.close(path), reason) << path;
   }
   EXPECT_EQ(testing_support::TempFolder::read(kept), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),

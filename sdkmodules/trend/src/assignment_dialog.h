@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 #include "platform/ui/form.h"
 
 namespace CRVHARTSDKTrend2 {

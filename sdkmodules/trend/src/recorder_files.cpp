@@ -1,10 +1,14 @@
 // The trend control's recordings and pictures on file: the save dialog with its overwrite
 // question, the trend data file written and read, the older text recording read, the load
-// command that tells them apart, and the picture export as trend data, bitmap or metafile.
+// command that tells them apart, and the picture export as trend data, bitmap or metafile. A
+// file that cannot be written or read, or holds no whole recording, is said in a message box of
+// the control's window: the file and the reason.
 #include <filesystem>
 
+#include "platform/automation/text.h"
 #include "platform/draw/emf_writer.h"
 #include "platform/draw/image_picture.h"
+#include "platform/draw/picture_files.h"
 #include "platform/errors/errors.h"
 #include "platform/sys/files.h"
 #include "platform/ui/common_dialog.h"
@@ -37,33 +41,30 @@ bool fileThere(const std::string& path) {
 
 // ---- writing --------------------------------------------------------------------------------
 
-bool ctrlStdTrend::writeOut(const std::string& path, std::string_view bytes) {
-  try {
-    plat::writeFile(path, bytes);
-    return true;
-  } catch (const plat::ComError& e) {
-    const std::string reason =
-        e.description().empty() ? "The file cannot be written" : e.description();
-    if (m_UserInteraction)
-      plat::ignoreErrors(
-          [&] { m_UserInteraction->ErrorMessage(m_ModuleID, "'" + path + "': " + reason); });
-    return false;
-  }
+void ctrlStdTrend::fileFailed(std::int32_t what, const std::string& path,
+                              const std::string& reason) {
+  plat::FileFailureBox(hWnd(), langText(text::Trend), langText(what), path, reason);
+}
+
+bool ctrlStdTrend::writeOut(const std::string& path, std::string_view bytes, std::int32_t what) {
+  const std::string reason = plat::writeFileOrReason(path, bytes);
+  if (reason.empty()) return true;
+  fileFailed(what, path, reason);
+  return false;
 }
 
 bool ctrlStdTrend::SaveTrendData(const std::string& path) {
   const std::string text = TrendDataText(chartObject(), m_TrendConfig->Channels());
-  if (!writeOut(path, text)) return false;
+  if (!writeOut(path, text, text::SaveDataFailed)) return false;
   savedUnchanged_ = true;
   return true;
 }
 
 // The file chosen in the save dialog as it stands (its title, filter and default extension
-// set), through the overwrite question: the name to write, or none when the user cancelled the
-// dialog or the question (*cancelledQuestion set for the question).
+// set), through the overwrite question, which names the file: the name to write, or none when
+// the user cancelled the dialog or the question.
 std::optional<std::string> ctrlStdTrend::chosenFile(std::int32_t warningTitle,
-                                                    std::int32_t overwriteText,
-                                                    bool* cancelledQuestion) {
+                                                    std::int32_t overwriteText) {
   dSaveLoad.CancelError = true;
   dSaveLoad.hWndOwner = hWnd();
   try {
@@ -75,15 +76,12 @@ std::optional<std::string> ctrlStdTrend::chosenFile(std::int32_t warningTitle,
         plat::raiseError(plat::rt::ObjectNotSet, kFilesSource,
                          "The SDK manager offers no user interaction");
       sdk::enumSDKMessageBoxButton answer = sdk::sdkMBBcancel;
-      plat::check(m_UserInteraction->MessageBox(langText(warningTitle), langText(overwriteText),
-                                                sdk::sdkMBTquestion, sdk::sdkMBBGyesnocancel,
-                                                sdk::sdkMBByes, &answer),
+      plat::check(m_UserInteraction->MessageBox(
+                      langText(warningTitle), langText(overwriteText) + "\r\n" + chosen,
+                      sdk::sdkMBTquestion, sdk::sdkMBBGyesnocancel, sdk::sdkMBByes, &answer),
                   kFilesSource);
       if (answer == sdk::sdkMBByes) return chosen;
-      if (answer != sdk::sdkMBBno) {
-        if (cancelledQuestion) *cancelledQuestion = true;
-        return std::nullopt;
-      }
+      if (answer != sdk::sdkMBBno) return std::nullopt;
       dSaveLoad.ShowSave();
     }
   } catch (const plat::ComError&) {
@@ -92,18 +90,44 @@ std::optional<std::string> ctrlStdTrend::chosenFile(std::int32_t warningTitle,
   }
 }
 
-bool ctrlStdTrend::SaveTrendDataAs() {
+ctrlStdTrend::SaveOutcome ctrlStdTrend::SaveTrendDataAs() {
   dSaveLoad.DialogTitle = langText(text::SaveDataTitle);
   dSaveLoad.DefaultExt = "xml";
   dSaveLoad.Filter = std::string(kRecordingFilter);
   dSaveLoad.FilterIndex = 1;
   const std::optional<std::string> path =
-      chosenFile(text::SaveDataWarning, text::SaveDataOverwrite, nullptr);
-  if (!path) return false;
-  return SaveTrendData(*path);
+      chosenFile(text::SaveDataWarning, text::SaveDataOverwrite);
+  if (!path) return SaveOutcome::Cancelled;
+  return SaveTrendData(*path) ? SaveOutcome::Written : SaveOutcome::Failed;
 }
 
 // ---- reading --------------------------------------------------------------------------------
+
+namespace {
+
+// What is wrong with a recording refused, as its user reads it: the system's reason for a file
+// that cannot be read, else the text of its fault.
+constexpr std::int32_t kFaultText[] = {
+    0, 0, text::FileEmpty, text::NotRecording, text::Damaged, text::CutShort, text::CountTooLarge};
+
+RecordingRead readOf(const std::string& path, std::string& bytes) {
+  RecordingRead read;
+  read.detail = plat::readFileOrReason(path, bytes);
+  if (!read.detail.empty()) read.fault = RecordingFault::Unreadable;
+  return read;
+}
+
+}  // namespace
+
+bool ctrlStdTrend::refused(const std::string& path, const RecordingRead& read) {
+  if (read.fault == RecordingFault::None) return false;
+  const std::string reason =
+      read.fault == RecordingFault::Unreadable
+          ? read.detail
+          : plat::Replace(langText(kFaultText[static_cast<int>(read.fault)]), "%1", read.detail);
+  fileFailed(text::LoadFailed, path, reason);
+  return true;
+}
 
 void ctrlStdTrend::fitLoadedCurves() {
   plat::Unknown* trend = chartObject();
@@ -113,27 +137,41 @@ void ctrlStdTrend::fitLoadedCurves() {
   FitCurvesToData(trend);
 }
 
-void ctrlStdTrend::LoadTrendData(const std::string& path) {
-  plat::Unknown* trend = chartObject();
-  std::array<std::int32_t, kTrendCurves> colours = m_CurveColors;
-  const TrendLoad load = LoadTrendDocument(trend, path, colours);
-  if (load != TrendLoad::NotLoaded) savedUnchanged_ = false;
-  m_CurveColors = colours;
-  if (load != TrendLoad::Failed) plat::ignoreErrors([&] { fitLoadedCurves(); });
+bool ctrlStdTrend::LoadTrendData(const std::string& path) {
+  std::string bytes;
+  RecordingRead read = readOf(path, bytes);
+  if (read.fault == RecordingFault::None) read = ReadTrendDocument(bytes);
+  return showTrendData(path, read);
 }
 
-void ctrlStdTrend::LoadTextRecording(const std::string& path) {
+bool ctrlStdTrend::showTrendData(const std::string& path, const RecordingRead& read) {
+  if (refused(path, read)) return false;
+  std::array<std::int32_t, kTrendCurves> colours = m_CurveColors;
+  savedUnchanged_ = false;
+  ShowTrendDocument(chartObject(), read.recording, colours);
+  m_CurveColors = colours;
+  plat::ignoreErrors([&] { fitLoadedCurves(); });
+  return true;
+}
+
+bool ctrlStdTrend::LoadTextRecording(const std::string& path) {
+  std::string bytes;
+  RecordingRead read = readOf(path, bytes);
+  if (read.fault == RecordingFault::None) read = ReadTextRecording(bytes);
+  return showTextRecording(path, read);
+}
+
+bool ctrlStdTrend::showTextRecording(const std::string& path, const RecordingRead& read) {
+  if (refused(path, read)) return false;
   StopObservation();
   DetachCurveVariables();
-  std::optional<std::string> text;
-  plat::ignoreErrors([&] { text = plat::readFile(path); });
-  if (!text) return;
   m_ShowingLoadedData = true;
   savedUnchanged_ = false;
   plat::Unknown* trend = chartObject();
-  if (!CRVHARTSDKTrend2::LoadTextRecording(trend, *text)) return;
+  ShowTextRecording(trend, read.recording);
   DisableCurvesWithoutData(trend);
   fitLoadedCurves();
+  return true;
 }
 
 void ctrlStdTrend::LoadRecording() {
@@ -155,13 +193,20 @@ void ctrlStdTrend::LoadRecording() {
           plat::MsgBox(langText(text::SaveQuestion), plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION,
                        langText(text::Trend));
       if (answer == plat::IDCANCEL) return;
-      if (answer == plat::IDYES) SaveTrendDataAs();
+      // A recording that was to be kept and could not be written is not replaced.
+      if (answer == plat::IDYES && SaveTrendDataAs() == SaveOutcome::Failed) return;
     }
-    if (FileExtension(path) == "XML") {
+    // The kind by the name's last extension, else by what the file holds.
+    std::string bytes;
+    RecordingRead read = readOf(path, bytes);
+    if (read.fault != RecordingFault::None) {
+      refused(path, read);
+    } else if (RecordingKindOf(path, bytes) == RecordingKind::TrendData) {
+      read = ReadTrendDocument(bytes);
+      if (refused(path, read)) return;
       m_TrendConfig->ApplyConfiguration(this);
-      LoadTrendData(path);
-    } else {
-      LoadTextRecording(path);
+      showTrendData(path, read);
+    } else if (showTextRecording(path, ReadTextRecording(bytes))) {
       m_TrendConfig->ApplyConfiguration(this);
     }
   });
@@ -184,7 +229,7 @@ void ctrlStdTrend::SavePicture() {
   dSaveLoad.Filter = std::string(kPictureFilter);
   std::optional<std::string> path;
   plat::ignoreErrors([&] {
-    path = chosenFile(text::SaveImageWarning, text::SaveImageOverwrite, nullptr);
+    path = chosenFile(text::SaveImageWarning, text::SaveImageOverwrite);
     plat::DoEvents();
   });
   if (!path) return;
@@ -192,15 +237,18 @@ void ctrlStdTrend::SavePicture() {
     case kPictureTypeData: SaveTrendData(*path); break;
     case kPictureTypeBitmap: {
       std::vector<std::uint8_t> bytes;
-      if (plat::ignoreErrors([&] {
-            const Variant image = chart::get(chartObject(), chart::TrendImage);
-            const std::shared_ptr<const plat::Pixmap> pixels =
-                plat::picturePixels(plat::query<plat::IPicture>(image.objectPtr()).get());
-            if (!pixels) plat::raiseError(plat::kErrInvalidPicture, kFilesSource);
-            bytes = plat::writeBmp(*pixels);
-          }) == 0)
-        writeOut(*path,
-                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+      try {
+        const Variant image = chart::get(chartObject(), chart::TrendImage);
+        const std::shared_ptr<const plat::Pixmap> pixels =
+            plat::picturePixels(plat::query<plat::IPicture>(image.objectPtr()).get());
+        if (!pixels) plat::raiseError(plat::kErrInvalidPicture, kFilesSource, "Invalid picture");
+        bytes = plat::writeBmp(*pixels);
+      } catch (const plat::ComError& e) {
+        fileFailed(text::SaveImageFailed, *path, e.description());
+        break;
+      }
+      writeOut(*path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+               text::SaveImageFailed);
       break;
     }
     case kPictureTypeMetafile: SaveMetafile(*path); break;
@@ -210,16 +258,18 @@ void ctrlStdTrend::SavePicture() {
 
 bool ctrlStdTrend::SaveMetafile(const std::string& path) {
   std::vector<std::uint8_t> bytes;
-  if (plat::ignoreErrors([&] {
-        plat::RECT r{};
-        plat::GetClientRect(Controls().windowOf(kChartName), &r);
-        const Variant shot = plat::getProperty(Controls().Item("picScreenShot"), "Picture");
-        bytes = plat::pictureEmf(plat::query<plat::IPicture>(shot.objectPtr()).get(),
-                                 r.right - r.left, r.bottom - r.top);
-      }) != 0)
+  try {
+    plat::RECT r{};
+    plat::GetClientRect(Controls().windowOf(kChartName), &r);
+    const Variant shot = plat::getProperty(Controls().Item("picScreenShot"), "Picture");
+    bytes = plat::pictureEmf(plat::query<plat::IPicture>(shot.objectPtr()).get(), r.right - r.left,
+                             r.bottom - r.top);
+  } catch (const plat::ComError& e) {
+    fileFailed(text::SaveImageFailed, path, e.description());
     return false;
-  return writeOut(path,
-                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  }
+  return writeOut(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                  text::SaveImageFailed);
 }
 
 }  // namespace CRVHARTSDKTrend2

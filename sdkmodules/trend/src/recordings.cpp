@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/automation/codepage.h"
@@ -25,6 +26,9 @@ using plat::Variant;
 constexpr std::string_view kCrLf = "\r\n";
 constexpr char kFileSource[] = "ctrlStdTrend";
 constexpr int kFileCurves = 6;
+// The x ranges of a recording, in its order: the data's extent, then the window shown.
+constexpr plat::DispId kXRanges[] = {chart::XScDataRangeMin, chart::XScDataRangeMax,
+                                     chart::XScActualRangeMin, chart::XScActualRangeMax};
 
 const plat::Locale& numberLocale() {
   static const plat::Locale kInvariant = plat::Locale::english();
@@ -133,87 +137,44 @@ void addPoint(plat::Unknown* chart, std::int32_t i, double x, double y) {
               {Variant(i), Variant(y), Variant(0), Variant(false), Variant(1)});
 }
 
-// The points "x y" joined by ";" of a Values text (not empty); a point without its y, or a
-// number that does not read, fails.
-void addPointsOf(plat::Unknown* chart, std::int32_t i, std::string_view text) {
-  std::size_t at = 0;
-  for (;;) {
-    const std::size_t end = text.find(';', at);
-    const std::string_view point =
-        text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
-    const std::size_t space = point.find(' ');
-    if (space == std::string_view::npos)
-      plat::raiseError(plat::rt::SubscriptOutOfRange, kFileSource, "A point without its y");
-    std::string_view y = point.substr(space + 1);
-    y = y.substr(0, y.find(' '));
-    addPoint(chart, i, ReadTrendNumber(point.substr(0, space)), ReadTrendNumber(y));
-    if (end == std::string_view::npos) return;
-    at = end + 1;
-  }
+// A number of the text recording where its layout has one: blanks, TABs and line feeds
+// skipped, a sign, then a digit or a point before one; "." is its only decimal point.
+bool textNumberStarts(std::string_view text) {
+  std::string s;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n') s += c;
+  std::size_t i = s.empty() || (s[0] != '-' && s[0] != '+') ? 0 : 1;
+  if (i < s.size() && s[i] == '.') ++i;
+  return i < s.size() && s[i] >= '0' && s[i] <= '9';
 }
 
-// The reading of a loaded document under the update lock, which it releases on every way out.
-void readDocument(plat::Unknown* chart, const plat::XmlDocument& document,
-                  std::array<std::int32_t, 6>& colours, std::array<bool, kFileCurves>& off) {
-  chart::UpdateLockBracket lock(chart);
-  std::int16_t version = 0;
-  if (const plat::XmlNode trend = document.selectSingleNode("Trend"))
-    if (const auto v = trend.getAttribute("version")) version = Variant(*v).toI2();
-  if (version != 1) return;
-  // A curve the file gives no block is off, as one whose block holds no points.
-  off.fill(true);
-  double min = 0, max = 0;
-  const auto readRange = [&](std::string_view path, plat::DispId low, plat::DispId high) {
-    if (const plat::XmlNode range = document.selectSingleNode(path)) {
-      if (const auto v = range.getAttribute("min")) min = ReadTrendNumber(*v);
-      if (const auto v = range.getAttribute("max")) max = ReadTrendNumber(*v);
-    }
-    chart::put(chart, low, Variant(min));
-    chart::put(chart, high, Variant(max));
-  };
-  readRange("Trend/Ranges/DataRange", chart::XScDataRangeMin, chart::XScDataRangeMax);
-  readRange("Trend/Ranges/ActualRange", chart::XScActualRangeMin, chart::XScActualRangeMax);
-  std::int16_t id = 0;
-  std::string label;
-  std::int32_t colour = 0;
-  for (const plat::XmlNode& curve : document.selectNodes("Trend/Curves/Curve")) {
-    if (const auto v = curve.getAttribute("id")) id = Variant(*v).toI2();
-    if (const auto v = curve.getAttribute("label")) label = *v;
-    if (const auto v = curve.getAttribute("color")) colour = Variant(*v).toI4();
-    if (id < 1 || id > kFileCurves)
-      plat::raiseError(plat::rt::SubscriptOutOfRange, kFileSource,
-                       "No curve " + std::to_string(id));
-    const std::int32_t i = id - 1;
-    colours[static_cast<std::size_t>(i)] = colour;
-    chart::call(chart, chart::ClearCurve, {Variant(i)});
-    chart::put(chart, chart::YScText, curveScale(chart, i), Variant(label));
-    chart::put(chart, chart::CurveText, i, Variant(label));
-    const plat::XmlNode values = curve.selectSingleNode("Values");
-    if (!values)
-      plat::raiseError(plat::rt::ObjectNotSet, kFileSource, "A curve without its values");
-    const std::string text = values.text();
-    const std::string_view points = trimmed(text);
-    off[static_cast<std::size_t>(i)] = points.empty();
-    if (!points.empty()) addPointsOf(chart, i, points);
-    chart::put(chart, chart::CurveColor, i, Variant(colour));
-    chart::put(chart, chart::YScForeColor, curveScale(chart, i), Variant(colour));
-  }
+// The number as plat::Val reads it, where one starts; none beyond a double.
+std::optional<double> textNumber(std::string_view text) {
+  if (!textNumberStarts(text)) return std::nullopt;
+  std::optional<double> v;
+  plat::ignoreErrors([&] { v = plat::Val(text); });
+  return v;
 }
-
-// ---- reading the text recording -------------------------------------------------------------
 
 class Lines {
  public:
   explicit Lines(std::string_view text) : text_(text) {}
-  // The next line, up to CR LF or a lone CR; raises 62 at the end of the text.
-  std::string_view next() {
-    if (at_ >= text_.size()) plat::raiseError(62, kFileSource, "Input past end of file");
+  // The next line, up to CR LF or a lone CR; false at the end of the text.
+  bool next(std::string_view& line) {
+    if (at_ >= text_.size()) return false;
     const std::size_t cr = text_.find('\r', at_);
     const std::size_t end = cr == std::string_view::npos ? text_.size() : cr;
-    const std::string_view line = text_.substr(at_, end - at_);
+    line = text_.substr(at_, end - at_);
     at_ = end + 1;
     if (cr != std::string_view::npos && at_ < text_.size() && text_[at_] == '\n') ++at_;
-    return line;
+    return true;
+  }
+  std::size_t left() const {
+    Lines rest = *this;
+    std::string_view line;
+    std::size_t n = 0;
+    while (rest.next(line)) ++n;
+    return n;
   }
 
  private:
@@ -221,29 +182,103 @@ class Lines {
   std::size_t at_ = 0;
 };
 
-void readRecordingBlock(plat::Unknown* chart, std::int32_t i, Lines& lines) {
-  chart::call(chart, chart::ClearCurve, {Variant(i)});
-  const std::string caption = plat::ansiToUtf8(lines.next());
-  chart::put(chart, chart::YScText, curveScale(chart, i), Variant(caption));
-  chart::put(chart, chart::CurveText, i, Variant(caption));
-  constexpr plat::DispId kRanges[] = {chart::XScDataRangeMin, chart::XScDataRangeMax,
-                                      chart::XScActualRangeMin, chart::XScActualRangeMax};
-  for (plat::DispId member : kRanges) chart::put(chart, member, Variant(plat::Val(lines.next())));
-  const std::string_view countLine = lines.next();
-  const double count = std::nearbyint(plat::Val(countLine.substr(0, countLine.find('\t'))));
-  if (!(count <= 2147483647.0)) plat::raiseError(plat::rt::Overflow, kFileSource);
-  lines.next();
-  for (double k = 1; k <= count; ++k) {
-    const std::string_view line = lines.next();
-    const std::size_t tab = line.find('\t');
-    const double x = tab == std::string_view::npos ? 0 : plat::Val(line.substr(0, tab));
-    std::optional<double> y;
-    plat::ignoreErrors(
-        [&] { y = plat::Val(tab == std::string_view::npos ? line : line.substr(tab + 1)); });
-    if (y) addPoint(chart, i, x, *y);
+bool blank(std::string_view bytes) {
+  return bytes.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// Whether the bytes begin as an XML document does: an XML declaration or an element, after a
+// byte order mark and blanks.
+bool looksLikeXml(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  const std::size_t at = bytes.find_first_not_of(" \t\r\n");
+  if (at == std::string_view::npos || bytes[at] != '<' || at + 1 >= bytes.size()) return false;
+  const char c = bytes[at + 1];
+  return c == '?' || c == '!' || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+RecordingRead fault(RecordingFault f, std::string detail = {}) {
+  RecordingRead r;
+  r.fault = f;
+  r.detail = std::move(detail);
+  return r;
+}
+
+// The points "x y" joined by ";" of a Values text (not empty); false for a point without its
+// y or a number that does not read.
+bool pointsOf(std::string_view text, std::vector<std::pair<double, double>>& points) {
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t end = text.find(';', at);
+    const std::string_view point =
+        text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+    const std::size_t space = point.find(' ');
+    if (space == std::string_view::npos) return false;
+    std::string_view y = point.substr(space + 1);
+    y = y.substr(0, y.find(' '));
+    if (plat::ignoreErrors([&] {
+          points.emplace_back(ReadTrendNumber(point.substr(0, space)), ReadTrendNumber(y));
+        }) != 0)
+      return false;
+    if (end == std::string_view::npos) return true;
+    at = end + 1;
   }
-  lines.next();
-  lines.next();
+}
+
+// The curves and ranges of a loaded trend data document.
+RecordingRead readDocument(const plat::XmlDocument& document) {
+  std::int16_t version = 0;
+  if (const plat::XmlNode trend = document.selectSingleNode("Trend"))
+    if (const auto v = trend.getAttribute("version"))
+      plat::ignoreErrors([&] { version = Variant(*v).toI2(); });
+  if (version != 1) return fault(RecordingFault::NotRecording);
+  RecordingRead read;
+  Recording& r = read.recording;
+  double min = 0, max = 0;
+  const auto readRange = [&](std::string_view path, double* low, double* high) {
+    if (const plat::XmlNode range = document.selectSingleNode(path)) {
+      if (const auto v = range.getAttribute("min")) min = ReadTrendNumber(*v);
+      if (const auto v = range.getAttribute("max")) max = ReadTrendNumber(*v);
+    }
+    *low = min;
+    *high = max;
+  };
+  if (plat::ignoreErrors([&] {
+        readRange("Trend/Ranges/DataRange", &r.ranges[0], &r.ranges[1]);
+        readRange("Trend/Ranges/ActualRange", &r.ranges[2], &r.ranges[3]);
+      }) != 0)
+    return fault(RecordingFault::Damaged);
+  // A missing attribute keeps the previous Curve's.
+  std::string id = "0", label, colour = "0";
+  for (const plat::XmlNode& curve : document.selectNodes("Trend/Curves/Curve")) {
+    if (const auto v = curve.getAttribute("id")) id = *v;
+    if (const auto v = curve.getAttribute("label")) label = *v;
+    if (const auto v = curve.getAttribute("color")) colour = *v;
+    RecordedCurve c;
+    std::int16_t n = 0;
+    if (plat::ignoreErrors([&] {
+          n = Variant(id).toI2();
+          c.colour = Variant(colour).toI4();
+        }) != 0 ||
+        n < 1 || n > kFileCurves)
+      return fault(RecordingFault::Damaged);
+    c.index = n - 1;
+    c.label = label;
+    const plat::XmlNode values = curve.selectSingleNode("Values");
+    if (!values) return fault(RecordingFault::Damaged);
+    // The count is not read (the points tell their number), but one no trend can hold is no
+    // count of a recording.
+    if (const auto count = values.getAttribute("n")) {
+      std::optional<double> v;
+      plat::ignoreErrors([&] { v = std::nearbyint(Variant(*count).toR8()); });
+      if (v && (*v > 2147483647.0 || *v < -1)) return fault(RecordingFault::Count, *count);
+    }
+    const std::string text = values.text();
+    const std::string_view points = trimmed(text);
+    c.off = points.empty();
+    if (!c.off && !pointsOf(points, c.points)) return fault(RecordingFault::Damaged);
+    r.curves.push_back(std::move(c));
+  }
+  return read;
 }
 
 }  // namespace
@@ -314,17 +349,38 @@ void EnableAllCurves(plat::Unknown* chart) {
   }
 }
 
-TrendLoad LoadTrendDocument(plat::Unknown* chart, const std::string& path,
-                            std::array<std::int32_t, 6>& colours) {
+RecordingRead ReadTrendDocument(std::string_view bytes) {
+  if (blank(bytes)) return fault(RecordingFault::Empty);
   plat::XmlDocument document;
-  if (!document.load(plat::resolvePath(path))) return TrendLoad::NotLoaded;
+  if (!document.loadXML(bytes))
+    // A document that starts as one and does not end as one is cut short.
+    return fault(looksLikeXml(bytes) ? RecordingFault::CutShort : RecordingFault::NotRecording);
+  return readDocument(document);
+}
+
+void ShowTrendDocument(plat::Unknown* chart, const Recording& recording,
+                       std::array<std::int32_t, 6>& colours) {
   EnableAllCurves(chart);
-  std::array<bool, kFileCurves> off{};
-  if (plat::ignoreErrors([&] { readDocument(chart, document, colours, off); }) != 0)
-    return TrendLoad::Failed;
+  // A curve the file gives no block is off, as one whose block holds no points.
+  std::array<bool, kFileCurves> off;
+  off.fill(true);
+  {
+    chart::UpdateLockBracket lock(chart);
+    for (int k = 0; k < 4; ++k) chart::put(chart, kXRanges[k], Variant(recording.ranges[k]));
+    for (const RecordedCurve& c : recording.curves) {
+      const std::int32_t i = c.index;
+      colours[static_cast<std::size_t>(i)] = c.colour;
+      chart::call(chart, chart::ClearCurve, {Variant(i)});
+      chart::put(chart, chart::YScText, curveScale(chart, i), Variant(c.label));
+      chart::put(chart, chart::CurveText, i, Variant(c.label));
+      off[static_cast<std::size_t>(i)] = c.off;
+      for (const auto& point : c.points) addPoint(chart, i, point.first, point.second);
+      chart::put(chart, chart::CurveColor, i, Variant(c.colour));
+      chart::put(chart, chart::YScForeColor, curveScale(chart, i), Variant(c.colour));
+    }
+  }
   for (std::int32_t i = 0; i < kFileCurves; ++i)
     if (off[static_cast<std::size_t>(i)]) switchOff(chart, i);
-  return TrendLoad::Loaded;
 }
 
 void FitCurvesToData(plat::Unknown* chart) {
@@ -343,13 +399,66 @@ void FitCurvesToData(plat::Unknown* chart) {
   }
 }
 
-bool LoadTextRecording(plat::Unknown* chart, std::string_view text) {
-  EnableAllCurves(chart);
+RecordingRead ReadTextRecording(std::string_view text) {
+  if (blank(text)) return fault(RecordingFault::Empty);
+  RecordingRead read;
+  Recording& r = read.recording;
   Lines lines(text);
-  return plat::ignoreErrors([&] {
-           chart::UpdateLockBracket lock(chart);
-           for (std::int32_t i = 0; i < kFileCurves; ++i) readRecordingBlock(chart, i, lines);
-         }) == 0;
+  std::string_view line;
+  for (std::int32_t i = 0; i < kFileCurves; ++i) {
+    // A text whose first block's head does not read is no recording; a later one is damaged.
+    const RecordingFault broken = i == 0 ? RecordingFault::NotRecording : RecordingFault::Damaged;
+    const RecordingFault ended = i == 0 ? RecordingFault::NotRecording : RecordingFault::CutShort;
+    RecordedCurve c;
+    c.index = i;
+    if (!lines.next(line)) return fault(ended);
+    c.label = plat::ansiToUtf8(line);
+    // Each block gives the x ranges; the last block's stay.
+    for (double& range : r.ranges) {
+      if (!lines.next(line)) return fault(ended);
+      const std::optional<double> v = textNumber(line);
+      if (!v) return fault(broken);
+      range = *v;
+    }
+    if (!lines.next(line)) return fault(ended);
+    const std::string_view counted = line.substr(0, line.find('\t'));
+    const std::optional<double> number = textNumber(counted);
+    if (!number) return fault(broken);
+    const double count = std::nearbyint(*number);
+    if (!(count <= 2147483647.0))
+      return fault(RecordingFault::Count, std::string(plat::Trim(counted)));
+    if (!lines.next(line) || count > static_cast<double>(lines.left()))
+      return fault(RecordingFault::CutShort);
+    for (double k = 1; k <= count; ++k) {
+      lines.next(line);
+      // "x TAB y"; a line without a TAB is a y at x 0.
+      const std::size_t tab = line.find('\t');
+      const std::string_view y = tab == std::string_view::npos ? line : line.substr(tab + 1);
+      const std::optional<double> x = tab == std::string_view::npos
+                                          ? std::optional<double>(0)
+                                          : textNumber(line.substr(0, tab));
+      if (!x || !textNumberStarts(y)) return fault(RecordingFault::Damaged);
+      // A y beyond the range of a double is a point left out.
+      plat::ignoreErrors([&] { c.points.emplace_back(*x, plat::Val(y)); });
+    }
+    // The two lines after the points; the last block may end without them.
+    for (int n = 0; n < 2; ++n)
+      if (!lines.next(line) && i + 1 < kFileCurves) return fault(RecordingFault::CutShort);
+    r.curves.push_back(std::move(c));
+  }
+  return read;
+}
+
+void ShowTextRecording(plat::Unknown* chart, const Recording& recording) {
+  EnableAllCurves(chart);
+  chart::UpdateLockBracket lock(chart);
+  for (const RecordedCurve& c : recording.curves) {
+    chart::call(chart, chart::ClearCurve, {Variant(c.index)});
+    chart::put(chart, chart::YScText, curveScale(chart, c.index), Variant(c.label));
+    chart::put(chart, chart::CurveText, c.index, Variant(c.label));
+    for (int k = 0; k < 4; ++k) chart::put(chart, kXRanges[k], Variant(recording.ranges[k]));
+    for (const auto& point : c.points) addPoint(chart, c.index, point.first, point.second);
+  }
 }
 
 void DisableCurvesWithoutData(plat::Unknown* chart) {
@@ -374,9 +483,16 @@ std::string FileNameOfPath(std::string_view path) {
 
 std::string FileExtension(std::string_view path) {
   const std::string name = FileNameOfPath(path);
-  const std::size_t point = name.find('.');
+  const std::size_t point = name.rfind('.');
   if (point == std::string::npos) return {};
   return plat::UCase(plat::Trim(std::string_view(name).substr(point + 1)));
+}
+
+RecordingKind RecordingKindOf(std::string_view path, std::string_view bytes) {
+  const std::string extension = FileExtension(path);
+  if (extension == "XML") return RecordingKind::TrendData;
+  if (extension == "TXT") return RecordingKind::Text;
+  return looksLikeXml(bytes) ? RecordingKind::TrendData : RecordingKind::Text;
 }
 
 }  // namespace CRVHARTSDKTrend2

@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "platform/automation/collection.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 #include "sdkmodules/trend/src/trend_interfaces.h"
 
 namespace CRVHARTSDKTrend2 {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/automation/collection.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace CRVHARTSDKTrend2 {
 

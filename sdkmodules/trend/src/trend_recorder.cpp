@@ -223,11 +223,18 @@ plat::HRESULT ctrlStdTrend::QueryDisconnect(std::int32_t* lResult) {
       return;
     }
     sdk::enumSDKMessageBoxButton answer = sdk::sdkMBBcancel;
-    plat::check(m_UserInteraction->MessageBox(langText(text::Trend), langText(text::SaveQuestion),
-                                              sdk::sdkMBTquestion, sdk::sdkMBBGyesnocancel,
-                                              sdk::sdkMBByes, &answer),
-                kControlSource);
-    if (answer == sdk::sdkMBByes && !SaveTrendDataAs()) answer = sdk::sdkMBBcancel;
+    for (;;) {
+      plat::check(m_UserInteraction->MessageBox(langText(text::Trend), langText(text::SaveQuestion),
+                                                sdk::sdkMBTquestion, sdk::sdkMBBGyesnocancel,
+                                                sdk::sdkMBByes, &answer),
+                  kControlSource);
+      if (answer != sdk::sdkMBByes) break;
+      const SaveOutcome saved = SaveTrendDataAs();
+      // The failure was said: the question again, to save elsewhere or not at all.
+      if (saved == SaveOutcome::Failed) continue;
+      if (saved == SaveOutcome::Cancelled) answer = sdk::sdkMBBcancel;
+      break;
+    }
     *lResult =
         answer == sdk::sdkMBBcancel ? sdk::sdkQDRCannotDisconnect : sdk::sdkQDRDisconnectPrepared;
     m_DisconnectAnswered = *lResult == sdk::sdkQDRDisconnectPrepared;

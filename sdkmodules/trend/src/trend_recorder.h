@@ -11,7 +11,8 @@
 //   its DD menu), OnConnectionStatusChange (kept; while observing, connected starts the
 //   observation again and anything else stops it), QueryDisconnect (offers to save the
 //   recording once, unless it was saved with no sample since; Yes whose save dialog is
-//   cancelled counts as Cancel; Cancel keeps the module),
+//   cancelled counts as Cancel; a save that fails is said and the question asked again;
+//   Cancel keeps the module),
 //   Disconnect (the observation ended, the timer stopped, the variables detached and disposed,
 //   the manager let go), the language (the chart's language, character set and time caption).
 //   OnIdle and the print members answer False, QueryDestroyModule 4, the persistent data and the
@@ -51,6 +52,7 @@
 #include "platform/ui/user_control_faces.h"
 #include "runtime/asynchronizer/asynchronizer_link.h"
 #include "sdkmodules/trend/src/init_string.h"
+#include "sdkmodules/trend/src/recordings.h"
 #include "sdkmodules/trend/src/trend_config.h"
 #include "sdkmodules/trend/src/trend_interfaces.h"
 #include "sdkmodules/trend/src/trend_menu.h"
@@ -146,22 +148,28 @@ class ctrlStdTrend final
   void ShowChartSettings();
 
   // --- recordings and pictures on file --------------------------------------------------------
-  // The save dialog with its overwrite question, then the trend data file: True once it was
-  // written; False for a cancelled dialog or question and for a failed write (shown through
-  // the manager's ErrorMessage).
-  bool SaveTrendDataAs();
-  // Writes the trend data file in one step; False (shown) when it cannot be written.
+  // A file that cannot be written or read, or holds no whole recording, is said in a message
+  // box of the control's window (the file and the reason, in the control's language) and
+  // changes nothing.
+  // The save dialog with its overwrite question (which names the file), then the trend data
+  // file: Written, Cancelled (the dialog or the question) or Failed (said).
+  enum class SaveOutcome { Written, Cancelled, Failed };
+  SaveOutcome SaveTrendDataAs();
+  // Writes the trend data file in one step; False (said) when it cannot be written.
   bool SaveTrendData(const std::string& path);
-  // Reads a trend data file into the chart; the assignment and observation go on.
-  void LoadTrendData(const std::string& path);
+  // Reads a trend data file into the chart; the assignment and observation go on. False (said)
+  // for a file refused.
+  bool LoadTrendData(const std::string& path);
   // Reads a text recording into the chart; the observation ends and the variables are
-  // detached first, and the control shows loaded data from then on.
-  void LoadTextRecording(const std::string& path);
-  // The load command: the open dialog, online the save question, then by the file's kind.
+  // detached first, and the control shows loaded data from then on. False (said) for a file
+  // refused, which ends nothing.
+  bool LoadTextRecording(const std::string& path);
+  // The load command: the open dialog, online the save question (a failed save loads nothing),
+  // then by the kind of the file (RecordingKindOf).
   void LoadRecording();
   // The picture command: the chart captured, the save dialog, the file by its chosen type.
   void SavePicture();
-  // The captured picture as an enhanced metafile; False (shown) when it cannot be written.
+  // The captured picture as an enhanced metafile; False (said) when it cannot be written.
   bool SaveMetafile(const std::string& path);
 
   // --- the chart and the listed variables -----------------------------------------------------
@@ -191,9 +199,13 @@ class ctrlStdTrend final
   CTrendVariable* variableNamed(std::string_view name) const;
   void setTimer(bool on);
   void wireToolButtons();
-  bool writeOut(const std::string& path, std::string_view bytes);
-  std::optional<std::string> chosenFile(std::int32_t warningTitle, std::int32_t overwriteText,
-                                        bool* cancelledQuestion);
+  void fileFailed(std::int32_t what, const std::string& path, const std::string& reason);
+  bool writeOut(const std::string& path, std::string_view bytes, std::int32_t what);
+  std::optional<std::string> chosenFile(std::int32_t warningTitle, std::int32_t overwriteText);
+  // Says a recording refused (true), or does nothing.
+  bool refused(const std::string& path, const RecordingRead& read);
+  bool showTrendData(const std::string& path, const RecordingRead& read);
+  bool showTextRecording(const std::string& path, const RecordingRead& read);
   void fitLoadedCurves();
 
   std::string m_ModuleID;

@@ -22,6 +22,27 @@ constexpr TrendString kTrendStrings[] = {
      "Would you like to save Trend data?|de|Möchten Sie die Trenddaten speichern?|ru|Сохранить "
      "данные тренда?"},
     {text::Trend, "Trend|de|Trend|ru|Тренд"},
+    {text::SaveDataFailed,
+     "The trend data could not be saved.|de|Die Trenddaten konnten nicht gespeichert "
+     "werden.|ru|Не удалось сохранить данные тренда."},
+    {text::SaveImageFailed,
+     "The picture could not be saved.|de|Das Bild konnte nicht gespeichert werden.|ru|Не удалось "
+     "сохранить изображение."},
+    {text::LoadFailed,
+     "The trend data could not be loaded.|de|Die Trenddaten konnten nicht geladen werden.|ru|Не "
+     "удалось загрузить данные тренда."},
+    {text::FileEmpty, "The file is empty.|de|Die Datei ist leer.|ru|Файл пуст."},
+    {text::NotRecording,
+     "The file is not a trend recording.|de|Die Datei ist keine Trendaufzeichnung.|ru|Файл не "
+     "является записью тренда."},
+    {text::Damaged,
+     "The recording is damaged.|de|Die Aufzeichnung ist beschädigt.|ru|Запись повреждена."},
+    {text::CutShort,
+     "The recording is cut short.|de|Die Aufzeichnung ist abgeschnitten.|ru|Запись обрезана."},
+    {text::CountTooLarge,
+     "A curve of the recording counts %1 points, a number a trend cannot hold.|de|Eine Kurve der "
+     "Aufzeichnung zählt %1 Punkte, eine Anzahl, die ein Trend nicht fassen kann.|ru|Кривая "
+     "записи насчитывает %1 точек — такого числа тренд вместить не может."},
     {text::AssignmentCaption, "Curve Assignment|de|Kurvenzuordnung|ru|Назначение кривых"},
     {text::CurveRow, "%1. Curve|de|%1. Kurve|ru|%1. Кривая"},
     {text::NotAssigned, "not assigned|de|nicht zugeordnet|ru|не назначена"},

@@ -14,7 +14,10 @@ inline constexpr std::int32_t Time = 2100, SaveImageTitle = 2113, SaveDataTitle 
                               AssignmentCaption = 2200, CurveRow = 2201, NotAssigned = 2202,
                               Ok = 2203, Cancel = 2204, SaveDataWarning = 2300,
                               SaveDataOverwrite = 2301, SaveImageWarning = 2302,
-                              SaveImageOverwrite = 2303;
+                              SaveImageOverwrite = 2303, SaveDataFailed = 2120,
+                              SaveImageFailed = 2121, LoadFailed = 2122, FileEmpty = 2123,
+                              NotRecording = 2124, Damaged = 2125, CutShort = 2126,
+                              CountTooLarge = 2127;
 }  // namespace text
 
 // The text of an identifier of the table; "" for any other.

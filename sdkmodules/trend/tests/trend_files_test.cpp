@@ -153,54 +153,6 @@ TEST_F(TrendFilesTest, TheReaderKeepsAttributesOfThePreviousCurveAndTakesTheLast
   EXPECT_EQ(caption(1), "") << "a curve the file leaves out is reset";
 }
 
-TEST_F(TrendFilesTest, BrokenFilesEndTheLoadWhereTheyBreakWithTheLockReleased) {
-  recordThreeOfFour();
-  struct Case {
-    std::string name, curves, version;
-    std::vector<std::string> captions;  // scales 1 to 3 afterwards
-  };
-  const Case cases[] = {
-      {"version 2",
-       "\t<Curve id='1' label='One' color='1'>\r\n\t<Values>1 1</Values>\r\n\t</Curve>\r\n",
-       "2",
-       {"", "", ""}},
-      {"an id of 9",
-       "\t<Curve id='1' label='One' color='1'><Values>1 1</Values></Curve>\r\n"
-       "\t<Curve id='9' label='Nine' color='1'><Values>1 1</Values></Curve>\r\n"
-       "\t<Curve id='2' label='Two' color='1'><Values>1 1</Values></Curve>\r\n",
-       "1",
-       {"One", "", ""}},
-      {"no values",
-       "\t<Curve id='1' label='One' color='1'></Curve>\r\n"
-       "\t<Curve id='2' label='Two' color='1'><Values>1 1</Values></Curve>\r\n",
-       "1",
-       {"One", "", ""}},
-      {"a point without y",
-       "\t<Curve id='2' label='Two' color='1'><Values>1 1;2</Values></Curve>\r\n",
-       "1",
-       {"", "Two", ""}},
-      {"a word for a number",
-       "\t<Curve id='3' label='Three' color='1'><Values>1 one</Values></Curve>\r\n",
-       "1",
-       {"", "", "Three"}},
-  };
-  for (const Case& c : cases) {
-    trend->LoadTrendData(dataFile("broken.xml", c.curves, c.version));
-    for (int s = 1; s <= 3; ++s)
-      EXPECT_EQ(caption(s), c.captions[static_cast<std::size_t>(s - 1)]) << c.name << " " << s;
-    EXPECT_FALSE(get(chart::LockUpdate).toBool()) << c.name;
-    for (int i = 0; i < 6; ++i)
-      EXPECT_EQ(curveText(i), i < 3 && !c.captions[static_cast<std::size_t>(i)].empty()
-                                  ? c.captions[static_cast<std::size_t>(i)]
-                                  : "Curve " + std::to_string(i))
-          << c.name << " " << i;
-  }
-  // A file that is no XML changes no curve.
-  put(chart::YScText, 1, Variant("kept"));
-  trend->LoadTrendData(folder.make("no.xml", "<Trend"));
-  EXPECT_EQ(caption(1), "kept");
-}
-
 // ---- the text recording ----------------------------------------------------------------------
 
 std::string recordingBlock(const std::string& caption, const std::vector<std::string>& points,
@@ -241,29 +193,6 @@ TEST_F(TrendFilesTest, ATextRecordingLoadsItsBlocksAndSwitchesOffTheCurvesWithou
   EXPECT_FALSE(get(chart::LockUpdate).toBool());
 }
 
-TEST_F(TrendFilesTest, AShortTextRecordingOrAHugeCountEndsAtTheEndOfTheFile) {
-  recordThreeOfFour();
-  std::string text = recordingBlock("One", {"1\t1"});
-  text += recordingBlock("Two", {"1\t2", "2\t3"}, "2000000000");
-  trend->LoadTextRecording(folder.make("short.txt", text));
-  EXPECT_EQ(caption(1), "One");
-  EXPECT_EQ(pointCount(1), 4) << "the unread lines of the end read as points";
-  EXPECT_EQ(scaleOf(2), 3) << "the curves after the end stay on";
-  EXPECT_EQ(curveText(3), "Curve 3");
-  EXPECT_FALSE(get(chart::LockUpdate).toBool());
-
-  // Three whole blocks: three curves, the others as the start left them, on.
-  text = recordingBlock("A", {"1\t1"}) + recordingBlock("B", {"1\t2"}) +
-         recordingBlock("C", {"1\t3", "2\t4"});
-  trend->LoadTextRecording(folder.make("three.txt", text));
-  EXPECT_EQ(caption(1), "A");
-  EXPECT_EQ(caption(3), "C");
-  EXPECT_EQ(pointCount(2), 2);
-  EXPECT_EQ(pointCount(3), -1);
-  EXPECT_EQ(curveText(4), "Curve 4");
-  EXPECT_EQ(scaleOf(5), 6) << "the fit and the switch-off do not run after a short file";
-}
-
 TEST_F(TrendFilesTest, ARecordingOfTheStandardTrendPageLoadsIntoTheViewerAtItsTimes) {
   configure({}, {});
   ASSERT_EQ(initialize("isonline=0"), plat::S_OK);
@@ -288,17 +217,15 @@ TEST_F(TrendFilesTest, ARecordingOfTheStandardTrendPageLoadsIntoTheViewerAtItsTi
 
 // ---- the commands --------------------------------------------------------------------------
 
-TEST_F(TrendFilesTest, TheLoadCommandReadsByTheKindAfterTheFirstPointOfTheName) {
+// The kind of a recording is its name's last extension, and where that says nothing, what the
+// file holds: a recording saved with a date in its name reads back as the trend data it is.
+TEST_F(TrendFilesTest, TheLoadCommandReadsByTheLastExtensionElseByWhatTheFileHolds) {
   recordThreeOfFour();
-  struct Case {
-    std::string path, extension;
-  };
-  const Case cases[] = {{"C:\\data\\rec.2024.xml", "2024.XML"},
-                        {"/x/a.b/rec", ""},
-                        {"rec. xml ", "XML"},
-                        {"C:/a\\b/name.Txt", "TXT"}};
-  for (const Case& c : cases) EXPECT_EQ(CRVHARTSDKTrend2::FileExtension(c.path), c.extension);
-  EXPECT_EQ(CRVHARTSDKTrend2::FileNameOfPath("a/b\\c/d"), "c/d");
+  const std::string xml = recordingText();
+  const std::string text = recordingBlock("Loaded", {"1\t4"}) + recordingBlock("x", {}) +
+                           recordingBlock("x", {}) + recordingBlock("x", {}) +
+                           recordingBlock("x", {}) + recordingBlock("x", {});
+  const Lines before[3] = {points(0), points(1), points(2)};
 
   // Cancel of the open dialog loads nothing, whatever name the dialog still holds.
   CRVHARTSDKTrend2::TrendRecorderProbe::saveLoadDialog(*trend).FileName = folder / "old.xml";
@@ -308,19 +235,120 @@ TEST_F(TrendFilesTest, TheLoadCommandReadsByTheKindAfterTheFirstPointOfTheName) 
   EXPECT_EQ(prompt->questions().back().filter, "*.xml|*.xml|*.txt|*.txt|*.*|*.*");
   EXPECT_EQ(caption(1), "Level [m]");
 
-  // A name with two points is a text recording; online the save question comes first, and No
-  // loads without saving.
-  const std::string text =
-      folder.make("rec.2024.xml", recordingBlock("Loaded", {"1\t4"}) + recordingBlock("x", {}) +
-                                      recordingBlock("x", {}) + recordingBlock("x", {}) +
-                                      recordingBlock("x", {}) + recordingBlock("x", {}));
-  prompt->answer(plat::PromptAnswer(plat::IDOK, text));
-  prompt->answerButton(plat::IDNO);
+  const struct {
+    std::string name, content;
+    bool trendData;
+  } files[] = {
+      {"k.rec.2026-12-31.xml", xml, true}, {"k2rec", xml, true},
+      {"k2rec.2026-12-31", xml, true},     {"k2rec.dat", xml, true},
+      {"rec.2024.txt", text, false},       {"rec.2024.old", text, false},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    const std::string path = folder.make(f.name, f.content);
+    // Online the save question comes first; No loads without saving.
+    prompt->answer(plat::PromptAnswer(plat::IDOK, path));
+    prompt->answerButton(plat::IDNO);
+    click("cmdLoadCSV");
+    EXPECT_EQ(prompt->questions().back().text, "Would you like to save Trend data?");
+    EXPECT_EQ(prompt->unanswered(), 0u);
+    if (f.trendData) {
+      EXPECT_EQ(caption(1), "Level [m]");
+      for (int c = 0; c < 3; ++c) EXPECT_EQ(points(c), before[c]) << c;
+    } else {
+      EXPECT_EQ(caption(1), "Loaded");
+    }
+  }
+  const std::pair<std::string_view, std::string_view> extensions[] = {
+      {"C:\\data\\rec.2024.xml", "XML"},
+      {"/x/a.b/rec", ""},
+      {"rec. xml ", "XML"},
+      {"C:/a\\b/name.Txt", "TXT"},
+      {"k.rec.2026-12-31.xml", "XML"}};
+  for (const auto& [path, extension] : extensions)
+    EXPECT_EQ(CRVHARTSDKTrend2::FileExtension(path), extension) << path;
+  EXPECT_EQ(CRVHARTSDKTrend2::FileNameOfPath("a/b\\c/d"), "c/d");
+}
+
+// A file that cannot be read, or holds no whole recording, is refused in words (the file and
+// what is wrong with it) and the viewer goes on showing what it showed; a file that passes is
+// shown.
+TEST_F(TrendFilesTest, ADamagedFileIsRefusedInWordsAndTheViewerStaysAsItWas) {
+  configure({}, {});
+  ASSERT_EQ(initialize("isonline=0"), plat::S_OK);
+  const std::string good = fileText(
+      (testing_support::sourceTree() / "sdkmodules/trend/tests/data/three_curves.xml").string());
+  const std::string goodText = fileText(
+      (testing_support::sourceTree() / "sdkmodules/trend/tests/data/trend_page_recording.txt")
+          .string());
+  prompt->answer(plat::PromptAnswer(plat::IDOK, folder.make("good.xml", good)));
   click("cmdLoadCSV");
-  EXPECT_EQ(prompt->questions().back().text, "Would you like to save Trend data?");
-  EXPECT_EQ(prompt->questions().back().title, "Trend");
-  EXPECT_EQ(caption(1), "Loaded");
-  EXPECT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::showingLoadedData(*trend));
+  const std::string shownCaption = caption(1);
+  const Lines shown = points(0);
+  ASSERT_FALSE(shown.empty());
+  const std::string curve = "\t<Curve id='1' label='One' color='1'>";
+  const auto document = [&](const std::string& curves, const std::string& version = "1") {
+    return "<?xml version=\"1.0\"?>\r\n<Trend version=\"" + version +
+           "\">\r\n<Ranges>\r\n\t<DataRange min='100' max='200'/>\r\n\t<ActualRange min='150' "
+           "max='190'/>\r\n</Ranges>\r\n\r\n<Curves>\r\n" +
+           curves + "</Curves>\r\n</Trend>\r\n";
+  };
+  const std::string kNotRecording = "The file is not a trend recording.";
+  const std::string kDamaged = "The recording is damaged.";
+  const std::string kCutShort = "The recording is cut short.";
+  const struct {
+    std::string what, name, content, reason;
+  } rows[] = {
+      {"a file that is not there", "", "", "No such file or directory"},
+      {"an empty .xml", "empty.xml", "", "The file is empty."},
+      {"an empty .txt", "empty.txt", "\r\n", "The file is empty."},
+      {"random bytes named .xml", "random.xml", std::string("\x93\x1f\0\xfe<\xa0\r\x01", 8),
+       kNotRecording},
+      {"a garbage .txt", "garbage.txt", "Dear reader\r\nthis is\r\nno recording\r\n",
+       kNotRecording},
+      {"a truncated trend data file", "cut.xml", good.substr(0, good.size() / 2), kCutShort},
+      {"a truncated text recording", "cut.txt", goodText.substr(0, goodText.size() / 2), kCutShort},
+      {"a text recording with an absurd count", "absurd.txt",
+       recordingBlock("Big", {"1\t1"}, "99999999999"),
+       "A curve of the recording counts 99999999999 points, a number a trend cannot hold."},
+      {"a trend data file with an absurd count", "absurd.xml",
+       document(curve + "<Values n='99999999999'>1 1</Values></Curve>\r\n"),
+       "A curve of the recording counts 99999999999 points, a number a trend cannot hold."},
+      {"version 2", "v2.xml", document(curve + "<Values>1 1</Values></Curve>\r\n", "2"),
+       kNotRecording},
+      {"an XML file of something else", "other.xml", "<?xml version=\"1.0\"?><Other/>",
+       kNotRecording},
+      {"an id of 9", "id9.xml",
+       document(curve + "<Values>1 1</Values></Curve>\r\n"
+                        "\t<Curve id='9' label='Nine' color='1'><Values>1 1</Values></Curve>\r\n"),
+       kDamaged},
+      {"a curve without values", "novalues.xml", document(curve + "</Curve>\r\n"), kDamaged},
+      {"a point without its y", "noy.xml", document(curve + "<Values>1 1;2</Values></Curve>\r\n"),
+       kDamaged},
+      {"a word for a number", "word.xml", document(curve + "<Values>1 one</Values></Curve>\r\n"),
+       kDamaged},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const std::string path =
+        row.name.empty() ? folder / "missing.xml" : folder.make(row.name, row.content);
+    prompt->answer(plat::PromptAnswer(plat::IDOK, path));
+    prompt->answerButton(plat::IDOK);  // what is wrong
+    click("cmdLoadCSV");
+    EXPECT_EQ(prompt->unanswered(), 0u);
+    const plat::Prompt& said = prompt->questions().back();
+    EXPECT_EQ(said.text, "The trend data could not be loaded.\r\n" + path + "\r\n" + row.reason);
+    EXPECT_EQ(said.style, plat::MB_OK | plat::MB_ICONERROR);
+    EXPECT_EQ(said.owner, trend->hWnd());
+    EXPECT_EQ(caption(1), shownCaption);
+    EXPECT_EQ(points(0), shown);
+    EXPECT_FALSE(get(chart::LockUpdate).toBool());
+  }
+  prompt->answer(plat::PromptAnswer(plat::IDOK, folder.make("page.txt", goodText)));
+  click("cmdLoadCSV");
+  EXPECT_EQ(prompt->unanswered(), 0u);
+  EXPECT_EQ(caption(1), "Level [m]");
+  EXPECT_EQ(caption(2), "Temperature [°C]");
 }
 
 TEST_F(TrendFilesTest, OnlineCancelAtTheSaveQuestionLoadsNothingAndYesLoadsAfterACancelledSave) {
@@ -348,48 +376,172 @@ TEST_F(TrendFilesTest, TheOverwriteQuestionKeepsTheFileOnCancelAndAsksAgainOnNo)
   // Cancel: the file stays, the answer is False.
   prompt->answer(plat::PromptAnswer(plat::IDOK, path));
   manager->messageBoxAnswer(sdk::sdkMBBcancel);
-  EXPECT_FALSE(trend->SaveTrendDataAs());
+  using Outcome = CRVHARTSDKTrend2::ctrlStdTrend::SaveOutcome;
+  EXPECT_EQ(trend->SaveTrendDataAs(), Outcome::Cancelled);
   EXPECT_EQ(fileText(path), "old");
   EXPECT_EQ(calls({"MessageBox"}),
             (Lines{"MessageBox Save trend data to file. Warning A file with this name already "
-                   "exists. Overwrite? 3 6 6"}));
+                   "exists. Overwrite?\r\n" +
+                   path + " 3 6 6"}))
+      << "the question names the file";
   EXPECT_EQ(prompt->questions().back().defaultExt, "xml");
   EXPECT_EQ(prompt->questions().back().filter, "*.xml|*.xml");
   // No, then a cancelled dialog: nothing written.
   prompt->answer(plat::PromptAnswer(plat::IDOK, path));
   manager->messageBoxAnswer(sdk::sdkMBBno);
   prompt->answerButton(plat::IDCANCEL);
-  EXPECT_FALSE(trend->SaveTrendDataAs());
+  EXPECT_EQ(trend->SaveTrendDataAs(), Outcome::Cancelled);
   EXPECT_EQ(fileText(path), "old");
   // Yes replaces it.
   prompt->answer(plat::PromptAnswer(plat::IDOK, path));
   manager->messageBoxAnswer(sdk::sdkMBByes);
-  EXPECT_TRUE(trend->SaveTrendDataAs());
+  EXPECT_EQ(trend->SaveTrendDataAs(), Outcome::Written);
   EXPECT_EQ(fileText(path), recordingText());
   EXPECT_EQ(prompt->unanswered(), 0u);
 }
 
-TEST_F(TrendFilesTest, AFileThatCannotBeWrittenStaysAsItWasAndTheErrorIsShownOnce) {
+// Every save of the recorder that cannot be written says so in the control's window, in its
+// language, with the file and the system's reason (nothing goes to the frame's error output),
+// and writes nothing; at the disconnect question a failed save asks again, so that the
+// recording can go elsewhere, go unsaved or keep the window. The picture save writes the type
+// the name says, or gives the chosen type's extension to a name without one.
+TEST_F(TrendFilesTest, ASaveThatFailsIsSaidInTheWindowAndTheDisconnectAsksAgain) {
   recordThreeOfFour();
-  // A read-only file refuses the write for every user, root included.
-  const std::string path = folder.make("locked.xml", "old");
-  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  const std::string locked = folder.make("locked.xml", "old");
+  const std::string lockedPicture = folder.make("locked.bmp", "old");
+  for (const std::string& file : {locked, lockedPicture})
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  const std::string missing = folder / "no/such/folder";
+  const std::string elsewhere = folder / "elsewhere.xml";
+  const auto failed = [](const std::string& what, const std::string& file,
+                         const std::string& reason) {
+    return what + "\r\n" + file + "\r\n" + reason;
+  };
+  const std::string kData = "The trend data could not be saved.";
+  const std::string kPicture = "The picture could not be saved.";
+  const std::string kQuestion = "MessageBox Trend Would you like to save Trend data? 3 6 6";
+  const std::string kOverwrite =
+      "MessageBox Save trend data to file. Warning A file with this "
+      "name already exists. Overwrite?\r\n" +
+      locked + " 3 6 6";
+  enum Step { SaveButton, PictureButton, Disconnect };
+  const struct Row {
+    std::string what, language;
+    Step step;
+    std::vector<plat::PromptAnswer> prompts;        // the dialogs and the window's messages
+    std::vector<sdk::enumSDKMessageBoxButton> sdk;  // the manager's questions
+    std::vector<std::string> said;                  // the window's messages
+    Lines asked;                                    // the manager's questions asked
+    std::int32_t result;                            // of the disconnect question
+  } rows[] = {
+      {"the save button, a read-only file",
+       "",
+       SaveButton,
+       {{plat::IDOK, locked}, {plat::IDOK, ""}},
+       {sdk::sdkMBByes},
+       {failed(kData, locked, "Permission denied")},
+       {kOverwrite},
+       0},
+      {"the save button in German, a folder that does not exist",
+       "de",
+       SaveButton,
+       {{plat::IDOK, missing + "/k2.xml"}, {plat::IDOK, ""}},
+       {},
+       {failed("Die Trenddaten konnten nicht gespeichert werden.", missing + "/k2.xml",
+               "No such file or directory")},
+       {},
+       0},
+      {"the picture as trend data without an extension",
+       "",
+       PictureButton,
+       {{plat::IDOK, missing + "/k2rec", 1}, {plat::IDOK, ""}},
+       {},
+       {failed(kData, missing + "/k2rec.xml", "No such file or directory")},
+       {},
+       0},
+      {"the picture as a bitmap, a read-only file",
+       "",
+       PictureButton,
+       {{plat::IDOK, lockedPicture, 2}, {plat::IDOK, ""}},
+       {sdk::sdkMBByes},
+       {failed(kPicture, lockedPicture, "Permission denied")},
+       {"MessageBox Save image to file. Warning A file with this name already exists. "
+        "Overwrite?\r\n" +
+        lockedPicture + " 3 6 6"},
+       0},
+      {"the picture named .emf with the bitmap type chosen",
+       "",
+       PictureButton,
+       {{plat::IDOK, missing + "/k2.emf", 2}, {plat::IDOK, ""}},
+       {},
+       {failed(kPicture, missing + "/k2.emf", "No such file or directory")},
+       {},
+       0},
+      {"closing: Yes, a failed save, then Cancel",
+       "",
+       Disconnect,
+       {{plat::IDOK, locked}, {plat::IDOK, ""}},
+       {sdk::sdkMBByes, sdk::sdkMBByes, sdk::sdkMBBcancel},
+       {failed(kData, locked, "Permission denied")},
+       {kQuestion, kOverwrite, kQuestion},
+       sdk::sdkQDRCannotDisconnect},
+      {"closing: Yes, a failed save, then Yes elsewhere",
+       "",
+       Disconnect,
+       {{plat::IDOK, locked}, {plat::IDOK, ""}, {plat::IDOK, elsewhere}},
+       {sdk::sdkMBByes, sdk::sdkMBByes, sdk::sdkMBByes},
+       {failed(kData, locked, "Permission denied")},
+       {kQuestion, kOverwrite, kQuestion},
+       sdk::sdkQDRDisconnectPrepared},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    trend->OnLanguageIDChange(row.language.empty() ? "en" : row.language);
+    for (const plat::PromptAnswer& a : row.prompts) prompt->answer(a);
+    for (sdk::enumSDKMessageBoxButton b : row.sdk) manager->messageBoxAnswer(b);
+    const std::size_t before = prompt->questions().size();
+    calls();
+    std::int32_t result = 0;
+    switch (row.step) {
+      case SaveButton: click("cmdSaveCSV"); break;
+      case PictureButton: click("cmdSave"); break;
+      case Disconnect:
+        ASSERT_EQ(trend->QueryDisconnect(&result), plat::S_OK);
+        EXPECT_EQ(result, row.result);
+        break;
+    }
+    std::vector<std::string> said;
+    for (std::size_t k = before; k < prompt->questions().size(); ++k)
+      if (const plat::Prompt& q = prompt->questions()[k]; q.kind == plat::PromptKind::Message) {
+        said.push_back(q.text);
+        EXPECT_EQ(q.title, "Trend");
+        EXPECT_EQ(q.style, plat::MB_OK | plat::MB_ICONERROR);
+        EXPECT_EQ(q.owner, trend->hWnd()) << "the message box of the control's window";
+      }
+    EXPECT_EQ(said, row.said);
+    EXPECT_EQ(calls({"MessageBox", "ErrorMessage"}), row.asked) << "nothing to the frame";
+    EXPECT_EQ(prompt->unanswered(), 0u);
+    EXPECT_EQ(fileText(locked), "old");
+    EXPECT_EQ(fileText(lockedPicture), "old");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+  }
+  EXPECT_EQ(fileText(elsewhere), recordingText());
+  for (const std::string& file : {locked, lockedPicture})
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+}
+
+TEST_F(TrendFilesTest, NoAfterAFailedSaveLetsTheModuleGoUnsaved) {
+  recordThreeOfFour();
+  manager->messageBoxAnswer(sdk::sdkMBByes);
+  prompt->answer(plat::PromptAnswer(plat::IDOK, folder / "no/such/k2.xml"));
+  prompt->answerButton(plat::IDOK);  // the failure said
+  manager->messageBoxAnswer(sdk::sdkMBBno);
   calls();
-  prompt->answer(plat::PromptAnswer(plat::IDOK, path));
-  manager->messageBoxAnswer(sdk::sdkMBByes);
-  EXPECT_FALSE(trend->SaveTrendDataAs());
-  EXPECT_EQ(fileText(path), "old");
-  const Lines errors = calls({"ErrorMessage"});
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
-  // The disconnect question takes the failed save for no save: the window stays.
-  manager->messageBoxAnswer(sdk::sdkMBByes);
-  prompt->answer(plat::PromptAnswer(plat::IDOK, path));
-  manager->messageBoxAnswer(sdk::sdkMBByes);
   std::int32_t result = 0;
   ASSERT_EQ(trend->QueryDisconnect(&result), plat::S_OK);
-  EXPECT_EQ(result, sdk::sdkQDRCannotDisconnect);
-  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  EXPECT_EQ(result, sdk::sdkQDRDisconnectPrepared);
+  EXPECT_EQ(calls({"MessageBox"}).size(), 2u) << "the question, and again after the failure";
+  EXPECT_EQ(prompt->unanswered(), 0u);
 }
 
 TEST_F(TrendFilesTest, YesAtTheDisconnectQuestionSavesAndLetsGoOrStaysOnCancel) {

@@ -115,7 +115,9 @@ TEST_F(TrendPictureTest, CancelAtTheOverwriteQuestionOrADialogCancelledAfterNoWr
   EXPECT_EQ(plat::readFile(path), "old");
   EXPECT_EQ(calls({"MessageBox"}).back(),
             "MessageBox Save image to file. Warning A file with this name already exists. "
-            "Overwrite? 3 6 6");
+            "Overwrite?\r\n" +
+                path + " 3 6 6")
+      << "the question names the file";
   manager->messageBoxAnswer(sdk::sdkMBBno);
   prompt->answer(plat::PromptAnswer(plat::IDOK, path, 2));
   prompt->answerButton(plat::IDCANCEL);

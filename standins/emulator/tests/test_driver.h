@@ -25,7 +25,7 @@
 #pragma once
 
 #include "interfaces/hartcomps/driver.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace HartEmulatorTest {
 

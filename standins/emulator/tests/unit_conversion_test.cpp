@@ -2,11 +2,13 @@
 // unit as the device window writes it (the SDK manager's DD processing, on the online data set),
 // and the values the driver's unit relations name for that unit are converted in the device
 // (a probe length of 6.1 m becomes 610 cm), while values of other units keep theirs; the DTM's
-// next read of a converted value gets the new number.
+// next read of a converted value gets the new number, and every value of that unit an open
+// window observes shows the device's number once the refresh has run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,12 +102,17 @@ class UnitsOfEveryModel : public ::testing::Test {
     EXPECT_EQ(dtm.line->device.driver()->value(unit), std::to_string(code));
   }
 
+  static plat::ComPtr<VXRHartTypes::_CDefinition> variableDefinition(std::string_view name) {
+    auto definition = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
+    definition->Initialize(name, VXRHartTypes::ddoKVariableDef);
+    return definition;
+  }
+
   // What the DTM reads of the variable from the device now.
   static double readAgain(testing_support::EmulatedSdkInstance& dtm, const char* name) {
     auto provider = plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(dtm.dtm.get());
     plat::ComPtr<VXRHartComps::IDDComponents> online = provider->OnlineComponentsObject();
-    auto definition = VXRHartTypes::create<VXRHartTypes::_CDefinition>();
-    definition->Initialize(name, VXRHartTypes::ddoKVariableDef);
+    plat::ComPtr<VXRHartTypes::_CDefinition> definition = variableDefinition(name);
     online->DDWorkerDB()->SetVariableAvailable(definition.get(), false);
     return online->DDKernel()->ReadVariable(definition.get())->Value().toR8();
   }
@@ -142,6 +149,87 @@ TEST_F(UnitsOfEveryModel, AWrittenUnitConvertsTheValuesKeptInIt) {
       }
       i = end;
     }
+  }
+}
+
+// What the device window shows after a unit is written: every value in that unit (by the
+// driver's unit relations) that the window observes, as the SDK manager delivers it once the
+// refresh has run, is the device's value in the new unit.
+struct ShownUnit {
+  const char* project;
+  const char* unit;
+  int code;
+};
+constexpr ShownUnit kShownUnits[] = {
+    {"VXRHCRV56E50202", "level_units", 44},    {"VXRHCRV00005600E20301", "level_units", 44},
+    {"VXRHCRV56E10201", "diameter_units", 49}, {"VXRHCRV56E10101", "diameter_units", 49},
+    {"VXRHCRV56E40101", "level_units", 44},    {"VXRHCRV56E20101", "level_units", 44},
+    {"VXRHCRV56E50101A", "level_units", 44},
+};
+
+TEST_F(UnitsOfEveryModel, EveryValueShownInAWrittenUnitIsTheDevicesOnceRefreshed) {
+  for (const ShownUnit& row : kShownUnits) {
+    SCOPED_TRACE(std::string(row.project) + ": " + row.unit + " to " + std::to_string(row.code));
+    testing_support::EmulatedSdkInstance dtm(row.project);
+    ASSERT_TRUE(dtm.connect());
+    auto provider = plat::query<VXRHCRVH__000Vav::IFdtModelProvider>(dtm.dtm.get());
+    plat::ComPtr<VXRHartComps::IDDWorkerDB> db = provider->OnlineComponentsObject()->DDWorkerDB();
+    // The variables the driver's unit relations give that unit and the device holds.
+    std::vector<std::string> names;
+    const std::int32_t count = db->Count();
+    for (std::int32_t i = 1; i <= count; ++i) {
+      plat::ComPtr<VXRHartTypes::_CObject> o = db->Object(Variant(i));
+      if (o->ObjectDefinition()->Kind() != VXRHartTypes::ddoKVariableDef) continue;
+      plat::ComPtr<VXRHartTypes::_CDefinition> unit = o->MakeVariable()->UnitVariable();
+      const std::string name = o->ObjectDefinition()->Name();
+      if (unit && unit->Name() == row.unit && !dtm.line->device.driver()->value(name).empty())
+        names.push_back(name);
+    }
+    ASSERT_FALSE(names.empty());
+    // Each observed on the online data set as a field of the window observes it.
+    std::vector<plat::ComPtr<testing_support::RecordingCallback>> shown;
+    std::vector<plat::ComPtr<sdk::ISDKObserver>> observers;
+    for (const std::string& name : names) {
+      plat::ComPtr<sdk::ISDKDDObjectID> id;
+      ASSERT_EQ(dtm.manager->GetObjectID(sdk::sdkATonline, name, id.put()), plat::S_OK) << name;
+      plat::ComPtr<sdk::ISDKObjectObserver> objects;
+      ASSERT_EQ(dtm.manager->GetObjectObserver(id.get(), objects.put()), plat::S_OK);
+      plat::ComPtr<sdk::ISDKObserver> observer;
+      ASSERT_EQ(objects->GetStdAttributeObserver(sdk::sdkAOValue, observer.put()), plat::S_OK);
+      auto callback = plat::makeObject<testing_support::RecordingCallback>();
+      sdk::SDKHANDLE handle = 0;
+      ASSERT_EQ(observer->Attach(7, callback.get(), &handle), plat::S_OK);
+      ASSERT_EQ(observer->Enable(handle), plat::S_OK);
+      shown.push_back(callback);
+      observers.push_back(observer);
+    }
+    const auto lastShown = [&](std::size_t n) {
+      return shown[n]->updates.empty()
+                 ? std::optional<double>()
+                 : std::optional<double>(shown[n]->updates.back().value.toR8());
+    };
+    // The values shown before: those the window shows at all are compared after.
+    testing_support::EmulatedSdkInstance::runUntil(
+        [&] {
+          for (std::size_t n = 0; n < names.size(); ++n)
+            if (!lastShown(n)) return false;
+          return true;
+        },
+        60);
+    write(dtm, row.unit, row.code);
+    plat::pumpMessagesFor(30'000);
+    // What each shows now, then what the device answers a read of it.
+    std::vector<std::optional<double>> shownNow;
+    for (std::size_t n = 0; n < names.size(); ++n) shownNow.push_back(lastShown(n));
+    std::size_t compared = 0;
+    for (std::size_t n = 0; n < names.size(); ++n) {
+      if (!shownNow[n]) continue;
+      const double device = readAgain(dtm, names[n].c_str());
+      EXPECT_NEAR(*shownNow[n], device, 1e-6 + std::abs(device) * 1e-4)
+          << names[n] << " shows an old number under the new unit";
+      ++compared;
+    }
+    EXPECT_GE(compared, 1u);
   }
 }
 

@@ -475,8 +475,8 @@ TEST_F(CommandLineFrameRun, ADeviceThatCannotBeReachedEndsWithAClearMessage) {
     const RunResult r = run({"--profile", profile(fault), "refresh", "reconnect"});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(has(r.err, "dtmframe: connect: the device did not come online")) << r.err;
-    // Later online steps say the device is not online rather than trying again.
-    EXPECT_TRUE(has(r.err, "dtmframe: connect: the device is not online\n")) << r.err;
+    // A later online step says it was skipped rather than trying again.
+    EXPECT_TRUE(has(r.err, "dtmframe: reconnect: skipped, the device is not online\n")) << r.err;
     EXPECT_FALSE(has(r.out, "connect: online"));
   }
 }
@@ -1496,6 +1496,48 @@ TEST_F(EveryModelMainJobRun, AnUnusedFourthSlotUploadsWithoutAnEvaluationError) 
                   "device does not match to the current DTM."))
       << r.err;
   EXPECT_FALSE(has(r.err, "Evaluation Error")) << r.err;
+}
+
+// A Kestrel R2 whose device could not be connected (another model answers) or answers with
+// another identity: the compare answers the communication error, and the compare and the device
+// status, whose documents the DTM could not make from the device, fail; every online step after
+// the connection that failed names itself as skipped.
+TEST_F(EveryModelMainJobRun, StepsOnADeviceThatCouldNotBeConnectedFailOrSaySkipped) {
+  const std::string otherModel =
+      folder_->make("answering-as-another.prof",
+                    testing_support::builtinProfileWith(
+                        "VXRHCRV00005600E20301", "device_type 0x56E2", "device_type 0x56E5"));
+  const std::string wrongIdentity = folder_->make(
+      "wrong-identity.prof",
+      testing_support::builtinProfileAnd("VXRHCRV00005600E20301", "fault 0 wrong_identity"));
+  for (const std::string& profile : {otherModel, wrongIdentity}) {
+    for (const std::string first : {"compare", "device-status"}) {
+      SCOPED_TRACE(profile + ", " + first + " first");
+      const RunResult r = runWith({"--device", "VXRHCRV00005600E20301", "--profile", profile, first,
+                                   "download", "upload", "refresh", "compare"});
+      EXPECT_EQ(r.status, 1);
+      EXPECT_FALSE(has(r.out, "connect: online")) << r.out;
+      if (first == "compare") {
+        EXPECT_TRUE(
+            has(document(r.out, "compare"), "<DtmOnlineCompare result=\"communicationError\"/>"))
+            << r.out;
+        EXPECT_TRUE(
+            has(r.err, "dtmframe: compare: the DTM could not compare its data with the device"))
+            << r.err;
+      } else {
+        EXPECT_TRUE(has(document(r.out, "device-status"), "status=\"error\"")) << r.out;
+        EXPECT_TRUE(
+            has(r.err, "dtmframe: device-status: the DTM could not read the device's status ("))
+            << r.err;
+      }
+      for (const char* skipped : {"download", "upload", "refresh", "compare"})
+        EXPECT_TRUE(has(
+            r.err, std::string("dtmframe: ") + skipped + ": skipped, the device is not online\n"))
+            << skipped << "\n"
+            << r.err;
+      EXPECT_FALSE(has(r.err, "connect: the device is not online")) << r.err;
+    }
+  }
 }
 
 // Every model with a device that refuses the read command of one variable of its upload list

@@ -21,7 +21,7 @@
 
 #include "interfaces/sdk/sdk_contract.h"
 #include "interfaces/sdk/sdk_module_defaults.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRHSDKCRVH__000Manager {
 

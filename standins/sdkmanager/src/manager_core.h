@@ -35,8 +35,8 @@
 #include "interfaces/sdk/sdk_contract.h"
 #include "interfaces/sdk/sdk_manager.h"
 #include "platform/automation/variant.h"
-#include "platform/com/unknown.h"
 #include "platform/com/weak_ref.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRHSDKCRVH__000Manager {
 

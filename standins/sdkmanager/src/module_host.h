@@ -48,7 +48,7 @@
 #include <vector>
 
 #include "interfaces/sdk/sdk_contract.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRHSDKCRVH__000Manager {
 

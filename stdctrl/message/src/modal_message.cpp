@@ -10,8 +10,8 @@
 #include "platform/ui/intrinsic_controls.h"
 #include "platform/win/clock.h"
 #include "stdctrl/message/src/msg_box.h"
-#include "stdctrl/src/ctrl_api32_helpers.h"
-#include "stdctrl/src/std_code_ctl_compat.h"
+#include "stdctrl/support/ctrl_api32_helpers.h"
+#include "stdctrl/support/std_code_ctl_compat.h"
 #include "stdctrl/tools/shared_tools.h"
 
 namespace VXRHCRVH__000Ctrl {

@@ -38,7 +38,7 @@
 #include "platform/dispatch/dispatch.h"
 #include "platform/ui/form.h"
 #include "stdctrl/ctrl_interfaces.h"
-#include "stdctrl/src/modal_message_window.h"
+#include "stdctrl/support/modal_message_window.h"
 
 namespace VXRHCRVH__000Ctrl {
 

@@ -8,7 +8,7 @@
 #include "stdctrl/message/src/msg_box.h"
 #include "stdctrl/message/tests/message_fixture.h"
 #include "stdctrl/message/tests/modal_message_probe.h"
-#include "stdctrl/src/std_code_ctl_compat.h"
+#include "stdctrl/support/std_code_ctl_compat.h"
 #include "stdctrl/tools/tests/tools_fixture.h"
 #include "testing/doubles/business_object_double.h"
 #include "testing/doubles/component_container.h"

@@ -30,7 +30,8 @@ constexpr plat::DesignProperty kFilledLook[] = {
 // The value's text: one colour on a plain box of its own, readable over the filled box and the
 // background alike whatever their colours.
 constexpr std::int32_t kTextInk = 0x000000, kTextBox = 0xFFFFFF;
-constexpr double kTextPadding = 3;  // pixels of box left and right of the text
+constexpr double kTextPadding = 3;   // pixels of box left and right of the text
+constexpr double kEndClearance = 3;  // pixels of bar kept free each side of the bar's end
 constexpr std::string_view kTextFont = "Arial";
 constexpr plat::DesignProperty kTextLook[] = {
     {"BackStyle", 1},      {"BackColor", kTextBox}, {"ForeColor", kTextInk}, {"Alignment", 2},
@@ -110,9 +111,26 @@ void ctrlBar::placeText() {
   const double w = std::min(width, size.cx + 2 * kTextPadding);
   const double h = std::min(height, static_cast<double>(size.cy));
   const std::int32_t alignment = Alignment();
-  const double left = alignment == 0   ? 0
-                      : alignment == 1 ? width - w
-                                       : static_cast<double>(roundToLong((width - w) / 2));
+  double left = alignment == 0   ? 0
+                : alignment == 1 ? width - w
+                                 : static_cast<double>(roundToLong((width - w) / 2));
+  // The bar's end tells the value: a box that would cover it moves beside it, onto the part the
+  // bar leaves free where that holds it (so the bar reads whole up to its end), else onto the
+  // bar.
+  if (end_ >= 0) {
+    const double clearFrom = end_ - kEndClearance, clearTo = end_ + kEndClearance;
+    if (left < clearTo && left + w > clearFrom) {
+      const double after = clearTo, before = clearFrom - w;
+      const bool fitsAfter = after + w <= width, fitsBefore = before >= 0;
+      const bool freeAfter = !(min_ > max_);  // the free part lies after the end
+      if (fitsAfter && (freeAfter || !fitsBefore))
+        left = after;
+      else if (fitsBefore)
+        left = before;
+      else
+        left = width - end_ > end_ ? width - w : 0;
+    }
+  }
   const double top = static_cast<double>(roundToLong((height - h) / 2));
   c.Move(kOuterText, left, top, w, h);
   c.Move(kInnerText, left - textOffset_, top, w, h);
@@ -160,6 +178,11 @@ void ctrlBar::place(const Geometry& g) {
   if (g.known) {
     Controls().Visible(kFilled, g.shown);
     if (g.shown) Controls().Move(kFilled, g.left, 0, g.width, height);
+    // Where the filled box ends (on a reversed scale, where it begins): none without a value.
+    end_ = modRangeCalc::IsNotANumber(value_) ? -1
+           : g.textOffset > 0 || min_ > max_  ? g.left
+           : g.shown                          ? g.width
+                                              : 0;
   }
   textOffset_ = g.textOffset;
   const double points = kTextHeightShare * height * kPointsPerPixel;

@@ -21,7 +21,9 @@
 // - Laid out on every resize above 6 pixels of height; the texts' font size is 0.9 x the inner
 //   height of the background box in points; the text's box is the text's width and 3 pixels
 //   each side (at most the bar's), a line high, placed by Alignment and centred in height; an
-//   empty text shows no box.
+//   empty text shows no box. The box never covers the bar's end (3 pixels each side of it kept
+//   free): where it would, it moves beside the end, onto the part the bar leaves free where that
+//   holds it, else onto the bar.
 // - Saved properties: "Caption", "LabelStyle", "Alignment", "BarBackColor", "BarColor",
 //   "Border" (always written), "Value", "MaxValue", "MinValue", "FontBold", "CurrentFormat",
 //   "AutoCalcFormat"; read in that order but with "Border" before "BarBackColor".
@@ -93,6 +95,7 @@ class ctrlBar final : public ObserveControl<_ctrlBar> {
   double min_ = 0, max_ = 100, value_ = 0;
   std::int32_t barColor_ = 0, backColor_ = 0;
   std::int32_t textOffset_ = 0;  // the filled box's left edge, where the inner text is moved by
+  std::int32_t end_ = -1;        // the bar's end, where the value reads on the scale; -1: none
   std::int32_t labelStyle_ = 1;
   std::string caption_;
   std::string format_;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/automation/variant.h"
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 #include "platform/win/picture.h"
 
 namespace VXRHartTypes {

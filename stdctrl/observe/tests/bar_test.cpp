@@ -173,11 +173,10 @@ TEST_F(BarTest, TheBorderReadsAsNoneFlatOrThreeDimensional) {
   }
 }
 
-// The value reads in one colour on a plain box over both halves, whatever the bar's and the
-// background's colours: the two texts lie exactly over each other, black on white, the box
-// centred; rendered, the box holds nothing but its white and the black of the text, on both
-// sides of the filled box's edge, and outside it the bar shows its own two colours.
-TEST_F(BarTest, TheValueReadsInOneColourOnAPlainBoxOverBothHalves) {
+// The value reads in one colour on a plain box, whatever the bar's and the background's colours:
+// the two texts lie exactly over each other, black on white; rendered, the box holds nothing but
+// its white and the black of the text, and outside it the bar shows its own two colours.
+TEST_F(BarTest, TheValueReadsInOneColourOnAPlainBox) {
   struct Colours {
     std::int32_t bar, back;
   };
@@ -197,11 +196,10 @@ TEST_F(BarTest, TheValueReadsInOneColourOnAPlainBoxOverBothHalves) {
     const double left = h.Left("lblValue"), width = h.Width("lblValue");
     EXPECT_EQ(h.Left("lblValue2"), left) << "the filled box starts at 0";
     EXPECT_EQ(h.Width("lblValue2"), width);
-    EXPECT_NEAR(left + width / 2, 100, 1) << "centred";
     ui.pump();
     plat::RasterTarget image(200, 20);
     plat::renderWindow(bar->hWnd(), image);
-    int inkLeft = 0, inkRight = 0;
+    int ink = 0;
     const double edge = filled("width");
     for (std::int32_t y = 0; y < 20; ++y)
       for (std::int32_t x = 0; x < 200; ++x) {
@@ -210,18 +208,52 @@ TEST_F(BarTest, TheValueReadsInOneColourOnAPlainBoxOverBothHalves) {
                            y < h.Top("lblValue") + h.Height("lblValue");
         if (inBox) {
           EXPECT_TRUE(p == 0xFFFFFF || p == 0x000000) << x << "," << y << ": " << p;
-          if (p == 0x000000) ++(x < edge ? inkLeft : inkRight);
+          if (p == 0x000000) ++ink;
         } else {
           EXPECT_EQ(p, static_cast<plat::COLORREF>(x < edge ? c.bar : c.back)) << x << "," << y;
         }
       }
-    EXPECT_GT(inkLeft, 0) << "text over the filled box";
-    EXPECT_GT(inkRight, 0) << "text over the background";
+    EXPECT_GT(ink, 0) << "the text";
   }
   // No text, no box: the bar shows only its colours.
   bar->LabelStyle(0);
   EXPECT_FALSE(bar->Controls().Visible("lblValue"));
   EXPECT_FALSE(bar->Controls().Visible("lblValue2"));
+}
+
+// The box never covers the end of the bar, which tells the value: rendered, the columns just
+// before the end show the bar's colour from top to bottom and those just after it the
+// background's, all along the scale, on a reversed scale too; the box stays whole in the bar
+// and in its place (centred) wherever that leaves the end free.
+TEST_F(BarTest, TheValuesBoxNeverCoversTheEndOfTheBar) {
+  constexpr plat::COLORREF kBar = 0xFF0000, kBack = 0x404040;
+  bar->BarColor(static_cast<std::int32_t>(kBar));
+  bar->BackColor(static_cast<std::int32_t>(kBack));
+  plat::ControlHost& h = bar->Controls();
+  for (const bool reversed : {false, true}) {
+    bar->MinValue(reversed ? 100 : 0);
+    bar->MaxValue(reversed ? 0 : 100);
+    for (double value = 2.5; value < 100; value += 2.5) {
+      SCOPED_TRACE(std::to_string(value) + (reversed ? " reversed" : ""));
+      bar->Value(value);
+      ui.pump();
+      plat::RasterTarget image(200, 20);
+      plat::renderWindow(bar->hWnd(), image);
+      const int end = static_cast<int>(reversed ? filled("left") : filled("width"));
+      const plat::COLORREF before = reversed ? kBack : kBar, after = reversed ? kBar : kBack;
+      for (std::int32_t y = 0; y < 20; ++y) {
+        for (int x = std::max(end - 2, 0); x < end; ++x)
+          ASSERT_EQ(image.pixel({x, y}), before) << x << "," << y << " before the end " << end;
+        for (int x = end; x < std::min(end + 2, 200); ++x)
+          ASSERT_EQ(image.pixel({x, y}), after) << x << "," << y << " after the end " << end;
+      }
+      const double left = h.Left("lblValue"), width = h.Width("lblValue");
+      EXPECT_GE(left, 0);
+      EXPECT_LE(left + width, 200);
+      if (std::abs(end - 100) > width / 2 + 3)
+        EXPECT_NEAR(left + width / 2, 100, 1) << "centred where the end lies beside it";
+    }
+  }
 }
 
 TEST_F(BarTest, AControlSixPixelsHighOrLessIsNotLaidOut) {

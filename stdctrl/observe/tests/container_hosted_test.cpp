@@ -15,7 +15,7 @@
 #include "stdctrl/observe/src/simulation_page.h"
 #include "stdctrl/observe/tests/observe_page_probe.h"
 #include "stdctrl/observe/tests/simulation_page_probe.h"
-#include "stdctrl/src/dtm_status.h"
+#include "stdctrl/support/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
 #include "stdctrl/tests/gui_container_probe.h"
 

@@ -3,7 +3,7 @@
 
 #include "platform/automation/codepage.h"
 #include "platform/automation/locale.h"
-#include "stdctrl/src/std_code_ctl_compat.h"
+#include "stdctrl/support/std_code_ctl_compat.h"
 #include "stdctrl/tools/tests/tools_fixture.h"
 #include "stdctrl/tools/tools_module.h"
 

@@ -15,7 +15,7 @@
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
-#include "stdctrl/src/std_code_ctl_compat.h"
+#include "stdctrl/support/std_code_ctl_compat.h"
 #include "stdctrl/tools/shared_tools.h"
 #include "testing/registered_servers.h"
 #include "testing/ui_harness.h"

@@ -1,7 +1,6 @@
 #include "stdctrl/trend/fuzz/trend_data_entry.h"
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "stdctrl/trend/src/trend_data_file.h"
@@ -24,6 +23,11 @@ class CheckingTarget final : public VXRHCRVH__000Ctrl::trend::TrendDataTarget {
     if (curve != current_ || ++points_ > lines_) std::abort();
   }
 
+  // A recording is given whole or not at all.
+  void end(bool accepted) const {
+    if (accepted != (next_ == 6) || (!accepted && next_ != 0)) std::abort();
+  }
+
  private:
   std::size_t lines_;
   std::size_t points_ = 0;
@@ -37,9 +41,10 @@ void readTrendDataBytes(const std::uint8_t* data, std::size_t size) {
   std::size_t lines = 1;
   for (char c : text)
     if (c == '\r') ++lines;
-  std::istringstream in(text);
   CheckingTarget target(lines);
-  VXRHCRVH__000Ctrl::trend::readTrendData(in, target);
+  const VXRHCRVH__000Ctrl::trend::TrendDataRead read =
+      VXRHCRVH__000Ctrl::trend::readTrendData(text, target);
+  target.end(read.fault == VXRHCRVH__000Ctrl::trend::TrendDataFault::None);
 }
 
 }  // namespace trend_fuzz

@@ -9,7 +9,9 @@
 #include "platform/automation/text.h"
 #include "platform/com/classes.h"
 #include "platform/draw/image_picture.h"
+#include "platform/draw/picture_files.h"
 #include "platform/errors/errors.h"
+#include "platform/sys/files.h"
 #include "platform/ui/intrinsic_controls.h"
 #include "platform/win/win.h"
 #include "stdctrl/progress/progress_title.h"
@@ -40,7 +42,10 @@ constexpr std::int16_t kProgressTitleText = 2112;
 constexpr std::int32_t kBreakStatus = -1;
 constexpr std::int32_t kTimeTitleText = 2100, kSaveQuestionText = 2118, kTrendCaptionText = 2119,
                        kSaveDataTitleText = 2114, kLoadDataTitleText = 2116,
-                       kSavePictureTitleText = 2112;
+                       kSavePictureTitleText = 2112, kDataNotSavedText = 2120,
+                       kPictureNotSavedText = 2121, kDataNotLoadedText = 2122;
+// What is wrong with a file refused, by fault (from Empty on).
+constexpr std::int32_t kFaultTexts[] = {2123, 2124, 2125, 2126, 2127};
 constexpr std::string_view kTrendDataFilter = "*.txt|*.txt|*.*|*.*";
 constexpr std::string_view kTrendPictureFilter =
     "Windows Bitmap(*.bmp)|*.bmp|Enhanced Windows Metafile(*.emf)|*.emf";
@@ -148,7 +153,7 @@ void ctrlStdTrend::UserControl_InitProperties() {
   on("cmdConfig", &ctrlStdTrend::showConfiguration);
   on("cmdAssignment", &ctrlStdTrend::assignCurves);
   on("cmdSave", &ctrlStdTrend::savePicture);
-  on("cmdSaveCSV", &ctrlStdTrend::saveTrendData);
+  c.setHandler("cmdSaveCSV", "Click", [this](std::span<Variant>) { saveTrendData(); });
   on("cmdLoadCSV", &ctrlStdTrend::loadTrendData);
   c.setHandler("cmdZoomP5", "Click", [this](std::span<Variant>) { zoomBy(1.0 / 5); });
   c.setHandler("cmdZoomP2", "Click", [this](std::span<Variant>) { zoomBy(1.0 / 2); });
@@ -252,7 +257,7 @@ std::string ctrlStdTrend::Title() {
 void ctrlStdTrend::Title(std::string_view) { plat::raiseError(kTrendNotImplemented); }
 
 bool ctrlStdTrend::closingAsks() {
-  if (dataLoaded_ || closeAnswered_ || !dialogsEnabled_) return false;
+  if (dataLoaded_ || closeAnswered_ || savedUnchanged_ || !dialogsEnabled_) return false;
   // The host may have withdrawn its permission since the last refresh (a frame drawing the
   // window has no user to answer): the question needs it still.
   bool allowed = true;
@@ -263,22 +268,34 @@ bool ctrlStdTrend::closingAsks() {
   return allowed;
 }
 
+bool ctrlStdTrend::askToSave(bool cancellable) {
+  for (;;) {
+    const int answer =
+        plat::MsgBox(trendText(kSaveQuestionText),
+                     (cancellable ? plat::MB_YESNOCANCEL : plat::MB_YESNO) | plat::MB_ICONQUESTION,
+                     trendText(kTrendCaptionText));
+    if (answer == plat::IDCANCEL) return false;
+    if (answer != plat::IDYES) return true;
+    switch (saveTrendData()) {
+      case SaveOutcome::Written: return true;
+      // A cancelled save dialog keeps a window that may stay; one that goes anyway goes unsaved.
+      case SaveOutcome::Cancelled: return !cancellable;
+      // The failure was said: the question again, to save elsewhere or not at all.
+      case SaveOutcome::Failed: break;
+    }
+  }
+}
+
 bool ctrlStdTrend::askBeforeClosing() {
   if (!closingAsks()) return true;
-  const int answer =
-      plat::MsgBox(trendText(kSaveQuestionText), plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION,
-                   trendText(kTrendCaptionText));
-  if (answer == plat::IDCANCEL) return false;
-  if (answer == plat::IDYES && !saveTrendData()) return false;
+  if (!askToSave(true)) return false;
   closeAnswered_ = true;
   return true;
 }
 
 bool ctrlStdTrend::QueryClose() {
   if (closingAsks()) {
-    if (plat::MsgBox(trendText(kSaveQuestionText), plat::MB_YESNO | plat::MB_ICONQUESTION,
-                     trendText(kTrendCaptionText)) == plat::IDYES)
-      saveTrendData();
+    askToSave(false);
     closeAnswered_ = true;
   }
   return true;
@@ -372,8 +389,10 @@ void ctrlStdTrend::setUpCurve(int i) {
     return;
   }
   const ComPtr<_CVariable>& previous = prevCurveVar_[static_cast<std::size_t>(i)];
-  if (previous && !sameCurveDefinition(previous.get(), var->Definition().get()))
+  if (previous && !sameCurveDefinition(previous.get(), var->Definition().get())) {
     trend::call(trendChart, trend::id::ClearCurve, {Variant(i)});
+    savedUnchanged_ = false;
+  }
   prevCurveVar_[static_cast<std::size_t>(i)] = var;
   trend::put(trendChart, trend::id::CurveScale, i, Variant(i + 1));
   labelCurve(i, var.get());
@@ -408,6 +427,7 @@ void ctrlStdTrend::sample(int i, _CVariable* var) {
   }
   trend::put(trendChart, trend::id::NewPointValue, i, Variant(trend::ScaledValue(var)));
   trend::put(trendChart, trend::id::NewPointTime, i, Variant(at));
+  savedUnchanged_ = false;
   labelCurve(i, var);
   if (trend::get(trendChart, trend::id::CurveSampleCount, {Variant(i)}).toI4() == 1)
     trend::AdjustCurveScale(trendChart, i, var);
@@ -487,6 +507,7 @@ void ctrlStdTrend::breakDrawnCurves() {
     trend::put(trendChart, trend::id::NewPointStatus, i, Variant(-1));
     trend::put(trendChart, trend::id::NewPointTime, i,
                Variant(trend::presentChartTime(trendChart)));
+    savedUnchanged_ = false;
   }
 }
 
@@ -538,13 +559,22 @@ std::string ctrlStdTrend::askFileName(const std::string& title, std::string_view
   return dSaveLoad_.FileName;
 }
 
-bool ctrlStdTrend::saveTrendData() {
+void ctrlStdTrend::fileFailed(std::int32_t what, const std::string& file,
+                              const std::string& reason) {
+  plat::FileFailureBox(hWnd(), trendText(kTrendCaptionText), trendText(what), file, reason);
+}
+
+ctrlStdTrend::SaveOutcome ctrlStdTrend::saveTrendData() {
   const std::string name =
       askFileName(trendText(kSaveDataTitleText), kTrendDataFilter, "txt", true);
-  if (name.empty()) return false;
-  std::remove(name.c_str());
-  plat::ignoreErrors([&] { trend::SaveTrendData(chart(), name); });
-  return true;
+  if (name.empty()) return SaveOutcome::Cancelled;
+  const std::string reason = trend::SaveTrendData(chart(), name);
+  if (!reason.empty()) {
+    fileFailed(kDataNotSavedText, name, reason);
+    return SaveOutcome::Failed;
+  }
+  savedUnchanged_ = true;
+  return SaveOutcome::Written;
 }
 
 void ctrlStdTrend::loadTrendData() {
@@ -555,17 +585,26 @@ void ctrlStdTrend::loadTrendData() {
       plat::MsgBox(trendText(kSaveQuestionText), plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION,
                    trendText(kTrendCaptionText));
   if (answer == plat::IDCANCEL) return;
-  if (answer == plat::IDYES) saveTrendData();
+  // A recording that was to be kept and could not be written is not replaced.
+  if (answer == plat::IDYES && saveTrendData() == SaveOutcome::Failed) return;
   plat::Unknown* trendChart = chart();
-  bool opened = false;
+  trend::TrendDataRead read;
   plat::ignoreErrors(
-      [&] { opened = trend::LoadTrendData(trendChart, name, [&] { dataLoaded_ = true; }); });
+      [&] { read = trend::LoadTrendData(trendChart, name, [&] { dataLoaded_ = true; }); });
+  if (read.fault != trend::TrendDataFault::None) {
+    std::string reason = read.detail;
+    if (read.fault != trend::TrendDataFault::Unreadable)
+      reason = plat::Replace(trendText(kFaultTexts[static_cast<int>(read.fault) -
+                                                   static_cast<int>(trend::TrendDataFault::Empty)]),
+                             "%1", read.detail);
+    fileFailed(kDataNotLoadedText, name, reason);
+    return;
+  }
   // The recording shown as loaded: its curves on their scales, the chart fitted to it.
-  if (opened)
-    plat::ignoreErrors([&] {
-      trend::ShowRecording(trendChart);
-      trend::fitRecording(trendChart);
-    });
+  plat::ignoreErrors([&] {
+    trend::ShowRecording(trendChart);
+    trend::fitRecording(trendChart);
+  });
 }
 
 void ctrlStdTrend::savePicture() {
@@ -584,19 +623,26 @@ void ctrlStdTrend::savePicture() {
       askFileName(trendText(kSavePictureTitleText), kTrendPictureFilter, "bmp", true);
   if (name.empty()) return;
   const int filter = dSaveLoad_.FilterIndex;
-  plat::ignoreErrors([&] {
-    std::remove(name.c_str());
+  std::vector<std::uint8_t> bytes;
+  std::string reason;
+  try {
     const Variant shown = trend::get(trendChart, trend::id::Picture);
     ComPtr<plat::IPicture> image = plat::query<plat::IPicture>(shown.objectPtr());
     if (filter <= 1) {
-      plat::SavePicture(image.get(), name);
-      return;
+      const std::shared_ptr<const plat::Pixmap> pixels = plat::picturePixels(image.get());
+      if (!pixels) plat::raiseError(plat::kErrInvalidPicture, "ctrlStdTrend", "Invalid picture");
+      bytes = plat::writeBmp(*pixels);
+    } else {
+      plat::RECT r{};
+      plat::GetClientRect(c.windowOf(kTrendChartName), &r);
+      bytes = trend::chartMetafile(image.get(), r.right - r.left, r.bottom - r.top);
     }
-    const plat::HWND w = c.windowOf(kTrendChartName);
-    plat::RECT r{};
-    plat::GetClientRect(w, &r);
-    trend::writeChartMetafile(image.get(), r.right - r.left, r.bottom - r.top, name);
-  });
+    reason = plat::writeFileOrReason(
+        name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  } catch (const plat::ComError& e) {
+    reason = e.description();
+  }
+  if (!reason.empty()) fileFailed(kPictureNotSavedText, name, reason);
 }
 
 void ctrlStdTrend::assignCurves() {

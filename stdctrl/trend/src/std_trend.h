@@ -9,11 +9,12 @@
 // - SetStartMenu keeps the name of a menu the worker database holds; another name raises
 //   0x80004001 ("OCX", "DD-Object <name> not found"), no model 91; the start menu stays.
 //   Title is the menu's label in the current language, the quoted name when it cannot be read,
-//   empty without a model. While no file is loaded and dialogs are allowed (at the last refresh
-//   and still now), closing asks whether to save the trend data, once: the container asks before
-//   the window goes (askBeforeClosing: Yes saves, a cancelled save dialog or Cancel, Esc and the
-//   close box included, keep the window), and QueryClose, which answers True, asks Yes or No
-//   where the question was not answered before.
+//   empty without a model. While no file is loaded, the recording was not saved with no point
+//   since and dialogs are allowed (at the last refresh and still now), closing asks whether to
+//   save the trend data, once: the container asks before the window goes (askBeforeClosing: Yes
+//   saves, a cancelled save dialog or Cancel, Esc and the close box included, keep the window),
+//   and QueryClose, which answers True, asks Yes or No where the question was not answered
+//   before. A save that fails is said (the file and the reason) and the question asked again.
 // - RefreshAllData (also RefreshView): dialogs allowed unless the host variable
 //   "__VXR__PRIVATEDIALOGENABLED" reads 0; tooltips, chart language (7 "DE", 12 "FR", else 9)
 //   and time title; on the first refresh with a start menu its first six valid variables in
@@ -50,7 +51,7 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/user_control_faces.h"
-#include "stdctrl/src/closing_question.h"
+#include "stdctrl/support/closing_question.h"
 #include "stdctrl/trend/trend_class.h"
 
 namespace VXRHCRVH__000Ctrl {
@@ -121,9 +122,15 @@ class ctrlStdTrend final
   void loopZoomClicked();
   void showConfiguration();
   void assignCurves();
+  // The picture save: a file that cannot be written is said in a message box, with the reason.
   void savePicture();
-  // False when the user cancelled the save dialog.
-  bool saveTrendData();
+  // The trend data save: Cancelled when the user cancelled the save dialog, Failed when the
+  // file could not be written (said in a message box, with the file and the reason).
+  enum class SaveOutcome { Written, Cancelled, Failed };
+  SaveOutcome saveTrendData();
+  // The load: a file that cannot be read or is no whole recording is said in a message box,
+  // with the file and what is wrong with it, and the chart stays as it was; once the save
+  // question answered Yes, a failed save loads nothing.
   void loadTrendData();
 
   plat::Unknown* chart();
@@ -138,9 +145,13 @@ class ctrlStdTrend final
 
   plat::ComPtr<VXRHartComps::IDDComponents> componentModel();
   bool isPrivateDialogEnabled(VXRHartComps::IDDComponents* model);
-  // Whether closing asks to save: no file loaded, no answer given yet, dialogs allowed at the
-  // last refresh and still now.
+  // Whether closing asks to save: no file loaded, no answer given yet, not saved with no point
+  // added since, dialogs allowed at the last refresh and still now.
   bool closingAsks();
+  // The save question of closing, with Cancel where the window may stay, asked again after a
+  // save that failed; true when the window may go (saved, or No).
+  bool askToSave(bool cancellable);
+  void fileFailed(std::int32_t what, const std::string& file, const std::string& reason);
   void showProgressTitle(VXRHartComps::IDDComponents* model, bool setValue);
   void readStartMenu(VXRHartComps::IDDComponents* model);
   void setUpCurve(int curve);
@@ -164,6 +175,8 @@ class ctrlStdTrend final
   bool dialogsEnabled_ = false;
   // The save question of closing was answered Yes or No.
   bool closeAnswered_ = false;
+  // The recording was written to a file and has had no point added or cleared since.
+  bool savedUnchanged_ = false;
   CurveVariables curveVar_;
   CurveVariables prevCurveVar_;
   plat::CommonDialog dSaveLoad_;

@@ -1,15 +1,20 @@
 #include "stdctrl/trend/src/trend_data_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/automation/codepage.h"
 #include "platform/automation/format.h"
 #include "platform/automation/locale.h"
 #include "platform/automation/numeric.h"
+#include "platform/automation/text.h"
 #include "platform/errors/errors.h"
+#include "platform/sys/files.h"
 #include "stdctrl/trend/src/trend_chart.h"
 
 namespace VXRHCRVH__000Ctrl::trend {
@@ -22,14 +27,43 @@ constexpr int kRangeMembers = 4;
 constexpr plat::DispId kRangeOrder[kRangeMembers] = {id::TimeDataMin, id::TimeDataMax, id::TimeMin,
                                                      id::TimeMax};
 
-// One line of the stream: up to CR LF or a lone CR (a line feed alone belongs to the line);
-// false at the end of the stream.
-bool nextLine(std::istream& in, std::string& line) {
-  line.clear();
-  if (in.peek() == std::char_traits<char>::eof()) return false;
-  std::getline(in, line, '\r');
-  if (in.peek() == '\n') in.get();
-  return true;
+// One line of the text: up to CR LF or a lone CR (a line feed alone belongs to the line).
+class TextLines {
+ public:
+  explicit TextLines(std::string_view text) : text_(text) {}
+  // False at the end of the text.
+  bool next(std::string_view& line) {
+    if (at_ >= text_.size()) return false;
+    const std::size_t cr = text_.find('\r', at_);
+    const std::size_t end = cr == std::string_view::npos ? text_.size() : cr;
+    line = text_.substr(at_, end - at_);
+    at_ = end + 1;
+    if (cr != std::string_view::npos && at_ < text_.size() && text_[at_] == '\n') ++at_;
+    return true;
+  }
+  // The lines still to come.
+  std::size_t left() const {
+    TextLines rest = *this;
+    std::string_view line;
+    std::size_t n = 0;
+    while (rest.next(line)) ++n;
+    return n;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+// Whether a number starts the text, as the lenient reading takes it: blanks, TABs and line feeds
+// skipped, a sign, then a digit or a point (or comma) before one.
+bool numberStarts(std::string_view text) {
+  std::string s;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n') s += c;
+  std::size_t i = s.empty() || (s[0] != '-' && s[0] != '+') ? 0 : 1;
+  if (i < s.size() && (s[i] == '.' || s[i] == ',')) ++i;
+  return i < s.size() && s[i] >= '0' && s[i] <= '9';
 }
 
 // A number as far as it reads, "," taken as the decimal point too; raises 6 beyond a double.
@@ -40,49 +74,71 @@ double numberIn(std::string_view text) {
   return plat::Val(s);
 }
 
-// The count of a count line: the number before the first TAB as a 32-bit integer.
-std::int32_t countIn(std::string_view line) {
-  const std::size_t tab = line.find('\t');
-  if (tab == std::string_view::npos) return 0;
-  const double r = std::nearbyint(numberIn(line.substr(0, tab)));
-  if (!(r >= -2147483648.0 && r <= 2147483647.0)) plat::raiseError(plat::rt::Overflow);
-  return static_cast<std::int32_t>(r);
+// A number the file must hold where it stands: none where no number starts or it is beyond a
+// double.
+std::optional<double> fieldIn(std::string_view text) {
+  if (!numberStarts(text)) return std::nullopt;
+  std::optional<double> v;
+  plat::ignoreErrors([&] { v = numberIn(text); });
+  return v;
 }
 
-void readPoint(std::string_view line, int curve, TrendDataTarget& target) {
-  const std::size_t tab = line.find('\t');
-  const double time = tab == std::string_view::npos ? 0 : numberIn(line.substr(0, tab));
-  double value = 0;
-  try {
-    value = numberIn(tab == std::string_view::npos ? line : line.substr(tab + 1));
-  } catch (const plat::ComError&) {
-    return;  // a value beyond the range of a double: the point is skipped
-  }
-  plat::ignoreErrors([&] { target.addPoint(curve, time, value); });
-}
+struct CurveBlock {
+  std::string title;
+  double ranges[kRangeMembers] = {};
+  std::vector<std::pair<double, double>> points;
+};
 
-void readBlocks(std::istream& in, TrendDataTarget& target) {
-  std::string line;
-  auto need = [&] {
-    if (!nextLine(in, line)) plat::raiseError(62, "", "Input past end of file");
-  };
+// The six blocks of a text, or what is wrong with it.
+TrendDataRead parseBlocks(std::string_view text, std::array<CurveBlock, kCurves>& blocks) {
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+    return {TrendDataFault::Empty, {}};
+  TextLines lines(text);
+  std::string_view line;
   for (int c = 0; c < kCurves; ++c) {
-    need();
-    target.beginCurve(c, plat::ansiToUtf8(line));
-    for (int r = 0; r < kRangeMembers; ++r) {
-      need();
-      target.timeRange(r, numberIn(line));
+    // A text whose first block does not read is no recording; a later one is damaged.
+    const TrendDataFault broken = c == 0 ? TrendDataFault::NotRecording : TrendDataFault::Damaged;
+    const TrendDataFault ended = c == 0 ? TrendDataFault::NotRecording : TrendDataFault::CutShort;
+    CurveBlock& block = blocks[static_cast<std::size_t>(c)];
+    if (!lines.next(line)) return {ended, {}};
+    block.title = plat::ansiToUtf8(line);
+    for (double& range : block.ranges) {
+      if (!lines.next(line)) return {ended, {}};
+      const std::optional<double> v = fieldIn(line);
+      if (!v) return {broken, {}};
+      range = *v;
     }
-    need();
-    const std::int32_t count = countIn(line);
-    need();
-    for (std::int32_t k = 0; k < count; ++k) {
-      need();
-      readPoint(line, c, target);
+    if (!lines.next(line)) return {ended, {}};
+    // The count: the number before the first TAB, halves to even; none without a TAB.
+    double count = 0;
+    if (const std::size_t tab = line.find('\t'); tab != std::string_view::npos) {
+      const std::string_view counted = line.substr(0, tab);
+      if (!numberStarts(counted)) return {broken, {}};
+      std::optional<double> v;
+      plat::ignoreErrors([&] { v = std::nearbyint(numberIn(counted)); });
+      if (!v || *v > 2147483647.0) return {TrendDataFault::Count, std::string(plat::Trim(counted))};
+      // A curve without points may count -1, as the chart counts it.
+      count = std::max(*v, 0.0);
     }
-    need();
-    need();
+    if (!lines.next(line)) return {TrendDataFault::CutShort, {}};
+    if (count > static_cast<double>(lines.left())) return {TrendDataFault::CutShort, {}};
+    for (double k = 0; k < count; ++k) {
+      if (!lines.next(line)) return {TrendDataFault::CutShort, {}};
+      // "time TAB value"; a line without a TAB is a value at time 0.
+      const std::size_t tab = line.find('\t');
+      const std::string_view valueText =
+          tab == std::string_view::npos ? line : line.substr(tab + 1);
+      std::optional<double> time = 0.0;
+      if (tab != std::string_view::npos) time = fieldIn(line.substr(0, tab));
+      if (!time || !numberStarts(valueText)) return {TrendDataFault::Damaged, {}};
+      // A value beyond the range of a double is a point left out.
+      plat::ignoreErrors([&] { block.points.emplace_back(*time, numberIn(valueText)); });
+    }
+    // The two lines after the points; the last block may end without them.
+    for (int n = 0; n < 2; ++n)
+      if (!lines.next(line) && c + 1 < kCurves) return {TrendDataFault::CutShort, {}};
   }
+  return {};
 }
 
 std::string rangeText(double v) { return (v >= 0 ? " " : "") + trendNumberText(v) + " "; }
@@ -149,25 +205,36 @@ std::string trendDataText(plat::Unknown* chart) {
   return text;
 }
 
-void readTrendData(std::istream& in, TrendDataTarget& target) {
-  plat::ignoreErrors([&] { readBlocks(in, target); });
+TrendDataRead readTrendData(std::string_view text, TrendDataTarget& target,
+                            const std::function<void()>& accepted) {
+  std::array<CurveBlock, kCurves> blocks;
+  const TrendDataRead read = parseBlocks(text, blocks);
+  if (read.fault != TrendDataFault::None) return read;
+  if (accepted) accepted();
+  // A failing call for a title or a range ends the reading there; one for a point is passed by.
+  plat::ignoreErrors([&] {
+    for (int c = 0; c < kCurves; ++c) {
+      const CurveBlock& block = blocks[static_cast<std::size_t>(c)];
+      target.beginCurve(c, block.title);
+      for (int r = 0; r < kRangeMembers; ++r) target.timeRange(r, block.ranges[r]);
+      for (const std::pair<double, double>& point : block.points)
+        plat::ignoreErrors([&] { target.addPoint(c, point.first, point.second); });
+    }
+  });
+  return read;
 }
 
-void SaveTrendData(plat::Unknown* chart, const std::string& fileName) {
-  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-  if (!out) return;
-  const std::string text = trendDataText(chart);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+std::string SaveTrendData(plat::Unknown* chart, const std::string& fileName) {
+  return plat::writeFileOrReason(fileName, trendDataText(chart));
 }
 
-bool LoadTrendData(plat::Unknown* chart, const std::string& fileName,
-                   const std::function<void()>& opened) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return false;
-  opened();
+TrendDataRead LoadTrendData(plat::Unknown* chart, const std::string& fileName,
+                            const std::function<void()>& shown) {
+  std::string text;
+  if (std::string reason = plat::readFileOrReason(fileName, text); !reason.empty())
+    return {TrendDataFault::Unreadable, std::move(reason)};
   ChartDataTarget target(chart);
-  readTrendData(in, target);
-  return true;
+  return readTrendData(text, target, shown);
 }
 
 void ShowRecording(plat::Unknown* chart) {

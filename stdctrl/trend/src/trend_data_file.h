@@ -12,28 +12,33 @@
 //   "." as the decimal point.
 // - trendDataText answers the text of the chart; a failing chart call ends it there, and the
 //   text holds the lines written before.
-// - readTrendData reads such a text line by line (CR LF or a lone CR ends a line) into a
-//   target: per block, the title clears the curve and names it and its scale c + 1 (the chart
-//   as a target), the four ranges are set in
-//   order, the count (the number before the first TAB, halves to even; 0 without a TAB) of
-//   point lines are read. Numbers are read leniently: blanks, TABs and line feeds skipped, "."
-//   or "," as the decimal point, as far as a number reads, 0 where none starts. The end of the
-//   text, a number beyond the range of a double or a count beyond 32 bits in a title, range,
-//   count or point time line, or a failing target call for a title or a range, ends the reading
-//   with what was read kept; a point whose value is beyond the range of a double is skipped,
-//   and a failing target call for a point is ignored. Nothing is reserved by a count read.
-// - SaveTrendData writes the chart's text into the file (created, or emptied); a file that
-//   cannot be opened writes nothing. LoadTrendData opens the file (false, nothing changed, when
-//   it cannot), calls opened(), then reads it into the chart; errors end the load silently.
-//   ShowRecording puts each curve that holds points on its scale c + 1 and the others off.
+// - readTrendData reads such a text (CR LF or a lone CR ends a line) and, only when the whole
+//   of it is a recording, calls accepted() and gives it to a target: per block, the title
+//   clears the curve and names it and its scale c + 1 (the chart as a target), the four ranges
+//   in order, the points; a failing target call for a title or a range ends it there, one for a
+//   point is passed by. Numbers are read leniently (blanks, TABs and line feeds skipped, "." or
+//   "," as the decimal point, as far as a number reads), but a number must start where the
+//   layout has one. What is wrong with a text that is refused: Empty (nothing but blanks);
+//   NotRecording (the head of its first block does not read: a line short, or no number
+//   where one belongs); Damaged (a later block has no number where one belongs, or a time beyond a
+//   double); CutShort (it ends before its sixth block's points, or a count promises more lines
+//   than follow); Count (a count beyond 32 bits; detail: the count as the file writes it). The
+//   count is the number before the first TAB of its line, halves to even, 0 without a TAB, and
+//   a negative one counts no point (-1 is the chart's count of a curve without points); a line
+//   without a TAB is a value at time 0; a point whose value is beyond a double is left out; the
+//   last block may end without its two empty lines; nothing is reserved by a count read.
+// - SaveTrendData writes the chart's text into the file in one step and answers "", or the
+//   system's reason why the file cannot be written, nothing changed. LoadTrendData reads the
+//   file (Unreadable, detail the system's reason, when it cannot) into the chart as
+//   readTrendData reads it. ShowRecording puts each curve that holds points on its scale c + 1
+//   and the others off.
 #pragma once
 
 #include <functional>
-#include <istream>
 #include <string>
 #include <string_view>
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRHCRVH__000Ctrl::trend {
 
@@ -58,13 +63,20 @@ class ChartDataTarget final : public TrendDataTarget {
   plat::Unknown* chart_;
 };
 
+enum class TrendDataFault { None, Unreadable, Empty, NotRecording, Damaged, CutShort, Count };
+struct TrendDataRead {
+  TrendDataFault fault = TrendDataFault::None;
+  std::string detail;
+};
+
 std::string trendNumberText(double value);
 std::string trendDataText(plat::Unknown* chart);
-void readTrendData(std::istream& in, TrendDataTarget& target);
+TrendDataRead readTrendData(std::string_view text, TrendDataTarget& target,
+                            const std::function<void()>& accepted = {});
 
-void SaveTrendData(plat::Unknown* chart, const std::string& fileName);
-bool LoadTrendData(plat::Unknown* chart, const std::string& fileName,
-                   const std::function<void()>& opened);
+std::string SaveTrendData(plat::Unknown* chart, const std::string& fileName);
+TrendDataRead LoadTrendData(plat::Unknown* chart, const std::string& fileName,
+                            const std::function<void()>& accepted = {});
 void ShowRecording(plat::Unknown* chart);
 
 }  // namespace VXRHCRVH__000Ctrl::trend

@@ -8,7 +8,7 @@
 #include "platform/draw/image_picture.h"
 #include "platform/errors/errors.h"
 #include "platform/sys/files.h"
-#include "stdctrl/src/ctrl_api32_helpers.h"
+#include "stdctrl/support/ctrl_api32_helpers.h"
 #include "stdctrl/trend/src/trend_chart.h"
 
 namespace VXRHCRVH__000Ctrl::trend {
@@ -131,11 +131,9 @@ bool printChart(plat::Unknown* chart, std::string_view printType, Variant& resul
   return true;
 }
 
-void writeChartMetafile(plat::IPicture* picture, std::int32_t width, std::int32_t height,
-                        const std::string& path) {
-  const std::vector<std::uint8_t> bytes = plat::pictureEmf(picture, width, height);
-  plat::writeFile(path,
-                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+std::vector<std::uint8_t> chartMetafile(plat::IPicture* picture, std::int32_t width,
+                                        std::int32_t height) {
+  return plat::pictureEmf(picture, width, height);
 }
 
 }  // namespace VXRHCRVH__000Ctrl::trend

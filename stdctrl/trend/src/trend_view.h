@@ -17,7 +17,7 @@
 //   so far kept.
 #pragma once
 
-#include "platform/com/unknown.h"
+#include "platform/objects/unknown.h"
 
 namespace VXRHCRVH__000Ctrl::trend {
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -32,6 +33,12 @@ namespace tid = VXRHCRVH__000Ctrl::trend::id;
 namespace tc = VXRHCRVH__000Ctrl::trend;
 
 constexpr std::int32_t kNotImplemented = static_cast<std::int32_t>(0x80004001u);
+// The blocks of four curves without points that end a recording of two.
+constexpr std::string_view kEmptyBlocks =
+    "C\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n0\t0\r\n\r\n\r\n\r\n"
+    "C\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n0\t0\r\n\r\n\r\n\r\n"
+    "C\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n0\t0\r\n\r\n\r\n\r\n"
+    "C\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n0\t0\r\n\r\n\r\n\r\n";
 
 ComPtr<_CDefinition> variableDefinition(std::string_view name) {
   auto d = VXRHartTypes::create<_CDefinition>();
@@ -325,7 +332,8 @@ TEST_F(TrendContainerTest, YesThenACancelledSaveStillLoadsAndTheLoadStopsRecordi
   const std::string file =
       folder_.make("recording.txt",
                    "T\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n2\t2\r\n\r\n1\t10\r\n2\t20\r\n\r\n\r\n"
-                   "D\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n1\t1\r\n\r\n1,5\t3,25\r\n\r\n\r\n");
+                   "D\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n1\t1\r\n\r\n1,5\t3,25\r\n\r\n\r\n" +
+                       std::string(kEmptyBlocks));
   user()
       .answer(plat::PromptAnswer(plat::IDOK, file))     // the open dialog
       .answerButton(plat::IDYES)                        // save first?
@@ -350,6 +358,211 @@ TEST_F(TrendContainerTest, YesThenACancelledSaveStillLoadsAndTheLoadStopsRecordi
   EXPECT_EQ(points(page, 0), 2);
   EXPECT_TRUE(static_cast<VXRHCRVH__000Vav::IGuiCtrl*>(page)->QueryClose());
   EXPECT_EQ(user().questions().size(), 3u);
+}
+
+// The message boxes and dialogs a step asked, in order: a message box by its text, a file
+// dialog as "[file]".
+std::vector<std::string> askedOf(const plat::ScriptedPrompt& user) {
+  std::vector<std::string> asked;
+  for (const plat::Prompt& q : user.questions())
+    asked.push_back(q.kind == plat::PromptKind::Message ? q.text : "[file]");
+  return asked;
+}
+
+// A save that cannot be written says so in the window, in its language, with the file and the
+// system's reason, and writes nothing; at closing the question comes again, so that the
+// recording can go elsewhere, go unsaved or keep the window, and no window goes over a
+// recording that was not written.
+TEST_F(TrendContainerTest, ASaveThatFailsIsSaidAndTheClosingAsksAgain) {
+  const std::string locked = folder_.make("locked.txt", "old");
+  const std::string lockedPicture = folder_.make("locked.bmp", "old");
+  for (const std::string& file : {locked, lockedPicture})
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  const std::string missingFolder = folder_ / "no/such/folder/k2.txt";
+  const std::string underAFile = locked + "/k2.txt";
+  const std::string elsewhere = folder_ / "elsewhere.txt";
+  const std::string kQuestion = "Would you like to save Trend data?";
+  const auto notSaved = [](const std::string& file, const std::string& reason) {
+    return "The trend data could not be saved.\r\n" + file + "\r\n" + reason;
+  };
+  enum Step { SaveButton, SavePicture, Release };
+  const struct Row {
+    std::string what, language;
+    Step step;
+    std::vector<plat::PromptAnswer> answers;
+    std::vector<std::string> asked;
+    bool released;
+  } rows[] = {
+      {"the save button, a read-only file",
+       "",
+       SaveButton,
+       {{plat::IDOK, locked}, plat::PromptAnswer(plat::IDOK, "")},
+       {"[file]", notSaved(locked, "Permission denied")},
+       false},
+      {"the save button, a folder that does not exist",
+       "",
+       SaveButton,
+       {{plat::IDOK, missingFolder}, plat::PromptAnswer(plat::IDOK, "")},
+       {"[file]", notSaved(missingFolder, "No such file or directory")},
+       false},
+      {"the save button in German, a folder under a file",
+       "de",
+       SaveButton,
+       {{plat::IDOK, underAFile}, plat::PromptAnswer(plat::IDOK, "")},
+       {"[file]", "Die Trend-Daten konnten nicht gespeichert werden.\r\n" + underAFile +
+                      "\r\nNot a directory"},
+       false},
+      {"the picture save, a read-only file",
+       "",
+       SavePicture,
+       {{plat::IDOK, lockedPicture, 1}, plat::PromptAnswer(plat::IDOK, "")},
+       {"[file]", "The picture could not be saved.\r\n" + lockedPicture + "\r\nPermission denied"},
+       false},
+      {"closing: Yes, a failed save, then No lets the window go unsaved",
+       "",
+       Release,
+       {plat::PromptAnswer(plat::IDYES, ""),
+        {plat::IDOK, locked},
+        plat::PromptAnswer(plat::IDOK, ""),
+        plat::PromptAnswer(plat::IDNO, "")},
+       {kQuestion, "[file]", notSaved(locked, "Permission denied"), kQuestion},
+       true},
+      {"closing: Yes, a failed save, then Yes saves elsewhere",
+       "",
+       Release,
+       {plat::PromptAnswer(plat::IDYES, ""),
+        {plat::IDOK, locked},
+        plat::PromptAnswer(plat::IDOK, ""),
+        plat::PromptAnswer(plat::IDYES, ""),
+        {plat::IDOK, elsewhere}},
+       {kQuestion, "[file]", notSaved(locked, "Permission denied"), kQuestion, "[file]"},
+       true},
+      {"closing: Yes, a failed save, then Cancel keeps the window",
+       "",
+       Release,
+       {plat::PromptAnswer(plat::IDYES, ""),
+        {plat::IDOK, locked},
+        plat::PromptAnswer(plat::IDOK, ""),
+        plat::PromptAnswer(plat::IDCANCEL, "")},
+       {kQuestion, "[file]", notSaved(locked, "Permission denied"), kQuestion},
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Window& w = trendWindow("settings_menu", row.language);
+    ctrlStdTrend* page = pageOf(w);
+    ASSERT_NE(page, nullptr);
+    for (const plat::PromptAnswer& a : row.answers) user().answer(a);
+    const std::size_t before = user().questions().size();
+    const plat::HWND pageWindow = page->hWnd();
+    FDT::FdtBool released = 0;
+    switch (row.step) {
+      case SaveButton: page->saveTrendData(); break;
+      case SavePicture: page->savePicture(); break;
+      case Release: ASSERT_EQ(w.container->PrepareToRelease(&released), plat::S_OK); break;
+    }
+    std::vector<std::string> asked = askedOf(user());
+    asked.erase(asked.begin(), asked.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ(asked, row.asked);
+    EXPECT_EQ(user().unanswered(), 0u);
+    for (std::size_t k = before; k < user().questions().size(); ++k)
+      if (const plat::Prompt& q = user().questions()[k];
+          q.text.find("could not") != std::string::npos) {
+        EXPECT_EQ(q.style, plat::MB_OK | plat::MB_ICONERROR);
+        EXPECT_EQ(q.title, "Trend");
+        EXPECT_EQ(q.owner, pageWindow) << "the message box of the page's window";
+      }
+    if (row.step == Release) EXPECT_EQ(released != 0, row.released);
+    EXPECT_EQ(testing_support::TempFolder::read(locked), "old");
+    EXPECT_EQ(testing_support::TempFolder::read(lockedPicture), "old");
+    EXPECT_FALSE(std::filesystem::exists(missingFolder));
+    if (row.step == Release && row.released && row.asked.size() == 5)
+      EXPECT_TRUE(std::filesystem::exists(elsewhere));
+    if (!(row.step == Release && row.released)) {
+      user().answerButton(plat::IDNO);
+      ASSERT_EQ(w.container->PrepareToRelease(&released), plat::S_OK);
+    }
+  }
+  for (const std::string& file : {locked, lockedPicture})
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+}
+
+// A file that cannot be read, or holds no whole recording, is refused in words (the file and
+// what is wrong with it) and the page goes on as it was: its curves, its recording and its
+// close question; a file that passes is shown.
+TEST_F(TrendContainerTest, ADamagedFileIsRefusedInWordsAndThePageStaysAsItWas) {
+  const std::string whole =
+      "T\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n2\t2\r\n\r\n1\t10\r\n2\t20\r\n\r\n\r\n"
+      "D\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n1\t1\r\n\r\n1,5\t3,25\r\n\r\n\r\n" +
+      std::string(kEmptyBlocks);
+  const struct {
+    std::string what, name, text, reason;
+  } rows[] = {
+      {"a file that is not there", "", "", "No such file or directory"},
+      {"an empty file", "empty.txt", "", "The file is empty."},
+      {"random bytes named .xml", "random.xml", std::string("\x93\x1f\0\xfe\xa0\r\x01", 7),
+       "The file is not a trend recording."},
+      {"a garbage text", "garbage.txt", "Shopping\r\nmilk\r\neggs\r\n",
+       "The file is not a trend recording."},
+      {"a truncated recording", "truncated.txt", whole.substr(0, whole.size() / 2),
+       "The recording is cut short."},
+      {"an absurd point count", "absurd.txt",
+       "T\r\n 1 \r\n 2 \r\n 1 \r\n 2 \r\n1E+20\t2\r\n\r\n1\t10\r\n\r\n\r\n",
+       "A curve of the recording counts 1E+20 points, a number a trend cannot hold."},
+  };
+  Window& w = trendWindow();
+  ctrlStdTrend* page = pageOf(w);
+  ASSERT_NE(page, nullptr);
+  const std::string label = chartGet(page, tid::CurveLabel, {Variant(1)}).toText();
+  const std::int32_t shown = points(page, 1);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const std::string file =
+        row.name.empty() ? folder_ / "missing.txt" : folder_.make(row.name, row.text);
+    user()
+        .answer(plat::PromptAnswer(plat::IDOK, file))  // the open dialog
+        .answerButton(plat::IDNO)                      // save first?
+        .answerButton(plat::IDOK);                     // what is wrong
+    page->loadTrendData();
+    EXPECT_EQ(user().unanswered(), 0u);
+    const plat::Prompt& said = user().questions().back();
+    EXPECT_EQ(said.text, "The trend data could not be loaded.\r\n" + file + "\r\n" + row.reason);
+    EXPECT_EQ(said.style, plat::MB_OK | plat::MB_ICONERROR);
+    EXPECT_FALSE(TrendPageProbe::dataLoaded(*page));
+    EXPECT_EQ(chartGet(page, tid::CurveLabel, {Variant(1)}).toText(), label);
+    EXPECT_EQ(points(page, 1), shown);
+  }
+  user()
+      .answer(plat::PromptAnswer(plat::IDOK, folder_.make("whole.txt", whole)))
+      .answerButton(plat::IDNO);
+  page->loadTrendData();
+  EXPECT_EQ(user().unanswered(), 0u);
+  EXPECT_TRUE(TrendPageProbe::dataLoaded(*page));
+  EXPECT_EQ(chartGet(page, tid::CurveLabel, {Variant(1)}).toText(), "D");
+}
+
+// Closing right after a save, with no point added since, asks nothing: the recording is on file.
+// A point since has the question asked again.
+TEST_F(TrendContainerTest, ClosingAfterASaveWithNoPointSinceAsksNothing) {
+  Window& w = trendWindow();
+  ctrlStdTrend* page = pageOf(w);
+  ASSERT_NE(page, nullptr);
+  user().answer(plat::PromptAnswer(plat::IDOK, folder_ / "first.txt"));
+  EXPECT_EQ(page->saveTrendData(), ctrlStdTrend::SaveOutcome::Written);
+  ui.advance(2000);  // the refresh cycles of two seconds, offline: the curves stay broken
+  EXPECT_TRUE(page->askBeforeClosing());
+  EXPECT_EQ(user().questions().size(), 1u) << "only the save dialog";
+
+  Window& again = trendWindow();
+  ctrlStdTrend* second = pageOf(again);
+  ASSERT_NE(second, nullptr);
+  user().answer(plat::PromptAnswer(plat::IDOK, folder_ / "second.txt"));
+  EXPECT_EQ(second->saveTrendData(), ctrlStdTrend::SaveOutcome::Written);
+  second->IsOnline(true);
+  second->ShowObject(sample(again, "damping", 5, 9)->MakeObject().get());
+  user().answerButton(plat::IDCANCEL);
+  EXPECT_FALSE(second->askBeforeClosing()) << "a point since the save";
+  EXPECT_EQ(user().questions().back().text, "Would you like to save Trend data?");
 }
 
 TEST_F(TrendContainerTest, TheCurveAssignmentListsTheValidVariablesAndSetsTheCurvesOnOk) {

@@ -48,10 +48,10 @@ class TrendDataFileTest : public trend_fixture::TrendHostTest {
     }
     return out;
   }
-  // Loads the text from a file into the chart; answers whether the file opened.
-  bool load(plat::Unknown* chart, const std::string& text) {
+  // Loads the text from a file into the chart.
+  tf::TrendDataRead load(plat::Unknown* chart, const std::string& text) {
     const std::string path = folder_.make("load" + std::to_string(++files_) + ".txt", text);
-    return tf::LoadTrendData(chart, path, [] {});
+    return tf::LoadTrendData(chart, path);
   }
   // Two points on each of the six curves, to see which curves a load reaches.
   static void fill(plat::Unknown* chart) {
@@ -143,7 +143,8 @@ TEST_F(TrendDataFileTest, ARecordingSavedInADecimalCommaLocaleLoadsBackUnchanged
 
   plat::Unknown* loaded = addChart();
   bool opened = false;
-  EXPECT_TRUE(tf::LoadTrendData(loaded, path, [&] { opened = true; }));
+  EXPECT_EQ(tf::LoadTrendData(loaded, path, [&] { opened = true; }).fault,
+            tf::TrendDataFault::None);
   EXPECT_TRUE(opened);
   for (int c = 0; c < 6; ++c) {
     SCOPED_TRACE(c);
@@ -164,60 +165,122 @@ TEST_F(TrendDataFileTest, ARecordingSavedInADecimalCommaLocaleLoadsBackUnchanged
     EXPECT_DOUBLE_EQ(get(loaded, m).toR8(), get(recorded, m).toR8()) << m;
 }
 
-TEST_F(TrendDataFileTest, TheReaderIsLenientAndKeepsWhatItReadBeforeAnError) {
-  const auto block = [](std::string_view title, std::string_view count, std::string_view points) {
-    return std::string(title) + "\r\n 45292,5 \r\n45292.75\r\n\t45292.5 \r\n 45292.75 \r\n" +
-           std::string(count) + "\r\n\r\n" + std::string(points);
-  };
+// A block of the text layout: title, the four ranges, the count line, an empty line, points and
+// the two empty lines after them.
+std::string dataBlock(std::string_view title, std::string_view count, std::string_view points) {
+  return std::string(title) + "\r\n 45292,5 \r\n45292.75\r\n\t45292.5 \r\n 45292.75 \r\n" +
+         std::string(count) + "\r\n\r\n" + std::string(points) + "\r\n\r\n";
+}
+// Five blocks of one point each after a first one.
+std::string recordingAfter(const std::string& first) {
+  std::string text = first;
+  for (int c = 1; c < 6; ++c) text += dataBlock("C" + std::to_string(c), "1\t1", "5\t6\r\n");
+  return text;
+}
+
+TEST_F(TrendDataFileTest, AWholeRecordingIsReadLeniently) {
   struct Case {
     std::string name, text;
-    std::vector<std::vector<Point>> curves;  // the first curves after the load; the rest keep two
+    std::vector<Point> first;  // the first curve after the load; the others hold (5, 6)
   };
-  const std::vector<Point> kept = {{1, 1}, {2, 2}};
+  std::string withoutLastLines = recordingAfter(dataBlock("T", "1\t1", "1\t1\r\n"));
+  withoutLastLines.resize(withoutLastLines.size() - 4);
   const Case cases[] = {
       {"comma decimals",
-       block("T", "2\t2", "45292,5\t1,5\r\n45292.75\t-2,25\r\n") + "\r\n\r\n" +
-           block("S", "1\t1", "1\t2\r\n"),
-       {{{45292.5, 1.5}, {45292.75, -2.25}}, {{1, 2}}}},
-      {"a count beyond the end of the file",
-       block("T", "5\t5", "1\t1\r\n2\t2\r\n"),
-       {{{1, 1}, {2, 2}}}},
+       recordingAfter(dataBlock("T", "2\t2", "45292,5\t1,5\r\n45292.75\t-2,25\r\n")),
+       {{45292.5, 1.5}, {45292.75, -2.25}}},
       {"a count that rounds half to even",
-       block("T", "2.5\t0", "1\t1\r\n2\t2\r\n3\t3\r\n"),
-       {{{1, 1}, {2, 2}}}},
-      {"a count line without a TAB", block("T", "3", "1\t1\r\n"), {{}}},
-      {"a value beyond a double is skipped",
-       block("T", "3\t3", "1\t1E999\r\n2\t2\r\n3\t3\r\n"),
-       {{{2, 2}, {3, 3}}}},
-      {"a time beyond a double ends the load",
-       block("T", "3\t3", "1\t1\r\n1E999\t2\r\n3\t3\r\n"),
-       {{{1, 1}}}},
+       recordingAfter(dataBlock("T", "2.5\t0", "1\t1\r\n2\t2\r\n")),
+       {{1, 1}, {2, 2}}},
+      {"a count line without a TAB counts none", recordingAfter(dataBlock("T", "3", "")), {}},
+      {"a count of -1 counts none", recordingAfter(dataBlock("T", "-1\t-1", "")), {}},
+      {"a value beyond a double is left out",
+       recordingAfter(dataBlock("T", "3\t3", "1\t1E999\r\n2\t2\r\n3\t3\r\n")),
+       {{2, 2}, {3, 3}}},
       {"lone CRs end lines, line feeds are skipped",
-       "T\r 0\r 0\r 0\r 0\r2\t2\r\r4\n5\t\n6\r7\t8\r",
-       {{{45, 6}, {7, 8}}}},
-      {"a line without a TAB is a value at time 0", block("T", "1\t1", "12.5\r\n"), {{{0, 12.5}}}},
-      {"text without a number reads 0", block("T", "1\t1", "abc\tdef\r\n"), {{{0, 0}}}},
+       recordingAfter("T\r 0\r 0\r 0\r 0\r2\t2\r\r4\n5\t\n6\r7\t8\r\r\r"),
+       {{45, 6}, {7, 8}}},
+      {"a line without a TAB is a value at time 0",
+       recordingAfter(dataBlock("T", "1\t1", "12.5\r\n")),
+       {{0, 12.5}}},
+      {"the values the runtime writes for no number",
+       recordingAfter(dataBlock("T", "2\t2", "1\t1.#QNAN\r\n2\t-1.#IND\r\n")),
+       {{1, 1}, {2, -1}}},
+      {"the last block without its two empty lines", withoutLastLines, {{1, 1}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     plat::Unknown* chart = addChart();
     fill(chart);
-    ASSERT_TRUE(load(chart, c.text));
-    for (int curve = 0; curve < 6; ++curve)
-      EXPECT_EQ(pointsOf(chart, curve),
-                curve < static_cast<int>(c.curves.size()) ? c.curves[curve] : kept)
-          << curve;
+    const tf::TrendDataRead read = load(chart, c.text);
+    EXPECT_EQ(read.fault, tf::TrendDataFault::None);
+    EXPECT_EQ(pointsOf(chart, 0), c.first);
+    for (int curve = 1; curve < 6; ++curve)
+      EXPECT_EQ(pointsOf(chart, curve), (std::vector<Point>{{5, 6}})) << curve;
   }
 }
 
-TEST_F(TrendDataFileTest, AFileThatCannotBeOpenedChangesNothing) {
+// A file that is no whole recording is refused with what is wrong with it, and the chart keeps
+// every curve as it was: nothing of it is read in.
+TEST_F(TrendDataFileTest, AFileThatIsNoWholeRecordingIsRefusedAndTheChartStaysAsItWas) {
+  using F = tf::TrendDataFault;
+  const std::string whole = recordingAfter(dataBlock("T", "2\t2", "1\t1\r\n2\t2\r\n"));
+  std::string laterRangeBroken = whole;
+  laterRangeBroken.replace(laterRangeBroken.find("C1\r\n 45292,5 "), 13, "C1\r\nxyz");
+  struct Case {
+    std::string name, text;
+    F fault;
+    std::string detail;
+  };
+  const Case cases[] = {
+      {"an empty file", "", F::Empty, ""},
+      {"blanks and line ends only", " \r\n\t\r\n", F::Empty, ""},
+      {"random bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), F::NotRecording,
+       ""},
+      {"a garbage text", "Dear reader,\r\nthis is no recording.\r\nRegards\r\n", F::NotRecording,
+       ""},
+      {"line feeds only", "no tabs at all\nline feeds only\n", F::NotRecording, ""},
+      {"cut inside the points", whole.substr(0, whole.find("2\t2\r\n\r\n\r\nC1")), F::CutShort, ""},
+      {"cut after three blocks", whole.substr(0, whole.find("C3")), F::CutShort, ""},
+      {"a count beyond 32 bits", recordingAfter(dataBlock("T", "99999999999\t1", "1\t1\r\n")),
+       F::Count, "99999999999"},
+      {"a count beyond the lines that follow", dataBlock("T", "2000000000\t3", "1\t2\r\n3\t4\r\n"),
+       F::CutShort, ""},
+      {"a range that is no number in a later block", laterRangeBroken, F::Damaged, ""},
+      {"a point that is no number", recordingAfter(dataBlock("T", "2\t2", "1\t1\r\nabc\tdef\r\n")),
+       F::Damaged, ""},
+      {"a time beyond a double", recordingAfter(dataBlock("T", "2\t2", "1\t1\r\n1E999\t2\r\n")),
+       F::Damaged, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::Unknown* chart = addChart();
+    fill(chart);
+    put(chart, trend_fixture::tid::ScaleTitle, 1, Variant("before"));
+    bool accepted = false;
+    const std::string path = folder_.make("refused" + std::to_string(++files_) + ".txt", c.text);
+    const tf::TrendDataRead read = tf::LoadTrendData(chart, path, [&] { accepted = true; });
+    EXPECT_EQ(read.fault, c.fault);
+    EXPECT_EQ(read.detail, c.detail);
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(tf::titleOfScale(chart, 1), "before");
+    for (int curve = 0; curve < 6; ++curve)
+      EXPECT_EQ(pointsOf(chart, curve), (std::vector<Point>{{1, 1}, {2, 2}})) << curve;
+  }
+}
+
+TEST_F(TrendDataFileTest, AFileThatCannotBeReadOrWrittenAnswersTheSystemsReason) {
   plat::Unknown* chart = addChart();
   fill(chart);
-  bool opened = false;
-  EXPECT_FALSE(tf::LoadTrendData(chart, folder_ / "missing.txt", [&] { opened = true; }));
-  EXPECT_FALSE(opened);
+  bool accepted = false;
+  const tf::TrendDataRead missing =
+      tf::LoadTrendData(chart, folder_ / "missing.txt", [&] { accepted = true; });
+  EXPECT_EQ(missing.fault, tf::TrendDataFault::Unreadable);
+  EXPECT_EQ(missing.detail, "No such file or directory");
+  EXPECT_FALSE(accepted);
   EXPECT_EQ(pointCount(chart, 0), 2);
-  tf::SaveTrendData(chart, folder_ / "no/such/folder.txt");  // nothing written, nothing raised
+  EXPECT_EQ(tf::SaveTrendData(chart, folder_ / "no/such/folder.txt"), "No such file or directory");
+  EXPECT_EQ(tf::SaveTrendData(chart, folder_ / "written.txt"), "");
 }
 
 TEST(TrendDataFuzzCorpus, EveryInputReadsWithinTheReadersContract) {

@@ -145,7 +145,7 @@ TEST_F(TrendPageTest, ACurveAndItsScaleKeepOneColourWhicheverTheChartRecolours) 
   EXPECT_EQ(get(chart, trend_fixture::tid::CurveColor, {Variant(4)}).toI4(), 0x0000FF);
 }
 
-TEST_F(TrendPageTest, ThePictureSaveWritesWhatTheChosenFilterNames) {
+TEST_F(TrendPageTest, ThePictureSaveWritesTheTypeTheNameOrTheChosenFilterSays) {
   ctrlStdTrend* page = addPage();
   testing_support::TempFolder folder;
   plat::ScopedScriptedPrompt prompt;
@@ -159,9 +159,10 @@ TEST_F(TrendPageTest, ThePictureSaveWritesWhatTheChosenFilterNames) {
   const Case cases[] = {
       {folder / "chart.bmp", 1, folder / "chart.bmp", true},
       {folder / "chart.emf", 2, folder / "chart.emf", false},
-      {folder / "plain", 2, folder / "plain.bmp", false},  // the default extension, metafile inside
-      {kept, 1, kept, true},                               // an existing file is replaced
-      {"", 1, "", false},                                  // cancelled
+      {folder / "plain", 2, folder / "plain.emf", false},     // the chosen type's extension
+      {folder / "named.bmp", 2, folder / "named.bmp", true},  // the type the name says
+      {kept, 1, kept, true},                                  // an existing file is replaced
+      {"", 1, "", false},                                     // cancelled
   };
   const plat::HWND chart = page->Controls().windowOf("Trend");
   plat::RECT shown{};
@@ -192,7 +193,7 @@ TEST_F(TrendPageTest, ThePictureSaveWritesWhatTheChosenFilterNames) {
   // The cancelled save wrote and deleted nothing.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                           std::filesystem::directory_iterator()),
-            4);
+            5);
   // The picture box lies over the chart.
   EXPECT_DOUBLE_EQ(page->Controls().Left("picScreenShot"), page->Controls().Left("Trend"));
   EXPECT_DOUBLE_EQ(page->Controls().Width("picScreenShot"), page->Controls().Width("Trend"));

@@ -148,9 +148,8 @@ TEST_F(TrendPrintTest, OnlyThreePartsPrintAndAnUnknownFormatDrawsNothing) {
 TEST_F(TrendPrintTest, ThePictureMetafileIsOneStretchCopyOnePixelSmallerThanTheChart) {
   plat::Unknown* chart = drawnChart();
   const Variant picture = get(chart, trend_fixture::tid::Picture);
-  const std::string path = temp_ / "chart.emf";
-  tf::writeChartMetafile(plat::query<plat::IPicture>(picture.objectPtr()).get(), 400, 300, path);
-  const std::vector<std::uint8_t> bytes = bytesOf(path);
+  const std::vector<std::uint8_t> bytes =
+      tf::chartMetafile(plat::query<plat::IPicture>(picture.objectPtr()).get(), 400, 300);
   const EmfRecords emf = recordsOf(bytes);
   const plat::RECT frame = plat::emfFrameOf(400, 300);
   EXPECT_EQ(emf.frame.right, frame.right);

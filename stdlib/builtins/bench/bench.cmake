@@ -1,5 +1,3 @@
-dtm_benchmark(vav_builtins_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/dd_printf_bench.cpp
-  LINKS VXRHCRVH__000Vav_objects)
 dtm_benchmark(vav_builtin_lib_bench
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/../library/bench/builtin_lib_bench.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../library/tests/method_run_doubles.cpp

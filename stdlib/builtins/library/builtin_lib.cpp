@@ -3,8 +3,8 @@
 #include <bit>
 
 #include "platform/base/ascii.h"
-#include "stdlib/builtins/dd_printf.h"
 #include "stdlib/builtins/library/internal.h"
+#include "stdlib/infra/dd_printf.h"
 
 namespace VXRHCRVH__000Vav {
 

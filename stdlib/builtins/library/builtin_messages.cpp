@@ -1,8 +1,8 @@
 // User interaction and status text builtins: messages, delays, selection lists, and the texts
 // of communication status, device status, response codes and status variables.
 #include "platform/automation/text.h"
-#include "stdlib/builtins/dd_printf.h"
 #include "stdlib/builtins/library/internal.h"
+#include "stdlib/infra/dd_printf.h"
 
 namespace VXRHCRVH__000Vav {
 

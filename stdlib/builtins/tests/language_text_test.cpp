@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/automation/variant.h"
-#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/infra/dd_printf.h"
 
 namespace {
 

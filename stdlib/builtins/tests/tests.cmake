@@ -1,11 +1,10 @@
 dtm_test(vav_builtins_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/dd_printf_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/language_text_test.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/language_text_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/value_display_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/variable_display_test.cpp
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects plat_dispatch plat_win)
 # The builtin library of a method run (its own folder: it stands on the infrastructure and the
-# worker database, which use the formatter above).
+# worker database).
 dtm_test(vav_builtin_lib_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/../library/tests/method_run_doubles.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../library/tests/method_run_fixture.cpp

@@ -8,7 +8,7 @@
 #include "ddtypes/ddtypes.h"
 #include "platform/automation/locale.h"
 #include "platform/errors/errors.h"
-#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/infra/dd_printf.h"
 #include "testing/error_of.h"
 
 namespace {

@@ -309,6 +309,49 @@ TEST(ItemCodec, DecodingFollowsEachWrappersOptions) {
   }
 }
 
+// A reply that ends inside its last field fails that field whatever its kind: a text is not
+// taken as the shorter text the bytes left hold, on either wrapper. The variable keeps its
+// value and says why; the earlier one has its value.
+TEST(ItemCodec, AFieldTheReplyCutsShortFailsWhateverItsKind) {
+  struct Case {
+    enumDDVariableType kind;
+    std::int16_t size;
+    const char* bytes;  // the first variable's byte, then the cut field
+  };
+  const Case cases[] = {
+      {ddvTASCII, 8, "07 57 45 54 20 57 45"},
+      {ddvTASCII, 8, "07 57"},
+      {ddvTPassword, 4, "07 31 32 33"},
+      {ddvTPackedASCII, 8, "07 00 00 00 00"},
+      {ddvTUnsigned, 2, "07 01"},
+      {ddvTInt, 3, "07 01 02"},
+      {ddvTFloat, 0, "07 40 A0 00"},
+      {ddvTDouble, 0, "07 40 14 00 00 00 00 00"},
+      {ddvTDate, 0, "07 01 01"},
+      {ddvTEnumerator, 2, "07"},
+  };
+  const Variant before("55");
+  for (const Case& c : cases) {
+    for (const Preset& p : kPresets) {
+      SCOPED_TRACE(std::string(c.bytes) + " for kind " + std::to_string(c.kind) + " on the " +
+                   p.name);
+      RecordingOwner owner;
+      auto first = codecVariable("first", ddvTUnsigned, 1);
+      auto cut = codecVariable("cut", c.kind, c.size, before);
+      auto items = itemList({fixed(0), fixed(0), of(first), of(cut)});
+      HartItemCodec::HartStream bytes;
+      bytes.hex(std::string("00 00 ") + c.bytes);
+      EXPECT_EQ(HartItemCodec::decodeItems(*p.options, owner, items.get(), 3, bytes),
+                DecodeEnd::TooShort);
+      EXPECT_EQ(first->Value().toI4(), 7);
+      EXPECT_EQ(cut->Value().toText(), "55");
+      EXPECT_EQ(cut->ErrorCode(), HartItemCodec::kReplyTooShortCode);
+      EXPECT_EQ(cut->ErrorText(), "Not enough bytes received!");
+      EXPECT_EQ(owner.shortReplies, 1);
+    }
+  }
+}
+
 TEST(ItemCodecReplyCorpus, EveryReplyEndsDecodedReportedOrTooShort) {
   EXPECT_GT(testing_support::replayCorpus("stdlib/codec/tests/reply_corpus",
                                           &HartItemCodec::fuzz::decodeReply),

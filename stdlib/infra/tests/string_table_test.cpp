@@ -5,8 +5,8 @@
 #include <set>
 
 #include "platform/automation/text.h"
-#include "stdlib/builtins/dd_printf.h"
 #include "stdlib/infra/dd_constants.h"
+#include "stdlib/infra/dd_printf.h"
 #include "stdlib/infra/string_table.h"
 
 namespace VXRHCRVH__000Vav {

@@ -8,6 +8,7 @@ dtm_test(vav_infra_tests
           ${CMAKE_CURRENT_LIST_DIR}/tools_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/tracing_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/locks_and_model_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/dd_printf_test.cpp
   LINKS VXRHCRVH__000Vav_objects dtm_testing_doubles plat_sys plat_win plat_registry
   DEPENDS VXRAsynchronizer VXRHartTypes VXRHCRVH__000Vav dtmreg)
 

@@ -35,3 +35,12 @@ dtm_test(vav_test_compare_form_tests
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles dtm_testing_doubles
         hart_emulator fdt_frame plat_ui plat_draw plat_dispatch plat_win plat_registry plat_xml
   DEPENDS VXRHCRV56E50202 LoomcastLib VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
+
+# Every model's upload on an emulated device whose replies come cut short, the drivers loaded
+# through the registry.
+dtm_test(vav_every_model_cut_reply_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/cut_text_reply_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects dtm_fdt_doubles
+        dtm_testing_doubles hart_emulator fdt_frame plat_dispatch plat_win plat_registry
+  DEPENDS VXRAsynchronizer dtmreg VXRHCRV56E50202 VXRHCRV00005600E20301 VXRHCRV56E10201
+          VXRHCRV56E10101 VXRHCRV56E40101 VXRHCRV56E20101 VXRHCRV56E50101A)

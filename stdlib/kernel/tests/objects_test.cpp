@@ -2,7 +2,7 @@
 #include <cmath>
 #include <functional>
 
-#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/infra/dd_printf.h"
 #include "stdlib/kernel/tests/kernel_fixture.h"
 
 namespace kernel_tests {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/win/clock.h"
-#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/infra/dd_printf.h"
 #include "stdlib/jobs/gui_manager.h"
 #include "stdlib/kernel/tests/kernel_model.h"
 #include "stdlib/kernel/tests/kernel_probe.h"

@@ -24,8 +24,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/com/guid.h"
 #include "platform/draw/gdi.h"
+#include "platform/objects/guid.h"
 #include "platform/win/picture.h"
 #include "platform/win/types.h"
 

@@ -1,5 +1,5 @@
 // The status control: its layout, the progress bar and the running marker.
-#include "stdctrl/src/dtm_status.h"
+#include "stdctrl/support/dtm_status.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "platform/draw/scale_modes.h"
 #include "platform/ui/designed_form.h"
 #include "platform/ui/intrinsic_controls.h"
-#include "stdctrl/src/container_pictures.h"
+#include "stdctrl/support/container_pictures.h"
 
 namespace VXRHCRVH__000Ctrl {
 

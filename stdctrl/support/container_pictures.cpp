@@ -1,4 +1,4 @@
-#include "stdctrl/src/container_pictures.h"
+#include "stdctrl/support/container_pictures.h"
 
 #include <array>
 #include <iterator>

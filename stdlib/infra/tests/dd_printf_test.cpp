@@ -9,7 +9,7 @@
 
 #include "platform/automation/locale.h"
 #include "platform/errors/errors.h"
-#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/infra/dd_printf.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // DD prompts with printf-like references, and printf-style display formats as number-format
 // patterns.
-#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/infra/dd_printf.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "platform/automation/format.h"
 #include "platform/automation/text.h"
 #include "platform/errors/errors.h"
-#include "stdlib/builtins/number_text.h"
+#include "stdlib/infra/number_text.h"
 
 namespace VXRHCRVH__000Vav::modDDPrintF {
 

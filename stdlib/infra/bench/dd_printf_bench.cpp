@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "stdlib/builtins/dd_printf.h"
+#include "stdlib/infra/dd_printf.h"
 
 namespace {
 

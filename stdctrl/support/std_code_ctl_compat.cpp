@@ -1,5 +1,5 @@
 // The control library's per-thread language key.
-#include "stdctrl/src/std_code_ctl_compat.h"
+#include "stdctrl/support/std_code_ctl_compat.h"
 
 namespace VXRHCRVH__000Ctrl::StdCodeCtlCompat {
 namespace {

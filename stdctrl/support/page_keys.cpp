@@ -1,5 +1,5 @@
 // The GUI container's keys and the function identifier of a function call.
-#include "stdctrl/src/page_keys.h"
+#include "stdctrl/support/page_keys.h"
 
 #include <cmath>
 

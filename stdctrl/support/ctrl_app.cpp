@@ -1,5 +1,5 @@
 // The control library's App object.
-#include "stdctrl/src/ctrl_app.h"
+#include "stdctrl/support/ctrl_app.h"
 
 #include "interfaces/library/library_versions.h"
 

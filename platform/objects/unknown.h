@@ -27,8 +27,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/com/guid.h"
 #include "platform/errors/small_blocks.h"
+#include "platform/objects/guid.h"
 
 namespace plat {
 

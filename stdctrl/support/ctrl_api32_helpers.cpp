@@ -1,5 +1,5 @@
 // The control library's window-system helpers.
-#include "stdctrl/src/ctrl_api32_helpers.h"
+#include "stdctrl/support/ctrl_api32_helpers.h"
 
 #include <cstdio>
 

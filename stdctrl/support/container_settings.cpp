@@ -1,5 +1,5 @@
 // The GUI container's settings.
-#include "stdctrl/src/container_settings.h"
+#include "stdctrl/support/container_settings.h"
 
 #include <vector>
 

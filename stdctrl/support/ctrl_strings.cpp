@@ -1,5 +1,5 @@
 // The texts of the control library's string table.
-#include "stdctrl/src/ctrl_strings.h"
+#include "stdctrl/support/ctrl_strings.h"
 
 #include <algorithm>
 
@@ -35,6 +35,15 @@ constexpr CtrlStringEntry kTable[] = {
     {2116, "Load trend data from file|de|Trend-Daten aus Datei lesen|ru|Загрузить данные тренда из файла"},
     {2118, "Would you like to save Trend data?|de|Wollen Sie Trend-Daten speichern?|ru|Сохранить данные тренда?"},
     {2119, "Trend|de|Trend|ru|Тренд"},
+    // The trend page's files that cannot be written or read, and what is wrong with one read.
+    {2120, "The trend data could not be saved.|de|Die Trend-Daten konnten nicht gespeichert werden.|ru|Не удалось сохранить данные тренда."},
+    {2121, "The picture could not be saved.|de|Das Bild konnte nicht gespeichert werden.|ru|Не удалось сохранить изображение."},
+    {2122, "The trend data could not be loaded.|de|Die Trend-Daten konnten nicht geladen werden.|ru|Не удалось загрузить данные тренда."},
+    {2123, "The file is empty.|de|Die Datei ist leer.|ru|Файл пуст."},
+    {2124, "The file is not a trend recording.|de|Die Datei ist keine Trend-Aufzeichnung.|ru|Файл не является записью тренда."},
+    {2125, "The recording is damaged.|de|Die Aufzeichnung ist beschädigt.|ru|Запись повреждена."},
+    {2126, "The recording is cut short.|de|Die Aufzeichnung ist abgeschnitten.|ru|Запись обрезана."},
+    {2127, "A curve of the recording counts %1 points, a number a trend cannot hold.|de|Eine Kurve der Aufzeichnung zählt %1 Punkte, eine Anzahl, die ein Trend nicht fassen kann.|ru|Кривая записи насчитывает %1 точек — такого числа тренд вместить не может."},
     // The observe page's configuration dialog.
     {4001, "Visible|de|sichtbar|ru|видимый"},
     {4002, "Bar color|de|Farbe des Balkens|ru|Цвет панели"},
