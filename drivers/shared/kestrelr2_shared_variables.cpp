@@ -425,17 +425,16 @@ constexpr EnumRow kResetTypes[] = {{0, "Temperature Reset"}, {1, "Safe Zone Alar
 
 // ---- the revisions, the device's address and its assembly number ------------------------------
 
-constexpr auto kRevisionAttrs = std::array{
-    var("request_preambles", kRequestPreambles),
-    var("universal_revision", kUniversalRevision),
-    var("transmitter_revision", kTransmitterRevision),
-    var("software_revision", kSoftwareRevision),
-    var("hardware_revision", kHardwareRevision),
-    var("device_id", kDeviceId),
-    var("polling_address", kPollingAddress),
-    var("final_assembly_number", kFinalAssemblyNumber),
-    var("dummy_1_byte", kDummy1Byte),
-    var("dummy_4_byte", kDummy4Byte)};
+constexpr auto kRevisionAttrs = std::array{var("request_preambles", kRequestPreambles),
+                                           var("universal_revision", kUniversalRevision),
+                                           var("transmitter_revision", kTransmitterRevision),
+                                           var("software_revision", kSoftwareRevision),
+                                           var("hardware_revision", kHardwareRevision),
+                                           var("device_id", kDeviceId),
+                                           var("polling_address", kPollingAddress),
+                                           var("final_assembly_number", kFinalAssemblyNumber),
+                                           var("dummy_1_byte", kDummy1Byte),
+                                           var("dummy_4_byte", kDummy4Byte)};
 
 // ---- limits, set points and vessel dimensions -------------------------------------------------
 
@@ -1340,9 +1339,9 @@ constexpr Named kCodeTables[] = {
             .copiedFrom = "physical_signaling_codes"}),
 };
 
-constexpr auto kAttrs = join(kRevisionAttrs, bindNamed(kLimits), kEchoAttrs, bindNamed(kConfiguration),
-                             bindNamed(kIdentity), bindNamed(kAssignments), bindNamed(kDeviceStatus),
-                             bindNamed(kCodeTables));
+constexpr auto kAttrs = join(
+    kRevisionAttrs, bindNamed(kLimits), kEchoAttrs, bindNamed(kConfiguration), bindNamed(kIdentity),
+    bindNamed(kAssignments), bindNamed(kDeviceStatus), bindNamed(kCodeTables));
 static_assert(bindsExactly(kAttrs, kKestrelR2VariableNames));
 
 }  // namespace
