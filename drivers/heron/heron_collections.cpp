@@ -138,7 +138,7 @@ constexpr Binding<_CCollection> kOwn[] = {
 };
 
 constexpr SharedBinding<_CCollection> kShared[] = {
-    {"DTMData", &Vireo3xR2::kCollectionBlock.attrs},
+    {"DTMData", &SharedContent::kVireo3xR2Collections},
     {"head_reading", &SharedContent::kKestrelR2Collections}};
 
 }  // namespace

@@ -312,7 +312,7 @@ constexpr SharedBinding<_CCommand> kShared[] = {
     {"trim_pv_current_dac_gain", kKestrel},
     {"read_additional_transmitter_status", kKestrel},
     {"read_transmitter_variable_assignments", kKestrel},
-    {"reset_configuration_change_flag", &Vireo3xR2::kCommandBlock.attrs},
+    {"reset_configuration_change_flag", &SharedContent::kVireo3xR2Commands},
 };
 static_assert(std::size(kShared) == 17);
 

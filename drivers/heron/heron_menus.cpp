@@ -542,7 +542,7 @@ constexpr Binding<_CMenu> kOwn[] = {
 };
 static_assert(std::size(kOwn) == 41);
 
-constexpr const auto* kVireo = &Vireo3xR2::kMenuBlock.attrs;
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Menus;
 constexpr const auto* kKestrel = &SharedContent::kKestrelR2Menus;
 constexpr auto kShared = [] {
   std::array<SharedBinding<_CMenu>, 32> out{};

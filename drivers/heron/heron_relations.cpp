@@ -186,11 +186,11 @@ constexpr SharedBinding<_CRefresh> kSharedRefresh[] = {
     {"VolPnt_refresh", &SharedContent::kKestrelR2Refresh},
     {"HeadFlowPnt_refresh", &SharedContent::kKestrelR2Refresh},
     {"FlowPnt_refresh", &SharedContent::kKestrelR2Refresh},
-    {"RefreshRelLastRead", &Vireo3xR2::kRelationBlock.refresh}};
+    {"RefreshRelLastRead", &SharedContent::kVireo3xR2Refresh}};
 constexpr SharedBinding<_CUnit> kSharedUnit[] = {
     {"custom_units_relation", &SharedContent::kPlover2xR2Units},
-    {"unit_rt", &Vireo3xR2::kRelationBlock.unit},
-    {"UnitRelLastRead", &Vireo3xR2::kRelationBlock.unit}};
+    {"unit_rt", &SharedContent::kVireo3xR2Units},
+    {"UnitRelLastRead", &SharedContent::kVireo3xR2Units}};
 constexpr auto kSharedWriteAsOne = [] {
   std::array<SharedBinding<_CWriteAsOne>, 40> out{};
   const auto names = join(kRun<"lvl_vol_", 1, 20, 2>, kRun<"lvl_flow_", 1, 20, 2>);

@@ -1595,7 +1595,8 @@ constexpr auto kValidity = [] {
 
 // ---- the attributes of other models ----------------------------------------------------------
 
-constexpr const auto* kVireo = &Vireo3xR2::kVariableBlock.attrs;
+// The Vireo 3x R2's, kept in the shared content.
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Variables;
 // The Kestrel R2's, kept in the shared content.
 constexpr const auto* kKestrel = &SharedContent::kKestrelR2Variables;
 template <std::size_t N>

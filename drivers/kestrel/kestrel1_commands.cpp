@@ -660,7 +660,7 @@ constexpr auto kShared = [] {
     out[i] = {list[i], holdsName(SharedContent::kKestrelR2CommandNames, list[i])
                            ? &SharedContent::kKestrelR2Commands
                            : kKestrelR2};
-  out[list.size()] = {"reset_configuration_change_flag", &Vireo3xR2::kCommandBlock.attrs};
+  out[list.size()] = {"reset_configuration_change_flag", &SharedContent::kVireo3xR2Commands};
   // Commands 15, 44 and 51 are the Heron's.
   out[list.size() + 1] = {"read_pv_output_info", &Heron::kCommandBlock.attrs};
   out[list.size() + 2] = {"write_pv_units", &Heron::kCommandBlock.attrs};

@@ -291,7 +291,7 @@ static_assert(std::size(kOwn) == 23);
 // The Kestrel R2's menus that hold what this model's hold: the Initials and strapping-table
 // menus are its offline forms (no bits; the label "Strapping Table").
 constexpr const auto* kKestrelR2 = &KestrelR2::kMenuBlock.attrs;
-constexpr const auto* kVireo = &Vireo3xR2::kMenuBlock.attrs;
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Menus;
 constexpr auto kShared = [] {
   std::array<SharedBinding<_CMenu>, 47> out{};
   std::size_t at = 0;

@@ -182,7 +182,7 @@ constexpr Binding<_CUnit> kUnit[] = {
 
 constexpr const auto* kKestrelR2Refresh = &KestrelR2::kRelationBlock.refresh;
 constexpr SharedBinding<_CRefresh> kSharedRefresh[] = {
-    {"RefreshRelLastRead", &Vireo3xR2::kRelationBlock.refresh},
+    {"RefreshRelLastRead", &SharedContent::kVireo3xR2Refresh},
     {"tank_top_refresh_relation", kKestrelR2Refresh},
     {"dielectric_range_refresh_relation", kKestrelR2Refresh},
     {"turbulence_refresh_relation", kKestrelR2Refresh},
@@ -196,10 +196,10 @@ constexpr SharedBinding<_CRefresh> kSharedRefresh[] = {
     {"VolPnt_refresh", &SharedContent::kKestrelR2Refresh}};
 // UnitRelLastRead is the Vireo's mended relation: unit Lastreadunit, reread Lastread.
 constexpr SharedBinding<_CUnit> kSharedUnit[] = {
-    {"unit_rt", &Vireo3xR2::kRelationBlock.unit},
-    {"UnitRelLastRead", &Vireo3xR2::kRelationBlock.unit},
+    {"unit_rt", &SharedContent::kVireo3xR2Units},
+    {"UnitRelLastRead", &SharedContent::kVireo3xR2Units},
     {"signal_units_relation", &KestrelR2::kRelationBlock.unit},
-    {"second_pv_unit_relation", &Vireo3xR2::kRelationBlock.unit}};
+    {"second_pv_unit_relation", &SharedContent::kVireo3xR2Units}};
 // Each level point of the strapping table written with its volume: the Kestrel R2's relations
 // of the same names and content.
 constexpr auto kSharedWriteAsOne = [] {

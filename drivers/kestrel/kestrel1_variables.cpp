@@ -804,7 +804,8 @@ static_assert(kOwnAttrs.size() == 49);
 // ---- the attributes of other models ----------------------------------------------------------
 
 constexpr const auto* kKestrelR2 = &KestrelR2::kVariableBlock.attrs;
-constexpr const auto* kVireo = &Vireo3xR2::kVariableBlock.attrs;
+// The Vireo 3x R2's, kept in the shared content.
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Variables;
 constexpr const auto* kHeron = &Heron::kVariableBlock.attrs;
 // A Kestrel R2 variable as the Kestrel R2 binds it: in the shared content for those other
 // models bind too (the rejection levels by their echoes' record), else in its own table.

@@ -126,7 +126,7 @@ constexpr Binding<_CCollection> kOwn[] = {
 };
 
 constexpr SharedBinding<_CCollection> kShared[] = {
-    {"DTMData", &Vireo3xR2::kCollectionBlock.attrs},
+    {"DTMData", &SharedContent::kVireo3xR2Collections},
     // Its own that other models bind, kept in the shared content.
     {"head_reading", &SharedContent::kKestrelR2Collections}};
 

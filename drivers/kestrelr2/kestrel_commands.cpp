@@ -286,7 +286,7 @@ static_assert(std::size(kBindings) == 141 - 24);
 // shared content.
 constexpr auto kShared =
     join(std::array{SharedBinding<_CCommand>{"reset_configuration_change_flag",
-                                             &Vireo3xR2::kCommandBlock.attrs}},
+                                             &SharedContent::kVireo3xR2Commands}},
          shareEach(&SharedContent::kKestrelR2Commands, SharedContent::kKestrelR2CommandNames));
 
 }  // namespace

@@ -536,7 +536,7 @@ constexpr Binding<_CMenu> kOwn[] = {
 static_assert(std::size(kOwn) == 52 - 8);
 
 // The Vireo 3x R2's menus, and its own that other models bind, kept in the shared content.
-constexpr const auto* kVireo = &Vireo3xR2::kMenuBlock.attrs;
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Menus;
 constexpr auto kShared = [] {
   std::array<SharedBinding<_CMenu>, 24 + SharedContent::kKestrelR2MenuNames.size()> out{};
   std::size_t at = 0;

@@ -76,7 +76,7 @@ constexpr Binding<_CMethod> kOwn[] = {
 };
 static_assert(std::size(kOwn) + 19 + 5 == kMethodNames.size());
 
-constexpr const auto* kVireo = &Vireo3xR2::kMethodBlock.attrs;
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Methods;
 constexpr SharedBinding<_CMethod> kShared[] = {
     {"CRV_HISTORY_CLEAR_ABORT_METHOD", kVireo},
     {"__VXR__CRV_History_Cancel_Method", kVireo},
@@ -109,7 +109,7 @@ static_assert(std::size(kShared) == 19 + 5);
 // Every method is always valid but __VXR__ResetCCFMethod, whose validity is the Vireo's.
 constexpr auto kAlwaysValid = keepValidityBut(kMethodNames, "__VXR__ResetCCFMethod");
 constexpr SharedBinding<_CMethod> kSharedValidity[] = {
-    {"__VXR__ResetCCFMethod", &Vireo3xR2::kMethodBlock.validity}};
+    {"__VXR__ResetCCFMethod", &SharedContent::kVireo3xR2MethodValidity}};
 
 // The bodies of this model's own, in DD order.
 constexpr BodyBinding kBodies[] = {
@@ -140,7 +140,7 @@ constexpr BodyBinding kBodies[] = {
 };
 
 // The bodies whose steps are the Vireo's, step for step.
-constexpr const auto* kVireoBodies = &Vireo3xR2::kMethodBlock.bodies;
+constexpr const auto* kVireoBodies = &SharedContent::kVireo3xR2Bodies;
 constexpr SharedBody kSharedBodies[] = {
     {"return_to_normal", kVireoBodies},
     {"reset_config_changed", kVireoBodies},

@@ -275,7 +275,7 @@ constexpr Binding<_CUnit> kUnit[] = {
 // ---- relations of other models ---------------------------------------------------------------
 
 constexpr SharedBinding<_CRefresh> kSharedRefresh[] = {
-    {"RefreshRelLastRead", &Vireo3xR2::kRelationBlock.refresh},
+    {"RefreshRelLastRead", &SharedContent::kVireo3xR2Refresh},
     // Its own strapping tables' relations, kept in the shared content.
     {"LvlVolPnt_refresh", &SharedContent::kKestrelR2Refresh},
     {"VolPnt_refresh", &SharedContent::kKestrelR2Refresh},
@@ -283,9 +283,9 @@ constexpr SharedBinding<_CRefresh> kSharedRefresh[] = {
     {"FlowPnt_refresh", &SharedContent::kKestrelR2Refresh}};
 // UnitRelLastRead is the Vireo's mended relation: unit Lastreadunit, reread Lastread.
 constexpr SharedBinding<_CUnit> kSharedUnit[] = {
-    {"unit_rt", &Vireo3xR2::kRelationBlock.unit},
-    {"UnitRelLastRead", &Vireo3xR2::kRelationBlock.unit},
-    {"second_pv_unit_relation", &Vireo3xR2::kRelationBlock.unit}};
+    {"unit_rt", &SharedContent::kVireo3xR2Units},
+    {"UnitRelLastRead", &SharedContent::kVireo3xR2Units},
+    {"second_pv_unit_relation", &SharedContent::kVireo3xR2Units}};
 
 }  // namespace
 

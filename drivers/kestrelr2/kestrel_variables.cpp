@@ -290,7 +290,8 @@ constexpr auto kAlwaysValid = [] {
 }();
 
 // The Vireo 3x R2's attribute procedures, by the Vireo's name of the item.
-constexpr const auto* kVireo = &Vireo3xR2::kVariableBlock.attrs;
+// The Vireo 3x R2's, kept in the shared content.
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Variables;
 constexpr SharedBinding<_CVariable> shared(std::string_view name) { return {name, kVireo}; }
 template <std::size_t N>
 constexpr auto sharedEach(const std::array<std::string_view, N>& list) {

@@ -254,7 +254,7 @@ constexpr Binding<_CMethod> kOwn[] = {
 };
 
 // The attributes that are the Vireo's, text for text.
-constexpr const auto* kVireo = &Vireo3xR2::kMethodBlock.attrs;
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Methods;
 constexpr SharedBinding<_CMethod> kShared[] = {
     {"warning_message", kVireo},     {"TK_check_transmitter_rev", kVireo},
     {"__VXR__pre_download", kVireo}, {"init_download_abort", kVireo},
@@ -322,7 +322,7 @@ static_assert(std::size(kBodies) == 33);
 
 // The bodies whose steps are the Vireo's, step for step (set_online_flag's is the Vireo's: no
 // method of this model's own sets the flag).
-constexpr const auto* kVireoBodies = &Vireo3xR2::kMethodBlock.bodies;
+constexpr const auto* kVireoBodies = &SharedContent::kVireo3xR2Bodies;
 constexpr SharedBody kSharedBodies[] = {
     {"warning_message", kVireoBodies},
     {"set_online_flag", kVireoBodies},

@@ -277,12 +277,12 @@ constexpr auto kWriteAsOne = [] {
 // The relations that are the Vireo's: both run-time relations are its unit_rt, UnitRelLastRead
 // its mended relation (unit Lastreadunit, reread Lastread).
 constexpr SharedBinding<_CRefresh> kSharedRefresh[] = {
-    {"RefreshRelLastRead", &Vireo3xR2::kRelationBlock.refresh}};
+    {"RefreshRelLastRead", &SharedContent::kVireo3xR2Refresh}};
 constexpr SharedBinding<_CUnit> kSharedUnit[] = {
-    {"runtime_units_relation", &Vireo3xR2::kRelationBlock.unit, "unit_rt"},
-    {"unit_rt", &Vireo3xR2::kRelationBlock.unit},
-    {"UnitRelLastRead", &Vireo3xR2::kRelationBlock.unit},
-    {"unit_pv_digital_units", &Vireo3xR2::kRelationBlock.unit, "second_pv_unit_relation"},
+    {"runtime_units_relation", &SharedContent::kVireo3xR2Units, "unit_rt"},
+    {"unit_rt", &SharedContent::kVireo3xR2Units},
+    {"UnitRelLastRead", &SharedContent::kVireo3xR2Units},
+    {"unit_pv_digital_units", &SharedContent::kVireo3xR2Units, "second_pv_unit_relation"},
     // Its own, kept in the shared content for the models that bind it.
     {"custom_units_relation", &SharedContent::kPlover2xR2Units}};
 

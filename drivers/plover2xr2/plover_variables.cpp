@@ -305,7 +305,8 @@ static_assert(std::count_if(kValidity.begin(), kValidity.end(), [](const auto& b
 // ---------------------------------------------------------------------------
 
 // The Vireo 3x R2's and the Kestrel R2's attribute procedures, by the same item name.
-constexpr const auto* kVireo = &Vireo3xR2::kVariableBlock.attrs;
+// The Vireo 3x R2's, kept in the shared content.
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Variables;
 // The Kestrel R2's, kept in the shared content.
 constexpr const auto* kKestrel = &SharedContent::kKestrelR2Variables;
 template <std::size_t N>

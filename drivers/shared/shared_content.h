@@ -154,6 +154,93 @@ extern const Bindings<VXRHartTypes::_CWriteAsOne> kKestrelR2WriteAsOne;
 inline constexpr auto kKestrelR2CollectionNames = DriverFramework::names({"head_reading"});
 extern const Bindings<VXRHartTypes::_CCollection> kKestrelR2Collections;
 
+// vireo3xr2_shared_variables.cpp: the Vireo 3x R2's variables other models bind, by these names.
+inline constexpr auto kVireo3xR2VariableNames = DriverFramework::join(
+    DriverFramework::interleave(
+        DriverFramework::kRun<"Time_Occurred", 1, 19>,
+        DriverFramework::kRun<"Time_Occurred_real", 1, 19>,
+        DriverFramework::kRun<"Occurred_units", 1, 19>, DriverFramework::kRun<"Duration", 1, 19>,
+        DriverFramework::kRun<"Duration_real", 1, 19>,
+        DriverFramework::kRun<"Duration_units", 1, 19>, DriverFramework::kRun<"Marker", 1, 19>),
+    DriverFramework::names({"CRV_History_MaxNumberOfEvents",
+                            "CRV_History_Status_viewer",
+                            "EventsFound",
+                            "Lastread",
+                            "Lastreadunit",
+                            "__VXR__DynAvailTime",
+                            "__VXR__StaticAvailTime",
+                            "__VXR__RefreshOnConnect",
+                            "__VXR__InterfaceVersion",
+                            "__VXR__abort_process",
+                            "Runtime_units",
+                            "DTM_LED_Handling",
+                            "online_flag",
+                            "device_id_lcl",
+                            "local_transmitter_revision",
+                            "transmitter_revision_checked",
+                            "sensor_serial_number",
+                            "UserPassword",
+                            "EnteredPassword",
+                            "pv_analog_value",
+                            "pv_percent_range",
+                            "TrimLevel",
+                            "CorvaneSSN",
+                            "Initials"}));
+extern const Bindings<VXRHartTypes::_CVariable> kVireo3xR2Variables;
+
+// vireo3xr2_shared_items.cpp: the Vireo 3x R2's menus, arrays, relations, collection, command
+// and methods other models bind.
+inline constexpr auto kVireo3xR2MenuNames = DriverFramework::join(
+    DriverFramework::names({"__VXR__connection_menu", "process_variables_root_menu", "HART_menu"}),
+    DriverFramework::kRun<"hist_dummy", 1, 19>,
+    DriverFramework::names({"menu_header_LED", "DTM_Diagnosis"}));
+extern const Bindings<VXRHartTypes::_CMenu> kVireo3xR2Menus;
+inline constexpr auto kVireo3xR2ArrayNames =
+    DriverFramework::names({"MarkerArray", "Status_eventArray", "Time_OccurredArray",
+                            "Occurred_unitsArray", "DurationArray", "Duration_unitsArray"});
+extern const Bindings<VXRHartTypes::_CArray> kVireo3xR2Arrays;
+inline constexpr auto kVireo3xR2UnitNames =
+    DriverFramework::names({"unit_rt", "UnitRelLastRead", "second_pv_unit_relation"});
+extern const Bindings<VXRHartTypes::_CUnit> kVireo3xR2Units;
+// RefreshRelLastRead.
+extern const Bindings<VXRHartTypes::_CRefresh> kVireo3xR2Refresh;
+// DTMData.
+extern const Bindings<VXRHartTypes::_CCollection> kVireo3xR2Collections;
+// reset_configuration_change_flag.
+extern const Bindings<VXRHartTypes::_CCommand> kVireo3xR2Commands;
+inline constexpr auto kVireo3xR2MethodNames =
+    DriverFramework::names({"copy_status_event_value",
+                            "return_to_normal",
+                            "warning_message",
+                            "leave_fixed_current_mode",
+                            "transmitter_loop_test",
+                            "reset_config_changed",
+                            "CRV_HISTORY_CLEAR_ABORT_METHOD",
+                            "__VXR__CRV_History_Cancel_Method",
+                            "CRV_HISTORY_REFRESH_ABORT_METHOD",
+                            "__VXR__CRV_History_Clear_Method",
+                            "__VXR__CRV_History_Read_Method",
+                            "Trigger_Header_LED",
+                            "__VXR__ResetCCFMethod",
+                            "TK_check_transmitter_rev",
+                            "set_online_flag",
+                            "assign_dev_id",
+                            "assign_dev_id_lcl",
+                            "__VXR__pre_download",
+                            "init_download_abort",
+                            "post_edit_lowerRange_value_2"});
+extern const Bindings<VXRHartTypes::_CMethod> kVireo3xR2Methods;
+// __VXR__ResetCCFMethod's validity (always valid).
+extern const Bindings<VXRHartTypes::_CMethod> kVireo3xR2MethodValidity;
+
+// vireo3xr2_shared_bodies.cpp: the bodies of the Vireo 3x R2's methods other models bind.
+inline constexpr auto kVireo3xR2BodyNames = DriverFramework::names(
+    {"copy_status_event_value", "return_to_normal", "warning_message", "reset_config_changed",
+     "CRV_HISTORY_CLEAR_ABORT_METHOD", "__VXR__CRV_History_Cancel_Method",
+     "CRV_HISTORY_REFRESH_ABORT_METHOD", "__VXR__ResetCCFMethod", "set_online_flag",
+     "assign_dev_id", "assign_dev_id_lcl", "init_download_abort"});
+extern const Bodies kVireo3xR2Bodies;
+
 // Whether a table binds exactly the names of a list, in its order.
 template <class Table, class List>
 constexpr bool bindsExactly(const Table& table, const List& list) {

@@ -466,7 +466,8 @@ constexpr auto kShared = [] {
                              "reset_History",
                              "set_Lvl_SetPoints",
                              "set_Vol_SetPoints"})
-    out[at++] = {n, vireo};
+    out[at++] = {
+        n, n == "reset_configuration_change_flag" ? &SharedContent::kVireo3xR2Commands : vireo};
   for (std::string_view n : kPairNames) out[at++] = {n, vireo};
   for (std::string_view n :
        {"read_unique_identifier", "write_polling_address", "read_unique_identifier_with_tag",

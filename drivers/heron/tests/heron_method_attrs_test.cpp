@@ -108,7 +108,7 @@ TEST_F(HeronMethodAttrs, OwnMethodsSetTheirClassLabelAndHelpOnly) {
 TEST_F(HeronMethodAttrs, SharedMethodsAreTheOtherModelsMethod) {
   using DriverFramework::findBinding;
   const auto& kestrel = SharedContent::kKestrelR2Methods;
-  const auto& vireo = Vireo3xR2::kMethodBlock.attrs;
+  const auto& vireo = SharedContent::kVireo3xR2Methods;
   const struct {
     std::string_view ours;
     std::span<const DriverFramework::Binding<_CMethod>> theirs;

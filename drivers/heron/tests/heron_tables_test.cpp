@@ -70,8 +70,7 @@ TEST(HeronTables, EveryMethodHasABodyAndEveryAbortMethodIsAMethod) {
     return at == table.end() ? MethodBody{} : at->body;
   };
   for (const auto& e : Heron::kMethodBlock.sharedBodies)
-    EXPECT_EQ(bodyOf(d.dispatch.bodies, e.name), bodyOf(Vireo3xR2::kMethodBlock.bodies, e.name))
-        << e.name;
+    EXPECT_EQ(bodyOf(d.dispatch.bodies, e.name), bodyOf(*e.theirs, e.boundName())) << e.name;
   for (std::string_view abort : Heron::AbortMethods::kAll)
     EXPECT_NE(std::find(names.begin(), names.end(), abort), names.end()) << abort;
 }
@@ -90,7 +89,7 @@ TEST(HeronTables, SharedCommandsAndMenusAreTheOtherModelsOwn) {
     std::span<const Binding<_CCommand>> theirs;
   } commands[] = {{"read_unique_identifier", SharedContent::kKestrelR2Commands},
                   {"trim_pv_current_dac_gain", SharedContent::kKestrelR2Commands},
-                  {"reset_configuration_change_flag", Vireo3xR2::kCommandBlock.attrs}};
+                  {"reset_configuration_change_flag", SharedContent::kVireo3xR2Commands}};
   for (const auto& c : commands) {
     const auto* ours = findBinding(d.commands, c.name);
     const auto* theirs = findBinding(c.theirs, c.name);
@@ -115,7 +114,7 @@ TEST(HeronTables, SharedEntriesBindTheOtherModelsProcedures) {
   for (const auto& e : kArrayBlock.sharedAttrs) EXPECT_TRUE(resolveShared(e)) << e.name;
   for (const auto& e : kCollectionBlock.sharedAttrs) EXPECT_TRUE(resolveShared(e)) << e.name;
   const Dispatch& d = heron().dispatch;
-  const auto* vireoRuntime = findBinding(Vireo3xR2::kVariableBlock.attrs, "Runtime_units");
+  const auto* vireoRuntime = findBinding(SharedContent::kVireo3xR2Variables, "Runtime_units");
   ASSERT_TRUE(vireoRuntime);
   for (const char* name : {"Occurred_units", "Duration_units", "Runtime_units"}) {
     const auto* b = findBinding(d.variables, name);
@@ -146,7 +145,7 @@ TEST(HeronTables, SharedEntriesBindTheOtherModelsProcedures) {
   for (const auto& b : d.variableValidity) EXPECT_EQ(b.procedure, &keepVariableValidity) << b.name;
   // A shared entry whose name the other model lacks is a finding, never a silent gap.
   const SharedBinding<_CUnit> missing[] = {
-      {"unit_rt", &Vireo3xR2::kRelationBlock.unit, "no_such_relation"}};
+      {"unit_rt", &SharedContent::kVireo3xR2Units, "no_such_relation"}};
   std::vector<std::string> findings;
   const std::string_view names[] = {"unit_rt"};
   EXPECT_TRUE(assembleTable<_CUnit>(names, {}, missing, &findings).empty());

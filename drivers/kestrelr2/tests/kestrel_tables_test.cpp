@@ -168,9 +168,9 @@ TEST(KestrelTables, EachSharedEntryReachesTheVireosProcedureAndRecord) {
   EXPECT_EQ(checked, 170u);
   // Two entries bind another Vireo item than their own name.
   EXPECT_EQ(findBinding(d.dispatch.variables, "Occurred_units")->record,
-            findBinding(Vireo3xR2::kVariableBlock.attrs, "Occurred_units1")->record);
+            findBinding(SharedContent::kVireo3xR2Variables, "Occurred_units1")->record);
   EXPECT_EQ(findBinding(d.dispatch.methods, "loop_test")->record,
-            findBinding(Vireo3xR2::kMethodBlock.attrs, "transmitter_loop_test")->record);
+            findBinding(SharedContent::kVireo3xR2Methods, "transmitter_loop_test")->record);
 }
 
 // Every method has a body, in catalogue order: its own or the Vireo's of the same steps; every
@@ -186,8 +186,7 @@ TEST(KestrelTables, EveryMethodHasABodyAndEveryAbortMethodIsAMethod) {
   EXPECT_EQ(KestrelR2::kMethodBlock.bodies.size(), 24u);
   EXPECT_EQ(KestrelR2::kMethodBlock.sharedBodies.size(), 4u);
   for (const auto& e : KestrelR2::kMethodBlock.sharedBodies)
-    EXPECT_EQ(findBody(d.dispatch.bodies, e.name), findBody(Vireo3xR2::kMethodBlock.bodies, e.name))
-        << e.name;
+    EXPECT_EQ(findBody(d.dispatch.bodies, e.name), findBody(*e.theirs, e.boundName())) << e.name;
   for (std::string_view abort : KestrelR2::AbortMethods::kAll)
     EXPECT_NE(std::find(names.begin(), names.end(), abort), names.end()) << abort;
 }

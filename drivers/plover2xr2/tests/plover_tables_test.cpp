@@ -12,6 +12,7 @@
 #include "drivers/plover2xr2/plover_bodies.h"
 #include "drivers/plover2xr2/plover_content.h"
 #include "drivers/plover2xr2/plover_driver.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST(PloverTables, SharedEntriesBindTheVireosProcedures) {
   EXPECT_EQ(runtime->record, unitRt->record);
   // A shared entry whose name the other model lacks is a finding, never a silent gap.
   const SharedBinding<_CUnit> missing[] = {
-      {"unit_rt", &Vireo3xR2::kRelationBlock.unit, "no_such_relation"}};
+      {"unit_rt", &SharedContent::kVireo3xR2Units, "no_such_relation"}};
   std::vector<std::string> findings;
   const std::string_view names[] = {"unit_rt"};
   EXPECT_TRUE(assembleTable<_CUnit>(names, {}, missing, &findings).empty());

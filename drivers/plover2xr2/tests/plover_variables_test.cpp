@@ -1259,7 +1259,7 @@ TEST_F(PloverVariables, SharedVariablesRunTheKestrelsAndTheVireosProcedures) {
     same(n, SharedContent::kKestrelR2Variables);
   for (const char* n : {"Marker1", "Marker10", "Lastread", "__VXR__InterfaceVersion", "online_flag",
                         "DTM_LED_Handling"})
-    same(n, Vireo3xR2::kVariableBlock.attrs);
+    same(n, SharedContent::kVireo3xR2Variables);
   EXPECT_EQ(d.variableValidity.size(), 437u);
   EXPECT_EQ(d.variables.size(), 437u);
   // Every variable's validity keeps the object's but for the three that read the sensor or the
