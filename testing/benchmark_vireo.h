@@ -17,9 +17,9 @@
 #include "interfaces/sdk/sdk_manager.h"
 #include "platform/com/classes.h"
 #include "platform/registry/registry.h"
-#include "platform/win/clock.h"
 #include "testing/configured_instance.h"
 #include "testing/doubles/message_control_double.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 #include "testing/stand_in_frame.h"
 
@@ -75,7 +75,7 @@ struct BenchmarkVireo {
     return out;
   }
 
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   plat::ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
   plat::ComPtr<FDT::IDtm> dtm;
   plat::ComPtr<VXRHCRVH__000Vav::IFdtModelProvider> provider;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/registry/registry.h"
+#include "testing/registry_values.h"
 
 namespace testing_support {
 
@@ -17,10 +18,10 @@ inline void addDriverFunction(std::string_view driverKey, std::string_view name,
                               std::string_view startControl) {
   plat::RegKey& key =
       plat::registry().createKey(std::string(driverKey) + "\\Functions\\" + std::string(name));
-  key.setDword("FUNCTIONID", static_cast<std::uint32_t>(id));
+  testing_support::setDword(key, "FUNCTIONID", static_cast<std::uint32_t>(id));
   key.setString("LABEL", label);
   key.setString("NAME", name);
-  key.setDword("ONLINEUSE", online ? 1 : 0);
+  testing_support::setDword(key, "ONLINEUSE", online ? 1 : 0);
   key.setString("STARTOBJECT", startObject);
   key.setString("STARTCONTROL", startControl);
 }

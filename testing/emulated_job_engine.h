@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "platform/com/classes.h"
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "standins/emulator/builtin_profiles.h"
 #include "standins/emulator/device_profile.h"
@@ -32,6 +31,7 @@
 #include "testing/doubles/scripted_gui.h"
 #include "testing/emulated_line.h"
 #include "testing/job_engine_probe.h"
+#include "testing/manual_clock.h"
 
 namespace testing_support {
 
@@ -157,7 +157,7 @@ class EmulatedJobEngine {
     return out;
   }
 
-  plat::ScopedManualClock clock{1000};
+  testing_support::ScopedManualClock clock{1000};
   EmulatedLine line;
   plat::ComPtr<VXRHartComps::IKernelInformation> information;
   plat::ComPtr<ComponentContainerDouble> online = plat::makeObject<ComponentContainerDouble>();

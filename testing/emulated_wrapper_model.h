@@ -11,7 +11,6 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "standins/emulator/builtin_profiles.h"
 #include "standins/emulator/device_profile.h"
@@ -22,6 +21,7 @@
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_gui.h"
 #include "testing/emulated_line.h"
+#include "testing/manual_clock.h"
 
 namespace testing_support {
 
@@ -69,7 +69,7 @@ class EmulatedWrapperModel {
   EmulatedWrapperModel(const EmulatedWrapperModel&) = delete;
   EmulatedWrapperModel& operator=(const EmulatedWrapperModel&) = delete;
 
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   EmulatedLine line;
   plat::ComPtr<ComponentContainerDouble> model = plat::makeObject<ComponentContainerDouble>();
   plat::ComPtr<VXRHartComps::IDDWorkerDB> db =

@@ -14,7 +14,6 @@ struct LabelLinkProbe {
   // The text the row last set.
   static const std::string& text(const CLabelLink& l) { return l.m_strText; }
 
-  static const std::string& GetFile(const CHyperLinkWnd& w) { return w.m_strFile; }
   static const std::string& GetParameters(const CHyperLinkWnd& w) { return w.m_strParameters; }
   static std::uint32_t GetFont(const CHyperLinkWnd& w) { return w.m_hFont; }
   static plat::HCURSOR GetCursor(const CHyperLinkWnd& w) { return w.m_hCursor; }

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
+#include "testing/manual_clock.h"
 
 namespace testing_support {
 
@@ -56,7 +56,7 @@ class RecordingWindows : public ::testing::Test {
       out.push_back(Got{m.hwnd, m.message, m.wParam});
     return out;
   }
-  plat::ScopedManualClock clock_{1000};
+  testing_support::ScopedManualClock clock_{1000};
   std::vector<plat::HWND> windows_;
 };
 

@@ -22,12 +22,12 @@
 #include "interfaces/sdk/sdk_contract.h"
 #include "interfaces/sdk/sdk_manager.h"
 #include "platform/registry/registry.h"
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "testing/configured_instance.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/doubles/recording_sdk_callbacks.h"
 #include "testing/emulated_line.h"
+#include "testing/manual_clock.h"
 #include "testing/profile_text.h"
 #include "testing/registered_servers.h"
 #include "testing/stand_in_frame.h"
@@ -201,7 +201,7 @@ class SdkManagerTest : public ::testing::Test {
     }
   }
 
-  plat::ScopedManualClock clock_;
+  testing_support::ScopedManualClock clock_;
   std::unique_ptr<testing_support::EmulatedLine> line;
   ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
   ComPtr<FDT::IDtm> dtm;

@@ -15,7 +15,6 @@
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/com/classes.h"
-#include "platform/win/clock.h"
 #include "standins/emulator/builtin_profiles.h"
 #include "standins/emulator/device_profile.h"
 #include "standins/emulator/driver_commands.h"
@@ -24,6 +23,7 @@
 #include "stdlib/kernel/component_model.h"
 #include "testcomm/test_comm_wrapper.h"
 #include "testing/doubles/scripted_gui.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 
 namespace testing_support {
@@ -68,7 +68,7 @@ class TestCommModel {
   }
 
   RegisteredServers servers;
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   std::unique_ptr<HartEmulator::HartDevice> device;
   plat::ComPtr<VXRHCRVH__000Vav::_CDDComponents> components;
   plat::ComPtr<VXRHartComps::IDDComponents> model;

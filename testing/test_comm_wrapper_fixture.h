@@ -15,7 +15,6 @@
 #include "ddtypes/ddtypes.h"
 #include "interfaces/emulator/comm_emulator.h"
 #include "interfaces/hartcomps/workerdb.h"
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "standins/emulator/emulator_program.h"
 #include "testcomm/src/internal.h"
@@ -23,6 +22,7 @@
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_gui.h"
 #include "testing/doubles/scripted_kernel.h"
+#include "testing/manual_clock.h"
 #include "testing/test_comm_wrapper_probe.h"
 
 namespace testing_support::testcomm {
@@ -151,7 +151,7 @@ class WrapperTest : public ::testing::Test {
     return d;
   }
 
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   ComPtr<testing_support::ComponentContainerDouble> model =
       plat::makeObject<testing_support::ComponentContainerDouble>();
   ComPtr<testing_support::ScriptedGuiManager> gui =

@@ -44,10 +44,11 @@
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/tooltip.h"
 #include "platform/ui/window_paint.h"
-#include "platform/win/clock.h"
 #include "platform/win/error_report.h"
 #include "platform/win/prompt.h"
 #include "platform/win/win.h"
+#include "testing/manual_clock.h"
+#include "testing/scripted_prompt.h"
 
 namespace testing_support {
 
@@ -82,8 +83,8 @@ class UiHarness {
   UiHarness(const UiHarness&) = delete;
   UiHarness& operator=(const UiHarness&) = delete;
 
-  plat::ManualClock& clock() { return *clock_; }
-  plat::ScriptedPrompt& prompt() { return *prompt_; }
+  testing_support::ManualClock& clock() { return *clock_; }
+  testing_support::ScriptedPrompt& prompt() { return *prompt_; }
 
   // ---- Mouse ---------------------------------------------------------------------------------
   void moveTo(plat::HWND control, int x, int y) { moveToScreen(screenPoint(control, x, y)); }
@@ -299,8 +300,8 @@ class UiHarness {
     return cp;
   }
 
-  plat::ScopedManualClock clock_{1000};
-  plat::ScopedScriptedPrompt prompt_;
+  testing_support::ScopedManualClock clock_{1000};
+  testing_support::ScopedScriptedPrompt prompt_;
   std::deque<ModalCallback> modal_;
   std::deque<ModalCallback> menus_;
   std::vector<plat::ComError> errors_;

@@ -12,7 +12,7 @@
 #include "ddcontrols/src/mouse_wheel_hook.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
-#include "platform/win/clock.h"
+#include "testing/manual_clock.h"
 #include "testing/observed_screen.h"
 
 namespace {
@@ -57,7 +57,7 @@ plat::ComPtr<_VXRDisplay> addPage(plat::Form& form, const std::string& name) {
 void FillAPageHiddenThenShowIt(benchmark::State& state) {
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric metric(fixed);
-  plat::ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   plat::Form form;
   form.Show();
   int n = 0;
@@ -79,7 +79,7 @@ BENCHMARK(FillAPageHiddenThenShowIt)->Unit(benchmark::kMillisecond);
 void AdjustTheColumnsOfAnUnchangedPage(benchmark::State& state) {
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric metric(fixed);
-  plat::ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   plat::Form form;
   form.Show();
   plat::ComPtr<_VXRDisplay> page = addPage(form, "Page");
@@ -95,7 +95,7 @@ BENCHMARK(AdjustTheColumnsOfAnUnchangedPage)->Unit(benchmark::kMicrosecond);
 // what a screen then repaints: the windows that need it painted and the changed area rendered
 // into the screen's picture, with the program's text metric.
 void ScrollAPageOneStepAndRepaintIt(benchmark::State& state) {
-  plat::ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   plat::Form form;
   form.Move(0, 0, 1015 * 15, 590 * 15);
   form.Show();
@@ -125,7 +125,7 @@ BENCHMARK(ScrollAPageOneStepAndRepaintIt)->Unit(benchmark::kMillisecond);
 void HeapOfAStackOfSixPages(benchmark::State& state) {
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric metric(fixed);
-  plat::ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   plat::Form form;
   form.Show();
   double bytes = 0;

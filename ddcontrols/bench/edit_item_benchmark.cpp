@@ -7,7 +7,7 @@
 #include "ddcontrols/controls.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
-#include "platform/win/clock.h"
+#include "testing/manual_clock.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void pump() {
 void FillAPageOfOneHundredItems(benchmark::State& state) {
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric metric(fixed);
-  plat::ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   plat::Form form;
   form.Show();
   int round = 0;
@@ -63,7 +63,7 @@ BENCHMARK(FillAPageOfOneHundredItems)->Unit(benchmark::kMillisecond);
 void OneKeystrokeOfANumberItem(benchmark::State& state) {
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric metric(fixed);
-  plat::ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   plat::Form form;
   form.Show();
   const plat::RECT place{0, 0, 400, 24};

@@ -9,14 +9,14 @@
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
 #include "platform/ui/window_paint.h"
-#include "platform/win/clock.h"
+#include "testing/manual_clock.h"
 
 namespace {
 
 void PaintTwoHundredActionItems(benchmark::State& state) {
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric metric(fixed);
-  plat::ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   plat::Form form;
   form.Show();
   plat::Pixmap pixels{18, 18, std::vector<std::uint32_t>(18 * 18, 0xFFC0A000)};

@@ -18,6 +18,7 @@
 #include "platform/ui/input_router.h"
 #include "platform/ui/intrinsic_controls.h"
 #include "testing/error_of.h"
+#include "testing/locales.h"
 
 using namespace VXRControls;
 using testing_support::errorOf;
@@ -429,7 +430,7 @@ TEST_F(EditItemTest, AGrayedCheckBoxReadsTrue) {
 }
 
 TEST_F(EditItemTest, ReadingInADecimalCommaLocale) {
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   edit->ValueType(vxrTypeDouble);
   edit->ValueRule("0..2.5");
   edit->Value(plat::Variant(2.5));
@@ -493,7 +494,7 @@ TEST_F(EditItemTest, AChangeHandlersOwnEditRaisesNoSecondChange) {
 }
 
 TEST_F(EditItemTest, ADoubleItemTakesTheLocalesDecimalSeparator) {
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   edit->ValueType(vxrTypeDouble);
   const plat::HWND box = focusEditor();
   events.clear();

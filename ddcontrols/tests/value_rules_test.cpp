@@ -4,6 +4,7 @@
 
 #include "ddcontrols/src/vxr_helpers.h"
 #include "platform/automation/locale.h"
+#include "testing/locales.h"
 
 using namespace VXRControls;
 using namespace VXRControls::VXRHelpers;
@@ -66,7 +67,7 @@ TEST(EditValueEngine, TypedReadingConvertsRoundsAndRangeChecks) {
 }
 
 TEST(EditValueEngine, TypedReadingFollowsADecimalCommaLocale) {
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   const TypedCase cases[] = {
       {vxrTypeDouble, "2,5", "2..3", vxrErrorNone, "2,5"},
       {vxrTypeDouble, "3,5", "2..3", vxrErrorRange, nullptr},

@@ -1,7 +1,7 @@
 // Copies and comparisons of every DD class, field by field, through the public interfaces:
 // a class whose copy or compare leaves a field out fails here, whatever its own field list says.
 #include "ddtypes/tests/test_util.h"
-#include "platform/win/clock.h"
+#include "testing/manual_clock.h"
 #include "testing/table_step.h"
 
 using namespace ddtest;
@@ -150,7 +150,7 @@ std::vector<Prop<I>> topLevel(enumDDObjectKind kind) {
 }  // namespace
 
 TEST(DdObjectCopies, EveryClassCopiesComparesAndDiffers) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   const ClassCase classes[] = {
       probe<_CDefinition>("CDefinition",
                           {{"Name and Kind", [](auto& d) { d.Initialize("pv", ddoKVariableDef); },

@@ -6,7 +6,7 @@
 // an element a set hands out is not among the writes here.)
 #include "ddtypes/tests/test_util.h"
 #include "ddtypes/variable_look.h"
-#include "platform/win/clock.h"
+#include "testing/manual_clock.h"
 
 using namespace ddtest;
 
@@ -223,7 +223,7 @@ ComPtr<_CType> firstType(_CMenu& m) {
 using namespace copy_independence;
 
 TEST(DdObjectCopies, AChangeNeverReachesTheOtherSide) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   const KindCase kinds[] = {
       kindCase<_CVariable>(
           "an enumerated variable", richVariable,
@@ -716,7 +716,7 @@ TEST(DdObjectCopies, TheOriginalKeepsItsItemsBoundAndACopyHoldsWhatTheItemsOwnCo
 // copy holds, and whatever was handed out of it before (the object, its definition, its type,
 // its live handling bits) keeps what it held, as the end of the old object would leave it.
 TEST(DdObjectCopies, AWrapperSetFromAnotherHoldsACopyAndLeavesWhatItHandedOutAsItWas) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   // The written objects: a variable without rare attributes, one with them (units, an error,
   // actions and relations), and one whose handling differs.
   auto plain = [] {
@@ -919,7 +919,7 @@ std::vector<Write<_CVariable>> rareWrites(bool set) {
 // both sides of a copy whichever of them is written: a copy with all of them set, one with none
 // set (whose first one set is the copy's own), and the object that wraps either.
 TEST(DdObjectCopies, TheRarelySetAttributesOfEitherSideStayItsOwn) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   const KindCase kinds[] = {
       kindCase<_CVariable>("a variable with every rare attribute", rareVariable, rareWrites(true)),
       kindCase<_CVariable>("a variable with none", numberVariable, rareWrites(false)),
@@ -946,7 +946,7 @@ TEST(DdObjectCopies, TheRarelySetAttributesOfEitherSideStayItsOwn) {
 // had its own before or the other has none (every one then reads as it starts), and compares
 // equal to it; writing either side afterwards leaves the other as it was.
 TEST(DdObjectCopies, AVariableSetFromAnotherTakesItsRareAttributesAndKeepsThemApart) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   const std::string none = shown(numberVariable()), all = shown(rareVariable());
   ASSERT_NE(none, all);
   struct Case {
@@ -981,7 +981,7 @@ TEST(DdObjectCopies, AVariableSetFromAnotherTakesItsRareAttributesAndKeepsThemAp
 // The state a refill takes from a new variable (its value, error text and code) reaches the
 // variable taking it only, not the copies that share its rare attributes, nor the other way.
 TEST(DdObjectCopies, TakingTheStateOfAnotherLeavesTheCopiesAsTheyWere) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   ComPtr<_CVariable> stored = rareVariable();
   ComPtr<_CVariable> handedOut = stored->GetCopy();
   const std::string before = shown(handedOut);
@@ -1052,7 +1052,7 @@ TEST(DdObjectCopies, ACopyOfADefinitionHeldOutsideIsTakenAtOnce) {
 // either), it shows and compares the same and has the same attributes, and a write to the source
 // afterwards reaches neither.
 TEST(DdObjectCopies, ACopyHoldsWhatANewVariableSetFromTheSourceHolds) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   struct Case {
     const char* name;
     std::function<ComPtr<_CVariable>(std::vector<ComPtr<plat::Unknown>>& held)> make;

@@ -5,7 +5,8 @@
 #include "ddtypes/tests/test_util.h"
 #include "ddtypes/variable_look.h"
 #include "platform/automation/locale.h"
-#include "platform/win/clock.h"
+#include "testing/locales.h"
+#include "testing/manual_clock.h"
 
 using namespace ddtest;
 
@@ -81,7 +82,7 @@ TEST(Variable, StoredTextsAreReadWithEitherDecimalMarkWhateverTheLocale) {
       {ddvTInt, "&H1G", plat::Variant("&H1G")},
       {ddvTInt, "&H100000000", plat::Variant("&H100000000")},
   };
-  for (const auto& locale : {plat::Locale::english(), plat::Locale::german()}) {
+  for (const auto& locale : {plat::Locale::english(), testing_support::germanLocale()}) {
     plat::LocaleScope scope(locale);
     for (const auto& c : cases) {
       auto v = typed(c.kind, 4);
@@ -128,7 +129,7 @@ TEST(Variable, StoredAndDefaultTextsAreReadAsTheTypeIsWhenTheValueIsAsked) {
 }
 
 TEST(Variable, DefaultIsTakenWithoutStoringAValue) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   auto v = typed(ddvTInt, 2);
   v->DefaultValue(plat::Variant(7));
   EXPECT_EQ(v->Value().toI4(), 7);
@@ -140,7 +141,7 @@ TEST(Variable, DefaultIsTakenWithoutStoringAValue) {
 }
 
 TEST(Variable, AvailabilityExpiresOnTheManualClock) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   auto v = create<_CVariable>();
   v->Availability(5);
   v->Available(true);
@@ -211,7 +212,7 @@ TEST(Variable, ALookAnswersWhatACopyWouldWithoutChangingTheVariable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    plat::ScopedManualClock clock;
+    testing_support::ScopedManualClock clock;
     ComPtr<_CVariable> v = create<_CVariable>();
     v->Definition()->Name("level");
     c.set(*v);
@@ -398,7 +399,7 @@ TEST(Variable, ItsLookFinderAnswersItsOwnLookAndLeavesOtherClassesToTheirLook) {
   };
   leftToItsLook();
 
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   ComPtr<_CVariable> v = create<_CVariable>();
   const VariableLookFinder finder = plat::query<IDDVariableLook>(v.get())->LookFinder();
   ASSERT_NE(finder, nullptr);

@@ -320,7 +320,6 @@ std::int32_t CLabelLink::SetHelpLink(std::string_view application, std::string_v
   } else {
     setDisabledStyle(h, false);
     m_link->SetColor(m_crLink);
-    m_link->SetFile(application);
     m_link->SetParameters(command);
     m_link->SetUserInteraction(plat::query<SdkTypeCatalog::ISDKUserInteraction>(manager).get());
   }

@@ -56,7 +56,6 @@ class CHyperLinkWnd {
   void SetLabel(std::string_view text);
   const std::string& GetLabel() const { return m_strLabel; }
 
-  void SetFile(std::string_view v) { m_strFile = v; }
   void SetParameters(std::string_view v) { m_strParameters = v; }
   void SetColor(plat::COLORREF v) { m_crColor = v; }
   plat::COLORREF GetColor() const { return m_crColor; }
@@ -79,7 +78,6 @@ class CHyperLinkWnd {
   void pressed(plat::LPARAM lParam);
   bool insideClient(plat::LPARAM lParam) const;
 
-  std::string m_strFile;
   std::string m_strParameters;
   std::string m_strLabel;
   plat::COLORREF m_crColor = plat::RGB(0, 0, 255);

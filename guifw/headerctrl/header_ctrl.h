@@ -43,7 +43,7 @@ struct IHeaderControl : plat::Unknown {
   virtual HRESULT SetOffline() = 0;
   // Takes the places down; 0 also lets the model and SDK objects go.
   virtual HRESULT Disconnect(std::int32_t bEnableReconnect) = 0;
-  // Kept only.
+  // Answers S_OK and changes nothing: the header draws no toolbar of the frame's resources.
   virtual HRESULT SetResourceInstance(std::int32_t hInstance, std::int32_t nCommandhandler,
                                       std::int32_t nResID) = 0;
   virtual HRESULT OnLanguageIDChange(plat::Unknown* punkModel) = 0;

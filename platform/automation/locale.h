@@ -1,5 +1,6 @@
 // The thread's locale: the separators, short date format, ANSI code page and language id that
-// text conversions use. Each thread starts with English (United States); tests switch it.
+// text conversions use. Each thread starts with English (United States); tests switch it
+// (testing/locales.h).
 #pragma once
 
 #include <cstdint>
@@ -28,10 +29,6 @@ struct Locale {
 
   // English (United States), 1033.
   PLAT_API static Locale english();
-  // German (Germany), 1031: "," decimals, "." thousands, dd.MM.yyyy.
-  PLAT_API static Locale german();
-  // Russian (Russia), 1049: "," decimals, non-breaking space thousands, code page 1251.
-  PLAT_API static Locale russian();
 
   // The calling thread's locale.
   PLAT_API static const Locale& current();

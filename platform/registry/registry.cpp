@@ -500,22 +500,6 @@ void RegKey::setString(std::string_view name, std::string_view text) {
   setValue(std::move(v));
 }
 
-void RegKey::setDword(std::string_view name, std::uint32_t d) {
-  RegValue v;
-  v.name = name;
-  v.type = RegType::Dword;
-  v.dword = d;
-  setValue(std::move(v));
-}
-
-void RegKey::setBinary(std::string_view name, std::vector<std::uint8_t> bytes) {
-  RegValue v;
-  v.name = name;
-  v.type = RegType::Binary;
-  v.bytes = std::move(bytes);
-  setValue(std::move(v));
-}
-
 bool RegKey::removeValue(std::string_view name) {
   for (auto it = values_.begin(); it != values_.end(); ++it) {
     if (equalsNoCaseAscii(it->name, name)) {

@@ -58,8 +58,6 @@ class PLAT_API RegKey {
   const std::vector<RegValue>& values() const { return values_; }
   void setValue(RegValue v);
   void setString(std::string_view name, std::string_view text);
-  void setDword(std::string_view name, std::uint32_t v);
-  void setBinary(std::string_view name, std::vector<std::uint8_t> bytes);
   bool removeValue(std::string_view name);
 
  private:

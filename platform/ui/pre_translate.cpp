@@ -3,8 +3,10 @@
 #include "platform/ui/pre_translate.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/input_router.h"
 #include "platform/ui/internal.h"
 #include "platform/win/win.h"
 
@@ -13,7 +15,44 @@ namespace {
 
 bool isChildWindow(HWND h) { return (GetWindowLongPtr(h, GWL_STYLE) & WS_CHILD) != 0; }
 
-bool chain(const MSG& msg) { return preTranslateChain(msg); }
+// The windows whose input is held, each with its count of holds, and what was kept for them.
+struct HeldWindow {
+  HWND window;
+  int holds;
+};
+struct InputHold {
+  std::vector<HeldWindow> windows;
+  std::vector<MSG> kept;
+};
+InputHold& inputHold() {
+  static thread_local InputHold h;
+  return h;
+}
+
+bool isInputMessage(UINT m) {
+  return (m >= WM_KEYFIRST && m <= WM_KEYLAST) || (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) ||
+         (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK);
+}
+
+bool insideHeld(const InputHold& h, HWND w) {
+  return std::any_of(h.windows.begin(), h.windows.end(), [&](const HeldWindow& held) {
+    return held.window == w || IsChild(held.window, w);
+  });
+}
+
+bool chain(const MSG& msg) {
+  InputHold& h = inputHold();
+  if (!h.windows.empty() && msg.hwnd && isInputMessage(msg.message)) {
+    // A held window gone holds nothing any more, and what was kept for it goes with it.
+    if (std::erase_if(h.windows, [](const HeldWindow& held) { return !IsWindow(held.window); }))
+      std::erase_if(h.kept, [](const MSG& m) { return !IsWindow(m.hwnd); });
+    if (insideHeld(h, msg.hwnd)) {
+      h.kept.push_back(msg);
+      return true;
+    }
+  }
+  return preTranslateChain(msg);
+}
 
 [[maybe_unused]] const bool kInstalled = (setMessagePreTranslation(&chain), true);
 
@@ -23,6 +62,33 @@ void setPreTranslation(HWND controlWindow, IPreTranslateMessage* translation) {
   if (ui_detail::WindowData* d = translation ? ui_detail::windowData(controlWindow)
                                              : ui_detail::findWindowData(controlWindow))
     d->translation = translation;
+}
+
+void holdInput(HWND window) {
+  if (!window) return;
+  InputHold& h = inputHold();
+  for (HeldWindow& held : h.windows)
+    if (held.window == window) {
+      ++held.holds;
+      return;
+    }
+  h.windows.push_back({window, 1});
+}
+
+void releaseInput(HWND window) {
+  InputHold& h = inputHold();
+  const auto at = std::find_if(h.windows.begin(), h.windows.end(),
+                               [&](const HeldWindow& held) { return held.window == window; });
+  if (at == h.windows.end() || --at->holds > 0) return;
+  h.windows.erase(at);
+  std::vector<MSG> back;
+  std::erase_if(h.kept, [&](const MSG& m) {
+    if (insideHeld(h, m.hwnd)) return false;
+    back.push_back(m);
+    return true;
+  });
+  for (const MSG& m : back)
+    if (IsWindow(m.hwnd)) PostMessage(m.hwnd, m.message, m.wParam, m.lParam);
 }
 
 bool preTranslateChain(const MSG& msg) {

@@ -11,6 +11,12 @@
 //   consumes the message. Then, when the focus lies in a top-level dialog (dialog.h), to that
 //   dialog's IsDialogMessage. What neither takes is dispatched, and the form's dialog keys
 //   (focus.h) see it as before.
+// - Held input: before any of that, while a window is held (holdInput), each keyboard and mouse
+//   message (the non-client ones too) for it or a window inside it is kept back, in the order
+//   it came; when the window's last hold ends, what lies in no held window any more goes back
+//   to the end of the queue in that order (messages of windows gone meanwhile are dropped).
+//   Nothing is disabled or told: the focus, the capture, an open list and the windows' state
+//   stay as they are. A filtering loop (pumpFiltered) decides for itself and keeps nothing here.
 #pragma once
 
 #include "platform/errors/errors.h"
@@ -32,6 +38,10 @@ namespace ui {
 PLAT_API void setPreTranslation(HWND controlWindow, IPreTranslateMessage* translation);
 // The chain above for one message; true when something took it.
 PLAT_API bool preTranslateChain(const MSG& msg);
+
+// Holds (counted) the user's input to the window and every window inside it, and ends a hold.
+PLAT_API void holdInput(HWND window);
+PLAT_API void releaseInput(HWND window);
 
 }  // namespace ui
 }  // namespace plat

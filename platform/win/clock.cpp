@@ -102,18 +102,6 @@ std::uint64_t SystemClock::ticks() const {
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-ManualClock::ManualClock(std::uint64_t startTicks, double startDate)
-    : ticks_(startTicks), baseTicks_(startTicks), baseDate_(startDate) {}
-
-double ManualClock::now() const {
-  return baseDate_ + static_cast<double>(ticks_ - baseTicks_) / 86400000.0;
-}
-
-void ManualClock::setNow(double oleDate) {
-  baseTicks_ = ticks_;
-  baseDate_ = oleDate;
-}
-
 Clock& currentClock() {
   if (tThreadClock) return *tThreadClock;
   if (Clock* c = gProcessClock.load(std::memory_order_acquire)) return *c;
@@ -132,12 +120,5 @@ void setThreadClock(std::shared_ptr<Clock> c) {
 }
 
 std::shared_ptr<Clock> threadClock() { return tThreadClockOwner; }
-
-ScopedManualClock::ScopedManualClock(std::uint64_t startTicks, double startDate)
-    : clock_(std::make_shared<ManualClock>(startTicks, startDate)), previous_(threadClock()) {
-  setThreadClock(clock_);
-}
-
-ScopedManualClock::~ScopedManualClock() { setThreadClock(std::move(previous_)); }
 
 }  // namespace plat

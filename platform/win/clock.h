@@ -1,6 +1,7 @@
 // Time: the local wall time as an OLE date and monotonic milliseconds, from one injectable
-// clock. Programs run on the system clock; tests install a manual clock that only moves when
-// told, so that waits on the message queue jump to the next timer instead of sleeping.
+// clock. Programs run on the system clock; a thread or the process may be given another clock
+// (the tests' manual clock, testing/manual_clock.h, moves only when told, so that waits on the
+// message queue advance it to the next timer instead of sleeping).
 #pragma once
 
 #include <chrono>
@@ -30,25 +31,6 @@ class PLAT_API SystemClock final : public Clock {
   std::uint64_t ticks() const override;
 };
 
-// The test clock: both faces move together, and only by advance().
-class PLAT_API ManualClock final : public Clock {
- public:
-  // Starts at the given tick count and wall time (an OLE date, local time).
-  explicit ManualClock(std::uint64_t startTicks = 1000,
-                       double startDate = 45292.0 /* 2024-01-01 */);
-  double now() const override;
-  std::uint64_t ticks() const override { return ticks_; }
-  bool isManual() const override { return true; }
-  void advance(std::uint64_t ms) override { ticks_ += ms; }
-  // Sets the wall time from now on; the ticks keep running from where they are.
-  void setNow(double oleDate);
-
- private:
-  std::uint64_t ticks_;
-  std::uint64_t baseTicks_;
-  double baseDate_;
-};
-
 // The clock of the calling thread: its own when one is set, else the process's, else the
 // system clock.
 PLAT_API Clock& currentClock();
@@ -56,22 +38,8 @@ PLAT_API Clock& currentClock();
 PLAT_API void setProcessClock(std::shared_ptr<Clock> c);
 // Sets the clock of the calling thread only (null: back to the process's clock).
 PLAT_API void setThreadClock(std::shared_ptr<Clock> c);
+// The clock set for the calling thread only (null when none is).
 PLAT_API std::shared_ptr<Clock> threadClock();
-
-// Installs a manual clock on the calling thread for the life of the object.
-class PLAT_API ScopedManualClock {
- public:
-  explicit ScopedManualClock(std::uint64_t startTicks = 1000, double startDate = 45292.0);
-  ~ScopedManualClock();
-  ScopedManualClock(const ScopedManualClock&) = delete;
-  ScopedManualClock& operator=(const ScopedManualClock&) = delete;
-  ManualClock& operator*() const { return *clock_; }
-  ManualClock* operator->() const { return clock_.get(); }
-
- private:
-  std::shared_ptr<ManualClock> clock_;
-  std::shared_ptr<Clock> previous_;
-};
 
 // OLE date of a calendar date and time of day (day 0 is 1899-12-30; before it the time of day
 // counts away from zero, as OLE dates do).

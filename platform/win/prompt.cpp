@@ -18,7 +18,9 @@ std::shared_ptr<UserPrompt>& processPrompt() {
 }
 thread_local std::shared_ptr<UserPrompt> tPrompt;
 
-std::string_view kindName(PromptKind k) {
+}  // namespace
+
+std::string_view promptKindName(PromptKind k) {
   switch (k) {
     case PromptKind::Message: return "message";
     case PromptKind::Input: return "input";
@@ -31,10 +33,7 @@ std::string_view kindName(PromptKind k) {
   return "question";
 }
 
-}  // namespace
-
 UserPrompt::~UserPrompt() = default;
-UnexpectedPrompt::~UnexpectedPrompt() = default;
 
 PromptAnswer defaultAnswer(const Prompt& p) {
   switch (p.kind) {
@@ -66,47 +65,13 @@ NonInteractivePrompt::NonInteractivePrompt(std::function<void(std::string_view)>
 
 PromptAnswer NonInteractivePrompt::ask(const Prompt& p) {
   PromptAnswer a = defaultAnswer(p);
-  std::string line = "user prompt (" + std::string(kindName(p.kind)) + ") \"" + p.title +
+  std::string line = "user prompt (" + std::string(promptKindName(p.kind)) + ") \"" + p.title +
                      "\": " + p.text + " -> button " + std::to_string(a.button);
   if (log_)
     log_(line);
   else
     std::cerr << line << '\n';
   return a;
-}
-
-ScriptedPrompt& ScriptedPrompt::answer(PromptAnswer a) {
-  script_.push_back([a](const Prompt&) { return a; });
-  return *this;
-}
-
-ScriptedPrompt& ScriptedPrompt::answerButton(int button) {
-  return answer(PromptAnswer{button, {}});
-}
-
-ScriptedPrompt& ScriptedPrompt::answerText(std::string text) {
-  return answer(PromptAnswer{IDOK, std::move(text)});
-}
-
-ScriptedPrompt& ScriptedPrompt::answerWith(std::function<PromptAnswer(const Prompt&)> f) {
-  script_.push_back(std::move(f));
-  return *this;
-}
-
-PromptAnswer ScriptedPrompt::ask(const Prompt& p) {
-  asked_.push_back(p);
-  if (script_.empty())
-    throw UnexpectedPrompt("unexpected user prompt (" + std::string(kindName(p.kind)) + ") \"" +
-                           p.title + "\": " + p.text);
-  auto f = std::move(script_.front());
-  script_.pop_front();
-  return f(p);
-}
-
-std::vector<std::string> ScriptedPrompt::texts() const {
-  std::vector<std::string> r;
-  for (auto& q : asked_) r.push_back(q.text);
-  return r;
 }
 
 UserPrompt& userPrompt() {
@@ -125,12 +90,7 @@ void setProcessUserPrompt(std::shared_ptr<UserPrompt> p) {
 
 void setThreadUserPrompt(std::shared_ptr<UserPrompt> p) { tPrompt = std::move(p); }
 
-ScopedScriptedPrompt::ScopedScriptedPrompt()
-    : prompt_(std::make_shared<ScriptedPrompt>()), previous_(tPrompt) {
-  tPrompt = prompt_;
-}
-
-ScopedScriptedPrompt::~ScopedScriptedPrompt() { tPrompt = std::move(previous_); }
+std::shared_ptr<UserPrompt> threadUserPrompt() { return tPrompt; }
 
 int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style) {
   Prompt p;

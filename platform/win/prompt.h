@@ -1,14 +1,14 @@
 // Modal questions to the user (message boxes, file dialogs, input boxes) all go through one
 // service. Programs answer them without a user: the question is logged and the default answer
-// given. Tests script the answers and read back every question asked.
+// given; a thread or the process may be given another service (the window layer's, which asks in
+// windows; the tests' scripted one, testing/scripted_prompt.h, which answers from a script and
+// keeps every question asked).
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,6 +53,10 @@ class PLAT_API UserPrompt {
   virtual PromptAnswer ask(const Prompt& p) = 0;
 };
 
+// The kind of a question as the logs name it: "message", "input", "open file", "save file",
+// "folder", "colour", "printer".
+PLAT_API std::string_view promptKindName(PromptKind k);
+
 // What a user who only presses Enter would answer: the default button of a message box, the
 // proposed text of an input box, Cancel for file, folder, colour and printer choices.
 PLAT_API PromptAnswer defaultAnswer(const Prompt& p);
@@ -68,53 +72,13 @@ class PLAT_API NonInteractivePrompt final : public UserPrompt {
   std::function<void(std::string_view)> log_;
 };
 
-// A question nobody scripted an answer for.
-class PLAT_API UnexpectedPrompt : public std::logic_error {
- public:
-  using std::logic_error::logic_error;
-  ~UnexpectedPrompt() override;
-};
-
-// Answers from a queue, in order, and records every question. A question beyond the queue
-// throws UnexpectedPrompt. An answer may be a function (to pump messages while "open", or to
-// answer from the question).
-class PLAT_API ScriptedPrompt final : public UserPrompt {
- public:
-  ScriptedPrompt& answer(PromptAnswer a);
-  ScriptedPrompt& answerButton(int button);
-  ScriptedPrompt& answerText(std::string text);
-  ScriptedPrompt& answerWith(std::function<PromptAnswer(const Prompt&)> f);
-  PromptAnswer ask(const Prompt& p) override;
-
-  const std::vector<Prompt>& questions() const { return asked_; }
-  std::vector<std::string> texts() const;
-  std::size_t unanswered() const { return script_.size(); }
-
- private:
-  std::deque<std::function<PromptAnswer(const Prompt&)>> script_;
-  std::vector<Prompt> asked_;
-};
-
 // The service of the calling thread: its own when set, else the process's, else a
 // NonInteractivePrompt.
 PLAT_API UserPrompt& userPrompt();
 PLAT_API void setProcessUserPrompt(std::shared_ptr<UserPrompt> p);
 PLAT_API void setThreadUserPrompt(std::shared_ptr<UserPrompt> p);
-
-// Installs a scripted prompt on the calling thread for the life of the object.
-class PLAT_API ScopedScriptedPrompt {
- public:
-  ScopedScriptedPrompt();
-  ~ScopedScriptedPrompt();
-  ScopedScriptedPrompt(const ScopedScriptedPrompt&) = delete;
-  ScopedScriptedPrompt& operator=(const ScopedScriptedPrompt&) = delete;
-  ScriptedPrompt& operator*() const { return *prompt_; }
-  ScriptedPrompt* operator->() const { return prompt_.get(); }
-
- private:
-  std::shared_ptr<ScriptedPrompt> prompt_;
-  std::shared_ptr<UserPrompt> previous_;
-};
+// The service set for the calling thread only (null when none is).
+PLAT_API std::shared_ptr<UserPrompt> threadUserPrompt();
 
 // A message box through the service: answers the button.
 PLAT_API int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style);

@@ -385,7 +385,9 @@ void ModelFace::WriteValue(_CDefinition* d, const plat::Variant& v) {
 // ---- loading ------------------------------------------------------------------------------
 
 DriverCommands::DriverCommands(const std::string& dataModelProgId)
-    : DriverCommands(plat::createObject<IDDDataModel>(dataModelProgId)) {}
+    : DriverCommands(plat::createObject<IDDDataModel>(dataModelProgId)) {
+  progId_ = dataModelProgId;
+}
 
 DriverCommands::DriverCommands(plat::ComPtr<IDDDataModel> dataModel)
     : dataModel_(std::move(dataModel)), face_(plat::makeObject<ModelFace>(*this)) {
@@ -396,6 +398,23 @@ DriverCommands::DriverCommands(plat::ComPtr<IDDDataModel> dataModel)
     face_->detach();
     throw;
   }
+}
+
+DriverCommands::DriverCommands(const DriverCommands& from, Copying)
+    : progId_(from.progId_),
+      dataModel_(progId_.empty() ? from.dataModel_ : plat::createObject<IDDDataModel>(progId_)),
+      face_(plat::makeObject<ModelFace>(*this)),
+      slots_(from.slots_),
+      slotByName_(from.slotByName_),
+      commands_(from.commands_),
+      problems_(from.problems_),
+      decoded_(from.decoded_) {
+  face_->dataModel(dataModel_.get());
+  for (const ComPtr<_CObject>& o : from.face_->objects()) face_->AddObject(o->GetCopy().get());
+}
+
+std::unique_ptr<DriverCommands> DriverCommands::copy() const {
+  return std::unique_ptr<DriverCommands>(new DriverCommands(*this, Copying{}));
 }
 
 DriverCommands::~DriverCommands() { face_->detach(); }
@@ -921,6 +940,25 @@ std::string DriverCommands::value(std::string_view name) {
     case Storage::None: return {};
   }
   return {};
+}
+
+namespace {
+thread_local KeptDriverCommands* keptOnThread = nullptr;
+}  // namespace
+
+KeptDriverCommands::KeptDriverCommands() : previous_(keptOnThread) { keptOnThread = this; }
+
+KeptDriverCommands::~KeptDriverCommands() { keptOnThread = previous_; }
+
+std::unique_ptr<DriverCommands> loadDriverCommands(const std::string& dataModelProgId) {
+  KeptDriverCommands* kept = keptOnThread;
+  if (!kept) return std::make_unique<DriverCommands>(dataModelProgId);
+  auto found = kept->loaded_.find(dataModelProgId);
+  if (found == kept->loaded_.end())
+    found =
+        kept->loaded_.emplace(dataModelProgId, std::make_unique<DriverCommands>(dataModelProgId))
+            .first;
+  return found->second->copy();
 }
 
 }  // namespace HartEmulator

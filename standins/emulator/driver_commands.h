@@ -61,6 +61,12 @@ class DriverCommands {
   DriverCommands(const DriverCommands&) = delete;
   DriverCommands& operator=(const DriverCommands&) = delete;
 
+  // The commands as they stand, copied: a copy of each object of the store, every compiled
+  // plan, slot and value, on a data model of the driver made anew by its ProgID (the same data
+  // model for commands made with the caller's). Commands copied right after their load answer
+  // as commands loaded anew, without asking the driver for a command again.
+  std::unique_ptr<DriverCommands> copy() const;
+
   bool has(std::uint16_t command) const;
   // Whether the command writes (its DD operation); false for one the driver does not define.
   bool writes(std::uint16_t command) const;
@@ -135,6 +141,10 @@ class DriverCommands {
   static std::size_t chooseTransaction(const Command& c, std::span<const std::uint8_t> request);
   bool decode(const Plan& plan, std::span<const std::uint8_t> request);
 
+  struct Copying {};
+  DriverCommands(const DriverCommands& from, Copying);
+
+  std::string progId_;  // of the data model made by ProgID ("" for the caller's)
   plat::ComPtr<VXRHartComps::IDDDataModel> dataModel_;
   plat::ComPtr<ModelFace> face_;
   std::vector<Slot> slots_;
@@ -144,5 +154,31 @@ class DriverCommands {
   std::vector<std::string> problems_;
   std::vector<int> decoded_;  // the slots the last exchange's request set
 };
+
+// Keeps the commands of the drivers loaded on the calling thread while it lives: a device made
+// from a profile then takes a copy of the commands loaded the first time for its driver, where it
+// would otherwise load them anew (which asks the driver for every command). For a program that
+// makes device after device of the same drivers (the fuzz harness). A driver that fails to load
+// is not kept: the next device tries it again. Keepers nest: the one made last on the thread
+// serves until it goes.
+class KeptDriverCommands {
+ public:
+  KeptDriverCommands();
+  ~KeptDriverCommands();
+  KeptDriverCommands(const KeptDriverCommands&) = delete;
+  KeptDriverCommands& operator=(const KeptDriverCommands&) = delete;
+
+ private:
+  friend std::unique_ptr<DriverCommands> loadDriverCommands(const std::string& dataModelProgId);
+  // By ProgID without regard to the case of ASCII letters, as the class table finds them.
+  std::unordered_map<std::string, std::unique_ptr<DriverCommands>, plat::AsciiFoldHash,
+                     plat::AsciiFoldEqual>
+      loaded_;
+  KeptDriverCommands* previous_;
+};
+
+// The commands of the driver whose data model has the ProgID: a copy of the kept ones while the
+// thread keeps them (KeptDriverCommands), else loaded anew.
+std::unique_ptr<DriverCommands> loadDriverCommands(const std::string& dataModelProgId);
 
 }  // namespace HartEmulator

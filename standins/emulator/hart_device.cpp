@@ -130,7 +130,7 @@ HartDevice::HartDevice(DeviceProfile profile) {
   const DeviceProfile& p = state_.profile;
   if (!p.driver.empty()) {
     try {
-      driver_ = std::make_unique<DriverCommands>(p.driver);
+      driver_ = loadDriverCommands(p.driver);
     } catch (const plat::ComError& e) {
       throw ProfileError(p.driverLine, "driver " + p.driver + ": " + e.description());
     } catch (const std::exception& e) {

@@ -77,7 +77,8 @@ struct Exchange {
 
 class HartDevice {
  public:
-  // Loads the profile's driver (by the ProgID of its data model), checks its faults and puts
+  // Loads the profile's driver (by the ProgID of its data model; a copy of the commands the
+  // thread keeps, driver_commands.h), checks its faults and puts
   // its values. Every fault of the profile is a ProfileError of the line that set it: a driver
   // that cannot be loaded, a value whose name neither the driver nor the model's process map
   // knows, a text the variable does not take, a value its enumeration does not list (unless

@@ -12,6 +12,7 @@
 #include "platform/ui/common_controls.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/input_router.h"
+#include "platform/ui/pre_translate.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 #include "stdctrl/src/gui_container.h"
 #include "stdctrl/src/sync_access.h"
@@ -159,7 +160,7 @@ bool ctrlGUIContainer::StartMenu(std::string_view HartName, std::string& Title,
     const bool wasVisible = Controls().Visible(key);
     Controls().Visible(key, false);
     page->SynchronousMode((ActionType & 4) != 0);
-    if (lockControls_) page->Enabled(false);
+    if (lockControls_) holdWhileLocked(Controls().windowOf(key));
     selectNewPage(key, t.get(), Title, wasVisible);
     return true;
   } catch (const plat::ComError&) {
@@ -429,15 +430,32 @@ void ctrlGUIContainer::SyncProcessLock(bool v) {
   MousePointer(v ? kHourglass : 0);
 }
 
+void ctrlGUIContainer::holdWhileLocked(plat::HWND h) {
+  if (!h || std::find(heldWindows_.begin(), heldWindows_.end(), h) != heldWindows_.end()) return;
+  plat::ui::holdInput(h);
+  heldWindows_.push_back(h);
+}
+
+void ctrlGUIContainer::releaseHeldInput() {
+  const std::vector<plat::HWND> held = std::move(heldWindows_);
+  heldWindows_.clear();
+  for (const plat::HWND h : held) plat::ui::releaseInput(h);
+}
+
 void ctrlGUIContainer::LockControls(bool v) {
   const bool old = lockControls_;
   lockControls_ = v;
-  setProperty("tabSelection", "Enabled", Variant(!v));
   if (!v && asynchronizer_) asynchronizer_->SetTimer(200);
-  if (activeLoops() < 1 && !syncProcessLock_) Enabled(!lockControls_);
+  if (v) {
+    // What the lock keeps the user away from, its input held instead of the windows disabled.
+    holdWhileLocked(Controls().windowOf("tabSelection"));
+    for (const std::string& name : Controls().names())
+      if (plat::query<IGuiCtrl>(Controls().Item(name))) holdWhileLocked(Controls().windowOf(name));
+    if (activeLoops() < 1 && !syncProcessLock_) holdWhileLocked(hWnd());
+  } else {
+    releaseHeldInput();
+  }
   if (!Enabled() && !lockControls_) Enabled(true);
-  for (const std::string& name : Controls().names())
-    if (auto page = plat::query<IGuiCtrl>(Controls().Item(name))) page->Enabled(!v);
   if (v != old) UpdatePageState();
 }
 

@@ -256,6 +256,7 @@ void ctrlGUIContainer::SetSite(plat::IControlSite* site) {
 }
 
 void ctrlGUIContainer::terminate() {
+  releaseHeldInput();
   plat::ignoreErrors([&] { ClosePages(); });
   dtmEvents_ = nullptr;
   plat::ignoreErrors([&] { ComponentModel(nullptr); });

@@ -27,6 +27,11 @@
 //   the GUI manager once.
 // - GetComponentModel hands out one synchronised access at a time (a second synchronous request
 //   is traced and answers null).
+// - LockControls keeps the user's input to the tab strip and the pages (and, outside nested
+//   loops and synchronised access, to the whole container) back while the lock lasts, held by
+//   the window layer (platform/ui/pre_translate.h), and takes nothing away: no window is
+//   disabled, so the focus, an open list and what the user typed stay as they are, and what the
+//   user did meanwhile reaches its window once the lock ends.
 // - PrepareToRelease answers False while another modal function is open (with its warning), a
 //   page that asks before closing (closing_question.h) keeps the window, or
 //   an SDK module refuses to disconnect (a module asking to be asked again is asked up to five
@@ -275,6 +280,9 @@ class ctrlGUIContainer final : public plat::UserControl,
   plat::HWND childWindow(std::string_view name);
   // A child's Enabled and Visible, written only when its window's state differs.
   void setEnabled(std::string_view name, bool on);
+  // The user's input to the window held until the lock ends (heldWindows_).
+  void holdWhileLocked(plat::HWND h);
+  void releaseHeldInput();
   void setVisible(std::string_view name, plat::HWND h, bool on);
   // Steps run while the error handler is on are skipped when they fail.
   template <class Step>
@@ -383,6 +391,8 @@ class ctrlGUIContainer final : public plat::UserControl,
   bool announced_ = false;
   bool syncProcessLock_ = false;
   bool lockControls_ = false;
+  // The windows whose input the lock holds.
+  std::vector<plat::HWND> heldWindows_;
   bool isOnline_ = false;
   bool temporaryFocusChange_ = false;
   // The status area.

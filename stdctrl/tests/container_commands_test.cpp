@@ -17,6 +17,7 @@
 #include "stdctrl/tests/gui_container_probe.h"
 #include "testing/doubles/scripted_kernel.h"
 #include "testing/library_component_model.h"
+#include "testing/locales.h"
 
 namespace container_tests {
 namespace {
@@ -313,7 +314,7 @@ TEST_F(ContainerCommandsTest, ResetToDefaultsWritesTheMenusVariablesAndTheUsersN
   kernel->own = model->DDKernelExtension();
   components->DDKernelExtension(kernel.get());
   {
-    plat::LocaleScope german(plat::Locale::german());
+    plat::LocaleScope german(testing_support::germanLocale());
     w.container->SetDefaultValues();
   }
   components->DDKernelExtension(kernel->own.get());

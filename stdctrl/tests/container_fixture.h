@@ -28,6 +28,7 @@
 #include "testing/doubles/message_control_double.h"
 #include "testing/driver_function.h"
 #include "testing/registered_servers.h"
+#include "testing/registry_values.h"
 #include "testing/stand_in_frame.h"
 #include "testing/test_driver/test_driver.h"
 #include "testing/ui_harness.h"
@@ -279,7 +280,7 @@ class ContainerTest : public ::testing::Test {
                                        startControl);
   }
   static void setting(const std::string& key, std::string_view name, std::uint32_t value) {
-    plat::registry().createKey(key).setDword(name, value);
+    testing_support::setDword(plat::registry().createKey(key), name, value);
   }
 
   // A configured instance of the test driver on the stand-in frame.

@@ -7,6 +7,7 @@
 #include "stdctrl/tests/container_fixture.h"
 #include "stdctrl/tests/gui_container_probe.h"
 #include "testing/error_of.h"
+#include "testing/registry_values.h"
 #include "testing/temp_registry.h"
 
 namespace container_tests {
@@ -206,7 +207,7 @@ TEST(ContainerSettings, EachSettingFollowsItsLookupOrder) {
     plat::registry().deleteKey(family);
     plat::registry().createKey(family);
     for (const auto& [key, value] : c.values)
-      plat::registry().createKey(key).setDword(c.name, value);
+      testing_support::setDword(plat::registry().createKey(key), c.name, value);
     EXPECT_EQ(VXRHCRVH__000Ctrl::ContainerSettings("VXRHCRVTestDriver.DDDataModel").number(c.name),
               c.expected)
         << c.name << " " << c.values.size();
@@ -214,7 +215,7 @@ TEST(ContainerSettings, EachSettingFollowsItsLookupOrder) {
   // A value of the wrong type counts as missing.
   plat::registry().deleteKey(family);
   plat::registry().createKey(family).setString("Width", "800");
-  plat::registry().createKey(direct).setDword("HeaderControl", 5);
+  testing_support::setDword(plat::registry().createKey(direct), "HeaderControl", 5);
   VXRHCRVH__000Ctrl::ContainerSettings settings("VXRHCRVTestDriver.DDDataModel");
   EXPECT_EQ(settings.number("Width"), 1015);
   EXPECT_EQ(settings.text("HeaderControl"), "");

@@ -175,7 +175,8 @@ TEST_F(ContainerTest, TheStateUpdateFollowsTheOnlineStateTheActionTypeAndTheLock
   onlineState(w, 3);
   w.container->UpdatePageState();
   EXPECT_TRUE(VXRHCRVH__000Ctrl::GuiContainerProbe::IsOnline(*w.container));
-  EXPECT_EQ(logOf("page_menu: Enabled False").size(), 1u);
+  EXPECT_TRUE(logOf("page_menu: Enabled False").empty())
+      << "a lock holds the input, disables nothing";
   w.container->LockControls(false);
   EXPECT_FALSE(VXRHCRVH__000Ctrl::GuiContainerProbe::IsOnline(*w.container));
   EXPECT_TRUE(enabled(w, "cmdReconnect"));

@@ -15,6 +15,7 @@
 #include "stdctrl/tests/gui_container_probe.h"
 #include "stdctrl/tests/sdk_fixture.h"
 #include "testing/error_of.h"
+#include "testing/locales.h"
 
 namespace container_tests {
 namespace {
@@ -293,7 +294,7 @@ TEST_F(StatusAreaTest, TheRightButtonOnTheSmallIndicatorTogglesTheStatistics) {
        "Last: 12.0 ms, Average: 3.25 ms"},
       {"a German user",
        [&] {
-         plat::LocaleScope german(plat::Locale::german());
+         plat::LocaleScope german(testing_support::germanLocale());
          show(w, "__VXR__STAT_LAST_TRANS_DURATION", Variant(7.125));
        },
        "Last: 7,13 ms, Average: 3.25 ms"},

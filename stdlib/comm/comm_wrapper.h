@@ -178,12 +178,12 @@ class CDDCommWrapper final : public plat::Implements<VXRHartComps::IDDCommWrappe
   // The folder of the FDT schemas: the model provider's, else the one the container named.
   std::string schemaPath();
 
-  // The FDT HART documents (exposed for their tests and the fuzz target).
-  std::string BuildDataExchangeRequest(CCommunicationObject* request);
-  bool ParseDataExchangeResponse(CCommunicationObject* request, std::string_view response);
-
  private:
   friend struct CommWrapperProbe;
+
+  // The FDT HART documents: the request a command sends and the reading of its response.
+  std::string BuildDataExchangeRequest(CCommunicationObject* request);
+  bool ParseDataExchangeResponse(CCommunicationObject* request, std::string_view response);
 
   plat::ComPtr<VXRHartComps::IDDComponents> model() const { return m_ComponentModel.get(); }
   bool SendRequest(CCommunicationObject* request, bool useEmulator);

@@ -289,7 +289,10 @@ class CHARTKernel final
   // Notes that the object being computed read the item (while conditional objects are
   // detected); a dynamic variable is noted as such too.
   void recordDependency(const Parts& p, _CDefinition* item, bool dynamic);
-  ComPtr<VXRHartTypes::_CTransactionDef> asyncRead(_CDefinition* Definition, AsyncRead kind);
+  // The asynchronous read; a variable whose unit variable is not available has the unit's read
+  // started instead (unitFirst), asynchronously too, and is read at its reader's next turn.
+  ComPtr<VXRHartTypes::_CTransactionDef> asyncRead(_CDefinition* Definition, AsyncRead kind,
+                                                   bool unitFirst = true);
   // What a read whose caller needs the value alone took of the stored variable in place; one
   // whose caller needs the validity alone (validityAlone) looks at no value.
   struct ValueLook {

@@ -585,7 +585,8 @@ ComPtr<_CTransactionDef> CHARTKernel::AsyncReadVariableEx(_CDefinition* Definiti
   return asyncRead(Definition, AsyncRead::Ex);
 }
 
-ComPtr<_CTransactionDef> CHARTKernel::asyncRead(_CDefinition* Definition, AsyncRead kind) {
+ComPtr<_CTransactionDef> CHARTKernel::asyncRead(_CDefinition* Definition, AsyncRead kind,
+                                                bool unitFirst) {
   Parts p = parts();
   KernelTrace t(
       p,
@@ -607,8 +608,25 @@ ComPtr<_CTransactionDef> CHARTKernel::asyncRead(_CDefinition* Definition, AsyncR
     t.leave(2);
     return nullptr;
   }
-  if (ComPtr<_CVariable> unit = readUnitVariableFirst(p, v.get()))
+  // A background read never waits for the device (a synchronous read would lock the user
+  // interface): a unit variable not available is read first the same way, and the variable
+  // itself at its reader's next turn, once its unit is there. A unit that needs no read, or
+  // none that can start, lets the variable's read go on.
+  if (ComPtr<_CDefinition> unitDef = unitFirst ? v->UnitVariable() : nullptr) {
+    ComPtr<_CVariable> unit;
+    plat::ignoreErrors([&] { unit = GetVariable(unitDef.get()); });
+    if (!unit) unit = required(p.db->ReadObject(unitDef.get()))->MakeVariable();
+    if (!unit->Available()) {
+      ComPtr<_CTransactionDef> started;
+      plat::ignoreErrors([&] { started = asyncRead(unitDef.get(), kind, false); });
+      if (started) {
+        t.leave(2);
+        return started;
+      }
+      unit = required(p.db->ReadObject(unitDef.get()))->MakeVariable();
+    }
     v->VariableUnit(modDDPrintF::GetVariableDisplayString(unit.get()));
+  }
   // Commands 0 and 1 serve only where no other command reads the variable.
   ComPtr<_CTransactionDef> chosen, command1, command0;
   for (ComPtr<_CTransactionDef> found = FindReadCommand(Definition, nullptr); found;

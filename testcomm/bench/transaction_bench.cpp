@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "ddtypes/ddtypes.h"
-#include "platform/win/clock.h"
 #include "testcomm/src/internal.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_gui.h"
+#include "testing/manual_clock.h"
 #include "testing/test_comm_program.h"
 
 namespace {
@@ -51,7 +51,7 @@ ComPtr<_CTransaction> readTagDescriptorDate() {
 }
 
 void BM_SynchronousTransactionThroughTheTestWrapper(benchmark::State& state) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   testing_support::AttachedDevice device(
       "tag \"LT-101\"\ndescriptor \"TANK 4 LEVEL\"\ndate 14 3 2024\n");
   auto model = plat::makeObject<testing_support::ComponentContainerDouble>();

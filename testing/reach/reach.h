@@ -67,8 +67,16 @@ std::span<const ReachDriver> reachDrivers();
 std::span<const ReachEntry> reachEntries();
 std::span<const ReachTargetInfo> reachTargets();
 
-// Runs one input of the target (the fuzz programs' entry and the corpus replay's).
-void runInput(ReachTarget target, const std::uint8_t* data, std::size_t size);
+// Runs one input of the target (the fuzz programs' entry and the corpus replay's) in the
+// process's set-up (made by the first input), which it meets as a fresh process would: what
+// the process keeps across inputs (the registry, the servers loaded, the drivers' commands, the
+// emulated devices nobody exchanged with) is as it was set up, on a clock that starts anew
+// (reach_instance.h). With an account given, what the objects answered is appended to it: the
+// frame's calls and the device's exchanges of each instance, the documents the instance gave
+// after the entry's call, the command-line frame's output, errors and exit status. An input
+// answers the same account alone and after any other.
+void runInput(ReachTarget target, const std::uint8_t* data, std::size_t size,
+              std::string* account = nullptr);
 
 // The input that hands rest to the named entry (for the seed writer and the tests).
 std::string inputFor(std::string_view entry, std::string_view rest, std::uint32_t number = 0);

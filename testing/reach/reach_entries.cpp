@@ -147,18 +147,26 @@ void transactionResponse(const ReachDriver& driver, const ReachInput& input) {
       ok == 0)
     brokenRule("an online instance refuses an upload");
   // Once the input was handed in and the device answered two more exchanges, the upload is
-  // cancelled: what follows is the upload every input runs.
+  // cancelled: what follows is the upload every input runs. An upload the DTM took the cancel
+  // of ends without its report to the frame: the wait ends there, and the instance gets until
+  // its job lets the data set go.
   bool faulted = false, cancelled = false;
+  std::size_t cancelledAt = 0;
   dtm.waitFor(from, ReachInstance::event("OnUploadFinished"), [&] {
     const std::size_t exchanges = dtm.device().transcript().size();
     if (!faulted && exchanges >= answered) {
       dtm.channel().addFault(answerWith(FdtFrame::RequestKind::DataExchange, input.rest));
       faulted = true;
     } else if (faulted && !cancelled && exchanges >= answered + 2) {
-      (void)dtm.face<FDT::IDtmOnlineParameter>()->CancelAction(kInvokeId, &ok);
-      cancelled = true;
+      cancelledAt = dtm.mark();
+      FdtBool taken = 0;
+      (void)dtm.face<FDT::IDtmOnlineParameter>()->CancelAction(kInvokeId, &taken);
+      cancelled = taken != 0;
+      if (cancelled) return false;
     }
+    return true;
   });
+  if (cancelled) dtm.waitFor(cancelledAt, ReachInstance::event("UnlockDataSet"));
   dtm.requireUsable("a transaction response");
 }
 
@@ -230,7 +238,11 @@ std::string writeFile(std::string_view name, std::string_view content) {
 int runFrameWith(const ReachDriver& driver, FdtFrame::FrameOptions options) {
   options.device = std::string(driver.subDeviceType);
   std::ostringstream out, err;
-  return FdtFrame::runFrame(options, out, err);
+  const int status = FdtFrame::runFrame(options, out, err);
+  if (std::string* account = inputAccount())
+    *account += "frame run output:\n" + out.str() + "errors:\n" + err.str() + "status " +
+                std::to_string(status) + "\n";
+  return status;
 }
 
 // The messages of the device's methods that a refresh runs, answered from the input as an
@@ -324,7 +336,9 @@ std::string inputFor(std::string_view entry, std::string_view rest, std::uint32_
   return input;
 }
 
-void runInput(ReachTarget target, const std::uint8_t* data, std::size_t size) {
+void runInput(ReachTarget target, const std::uint8_t* data, std::size_t size,
+              std::string* account) {
+  const InputScope scope(account);
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::size_t end = text.find('\n');
   const std::string_view first = text.substr(0, end);

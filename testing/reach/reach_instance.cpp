@@ -1,13 +1,18 @@
 #include "testing/reach/reach_instance.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "platform/com/classes.h"
@@ -19,7 +24,10 @@
 #include "platform/win/win.h"
 #include "standins/emulator/builtin_profiles.h"
 #include "standins/emulator/device_profile.h"
+#include "standins/emulator/driver_commands.h"
 #include "standins/emulator/emulator_program.h"
+#include "standins/emulator/hart_device.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 
 namespace testing_support::reach {
@@ -90,6 +98,93 @@ void brokenRule(std::string_view what) {
   std::abort();
 }
 
+namespace {
+
+// The name of the lock file in each process's folder.
+constexpr const char* kOwnerLock = "owner.lock";
+
+// Makes the process's folder in the users' parent of them, after removing the folders there
+// that no running process holds: each process keeps the lock file of its folder locked (the
+// lock goes with the process, however it ends). One process at a time sweeps and makes its
+// folder, so a folder made but not yet locked is never taken for a leftover.
+std::string makeOwnFolder() {
+  namespace fs = std::filesystem;
+  const fs::path parent =
+      fs::temp_directory_path() / ("dtm-reach-" + std::to_string(static_cast<long>(getuid())));
+  std::error_code ec;
+  fs::create_directories(parent, ec);
+  fs::permissions(parent, fs::perms::owner_all, ec);
+  const int guard = open((parent / ".guard").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (guard < 0 || flock(guard, LOCK_EX) != 0)
+    brokenRule("the folder of the processes' folders cannot be locked: " + parent.string());
+  for (const fs::directory_entry& e : fs::directory_iterator(parent, ec)) {
+    if (!e.is_directory(ec)) continue;
+    const int lock = open((e.path() / kOwnerLock).c_str(), O_RDWR | O_CLOEXEC);
+    if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) == 0) fs::remove_all(e.path(), ec);
+    if (lock >= 0) close(lock);
+  }
+  std::string own = (parent / "XXXXXX").string();
+  if (!mkdtemp(own.data())) brokenRule("no folder of the process's own can be made");
+  // Open for the process's life: the lock ends only with the process.
+  const int lock = open((own + "/" + kOwnerLock).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) != 0)
+    brokenRule("the process's folder cannot be locked: " + own);
+  flock(guard, LOCK_UN);
+  close(guard);
+  return own;
+}
+
+// What the process's folder held once it was set up: every file's content by its path.
+std::map<std::string, std::string>& setUpFiles() {
+  static auto* files = new std::map<std::string, std::string>;
+  return *files;
+}
+
+void keepSetUpFiles(const std::string& folder) {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(folder, ec))
+    if (e.is_regular_file(ec)) setUpFiles()[e.path().string()] = readWhole(e.path().string());
+}
+
+// Puts the folder back as it was set up: what an input added goes, what it changed is
+// written again.
+void restoreSetUpFiles(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::vector<fs::path> added;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); it != fs::end(it);
+       it.increment(ec)) {
+    const std::string path = it->path().string();
+    const bool directory = it->is_directory(ec);
+    const bool kept =
+        directory ? std::any_of(setUpFiles().begin(), setUpFiles().end(),
+                                [&](const auto& f) { return f.first.starts_with(path + "/"); })
+                  : setUpFiles().count(path) != 0;
+    if (!kept) {
+      added.push_back(it->path());
+      if (directory) it.disable_recursion_pending();
+    }
+  }
+  for (const fs::path& p : added) fs::remove_all(p, ec);
+  for (const auto& [path, content] : setUpFiles())
+    if (readWhole(path) != content) std::ofstream(path, std::ios::binary) << content;
+}
+
+// The devices no input has exchanged with yet, by sub-device type, and the profiles they are
+// made from.
+struct KeptDevice {
+  HartEmulator::DeviceProfile profile;
+  std::unique_ptr<HartEmulator::HartDevice> unused;
+};
+std::map<std::string, KeptDevice, std::less<>>& keptDevices() {
+  static auto* devices = new std::map<std::string, KeptDevice, std::less<>>;
+  return *devices;
+}
+
+thread_local std::string* tAccount = nullptr;
+
+}  // namespace
+
 const ProcessFolders& ensureProcess() {
   static const ProcessFolders* folders = [] {
     auto* f = new ProcessFolders;
@@ -97,9 +192,7 @@ const ProcessFolders& ensureProcess() {
     f->build = folderOrDefault("DTM_BUILD_DIR", DTM_REACH_BUILD_DIR);
     // The registration tool and the template folder are found through the build folder.
     setenv("DTM_BUILD_DIR", f->build.c_str(), 0);
-    std::string pattern = (std::filesystem::temp_directory_path() / "dtm-reach-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) brokenRule("no folder of the process's own can be made");
-    f->own = pattern;
+    f->own = makeOwnFolder();
     // The key file of the secrets an instance saves is the process's own too, with the same key
     // in every process: the saved seeds' sealed secrets open in every run.
     setenv("XDG_CONFIG_HOME", f->own.c_str(), 1);
@@ -114,8 +207,13 @@ const ProcessFolders& ensureProcess() {
     if (runDtmreg(registry, "register", libraries) != 0)
       brokenRule("the servers cannot be registered (are they built, with dtmreg?)");
     plat::useRegistryFile(registry);
-    static plat::ScopedManualClock* clock = new plat::ScopedManualClock;  // the process's
+    keepSetUpFiles(f->own);
+    static testing_support::ScopedManualClock* clock =
+        new testing_support::ScopedManualClock;  // the process's
     (void)clock;
+    // Every emulated device takes a copy of its driver's commands as they were loaded first.
+    static HartEmulator::KeptDriverCommands* kept = new HartEmulator::KeptDriverCommands;
+    (void)kept;
     HartEmulator::registerEmulatorProgram();
     // The folder goes with the process.
     std::atexit([] { std::filesystem::remove_all(ensureProcess().own); });
@@ -123,6 +221,21 @@ const ProcessFolders& ensureProcess() {
   }();
   return *folders;
 }
+
+InputScope::InputScope(std::string* account)
+    : registryChanges_(plat::registryChangeCount()), previousAccount_(tAccount) {
+  tAccount = account;
+}
+
+InputScope::~InputScope() {
+  tAccount = previousAccount_;
+  HartEmulator::clearReceivedTransactions();
+  if (plat::registryChangeCount() != registryChanges_)
+    plat::registry().loadText(setUpFiles()[process_.own + "/registry.reg"]);
+  restoreSetUpFiles(process_.own);
+}
+
+std::string* inputAccount() { return tAccount; }
 
 std::string deviceTypeDocument(std::string_view subDeviceType) {
   std::string doc =
@@ -139,11 +252,17 @@ std::string functionCall(int functionId) {
 
 ReachInstance::ReachInstance(const ReachDriver& driver) : driver_(driver) {
   ensureProcess();
-  HartEmulator::DeviceProfile profile;
-  const std::string_view builtin = HartEmulator::builtinProfile(projectOf(driver.subDeviceType));
-  if (!builtin.empty()) profile = HartEmulator::readProfile(builtin);
-  if (profile.driver.empty()) profile.driver = projectOf(driver.subDeviceType) + ".DDDataModel";
-  device_ = std::make_unique<HartEmulator::HartDevice>(profile);
+  auto kept = keptDevices().find(driver.subDeviceType);
+  if (kept == keptDevices().end()) {
+    KeptDevice made;
+    const std::string_view builtin = HartEmulator::builtinProfile(projectOf(driver.subDeviceType));
+    if (!builtin.empty()) made.profile = HartEmulator::readProfile(builtin);
+    if (made.profile.driver.empty())
+      made.profile.driver = projectOf(driver.subDeviceType) + ".DDDataModel";
+    kept = keptDevices().emplace(std::string(driver.subDeviceType), std::move(made)).first;
+  }
+  device_ = kept->second.unused ? std::move(kept->second.unused)
+                                : std::make_unique<HartEmulator::HartDevice>(kept->second.profile);
   frame_ = plat::makeObject<FdtFrame::FrameContainer>();
   channel_ = plat::makeObject<FdtFrame::HartChannel>();
   channel_->attach(device_.get());
@@ -152,8 +271,22 @@ ReachInstance::ReachInstance(const ReachDriver& driver) : driver_(driver) {
 
 ReachInstance::~ReachInstance() {
   plat::ignoreErrors([&] { release(); });
+  account();
   HartEmulator::detachDevice(device_.get());
   channel_->detach(device_.get());
+  // A device nobody exchanged with is as it was made: the next instance of its driver takes it.
+  if (device_->transcript().empty()) {
+    KeptDevice& kept = keptDevices().find(driver_.subDeviceType)->second;
+    if (!kept.unused) kept.unused = std::move(device_);
+  }
+}
+
+void ReachInstance::account() const {
+  std::string* out = inputAccount();
+  if (!out) return;
+  *out += "frame calls:\n";
+  for (const std::string& call : frame_->calls()) *out += call + "\n";
+  *out += "device exchanges:\n" + device_->transcriptText();
 }
 
 bool ReachInstance::create() {
@@ -204,7 +337,7 @@ bool ReachInstance::load(std::string_view bytes) {
 }
 
 std::optional<std::string> ReachInstance::waitFor(std::size_t from, std::string_view prefix,
-                                                  const std::function<void()>& eachSlice,
+                                                  const std::function<bool()>& eachSlice,
                                                   std::uint32_t limitMs) {
   const std::uint64_t start = plat::currentClock().ticks();
   std::size_t next = from;
@@ -213,7 +346,7 @@ std::optional<std::string> ReachInstance::waitFor(std::size_t from, std::string_
     for (; next < calls.size(); ++next)
       if (callMatches(calls[next], prefix)) return calls[next];
     if (plat::currentClock().ticks() - start >= limitMs) return std::nullopt;
-    if (eachSlice) eachSlice();
+    if (eachSlice && !eachSlice()) return std::nullopt;
     plat::pumpMessagesFor(20);
   }
 }
@@ -246,6 +379,9 @@ void ReachInstance::requireUsable(std::string_view after) {
   std::string described;
   if (!information || plat::failed(information->GetInformation(&described)) || described.empty())
     brokenRule("after " + std::string(after) + " the instance does not describe itself");
+  if (std::string* out = inputAccount())
+    *out += "parameters after " + std::string(after) + ":\n" + doc + "\ninformation:\n" +
+            described + "\n";
 }
 
 void ReachInstance::abandon() {

@@ -6,9 +6,23 @@
 //   source tree's default registry and the built servers registered into it by dtmreg), used
 //   as the process's registry and as its user configuration folder (XDG_CONFIG_HOME: the key
 //   file of the secrets a save seals, which holds the same fixed key in every process, so that
-//   the sealed secrets of the committed seeds open), and a manual clock. The source and build
-//   folders are DTM_SOURCE_DIR and DTM_BUILD_DIR, else the folders the program was built from and
-//   in.
+//   the sealed secrets of the committed seeds open), a manual clock and the drivers' commands
+//   for the emulated devices, loaded once (HartEmulator::KeptDriverCommands). The source and
+//   build folders are DTM_SOURCE_DIR and DTM_BUILD_DIR, else the folders the program was built
+//   from and in. The process's folder lies in "dtm-reach-<user id>" of the temporary folder,
+//   locked by the process while it runs; a folder there that no running process holds (left by
+//   one that aborted or was killed) goes when the next process sets up, and the process removes
+//   its own when it exits.
+// - An InputScope is one input's life: from its start to its end the thread runs on a manual
+//   clock of its own that starts where the process's started, and when it ends whatever the
+//   input changed of what the process keeps is put back: the registry and the files of the
+//   process's folder as they were set up (files the input added go), the emulator program's
+//   record of transactions emptied. A device a ReachInstance had stays for the next instance of
+//   its driver only when nobody exchanged a request with it (its transcript is empty); otherwise
+//   the next one is made anew (on a copy of the kept commands). So an input meets the process
+//   as a fresh process would meet it, and a crash an input caused shows with that input alone.
+//   While the scope's account is given, the instances and frame runs of the input write into it
+//   what the objects answered (see reach.h).
 // - Each step answers whether the DTM took it; nothing throws.
 // - waitFor pumps messages until the frame records a call starting with the prefix after the
 //   given mark (an event without arguments matches its prefix without the trailing space),
@@ -29,6 +43,7 @@
 #include "standins/emulator/hart_device.h"
 #include "standins/frame/frame_container.h"
 #include "standins/frame/hart_channel.h"
+#include "testing/manual_clock.h"
 #include "testing/reach/reach.h"
 
 namespace testing_support::reach {
@@ -47,6 +62,23 @@ struct ProcessFolders {
   std::string own;  // the process's folder (registry, files of the frame runs)
 };
 const ProcessFolders& ensureProcess();
+
+class InputScope {
+ public:
+  explicit InputScope(std::string* account = nullptr);
+  ~InputScope();
+  InputScope(const InputScope&) = delete;
+  InputScope& operator=(const InputScope&) = delete;
+
+ private:
+  const ProcessFolders& process_ = ensureProcess();
+  testing_support::ScopedManualClock clock_;
+  std::uint64_t registryChanges_;
+  std::string* previousAccount_;
+};
+
+// The account of the input running on the thread (null: none is kept).
+std::string* inputAccount();
 
 // The device type document of the frame's InitNew for the sub-device type.
 std::string deviceTypeDocument(std::string_view subDeviceType);
@@ -78,9 +110,10 @@ class ReachInstance {
     return entry_ ? plat::query<I>(entry_) : plat::ComPtr<I>();
   }
   std::size_t mark() const { return frame_->calls().size(); }
-  // eachSlice runs before every slice of pumping; limitMs of clock time end the wait.
+  // eachSlice runs before every slice of pumping and ends the wait when it answers false;
+  // limitMs of clock time end it too.
   std::optional<std::string> waitFor(std::size_t from, std::string_view prefix,
-                                     const std::function<void()>& eachSlice = {},
+                                     const std::function<bool()>& eachSlice = {},
                                      std::uint32_t limitMs = kReachWaitMs);
   // The recorded call prefix of a frame event for this instance ("OnUploadFinished REACH1 ").
   static std::string event(std::string_view name);
@@ -100,6 +133,9 @@ class ReachInstance {
 
  private:
   void release();
+
+  // Appends the frame's calls and the device's exchanges to the input's account.
+  void account() const;
 
   ReachDriver driver_;
   plat::ComPtr<FdtFrame::FrameContainer> frame_;

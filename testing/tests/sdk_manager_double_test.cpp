@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "interfaces/sdk/sdk_module_map.h"
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "testing/doubles/recording_sdk_manager.h"
+#include "testing/manual_clock.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ TEST_F(SdkManagerDouble, KnowsTheNamesOfItsScriptAndDeliversThePushedValuesToEna
 // Enable's delivery as the test sets it: inside the call, or later on the thread's loop, with
 // the value kept then, to a registration still enabled.
 TEST_F(SdkManagerDouble, DeliversOnEnableInsideTheCallOrLater) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   double_->knows(sdk::sdkATonline, "level");
   double_->push(sdk::sdkATonline, "level", sdk::sdkAOValue, Variant(1.5));
   double_->enableDelivers(40);

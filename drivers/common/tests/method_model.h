@@ -16,11 +16,11 @@
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/com/classes.h"
-#include "platform/win/clock.h"
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/scripted_comm.h"
 #include "testing/doubles/scripted_gui.h"
 #include "testing/host_data_model_stub.h"
+#include "testing/manual_clock.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace driver_tests {
@@ -141,7 +141,7 @@ struct MethodModel {
   }
 
   testing_support::ScopedHostDataModel host;
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   plat::ComPtr<testing_support::ComponentContainerDouble> model =
       plat::makeObject<testing_support::ComponentContainerDouble>();
   plat::ComPtr<VXRHartComps::IDDWorkerDB> db =

@@ -13,6 +13,7 @@
 #include "testing/emulated_job_engine.h"
 #include "testing/profile_text.h"
 #include "testing/registered_servers.h"
+#include "testing/registry_values.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ class VireoFaultyDevice : public ::testing::Test {
   }
   // The job engine's setting, read when an engine is made.
   static void continueUploadAfterError(bool on) {
-    plat::registry().createKey(kLibraryKey).setDword("ContinueUploadAfterError", on ? 1 : 0);
+    testing_support::setDword(plat::registry().createKey(kLibraryKey), "ContinueUploadAfterError",
+                              on ? 1 : 0);
   }
   // Connects the instance; the user closes every message box the DD's evaluation errors show
   // (a device-variable code the driver does not list shows several).

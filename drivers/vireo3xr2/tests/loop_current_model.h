@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "drivers/vireo3xr2/tests/vireo_method_run.h"
-#include "platform/win/clock.h"
+#include "testing/manual_clock.h"
 
 namespace vireo_tests {
 
@@ -83,7 +83,7 @@ struct LoopCurrentModel : VireoMethodModel {
     return out;
   }
 
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
 
  private:
   void noteRequest(VXRHartTypes::_CTransaction* t) {

@@ -19,6 +19,7 @@
 #include "platform/ui/input_router.h"
 #include "testing/benchmark_vireo.h"
 #include "testing/hover_tooltip_probe.h"
+#include "testing/manual_clock.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void BM_AHundredRowsMadeBoundLaidOutAndDestroyed(benchmark::State& state) {
 BENCHMARK(BM_AHundredRowsMadeBoundLaidOutAndDestroyed)->Unit(benchmark::kMillisecond);
 
 void BM_TenThousandPointerMovesOverFiftyRowsWithTheirHoverTooltips(benchmark::State& state) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   TestRowControl::registerClass();
   plat::Form form;
   form.Move(0, 0, 300 * 15, (kHoveredRows * kRowHeight + 40) * 15);

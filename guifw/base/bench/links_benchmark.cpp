@@ -14,6 +14,7 @@
 #include "guifw/base/sdk_observer_link.h"
 #include "platform/automation/locale.h"
 #include "testing/benchmark_vireo.h"
+#include "testing/locales.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ BENCHMARK(BM_SixLinksAttachedAndSelectedForAHundredVariables)->Unit(benchmark::k
 void BM_ParseDoubleOfAHundredThousandTexts(benchmark::State& state) {
   GuiFrameworkBase::LocaleTexts texts;
   {
-    plat::LocaleScope german(plat::Locale::german());
+    plat::LocaleScope german(testing_support::germanLocale());
     texts.InitLocaleTexts();
   }
   const char* const forms[] = {"1.234.567,89", " 12,5 ",     "-0,001", "4,2e-3", "100",

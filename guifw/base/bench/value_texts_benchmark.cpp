@@ -18,6 +18,7 @@
 #include "interfaces/guifw/gui_xml_model.h"
 #include "platform/automation/locale.h"
 #include "platform/com/classes.h"
+#include "testing/locales.h"
 #include "testing/registered_servers.h"
 
 namespace {
@@ -47,7 +48,7 @@ struct Shown {
 };
 
 void BM_GetValueTextOfAHundredThousandValues(benchmark::State& state) {
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   LibraryShare share;
   const Shown kinds[] = {
       {guixml::TYPE_DD_FLOAT, "", Variant(1234.5678)},
@@ -84,7 +85,7 @@ void BM_GetValueTextOfAHundredThousandValues(benchmark::State& state) {
 BENCHMARK(BM_GetValueTextOfAHundredThousandValues)->Unit(benchmark::kMillisecond);
 
 void BM_CheckValueOfAHundredThousandTexts(benchmark::State& state) {
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   LibraryShare share;
   struct Checked {
     guixml::VarType type;

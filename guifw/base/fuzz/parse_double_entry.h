@@ -6,14 +6,15 @@
 
 #include "guifw/base/locale_texts.h"
 #include "platform/automation/locale.h"
+#include "testing/locales.h"
 
 namespace guifw_base_fuzz {
 
 inline bool readUnderEveryLocale(std::string_view text) {
   static const GuiFrameworkBase::LocaleTexts* const kTexts = [] {
     static GuiFrameworkBase::LocaleTexts texts[3];
-    const plat::Locale locales[] = {plat::Locale::german(), plat::Locale::english(),
-                                    plat::Locale::russian()};
+    const plat::Locale locales[] = {testing_support::germanLocale(), plat::Locale::english(),
+                                    testing_support::russianLocale()};
     for (int i = 0; i < 3; ++i) {
       plat::LocaleScope scope(locales[i]);
       texts[i].InitLocaleTexts();

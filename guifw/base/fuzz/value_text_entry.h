@@ -19,6 +19,7 @@
 #include "guifw/base/enum_parameter_info.h"
 #include "guifw/base/range_part.h"
 #include "platform/automation/locale.h"
+#include "testing/locales.h"
 
 namespace guifw_base_fuzz {
 
@@ -67,8 +68,8 @@ inline bool answerValueTexts(std::string_view input) {
   const auto kind = static_cast<std::uint8_t>(input[1]);
   const auto switches = static_cast<std::uint8_t>(input[2]);
   const std::vector<std::string_view> f = fields(input.substr(3), 4);
-  const plat::Locale locales[] = {plat::Locale::english(), plat::Locale::german(),
-                                  plat::Locale::russian()};
+  const plat::Locale locales[] = {plat::Locale::english(), testing_support::germanLocale(),
+                                  testing_support::russianLocale()};
   plat::LocaleScope scope(locales[((switches >> 4) & 3) % 3]);
 
   GuiFrameworkBase::LibraryShare share;

@@ -10,6 +10,7 @@
 #include "platform/ui/system_values.h"
 #include "testing/corpus_replay.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
+#include "testing/registry_values.h"
 #include "testing/temp_registry.h"
 
 namespace {
@@ -395,9 +396,8 @@ TEST_F(BaseDisplayRow, TheVariableNameSwitchIsReadOncePerRowFromTheSettings) {
         c.value + "\n");
     TestRowControl& row = addRow("Row");
     EXPECT_EQ(row.IsShowVariableName(), c.on) << c.value;
-    plat::registry()
-        .createKey(GuiFrameworkBase::kEddKeyPath)
-        .setDword("ShowVariableName", 1 - c.on);
+    testing_support::setDword(plat::registry().createKey(GuiFrameworkBase::kEddKeyPath),
+                              "ShowVariableName", 1 - c.on);
     EXPECT_EQ(row.IsShowVariableName(), c.on) << "read once: " << c.value;
     removeRow("Row");
   }

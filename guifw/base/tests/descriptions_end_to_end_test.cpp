@@ -12,6 +12,7 @@
 #include "interfaces/guifw/gui_xml_model.h"
 #include "interfaces/hartcomps/driver.h"
 #include "platform/automation/locale.h"
+#include "testing/locales.h"
 #include "testing/sdk_manager_instance.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"
@@ -159,7 +160,7 @@ TEST_F(OwnDescription, FormatsBitEnumerationsAndTheHelpCall) {
   EXPECT_NE(path.find("device_help.htm"), std::string::npos) << path;
 
   // In German the decimal separator is the user's.
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   LibraryShare germanShare;
   CEnumParameterInfo germanLevel(germanShare);
   germanLevel.ReadParameterType("level", guixml::PAR_VARIABLE, model());
@@ -242,7 +243,7 @@ TEST_F(VireoDescription, AnEnumerationNarrowedByTheManagersItemsShowsItsValue) {
 }
 
 TEST_F(VireoDescription, NumbersFormattedByTheirDescriptionAndCheckedAgainstTheManagersRanges) {
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   LibraryShare share;
   struct Case {
     const char* name;

@@ -15,6 +15,7 @@
 #include "platform/ui/common_controls.h"
 #include "testing/hover_tooltip_probe.h"
 #include "testing/label_link_probe.h"
+#include "testing/registry_values.h"
 #include "testing/sdk_manager_instance.h"
 #include "testing/temp_folder.h"
 
@@ -144,9 +145,8 @@ TEST_F(RowOnTheManager, TheLabelTooltipOpensAfterARestWithTheVariableNameWhenThe
   start(false);
   for (bool show : {true, false}) {
     SCOPED_TRACE(show);
-    plat::registry()
-        .createKey(GuiFrameworkBase::kEddKeyPath)
-        .setDword(GuiFrameworkBase::kShowVariableNameValue, show ? 1 : 0);
+    testing_support::setDword(plat::registry().createKey(GuiFrameworkBase::kEddKeyPath),
+                              GuiFrameworkBase::kShowVariableNameValue, show ? 1 : 0);
     TestRowControl& row = bind(0);
     const plat::HWND label = row.item(kLabelItem);
     ui.moveTo(label, 4, 4);

@@ -241,9 +241,8 @@ TEST_F(LabelLinkTest, AHelpLinkNeedsBothTheApplicationAndTheCommand) {
     EXPECT_EQ(link.linkWindow().GetColor(), c.link ? kLinkBlue : kWindowText);
     EXPECT_EQ(paintedColour(link), c.link ? kLinkBlue : kWindowText);
   }
-  EXPECT_EQ(LabelLinkProbe::GetFile(link.linkWindow()), "IEXPLORE.exe")
-      << "the last help texts stay";
-  EXPECT_EQ(LabelLinkProbe::GetParameters(link.linkWindow()), "/data/help.htm#Level");
+  EXPECT_EQ(LabelLinkProbe::GetParameters(link.linkWindow()), "/data/help.htm#Level")
+      << "the last help command stays";
   EXPECT_EQ(LabelLinkProbe::GetUserInteraction(link.linkWindow()), manager.get());
   link.SetHelpLink("IEXPLORE.exe", "/data/help.htm", 1, plat::makeObject<NoInteraction>().get());
   EXPECT_EQ(LabelLinkProbe::GetUserInteraction(link.linkWindow()), nullptr)

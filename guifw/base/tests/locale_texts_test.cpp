@@ -11,6 +11,7 @@
 #include "guifw/base/locale_texts.h"
 #include "platform/automation/locale.h"
 #include "testing/corpus_replay.h"
+#include "testing/locales.h"
 
 using GuiFrameworkBase::LocaleTexts;
 
@@ -27,7 +28,7 @@ LocaleTexts textsUnder(const plat::Locale& locale) {
 const std::string kNbsp = "\xC2\xA0";
 
 TEST(LocaleTexts, SeparatorsAndTheDateFormatComeFromTheLocaleOnlyWhileEmpty) {
-  const LocaleTexts german = textsUnder(plat::Locale::german());
+  const LocaleTexts german = textsUnder(testing_support::germanLocale());
   EXPECT_EQ(german.sUserDecimalSeparator, ",");
   EXPECT_EQ(german.sUserThousandSeparator, ".");
   EXPECT_EQ(german.sUserDateFormat, "%d.%m.%Y");
@@ -35,7 +36,7 @@ TEST(LocaleTexts, SeparatorsAndTheDateFormatComeFromTheLocaleOnlyWhileEmpty) {
   EXPECT_EQ(english.sUserDecimalSeparator, ".");
   EXPECT_EQ(english.sUserThousandSeparator, ",");
   EXPECT_EQ(english.sUserDateFormat, "%m/%d/%Y");
-  const LocaleTexts russian = textsUnder(plat::Locale::russian());
+  const LocaleTexts russian = textsUnder(testing_support::russianLocale());
   EXPECT_EQ(russian.sUserThousandSeparator, kNbsp);
   EXPECT_EQ(russian.thousandsMark(), U'\u00A0');
 
@@ -64,7 +65,7 @@ TEST(LocaleTexts, SeparatorsAndTheDateFormatComeFromTheLocaleOnlyWhileEmpty) {
 }
 
 TEST(LocaleTexts, AnEmptySeparatorIsAskedForAgainAndATooLongOneTakesItsDefault) {
-  plat::Locale odd = plat::Locale::german();
+  plat::Locale odd = testing_support::germanLocale();
   odd.decimalSeparator = "";
   odd.thousandsSeparator = "abcd";
   LocaleTexts t = textsUnder(odd);
@@ -72,7 +73,7 @@ TEST(LocaleTexts, AnEmptySeparatorIsAskedForAgainAndATooLongOneTakesItsDefault) 
   EXPECT_EQ(t.decimalMark(), U'.') << "an empty separator counts as its default";
   EXPECT_EQ(t.sUserThousandSeparator, ",");
   {
-    plat::LocaleScope scope(plat::Locale::german());
+    plat::LocaleScope scope(testing_support::germanLocale());
     t.InitLocaleTexts();
   }
   EXPECT_EQ(t.sUserDecimalSeparator, ",");
@@ -128,9 +129,9 @@ TEST(LocaleTexts, NumbersInTheUsersNotationReadAsTheirValue) {
       {"en", "-1e999", -std::numeric_limits<double>::infinity(), 6},
       {"en", "0.0001e-99999", 0, 13},
   };
-  const LocaleTexts de = textsUnder(plat::Locale::german());
+  const LocaleTexts de = textsUnder(testing_support::germanLocale());
   const LocaleTexts en = textsUnder(plat::Locale::english());
-  const LocaleTexts ru = textsUnder(plat::Locale::russian());
+  const LocaleTexts ru = textsUnder(testing_support::russianLocale());
   for (const NumberCase& c : cases) {
     SCOPED_TRACE(std::string(c.locale) + " '" + c.text + "'");
     const LocaleTexts& t = c.locale[0] == 'd' ? de : c.locale[0] == 'e' ? en : ru;
@@ -178,7 +179,7 @@ TEST(LocaleTexts, ThousandMarksGoOnlyAtGroupBoundariesOfTheWholeText) {
     EXPECT_EQ(removed, c.removed);
     EXPECT_EQ(normalized, c.normalized);
   }
-  const LocaleTexts de = textsUnder(plat::Locale::german());
+  const LocaleTexts de = textsUnder(testing_support::germanLocale());
   std::string german = "1.234,5";
   de.NormalizeNumberText(german);
   EXPECT_EQ(german, "1234.5");

@@ -7,6 +7,7 @@
 #include "guifw/base/sdk_observer_link.h"
 #include "guifw/base/tests/link_bench.h"
 #include "platform/automation/locale.h"
+#include "testing/locales.h"
 
 namespace guifw_base_testing {
 namespace {
@@ -239,7 +240,7 @@ class RaisingManager final : public plat::Implements<sdk::ISDKManager> {
 TEST(ObserverLink, AnErrorRaisedOnTheWayAnswersFalseAndEveryLinkFillsTheLocaleTexts) {
   GuiFrameworkBase::LibraryShare share;
   {
-    plat::LocaleScope german(plat::Locale::german());
+    plat::LocaleScope german(testing_support::germanLocale());
     CSdkObserverLink first(share, sdk::sdkAOValue);
   }
   EXPECT_EQ(share.localeTexts.sUserDecimalSeparator, ",");

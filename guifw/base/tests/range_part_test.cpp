@@ -10,6 +10,7 @@
 #include "guifw/base/range_part.h"
 #include "interfaces/guifw/gui_xml_model.h"
 #include "platform/automation/locale.h"
+#include "testing/locales.h"
 
 namespace guifw_base_testing {
 namespace {
@@ -278,7 +279,7 @@ TEST(RangeCheck, FloatingTextsInTheUsersNotationWithinBoundsAndRanges) {
 }
 
 TEST(RangeCheck, TheUsersSeparatorsDecideTheFloatingSyntax) {
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   RangeBench b(guixml::TYPE_DD_FLOAT);
   expectChecks(b.range, b.info,
                {{guixml::TYPE_DD_FLOAT, "1,5", true},
@@ -289,7 +290,7 @@ TEST(RangeCheck, TheUsersSeparatorsDecideTheFloatingSyntax) {
   expectChecks(
       b.range, b.info,
       {{guixml::TYPE_DD_FLOAT, "1.234,5", true}, {guixml::TYPE_DD_FLOAT, "1.234,6", false}});
-  plat::LocaleScope russian(plat::Locale::russian());
+  plat::LocaleScope russian(testing_support::russianLocale());
   RangeBench r(guixml::TYPE_DD_DOUBLE);
   expectChecks(r.range, r.info,
                {{guixml::TYPE_DD_DOUBLE,

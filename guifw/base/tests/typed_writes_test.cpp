@@ -7,6 +7,7 @@
 #include "guifw/base/tests/link_bench.h"
 #include "interfaces/guifw/gui_xml_model.h"
 #include "platform/automation/locale.h"
+#include "testing/locales.h"
 #include "testing/table_step.h"
 
 namespace guifw_base_testing {
@@ -52,7 +53,7 @@ TEST(TypedWrites, EachWriteHandsTheManagerItsTypeOfValue) {
        "2"},
   };
   // German separators: ',' for decimals, '.' for thousands.
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteBench b;
@@ -93,7 +94,7 @@ TEST(TypedWrites, ATextWithoutANumberWritesNothingToAFloatingPointVariable) {
       {",", guixml::TYPE_DD_DOUBLE},    {"-", guixml::TYPE_DD_DOUBLE},
       {"kg 2", guixml::TYPE_DD_DOUBLE},
   };
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("'") + c.text + "'");
     WriteBench b;

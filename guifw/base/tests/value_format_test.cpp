@@ -16,6 +16,7 @@
 #include "platform/automation/text.h"
 #include "testing/corpus_replay.h"
 #include "testing/doubles/scripted_gui_xml_model.h"
+#include "testing/locales.h"
 
 namespace guifw_base_testing {
 namespace {
@@ -94,7 +95,7 @@ TEST(ValueFormat, EachClassOfDataTypeHasItsText) {
 
 TEST(ValueFormat, DatesAndDecimalsFollowTheUsersLocale) {
   {
-    plat::LocaleScope german(plat::Locale::german());
+    plat::LocaleScope german(testing_support::germanLocale());
     LibraryShare share;
     CEnumParameterInfo info(share);
     expectFormats(info, {
@@ -105,7 +106,7 @@ TEST(ValueFormat, DatesAndDecimalsFollowTheUsersLocale) {
                             {guixml::TYPE_DD_INT16, "d", Variant(1234), "1234"},
                         });
   }
-  plat::LocaleScope russian(plat::Locale::russian());
+  plat::LocaleScope russian(testing_support::russianLocale());
   LibraryShare share;
   CEnumParameterInfo info(share);
   expectFormats(info, {
@@ -161,7 +162,7 @@ TEST(ValueFormat, AnIntegerUnderTheAutomaticNotationKeepsItsIntegerText) {
                     {guixml::TYPE_DD_UINT8_FP, "G", Variant(5), "5.000000"},
                 });
   // In German the integer has no decimal separator to take.
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   LibraryShare germanShare;
   CEnumParameterInfo germanInfo(germanShare);
   expectFormats(germanInfo, {{guixml::TYPE_DD_UINT8, "G", Variant(std::uint8_t{5}), "5"}});

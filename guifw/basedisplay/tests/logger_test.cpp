@@ -8,7 +8,7 @@
 
 #include "guifw/basedisplay/logger.h"
 #include "guifw/basedisplay/tests/logger_probe.h"
-#include "platform/win/clock.h"
+#include "testing/manual_clock.h"
 #include "testing/temp_folder.h"
 
 using CRVH__000DtmBaseDisplayCtrl::Logger;
@@ -53,7 +53,7 @@ class LoggerTest : public ::testing::Test {
   }
 
   TempFolder folder_;
-  plat::ScopedManualClock clock_{1000};
+  testing_support::ScopedManualClock clock_{1000};
   std::string previousTmp_;
 };
 

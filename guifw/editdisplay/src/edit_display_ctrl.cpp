@@ -537,6 +537,9 @@ void CEditDisplayCtrl::textChanged() {
 HRESULT CEditDisplayCtrl::write() {
   const plat::HWND field = hWnd() ? item(kEditItem) : 0;
   if (busy_ != 0 || !field) return S_FALSE;
+  // Only what the user changed is written: an untouched field shows the value as formatted,
+  // which may be shorter than the value held, and is never read back from its text.
+  if (!plat::SendMessage(field, plat::EM_GETMODIFY, 0, 0)) return S_FALSE;
   entered_ = plat::GetWindowText(field);
   if (feedback(Check(entered_))) return S_FALSE;
   ++busy_;

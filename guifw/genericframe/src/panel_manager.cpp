@@ -259,7 +259,6 @@ void CGuiPanelManager::ShowHeader(bool show) {
 }
 
 void CGuiPanelManager::ShowPictures(bool show) {
-  picturesShown_ = show ? 1 : 0;
   displayStyle_ = show ? (displayStyle_ & ~1) : (displayStyle_ | 1);
   ignoreErrors([&] { display_.SetDisplayStyleAll(displayStyle_); });
   checkToggle(kCmdTogglePictures, show);

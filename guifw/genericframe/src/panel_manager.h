@@ -184,7 +184,7 @@ class CGuiPanelManager : public GuiFrameworkBase::CTKStatus {
   IKWGenericDtmGui* frame_ = nullptr;
   std::string currentModuleDisplay_;
   bool moduleDisplayActive_ = false;
-  std::int32_t treeShown_ = 0, headerShown_ = 1, picturesShown_ = 1;
+  std::int32_t treeShown_ = 0, headerShown_ = 1;
   std::string busId_;
   std::int32_t status_ = SdkTypeCatalog::sdkCSDisconnected;
   bool connectionChanged_ = true, collapsed_ = true;

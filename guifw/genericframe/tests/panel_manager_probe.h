@@ -28,7 +28,6 @@ struct PanelManagerProbe {
   static bool singleModule(const CGuiPanelManager& m) { return m.singleModule_; }
   static bool treeShown(const CGuiPanelManager& m) { return m.treeShown_ != 0; }
   static bool headerShown(const CGuiPanelManager& m) { return m.headerShown_ != 0; }
-  static bool picturesShown(const CGuiPanelManager& m) { return m.picturesShown_ != 0; }
   static bool splitterTouched(const CGuiPanelManager& m) { return m.splitterTouched_; }
   static std::int32_t mruLimit(const CGuiPanelManager& m) { return m.mruLimit_; }
   static std::int32_t menuHeight(const CGuiPanelManager& m) { return m.menuHeight_; }

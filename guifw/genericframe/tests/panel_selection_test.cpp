@@ -8,6 +8,7 @@
 #include "guifw/genericframe/tests/display_host_probe.h"
 #include "guifw/genericframe/tests/panel_manager_probe.h"
 #include "guifw/genericframe/tests/panel_selection_fixture.h"
+#include "platform/ui/toolbar.h"
 #include "testing/corpus_replay.h"
 
 namespace {
@@ -150,6 +151,18 @@ TEST_F(PanelSelectionTest, TheMessageMapAnswersInItsOrder) {
   EXPECT_EQ(panels->GetControlRect().top, 5);
 }
 
+// The check state the frame toolbar shows on a button, as the user sees it: 1 pressed, 0 not,
+// -1 when no toolbar below the window has the button.
+int toolbarButtonChecked(HWND window, std::int32_t command) {
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (GetClassName(child) == kToolbarClass &&
+        SendMessage(child, TB_GETSTATE, static_cast<WPARAM>(command), 0) != -1)
+      return SendMessage(child, TB_ISBUTTONCHECKED, static_cast<WPARAM>(command), 0) ? 1 : 0;
+    if (const int below = toolbarButtonChecked(child, command); below != -1) return below;
+  }
+  return -1;
+}
+
 TEST_F(PanelSelectionTest, TheToggleAndMenuHeightCommandsAnswerZero) {
   build();
   struct Case {
@@ -165,7 +178,9 @@ TEST_F(PanelSelectionTest, TheToggleAndMenuHeightCommandsAnswerZero) {
     EXPECT_EQ(command(c.command, c.lParam), 0) << c.command;
     EXPECT_EQ(PanelManagerProbe::treeShown(*panels), c.tree) << c.command;
     EXPECT_EQ(PanelManagerProbe::headerShown(*panels), c.header) << c.command;
-    EXPECT_EQ(PanelManagerProbe::picturesShown(*panels), c.pictures) << c.command;
+    EXPECT_EQ(toolbarButtonChecked(PanelManagerProbe::toolbarHost(*panels).window(), 32784),
+              c.pictures ? 1 : 0)
+        << c.command << ": the pictures button shows whether the pictures are shown";
   }
   const std::int32_t before = PanelManagerProbe::menuHeight(*panels);
   EXPECT_EQ(command(1238, 0), 0);

@@ -200,9 +200,7 @@ void CHeaderControl::takeDown() {
     if (plat::IsWindow(w)) plat::DestroyWindow(w);
 }
 
-HRESULT CHeaderControl::SetResourceInstance(std::int32_t instance, std::int32_t commandHandler,
-                                            std::int32_t resourceId) {
-  toolbar_ = {instance, commandHandler, resourceId};
+HRESULT CHeaderControl::SetResourceInstance(std::int32_t, std::int32_t, std::int32_t) {
   return S_OK;
 }
 

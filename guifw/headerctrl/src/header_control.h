@@ -155,7 +155,6 @@ class CHeaderControl final
   plat::RECT rightRect_{0, 0, 0, 0}, leftRect_{0, 0, 0, 0};
   bool leftLogoExists_ = false;
 
-  std::array<std::int32_t, 3> toolbar_{0, 0, 0};
   std::uint8_t online_ = 0;
   std::int32_t connected_ = 1;
   // The needed height the host was last told of (a relayout posts WM_SIZE when it grows).

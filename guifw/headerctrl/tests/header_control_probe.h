@@ -23,9 +23,6 @@ struct HeaderControlProbe {
   }
   static bool hasLeftLogo(const CHeaderControl& m) { return m.leftLogoExists_; }
   static plat::HGDIOBJ backgroundBrush(const CHeaderControl& m) { return m.brush_; }
-  static std::array<std::int32_t, 3> resourceInstance(const CHeaderControl& m) {
-    return m.toolbar_;
-  }
 };
 
 }  // namespace CRVH__000DtmHeaderCtrl

@@ -11,7 +11,7 @@
 #include "guifw/navigation/src/navigation_resources.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/common_controls.h"
-#include "platform/win/clock.h"
+#include "testing/manual_clock.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ struct Navigation {
 
   FixedTextMetric metric;
   ScopedTextMetric scoped{metric};
-  ScopedManualClock clock{1000};
+  testing_support::ScopedManualClock clock{1000};
   HWND parent = 0, commands = 0, tab = 0;
   std::unique_ptr<ModuleTabWindow> tabs;
 };

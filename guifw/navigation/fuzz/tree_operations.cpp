@@ -12,7 +12,7 @@
 #include "guifw/navigation/src/navigation_resources.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/common_controls.h"
-#include "platform/win/clock.h"
+#include "testing/manual_clock.h"
 
 namespace navigation_fuzz {
 namespace {
@@ -207,7 +207,7 @@ std::string brokenTreeInvariant(const CTreeListCtrl& t, bool depthFirst) {
 std::string runTreeOperations(std::string_view bytes) {
   FixedTextMetric metric;
   ScopedTextMetric scopedMetric(metric);
-  ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   ui::registerTabControlClass();
   static const ATOM parentClass = RegisterClass({"TreeOperationsParent", &parentProc});
   static const ATOM commandClass = RegisterClass({"TreeOperationsCommands", &commandProc});

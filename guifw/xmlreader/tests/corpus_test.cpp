@@ -4,12 +4,13 @@
 #include "guifw/xmlreader/fuzz/model_walk.h"
 #include "guifw/xmlreader/tests/description_fixture.h"
 #include "testing/corpus_replay.h"
+#include "testing/scripted_prompt.h"
 
 namespace {
 
 TEST(GuiXmlCorpus, EverySeedAnswersAResult) {
   guixml_testing::DescriptionFolder files;
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
   for (int i = 0; i < 64; ++i) prompt->answerButton(plat::IDOK);
   auto answered = [](plat::HRESULT r) { EXPECT_TRUE(r == plat::S_OK || r == plat::S_FALSE); };
   const std::size_t descriptions = testing_support::replayCorpus(

@@ -7,8 +7,9 @@
 #include "guifw/basedisplay/logger.h"
 #include "guifw/xmlreader/src/error_reporter.h"
 #include "guifw/xmlreader/tests/description_fixture.h"
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
+#include "testing/manual_clock.h"
+#include "testing/scripted_prompt.h"
 #include "testing/temp_folder.h"
 
 using namespace guixml_testing;
@@ -39,7 +40,7 @@ TEST(DescriptionParse, DirectoryJoinAndSeparator) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.directory);
-    plat::ScopedScriptedPrompt prompt;
+    testing_support::ScopedScriptedPrompt prompt;
     prompt->answerButton(plat::IDOK);  // a path that does not exist is a fatal error
     auto model = plat::makeObject<CRVH__000GuiXmlReader::GuiXmlModel>();
     const auto result = model->Initialize(r.directory, "vadade.xml", "vadadeloc.xml", "en", 1, 0);
@@ -97,7 +98,7 @@ TEST(DescriptionParse, FatalErrorsShowOneMessageBoxEachAndFail) {
     SCOPED_TRACE(r.name);
     DescriptionFolder files;
     if (r.write) files.write("vadade.xml", r.content);
-    plat::ScopedScriptedPrompt prompt;
+    testing_support::ScopedScriptedPrompt prompt;
     prompt->answerButton(plat::IDOK);
     auto model = plat::makeObject<CRVH__000GuiXmlReader::GuiXmlModel>();
     EXPECT_EQ(model->Initialize(files.dir(), "vadade.xml", "vadadeloc.xml", "en", 1, 0), S_FALSE);
@@ -143,7 +144,7 @@ plat::LRESULT progressProc(plat::HWND h, plat::UINT m, plat::WPARAM w, plat::LPA
 }
 
 TEST(DescriptionParse, ProgressGoesToAWindowOnly) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   plat::RegisterClass(plat::WNDCLASS{"GuiXmlProgressRecorder", &progressProc});
   const plat::HWND window =
       plat::CreateWindowEx(0, "GuiXmlProgressRecorder", "", 0, 0, 0, 10, 10, 0);
@@ -193,7 +194,7 @@ TEST(DescriptionParse, EntitiesOfOtherFilesAreNeverLoaded) {
       description(R"(<VAR_DEC VAR_ID="level"><DATATYPE>&secret;</DATATYPE></VAR_DEC>)")
           .substr(std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n").size());
   files.write("vadade.xml", withEntity);
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
   prompt->answerButton(plat::IDOK);
   auto model = plat::makeObject<CRVH__000GuiXmlReader::GuiXmlModel>();
   const auto result =
@@ -217,7 +218,7 @@ TEST(DescriptionParse, EntityExpansionIsBounded) {
       "]>\n<GUI_DESCRIPTION xmlns=\"urn:vexor:dtm:gui-description\"><LABEL_DEC LABEL_ID=\"&j;\"/></GUI_DESCRIPTION>";
   DescriptionFolder files;
   files.write("vadade.xml", doc);
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
   prompt->answerButton(plat::IDOK).answerButton(plat::IDOK);
   auto model = plat::makeObject<CRVH__000GuiXmlReader::GuiXmlModel>();
   EXPECT_NE(model->model().parseDescriptionFiles(files.dir() + "vadade.xml", "", "en", 1, 0), 0);

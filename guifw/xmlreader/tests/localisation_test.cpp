@@ -7,6 +7,7 @@
 #include "guifw/xmlreader/src/loc_error_handler.h"
 #include "guifw/xmlreader/tests/description_fixture.h"
 #include "guifw/xmlreader/tests/xml_reader_probe.h"
+#include "testing/scripted_prompt.h"
 
 using namespace guixml_testing;
 using namespace CRVH__000GUIXMLREADERLib;
@@ -415,7 +416,7 @@ TEST_F(LocalisationFailure, DamagedFilesFailWithTheirReportsTable) {
       std::remove((files.dir() + "vadadeloc.xml").c_str());
     else
       files.write("vadadeloc.xml", r.content);
-    plat::ScopedScriptedPrompt prompt;
+    testing_support::ScopedScriptedPrompt prompt;
     auto model = plat::makeObject<CRVH__000GuiXmlReader::GuiXmlModel>();
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(model->Initialize(files.dir(), "vadade.xml", "vadadeloc.xml", "en", 1, 0), S_FALSE);
@@ -445,7 +446,7 @@ TEST_F(LocalisationFailure, AFailedSwitchShowsTheMessageAndAGoodFileReadsAgain) 
   ASSERT_EQ(read.result, S_OK);
   EXPECT_EQ(CRVH__000GuiXmlReader::XmlReaderProbe::locErrors(read.model->model()).errors(), 0);
   read.files.write("vadadeloc.xml", "<LANGUAGE_SUPPORT>");
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
   prompt->answerButton(plat::IDOK);
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(read.model->OnLanguageIDChange("de", 0), S_FALSE);

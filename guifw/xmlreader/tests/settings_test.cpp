@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "guifw/xmlreader/tests/description_fixture.h"
+#include "testing/scripted_prompt.h"
 
 using namespace guixml_testing;
 using namespace CRVH__000GUIXMLREADERLib;
@@ -135,7 +136,7 @@ TEST(Language, OnlyANewLanguageReadsTheLocalisationAgain) {
   failing.dataDirectory = "C:\\data\\";
   failing.descriptionFile = "vadade.xml";
   failing.language = "de";
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
   EXPECT_EQ(failing.changeLanguage("de", 0), S_OK);
   EXPECT_EQ(failing.reads, 0);
   prompt->answerButton(plat::IDOK);

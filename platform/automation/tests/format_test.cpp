@@ -11,6 +11,7 @@
 #include "platform/automation/numeric.h"
 #include "platform/automation/oledate.h"
 #include "testing/error_of.h"
+#include "testing/locales.h"
 
 using namespace plat;
 using testing_support::errorOf;
@@ -27,7 +28,7 @@ TEST(Val, ReadsTheLeadingNumber) {
       {"", 0},       {"+7", 7},      {"1e", 1},      {"&H10000", 65536},
   };
   for (const auto& c : cases) EXPECT_EQ(Val(c.text), c.value) << c.text;
-  LocaleScope german(Locale::german());
+  LocaleScope german(testing_support::germanLocale());
   EXPECT_EQ(Val("1,5"), 1);  // Val always reads '.'
 }
 
@@ -137,7 +138,7 @@ TEST(CStr, SpecialValuesAndWidths) {
   EXPECT_EQ(CStr(Variant(1.0f / 3)), "0.3333333");
   EXPECT_EQ(CStr(Variant::date(-1.5)), "12/29/1899 12:00:00 PM");
   EXPECT_THROW(CStr(Variant::null()), ComError);
-  LocaleScope german(Locale::german());
+  LocaleScope german(testing_support::germanLocale());
   EXPECT_EQ(CStr(Variant(1.5)), "1,5");
 }
 
@@ -153,7 +154,7 @@ TEST(Format, RoundsHalvesAwayFromZeroToTheDigitsShown) {
   EXPECT_EQ(Format(0, "0;(0);\"nil\""), "nil");
   EXPECT_EQ(Format(1234.5, "0.00E+00"), "1.23E+03");
   EXPECT_EQ(Format(12345, "0,"), "12");
-  LocaleScope german(Locale::german());
+  LocaleScope german(testing_support::germanLocale());
   EXPECT_EQ(Format(1234.5, "#,##0.00"), "1.234,50");
 }
 
@@ -300,13 +301,13 @@ TEST(UserNation, TheTerritoryOfTheUsersLocaleGivesItsGeographicalIdentifier) {
     plat::Locale locale;
     std::int32_t nation;
   };
-  plat::Locale austrian = plat::Locale::german();
+  plat::Locale austrian = testing_support::germanLocale();
   austrian.lcid = 3079;
   plat::Locale unknown;
   unknown.lcid = 1;
   const Case cases[] = {{plat::Locale::english(), 244},
-                        {plat::Locale::german(), 94},
-                        {plat::Locale::russian(), 203},
+                        {testing_support::germanLocale(), 94},
+                        {testing_support::russianLocale(), 203},
                         {austrian, 14},
                         {unknown, 0}};
   for (const Case& c : cases) {

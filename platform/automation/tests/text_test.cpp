@@ -4,6 +4,7 @@
 #include "platform/automation/locale.h"
 #include "platform/automation/text.h"
 #include "platform/base/ascii.h"
+#include "testing/locales.h"
 
 using namespace plat;
 
@@ -302,7 +303,7 @@ TEST(CodePage, Utf8AndUtf16UnitsConvertSequenceBySequence) {
 
 TEST(CodePage, AnsiFollowsTheThreadLocale) {
   EXPECT_EQ(utf8ToAnsi("\xC3\xA9"), "\xE9");
-  LocaleScope russian(Locale::russian());
+  LocaleScope russian(testing_support::russianLocale());
   EXPECT_EQ(utf8ToAnsi("\xD0\x9F"), "\xCF");
   EXPECT_EQ(ansiToUtf8("\xCF"), "\xD0\x9F");
 }

@@ -10,6 +10,7 @@
 #include "platform/automation/oledate.h"
 #include "platform/automation/variant.h"
 #include "testing/error_of.h"
+#include "testing/locales.h"
 
 using namespace plat;
 using testing_support::errorOf;
@@ -26,7 +27,7 @@ TEST(Variant, RoundsHalvesToEvenThenChecksTheRange) {
 
 TEST(Variant, TextToNumberFollowsTheThreadLocale) {
   EXPECT_EQ(Variant("1,5").toR8(), 15.0);
-  LocaleScope german(Locale::german());
+  LocaleScope german(testing_support::germanLocale());
   EXPECT_EQ(Variant("1,5").toR8(), 1.5);
 }
 

@@ -17,8 +17,8 @@
 #include "platform/ui/intrinsic_controls.h"
 #include "platform/ui/screen_image.h"
 #include "platform/ui/window_paint.h"
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
+#include "testing/manual_clock.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ struct ScreenForm {
   }
   FixedTextMetric metric;
   ScopedTextMetric scoped{metric};
-  ScopedManualClock clock{1000};
+  testing_support::ScopedManualClock clock{1000};
   Form form;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/draw/pdf_document.h"
 #include "testing/error_of.h"
 #include "testing/pdf_info.h"
+#include "testing/registry_values.h"
 #include "testing/temp_folder.h"
 #include "testing/temp_registry.h"
 
@@ -83,7 +84,8 @@ TEST_F(PdfPrinter, AKilledOrEmptyDocumentWritesNothing) {
 }
 
 TEST_F(PdfPrinter, WithoutADefaultPrinterTheFirstCallFailsAndNoFileAppears) {
-  plat::registry().createKey(plat::kPrinterSettingsKey).setDword("NoDefaultPrinter", 1);
+  testing_support::setDword(plat::registry().createKey(plat::kPrinterSettingsKey),
+                            "NoDefaultPrinter", 1);
   plat::Printer printer;
   EXPECT_EQ(testing_support::errorOf([&] { printer.DeviceName(); }), plat::kErrNoPrinter);
   EXPECT_EQ(testing_support::errorOf([&] { printer.Line(0, 0, 15, 15); }), plat::kErrNoPrinter);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "testing/error_of.h"
+#include "testing/registry_values.h"
 #include "testing/temp_folder.h"
 
 using namespace plat;
@@ -112,7 +113,7 @@ TEST(RegistryStore, RoundTripsThroughItsText) {
   s.loadText(kSample);
   RegKey& k = s.createKey("HKLM\\SOFTWARE\\Round");
   k.setString("Control", "two\nlines");  // kept as a hex(1) value
-  k.setBinary("Long", std::vector<std::uint8_t>(100, 0xAB));
+  testing_support::setBinary(k, "Long", std::vector<std::uint8_t>(100, 0xAB));
   k.setString("Unicode", "Füllstand м³/ч");
   RegValue multi;
   multi.name = "Multi";
@@ -223,7 +224,7 @@ TEST(RegistryStore, CurrentStoreFollowsTheFileItIsPointedAt) {
   useRegistryFile(path);
   EXPECT_EQ(registryPath(), path);
   EXPECT_EQ(registry().readDword("HKLM\\SOFTWARE\\Vexor\\HART", "Timeout"), 30u);
-  registry().createKey("HKLM\\SOFTWARE\\Added").setDword("N", 7);
+  testing_support::setDword(registry().createKey("HKLM\\SOFTWARE\\Added"), "N", 7);
   saveRegistry();
   RegistryStore reread;
   reread.loadFile(path);

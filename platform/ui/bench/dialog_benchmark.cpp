@@ -10,7 +10,7 @@
 #include "platform/ui/control_host.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/static_control.h"
-#include "platform/win/clock.h"
+#include "testing/manual_clock.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ constexpr DialogTemplate kThirtyDialog{
 void BM_DialogOf40ItemsMadeAndDestroyed(benchmark::State& state) {
   FixedTextMetric metric;
   ScopedTextMetric scoped(metric);
-  ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   for (auto _ : state) {
     const HWND d = CreateDialogIndirectParam(0, &kFortyDialog, 0, nullptr, 0);
     benchmark::DoNotOptimize(d);
@@ -71,7 +71,7 @@ BENCHMARK(BM_DialogOf40ItemsMadeAndDestroyed)->Unit(benchmark::kMicrosecond);
 void BM_TabPressesOver30Items(benchmark::State& state) {
   FixedTextMetric metric;
   ScopedTextMetric scoped(metric);
-  ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   const HWND d = CreateDialogIndirectParam(0, &kThirtyDialog, 0, nullptr, 0);
   SetFocus(GetDlgItem(d, 100));
   for (auto _ : state) {
@@ -109,7 +109,7 @@ class BenchHosted final : public Implements<IHostedControl> {
 };
 
 void BM_AxHostWindowsMadeAndDestroyed(benchmark::State& state) {
-  ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   addClass(classEntry<BenchHosted>("BenchHosted", "PlatUiBench.Hosted"));
   static const ATOM atom = RegisterClass({"DialogBenchParent", &DefWindowProc});
   (void)atom;

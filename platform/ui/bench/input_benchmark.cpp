@@ -12,7 +12,7 @@
 #include "platform/ui/input_router.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/user_control.h"
-#include "platform/win/clock.h"
+#include "testing/manual_clock.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ struct BusyForm {
     form.Unload();
     removeClass(BenchControlClass::clsid);
   }
-  ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   Form form;
   std::unique_ptr<ControlHost> host;
 };
@@ -86,7 +86,7 @@ void BM_RouteMouseMovesAndKeyPresses(benchmark::State& state) {
 BENCHMARK(BM_RouteMouseMovesAndKeyPresses)->Unit(benchmark::kMillisecond);
 
 void BM_EnterAndLeaveAModalLoop(benchmark::State& state) {
-  ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   Form owner;
   owner.Show();
   Form dialog;

@@ -13,7 +13,7 @@
 #include "platform/ui/input_router.h"
 #include "platform/ui/intrinsic_controls.h"
 #include "platform/ui/window_paint.h"
-#include "platform/win/clock.h"
+#include "testing/manual_clock.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ BENCHMARK(BM_FormOfIntrinsicControls)->Unit(benchmark::kMillisecond);
 void BM_TypeIntoATextBox(benchmark::State& state) {
   FixedTextMetric metric;
   ScopedTextMetric scoped(metric);
-  ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   Form form;
   form.Show();
   ControlHost host(form.hWnd(), &form.scale());

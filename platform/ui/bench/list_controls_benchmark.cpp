@@ -14,7 +14,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/intrinsic_controls.h"
-#include "platform/win/clock.h"
+#include "testing/manual_clock.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ HWND addStyled(ControlHost& host, std::string_view progId, std::int32_t style, R
 void BM_FillADropDownListAndOpenIt(benchmark::State& state) {
   FixedTextMetric metric;
   ScopedTextMetric scoped(metric);
-  ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   Form form;
   form.Show();
   ControlHost host(form.hWnd(), &form.scale());
@@ -67,7 +67,7 @@ BENCHMARK(BM_FillADropDownListAndOpenIt)->Unit(benchmark::kMillisecond);
 void BM_ToggleACheckListBySpace(benchmark::State& state) {
   FixedTextMetric metric;
   ScopedTextMetric scoped(metric);
-  ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   Form form;
   form.Show();
   ControlHost host(form.hWnd(), &form.scale());

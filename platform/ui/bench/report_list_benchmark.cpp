@@ -10,7 +10,7 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/window_menu.h"
 #include "platform/ui/window_paint.h"
-#include "platform/win/clock.h"
+#include "testing/manual_clock.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ void addRows(HWND list, int count) {
 void BM_ReportListOf2000RowsPaintedWithCustomDrawing(benchmark::State& state) {
   FixedTextMetric metric;
   ScopedTextMetric scoped(metric);
-  ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   constexpr int kRows = 2000, kHeight = 19 + 18 * kRows;  // every row shows
   const HWND parent = benchParent(460, kHeight);
   const HWND list = threeColumnList(parent, kHeight);
@@ -141,7 +141,7 @@ BENCHMARK(BM_ReportListOf2000RowsPaintedWithCustomDrawing)->Unit(benchmark::kMil
 void BM_ReportList1000RowsInsertedAndDeleted(benchmark::State& state) {
   FixedTextMetric metric;
   ScopedTextMetric scoped(metric);
-  ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   const HWND parent = benchParent(460, 300);
   const HWND list = threeColumnList(parent, 300);
   for (auto _ : state) {
@@ -155,7 +155,7 @@ BENCHMARK(BM_ReportList1000RowsInsertedAndDeleted)->Unit(benchmark::kMillisecond
 void BM_MenuBarOfTenOwnerDrawnPopupsLaidOutAndDrawn(benchmark::State& state) {
   FixedTextMetric metric;
   ScopedTextMetric scoped(metric);
-  ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   const HWND window = benchParent(800, 300);
   const HMENU bar = CreateMenu();
   for (std::uint64_t i = 0; i < 10; ++i) {

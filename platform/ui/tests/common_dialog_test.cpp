@@ -6,6 +6,7 @@
 
 #include "platform/win/prompt.h"
 #include "testing/error_of.h"
+#include "testing/scripted_prompt.h"
 #include "testing/temp_folder.h"
 
 using namespace plat;
@@ -38,7 +39,7 @@ TEST(CommonDialogFiles, TheAnswerSetsTheNameTitleAndFilterAndTheDefaultExtension
       {"cancel empties the name", {IDCANCEL, "", 0}, "", "", 1},
   };
   for (const auto& c : cases) {
-    ScopedScriptedPrompt script;
+    testing_support::ScopedScriptedPrompt script;
     script->answer(c.answer);
     CommonDialog dlg;
     dlg.DialogTitle = "Open trend";
@@ -93,7 +94,7 @@ TEST(CommonDialogFiles, ASavedNameGetsTheTypeItsLastExtensionSays) {
       {kData, 2, "/p/rec.txt", "/p/rec.txt", 1},
   };
   for (const auto& c : cases) {
-    ScopedScriptedPrompt script;
+    testing_support::ScopedScriptedPrompt script;
     script->answer(PromptAnswer(IDOK, c.typed, c.chosen));
     CommonDialog dlg;
     dlg.Filter = std::string(c.filter);
@@ -111,7 +112,7 @@ TEST(CommonDialogFiles, AnOpenKeepsTheNameOfAFileThatIsThere) {
   const std::string there = folder.make("k2rec", "<Trend/>");
   for (const auto& [typed, opened] : {std::pair<std::string, std::string>{there, there},
                                       {folder / "missing", folder / "missing.xml"}}) {
-    ScopedScriptedPrompt script;
+    testing_support::ScopedScriptedPrompt script;
     script->answer(PromptAnswer(IDOK, typed));
     CommonDialog dlg;
     dlg.Filter = "*.xml|*.xml|*.txt|*.txt|*.*|*.*";
@@ -122,7 +123,7 @@ TEST(CommonDialogFiles, AnOpenKeepsTheNameOfAFileThatIsThere) {
 }
 
 TEST(CommonDialogFiles, CancelWithCancelErrorRaises32755) {
-  ScopedScriptedPrompt script;
+  testing_support::ScopedScriptedPrompt script;
   script->answerButton(IDCANCEL);
   CommonDialog dlg;
   dlg.CancelError = true;
@@ -134,7 +135,7 @@ TEST(CommonDialogFiles, CancelWithCancelErrorRaises32755) {
 }
 
 TEST(CommonDialogFiles, AFilterWithAnOddNumberOfPartsIsRefusedBeforeAnythingIsAsked) {
-  ScopedScriptedPrompt script;
+  testing_support::ScopedScriptedPrompt script;
   CommonDialog dlg;
   dlg.Filter = "Trend|*.xml|Text";
   dlg.FileName = "keep";
@@ -144,7 +145,7 @@ TEST(CommonDialogFiles, AFilterWithAnOddNumberOfPartsIsRefusedBeforeAnythingIsAs
 }
 
 TEST(CommonDialogColour, TheColourKindAnswersAColourOrCancel) {
-  ScopedScriptedPrompt script;
+  testing_support::ScopedScriptedPrompt script;
   PromptAnswer chosen{IDOK, ""};
   chosen.colour = 0x00336699u;
   script->answer(chosen).answerButton(IDCANCEL);
@@ -163,7 +164,7 @@ TEST(CommonDialogColour, AnAnswerOfTheWrongKindFailsTheAskingCall) {
   PromptAnswer colour{IDOK, ""};
   colour.colour = 0x00FF0000u;
   {
-    ScopedScriptedPrompt script;
+    testing_support::ScopedScriptedPrompt script;
     script->answer(colour);
     CommonDialog dlg;
     dlg.FileName = "keep";
@@ -171,7 +172,7 @@ TEST(CommonDialogColour, AnAnswerOfTheWrongKindFailsTheAskingCall) {
     EXPECT_EQ(dlg.FileName, "keep");
   }
   {
-    ScopedScriptedPrompt script;
+    testing_support::ScopedScriptedPrompt script;
     script->answer(PromptAnswer{IDOK, "/data/trend.xml"});
     CommonDialog dlg;
     dlg.Color = 5;
@@ -182,7 +183,7 @@ TEST(CommonDialogColour, AnAnswerOfTheWrongKindFailsTheAskingCall) {
 
 // The printer question proposes the file the PDF printer writes; the file answered is the one.
 TEST(CommonDialogPrinter, ThePrinterKindAsksForTheFileOrCancel) {
-  ScopedScriptedPrompt script;
+  testing_support::ScopedScriptedPrompt script;
   script->answer(PromptAnswer{IDOK, "/data/prints/tank.pdf"}).answerButton(IDCANCEL);
   CommonDialog dlg;
   dlg.FileName = "/data/LT-101 Echo Curve.pdf";
@@ -197,7 +198,7 @@ TEST(CommonDialogPrinter, ThePrinterKindAsksForTheFileOrCancel) {
 }
 
 TEST(MsgBoxTest, AsksThroughTheServiceAndAnswersTheButton) {
-  ScopedScriptedPrompt script;
+  testing_support::ScopedScriptedPrompt script;
   script->answerButton(IDNO);
   EXPECT_EQ(MsgBox("Save the changes?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "Trend"), 7);
   const Prompt& q = script->questions()[0];

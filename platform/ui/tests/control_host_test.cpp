@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/com/classes.h"
-#include "platform/win/clock.h"
 #include "testing/error_of.h"
+#include "testing/manual_clock.h"
 
 using namespace plat;
 using testing_support::errorOf;
@@ -82,7 +82,7 @@ class ControlHostTest : public ::testing::Test {
     DestroyWindow(container_);
     removeClass(HostTestControl::clsid);
   }
-  ScopedManualClock clock_{1000};
+  testing_support::ScopedManualClock clock_{1000};
   HWND container_ = 0;
 };
 

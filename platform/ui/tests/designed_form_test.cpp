@@ -14,8 +14,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/user_control.h"
 #include "platform/ui/window_paint.h"
-#include "platform/win/clock.h"
 #include "testing/error_of.h"
+#include "testing/manual_clock.h"
 
 using namespace plat;
 using testing_support::errorOf;
@@ -156,7 +156,7 @@ class DesignedFormTest : public ::testing::Test {
   static UserControl* panel(ControlHost& host, std::string_view name) {
     return static_cast<UserControl*>(host.Item(name));
   }
-  ScopedManualClock clock_{1000};
+  testing_support::ScopedManualClock clock_{1000};
   HWND container_ = 0;
 };
 

@@ -6,8 +6,8 @@
 #include "platform/com/classes.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/ui/control_host.h"
-#include "platform/win/clock.h"
 #include "testing/error_of.h"
+#include "testing/manual_clock.h"
 
 using namespace plat;
 using testing_support::errorOf;
@@ -76,7 +76,7 @@ class ExtenderTest : public ::testing::Test {
     DestroyWindow(container_);
     removeClass(DialClass::clsid);
   }
-  ScopedManualClock clock_{1000};
+  testing_support::ScopedManualClock clock_{1000};
   HWND container_ = 0;
 };
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/dispatch/dispatch.h"
 #include "platform/ui/input_router.h"
+#include "platform/ui/pre_translate.h"
 #include "platform/ui/tests/input_probe.h"
 #include "testing/error_of.h"
 
@@ -380,6 +382,43 @@ TEST_F(DialogKeys, AHiddenDefaultButtonIsNotClicked) {
   ui.key(VK_RETURN);
   EXPECT_EQ(takeLog(),
             (std::vector<std::string>{"Edit KeyDown 13 0", "Edit KeyPress 13", "Edit KeyUp 13 0"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A window whose input is held keeps the focus, and what the user did meanwhile reaches its
+// windows once the hold ends, in the order it came: the keys typed into the focused control,
+// then the click that moves the focus on. Holds count; a window outside the held one is served.
+TEST_F(InputTest, HeldInputKeepsTheFocusAndComesInOrderWhenTheHoldEnds) {
+  add(kProbe, "A", RECT{10, 10, 50, 30});
+  add(kProbe, "B", RECT{10, 50, 50, 70});
+  ui.click(window("A"));
+  ASSERT_EQ(ui.focused(), window("A"));
+  takeLog();
+  plat::ui::holdInput(window("A"));
+  plat::ui::holdInput(window("B"));
+  plat::ui::holdInput(window("A"));
+  ui.type("xy");
+  ui.click(window("B"));
+  EXPECT_EQ(ui.focused(), window("A")) << "nothing held moved the focus";
+  EXPECT_TRUE(takeLog().empty()) << "nothing reached the controls while held";
+  plat::ui::releaseInput(window("A"));
+  ui.pump();
+  EXPECT_TRUE(takeLog().empty()) << "A is still held once";
+  plat::ui::releaseInput(window("A"));
+  ui.pump();
+  std::vector<std::string> typed;
+  for (const std::string& line : takeLog())
+    if (line.find("KeyPress") != std::string::npos) typed.push_back(line);
+  EXPECT_EQ(typed, (std::vector<std::string>{"A KeyPress 120", "A KeyPress 121"}));
+  EXPECT_EQ(ui.focused(), window("A")) << "the click on B waits with B";
+  plat::ui::releaseInput(window("B"));
+  ui.pump();
+  EXPECT_EQ(ui.focused(), window("B"));
+  const std::vector<std::string> clicked = takeLog();
+  EXPECT_NE(std::find(clicked.begin(), clicked.end(), "B Click"), clicked.end());
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "platform/draw/raster_target.h"
 #include "platform/ui/form.h"
 #include "platform/ui/window_paint.h"
-#include "platform/win/clock.h"
 #include "platform/win/error_report.h"
 #include "testing/error_of.h"
+#include "testing/manual_clock.h"
 
 using namespace plat;
 using testing_support::errorOf;
@@ -53,7 +53,7 @@ class FormOrderTest : public ::testing::Test {
     addClass(classEntry<FocusKey, FocusKeyClass>("FocusKey", kFocusKeyProgId));
   }
   ~FormOrderTest() override { removeClass(FocusKeyClass::clsid); }
-  ScopedManualClock clock_{1000};
+  testing_support::ScopedManualClock clock_{1000};
 };
 
 // A child that erases itself with its background colour.

@@ -7,8 +7,8 @@
 
 #include "platform/draw/picture_files.h"
 #include "platform/draw/raster_target.h"
-#include "platform/win/clock.h"
 #include "testing/error_of.h"
+#include "testing/manual_clock.h"
 
 using namespace plat;
 using testing_support::errorOf;
@@ -54,7 +54,7 @@ class FormTest : public ::testing::Test {
     while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
     }
   }
-  ScopedManualClock clock_{1000};
+  testing_support::ScopedManualClock clock_{1000};
   std::vector<std::string> log;
 };
 

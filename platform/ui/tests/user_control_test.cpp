@@ -12,8 +12,8 @@
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/raster_target.h"
 #include "platform/ui/window_paint.h"
-#include "platform/win/clock.h"
 #include "testing/error_of.h"
+#include "testing/manual_clock.h"
 
 using namespace plat;
 using testing_support::errorOf;
@@ -123,7 +123,7 @@ class UserControlTest : public ::testing::Test {
   Gauge* gauge(ControlHost& host, std::string_view name) {
     return static_cast<Gauge*>(static_cast<UserControl*>(host.Item(name)));
   }
-  ScopedManualClock clock_{1000};
+  testing_support::ScopedManualClock clock_{1000};
   HWND container_ = 0;
 };
 

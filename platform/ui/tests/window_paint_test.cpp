@@ -7,7 +7,7 @@
 
 #include "platform/draw/raster_target.h"
 #include "platform/ui/screen_image.h"
-#include "platform/win/clock.h"
+#include "testing/manual_clock.h"
 #include "testing/observed_screen.h"
 
 using namespace plat;
@@ -71,7 +71,7 @@ class WindowPaint : public ::testing::Test {
     if (!parent) tops_.push_back(h);
     return h;
   }
-  ScopedManualClock clock_{1000};
+  testing_support::ScopedManualClock clock_{1000};
   std::vector<HWND> tops_;
 };
 

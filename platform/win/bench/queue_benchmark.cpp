@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
+#include "testing/manual_clock.h"
 
 using namespace plat;
 
@@ -68,7 +68,7 @@ BENCHMARK(TimerChurn)->Arg(0)->Arg(1000)->Arg(10000);
 
 // Ten virtual seconds of 1000 instances' 300 ms and 2000 ms timers on a manual clock.
 void TenVirtualSecondsOfTimers(benchmark::State& state) {
-  ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   HWND h = benchWindow();
   const int instances = static_cast<int>(state.range(0));
   for (int i = 0; i < instances; ++i) {

@@ -7,6 +7,7 @@
 
 #include "platform/win/held_input.h"
 #include "platform/win/tests/test_windows.h"
+#include "testing/manual_clock.h"
 
 using namespace plat;
 using namespace wintest;
@@ -14,7 +15,7 @@ using namespace wintest;
 namespace {
 
 // Serves messages until `when` on the manual clock.
-void serveUntil(ManualClock& c, std::uint64_t when) {
+void serveUntil(testing_support::ManualClock& c, std::uint64_t when) {
   ASSERT_TRUE(pumpMessagesFor(static_cast<std::uint32_t>(when - c.ticks())));
 }
 
@@ -261,7 +262,8 @@ TEST_F(QueueTest, DoEventsServesWhatIsPendingOnce) {
 }
 
 TEST_F(QueueTest, TickCountCrossesTwoToThe32) {
-  ScopedManualClock late(0xFFFFFFFFull - 499);  // 500 ms before the tick count wraps
+  testing_support::ScopedManualClock late(0xFFFFFFFFull -
+                                          499);  // 500 ms before the tick count wraps
   HWND a = window();
   const DWORD before = GetTickCount();
   EXPECT_EQ(before, 0xFFFFFE0Cu);
@@ -417,13 +419,13 @@ TEST_F(QueueTest, WaitingLoopJumpsToTheNextDueTimer) {
 }
 
 TEST(ClockInjection, ThreadClockOverridesTheProcessClock) {
-  auto process = std::make_shared<ManualClock>(5000);
+  auto process = std::make_shared<testing_support::ManualClock>(5000);
   setProcessClock(process);
   DWORD seenByOtherThread = 0;
   std::thread([&] { seenByOtherThread = GetTickCount(); }).join();
   EXPECT_EQ(seenByOtherThread, 5000u);
   {
-    ScopedManualClock mine(70);
+    testing_support::ScopedManualClock mine(70);
     EXPECT_EQ(GetTickCount(), 70u);
     Sleep(30);
     EXPECT_EQ(GetTickCount(), 100u);

@@ -8,11 +8,13 @@
 #include "platform/win/prompt.h"
 #include "platform/win/semaphore.h"
 #include "platform/win/win.h"
+#include "testing/manual_clock.h"
+#include "testing/scripted_prompt.h"
 
 using namespace plat;
 
 TEST(NamedSemaphore, OneNameOneSemaphoreWithinItsBounds) {
-  ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   HANDLE a = CreateSemaphore(1, 2, "Test.Semaphore.Bounds");
   ASSERT_NE(a, 0u);
   HANDLE b = CreateSemaphore(0, 50, "Test.Semaphore.Bounds");  // opens the same one
@@ -70,7 +72,7 @@ TEST(NamedSemaphore, ReleasedFromAnotherThreadOnTheSystemClock) {
 }
 
 TEST(UserPromptService, ScriptedAnswersInOrderAndRecordsEveryQuestion) {
-  ScopedScriptedPrompt script;
+  testing_support::ScopedScriptedPrompt script;
   script->answerButton(IDNO).answerText("C:\\Reports\\tank 1.rtf").answerWith([](const Prompt& p) {
     // An answer may look at the question, or pump messages while the box is "open".
     return PromptAnswer{p.style & MB_YESNO ? IDYES : IDOK, {}};
@@ -91,7 +93,7 @@ TEST(UserPromptService, ScriptedAnswersInOrderAndRecordsEveryQuestion) {
   EXPECT_EQ(script->questions()[1].kind, PromptKind::SaveFile);
   EXPECT_EQ(script->questions()[1].filter, "Rich text (*.rtf)|*.rtf");
   // A question nobody expected fails loudly and is still recorded.
-  EXPECT_THROW(MessageBox(0, "Unexpected", "", MB_OK), UnexpectedPrompt);
+  EXPECT_THROW(MessageBox(0, "Unexpected", "", MB_OK), testing_support::UnexpectedPrompt);
   EXPECT_EQ(script->questions().size(), 4u);
 }
 
@@ -135,7 +137,7 @@ TEST(UserPromptService, DefaultAnswersWithoutAUser) {
 }
 
 TEST(WallClock, DateFunctionsAnswerTheManualTime) {
-  plat::ScopedManualClock clock(1000, plat::oleDateFromParts(2031, 6, 15, 8, 30));
+  testing_support::ScopedManualClock clock(1000, plat::oleDateFromParts(2031, 6, 15, 8, 30));
   EXPECT_EQ(plat::wallClockNow(), clock->now());
   const plat::Locale english = plat::Locale::english();
   // A date without a year takes the year of today, as the manual clock tells it.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
+#include "testing/manual_clock.h"
 
 namespace wintest {
 
@@ -67,7 +67,7 @@ class QueueTest : public ::testing::Test {
     seen().clear();
     return h;
   }
-  plat::ScopedManualClock clock_;
+  testing_support::ScopedManualClock clock_;
   std::vector<plat::HWND> windows_;
 };
 

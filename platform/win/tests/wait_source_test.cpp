@@ -7,8 +7,8 @@
 
 #include <thread>
 
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
+#include "testing/manual_clock.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST(WaitSource, APostFromAnotherThreadStillEndsTheWait) {
 TEST(WaitSource, AManualClockOrABadDescriptorIsRefused) {
   Pipe pipe;
   EXPECT_FALSE(plat::addWaitSource(-1, [] {}));
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   EXPECT_FALSE(plat::addWaitSource(pipe.fds[0], [] {}));
   EXPECT_FALSE(plat::removeWaitSource(pipe.fds[0]));
 }

@@ -8,6 +8,7 @@
 #include "platform/registry/registry.h"
 #include "platform/win/win.h"
 #include "runtime/asynchronizer/asynchronizer.h"
+#include "testing/manual_clock.h"
 #include "testing/recording_window.h"
 #include "testing/registered_servers.h"
 
@@ -220,7 +221,7 @@ TEST_F(Asynchronizer, ObjectsOfAnotherThreadRaiseTheirEventsOnThatThread) {
   auto hereSink = advise(here);
   std::vector<std::string> thereEvents;
   std::thread([&] {
-    ScopedManualClock clock(1000);
+    testing_support::ScopedManualClock clock(1000);
     {
       auto there = create();
       auto sink = advise(there);

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/win/clock.h"
 #include "sdkmodules/curvebo/src/curve_business_object.h"
 #include "sdkmodules/curvebo/tests/curve_test_support.h"
 #include "testing/doubles/recording_sdk_manager.h"
+#include "testing/manual_clock.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"
 
@@ -69,7 +69,7 @@ struct Object {
     bo->Initialize("TKCRVCOMMONBOLibrary", 0, "", manager.get());
   }
   ~Object() { bo->Disconnect(); }
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   testing_support::TempFolder folder;
   ComPtr<testing_support::RecordingSdkManager> manager =
       plat::makeObject<testing_support::RecordingSdkManager>();

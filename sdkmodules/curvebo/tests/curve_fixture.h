@@ -7,9 +7,9 @@
 
 #include "interfaces/sdk/sdk_contract.h"
 #include "platform/com/classes.h"
-#include "platform/win/clock.h"
 #include "sdkmodules/curvebo/tests/curve_test_support.h"
 #include "testing/doubles/recording_sdk_manager.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 #include "testing/temp_folder.h"
 
@@ -79,7 +79,7 @@ class CurveBoTest : public ::testing::Test {
     return r;
   }
 
-  plat::ScopedManualClock clock_;
+  testing_support::ScopedManualClock clock_;
   testing_support::TempFolder folder_;
   ComPtr<testing_support::RecordingSdkManager> manager_ =
       plat::makeObject<testing_support::RecordingSdkManager>();

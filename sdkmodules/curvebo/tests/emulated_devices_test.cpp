@@ -10,6 +10,7 @@
 #include "sdkmodules/curvebo/tests/curve_fixture.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/emulated_sdk_instance.h"
+#include "testing/manual_clock.h"
 
 namespace curve_bo_tests {
 namespace {
@@ -51,7 +52,7 @@ class EmulatedDevices : public ::testing::Test {
   Lines requests(std::uint16_t command) { return dtm_->requestsOf(command); }
   std::size_t countOf(std::uint16_t command) { return requests(command).size(); }
 
-  plat::ScopedManualClock clock_;
+  testing_support::ScopedManualClock clock_;
   std::unique_ptr<testing_support::EmulatedSdkInstance> dtm_;
 };
 

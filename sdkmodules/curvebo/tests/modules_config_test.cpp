@@ -3,6 +3,7 @@
 // points, numbers in the neutral locale, and the files that read no curves.
 #include "sdkmodules/curvebo/src/modules_config.h"
 #include "platform/automation/locale.h"
+#include "testing/locales.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -106,7 +107,7 @@ TEST(ModulesConfigReading, ReadsEachFormAsItsElementsSay) {
 // The neutral locale's numbers whatever the thread's: "1.5" is one and a half (rounded to 2),
 // where the German locale would read fifteen.
 TEST(ModulesConfigReading, NumbersAreReadInTheNeutralLocale) {
-  const plat::LocaleScope german(plat::Locale::german());
+  const plat::LocaleScope german(testing_support::germanLocale());
   EXPECT_EQ(reading("<C><HARTCommands/><ReadCurveData>1.5</ReadCurveData></C>"),
             "hart data 2 summary 0 write 0 [] rj none");
   EXPECT_EQ(plat::Locale::current().decimalSeparator, ",") << "the thread's locale is kept";

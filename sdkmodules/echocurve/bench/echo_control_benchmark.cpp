@@ -16,12 +16,12 @@
 #include "platform/ui/input_router.h"
 #include "platform/ui/screen_image.h"
 #include "platform/ui/window_paint.h"
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "sdkmodules/echocurve/src/echo_control.h"
 #include "sdkmodules/echocurve/tests/echo_control_probe.h"
 #include "sdkmodules/echocurve/tests/scripted_curve_bo.h"
 #include "testing/doubles/recording_sdk_manager.h"
+#include "testing/manual_clock.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"
 
@@ -115,7 +115,7 @@ struct EchoBench {
         .toI4();
   }
 
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   testing_support::TempFolder folder;
   const std::string messages = testing_support::TempFolder::read(
       testing_support::sourceTree() / "data/drivers/VXRHCRV00005600E20301/CVEchoMessages.xml");

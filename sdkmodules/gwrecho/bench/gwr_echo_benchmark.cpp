@@ -10,12 +10,12 @@
 
 #include "platform/draw/canvas.h"
 #include "platform/ui/form.h"
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "sdkmodules/gwrecho/src/gwr_echo_control.h"
 #include "sdkmodules/gwrecho/tests/gwr_echo_probe.h"
 #include "sdkmodules/gwrecho/tests/scripted_echo_bo.h"
 #include "testing/doubles/recording_sdk_manager.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"
@@ -93,7 +93,7 @@ struct GwrBench {
         .toI4();
   }
 
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   testing_support::TempFolder folder;
   ComPtr<testing_support::RecordingSdkManager> manager =
       plat::makeObject<testing_support::RecordingSdkManager>();

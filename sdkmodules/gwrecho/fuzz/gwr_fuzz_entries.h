@@ -59,9 +59,10 @@ inline void clickButton(TKCRVE5HEchoCurveGUI::TKCVEchoCtrl& c, std::string_view 
   plat::SendMessage(c.Controls().windowOf(name), plat::BM_CLICK, 0, 0);
 }
 
-// The screen picture is composed at most kMostScreenPictures times an input: each costs as much
-// as a hundred other steps, and a few show what a picture of any state does.
-inline constexpr int kMostScreenPictures = 3;
+// The screen picture is composed at most kMostScreenPictures times an input: it costs as much as
+// a few hundred other steps (every pixel of the chart's snapshot, the scales and the header is
+// drawn), and the state it is taken in is the input's choice.
+inline constexpr int kMostScreenPictures = 1;
 
 inline void plotStep(FuzzBytes& in, TKCRVHARTBOLib::ITKCVHBOCallback& client,
                      TKCRVE5HEchoCurveGUI::TKCVEchoCtrl& control, plat::Form& form,

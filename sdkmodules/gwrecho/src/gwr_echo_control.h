@@ -148,8 +148,9 @@ class TKCVEchoCtrl final
   // anew on picTrendScreen.
   void ComposeScreenPicture();
   // Everything of the picture but the chart's windows, into a context; the height added to
-  // reach 700 pixels.
-  void DrawPictureDecorations(plat::HDC dc, std::int32_t extra);
+  // reach 700 pixels; the chart's snapshot when the caller took it (else one is taken).
+  void DrawPictureDecorations(plat::HDC dc, std::int32_t extra,
+                              plat::IPicture* chartShot = nullptr);
   std::int32_t pictureExtra() const;
   std::int32_t pictureWidth() const;
   std::int32_t pictureHeight() const;

@@ -104,15 +104,19 @@ void TKCVEchoCtrl::ComposeScreenPicture() {
     const plat::RECT dest{x, y, x + shot->Width(), y + shot->Height()};
     plat::renderPicture(shot.get(), screen, dest, plat::RECT{0, 0, shot->Width(), shot->Height()});
   };
-  copy(pictureOfValue(chart::get(trend(), tr::TrendImage)), 0, kTitleBand);
+  // The chart's snapshot is taken once: it is copied and gives the decorations its background.
+  const plat::ComPtr<plat::IPicture> chartShot =
+      pictureOfValue(chart::get(trend(), tr::TrendImage));
+  copy(chartShot, 0, kTitleBand);
   for (std::string_view name : {"Scale2", "Scale1"})
     if (shown(name))
       copy(pictureOfValue(chart::get(item(name), sc::ScaleImage)),
            arith::toLong(left(name)) + kChartShiftX, arith::toLong(top(name)) + kChartShiftY);
-  DrawPictureDecorations(m_Screen->hDC(), extra);
+  DrawPictureDecorations(m_Screen->hDC(), extra, chartShot.get());
 }
 
-void TKCVEchoCtrl::DrawPictureDecorations(plat::HDC dc, std::int32_t extra) {
+void TKCVEchoCtrl::DrawPictureDecorations(plat::HDC dc, std::int32_t extra,
+                                          plat::IPicture* chartShot) {
   const clsECSummaryData& s = summaryRecord();
   const std::int32_t C = arith::toLong(width("trEchoCurveDisplay"));
   const std::int32_t W = pictureWidth(), H = pictureHeight();
@@ -120,8 +124,12 @@ void TKCVEchoCtrl::DrawPictureDecorations(plat::HDC dc, std::int32_t extra) {
   const std::int32_t L = chartPlotLeft(trend());
   plat::COLORREF B = 0xFFFFFF;
   plat::ignoreErrors([&] {
-    const auto pixels =
-        plat::picturePixels(pictureOfValue(chart::get(trend(), tr::TrendImage)).get());
+    plat::ComPtr<plat::IPicture> taken;
+    if (!chartShot) {
+      taken = pictureOfValue(chart::get(trend(), tr::TrendImage));
+      chartShot = taken.get();
+    }
+    const auto pixels = plat::picturePixels(chartShot);
     if (pixels && pixels->width > 1 && pixels->height > 1) B = plat::colorOfPixel(pixels->at(1, 1));
   });
   // 2. The Y numbers, while the screen shows them, as it shows them: on their panel's

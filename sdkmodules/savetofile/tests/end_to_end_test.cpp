@@ -27,6 +27,7 @@
 #include "testing/frame_window.h"
 #include "testing/function_window_of.h"
 #include "testing/program_run.h"
+#include "testing/scripted_prompt.h"
 #include "testing/sdk_manager_instance.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"
@@ -161,7 +162,7 @@ class SaveToFileEndToEnd : public SdkManagerTest {
   // Text laid out by a metric of fixed cells: no font library's caches in the leak report.
   plat::FixedTextMetric fixed_;
   plat::ScopedTextMetric metric_{fixed_};
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
   testing_support::TempFolder folder;
   std::unique_ptr<FdtFrame::FunctionWindow> window;
   plat::UserControl* module = nullptr;

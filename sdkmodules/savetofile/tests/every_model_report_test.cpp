@@ -19,13 +19,14 @@
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/user_control.h"
-#include "platform/win/clock.h"
 #include "platform/win/prompt.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/doubles/recording_sdk_callbacks.h"
 #include "testing/emulated_sdk_instance.h"
 #include "testing/function_window_of.h"
+#include "testing/manual_clock.h"
 #include "testing/program_run.h"
+#include "testing/scripted_prompt.h"
 #include "testing/temp_folder.h"
 
 namespace save_to_file_model_reports {
@@ -167,8 +168,8 @@ class ReportOfEveryModel : public ::testing::TestWithParam<std::string_view> {
 
   plat::FixedTextMetric fixed_;
   plat::ScopedTextMetric metric_{fixed_};
-  plat::ScopedManualClock clock_;
-  plat::ScopedScriptedPrompt prompt_;
+  testing_support::ScopedManualClock clock_;
+  testing_support::ScopedScriptedPrompt prompt_;
   testing_support::TempFolder folder_;
 };
 

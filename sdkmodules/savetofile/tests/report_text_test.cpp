@@ -14,6 +14,7 @@
 #include "sdkmodules/savetofile/src/variables_reader.h"
 #include "sdkmodules/savetofile/tests/item_lists.h"
 #include "sdkmodules/savetofile/tests/save_fixture.h"
+#include "testing/locales.h"
 
 namespace save_to_file_tests {
 namespace {
@@ -160,7 +161,7 @@ TEST(ReportText, EveryTextIsInTheReportsLanguageAndEveryDateInOneFormat) {
        "EventsFound\t1  \r\n" +
            kRule + kHeader + kRule + "01. Overfill\t12/31/2023 2:00:00 PM" + kGap +
            "  00:00:30\r\n" + kRule},
-      {"de", plat::Locale::german(),
+      {"de", testing_support::germanLocale(),
        "level_units\tZoll  \r\nlevel\t2,5  Zoll\r\nalarms\tHoch,\r\n\tVerlust  \r\n"
        "date\t14.03.2024  \r\nunset\t00.00.1900  \r\nRunTime\t31.12.2023 12:00:00\r\n"
        "EventsFound\t1  \r\n" +

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "sdkmodules/savetofile/src/variables_reader.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 #include "testing/temp_folder.h"
 
@@ -73,7 +73,7 @@ class SaveTest : public ::testing::Test {
   // Lets the clock run on, serving every timer that comes due.
   static void advance(std::uint32_t ms) { plat::pumpMessagesFor(ms); }
 
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   testing_support::TempFolder folder;
 };
 

@@ -12,6 +12,7 @@
 #include "sdkmodules/savetofile/src/save_messages.h"
 #include "sdkmodules/savetofile/tests/item_lists.h"
 #include "testing/error_of.h"
+#include "testing/locales.h"
 #include "testing/temp_folder.h"
 
 namespace save_to_file_tests {
@@ -99,7 +100,7 @@ TEST(SaveMessages, ConvertUnicode2Win1251GivesTheCodePageBytesAsTheLocaleShowsTh
   for (const ConvertCase& c : kCases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(convertUnicode2Win1251(c.text), c.as1252);
-    plat::LocaleScope russian(plat::Locale::russian());
+    plat::LocaleScope russian(testing_support::russianLocale());
     EXPECT_EQ(convertUnicode2Win1251(c.text), c.as1251);
   }
 }
@@ -194,7 +195,7 @@ TEST(SaveParameters, ParceValueWritesDatesAndFallsBackToEnglish) {
   EXPECT_EQ(parameters.ParceValue("d", date(5, 3, 109), 20, Variant()), "3/5/2009");
   EXPECT_EQ(parameters.ParceValue("d", date(0, 0, 0), 20, Variant()), "0/0/1900");
   {
-    const plat::LocaleScope german(plat::Locale::german());
+    const plat::LocaleScope german(testing_support::germanLocale());
     EXPECT_EQ(parameters.ParceValue("d", date(5, 3, 109), 20, Variant()), "05.03.2009");
     EXPECT_EQ(parameters.ParceValue("d", date(15, 12, 110), 20, Variant()), "15.12.2010");
     EXPECT_EQ(parameters.ParceValue("d", date(31, 2, 255), 20, Variant()), "31.02.2155");

@@ -9,6 +9,7 @@
 #include "sdkmodules/stfbo/tests/stfbo_fixture.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/emulated_sdk_instance.h"
+#include "testing/manual_clock.h"
 
 namespace stfbo_tests {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 TEST(SaveToFileObjectOnTheVireo, RunsTheHistoryReadAndAnswersTheEventsFound) {
   registerProgramServers();
   testing_support::MessageControlDouble::registerClass();
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   testing_support::EmulatedSdkInstance dtm("VXRHCRV56E50202");
   ASSERT_TRUE(dtm.connect());
   auto bo = dtm.module<TKCRVSTFBOLibrary::IBO>(TKCRVSTFBOLibrary::kProgId,
@@ -64,7 +65,7 @@ TEST(SaveToFileObjectOnTheVireo, RunsTheHistoryReadAndAnswersTheEventsFound) {
 TEST(SaveToFileObjectOnTheVireo, ReadsVariablesOneAfterAnotherInTheTimeOfTheDevicesAnswers) {
   registerProgramServers();
   testing_support::MessageControlDouble::registerClass();
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   testing_support::EmulatedSdkInstance dtm("VXRHCRV56E50202");
   ASSERT_TRUE(dtm.connect());
   // What the connection started is done first.

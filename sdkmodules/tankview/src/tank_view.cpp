@@ -125,7 +125,6 @@ void ctlTankView::showLamp(std::int32_t index) {
   });
   if (!picture) picture = lampImage(index);
   setProperty("imgIcon", "Picture", Variant::dispatch(plat::ComPtr<plat::Unknown>(picture)));
-  lamp_ = index;
 }
 
 void ctlTankView::setProperty(std::string_view control, std::string_view name, const Variant& v) {

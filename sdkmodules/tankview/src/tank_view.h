@@ -166,7 +166,6 @@ class ctlTankView final
   bool resizingAgain_ = false;
   // The DTM's language at the start, for the units and labels the manager gives in several.
   std::string dtmLanguage_;
-  std::int32_t lamp_ = 1;
 
   friend struct TankViewProbe;
 };

@@ -14,11 +14,11 @@
 #include "platform/draw/picture_files.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
-#include "platform/win/clock.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/doubles/recording_sdk_callbacks.h"
 #include "testing/emulated_sdk_instance.h"
 #include "testing/function_window_of.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 #include "testing/temp_folder.h"
 #include "testing/window_tree.h"
@@ -78,7 +78,7 @@ class TankViewOnTheHeron : public ::testing::Test {
 
   plat::FixedTextMetric fixed_;
   plat::ScopedTextMetric metric_{fixed_};
-  plat::ScopedManualClock clock_;
+  testing_support::ScopedManualClock clock_;
   testing_support::TempFolder folder_;
   testing_support::EmulatedSdkInstance dtm_{"VXRHCRV56E40101"};
   std::unique_ptr<FdtFrame::FunctionWindow> window_;

@@ -131,6 +131,24 @@ class TankViewTest : public ::testing::Test {
     const auto pixels = picture ? plat::picturePixels(picture.get()) : nullptr;
     return pixels ? pixels->width : 0;
   }
+  // The lamp the header shows: the image list's picture 1 (off) or 2 (on) whose pixels the
+  // icon holds; 0 for another picture or none.
+  int lampShown() const {
+    auto pixelsOf = [](const Variant& picture) {
+      const auto p = plat::query<plat::IPicture>(picture.objectPtr());
+      return p ? plat::picturePixels(p.get()) : nullptr;
+    };
+    const auto shown =
+        pixelsOf(plat::getProperty(view->Controls().Extender("imgIcon").get(), "Picture"));
+    const Variant images =
+        plat::getProperty(view->Controls().Extender("imgListIndicator").get(), "ListImages");
+    for (std::int32_t i = 1; i <= 2; ++i) {
+      const Variant item = plat::callByName(images.objectPtr(), "Item", {Variant(i)});
+      const auto lamp = pixelsOf(plat::getProperty(item.objectPtr(), "Picture"));
+      if (shown && lamp && *shown == *lamp) return i;
+    }
+    return 0;
+  }
   int enabled(std::string_view name) const {
     return manager->enabled(sdk::sdkATonline, name, sdk::sdkAOValue);
   }

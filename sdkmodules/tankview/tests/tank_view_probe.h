@@ -1,5 +1,5 @@
-// What the tank view's tests and benchmark read of its lamp, mode, level, configuration,
-// observers and scroll bars, which the view never hands out.
+// What the tank view's tests and benchmark read of its mode, level, configuration, observers and
+// scroll bars, which the view never hands out.
 #pragma once
 
 #include "sdkmodules/tankview/src/tank_view.h"
@@ -7,7 +7,6 @@
 namespace CRVTankView_E4 {
 
 struct TankViewProbe {
-  static std::int32_t lampPicture(const ctlTankView& m) { return m.lamp_; }
   static std::int32_t Mode(const ctlTankView& m) { return m.m_lMode; }
   static double Percent(const ctlTankView& m) { return m.m_vPercent; }
   static const clsConfiguration& Configuration(const ctlTankView& m) { return m.m_config; }

@@ -82,19 +82,18 @@ TEST_F(TankView, AModeOfTheSameSourceObservesTheLevelAgainAfterAMessageModeLetIt
 
 TEST_F(TankView, TheLampShinesForASecondAfterAMeasurementTypeUpdateOnly) {
   start();
-  EXPECT_EQ(CRVTankView_E4::TankViewProbe::lampPicture(*view), 1);
+  EXPECT_EQ(lampShown(), 1);
   available("measure_type", Variant(std::int32_t{0}));
-  EXPECT_EQ(CRVTankView_E4::TankViewProbe::lampPicture(*view), 2);
+  EXPECT_EQ(lampShown(), 2);
   ui.advance(999);
-  EXPECT_EQ(CRVTankView_E4::TankViewProbe::lampPicture(*view), 2);
+  EXPECT_EQ(lampShown(), 2);
   ui.advance(1);
-  EXPECT_EQ(CRVTankView_E4::TankViewProbe::lampPicture(*view), 1);
+  EXPECT_EQ(lampShown(), 1);
   available("level_value", Variant(1.0), "m");
   available("percent_range", Variant(10.0), "%");
-  EXPECT_EQ(CRVTankView_E4::TankViewProbe::lampPicture(*view), 1)
-      << "level and percent updates leave the lamp";
+  EXPECT_EQ(lampShown(), 1) << "level and percent updates leave the lamp";
   ui.advance(2000);
-  EXPECT_EQ(CRVTankView_E4::TankViewProbe::lampPicture(*view), 1);
+  EXPECT_EQ(lampShown(), 1);
 }
 
 TEST_F(TankView, ALanguageChangeBeforeTheFirstModeAsksForModeZero) {
@@ -230,7 +229,7 @@ TEST_F(TankView, CaptionsComeFromTheLevelsLabelOrTheModesKey) {
   // A mode number without a mode leaves the panels, the lamp and the texts.
   ui.advance(1000);
   value("measure_type", Variant(std::int32_t{8}));
-  EXPECT_EQ(CRVTankView_E4::TankViewProbe::lampPicture(*view), 1);
+  EXPECT_EQ(lampShown(), 1);
   EXPECT_EQ(view->text("lblLevel", "Caption"), "Label not found!");
 }
 

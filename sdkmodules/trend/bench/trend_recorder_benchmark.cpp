@@ -19,12 +19,12 @@
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
 #include "platform/ui/window_paint.h"
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "sdkmodules/trend/src/chart_calls.h"
 #include "sdkmodules/trend/src/trend_recorder.h"
 #include "sdkmodules/trend/tests/trend_recorder_probe.h"
 #include "testing/doubles/recording_sdk_manager.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 
 namespace {
@@ -105,7 +105,7 @@ struct Recorder {
 
   const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                        ("trend_recorder_benchmark_" + std::to_string(::getpid()));
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric metric{fixed};
   plat::ComPtr<testing_support::RecordingSdkManager> manager =

@@ -17,6 +17,7 @@
 #include "platform/win/prompt.h"
 #include "sdkmodules/trend/src/trend_config.h"
 #include "sdkmodules/trend/tests/trend_config_probe.h"
+#include "testing/scripted_prompt.h"
 
 namespace trend_fuzz {
 
@@ -44,13 +45,12 @@ class InputFile {
 // Answers a sum of what it read, so that none of the reading is left out.
 inline std::size_t configurationEntry(const std::uint8_t* data, std::size_t size) {
   static InputFile input;
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
   prompt->answerButton(plat::IDOK);
   CRVHARTSDKTrend2::clsTrendConfig config;
   plat::ignoreErrors([&] { config.ReadConfiguration(input.write(data, size)); });
   std::size_t seen = config.MenuName().size() + config.VariablesList().size();
-  seen += static_cast<std::size_t>(CRVHARTSDKTrend2::TrendConfigProbe::FormatVersion(config)) +
-          static_cast<std::size_t>(CRVHARTSDKTrend2::TrendConfigProbe::UpdateFrequency(config));
+  seen += static_cast<std::size_t>(CRVHARTSDKTrend2::TrendConfigProbe::FormatVersion(config));
   seen += config.IsTakeListFromMenu() ? 1 : 0;
   for (const plat::Variant& item : config.Channels().Items())
     if (const CRVHARTSDKTrend2::clsCurve* c = CRVHARTSDKTrend2::curveOf(item))

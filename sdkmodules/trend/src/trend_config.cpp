@@ -134,7 +134,6 @@ void clsTrendConfig::ReadConfiguration(const std::string& FileName) {
         m_CollChannels.Add(Variant(plat::ComPtr<plat::Unknown>(curve)), Variant(curve->Id));
       });
     });
-    m_UpdateFrequency = 6000;
     eachEntry(sectionOf(document, "menus"), "menu", [&](const plat::XmlNode& element) {
       eachAttribute(element, [&](const std::string& name, const std::string& value) {
         if (name == "name") m_MenuName = value;

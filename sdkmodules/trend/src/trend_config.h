@@ -83,7 +83,6 @@ class clsTrendConfig {
   std::int16_t m_FirstSupportedVersion = 0;
   std::int16_t m_LastSupportedVersion = 0;
   std::int32_t m_FormatVersion = 0;
-  std::int32_t m_UpdateFrequency = 0;
   std::string m_MenuName;
   std::vector<std::string> m_CollVariablesList;
 };

@@ -10,6 +10,7 @@
 #include "sdkmodules/trend/src/assignment_dialog.h"
 #include "sdkmodules/trend/tests/trend_control_fixture.h"
 #include "sdkmodules/trend/tests/trend_recorder_probe.h"
+#include "testing/scripted_prompt.h"
 
 namespace trend_control_tests {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(TrendAssignmentTest, RussianTextsAndCharacterSetForExactlyRu) {
 }
 
 TEST_F(TrendAssignmentTest, OfflineTheAssignmentDoesNothingAndTheSettingsButtonAsksTheChart) {
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
   prompt->answerButton(plat::IDOK);
   click("cmdConfig");
   ASSERT_EQ(prompt->questions().size(), 1u);
@@ -194,7 +195,7 @@ TEST_F(TrendAssignmentTest, InRussianTheChartDatesItsTimeTitleAndTitlesItsSettin
   // The window starts two minutes before the clock's start (2024-01-01 00:00:00).
   EXPECT_TRUE(texts.count("Время (12/31/23)"))
       << "the date by the library's %#m/%#d/%#y: " << ::testing::PrintToString(texts);
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
   prompt->answerButton(plat::IDOK);
   click("cmdConfig");
   ASSERT_EQ(prompt->questions().size(), 1u);

@@ -1,5 +1,5 @@
 // What the tests and the fuzz entry of the trend configuration read of it, which the module
-// itself never asks for: the format version the file gave and the update frequency a load sets.
+// itself never asks for: the format version the file gave.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,6 @@ namespace CRVHARTSDKTrend2 {
 
 struct TrendConfigProbe {
   static std::int32_t FormatVersion(const clsTrendConfig& c) { return c.m_FormatVersion; }
-  static std::int32_t UpdateFrequency(const clsTrendConfig& c) { return c.m_UpdateFrequency; }
 };
 
 }  // namespace CRVHARTSDKTrend2

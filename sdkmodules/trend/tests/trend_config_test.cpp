@@ -13,6 +13,7 @@
 #include "sdkmodules/trend/tests/trend_config_probe.h"
 #include "sdkmodules/trend/tests/trend_test_doubles.h"
 #include "testing/error_of.h"
+#include "testing/scripted_prompt.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -23,7 +24,7 @@ using CRVHARTSDKTrend2::TrendConfigProbe;
 using plat::Variant;
 
 // What a configuration holds: "id@index par type min..max #colour comment" per curve, then the
-// menu, the variables, the format version and the update frequency.
+// menu, the variables and the format version.
 std::string summaryOf(const clsTrendConfig& config) {
   std::string s;
   for (const Variant& item : config.Channels().Items()) {
@@ -37,8 +38,7 @@ std::string summaryOf(const clsTrendConfig& config) {
   }
   s += "menu " + config.MenuName() + (config.IsTakeListFromMenu() ? " (taken)" : "") + "; vars";
   for (const std::string& v : config.VariablesList()) s += " " + v;
-  s += "; version " + std::to_string(TrendConfigProbe::FormatVersion(config)) + "; every " +
-       std::to_string(TrendConfigProbe::UpdateFrequency(config));
+  s += "; version " + std::to_string(TrendConfigProbe::FormatVersion(config));
   return s;
 }
 
@@ -56,7 +56,7 @@ class TrendConfigTest : public ::testing::Test {
   }
 
   testing_support::TempFolder folder;
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
   int files = 0;
 };
 
@@ -80,41 +80,39 @@ TEST_F(TrendConfigTest, EachFileGivesItsCurvesMenuAndVariables) {
        "1@0 level float 0..20 #FF Level; 2@1 distance  -15..1 #FF00 ; "
        "3@2 volume  0..16 #FFFFFFFF ; 4@3 current  0..0 #FFFF ; 5@4 temperature  10..0 #0 ; "
        "6@5 quality  0..0 #0 ; menu ; vars level distance volume current temperature quality; "
-       "version 0; every 6000"},
-      {"no sections", "", "menu ; vars; version 0; every 6000"},
+       "version 0"},
+      {"no sections", "", "menu ; vars; version 0"},
       {"only element children, each section's first",
        "<curves>text<!-- a comment --><curve id='1' par_id='level'/><other id='9'/></curves>"
        "<curves><curve id='2' par_id='distance'/></curves>",
-       "1@0 level  0..0 #0 ; menu ; vars level; version 0; every 6000"},
+       "1@0 level  0..0 #0 ; menu ; vars level; version 0"},
       {"a curve without attributes is skipped",
        "<curves><curve/><curve id='1' par_id='level'/><curve></curve>"
        "<curve id='2' par_id='distance'/></curves>",
-       "1@0 level  0..0 #0 ; 2@1 distance  0..0 #0 ; menu ; vars level distance; version 0; "
-       "every 6000"},
+       "1@0 level  0..0 #0 ; 2@1 distance  0..0 #0 ; menu ; vars level distance; version 0"},
       {"a second curve of an id is dropped, its index going to the next",
        "<curves><curve id='1' par_id='level'/><curve id='1' par_id='distance'/>"
        "<curve id='2' par_id='volume'/></curves>",
-       "1@0 level  0..0 #0 ; 2@1 volume  0..0 #0 ; menu ; vars level volume; version 0; "
-       "every 6000"},
+       "1@0 level  0..0 #0 ; 2@1 volume  0..0 #0 ; menu ; vars level volume; version 0"},
       {"format 1 with a menu",
        "<format version='1'/><curves><curve id='1' par_id='level'/></curves>"
        "<menus><menu name='M'/><menu/><menu name='N'/></menus>",
-       "1@0 level  0..0 #0 ; menu N (taken); vars; version 1; every 6000"},
+       "1@0 level  0..0 #0 ; menu N (taken); vars; version 1"},
       {"the same menu without the format",
        "<curves><curve id='1' par_id='level'/></curves><menus><menu name='M'/></menus>",
-       "1@0 level  0..0 #0 ; menu ; vars level; version 0; every 6000"},
+       "1@0 level  0..0 #0 ; menu ; vars level; version 0"},
       {"format 2 with variables, duplicates kept",
        "<format version='2'/><variables><variable name='a'/><variable/><variable name='b'/>"
        "<variable name='a'/></variables>",
-       "menu ; vars a b a; version 2; every 6000"},
+       "menu ; vars a b a; version 2"},
       {"names compare with their case",
        "<Format version='1'/><curves><Curve id='1' par_id='level'/></curves>"
        "<menus><menu Name='M'/></menus>",
-       "menu ; vars; version 0; every 6000"},
+       "menu ; vars; version 0"},
       {"versions as whole numbers, halves to even",
        "<Supported_versions first='-32768' last='32767'/><format version='2.5'/>"
        "<menus><menu name='M'/></menus>",
-       "menu M (taken); vars; version 2; every 6000"},
+       "menu M (taken); vars; version 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -126,7 +124,7 @@ TEST_F(TrendConfigTest, EachFileGivesItsCurvesMenuAndVariables) {
   other.ReadConfiguration(
       file("<?xml version='1.0'?><Configuration><format version='1'/>"
            "<curves><curve id='1' par_id='level'/></curves></Configuration>"));
-  EXPECT_EQ(summaryOf(other), "menu ; vars; version 0; every 6000")
+  EXPECT_EQ(summaryOf(other), "menu ; vars; version 0")
       << "another root: nothing found, no message";
   EXPECT_TRUE(prompt->questions().empty());
 }
@@ -145,20 +143,19 @@ TEST_F(TrendConfigTest, AValueThatDoesNotConvertStopsTheReading) {
       {"a first of 40000, before any curve",
        "<Supported_versions first='40000' last='1'/><curves><curve id='1' par_id='level'/>"
        "</curves>",
-       6, "menu ; vars; version 0; every 0"},
+       6, "menu ; vars; version 0"},
       {"a last that is no number", "<Supported_versions first='1' last='one'/>", 13,
-       "menu ; vars; version 0; every 0"},
-      {"a version beyond 32 bits", "<format version='4294967296'/>", 6,
-       "menu ; vars; version 0; every 0"},
+       "menu ; vars; version 0"},
+      {"a version beyond 32 bits", "<format version='4294967296'/>", 6, "menu ; vars; version 0"},
       {"an empty colour in the third curve",
        "<curves><curve id='1' par_id='level' colour='FF'/><curve id='2' par_id='distance'/>"
        "<curve id='3' par_id='volume' colour=''/><curve id='4' par_id='current'/></curves>" +
            menu,
-       13, "1@0 level  0..0 #FF ; 2@1 distance  0..0 #0 ; menu ; vars; version 1; every 0"},
+       13, "1@0 level  0..0 #FF ; 2@1 distance  0..0 #0 ; menu ; vars; version 1"},
       {"a colour of nine digits", "<curves><curve id='1' colour='123456789'/></curves>", 6,
-       "menu ; vars; version 0; every 0"},
+       "menu ; vars; version 0"},
       {"a colour that is no hexadecimal number", menu + "<curves><curve colour='0x12'/></curves>",
-       13, "menu ; vars; version 1; every 0"},
+       13, "menu ; vars; version 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -177,7 +174,7 @@ TEST_F(TrendConfigTest, AFileThatDoesNotLoadIsToldAndReadsNothing) {
     prompt->answerButton(plat::IDOK);
     clsTrendConfig config;
     config.ReadConfiguration(path);
-    EXPECT_EQ(summaryOf(config), "menu ; vars; version 0; every 0");
+    EXPECT_EQ(summaryOf(config), "menu ; vars; version 0");
     ASSERT_EQ(prompt->questions().size(), path == broken ? 1u : 2u);
     const plat::Prompt& q = prompt->questions().back();
     EXPECT_EQ(q.text, "Configuration file cannot be loaded at\r\n'" + path +

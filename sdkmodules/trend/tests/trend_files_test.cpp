@@ -17,6 +17,8 @@
 
 #include "platform/automation/codepage.h"
 #include "sdkmodules/trend/tests/trend_recorder_probe.h"
+#include "testing/locales.h"
+#include "testing/scripted_prompt.h"
 
 namespace trend_control_tests {
 namespace {
@@ -48,7 +50,7 @@ class TrendFilesTest : public TrendControlTest {
                                  "<Curves>\r\n" +
                                  curves + "</Curves>\r\n</Trend>\r\n");
   }
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
 };
 
 // Three of the four configured curves hold a variable: the file holds their three blocks, the
@@ -62,7 +64,7 @@ TEST_F(TrendFilesTest, NumbersAreWrittenWithAPointInEveryLocaleAndReadWithPointO
   recordThreeOfFour();
   const std::string english = recordingText();
   {
-    plat::LocaleScope german(plat::Locale::german());
+    plat::LocaleScope german(testing_support::germanLocale());
     EXPECT_EQ(recordingText(), english);
   }
   struct Case {

@@ -20,6 +20,8 @@
 #include "platform/win/prompt.h"
 #include "sdkmodules/trend/tests/trend_window_of.h"
 #include "testing/frame_window.h"
+#include "testing/registry_values.h"
+#include "testing/scripted_prompt.h"
 #include "testing/sdk_manager_instance.h"
 #include "testing/temp_folder.h"
 
@@ -162,7 +164,7 @@ class TrendFunctionWindow : public testing_support::sdk_instance::SdkManagerTest
   // Text laid out by a metric of fixed cells: the same picture on every machine.
   plat::FixedTextMetric fixed_;
   plat::ScopedTextMetric metric_{fixed_};
-  plat::ScopedScriptedPrompt prompt_;
+  testing_support::ScopedScriptedPrompt prompt_;
 };
 
 TEST_F(TrendFunctionWindow, TheRecorderRecordsTheTrendMenusValuesFromTheDevice) {
@@ -300,10 +302,10 @@ TEST_F(TrendFunctionWindow, ThePagesTextRecordingLoadsIntoTheViewerCurveByCurve)
   plat::RegKey& page = plat::registry().createKey(
       std::string(testing_support::sdk_instance::kFamilyKeyPath) + "\\" +
       std::string(testing_support::sdk_instance::kVireoServer) + ".DDDataModel\\Functions\\Trend");
-  page.setDword("FUNCTIONID", kPage);
+  testing_support::setDword(page, "FUNCTIONID", kPage);
   page.setString("LABEL", "Trend page");
   page.setString("NAME", "Trend page");
-  page.setDword("ONLINEUSE", 1);
+  testing_support::setDword(page, "ONLINEUSE", 1);
   page.setString("STARTOBJECT", "DTM_DynamicParametersTrend");
   page.setString("STARTCONTROL", "VXRHCRVH__000Ctrl.ctrlStdTrend");
   connectedInstance();

@@ -9,6 +9,7 @@
 #include "sdkmodules/trend/src/trend_tools.h"
 #include "sdkmodules/trend/tests/trend_control_fixture.h"
 #include "sdkmodules/trend/tests/trend_recorder_probe.h"
+#include "testing/scripted_prompt.h"
 
 namespace trend_control_tests {
 namespace {
@@ -255,7 +256,7 @@ TEST_F(TrendControlTest, TheSaveQuestionIsAskedUntilItIsAnsweredOtherThanCancel)
   variable("level", Variant(1.5), "m");
   ASSERT_EQ(initialize(), plat::S_OK);
   calls();
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
   prompt->answerButton(plat::IDCANCEL);
   struct Step {
     sdk::enumSDKMessageBoxButton answer;  // sdkMBBok: no question expected

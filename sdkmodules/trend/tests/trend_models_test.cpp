@@ -11,14 +11,15 @@
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
 #include "platform/ui/user_control.h"
-#include "platform/win/clock.h"
 #include "platform/win/prompt.h"
 #include "platform/xml/xml.h"
 #include "sdkmodules/trend/tests/trend_window_of.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/emulated_sdk_instance.h"
 #include "testing/function_window_of.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
+#include "testing/scripted_prompt.h"
 
 namespace trend_models_tests {
 namespace {
@@ -66,8 +67,8 @@ class TrendOnEveryModel : public ::testing::TestWithParam<Model> {
 
   plat::FixedTextMetric fixed_;
   plat::ScopedTextMetric metric_{fixed_};
-  plat::ScopedManualClock clock_;
-  plat::ScopedScriptedPrompt prompt_;
+  testing_support::ScopedManualClock clock_;
+  testing_support::ScopedScriptedPrompt prompt_;
 };
 
 TEST_P(TrendOnEveryModel, TheRecorderRecordsEveryConfiguredVariable) {

@@ -14,6 +14,7 @@
 #include "sdkmodules/trend/src/recordings.h"
 #include "sdkmodules/trend/tests/trend_control_fixture.h"
 #include "sdkmodules/trend/tests/trend_recorder_probe.h"
+#include "testing/scripted_prompt.h"
 
 namespace trend_control_tests {
 namespace {
@@ -40,7 +41,7 @@ class TrendPictureTest : public TrendControlTest {
     const std::string s = plat::readFile(path);
     return {s.begin(), s.end()};
   }
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
 };
 
 TEST_F(TrendPictureTest, TheDialogOffersTheThreeTypesAndTheTrendDataTypeWritesTheRecording) {

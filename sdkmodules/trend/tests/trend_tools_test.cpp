@@ -10,6 +10,7 @@
 #include "platform/draw/text_metric.h"
 #include "sdkmodules/trend/src/trend_variable.h"
 #include "testing/error_of.h"
+#include "testing/locales.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST(TrendTools, CyrillicTextBecomesWhatAFontOfCharacterSet204ShowsAsCyrillic) {
       << "signs of code page 1251";
   EXPECT_EQ(Tools::ConvertCyrillicText(""), "");
   {
-    plat::LocaleScope russian(plat::Locale::russian());
+    plat::LocaleScope russian(testing_support::russianLocale());
     EXPECT_EQ(Tools::ConvertCyrillicText(kTrendCyrillic), kTrendCyrillic)
         << "read in code page 1251";
   }
@@ -112,7 +113,7 @@ TEST(TrendTools, AValueBecomesTheTextOfAnXmlAttribute) {
       {"an array", array, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Tools::XmlEscape(c.value), c.expected) << c.what;
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   EXPECT_EQ(Tools::XmlEscape(Variant(1.5)), "1,5");
   EXPECT_EQ(Tools::XmlEscape(Variant(std::string(10000, '/'))).size(), 50000u);
 }

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/win/clock.h"
 #include "standins/emulator/driver_commands.h"
 #include "standins/emulator/hart_codec.h"
 #include "standins/emulator/hart_device.h"
 #include "standins/emulator/process_commands.h"
+#include "testing/manual_clock.h"
 
 namespace HartEmulatorTest {
 
@@ -122,7 +122,7 @@ class DeviceTest : public ::testing::Test {
     return Bytes(r.bytes().begin(), r.bytes().end());
   }
 
-  plat::ScopedManualClock clock_;
+  testing_support::ScopedManualClock clock_;
   std::unique_ptr<HartEmulator::HartDevice> device_;
 };
 

@@ -3,8 +3,10 @@
 // identify the device (serial number, firmware version, local tag) answer its own texts, with
 // the model's driver loaded through the registry; and every event a device's history keeps
 // happened within the running time it reports.
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "standins/emulator/process_commands.h"
 #include "standins/emulator/tests/model_device_fixture.h"
@@ -33,6 +35,14 @@ class EveryModel : public ModelDeviceTest<kEveryModel> {
     const HartEmulator::Reply r = ask(2);
     EXPECT_EQ(r.responseCode(), 0);
     return {floatAt(r, 2), floatAt(r, 6)};
+  }
+  // What the device answers to every 8-bit command (33 with the first four device variables),
+  // in order.
+  std::vector<Bytes> everyReply() {
+    std::vector<Bytes> replies;
+    for (std::uint16_t command = 0; command <= 255; ++command)
+      replies.push_back(bytes(ask(command, command == 33 ? Bytes{0, 1, 2, 3} : Bytes{})));
+    return replies;
   }
 };
 
@@ -87,6 +97,41 @@ TEST_F(EveryModel, TheIdentityCommandsAnswerTheDevicesOwnTexts) {
     EXPECT_EQ(text.find_first_not_of(std::string_view(" \0", 2), read.text.size()),
               std::string::npos)
         << "padded with blanks: \"" << text << "\"";
+  }
+}
+
+// Devices made while the thread keeps the drivers' commands take copies of the commands as the
+// first load left them: a device on a copy answers as a device that loaded them anew, whatever
+// an earlier device on a copy was told or asked.
+TEST_F(EveryModel, ADeviceOnKeptCommandsAnswersAsOneThatLoadedThemAnew) {
+  for (std::string_view project : kEveryModel) {
+    SCOPED_TRACE(project);
+    model(project);
+    const std::vector<Bytes> anew = everyReply();
+    HartEmulator::KeptDriverCommands kept;
+    model(project);
+    // The first device on kept commands changes every value its replies carry.
+    HartEmulator::DriverCommands& first = *device().driver();
+    std::size_t changed = 0;
+    for (std::uint16_t command = 128; command <= 255; ++command) {
+      const HartEmulator::Reply r = ask(command);
+      if (r.responseCode() != 0) continue;
+      for (const auto& item : first.replyItems(command, {}, data(r))) {
+        if (item.name.empty()) continue;
+        for (const char* text : {"7.25", "7", "1.2.2000", "CHANGED"}) {
+          try {
+            first.setValue(item.name, text);
+            ++changed;
+            break;
+          } catch (const std::runtime_error&) {
+          }
+        }
+      }
+    }
+    ASSERT_GT(changed, 0u);
+    EXPECT_NE(everyReply(), anew);
+    model(project);
+    EXPECT_EQ(everyReply(), anew);
   }
 }
 

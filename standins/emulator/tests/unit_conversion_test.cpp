@@ -17,10 +17,10 @@
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "interfaces/library/model_provider.h"
-#include "platform/win/clock.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/doubles/recording_sdk_callbacks.h"
 #include "testing/emulated_sdk_instance.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 
 namespace {
@@ -117,7 +117,7 @@ class UnitsOfEveryModel : public ::testing::Test {
     return online->DDKernel()->ReadVariable(definition.get())->Value().toR8();
   }
 
-  plat::ScopedManualClock clock_;
+  testing_support::ScopedManualClock clock_;
 };
 
 TEST_F(UnitsOfEveryModel, AWrittenUnitConvertsTheValuesKeptInIt) {

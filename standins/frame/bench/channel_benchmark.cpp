@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "standins/emulator/driver_commands.h"
 #include "standins/emulator/hart_device.h"
 #include "standins/frame/channel_request.h"
 #include "standins/frame/fuzz/fuzz_entries.h"
 #include "standins/frame/hart_channel.h"
+#include "testing/manual_clock.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void ReadDataExchangeRequest(benchmark::State& state) {
 }
 
 void TransactionThroughTheChannel(benchmark::State& state) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   HartEmulator::HartDevice device(HartEmulator::DeviceProfile{}, nullptr);
   auto channel = plat::makeObject<FdtFrame::HartChannel>();
   auto events = plat::makeObject<CountingEvents>();

@@ -15,6 +15,7 @@
 #include "standins/emulator/tests/device_fixture.h"
 #include "standins/frame/fuzz/fuzz_entries.h"
 #include "standins/frame/hart_channel.h"
+#include "testing/manual_clock.h"
 
 namespace FdtFrameTest {
 
@@ -99,7 +100,7 @@ class ChannelTest : public ::testing::Test {
     return events_->answers.empty() ? Answer{} : events_->answers.front();
   }
 
-  plat::ScopedManualClock clock_;
+  testing_support::ScopedManualClock clock_;
   HartEmulator::HartDevice device_;
   plat::ComPtr<FdtFrame::HartChannel> channel_;
   plat::ComPtr<RecordingEvents> events_;

@@ -25,7 +25,6 @@
 #include "platform/draw/text_metric.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/screen_image.h"
-#include "platform/win/clock.h"
 #include "standins/emulator/builtin_profiles.h"
 #include "standins/frame/console_presenter.h"
 #include "standins/frame/frame_command_line.h"
@@ -33,9 +32,11 @@
 #include "standins/frame/tests/function_control.h"
 #include "standins/frame/tests/installation_registry.h"
 #include "testing/kestrel_upload_list.h"
+#include "testing/manual_clock.h"
 #include "testing/profile_text.h"
 #include "testing/program_run.h"
 #include "testing/registered_servers.h"
+#include "testing/registry_values.h"
 #include "testing/temp_folder.h"
 #include "testing/test_driver/test_driver.h"
 
@@ -337,7 +338,7 @@ class CommandLineFrameRun : public ::testing::Test {
         plat::registry().createKey(std::string(kLibraryKey) + "\\VXRHCRVTestDriver.DDDataModel");
     driver.setString("Description", "Test driver");
     // The driver has no exported-variables menu: its parameters are its upload menu's.
-    driver.setDword("ExportUploadVariables", 1);
+    testing_support::setDword(driver, "ExportUploadVariables", 1);
   }
   ~CommandLineFrameRun() override { plat::registry().deleteKey(kFamilies); }
 
@@ -349,7 +350,7 @@ class CommandLineFrameRun : public ::testing::Test {
         "driver VXRHCRVTestDriver.DDDataModel\nvalue damping 2.5\n" + std::string(lines));
   }
 
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   testing_support::TempFolder folder;
   int profiles_ = 0;
   static inline testing_support::RegisteredServers* servers_ = nullptr;
@@ -984,7 +985,7 @@ class MainJobRun : public ::testing::Test {
     return installed.empty() ? std::string() : installed[0];
   }
 
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   static inline frame_tests::InstallationRegistry* installation_ = nullptr;
   static inline testing_support::TempFolder* folder_ = nullptr;
 };
@@ -1224,7 +1225,7 @@ class ModelMainJobRun : public ::testing::Test {
   }
   static void TearDownTestSuite() { delete installation_; }
 
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   static inline frame_tests::InstallationRegistry* installation_ = nullptr;
   static inline testing_support::TempFolder* folder_ = nullptr;
 };
@@ -1433,7 +1434,7 @@ TEST_F(HeronMainJobRun, AnUploadGoingOnPastAFailedReadLeavesTheDataSetModifiedNo
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string profile = folder_->make("no149-again.prof", flow + "fault 149 response 64\n");
   plat::RegKey& library = plat::registry().createKey(kLibraryKey);
-  library.setDword("ContinueUploadAfterError", 1);
+  testing_support::setDword(library, "ContinueUploadAfterError", 1);
   r = runWith({"--device", "VXRHCRV56E40101", "--profile", profile, "load", saved, "parameters",
                "upload", "parameters"});
   library.removeValue("ContinueUploadAfterError");
@@ -1460,7 +1461,7 @@ class EveryModelMainJobRun : public ::testing::Test {
   }
   static void TearDownTestSuite() { delete installation_; }
 
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   static inline frame_tests::InstallationRegistry* installation_ = nullptr;
   static inline testing_support::TempFolder* folder_ = nullptr;
 };

@@ -10,12 +10,12 @@
 #include "platform/draw/picture_files.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/screen_image.h"
-#include "platform/win/clock.h"
 #include "standins/frame/frame_command_line.h"
 #include "standins/frame/frame_session.h"
 #include "standins/frame/tests/function_control.h"
 #include "standins/frame/tests/installation_registry.h"
 #include "testing/frame_program.h"
+#include "testing/manual_clock.h"
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
 #include "testing/window_tree.h"
@@ -86,7 +86,7 @@ class ContainerPictureRun : public ::testing::Test {
  protected:
   plat::FixedTextMetric fixed_;
   plat::ScopedTextMetric metric_{fixed_};
-  plat::ScopedManualClock clock_;
+  testing_support::ScopedManualClock clock_;
   testing_support::TempFolder files_;
   static inline frame_tests::InstallationRegistry* installation_ = nullptr;
 };

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/win/clock.h"
 #include "standins/emulator/builtin_profiles.h"
 #include "standins/emulator/device_profile.h"
 #include "standins/emulator/hart_codec.h"
@@ -18,6 +17,7 @@
 #include "standins/frame/frame_command_line.h"
 #include "standins/frame/frame_session.h"
 #include "standins/frame/tests/installation_registry.h"
+#include "testing/manual_clock.h"
 #include "testing/temp_folder.h"
 #include "testing/window_tree.h"
 
@@ -39,7 +39,7 @@ class SimulationPicture : public ::testing::Test {
   }
   static void TearDownTestSuite() { delete installation_; }
 
-  plat::ScopedManualClock clock_;
+  testing_support::ScopedManualClock clock_;
   testing_support::TempFolder files_;
   static inline frame_tests::InstallationRegistry* installation_ = nullptr;
 };

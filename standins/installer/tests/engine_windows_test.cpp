@@ -14,6 +14,7 @@
 #include "platform/win/win.h"
 #include "standins/installer/engine_windows.h"
 #include "testing/installer_packages.h"
+#include "testing/scripted_prompt.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_harness.h"
 
@@ -58,7 +59,7 @@ class EngineWindows : public ::testing::Test {
   FixedTextMetric metric;
   ScopedTextMetric scopedMetric{metric};
   testing_support::UiHarness ui;
-  ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
   TempFolder scratch;
   const std::string proposed = scratch / "programs/app";
   std::atomic<bool> cancel{false};

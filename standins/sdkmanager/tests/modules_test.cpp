@@ -8,6 +8,7 @@
 #include "standins/sdkmanager/tests/sdk_manager_fixture.h"
 #include "testing/data_folder_driver.h"
 #include "testing/doubles/sdk_test_modules.h"
+#include "testing/registry_values.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"
 
@@ -204,9 +205,9 @@ class FunctionModules : public Modules {
     plat::RegKey& f = plat::registry().createKey(std::string(kFamilyKeyPath) + "\\" +
                                                  std::string(testing_support::kDataFolderDriver) +
                                                  ".DDDataModel\\Functions\\Echo rejection");
-    f.setDword("FUNCTIONID", 7001);
+    testing_support::setDword(f, "FUNCTIONID", 7001);
     f.setString("LABEL", "Echo rejection");
-    f.setDword("ONLINEUSE", 0);
+    testing_support::setDword(f, "ONLINEUSE", 0);
     f.setString("STARTOBJECT", "echo_profile_menu");
     instance(testing_support::kDataFolderDriver);
   }

@@ -8,6 +8,7 @@
 #include "platform/sys/files.h"
 #include "platform/win/prompt.h"
 #include "standins/sdkmanager/tests/sdk_manager_fixture.h"
+#include "testing/scripted_prompt.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"
 
@@ -155,7 +156,7 @@ TEST_F(Services, AnErrorMessageReachesTheFrameAsItsText) {
 
 TEST_F(Services, AMessageBoxAsksTheUserWithTheButtonsOfItsGroup) {
   instance();
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
   const struct Case {
     sdk::enumSDKMessageBoxTypes type;
     sdk::enumSDKMessageBoxButtonGroup group;

@@ -6,8 +6,8 @@
 
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
-#include "platform/win/clock.h"
 #include "stdctrl/observe/src/bar_graph.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 
 namespace {
@@ -23,7 +23,7 @@ void ANumberWithTheMarkersOnOverFiveMinutesOfNumbers(benchmark::State& state) {
   testing_support::registerServersForProcess({"CURVIXLib"});
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric metric(fixed);
-  plat::ScopedManualClock clock(1000);
+  testing_support::ScopedManualClock clock(1000);
   plat::Form form;
   form.Show();
   const plat::RECT place{0, 0, 300, 100};

@@ -196,10 +196,15 @@ void ctrlStdParam::enterKey(std::int32_t pageIndex, std::int32_t itemIndex, std:
     return;
   }
   ComPtr<ddt::_CDefinition> definition = object->ObjectDefinition();
-  if (definition->Kind() != ddt::ddoKVariableDef || editOf(currentItem_.get())->Locked()) return;
+  ComPtr<VXRControls::_VXREdit> edit = editOf(currentItem_.get());
+  if (definition->Kind() != ddt::ddoKVariableDef || edit->Locked()) return;
 
-  components->DDWorkerDB()->SetVariableToBeWritten(definition.get(), true);
-  object->MakeVariable()->ToBeWritten(true);
+  // A value the user changed is marked to be written; an unchanged one is committed as it is
+  // held, which writes nothing.
+  if (edit->ValueChanged()) {
+    components->DDWorkerDB()->SetVariableToBeWritten(definition.get(), true);
+    object->MakeVariable()->ToBeWritten(true);
+  }
   // The item being edited begins its editing again where it stands on the page.
   std::int32_t edited = itemIndex;
   plat::ignoreErrors([&] {

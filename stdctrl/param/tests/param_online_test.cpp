@@ -1,6 +1,7 @@
 // The standard parameter page in the online parameter window of the Vireo 3x R2, its device
 // emulated on the frame's channel: a typed tag reaches the device when the editing ends on a
-// synchronous page or with Enter, only while the data set matches the device, the refresh
+// synchronous page or with Enter, only while the data set matches the device, an untouched one
+// never, the refresh
 // cycle asks for the top page's variables only, and the pages a user opened stay through the
 // end of a connection, which refreshes them.
 #include <gmock/gmock.h>
@@ -113,6 +114,38 @@ TEST_F(OnlineWindowTest, ATypedTagReachesTheDeviceOnlyOnASynchronizedDataSet) {
     EXPECT_EQ(tagWrites(), c.writes);
     EXPECT_EQ(deviceTag(), c.writes ? std::string(c.typed) : before);
     EXPECT_EQ(currentKey(), next);
+  }
+}
+
+// An item the user did not change writes nothing, with Enter or when left, on a synchronous
+// page or another: its value stays the device's.
+TEST_F(OnlineWindowTest, AnUntouchedValueWritesNothingAtEnterOrWhenLeft) {
+  openBasicSetup();
+  const std::string tag = keyOf("tag");
+  const std::string next = keyOf("longTag");
+  struct Case {
+    const char* name;
+    bool synchronousMode;
+    bool enter;
+  };
+  const Case cases[] = {
+      {"Enter on a synchronous page", true, true},
+      {"Enter on another page", false, true},
+      {"left on a synchronous page", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page->SynchronousMode(true);
+    clickValue(next);
+    const std::string before = deviceTag();
+    line->device.clearTranscript();
+    page->SynchronousMode(c.synchronousMode);
+    clickValue(tag);
+    ASSERT_EQ(currentKey(), tag);
+    if (c.enter) ui.key(plat::VK_RETURN);
+    clickValue(next);
+    EXPECT_EQ(tagWrites(), 0u);
+    EXPECT_EQ(deviceTag(), before);
   }
 }
 

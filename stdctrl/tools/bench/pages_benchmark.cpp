@@ -15,11 +15,11 @@
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/text_metric.h"
 #include "platform/ui/form.h"
-#include "platform/win/clock.h"
 #include "stdctrl/tools/shared_tools.h"
 #include "stdctrl/tools/tests/page_stand_in.h"
 #include "stdctrl/tools/tools_module.h"
 #include "testing/library_component_model.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 
 namespace {
@@ -93,7 +93,7 @@ struct Scene {
 
   plat::FixedTextMetric fixed;
   plat::ScopedTextMetric metric{fixed};
-  plat::ScopedManualClock clock{1000};
+  testing_support::ScopedManualClock clock{1000};
   std::unique_ptr<testing_support::LibraryComponentModel> library;
   ComPtr<VXRHartComps::IDDComponents> model;
   plat::Form form;

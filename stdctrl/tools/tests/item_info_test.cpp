@@ -6,6 +6,7 @@
 #include "platform/richtext/rich_text.h"
 #include "platform/ui/common_controls.h"
 #include "stdctrl/tools/tests/item_procedures_fixture.h"
+#include "testing/registry_values.h"
 
 namespace tools_tests {
 namespace {
@@ -42,7 +43,8 @@ class ToolsItemInfo : public ItemProceduresTest {
   }
 
   void ddInformation(bool on) {
-    plat::registry().createKey(kLibraryKey).setDword("ShowDDInformation", on ? 1 : 0);
+    testing_support::setDword(plat::registry().createKey(kLibraryKey), "ShowDDInformation",
+                              on ? 1 : 0);
   }
   // The item's DD object as its Tag holds it (what the tooltip reads).
   ComPtr<_CObject> tagOf(std::int32_t pageIndex, std::int32_t itemIndex) {

@@ -6,6 +6,7 @@
 #include "stdctrl/support/std_code_ctl_compat.h"
 #include "stdctrl/tools/tests/tools_fixture.h"
 #include "stdctrl/tools/tools_module.h"
+#include "testing/locales.h"
 
 namespace tools_tests {
 namespace {
@@ -73,7 +74,7 @@ TEST(ToolsCyrillicText, SingleByteFormSurvivesASecondConversion) {
 }
 
 TEST(ToolsCyrillicText, LowBytesFollowTheThreadsAnsiCodePage) {
-  plat::LocaleScope russian(plat::Locale::russian());  // ANSI code page 1251
+  plat::LocaleScope russian(testing_support::russianLocale());  // ANSI code page 1251
   EXPECT_EQ(tm::ConvertCyrillicText(ch(0x0416)), ch(0x0416));
   EXPECT_EQ(tm::ConvertCyrillicText(ch(0x00C6)), ch(0x0416));
 }

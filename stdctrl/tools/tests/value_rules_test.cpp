@@ -7,6 +7,7 @@
 #include "stdctrl/tools/tests/tools_fixture.h"
 #include "stdctrl/tools/tools_module.h"
 #include "testing/error_of.h"
+#include "testing/locales.h"
 
 namespace tools_tests {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 namespace tm = VXRHCRVH__000Ctrl::ToolsModule;
 
 TEST(ToolsRangeBound, LocaleIndependentNumberWithLeadingZero) {
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   struct Case {
     Variant value;
     std::string expected;

@@ -20,6 +20,7 @@
 #include "stdctrl/trend/src/trend_chart.h"
 #include "stdctrl/trend/tests/trend_page_probe.h"
 #include "testing/error_of.h"
+#include "testing/scripted_prompt.h"
 #include "testing/temp_folder.h"
 
 namespace container_tests {
@@ -127,8 +128,8 @@ class TrendContainerTest : public ContainerTest {
   }
 
   testing_support::TempFolder folder_;
-  plat::ScopedScriptedPrompt prompt_;
-  plat::ScriptedPrompt& user() { return *prompt_; }
+  testing_support::ScopedScriptedPrompt prompt_;
+  testing_support::ScriptedPrompt& user() { return *prompt_; }
 };
 
 TEST_F(TrendContainerTest, TheFirstRefreshRecordsTheMenusValidVariablesInMenuOrder) {
@@ -362,7 +363,7 @@ TEST_F(TrendContainerTest, YesThenACancelledSaveStillLoadsAndTheLoadStopsRecordi
 
 // The message boxes and dialogs a step asked, in order: a message box by its text, a file
 // dialog as "[file]".
-std::vector<std::string> askedOf(const plat::ScriptedPrompt& user) {
+std::vector<std::string> askedOf(const testing_support::ScriptedPrompt& user) {
   std::vector<std::string> asked;
   for (const plat::Prompt& q : user.questions())
     asked.push_back(q.kind == plat::PromptKind::Message ? q.text : "[file]");

@@ -9,6 +9,7 @@
 #include "stdctrl/trend/fuzz/trend_data_entry.h"
 #include "stdctrl/trend/tests/trend_fixture.h"
 #include "testing/corpus_replay.h"
+#include "testing/locales.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"
 
@@ -66,7 +67,7 @@ class TrendDataFileTest : public trend_fixture::TrendHostTest {
 };
 
 TEST(TrendNumberText, NumbersHaveFifteenDigitsAndTheRuntimesExponentFormsWithAPoint) {
-  const plat::LocaleScope german(plat::Locale::german());
+  const plat::LocaleScope german(testing_support::germanLocale());
   const std::pair<double, std::string_view> cases[] = {
       {0, "0"},
       {45292.5, "45292.5"},
@@ -124,7 +125,7 @@ TEST_F(TrendDataFileTest, ARecordingIsWrittenAsTheFileTheTrendViewerReads) {
 }
 
 TEST_F(TrendDataFileTest, ARecordingSavedInADecimalCommaLocaleLoadsBackUnchanged) {
-  const plat::LocaleScope german(plat::Locale::german());
+  const plat::LocaleScope german(testing_support::germanLocale());
   plat::Unknown* recorded = addChart();
   put(recorded, trend_fixture::tid::TimeTitle, Variant("Zeit"));
   for (int k = 1; k <= 6; ++k)

@@ -15,6 +15,7 @@
 #include "stdctrl/trend/tests/trend_fixture.h"
 #include "stdctrl/trend/tests/trend_page_probe.h"
 #include "testing/error_of.h"
+#include "testing/scripted_prompt.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -148,7 +149,7 @@ TEST_F(TrendPageTest, ACurveAndItsScaleKeepOneColourWhicheverTheChartRecolours) 
 TEST_F(TrendPageTest, ThePictureSaveWritesTheTypeTheNameOrTheChosenFilterSays) {
   ctrlStdTrend* page = addPage();
   testing_support::TempFolder folder;
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
   const std::string kept = folder.make("kept.bmp", "old");
   struct Case {
     std::string chosen;

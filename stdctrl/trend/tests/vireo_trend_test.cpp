@@ -16,6 +16,7 @@
 #include "stdctrl/trend/src/trend_data_file.h"
 #include "stdctrl/trend/tests/chart_time.h"
 #include "stdctrl/trend/tests/trend_page_probe.h"
+#include "testing/scripted_prompt.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -145,7 +146,7 @@ class VireoTrendTest : public param_tests::ParamPageTest {
   }
 
   testing_support::TempFolder folder_;
-  plat::ScopedScriptedPrompt prompt_;
+  testing_support::ScopedScriptedPrompt prompt_;
 };
 
 TEST_F(VireoTrendTest, TheMenusFirstSixValidVariablesBecomeTheCurvesInMenuOrder) {

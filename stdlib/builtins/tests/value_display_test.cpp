@@ -8,6 +8,7 @@
 #include "platform/automation/locale.h"
 #include "platform/errors/errors.h"
 #include "stdlib/infra/dd_printf.h"
+#include "testing/locales.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST(ValueDisplay, TextsByTypeKindUnderBothDecimalSeparators) {
           << "kind " << c.type.kind << " value " << c.value.toText();
     }
     {
-      plat::LocaleScope german(plat::Locale::german());
+      plat::LocaleScope german(testing_support::germanLocale());
       EXPECT_EQ(GetValueDisplayString(c.value, c.type), c.comma)
           << "kind " << c.type.kind << " value " << c.value.toText();
     }

@@ -10,6 +10,7 @@
 #include "platform/errors/errors.h"
 #include "stdlib/infra/dd_printf.h"
 #include "testing/error_of.h"
+#include "testing/locales.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST(VariableDisplay, ShowsTheValueByItsDDType) {
       EXPECT_EQ(GetValueDisplayString(c.value, c.type.get()), c.point) << "kind " << c.type->Kind();
     }
     {
-      plat::LocaleScope german(plat::Locale::german());
+      plat::LocaleScope german(testing_support::germanLocale());
       EXPECT_EQ(GetVariableDisplayString(v.get()), c.comma) << "kind " << c.type->Kind();
     }
   }

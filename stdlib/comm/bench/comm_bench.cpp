@@ -80,11 +80,13 @@ void ReadTagDescriptorDate(benchmark::State& state) {
     auto request = plat::makeObject<VXRHCRVH__000Vav::CCommunicationObject>();
     request->InitializeSync(nullptr, "bench", 0, 13, t.get());
     request->ComParent = wrapper.get();
-    const std::string document = wrapper->BuildDataExchangeRequest(request.get());
+    const std::string document =
+        CommWrapperProbe::BuildDataExchangeRequest(*wrapper, request.get());
     benchmark::DoNotOptimize(document.data());
     const std::string response = line.respond(13, {});
     line.device.clearTranscript();  // the emulator's record would grow with every iteration
-    benchmark::DoNotOptimize(wrapper->ParseDataExchangeResponse(request.get(), response));
+    benchmark::DoNotOptimize(
+        CommWrapperProbe::ParseDataExchangeResponse(*wrapper, request.get(), response));
     for (const auto& v : variables) store.db->WriteObject(v->MakeObject().get());
   }
   wrapper->FDTModelProvider(nullptr);

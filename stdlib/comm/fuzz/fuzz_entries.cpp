@@ -4,6 +4,7 @@
 
 #include "ddtypes/ddtypes.h"
 #include "stdlib/comm/comm_wrapper.h"
+#include "testing/comm_wrapper_probe.h"
 
 namespace VXRHCRVH__000Vav::fuzz {
 namespace {
@@ -75,7 +76,7 @@ void readResponse(const std::uint8_t* data, std::size_t size) {
   request->ComParent = wrapper.get();
   try {
     if ((mode & 1) == 0) {
-      wrapper->ParseDataExchangeResponse(request.get(), rest);
+      CommWrapperProbe::ParseDataExchangeResponse(*wrapper, request.get(), rest);
     } else {
       static constexpr char kDigits[] = "0123456789ABCDEF";
       std::string hex;

@@ -11,6 +11,7 @@
 #include "stdlib/infra/xml_converter.h"
 #include "testing/comm_wrapper_probe.h"
 #include "testing/doubles/recording_audit_trail.h"
+#include "testing/registry_values.h"
 
 namespace comm_tests {
 namespace {
@@ -49,7 +50,7 @@ class AuditTest : public CommTest {
 
   // The driver setting, read when the wrapper joins its component model.
   void auditMode(std::uint32_t mode) {
-    plat::registry().createKey(kAuditLibraryKey).setDword("AuditTrailMode", mode);
+    testing_support::setDword(plat::registry().createKey(kAuditLibraryKey), "AuditTrailMode", mode);
     comm->ComponentModel(model.get());
   }
   void connected() { connect(); }

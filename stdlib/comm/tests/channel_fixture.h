@@ -17,7 +17,6 @@
 #include "ddtypes/ddtypes.h"
 #include "interfaces/library/fdt_callbacks.h"
 #include "platform/registry/registry.h"
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "stdlib/comm/fdt_comm.h"
 #include "stdlib/comm/sdk_comm_server.h"
@@ -26,7 +25,9 @@
 #include "testing/doubles/component_container.h"
 #include "testing/doubles/recording_tracer.h"
 #include "testing/doubles/scripted_gui.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
+#include "testing/registry_values.h"
 
 namespace channel_tests {
 
@@ -338,7 +339,7 @@ class ChannelTest : public ::testing::Test {
   static void requestMode(std::optional<std::int32_t> mode) {
     plat::RegKey& key = plat::registry().createKey(std::string(kLibraryKey));
     if (mode)
-      key.setDword("TransactionRequestMode", static_cast<std::uint32_t>(*mode));
+      testing_support::setDword(key, "TransactionRequestMode", static_cast<std::uint32_t>(*mode));
     else
       key.removeValue("TransactionRequestMode");
   }
@@ -405,7 +406,7 @@ class ChannelTest : public ::testing::Test {
     return db->ReadObject(d.get())->MakeVariable()->Value();
   }
 
-  plat::ScopedManualClock clock_;
+  testing_support::ScopedManualClock clock_;
   ComPtr<testing_support::BusinessObjectDouble> businessObject =
       plat::makeObject<testing_support::BusinessObjectDouble>();
   ComPtr<testing_support::ComponentContainerDouble> model =

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "ddtypes/ddtypes.h"
-#include "platform/win/clock.h"
 #include "stdlib/comm/comm_wrapper.h"
 #include "stdlib/kernel/hart_kernel.h"
 #include "stdlib/workerdb/worker_db.h"
@@ -24,6 +23,7 @@
 #include "testing/doubles/scripted_gui.h"
 #include "testing/doubles/scripted_kernel.h"
 #include "testing/emulated_line.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 #include "testing/test_driver/test_driver.h"
 
@@ -152,7 +152,7 @@ class CommTest : public ::testing::Test {
   }
 
   static inline testing_support::RegisteredServers* servers_ = nullptr;
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   testing_support::EmulatedLine line;
   ComPtr<testing_support::ComponentContainerDouble> model =
       plat::makeObject<testing_support::ComponentContainerDouble>();

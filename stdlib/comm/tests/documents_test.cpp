@@ -37,7 +37,8 @@ TEST_F(CommTest, DataExchangeRequestsAreWrittenLetterForLetter) {
     std::vector<ComPtr<_CDataItem>> request;
     for (std::int32_t b : c.bytes) request.push_back(constant(b));
     auto t = transaction(request, {});
-    EXPECT_EQ(comm->BuildDataExchangeRequest(record(c.command, t.get()).get()), c.document)
+    EXPECT_EQ(CommWrapperProbe::BuildDataExchangeRequest(*comm, record(c.command, t.get()).get()),
+              c.document)
         << c.command;
   }
 }
@@ -187,7 +188,7 @@ TEST_F(CommTest, DataExchangeResponsesFillStatusDataAndReplyVariables) {
     auto r = plat::makeObject<CCommunicationObject>();
     r->InitializeSync(model.get(), "ID", 0, 3, t.get());
     r->ComParent = fresh.get();
-    EXPECT_EQ(fresh->ParseDataExchangeResponse(r.get(), c.response), c.taken);
+    EXPECT_EQ(CommWrapperProbe::ParseDataExchangeResponse(*fresh, r.get(), c.response), c.taken);
     EXPECT_EQ(fresh->LastStatus(), c.status);
     EXPECT_EQ(fresh->LastResult(), c.result);
     EXPECT_EQ(fresh->LastData(), c.lastData);
@@ -251,7 +252,7 @@ TEST_F(CommTest, StatusTextsAndBlankedBytesReadAsNumbersAndDigits) {
     SCOPED_TRACE(c.name);
     auto t = transaction({}, {constant(-1), constant(-1)});
     auto r = record(3, t.get());
-    EXPECT_EQ(comm->ParseDataExchangeResponse(r.get(), c.response), c.taken);
+    EXPECT_EQ(CommWrapperProbe::ParseDataExchangeResponse(*comm, r.get(), c.response), c.taken);
     EXPECT_EQ(comm->LastStatus(), c.status);
     if (c.taken) {
       EXPECT_EQ(comm->LastData(), c.lastData);
@@ -262,14 +263,14 @@ TEST_F(CommTest, StatusTextsAndBlankedBytesReadAsNumbersAndDigits) {
 TEST_F(CommTest, AShorterResponseReplacesTheLastDataWhole) {
   auto t = transaction({}, {constant(0), constant(0)});
   auto r = record(3, t.get());
-  ASSERT_TRUE(
-      comm->ParseDataExchangeResponse(r.get(), exchangeResponse(commandStatus(0, 0), "010203")));
+  ASSERT_TRUE(CommWrapperProbe::ParseDataExchangeResponse(
+      *comm, r.get(), exchangeResponse(commandStatus(0, 0), "010203")));
   EXPECT_EQ(comm->LastData(), (std::vector<std::uint8_t>{1, 2, 3}));
-  ASSERT_TRUE(
-      comm->ParseDataExchangeResponse(r.get(), exchangeResponse(commandStatus(0, 0), "09")));
+  ASSERT_TRUE(CommWrapperProbe::ParseDataExchangeResponse(
+      *comm, r.get(), exchangeResponse(commandStatus(0, 0), "09")));
   EXPECT_EQ(comm->LastData(), (std::vector<std::uint8_t>{9}));
-  ASSERT_TRUE(comm->ParseDataExchangeResponse(r.get(),
-                                              exchangeResponse(commandStatus(0, 0), "0908070605")));
+  ASSERT_TRUE(CommWrapperProbe::ParseDataExchangeResponse(
+      *comm, r.get(), exchangeResponse(commandStatus(0, 0), "0908070605")));
   EXPECT_EQ(comm->LastData(), (std::vector<std::uint8_t>{9, 8, 7, 6, 5}));
 }
 

@@ -2,6 +2,7 @@
 
 #include "stdlib/comm/tests/channel_fixture.h"
 #include "testing/channel_client_probe.h"
+#include "testing/registry_values.h"
 
 using namespace channel_tests;
 using VXRHCRVH__000Vav::jidReleaseExclusive;
@@ -37,7 +38,8 @@ TEST_F(ChannelTest, RequestMethodComesFromTheRegistry) {
 }
 
 TEST_F(ChannelTest, FamilyFolderIsReadOnlyWhenTheLibraryKeyCannotBeOpened) {
-  plat::registry().createKey(std::string(kFamilyFolder)).setDword("TransactionRequestMode", 1);
+  testing_support::setDword(plat::registry().createKey(std::string(kFamilyFolder)),
+                            "TransactionRequestMode", 1);
   // The library key is there without the value: the default, not the folder's value.
   EXPECT_EQ(ChannelClientProbe::RequestMethod(*plat::makeObject<clsFDTComm>()), rmAsyncSerial);
 

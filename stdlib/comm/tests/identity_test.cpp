@@ -16,6 +16,8 @@
 #include "stdlib/infra/dd_constants.h"
 #include "testing/comm_wrapper_probe.h"
 #include "testing/doubles/recording_sdk_manager.h"
+#include "testing/manual_clock.h"
+#include "testing/registry_values.h"
 
 namespace comm_tests {
 namespace {
@@ -182,7 +184,7 @@ class AddressRig {
   static void useLongTag(bool on) {
     plat::RegKey& key = plat::registry().createKey(kLibraryKey);
     if (on)
-      key.setDword("UseLongTag", 1);
+      testing_support::setDword(key, "UseLongTag", 1);
     else
       key.removeValue("UseLongTag");
   }
@@ -264,7 +266,7 @@ class AddressRig {
   }
 
   static inline testing_support::RegisteredServers* servers_ = nullptr;
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   ComPtr<testing_support::ComponentContainerDouble> model =
       plat::makeObject<testing_support::ComponentContainerDouble>();
   ComPtr<VXRHartComps::IDDWorkerDB> db =
@@ -705,7 +707,7 @@ TEST_F(IdentityCheckTest, AnItemThatCannotBeShownCountsAsAMismatch) {
 TEST_F(IdentityCheckTest, InEmulatorModeTheCheckPassesWithoutCommandZero) {
   plat::RegKey& key =
       plat::registry().createKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\Emulator");
-  key.setDword("Mode", 1);
+  testing_support::setDword(key, "Mode", 1);
   auto emulated = plat::makeObject<CDDCommWrapper>();
   key.removeValue("Mode");
   ASSERT_EQ(CommWrapperProbe::EmulatorMode(*emulated), 1);

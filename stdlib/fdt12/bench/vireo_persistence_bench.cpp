@@ -16,6 +16,8 @@
 #include "testing/emulated_line.h"
 #include "testing/profile_text.h"
 #include "testing/registered_servers.h"
+#include "testing/registry_values.h"
+#include "testing/scripted_prompt.h"
 #include "testing/stand_in_frame.h"
 
 namespace {
@@ -46,7 +48,7 @@ struct UploadedVireo : VireoServers {
     plat::RegKey& driver = plat::registry().createKey(kVireoDriverKey);
     driver.setString("Description", "Model Vireo 3x R2");
     driver.setString("DDVersion", "2-86-229-2-2");
-    driver.setDword("ExportUploadVariables", 1);
+    testing_support::setDword(driver, "ExportUploadVariables", 1);
     frame->host(kVireoTag, static_cast<FDT::IDtm*>(bo.get()));
     FDT::FdtBool ok = 0;
     bo->InitNew(R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" +
@@ -77,7 +79,7 @@ struct UploadedVireo : VireoServers {
     return s->bytes();
   }
 
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
   plat::ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
   testing_support::EmulatedLine line{testing_support::builtinDevice(kVireoServer),
                                      std::string(kVireoDataModel)};

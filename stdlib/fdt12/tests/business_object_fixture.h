@@ -18,7 +18,6 @@
 #include "platform/com/classes.h"
 #include "platform/com/persistence.h"
 #include "platform/registry/registry.h"
-#include "platform/win/clock.h"
 #include "platform/win/prompt.h"
 #include "stdlib/fdt12/fdt_business_object.h"
 #include "stdlib/infra/event_dispatcher.h"
@@ -27,7 +26,10 @@
 #include "testing/doubles/recording_sdk_manager.h"
 #include "testing/error_of.h"
 #include "testing/job_engine_probe.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
+#include "testing/registry_values.h"
+#include "testing/scripted_prompt.h"
 #include "testing/stand_in_frame.h"
 #include "testing/test_driver/test_driver.h"
 
@@ -145,7 +147,7 @@ class BusinessObjectTest : public ::testing::Test {
     return bo;
   }
   static void setSetting(const std::string& key, std::string_view name, std::uint32_t value) {
-    plat::registry().createKey(key).setDword(name, value);
+    testing_support::setDword(plat::registry().createKey(key), name, value);
   }
   // A new instance brought to state 5 with the test driver.
   ComPtr<clsFDT12BusinessObject> configured(const std::string& user = kOperator,
@@ -182,8 +184,8 @@ class BusinessObjectTest : public ::testing::Test {
     return std::vector<std::uint8_t>(a.bytes(), a.bytes() + a.size());
   }
 
-  plat::ScopedManualClock clock;
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedManualClock clock;
+  testing_support::ScopedScriptedPrompt prompt;
   ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
   std::vector<ComPtr<clsFDT12BusinessObject>> objects_;
   static inline testing_support::RegisteredServers* servers_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include "testing/business_object_probe.h"
 #include "testing/corpus_replay.h"
+#include "testing/locales.h"
 
 namespace business_object_tests {
 namespace {
@@ -566,7 +567,7 @@ TEST_F(BusinessObjectTest, DayNumberIsWrittenWithAPointUnderAnyLocale) {
   online->DDWorkerDB()->SetVariableAvailable(d.get(), true);
   clock->setNow(45000.25);
   write(online.get(), "damping", Variant(1.0));
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   image(bo.get());
   const std::string text = VXRHCRVH__000Vav::FindPersistItem(
                                BusinessObjectProbe::OnlineItemList(*bo), kP + "damping" + kAttrs)

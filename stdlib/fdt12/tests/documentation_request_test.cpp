@@ -2,6 +2,7 @@
 // the frame to print it.
 #include "stdlib/fdt12/tests/document_requests_fixture.h"
 #include "testing/business_object_probe.h"
+#include "testing/registry_values.h"
 
 namespace business_object_tests {
 namespace {
@@ -151,17 +152,17 @@ TEST_F(DocumentationRequestTest, TrendWithoutAPictureAnswersAnEmptyDocument) {
 
 TEST_F(DocumentationRequestTest, RegistryFunctionIsDocumentedFromItsStartMenuUnderItsLabel) {
   plat::RegKey& entry = plat::registry().createKey(kDriverKeyPath + "\\Functions\\Settings");
-  entry.setDword("FUNCTIONID", 3000);
+  testing_support::setDword(entry, "FUNCTIONID", 3000);
   entry.setString("LABEL", "Settings|de|Einstellungen");
   entry.setString("NAME", "Settings");
-  entry.setDword("ONLINEUSE", 0);
-  entry.setDword("PRINTABLE", 1);
+  testing_support::setDword(entry, "ONLINEUSE", 0);
+  testing_support::setDword(entry, "PRINTABLE", 1);
   entry.setString("STARTOBJECT", "settings_menu");
   entry.setString("STARTCONTROL", "Some.Control");
   auto bo = configured();
   EXPECT_THAT(documentedNames(documentation(bo.get(), 3000)),
               ElementsAre("Settings", "mode", "damping"));
-  entry.setDword("PRINTABLE", 0);
+  testing_support::setDword(entry, "PRINTABLE", 0);
   EXPECT_EQ(documentation(bo.get(), 3000), "");
 }
 

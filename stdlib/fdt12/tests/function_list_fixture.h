@@ -13,6 +13,7 @@
 #include "stdlib/fdt12/tests/business_object_fixture.h"
 #include "stdlib/infra/xml_dom.h"
 #include "testing/business_object_probe.h"
+#include "testing/registry_values.h"
 #include "testing/sdk_configuration_files.h"
 #include "testing/temp_folder.h"
 
@@ -130,19 +131,19 @@ class FunctionListTest : public BusinessObjectTest {
   }
 
   static void setDriverSetting(std::string_view name, std::uint32_t value) {
-    plat::registry().createKey(kFunctionsDriverKey).setDword(name, value);
+    testing_support::setDword(plat::registry().createKey(kFunctionsDriverKey), name, value);
   }
   static void setDriverText(std::string_view name, std::string_view value) {
     plat::registry().createKey(kFunctionsDriverKey).setString(name, value);
   }
   static void addRegistryFunction(const RegistryFunctionEntry& f) {
     plat::RegKey& key = plat::registry().createKey(kFunctionsDriverKey + "\\Functions\\" + f.key);
-    key.setDword("FUNCTIONID", f.id);
+    testing_support::setDword(key, "FUNCTIONID", f.id);
     if (!f.label.empty()) key.setString("LABEL", f.label);
     if (!f.name.empty()) key.setString("NAME", f.name);
     if (f.help) key.setString("HELP", *f.help);
-    if (f.onlineUse) key.setDword("ONLINEUSE", *f.onlineUse);
-    if (f.printable) key.setDword("PRINTABLE", *f.printable);
+    if (f.onlineUse) testing_support::setDword(key, "ONLINEUSE", *f.onlineUse);
+    if (f.printable) testing_support::setDword(key, "PRINTABLE", *f.printable);
   }
 
   // The driver's SDK configuration with the given "GUI" elements, and a schema that accepts

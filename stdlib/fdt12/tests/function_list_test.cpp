@@ -12,6 +12,7 @@
 #include "stdlib/fdt12/language_codes.h"
 #include "stdlib/fdt12/tests/function_list_fixture.h"
 #include "testing/business_object_probe.h"
+#include "testing/registry_values.h"
 #include "testing/source_tree.h"
 
 namespace business_object_tests {
@@ -503,7 +504,8 @@ TEST_F(FunctionListTest, TheRegistryFunctionsAnInstanceKeepsFollowTheRegistry) {
   bool printable = false, found = false;
   running->GetRegistryFunctionPrintable(30002, false, printable, found);
   EXPECT_TRUE(printable && found);
-  plat::registry().createKey(kFunctionsDriverKey + "\\Functions\\report").setDword("PRINTABLE", 0);
+  testing_support::setDword(plat::registry().createKey(kFunctionsDriverKey + "\\Functions\\report"),
+                            "PRINTABLE", 0);
   running->GetRegistryFunctionPrintable(30002, false, printable, found);
   EXPECT_FALSE(printable);
 }

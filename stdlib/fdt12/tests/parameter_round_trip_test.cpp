@@ -11,7 +11,10 @@
 #include "stdlib/hostdata/data_set_state.h"
 #include "testing/business_object_probe.h"
 #include "testing/emulated_line.h"
+#include "testing/manual_clock.h"
 #include "testing/profile_text.h"
+#include "testing/registry_values.h"
+#include "testing/scripted_prompt.h"
 #include "testing/stand_in_frame.h"
 
 namespace business_object_tests {
@@ -37,7 +40,7 @@ class VireoParameterRoundTrip : public ::testing::Test {
                                                       std::string(kVireo) + ".DDDataModel");
     driver.setString("Description", "Model Vireo 3x R2");
     driver.setString("DDVersion", "2-86-229-2-2");
-    driver.setDword("ExportUploadVariables", 1);
+    testing_support::setDword(driver, "ExportUploadVariables", 1);
   }
   ~VireoParameterRoundTrip() override {
     release();
@@ -165,8 +168,8 @@ class VireoParameterRoundTrip : public ::testing::Test {
   }
 
   static inline testing_support::RegisteredServers* servers_ = nullptr;
-  plat::ScopedManualClock clock;
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedManualClock clock;
+  testing_support::ScopedScriptedPrompt prompt;
   ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
   testing_support::EmulatedLine line{testing_support::builtinDevice(kVireo),
                                      std::string(kVireo) + ".DDDataModel"};

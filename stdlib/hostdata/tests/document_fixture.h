@@ -28,6 +28,7 @@
 #include "testing/doubles/scripted_gui.h"
 #include "testing/error_of.h"
 #include "testing/host_data_model_stub.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 #include "testing/test_driver/test_driver.h"
 
@@ -219,7 +220,7 @@ class DocumentTest : public ::testing::Test {
   }
 
   static inline testing_support::RegisteredServers* servers_ = nullptr;
-  plat::ScopedManualClock clock_{1000, plat::oleDateFromParts(2024, 3, 5, 10, 30)};
+  testing_support::ScopedManualClock clock_{1000, plat::oleDateFromParts(2024, 3, 5, 10, 30)};
   std::optional<testing_support::ScopedHostDataModel> stub_;
   ComPtr<testing_support::ScriptedGuiManager> gui_;
   VXRHCRVH__000Vav::ClassFactory::GuiManagerMaker previousGui_;

@@ -10,6 +10,7 @@
 #include "platform/automation/locale.h"
 #include "platform/errors/errors.h"
 #include "stdlib/infra/dd_printf.h"
+#include "testing/locales.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TEST(DDPrintF, WidthOrPrecisionBeyondTheIntegerRangeFailsTheCall) {
 }
 
 TEST(DDPrintF, DecimalSeparatorFollowsTheLocale) {
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   plat::Collection c = values({{"0", 0.5}, {"t", "2,5"}, {"n", 1234.5}});
   EXPECT_EQ(FormatDDString("%[0.2f]{0}", &c), ",50");
   EXPECT_EQ(FormatDDString("%[.0f]{n}", &c), "1235,");

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/com/classes.h"
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "runtime/asynchronizer/asynchronizer.h"
 #include "stdlib/infra/event_dispatcher.h"
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/resource_util.h"
 #include "stdlib/infra/tests/event_dispatcher_probe.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 
 namespace VXRHCRVH__000Vav {
@@ -40,7 +40,7 @@ class Waiting : public ::testing::Test {
     while (plat::PeekMessage(&m, 0, 0, 0, plat::PM_REMOVE)) {
     }
   }
-  plat::ScopedManualClock clock_{1000};
+  testing_support::ScopedManualClock clock_{1000};
   plat::HWND window_ = 0;
 };
 

@@ -5,10 +5,10 @@
 #include <limits>
 #include <thread>
 
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "stdlib/infra/api32_helpers.h"
 #include "stdlib/infra/process_info.h"
+#include "testing/manual_clock.h"
 
 namespace VXRHCRVH__000Vav {
 namespace {
@@ -26,7 +26,7 @@ TEST(NewGuidString, BracesOnlyWhenAskedFor) {
 }
 
 TEST(IntervalElapsed, TrueOnceTheIntervalHasPassedOrTheCounterWrapped) {
-  plat::ScopedManualClock clock(5000);
+  testing_support::ScopedManualClock clock(5000);
   std::int32_t last = 5000;
   EXPECT_FALSE(API32Helpers::IntervalElapsed(last, 200));
   clock->advance(199);
@@ -47,7 +47,7 @@ TEST(IntervalElapsed, TrueOnceTheIntervalHasPassedOrTheCounterWrapped) {
   EXPECT_EQ(last, 5200);
 
   // Near the top of the signed range the difference does not overflow.
-  plat::ScopedManualClock high(0x7FFFFFF0u);
+  testing_support::ScopedManualClock high(0x7FFFFFF0u);
   last = -2147483647;
   EXPECT_TRUE(API32Helpers::IntervalElapsed(last, 2147483647));
 }

@@ -9,6 +9,7 @@
 #include "platform/com/classes.h"
 #include "platform/win/clock.h"
 #include "stdlib/infra/ini_collection.h"
+#include "testing/locales.h"
 #include "testing/temp_folder.h"
 
 namespace VXRHCRVH__000Vav {
@@ -40,7 +41,7 @@ TEST_F(IniFile, EveryTypeCodeRoundTripsUnderPointAndCommaLocales) {
       decimalOf("12.75"),
       plat::Variant(std::uint8_t{200}),
   };
-  for (const plat::Locale& locale : {plat::Locale::english(), plat::Locale::german()}) {
+  for (const plat::Locale& locale : {plat::Locale::english(), testing_support::germanLocale()}) {
     plat::LocaleScope scope(locale);
     auto ini = plat::makeObject<CIniCollection>();
     int n = 0;
@@ -72,7 +73,7 @@ TEST_F(IniFile, PointsAreDecimalSeparatorsUnderEveryLocale) {
   const Case cases[] = {
       {"r", 1.5, 1.5}, {"c", 1.5, 1.5}, {"f", 0.25, 0.25}, {"m", 2.5, 2.5}, {"g", 0.0, 1234.5}};
   for (bool german : {false, true}) {
-    plat::LocaleScope scope(german ? plat::Locale::german() : plat::Locale::english());
+    plat::LocaleScope scope(german ? testing_support::germanLocale() : plat::Locale::english());
     auto ini = plat::makeObject<CIniCollection>();
     for (const Case& c : cases) {
       plat::Variant v;

@@ -9,6 +9,7 @@
 #include "stdlib/infra/dd_constants.h"
 #include "stdlib/infra/reg_util.h"
 #include "stdlib/infra/registry_access.h"
+#include "testing/registry_values.h"
 #include "testing/temp_registry.h"
 
 namespace VXRHCRVH__000Vav {
@@ -126,8 +127,9 @@ TEST(RegistrySettings, AReadAgainSeesEveryChangeOfTheStore) {
   };
   const Step steps[] = {
       {"as loaded", [] {}, "Timeout", plat::Variant(std::int32_t{100})},
-      {"set", [&] { plat::registry().openKey(driverKey)->setDword("Timeout", 7); }, "Timeout",
-       plat::Variant(std::int32_t{7})},
+      {"set",
+       [&] { testing_support::setDword(*plat::registry().openKey(driverKey), "Timeout", 7); },
+       "Timeout", plat::Variant(std::int32_t{7})},
       {"set as text", [&] { plat::registry().openKey(driverKey)->setString("timeout", "x"); },
        "Timeout", plat::Variant("x")},
       {"removed", [&] { plat::registry().openKey(driverKey)->removeValue("Timeout"); }, "Timeout",
@@ -208,9 +210,9 @@ TEST(ShowDDInformation, ReadOncePerThreadAndOnUnlessSetToZero) {
   testing_support::TempRegistry reg(key + "\"ShowDDInformation\"=dword:00000000\n");
   std::thread([&] {
     EXPECT_FALSE(DDConstants::ShowDDInformation());
-    plat::registry()
-        .createKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000")
-        .setDword("ShowDDInformation", 1);
+    testing_support::setDword(
+        plat::registry().createKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART\\DTMs\\CRVH__000"),
+        "ShowDDInformation", 1);
     EXPECT_FALSE(DDConstants::ShowDDInformation()) << "the thread keeps its first reading";
   }).join();
   EXPECT_TRUE(showOnFreshThread());

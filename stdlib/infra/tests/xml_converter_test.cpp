@@ -13,6 +13,7 @@
 #include "stdlib/infra/tests/xml_converter_fixtures.h"
 #include "stdlib/infra/xml_converter.h"
 #include "testing/error_of.h"
+#include "testing/locales.h"
 
 namespace VXRHCRVH__000Vav {
 namespace {
@@ -440,7 +441,7 @@ TEST(XmlConverter, IntegerDtmVariableAsTheFrameReadsIt) {
 }
 
 TEST(XmlConverter, VariantsByKind) {
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   clsXmlConverter c;
   auto text = textVariable("tag", ddvTASCII, Variant("A&B"));
   EXPECT_EQ(c.xmlConvertVariant(text.get()),
@@ -517,7 +518,7 @@ TEST(XmlConverter, RangesThatFailHalfWayLeaveTheRestOfTheElement) {
 }
 
 TEST(XmlConverter, RangesWithABoundAndStatus) {
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   clsXmlConverter c;
   auto v = numberVariable("level", ddvTFloat, Variant(12.5));
   ComPtr<_CType> type = v->TypeInfo();

@@ -13,6 +13,7 @@
 #include "stdlib/infra/xml_dom.h"
 #include "stdlib/infra/xml_tester.h"
 #include "testing/doubles/recording_tracer.h"
+#include "testing/scripted_prompt.h"
 #include "testing/temp_folder.h"
 #include "testing/temp_registry.h"
 
@@ -61,7 +62,7 @@ class SchemaFolder : public ::testing::Test {
 
   testing_support::TempFolder temp_;
   fs::path folder{temp_.path()};
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
 };
 
 TEST_F(SchemaFolder, FrameDocumentLoadsAfterOneRetryAndLaterDocumentsFindTheSchema) {

@@ -14,6 +14,7 @@
 #include "stdlib/infra/xml_simple_variable.h"
 #include "stdlib/infra/xml_tools.h"
 #include "testing/error_of.h"
+#include "testing/locales.h"
 #include "testing/temp_folder.h"
 
 namespace VXRHCRVH__000Vav {
@@ -50,12 +51,12 @@ TEST(XmlEscape, ReplacesTheSpecialCharactersAndBlanksControlCharacters) {
     EXPECT_EQ(xmlTools::XmlEscape(c.value), c.expected);
   }
   // Also on a locale whose code page lacks the characters.
-  plat::LocaleScope russian(plat::Locale::russian());
+  plat::LocaleScope russian(testing_support::russianLocale());
   EXPECT_EQ(xmlTools::XmlEscape(Variant("液位 & Füllstand")), "液位 &amp; Füllstand");
 }
 
 TEST(XmlEscape, NumbersAndDatesAreLocaleIndependent) {
-  plat::LocaleScope german(plat::Locale::german());
+  plat::LocaleScope german(testing_support::germanLocale());
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
     Variant value;

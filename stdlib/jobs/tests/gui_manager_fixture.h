@@ -12,7 +12,6 @@
 #include "ddtypes/ddtypes.h"
 #include "platform/com/classes.h"
 #include "platform/registry/registry.h"
-#include "platform/win/clock.h"
 #include "platform/win/win.h"
 #include "stdlib/infra/dd_constants.h"
 #include "stdlib/jobs/gui_manager.h"
@@ -21,6 +20,7 @@
 #include "testing/doubles/recording_tracer.h"
 #include "testing/doubles/scripted_comm.h"
 #include "testing/doubles/scripted_kernel.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 
 namespace gui_manager_tests {
@@ -193,7 +193,7 @@ class GuiManagerTest : public ::testing::Test {
     return out;
   }
 
-  plat::ScopedManualClock clock_{1000};
+  testing_support::ScopedManualClock clock_{1000};
   ComPtr<testing_support::ComponentContainerDouble> model_ =
       plat::makeObject<testing_support::ComponentContainerDouble>();
   ComPtr<testing_support::ScriptedCommWrapper> comm_ =

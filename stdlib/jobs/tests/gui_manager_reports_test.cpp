@@ -2,6 +2,7 @@
 // communication wrapper, and an error handler that keeps them from being shown.
 #include "stdlib/infra/ext_trace_conn.h"
 #include "stdlib/jobs/tests/gui_manager_fixture.h"
+#include "testing/registry_values.h"
 
 namespace gui_manager_tests {
 namespace {
@@ -221,7 +222,7 @@ TEST_F(ErrorReports, CommunicationStatusHasTwoHeaderForms) {
             0u);
 
   // The short form of a response code's header, without the DD information.
-  library().setDword("ShowDDInformation", 0);
+  testing_support::setDword(library(), "ShowDDInformation", 0);
   VXRHCRVH__000Vav::DDConstants::LoadShowDDInformation();
   message_->clear();
   const std::uint8_t busy[] = {32, 0, 0};

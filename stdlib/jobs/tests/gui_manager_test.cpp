@@ -3,6 +3,7 @@
 #include "stdlib/infra/trace_object.h"
 #include "stdlib/jobs/tests/gui_manager_fixture.h"
 #include "stdlib/kernel/class_factory.h"
+#include "testing/registry_values.h"
 
 namespace gui_manager_tests {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(GuiManagerTest, WithoutTheErrorHandlerTheFirstFailingControlStopsThePass)
   } cases[] = {{"no model yet", false, 0}, {"UseErrorHandler 0", true, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    library().subKey(kDriverKey)->setDword("UseErrorHandler", c.setting);
+    testing_support::setDword(*library().subKey(kDriverKey), "UseErrorHandler", c.setting);
     if (c.withModel) attach();
     auto first = control(), second = control();
     first->failOn("LifeSignal");
@@ -109,7 +110,8 @@ TEST_F(GuiManagerTest, ATraceObjectTracesIntoTheStackTheManagerHoldsWhenItFirstT
 
 TEST_F(GuiManagerTest, TheDriverKeyIsFoundBelowAFolderOfTheLibraryKey) {
   library().removeSubKey(kDriverKey);
-  library().createSubKey("Family").createSubKey(kDriverKey).setDword("UseErrorHandler", 0);
+  testing_support::setDword(library().createSubKey("Family").createSubKey(kDriverKey),
+                            "UseErrorHandler", 0);
   attach();
   auto c = control();
   c->failOn("StopCurrentEditing");
@@ -321,7 +323,7 @@ TEST_F(GuiManagerTest, StopEditingReachesTheControlsOfEveryManagerOnce) {
 // ---- showing and hiding ------------------------------------------------------------------------
 
 TEST_F(GuiManagerTest, TheHostVariableFilterPassesOnlyHostVariablesWhileUpdatesAreLocked) {
-  library().setDword("EnableHostVariableFilter", 1);
+  testing_support::setDword(library(), "EnableHostVariableFilter", 1);
   attach();
   auto c = control();
   auto online = variable("__VXR__DTMOnlineState", plat::Variant(3));
@@ -353,7 +355,7 @@ TEST_F(GuiManagerTest, TheChangeFilterPassesAVariableOnceUntilItChanges) {
   EXPECT_EQ(plain->calls().size(), 5u) << "a control that is no container gets everything";
 
   // With the filter off, every container gets every object.
-  library().setDword("FilterDDObjectsForGUI", 0);
+  testing_support::setDword(library(), "FilterDDObjectsForGUI", 0);
   attach();
   container->clear();
   show(v->MakeObject());

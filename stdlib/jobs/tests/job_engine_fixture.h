@@ -22,6 +22,7 @@
 #include "testing/doubles/scripted_gui.h"
 #include "testing/emulated_line.h"
 #include "testing/job_engine_probe.h"
+#include "testing/registry_values.h"
 #include "testing/test_driver/test_driver.h"
 
 namespace job_engine_tests {
@@ -166,7 +167,7 @@ class JobEngineTest : public gui_manager_tests::GuiManagerTest {
     return o ? o->MakeVariable() : nullptr;
   }
   void setting(std::string_view name, std::int32_t value) {
-    library().setDword(std::string(name), static_cast<std::uint32_t>(value));
+    testing_support::setDword(library(), std::string(name), static_cast<std::uint32_t>(value));
   }
 
   // A device that answers the commands of the tests' driver.

@@ -2,6 +2,7 @@
 #include "stdlib/jobs/tests/job_engine_fixture.h"
 #include "stdlib/kernel/secure_kernel.h"
 #include "testing/job_engine_probe.h"
+#include "testing/registry_values.h"
 #include "testing/secure_kernel_probe.h"
 #include "testing/upload_menu_information.h"
 
@@ -167,7 +168,7 @@ TEST_F(UploadTest, ABusyDeviceIsAskedAgainAfterTheBusyTimeAsOftenAsItsAttemptsAl
     setting("ContinueUploadAfterError", c.continueAfterError ? 1 : 0);
     auto& hart = plat::registry().createKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vexor\\HART");
     if (c.busyTimeMs)
-      hart.setDword("BusyTimeout", *c.busyTimeMs);
+      testing_support::setDword(hart, "BusyTimeout", *c.busyTimeMs);
     else
       hart.removeValue("BusyTimeout");
     initialize();

@@ -18,6 +18,8 @@
 #include "testing/business_object_probe.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/registered_servers.h"
+#include "testing/registry_values.h"
+#include "testing/scripted_prompt.h"
 #include "testing/stand_in_frame.h"
 #include "testing/ui_harness.h"
 
@@ -46,7 +48,7 @@ class TestCompareFormTest : public ::testing::Test {
                                                       std::string(kCompareVireo) + ".DDDataModel");
     driver.setString("Description", "Model Vireo 3x R2");
     driver.setString("DDVersion", "2-86-229-2-2");
-    driver.setDword("ExportUploadVariables", 1);
+    testing_support::setDword(driver, "ExportUploadVariables", 1);
     removeExchangeFile();
     first = instance("DTM1");
     second = instance("DTM2");
@@ -127,7 +129,7 @@ class TestCompareFormTest : public ::testing::Test {
   plat::FixedTextMetric fixed_;
   plat::ScopedTextMetric metric_{fixed_};
   testing_support::UiHarness ui;
-  plat::ScopedScriptedPrompt prompt;
+  testing_support::ScopedScriptedPrompt prompt;
   ComPtr<FdtFrame::FrameContainer> frame = plat::makeObject<FdtFrame::FrameContainer>();
   ComPtr<clsFDT12BusinessObject> first, second;
   frmTestCompare form;

@@ -13,12 +13,13 @@
 
 #include "ddtypes/ddtypes.h"
 #include "platform/automation/locale.h"
-#include "platform/win/clock.h"
 #include "stdlib/kernel/component_model.h"
 #include "stdlib/kernel/hart_kernel.h"
 #include "stdlib/kernel/tests/kernel_probe.h"
 #include "testing/forwarding_data_model.h"
 #include "testing/library_component_model.h"
+#include "testing/locales.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 
 namespace build_copy_tests {
@@ -137,7 +138,7 @@ class ModelBuildCopies : public ::testing::Test {
   // Runs f on a thread of its own, which has no build kept yet, under a manual clock.
   static void onANewThread(const std::function<void()>& f) {
     std::thread t([&] {
-      plat::ScopedManualClock clock;
+      testing_support::ScopedManualClock clock;
       f();
     });
     t.join();
@@ -227,7 +228,7 @@ TEST_F(ModelBuildCopies, ALaterModelStartsWithTheRefreshFillsOfTheBuildsDataMode
 TEST_F(ModelBuildCopies, AnotherLocaleOfTheThreadBuildsAgain) {
   onANewThread([] {
     Model english;
-    plat::LocaleScope scope(plat::Locale::german());
+    plat::LocaleScope scope(testing_support::germanLocale());
     Model first;
     EXPECT_FALSE(first.tookACopy());
     Model second;

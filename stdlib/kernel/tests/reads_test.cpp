@@ -263,18 +263,43 @@ TEST_F(ReadTest, TheAsynchronousReadPrefersCommandsAboveOne) {
   ComPtr<_CTransactionDef> unit = kernel->AsyncReadVariableEx(def("pv_unit").get());
   ASSERT_TRUE(unit);
   EXPECT_EQ(unit->Command()->Number(), 1);
-  // pv: commands 1 and 130 read it; its unit variable is read first, synchronously.
+  // pv: commands 1 and 130 read it, once its unit variable is there.
+  db->SetVariableAvailable(def("pv_unit").get(), true);
   ComPtr<_CTransactionDef> pv = kernel->AsyncReadVariableEx(def("pv").get());
   ASSERT_TRUE(pv);
   EXPECT_EQ(pv->Command()->Number(), 130);
   ComPtr<_CTransactionDef> maker = kernel->AsyncReadVariableEx(def("manufacturer_id").get());
   ASSERT_TRUE(maker);
   EXPECT_EQ(maker->Command()->Number(), 0);
-  EXPECT_THAT(exchanges(), ElementsAre("AsyncExecuteCommand 1", "ExecuteCommand 1",
-                                       "AsyncExecuteCommand 130", "AsyncExecuteCommand 0"));
+  EXPECT_THAT(exchanges(), ElementsAre("AsyncExecuteCommand 1", "AsyncExecuteCommand 130",
+                                       "AsyncExecuteCommand 0"));
   const auto lines = traceLines();
   EXPECT_THAT(lines, Contains("ReleaseStack: ] IDDKernel_AsyncExecuteCommandStart: Exit(3)"));
   EXPECT_THAT(lines, Contains("ReleaseStack: ] IDDKernel3_AsyncReadVariableEx: Exit(2)"));
+}
+
+// A background read never waits for the device: a variable whose unit variable is not there
+// has the unit's read started the same way, and is read itself once the unit came.
+TEST_F(ReadTest, TheAsynchronousReadStartsTheUnitsReadFirstWithoutWaiting) {
+  comm->completeSynchronously(false);
+  for (const bool ex : {true, false}) {
+    SCOPED_TRACE(ex ? "AsyncReadVariableEx" : "AsyncReadVariable");
+    db->SetVariableAvailable(def("pv_unit").get(), false);
+    db->SetVariableAvailable(def("pv").get(), false);
+    const std::size_t before = exchanges().size();
+    if (ex) {
+      ComPtr<_CTransactionDef> started = kernel->AsyncReadVariableEx(def("pv").get());
+      ASSERT_TRUE(started);
+      EXPECT_EQ(started->Command()->Number(), 1) << "the unit's read";
+    } else {
+      kernel->AsyncReadVariable(def("pv").get());
+    }
+    const std::vector<std::string> sent = exchanges();
+    EXPECT_THAT(
+        std::vector<std::string>(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end()),
+        ElementsAre("AsyncExecuteCommand 1"))
+        << "nothing synchronous: no lock of the user interface";
+  }
 }
 
 TEST_F(ReadTest, TheAsynchronousStartReportsInvalidVariablesAndGoesOn) {

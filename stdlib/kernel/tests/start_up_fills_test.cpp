@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/win/clock.h"
 #include "stdlib/infra/dd_printf.h"
 #include "stdlib/jobs/gui_manager.h"
 #include "stdlib/kernel/tests/kernel_model.h"
@@ -18,6 +17,7 @@
 #include "testing/doubles/scripted_kernel.h"
 #include "testing/error_of.h"
 #include "testing/forwarding_data_model.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 
 namespace kernel_tests {
@@ -248,7 +248,7 @@ TEST_F(StartUpFills, AVariableFilledAgainShowsItsUnitVariableAsItIsNow) {
 // the unit variable answers as it is stored, has its enumerators described anew (its text made
 // again) or is read with a changed value.
 TEST_F(StartUpFills, AUnitVariableAskedInAFillAgainLeavesWhatItsOwnFrameLeaves) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   Vireo alone;
   Vireo quiet;
   Vireo anew;
@@ -354,7 +354,7 @@ TEST_F(StartUpFills, AUnitVariableAskedInAFillAgainLeavesWhatItsOwnFrameLeaves) 
 // variable as an ask whose frame goes to a trace object does. An ask that fails there leaves the
 // frame it would have opened folded for the report, at every trace info level.
 TEST_F(StartUpFills, AVariableAskedOnTheStackAloneOpensItsFrameOnlyWhereItGoesOn) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   Vireo alone;
   Vireo traced;
   for (Vireo* k : {&alone, &traced})

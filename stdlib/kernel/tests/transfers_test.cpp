@@ -3,10 +3,10 @@
 
 #include "ddtypes/ddtypes.h"
 #include "interfaces/library/data_extensions.h"
-#include "platform/win/clock.h"
 #include "stdlib/kernel/hart_kernel.h"
 #include "stdlib/kernel/tests/component_model_fixture.h"
 #include "stdlib/workerdb/worker_db.h"
+#include "testing/manual_clock.h"
 
 namespace component_model_tests {
 namespace {
@@ -132,7 +132,7 @@ TEST_F(TransferTest, UploadOfAnUnknownMenuReadsEveryReadableStaticVariable) {
 // already had, and only values available for the first time keep the passes going. Past a
 // bound the clock stands still, so an upload that would loop ends there instead.
 TEST_F(TransferTest, AnUploadWhoseValuesExpireBetweenPassesEnds) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   replyReads();
   hostVariable("__VXR__StaticAvailTime", plat::Variant(1));  // a value lasts one second
   int seen = 0;

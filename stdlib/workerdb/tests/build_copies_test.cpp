@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/win/clock.h"
 #include "stdlib/workerdb/tests/store_fixture.h"
+#include "testing/manual_clock.h"
 
 namespace workerdb_tests {
 namespace {
@@ -27,7 +27,7 @@ bool take(Model& m, plat::Unknown* copy) {
 }
 
 TEST(BuildCopies, ATakenCopyHoldsTheBuildsObjectsAsItsOwn) {
-  plat::ScopedManualClock clock(1000, 45000.0);
+  testing_support::ScopedManualClock clock(1000, 45000.0);
   Model built;
   build(built);
   const double setAt = built.var("level")->LastSetTime();
@@ -138,7 +138,7 @@ using Step = void (*)(Model&);
 struct TwoTakes {
   Model lazy, copied;
 };
-std::unique_ptr<TwoTakes> takeTwiceAndRun(plat::ManualClock& clock, Model& built,
+std::unique_ptr<TwoTakes> takeTwiceAndRun(testing_support::ManualClock& clock, Model& built,
                                           const std::vector<Step>& steps) {
   ComPtr<plat::Unknown> copy = copyOf(built);
   EXPECT_TRUE(copy);
@@ -192,7 +192,7 @@ TEST(BuildCopies, AnEntryFirstUsedLaterAnswersAsOneCopiedWhenTaken) {
         }}},
   };
   for (const auto& script : kScripts) {
-    plat::ScopedManualClock clock(1000, 45000.0);
+    testing_support::ScopedManualClock clock(1000, 45000.0);
     Model built;
     buildMore(built);
     const std::unique_ptr<TwoTakes> t = takeTwiceAndRun(*clock, built, script.steps);
@@ -206,7 +206,7 @@ TEST(BuildCopies, AnEntryFirstUsedLaterAnswersAsOneCopiedWhenTaken) {
 }
 
 TEST(BuildCopies, AVariableFirstUsedLaterIsStampedAsSetWhenTakenOrWhenAllWereSetAvailable) {
-  plat::ScopedManualClock clock(1000, 45000.0);
+  testing_support::ScopedManualClock clock(1000, 45000.0);
   Model built;
   buildMore(built);
   ComPtr<plat::Unknown> copy = copyOf(built);
@@ -270,7 +270,7 @@ TEST(BuildCopies, MembersOverEveryEntryReachTheEntriesCopiedOrAddedSinceTheTake)
       {"no defaults on a database as taken", {noDefaults}},
   };
   for (const auto& script : kScripts) {
-    plat::ScopedManualClock clock(1000, 45000.0);
+    testing_support::ScopedManualClock clock(1000, 45000.0);
     Model built;
     buildMore(built);
     built.add(Var{.name = "burst_mode"});
@@ -296,7 +296,7 @@ TEST(BuildCopies, MembersOverEveryEntryReachTheEntriesCopiedOrAddedSinceTheTake)
 TEST(BuildCopies, ATakeWithManyEntriesCopiedSinceStillReachesEachOfThem) {
   // Past a number of entries made their own the take no longer lists them: every entry is then
   // visited again, and a mark of each is forgotten.
-  plat::ScopedManualClock clock(1000, 45000.0);
+  testing_support::ScopedManualClock clock(1000, 45000.0);
   constexpr int kVariables = 200;
   Model built;
   for (int i = 0; i < kVariables; ++i) built.add(Var{.name = "v" + std::to_string(i)});
@@ -353,7 +353,7 @@ TEST(BuildCopies, ATakeListsTheSingleStorageNamesOfTheBuildAndItsOwnInStoreOrder
 }
 
 TEST(BuildCopies, TheKeptCopyStaysAsBuiltWhateverItsTakersDo) {
-  plat::ScopedManualClock clock(1000, 45000.0);
+  testing_support::ScopedManualClock clock(1000, 45000.0);
   Model built;
   buildMore(built);
   ComPtr<plat::Unknown> copy = copyOf(built);
@@ -436,7 +436,7 @@ TEST(BuildCopies, ObjectsATakerOrTheBuiltDatabaseAddsAreTheirsAlone) {
 }
 
 TEST(BuildCopies, ATakerOutlivesTheCopyItTookAndTheDatabaseItWasMadeOf) {
-  plat::ScopedManualClock clock(1000, 45000.0);
+  testing_support::ScopedManualClock clock(1000, 45000.0);
   Model taker;
   std::vector<std::string> asBuilt;
   {

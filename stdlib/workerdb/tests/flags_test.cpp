@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/com/classes.h"
-#include "platform/win/clock.h"
 #include "stdlib/workerdb/extension_classes.h"
 #include "stdlib/workerdb/tests/store_fixture.h"
 #include "testing/error_of.h"
+#include "testing/manual_clock.h"
 
 namespace workerdb_tests {
 namespace {
@@ -46,7 +46,7 @@ TEST(WorkerDBFlags, ToBeWrittenOnlyForWritableDeviceVariables) {
 }
 
 TEST(WorkerDBFlags, AllVariablesUnavailableButTheTimeVariableAndOneLevelUp) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   Model m = flagStore();
   m.data->IsDirty(false);
   const std::int32_t before = m.level();

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "platform/base/ascii.h"
-#include "platform/win/clock.h"
 #include "stdlib/workerdb/internal.h"
 #include "stdlib/workerdb/tests/store_fixture.h"
 #include "testing/error_of.h"
+#include "testing/manual_clock.h"
 
 namespace workerdb_tests {
 namespace {
@@ -1001,7 +1001,7 @@ TEST(WorkerDBStoredRelations, AValueToRefillIsAnsweredWithTheMarkOfTheStaleVaria
 // definition renamed in place and a variable added since are found by their names.
 TEST(WorkerDBStoredRelations, AValueToRefillByPlaceAnswersAsByDefinition) {
   // Two databases alike: one read by definition, the other by place, on one clock.
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   Model byName, byPlace;
   for (Model* m : {&byName, &byPlace}) {
     m->add({.name = "v", .value = plat::Variant(1.5), .available = true});  // place 0
@@ -1207,7 +1207,7 @@ TEST(WorkerDBFillMarks, AReplyWrittenBackKeepsTheMarkWhereOnlyItsValueAndStateCh
 // WriteObject leaves them (every field, the stamps, the times and the levels), and the stored
 // object does not follow what is done to the reply afterwards.
 TEST(WorkerDBFillMarks, AReplyWrittenBackLeavesTheStoredObjectAsWriteObjectLeavesIt) {
-  plat::ScopedManualClock stopped;
+  testing_support::ScopedManualClock stopped;
   const struct Case {
     const char* what;
     Var spec;
@@ -1286,7 +1286,7 @@ TEST(WorkerDBFillMarks, AReplyWrittenBackLeavesTheStoredObjectAsWriteObjectLeave
     Model written, replied;
     ComPtr<_CObject> replies[2];
     for (Model* m : {&written, &replied}) {
-      plat::ScopedManualClock clock;  // each model's steps at the same times
+      testing_support::ScopedManualClock clock;  // each model's steps at the same times
       m->add(c.spec);
       m->add({.name = "other"});
       m->writeFilled("v", 7);
@@ -1351,19 +1351,19 @@ TEST(WorkerDBFillMarks, TheMarkedReadAndWriteAnswerAsReadObjectAndWriteObject) {
 // read leaves (the copy's attributes state set from the stored last change first), its mark
 // and the copy written back alike; where the write would do more, nothing happens.
 TEST(WorkerDBFillMarks, ARenewedVariableHoldsWhatTheWriteBackOfItsCopyLeaves) {
-  plat::ScopedManualClock stopped;
+  testing_support::ScopedManualClock stopped;
   const struct Case {
     const char* what;
     Var spec;
     void (*change)(Model&, _CObject& copy,
-                   plat::ManualClock& clock);  // between the read and the write-back
+                   testing_support::ManualClock& clock);  // between the read and the write-back
   } cases[] = {
       {"as read",
        {.name = "v", .value = plat::Variant(1.0), .available = true},
-       [](Model&, _CObject&, plat::ManualClock&) {}},
+       [](Model&, _CObject&, testing_support::ManualClock&) {}},
       {"its value and state changed by the filler",
        {.name = "v", .value = plat::Variant(1.0), .available = true},
-       [](Model&, _CObject& copy, plat::ManualClock&) {
+       [](Model&, _CObject& copy, testing_support::ManualClock&) {
          ComPtr<_CVariable> v = copy.MakeVariable();
          v->Value(plat::Variant(2.0));
          v->Available(false);
@@ -1373,25 +1373,25 @@ TEST(WorkerDBFillMarks, ARenewedVariableHoldsWhatTheWriteBackOfItsCopyLeaves) {
        }},
       {"a local variable not available",
        {.name = "v", .local = true},
-       [](Model&, _CObject&, plat::ManualClock&) {}},
+       [](Model&, _CObject&, testing_support::ManualClock&) {}},
       {"a variable without a value, written only",
        {.name = "v", .readable = false},
-       [](Model&, _CObject&, plat::ManualClock&) {}},
+       [](Model&, _CObject&, testing_support::ManualClock&) {}},
       {"its value written meanwhile",
        {.name = "v", .value = plat::Variant(1.0), .available = true},
-       [](Model& m, _CObject&, plat::ManualClock& clock) {
+       [](Model& m, _CObject&, testing_support::ManualClock& clock) {
          clock.advance(5);
          m.write("v", plat::Variant(4.0));
        }},
       {"levels of the other data set",
        {.name = "v", .value = plat::Variant(1.0), .available = true},
-       [](Model& m, _CObject& copy, plat::ManualClock&) {
+       [](Model& m, _CObject& copy, testing_support::ManualClock&) {
          copy.ChangeLevel(m.level() + 100);
          copy.LastChangeLevel(m.level() + 100);
        }},
       {"levels none yet",
        {.name = "v", .value = plat::Variant(1.0), .available = true},
-       [](Model&, _CObject& copy, plat::ManualClock&) {
+       [](Model&, _CObject& copy, testing_support::ManualClock&) {
          copy.ChangeLevel(0);
          copy.LastChangeLevel(0);
        }},
@@ -1401,7 +1401,7 @@ TEST(WorkerDBFillMarks, ARenewedVariableHoldsWhatTheWriteBackOfItsCopyLeaves) {
     Model written, renewed;
     ComPtr<_CObject> copies[2];
     for (Model* m : {&written, &renewed}) {
-      plat::ScopedManualClock clock;  // each model's steps at the same times
+      testing_support::ScopedManualClock clock;  // each model's steps at the same times
       m->add(c.spec);
       m->add({.name = "other"});
       m->writeFilled("v", 7);
@@ -1564,7 +1564,7 @@ TEST(WorkerDBFillMarks, AReadByNameIsTheReadByTheDefinition) {
       {"stale", -1, true},  {"stale", 2, false},   {"menu", -1, true},
       {"menu", -1, false},  {"never", -1, true},   {"never", 1, false},
   };
-  plat::ScopedManualClock clock;  // both databases' values set at the same times
+  testing_support::ScopedManualClock clock;  // both databases' values set at the same times
   Model byDefinition, byName;
   for (Model* m : {&byDefinition, &byName}) {
     m->add({.name = "filled", .value = plat::Variant(1.0), .available = true});
@@ -1756,7 +1756,7 @@ TEST(WorkerDBStoredReading, ReadMarkByPlaceIsSetOnTheNamedVariable) {
 }
 
 TEST(WorkerDBReadObject, ConditionalObjectIsRefilledOnceItsDynamicVariableExpires) {
-  plat::ScopedManualClock clock;
+  testing_support::ScopedManualClock clock;
   Model m;
   m.add({.name = "pv", .value = plat::Variant(1.0), .available = true, .dynamic = true});
   m.add("menu", ddoKMenuDef);

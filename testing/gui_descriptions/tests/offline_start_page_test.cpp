@@ -19,11 +19,11 @@
 #include "interfaces/hartcomps/workerdb.h"
 #include "interfaces/library/model_provider.h"
 #include "platform/sys/files.h"
-#include "platform/win/clock.h"
 #include "platform/xml/xml.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/emulated_sdk_instance.h"
 #include "testing/gui_descriptions/description_files.h"
+#include "testing/manual_clock.h"
 #include "testing/registered_servers.h"
 #include "testing/stand_in_frame.h"
 
@@ -98,7 +98,7 @@ class OfflineStartPages : public ::testing::Test {
     return trimmed(stored.toText()) == trimmed(device);
   }
 
-  plat::ScopedManualClock clock_;
+  testing_support::ScopedManualClock clock_;
 };
 
 TEST_F(OfflineStartPages, AfterAnUploadEverySettingOfTheStartPageIsTheDevicesValue) {
