@@ -89,7 +89,7 @@ constexpr auto kDurations = kRun<"Duration", 1, 19>;
 constexpr auto kDurationUnitRun = kRun<"Duration_units", 1, 19>;
 constexpr auto V = ddoKVariableDef;
 constexpr ItemArrayRecord kArrayRecords[] = {
-    {1, V, kMarkers},       {1, V, kStatusEvents}, {1, V, kTimesOccurred},
+    {1, V, kMarkers},         {1, V, kStatusEvents}, {1, V, kTimesOccurred},
     {1, V, kOccurredUnitRun}, {1, V, kDurations},    {1, V, kDurationUnitRun},
 };
 constexpr DriverFramework::Binding<_CArray> kArrays[] = {
@@ -185,8 +185,7 @@ constexpr MethodRecord kUnlabelled{""},
               "Es muss vom Anwender manuell zurückgesetzt werden.",
               kDiagnostic, true, true},
     kCheckTransmitterRev{"Check transmitter revision|de|Prüfe Transmitter Revision"},
-    kSetsNothing{},
-    kPreDownload{"check before download"},
+    kSetsNothing{}, kPreDownload{"check before download"},
     kInitDownloadAbort{"init_download_abort"};
 
 constexpr DriverFramework::Binding<_CMethod> kMethods[] = {

@@ -282,21 +282,21 @@ constexpr auto kHostVariables = std::array{
     var("__VXR__DynAvailTime", kDynAvailTime), var("__VXR__StaticAvailTime", kStaticAvailTime),
     var("__VXR__RefreshOnConnect", kRefreshOnConnectVar),
     var("__VXR__InterfaceVersion", kInterfaceVersion), var("__VXR__abort_process", kAbortProcess)};
-constexpr auto kOwnRecords = std::array{
-    var("Runtime_units", kRuntimeUnits),
-    var("DTM_LED_Handling", kLedHandling),
-    var("online_flag", kOnlineFlag),
-    var("device_id_lcl", kDeviceIdLocal),
-    var("local_transmitter_revision", kLocalTransmitterRevision),
-    var("transmitter_revision_checked", kTransmitterRevisionChecked),
-    var("sensor_serial_number", kSensorSerialNumber),
-    var("UserPassword", kUserPassword),
-    var("EnteredPassword", kEnteredPassword),
-    var("pv_analog_value", kPvAnalogValue),
-    var("pv_percent_range", kPvPercentRange),
-    var("TrimLevel", kTrimLevel),
-    var("CorvaneSSN", kCorvaneSSN),
-    var("Initials", kInitials)};
+constexpr auto kOwnRecords =
+    std::array{var("Runtime_units", kRuntimeUnits),
+               var("DTM_LED_Handling", kLedHandling),
+               var("online_flag", kOnlineFlag),
+               var("device_id_lcl", kDeviceIdLocal),
+               var("local_transmitter_revision", kLocalTransmitterRevision),
+               var("transmitter_revision_checked", kTransmitterRevisionChecked),
+               var("sensor_serial_number", kSensorSerialNumber),
+               var("UserPassword", kUserPassword),
+               var("EnteredPassword", kEnteredPassword),
+               var("pv_analog_value", kPvAnalogValue),
+               var("pv_percent_range", kPvPercentRange),
+               var("TrimLevel", kTrimLevel),
+               var("CorvaneSSN", kCorvaneSSN),
+               var("Initials", kInitials)};
 
 constexpr auto kAttrs = join(kHistoryRowAttrs, kHistorySummary, kHostVariables, kOwnRecords);
 static_assert(bindsExactly(kAttrs, kVireo3xR2VariableNames));

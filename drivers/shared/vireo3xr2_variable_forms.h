@@ -20,8 +20,9 @@ inline constexpr std::string_view kPasswordHelp =
     "parameters intended for field use that may be changed in special, controlled situations "
     "require the Superuser password.";
 
-constexpr VarRecord identity(VXRHartTypes::enumDDVariableClassType cls, Handling handling, std::int16_t size,
-                             std::string_view label, std::optional<std::string_view> help) {
+constexpr VarRecord identity(VXRHartTypes::enumDDVariableClassType cls, Handling handling,
+                             std::int16_t size, std::string_view label,
+                             std::optional<std::string_view> help) {
   return {.kind = VXRHartTypes::ddvTUnsigned,
           .size = size,
           .classes = cls,
@@ -30,8 +31,8 @@ constexpr VarRecord identity(VXRHartTypes::enumDDVariableClassType cls, Handling
           .help = help};
 }
 
-constexpr VarRecord serviceText(VXRHartTypes::enumDDVariableType kind, std::int16_t size, Handling handling,
-                                std::string_view label, std::string_view help) {
+constexpr VarRecord serviceText(VXRHartTypes::enumDDVariableType kind, std::int16_t size,
+                                Handling handling, std::string_view label, std::string_view help) {
   return {.kind = kind,
           .size = size,
           .classes = VXRHartTypes::ddvCDevice,
