@@ -7,7 +7,7 @@
 #include "drivers/common/name_lists.h"
 #include "drivers/heron/heron_command_records.h"
 #include "drivers/heron/heron_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace Heron {
@@ -293,7 +293,8 @@ constexpr auto kBindings = [] {
 }();
 static_assert(kBindings.size() == 128);
 
-constexpr const auto* kKestrel = &KestrelR2::kCommandBlock.attrs;
+// The Kestrel R2's universal and common-practice commands, kept in the shared content.
+constexpr const auto* kKestrel = &SharedContent::kKestrelR2Commands;
 constexpr SharedBinding<_CCommand> kShared[] = {
     {"read_unique_identifier", kKestrel},
     {"write_polling_address", kKestrel},
@@ -311,7 +312,7 @@ constexpr SharedBinding<_CCommand> kShared[] = {
     {"trim_pv_current_dac_gain", kKestrel},
     {"read_additional_transmitter_status", kKestrel},
     {"read_transmitter_variable_assignments", kKestrel},
-    {"reset_configuration_change_flag", &Vireo3xR2::kCommandBlock.attrs},
+    {"reset_configuration_change_flag", &SharedContent::kVireo3xR2Commands},
 };
 static_assert(std::size(kShared) == 17);
 

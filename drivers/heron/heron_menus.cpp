@@ -11,6 +11,7 @@
 #include "drivers/common/tables.h"
 #include "drivers/heron/heron_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace Heron {
@@ -541,8 +542,8 @@ constexpr Binding<_CMenu> kOwn[] = {
 };
 static_assert(std::size(kOwn) == 41);
 
-constexpr const auto* kVireo = &Vireo3xR2::kMenuBlock.attrs;
-constexpr const auto* kKestrel = &KestrelR2::kMenuBlock.attrs;
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Menus;
+constexpr const auto* kKestrel = &SharedContent::kKestrelR2Menus;
 constexpr auto kShared = [] {
   std::array<SharedBinding<_CMenu>, 32> out{};
   std::size_t at = 0;

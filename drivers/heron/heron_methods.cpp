@@ -10,6 +10,7 @@
 #include "drivers/heron/heron_bodies.h"
 #include "drivers/heron/heron_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace Heron {
@@ -95,8 +96,8 @@ constexpr Binding<_CMethod> kOwn[] = {
     method("copy_EchoList", kCopyEchoList),
 };
 
-constexpr const auto* kVireo = &Vireo3xR2::kMethodBlock.attrs;
-constexpr const auto* kKestrelR2 = &KestrelR2::kMethodBlock.attrs;
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Methods;
+constexpr const auto* kKestrelR2 = &SharedContent::kKestrelR2Methods;
 constexpr SharedBinding<_CMethod> kShared[] = {
     {"dac_trim", kKestrelR2},
     {"loop_test", kVireo, "transmitter_loop_test"},
@@ -127,7 +128,7 @@ static_assert(std::size(kOwn) + std::size(kShared) == kMethodNames.size());
 // Every method is always valid but __VXR__ResetCCFMethod, whose validity is the Vireo's.
 constexpr auto kAlwaysValid = keepValidityBut(kMethodNames, "__VXR__ResetCCFMethod");
 constexpr SharedBinding<_CMethod> kSharedValidity[] = {
-    {"__VXR__ResetCCFMethod", &Vireo3xR2::kMethodBlock.validity}};
+    {"__VXR__ResetCCFMethod", &SharedContent::kVireo3xR2MethodValidity}};
 
 // The bodies of this model's own, in DD order.
 constexpr BodyBinding kBodies[] = {
@@ -157,7 +158,7 @@ constexpr BodyBinding kBodies[] = {
 static_assert(std::size(kBodies) == 22);
 
 // The bodies whose steps are the Vireo's, step for step.
-constexpr const auto* kVireoBodies = &Vireo3xR2::kMethodBlock.bodies;
+constexpr const auto* kVireoBodies = &SharedContent::kVireo3xR2Bodies;
 constexpr SharedBody kSharedBodies[] = {
     {"return_to_normal", kVireoBodies},
     {"copy_status_event_value", kVireoBodies},

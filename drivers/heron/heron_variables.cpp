@@ -13,8 +13,7 @@
 #include "drivers/common/tables.h"
 #include "drivers/common/var_record.h"
 #include "drivers/heron/heron_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/plover2xr2/plover_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/common_tables.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -1596,9 +1595,10 @@ constexpr auto kValidity = [] {
 
 // ---- the attributes of other models ----------------------------------------------------------
 
-constexpr const auto* kVireo = &Vireo3xR2::kVariableBlock.attrs;
-constexpr const auto* kKestrel = &KestrelR2::kVariableBlock.attrs;
-constexpr const auto* kPlover = &Plover2xR2::kVariableBlock.attrs;
+// The Vireo 3x R2's, kept in the shared content.
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Variables;
+// The Kestrel R2's, kept in the shared content.
+constexpr const auto* kKestrel = &SharedContent::kKestrelR2Variables;
 template <std::size_t N>
 constexpr auto sharedEach(const std::span<const Binding<_CVariable>>* theirs,
                           const std::array<std::string_view, N>& list) {
@@ -1698,7 +1698,7 @@ constexpr SharedBinding<_CVariable> kOtherItems[] = {
     {"Occurred_units", kVireo, "Runtime_units"},
     {"Duration_units", kVireo, "Runtime_units"},
     {"vol_tbl_type", kKestrel, "flow_tbl_type"},
-    {"private_label_distributor", kPlover},
+    {"private_label_distributor", &SharedContent::kPlover2xR2Variables},
 };
 
 constexpr auto kShared = join(kVireoNumeric, kVireoEnumerated, kKestrelNumeric, kKestrelEnumerated,

@@ -10,6 +10,7 @@
 #include "drivers/common/tables.h"
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrel/kestrel1_texts.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace Kestrel {
@@ -109,7 +110,7 @@ constexpr Binding<_CArray> kOwn[] = {
     itemArray("loop_warning_variables", kLoopWarningArray),
 };
 
-constexpr const auto* kVireo = &Vireo3xR2::kArrayBlock.attrs;
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Arrays;
 constexpr SharedBinding<_CArray> kShared[] = {
     {"MarkerArray", kVireo},        {"Status_eventArray", kVireo},
     {"Time_OccurredArray", kVireo}, {"Occurred_unitsArray", kVireo},

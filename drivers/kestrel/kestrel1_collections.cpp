@@ -9,6 +9,7 @@
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrel/kestrel1_texts.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace Kestrel {
@@ -94,7 +95,7 @@ constexpr Binding<_CCollection> kOwn[] = {
 
 constexpr SharedBinding<_CCollection> kShared[] = {
     {"distance_reading", &KestrelR2::kCollectionBlock.attrs},
-    {"DTMData", &Vireo3xR2::kCollectionBlock.attrs}};
+    {"DTMData", &SharedContent::kVireo3xR2Collections}};
 
 }  // namespace
 

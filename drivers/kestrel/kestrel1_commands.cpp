@@ -12,6 +12,7 @@
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrelr2/kestrel_command_records.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace Kestrel {
@@ -654,8 +655,12 @@ constexpr auto kShared = [] {
                                "read_FactPar1_and_FactPar2",
                                "read_Earlier_HistEvent"});
   std::array<SharedBinding<_CCommand>, list.size() + 4> out{};
-  for (std::size_t i = 0; i < list.size(); ++i) out[i] = {list[i], kKestrelR2};
-  out[list.size()] = {"reset_configuration_change_flag", &Vireo3xR2::kCommandBlock.attrs};
+  // The Kestrel R2's universal and common-practice commands are kept in the shared content.
+  for (std::size_t i = 0; i < list.size(); ++i)
+    out[i] = {list[i], holdsName(SharedContent::kKestrelR2CommandNames, list[i])
+                           ? &SharedContent::kKestrelR2Commands
+                           : kKestrelR2};
+  out[list.size()] = {"reset_configuration_change_flag", &SharedContent::kVireo3xR2Commands};
   // Commands 15, 44 and 51 are the Heron's.
   out[list.size() + 1] = {"read_pv_output_info", &Heron::kCommandBlock.attrs};
   out[list.size() + 2] = {"write_pv_units", &Heron::kCommandBlock.attrs};

@@ -9,6 +9,7 @@
 #include "drivers/common/references.h"
 #include "drivers/common/tables.h"
 #include "drivers/kestrel/kestrel1_texts.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -104,12 +105,12 @@ constexpr Binding<_CArray> kOwn[] = {
 // variables of the primary variable for the device variables by code.
 constexpr const auto* kVireo = &Vireo3xR2::kArrayBlock.attrs;
 constexpr SharedBinding<_CArray> kShared[] = {
-    {"MarkerArray", kVireo},
-    {"Status_eventArray", kVireo},
-    {"Time_OccurredArray", kVireo},
-    {"Occurred_unitsArray", kVireo},
-    {"DurationArray", kVireo},
-    {"Duration_unitsArray", kVireo},
+    {"MarkerArray", &SharedContent::kVireo3xR2Arrays},
+    {"Status_eventArray", &SharedContent::kVireo3xR2Arrays},
+    {"Time_OccurredArray", &SharedContent::kVireo3xR2Arrays},
+    {"Occurred_unitsArray", &SharedContent::kVireo3xR2Arrays},
+    {"DurationArray", &SharedContent::kVireo3xR2Arrays},
+    {"Duration_unitsArray", &SharedContent::kVireo3xR2Arrays},
     {"transmitter_variables", kVireo, "PVdeviceVariables"}};
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "drivers/common/tables.h"
 #include "drivers/heron/heron_content.h"
 #include "drivers/kestrel/kestrel1_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -389,7 +389,7 @@ static_assert(kOwn.size() == 25);
 
 constexpr auto kShared = [] {
   constexpr const auto* vireo = &Vireo3xR2::kCommandBlock.attrs;
-  constexpr const auto* kestrelR2 = &KestrelR2::kCommandBlock.attrs;
+  constexpr const auto* kestrelR2 = &SharedContent::kKestrelR2Commands;
   constexpr const auto* heron = &Heron::kCommandBlock.attrs;
   std::array<SharedBinding<_CCommand>, 115> out{};
   std::size_t at = 0;
@@ -466,7 +466,8 @@ constexpr auto kShared = [] {
                              "reset_History",
                              "set_Lvl_SetPoints",
                              "set_Vol_SetPoints"})
-    out[at++] = {n, vireo};
+    out[at++] = {
+        n, n == "reset_configuration_change_flag" ? &SharedContent::kVireo3xR2Commands : vireo};
   for (std::string_view n : kPairNames) out[at++] = {n, vireo};
   for (std::string_view n :
        {"read_unique_identifier", "write_polling_address", "read_unique_identifier_with_tag",

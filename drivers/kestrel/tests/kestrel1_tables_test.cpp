@@ -17,6 +17,7 @@
 #include "drivers/kestrel/kestrel1_driver.h"
 #include "drivers/kestrelr2/kestrel_bodies.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace {
@@ -95,22 +96,22 @@ void expectSameBinding(std::span<const Binding<Obj>> ours, std::string_view name
 TEST(KestrelTables, SharedEntriesBindTheOtherModelsProcedures) {
   const Dispatch& d = kestrel().dispatch;
   for (const char* name : {"Occurred_units", "Duration_units", "Runtime_units"})
-    expectSameBinding(d.variables, name, Vireo3xR2::kVariableBlock.attrs, "Runtime_units");
+    expectSameBinding(d.variables, name, SharedContent::kVireo3xR2Variables, "Runtime_units");
   expectSameBinding(d.variables, "level", KestrelR2::kVariableBlock.attrs, "level");
   expectSameBinding(d.variables, "RunTime", Heron::kVariableBlock.attrs, "RunTime");
-  expectSameBinding(d.commands, "read_unique_identifier", KestrelR2::kCommandBlock.attrs,
+  expectSameBinding(d.commands, "read_unique_identifier", SharedContent::kKestrelR2Commands,
                     "read_unique_identifier");
-  expectSameBinding(d.commands, "reset_configuration_change_flag", Vireo3xR2::kCommandBlock.attrs,
-                    "reset_configuration_change_flag");
+  expectSameBinding(d.commands, "reset_configuration_change_flag",
+                    SharedContent::kVireo3xR2Commands, "reset_configuration_change_flag");
   expectSameBinding(d.refreshRelations, "echo_rej_status_refresh_relation",
                     KestrelR2::kRelationBlock.refresh, "echo_rej_status_refresh_relation2");
-  expectSameBinding(d.unitRelations, "UnitRelLastRead", Vireo3xR2::kRelationBlock.unit,
+  expectSameBinding(d.unitRelations, "UnitRelLastRead", SharedContent::kVireo3xR2Units,
                     "UnitRelLastRead");
   expectSameBinding(d.collections, "distance_reading", KestrelR2::kCollectionBlock.attrs,
                     "distance_reading");
-  expectSameBinding(d.arrays, "MarkerArray", Vireo3xR2::kArrayBlock.attrs, "MarkerArray");
+  expectSameBinding(d.arrays, "MarkerArray", SharedContent::kVireo3xR2Arrays, "MarkerArray");
   for (const auto& b : d.writeAsOneRelations)
-    expectSameBinding(d.writeAsOneRelations, b.name, KestrelR2::kRelationBlock.writeAsOne, b.name);
+    expectSameBinding(d.writeAsOneRelations, b.name, SharedContent::kKestrelR2WriteAsOne, b.name);
   // Every variable keeps the validity it has but the header's measured value.
   for (const auto& b : d.variableValidity)
     EXPECT_EQ(b.procedure == &keepVariableValidity, b.name != "header_meas_value") << b.name;
