@@ -29,6 +29,10 @@ class CRangeDisplayCtrl : public CBaseDisplayCtrl {
   bool CheckValue(std::string_view text, std::int32_t lengthLimit) const {
     return m_range.CheckValue(text, lengthLimit);
   }
+  bool CheckShownValue(const plat::Variant& value, std::string_view text,
+                       std::int32_t lengthLimit) const {
+    return m_range.CheckShownValue(value, text, lengthLimit);
+  }
 
   // Made before the range part, which reads it through a reference to its base.
   CEnumParameterInfo m_info;

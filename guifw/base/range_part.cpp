@@ -211,6 +211,21 @@ bool RangePart::CheckValue(std::string_view text, std::int32_t lengthLimit) cons
   }
 }
 
+bool RangePart::CheckShownValue(const plat::Variant& value, std::string_view text,
+                                std::int32_t lengthLimit) const {
+  const datatypes::DataType type = datatypes::of(info_.m_eVarType);
+  if (type.check != TextCheck::Number || type.family != RangeFamily::Floating || !value.isNumeric())
+    return CheckValue(text, lengthLimit);
+  double held = 0.0;
+  if (plat::ignoreErrors([&] { held = value.toR8(); }) != 0) return CheckValue(text, lengthLimit);
+  return floatingInBounds(held);
+}
+
+bool RangePart::floatingInBounds(double value) const {
+  if (!m_bRangesSet && !(m_dLowerBound <= value && value <= m_dUpperBound)) return false;
+  return IsInDoubleRanges(value) == 1;
+}
+
 bool RangePart::checkFloating(std::string_view text) const {
   double value = 0.0;
   if (text == CKWDtmBase::ccInfinitePlusShort || text == CKWDtmBase::ccInfinitePlus) {
@@ -223,8 +238,7 @@ bool RangePart::checkFloating(std::string_view text) const {
     info_.localeTexts().NormalizeNumberText(normal);
     if (ScanDouble(normal, &value) != 1) return false;
   }
-  if (!m_bRangesSet && !(m_dLowerBound <= value && value <= m_dUpperBound)) return false;
-  return IsInDoubleRanges(value) == 1;
+  return floatingInBounds(value);
 }
 
 bool RangePart::checkSigned(std::string_view text) const {

@@ -48,6 +48,10 @@ class RangePart {
   // Whether the value text is acceptable for the data type (texts of a length beyond the limit
   // are not).
   bool CheckValue(std::string_view text, std::int32_t lengthLimit) const;
+  // Whether a value held and shown as the text is: a floating-point number by its own value
+  // (the text may be shorter, as the display format shows it), anything else by its text.
+  bool CheckShownValue(const plat::Variant& value, std::string_view text,
+                       std::int32_t lengthLimit) const;
   // The date and text part of the check.
   bool CheckText(std::string_view text) const;
   // Whole-text conversions (blanks and tabs around allowed): 1 when the text is a number.
@@ -80,6 +84,8 @@ class RangePart {
 
  private:
   bool checkFloating(std::string_view text) const;
+  // The type bounds (while no ranges are set) and the ranges for a floating-point value.
+  bool floatingInBounds(double value) const;
   bool checkSigned(std::string_view text) const;
   bool checkUnsigned(std::string_view text) const;
 

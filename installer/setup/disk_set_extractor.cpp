@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "installer/setup/setup_messages.h"
@@ -111,8 +112,13 @@ std::int64_t sumFileSizes(const IniStorage& list) {
   return total;
 }
 
+std::string DiskSetExtractor::SystemReason() const {
+  return systemError_ == 0 ? std::string() : std::string(std::strerror(systemError_));
+}
+
 bool DiskSetExtractor::Extract() {
   if (extraction_.empty()) return false;
+  systemError_ = 0;
   total_ = done_ = 0;
   volumeNumber_ = 0;
   bytesLeft_ = volumeSize_ = offset_ = 0;
@@ -210,7 +216,10 @@ bool DiskSetExtractor::CopyVolumeRange(const std::string& volume, const std::str
   if (!in.ok()) return false;
   const Descriptor out(
       ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644));
-  if (!out.ok()) return false;
+  if (!out.ok()) {
+    systemError_ = errno;
+    return false;
+  }
   if (::lseek(in.get(), offset, SEEK_SET) != offset) return false;
   std::int64_t copied = 0;
   bool goOn = true;
@@ -224,7 +233,10 @@ bool DiskSetExtractor::CopyVolumeRange(const std::string& volume, const std::str
       return false;
     }
     if (n == 0) return false;  // the volume is shorter than the list says
-    if (!writeAll(out.get(), buffer.data(), static_cast<std::size_t>(n))) return false;
+    if (!writeAll(out.get(), buffer.data(), static_cast<std::size_t>(n))) {
+      systemError_ = errno;
+      return false;
+    }
     done_ += n;
     copied += n;
     offset += n;

@@ -71,6 +71,10 @@ class DiskSetExtractor {
                        std::int64_t count);
 
   IniStorage& FileList() { return list_; }
+  // The system's words for the call that failed the extraction (a volume or a target that
+  // could not be opened, a write refused: a full disk, the process's file-size limit); empty
+  // when no call of the system failed.
+  std::string SystemReason() const;
   std::string VolumePath(int number) const;
 
  private:
@@ -87,6 +91,7 @@ class DiskSetExtractor {
   std::string volumePath_;
   std::int64_t bytesLeft_ = 0, volumeSize_ = 0, offset_ = 0;
   std::int64_t total_ = 0, done_ = 0;
+  int systemError_ = 0;  // the errno of the call that failed, 0 for none
 };
 
 // Reads the file list of a source folder and refuses it as Extract does (a refused list is

@@ -140,7 +140,11 @@ void SetupApplication::Cancel(int signal) {
 
 bool SetupApplication::Start() {
   const SetupCommandLineInfo options = parseSetupCommandLine(parameters_);
-  if (!options.refused.empty()) return refuse(options.refused);
+  if (!options.refused.empty()) {
+    refuse(options.refused);
+    log(kSetupUsage);
+    return false;
+  }
   state_.log = options.log;
   state_.silent = options.silent;
   state_.extraSilent = options.extraSilent;
@@ -286,7 +290,7 @@ bool SetupApplication::onMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT
         DestroyWindow(state_.progressDialog);
       state_.progressDialog = 0;
       if (!state_.extractionResult) {
-        showError(kMsgCopyFailed);
+        ShowErrorById(kMsgCopyFailed, extractor_.SystemReason());
         PostQuitMessage(0);
       } else if (state_.cancelRequested) {
         PostQuitMessage(0);

@@ -1,11 +1,11 @@
 // One run of Setup: its command line, its main flow and its hidden main window, which the
 // private messages drive (setup_state.h).
 //
-// - Start: the command line (a refused one ends the run at once with exit code 2 and a line
-//   on standard error; a relative install path is resolved against the working folder, then
-//   checked as a typed one is), the main window, the source folder (the program's folder), then
-//   disk-set mode when the source folder holds "Files.id" (the free-space check of the
-//   temporary folder, a new private extraction folder inside the folder it settled on, the
+// - Start: the command line (a refused one ends the run at once with exit code 2, its reason
+//   and the usage on standard error; a relative install path is resolved against the working
+//   folder, then checked as a typed one is), the main window, the source folder (the program's
+//   folder), then disk-set mode when the source folder holds "Files.id" (the free-space check of
+//   the temporary folder, a new private extraction folder inside the folder it settled on, the
 //   extraction worker) or direct mode (PrepareInstallation on the source folder). Answers
 //   whether the message loop is to run: a failure before it ends the run there.
 // - RunMessageLoop serves the thread's queue until a quit request; CleanUp then lets a running

@@ -33,7 +33,7 @@ constexpr DialogItem kLanguageItems[] = {
     {kButtonClass, IDOK, "OK", kItem | BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 78, 52, 50, 14},
 };
 constexpr DialogTemplate kLanguageDialog{
-    WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SYSMODAL | DS_SETFONT,
+    WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SYSMODAL | DS_SETFONT | DS_CENTER,
     0,
     0,
     0,
@@ -53,7 +53,7 @@ constexpr DialogItem kProgressItems[] = {
     {kStaticClass, IDC_DISK_NUMBER, "Disk Number:     1", kItem | SS_LEFT, 0, 51, 41, 93, 14},
 };
 constexpr DialogTemplate kProgressDialog{
-    WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_SETFONT,
+    WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_SETFONT | DS_CENTER,
     0,
     0,
     0,
@@ -70,7 +70,7 @@ constexpr DialogItem kInstallItems[] = {
     {kButtonClass, IDC_EXIT, "Exit", kItem | BS_PUSHBUTTON | WS_TABSTOP, 0, 207, 48, 50, 15},
 };
 constexpr DialogTemplate kInstallDialog{
-    WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_SETFONT,
+    WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_SETFONT | DS_CENTER,
     0,
     0,
     0,
@@ -91,7 +91,7 @@ constexpr DialogItem kTempPathItems[] = {
     {kButtonClass, IDC_CHANGE, "Change", kItem | BS_PUSHBUTTON | WS_TABSTOP, 0, 256, 49, 49, 14},
 };
 constexpr DialogTemplate kTempPathDialog{
-    WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_SYSMODAL | DS_SETFONT,
+    WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_SYSMODAL | DS_SETFONT | DS_CENTER,
     0,
     0,
     0,

@@ -57,9 +57,14 @@ std::string_view errorKeyText(std::string_view key) {
   return kUnknownErrorText;
 }
 
-void ShowErrorById(int id) {
+void ShowErrorById(int id) { ShowErrorById(id, {}); }
+
+void ShowErrorById(int id, std::string_view systemReason) {
   if (const auto text = setupString(id))
-    plat::MessageBox(0, *text, kErrorTitle, kErrorStyle);
+    plat::MessageBox(0,
+                     systemReason.empty() ? std::string(*text)
+                                          : std::string(*text) + "\n\n" + std::string(systemReason),
+                     kErrorTitle, kErrorStyle);
   else
     plat::MessageBox(0, kUnexpectedText, kKeyTitle, kErrorStyle);
 }

@@ -3,8 +3,9 @@
 // service (plat::UserPrompt) on the thread that shows it.
 //
 // - ShowErrorById(id): the string's text titled "Installation Error"; a missing or empty string
-//   shows "Critical unexpected error!" titled "Error". Error boxes have no owner, an OK button
-//   and the error icon, and are system-modal.
+//   shows "Critical unexpected error!" titled "Error". Given the system's words for what failed,
+//   they follow the text after an empty line. Error boxes have no owner, an OK button and the
+//   error icon, and are system-modal.
 // - ShowErrorByKey(key): the text of the key (exact comparison), titled "Error"; the key whose
 //   text is empty shows nothing; any other key shows "Unknown error".
 // - VolumePrompt(n): "Please insert disk number " + n + five blanks, titled "Please Insert Disk",
@@ -48,6 +49,8 @@ std::optional<std::string_view> setupString(int id);
 std::string_view errorKeyText(std::string_view key);
 
 void ShowErrorById(int id);
+// The same with the system's words for what failed (a reason of the system's) after the text.
+void ShowErrorById(int id, std::string_view systemReason);
 void ShowErrorByKey(std::string_view key);
 bool VolumePrompt(int number);
 

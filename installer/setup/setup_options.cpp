@@ -56,8 +56,33 @@ bool holdsQuoteOrControl(std::string_view text) {
   return false;
 }
 
+namespace {
+
+// Whether a parameter Setup does not know is meant as an option: one that begins with "-", or
+// with "/" and holds no other "/" (an absolute path names a folder below the root's own, or
+// ends with "/").
+bool isOptionForm(std::string_view p) {
+  if (p.empty()) return false;
+  if (p.front() == '-') return true;
+  return p.front() == '/' && p.find('/', 1) == std::string_view::npos;
+}
+
+// Why an option is refused; where an install path may come, the hint of a folder at the root.
+std::string unknownOption(std::string_view p, bool pathMayCome) {
+  std::string why = "the option \"" + std::string(p) + "\" is not one of Setup's";
+  if (pathMayCome && p.front() == '/')
+    why += " (a folder at the root is named with a trailing \"/\": \"" + std::string(p) + "/\")";
+  return why;
+}
+
+}  // namespace
+
 SetupCommandLineInfo parseSetupCommandLine(const std::vector<std::string>& parameters) {
   SetupCommandLineInfo info;
+  bool havePath = false;
+  const auto refuse = [&](std::string why) {
+    if (info.refused.empty()) info.refused = std::move(why);
+  };
   for (const std::string& parameter : parameters) {
     const std::string_view p = withoutSwitchSign(parameter);
     const std::string word = lower(p);
@@ -76,8 +101,18 @@ SetupCommandLineInfo parseSetupCommandLine(const std::vector<std::string>& param
         property += '"';
       }
       info.propertyList += property + " ";
-    } else if (info.silent) {
+    } else if (parameter.empty()) {
+      refuse("an argument is empty");
+    } else if (isOptionForm(parameter)) {
+      refuse(unknownOption(parameter, info.silent && !havePath));
+    } else if (!info.silent) {
+      refuse("the argument \"" + parameter +
+             "\" is no option, and an install path is taken only after /s or /es");
+    } else if (havePath) {
+      refuse("the argument \"" + parameter + "\" is one too many: Setup takes one install path");
+    } else {
       info.installPath = parameter;  // as typed: an absolute path begins with "/"
+      havePath = true;
     }
   }
   if (holdsQuoteOrControl(info.installPath) && info.refused.empty())

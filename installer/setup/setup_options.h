@@ -4,10 +4,13 @@
 //   and the rest compared in lower case: "l" (a verbose log of the installer), "s" (silent),
 //   "es" (silent and extra silent), "wi:" followed by NAME=VALUE (a property for the
 //   installer: appended to the property list with a double quote after its first "=", one at
-//   its end and a blank behind; text without "=" is appended with the blank alone). Any other
-//   parameter becomes the install path, as it was typed, while silent mode is on (a later one
-//   replaces it) and is ignored otherwise. Nothing is reported as unknown; kept texts keep
-//   their case.
+//   its end and a blank behind; text without "=" is appended with the blank alone). Kept texts
+//   keep their case.
+// - Any other parameter is the install path, as it was typed, when silent mode is on and no
+//   path came before it. Everything else is refused (`refused` says which and why), so that
+//   nothing a user did not mean is installed: an option Setup does not know (a parameter
+//   beginning with "-", or with "/" and holding no other "/": a folder at the root is named
+//   with its trailing "/"), a path before "s" or "es", a second path, an empty parameter.
 // - A parameter that would change the installer's command line beyond its own value is named
 //   in `refused`: an install path (the one that counts) or a property holding a double quote
 //   or a control character (the installer's command line quotes them without escaping), or a
@@ -35,6 +38,10 @@ struct SetupCommandLineInfo {
 };
 
 SetupCommandLineInfo parseSetupCommandLine(const std::vector<std::string>& parameters);
+
+// The line that says how Setup is called, shown with a refused command line.
+inline constexpr std::string_view kSetupUsage =
+    "usage: Setup [/l] [/s | /es [FOLDER]] [wi:NAME=VALUE ...]";
 
 // The install path resolved against the working folder (an absolute one as it stands): its
 // leading "." and ".." parts step from the working folder (no further up than "/"), the rest

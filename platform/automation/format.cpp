@@ -17,12 +17,30 @@ namespace plat {
 
 // ---- Val ----------------------------------------------------------------------------------
 
-double Val(std::string_view in) {
-  // Blanks, tabs and line feeds do not count anywhere.
+namespace {
+
+// The text as Val reads it: blanks, tabs and line ends do not count anywhere.
+std::string valText(std::string_view in) {
   std::string s;
   s.reserve(in.size());
   for (char c : in)
     if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
+  return s;
+}
+
+}  // namespace
+
+bool ValFindsNumber(std::string_view in) {
+  const std::string s = valText(in);
+  size_t i = 0;
+  if (detail::readRadixLiteral(s, &i)) return true;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+  if (i < s.size() && s[i] == '.') ++i;
+  return i < s.size() && s[i] >= '0' && s[i] <= '9';
+}
+
+double Val(std::string_view in) {
+  const std::string s = valText(in);
   size_t i = 0;
   if (auto lit = detail::readRadixLiteral(s, &i)) {
     // Up to 32 bits: an integer up to 16 bits, else a long; the top bit makes it negative.

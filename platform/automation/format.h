@@ -15,6 +15,9 @@ namespace plat {
 // skipped everywhere; "&H" and "&O" prefixes; "E" and "D" exponents; '.' is always the decimal
 // point. Gives 0 when there is no number.
 PLAT_API double Val(std::string_view s);
+// Whether Val finds a number at the start of the text rather than answering 0 for none: past
+// what it skips, an "&H" or "&O" literal, or a sign and then a digit or a point before one.
+PLAT_API bool ValFindsNumber(std::string_view s);
 
 // CStr: the text of a value (Variant::toText).
 PLAT_API std::string CStr(const Variant& v);

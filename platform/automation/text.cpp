@@ -512,4 +512,22 @@ std::string StrReverse(std::string_view s) {
   return out;
 }
 
+bool TextLines::next(std::string_view& line) {
+  if (at_ >= text_.size()) return false;
+  const std::size_t cr = text_.find('\r', at_);
+  const std::size_t end = cr == std::string_view::npos ? text_.size() : cr;
+  line = text_.substr(at_, end - at_);
+  at_ = end + 1;
+  if (cr != std::string_view::npos && at_ < text_.size() && text_[at_] == '\n') ++at_;
+  return true;
+}
+
+std::size_t TextLines::left() const {
+  TextLines rest = *this;
+  std::string_view line;
+  std::size_t n = 0;
+  while (rest.next(line)) ++n;
+  return n;
+}
+
 }  // namespace plat

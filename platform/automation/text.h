@@ -89,4 +89,20 @@ PLAT_API bool Like(std::string_view s, std::string_view pattern,
                    CompareMethod m = CompareMethod::Binary);
 PLAT_API std::string StrReverse(std::string_view s);
 
+// The lines of a text as the runtime's Line Input reads them from a file: each ends at CR LF or
+// at a lone CR (a line feed alone belongs to its line); a text that ends with a line end has no
+// empty line after it.
+class PLAT_API TextLines {
+ public:
+  explicit TextLines(std::string_view text) : text_(text) {}
+  // The next line; false at the end of the text.
+  bool next(std::string_view& line);
+  // How many lines are still to come.
+  std::size_t left() const;
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
 }  // namespace plat

@@ -204,6 +204,22 @@ struct Display::State final : InputSink {
     if (!f || (f->BorderStyle() != vbSizable && f->BorderStyle() != vbSizableToolWindow)) return;
     f->Move(f->Left(), f->Top(), width * kTwipsPerPixel, height * kTwipsPerPixel);
   }
+  // The user (or a window manager) moved the window: the layer's window moves with it, so that
+  // what the layer places by it (a dialog on its owner) finds it where it is.
+  void moved(std::uint32_t xid, POINT origin) override {
+    Shown* s = byXid(xid);
+    if (!s || origin == s->at) return;
+    s->at = origin;
+    RECT r{};
+    GetWindowRect(s->hwnd, &r);
+    POINT client{0, 0};
+    ClientToScreen(s->hwnd, &client);
+    const std::int32_t left = r.left + origin.x - client.x, top = r.top + origin.y - client.y;
+    if (Form* f = Form::fromWindow(s->hwnd))
+      f->Move(left * kTwipsPerPixel, top * kTwipsPerPixel, f->Width(), f->Height());
+    else
+      MoveWindow(s->hwnd, left, top, r.width(), r.height());
+  }
   void keymapChanged() override {
     keys.load(c);
     ++keymapLoads;
@@ -481,6 +497,7 @@ Display::Display(std::string_view name) : s_(std::make_unique<State>()) {
       }
   s_->atoms.wmProtocols = atom(s_->c, "WM_PROTOCOLS");
   s_->atoms.wmDeleteWindow = atom(s_->c, "WM_DELETE_WINDOW");
+  s_->atoms.root = s_->screen->root;
   s_->netWmName = atom(s_->c, "_NET_WM_NAME");
   s_->utf8String = atom(s_->c, "UTF8_STRING");
   std::uint16_t major = 0, minor = 0;

@@ -23,7 +23,9 @@
 // - X events go through the event translation (event_translation.h) to the router, and what
 //   the router posted for one event is dispatched before the next is translated; the close
 //   box's WM_DELETE_WINDOW posts WM_CLOSE to the form; focus in activates the form; a size
-//   change of a sizable form resizes it; a press in a window without the input focus takes it.
+//   change of a sizable form resizes it; a window moved on the screen (by the user, a window
+//   manager) moves the layer's window to the same place; a press in a window without the input
+//   focus takes it.
 //   A form a modal loop disabled neither takes the focus nor becomes active; the X input focus
 //   follows the layer's active form (without one, the dialog that holds the focus), so a message
 //   box or dialog the program shows takes the keys at once, with or without a window manager.

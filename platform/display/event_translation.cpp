@@ -14,8 +14,8 @@ constexpr std::size_t kRecordSize = 32;
 // Event numbers of the core protocol.
 constexpr std::uint8_t kKeyPress = 2, kKeyRelease = 3, kButtonPress = 4, kButtonRelease = 5,
                        kMotionNotify = 6, kEnterNotify = 7, kLeaveNotify = 8, kFocusIn = 9,
-                       kFocusOut = 10, kExpose = 12, kConfigureNotify = 22, kClientMessage = 33,
-                       kMappingNotify = 34;
+                       kFocusOut = 10, kExpose = 12, kReparentNotify = 21, kConfigureNotify = 22,
+                       kClientMessage = 33, kMappingNotify = 34;
 constexpr std::uint8_t kMappingKeyboard = 1;
 constexpr std::uint8_t kXkbNewKeyboardNotify = 0, kXkbMapNotify = 1;
 constexpr std::uint8_t kNotifyGrab = 1, kNotifyUngrab = 2, kNotifyPointer = 5;
@@ -162,6 +162,7 @@ void EventTranslator::moveWindow(std::uint32_t window, POINT origin) {
 
 void EventTranslator::removeWindow(std::uint32_t window) {
   windows_.erase(window);
+  framed_.erase(window);
   if (focus_ == window) focus_ = 0;
 }
 
@@ -278,10 +279,28 @@ void EventTranslator::translate(std::span<const std::uint8_t> e) {
                    RECT{x, y, x + read<std::uint16_t>(e, 12), y + read<std::uint16_t>(e, 14)});
       return;
     }
-    case kConfigureNotify: {
+    case kReparentNotify: {
       const auto window = read<std::uint32_t>(e, 8);
       if (!windows_.contains(window)) return;
+      if (read<std::uint32_t>(e, 12) == atoms_.root)
+        framed_.erase(window);
+      else
+        framed_.insert(window);
+      return;
+    }
+    case kConfigureNotify: {
+      const auto window = read<std::uint32_t>(e, 8);
+      const auto it = windows_.find(window);
+      if (it == windows_.end()) return;
       sink_.resized(window, read<std::uint16_t>(e, 20), read<std::uint16_t>(e, 22));
+      // The place is the window's in its parent: on the screen unless a window manager framed
+      // it, which then tells the place on the screen with a notification of its own.
+      const bool synthetic = (e[0] & 0x80) != 0;
+      if (!synthetic && framed_.contains(window)) return;
+      const POINT at{read<std::int16_t>(e, 16), read<std::int16_t>(e, 18)};
+      if (at == it->second) return;
+      it->second = at;
+      sink_.moved(window, at);
       return;
     }
     case kClientMessage: {

@@ -19,7 +19,11 @@
 //   press of the same key at the same time is auto-repeat: the release is dropped and the press is
 //   a repeated key-down. A release waits for the next record or flush() to know.
 // - Focus in and out activate and deactivate the window (NotifyGrab, NotifyUngrab and pointer
-//   details dropped); Expose hands its rectangle over; ConfigureNotify the new size;
+//   details dropped); Expose hands its rectangle over; ConfigureNotify the new size and, when
+//   the place changed, the new client origin (moved): the place in the event is the one in the
+//   window's parent, so it counts for a window on the root and, for a window a window manager
+//   framed (ReparentNotify to another parent than the root), only in the manager's own
+//   (synthetic) notification, which tells the place on the screen;
 //   ClientMessage WM_PROTOCOLS with WM_DELETE_WINDOW (format 32) is a close; MappingNotify of
 //   the keyboard and the XKB events of a new keyboard or map tell of a keymap change.
 #pragma once
@@ -28,6 +32,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/errors/errors.h"
 #include "platform/win/types.h"
@@ -57,6 +62,8 @@ class PLAT_API InputSink {
   virtual void close(std::uint32_t window) = 0;
   virtual void expose(std::uint32_t window, const RECT& area) = 0;
   virtual void resized(std::uint32_t window, std::int32_t width, std::int32_t height) = 0;
+  // The window was moved: its client origin on the screen.
+  virtual void moved(std::uint32_t window, POINT origin) = 0;
   virtual void keymapChanged() = 0;
 };
 
@@ -71,6 +78,7 @@ struct TranslationAtoms {
   std::uint32_t wmProtocols = 0;
   std::uint32_t wmDeleteWindow = 0;
   std::uint8_t xkbEventBase = 0;  // the first event number of XKB; 0 without it
+  std::uint32_t root = 0;         // the screen's root window
 };
 
 class PLAT_API EventTranslator {
@@ -100,6 +108,7 @@ class PLAT_API EventTranslator {
   const KeyLookup& keys_;
   InputSink& sink_;
   std::unordered_map<std::uint32_t, POINT> windows_;
+  std::unordered_set<std::uint32_t> framed_;  // reparented by a window manager
   // The keys pressed as virtual keys (key code to virtual key): their release is a key-up.
   std::unordered_map<std::uint8_t, int> pressed_;
   bool hasPending_ = false;

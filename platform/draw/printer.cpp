@@ -1,6 +1,7 @@
 // The PDF printer.
 #include "platform/draw/printer.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 
 #include "platform/draw/image_picture.h"
 #include "platform/draw/pdf_document.h"
+#include "platform/fileio/fileio.h"
 #include "platform/registry/registry.h"
 
 namespace plat {
@@ -123,6 +125,9 @@ void Printer::EndDoc() {
   std::string temp = (folder / ".print-XXXXXX").string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) raiseError(75, "Printer", "Path/File access error");
+  // A printed document is a file of the user's as any other saved one: the temporary file's
+  // owner-only mode gives way to the user's umask.
+  ::fchmod(fd, static_cast<mode_t>(newFileMode()));
   ::close(fd);
   PdfDocument doc(temp);
   for (const auto& p : pages) doc.addPage(*p);
@@ -131,13 +136,12 @@ void Printer::EndDoc() {
     raiseError(75, "Printer", "Path/File access error");
   }
   if (!DocumentFile.empty()) {
-    // The chosen file takes the document's place in one step.
+    // The chosen file takes the document's place in one step, keeping an older file's mode.
     const std::string target = fs::absolute(DocumentFile).string();
-    if (::rename(temp.c_str(), target.c_str()) == 0) {
+    if (replaceFileWith(target, temp) == 0) {
       lastDocument_ = target;
       return;
     }
-    ::unlink(temp.c_str());
     raiseError(75, "Printer", "Path/File access error");
   }
   // The first free name: link() never replaces an existing file.

@@ -11,9 +11,11 @@
 // - The drawing calls draw through a canvas of the page at 96 pixels an inch.
 // - EndDoc writes the pages drawn (at least one) under a temporary name and then puts the file in
 //   its place: at DocumentFile when one is set (the file the print dialog chose; an older file
-//   of that name is replaced in one step), else under the first free name of "Document.pdf",
-//   "Document (2).pdf", ... of the print folder, never overwriting one. A failed print leaves no
-//   new file and an older one as it was (75 "Path/File access error"). KillDoc drops the
+//   of that name is replaced in one step, as platform/fileio replaces a file: it keeps the older
+//   file's mode, and one the user may not write is refused), else under the first free name of
+//   "Document.pdf", "Document (2).pdf", ... of the print folder, never overwriting one. A new
+//   file gets the mode of any file the user saves (0666 less the umask). A failed print leaves
+//   no new file and an older one as it was (75 "Path/File access error"). KillDoc drops the
 //   document. A document with nothing drawn writes nothing.
 // - printFileProposal is the file a print dialog proposes for a document of that title and tag:
 //   "<tag> <title>.pdf" in the working folder, each without blanks at its ends and every

@@ -72,9 +72,7 @@ void takeOverAttributes(int fd, const std::string& target) {
       // Not the owner's to give away: the file keeps the process's own owner.
     }
   } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    ::fchmod(fd, static_cast<mode_t>(newFileMode()));
   }
 }
 
@@ -185,6 +183,12 @@ int replaceFileWith(const std::string& path, const std::string& written) {
   }
   ::unlink(written.c_str());
   return err;
+}
+
+unsigned newFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666u & ~static_cast<unsigned>(mask);
 }
 
 }  // namespace plat

@@ -47,4 +47,7 @@ PLAT_API int replaceFileContents(const std::string& path, std::string_view bytes
 // written file is removed whether this succeeds or not.
 PLAT_API int replaceFileWith(const std::string& path, const std::string& written);
 
+// The permission bits a new file of the user's gets: 0666 less the process's umask.
+PLAT_API unsigned newFileMode();
+
 }  // namespace plat

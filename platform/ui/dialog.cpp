@@ -1,6 +1,7 @@
 // Dialogs from templates: the dialog class, its default procedure and the dialog units.
 #include "platform/ui/dialog.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/static_control.h"
+#include "platform/ui/system_values.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/tooltip_window.h"
 #include "platform/ui/window_paint.h"
@@ -158,6 +160,20 @@ SIZE outerSize(DWORD style, DWORD exStyle, SIZE client) {
   return SIZE{client.cx + 2 * border, client.cy + 2 * border};
 }
 
+// Where a DS_CENTER dialog of the size opens: centred on its owner when the owner is shown,
+// else on the screen, and moved inside the screen as far as it fits (its top left first).
+POINT centredPlace(HWND owner, SIZE size) {
+  RECT screen{};
+  SystemParametersInfo(SPI_GETWORKAREA, 0, &screen, 0);
+  RECT around = screen;
+  if (owner && IsWindowVisible(owner)) GetWindowRect(owner, &around);
+  const auto inside = [](std::int32_t at, std::int32_t length, std::int32_t low,
+                         std::int32_t high) { return std::max(low, std::min(at, high - length)); };
+  return POINT{
+      inside(around.left + (around.width() - size.cx) / 2, size.cx, screen.left, screen.right),
+      inside(around.top + (around.height() - size.cy) / 2, size.cy, screen.top, screen.bottom)};
+}
+
 // The classes a template names are there from the start, as the platform's own classes are.
 [[maybe_unused]] const bool kClassesRegistered = (ui::registerDialogClasses(), true);
 
@@ -205,7 +221,10 @@ HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialog,
   const RECT place = dialogUnitsToPixels(RECT{t.x, t.y, t.cx, t.cy}, base);
   const SIZE outer = outerSize(t.style, exStyle, SIZE{place.right, place.bottom});
   POINT at{place.left, place.top};
-  if (!child && parent) ClientToScreen(parent, &at);
+  if (!child && (t.style & DS_CENTER))
+    at = centredPlace(parent, outer);
+  else if (!child && parent)
+    ClientToScreen(parent, &at);
   const HWND h = CreateWindowEx(exStyle, kDialogClass, t.caption, t.style & ~WS_VISIBLE, at.x, at.y,
                                 outer.cx, outer.cy, parent);
   DialogState* s = h ? dialogState(h) : nullptr;

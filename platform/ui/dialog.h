@@ -4,20 +4,21 @@
 // Contract:
 // - CreateDialogIndirectParam(instance, template, parent, procedure, parameter) makes the
 //   dialog: a child of parent for a template with WS_CHILD, else a top-level window owned by it
-//   (placed from the owner's client area). Its client area has the template's size in dialog
-//   units of the template's font (DS_SETFONT; the layer's default interface font without it);
-//   DS_CONTROL adds WS_EX_CONTROLPARENT, DS_SYSMODAL WS_EX_TOPMOST (a top-level dialog). Then
-//   WM_SETFONT goes to the dialog and the items are made in template order (the first on top of the
-//   order), each with WS_CHILD and WS_EX_NOPARENTNOTIFY and given the dialog's font (WM_SETFONT);
-//   an item that cannot be made (an "AtlAxWin" item whose control cannot be created, a class nobody
-//   registered) is left out. WM_INITDIALOG follows (wParam the first tab stop, lParam the
-//   parameter); a template with WS_VISIBLE is shown after it, and TRUE from it moves the focus to
-//   the first tab stop when the dialog is visible. A template that names a menu (a menu resource of
-//   the instance) gives a dialog without WS_CHILD that menu as its bar (window_menu.h), the window
-//   growing by the bar so that the client area keeps the template's size; a child dialog gets no
-//   bar. The dialog's own font is deleted with it. A null or unfitting template, or a child dialog
-//   without a parent, answers 0. CreateDialogParam finds the template among the instance's
-//   resources (resources.h) by number; none answers 0.
+//   (placed from the owner's client area; with DS_CENTER centred on the owner when the owner is
+//   shown, else on the screen, and inside the screen as far as it fits). Its client area has the
+//   template's size in dialog units of the template's font (DS_SETFONT; the layer's default
+//   interface font without it); DS_CONTROL adds WS_EX_CONTROLPARENT, DS_SYSMODAL WS_EX_TOPMOST (a
+//   top-level dialog). Then WM_SETFONT goes to the dialog and the items are made in template order
+//   (the first on top of the order), each with WS_CHILD and WS_EX_NOPARENTNOTIFY and given the
+//   dialog's font (WM_SETFONT); an item that cannot be made (an "AtlAxWin" item whose control
+//   cannot be created, a class nobody registered) is left out. WM_INITDIALOG follows (wParam the
+//   first tab stop, lParam the parameter); a template with WS_VISIBLE is shown after it, and TRUE
+//   from it moves the focus to the first tab stop when the dialog is visible. A template that names
+//   a menu (a menu resource of the instance) gives a dialog without WS_CHILD that menu as its bar
+//   (window_menu.h), the window growing by the bar so that the client area keeps the template's
+//   size; a child dialog gets no bar. The dialog's own font is deleted with it. A null or unfitting
+//   template, or a child dialog without a parent, answers 0. CreateDialogParam finds the template
+//   among the instance's resources (resources.h) by number; none answers 0.
 // - DefDlgProc is the procedure of every dialog: the dialog procedure (DWLP_DLGPROC) sees each
 //   message first; nonzero means handled, and the answer is then DWLP_MSGRESULT (reset to 0
 //   before each call), except for WM_INITDIALOG and the WM_CTLCOLOR messages (and the few others

@@ -35,6 +35,9 @@ inline constexpr DWORD DS_SETFONT = 0x40;
 inline constexpr DWORD DS_MODALFRAME = 0x80;
 inline constexpr DWORD DS_3DLOOK = 0x4;
 inline constexpr DWORD DS_CONTROL = 0x400;
+// A top-level dialog opens centred on its owner (on the screen when it has no shown owner),
+// inside the screen as far as it fits.
+inline constexpr DWORD DS_CENTER = 0x800;
 
 inline constexpr std::string_view kDialogClass = "#32770";
 inline constexpr std::string_view kAxHostClass = "AtlAxWin";

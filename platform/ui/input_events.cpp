@@ -283,12 +283,34 @@ void onSetFocus(HWND b, HWND previous) {
   FaceEvents::of(b).gotFocus();
 }
 
-// The focused window (or a container of it) was hidden or disabled: the focus moves on.
+// Where the focus went when a container hid or disabled the window that held it: the
+// container, that window and where the focus was moved to.
+struct FocusAside {
+  HWND container = 0, from = 0, to = 0;
+};
+FocusAside& focusAside() {
+  thread_local FocusAside aside;
+  return aside;
+}
+
+// The focused window (or a container of it) was hidden or disabled: the focus moves on. A
+// container (a page locked for a while, laid out anew) gives it back when it is shown or enabled
+// again while nothing else took it.
 void focusLeaving(HWND h) {
   const HWND f = GetFocus();
   if (!f || !isChild(h) || (f != h && !IsChild(h, f))) return;
   const HWND next = ui::nextTabStop(f);
   SetFocus(next && next != f ? next : 0);
+  focusAside() = f != h ? FocusAside{h, f, GetFocus()} : FocusAside{};
+}
+
+void focusReturning(HWND h) {
+  const FocusAside aside = focusAside();
+  if (aside.container != h) return;
+  focusAside() = FocusAside{};
+  if (GetFocus() == aside.to && IsWindow(aside.from) && IsChild(h, aside.from) &&
+      canTakeFocus(aside.from))
+    SetFocus(aside.from);
 }
 
 // An activated form gets the focus back on its ActiveControl (its first tab stop the first
@@ -713,6 +735,8 @@ std::optional<LRESULT> inputMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lPar
       if (!wParam) {
         focusLeaving(h);
         (void)GetCapture();  // a hidden or disabled window loses the capture
+      } else {
+        focusReturning(h);
       }
       return std::nullopt;
     case WM_SETCURSOR:

@@ -458,6 +458,9 @@ void Input::wheel(int delta, POINT screen) {
   SetCursorPos(screen.x, screen.y);
   const WPARAM wParam =
       (static_cast<WPARAM>(static_cast<std::uint16_t>(delta)) << 16) | (mouseFlags() & 0xFFFF);
+  // What the wheel scrolls moves under a tip: the tip goes as at a press.
+  ui::detail::toolTipDismiss();
+  ui_detail::toolTipWindowsPress();
   // What lies under the pointer scrolls, focused or not; an open pop-up menu keeps the wheel.
   HWND target = ui::popupMenuWindow();
   if (!target) {
@@ -472,7 +475,10 @@ void Input::wheel(int delta, POINT screen) {
 void Input::key(int vk, bool down) {
   if (vk < 0 || vk > 255) raiseError(E_INVALIDARG, "Input", "The key code is beyond 0 to 255");
   const bool toggled = (GetKeyState(vk) & 1) != 0;
-  if (down) ui::detail::toolTipDismiss();
+  if (down) {
+    ui::detail::toolTipDismiss();
+    ui_detail::toolTipWindowsPress();  // a key may scroll what lies under a tip
+  }
   setKeyState(vk, down, down ? !toggled : toggled);
   const bool alt = keyDown(VK_MENU) || vk == VK_MENU;
   const bool sys = alt && !keyDown(VK_CONTROL);

@@ -25,7 +25,8 @@
 //   cursor left through GetCursorPos; the layer's own classes (a toolbar's hot button, a menu
 //   bar's hot item) ask for one WM_MOUSELEAVE or WM_NCMOUSELEAVE (internal.h), posted at the
 //   first move without a capture that lies elsewhere. Every move and press also reaches the
-//   tooltip windows (tooltip_window.h), which so see the cursor on their tools.
+//   tooltip windows (tooltip_window.h), which so see the cursor on their tools; a press, a key
+//   and the wheel hide the tips they show.
 // - A press on a top-level window that a modal loop disabled reaches no window: it beeps and
 //   activates the modal form. Before any other press that the capture does not take, the
 //   window gets WM_MOUSEACTIVATE (wParam its top-level window, lParam the hit code with the

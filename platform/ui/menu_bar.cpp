@@ -123,6 +123,8 @@ void draw(HWND h, BarState& b) {
     c->drawText(item.text, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
   if (dc) DeleteDC(dc);
+  // The bar lies above the client area: a screen is told of it as of a paint.
+  ui_detail::announcePaint(h, RECT{0, -b.height, width, 0});
 }
 
 void redraw(HWND h) {

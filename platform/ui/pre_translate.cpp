@@ -47,7 +47,13 @@ bool chain(const MSG& msg) {
     if (std::erase_if(h.windows, [](const HeldWindow& held) { return !IsWindow(held.window); }))
       std::erase_if(h.kept, [](const MSG& m) { return !IsWindow(m.hwnd); });
     if (insideHeld(h, msg.hwnd)) {
-      h.kept.push_back(msg);
+      // A move right after a move of the same window stands for both.
+      const bool move = msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE;
+      if (move && !h.kept.empty() && h.kept.back().hwnd == msg.hwnd &&
+          h.kept.back().message == msg.message)
+        h.kept.back() = msg;
+      else
+        h.kept.push_back(msg);
       return true;
     }
   }

@@ -13,10 +13,11 @@
 //   (focus.h) see it as before.
 // - Held input: before any of that, while a window is held (holdInput), each keyboard and mouse
 //   message (the non-client ones too) for it or a window inside it is kept back, in the order
-//   it came; when the window's last hold ends, what lies in no held window any more goes back
-//   to the end of the queue in that order (messages of windows gone meanwhile are dropped).
-//   Nothing is disabled or told: the focus, the capture, an open list and the windows' state
-//   stay as they are. A filtering loop (pumpFiltered) decides for itself and keeps nothing here.
+//   it came (a run of moves of one window as its last); when the window's last hold ends, what lies
+//   in no held window any more goes back to the end of the queue in that order (messages of windows
+//   gone meanwhile are dropped). Nothing is disabled or told: the focus, the capture, an open list
+//   and the windows' state stay as they are. A filtering loop (pumpFiltered) decides for itself and
+//   keeps nothing here.
 #pragma once
 
 #include "platform/errors/errors.h"

@@ -21,7 +21,8 @@
 // - A tool without TTF_TRACK shows after the cursor has rested kTooltipRestMs (500 ms) of clock
 //   time on its area (a move restarts the rest; moves within it keep a shown tip),
 //   kTooltipBelowCursor pixels below the cursor and kept on the screen; it hides when the
-//   cursor leaves the area and when a mouse button is pressed.
+//   cursor leaves the area, when a mouse button or a key is pressed and when the wheel turns
+//   (each may scroll what lies under it).
 // - A callback tool's text is asked of its window as it shows: WM_NOTIFY with TTN_GETDISPINFO
 //   (an NMTTDISPINFO: the tooltip window, the tool's identifier, lpszText pointing at szText,
 //   an empty buffer of 80 characters); the text is what lpszText then points at (the buffer's

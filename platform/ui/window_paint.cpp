@@ -215,12 +215,13 @@ namespace ui_detail {
 
 void announcePaint(HWND h, const RECT& area) {
   if (!paintObserver() || isEmptyRect(area)) return;
-  // The area in the client coordinates of the top-level window.
+  // The area in the client coordinates of the top-level window: up the parents, a window that
+  // kept its parent when its WS_CHILD was cleared (one with a menu bar) too, never to an owner.
   HWND top = h;
   POINT origin{0, 0};
-  while (GetWindowLongPtr(top, GWL_STYLE) & WS_CHILD) {
+  for (;;) {
     const HWND parent = GetParent(top);
-    if (!parent) break;
+    if (!parent || parent == GetWindow(top, GW_OWNER)) break;
     top = parent;
   }
   if (top != h) {

@@ -11,7 +11,6 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/static_control.h"
-#include "platform/ui/system_values.h"
 #include "platform/win/prompt.h"
 #include "platform/win/win.h"
 #include "platform/win/worker_thread.h"
@@ -45,7 +44,7 @@ constexpr DialogItem kFolderItems[] = {
     {kButtonClass, IDCANCEL, "", kShown | BS_PUSHBUTTON | WS_TABSTOP, 0, 232, 60, 58, 15},
 };
 constexpr DialogTemplate kFolderDialog{
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER,
     0,
     0,
     0,
@@ -60,15 +59,16 @@ constexpr DialogItem kProgressItems[] = {
     {kProgressClass, IDC_ENGINE_BAR, "", kShown | PBS_SMOOTH | WS_BORDER, 0, 10, 26, 280, 12},
     {kButtonClass, IDCANCEL, "", kShown | BS_PUSHBUTTON | WS_TABSTOP, 0, 232, 48, 58, 15},
 };
-constexpr DialogTemplate kProgressDialog{WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT,
-                                         0,
-                                         0,
-                                         0,
-                                         300,
-                                         70,
-                                         kEngineFont,
-                                         "",
-                                         kProgressItems};
+constexpr DialogTemplate kProgressDialog{
+    WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT | DS_CENTER,
+    0,
+    0,
+    0,
+    300,
+    70,
+    kEngineFont,
+    "",
+    kProgressItems};
 
 static_assert(dialogTemplateFits(kFolderDialog) && dialogTemplateFits(kProgressDialog));
 
@@ -90,16 +90,6 @@ WindowedRun* runOf(HWND h) {
 WindowedRun* attachRun(HWND h, LPARAM run) {
   SetWindowLongPtr(h, DWLP_USER, run);
   return reinterpret_cast<WindowedRun*>(run);
-}
-
-// Places a top-level window in the middle of the screen.
-void centreOnScreen(HWND h) {
-  RECT screen{}, r{};
-  SystemParametersInfo(SPI_GETWORKAREA, 0, &screen, 0);
-  GetWindowRect(h, &r);
-  const int w = r.right - r.left, ht = r.bottom - r.top;
-  MoveWindow(h, screen.left + (screen.right - screen.left - w) / 2,
-             screen.top + (screen.bottom - screen.top - ht) / 2, w, ht);
 }
 
 // The nearest folder of a path that exists ("/" at worst).
@@ -232,7 +222,6 @@ void WindowedRun::start() {
       installation_.request().action == CommandLine::Action::Install) {
     folderDialog_ = CreateDialogParam(engineInstance(), IDD_ENGINE_FOLDER, 0, &folderProcedure,
                                       reinterpret_cast<LPARAM>(this));
-    centreOnScreen(folderDialog_);
     ShowWindow(folderDialog_, SW_SHOW);
     SetFocus(GetDlgItem(folderDialog_, IDC_ENGINE_FOLDER));
     return;
@@ -258,8 +247,8 @@ void WindowedRun::takeFolder() {
   try {
     (void)targetFolderOf(text);
   } catch (const InstallError& e) {
-    MessageBox(folderDialog_, e.reason, installation_.text(EngineText::Caption),
-               MB_OK | MB_ICONWARNING);
+    MessageBox(folderDialog_, reasonText(installation_.database(), e),
+               installation_.text(EngineText::Caption), MB_OK | MB_ICONWARNING);
     return;
   }
   installation_.chooseTarget(text);
@@ -273,7 +262,6 @@ void WindowedRun::startInstalling() {
   ui::registerProgressClass();
   progressDialog_ = CreateDialogParam(engineInstance(), IDD_ENGINE_PROGRESS, 0, &progressProcedure,
                                       reinterpret_cast<LPARAM>(this));
-  centreOnScreen(progressDialog_);
   ShowWindow(progressDialog_, SW_SHOW);
   worker_ = std::make_unique<Worker>();
   const HWND dialog = progressDialog_;

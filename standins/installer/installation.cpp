@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -20,16 +21,18 @@
 #include "standins/installer/custom_action_host.h"
 #include "standins/installer/installed_products.h"
 #include "standins/installer/package_archive.h"
+#include "standins/installer/run_journal.h"
 
 namespace MsiEngine {
 
 namespace {
 
-[[noreturn]] void failInstall(unsigned code, const std::string& reason) {
-  throw InstallError{code, reason};
-}
-
 std::string installErrnoText(int err) { return std::strerror(err); }
+
+// What the engine keeps inside a target for its run (the lock, the staging and previous folders)
+// when it cannot write beside it: names at the tree's root that begin so are never the tree's.
+constexpr std::string_view kInsidePrefix = ".msiexec.";
+bool isRunEntry(std::string_view name) { return name.rfind(kInsidePrefix, 0) == 0; }
 
 std::string folderAbove(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -48,53 +51,33 @@ std::string modeText(mode_t mode) {
   return out;
 }
 
-// The entries of a folder other than "." and ".."; -1 when it cannot be read.
-long entriesOf(const std::string& folder) {
+// The entries of a folder other than "." and ".." (and, for a target, the run's own); -1 when
+// it cannot be read.
+long entriesOf(const std::string& folder, bool target = false) {
   DIR* d = ::opendir(folder.c_str());
   if (!d) return -1;
   long n = 0;
   while (dirent* e = ::readdir(d))
-    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) ++n;
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 &&
+        !(target && isRunEntry(e->d_name)))
+      ++n;
   ::closedir(d);
   return n;
 }
 
-// The product code of the installation in the folder (its Package.xml, a regular file that
-// reads as a database); empty when it holds none.
-std::string installedProduct(const std::string& folder) {
-  std::string text;
-  struct stat st {};
-  const std::string file = folder + "/Package.xml";
-  if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-  if (plat::readRegularFile(file, text) != 0) return {};
-  try {
-    return readDatabase(text).property("ProductCode");
-  } catch (const InstallError&) {
-    return {};
-  }
-}
-
-// A new empty folder beside the path, named after it with the purpose.
-std::string newFolderBeside(const std::string& path, const std::string& purpose) {
-  std::string name = below(folderAbove(path), "." + leafOf(path) + "." + purpose + "-XXXXXX");
+// A new empty folder for a run's work beside the target, named after it with the purpose, or
+// inside it (".msiexec.<purpose>-...") when the run's lock is there.
+std::string newRunFolder(const std::string& path, const std::string& purpose, bool inside) {
+  std::string name = inside
+                         ? below(path, std::string(kInsidePrefix) + purpose + "-XXXXXX")
+                         : below(folderAbove(path), "." + leafOf(path) + "." + purpose + "-XXXXXX");
   std::vector<char> buf(name.begin(), name.end());
   buf.push_back('\0');
   if (!::mkdtemp(buf.data()))
-    failInstall(kInstallFailure,
-                "a folder beside " + path + " cannot be made: " + installErrnoText(errno));
+    failWith(kInstallFailure,
+             inside ? Reason::RunFolderInsideNotMade : Reason::RunFolderBesideNotMade,
+             {inside ? path : folderAbove(path), installErrnoText(errno)});
   return buf.data();
-}
-
-// Whether a name beside the target is one of a run's own folders for it (".T.staging-XXXXXX").
-bool isRunFolderOf(const std::string& name, const std::string& leaf) {
-  const std::string prefix = "." + leaf + ".";
-  if (name.rfind(prefix, 0) != 0) return false;
-  const std::string rest = name.substr(prefix.size());
-  for (const char* purpose : {"staging-", "previous-", "removing-"}) {
-    const std::size_t n = std::strlen(purpose);
-    if (rest.size() == n + 6 && rest.compare(0, n, purpose) == 0) return true;
-  }
-  return false;
 }
 
 std::vector<std::string> splitList(const std::string& list) {
@@ -109,10 +92,31 @@ std::vector<std::string> splitList(const std::string& list) {
   return out;
 }
 
-std::string replaced(std::string text, const std::string& what, const std::string& with) {
-  for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += with.size())
-    text.replace(at, what.size(), with);
-  return text;
+// A custom action's data as the action gets it: "[TARGETDIR]" is the target and "/", "[Name]"
+// of another property the database sets its value (a description in the package's language);
+// anything else in brackets stays as it is.
+std::string actionData(std::string_view data, const Database& db, const std::string& target) {
+  std::string out;
+  for (std::size_t at = 0; at < data.size();) {
+    const std::size_t open = data.find('[', at);
+    const std::size_t close = open == std::string_view::npos ? open : data.find(']', open);
+    if (close == std::string_view::npos) {
+      out.append(data.substr(at));
+      break;
+    }
+    out.append(data.substr(at, open - at));
+    const std::string_view name = data.substr(open + 1, close - open - 1);
+    const auto set = std::find_if(db.properties.begin(), db.properties.end(),
+                                  [&](const auto& row) { return row.first == name; });
+    if (name == "TARGETDIR")
+      out += below(target, "");
+    else if (set != db.properties.end())
+      out += set->second;
+    else
+      out.append(data.substr(open, close - open + 1));
+    at = close + 1;
+  }
+  return out;
 }
 
 bool removeBelow(int folder) {
@@ -146,14 +150,15 @@ bool removeBelow(int folder) {
   return ok;
 }
 
-// The files below a folder (relative paths), following no link.
-void filesBelow(const std::string& folder, const std::string& prefix,
-                std::vector<std::string>& out) {
+// The files below a folder (relative paths), following no link; and its folders, when asked.
+void filesBelow(const std::string& folder, const std::string& prefix, std::vector<std::string>& out,
+                std::vector<std::string>* folders = nullptr) {
   DIR* d = ::opendir(folder.c_str());
   if (!d) return;
   std::vector<std::pair<std::string, bool>> entries;
   while (dirent* e = ::readdir(d)) {
     if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    if (prefix.empty() && isRunEntry(e->d_name)) continue;  // a run's own, at the root
     struct stat st {};
     if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
     entries.emplace_back(e->d_name, S_ISDIR(st.st_mode));
@@ -161,11 +166,30 @@ void filesBelow(const std::string& folder, const std::string& prefix,
   ::closedir(d);
   std::sort(entries.begin(), entries.end());
   for (const auto& [name, isFolder] : entries) {
-    if (isFolder)
-      filesBelow(folder + "/" + name, prefix + name + "/", out);
-    else
+    if (isFolder) {
+      if (folders) folders->push_back(prefix + name);
+      filesBelow(folder + "/" + name, prefix + name + "/", out, folders);
+    } else {
       out.push_back(prefix + name);
+    }
   }
+}
+
+// Whether everything below the folder is one of the files a removal kept, or a folder on the
+// way to one.
+bool holdsOnlyKeptFiles(const std::string& folder, const ProductRecord& removal) {
+  std::vector<std::string> files, folders;
+  filesBelow(folder, "", files, &folders);
+  std::set<std::string> kept, keptFolders;
+  for (const InstalledFile& f : removal.files) {
+    kept.insert(f.path);
+    for (std::size_t slash = f.path.find('/'); slash != std::string::npos;
+         slash = f.path.find('/', slash + 1))
+      keptFolders.insert(f.path.substr(0, slash));
+  }
+  return std::all_of(files.begin(), files.end(), [&](const auto& f) { return kept.count(f); }) &&
+         std::all_of(folders.begin(), folders.end(),
+                     [&](const auto& f) { return keptFolders.count(f); });
 }
 
 // Makes the folders of a relative path's parents below a folder (0755).
@@ -213,47 +237,34 @@ std::set<std::string> foldersOf(const PackageSummary& summary) {
 }
 
 // The lock of a target: the file ".<name>.lock" beside it, held with flock while it exists
-// and removed when the run lets it go. A lock file that its holder removed between our open
-// and our flock is one nobody else will look at: the run then locks the new one.
+// and removed when the run lets it go. Where the folder above the target cannot be written (a
+// user's own folder in a folder that is not theirs), the lock is ".msiexec.lock" inside the
+// target instead. A run takes its own lock first and then makes sure that the lock of the other
+// place, where there is one, is held by nobody (a lock file held only for reading is locked as
+// well): of two runs on one target, one at least finds the other's lock held, so two never go on
+// together. A lock file that its holder removed between our open and our flock is one nobody
+// else will look at: the run then locks the new one.
 class TargetLock {
  public:
   explicit TargetLock(const std::string& target)
-      : path_(below(folderAbove(target), "." + leafOf(target) + ".lock")) {
-    for (int attempt = 0; attempt < 16; ++attempt) {
-      fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-      if (fd_ < 0)
-        failInstall(kInstallFailure,
-                    "the lock file " + path_ + " cannot be made: " + installErrnoText(errno));
-      if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        const int err = errno;
-        std::string holder;
-        plat::readRegularFile(path_, holder);
-        while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' '))
-          holder.pop_back();
-        ::close(fd_);
-        fd_ = -1;
-        if (err == EWOULDBLOCK)
-          failInstall(kInstallAlreadyRunning,
-                      "another installation into " + target + " is running" +
-                          (holder.empty() ? std::string() : " (process " + holder + ")") +
-                          ": it holds the lock " + path_ + "; try again when it has ended");
-        failInstall(kInstallFailure,
-                    "the lock file " + path_ + " cannot be locked: " + installErrnoText(err));
-      }
-      struct stat held {
-      }, named{};
-      if (::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 &&
-          held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
-        const std::string pid = std::to_string(::getpid()) + "\n";
-        if (::ftruncate(fd_, 0) == 0) {
-          [[maybe_unused]] const ssize_t n = ::pwrite(fd_, pid.data(), pid.size(), 0);
-        }
-        return;
-      }
-      ::close(fd_);
-      fd_ = -1;
+      : target_(target), beside_(below(folderAbove(target), "." + leafOf(target) + ".lock")) {
+    int err = 0;
+    if (take(beside_, err)) {
+      path_ = beside_;
+      mustBeFree(below(target, std::string(kInsidePrefix) + "lock"));
+      return;
     }
-    failInstall(kInstallFailure, "the lock file " + path_ + " keeps being replaced");
+    struct stat st {};
+    const bool cannotWriteAbove = err == EACCES || err == EPERM || err == EROFS;
+    if (!cannotWriteAbove || ::lstat(target.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        ::access(target.c_str(), W_OK) != 0)
+      failWith(kInstallFailure, Reason::LockNotMade, {beside_, installErrnoText(err)});
+    const std::string inside = below(target, std::string(kInsidePrefix) + "lock");
+    if (!take(inside, err))
+      failWith(kInstallFailure, Reason::LockNotMade, {inside, installErrnoText(err)});
+    path_ = inside;
+    inside_ = true;
+    mustBeFree(beside_);
   }
   ~TargetLock() { release(); }
   TargetLock(const TargetLock&) = delete;
@@ -266,10 +277,63 @@ class TargetLock {
     fd_ = -1;
   }
   const std::string& path() const { return path_; }
+  // Whether the lock (and so the run's own folders) is inside the target.
+  bool inside() const { return inside_; }
 
  private:
-  std::string path_;
+  // Makes and locks the file; false (with the error) when it cannot be made.
+  bool take(const std::string& path, int& err) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+      fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+      if (fd_ < 0) {
+        err = errno;
+        return false;
+      }
+      if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int lockErr = errno;
+        ::close(fd_);
+        fd_ = -1;
+        if (lockErr == EWOULDBLOCK) failHeld(path);
+        failWith(kInstallFailure, Reason::LockNotLocked, {path, installErrnoText(lockErr)});
+      }
+      struct stat held {
+      }, named{};
+      if (::fstat(fd_, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+          held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+        const std::string pid = std::to_string(::getpid()) + "\n";
+        if (::ftruncate(fd_, 0) == 0) {
+          [[maybe_unused]] const ssize_t n = ::pwrite(fd_, pid.data(), pid.size(), 0);
+        }
+        return true;
+      }
+      ::close(fd_);
+      fd_ = -1;
+    }
+    failWith(kInstallFailure, Reason::LockReplaced, {path});
+  }
+  // The other place's lock file, where there is one, must be held by nobody; else this run lets
+  // its own go and fails.
+  void mustBeFree(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    if (!held) return;
+    release();
+    failHeld(path);
+  }
+  [[noreturn]] void failHeld(const std::string& path) {
+    std::string holder;
+    plat::readRegularFile(path, holder);
+    while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' ')) holder.pop_back();
+    if (holder.empty())
+      failWith(kInstallAlreadyRunning, Reason::RunningUnknownHolder, {target_, path});
+    failWith(kInstallAlreadyRunning, Reason::Running, {target_, holder, path});
+  }
+
+  std::string target_, beside_, path_;
   int fd_ = -1;
+  bool inside_ = false;
 };
 
 // The target folder, opened without following a link for the calls below it; closed with the
@@ -279,8 +343,7 @@ class TreeFolder {
   explicit TreeFolder(const std::string& path)
       : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {
     if (fd_ < 0)
-      failInstall(kInstallFailure,
-                  "the target " + path + " cannot be opened: " + installErrnoText(errno));
+      failWith(kInstallFailure, Reason::TargetNotOpened, {path, installErrnoText(errno)});
   }
   ~TreeFolder() { ::close(fd_); }
   TreeFolder(const TreeFolder&) = delete;
@@ -289,14 +352,6 @@ class TreeFolder {
 
  private:
   int fd_;
-};
-
-// A change of the tree a run made, which its failure undoes.
-struct TreeChange {
-  enum class Kind { PlacedTree, Moved, CopiedAside, MadeFolder, RemovedFolder, ChangedMode };
-  Kind kind;
-  std::string from, to;  // Moved, PlacedTree: from -> to; CopiedAside: the original -> its copy
-  mode_t mode = 0;       // RemovedFolder, ChangedMode: the folder's mode before
 };
 
 }  // namespace
@@ -317,16 +372,27 @@ bool removeTree(const std::string& path) {
   return ::rmdir(path.c_str()) == 0 && below;
 }
 
+std::string installedProductIn(const std::string& folder) {
+  std::string text;
+  struct stat st {};
+  const std::string file = folder + "/Package.xml";
+  if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  if (plat::readRegularFile(file, text) != 0) return {};
+  try {
+    return readDatabase(text).property("ProductCode");
+  } catch (const InstallError&) {
+    return {};
+  }
+}
+
 std::string targetFolderOf(const std::string& path) {
-  if (path.empty()) failInstall(kInstallFailure, "no target folder is named");
+  if (path.empty()) failWith(kInstallFailure, Reason::NoTargetNamed);
   std::string absolute = path;
   if (path.front() != '/') {
     std::vector<char> cwd(4096);
     while (!::getcwd(cwd.data(), cwd.size())) {
       if (errno != ERANGE)
-        failInstall(kInstallFailure, "the target folder \"" + path +
-                                         "\" is relative and the working folder is unknown: " +
-                                         installErrnoText(errno));
+        failWith(kInstallFailure, Reason::TargetRelative, {path, installErrnoText(errno)});
       cwd.resize(cwd.size() * 2);
     }
     absolute = std::string(cwd.data()) + "/" + path;
@@ -337,16 +403,12 @@ std::string targetFolderOf(const std::string& path) {
     std::size_t end = absolute.find('/', start);
     if (end == std::string::npos) end = absolute.size();
     const std::string part = absolute.substr(start, end - start);
-    if (part == "..")
-      failInstall(kInstallFailure, "the target folder \"" + path +
-                                       "\" has a \"..\" part, which is refused: name the folder "
-                                       "without it");
-    if (part.find('\0') != std::string::npos)
-      failInstall(kInstallFailure, "the target folder's name holds a NUL byte");
+    if (part == "..") failWith(kInstallFailure, Reason::TargetClimbs, {path});
+    if (part.find('\0') != std::string::npos) failWith(kInstallFailure, Reason::TargetNulByte);
     if (!part.empty() && part != ".") out += "/" + part;
     start = end + 1;
   }
-  if (out.empty()) failInstall(kInstallFailure, "the root folder cannot be the target");
+  if (out.empty()) failWith(kInstallFailure, Reason::TargetRoot);
   return out;
 }
 
@@ -362,12 +424,13 @@ struct Installation::Package {
 struct Installation::State {
   std::vector<std::string> madeChain;  // folders above the target this run made, outermost first
   std::unique_ptr<TargetLock> lock;
+  std::unique_ptr<RunJournal> journal;         // the changes, in the order made
   std::optional<ProductRecord> earlier;        // the record of the installation in the target
+  std::optional<ProductRecord> removal;        // what a removal kept in the target
   bool earlierFound = false;                   // the target holds an earlier installation
   bool folderMade = false;                     // the engine made the target (this run or before)
   std::string staging;                         // the staging folder, while it exists
   std::string previous;                        // the earlier installation's files, while it exists
-  std::vector<TreeChange> changes;             // in the order made
   std::vector<std::string> files;              // the files the tree now has of the package
   std::vector<std::string> keptSettings;       // settings files the user changed, kept as they are
   std::set<std::string> dirs;                  // the folders it has of the package (and kept ones)
@@ -422,7 +485,7 @@ bool Installation::cancelled() const {
 }
 
 void Installation::stopIfCancelled() const {
-  if (cancelled()) failInstall(kUserExit, "the installation was cancelled");
+  if (cancelled()) failWith(kUserExit, Reason::Cancelled);
 }
 
 void Installation::readPackage() {
@@ -448,8 +511,7 @@ void Installation::readPackage() {
     std::string text;
     const int rc = plat::readRegularFile(path, text);
     if (rc != 0)
-      failInstall(kTransformFailure,
-                  "the transform " + path + " cannot be read: " + plat::fileResultText(rc));
+      failWith(kTransformFailure, Reason::TransformUnreadable, {path, plat::fileResultText(rc)});
     applyTransform(db, readTransform(text, path), path);
     note("Transform applied: " + path);
   }
@@ -467,7 +529,7 @@ std::string Installation::wantedTarget() {
   const ProductDatabase products(request_.productDatabase);
   std::vector<std::string> folders;
   for (const ProductRecord& r : products.findAll(productCode_)) {
-    if (installedProduct(r.folder) == productCode_) {
+    if (installedProductIn(r.folder) == productCode_) {
       folders.push_back(r.folder);
     } else if (products.remove(productCode_, r.folder)) {
       note("Stale product record removed: " + products.recordPath(productCode_, r.folder));
@@ -480,8 +542,7 @@ std::string Installation::wantedTarget() {
   if (folders.size() > 1 && request_.action == CommandLine::Action::Uninstall) {
     std::string list;
     for (const std::string& f : folders) list += (list.empty() ? "" : ", ") + f;
-    failInstall(kInstallFailure, "the product is installed in several folders (" + list +
-                                     "): name the one to remove with SILENT_INSTALL_PATH");
+    failWith(kInstallFailure, Reason::SeveralFolders, {list});
   }
   return package_->db.property("INSTALLDIR");
 }
@@ -494,17 +555,49 @@ bool Installation::prepare() {
   try {
     readPackage();
     proposed_ = wantedTarget();
+    if (request_.action == CommandLine::Action::Uninstall) takeInstalledTexts(proposed_);
     return true;
   } catch (const InstallError& e) {
     result_ = e.code;
-    failure_ = e.reason;
+    failure_ = reasonText(package_->db, e);
     note("Failed (" + std::to_string(e.code) + "): " + e.reason);
     return false;
   }
 }
 
+// A removal speaks the language of the product it removes: the texts (and the properties the
+// texts name) of the database installed in the folder, unless the command line names transforms.
+void Installation::takeInstalledTexts(const std::string& folder) {
+  for (const auto& [key, value] : request_.properties)
+    if (key == "TRANSFORMS" && !value.empty()) return;
+  std::string text;
+  try {
+    if (plat::readRegularFile(targetFolderOf(folder) + "/Package.xml", text) != 0) return;
+    const Database installed = readDatabase(text);
+    if (installed.property("ProductCode") != productCode_) return;
+    Database& db = package_->db;
+    mergeRows(db.uiText, installed.uiText);
+    mergeRows(db.properties, installed.properties);
+    mergeRows(db.properties, request_.properties);
+    note("Language of the installed product: " + installed.property("ProductLanguage"));
+  } catch (const InstallError&) {
+    // No installed database that reads: the package's texts stand.
+  }
+}
+
 void Installation::takeTarget(State& st, bool installing) {
   target_ = targetFolderOf(targetFixed_ || chosen_.empty() ? proposed_ : chosen_);
+  // A link to a folder names that folder: the run and its records go by the folder itself.
+  struct stat lst {};
+  if (::lstat(target_.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+    struct stat fst {};
+    std::vector<char> real(PATH_MAX + 1);
+    if (::stat(target_.c_str(), &fst) != 0 || !S_ISDIR(fst.st_mode) ||
+        !::realpath(target_.c_str(), real.data()))
+      failWith(kInstallFailure, Reason::TargetLinkToNoFolder, {target_});
+    note("The target " + target_ + " is a link to the folder " + real.data());
+    target_ = real.data();
+  }
   note("Target: " + target_);
   mergeRows(package_->db.properties, {{"TARGETDIR", target_}});
   const std::string parent = folderAbove(target_);
@@ -514,88 +607,117 @@ void Installation::takeTarget(State& st, bool installing) {
     std::vector<std::string> missing;
     for (std::string f = parent; f != "/"; f = folderAbove(f)) {
       if (::stat(f.c_str(), &pst) == 0) {
-        if (!S_ISDIR(pst.st_mode))
-          failInstall(kInstallFailure, "the target's folder " + f + " is no folder");
+        if (!S_ISDIR(pst.st_mode)) failWith(kInstallFailure, Reason::AboveNoFolder, {f});
         break;
       }
       if (errno != ENOENT)
-        failInstall(kInstallFailure,
-                    "the target's folder " + f + " cannot be read: " + installErrnoText(errno));
+        failWith(kInstallFailure, Reason::AboveUnreadable, {f, installErrnoText(errno)});
       missing.insert(missing.begin(), f);
     }
     for (const std::string& f : missing) {
       if (::mkdir(f.c_str(), 0755) != 0) {
         if (errno == EEXIST) continue;  // another run made it meanwhile: not ours
-        failInstall(kInstallFailure,
-                    "the folder " + f + " cannot be made: " + installErrnoText(errno));
+        failWith(kInstallFailure, Reason::FolderNotMade, {f, installErrnoText(errno)});
       }
       ::chmod(f.c_str(), 0755);  // whatever the umask
       st.madeChain.push_back(f);
       note("Folder made: " + f);
     }
   } else if (::stat(parent.c_str(), &pst) != 0 || !S_ISDIR(pst.st_mode)) {
-    failInstall(kUnknownProduct,
-                "the folder " + target_ + " holds no installation of this product");
+    failWith(kUnknownProduct, Reason::FolderHoldsNoInstallation, {target_});
   }
   st.lock = std::make_unique<TargetLock>(target_);
   note("Lock: " + st.lock->path());
-  // Nobody else runs on this target now: what a run left beside it is stale.
-  if (DIR* d = ::opendir(parent.c_str())) {
-    std::vector<std::string> stale;
-    while (dirent* e = ::readdir(d))
-      if (isRunFolderOf(e->d_name, leafOf(target_))) stale.push_back(below(parent, e->d_name));
-    ::closedir(d);
-    for (const std::string& s : stale) {
-      if (removeTree(s))
-        note("Stale folder removed: " + s);
-      else
-        note("The stale folder " + s + " was not removed whole");
-    }
+  // Nobody else runs on this target now: what a killed run left is finished or undone.
+  const ProductDatabase products(request_.productDatabase);
+  recoverInterruptedRun(st);
+  products.makeFolder();
+  st.journal = std::make_unique<RunJournal>(products.journalPath(target_), target_, productCode_);
+  for (const std::string& f : st.madeChain) st.journal->add({TreeChange::Kind::MadeAbove, {}, f});
+  st.earlier = products.find(productCode_, target_);
+  if (st.earlier) note("Product record: " + products.recordPath(productCode_, target_));
+  if (!st.earlier && (st.removal = products.findRemoval(productCode_, target_)))
+    note("Removal record: " + products.removalPath(productCode_, target_));
+}
+
+// The journal a run on the target left (it was killed): a run that had not finished is undone,
+// and the folders it made for its work go. A folder beside the target that no journal names
+// stays, whatever its name.
+void Installation::recoverInterruptedRun(State& st) {
+  const std::string path = ProductDatabase(request_.productDatabase).journalPath(target_);
+  std::string text;
+  if (plat::readRegularFile(path, text) != 0) return;
+  const std::optional<JournalText> left = readJournal(text);
+  if (!left || left->target != target_) {
+    note("The journal " + path + " is not this target's and is left as it is");
+    return;
   }
-  st.earlier = ProductDatabase(request_.productDatabase).find(productCode_, target_);
-  if (st.earlier)
-    note("Product record: " +
-         ProductDatabase(request_.productDatabase).recordPath(productCode_, target_));
+  note("Journal of an interrupted run: " + path);
+  const auto say = [this](const std::string& line) { note(line); };
+  std::vector<TreeChange> folders;
+  std::vector<std::string> madeAbove;  // the folders above the target it made, outermost first
+  for (const TreeChange& c : left->changes) {
+    if (c.kind == TreeChange::Kind::RunFolder) folders.push_back(c);
+    if (c.kind == TreeChange::Kind::MadeAbove && entriesOf(c.to) >= 0 &&
+        std::find(st.madeChain.begin(), st.madeChain.end(), c.to) == st.madeChain.end())
+      madeAbove.push_back(c.to);
+  }
+  // They are this run's now, to record or to remove as its own.
+  st.madeChain.insert(st.madeChain.begin(), madeAbove.begin(), madeAbove.end());
+  if (!left->done) {
+    undoChanges(left->changes, left->productCode, say);
+    note("The interrupted run on " + target_ + " was undone");
+  } else {
+    undoChanges(folders, left->productCode, say);
+  }
+  for (const TreeChange& f : folders)
+    if (entriesOf(f.to) < 0) note("Stale folder removed: " + f.to);
+  ::unlink(path.c_str());
 }
 
 unsigned Installation::runAction(const CustomAction& action, bool counted) {
   const std::string library = target_ + "/" + normalTreePath(action.library);
+  const Database& db = package_->db;
   note("Action start: " + action.name + " (" + action.library + ", " + action.entry + ")");
   void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (!handle) {
     const char* e = ::dlerror();
     note("The library " + library + " cannot be loaded: " + (e ? e : ""));
-    if (counted) actionFault_ = "its library " + library + " cannot be loaded";
+    if (counted) actionFault_ = reasonText(db, Reason::ActionLibraryNotLoaded, {library});
     return kInstallFailure;
   }
   auto entry = reinterpret_cast<CustomActionEntry>(::dlsym(handle, action.entry.c_str()));
   if (!entry) {
     note("The library " + library + " has no entry " + action.entry);
-    if (counted) actionFault_ = "its library " + library + " has no entry " + action.entry;
+    if (counted) actionFault_ = reasonText(db, Reason::ActionNoEntry, {library, action.entry});
     return kInstallFailure;
   }
+  // The errors an action reports are counted; the first is what the user is told (the terminal
+  // once, the failure with the count of the others), every one goes to the log.
   int errors = 0;
-  CustomActionHost host({{"CustomActionData", replaced(action.data, "[TARGETDIR]", target_ + "/")},
-                         {"ProductCode", productCode_}},
-                        [&](const Message& m) {
-                          if (m.kind == INSTALLMESSAGE_PROGRESS)
-                            return cancelled() ? IDCANCEL : IDOK;
-                          if (m.kind == INSTALLMESSAGE_ERROR) {
-                            ++errors;
-                            if (counted && actionFault_.empty())
-                              actionFault_ = "error " + m.record.display();
-                            if (request_.terminal && request_.ui != UiLevel::None)
-                              std::fprintf(stderr, "msiexec: error %s\n",
-                                           m.record.display().c_str());
-                          }
-                          if (m.kind == INSTALLMESSAGE_ACTIONSTART && request_.terminal &&
-                              request_.ui != UiLevel::None && m.record.fields.size() > 2)
-                            std::printf("%s\n", m.record.fields[2].display().c_str());
-                          note(messageKindName(m.kind) + ": " + m.record.display());
-                          return IDOK;
-                        });
+  std::string firstError;
+  const bool terminal = request_.terminal && request_.ui != UiLevel::None;
+  CustomActionHost host(
+      {{"CustomActionData", actionData(action.data, db, target_)}, {"ProductCode", productCode_}},
+      [&](const Message& m) {
+        if (m.kind == INSTALLMESSAGE_PROGRESS) return cancelled() ? IDCANCEL : IDOK;
+        if (m.kind == INSTALLMESSAGE_ERROR && ++errors == 1) {
+          firstError = m.record.display();
+          if (terminal)
+            std::fprintf(stderr, "msiexec: %s\n",
+                         reasonText(db, Reason::ActionError, {firstError}).c_str());
+        }
+        if (m.kind == INSTALLMESSAGE_ACTIONSTART && terminal && m.record.fields.size() > 2)
+          std::printf("%s\n", m.record.fields[2].display().c_str());
+        note(messageKindName(m.kind) + ": " + m.record.display());
+        return IDOK;
+      });
   unsigned result = host.run(entry);
   note("Action ended: " + action.name + ", result " + std::to_string(result));
+  if (counted && errors > 0)
+    actionFault_ = errors == 1 ? reasonText(db, Reason::ActionError, {firstError})
+                               : reasonText(db, Reason::ActionErrors,
+                                            {firstError, std::to_string(errors - 1)});
   if (counted && result == kSuccess && errors > 0) {
     note("The action " + action.name + " reported " + std::to_string(errors) + " error(s)");
     result = kInstallFailure;
@@ -614,11 +736,11 @@ void Installation::runActions(const Database& db, ActionKind run, ActionKind kee
     st.actionsRan = true;
     actionFault_.clear();
     const unsigned result = runAction(a, true);
-    if (result == kUserExit) failInstall(kUserExit, "the action " + a.name + " was cancelled");
+    if (result == kUserExit) failWith(kUserExit, Reason::ActionCancelled, {a.name});
+    if (result != kSuccess && actionFault_.empty())
+      failWith(kInstallFailure, Reason::ActionFailed, {a.name});
     if (result != kSuccess)
-      failInstall(kInstallFailure,
-                  "the action " + a.name + " failed" +
-                      (actionFault_.empty() ? std::string() : ": " + actionFault_));
+      failWith(kInstallFailure, Reason::ActionFailedBecause, {a.name, actionFault_});
     stopIfCancelled();
   }
 }
@@ -632,11 +754,11 @@ void Installation::rollBack(State& st) {
 }
 
 void Installation::placeTree(State& st) {
-  if (::chmod(st.staging.c_str(), package_->summary.rootMode & 07777) != 0 ||
-      ::rename(st.staging.c_str(), target_.c_str()) != 0)
-    failInstall(kInstallFailure,
-                "the staging folder cannot become " + target_ + ": " + installErrnoText(errno));
-  st.changes.push_back({TreeChange::Kind::PlacedTree, st.staging, target_});
+  if (::chmod(st.staging.c_str(), package_->summary.rootMode & 07777) != 0)
+    failWith(kInstallFailure, Reason::StagingNotPlaced, {target_, installErrnoText(errno)});
+  st.journal->add({TreeChange::Kind::PlacedTree, st.staging, target_});
+  if (::rename(st.staging.c_str(), target_.c_str()) != 0)
+    failWith(kInstallFailure, Reason::StagingNotPlaced, {target_, installErrnoText(errno)});
   st.staging.clear();
   st.folderMade = true;
   st.files = package_->summary.filePaths;
@@ -645,13 +767,13 @@ void Installation::placeTree(State& st) {
 
 void Installation::replaceInto(State& st) {
   const PackageSummary& summary = package_->summary;
-  st.previous = newFolderBeside(target_, "previous");
+  st.previous = newRunFolder(target_, "previous", st.lock->inside());
+  st.journal->add({TreeChange::Kind::RunFolder, {}, st.previous});
   note("Previous folder: " + st.previous);
   const auto move = [&](const std::string& from, const std::string& to) {
+    st.journal->add({TreeChange::Kind::Moved, from, to});
     if (::rename(from.c_str(), to.c_str()) != 0)
-      failInstall(kInstallFailure, "the file " + from + " cannot be moved to " + to + ": " +
-                                       installErrnoText(errno));
-    st.changes.push_back({TreeChange::Kind::Moved, from, to});
+      failWith(kInstallFailure, Reason::FileNotMoved, {from, to, installErrnoText(errno)});
   };
   const TreeFolder treeFolder(target_);
   const int tree = treeFolder.fd();
@@ -676,14 +798,12 @@ void Installation::replaceInto(State& st) {
       continue;  // gone, or a folder now: the user's
     const std::string from = below(target_, f.path), aside = below(st.previous, f.path);
     if (!makeParentsBelow(st.previous, f.path))
-      failInstall(kInstallFailure, "the previous folder " + st.previous +
-                                       " cannot be filled: " + installErrnoText(errno));
-    if (isSettingsFile(f.path) && f.digest != "-" && fileDigest(tree, f.path) != f.digest) {
+      failWith(kInstallFailure, Reason::PreviousNotFilled, {st.previous, installErrnoText(errno)});
+    if (isSettingsFile(f.path) && f.digest != "-" && !settingsUnchanged(tree, f.path, f.digest)) {
       changedSettings.insert(f.path);
       if (!copyFile(from, aside))
-        failInstall(kInstallFailure, "the settings file " + from +
-                                         " cannot be kept aside: " + installErrnoText(errno));
-      st.changes.push_back({TreeChange::Kind::CopiedAside, from, aside});
+        failWith(kInstallFailure, Reason::SettingsNotKeptAside, {from, installErrnoText(errno)});
+      st.journal->add({TreeChange::Kind::CopiedAside, from, aside});
       continue;
     }
     move(from, aside);
@@ -699,25 +819,30 @@ void Installation::replaceInto(State& st) {
     ::lstat(below(st.staging, d).c_str(), &sst);
     const mode_t mode = sst.st_mode & 07777;
     if (::fstatat(tree, d.c_str(), &tst, AT_SYMLINK_NOFOLLOW) == 0) {
-      if (!S_ISDIR(tst.st_mode))
-        failInstall(kInstallFailure, "the folder " + d + " cannot be made in " + target_ +
-                                         ": something that is no folder is in its place");
+      if (!S_ISDIR(tst.st_mode)) failWith(kInstallFailure, Reason::NoFolderInPlace, {d, target_});
       if (earlierDirs.count(d) && (tst.st_mode & 07777) != mode) {
-        if (::fchmodat(tree, d.c_str(), (tst.st_mode & 07777) | 0700, 0) == 0)
-          st.changes.push_back({TreeChange::Kind::ChangedMode,
-                                below(target_, d),
-                                {},
-                                static_cast<mode_t>(tst.st_mode & 07777)});
+        st.journal->add({TreeChange::Kind::ChangedMode,
+                         {},
+                         below(target_, d),
+                         static_cast<mode_t>(tst.st_mode & 07777)});
+        ::fchmodat(tree, d.c_str(), (tst.st_mode & 07777) | 0700, 0);
         madeModes.emplace_back(d, mode);
       }
       continue;
     }
+    st.journal->add({TreeChange::Kind::MadeFolder, {}, below(target_, d)});
     if (::mkdirat(tree, d.c_str(), 0700) != 0)
-      failInstall(kInstallFailure, "the folder " + d + " cannot be made in " + target_ + ": " +
-                                       installErrnoText(errno));
-    st.changes.push_back({TreeChange::Kind::MadeFolder, {}, below(target_, d)});
+      failWith(kInstallFailure, Reason::FolderNotMadeIn, {d, target_, installErrnoText(errno)});
     madeModes.emplace_back(d, mode);
   }
+  std::set<std::string> said;  // the files kept whose keeping the log has named
+  const auto whyKept = [&](const std::string& f) -> std::string {
+    if (changedSettings.count(f)) return "changed since it was installed";
+    if (st.removal && std::any_of(st.removal->files.begin(), st.removal->files.end(),
+                                  [&](const InstalledFile& k) { return k.path == f; }))
+      return "kept by the removal of this product";
+    return "not installed by this product";
+  };
   for (const std::string& f : summary.filePaths) {
     if ((++count & 255) == 0) stopIfCancelled();
     struct stat tst {};
@@ -725,22 +850,14 @@ void Installation::replaceInto(State& st) {
     if (::fstatat(tree, f.c_str(), &tst, AT_SYMLINK_NOFOLLOW) == 0) {
       placed = f + ".new";
       if (::fstatat(tree, placed.c_str(), &tst, AT_SYMLINK_NOFOLLOW) == 0)
-        failInstall(kInstallFailure, "the package's " + f + " has no place in " + target_ + ": " +
-                                         f + " and " + placed +
-                                         " are there and were not installed by this product");
-      note("Kept " + f + " (" +
-           (changedSettings.count(f) ? "changed since it was installed"
-                                     : "not installed by this product") +
-           "); the package's version is " + placed);
+        failWith(kInstallFailure, Reason::NoPlace, {f, target_, placed});
+      note("Kept " + f + " (" + whyKept(f) + "); the package's version is " + placed);
+      said.insert(f);
     }
     move(below(st.staging, f), below(target_, placed));
     st.files.push_back(placed);
   }
-  for (const std::string& f : changedSettings) {
-    if (std::find(summary.filePaths.begin(), summary.filePaths.end(), f) == summary.filePaths.end())
-      note("Kept " + f + " (changed since it was installed)");
-    st.keptSettings.push_back(f);
-  }
+  for (const std::string& f : changedSettings) st.keptSettings.push_back(f);
   // Folders get their modes once filled, deepest first.
   for (auto it = madeModes.rbegin(); it != madeModes.rend(); ++it)
     ::fchmodat(tree, it->first.c_str(), it->second, 0);
@@ -752,23 +869,29 @@ void Installation::replaceInto(State& st) {
     struct stat dst {};
     if (::fstatat(tree, it->c_str(), &dst, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(dst.st_mode))
       continue;
-    if (::unlinkat(tree, it->c_str(), AT_REMOVEDIR) == 0) {
-      st.changes.push_back({TreeChange::Kind::RemovedFolder,
-                            {},
-                            below(target_, *it),
-                            static_cast<mode_t>(dst.st_mode & 07777)});
-    } else {
+    st.journal->add({TreeChange::Kind::RemovedFolder,
+                     {},
+                     below(target_, *it),
+                     static_cast<mode_t>(dst.st_mode & 07777)});
+    if (::unlinkat(tree, it->c_str(), AT_REMOVEDIR) != 0) {
       note("Kept the folder " + *it + ": it holds files not installed by this product");
       st.dirs.insert(*it);
     }
   }
+  // Every other file in the tree is the user's, and stays: the log names each.
+  const std::set<std::string> placedFiles(st.files.begin(), st.files.end());
+  std::vector<std::string> present;
+  filesBelow(target_, "", present);
+  for (const std::string& f : present)
+    if (!placedFiles.count(f) && !said.count(f)) note("Kept " + f + " (" + whyKept(f) + ")");
   // The root takes the package's mode when the engine made it.
   if (st.folderMade) {
     struct stat rst {};
-    if (::fstat(tree, &rst) == 0 && (rst.st_mode & 07777) != (summary.rootMode & 07777) &&
-        ::fchmod(tree, summary.rootMode & 07777) == 0)
-      st.changes.push_back(
-          {TreeChange::Kind::ChangedMode, target_, {}, static_cast<mode_t>(rst.st_mode & 07777)});
+    if (::fstat(tree, &rst) == 0 && (rst.st_mode & 07777) != (summary.rootMode & 07777)) {
+      st.journal->add(
+          {TreeChange::Kind::ChangedMode, {}, target_, static_cast<mode_t>(rst.st_mode & 07777)});
+      ::fchmod(tree, summary.rootMode & 07777);
+    }
   }
 }
 
@@ -781,14 +904,17 @@ void Installation::recordInstallation(State& st) {
   r.productLanguage = db.property("ProductLanguage");
   r.folder = target_;
   r.folderMade = st.folderMade;
-  if (st.earlier) r.madeFolders = st.earlier->madeFolders;
+  if (st.earlier)
+    r.madeFolders = st.earlier->madeFolders;
+  else if (st.removal)
+    r.madeFolders = st.removal->madeFolders;
   for (const std::string& f : st.madeChain)
     if (std::find(r.madeFolders.begin(), r.madeFolders.end(), f) == r.madeFolders.end())
       r.madeFolders.push_back(f);
   r.dirs.assign(st.dirs.begin(), st.dirs.end());
   const TreeFolder tree(target_);
   for (const std::string& f : st.files) {
-    std::string digest = isSettingsFile(f) ? fileDigest(tree.fd(), f) : "-";
+    std::string digest = isSettingsFile(f) ? settingsDigest(tree.fd(), f) : "-";
     if (digest.empty()) digest = "-";
     r.files.push_back({f, digest});
   }
@@ -797,6 +923,8 @@ void Installation::recordInstallation(State& st) {
   const ProductDatabase products(request_.productDatabase);
   products.write(r);
   note("Product record: " + products.recordPath(productCode_, target_));
+  if (st.removal && products.removeRemoval(productCode_, target_))
+    note("Removal record removed: " + products.removalPath(productCode_, target_));
 }
 
 void Installation::install(State& st) {
@@ -805,29 +933,28 @@ void Installation::install(State& st) {
 
   struct stat tst {};
   if (::lstat(target_.c_str(), &tst) == 0) {
-    if (!S_ISDIR(tst.st_mode))
-      failInstall(kInstallFailure, "the target " + target_ + " is no folder");
-    const long entries = entriesOf(target_);
-    if (entries < 0) failInstall(kInstallFailure, "the target " + target_ + " cannot be read");
-    if (entries > 0) {
-      if (!st.earlier && installedProduct(target_) != productCode_)
-        failInstall(kInstallFailure,
-                    "the target " + target_ +
-                        " is not empty and holds no earlier installation of this product");
+    if (!S_ISDIR(tst.st_mode)) failWith(kInstallFailure, Reason::TargetNoFolder, {target_});
+    const long entries = entriesOf(target_, true);
+    if (entries < 0) failWith(kInstallFailure, Reason::TargetUnreadable, {target_});
+    if (entries > 0 && (st.earlier || installedProductIn(target_) == productCode_)) {
       st.earlierFound = true;
       // An installation without a record was put in place whole, so its folder is the engine's.
       st.folderMade = st.earlier ? st.earlier->folderMade : true;
       note("Earlier installation found: " + target_);
+    } else if (entries > 0) {
+      if (!st.removal || !holdsOnlyKeptFiles(target_, *st.removal))
+        failWith(kInstallFailure, Reason::TargetNotEmpty, {target_});
+      st.folderMade = st.removal->folderMade;
+      note("The target " + target_ + " holds only what a removal of this product kept");
     } else {
       if (::access(target_.c_str(), W_OK) != 0 || (tst.st_mode & 0222) == 0)
-        failInstall(kInstallFailure, "the target folder " + target_ + " is read-only (mode " +
-                                         modeText(tst.st_mode) + "): it is left as it is");
-      st.folderMade = st.earlier && st.earlier->folderMade;
+        failWith(kInstallFailure, Reason::TargetReadOnly, {target_, modeText(tst.st_mode)});
+      st.folderMade =
+          (st.earlier && st.earlier->folderMade) || (st.removal && st.removal->folderMade);
       note("Empty target folder: " + target_ + " (mode " + modeText(tst.st_mode) + ")");
     }
   } else if (errno != ENOENT) {
-    failInstall(kInstallFailure,
-                "the target " + target_ + " cannot be read: " + installErrnoText(errno));
+    failWith(kInstallFailure, Reason::TargetUnreadableBecause, {target_, installErrnoText(errno)});
   }
 
   const std::uint64_t unpacked = package_->summary.unpackedBytes;
@@ -835,11 +962,11 @@ void Installation::install(State& st) {
   note("Space: " + std::to_string(unpacked) + " bytes needed, " + std::to_string(free) +
        " bytes free");
   if (free <= unpacked)
-    failInstall(kInstallFailure, "not enough free space for " + target_ + ": " +
-                                     std::to_string(unpacked) + " bytes needed, " +
-                                     std::to_string(free) + " free");
+    failWith(kInstallFailure, Reason::NoFreeSpace,
+             {target_, std::to_string(unpacked), std::to_string(free)});
 
-  st.staging = newFolderBeside(target_, "staging");
+  st.staging = newRunFolder(target_, "staging", st.lock->inside());
+  st.journal->add({TreeChange::Kind::RunFolder, {}, st.staging});
   note("Staging folder: " + st.staging);
   report(EngineText::Copying, 0, unpacked);
   extractPackage(
@@ -864,8 +991,7 @@ void Installation::install(State& st) {
     }
     if (fd >= 0) ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(temporary.c_str(), database.c_str()) != 0)
-      failInstall(kInstallFailure,
-                  "the installed Package.xml cannot be written: " + installErrnoText(errno));
+      failWith(kInstallFailure, Reason::DatabaseNotWritten, {installErrnoText(errno)});
   }
   stopIfCancelled();
 
@@ -878,14 +1004,14 @@ void Installation::install(State& st) {
   report(EngineText::Configuring);
   runActions(package_->db, ActionKind::Deferred, ActionKind::Rollback, st);
   recordInstallation(st);
+  st.journal->done();
 }
 
 void Installation::uninstall(State& st) {
   takeTarget(st, false);
   const PackageSummary& summary = package_->summary;
-  if (!st.earlier && installedProduct(target_) != productCode_)
-    failInstall(kUnknownProduct,
-                "the target " + target_ + " holds no installation of this product");
+  if (!st.earlier && installedProductIn(target_) != productCode_)
+    failWith(kUnknownProduct, Reason::TargetHoldsNoInstallation, {target_});
   stopIfCancelled();
   std::vector<InstalledFile> files;
   std::set<std::string> dirs;
@@ -899,18 +1025,32 @@ void Installation::uninstall(State& st) {
   }
   const TreeFolder treeFolder(target_);
   const int tree = treeFolder.fd();
-  // Settings the user changed are judged before the actions change them further.
+  // Settings the user changed are judged before the actions change them further; the actions
+  // change them in place, so each is copied aside first: a failure puts back the very file.
   std::set<std::string> changedSettings;
-  for (const InstalledFile& f : files)
-    if (isSettingsFile(f.path) && f.digest != "-") {
-      const std::string now = fileDigest(tree, f.path);
-      if (!now.empty() && now != f.digest) changedSettings.insert(f.path);
+  for (const InstalledFile& f : files) {
+    if (!isSettingsFile(f.path)) continue;
+    struct stat fst {};
+    if (::fstatat(tree, f.path.c_str(), &fst, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(fst.st_mode))
+      continue;
+    if (f.digest != "-" && !settingsUnchanged(tree, f.path, f.digest))
+      changedSettings.insert(f.path);
+    if (st.previous.empty()) {
+      st.previous = newRunFolder(target_, "previous", st.lock->inside());
+      st.journal->add({TreeChange::Kind::RunFolder, {}, st.previous});
+      note("Previous folder: " + st.previous);
     }
+    const std::string from = below(target_, f.path), aside = below(st.previous, f.path);
+    if (!makeParentsBelow(st.previous, f.path) || !copyFile(from, aside))
+      failWith(kInstallFailure, Reason::SettingsNotKeptAside, {from, installErrnoText(errno)});
+    st.journal->add({TreeChange::Kind::CopiedAside, from, aside});
+  }
 
   report(EngineText::Removing);
   runActions(package_->db, ActionKind::Uninstall, ActionKind::UninstallRollback, st);
 
   // Done: nothing undoes what follows.
+  st.journal->done();
   bool whole = true;
   std::set<std::string> keptFiles;
   for (const InstalledFile& f : files) {
@@ -944,14 +1084,34 @@ void Installation::uninstall(State& st) {
       note("The product record " + products.recordPath(productCode_, target_) +
            " cannot be removed: " + installErrnoText(errno));
   }
-  st.lock.reset();
+  // What stays in the folder is known as the removal's, so that it hinders no later install.
+  ProductRecord removal;
+  removal.productCode = productCode_;
+  removal.folder = target_;
+  removal.folderMade = folderMade;
+  if (st.earlier) removal.madeFolders = st.earlier->madeFolders;
+  for (const std::string& f : left) removal.files.push_back({f, "-"});
+  if (!left.empty()) {
+    try {
+      products.writeRemoval(removal);
+      note("Removal record: " + products.removalPath(productCode_, target_));
+    } catch (const InstallError& e) {
+      note("No removal record: " + e.reason);
+    }
+  } else {
+    products.removeRemoval(productCode_, target_);
+  }
+  finish(st);
   if (st.earlier)
     for (auto it = st.earlier->madeFolders.rbegin(); it != st.earlier->madeFolders.rend(); ++it)
       if (::rmdir(it->c_str()) == 0) note("Folder removed: " + *it);
   note("Removed " + target_);
 }
 
-void Installation::finish(State& st) {
+// The run's end: its folders beside the target go, then its journal (unless what the run could
+// not undo is left for the next run), and last its lock, so that the next run on the target
+// finds the journal whole or not at all.
+void Installation::finish(State& st, bool keepJournal) {
   if (!st.previous.empty()) {
     if (!removeTree(st.previous))
       note("The earlier installation's files in " + st.previous + " were not removed whole");
@@ -961,13 +1121,15 @@ void Installation::finish(State& st) {
     removeTree(st.staging);
     st.staging.clear();
   }
+  if (st.journal && !keepJournal) st.journal->remove();
+  st.journal.reset();
   st.lock.reset();
 }
 
 unsigned Installation::run() { return conclude(prepare() ? runSteps() : result_); }
 
 unsigned Installation::endUnstarted(unsigned result) {
-  failure_ = result == kUserExit ? "the installation was cancelled" : failure_;
+  failure_ = result == kUserExit ? reasonText(package_->db, Reason::Cancelled, {}) : failure_;
   note("Failed (" + std::to_string(result) + "): " + failure_);
   return conclude(result);
 }
@@ -1002,42 +1164,26 @@ unsigned Installation::runSteps() {
     note(installing ? "Installation succeeded" : "Removal succeeded");
     return kSuccess;
   } catch (const InstallError& e) {
-    failure_ = e.reason;
+    failure_ = reasonText(package_->db, e);
     note("Failed (" + std::to_string(e.code) + "): " + e.reason);
-    if (st.actionsRan || !st.changes.empty()) report(EngineText::RollingBack);
+    const bool changed =
+        st.journal && std::any_of(st.journal->changes().begin(), st.journal->changes().end(),
+                                  [](const TreeChange& c) {
+                                    return c.kind != TreeChange::Kind::RunFolder &&
+                                           c.kind != TreeChange::Kind::MadeAbove;
+                                  });
+    if (st.actionsRan || changed) report(EngineText::RollingBack);
     rollBack(st);
     bool undone = true;
-    for (auto it = st.changes.rbegin(); it != st.changes.rend(); ++it) {
-      const TreeChange& c = *it;
-      bool ok = true;
-      switch (c.kind) {
-        case TreeChange::Kind::PlacedTree:
-          ok = removeTree(c.to);
-          if (!ok) note("The new tree " + c.to + " was not removed whole");
-          break;
-        case TreeChange::Kind::Moved:
-        case TreeChange::Kind::CopiedAside:
-          ok = ::rename(c.to.c_str(), c.from.c_str()) == 0;
-          if (!ok)
-            note("The file " + c.to + " cannot go back to " + c.from + ": " +
-                 installErrnoText(errno));
-          break;
-        case TreeChange::Kind::MadeFolder: ::rmdir(c.to.c_str()); break;
-        case TreeChange::Kind::RemovedFolder: ::mkdir(c.to.c_str(), c.mode); break;
-        case TreeChange::Kind::ChangedMode: ::chmod(c.to.c_str(), c.mode); break;
-      }
-      undone = undone && ok;
+    if (st.journal) {
+      undone = undoChanges(st.journal->changes(), productCode_,
+                           [this](const std::string& line) { note(line); });
+      if (!st.previous.empty() && changed && undone)
+        note("Earlier installation put back: " + target_);
+      st.previous.clear();  // gone with the undoing, or holding what did not go back
+      st.staging.clear();
     }
-    if (!st.previous.empty() && !st.changes.empty() && undone)
-      note("Earlier installation put back: " + target_);
-    if (!undone && !st.previous.empty()) {
-      note("The earlier installation's files that did not go back stay in " + st.previous);
-      st.previous.clear();
-    }
-    if (!st.staging.empty() && !removeTree(st.staging))
-      note("The staging folder " + st.staging + " was not removed whole");
-    st.staging.clear();
-    finish(st);
+    finish(st, !undone);
     for (auto it = st.madeChain.rbegin(); it != st.madeChain.rend(); ++it)
       if (::rmdir(it->c_str()) == 0) note("Folder removed: " + *it);
     return e.code;

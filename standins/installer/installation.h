@@ -9,16 +9,25 @@
 //     come last.
 //  2. The target is SILENT_INSTALL_PATH, else the folder a user chose (chooseTarget), else the
 //     one folder the product database records for the product, else INSTALLDIR. A relative path
-//     is taken from the working folder; a path with a ".." part, or the root, is refused. The
-//     folders above it that are missing are made (0755).
+//     is taken from the working folder; a path with a ".." part, or the root, is refused. A
+//     target that is a link to a folder is that folder (its real path is the run's target and
+//     what the records keep); a link to anything else is refused. The folders above it that are
+//     missing are made (0755).
 //  3. The target is locked: the lock file ".<name>.lock" beside it, held with flock for the
-//     run and removed at its end. A run that finds it held fails at once with 1618 and says
-//     which process holds it. A staging, previous or removing folder of the target (".<name>.
-//     staging-...") that a run left behind is then stale and removed.
+//     run and removed at its end; where the folder above cannot be written (a user's own folder
+//     in one that is not theirs), the lock file is ".msiexec.lock" inside the target, and so are
+//     the run's folders (".msiexec.staging-...", ".msiexec.previous-..."), which are never part
+//     of the tree. A run that finds either lock held fails at once with 1618 and says which
+//     process holds it. The run's journal (run_journal.h) is then opened; a journal a
+//     killed run left on the target comes first: a run that had not finished is undone (its
+//     files go, the earlier installation and the settings it copied aside are back), and the
+//     folders it made for its work are removed. Nothing else beside the target is removed,
+//     whatever its name.
 //  4. The target must be absent, an empty folder the installer may write into (a read-only one
-//     is refused and left), or an earlier installation of the same ProductCode (its record in
-//     the product database, or its own Package.xml, says so); a link or any other folder is
-//     refused.
+//     is refused and left), an earlier installation of the same ProductCode (its record in the
+//     product database, or its own Package.xml, says so), or a folder that holds only what a
+//     removal of the product kept (its removal record names each file); a link or any other
+//     folder is refused.
 //  5. The free space of the target's file system (what the caller may use) must exceed the
 //     package's unpacked size.
 //  6. The archive is extracted into a new staging folder beside the target (".<name>.staging-");
@@ -29,31 +38,36 @@
 //     (its record's list, or without a record the package's) move to a previous folder beside
 //     it (".<name>.previous-"), then the package's folders and files move in. What the engine
 //     did not install stays where it is, and so does a settings file (below etc/) the user
-//     changed since it was installed; the package's file of such a path goes beside it as
-//     "<name>.new". The log says what was kept and why. Folders of the earlier installation
-//     the package no longer has go when they are empty.
+//     changed since it was installed (its settings differ from what the record keeps of them,
+//     installed_products.h: a registry file's entries in another order are no change); the
+//     package's file of such a path goes beside it as "<name>.new". The log names each file
+//     kept and why. Folders of the earlier installation the package no longer has go when they
+//     are empty.
 //  7. The custom actions run in the database's order: a rollback action is kept for a failure
 //     from its place on, a deferred action runs: its library loaded from the installed tree,
 //     its entry called through a custom-action host whose "CustomActionData" is the row's data
-//     with "[TARGETDIR]" replaced by the target and "/". An action that answers other than 0,
+//     with "[TARGETDIR]" replaced by the target and "/" and "[Name]" of another property the
+//     database sets by its value. An action that answers other than 0,
 //     or reports an ERROR message, fails the installation.
 //  8. The product database records the installation (installed_products.h): product, version,
 //     language, folder, whether the engine made it and the folders above it, the tree's
 //     folders and files with a digest of each settings file as it now stands.
 //  A failure anywhere runs the kept rollback actions (last kept first) when deferred ones ran,
 //  undoes every change of the tree this run made, last first (the earlier installation is put
-//  back as it was), removes the staging folder and the folders this run made, and answers 1603
-//  (1602 after a cancel); success removes the earlier installation's files and answers 0.
+//  back as it was, each file the very file the run found), removes the staging folder and the
+//  folders this run made, and answers 1603 (1602 after a cancel); success removes the earlier
+//  installation's files, and the removal record of the folder, and answers 0.
 //
 // Remove (/x): the package's database (and transforms) name the product; the target is
 // SILENT_INSTALL_PATH, else the one folder the product database records for it, else
 // INSTALLDIR, and must be an installation of that product (else 1605). The target is locked as
-// for an install. Settings files the user changed are noted, then the uninstall actions run
-// as the deferred ones do (uninstall-rollback actions kept for a failure); a failure runs those
-// and leaves the tree. Success removes the files of the installation's list but the changed
+// for an install. Settings files the user changed are noted, and every settings file is copied
+// aside; then the uninstall actions run as the deferred ones do (uninstall-rollback actions kept
+// for a failure); a failure runs those and puts back each settings file as it was, byte for
+// byte, leaving the tree. Success removes the files of the installation's list but the changed
 // settings, its folders when they are empty, the target when the engine made it and it is
 // empty, the folders above it the engine made when they are empty, and the record; the log
-// names what it kept.
+// names what it kept, and a removal record names it for a later install.
 //
 // A cancel (SIGINT, SIGTERM or SIGHUP for msiexec.exe) is seen between steps, while the archive
 // is extracted, and by the next progress message of a custom action, which is answered
@@ -161,7 +175,9 @@ class Installation {
   void stopIfCancelled() const;
   void readPackage();
   std::string wantedTarget();
+  void takeInstalledTexts(const std::string& folder);
   void takeTarget(State& st, bool installing);
+  void recoverInterruptedRun(State& st);
   void install(State& st);
   void placeTree(State& st);
   void replaceInto(State& st);
@@ -170,7 +186,7 @@ class Installation {
   unsigned runAction(const CustomAction& action, bool counted);
   void runActions(const Database& db, ActionKind run, ActionKind keep, State& st);
   void rollBack(State& st);
-  void finish(State& st);
+  void finish(State& st, bool keepJournal = false);
   unsigned conclude(unsigned result);
 
   InstallRequest request_;
@@ -194,6 +210,10 @@ class Installation {
 // Removes a folder with everything below it, following no link, making read-only folders
 // writable on the way; false when something could not be removed.
 bool removeTree(const std::string& path);
+
+// The product code of the installation in the folder (its Package.xml, a regular file that
+// reads as a database); empty when it holds none.
+std::string installedProductIn(const std::string& folder);
 
 // The absolute form of a target as a user gives it: a relative path taken from the working
 // folder, "." parts and repeated or trailing slashes dropped. Raises InstallError 1603 with the

@@ -6,12 +6,16 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/base/ascii.h"
 #include "platform/fileio/fileio.h"
+#include "platform/registry/registry.h"
+#include "standins/installer/engine_texts.h"
 #include "standins/installer/package_database.h"
 
 namespace MsiEngine {
@@ -19,6 +23,8 @@ namespace MsiEngine {
 namespace {
 
 constexpr const char* kRecordSuffix = ".product";
+constexpr const char* kRemovalSuffix = ".removed";
+constexpr const char* kJournalSuffix = ".run";
 
 std::string escaped(const std::string& value) {
   std::string out;
@@ -81,6 +87,9 @@ bool makeFolderChain(const std::string& folder) {
 
 }  // namespace
 
+std::string escapedRecordValue(const std::string& value) { return escaped(value); }
+std::optional<std::string> unescapedRecordValue(std::string_view value) { return unescaped(value); }
+
 std::string defaultProductDatabase() {
   if (const char* own = std::getenv("MSI_STATE_FOLDER"); own && *own) return own;
   if (::geteuid() == 0) return "/var/lib/msiexec";
@@ -95,10 +104,30 @@ std::string ProductDatabase::recordPath(const std::string& productCode,
   return folder_ + "/" + productCode + "." + folderKey(folder) + kRecordSuffix;
 }
 
+std::string ProductDatabase::removalPath(const std::string& productCode,
+                                         const std::string& folder) const {
+  return folder_ + "/" + productCode + "." + folderKey(folder) + kRemovalSuffix;
+}
+
+std::string ProductDatabase::journalPath(const std::string& folder) const {
+  return folder_ + "/" + folderKey(folder) + kJournalSuffix;
+}
+
 std::optional<ProductRecord> ProductDatabase::find(const std::string& productCode,
                                                    const std::string& folder) const {
+  return readAt(recordPath(productCode, folder), productCode, folder);
+}
+
+std::optional<ProductRecord> ProductDatabase::findRemoval(const std::string& productCode,
+                                                          const std::string& folder) const {
+  return readAt(removalPath(productCode, folder), productCode, folder);
+}
+
+std::optional<ProductRecord> ProductDatabase::readAt(const std::string& path,
+                                                     const std::string& productCode,
+                                                     const std::string& folder) const {
   std::string text;
-  if (plat::readRegularFile(recordPath(productCode, folder), text) != 0) return std::nullopt;
+  if (plat::readRegularFile(path, text) != 0) return std::nullopt;
   std::optional<ProductRecord> record = readRecord(text);
   if (!record || record->productCode != productCode || record->folder != folder)
     return std::nullopt;
@@ -129,13 +158,24 @@ std::vector<ProductRecord> ProductDatabase::findAll(const std::string& productCo
   return out;
 }
 
+void ProductDatabase::makeFolder() const {
+  if (!makeFolderChain(folder_))
+    failWith(kInstallFailure, Reason::ProductDatabaseNotMade, {folder_, std::strerror(errno)});
+}
+
 void ProductDatabase::write(const ProductRecord& record) const {
-  const auto fail = [&](const std::string& what) {
-    throw InstallError{kInstallFailure, "the product database " + folder_ + " " + what + ": " +
-                                            std::strerror(errno)};
+  writeAt(recordPath(record.productCode, record.folder), record);
+}
+
+void ProductDatabase::writeRemoval(const ProductRecord& record) const {
+  writeAt(removalPath(record.productCode, record.folder), record);
+}
+
+void ProductDatabase::writeAt(const std::string& path, const ProductRecord& record) const {
+  const auto fail = [&](const char*) {
+    failWith(kInstallFailure, Reason::ProductDatabaseNotWritten, {folder_, std::strerror(errno)});
   };
-  if (!makeFolderChain(folder_)) fail("cannot be made");
-  const std::string path = recordPath(record.productCode, record.folder);
+  makeFolder();
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) fail("cannot be written");
@@ -159,6 +199,11 @@ void ProductDatabase::write(const ProductRecord& record) const {
 
 bool ProductDatabase::remove(const std::string& productCode, const std::string& folder) const {
   return ::unlink(recordPath(productCode, folder).c_str()) == 0 || errno == ENOENT;
+}
+
+bool ProductDatabase::removeRemoval(const std::string& productCode,
+                                    const std::string& folder) const {
+  return ::unlink(removalPath(productCode, folder).c_str()) == 0 || errno == ENOENT;
 }
 
 std::string recordText(const ProductRecord& r) {
@@ -230,33 +275,110 @@ std::optional<ProductRecord> readRecord(const std::string& text) {
   return r;
 }
 
-std::string fileDigest(int folderFd, const std::string& path) {
-  const int fd = ::openat(folderFd, path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return {};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return {};
-  }
-  uLong crc = crc32(0, nullptr, 0);
-  std::uint64_t size = 0;
-  unsigned char buf[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return {};
-    }
-    if (n == 0) break;
-    crc = crc32(crc, buf, static_cast<uInt>(n));
-    size += static_cast<std::uint64_t>(n);
-  }
-  ::close(fd);
+namespace {
+
+std::string digestOf(const std::string& bytes) {
+  const uLong crc = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()),
+                          static_cast<uInt>(bytes.size()));
   char out[40];
   std::snprintf(out, sizeof out, "%08lx-%llx", static_cast<unsigned long>(crc),
-                static_cast<unsigned long long>(size));
+                static_cast<unsigned long long>(bytes.size()));
   return out;
+}
+
+// A registry file's entries in a fixed order: a line for each key (its path) and each value (its
+// key's path, name, type and data), names in lower case as the store compares them, sorted.
+// None for a text that does not read as a registry.
+std::optional<std::string> registryEntries(const std::string& text) {
+  plat::RegistryStore store;
+  try {
+    store.loadText(text, "settings");
+  } catch (const plat::ComError&) {
+    return std::nullopt;
+  }
+  std::vector<std::string> lines;
+  const auto lower = [](std::string s) {
+    for (char& c : s) c = plat::lowerAscii(c);
+    return s;
+  };
+  struct Walk {
+    const plat::RegKey* key;
+    std::string path;
+  };
+  std::vector<Walk> todo;
+  for (const auto& hive : store.hives()) todo.push_back({hive.get(), lower(hive->name())});
+  while (!todo.empty()) {
+    const Walk w = todo.back();
+    todo.pop_back();
+    lines.push_back(w.path);
+    for (const plat::RegValue& v : w.key->values()) {
+      std::string line = w.path + '\0' + lower(v.name) + '\0' +
+                         std::to_string(static_cast<std::uint32_t>(v.type)) + '\0';
+      if (v.type == plat::RegType::Dword)
+        line += std::to_string(v.dword);
+      else if (v.type == plat::RegType::String || v.type == plat::RegType::ExpandString ||
+               v.type == plat::RegType::MultiString)
+        line += v.text;
+      else
+        line.append(v.bytes.begin(), v.bytes.end());
+      lines.push_back(std::move(line));
+    }
+    for (const auto& sub : w.key->subKeys())
+      todo.push_back({sub.get(), w.path + '\\' + lower(sub->name())});
+  }
+  std::sort(lines.begin(), lines.end());
+  std::string out;
+  for (const std::string& l : lines) {
+    out += l;
+    out += '\n';
+  }
+  return out;
+}
+
+// The bytes of a regular file below the folder, following no link; false when it cannot be read.
+bool readBelow(int folderFd, const std::string& path, std::string& out) {
+  const int fd = ::openat(folderFd, path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  char buf[1 << 16];
+  while (ok) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return ok;
+}
+
+bool isRegistryFile(const std::string& path) {
+  return path.size() > 4 && path.compare(path.size() - 4, 4, ".reg") == 0;
+}
+
+}  // namespace
+
+std::string settingsDigest(int folderFd, const std::string& path) {
+  if (!isRegistryFile(path)) return fileDigest(folderFd, path);
+  std::string text;
+  if (!readBelow(folderFd, path, text)) return {};
+  const std::optional<std::string> entries = registryEntries(text);
+  return digestOf(entries ? *entries : text);
+}
+
+bool settingsUnchanged(int folderFd, const std::string& path, const std::string& digest) {
+  const std::string now = settingsDigest(folderFd, path);
+  if (now.empty()) return false;
+  return now == digest || (isRegistryFile(path) && fileDigest(folderFd, path) == digest);
+}
+
+std::string fileDigest(int folderFd, const std::string& path) {
+  std::string bytes;
+  if (!readBelow(folderFd, path, bytes)) return {};
+  return digestOf(bytes);
 }
 
 }  // namespace MsiEngine

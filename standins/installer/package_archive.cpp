@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "standins/installer/engine_texts.h"
 #include "standins/installer/package_database.h"
 
 namespace MsiEngine {
@@ -338,7 +339,7 @@ void writeAll(int fd, const char* data, std::size_t n, const std::string& path) 
     const ssize_t done = ::write(fd, data, n);
     if (done < 0) {
       if (errno == EINTR) continue;
-      refusePackage("the file " + path + " cannot be written: " + archiveErrnoText(errno));
+      failWith(kInstallFailure, Reason::FileNotWritten, {path, archiveErrnoText(errno)});
     }
     data += done;
     n -= static_cast<std::size_t>(done);
@@ -391,9 +392,9 @@ void extractPackage(const std::string& packagePath, const std::string& folder,
                     const std::function<void(std::uint64_t)>& written) {
   Descriptor root(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (root.get() < 0)
-    refusePackage("the folder " + folder + " cannot be opened: " + archiveErrnoText(errno));
+    failWith(kInstallFailure, Reason::ExtractFolderNotOpened, {folder, archiveErrnoText(errno)});
   auto stopIfCancelled = [&] {
-    if (cancelled && cancelled()) throw InstallError{kUserExit, "the installation was cancelled"};
+    if (cancelled && cancelled()) failWith(kUserExit, Reason::Cancelled);
   };
   TarReader reader(packagePath);
   struct FolderMode {
@@ -412,9 +413,9 @@ void extractPackage(const std::string& packagePath, const std::string& folder,
       std::string leaf;
       Descriptor parent = folderOfMember(root.get(), m.path, leaf, unlisted);
       if (::mkdirat(parent.get(), leaf.c_str(), 0700) != 0 && errno != EEXIST)
-        refusePackage("the folder " + m.path + " cannot be made: " + archiveErrnoText(errno));
+        failWith(kInstallFailure, Reason::FolderNotMade, {m.path, archiveErrnoText(errno)});
       Descriptor made(openFolderAt(parent.get(), leaf));
-      if (made.get() < 0) refusePackage("the package holds " + m.path + " twice");
+      if (made.get() < 0) failWith(kInstallFailure, Reason::MemberTwice, {m.path});
       folderModes.push_back({m.path, m.mode, m.modified});
       reader.data(0, [](const char*, std::size_t) {});
       continue;
@@ -424,8 +425,8 @@ void extractPackage(const std::string& packagePath, const std::string& folder,
     Descriptor file(::openat(parent.get(), leaf.c_str(),
                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (file.get() < 0) {
-      if (errno == EEXIST) refusePackage("the package holds " + m.path + " twice");
-      refusePackage("the file " + m.path + " cannot be made: " + archiveErrnoText(errno));
+      if (errno == EEXIST) failWith(kInstallFailure, Reason::MemberTwice, {m.path});
+      failWith(kInstallFailure, Reason::FileNotMade, {m.path, archiveErrnoText(errno)});
     }
     reader.data(m.size, [&](const char* p, std::size_t n) {
       if ((++blocks & 63) == 0) {
@@ -438,10 +439,9 @@ void extractPackage(const std::string& packagePath, const std::string& folder,
     const timespec times[2] = {m.modified, m.modified};
     ::futimens(file.get(), times);  // a time the file system refuses leaves the present one
     if (::fchmod(file.get(), m.mode) != 0)
-      refusePackage("the file " + m.path +
-                    " cannot get its permissions: " + archiveErrnoText(errno));
+      failWith(kInstallFailure, Reason::FileModeNotSet, {m.path, archiveErrnoText(errno)});
     if (::close(file.release()) != 0)
-      refusePackage("the file " + m.path + " cannot be written: " + archiveErrnoText(errno));
+      failWith(kInstallFailure, Reason::FileNotWritten, {m.path, archiveErrnoText(errno)});
   }
   // Folders get their modes last, deepest first, so that a read-only folder was writable
   // while it was filled and each one is still reached through its parents; one the package
@@ -449,16 +449,14 @@ void extractPackage(const std::string& packagePath, const std::string& folder,
   // a folder only this process writes to.
   for (const std::string& path : unlisted)
     if (::fchmodat(root.get(), path.c_str(), kUnlistedFolderMode, 0) != 0)
-      refusePackage("the folder " + path +
-                    " cannot get its permissions: " + archiveErrnoText(errno));
+      failWith(kInstallFailure, Reason::FolderModeNotSet, {path, archiveErrnoText(errno)});
   auto depth = [](const std::string& p) { return std::count(p.begin(), p.end(), '/'); };
   std::stable_sort(
       folderModes.begin(), folderModes.end(),
       [&](const FolderMode& a, const FolderMode& b) { return depth(a.path) > depth(b.path); });
   for (const FolderMode& f : folderModes)
     if (::fchmodat(root.get(), f.path.c_str(), f.mode, 0) != 0)
-      refusePackage("the folder " + f.path +
-                    " cannot get its permissions: " + archiveErrnoText(errno));
+      failWith(kInstallFailure, Reason::FolderModeNotSet, {f.path, archiveErrnoText(errno)});
 }
 
 }  // namespace MsiEngine

@@ -21,10 +21,14 @@ inline constexpr unsigned kInstallAlreadyRunning = 1618;
 inline constexpr unsigned kTransformFailure = 1624;
 inline constexpr unsigned kInvalidCommandLine = 1639;
 
-// A failure of the installation: its result code and what went wrong, in words.
+// A failure of the installation: its result code and what went wrong, in words (the engine's
+// English); a failure raised with one of the engine's reasons (engine_texts.h) keeps it and its
+// parts, for the package's text of it.
 struct InstallError {
   unsigned code;
   std::string reason;
+  int reasonId = -1;
+  std::vector<std::string> parts = {};
 };
 
 enum class ActionKind { Deferred, Rollback, Uninstall, UninstallRollback };
@@ -34,7 +38,7 @@ struct CustomAction {
   ActionKind kind = ActionKind::Deferred;
   std::string library;  // the library's path inside the installed tree ("lib/X.so")
   std::string entry;    // the function it exports
-  std::string data;     // "CustomActionData", "[TARGETDIR]" standing for the target and "/"
+  std::string data;     // "CustomActionData": "[TARGETDIR]" the target and "/", "[Name]" a property
 };
 
 using Rows = std::vector<std::pair<std::string, std::string>>;

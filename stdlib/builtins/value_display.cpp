@@ -50,8 +50,14 @@ std::string numberText(const plat::Variant& value, const DisplayType& type) {
   }
   if (auto t = detail::ieeeText(scaled.toR8())) return *t;
 
+  // A pattern's digits round the number the value holds, a single's too, as the pages show it
+  // (a single's seven-digit text would round 12.485f, which is 12.48499966, up); the general
+  // text keeps a single's seven digits.
   const std::string format = type.DisplayFormat();
-  if (!format.empty()) return plat::Format(scaled, DisplayFormatToPattern(format));
+  if (!format.empty()) {
+    const std::string pattern = DisplayFormatToPattern(format);
+    return plat::Format(pattern.empty() ? scaled : plat::Variant(scaled.toR8()), pattern);
+  }
   return scaled.toText();
 }
 

@@ -244,25 +244,71 @@ void checkSecrets(const PersistItemList& list, ProtectedValue::SecretKeys& keys)
     ProtectedValue::revealValue(item.data, keys, shownName(item));
 }
 
+// The kind of a variable's type: looked at where the type is made, else as the kernel's fill
+// of the variable gives it; undefined where neither tells.
+VXRHartTypes::enumDDVariableType typeKindOf(_CVariable* variable, VXRHartComps::IDDKernel* kernel) {
+  VXRHartTypes::enumDDVariableType kind = VXRHartTypes::ddvTUndefined;
+  std::int16_t size = 0;
+  if (const VXRHartTypes::VariableLookOf look(variable); look && look->LookAtType(kind, size))
+    return kind;
+  plat::ignoreErrors([&] {
+    if (!kernel) return;
+    if (ComPtr<_CVariable> filled = kernel->GetVariable(variable->Definition().get()))
+      if (ComPtr<VXRHartTypes::_CType> type = filled->TypeInfo()) kind = type->Kind();
+  });
+  return kind;
+}
+
+// Why a variable cannot hold a value a load would assign it ("" where it can): a text that is
+// no number in a variable of a kind that holds numbers (the documents read an enumerated,
+// bit-enumerated or date value as a 32-bit number), a value that is no text in a text variable.
+// Every kind holds an empty value and a number, and a kind this does not name holds anything,
+// so the variable's kind is asked only for a value of another form (a text, an object).
+std::string_view whyNotHeld(_CVariable* variable, VXRHartComps::IDDKernel* kernel,
+                            const Variant& value) {
+  using namespace VXRHartTypes;
+  if (value.isEmpty() || value.isNull() || value.isNumeric(true)) return {};
+  constexpr std::string_view kNoNumber = "it is no number", kNoText = "it is no text";
+  const auto converts = [](auto&& convert) { return plat::ignoreErrors(convert) == 0; };
+  switch (typeKindOf(variable, kernel)) {
+    case ddvTEnumerator:
+    case ddvTBitEnumerator:
+    case ddvTDate: return converts([&] { (void)value.toI4(); }) ? "" : kNoNumber;
+    case ddvTFloat:
+    case ddvTDouble:
+    case ddvTInt:
+    case ddvTUnsigned:
+    case ddvTIndex: return converts([&] { (void)value.toR8(); }) ? "" : kNoNumber;
+    case ddvTASCII:
+    case ddvTPackedASCII:
+    case ddvTPassword:
+    case ddvTBitString:
+      return value.isString() || converts([&] { (void)value.toText(); }) ? "" : kNoText;
+    default: return {};
+  }
+}
+
 // Sets one variable from its value and attribute entries; a secret stored protected takes its
-// value back.
-void ReadVariableEntries(const PersistItemList& list, _CVariable* variable,
-                         ProtectedValue::SecretKeys& keys) {
+// value back. A value the variable cannot hold is refused: the variable is left as it was (its
+// attributes too) and the answer says why; "" where the entries were applied.
+std::string ReadVariableEntries(const PersistItemList& list, _CVariable* variable,
+                                ProtectedValue::SecretKeys& keys, VXRHartComps::IDDKernel* kernel) {
   const std::string variableName = variable->Definition()->Name();
   const std::string name = std::string(kItemPrefix) + variableName;
   if (const PersistItem* entry = list.find(name)) {
-    const Variant data = entry->data;
+    Variant data = entry->data;
     if (auto secret = ProtectedValue::revealValue(data, keys, variableName))
-      variable->Value(*secret);
+      data = std::move(*secret);
     else if (data.isString() && data.str() == kEmptyMarker)
-      variable->Value(Variant());
+      data = Variant();
     else if (data.isString() && data.str() == kNullMarker)
-      variable->Value(Variant::null());
-    else
-      variable->Value(data);
+      data = Variant::null();
+    if (const std::string_view why = whyNotHeld(variable, kernel, data); !why.empty())
+      return std::string(why);
+    variable->Value(data);
   }
   const PersistItem* attributes = list.find(name + std::string(kAttributeSuffix));
-  if (!attributes) return;
+  if (!attributes) return {};
   const std::string text = attributes->data.toText();
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -292,6 +338,7 @@ void ReadVariableEntries(const PersistItemList& list, _CVariable* variable,
       variable->LastSetTime(plat::Val(number));
     }
   }
+  return {};
 }
 
 // The two entry names of a variable ("VXR†<name>" and "VXR†<name>†Attrs†") as text variants,
@@ -628,6 +675,19 @@ void reportUnstored(plat::Unknown* container, const std::string& systemTag,
     plat::ignoreErrors([&] { plat::check(events->OnErrorMessage(systemTag, text)); });
 }
 
+// A load that refused values says so: the frame hears which variables kept the values they had,
+// and why; the rest was taken.
+void reportRefused(plat::Unknown* container, const std::string& systemTag,
+                   const std::vector<std::string>& refused) {
+  if (refused.empty()) return;
+  std::string names;
+  for (const std::string& name : refused) names += (names.empty() ? "" : ", ") + name;
+  const std::string text = "The saved data set holds values its variables cannot hold: " + names +
+                           ". They keep the values they had; everything else was taken.";
+  if (auto events = plat::query<FDT::IDtmEvents>(container))
+    plat::ignoreErrors([&] { plat::check(events->OnErrorMessage(systemTag, text)); });
+}
+
 }  // namespace
 
 // ---- reading ----------------------------------------------------------------------------------
@@ -677,6 +737,12 @@ void clsFDT12BusinessObject::ApplyVariableEntries(const PersistItemList& list,
                                                   VXRHartComps::IDDWorkerDB* workerDB) {
   if (!workerDB) plat::raiseError(plat::rt::ObjectNotSet);
   ProtectedValue::SecretKeys keys = secretKeysOf(DriverName_);
+  // The kernel fills a variable whose kind a value needs (its type never made yet).
+  ComPtr<VXRHartComps::IDDKernel> kernel;
+  plat::ignoreErrors([&] {
+    if (auto model = workerDB->ComponentModel()) kernel = model->DDKernel();
+  });
+  std::vector<std::string> refused;
   // By position, each name copied: the list stays as it is meanwhile, but the loop does not
   // lean on that.
   for (std::size_t at = 0; at < list.items().size(); ++at) {
@@ -690,7 +756,12 @@ void clsFDT12BusinessObject::ApplyVariableEntries(const PersistItemList& list,
     });
     if (!variable) continue;
     try {
-      ReadVariableEntries(list, variable.get(), keys);
+      if (const std::string why = ReadVariableEntries(list, variable.get(), keys, kernel.get());
+          !why.empty()) {
+        traceUnreadable(workerDB, variableName,
+                        variableName + " cannot hold the saved value: " + why);
+        refused.push_back(variableName + " (" + why + ")");
+      }
     } catch (const plat::ComError& e) {
       traceUnreadable(workerDB, variableName, e.description());
     }
@@ -699,6 +770,7 @@ void clsFDT12BusinessObject::ApplyVariableEntries(const PersistItemList& list,
     if (auto model = workerDB->ComponentModel())
       if (auto gui = model->DDGUI()) gui->ShowObject(object.get());
   }
+  reportRefused(ParentContainer_.get(), systemTag_, refused);
 }
 
 // ---- saving -----------------------------------------------------------------------------------

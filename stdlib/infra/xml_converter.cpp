@@ -471,23 +471,26 @@ std::string clsXmlConverter::xmlConvertBitEnumeratorVariable(CVariable* variable
   return out;
 }
 
-bool clsXmlConverter::appendEnumeratorVariableInPlace(std::string& out, CVariable* variable) const {
+bool clsXmlConverter::appendEnumeratorVariableInPlace(std::string& out, CVariable* variable,
+                                                      bool& shown) const {
   auto look = plat::query<VXRHartTypes::IDDVariableLook>(variable);
   // Handed over by reference: the look's function holds the one reference in place, where a
-  // writer of three captures was copied to the heap on every call.
-  const auto write = [&](_CEnumeratorSet& set) { appendEnumeratorVariableOf(out, variable, set); };
+  // writer of four captures was copied to the heap on every call.
+  const auto write = [&](_CEnumeratorSet& set) {
+    shown = appendEnumeratorVariableOf(out, variable, set);
+  };
   return look && look->LookAtEnumeratorSet(std::cref(write));
 }
 
-void clsXmlConverter::appendEnumeratorVariable(std::string& out, CVariable* variable) const {
+bool clsXmlConverter::appendEnumeratorVariable(std::string& out, CVariable* variable) const {
   xmldetail::required(variable);
-  if (appendEnumeratorVariableInPlace(out, variable)) return;
+  if (bool shown = false; appendEnumeratorVariableInPlace(out, variable, shown)) return shown;
   plat::ComPtr<_CType> type = variable->TypeInfo();
   plat::ComPtr<_CEnumeratorSet> set = xmldetail::required(type.get())->EnumeratorSet();
-  appendEnumeratorVariableOf(out, variable, *xmldetail::required(set.get()));
+  return appendEnumeratorVariableOf(out, variable, *xmldetail::required(set.get()));
 }
 
-void clsXmlConverter::appendEnumeratorVariableOf(std::string& out, CVariable* variable,
+bool clsXmlConverter::appendEnumeratorVariableOf(std::string& out, CVariable* variable,
                                                  _CEnumeratorSet& enumerators) const {
   _CEnumeratorSet* const set = &enumerators;
 
@@ -502,7 +505,6 @@ void clsXmlConverter::appendEnumeratorVariableOf(std::string& out, CVariable* va
     return found;
   };
 
-  out += "<fdt:EnumeratorVariable><fdt:Variable>"sv;
   // The selected entry's fields, its entry written once the set's entries are known: an entry
   // of the kept block is copied from there.
   std::int32_t index = 0;
@@ -521,12 +523,15 @@ void clsXmlConverter::appendEnumeratorVariableOf(std::string& out, CVariable* va
     name = "unknown";
     descriptor = "undefine";
   } else {
-    // No enumerator matches: the value stands for itself.
-    const std::int32_t own = value.toI4();
+    // No enumerator matches: the value stands for itself, where it is a number; another value
+    // (a text a load once let in) has no entry to show it.
+    std::int32_t own = 0;
+    if (plat::ignoreErrors([&] { own = value.toI4(); }) != 0) return false;
     selected = own;
     name = std::to_string(own);
     descriptor = variable->Help();
   }
+  out += "<fdt:EnumeratorVariable><fdt:Variable>"sv;
   const bool withEntries = set->Count() > 0;
   if (withEntries && keepsEntryBlocks()) {
     const EntryBlock& block = entriesOf(*set);
@@ -542,6 +547,7 @@ void clsXmlConverter::appendEnumeratorVariableOf(std::string& out, CVariable* va
     if (withEntries) appendEnumeratorEntries(out, set);
   }
   out += "</fdt:EnumeratorVariable>"sv;
+  return true;
 }
 
 std::string clsXmlConverter::xmlConvertEnumeratorVariable(CVariable* variable) {
@@ -594,7 +600,9 @@ void clsXmlConverter::appendUnit(std::string& out, CVariable* variable) {
         xmldetail::required(model.get())->DDKernelExtension();
     plat::ComPtr<CVariable> unitVariable =
         xmldetail::required(kernel.get())->ReadVariable(unitDefinition.get());
-    appendEnumeratorVariable(out, xmldetail::required(unitVariable.get()));
+    // A unit whose value cannot be shown is shown as none.
+    if (!appendEnumeratorVariable(out, xmldetail::required(unitVariable.get())))
+      out += kEmptyEnumeratorVariable;
   }
   out += "</fdt:Unit>"sv;
 }
@@ -667,12 +675,14 @@ bool clsXmlConverter::appendVariant(std::string& out, CVariable* variable) {
     case ddvTDateAndTime:
     case ddvTDuration: {
       const Variant value = variable->Value();
+      // A value that is no date (no HART date's bytes, a text that is no date) has no time data
+      // to show it.
       if (value.isEmpty() || (value.isString() && value.str().empty())) {
         written = false;
       } else if (kind == ddvTDate) {
-        appendHartDate(out, value.toI4());
+        written = plat::ignoreErrors([&] { appendHartDate(out, value.toI4()); }) == 0;
       } else {
-        appendTimeData(out, value.toDate());
+        written = plat::ignoreErrors([&] { appendTimeData(out, value.toDate()); }) == 0;
       }
       break;
     }
@@ -680,13 +690,19 @@ bool clsXmlConverter::appendVariant(std::string& out, CVariable* variable) {
     case ddvTDouble:
     case ddvTInt:
     case ddvTUnsigned:
-    case ddvTIndex: written = appendNumberData(out, variable->Value()); break;
+    case ddvTIndex: {
+      // A text that is no number has no number data to show it.
+      const Variant value = variable->Value();
+      written = (!value.isString() || plat::ignoreErrors([&] { (void)value.toR8(); }) == 0) &&
+                appendNumberData(out, value);
+      break;
+    }
     case ddvTEnumerator:
-      if (appendEnumeratorVariableInPlace(out, variable)) break;
-      if (!type->EnumeratorSet())
-        written = false;
-      else
-        appendEnumeratorVariable(out, variable);
+      if (bool shown = false; appendEnumeratorVariableInPlace(out, variable, shown)) {
+        written = shown;
+        break;
+      }
+      written = type->EnumeratorSet() && appendEnumeratorVariable(out, variable);
       break;
     case ddvTBitEnumerator:
       if (!type->BitEnumeratorSet())
@@ -729,7 +745,8 @@ void clsXmlConverter::appendValue(std::string& out, CVariable* variable, bool fo
   out.append(head, sizeof head);
   if (!appendVariant(out, variable)) {
     // A value the type cannot show (an enumerated type without enumerators, a date without a
-    // date) is shown as its plain text.
+    // date, a value of no form the type's data takes, which a load once let in) is shown as its
+    // display text, else its plain text: one variable's value never fails the document.
     std::string display;
     if (plat::ignoreErrors([&] { display = modDDPrintF::GetVariableDisplayString(variable); }) !=
         0) {

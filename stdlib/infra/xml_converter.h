@@ -143,13 +143,15 @@ class clsXmlConverter {
   const EntryBlock& entriesOf(VXRHartTypes::_CEnumeratorSet& set) const;
   void appendBitEnumeratorEntries(std::string& out, VXRHartTypes::_CBitEnumeratorSet* set) const;
   void appendBitVariable(std::string& out, CVariable* variable) const;
-  void appendEnumeratorVariable(std::string& out, CVariable* variable) const;
-  void appendEnumeratorVariableOf(std::string& out, CVariable* variable,
+  // The enumerator variable of the variable's value; false, nothing written, where the value
+  // cannot be shown as an entry (no enumerator and no default match it, and it is no number).
+  bool appendEnumeratorVariable(std::string& out, CVariable* variable) const;
+  bool appendEnumeratorVariableOf(std::string& out, CVariable* variable,
                                   VXRHartTypes::_CEnumeratorSet& set) const;
   // The enumerator variable written with the variable's set looked at in place (its type and
   // set stay shared with the variable it was copied from); false, nothing written, where the
-  // variable lends no set.
-  bool appendEnumeratorVariableInPlace(std::string& out, CVariable* variable) const;
+  // variable lends no set. shown: as appendEnumeratorVariable answers, where the set was lent.
+  bool appendEnumeratorVariableInPlace(std::string& out, CVariable* variable, bool& shown) const;
   void appendUnit(std::string& out, CVariable* variable);
   bool appendVariant(std::string& out, CVariable* variable);
   void appendValue(std::string& out, CVariable* variable, bool forceReadOnly);

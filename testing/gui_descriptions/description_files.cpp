@@ -300,6 +300,11 @@ constexpr UnitPopup kUnitPopups[] = {
      "calibration_menu",
      "level_units",
      {"Level Units", "Füllstandseinheit", "Level Units", "Level Units"}},
+    // The primary value's unit follows the level's and cannot be written itself.
+    {"VXRHCRV56E50101A",
+     "calibration_menu",
+     "level_units",
+     {"Level Units", "Füllstandseinheit", "Level Units", "Level Units"}},
 };
 
 // A module feature the frame reads, beyond those the rule gives the parameter module.
@@ -374,11 +379,15 @@ struct UnitPopupOf {
 std::optional<UnitPopupOf> unitPopupOf(const ModelContent& m) {
   for (const UnitPopup& u : kUnitPopups)
     if (m.project == u.project) return UnitPopupOf{u.menu, u.variable, &u.label};
-  if (m.primaryUnitMenu.empty()) return std::nullopt;
+  // A unit the device will not take is not offered: its entries would do nothing.
+  const auto unit = m.variables.find(m.primaryUnit);
+  if (m.primaryUnitMenu.empty() || unit == m.variables.end() || !unit->second.writable)
+    return std::nullopt;
   return UnitPopupOf{m.primaryUnitMenu, m.primaryUnit};
 }
 
-// The features of a module: the rule's for the parameter module, then the model's additions.
+// The features of a module: the rule's for the parameter module, then the model's additions and,
+// for every module, the navigation bar's Close button.
 std::vector<std::pair<std::string, std::string>> featuresOf(const ModelContent& m,
                                                             std::string_view module) {
   std::vector<std::pair<std::string, std::string>> out;
@@ -389,6 +398,10 @@ std::vector<std::pair<std::string, std::string>> featuresOf(const ModelContent& 
            {"ShowCommunicationStatus", "Enabled"}};
   for (const ModuleFeature& f : kModuleFeatures)
     if (m.project == f.project && module == f.module) out.emplace_back(f.name, f.value);
+  // Every model's device window closes from its navigation bar.
+  constexpr std::string_view kCloseButton = "HorizontalNavigationCloseButtonShow";
+  if (std::none_of(out.begin(), out.end(), [&](const auto& f) { return f.first == kCloseButton; }))
+    out.emplace_back(kCloseButton, "Enabled");
   return out;
 }
 
@@ -538,8 +551,17 @@ std::string descriptionText(const ModelContent& m) {
   for (const auto& [name, v] : m.variables) {
     x.open("VAR_DEC", {{"VAR_ID", name}});
     const auto [word, bits] = dataType(m, name, v);
-    x.element("DATATYPE",
-              {{"STORAGE", v.dynamic ? "DYNAMIC" : "STATIC"}, {"SIZE_IN_BIT", number(bits)}}, word);
+    // COND 2: the controls show the device's own items (its extended valid items).
+    if (v.followsOthers)
+      x.element("DATATYPE",
+                {{"STORAGE", v.dynamic ? "DYNAMIC" : "STATIC"},
+                 {"SIZE_IN_BIT", number(bits)},
+                 {"COND", "2"}},
+                word);
+    else
+      x.element("DATATYPE",
+                {{"STORAGE", v.dynamic ? "DYNAMIC" : "STATIC"}, {"SIZE_IN_BIT", number(bits)}},
+                word);
     x.empty("MODIFIER", {{"HANDLING", v.writable ? "READWRITE" : "READONLY"}});
     if (!v.format.empty()) x.empty("GUI_FORMAT", {{"FORMAT_CONTROL", v.format}});
     for (const EnumeratorText& e : v.enumerators)

@@ -71,6 +71,35 @@ class MenuReader {
     });
   }
 
+  // The enumerators of a variable whose enumeration follows other variables (a rate in the
+  // level's unit): every one its fill gives for each value of each variable it reads, in the
+  // order they first come; empty where every value gives the offline set.
+  std::vector<EnumeratorText> choicesOf(const std::string& name) {
+    forced_.clear();
+    std::vector<EnumeratorText> all;
+    if (plat::ignoreErrors([&] { all = enumeratorRun(name); }) != 0 || all.empty()) return {};
+    const std::vector<EnumeratorText> offline = all;
+    const std::vector<std::string> reads = reads_;
+    bool follows = false;
+    for (const std::string& variable : reads) {
+      if (variable == name) continue;
+      for (std::int32_t value : candidates(variable)) {
+        forced_[variable] = value;
+        plat::ignoreErrors([&] {
+          for (const EnumeratorText& e : enumeratorRun(name)) {
+            const auto same = [&](const EnumeratorText& o) {
+              return o.value == e.value && o.description == e.description;
+            };
+            if (std::none_of(offline.begin(), offline.end(), same)) follows = true;
+            if (std::none_of(all.begin(), all.end(), same)) all.push_back(e);
+          }
+        });
+        forced_.erase(variable);
+      }
+    }
+    return follows ? all : std::vector<EnumeratorText>{};
+  }
+
   MenuContent read(const std::string& name) {
     forced_.clear();
     showing_.clear();
@@ -107,6 +136,16 @@ class MenuReader {
         out.push_back({kind, d->Name()});
     }
     return out;
+  }
+
+  // One fill of the variable in the present forced values: its enumerators (its reads kept).
+  std::vector<EnumeratorText> enumeratorRun(const std::string& name) {
+    reads_.clear();
+    ComPtr<_CVariable> v = kernel_->GetVariable(definition(name, ddoKVariableDef).get())->GetCopy();
+    ComPtr<_CVariable> filled = dataModel_->ComputeVarAttrs(forcing_.get(), model_, name, v.get());
+    if (!filled) filled = v;
+    ComPtr<_CType> type = filled->TypeInfo();
+    return type ? enumeratorsOf(type.get()) : std::vector<EnumeratorText>{};
   }
 
   // The values a condition may compare the variable with.
@@ -308,6 +347,15 @@ ModelContent readModelContent(VXRHartComps::IDDComponents* model) {
       if (std::find(menu.entries.begin(), menu.entries.end(), unit) != menu.entries.end())
         out.primaryUnitMenu = menu.name;
     }
+  }
+  // An enumeration that follows other variables lists every item it may show, marked so that a
+  // control shows the device's own (its extended valid items).
+  for (auto& [name, v] : out.variables) {
+    if (v.enumerators.empty()) continue;
+    std::vector<EnumeratorText> choices = reader.choicesOf(name);
+    if (choices.empty()) continue;
+    v.enumerators = std::move(choices);
+    v.followsOthers = true;
   }
   std::vector<std::string> reported;
   for (const char* menu : kReportMenus)

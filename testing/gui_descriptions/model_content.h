@@ -15,6 +15,9 @@
 //   secondary value its sv_digital_value (none without one); the primary unit is the primary
 //   value's unit variable and the unit's menu the first menu of the parameter tree that holds it,
 //   else the first of the driver's menus that does (both empty without a unit).
+// - An enumeration whose items follow other variables (its fill reads them: a rate's texts in
+//   the level's unit) lists every item its fill gives for each value of each variable it reads,
+//   the offline ones first, and is marked as following them.
 // - The report's variables are every variable the save-to-file menus (kReportMenus, those the
 //   driver holds) may hold, as a tree's menu gathers them, and the variables the save-to-file
 //   module reads beside them (kReportExtras, where the driver holds them), less those the
@@ -47,6 +50,9 @@ struct VariableContent {
   bool dynamic = false;
   std::string format;  // the display format without its "%"
   std::vector<EnumeratorText> enumerators;
+  // The enumerators follow other variables (each value of the variables its fill reads gives
+  // its own): enumerators holds every one they may be, each once.
+  bool followsOthers = false;
   std::string unitVariable;
 };
 

@@ -79,7 +79,6 @@ HRESULT CDisplayDlgControl::ComputeLayout() {
   contentHeight_ = 0;
   if (plat::failed(last)) return last;
   C = std::min(C, maxValueUnitWidth_);
-  const std::int32_t E = L + C + kEntryExtra;
   std::int32_t x = kLeftMargin, y = kTopMargin, K = 0;
   bool columnStart = true;
   for (Hosted* h : entries) {
@@ -113,11 +112,19 @@ HRESULT CDisplayDlgControl::ComputeLayout() {
     std::int32_t label = 0, control = 0, unit = 0, height = 0;
     plat::RECT r{};
     if (placedAsEntry(t)) {
+      // A headline wider than the columns it did not widen (one before the rows, or alone on
+      // its page) still gets its own width: its columns grow for it alone.
+      std::int32_t ownL = L, ownC = C;
+      if (t == contract::CONTROL_HEADLINE) {
+        const std::int32_t extra = h->measured[0] + h->measured[1] - L - C - kWideAllowance;
+        if (extra > 0) ownL += (extra + 1) / 2, ownC += (extra + 1) / 2;
+      }
+      const std::int32_t ownE = ownL + ownC + kEntryExtra;
       if (h->active) {
         const std::int32_t u = h->unitWidth;
-        const std::int32_t widths[3] = {L,
-                                        u <= 0                              ? C
-                                        : u + kUnitGap < maxValueUnitWidth_ ? C - u - kUnitGap
+        const std::int32_t widths[3] = {ownL,
+                                        u <= 0                              ? ownC
+                                        : u + kUnitGap < maxValueUnitWidth_ ? ownC - u - kUnitGap
                                                                             : 0,
                                         u > 0 ? u : 0};
         if (!h->sameMeasures || !std::equal(widths, widths + 3, h->told)) {
@@ -126,11 +133,11 @@ HRESULT CDisplayDlgControl::ComputeLayout() {
         }
       }
       last = h->control->GetDimension(&label, &control, &unit, &height);
-      r = {x, y, x + E, y + height};
+      r = {x, y, x + ownE, y + height};
       if ((control + unit + label) * height > 0) {
-        K = std::max(K, E);
+        K = std::max(K, ownE);
         y += std::max(height, H);
-        contentWidth_ = std::max(contentWidth_, x + E);
+        contentWidth_ = std::max(contentWidth_, x + ownE);
         contentHeight_ = std::max(contentHeight_, y);
         columnStart = false;
       }

@@ -46,6 +46,18 @@ TEST_F(PageLayout, AHeadlineBeforeTheRowsWidensNothing) {
   ASSERT_FALSE(plat::failed(shown()));
   EXPECT_EQ(script().callsOf("a", "SetLayout").back(), "a SetLayout 60 100 20");
   EXPECT_EQ(script().callsOf("b", "SetLayout").back(), "b SetLayout 60 125 0");
+  // The headline itself still gets its width: 300 - 125 - 60 - 26 = 89 more, for it alone.
+  EXPECT_EQ(script().callsOf("h", "SetLayout").back(), "h SetLayout 105 170 0");
+  EXPECT_EQ(rectOf("h").right - rectOf("h").left, 105 + 170 + 46);
+  EXPECT_EQ(rectOf("a").right - rectOf("a").left, 60 + 125 + 46);
+}
+
+TEST_F(PageLayout, AHeadlineAloneOnItsPageGetsItsWholeWidth) {
+  script().measures["h"] = {0, 300, 0, 20};
+  page({{"h", guixml::PAR_HEADLINE, 0}});
+  ASSERT_FALSE(plat::failed(shown()));
+  EXPECT_EQ(script().callsOf("h", "SetLayout").back(), "h SetLayout 137 137 0");
+  EXPECT_EQ(rectOf("h").right - rectOf("h").left, 137 + 137 + 46);
 }
 
 TEST_F(PageLayout, EmptyFieldsAddOneGapAndNewColumnsMoveByTheWidestEntry) {

@@ -361,7 +361,7 @@ HRESULT CEditDisplayCtrl::Update(sdk::SDKHANDLE, const Variant& value) {
 }
 
 void CEditDisplayCtrl::rangeCheckShown() {
-  const bool inside = CheckValue(lastText_, m_range.m_nMaxTextLength);
+  const bool inside = CheckShownValue(lastValue_, lastText_, m_range.m_nMaxTextLength);
   if (inside && outOfRange_) {
     outOfRange_ = false;
     UpdateState(99);

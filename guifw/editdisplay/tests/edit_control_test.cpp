@@ -253,6 +253,28 @@ TEST_F(EditControl, AnOutOfRangeNumberBeepsAndShowsTheRangesInItsBalloon) {
   EXPECT_TRUE(manager->written().empty());
 }
 
+// A number shown shorter than it is held (".1f" shows 6.125 as "6.1") is checked by the value
+// held, never read back from its text; an untouched field writes nothing at Enter.
+TEST_F(EditControl, TheValueHeldNotItsShorterTextIsCheckedAndNothingUntouchedIsWritten) {
+  Ctrl& c = bound();
+  const struct {
+    double lower, upper;
+    std::int32_t state;
+  } rows[] = {{0.0, 6.12, 15}, {6.11, 10.0, 12}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.lower);
+    c.SetRange(rangeList({Variant(r.lower), Variant(r.upper)}));
+    manager->push(sdk::sdkAToffline, "level", sdk::sdkAOValue, Variant(0.5));
+    c.SetState(Variant(std::int32_t{12}));
+    manager->push(sdk::sdkAToffline, "level", sdk::sdkAOValue, Variant(6.125));
+    EXPECT_EQ(text(field(c)), "6.1");
+    EXPECT_EQ(CRVH__000DtmEditDisplayCtrl::EditDisplayProbe::shownState(c), r.state);
+    ui.click(field(c));
+    ui.key(plat::VK_RETURN);
+    EXPECT_TRUE(manager->written().empty());
+  }
+}
+
 TEST_F(EditControl, WithoutDisplayConfirmationAValidChangeIsWrittenAtOnce) {
   const plat::HWND h = plat::CreateWindowEx(
       0, plat::kAxHostClass, CRVH__000DTMEDITDISPLAYCTRLLib::kEditDisplayCtrlProgId,

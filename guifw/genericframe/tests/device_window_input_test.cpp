@@ -87,6 +87,23 @@ class DeviceWindowInput : public DeviceWindowTest {
   static bool checked(plat::HWND button) {
     return plat::SendMessage(button, plat::BM_GETCHECK, 0, 0) == 1;
   }
+  // A click into the variable's edit field, its text replaced by typing; answers the field.
+  plat::HWND typeInto(std::string_view variable, std::string_view text) {
+    const plat::HWND f = field(variable, "Edit");
+    ui.click(f, plat::vbLeftButton, 4, 4);
+    ui.key('A', plat::vbCtrlMask);
+    ui.type(text);
+    return f;
+  }
+  // A click on the first radio button of the variable that is (or is not) checked; answers it.
+  plat::HWND clickRadio(std::string_view variable, bool checkedOne) {
+    for (const plat::HWND b : radioButtons(variable))
+      if (checked(b) == checkedOne) {
+        ui.click(b, plat::vbLeftButton, 4, 4);
+        return b;
+      }
+    return 0;
+  }
 
   ComPtr<VXRHartComps::IDDComponents> online() { return model(sdkATonline); }
   // One refresh cycle as the window meets it all the time: the shown values run out (as dynamic
@@ -131,14 +148,7 @@ TEST_F(DeviceWindowInput, RefreshCyclesLeaveWhatTheUserIsDoingAsTheUserLeftIt) {
   };
   const Case cases[] = {
       {"text typed into Probe Length", "ProbeLength",
-       [](DeviceWindowInput& t) {
-         const plat::HWND f = t.field("ProbeLength", "Edit");
-         t.ui.click(f, plat::vbLeftButton, 4, 4);
-         t.ui.key('A', plat::vbCtrlMask);
-         t.ui.type("5.5");
-         t.ui.pump();
-         return f;
-       },
+       [](DeviceWindowInput& t) { return t.typeInto("ProbeLength", "5.5"); },
        [](DeviceWindowInput& t) {
          const std::string text = plat::GetWindowText(t.field("ProbeLength", "Edit"));
          if (text != "5.5") return "the field shows \"" + text + "\"";
@@ -159,15 +169,7 @@ TEST_F(DeviceWindowInput, RefreshCyclesLeaveWhatTheUserIsDoingAsTheUserLeftIt) {
          return std::string();
        }},
       {"a Measurement Type chosen", "MeasType",
-       [](DeviceWindowInput& t) {
-         for (const plat::HWND b : t.radioButtons("MeasType"))
-           if (!checked(b)) {
-             t.ui.click(b, plat::vbLeftButton, 4, 4);
-             t.ui.pump();
-             return b;
-           }
-         return plat::HWND(0);
-       },
+       [](DeviceWindowInput& t) { return t.clickRadio("MeasType", false); },
        [](DeviceWindowInput& t) {
          const plat::HWND focus = plat::GetFocus();
          if (!focus || !checked(focus)) return std::string("the choice is gone");
@@ -233,26 +235,19 @@ TEST_F(DeviceWindowInput, AFieldWritesOnlyWhatTheUserChanged) {
        0, nullptr},
       {"the chosen Measurement Type chosen again and Enter", "MeasType",
        [](DeviceWindowInput& t) {
-         for (const plat::HWND b : t.radioButtons("MeasType"))
-           if (checked(b)) t.ui.click(b, plat::vbLeftButton, 4, 4);
+         t.clickRadio("MeasType", true);
          t.ui.key(plat::VK_RETURN);
        },
        0, nullptr},
       {"5.5 typed into Probe Length and Enter", "ProbeLength",
        [](DeviceWindowInput& t) {
-         t.ui.click(t.field("ProbeLength", "Edit"), plat::vbLeftButton, 4, 4);
-         t.ui.key('A', plat::vbCtrlMask);
-         t.ui.type("5.5");
+         t.typeInto("ProbeLength", "5.5");
          t.ui.key(plat::VK_RETURN);
        },
        1, "5.5"},
       {"another Measurement Type and Enter", "MeasType",
        [](DeviceWindowInput& t) {
-         for (const plat::HWND b : t.radioButtons("MeasType"))
-           if (!checked(b)) {
-             t.ui.click(b, plat::vbLeftButton, 4, 4);
-             break;
-           }
+         t.clickRadio("MeasType", false);
          t.ui.key(plat::VK_RETURN);
        },
        1, nullptr},

@@ -15,6 +15,7 @@
 
 #include "guifw/genericframe/tests/device_window_fixture.h"
 #include "platform/draw/canvas.h"
+#include "platform/draw/raster_target.h"
 #include "platform/ui/common_controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_router.h"
@@ -22,6 +23,8 @@
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/window_menu.h"
+#include "platform/ui/window_paint.h"
+#include "testing/observed_screen.h"
 
 namespace {
 
@@ -374,6 +377,109 @@ TEST_F(DeviceWindow, TheWheelScrollsThePageUnderThePointerWithoutAClickFirst) {
   EXPECT_TRUE(within([&] { return plat::GetScrollPos(shown, plat::SB_VERT) > 0; }))
       << "the wheel turned towards the user scrolls the page down";
   picture("device_window_wheel.png");
+}
+
+// A page that holds only its headline (a menu of menus) shows the headline whole: the label's
+// text fits the headline's window.
+TEST_F(DeviceWindow, APageOfMenusShowsItsHeadlineWhole) {
+  openOnlineWithValues();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(clickTreeRow("Device Setup"));
+  plat::HWND headline = 0;
+  ASSERT_TRUE(within([&] {
+    const plat::HWND shown = page();
+    headline = shown ? windowOfClass(shown, "#32770", "headline_device_setup_menu") : 0;
+    return headline != 0;
+  })) << FdtFrame::windowTree();
+  ui.pump();
+  const plat::HWND link = windowOfClass(headline, "GuiFrameworkHyperLink", "Device Setup");
+  ASSERT_TRUE(link);
+  // The label's window is as wide as its text; the headline's window must hold it.
+  const plat::RECT box = screenRect(headline), label = screenRect(link);
+  EXPECT_GE(box.right, label.right) << "the headline's window ends " << label.right - box.right
+                                    << " pixels before its text does\n"
+                                    << FdtFrame::windowTree();
+  picture("device_window_menus_page.png");
+}
+
+// A menu bar entry shows that it is the one: raised under the pointer, pressed while its popup
+// is open; the others stay flat.
+TEST_F(DeviceWindow, AMenuBarEntryHighlightsUnderThePointerAndWhileOpen) {
+  openOnlineWithValues();
+  ASSERT_FALSE(HasFatalFailure());
+  const plat::HWND bar = menuBar();
+  ASSERT_TRUE(bar);
+  plat::MENUBARINFO whole, view, language;
+  ASSERT_TRUE(plat::GetMenuBarInfo(bar, plat::OBJID_MENU, 0, &whole));
+  ASSERT_TRUE(plat::GetMenuBarInfo(bar, plat::OBJID_MENU, 1, &view));
+  ASSERT_TRUE(plat::GetMenuBarInfo(bar, plat::OBJID_MENU, 2, &language));
+  const plat::COLORREF light = plat::GetSysColor(plat::COLOR_BTNHIGHLIGHT),
+                       dark = plat::GetSysColor(plat::COLOR_BTNSHADOW);
+  // The colours of an entry's top and bottom rows in the bar as the window shows it: the
+  // share of each row's points that are light and dark.
+  struct Edges {
+    double topLight = 0, topDark = 0, bottomLight = 0, bottomDark = 0;
+  };
+  const auto edgesOf = [&](const plat::MENUBARINFO& item) {
+    // The bar lies at the top of the window's picture.
+    plat::RasterTarget image(whole.rcBar.width(), whole.rcBar.height());
+    plat::renderWindow(bar, image);
+    Edges e;
+    const int top = 0, bottom = whole.rcBar.height() - 1;
+    const int width = item.rcBar.width();
+    for (int x = item.rcBar.left - whole.rcBar.left; x < item.rcBar.right - whole.rcBar.left; ++x) {
+      e.topLight += image.pixel({x, top}) == light ? 1.0 / width : 0;
+      e.topDark += image.pixel({x, top}) == dark ? 1.0 / width : 0;
+      e.bottomLight += image.pixel({x, bottom}) == light ? 1.0 / width : 0;
+      e.bottomDark += image.pixel({x, bottom}) == dark ? 1.0 / width : 0;
+    }
+    return e;
+  };
+  const Edges flat = edgesOf(view);
+  EXPECT_LT(flat.topLight + flat.topDark, 0.5) << "nothing under the pointer: flat";
+  testing_support::ObservedScreen screen(root());
+  ui.moveToScreen({view.rcBar.left + 4, view.rcBar.top + 4});
+  EXPECT_EQ(screen.stalePixels(), 0u) << "the screen is told of the raised entry";
+  const Edges hot = edgesOf(view);
+  EXPECT_GT(hot.topLight, 0.8) << "raised under the pointer";
+  EXPECT_GT(hot.bottomDark, 0.8);
+  const Edges beside = edgesOf(language);
+  EXPECT_LT(beside.topLight + beside.topDark, 0.5) << "the neighbour stays flat";
+  Edges open;
+  std::size_t staleWhileOpen = 0;
+  ui.onNextMenu([&](plat::HWND) {
+    open = edgesOf(view);
+    staleWhileOpen = screen.stalePixels();
+    ui.key(plat::VK_ESCAPE);
+  });
+  clickBarItem(1);
+  EXPECT_GT(open.topDark, 0.8) << "pressed while its popup is open";
+  EXPECT_GT(open.bottomLight, 0.8);
+  EXPECT_EQ(staleWhileOpen, 0u) << "the screen is told of the pressed entry";
+  picture("device_window_menu_hot.png");
+}
+
+// Enter in a field writes it and leaves the focus there: the next Tab goes on to the next field
+// of the page, not to the page's first.
+TEST_F(DeviceWindow, EnterKeepsTheFocusInItsFieldAndTabGoesOnToTheNext) {
+  openOnlineWithValues();
+  ASSERT_FALSE(HasFatalFailure());
+  const plat::HWND probeLength = field("ProbeLength", "Edit");
+  const plat::HWND levelOffset = field("LevelOffset", "Edit");
+  ASSERT_TRUE(probeLength && levelOffset);
+  ui.click(probeLength, plat::vbLeftButton, 4, 4);
+  ASSERT_EQ(plat::GetFocus(), probeLength);
+  ui.key(plat::VK_END);
+  ui.type("1");
+  ui.key(plat::VK_RETURN);
+  plat::pumpMessagesFor(2000);
+  EXPECT_EQ(plat::GetFocus(), probeLength)
+      << "the focus is on " << plat::GetClassName(plat::GetFocus()) << " \""
+      << plat::GetWindowText(plat::GetFocus()) << "\"";
+  ui.key(plat::VK_TAB);
+  EXPECT_EQ(plat::GetFocus(), levelOffset)
+      << "the focus is on " << plat::GetClassName(plat::GetFocus()) << " \""
+      << plat::GetWindowText(plat::GetFocus()) << "\"";
 }
 
 // The review page is wider than its window: an arrow of its horizontal bar moves it by a line,

@@ -789,12 +789,15 @@ void CMenubarControl::onDrawItem(const plat::DRAWITEMSTRUCT& d) {
     }
   }
   const plat::RECT& r = d.rcItem;
-  const bool framed = pointerOn(r);
+  // Raised under the pointer, pressed (the frame's colours the other way round) while the item's
+  // popup is open.
+  const bool open = (d.itemState & plat::ODS_SELECTED) != 0;
+  const bool framed = open || pointerOn(r) || (d.itemState & plat::ODS_HOTLIGHT) != 0;
   if (framed) {
-    const plat::HPEN light =
+    plat::HPEN light =
         plat::CreatePen(plat::PS_SOLID, 1, plat::GetSysColor(plat::COLOR_BTNHIGHLIGHT));
-    const plat::HPEN dark =
-        plat::CreatePen(plat::PS_SOLID, 1, plat::GetSysColor(plat::COLOR_BTNSHADOW));
+    plat::HPEN dark = plat::CreatePen(plat::PS_SOLID, 1, plat::GetSysColor(plat::COLOR_BTNSHADOW));
+    if (open) std::swap(light, dark);
     const plat::HGDIOBJ oldPen = plat::SelectObject(dc, light);
     plat::MoveToEx(dc, r.left, r.bottom - 1, nullptr);
     plat::LineTo(dc, r.left, r.top);

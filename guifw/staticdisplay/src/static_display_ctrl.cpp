@@ -515,12 +515,12 @@ HRESULT CStaticDisplayCtrl::SetRange(const Variant& ranges) {
   if (!valueShown_) return S_OK;
   std::string text;
   const HRESULT hr = m_info.GetValueText(&text, lastValue_);
-  markInvalid(hr != S_OK || !checkText(text));
+  markInvalid(hr != S_OK || !checkShown(lastValue_, text));
   return S_OK;
 }
 
-bool CStaticDisplayCtrl::checkText(const std::string& text) const {
-  return CheckValue(text, m_range.m_nMaxTextLength);
+bool CStaticDisplayCtrl::checkShown(const Variant& value, const std::string& text) const {
+  return CheckShownValue(value, text, m_range.m_nMaxTextLength);
 }
 
 void CStaticDisplayCtrl::markInvalid(bool invalid) {
@@ -594,7 +594,7 @@ void CStaticDisplayCtrl::valueUpdate(const Variant& value) {
     text.clear();
     markInvalid(true);
   } else if (rangeCheck_) {
-    const bool passes = checkText(text);
+    const bool passes = checkShown(value, text);
     if (passes) {
       invalid_ = false;
       showState(99);

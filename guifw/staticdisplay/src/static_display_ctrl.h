@@ -185,7 +185,8 @@ class CStaticDisplayCtrl final
   void valueUpdate(const Variant& value);
   void statusVariableUpdate(const Variant& value);
   void communicationUpdate(const Variant& value);
-  bool checkText(const std::string& text) const;
+  // The range check of a value shown as the text.
+  bool checkShown(const plat::Variant& value, const std::string& text) const;
   void markInvalid(bool invalid);
   // The state display rules.
   void showState(std::int32_t code);

@@ -257,6 +257,27 @@ TEST_F(StaticControl, NumbersAreCheckedAgainstEveryRangePairInclusively) {
   }
 }
 
+// A number shown shorter than it is held (".1f" shows 6.125 as "6.1") is checked by the value
+// held, never by its text.
+TEST_F(StaticControl, ANumberIsCheckedByTheValueHeldNotByItsShorterText) {
+  auto& p = model->parameters["level"];
+  p.type = p.declaredType = guixml::TYPE_DD_FLOAT;
+  p.sizeInBit = 32;
+  p.format = ".1f";
+  Ctrl& c = bound();
+  const struct {
+    double lower, upper;
+    std::int32_t state;
+  } rows[] = {{0.0, 6.12, 15}, {6.11, 10.0, 0}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.lower);
+    c.SetRange(ranges({Variant(r.lower), Variant(r.upper)}));
+    c.Update(impl::kValueObserver, Variant(0.0));
+    c.Update(impl::kValueObserver, Variant(6.125));
+    EXPECT_EQ(StaticDisplayProbe::shownState(c), r.state);
+  }
+}
+
 TEST_F(StaticControl, AValueOfAnyTypeNeverFailsTheControl) {
   Ctrl& c = bound();
   Variant wrong = Variant::array(plat::VT_VARIANT, 0, 2);

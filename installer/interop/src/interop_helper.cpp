@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "installer/interop/src/registrar_constants.h"
@@ -44,11 +45,13 @@ bool CCOMInteropHelperBase::sendInformationIntoLog(MSIHANDLE hInstall,
 }
 
 bool CCOMInteropHelperBase::sendErrorIntoLog(MSIHANDLE hInstall, int iErrorCode,
-                                             const std::string& strMessage) {
+                                             const std::string& strMessage,
+                                             const std::string& strCause) {
   PMSIHANDLE record = MsiCreateRecord(3);
   if (record) {
     MsiRecordSetInteger(record, 1, iErrorCode);
     MsiRecordSetStringA(record, 2, strMessage.c_str());
+    if (!strCause.empty()) MsiRecordSetStringA(record, 3, strCause.c_str());
     MsiProcessMessage(hInstall, INSTALLMESSAGE_ERROR, record);
   }
   return false;
@@ -107,7 +110,8 @@ bool CCOMInteropHelper::registerUnregisterAssemblies(MSIHANDLE hInstall, bool bR
     sendInformationIntoLog(hInstall, "Registering COM Interop assembly: " + path);
     if (!registerUnregisterAssembly(hInstall, path, bRegister)) {
       if (bDisplayErrors)
-        sendErrorIntoLog(hInstall, bRegister ? kErrorRegistering : kErrorUnregistering, path);
+        sendErrorIntoLog(hInstall, bRegister ? kErrorRegistering : kErrorUnregistering, path,
+                         toolSaid_);
       allSucceeded = false;
     }
     if (!incrementProgressBar(hInstall, silent)) {
@@ -121,7 +125,10 @@ bool CCOMInteropHelper::registerUnregisterAssemblies(MSIHANDLE hInstall, bool bR
 bool CCOMInteropHelper::registerUnregisterAssembly(MSIHANDLE hInstall,
                                                    const std::string& strAssemblyName,
                                                    bool bRegister) {
+  toolSaid_.clear();
   const LogLine log = [this, hInstall](const std::string& line) {
+    constexpr std::string_view kTool = "dtmreg: ";
+    if (line.rfind(kTool, 0) == 0) toolSaid_ = line.substr(kTool.size());
     sendInformationIntoLog(hInstall, line);
   };
   std::unique_ptr<RegistrationServices> services;

@@ -44,8 +44,10 @@ class CCOMInteropHelperBase {
   // One information line into the installation's log; true only when the record was made,
   // filled and the installation answered 0.
   bool sendInformationIntoLog(MSIHANDLE hInstall, const std::string& strMessage);
-  // An error of the installation (field 1 the code, 2 the text); always false.
-  bool sendErrorIntoLog(MSIHANDLE hInstall, int iErrorCode, const std::string& strMessage);
+  // An error of the installation (field 1 the code, 2 the text, 3 its cause when one is
+  // known); always false.
+  bool sendErrorIntoLog(MSIHANDLE hInstall, int iErrorCode, const std::string& strMessage,
+                        const std::string& strCause = {});
 
   static constexpr unsigned kPropertyRoom = 10000;
 };
@@ -68,6 +70,11 @@ class CCOMInteropHelper : public CCOMInteropHelperBase {
                        const std::string& strActionDescription);
   // False only when the installation answers IDCANCEL.
   bool incrementProgressBar(MSIHANDLE hInstall, bool bSilent);
+
+ private:
+  // What the registration tool last said of its own (its "dtmreg: " lines) for the library
+  // being worked on: the cause an error of that library names.
+  std::string toolSaid_;
 };
 
 }  // namespace InteropRegistrar

@@ -155,6 +155,23 @@ TEST(InteropRegistrar, AFailedLibraryBetweenTwoGoodOnesIsReportedAndTheNextOneRe
   EXPECT_NE(registry.find(c), std::string::npos) << registry;
 }
 
+// A registration the tool refuses (here a registry nobody may write) is reported with the
+// tool's reason as the error's third field, so that the installation can say why in one line.
+TEST(InteropRegistrar, AFailedRegistrationTellsTheToolsReason) {
+  const ServerTree tree{{"A", "SampleServer"}};
+  std::filesystem::permissions(tree.registry(), std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::group_read |
+                                                    std::filesystem::perms::others_read);
+  const std::string a = tree.library("A");
+  const ScriptedActionRun run = runWithData("RegisterCOMInteropAssembly", "Registering*" + a);
+  EXPECT_EQ(run.result, 0u);
+  std::string said;  // what the tool said last
+  for (const std::string& line : run.lines(INSTALLMESSAGE_INFO))
+    if (line.starts_with("dtmreg: ")) said = line.substr(8);
+  ASSERT_FALSE(said.empty()) << "the tool names its reason";
+  EXPECT_EQ(run.lines(INSTALLMESSAGE_ERROR), Lines{"1904 | " + a + " | " + said});
+}
+
 // The rollbacks work the other way round, show nothing and never fail: a registration's
 // rollback unregisters what the registration wrote; when every library fails it still answers
 // 0 with the summary line (the same words in both directions).

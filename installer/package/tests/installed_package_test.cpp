@@ -1,6 +1,11 @@
 // The package the build makes of its install tree, installed by the engine's program as the
 // bootstrap program runs it, used as a user would, and removed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -26,6 +31,53 @@ std::string replacedAll(std::string text, const std::string& what, const std::st
   for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += with.size())
     text.replace(at, what.size(), with);
   return text;
+}
+
+// msiexec.exe on the package with its verbose log written into a pipe the test reads: once a
+// line holding the text has come, the signal is sent; the rest of the log is read to its end.
+// Answers the run and the whole log.
+struct SignalledRun {
+  testing_support::ProgramRun run;
+  std::string log;
+  bool signalled = false;
+};
+SignalledRun signalAtLine(const TempFolder& folder, std::vector<std::string> args,
+                          const std::string& line, int signal) {
+  const std::string fifo = folder / "engine.log";
+  ::unlink(fifo.c_str());
+  EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  args.insert(args.begin(), {MSIEXEC_PROGRAM, "/qn", "/lv", fifo});
+  testing_support::ChildProgram engine(folder.path(), "engine", args,
+                                       {testing_support::frameEnvironment()[1]});
+  SignalledRun out;
+  if (!engine.started()) return out;
+  const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  bool opened = false;  // the engine has the log open (its end closes it)
+  for (;;) {
+    pollfd p{fd, POLLIN, 0};
+    const int ready = ::poll(&p, 1, 100);
+    char buffer[4096];
+    const ssize_t n = ready > 0 ? ::read(fd, buffer, sizeof buffer) : -1;
+    if (n > 0) {
+      opened = true;
+      out.log.append(buffer, static_cast<std::size_t>(n));
+      if (!out.signalled && out.log.find(line) != std::string::npos) {
+        out.signalled = ::kill(engine.pid(), signal) == 0;
+      }
+      continue;
+    }
+    if ((n == 0 && opened) || engine.exited()) break;
+  }
+  ::close(fd);
+  out.run = engine.wait();
+  return out;
+}
+
+// msiexec.exe without a user interface, its verbose log into the folder under the name given.
+testing_support::ProgramRun engineRun(const TempFolder& folder, const std::string& log,
+                                      std::vector<std::string> args) {
+  args.insert(args.begin(), {MSIEXEC_PROGRAM, "/qn", "/lv", folder / log});
+  return testing_support::runProgram(folder.path(), args, {testing_support::frameEnvironment()[1]});
 }
 
 }  // namespace
@@ -86,10 +138,76 @@ TEST(InstalledPackage, InstallsRunsAsTheBuildTreeDoesAndIsRemoved) {
     EXPECT_NE(line.find(" " + target + "/lib/"), std::string::npos) << line;
 
   const auto removed =
-      testing_support::runProgram(folder.path(),
-                                  {MSIEXEC_PROGRAM, "/qn", "/lv", folder / "remove.log", "/x",
-                                   DTM_PACKAGE, "SILENT_INSTALL_PATH=" + target},
-                                  leakSuppressions);
+      engineRun(folder, "remove.log", {"/x", DTM_PACKAGE, "SILENT_INSTALL_PATH=" + target});
   EXPECT_EQ(removed.status, 0) << TempFolder::read(folder / "remove.log");
   EXPECT_TRUE(fs::is_empty(parent)) << "the removal leaves nothing";
+}
+
+// A removal stopped (SIGTERM) once it has unregistered servers undoes itself: the uninstall
+// rollback registers them again, and the tree's registry is then the very file it was, byte
+// for byte, so that the next install takes it as the engine's own and a removal removes it.
+TEST(InstalledPackage, ACancelledRemovalLeavesTheRegistryAsItWas) {
+  TempFolder folder;
+  const std::string target = folder / "Corvane DTM";
+  const auto install = [&](const std::string& log) {
+    return engineRun(folder, log,
+                     {"/I", DTM_PACKAGE, "SILENT_INSTALL_PATH=" + target,
+                      "TRANSFORMS=" + std::string(DTM_PACKAGE_TRANSFORM)});
+  };
+  ASSERT_EQ(install("install.log").status, 0) << TempFolder::read(folder / "install.log");
+  const std::string registry = TempFolder::read(target + "/etc/registry.reg");
+
+  const SignalledRun cancelled =
+      signalAtLine(folder, {"/x", DTM_PACKAGE, "SILENT_INSTALL_PATH=" + target},
+                   "Assembly was successfully unregistered.", SIGTERM);
+  ASSERT_TRUE(cancelled.signalled) << cancelled.log;
+  EXPECT_EQ(cancelled.run.status, 1602 & 0xFF) << cancelled.log;
+  EXPECT_TRUE(TempFolder::read(target + "/etc/registry.reg") == registry)
+      << "the registry is not the file it was";
+
+  ASSERT_EQ(install("reinstall.log").status, 0) << TempFolder::read(folder / "reinstall.log");
+  const std::string reinstalled = TempFolder::read(folder / "reinstall.log");
+  EXPECT_EQ(reinstalled.find("Kept etc/registry.reg"), std::string::npos) << reinstalled;
+  EXPECT_FALSE(fs::exists(target + "/etc/registry.reg.new"));
+  const auto removed =
+      engineRun(folder, "remove.log", {"/x", DTM_PACKAGE, "SILENT_INSTALL_PATH=" + target});
+  EXPECT_EQ(removed.status, 0) << TempFolder::read(folder / "remove.log");
+  EXPECT_FALSE(fs::exists(target)) << TempFolder::read(folder / "remove.log");
+}
+
+// A reinstall killed (SIGKILL) while it registers the servers into a registry the user
+// changed: the next reinstall finishes the job, the user's registry kept with its change and
+// the servers registered in it, the package's own beside it.
+TEST(InstalledPackage, TheReinstallAfterAKilledOneRepairsTheTree) {
+  TempFolder folder;
+  const std::string target = folder / "Corvane DTM";
+  const std::vector<std::string> env = {testing_support::frameEnvironment()[1]};
+  const std::vector<std::string> install = {"/I", DTM_PACKAGE, "SILENT_INSTALL_PATH=" + target};
+  ASSERT_EQ(engineRun(folder, "install.log", install).status, 0)
+      << TempFolder::read(folder / "install.log");
+  const std::string mine = "\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Plant]\n\"Site\"=\"North\"\n";
+  TempFolder::write(target + "/etc/registry.reg",
+                    TempFolder::read(target + "/etc/registry.reg") + mine);
+
+  const SignalledRun killed =
+      signalAtLine(folder, install, "Assembly was successfully registered.", SIGKILL);
+  ASSERT_TRUE(killed.signalled) << killed.log;
+  EXPECT_EQ(killed.run.status, -1) << "ended by the signal";
+
+  const auto repaired = engineRun(folder, "again.log", install);
+  const std::string log = TempFolder::read(folder / "again.log");
+  ASSERT_EQ(repaired.status, 0) << log;
+  const std::string registry = TempFolder::read(target + "/etc/registry.reg");
+  EXPECT_NE(registry.find("\"Site\"=\"North\""), std::string::npos) << "the user's change stays";
+  EXPECT_NE(registry.find(target + "/lib/"), std::string::npos) << "the servers are registered";
+  EXPECT_TRUE(fs::exists(target + "/etc/registry.reg.new"));
+  std::vector<std::string> environment = env;
+  environment.push_back("DTM_REGISTRY=");
+  const auto run = testing_support::runProgram(
+      folder.path(), {target + "/bin/dtmframe", "upload", "parameters"}, environment);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("</FDT>"), std::string::npos) << "the repaired tree runs";
+  for (const auto& e : fs::directory_iterator(folder.path()))
+    EXPECT_FALSE(e.path().filename().string().starts_with(".Corvane DTM."))
+        << e.path() << " is left beside the target";
 }

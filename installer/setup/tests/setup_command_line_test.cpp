@@ -34,10 +34,9 @@ TEST(SetupCommandLine, EachParameterSetsItsOption) {
       {"es: silent and extra silent", {"/ES"}, options(false, true, true)},
       {"l", {"/l"}, options(true, false, false)},
       {"a path after /s", {"/s", "C:\\Target"}, options(false, true, false, "C:\\Target")},
-      {"a path before /s is ignored", {"C:\\Target", "/s"}, options(false, true, false)},
-      {"a later path replaces",
-       {"/s", "/first", "/second"},
-       options(false, true, false, "/second")},
+      {"a folder at the root, with its trailing /",
+       {"/s", "/pv/"},
+       options(false, true, false, "/pv/")},
       {"the path is kept as typed, with its case and blanks",
        {"-es", "/opt/My Tree"},
        options(false, true, true, "/opt/My Tree")},
@@ -51,17 +50,12 @@ TEST(SetupCommandLine, EachParameterSetsItsOption) {
       {"a property is never the path",
        {"/s", "wi:X=1"},
        options(false, true, false, {}, "X=\"1\" ")},
-      {"unknown words are ignored", {"/x", "/lv", "--s"}, options(false, false, false)},
       {"a path with a quote is refused",
        {"/s", "/tmp/a\" /x \"b"},
        options(false, true, false, "/tmp/a\" /x \"b", {}, quoteRefused)},
       {"a path with a control character is refused",
        {"/s", "/tmp/a\nb"},
        options(false, true, false, "/tmp/a\nb", {}, quoteRefused)},
-      {"a replaced path counts no more",
-       {"/s", "a\"b", "/good"},
-       options(false, true, false, "/good")},
-      {"an ignored parameter is no path", {"a\"b", "/s"}, options(false, true, false)},
       {"a property with a quote is refused",
        {"wi:X=\"1\""},
        options(false, false, false, {}, "X=\"\"1\"\" ", propertyRefused)},
@@ -73,6 +67,46 @@ TEST(SetupCommandLine, EachParameterSetsItsOption) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(parseSetupCommandLine(c.parameters), c.expected);
   }
+}
+
+// An option Setup does not know, or an argument beyond the one install path (a second path, a
+// path without /s or /es, an empty one), refuses the whole command line, saying which and why:
+// nothing is guessed. A word after "/" without a further "/" is an option, so a folder at the
+// root is named with its trailing "/".
+TEST(SetupCommandLine, AnUnknownOptionOrAnExtraArgumentIsRefused) {
+  const struct {
+    std::vector<std::string> parameters;
+    const char* refused;
+  } cases[] = {
+      {{"/x"}, "the option \"/x\" is not one of Setup's"},
+      {{"/bogus"}, "the option \"/bogus\" is not one of Setup's"},
+      {{"/l", "-qn"}, "the option \"-qn\" is not one of Setup's"},
+      {{"--s"}, "the option \"--s\" is not one of Setup's"},
+      {{"/s", "/x"},
+       "the option \"/x\" is not one of Setup's (a folder at the root is named "
+       "with a trailing \"/\": \"/x/\")"},
+      {{"/s", "/a", "extra"},
+       "the option \"/a\" is not one of Setup's (a folder at the root is "
+       "named with a trailing \"/\": \"/a/\")"},
+      {{"/s", "/opt/a", "extra"},
+       "the argument \"extra\" is one too many: Setup takes one "
+       "install path"},
+      {{"/s", "/first/", "/second/"},
+       "the argument \"/second/\" is one too many: Setup takes "
+       "one install path"},
+      {{"C:\\Target", "/s"},
+       "the argument \"C:\\Target\" is no option, and an install path "
+       "is taken only after /s or /es"},
+      {{"extra"},
+       "the argument \"extra\" is no option, and an install path is taken only after "
+       "/s or /es"},
+      {{"/s", ""}, "an argument is empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.parameters.back());
+    EXPECT_EQ(parseSetupCommandLine(c.parameters).refused, c.refused);
+  }
+  EXPECT_EQ(Setup::kSetupUsage, "usage: Setup [/l] [/s | /es [FOLDER]] [wi:NAME=VALUE ...]");
 }
 
 // A property's name stays one word of the installer's command line: a name that would split

@@ -239,9 +239,9 @@ TEST_F(SetupDialogs, TheInstallDialogShowsTheEnginesLineAndExitAsksToCancel) {
   DestroyWindow(state.mainWindow);
 }
 
-// Change opens the platform's file dialog on the temporary-folder dialog, which lies at the
-// screen's top left: centred on it as far as the screen lets it, with its whole frame on the
-// screen, and with the caption of an open-file question.
+// The temporary-folder dialog, which has no owner, opens in the middle of the screen; Change
+// opens the platform's file dialog on it: centred on it as far as the screen lets it, with its
+// whole frame on the screen, and with the caption of an open-file question.
 TEST_F(SetupDialogs, TheFolderDialogOfChangeLiesOnTheScreenCentredOnItsOwner) {
   ui::WindowPrompt windows;
   ui.prompt().answerWith([&](const Prompt& p) { return windows.ask(p); });
@@ -264,13 +264,18 @@ TEST_F(SetupDialogs, TheFolderDialogOfChangeLiesOnTheScreenCentredOnItsOwner) {
   EXPECT_GE(chosen.top, 0) << "its caption on the screen";
   EXPECT_LE(chosen.right, screen.widthPixels);
   EXPECT_LE(chosen.bottom, screen.heightPixels);
+  EXPECT_EQ(owner.left, (screen.widthPixels - owner.width()) / 2) << "the screen's middle";
+  EXPECT_EQ(owner.top, (screen.heightPixels - owner.height()) / 2);
   EXPECT_EQ(chosen.left + chosen.width() / 2, owner.left + owner.width() / 2) << "centred across";
-  EXPECT_EQ(chosen.top, 0) << "as high as the screen lets it";
+  EXPECT_EQ(chosen.top, std::max(0, owner.top + (owner.height() - chosen.height()) / 2))
+      << "centred down as far as the screen lets it";
 }
 
 // The dialogs as a user sees them, drawn by the layer's own frame: each picture has the size of
-// the template's client area in the layer's default text metric, plus the frame.
-TEST(SetupDialogPictures, EachDialogRendersToAPicture) {
+// the template's client area in the layer's default text metric, plus the frame. Each opens in
+// the middle of the screen, as the hidden main window that owns most of them is nowhere to be
+// seen.
+TEST(SetupDialogPictures, EachDialogRendersToAPictureInTheMiddleOfTheScreen) {
   FixedTextMetric metric;
   ScopedTextMetric scopedMetric{metric};
   testing_support::UiHarness ui;
@@ -287,7 +292,14 @@ TEST(SetupDialogPictures, EachDialogRendersToAPicture) {
   Setup::setProgress(progress, Setup::IDC_TOTAL_BAR, 100, 40);
   Setup::setProgress(progress, Setup::IDC_DISK_BAR, 100, 70);
   Setup::setDiskNumber(progress, 2);
+  const HWND install = Setup::createInstallDialog(state);
+  const ScreenMetrics& screen = screenMetrics();
   const auto picture = [&](const char* name, HWND window) {
+    SCOPED_TRACE(name);
+    RECT r{};
+    ASSERT_TRUE(GetWindowRect(window, &r));
+    EXPECT_EQ(r.left, (screen.widthPixels - r.width()) / 2);
+    EXPECT_EQ(r.top, (screen.heightPixels - r.height()) / 2);
     ui.pump();
     const Pixmap picture = framedImage(window);
     RECT client{};
@@ -300,6 +312,7 @@ TEST(SetupDialogPictures, EachDialogRendersToAPicture) {
   };
   picture("language", language);
   picture("progress", progress);
+  picture("install", install);
   ui.onNextModal([&](HWND h) {
     picture("temp_path", h);
     ui.click(GetDlgItem(h, IDCANCEL), vbLeftButton, 3, 3);
@@ -307,5 +320,6 @@ TEST(SetupDialogPictures, EachDialogRendersToAPicture) {
   Setup::askTempPath("/tmp/a folder with a long name/where the set would go/");
   languages.destroy();
   DestroyWindow(progress);
+  DestroyWindow(install);
   DestroyWindow(state.mainWindow);
 }

@@ -401,6 +401,29 @@ TEST(SetupMsiexecPaths, TheEngineStartsNothingOnAPathThatDoesNotFit) {
   EXPECT_TRUE(Setup::fitsMsiexecCommandLine("/opt/My Tree/\xC3\xA4", true));
 }
 
+// A command line with an option Setup does not know, or an argument too many, installs
+// nothing: exit code 2, the reason and the usage on the log, no message box, no engine run.
+TEST_F(SetupLaunch, AnUnknownOptionOrAnExtraArgumentInstallsNothing) {
+  package();
+  transform("0009");
+  const std::vector<std::vector<std::string>> refused = {
+      {"/x"}, {"/bogus"}, {"/s", "/a", "extra"}, {"/s", "/opt/a", "/opt/b"}};
+  for (const std::vector<std::string>& parameters : refused) {
+    SCOPED_TRACE(parameters.back());
+    logged.clear();
+    const std::size_t shown = ui.prompt().questions().size();
+    EXPECT_EQ(run(parameters), 2);
+    EXPECT_EQ(ui.prompt().questions().size(), shown) << "no message box";
+    EXPECT_TRUE(msiexecArgs().empty()) << "the engine never ran";
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_TRUE(logged[0].starts_with("Setup: the ")) << logged[0];
+    EXPECT_TRUE(logged[0].ends_with("; nothing was done")) << logged[0];
+    EXPECT_EQ(logged[1], Setup::kSetupUsage);
+  }
+  EXPECT_EQ(run({"/s", "/opt/a"}), 0) << "the documented line installs";
+  EXPECT_EQ(msiexecArgs().size(), 1u);
+}
+
 // Each failure shows its message, once, and ends the run with exit code 1.
 TEST_F(SetupLaunch, EachFailureShowsItsMessage) {
   struct Case {

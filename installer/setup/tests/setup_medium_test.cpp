@@ -382,8 +382,8 @@ TEST_F(SetupMedium, TooSmallATemporaryFolderInstallsNothingAndSaysSo) {
 }
 
 // Setup of the disk set in a process that may write no file larger than 10 MB: the write that
-// would pass that fails (Setup takes no SIGXFSZ), the extraction says so in words, nothing is
-// installed and the extraction folder goes.
+// would pass that fails (Setup takes no SIGXFSZ), the extraction says so in words with the
+// system's reason, nothing is installed and the extraction folder goes.
 TEST_F(SetupMedium, AFileTooLargeForTheProcessEndsTheExtractionInWords) {
   const auto run =
       testing_support::runProgram(folder.path(),
@@ -392,6 +392,8 @@ TEST_F(SetupMedium, AFileTooLargeForTheProcessEndsTheExtractionInWords) {
                                   environment(), folder.path());
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_NE(run.err.find("Error copying files from disks"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("File too large"), std::string::npos)
+      << "the system's reason: " << run.err;
   EXPECT_FALSE(fs::exists(target()));
   EXPECT_TRUE(isEmptyFolder(folder / "tmp"));
 }

@@ -32,6 +32,16 @@ TEST(Val, ReadsTheLeadingNumber) {
   EXPECT_EQ(Val("1,5"), 1);  // Val always reads '.'
 }
 
+// Whether Val finds a number or answers 0 for none: a reader that needs a number where the text
+// has none can tell "0" from "abc".
+TEST(Val, TellsANumberFoundFromNone) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {"0", true},       {" 12 ", true}, {"-1.#IND", true}, {".5", true},    {"- 7", true},
+      {"\t1E-05", true}, {"&H1F", true}, {"", false},       {"abc", false},  {"-", false},
+      {".", false},      {"+.x", false}, {"E5", false},     {" \t\n", false}};
+  for (const auto& [text, found] : cases) EXPECT_EQ(ValFindsNumber(text), found) << text;
+}
+
 TEST(RadixLiteral, ReadsThePrefixAndTheDigitsOfItsBase) {
   struct Case {
     const char* text;

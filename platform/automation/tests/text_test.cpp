@@ -377,3 +377,28 @@ TEST(LCaseHash, ALetterWithACaseBeyondAsciiCountsAtAnyPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines as Line Input reads them: CR LF or a lone CR ends one, a lone line feed belongs to
+// it, and a last line end starts no empty line.
+TEST(TextLines, EndAtCrLfOrALoneCrAndCountWhatIsLeft) {
+  const std::pair<std::string_view, std::vector<std::string_view>> cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\n", {"a"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\rb\nc\r", {"a", "b\nc"}},
+      {"\r\r\n\r", {"", "", ""}},
+  };
+  for (const auto& [text, expected] : cases) {
+    TextLines lines(text);
+    EXPECT_EQ(lines.left(), expected.size()) << text;
+    std::vector<std::string_view> read;
+    for (std::string_view line; lines.next(line);) read.push_back(line);
+    EXPECT_EQ(read, expected) << text;
+    EXPECT_EQ(lines.left(), 0u);
+  }
+}
+
+}  // namespace

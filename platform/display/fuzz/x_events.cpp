@@ -34,6 +34,7 @@ class NullSink final : public InputSink {
   void close(std::uint32_t) override {}
   void expose(std::uint32_t, const RECT&) override {}
   void resized(std::uint32_t, std::int32_t, std::int32_t) override {}
+  void moved(std::uint32_t, POINT) override {}
   void keymapChanged() override {}
 };
 

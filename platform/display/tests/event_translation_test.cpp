@@ -98,6 +98,7 @@ class Recorder final : public plat::display::InputSink {
   void resized(std::uint32_t w, std::int32_t width, std::int32_t height) override {
     add("resized " + id(w) + " " + std::to_string(width) + "x" + std::to_string(height));
   }
+  void moved(std::uint32_t w, POINT origin) override { add("moved " + id(w) + " " + at(origin)); }
   void keymapChanged() override { add("keymap"); }
 
  private:
@@ -159,13 +160,27 @@ Record expose(std::uint32_t window, std::uint16_t x, std::uint16_t y, std::uint1
   put(r, 14, h);
   return r;
 }
-Record configure(std::uint32_t window, std::uint16_t w, std::uint16_t h) {
+// A configure notification of the window's place (in its parent) and size; synthetic: sent by
+// a window manager, with the place on the screen.
+Record configure(std::uint32_t window, std::uint16_t w, std::uint16_t h, std::int16_t x,
+                 std::int16_t y, bool synthetic = false) {
   Record r(32, 0);
-  r[0] = 22;
+  r[0] = synthetic ? 22 | 0x80 : 22;
   put(r, 4, window);
   put(r, 8, window);
+  put(r, 16, x);
+  put(r, 18, y);
   put(r, 20, w);
   put(r, 22, h);
+  return r;
+}
+constexpr std::uint32_t kRoot = 0x000001E5, kFrame = 0x00A00001;
+Record reparent(std::uint32_t window, std::uint32_t parent) {
+  Record r(32, 0);
+  r[0] = 21;
+  put(r, 4, window);
+  put(r, 8, window);
+  put(r, 12, parent);
   return r;
 }
 Record mapping(std::uint8_t request) {
@@ -178,7 +193,7 @@ Record mapping(std::uint8_t request) {
 std::vector<std::string> translate(const std::vector<Record>& records) {
   GermanKeys keys;
   Recorder sink;
-  EventTranslator t({kProtocols, kDelete, 0}, keys, sink);
+  EventTranslator t({kProtocols, kDelete, 0, kRoot}, keys, sink);
   t.addWindow(kWindow, POINT{100, 50});
   t.addWindow(kOther, POINT{400, 300});
   for (const Record& r : records) t.translate(r);
@@ -336,7 +351,20 @@ TEST(XEventTranslation, WindowEventsCloseActivateExposeAndResize) {
       {"expose hands its rectangle over",
        {expose(kWindow, 3, 4, 10, 20)},
        {"expose window 3,4-13,24"}},
-      {"a configure tells the size", {configure(kOther, 640, 480)}, {"resized other 640x480"}},
+      {"a configure tells the size",
+       {configure(kOther, 640, 480, 400, 300)},
+       {"resized other 640x480"}},
+      {"a configure of a window moved on the screen tells its place",
+       {configure(kOther, 640, 480, 420, 310), configure(kOther, 640, 480, 420, 310),
+        input(6, 0, kOther, 1, 2)},
+       {"resized other 640x480", "moved other 420,310", "resized other 640x480", "move 421,312"}},
+      {"a frame's window: only the manager's own notification tells the place",
+       {reparent(kWindow, kFrame), configure(kWindow, 300, 200, 0, 22),
+        configure(kWindow, 300, 200, 30, 40, true), reparent(kWindow, kRoot),
+        configure(kWindow, 300, 200, 50, 60)},
+       {"resized window 300x200", "resized window 300x200", "moved window 30,40",
+        "resized window 300x200", "moved window 50,60"}},
+      {"a reparent of an unknown window is dropped", {reparent(kUnknown, kFrame)}, {}},
       {"a keyboard mapping change", {mapping(1), mapping(0), mapping(2)}, {"keymap"}},
   };
   for (const auto& c : cases) EXPECT_EQ(translate(c.events), c.calls) << c.what;

@@ -1,6 +1,9 @@
 // The installer's bootstrap program on a display server: its language dialog is a window of
 // the screen, found by its caption and answered with the keys a user presses.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -16,6 +19,8 @@
 namespace {
 
 using namespace live_session;
+using plat::POINT;
+using plat::RECT;
 namespace fs = std::filesystem;
 
 constexpr const char* kProduct = "{9C1D2E3F-4A5B-4C6D-8E7F-901A2B3C4D5E}";
@@ -116,4 +121,80 @@ TEST(LiveDisplay, SetupsLanguageDialogTakesTheUsersKeys) {
       << log;
   EXPECT_EQ(testing_support::TempFolder::read(folder / "target/Product2/bin/tool"), "tool");
   EXPECT_FALSE(fs::exists(folder / "target/Product"));
+}
+
+// The engine's folder dialog, moved by the user (as a window manager moves a window), keeps its
+// new place in the window layer: the folder question of its "Change..." opens centred on it
+// where it now is, not where it was shown.
+TEST(LiveDisplay, TheEnginesFolderQuestionOpensOnItsMovedDialog) {
+  const std::string xdotool = programPath("xdotool");
+  ASSERT_FALSE(xdotool.empty()) << "xdotool " << kBootstrap;
+  DisplayServer server;
+  ASSERT_TRUE(server.failure().empty()) << server.failure();
+  testing_support::TempFolder folder;
+  const std::string package = installer_tests::writePackage(
+      folder, "product.msi",
+      {installer_tests::file("Package.xml",
+                             installer_tests::database(kProduct, folder / "target/Product")),
+       installer_tests::file("bin/tool", "tool", 0755)});
+  std::vector<std::string> env = testing_support::frameEnvironment();
+  env.push_back("DISPLAY=" + server.name());
+  env.push_back("MSI_STATE_FOLDER=" + (folder / "products"));
+  const std::string msiexec = (fs::path(MSI_LIBRARY).parent_path() / "msiexec.exe").string();
+  testing_support::ChildProgram engine(folder.path(), "msiexec", {msiexec, "/I", package}, env,
+                                       folder.path());
+  ASSERT_TRUE(engine.started());
+  const Xdotool xdo(xdotool, server.name(), folder.path());
+  const auto geometry = [&](const std::string& window) {
+    const testing_support::ProgramRun g =
+        xdo.run({"getwindowgeometry", "--shell", std::to_string(std::stoul(window))});
+    const auto field = [&](const std::string& name) {
+      const std::size_t at = g.out.find(name + "=");
+      return at == std::string::npos ? -1 : std::atoi(g.out.c_str() + at + name.size() + 1);
+    };
+    return RECT{field("X"), field("Y"), field("X") + field("WIDTH"), field("Y") + field("HEIGHT")};
+  };
+  const auto centre = [](const RECT& r) {
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  };
+
+  // The window of the title other than the one given, once it holds the input focus; "" when
+  // none comes.
+  const auto focused = [&](const std::string& title, const std::string& other = {}) {
+    const std::uint64_t start = plat::currentClock().ticks();
+    while (!engine.exited() && plat::currentClock().ticks() - start < kWaitLimitMs) {
+      const std::string window = xdo.focused();
+      if (!window.empty() && window != other &&
+          xdo.run({"getwindowname", std::to_string(std::stoul(window))}).out == title + "\n")
+        return window;
+    }
+    return std::string();
+  };
+  const std::string dialog = focused("Test product Setup");
+  ASSERT_FALSE(dialog.empty()) << xdo.titles()
+                               << testing_support::TempFolder::read(folder / "msiexec.err");
+  EXPECT_EQ(xdo.run({"windowmove", std::to_string(std::stoul(dialog)), "120", "260"}).status, 0);
+  const RECT moved = geometry(dialog);
+  EXPECT_EQ((POINT{moved.left, moved.top}), (POINT{120, 260}));
+  // Tab moves the focus from the folder's edit to "Change...", Space presses it.
+  EXPECT_EQ(xdo.run({"key", "Tab", "space"}).status, 0);
+  const std::string question = focused("Choose the folder for Test product");
+  ASSERT_FALSE(question.empty()) << xdo.titles();
+  const POINT asked = centre(geometry(question)), owner = centre(moved);
+  EXPECT_LE(std::abs(asked.x - owner.x), 4) << asked.x << " for the dialog's " << owner.x;
+  EXPECT_LE(std::abs(asked.y - owner.y), 4) << asked.y << " for the dialog's " << owner.y;
+  EXPECT_LT(asked.x, 400) << "not the screen's middle";
+  EXPECT_EQ(xdo.run({"key", "Escape"}).status, 0);
+  EXPECT_EQ(focused("Test product Setup"), dialog) << "the dialog takes the keys again";
+  // Escape cancels; the outcome's box, of the same caption, takes Enter.
+  EXPECT_EQ(xdo.run({"key", "Escape"}).status, 0);
+  EXPECT_FALSE(focused("Test product Setup", dialog).empty()) << xdo.titles();
+  EXPECT_EQ(xdo.run({"key", "Return"}).status, 0);
+  // The engine's end, waited for on its process descriptor, at most the wait limit.
+  const int ended = static_cast<int>(::syscall(SYS_pidfd_open, engine.pid(), 0));
+  pollfd end{ended, POLLIN, 0};
+  if (ended < 0 || ::poll(&end, 1, static_cast<int>(kWaitLimitMs)) != 1)
+    ::kill(engine.pid(), SIGTERM);
+  if (ended >= 0) ::close(ended);
+  EXPECT_EQ(engine.wait().status, 1602 & 0xFF) << xdo.titles();
 }

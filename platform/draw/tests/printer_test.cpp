@@ -2,6 +2,7 @@
 #include "platform/draw/printer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -122,6 +123,42 @@ TEST_F(PdfPrinter, ADocumentFileIsWrittenWhereItNamesInPlaceOfAnOlderOne) {
   EXPECT_EQ(testing_support::errorOf([&] { printer.EndDoc(); }), 75);
   EXPECT_EQ(filesIn(chosen.path()), std::vector<std::string>{"LT-101 Echo Curve.pdf"});
   EXPECT_EQ(pageCount(pdfInfo(file)), 1) << "the earlier print stays";
+}
+
+// A printed document is a file of the user's as any saved one: a new one gets 0666 less the
+// umask, in the print folder and where the dialog chose alike; a file printed over keeps its
+// mode.
+TEST_F(PdfPrinter, APrintedDocumentGetsTheModeOfAnyFileTheUserSaves) {
+  const auto modeOf = [](const std::string& file) {
+    return static_cast<unsigned>(std::filesystem::status(file).permissions());
+  };
+  struct Case {
+    mode_t umask;
+    unsigned mode;
+  };
+  testing_support::TempFolder chosen;
+  for (const Case c : {Case{022, 0644}, Case{027, 0640}, Case{002, 0664}}) {
+    SCOPED_TRACE(c.umask);
+    const mode_t before = ::umask(c.umask);
+    plat::Printer printer;
+    printer.Line(0, 0, 1500, 1500);
+    printer.EndDoc();
+    const std::string inFolder = printer.lastDocument();
+    printer.DocumentFile = chosen.path() + "/chosen " + std::to_string(c.umask) + ".pdf";
+    printer.Line(0, 0, 1500, 1500);
+    printer.EndDoc();
+    ::umask(before);
+    EXPECT_EQ(modeOf(inFolder), c.mode) << inFolder;
+    EXPECT_EQ(modeOf(printer.lastDocument()), c.mode) << printer.lastDocument();
+  }
+  const std::string older = chosen.make("older.pdf", "an older print");
+  std::filesystem::permissions(older, std::filesystem::perms(0640));
+  plat::Printer printer;
+  printer.DocumentFile = older;
+  printer.Line(0, 0, 1500, 1500);
+  printer.EndDoc();
+  EXPECT_EQ(pageCount(pdfInfo(older)), 1);
+  EXPECT_EQ(modeOf(older), 0640u) << "the older file's mode";
 }
 
 TEST(PrintFileProposal, TheTagAndTheTitleNameAFileOfTheWorkingFolder) {

@@ -2,6 +2,7 @@
 // answers, the default button and the item helpers.
 #include <climits>
 
+#include "platform/ui/system_values.h"
 #include "platform/ui/tests/dialog_fixture.h"
 
 namespace {
@@ -145,6 +146,52 @@ TEST_F(DialogTest, ATopLevelDialogStandsOffItsOwnersClientArea) {
   GetClientRect(d, &client);
   EXPECT_EQ(client, (RECT{0, 0, 339, 57})) << "the template gives the client area";
   DestroyWindow(d);
+}
+
+// A top-level dialog with DS_CENTER opens centred on its owner when the owner is shown, else on
+// the screen, and always wholly on the screen as far as it fits: moved in from an owner near an
+// edge, its caption never above the top.
+TEST_F(DialogTest, ACentredDialogOpensOnItsOwnerInsideTheScreen) {
+  DialogTemplate t = dialog_fixture::kRowDialog;
+  t.style = WS_POPUP | DS_SETFONT | WS_BORDER | DS_CENTER;
+  t.x = 10;
+  t.y = 8;
+  RECT screen{};
+  ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &screen, 0));
+  const HWND hidden = CreateWindowEx(0, "DialogTestHost", "Hidden", WS_POPUP, 600, 400, 100, 80, 0);
+  const struct {
+    const char* what;
+    HWND owner;
+    RECT ownerPlace;  // where the owner is moved first (empty: left where it is)
+    POINT expected;   // the dialog's top left
+  } cases[] = {
+      // The dialog is 341 x 59 with its border; the host 500 x 300 at 10, 10.
+      {"on its shown owner", host, {}, {10 + (500 - 341) / 2, 10 + (300 - 59) / 2}},
+      {"an owner near the right and bottom edges",
+       host,
+       {900, 740, 1100, 840},
+       {screen.right - 341, screen.bottom - 59}},
+      {"an owner above and left of the screen", host, {-400, -200, -300, -100}, {0, 0}},
+      {"without an owner", 0, {}, {(screen.right - 341) / 2, (screen.bottom - 59) / 2}},
+      {"an owner that is not shown",
+       hidden,
+       {},
+       {(screen.right - 341) / 2, (screen.bottom - 59) / 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.ownerPlace.right > c.ownerPlace.left)
+      MoveWindow(c.owner, c.ownerPlace.left, c.ownerPlace.top, c.ownerPlace.width(),
+                 c.ownerPlace.height());
+    const HWND d = CreateDialogIndirectParam(kInstance, &t, c.owner, &recordingDialogProc, 0);
+    ASSERT_TRUE(IsWindow(d));
+    RECT r{};
+    GetWindowRect(d, &r);
+    EXPECT_EQ((POINT{r.left, r.top}), c.expected);
+    EXPECT_EQ(r.width(), 341);
+    DestroyWindow(d);
+  }
+  DestroyWindow(hidden);
 }
 
 TEST_F(DialogTest, TheProcedureAnswersThroughItsResultFieldExceptWhereItReturnsTheAnswer) {

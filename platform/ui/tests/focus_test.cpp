@@ -130,6 +130,26 @@ TEST_F(NestedFocus, HidingOrDisablingTheFocusedControlMovesTheFocusOn) {
   EXPECT_EQ(nameOf(ui.focused()), "Last");
 }
 
+// A container disabled or hidden for a while (a lock, a new layout) gives the focus back to the
+// control that had it once it is enabled or shown again, unless the focus went elsewhere
+// meanwhile.
+TEST_F(NestedFocus, AContainerEnabledOrShownAgainGivesTheFocusBack) {
+  SetFocus(w("Deep2"));
+  EnableWindow(w("Outer"), false);
+  EXPECT_NE(nameOf(ui.focused()), "Deep2");
+  EnableWindow(w("Outer"), true);
+  EXPECT_EQ(nameOf(ui.focused()), "Deep2");
+  ShowWindow(w("Inner"), SW_HIDE);
+  EXPECT_EQ(nameOf(ui.focused()), "After");
+  ShowWindow(w("Inner"), SW_SHOWNOACTIVATE);
+  EXPECT_EQ(nameOf(ui.focused()), "Deep2");
+  // The user went on meanwhile: the focus stays where the user put it.
+  EnableWindow(w("Outer"), false);
+  SetFocus(w("First"));
+  EnableWindow(w("Outer"), true);
+  EXPECT_EQ(nameOf(ui.focused()), "First");
+}
+
 TEST_F(NestedFocus, APressOrSetFocusFocusesTheControlWhateverItsTabStopButNotAHiddenOne) {
   putProperty(host->Extender("Last").get(), "TabStop", Variant(false));
   ui.click(w("Last"));
@@ -401,6 +421,8 @@ TEST_F(InputTest, HeldInputKeepsTheFocusAndComesInOrderWhenTheHoldEnds) {
   plat::ui::holdInput(window("B"));
   plat::ui::holdInput(window("A"));
   ui.type("xy");
+  ui.moveTo(window("A"), 5, 5);
+  ui.moveTo(window("A"), 6, 6);
   ui.click(window("B"));
   EXPECT_EQ(ui.focused(), window("A")) << "nothing held moved the focus";
   EXPECT_TRUE(takeLog().empty()) << "nothing reached the controls while held";
@@ -409,10 +431,13 @@ TEST_F(InputTest, HeldInputKeepsTheFocusAndComesInOrderWhenTheHoldEnds) {
   EXPECT_TRUE(takeLog().empty()) << "A is still held once";
   plat::ui::releaseInput(window("A"));
   ui.pump();
-  std::vector<std::string> typed;
-  for (const std::string& line : takeLog())
+  std::vector<std::string> typed, moved;
+  for (const std::string& line : takeLog()) {
     if (line.find("KeyPress") != std::string::npos) typed.push_back(line);
+    if (line.find("MouseMove") != std::string::npos) moved.push_back(line);
+  }
   EXPECT_EQ(typed, (std::vector<std::string>{"A KeyPress 120", "A KeyPress 121"}));
+  EXPECT_EQ(moved.size(), 1u) << "the two moves come as the last of them";
   EXPECT_EQ(ui.focused(), window("A")) << "the click on B waits with B";
   plat::ui::releaseInput(window("B"));
   ui.pump();

@@ -1,5 +1,6 @@
 // The tooltip window class: a tracking tip where and while the caller says, wrapped at its
-// maximum width; a callback tool asked for its text after the rest, hidden on leave and press.
+// maximum width; a callback tool asked for its text after the rest, hidden on leave, press,
+// wheel and key.
 #include <functional>
 #include <optional>
 #include <string>
@@ -128,6 +129,18 @@ TEST_F(TooltipWindowTest, ACallbackToolAsksItsWindowAfterTheRestAndHidesOnLeaveA
   EXPECT_FALSE(IsWindowVisible(tip)) << "a press hides it";
   ui.release(target, vbLeftButton, 11, 10);
   EXPECT_EQ(asked.size(), 2u);
+  // What lies under the tip may scroll: the wheel and a key hide it as a press does.
+  for (const char* what : {"the wheel", "a key"}) {
+    ui.moveTo(target, 12, 10);
+    ui.advance(500);
+    ASSERT_TRUE(IsWindowVisible(tip)) << what;
+    if (std::string_view(what) == "the wheel")
+      ui.wheel(-WHEEL_DELTA, target);
+    else
+      ui.key(VK_DOWN);
+    EXPECT_FALSE(IsWindowVisible(tip)) << what << " hides it";
+    ui.moveTo(target, 13, 10);
+  }
 }
 
 TEST_F(TooltipWindowTest, ToolsByRectangleTextAndTheirFailures) {

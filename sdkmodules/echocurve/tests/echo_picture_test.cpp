@@ -16,6 +16,7 @@
 #include "sdkmodules/echocurve/src/frame_drawing.h"
 #include "sdkmodules/echocurve/tests/echo_control_fixture.h"
 #include "sdkmodules/support/picture_canvas.h"
+#include "testing/file_failure.h"
 #include "testing/pdf_info.h"
 #include "testing/picture_texts.h"
 #include "testing/temp_registry.h"
@@ -387,11 +388,9 @@ TEST_F(EchoPicture, AFileThatCannotBeWrittenIsSaidAndLeavesNoFileAndTheOldOneAsI
     ui.prompt().answerButton(plat::IDOK);  // the failure said
     click("cmdSave");
     EXPECT_EQ(ui.prompt().unanswered(), 0u);
-    const plat::Prompt& said = ui.prompt().questions().back();
-    EXPECT_EQ(said.text, "The echo curve could not be saved.\r\n" + row.file + "\r\n" + row.reason);
-    EXPECT_EQ(said.title, "Echo Curve");
-    EXPECT_EQ(said.style, plat::MB_OK | plat::MB_ICONERROR);
-    EXPECT_EQ(said.owner, control->hWnd());
+    testing_support::expectFileFailureSaid(ui.prompt(), control->hWnd(), "Echo Curve",
+                                           "The echo curve could not be saved.", row.file,
+                                           row.reason);
     EXPECT_EQ(EchoControlProbe::fileName(*control), row.file);
     EXPECT_EQ(fileText(kept), "old metafile");
   }
@@ -463,6 +462,13 @@ TEST_F(EchoPicture, EachPictureShowsTheScalesAndMarkersTheScreenShows) {
     };
     EXPECT_EQ(shows("2500"), zoomed) << "the window from the scroll position";
     EXPECT_EQ(shows("3700"), zoomed);
+    // Zoomed in, the chart's own numbers stand whole right of the vertical scale's band (the
+    // plot's left edge), the first one too: "2500", not "00".
+    const auto [plotLeft, plotTop, plotWidth, plotHeight] = plot();
+    if (zoomed)
+      for (const testing_support::PlacedText& t : screen)
+        if (t.y > chart.top + plotTop + plotHeight)
+          EXPECT_GE(t.x, chart.left + plotLeft) << t << " passes into the scale's band";
     EXPECT_TRUE(shows("Amplitude"));
 
     // The metafile, read back: the texts the screen shows, each once, at their places.

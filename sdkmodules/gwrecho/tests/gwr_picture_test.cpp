@@ -17,6 +17,7 @@
 #include "sdkmodules/gwrecho/tests/gwr_echo_fixture.h"
 #include "sdkmodules/support/comments_form.h"
 #include "sdkmodules/support/metafile_context.h"
+#include "testing/file_failure.h"
 #include "testing/picture_texts.h"
 #include "testing/program_run.h"
 
@@ -271,11 +272,9 @@ TEST_F(GwrEchoFilesTest, AFileThatCannotBeWrittenIsSaidAndAFileIsOfTheTypeItsNam
     click("cmdSave");
     ui.pump();
     EXPECT_EQ(ui.prompt().unanswered(), 0u);
-    const plat::Prompt& said = ui.prompt().questions().back();
-    EXPECT_EQ(said.text, "The echo curve could not be saved.\r\n" + row.file + "\r\n" + row.reason);
-    EXPECT_EQ(said.title, "Echo Curve");
-    EXPECT_EQ(said.style, plat::MB_OK | plat::MB_ICONERROR);
-    EXPECT_EQ(said.owner, control->hWnd());
+    testing_support::expectFileFailureSaid(ui.prompt(), control->hWnd(), "Echo Curve",
+                                           "The echo curve could not be saved.", row.file,
+                                           row.reason);
     EXPECT_EQ(GwrEchoProbe::title(*control), "");
     const auto old = bytesOf(kept);
     EXPECT_EQ(std::string(old.begin(), old.end()), "old");

@@ -118,11 +118,9 @@ ReportText BuildReportText(const ReportRequest& request, std::int16_t& eventsFou
   for (const clsVariable& v : request.variables) {
     const std::string& name = v.VarName;
     if (isHistoryVariable(name)) continue;
-    if (name == "RunTime") {
-      baseTime = request.now - wholeSeconds(v) / kSecondsADay;
-      appendLine(out, parameters.GetLabel(name), dateTimeText(baseTime));
-      continue;
-    }
+    // The run time counts back to the device's start, the origin of the event times; its own
+    // line is the time it ran, in its unit, as every value's.
+    if (name == "RunTime") baseTime = request.now - wholeSeconds(v) / kSecondsADay;
     if (name == "Lastread") {
       appendLine(out, parameters.GetLabel(name),
                  dateTimeText(request.now - wholeSeconds(v) / kSecondsADay));

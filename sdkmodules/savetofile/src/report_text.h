@@ -6,8 +6,9 @@
 //   text. History variables (names beginning with "Status_event", "Time_Occurred", "Marker" or
 //   "Duration", case counting) get no line.
 // - "RunTime": the base time of the event table becomes now counted back by the value (hours when
-//   the unit in upper case is "H", else seconds, taken to the nearest whole second); its text is
-//   that date-time. "Lastread": the text is now counted back by its value. "EventsFound": its
+//   the unit in upper case is "H", else seconds, taken to the nearest whole second); its line is
+//   a value's (the time the device ran, not a date). "Lastread": the text is now counted back by
+//   its value. "EventsFound": its
 //   value as a 16-bit integer becomes eventsFound (kept from before when the variable is absent
 //   or its value is no such number). Every other line's text is the value text, two blanks and
 //   the unit in the parameters' language (LanguagePart). A value text is ParceValue (a date that is

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/automation/text.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/font_object.h"
 #include "platform/draw/scale_modes.h"
@@ -199,8 +200,13 @@ void ctlSaveToFile::enable(std::string_view control, bool on) {
   put(control, "Enabled", Variant(on));
 }
 
+// The status box shows the end of a text longer than it (where a report went: the file's name)
+// and holds the whole text as its tip.
 void ctlSaveToFile::status(std::string_view text) {
-  put("tbStatus", "Text", Variant(std::string(text)));
+  const Variant whole{std::string(text)};
+  put("tbStatus", "Text", whole);
+  put("tbStatus", "SelStart", Variant(static_cast<std::int32_t>(plat::Len(whole.str()))));
+  put("tbStatus", "ToolTipText", whole);
 }
 
 void ctlSaveToFile::frameCaption() {

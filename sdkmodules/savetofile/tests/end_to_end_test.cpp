@@ -214,8 +214,8 @@ TEST_F(SaveToFileEndToEnd, TheOnlineReportHoldsTheMenusVariablesAndTheDevicesEve
     EXPECT_NE(text.find(row), std::string::npos) << row;
   EXPECT_EQ(text.find("04. "), std::string::npos) << "three events found";
 
-  // Every date in the user's one format; the device started, then the events came, and all of
-  // it before the save.
+  // Every date in the user's one format; the events came before the save, and the running time
+  // is the time the device ran, no date.
   EXPECT_FALSE(std::regex_search(text, std::regex("[0-9][0-9]\\.[0-9][0-9]\\.[0-9]{4}"))) << text;
   const std::regex dateTime("[0-9]+/[0-9]+/[0-9]{4} [0-9]+:[0-9]{2}:[0-9]{2} [AP]M");
   std::vector<double> moments;
@@ -223,11 +223,10 @@ TEST_F(SaveToFileEndToEnd, TheOnlineReportHoldsTheMenusVariablesAndTheDevicesEve
        m != std::sregex_iterator(); ++m)
     if (const std::optional<double> at = plat::parseDateText(m->str(), plat::Locale::current()))
       moments.push_back(*at);
-  ASSERT_EQ(moments.size(), 1u + 3u) << "the running time and three events\n" << text;
+  ASSERT_EQ(moments.size(), 3u) << "three events\n" << text;
   const double saved = plat::currentClock().now();
   for (const double at : moments) EXPECT_LE(at, saved) << text;
-  for (std::size_t event = 1; event < moments.size(); ++event)
-    EXPECT_GE(moments[event], moments[0]);
+  EXPECT_TRUE(std::regex_search(text, std::regex("Run Time [0-9.]+ [hs]"))) << text;
 }
 
 TEST_F(SaveToFileEndToEnd, TheOfflineReportHasNoTableAndCancelDuringTheReadWritesNothing) {

@@ -205,7 +205,7 @@ TEST_P(ReportOfEveryModel, EachReportIsInTheUsersLanguageWithTheUnitsTheDeviceWi
     const Lines lines = variableLines(paragraphs);
     ASSERT_EQ(lines.size(), names.size()) << text;
     for (std::size_t i = 0; i < names.size(); ++i) {
-      if (names[i] == "RunTime" || names[i] == "Lastread") continue;  // a date, no unit
+      if (names[i] == "Lastread") continue;  // a date, no unit
       std::string unit =
           attribute(dtm.manager.get(), report.access, names[i], sdk::sdkAOUnitXLang).toText();
       while (!unit.empty() && unit.back() == ' ') unit.pop_back();

@@ -74,8 +74,7 @@ TEST(ReportText, TheLinesAndTheEventTableFollowTheVariables) {
                                   {"RunTime", Variant(5.0), "h", 1},
                                   {"EventsFound", Variant(2)},
                                   {"Status_event_local", Variant(3), "", 13, {"3:Overfill"}}};
-  const std::string variableLines =
-      "Level\t12.5  m\r\nRunTime\t1/1/2024 7:00:00 AM\r\nEventsFound\t2  \r\n";
+  const std::string variableLines = "Level\t12.5  m\r\nRunTime\t5  h\r\nEventsFound\t2  \r\n";
   const std::string table = kRule + kHeader + kRule + "07. Overfill\t1/1/2024 9:00:00 AM" + kGap +
                             "  12:15:00\r\n" + "12. Power fail\t1/1/2024 7:01:30 AM" + kGap +
                             " -00:01:30\r\n" + kRule;
@@ -109,9 +108,8 @@ TEST(ReportText, TheLinesAndTheEventTableFollowTheVariables) {
         {"Time_Occurred2", Variant(2.0)}},
        true,
        0,
-       "RunTime\t1/1/2024 11:59:55 AM\r\nLastread\t1/1/2024 11:00:00 AM\r\nEventsFound\t2  \r\n" +
-           kRule + kHeader + kRule + "07. Overfill\t1/1/2024 12:59:55 PM" + kGap +
-           "  00:00:00\r\n" + kRule,
+       "RunTime\t5  sec\r\nLastread\t1/1/2024 11:00:00 AM\r\nEventsFound\t2  \r\n" + kRule +
+           kHeader + kRule + "07. Overfill\t1/1/2024 12:59:55 PM" + kGap + "  00:00:00\r\n" + kRule,
        2,
        true},
   };
@@ -157,13 +155,13 @@ TEST(ReportText, EveryTextIsInTheReportsLanguageAndEveryDateInOneFormat) {
   const LanguageCase kCases[] = {
       {"en", plat::Locale::english(),
        "level_units\tin  \r\nlevel\t2.5  in\r\nalarms\tHigh,\r\n\tLoss  \r\n"
-       "date\t3/14/2024  \r\nunset\t0/0/1900  \r\nRunTime\t12/31/2023 12:00:00 PM\r\n"
+       "date\t3/14/2024  \r\nunset\t0/0/1900  \r\nRunTime\t24  h\r\n"
        "EventsFound\t1  \r\n" +
            kRule + kHeader + kRule + "01. Overfill\t12/31/2023 2:00:00 PM" + kGap +
            "  00:00:30\r\n" + kRule},
       {"de", testing_support::germanLocale(),
        "level_units\tZoll  \r\nlevel\t2,5  Zoll\r\nalarms\tHoch,\r\n\tVerlust  \r\n"
-       "date\t14.03.2024  \r\nunset\t00.00.1900  \r\nRunTime\t31.12.2023 12:00:00\r\n"
+       "date\t14.03.2024  \r\nunset\t00.00.1900  \r\nRunTime\t24  h\r\n"
        "EventsFound\t1  \r\n" +
            kRule + kHeader + kRule + "01. Überfüllung\t31.12.2023 14:00:00" + kGap +
            "  00:00:30\r\n" + kRule},
@@ -187,8 +185,7 @@ TEST(ReportText, AValueThatCannotBeShownAsItsTypeKeepsItsOwnText) {
   std::int16_t count = 3;
   const TKCRVSaveToFile::ReportText report =
       BuildReportText({parameters, list, false, kNoon}, count);
-  EXPECT_EQ(report.text,
-            "made\tsoon  \r\nRunTime\t1/1/2024 12:00:00 PM\r\nEventsFound\tmany  \r\n");
+  EXPECT_EQ(report.text, "made\tsoon  \r\nRunTime\tnever  h\r\nEventsFound\tmany  \r\n");
   EXPECT_EQ(count, 3) << "a count that is no number keeps the one before";
 }
 

@@ -396,6 +396,27 @@ TEST_F(SaveControlTest, AReportThatCannotBeWrittenIsSaidAndMayGoElsewhere) {
   ::chmod(locked.c_str(), 0644);
 }
 
+// A path longer than the status box: the box shows its end, the file's name, and its tip the
+// whole text.
+TEST_F(SaveControlTest, TheStatusOfALongPathShowsTheFilesName) {
+  initialise(kOfflineInit);
+  const std::string deep = folder.path() + "/a folder of reports with a long name/another one/";
+  std::filesystem::create_directories(deep);
+  const std::string file = deep + "LT-101 tank report.rtf";
+  answerDialog(file);
+  clickSave();
+  ui.pump();
+  ASSERT_EQ(text("tbStatus"), "Saved as " + file);
+  const plat::HWND box = ctl->Controls().windowOf("tbStatus");
+  ui.pump();
+  std::string painted;
+  if (const plat::Canvas* list = ui.displayList(box))
+    for (const plat::DrawOp& op : list->ops())
+      if (op.kind == plat::OpKind::Text) painted += op.text;
+  EXPECT_TRUE(painted.ends_with("LT-101 tank report.rtf")) << "the box shows \"" << painted << "\"";
+  EXPECT_EQ(text("tbStatus", "ToolTipText"), "Saved as " + file);
+}
+
 TEST_F(SaveControlTest, AReportWithAMissingEventVariableIsWrittenAndEndsInTheErrorState) {
   initialise();
   bo->methodEndsAtOnce = true;

@@ -19,12 +19,13 @@ constexpr std::int32_t kCyrillicCharset = 204;
 constexpr plat::DesignProperty kDropDownList[] = {{"Style", 2}};
 constexpr plat::DesignProperty kUntitledFrame[] = {{"Caption", ""}};
 
-#define ASSIGNMENT_ROW(i)                                                                       \
-  plat::DesignedControl{                                                                        \
-      "lblCurve", plat::ui::kLabelProgId, {}, 120, 285 + 360 * (i), 1215, 255, {}, (i)},        \
-      plat::DesignedControl {                                                                   \
-    "cmbCurve", plat::ui::kComboBoxProgId, {}, 1440, 240 + 360 * (i), 4215, 315, kDropDownList, \
-        (i)                                                                                     \
+// The rows stand in the frame (a label drawn on the form would lie beneath it, unseen).
+#define ASSIGNMENT_ROW(i)                                                                      \
+  plat::DesignedControl{                                                                       \
+      "lblCurve", plat::ui::kLabelProgId, "fFrame", 120, 285 + 360 * (i), 1215, 255, {}, (i)}, \
+      plat::DesignedControl {                                                                  \
+    "cmbCurve", plat::ui::kComboBoxProgId, "fFrame", 1440, 240 + 360 * (i), 4215, 315,         \
+        kDropDownList, (i)                                                                     \
   }
 constexpr plat::DesignedControl kAssignmentDesign[] = {
     {"fFrame", plat::ui::kFrameProgId, {}, 0, 0, 5775, 2535, kUntitledFrame},
@@ -114,9 +115,9 @@ void frmCurveAssignment::Form_Load() {
     ++k;
     std::string entry = LangText(var->VariableLabel());
     if (!var->ConstantUnit().empty())
-      entry += " [" + LangText(var->ConstantUnit()) + "]";
+      entry += " [" + plat::Trim(LangText(var->ConstantUnit())) + "]";
     else if (!var->VariableUnit().empty())
-      entry += " [" + LangText(var->VariableUnit()) + "]";
+      entry += " [" + plat::Trim(LangText(var->VariableUnit())) + "]";
     for (std::int32_t i = 0; i < kRows; ++i) {
       plat::Unknown* list = c.Item("cmbCurve", i);
       plat::callByName(list, "AddItem", {Variant(entry)});

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/automation/text.h"
 #include "platform/errors/errors.h"
 #include "sdkmodules/trend/src/assignment_dialog.h"
 #include "sdkmodules/trend/src/chart_calls.h"
@@ -220,7 +221,8 @@ void ctrlStdTrend::SetupCurveDefault(std::int32_t i) {
 void ctrlStdTrend::UpdateCurveFromVariable(CTrendVariable& var) {
   std::string caption = LangText(var.VariableLabel()).toText();
   const std::string& unit = !var.VariableUnit().empty() ? var.VariableUnit() : var.ConstantUnit();
-  if (!unit.empty()) caption += " [" + LangText(unit).toText() + "]";
+  // A unit's blanks ("% ") stay out of the brackets.
+  if (!unit.empty()) caption += " [" + plat::Trim(LangText(unit).toText()) + "]";
   if (!var.VariableValidity()) return;
   // A value is sampled only once the device answered one: before its first read the variable
   // holds none, and a 0 drawn for it would be a value the device never had.

@@ -137,50 +137,14 @@ void addPoint(plat::Unknown* chart, std::int32_t i, double x, double y) {
               {Variant(i), Variant(y), Variant(0), Variant(false), Variant(1)});
 }
 
-// A number of the text recording where its layout has one: blanks, TABs and line feeds
-// skipped, a sign, then a digit or a point before one; "." is its only decimal point.
-bool textNumberStarts(std::string_view text) {
-  std::string s;
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\n') s += c;
-  std::size_t i = s.empty() || (s[0] != '-' && s[0] != '+') ? 0 : 1;
-  if (i < s.size() && s[i] == '.') ++i;
-  return i < s.size() && s[i] >= '0' && s[i] <= '9';
-}
-
-// The number as plat::Val reads it, where one starts; none beyond a double.
+// The number as plat::Val reads it ("." its only decimal point), where one starts; none beyond a
+// double.
 std::optional<double> textNumber(std::string_view text) {
-  if (!textNumberStarts(text)) return std::nullopt;
+  if (!plat::ValFindsNumber(text)) return std::nullopt;
   std::optional<double> v;
   plat::ignoreErrors([&] { v = plat::Val(text); });
   return v;
 }
-
-class Lines {
- public:
-  explicit Lines(std::string_view text) : text_(text) {}
-  // The next line, up to CR LF or a lone CR; false at the end of the text.
-  bool next(std::string_view& line) {
-    if (at_ >= text_.size()) return false;
-    const std::size_t cr = text_.find('\r', at_);
-    const std::size_t end = cr == std::string_view::npos ? text_.size() : cr;
-    line = text_.substr(at_, end - at_);
-    at_ = end + 1;
-    if (cr != std::string_view::npos && at_ < text_.size() && text_[at_] == '\n') ++at_;
-    return true;
-  }
-  std::size_t left() const {
-    Lines rest = *this;
-    std::string_view line;
-    std::size_t n = 0;
-    while (rest.next(line)) ++n;
-    return n;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t at_ = 0;
-};
 
 bool blank(std::string_view bytes) {
   return bytes.find_first_not_of(" \t\r\n") == std::string_view::npos;
@@ -403,7 +367,7 @@ RecordingRead ReadTextRecording(std::string_view text) {
   if (blank(text)) return fault(RecordingFault::Empty);
   RecordingRead read;
   Recording& r = read.recording;
-  Lines lines(text);
+  plat::TextLines lines(text);
   std::string_view line;
   for (std::int32_t i = 0; i < kFileCurves; ++i) {
     // A text whose first block's head does not read is no recording; a later one is damaged.
@@ -437,7 +401,7 @@ RecordingRead ReadTextRecording(std::string_view text) {
       const std::optional<double> x = tab == std::string_view::npos
                                           ? std::optional<double>(0)
                                           : textNumber(line.substr(0, tab));
-      if (!x || !textNumberStarts(y)) return fault(RecordingFault::Damaged);
+      if (!x || !plat::ValFindsNumber(y)) return fault(RecordingFault::Damaged);
       // A y beyond the range of a double is a point left out.
       plat::ignoreErrors([&] { c.points.emplace_back(*x, plat::Val(y)); });
     }

@@ -6,10 +6,12 @@
 #include <set>
 
 #include "platform/draw/font_object.h"
+#include "platform/ui/window_paint.h"
 #include "platform/win/prompt.h"
 #include "sdkmodules/trend/src/assignment_dialog.h"
 #include "sdkmodules/trend/tests/trend_control_fixture.h"
 #include "sdkmodules/trend/tests/trend_recorder_probe.h"
+#include "testing/picture_texts.h"
 #include "testing/scripted_prompt.h"
 
 namespace trend_control_tests {
@@ -55,6 +57,10 @@ class TrendAssignmentTest : public TrendControlTest {
       }
       timerDuringDialog = CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend);
       caption = dialog->Caption();
+      testing_support::SeenTexts seen;
+      plat::renderWindow(modal, seen);
+      seenTexts.clear();
+      for (const testing_support::PlacedText& t : seen.texts()) seenTexts.insert(t.text);
       act(*dialog);
     });
     trend->AssignCurves();
@@ -71,6 +77,7 @@ class TrendAssignmentTest : public TrendControlTest {
   }
 
   std::vector<Row> shown;
+  std::set<std::string> seenTexts;  // the texts the dialog's window shows
   bool timerDuringDialog = true;
   std::string caption;
 };
@@ -85,6 +92,8 @@ TEST_F(TrendAssignmentTest, TheDialogListsEachVariableWithItsUnitAndPreselectsTh
     EXPECT_EQ(shown[i].entries, entries) << i;
     EXPECT_EQ(shown[i].itemData, (std::vector<std::int32_t>{0, 1, 2, 3})) << i;
     EXPECT_EQ(shown[i].label, "&" + std::to_string(i + 1) + ". Curve");
+    EXPECT_TRUE(seenTexts.count(std::to_string(i + 1) + ". Curve"))
+        << "the row's label is seen, not hidden behind the frame: " << i;
   }
   const std::int32_t selected[6] = {1, 2, 3, 0, 0, 0};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(shown[i].selected, selected[i]) << i;
@@ -92,6 +101,19 @@ TEST_F(TrendAssignmentTest, TheDialogListsEachVariableWithItsUnitAndPreselectsTh
   EXPECT_TRUE(CRVHARTSDKTrend2::TrendRecorderProbe::timerRunning(*trend))
       << "cancel resumes the recording";
   EXPECT_EQ(points(0).size(), 3u);
+}
+
+// A unit written with a blank ("% ", as the device's texts give the percent) stands in the
+// brackets without it.
+class TrendPercentAssignmentTest : public TrendAssignmentTest {
+ protected:
+  void SetUp() override { recordThreeOfFour("% "); }
+};
+
+TEST_F(TrendPercentAssignmentTest, AUnitsBlankStaysOutOfTheBrackets) {
+  assign([&](frmCurveAssignment& d) { cancel(d); });
+  ASSERT_EQ(shown.size(), 6u);
+  EXPECT_EQ(shown[0].entries.back(), "Current [%]");
 }
 
 TEST_F(TrendAssignmentTest, MovingAVariableSetsUpBothCurvesAndOkWithoutAChangeSetsUpNone) {

@@ -13,6 +13,7 @@
 #include "sdkmodules/trend/src/recordings.h"
 #include "sdkmodules/trend/tests/trend_control_fixture.h"
 #include "testing/corpus_replay.h"
+#include "testing/file_failure.h"
 #include "testing/source_tree.h"
 
 #include "platform/automation/codepage.h"
@@ -338,10 +339,8 @@ TEST_F(TrendFilesTest, ADamagedFileIsRefusedInWordsAndTheViewerStaysAsItWas) {
     prompt->answerButton(plat::IDOK);  // what is wrong
     click("cmdLoadCSV");
     EXPECT_EQ(prompt->unanswered(), 0u);
-    const plat::Prompt& said = prompt->questions().back();
-    EXPECT_EQ(said.text, "The trend data could not be loaded.\r\n" + path + "\r\n" + row.reason);
-    EXPECT_EQ(said.style, plat::MB_OK | plat::MB_ICONERROR);
-    EXPECT_EQ(said.owner, trend->hWnd());
+    testing_support::expectFileFailureSaid(*prompt, trend->hWnd(), "Trend",
+                                           "The trend data could not be loaded.", path, row.reason);
     EXPECT_EQ(caption(1), shownCaption);
     EXPECT_EQ(points(0), shown);
     EXPECT_FALSE(get(chart::LockUpdate).toBool());

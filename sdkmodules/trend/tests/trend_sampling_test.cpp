@@ -113,6 +113,8 @@ TEST_F(TrendSamplingTest, TheLabelAndUnitMakeTheCaptionAndANewLabelRestartsTheCu
   EXPECT_EQ(caption(1), "Height [m]");
   push("level", sdk::sdkAOUnit, Variant("ft"));
   EXPECT_EQ(caption(1), "Height [ft]");
+  push("level", sdk::sdkAOUnit, Variant("% "));
+  EXPECT_EQ(caption(1), "Height [%]") << "the unit's blank stays out of the brackets";
   EXPECT_EQ(pointCount(0), 1);
 }
 

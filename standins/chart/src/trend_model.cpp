@@ -96,13 +96,14 @@ void drawCurve(const TrendModel& model, const TrendCurve& curve, int scaleNumber
   flush();
 }
 
-// A tick of the x axis at x, with its label (left out where it would pass the chart's edge; the
-// tick stays) and, when the grid is on, its grid line.
+// A tick of the x axis at x, with its label (none for an empty one; left out where it would pass
+// the chart's edge, the tick staying) and, when the grid is on, its grid line.
 void drawXTick(const TrendModel& model, plat::Canvas& canvas, const plat::RECT& area,
                const plat::RECT& plot, std::int32_t x, const std::string& label) {
   canvas.line({x, plot.bottom}, {x, plot.bottom + kTick + 1});
   const std::int32_t labelLeft = x - canvas.textExtent(label).cx / 2;
-  if (labelLeft >= area.left && labelLeft + canvas.textExtent(label).cx <= area.right)
+  if (!label.empty() && labelLeft >= area.left &&
+      labelLeft + canvas.textExtent(label).cx <= area.right)
     canvas.textOut({labelLeft, plot.bottom + kTick + 2}, label);
   if (model.options[0]) {
     canvas.setPen(plat::Pen{kGridColor, 1, plat::PS_DOT});
@@ -112,9 +113,14 @@ void drawXTick(const TrendModel& model, plat::Canvas& canvas, const plat::RECT& 
 }
 
 // The x ticks of the position style: numbers on a {1, 2, 5} x 10^k step, spaced by the ends'
-// labels as whole numbers (or, on an axis of exponent labels, as the shortest of those).
+// labels as whole numbers (or, on an axis of exponent labels, as the shortest of those). The
+// band left of the plot is the value axis's, where a host lays its own scale: a label stays
+// right of the plot's left edge (the first one starts there rather than centred on its tick)
+// and inside the chart's right edge, and one that would then come closer than kLabelGap to the
+// label before it is left out (its tick stays).
 void paintPositionTicks(const TrendModel& model, plat::Canvas& canvas, const plat::RECT& area,
                         const plat::RECT& plot) {
+  constexpr std::int32_t kLabelGap = 4;
   const double lo = model.timeMin, hi = model.timeMax;
   const LabelFormat coarse = labelFormatOf(lo, hi, std::max(std::fabs(lo), std::fabs(hi)));
   const LabelFormat ends = coarse.scientific ? coarse : labelFormatOf(lo, hi, 1);
@@ -122,9 +128,19 @@ void paintPositionTicks(const TrendModel& model, plat::Canvas& canvas, const pla
                                  canvas.textExtent(tickLabel(hi, ends)).cx);
   const double step = tickStep(lo, hi, plot.right - 1 - plot.left, widest + 12.0);
   const LabelFormat format = labelFormatOf(lo, hi, step);
+  std::optional<std::int32_t> lastRight;
   for (double v : ticksOf(lo, hi, step)) {
     const auto place = placeOnAxis(v, lo, hi, plot.left, plot.right - 1);
-    if (place) drawXTick(model, canvas, area, plot, pixel(*place), tickLabel(v, format));
+    if (!place) continue;
+    const std::int32_t x = pixel(*place);
+    drawXTick(model, canvas, area, plot, x, {});
+    const std::string label = tickLabel(v, format);
+    const std::int32_t width = canvas.textExtent(label).cx;
+    const std::int32_t left =
+        std::min(std::max(x - width / 2, static_cast<std::int32_t>(plot.left)), area.right - width);
+    if (left < plot.left || (lastRight && left < *lastRight + kLabelGap)) continue;
+    canvas.textOut({left, plot.bottom + kTick + 2}, label);
+    lastRight = left + width;
   }
 }
 

@@ -12,8 +12,11 @@
 //   titles, no time title or time labels; one value axis band of positionAxisBand pixels
 //   (kPositionAxisBand unless the chart's window was designed with another width) left of the
 //   plot, drawn in scale 1's colour; the x ticks are numbers (axis.h), in a band of
-//   kPositionXAxisBand pixels beneath the plot, and a line's height is left free above it
-//   (room for the axes and captions a host lays over the chart).
+//   kPositionXAxisBand pixels beneath the plot, each label right of the plot's left edge (the
+//   value band is where a host lays its own scale: a first label that would pass into it starts
+//   at the edge) and inside the chart, one that would then crowd the one before it left out;
+//   and a line's height is left free above it (room for the axes and captions a host lays over
+//   the chart).
 // - A point of status -1 is a break: the curve's polyline ends before it and starts afresh
 //   after it, and the point itself is not drawn; so is a point whose value is not finite.
 // - appendLive adds a point with the status set since the last appended point (else 0) and

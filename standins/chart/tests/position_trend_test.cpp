@@ -216,6 +216,10 @@ TEST_F(PositionTrendTest, ThePositionStylePlotsRightOfOneValueBandWithPlainNumbe
   }
   for (const char* number : {"0", "1000", "2000", "100"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), number), texts.end()) << number;
+  // The numbers beneath the plot stand right of its left edge: the band is the value axis's.
+  for (const plat::DrawOp& op : ops)
+    if (op.kind == plat::OpKind::Text && op.points[0].y > plot.bottom)
+      EXPECT_GE(op.points[0].x, plot.left) << op.text;
   // The range stays where it was put while the clock runs on.
   ui.advance(5000);
   EXPECT_EQ(get(t(), tid::TimeMax).toR8(), 2500);

@@ -14,9 +14,11 @@
 #include <set>
 
 #include "platform/registry/registry.h"
+#include "standins/installer/engine_texts.h"
 #include "standins/installer/installation.h"
 #include "standins/installer/installed_products.h"
 #include "testing/installer_packages.h"
+#include "testing/registered_servers.h"
 #include "testing/source_tree.h"
 #include "testing/temp_folder.h"
 #include "testing/temp_registry.h"
@@ -56,6 +58,31 @@ std::string actionRow(const std::string& name, const std::string& kind, const st
   return "<CustomAction Name=\"" + name + "\" Kind=\"" + kind + "\" Library=\"" + library +
          "\" Entry=\"" + entry + "\" Data=\"" + data + "\"/>\n";
 }
+
+// A small file system of the test's own (a tmpfs of the size given) over a new folder, for as
+// long as the object lives; unavailable() says why not where it cannot be had (mounting needs the
+// superuser).
+class SmallDisk {
+ public:
+  SmallDisk(const std::string& folder, const std::string& size) : folder_(folder) {
+    if (::geteuid() != 0) {
+      unavailable_ = "needs the superuser to mount a small tmpfs";
+      return;
+    }
+    fs::create_directories(folder);
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0)
+      unavailable_ = "a small tmpfs cannot be mounted here: " + std::string(std::strerror(errno));
+  }
+  ~SmallDisk() {
+    if (unavailable_.empty()) ::umount2(folder_.c_str(), MNT_DETACH);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  const std::string& unavailable() const { return unavailable_; }
+
+ private:
+  std::string folder_, unavailable_;
+};
 
 class InstallationRun : public ::testing::Test {
  protected:
@@ -469,23 +496,23 @@ TEST_F(InstallationRun, AnInstallIntoALockedTargetFailsAtOnce) {
   EXPECT_EQ(namesIn(targets), std::set<std::string>{"app"}) << "the lock file goes with the run";
 }
 
-// A staging or previous folder a killed run left beside the target is found and removed by
-// the next install and by a removal; another target's are left alone.
-TEST_F(InstallationRun, StaleFoldersOfTheTargetAreRemoved) {
+// Folders beside the target that no run's journal names stay, with what they hold, however
+// much their names look like a run's (a killed run's own go: Msiexec.TheNextRunRemoves...).
+TEST_F(InstallationRun, FoldersBesideTheTargetThatNoRunMadeStay) {
   const std::string package = installer_tests::writePackage(scratch, "p.msi", payload("1"));
-  auto leaveStale = [&] {
-    scratch.make("targets/.app.staging-AbC123/lib/half.so", "half");
-    scratch.make("targets/.app.previous-XyZ789/bin/tool", "old");
-  };
-  leaveStale();
+  scratch.make("targets/.app.staging-AbC123/lib/half.so", "mine");
+  scratch.make("targets/.app.previous-XyZ789/bin/tool", "mine too");
   scratch.make("targets/.other.staging-123456/file", "another target's");
+  const std::set<std::string> theirs = {".app.staging-AbC123", ".app.previous-XyZ789",
+                                        ".other.staging-123456"};
   ASSERT_EQ(run(package), 0u) << logText();
-  EXPECT_TRUE(logHas("Stale folder removed: " + targets + "/.app.staging-AbC123")) << logText();
-  EXPECT_TRUE(logHas("Stale folder removed: " + targets + "/.app.previous-XyZ789"));
-  EXPECT_EQ(namesIn(targets), (std::set<std::string>{"app", ".other.staging-123456"}));
-  leaveStale();
+  std::set<std::string> expected = theirs;
+  expected.insert("app");
+  EXPECT_EQ(namesIn(targets), expected);
   ASSERT_EQ(remove(package), 0u) << logText();
-  EXPECT_EQ(namesIn(targets), std::set<std::string>{".other.staging-123456"});
+  EXPECT_EQ(namesIn(targets), theirs);
+  EXPECT_EQ(TempFolder::read(targets + "/.app.previous-XyZ789/bin/tool"), "mine too");
+  EXPECT_TRUE(fs::is_empty(products)) << "no journal, record or removal record is left";
 }
 
 // A reinstall and a removal touch only the files the installation put there: the user's own
@@ -515,6 +542,9 @@ TEST_F(InstallationRun, WhatTheUserOwnsIsKept) {
       logHas("Kept etc/registry.reg (changed since it was installed); the package's "
              "version is etc/registry.reg.new"))
       << logText();
+  // The reinstall names the user's files it left, as a removal does.
+  EXPECT_TRUE(logHas("Kept etc/my-notes.txt (not installed by this product)")) << logText();
+  EXPECT_TRUE(logHas("Kept mine/plan.txt (not installed by this product)")) << logText();
 
   // Again: the kept settings stay the user's; the new one beside them is the package's.
   ASSERT_EQ(run(version("3", false)), 0u) << logText();
@@ -533,6 +563,129 @@ TEST_F(InstallationRun, WhatTheUserOwnsIsKept) {
   EXPECT_FALSE(fs::exists(target + "/etc/registry.reg.new"));
   EXPECT_TRUE(
       logHas("Kept the folder " + target + ": it holds files not installed by this product"));
+}
+
+// A registry file of the tree counts as changed by the user only where its entries differ from
+// those the engine left: the same keys and values in another order (as a rollback that
+// registers again writes them) are the engine's, and a reinstall replaces them; a value changed
+// or a key added is the user's and stays. A record of an earlier engine, which kept the file's
+// bytes' digest, still finds an untouched file unchanged.
+TEST_F(InstallationRun, ARegistryFileInAnotherOrderIsNotTheUsers) {
+  const std::string header = "Windows Registry Editor Version 5.00\n\n";
+  const std::string keyA =
+      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\A]\n\"One\"=\"1\"\n\"Two\"=dword:00000002\n\n";
+  const std::string keyB = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\B]\n\"Three\"=\"3\"\n\n";
+  const std::string installed = header + keyA + keyB;
+  auto version = [&](const std::string& v) {
+    return installer_tests::writePackage(
+        scratch, "v" + v + ".msi",
+        {file("Package.xml", database(kCode, "/nonexistent")),
+         file("bin/tool", "#!tool " + v, 0755), file("etc/registry.reg", installed)});
+  };
+  const std::string swappedValues =
+      header + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\A]\n\"Two\"=dword:00000002\n\"One\"=\"1\"\n\n" +
+      keyB;
+  const struct {
+    const char* what;
+    std::string now;  // the file as the reinstall finds it
+    bool earlierRecord;
+    bool kept;
+  } cases[] = {
+      {"as installed", installed, false, false},
+      {"its keys in another order", header + keyB + keyA, false, false},
+      {"its values in another order", swappedValues, false, false},
+      {"as installed, with a record of an earlier engine", installed, true, false},
+      {"a value changed", header + keyA + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\B]\n\"Three\"=\"4\"\n\n",
+       false, true},
+      {"a key added", installed + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\C]\n\n", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(target);
+    fs::remove_all(products);
+    ASSERT_EQ(run(version("1")), 0u) << logText();
+    TempFolder::write(target + "/etc/registry.reg", c.now);
+    if (c.earlierRecord) {
+      const MsiEngine::ProductDatabase db(products);
+      MsiEngine::ProductRecord r = *db.find(kCode, target);
+      const int tree = ::open(target.c_str(), O_RDONLY | O_DIRECTORY);
+      for (MsiEngine::InstalledFile& f : r.files)
+        if (f.path == "etc/registry.reg") f.digest = MsiEngine::fileDigest(tree, f.path);
+      ::close(tree);
+      db.write(r);
+    }
+    ASSERT_EQ(run(version("2")), 0u) << logText();
+    EXPECT_EQ(TempFolder::read(target + "/etc/registry.reg"), c.kept ? c.now : installed);
+    EXPECT_EQ(fs::exists(target + "/etc/registry.reg.new"), c.kept);
+    EXPECT_EQ(logHas("Kept etc/registry.reg (changed since it was installed); the package's "
+                     "version is etc/registry.reg.new"),
+              c.kept)
+        << logText();
+  }
+}
+
+// A folder that holds only what a removal of the product kept (the user's files, a settings
+// file they changed) is installed into again, the kept files left as they are; a file the
+// product database does not know of among them makes it a foreign folder again.
+TEST_F(InstallationRun, WhatARemovalKeptDoesNotBlockTheNextInstall) {
+  const std::string package = installer_tests::writePackage(
+      scratch, "p.msi",
+      {file("Package.xml", database(kCode, "/nonexistent")), file("bin/tool", "#!tool", 0755),
+       file("etc/registry.reg", "defaults")});
+  ASSERT_EQ(run(package), 0u) << logText();
+  TempFolder::write(target + "/etc/my-notes.txt", "n\n");
+  TempFolder::write(target + "/etc/registry.reg", "the user's settings");
+  ASSERT_EQ(remove(package), 0u) << logText();
+  ASSERT_EQ(TempFolder::read(target + "/etc/my-notes.txt"), "n\n");
+
+  ASSERT_EQ(run(package), 0u) << logText();
+  EXPECT_EQ(TempFolder::read(target + "/bin/tool"), "#!tool");
+  EXPECT_EQ(TempFolder::read(target + "/etc/my-notes.txt"), "n\n");
+  EXPECT_EQ(TempFolder::read(target + "/etc/registry.reg"), "the user's settings");
+  EXPECT_EQ(TempFolder::read(target + "/etc/registry.reg.new"), "defaults");
+  EXPECT_TRUE(logHas("Kept etc/my-notes.txt (kept by the removal of this product)")) << logText();
+
+  ASSERT_EQ(remove(package), 0u) << logText();
+  EXPECT_FALSE(fs::exists(target + "/bin"));
+  TempFolder::write(target + "/stranger.txt", "not known");
+  EXPECT_EQ(run(package), MsiEngine::kInstallFailure);
+  EXPECT_FALSE(fs::exists(target + "/bin")) << "a foreign folder is left as it is";
+  fs::remove(target + "/stranger.txt");
+  ASSERT_EQ(run(package), 0u) << logText();
+  ASSERT_EQ(remove(package), 0u) << logText();
+  fs::remove_all(target);
+  EXPECT_EQ(run(package), 0u) << "a kept folder the user removed is no hindrance";
+}
+
+// A target that is a link to a folder is that folder: the tree goes into it, the product
+// database records the folder itself, and a removal named by the link or by the folder finds
+// it. The link stays as the user made it. A link to anything but a folder is refused.
+TEST_F(InstallationRun, ATargetThatIsALinkToAFolderIsThatFolder) {
+  const std::string package = installer_tests::writePackage(scratch, "p.msi", payload("1"));
+  fs::create_directories(scratch / "disks/real");
+  const std::string real = fs::canonical(scratch / "disks/real").string();
+  fs::create_directory_symlink("../disks/real", target);
+  ASSERT_EQ(run(package), 0u) << logText();
+  EXPECT_TRUE(fs::is_symlink(target)) << "the link stays";
+  EXPECT_EQ(TempFolder::read(real + "/bin/tool"), "#!tool 1");
+  EXPECT_TRUE(logHas("Target: " + real)) << logText();
+  const MsiEngine::ProductDatabase db(products);
+  ASSERT_TRUE(db.find(kCode, real).has_value()) << "the folder itself is recorded";
+  EXPECT_EQ(namesIn(targets), std::set<std::string>{"app"}) << "nothing beside the link";
+  ASSERT_EQ(remove(package), 0u) << logText();
+  EXPECT_TRUE(fs::is_symlink(target));
+  EXPECT_TRUE(fs::is_empty(real)) << "the folder the user made stays, emptied";
+  EXPECT_FALSE(db.find(kCode, real).has_value());
+
+  fs::remove(target);
+  scratch.make("disks/file", "a file");
+  fs::create_symlink(scratch / "disks/file", target);
+  EXPECT_EQ(run(package), MsiEngine::kInstallFailure);
+  fs::remove(target);
+  fs::create_symlink(scratch / "disks/missing", target);
+  EXPECT_EQ(run(package), MsiEngine::kInstallFailure);
+  EXPECT_FALSE(fs::exists(scratch / "disks/missing"));
+  EXPECT_EQ(TempFolder::read(scratch / "disks/file"), "a file");
 }
 
 // An empty folder the user made and named as the target keeps its mode and stays after a
@@ -617,6 +770,35 @@ TEST_F(InstallationRun, TheLanguageTransformReachesTheMessagesAndTheRecord) {
       {"0009_l.mst", "1033", "Test product 1.0 has been installed into ", "."},
       {"0007_l.mst", "1031", "Test product 1.0 wurde in ", " installiert."},
   };
+  // A German installation: its failures say why in German, its actions' descriptions are the
+  // German ones, and its removal, without a transform, speaks German too.
+  const std::string german = (transforms / "0007_l.mst").string();
+  fs::create_directories(target);
+  TempFolder::write(target + "/foreign.txt", "x");
+  EXPECT_EQ(run(package, {{"TRANSFORMS", german}}), MsiEngine::kInstallFailure);
+  EXPECT_EQ(outcome, "Test product konnte nicht installiert werden: das Ziel " + target +
+                         " ist nicht leer und enthält keine frühere Installation dieses Produkts");
+  fs::remove_all(target);
+  const std::string described = installer_tests::writePackage(
+      scratch, "described.msi",
+      {file("Package.xml",
+            database(kProduct, "/nonexistent",
+                     "<Property Name=\"RegisterDescription\" Value=\"Registering\"/>\n" +
+                         actionRow("Register", "deferred", "RegisterCOMInteropAssembly",
+                                   "[RegisterDescription]*[TARGETDIR]lib/missing.so",
+                                   "lib/InteropRegistrar.so"))),
+       file("lib/InteropRegistrar.so", TempFolder::read(INTEROP_REGISTRAR_LIBRARY), 0755)});
+  EXPECT_EQ(run(described, {{"TRANSFORMS", german}}), MsiEngine::kInstallFailure);
+  EXPECT_TRUE(logHas("ACTIONSTART: SelfRegModules | Die Gerätemanager werden registriert | [1]"))
+      << logText();
+  EXPECT_NE(outcome.find(": die Aktion Register ist fehlgeschlagen: Fehler 1904 | " + target +
+                         "/lib/missing.so"),
+            std::string::npos)
+      << outcome;
+  ASSERT_EQ(run(package, {{"TRANSFORMS", german}}), 0u) << logText();
+  ASSERT_EQ(remove(package), 0u) << logText();
+  EXPECT_EQ(outcome, "Test product wurde aus " + target + " entfernt.");
+
   for (const auto& c : cases) {
     SCOPED_TRACE(c.transform);
     ASSERT_EQ(run(package, {{"TRANSFORMS", (transforms / c.transform).string()}}), 0u) << logText();
@@ -681,15 +863,9 @@ TEST_F(InstallationRun, RefusalsSayWhatIsWrong) {
 // installation is back as it was, with nothing of the run left beside it. Mounting the small
 // file system needs the superuser.
 TEST_F(InstallationRun, AFullDiskDuringAReinstallPutsTheEarlierTreeBack) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to mount a small tmpfs";
   const std::string small = scratch / "small";
-  fs::create_directories(small);
-  if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=1m") != 0)
-    GTEST_SKIP() << "a small tmpfs cannot be mounted here: " << std::strerror(errno);
-  struct Unmount {
-    std::string path;
-    ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
-  } unmount{small};
+  const SmallDisk disk(small, "1m");
+  if (!disk.unavailable().empty()) GTEST_SKIP() << disk.unavailable();
   const std::string app = small + "/app";
   const auto plenty = [](const std::string&) { return std::uint64_t{1} << 40; };
   InstallRequest first = requestFor(installer_tests::writePackage(scratch, "v1.msi", payload("1")),
@@ -710,4 +886,39 @@ TEST_F(InstallationRun, AFullDiskDuringAReinstallPutsTheEarlierTreeBack) {
   EXPECT_NE(full.failure().find("No space left on device"), std::string::npos) << full.failure();
   EXPECT_EQ(TempFolder::read(app + "/bin/tool"), "#!tool 1");
   EXPECT_EQ(namesIn(small), std::set<std::string>{"app"});
+}
+
+// A disk that fills once the tree is in place, while the servers are registered: every
+// registration fails for that cause, which the failure names once, with the first server, the
+// others counted; the tree goes. Mounting the small file system needs the superuser.
+TEST_F(InstallationRun, ADiskThatFillsDuringTheRegistrationIsNamedOnce) {
+  const std::string small = scratch / "small";
+  const SmallDisk disk(small, "64m");
+  if (!disk.unavailable().empty()) GTEST_SKIP() << disk.unavailable();
+  const std::string app = small + "/app";
+  std::string paths;
+  std::vector<Member> members = withActions(
+      actionRow("Fill", "deferred", "FillDisk", "[TARGETDIR]fill.bin") +
+      actionRow("RegisterDeviceManagers", "deferred", "RegisterCOMInteropAssembly",
+                "Registering*[TARGETDIR]lib/A.so?[TARGETDIR]lib/B.so?[TARGETDIR]lib/C.so",
+                "lib/InteropRegistrar.so"));
+  const std::string server = TempFolder::read(testing_support::libraryPath("SampleServer"));
+  for (const char* name : {"A", "B", "C"})
+    members.push_back(file(std::string("lib/") + name + ".so", server, 0755));
+  members.push_back(
+      file("bin/dtmreg", TempFolder::read(testing_support::buildDir() + "/bin/dtmreg"), 0755));
+  members.push_back(file("etc/registry.reg", ""));
+  InstallRequest request = requestFor(installer_tests::writePackage(scratch, "full.msi", members),
+                                      {{"SILENT_INSTALL_PATH", app}});
+  Installation full(std::move(request));
+  EXPECT_EQ(full.run(), MsiEngine::kInstallFailure);
+  const std::string failure = full.failure();
+  const std::string cause = "No space left on device";
+  EXPECT_NE(failure.find(cause), std::string::npos) << failure;
+  EXPECT_EQ(failure.find(cause), failure.rfind(cause)) << "named once: " << failure;
+  EXPECT_TRUE(failure.starts_with("the action RegisterDeviceManagers failed: error 1904 | " + app +
+                                  "/lib/A.so | "))
+      << failure;
+  EXPECT_TRUE(failure.ends_with("(and 2 more errors, which the log names)")) << failure;
+  EXPECT_TRUE(namesIn(small).empty()) << "the tree goes";
 }

@@ -57,10 +57,9 @@ TEST(PackageDatabase, TheProductsDatabaseAndTransformsValidateAndApply) {
     EXPECT_EQ(db.customActions[i].library, "lib/InteropRegistrar.so");
     EXPECT_NE(db.customActions[i].data.find("?[TARGETDIR]lib/VXRHCRV56E50202.so?"),
               std::string::npos);
-    EXPECT_EQ(
-        db.customActions[i].data.find(i < 2 ? "Registering the device managers*[TARGETDIR]lib/"
-                                            : "Unregistering the device managers*[TARGETDIR]lib/"),
-        0u);
+    EXPECT_EQ(db.customActions[i].data.find(i < 2 ? "[RegisterDescription]*[TARGETDIR]lib/"
+                                                  : "[UnregisterDescription]*[TARGETDIR]lib/"),
+              0u);
   }
   EXPECT_EQ(db.customActions[0].data, db.customActions[1].data);
   EXPECT_EQ(db.customActions[2].data, db.customActions[3].data);
@@ -72,13 +71,16 @@ TEST(PackageDatabase, TheProductsDatabaseAndTransformsValidateAndApply) {
   ASSERT_GE(german.uiText.size(), 2u);
   EXPECT_EQ(Rows(german.uiText.begin(), german.uiText.begin() + 2),
             (Rows{{"Lang0009", "Englisch"}, {"Lang0007", "Deutsch"}}));
-  // The German transform has a text for everything the engine shows, and nothing else.
+  // The German transform has a text for everything the engine shows (its texts and the reasons
+  // of its failures), and nothing else; and the actions' descriptions in German.
   std::set<std::string> engineKeys, germanKeys;
-  for (int t = 0; t < MsiEngine::kEngineTextCount; ++t)
-    engineKeys.emplace(MsiEngine::engineTextKey(static_cast<MsiEngine::EngineText>(t)));
+  for (const std::string_view key : MsiEngine::engineTextKeys()) engineKeys.emplace(key);
   for (auto it = german.uiText.begin() + 2; it != german.uiText.end(); ++it)
     germanKeys.insert(it->first);
   EXPECT_EQ(germanKeys, engineKeys);
+  EXPECT_EQ(db.property("RegisterDescription"), "Registering the device managers");
+  EXPECT_EQ(german.property("RegisterDescription"), "Die Gerätemanager werden registriert");
+  EXPECT_EQ(german.property("UnregisterDescription"), "Die Gerätemanager werden abgemeldet");
   MsiEngine::applyTransform(db, MsiEngine::readTransform(productFile("0009_l.mst"), "0009_l.mst"),
                             "0009_l.mst");
   EXPECT_EQ(db.property("ProductLanguage"), "1033");

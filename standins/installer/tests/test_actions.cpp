@@ -83,3 +83,35 @@ TEST_ACTION HoldUntilReleased(MSIHANDLE install) {
   ::close(go);
   return sendProgress(install) == IDCANCEL ? ERROR_INSTALL_USEREXIT : ERROR_SUCCESS;
 }
+
+// "N*TEXT*CAUSE" in CustomActionData: reports error 1904 N times (for TEXT1 ... TEXTN, each with
+// CAUSE as its third field), as a registration does whose every library fails for one cause,
+// and answers success.
+TEST_ACTION ReportErrors(MSIHANDLE install) {
+  const std::string data = propertyOf(install, "CustomActionData");
+  const std::size_t first = data.find('*'), second = data.find('*', first + 1);
+  if (second == std::string::npos) return ERROR_INSTALL_FAILURE;
+  const int n = std::atoi(data.c_str());
+  for (int i = 1; i <= n; ++i) {
+    const MSIHANDLE record = MsiCreateRecord(3);
+    MsiRecordSetInteger(record, 1, 1904);
+    MsiRecordSetStringA(record, 2,
+                        (data.substr(first + 1, second - first - 1) + std::to_string(i)).c_str());
+    MsiRecordSetStringA(record, 3, data.substr(second + 1).c_str());
+    MsiProcessMessage(install, INSTALLMESSAGE_ERROR, record);
+    MsiCloseHandle(record);
+  }
+  return ERROR_SUCCESS;
+}
+
+// Fills the file system of the file CustomActionData names with that file, until a write finds
+// no room; answers success.
+TEST_ACTION FillDisk(MSIHANDLE install) {
+  std::FILE* f = std::fopen(propertyOf(install, "CustomActionData").c_str(), "w");
+  if (!f) return ERROR_INSTALL_FAILURE;
+  static const std::string block(1 << 16, 'f');
+  while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
+  }
+  std::fclose(f);
+  return ERROR_SUCCESS;
+}

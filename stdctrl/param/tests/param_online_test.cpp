@@ -92,11 +92,15 @@ TEST_F(OnlineWindowTest, ATypedTagReachesTheDeviceOnlyOnASynchronizedDataSet) {
       {"LT-202", false, true, false, 0},  // not on another page
       {"LT-203", false, true, true, 1},   // where Enter writes
       {"LT-204", true, true, true, 1},    // and on a synchronous page too, once
+      // An untouched tag (nothing typed) never: Enter or a focus change writes nothing.
+      {"", true, true, true, 0},
+      {"", false, true, true, 0},
+      {"", true, true, false, 0},
       {"LT-205", true, false, false, 0},  // nothing while the data set differs from the device
       {"LT-206", true, false, true, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(std::string(c.typed) + (c.enter ? " Enter" : " left"));
     // Every case starts on the next item, the data set synchronized and the device's tag known.
     page->SynchronousMode(true);
     synchronized(true);
@@ -114,38 +118,6 @@ TEST_F(OnlineWindowTest, ATypedTagReachesTheDeviceOnlyOnASynchronizedDataSet) {
     EXPECT_EQ(tagWrites(), c.writes);
     EXPECT_EQ(deviceTag(), c.writes ? std::string(c.typed) : before);
     EXPECT_EQ(currentKey(), next);
-  }
-}
-
-// An item the user did not change writes nothing, with Enter or when left, on a synchronous
-// page or another: its value stays the device's.
-TEST_F(OnlineWindowTest, AnUntouchedValueWritesNothingAtEnterOrWhenLeft) {
-  openBasicSetup();
-  const std::string tag = keyOf("tag");
-  const std::string next = keyOf("longTag");
-  struct Case {
-    const char* name;
-    bool synchronousMode;
-    bool enter;
-  };
-  const Case cases[] = {
-      {"Enter on a synchronous page", true, true},
-      {"Enter on another page", false, true},
-      {"left on a synchronous page", true, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    page->SynchronousMode(true);
-    clickValue(next);
-    const std::string before = deviceTag();
-    line->device.clearTranscript();
-    page->SynchronousMode(c.synchronousMode);
-    clickValue(tag);
-    ASSERT_EQ(currentKey(), tag);
-    if (c.enter) ui.key(plat::VK_RETURN);
-    clickValue(next);
-    EXPECT_EQ(tagWrites(), 0u);
-    EXPECT_EQ(deviceTag(), before);
   }
 }
 

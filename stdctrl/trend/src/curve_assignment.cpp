@@ -25,12 +25,14 @@ constexpr int kAssignmentRows = 6;
 
 constexpr plat::DesignProperty kAssignmentList[] = {{"Style", 2}};
 
-#define CURVE_ROW(i)                                                                              \
-  plat::DesignedControl{                                                                          \
-      "lblCurve", plat::ui::kLabelProgId, {}, 120, 285 + 360 * (i), 1215, 255, {}, (i)},          \
-      plat::DesignedControl {                                                                     \
-    "cmbCurve", plat::ui::kComboBoxProgId, {}, 1440, 240 + 360 * (i), 4215, 315, kAssignmentList, \
-        (i)                                                                                       \
+// The rows stand in the frame, at places within it (a label drawn on the form would lie beneath
+// the frame, unseen).
+#define CURVE_ROW(i)                                                                           \
+  plat::DesignedControl{                                                                       \
+      "lblCurve", plat::ui::kLabelProgId, "fFrame", 120, 285 + 360 * (i), 1215, 255, {}, (i)}, \
+      plat::DesignedControl {                                                                  \
+    "cmbCurve", plat::ui::kComboBoxProgId, "fFrame", 1440, 240 + 360 * (i), 4215, 315,         \
+        kAssignmentList, (i)                                                                   \
   }
 constexpr plat::DesignedControl kAssignmentDesign[] = {
     {"fFrame", plat::ui::kFrameProgId, {}, 120, 0, 5775, 2535},
@@ -49,7 +51,7 @@ std::string assignmentEntryText(_CVariable* var) {
   std::string text = ToolsModule::GetLangText(var->Label());
   std::string unit = var->ConstantUnit();
   if (unit.empty()) unit = var->VariableUnit();
-  if (!unit.empty()) text += " [" + ToolsModule::GetLangText(unit) + "]";
+  if (!unit.empty()) text += " [" + plat::Trim(ToolsModule::GetLangText(unit)) + "]";
   return text;
 }
 

@@ -108,13 +108,13 @@ bool sameCurveDefinition(_CVariable* a, _CDefinition* b) {
 }
 
 // The label text and the scale title of a variable: "Label [unit]", the variable unit before
-// the constant one.
+// the constant one, without the blanks a unit text may carry ("% " gives "[%]").
 std::string curveLabelText(_CVariable* var) { return ToolsModule::GetLangText(var->Label()); }
 std::string curveScaleTitle(_CVariable* var) {
   std::string unit = var->VariableUnit();
   if (unit.empty()) unit = var->ConstantUnit();
   const std::string label = curveLabelText(var);
-  return unit.empty() ? label : label + " [" + ToolsModule::GetLangText(unit) + "]";
+  return unit.empty() ? label : label + " [" + plat::Trim(ToolsModule::GetLangText(unit)) + "]";
 }
 
 }  // namespace

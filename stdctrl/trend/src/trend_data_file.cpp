@@ -27,52 +27,20 @@ constexpr int kRangeMembers = 4;
 constexpr plat::DispId kRangeOrder[kRangeMembers] = {id::TimeDataMin, id::TimeDataMax, id::TimeMin,
                                                      id::TimeMax};
 
-// One line of the text: up to CR LF or a lone CR (a line feed alone belongs to the line).
-class TextLines {
- public:
-  explicit TextLines(std::string_view text) : text_(text) {}
-  // False at the end of the text.
-  bool next(std::string_view& line) {
-    if (at_ >= text_.size()) return false;
-    const std::size_t cr = text_.find('\r', at_);
-    const std::size_t end = cr == std::string_view::npos ? text_.size() : cr;
-    line = text_.substr(at_, end - at_);
-    at_ = end + 1;
-    if (cr != std::string_view::npos && at_ < text_.size() && text_[at_] == '\n') ++at_;
-    return true;
-  }
-  // The lines still to come.
-  std::size_t left() const {
-    TextLines rest = *this;
-    std::string_view line;
-    std::size_t n = 0;
-    while (rest.next(line)) ++n;
-    return n;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t at_ = 0;
-};
-
-// Whether a number starts the text, as the lenient reading takes it: blanks, TABs and line feeds
-// skipped, a sign, then a digit or a point (or comma) before one.
-bool numberStarts(std::string_view text) {
-  std::string s;
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\n') s += c;
-  std::size_t i = s.empty() || (s[0] != '-' && s[0] != '+') ? 0 : 1;
-  if (i < s.size() && (s[i] == '.' || s[i] == ',')) ++i;
-  return i < s.size() && s[i] >= '0' && s[i] <= '9';
-}
-
-// A number as far as it reads, "," taken as the decimal point too; raises 6 beyond a double.
-double numberIn(std::string_view text) {
+// The text with "," read as the decimal point too.
+std::string withPoint(std::string_view text) {
   std::string s(text);
   for (char& c : s)
     if (c == ',') c = '.';
-  return plat::Val(s);
+  return s;
 }
+
+// Whether a number starts the text, as the lenient reading takes it (blanks, TABs and line
+// feeds skipped, "." or "," its decimal point).
+bool numberStarts(std::string_view text) { return plat::ValFindsNumber(withPoint(text)); }
+
+// A number as far as it reads; raises 6 beyond a double.
+double numberIn(std::string_view text) { return plat::Val(withPoint(text)); }
 
 // A number the file must hold where it stands: none where no number starts or it is beyond a
 // double.
@@ -93,7 +61,7 @@ struct CurveBlock {
 TrendDataRead parseBlocks(std::string_view text, std::array<CurveBlock, kCurves>& blocks) {
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
     return {TrendDataFault::Empty, {}};
-  TextLines lines(text);
+  plat::TextLines lines(text);
   std::string_view line;
   for (int c = 0; c < kCurves; ++c) {
     // A text whose first block does not read is no recording; a later one is damaged.

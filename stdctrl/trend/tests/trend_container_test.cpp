@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
 #include "platform/draw/picture_files.h"
+#include "platform/ui/window_paint.h"
 #include "platform/win/prompt.h"
 #include "stdctrl/tests/container_fixture.h"
 #include "stdctrl/tests/gui_container_probe.h"
@@ -20,6 +22,8 @@
 #include "stdctrl/trend/src/trend_chart.h"
 #include "stdctrl/trend/tests/trend_page_probe.h"
 #include "testing/error_of.h"
+#include "testing/file_failure.h"
+#include "testing/picture_texts.h"
 #include "testing/scripted_prompt.h"
 #include "testing/temp_folder.h"
 
@@ -243,6 +247,19 @@ TEST_F(TrendContainerTest, LiveSamplesAppendOnePointPerNewSetTimeAndBreaksWhileO
   EXPECT_EQ(points(page, 1), 4);
   page->RefreshAllData();
   EXPECT_EQ(points(page, 1), -1);  // cleared: no points
+}
+
+// The scale title is "Label [unit]", the unit without the blank the device's text may give it.
+TEST_F(TrendContainerTest, AUnitsBlankStaysOutOfTheScaleTitle) {
+  Window& w = trendWindow();
+  ctrlStdTrend* page = pageOf(w);
+  ASSERT_NE(page, nullptr);
+  page->IsOnline(true);
+  ComPtr<_CVariable> v = sample(w, "damping", 5, 9);
+  v->VariableUnit("% ");
+  page->ShowObject(v->MakeObject().get());
+  const std::string title = tc::titleOfScale(page->chart(), 2);
+  EXPECT_TRUE(title.ends_with(" [%]")) << title;
 }
 
 TEST_F(TrendContainerTest, OnlineTheRefreshSetAsksForExpiredValidVariablesAndTheObservedForAll) {
@@ -526,9 +543,8 @@ TEST_F(TrendContainerTest, ADamagedFileIsRefusedInWordsAndThePageStaysAsItWas) {
         .answerButton(plat::IDOK);                     // what is wrong
     page->loadTrendData();
     EXPECT_EQ(user().unanswered(), 0u);
-    const plat::Prompt& said = user().questions().back();
-    EXPECT_EQ(said.text, "The trend data could not be loaded.\r\n" + file + "\r\n" + row.reason);
-    EXPECT_EQ(said.style, plat::MB_OK | plat::MB_ICONERROR);
+    testing_support::expectFileFailureSaid(user(), page->hWnd(), "Trend",
+                                           "The trend data could not be loaded.", file, row.reason);
     EXPECT_FALSE(TrendPageProbe::dataLoaded(*page));
     EXPECT_EQ(chartGet(page, tid::CurveLabel, {Variant(1)}).toText(), label);
     EXPECT_EQ(points(page, 1), shown);
@@ -573,6 +589,7 @@ TEST_F(TrendContainerTest, TheCurveAssignmentListsTheValidVariablesAndSetsTheCur
   std::vector<std::string> entries;
   std::vector<std::int32_t> selected;
   std::string firstLabel;
+  std::set<std::string> seenTexts;  // the texts the dialog's window shows
   ui.onNextModal([&](plat::HWND modal) {
     auto* dialog =
         dynamic_cast<VXRHCRVH__000Ctrl::frmCurveAssignment*>(plat::Form::fromWindow(modal));
@@ -585,6 +602,9 @@ TEST_F(TrendContainerTest, TheCurveAssignmentListsTheValidVariablesAndSetsTheCur
     for (int row = 0; row < 6; ++row)
       selected.push_back(plat::getProperty(c.Item("cmbCurve", row), "ListIndex").toI4());
     firstLabel = plat::getProperty(c.Item("lblCurve", 0), "Caption").toText();
+    testing_support::SeenTexts seen;
+    plat::renderWindow(modal, seen);
+    for (const testing_support::PlacedText& t : seen.texts()) seenTexts.insert(t.text);
     // Damping on rows 3 and 4 as well; mode's row left not assigned.
     plat::putProperty(c.Item("cmbCurve", 2), "ListIndex", Variant(2));
     plat::putProperty(c.Item("cmbCurve", 3), "ListIndex", Variant(2));
@@ -596,6 +616,9 @@ TEST_F(TrendContainerTest, TheCurveAssignmentListsTheValidVariablesAndSetsTheCur
   EXPECT_EQ(entries[0], " - not assigned - ");
   EXPECT_EQ(selected, (std::vector<std::int32_t>{1, 2, 0, 0, 0, 0}));
   EXPECT_EQ(firstLabel, "&1. Curve");
+  for (int row = 1; row <= 6; ++row)
+    EXPECT_TRUE(seenTexts.count(std::to_string(row) + ". Curve"))
+        << "the row's label is seen, not hidden behind the frame: " << row;
   const auto& vars = TrendPageProbe::curveVariables(*page);
   EXPECT_EQ(nameOf(vars[0]), "");
   EXPECT_EQ(nameOf(vars[1]), "damping");

@@ -211,6 +211,7 @@ TEST_F(TrendPageTest, TheAssignmentListsEachValidVariableWithItsConstantUnitFirs
       {"temperature", "Temperature", "", "degC", true},
       {"hidden", "Hidden", "", "", false},
       {"volume", "Volume", "", "", true},
+      {"percent", "% Output", "% ", "", true},  // the unit's blank stays out of the brackets
   };
   auto menu = create<_CMenu>();
   std::vector<plat::ComPtr<_CVariable>> vars;
@@ -257,8 +258,8 @@ TEST_F(TrendPageTest, TheAssignmentListsEachValidVariableWithItsConstantUnitFirs
   });
   dialog.Show(1);
   EXPECT_EQ(entries, (std::vector<std::string>{" - not assigned - ", "Level [m]",
-                                               "Temperature [degC]", "Volume"}));
-  EXPECT_EQ(itemData, (std::vector<std::int32_t>{0, 1, 2, 4}));
+                                               "Temperature [degC]", "Volume", "% Output [%]"}));
+  EXPECT_EQ(itemData, (std::vector<std::int32_t>{0, 1, 2, 4, 5}));
   EXPECT_EQ(selected, (std::vector<std::int32_t>{0, 3, 0, 0, 0, 0}));
   EXPECT_TRUE(dialog.OkPressed());
   EXPECT_EQ(dialog.VarField(1)->Definition()->Name(), "volume");

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "interfaces/hartcomps/kernel.h"
+#include "platform/automation/text.h"
 #include "platform/win/prompt.h"
 #include "stdctrl/param/tests/param_fixture.h"
 #include "stdctrl/tests/gui_container_probe.h"
@@ -62,12 +63,13 @@ class VireoTrendTest : public param_tests::ParamPageTest {
     }
     return valid;
   }
-  // The scale title a variable's curve shows: "Label [unit]", the variable unit first.
+  // The scale title a variable's curve shows: "Label [unit]", the variable unit first, without
+  // the blanks of the unit's text (the Vireo's percent is "% ": "%Range [%]").
   static std::string scaleTitleOf(VXRHartTypes::_CVariable* v) {
     const std::string label = GetLangText(v->Label());
     std::string unit = GetLangText(v->VariableUnit());
     if (unit.empty()) unit = GetLangText(v->ConstantUnit());
-    return unit.empty() ? label : label + " [" + unit + "]";
+    return unit.empty() ? label : label + " [" + plat::Trim(unit) + "]";
   }
   // Checks that curves 0 to 5 show the menu's first six valid variables, labelled.
   void expectMenuCurves(ctrlStdTrend* p) {

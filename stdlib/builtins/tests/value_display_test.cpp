@@ -137,6 +137,11 @@ TEST(ValueDisplay, TextsByTypeKindUnderBothDecimalSeparators) {
       {numberType(DisplayKind::Float, "", 1.0f), 12.4f, "12.4", "12,4"},
       {numberType(DisplayKind::Float, "", 1.0), 12.4f, "12.3999996185303", "12,3999996185303"},
       {numberType(DisplayKind::Float, "%G", Variant(std::int16_t{1})), 12.4f, "12.4", "12,4"},
+      // A format's decimals round the number the single holds, as the pages show it: 12.485f
+      // is 12.48499966.
+      {numberType(DisplayKind::Float, "5.2f", Variant(std::int16_t{1})), 12.485f, "12.48", "12,48"},
+      {numberType(DisplayKind::Float, "5.2f", 1.0f), 12.485f, "12.48", "12,48"},
+      {numberType(DisplayKind::Float, "4.1f", Variant(std::int16_t{1})), 0.25f, "0.3", "0,3"},
       {numberType(DisplayKind::Int), 7, "7", "7"},
       {numberType(DisplayKind::Int, "5d"), -7, "-7", "-7"},
       {numberType(DisplayKind::Unsigned), -1, "4294967295", "4294967295"},

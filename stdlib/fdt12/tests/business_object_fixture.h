@@ -52,6 +52,8 @@ inline std::string userInformation(std::string_view attributes) {
 }
 inline const std::string kOperator =
     userInformation(R"(userLevel="operator" projectName="Plant" userName="Ann")");
+inline const std::string kPlanningEngineer =
+    userInformation(R"(userLevel="planningEngineer" projectName="Plant" userName="Ann")");
 inline std::string deviceType(std::string_view subDeviceType) {
   return R"(<FDT xmlns:fdt="urn:fdt"><fdt:DtmDeviceType subDeviceType=")" +
          std::string(subDeviceType) + R"("/></FDT>)";

@@ -23,8 +23,6 @@ namespace {
 namespace modFDTDataModel = VXRHCRVH__000Vav::modFDTDataModel;
 
 constexpr std::string_view kVireo = "VXRHCRV56E50202";
-const std::string kPlanningEngineer =
-    userInformation(R"(userLevel="planningEngineer" projectName="Plant" userName="Ann")");
 
 class VireoParameterRoundTrip : public ::testing::Test {
  protected:

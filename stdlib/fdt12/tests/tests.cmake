@@ -75,3 +75,13 @@ dtm_test(vav_diagnosis_tests
   LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles fdt_frame hart_emulator
         plat_dispatch plat_win plat_registry plat_xml
   DEPENDS VXRHCRVTestDriver VXRAsynchronizer VXRFDTTools dtmreg vav_templates)
+
+# Saved data its variables cannot hold, imported and loaded into an instance of every driver on
+# the stand-in frame, and the parameter document of such a value.
+dtm_test(vav_saved_values_every_driver_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/saved_values_every_driver_test.cpp
+  LINKS VXRHCRVH__000Vav_objects VXRHartTypes_objects dtm_fdt_doubles fdt_frame plat_dispatch
+        plat_win plat_registry plat_xml
+  DEPENDS VXRHCRV56E50202 VXRHCRV00005600E20301 VXRHCRV56E10201 VXRHCRV56E10101 VXRHCRV56E40101
+          VXRHCRV56E20101 VXRHCRV56E50101A LoomcastLib VXRAsynchronizer VXRFDTTools dtmreg
+          vav_templates)

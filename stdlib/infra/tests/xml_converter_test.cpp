@@ -354,10 +354,11 @@ TEST(XmlConverter, EnumeratedVariableSelectsItsEntryByValueOnly) {
       c.xmlConvertEnumeratorVariable(empty.get()),
       "<fdt:EnumeratorVariable><fdt:Variable><fdt:EnumeratorEntry index=\"0\" name=\"unknown\" "
       "descriptor=\"undefine\"/></fdt:Variable></fdt:EnumeratorVariable>");
-  // A value that is no number and matches nothing cannot be written.
+  // A value that is no number and matches nothing has no entry: nothing is written (the value
+  // element shows it as its text, below).
   auto odd = enumerated("mode", {{0, "Off", ""}});
   odd->Value(Variant("x"));
-  EXPECT_THROW(c.xmlConvertEnumeratorVariable(odd.get()), ComError);
+  EXPECT_EQ(c.xmlConvertEnumeratorVariable(odd.get()), "");
 }
 
 TEST(XmlConverter, UnitsFromTheConstantOrTheUnitVariable) {
@@ -463,15 +464,12 @@ TEST(XmlConverter, VariantsByKind) {
   date->Value(Variant(std::int32_t{(29 << 16) | (2 << 8) | 128}));
   EXPECT_EQ(c.xmlConvertVariant(date.get()),
             "<fdt:Variant dataType=\"date\"><fdt:TimeData time=\"2028-02-29\"/></fdt:Variant>");
+  // Bytes that are no calendar date have no time data: no variant (the value element shows
+  // them as display text, below).
   for (std::int32_t bad : {(0 << 16) | (6 << 8) | 121, (1 << 16) | (13 << 8) | 121,
                            (31 << 16) | (4 << 8) | 121, (29 << 16) | (2 << 8) | 121}) {
     date->Value(Variant(bad));
-    try {
-      c.xmlConvertVariant(date.get());
-      FAIL() << bad;
-    } catch (const ComError& e) {
-      EXPECT_EQ(e.number(), plat::rt::TypeMismatch);
-    }
+    EXPECT_EQ(c.xmlConvertVariant(date.get()), "") << bad;
   }
   auto time =
       textVariable("when", ddvTDateAndTime, Variant::date(plat::DateSerial(2020, 1, 2) + 0.5));
@@ -495,6 +493,24 @@ TEST(XmlConverter, ValuesWithoutVariantAreShownAsDisplayText) {
   const std::string value = c.xmlConvertValue(mode.get(), false);
   EXPECT_EQ(value.substr(0, 54), "<fdt:Value readAccess=\"0\" writeAccess=\"1\"><fdt:Display");
   EXPECT_EQ(value.substr(value.size() - 12), "</fdt:Value>");
+  // Values of no form their type's data takes (texts an earlier load let in): their display
+  // text, else their own text; the value element is never a failure.
+  struct Case {
+    ComPtr<_CVariable> variable;
+    const char* shown;
+  } odd[] = {
+      {enumerated("mode", {{0, "Off", ""}}), "abcdef"},
+      {textVariable("date", ddvTDate, Variant()), "abcdef"},
+      {numberVariable("count", ddvTUnsigned, Variant()), "abcdef"},
+  };
+  for (const Case& k : odd) {
+    k.variable->Value(Variant("abcdef"));
+    SCOPED_TRACE(k.variable->Definition()->Name());
+    EXPECT_EQ(c.xmlConvertVariant(k.variable.get()), "");
+    EXPECT_EQ(c.xmlConvertValue(k.variable.get(), false),
+              "<fdt:Value readAccess=\"1\" writeAccess=\"1\"><fdt:Display string=\"" +
+                  std::string(k.shown) + "\"/></fdt:Value>");
+  }
 }
 
 // A range that fails half-way (a bound its type cannot show) drops the ranges as a whole, and
@@ -590,7 +606,9 @@ TEST(XmlConverter, FailingVariablesLeaveNothingInTheBuffer) {
   clsXmlConverter c;
   std::string doc = "<fdt:DtmVariables>";
   auto good = numberVariable("a", ddvTInt, Variant(std::int32_t{1}));
-  auto bad = textVariable("date", ddvTDate, Variant(std::int32_t{0}));
+  // A unit variable without a component model to read it from fails after the value is written.
+  auto bad = numberVariable("level", ddvTFloat, Variant(1.5));
+  bad->UnitVariable(definition("level_unit").get());
   c.AppendDtmVariable(doc, good.get(), false, "");
   const std::string before = doc;
   EXPECT_THROW(c.AppendDtmVariable(doc, bad.get(), false, ""), ComError);

@@ -63,6 +63,20 @@ TEST_F(DeviceWindowDescription, EveryPageAndUnitPopupWritesThroughTheMenuThatHol
       const std::string menu = *popup.getAttribute("MENUBAR_MENU_ID");
       const std::string variable = *popup.getAttribute("MENUBAR_VARIABLE_ID");
       if (menus.count(menu)) EXPECT_TRUE(menus[menu].count(variable)) << menu << " " << variable;
+      // Its entries write the variable: one the device will not take is not offered.
+      EXPECT_TRUE(driver.variable(variable)->Handling(VXRHartTypes::ddvhTWrite))
+          << variable << " cannot be written";
+    }
+    // Every module with a tree closes the window from its navigation bar.
+    ComPtr<IGuiXmlModel> reader = readDescription(driver, gd::kOnlineFunction);
+    for (const plat::XmlNode& module : root.getElementsByTagName("MODULE_DEC")) {
+      if (module.getElementsByTagName("NAVIGATION_AREA").length() == 0) continue;
+      const std::string id = *module.getAttribute("MOD_ID");
+      std::string value;
+      EXPECT_EQ(reader->GetModuleFeature(id, "HorizontalNavigationCloseButtonShow", &value),
+                plat::S_OK)
+          << id;
+      EXPECT_EQ(value, "Enabled") << id << ": the navigation bar's Close button";
     }
   }
 }

@@ -109,6 +109,24 @@ TEST_F(VireoContent, MenusHoldWhatTheirConditionsShowForOtherValues) {
   EXPECT_EQ(c.primaryValue, "pv_digital_value");
   EXPECT_EQ(c.primaryUnit, "pv_digital_units");
   EXPECT_TRUE(c.secondaryValue.empty());
+  EXPECT_FALSE(c.variables.at("level_units").followsOthers);
+}
+
+// The Kestrel R2's rate of change is told in the level's unit: the content lists its texts in
+// inches (the offline unit's) and in centimetres and marks it as following the level's unit, so
+// that a page shows the device's own; a plain enumeration stays as it is.
+TEST_F(VireoContent, AnEnumerationThatFollowsAUnitListsEveryTextItMayShow) {
+  Driver driver("VXRHCRV00005600E20301");
+  const gd::ModelContent c = gd::readModelContent(driver.model().get());
+  const gd::VariableContent& rate = c.variables.at("RateChange");
+  EXPECT_TRUE(rate.followsOthers);
+  std::vector<std::string> texts;
+  for (const gd::EnumeratorText& e : rate.enumerators)
+    texts.push_back(std::to_string(e.value) + ":" + e.description);
+  EXPECT_EQ(texts, (std::vector<std::string>{"0: < 5  in/min", "1: 5-20 in/min", "2:20-60 in/min",
+                                             "3: > 60 in/min", "0: < 13  cm/min", "1:13-50  cm/min",
+                                             "2:50-150 cm/min", "3: > 150 cm/min"}));
+  EXPECT_FALSE(c.variables.at("Dielectric").followsOthers);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // name one of its items, every declaration its type, handling, enumerators and texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -399,6 +400,28 @@ std::vector<std::vector<std::string>> enumeratorRows(_CVariable* v, std::string_
   return out;
 }
 
+// The items a description declares for a driver's variable: the driver's own (offline); for an
+// enumeration that follows other variables (COND 2) those first, then the others its fill gives
+// for other values of what it reads, each under a value of the offline ones.
+void expectDriversEnumerators(const std::vector<std::vector<std::string>>& declared,
+                              const std::vector<std::vector<std::string>>& offline,
+                              std::int32_t conditional) {
+  if (conditional != 2) {
+    EXPECT_EQ(declared, offline);
+    return;
+  }
+  ASSERT_GT(declared.size(), offline.size()) << "an enumeration that follows others has more";
+  EXPECT_TRUE(std::equal(offline.begin(), offline.end(), declared.begin()));
+  for (std::size_t i = offline.size(); i < declared.size(); ++i) {
+    EXPECT_TRUE(std::any_of(offline.begin(), offline.end(),
+                            [&](const auto& o) { return o[1] == declared[i][1]; }))
+        << declared[i][0] << " under a value the driver's items have";
+    EXPECT_TRUE(std::none_of(offline.begin(), offline.end(), [&](const auto& o) {
+      return o[3] == declared[i][3];
+    })) << declared[i][0];
+  }
+}
+
 // The text of an element as written, blanks at its ends included.
 std::string textOf(const plat::XmlNode& element) {
   return element && element.firstChild() ? element.firstChild().nodeValue() : std::string();
@@ -471,7 +494,7 @@ TEST_F(ShippedGuiDescriptions, EveryNameIsTheDriversAndEveryDeclarationAgreesWit
       EXPECT_EQ(found, declaredFor(v.get()));
       Variant items;
       reader->GetParameterEnumItems(name, PAR_VARIABLE, &items);
-      EXPECT_EQ(rows(items), enumeratorRows(v.get(), "en"));
+      expectDriversEnumerators(rows(items), enumeratorRows(v.get(), "en"), conditional);
       EXPECT_EQ(labelOf(reader.get(), name, PAR_VARIABLE),
                 testing_support::languagePart(v->Label(), "en"));
     }
@@ -577,14 +600,18 @@ TEST_F(ShippedGuiDescriptions, ALanguageSwitchGivesTheDriversOwnTexts) {
         EXPECT_EQ(labelOf(reader.get(), name, PAR_VARIABLE), label) << name;
         Variant items;
         reader->GetParameterEnumItems(name, PAR_VARIABLE, &items);
-        const auto enumerators = enumeratorRows(v.get(), code);
-        EXPECT_EQ(rows(items), enumerators) << name;
+        const auto declared = rows(items);
+        Declared found{};
+        std::int32_t conditional = 0;
+        reader->GetParameterDatatype(name, PAR_VARIABLE, &found.type, &found.bits, &conditional,
+                                     &found.storage, &found.handling);
+        expectDriversEnumerators(declared, enumeratorRows(v.get(), code), conditional);
         ASSERT_TRUE(english.count(name)) << name;
         EXPECT_EQ(textOf(saved(name, "LABEL").item(0)), label) << name;
         std::vector<std::vector<std::string>> texts;
         for (const plat::XmlNode& e : saved(name, "ENUM"))
           texts.push_back({textOf(e), *e.getAttribute("ID"), "", *e.getAttribute("DDSTRING")});
-        EXPECT_EQ(texts, enumerators) << name;
+        EXPECT_EQ(texts, declared) << name;
       }
     }
   }
