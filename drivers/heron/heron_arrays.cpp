@@ -10,7 +10,6 @@
 #include "drivers/common/tables.h"
 #include "drivers/heron/heron_content.h"
 #include "drivers/shared/shared_content.h"
-#include "drivers/vireo3xr2/content.h"
 
 namespace Heron {
 

@@ -8,9 +8,7 @@
 #include "drivers/common/reading_texts.h"
 #include "drivers/common/tables.h"
 #include "drivers/heron/heron_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/shared/shared_content.h"
-#include "drivers/vireo3xr2/content.h"
 
 namespace Heron {
 

@@ -6,12 +6,10 @@
 
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
-#include "drivers/heron/heron_content.h"
 #include "drivers/kestrel/kestrel1_bodies.h"
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/shared/shared_content.h"
-#include "drivers/vireo3xr2/content.h"
 
 namespace Kestrel {
 
@@ -61,7 +59,7 @@ constexpr Binding<_CMethod> kOwn[] = {method("lowVDCcheck", kLowVdcCheck)};
 // two value copies have the Vireo's empty label.
 constexpr const auto* kVireo = &SharedContent::kVireo3xR2Methods;
 constexpr const auto* kKestrelR2 = &KestrelR2::kMethodBlock.attrs;
-constexpr const auto* kHeron = &Heron::kMethodBlock.attrs;
+constexpr const auto* kHeron = &SharedContent::kHeronMethods;
 constexpr SharedBinding<_CMethod> kShared[] = {
     {"CRV_HISTORY_CLEAR_ABORT_METHOD", kVireo},
     {"__VXR__CRV_History_Cancel_Method", kVireo},
@@ -101,9 +99,6 @@ constexpr SharedBinding<_CMethod> kSharedValidity[] = {
 constexpr BodyBinding kBodies[] = {
     {"__VXR__CRV_History_Clear_Method", &Bodies::HistoryClear},
     {"__VXR__CRV_History_Read_Method", &Bodies::HistoryRead},
-    {"dac_trim", &Bodies::DacTrim},
-    {"loop_test", &Bodies::LoopTest},
-    {"leave_fixed_current_mode", &Bodies::LeaveFixedCurrentMode},
     {"update_header", &Bodies::UpdateHeader},
     {"sync1", &Bodies::Sync1},
     {"TempReset_method", &Bodies::TempReset},
@@ -121,7 +116,7 @@ constexpr BodyBinding kBodies[] = {
 // cancel, note, event copy, flag reset and online flag; the Heron's warning before a send; the
 // Kestrel R2's echo list refresh, low supply voltage check and header LED.
 constexpr const auto* kVireoBodies = &SharedContent::kVireo3xR2Bodies;
-constexpr const auto* kHeronBodies = &Heron::kMethodBlock.bodies;
+constexpr const auto* kHeronBodies = &SharedContent::kHeronBodies;
 constexpr const auto* kKestrelR2Bodies = &KestrelR2::kMethodBlock.bodies;
 constexpr SharedBody kSharedBodies[] = {
     {"CRV_HISTORY_CLEAR_ABORT_METHOD", kVireoBodies},
@@ -135,6 +130,10 @@ constexpr SharedBody kSharedBodies[] = {
     {"__VXR__ResetCCFMethod", kVireoBodies},
     {"set_online_flag", kVireoBodies},
     {"Trigger_Header_LED", kKestrelR2Bodies},
+    // The Kestrel's that other models bind too, kept in the shared content.
+    {"dac_trim", &SharedContent::kKestrelBodies},
+    {"loop_test", &SharedContent::kKestrelBodies},
+    {"leave_fixed_current_mode", &SharedContent::kKestrelBodies},
 };
 
 }  // namespace

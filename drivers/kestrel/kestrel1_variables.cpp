@@ -11,11 +11,9 @@
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/common/var_record.h"
-#include "drivers/heron/heron_content.h"
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/shared/shared_content.h"
-#include "drivers/vireo3xr2/content.h"
 
 namespace Kestrel {
 
@@ -806,7 +804,7 @@ static_assert(kOwnAttrs.size() == 49);
 constexpr const auto* kKestrelR2 = &KestrelR2::kVariableBlock.attrs;
 // The Vireo 3x R2's, kept in the shared content.
 constexpr const auto* kVireo = &SharedContent::kVireo3xR2Variables;
-constexpr const auto* kHeron = &Heron::kVariableBlock.attrs;
+constexpr const auto* kHeron = &SharedContent::kHeronVariables;
 // A Kestrel R2 variable as the Kestrel R2 binds it: in the shared content for those other
 // models bind too (the rejection levels by their echoes' record), else in its own table.
 constexpr SharedBinding<_CVariable> entryOf(const std::span<const Binding<_CVariable>>* theirs,

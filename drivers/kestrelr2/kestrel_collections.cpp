@@ -7,14 +7,14 @@
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/kestrelr2/kestrel_texts.h"
+#include "drivers/shared/kestrelr2_texts.h"
 #include "drivers/shared/shared_content.h"
-#include "drivers/vireo3xr2/content.h"
 
 namespace KestrelR2 {
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
+using namespace SharedContent::KestrelR2Texts;
 
 namespace {
 

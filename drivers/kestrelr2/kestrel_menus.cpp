@@ -13,7 +13,6 @@
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/kestrelr2/kestrel_menu_lists.h"
 #include "drivers/shared/shared_content.h"
-#include "drivers/vireo3xr2/content.h"
 
 namespace KestrelR2 {
 

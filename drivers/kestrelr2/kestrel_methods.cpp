@@ -9,7 +9,6 @@
 #include "drivers/kestrelr2/kestrel_bodies.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/shared/shared_content.h"
-#include "drivers/vireo3xr2/content.h"
 
 namespace KestrelR2 {
 

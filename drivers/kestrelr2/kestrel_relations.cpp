@@ -8,7 +8,6 @@
 #include "drivers/common/tables.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/shared/shared_content.h"
-#include "drivers/vireo3xr2/content.h"
 
 namespace KestrelR2 {
 

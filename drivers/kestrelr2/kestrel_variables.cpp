@@ -18,7 +18,6 @@
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/shared/kestrelr2_variable_forms.h"
 #include "drivers/shared/shared_content.h"
-#include "drivers/vireo3xr2/content.h"
 
 namespace KestrelR2 {
 

@@ -10,7 +10,6 @@
 #include "drivers/plover2xr2/plover_bodies.h"
 #include "drivers/plover2xr2/plover_content.h"
 #include "drivers/shared/shared_content.h"
-#include "drivers/vireo3xr2/content.h"
 
 namespace Plover2xR2 {
 

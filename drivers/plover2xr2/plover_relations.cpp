@@ -9,7 +9,6 @@
 #include "drivers/common/tables.h"
 #include "drivers/plover2xr2/plover_content.h"
 #include "drivers/shared/shared_content.h"
-#include "drivers/vireo3xr2/content.h"
 
 namespace Plover2xR2 {
 

@@ -241,6 +241,35 @@ inline constexpr auto kVireo3xR2BodyNames = DriverFramework::names(
      "assign_dev_id", "assign_dev_id_lcl", "init_download_abort"});
 extern const Bodies kVireo3xR2Bodies;
 
+// heron_shared_items.cpp: the Heron's variables, commands, menus, methods and bodies other models
+// bind, by these names.
+inline constexpr auto kHeronVariableNames = DriverFramework::names(
+    {"current", "Time_Occurred", "Duration", "Time_Occurred18", "company_identification_code",
+     "device_status", "device_id", "RunTime"});
+extern const Bindings<VXRHartTypes::_CVariable> kHeronVariables;
+inline constexpr auto kHeronCommandNames =
+    DriverFramework::names({"read_pv_output_info", "write_pv_range_values", "write_pv_units",
+                            "write_transmitter_variable_assignments"});
+extern const Bindings<VXRHartTypes::_CCommand> kHeronCommands;
+inline constexpr auto kHeronMenuNames =
+    DriverFramework::names({"present_status_menu", "status_history_menu"});
+extern const Bindings<VXRHartTypes::_CMenu> kHeronMenus;
+inline constexpr auto kHeronMethodNames =
+    DriverFramework::names({"Echo_Profile_Warning_Reset_method", "HistReset_method",
+                            "ViewHistory_method", "copy_EchoList"});
+extern const Bindings<VXRHartTypes::_CMethod> kHeronMethods;
+inline constexpr auto kHeronBodyNames =
+    DriverFramework::names({"warning_message", "CRV_HISTORY_REFRESH_ABORT_METHOD"});
+extern const Bodies kHeronBodies;
+
+// kestrel1_shared_items.cpp: the earlier Kestrel's device id write and loop bodies other models
+// bind, by these names.
+inline constexpr auto kKestrelCommandNames = DriverFramework::names({"set_device_id"});
+extern const Bindings<VXRHartTypes::_CCommand> kKestrelCommands;
+inline constexpr auto kKestrelBodyNames =
+    DriverFramework::names({"dac_trim", "loop_test", "leave_fixed_current_mode"});
+extern const Bodies kKestrelBodies;
+
 // Whether a table binds exactly the names of a list, in its order.
 template <class Table, class List>
 constexpr bool bindsExactly(const Table& table, const List& list) {

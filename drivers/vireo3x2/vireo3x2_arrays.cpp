@@ -8,7 +8,7 @@
 #include "drivers/common/name_lists.h"
 #include "drivers/common/references.h"
 #include "drivers/common/tables.h"
-#include "drivers/kestrel/kestrel1_texts.h"
+#include "drivers/shared/kestrel1_texts.h"
 #include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3xr2/content.h"
@@ -42,10 +42,14 @@ constexpr Reference kFourth{.array = "transmitter_variables",
                             .indexVariable = "fourth_variable_code",
                             .element = {6091, 38}};
 constexpr ListedElement kDynamicVariables[] = {
-    {1, {}, "", Kestrel::Texts::kPrimaryHelp, &kPrimary},
-    {2, {}, "SV|fr|SV|de|SV|kt|.b.SV.e.", Kestrel::Texts::kSecondaryHelp, &kSecondary},
-    {3, {}, "TV|fr|TV|de|TV|kt|.b.TV.e.", Kestrel::Texts::kTertiaryHelp, &kTertiary},
-    {4, {}, "QV", Kestrel::Texts::kFourthHelp, &kFourth}};
+    {1, {}, "", SharedContent::Kestrel1Texts::kPrimaryHelp, &kPrimary},
+    {2,
+     {},
+     "SV|fr|SV|de|SV|kt|.b.SV.e.",
+     SharedContent::Kestrel1Texts::kSecondaryHelp,
+     &kSecondary},
+    {3, {}, "TV|fr|TV|de|TV|kt|.b.TV.e.", SharedContent::Kestrel1Texts::kTertiaryHelp, &kTertiary},
+    {4, {}, "QV", SharedContent::Kestrel1Texts::kFourthHelp, &kFourth}};
 constexpr std::string_view kDynamicVariablesHelp =
     "Dynamic Variable- Digital measurement that changes with respect to time without user "
     "intervention.|fr|Variable dynamique- Mesure numérique qui varie dans le temps sans "

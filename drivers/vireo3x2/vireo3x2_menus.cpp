@@ -6,8 +6,6 @@
 #include "drivers/common/menu_rows.h"
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
-#include "drivers/heron/heron_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3xr2/content.h"
@@ -308,7 +306,7 @@ constexpr auto kShared = [] {
   for (std::string_view n : {"var_select_menu", "menu_diagnosis_vars"})
     out[at++] = {n, &SharedContent::kKestrelR2Menus};
   for (std::string_view n : {"present_status_menu", "status_history_menu"})
-    out[at++] = {n, &Heron::kMenuBlock.attrs};
+    out[at++] = {n, &SharedContent::kHeronMenus};
   return out;
 }();
 static_assert(std::size(kOwn) + std::size(kShared) == kMenuNames.size());

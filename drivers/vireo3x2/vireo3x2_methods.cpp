@@ -6,9 +6,6 @@
 
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
-#include "drivers/heron/heron_content.h"
-#include "drivers/kestrel/kestrel1_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_bodies.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
@@ -85,8 +82,8 @@ constexpr SharedBinding<_CMethod> kSharedMethods[] = {
     {"copy_status_event_value", &SharedContent::kVireo3xR2Methods},
     {"SZAlarmReset_method", kVireoMethods},
     {"TempReset_method", kVireoMethods},
-    {"HistReset_method", &Heron::kMethodBlock.attrs},
-    {"ViewHistory_method", &Heron::kMethodBlock.attrs},
+    {"HistReset_method", &SharedContent::kHeronMethods},
+    {"ViewHistory_method", &SharedContent::kHeronMethods},
     {"clear_EnteredPassword", &SharedContent::kVireo3xR2Methods, "copy_status_event_value"},
     {"__VXR__ResetCCFMethod", &SharedContent::kVireo3xR2Methods},
     {"TK_check_transmitter_rev", &SharedContent::kVireo3xR2Methods},
@@ -125,15 +122,15 @@ constexpr BodyBinding kBodies[] = {
 // loop test, DAC trim and way back from a fixed current (the loop current named at the same
 // places of the common-practice methods); the Plover 2x R2's header lamp.
 constexpr const auto* kVireoBodies = &Vireo3xR2::kMethodBlock.bodies;
-constexpr const auto* kKestrelBodies = &Kestrel::kMethodBlock.bodies;
+constexpr const auto* kKestrelBodies = &SharedContent::kKestrelBodies;
 constexpr SharedBody kSharedBodies[] = {
     {"CRV_HISTORY_CLEAR_ABORT_METHOD", &SharedContent::kVireo3xR2Bodies},
     {"__VXR__CRV_History_Cancel_Method", &SharedContent::kVireo3xR2Bodies},
-    {"CRV_HISTORY_REFRESH_ABORT_METHOD", &Heron::kMethodBlock.bodies},
+    {"CRV_HISTORY_REFRESH_ABORT_METHOD", &SharedContent::kHeronBodies},
     {"dac_trim", kKestrelBodies},
     {"loop_test", kKestrelBodies},
     {"return_to_normal", &SharedContent::kVireo3xR2Bodies},
-    {"warning_message", &Heron::kMethodBlock.bodies},
+    {"warning_message", &SharedContent::kHeronBodies},
     {"leave_fixed_current_mode", kKestrelBodies},
     {"update_volume_value_header", kVireoBodies},
     {"copy_status_event_value", &SharedContent::kVireo3xR2Bodies},

@@ -9,8 +9,7 @@
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/common/var_record.h"
-#include "drivers/heron/heron_content.h"
-#include "drivers/kestrelr2/kestrel_texts.h"
+#include "drivers/shared/kestrelr2_texts.h"
 #include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3xr2/content.h"
@@ -298,11 +297,11 @@ constexpr VarRecord volumeLimit(enumDDVariableClassType cls, std::string_view la
           .help = help};
 }
 constexpr VarRecord kVolMinimumSpan =
-    volumeLimit(Inp, "Volume Min Span", KestrelR2::kMinimumSpanHelp);
+    volumeLimit(Inp, "Volume Min Span", SharedContent::KestrelR2Texts::kMinimumSpanHelp);
 constexpr VarRecord kVolLowerLimit =
-    volumeLimit(Corr, "Volume LSL", KestrelR2::kLowerSensorLimitHelp);
+    volumeLimit(Corr, "Volume LSL", SharedContent::KestrelR2Texts::kLowerSensorLimitHelp);
 constexpr VarRecord kVolUpperLimit =
-    volumeLimit(Corr, "Volume USL", KestrelR2::kUpperSensorLimitHelp);
+    volumeLimit(Corr, "Volume USL", SharedContent::KestrelR2Texts::kUpperSensorLimitHelp);
 
 constexpr EnumRow kLevelUnits[] = {
     {47, "in", "Inches|fr|Pouces|de|Inch|kt|innti"},
@@ -778,7 +777,7 @@ static_assert(kOwnAttrs.size() == 85);
 constexpr const auto* kVireo = &Vireo3xR2::kVariableBlock.attrs;
 // The Kestrel R2's, kept in the shared content.
 constexpr const auto* kKestrelR2 = &SharedContent::kKestrelR2Variables;
-constexpr const auto* kHeron = &Heron::kVariableBlock.attrs;
+constexpr const auto* kHeron = &SharedContent::kHeronVariables;
 // The table that holds a Vireo 3x R2 variable: the shared content for those other models bind
 // too, else the Vireo 3x R2's own.
 constexpr const std::span<const Binding<_CVariable>>* tableOf(

@@ -8,8 +8,8 @@
 #include "drivers/common/tables.h"
 #include "drivers/shared/shared_content.h"
 #include "drivers/shared/universal_texts.h"
+#include "drivers/shared/vireo3xr2_code_tables.h"
 #include "drivers/shared/vireo3xr2_variable_forms.h"
-#include "drivers/vireo3xr2/common_tables.h"
 #include "drivers/vireo3xr2/content.h"
 #include "drivers/vireo3xr2/names.h"
 #include "drivers/vireo3xr2/variable_record.h"
@@ -21,6 +21,7 @@ using namespace DriverFramework;
 using namespace SharedContent::Vireo3xR2Forms;
 using SharedContent::UniversalTexts::kDeviceIdHelp;
 using SharedContent::UniversalTexts::kPercentHelp;
+namespace CodeTables = SharedContent::Vireo3xR2CodeTables;
 
 namespace {
 
@@ -2633,9 +2634,10 @@ constexpr auto kHartStatus = std::array{
 // ---- manufacturers and materials
 // ------------------------------------------------------------------
 
-constexpr auto kCommonTables = std::array{
-    var("units_code", kUnitsCode), var("company_identification_code", kCompanyIdentificationCode),
-    var("material_code", kMaterialCode)};
+constexpr auto kCommonTables =
+    std::array{var("units_code", CodeTables::kUnitsCode),
+               var("company_identification_code", CodeTables::kCompanyIdentificationCode),
+               var("material_code", CodeTables::kMaterialCode)};
 
 // The attribute procedures of the variables, in DD order.
 constexpr auto kAttrEntries = join(

@@ -11,7 +11,6 @@
 #include "drivers/common/driver_frame.h"
 #include "drivers/heron/heron_driver.h"
 #include "drivers/shared/shared_content.h"
-#include "drivers/vireo3xr2/content.h"
 #include "interfaces/hartcomps/driver.h"
 #include "platform/com/classes.h"
 

@@ -13,7 +13,6 @@
 #include "drivers/heron/heron_driver.h"
 #include "drivers/heron/tests/heron_kernel.h"
 #include "drivers/shared/shared_content.h"
-#include "drivers/vireo3xr2/content.h"
 
 namespace {
 

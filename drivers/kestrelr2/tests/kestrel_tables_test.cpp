@@ -17,7 +17,6 @@
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/kestrelr2/kestrel_driver.h"
 #include "drivers/shared/shared_content.h"
-#include "drivers/vireo3xr2/content.h"
 #include "interfaces/hartcomps/driver.h"
 
 namespace {

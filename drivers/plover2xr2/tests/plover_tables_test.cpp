@@ -13,7 +13,6 @@
 #include "drivers/plover2xr2/plover_content.h"
 #include "drivers/plover2xr2/plover_driver.h"
 #include "drivers/shared/shared_content.h"
-#include "drivers/vireo3xr2/content.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "drivers/common/var_record.h"
 #include "drivers/plover2xr2/plover_driver.h"
 #include "drivers/shared/shared_content.h"
-#include "drivers/vireo3xr2/content.h"
 #include "interfaces/hartcomps/driver.h"
 #include "testing/doubles/scripted_kernel.h"
 #include "testing/language_text.h"

@@ -12,7 +12,6 @@
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/common/tests/listed_kernel.h"
-#include "drivers/heron/heron_content.h"
 #include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/tests/vireo_r2_tables.h"
 #include "drivers/vireo3x2/vireo3x2_driver.h"
@@ -416,7 +415,7 @@ TEST_F(Vireo3x2Menus, SharedMenusAreTheOtherModelsForms) {
   for (std::string_view n : {"var_select_menu", "menu_diagnosis_vars"})
     sameAs(n, SharedContent::kKestrelR2Menus);
   for (std::string_view n : {"present_status_menu", "status_history_menu"})
-    sameAs(n, Heron::kMenuBlock.attrs);
+    sameAs(n, SharedContent::kHeronMenus);
   // Every one of the 50 names is bound once.
   std::set<std::string_view> bound;
   for (const auto& b : d.menus) EXPECT_TRUE(bound.insert(b.name).second) << b.name;

@@ -12,8 +12,6 @@
 #include "drivers/common/consistency.h"
 #include "drivers/common/shared_bindings.h"
 #include "drivers/common/tables.h"
-#include "drivers/heron/heron_content.h"
-#include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/tests/vireo_r2_tables.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
@@ -96,7 +94,7 @@ TEST(Vireo3x2Tables, SharedEntriesStandInTheCountsOfEachModel) {
                          &SharedContent::kVireo3xR2Variables),
             232u);
   EXPECT_EQ(boundTo(v.sharedAttrs, &SharedContent::kKestrelR2Variables), 44u);
-  EXPECT_EQ(boundTo(v.sharedAttrs, &Heron::kVariableBlock.attrs), 7u);
+  EXPECT_EQ(boundTo(v.sharedAttrs, &SharedContent::kHeronVariables), 7u);
   EXPECT_EQ(v.validity.size(), 367u);
   EXPECT_EQ(boundTo(v.sharedValidity, &Vireo3xR2::kVariableBlock.validity), 1u);
   const auto& c = kCommandBlock;
@@ -104,8 +102,8 @@ TEST(Vireo3x2Tables, SharedEntriesStandInTheCountsOfEachModel) {
                          &SharedContent::kVireo3xR2Commands),
             93u);
   EXPECT_EQ(boundTo(c.sharedAttrs, &SharedContent::kKestrelR2Commands), 17u);
-  EXPECT_EQ(boundTo(c.sharedAttrs, &Heron::kCommandBlock.attrs), 4u);
-  EXPECT_EQ(boundTo(c.sharedAttrs, &Kestrel::kCommandBlock.attrs), 1u);
+  EXPECT_EQ(boundTo(c.sharedAttrs, &SharedContent::kHeronCommands), 4u);
+  EXPECT_EQ(boundTo(c.sharedAttrs, &SharedContent::kKestrelCommands), 1u);
   const auto& r = kRelationBlock;
   EXPECT_EQ(r.refresh.size(), 6u);
   EXPECT_EQ(r.unit.size(), 5u);
@@ -129,13 +127,13 @@ TEST(Vireo3x2Tables, SharedEntriesStandInTheCountsOfEachModel) {
       boundToVireo(m.sharedAttrs, &Vireo3xR2::kMenuBlock.attrs, &SharedContent::kVireo3xR2Menus),
       26u);
   EXPECT_EQ(boundTo(m.sharedAttrs, &SharedContent::kKestrelR2Menus), 2u);
-  EXPECT_EQ(boundTo(m.sharedAttrs, &Heron::kMenuBlock.attrs), 2u);
+  EXPECT_EQ(boundTo(m.sharedAttrs, &SharedContent::kHeronMenus), 2u);
   const auto& t = kMethodBlock;
   EXPECT_EQ(boundToVireo(t.sharedAttrs, &Vireo3xR2::kMethodBlock.attrs,
                          &SharedContent::kVireo3xR2Methods),
             24u);
   EXPECT_EQ(boundTo(t.sharedAttrs, &SharedContent::kKestrelR2Methods), 1u);
-  EXPECT_EQ(boundTo(t.sharedAttrs, &Heron::kMethodBlock.attrs), 2u);
+  EXPECT_EQ(boundTo(t.sharedAttrs, &SharedContent::kHeronMethods), 2u);
   EXPECT_EQ(t.validity.size(), 29u);
   EXPECT_EQ(t.sharedValidity.size(), 1u);
   // Ten bodies of its own; the Vireo's 13 and its target calibration, the Heron's 2, the earlier
@@ -149,8 +147,8 @@ TEST(Vireo3x2Tables, SharedEntriesStandInTheCountsOfEachModel) {
   };
   EXPECT_EQ(bodiesOf(&Vireo3xR2::kMethodBlock.bodies) + bodiesOf(&SharedContent::kVireo3xR2Bodies),
             14u);
-  EXPECT_EQ(bodiesOf(&Heron::kMethodBlock.bodies), 2u);
-  EXPECT_EQ(bodiesOf(&Kestrel::kMethodBlock.bodies), 3u);
+  EXPECT_EQ(bodiesOf(&SharedContent::kHeronBodies), 2u);
+  EXPECT_EQ(bodiesOf(&SharedContent::kKestrelBodies), 3u);
   EXPECT_EQ(bodiesOf(&SharedContent::kPlover2xR2Bodies), 1u);
 }
 
@@ -178,10 +176,11 @@ TEST(Vireo3x2Tables, SharedEntriesBindTheOtherModelsProcedures) {
                     "device_specific_status_1");
   expectSameBinding(d.variables, "percent_range", vireoVariables, "pv_percent_range");
   expectSameBinding(d.variables, "units_code", SharedContent::kKestrelR2Variables, "units_code");
-  expectSameBinding(d.variables, "Time_Occurred18", Heron::kVariableBlock.attrs, "Time_Occurred18");
+  expectSameBinding(d.variables, "Time_Occurred18", SharedContent::kHeronVariables,
+                    "Time_Occurred18");
   expectSameBinding(d.variables, "Time_Occurred17", vireoVariables, "Time_Occurred17");
-  expectSameBinding(d.commands, "set_device_id", Kestrel::kCommandBlock.attrs, "set_device_id");
-  expectSameBinding(d.commands, "write_pv_units", Heron::kCommandBlock.attrs, "write_pv_units");
+  expectSameBinding(d.commands, "set_device_id", SharedContent::kKestrelCommands, "set_device_id");
+  expectSameBinding(d.commands, "write_pv_units", SharedContent::kHeronCommands, "write_pv_units");
   expectSameBinding(d.commands, "trim_pv_current_dac_gain", SharedContent::kKestrelR2Commands,
                     "trim_pv_current_dac_gain");
   expectSameBinding(d.commands, "read_lvlvol_01_02",
