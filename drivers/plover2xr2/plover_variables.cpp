@@ -1708,10 +1708,18 @@ constexpr VarRecord kEntryOccurredText{
 constexpr VarRecord kEntryDurationText{
     .kind = ddvTASCII, .size = 64, .label = kDuration, .help = kDurationHelp};
 constexpr VarRecord kEntryTimeUnits{.kind = ddvTEnumerator, .size = 1, .enumerators = kTimeUnits};
+// A history read takes as many events as the event rows show (its start value, the default),
+// until the user sets another number.
+constexpr std::int32_t kShownEvents = 10;
+plat::ComPtr<_CVariable> eventRowsByDefault(const Context&, _CVariable* v) {
+  v->DefaultValue(plat::Variant(kShownEvents));
+  return v;
+}
 constexpr VarRecord kMaxNumberOfEvents{.kind = ddvTUnsigned,
                                        .size = 1,
                                        .handling = RW,
-                                       .label = "Max number of events|ru|Макс. число событий"};
+                                       .label = "Max number of events|ru|Макс. число событий",
+                                       .rule = &eventRowsByDefault};
 constexpr VarRecord kEventsFound{
     .kind = ddvTUnsigned, .size = 1, .label = "Events found|ru|Найдено событий"};
 constexpr VarRecord kLastReadUnit{

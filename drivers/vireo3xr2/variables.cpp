@@ -485,10 +485,18 @@ constexpr VarRecord kRowDurationText{
     .kind = ddvTASCII, .size = 64, .label = "Duration", .help = kDurationHelp};
 constexpr VarRecord kMarker{.kind = ddvTInt, .size = 1, .label = "#"};
 
+// A history read takes as many events as the event rows show (its start value, the default),
+// until the user sets another number.
+constexpr std::int32_t kShownEvents = 19;
+ComPtr<_CVariable> eventRowsByDefault(const Context&, _CVariable* v) {
+  v->DefaultValue(plat::Variant(kShownEvents));
+  return v;
+}
 constexpr VarRecord kMaxNumberOfEvents{.kind = ddvTUnsigned,
                                        .size = 1,
                                        .handling = Handling::ReadWrite,
-                                       .label = "Max number of events"};
+                                       .label = "Max number of events",
+                                       .rule = &eventRowsByDefault};
 constexpr VarRecord kStatusViewer{
     .kind = ddvTEnumerator, .size = 2, .label = "Hist. Status", .enumerators = kViewerTexts};
 constexpr VarRecord kEventsFound{.kind = ddvTUnsigned, .size = 1, .label = "Events found"};
