@@ -84,7 +84,8 @@ test: check-format test-build
 # The fuzz targets: a separate clang build with libFuzzer and the address sanitizer, then each
 # fuzzer runs FUZZ_TIME seconds from its committed corpus (new inputs go to the build tree).
 # Every fuzzer runs and reports a line; the run fails at the end when any of them failed. The
-# longest input is at least FUZZ_MAX_LEN and never shorter than the largest committed seed.
+# longest input is at least FUZZ_MAX_LEN and never shorter than the largest committed seed; a
+# fuzzer's own libFuzzer flags (dtm_fuzzer's OPTIONS) come before the folders.
 # FUZZERS names the fuzzers to build and run (`make fuzz FUZZERS="a_fuzzer b_fuzzer"`); empty,
 # every one.
 FUZZERS ?=
@@ -103,12 +104,12 @@ fuzz: bootstrap
 	@failed=""; summary=""; \
 	for f in $(if $(FUZZERS),$(FUZZERS:%=$(BUILD_DIR)/fuzz/fuzzers/%.corpus),$(BUILD_DIR)/fuzz/fuzzers/*.corpus); do \
 	  n=$$(basename $$f .corpus); w=$(BUILD_DIR)/fuzz/work/$$n; mkdir -p $$w; \
-	  seeds=$$(cat $$f); \
+	  seeds=$$(cat $$f); options=$$(cat $(BUILD_DIR)/fuzz/fuzzers/$$n.options 2>/dev/null); \
 	  len=$$(find $$seeds -type f -printf '%s\n' | sort -n | tail -1); \
 	  len=$$(( $${len:-0} > $(FUZZ_MAX_LEN) ? $${len:-0} : $(FUZZ_MAX_LEN) )); \
-	  echo "fuzz: $$n for $(FUZZ_TIME) s, inputs up to $$len bytes"; \
+	  echo "fuzz: $$n for $(FUZZ_TIME) s, inputs up to $$len bytes $$options"; \
 	  if ASAN_OPTIONS=$(TLS_OPTION) $(BUILD_DIR)/fuzz/bin/$$n -max_total_time=$(FUZZ_TIME) -max_len=$$len \
-	      -artifact_prefix=$(BUILD_DIR)/fuzz/$$n- $$w $$seeds; then \
+	      $$options -artifact_prefix=$(BUILD_DIR)/fuzz/$$n- $$w $$seeds; then \
 	    summary="$$summary\nfuzz: $$n passed"; \
 	  else \
 	    summary="$$summary\nfuzz: $$n FAILED (artifacts: $(BUILD_DIR)/fuzz/$$n-*)"; failed="$$failed $$n"; \

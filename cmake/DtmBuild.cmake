@@ -235,14 +235,15 @@ function(dtm_finish_registration)
     VERBATIM)
 endfunction()
 
-# dtm_fuzzer(name SOURCES ... [LINKS ...] [CORPUS dir...]): a libFuzzer target, built only in the
-# clang fuzz build (`make fuzz`, DTM_FUZZ=ON) as part of the target `fuzzers`. The corpus
-# folders (the first committed beside the code, which `make test` replays through a test; others
-# shipped data the target reads as well) seed the run.
+# dtm_fuzzer(name SOURCES ... [LINKS ...] [CORPUS dir...] [OPTIONS flag...]): a libFuzzer target,
+# built only in the clang fuzz build (`make fuzz`, DTM_FUZZ=ON) as part of the target `fuzzers`.
+# The corpus folders (the first committed beside the code, which `make test` replays through a
+# test; others shipped data the target reads as well) seed the run; the OPTIONS are libFuzzer
+# flags `make fuzz` adds to the target's run (fuzzers/<name>.options).
 # In the test build (`make test`) the fuzzer's own sources are compiled, not linked, so a fuzzer
 # that no longer compiles fails CI rather than the next `make fuzz`.
 function(dtm_fuzzer name)
-  cmake_parse_arguments(A "" "" "SOURCES;LINKS;CORPUS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS;CORPUS;OPTIONS" ${ARGN})
   if(NOT DTM_FUZZ)
     if(DTM_TESTS)
       add_library(${name}_compiles OBJECT ${A_SOURCES})
@@ -263,4 +264,6 @@ function(dtm_fuzzer name)
     list(JOIN A_CORPUS " " folders)
     file(WRITE ${CMAKE_BINARY_DIR}/fuzzers/${name}.corpus ${folders})
   endif()
+  list(JOIN A_OPTIONS " " options)
+  file(WRITE ${CMAKE_BINARY_DIR}/fuzzers/${name}.options "${options}")
 endfunction()

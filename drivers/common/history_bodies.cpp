@@ -1,4 +1,4 @@
-// The shown history's entries and the status handling of its reads.
+// The shown history's entries, its clear and read, and the status handling of its reads.
 #include "drivers/common/history_bodies.h"
 
 #include <string>
@@ -15,6 +15,10 @@ constexpr std::int32_t kColdStart = 0x20;
 constexpr std::string_view kViewer = "CRV_History_Status_viewer";
 // The viewer's states of a clear.
 constexpr std::int32_t kClearFailed = 3, kClearing = 37, kCleared = 132, kClearCancelled = 133;
+// The viewer's states of a read.
+constexpr std::int32_t kReadFailed = 2, kReading = 36, kReadDone = 129;
+// The response code of the read of an earlier event when there is no such event.
+constexpr std::int16_t kNoSuchEvent = 29;
 constexpr std::int16_t kHistoryReset = 5;
 constexpr std::int32_t kYes = 1;
 
@@ -93,6 +97,60 @@ void clearHistory(MethodRun& run, std::int16_t resetCommand, std::int16_t unknow
   } else {
     lib.Lassign(kViewer, kClearCancelled);
   }
+  lib.SaveValues();
+}
+
+// The present status and run time, then the earlier events one by one until the device has
+// none or the most asked for (or the store's 49) are taken; the first 19 are shown.
+void readHistory(MethodRun& run, const HistoryReadForm& form) {
+  auto status = charArray(3);
+  EventStore store;
+  auto& lib = run.lib();
+  readHandling(lib);
+  lib.AddAbortMethod(AbortMethods::kHistoryRefreshAbort);
+  lib.Iassign("EventsFound", 0);
+  lib.Lassign("Status_event_local", form.unknownStatus);
+  for (std::int32_t k = 1; k <= kShown; ++k) {
+    clearEntry(run, *form.emptySites, k, form.unknownStatus);
+    store.status[static_cast<std::size_t>(k)] = form.unknownStatus;
+  }
+  const std::int32_t most = lib.IvarValue("CRV_History_MaxNumberOfEvents");
+  lib.Lassign(kViewer, kReading);
+  const auto failed = [&](std::int16_t command, std::int16_t code) {
+    run.DisplayResponseStatus(command, code);
+    lib.Lassign(kViewer, kReadFailed);
+    run.ProcessAbort();
+  };
+  run.Send(form.readStatusAndTime, status.get());
+  if (const std::int16_t code = statusByte(status.get()); code != 0)
+    failed(form.readStatusAndTime, code);
+  const std::int32_t current = lib.IvarValue("Status_event");
+  lib.Vassign("Status_event_local", "Status_event");
+  std::int32_t count = 0;
+  for (bool done = false; !done;) {
+    run.Send(form.readEarlierEvent, status.get());
+    const std::int16_t code = statusByte(status.get());
+    if (code == kNoSuchEvent) {
+      lib.Lassign(kViewer, kReadDone);
+      lib.Vassign("Status_event_local", "Status_event");
+      break;
+    }
+    if (code != 0) failed(form.readEarlierEvent, code);
+    ++count;
+    takeEvent(lib, store, count);
+    lib.Vassign("Status_event_local", "Status_event");
+    lib.Lassign(kViewer, kReading);
+    lib.Iassign("EventsFound", static_cast<std::int16_t>(count));
+    // The store ends at entry 49: a read stops there as if the most asked for were taken.
+    done = count >= most || count >= kStored;
+  }
+  lib.Iassign("EventsFound", static_cast<std::int16_t>(count));
+  lib.Vassign("Status_event_local", "Status_event");
+  copyEntries(run, *form.copySites, store, count);
+  lib.Vassign("Lastread", "RunTime");
+  lib.Vassign("Lastreadunit", "Runtime_units");
+  lib.Lassign("Status_event_local", current);
+  lib.Lassign(kViewer, kReadDone);
   lib.SaveValues();
 }
 

@@ -18,6 +18,12 @@
 //   reset command with reset type 5 and, accepted, empties every entry at the clear loop's
 //   sites, the viewer at 132; refused, the response text and the viewer at 3; declined, the
 //   viewer at 133. It saves the values in every case.
+// - readHistory: every entry emptied, the present status and run time, then the earlier events
+//   one by one until the device has none (response code 29), the most asked for
+//   (CRV_History_MaxNumberOfEvents) or the store's 49 are taken; a refused command shows its
+//   response text, puts the viewer at 2 and ends the run as aborted. The form's parameters are
+//   what the models' DD methods differ in (the commands, the unknown status, the places of the
+//   entries' references), nothing else.
 // - readHandling ignores every device-status bit and response code, the transmitter's too, but
 //   the cold start, on which a send aborts.
 #pragma once
@@ -73,6 +79,14 @@ void copyEntries(MethodRun& run, const Sites& sites, const EventStore& store, st
 // The clear of the history in the device and of the shown entries.
 void clearHistory(MethodRun& run, std::int16_t resetCommand, std::int16_t unknownStatus,
                   const Sites& sites);
+// The read of the device's history into the shown entries, in a model's commands and places.
+struct HistoryReadForm {
+  std::int16_t readStatusAndTime, readEarlierEvent;
+  std::int16_t unknownStatus;
+  const Sites* emptySites;  // the loop that empties the entries
+  const Sites* copySites;   // the loop that fills them
+};
+void readHistory(MethodRun& run, const HistoryReadForm& form);
 void readHandling(VXRHartComps::IDDBuiltinLib& lib);
 
 }  // namespace DriverFramework::HistoryBodies

@@ -10,11 +10,13 @@
 //   table in the catalogue's order, and answers one finding per fault: a shared entry whose
 //   name the other table lacks (it is left out: never a name that runs nothing), a name the
 //   catalogue lacks, a name bound twice. The table holds every name bound, no other.
+// - shareEach makes one entry per name of a list, each bound to the same name in their table.
 // - A driver assembles its tables once, in its prepare (driver_frame.h), before they are first
 //   used; sharedFindings lets a test sweep the same entries without a kernel.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +34,23 @@ struct SharedBinding {
   std::string_view theirName = {};              // empty: the same name
   std::string_view boundName() const { return theirName.empty() ? name : theirName; }
 };
+
+// One shared entry for each name of a list, each bound to the same name in their table.
+template <class Obj, std::size_t N>
+constexpr std::array<SharedBinding<Obj>, N> shareEach(const std::span<const Binding<Obj>>* theirs,
+                                                      const std::array<std::string_view, N>& list) {
+  std::array<SharedBinding<Obj>, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = {list[i], theirs};
+  return out;
+}
+
+// Whether a list holds the name.
+template <std::size_t N>
+constexpr bool holdsName(const std::array<std::string_view, N>& list, std::string_view name) {
+  for (std::string_view n : list)
+    if (n == name) return true;
+  return false;
+}
 
 // The binding a shared entry stands for; null where their table lacks the name.
 template <class Obj>

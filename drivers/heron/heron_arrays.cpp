@@ -9,7 +9,7 @@
 #include "drivers/common/references.h"
 #include "drivers/common/tables.h"
 #include "drivers/heron/heron_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Heron {
 
@@ -138,12 +138,12 @@ constexpr Binding<_CArray> kOwn[] = {
 // The status history: the Kestrel R2's markers are the Vireo 3x R2's (the Kestrel binds its
 // MarkerArray there), as are the other five lists.
 constexpr SharedBinding<_CArray> kShared[] = {
-    {"MarkerArray", &Vireo3xR2::kArrayBlock.attrs},
-    {"Status_eventArray", &Vireo3xR2::kArrayBlock.attrs},
-    {"Time_OccurredArray", &Vireo3xR2::kArrayBlock.attrs},
-    {"Occurred_unitsArray", &Vireo3xR2::kArrayBlock.attrs},
-    {"DurationArray", &Vireo3xR2::kArrayBlock.attrs},
-    {"Duration_unitsArray", &Vireo3xR2::kArrayBlock.attrs}};
+    {"MarkerArray", &SharedContent::kVireo3xR2Arrays},
+    {"Status_eventArray", &SharedContent::kVireo3xR2Arrays},
+    {"Time_OccurredArray", &SharedContent::kVireo3xR2Arrays},
+    {"Occurred_unitsArray", &SharedContent::kVireo3xR2Arrays},
+    {"DurationArray", &SharedContent::kVireo3xR2Arrays},
+    {"Duration_unitsArray", &SharedContent::kVireo3xR2Arrays}};
 
 }  // namespace
 

@@ -57,8 +57,6 @@ void HistReset(const Context& c, _CObject* obj, bool inAbort);       // HistRese
 
 // The status history (heron_bodies_history.cpp).
 void ViewHistory(const Context& c, _CObject* obj, bool inAbort);  // ViewHistory_method
-void HistoryRefreshAbort(const Context& c, _CObject* obj,
-                         bool inAbort);  // CRV_HISTORY_REFRESH_ABORT_METHOD
 void HistoryClear(const Context& c, _CObject* obj,
                   bool inAbort);                                  // __VXR__CRV_History_Clear_Method
 void HistoryRead(const Context& c, _CObject* obj, bool inAbort);  // __VXR__CRV_History_Read_Method

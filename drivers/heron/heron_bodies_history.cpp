@@ -1,6 +1,7 @@
 // The status history: the viewer that walks the events in the device one at a time, the read
-// into the 19 shown entries, the clear, and the read's abort method. The shown history is six DD
-// arrays of 19 entries, each entry's variable resolved where it is written.
+// into the 19 shown entries (the framework's, with this model's commands) and the clear. The
+// shown history is six DD arrays of 19 entries, each entry's variable resolved where it is
+// written. The read's abort method is kept in the shared content, for other models bind it.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,7 +11,6 @@
 #include "drivers/common/method_locals.h"
 #include "drivers/common/method_run.h"
 #include "drivers/heron/heron_bodies.h"
-#include "drivers/heron/heron_body_forms.h"
 
 namespace Heron::Bodies {
 
@@ -20,9 +20,6 @@ using VXRHartComps::ddbhT__IGNORE__;
 
 namespace {
 
-constexpr std::string_view kViewer = "CRV_History_Status_viewer";
-// The viewer's states.
-constexpr std::int32_t kReadFailed = 2, kReading = 36, kReadDone = 129;
 constexpr std::int16_t kUnknownStatus = 26, kSystemWarning = 1;
 constexpr std::int16_t kReadStatusAndTime = 210, kReadEarlierEvent = 212, kReadLaterEvent = 213,
                        kReset = 198;
@@ -40,11 +37,6 @@ void historyRead(MethodRun& run) { readHistory(run, kHistoryRead); }
 
 // Confirmed, clears the history in the device (198 with reset type 5) and the shown entries.
 void historyClear(MethodRun& run) { clearHistory(run, kReset, kUnknownStatus, kClearClearSites); }
-
-void historyRefreshAbort(MethodRun& run) {
-  run.lib().Lassign(kViewer, kReadFailed);
-  run.lib().SaveValues();
-}
 
 // The viewer's texts: the present status and run time, then one event; a unit other than seconds
 // shows one decimal, a system warning's duration is its code.
@@ -125,65 +117,8 @@ void viewHistory(MethodRun& run) {
 
 }  // namespace
 
-// The present status and run time, then the earlier events one by one until the device has
-// none or the most asked for (or the store's 49) are taken; the first 19 are shown.
-void readHistory(MethodRun& run, const HistoryReadForm& form) {
-  auto status = charArray(3);
-  EventStore store;
-  auto& lib = run.lib();
-  readHandling(lib);
-  lib.AddAbortMethod(AbortMethods::kHistoryRefreshAbort);
-  lib.Iassign("EventsFound", 0);
-  lib.Lassign("Status_event_local", form.unknownStatus);
-  for (std::int32_t k = 1; k <= kShown; ++k) {
-    clearEntry(run, *form.emptySites, k, form.unknownStatus);
-    store.status[static_cast<std::size_t>(k)] = form.unknownStatus;
-  }
-  const std::int32_t most = lib.IvarValue("CRV_History_MaxNumberOfEvents");
-  lib.Lassign(kViewer, kReading);
-  const auto failed = [&](std::int16_t command, std::int16_t code) {
-    run.DisplayResponseStatus(command, code);
-    lib.Lassign(kViewer, kReadFailed);
-    run.ProcessAbort();
-  };
-  run.Send(form.readStatusAndTime, status.get());
-  if (const std::int16_t code = statusByte(status.get()); code != 0)
-    failed(form.readStatusAndTime, code);
-  const std::int32_t current = lib.IvarValue("Status_event");
-  lib.Vassign("Status_event_local", "Status_event");
-  std::int32_t count = 0;
-  for (bool done = false; !done;) {
-    run.Send(form.readEarlierEvent, status.get());
-    const std::int16_t code = statusByte(status.get());
-    if (code == kNoSuchEvent) {
-      lib.Lassign(kViewer, kReadDone);
-      lib.Vassign("Status_event_local", "Status_event");
-      break;
-    }
-    if (code != 0) failed(form.readEarlierEvent, code);
-    ++count;
-    takeEvent(lib, store, count);
-    lib.Vassign("Status_event_local", "Status_event");
-    lib.Lassign(kViewer, kReading);
-    lib.Iassign("EventsFound", static_cast<std::int16_t>(count));
-    // The store ends at entry 49: a read stops there as if the most asked for were taken.
-    done = count >= most || count >= kStored;
-  }
-  lib.Iassign("EventsFound", static_cast<std::int16_t>(count));
-  lib.Vassign("Status_event_local", "Status_event");
-  copyEntries(run, *form.copySites, store, count);
-  lib.Vassign("Lastread", "RunTime");
-  lib.Vassign("Lastreadunit", "Runtime_units");
-  lib.Lassign("Status_event_local", current);
-  lib.Lassign(kViewer, kReadDone);
-  lib.SaveValues();
-}
-
 void ViewHistory(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &viewHistory);
-}
-void HistoryRefreshAbort(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &historyRefreshAbort);
 }
 void HistoryClear(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &historyClear);

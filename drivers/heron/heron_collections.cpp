@@ -8,8 +8,7 @@
 #include "drivers/common/reading_texts.h"
 #include "drivers/common/tables.h"
 #include "drivers/heron/heron_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Heron {
 
@@ -137,8 +136,8 @@ constexpr Binding<_CCollection> kOwn[] = {
 };
 
 constexpr SharedBinding<_CCollection> kShared[] = {
-    {"DTMData", &Vireo3xR2::kCollectionBlock.attrs},
-    {"head_reading", &KestrelR2::kCollectionBlock.attrs}};
+    {"DTMData", &SharedContent::kVireo3xR2Collections},
+    {"head_reading", &SharedContent::kKestrelR2Collections}};
 
 }  // namespace
 

@@ -1,14 +1,14 @@
 // The model's commands in DD order (the order the kernel searches for a variable's read and
-// write command): its own bound to their records, sixteen bound to the Kestrel R2's and command
-// 38 to the Vireo 3x R2's.
+// write command): its own bound to their records, sixteen bound to the Kestrel R2's, command 38
+// to the Vireo 3x R2's, and its four that other models bind too (15, 35, 44 and 51) to the
+// shared content's.
 #include <array>
 #include <string_view>
 
 #include "drivers/common/name_lists.h"
 #include "drivers/heron/heron_command_records.h"
 #include "drivers/heron/heron_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Heron {
 
@@ -186,11 +186,7 @@ constexpr auto kBindings = [] {
       commandRows("read_pv", kCmd1),
       commandRows("read_pv_current_and_percent_range", kCmd2),
       commandRows("read_dynamic_variables_and_pv_current", kCmd3),
-      commandRows("read_pv_output_info", kCmd15),
       commandRows("read_transmitter_variables", kCmd33),
-      commandRows("write_pv_range_values", kCmd35),
-      commandRows("write_pv_units", kCmd44),
-      commandRows("write_transmitter_variable_assignments", kCmd51),
       commandRows("write_transmitter_variable_units", kCmd53),
       commandRows("read_transmitter_variable_information", kCmd54),
       commandRows("read_Range", kCmd129),
@@ -291,9 +287,10 @@ constexpr auto kBindings = [] {
     r[n++] = commandRows(kStrappingNames[i], kStrappingCommands[i]);
   return r;
 }();
-static_assert(kBindings.size() == 128);
+static_assert(kBindings.size() == 124);
 
-constexpr const auto* kKestrel = &KestrelR2::kCommandBlock.attrs;
+// The Kestrel R2's universal and common-practice commands, kept in the shared content.
+constexpr const auto* kKestrel = &SharedContent::kKestrelR2Commands;
 constexpr SharedBinding<_CCommand> kShared[] = {
     {"read_unique_identifier", kKestrel},
     {"write_polling_address", kKestrel},
@@ -311,9 +308,14 @@ constexpr SharedBinding<_CCommand> kShared[] = {
     {"trim_pv_current_dac_gain", kKestrel},
     {"read_additional_transmitter_status", kKestrel},
     {"read_transmitter_variable_assignments", kKestrel},
-    {"reset_configuration_change_flag", &Vireo3xR2::kCommandBlock.attrs},
+    {"reset_configuration_change_flag", &SharedContent::kVireo3xR2Commands},
+    // The Heron's that other models bind too, kept in the shared content.
+    {"read_pv_output_info", &SharedContent::kHeronCommands},
+    {"write_pv_range_values", &SharedContent::kHeronCommands},
+    {"write_pv_units", &SharedContent::kHeronCommands},
+    {"write_transmitter_variable_assignments", &SharedContent::kHeronCommands},
 };
-static_assert(std::size(kShared) == 17);
+static_assert(std::size(kShared) == 21);
 
 }  // namespace
 

@@ -10,8 +10,7 @@
 #include "drivers/common/references.h"
 #include "drivers/common/tables.h"
 #include "drivers/heron/heron_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Heron {
 
@@ -209,8 +208,7 @@ constexpr std::array<MenuItemRow, 13> diagnostics(std::string_view history,
           sub(status)};
 }
 constexpr auto kDiagnostics = diagnostics("status_history_menu", "present_status_menu");
-constexpr auto kPresentStatus =
-    vars(names({"xmtr_specific_status_0", "xmtr_specific_status_1"}), kDR);
+
 constexpr MenuItemRow kFactory[] = {
     v("EnteredPassword"), v("Peak_Threshold", kD),   v("run_average", kD),
     v("TVG", kD),         v("factory_param_1", kD),  v("factory_param_2", kD),
@@ -443,16 +441,6 @@ static_assert(kSaveOffline.size() == 140);
 constexpr auto kDebugHistory =
     join(rows({run("ViewHistory_method"), run("HistReset_method")}), kHistory);
 
-// The history page: the events' variables only while their entry is filled.
-constexpr auto kStatusHistory =
-    join(rows({run("__VXR__CRV_History_Read_Method"), v("Status_event_local")}),
-         perHistoryEntry(kRun<"Status_event", 1, 19>),
-         rows({run("__VXR__CRV_History_Clear_Method"), v("RunTime")}),
-         perHistoryEntry(kRun<"Time_Occurred", 1, 19>),
-         rows({v("EventsFound"), v("CRV_History_Status_viewer")}),
-         perHistoryEntry(kRun<"Duration", 1, 19>));
-static_assert(kStatusHistory.size() == 63);
-
 // ---- records --------------------------------------------------------------------------------
 
 constexpr MenuRecord kAddTrendMenu{kAddTrend, "test"};
@@ -474,8 +462,7 @@ constexpr MenuRecord kTotalizerMenu{kTotalizer, "Totalizers"};
 constexpr MenuRecord kAdvancedConfigMenu{kAdvancedConfig, "Advanced Config"};
 constexpr MenuRecord kEchoProfileMenu{kEchoProfile, "Echo Profile"};
 constexpr MenuRecord kDiagnosticsMenu{kDiagnostics, "Diagnostics"};
-constexpr MenuRecord kPresentStatusMenu{kPresentStatus, "Present Status"};
-constexpr MenuRecord kStatusHistoryMenu{kStatusHistory, "Status History"};
+
 constexpr MenuRecord kAmsStatusHistoryMenu{kAmsStatusHistory, "Status History"};
 constexpr MenuRecord kFactoryMenu{kFactory, "Factory Config"};
 constexpr MenuRecord kDeviceDescriptionMenu{kDeviceDescription, "Device Description"};
@@ -516,9 +503,6 @@ constexpr Binding<_CMenu> kOwn[] = {
     menu("advanced_config_menu", kAdvancedConfigMenu),
     menu("echo_profile_menu", kEchoProfileMenu),
     menu("diagnostics_menu", kDiagnosticsMenu),
-    menu("present_status_menu", kPresentStatusMenu),
-    menu("status_history_menu", kStatusHistoryMenu),
-    menu("AMS_present_status_menu", kPresentStatusMenu),
     menu("AMS_status_history_menu", kAmsStatusHistoryMenu),
     menu("factory_menu", kFactoryMenu),
     menu("device_descr_menu", kDeviceDescriptionMenu),
@@ -539,12 +523,12 @@ constexpr Binding<_CMenu> kOwn[] = {
     menu("menu_header", kMenuHeaderMenu),
     menu("debug_hist", kDebugHistoryMenu),
 };
-static_assert(std::size(kOwn) == 41);
+static_assert(std::size(kOwn) == 38);
 
-constexpr const auto* kVireo = &Vireo3xR2::kMenuBlock.attrs;
-constexpr const auto* kKestrel = &KestrelR2::kMenuBlock.attrs;
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Menus;
+constexpr const auto* kKestrel = &SharedContent::kKestrelR2Menus;
 constexpr auto kShared = [] {
-  std::array<SharedBinding<_CMenu>, 32> out{};
+  std::array<SharedBinding<_CMenu>, 35> out{};
   std::size_t at = 0;
   for (std::string_view n : kRun<"hist_dummy", 1, 19>) out[at++] = {n, kVireo};
   for (std::string_view n : names({"__VXR__connection_menu", "process_variables_root_menu",
@@ -554,6 +538,12 @@ constexpr auto kShared = [] {
            {"initials_menu", "identity_menu", "vessel_dims_menu", "gen_eq_menu", "var_select_menu",
             "menu_SaveToFile_validty_controls", "menu_diagnosis_vars", "offline_print_menu"}))
     out[at++] = {n, kKestrel};
+  // The Heron's that other models bind too, kept in the shared content; the AMS tree's present
+  // status is the same menu.
+  constexpr const auto* heron = &SharedContent::kHeronMenus;
+  out[at++] = {"present_status_menu", heron};
+  out[at++] = {"status_history_menu", heron};
+  out[at++] = {"AMS_present_status_menu", heron, "present_status_menu"};
   return out;
 }();
 

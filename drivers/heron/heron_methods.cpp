@@ -4,13 +4,11 @@
 #include <array>
 #include <string_view>
 
-#include "drivers/common/loop_bodies.h"
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/heron/heron_bodies.h"
 #include "drivers/heron/heron_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Heron {
 
@@ -54,25 +52,15 @@ constexpr auto kMethodNames = names({
 static_assert(kMethodNames.size() == 30);
 
 constexpr enumDDMethodClass kComputation[] = {ddmCComputation};
-constexpr enumDDMethodClass kDevice[] = {ddmCDevice};
 constexpr enumDDMethodClass kDeviceDiagnostic[] = {ddmCDevice, ddmCDiagnostic};
 
-// The attributes of this model's own methods; English only. The double blanks of the two long
-// helps belong to them.
+// The attributes of this model's own methods; English only. The double blanks of the long help
+// belong to it.
 constexpr MethodRecord kWriteEchoListMode{
     .label = "Write Echo List", .classes = kComputation, .setsClass = true},
     kTempReset{"Reset Temperatures",
                "Reset the maximum and minimum temperatures measured at the transducer to the "
                "present temperature."},
-    kEchoProfileWarningReset{"Reset Echo Rejection Warning", "Reset the Echo Rejection Warning."},
-    kHistReset{"Reset History",
-               "Clears entries in Status History and resets the run time to zero."},
-    kViewHistory{"View History",
-                 "Displays current status and run time as well as a history of most recent faults "
-                 "and warnings.  For each event, the run time when the event occurred and the "
-                 "duration of the event are shown. The run time is the time since power up or a "
-                 "history reset.",
-                 kDeviceDiagnostic, true},
     kNewEchoRejectionProfile{
         "New Echo Rejection Profile",
         "Echo Rejection procedure for creating a new echo rejection profile. Multiple level "
@@ -82,21 +70,16 @@ constexpr MethodRecord kWriteEchoListMode{
         "vessel, ensure that the tank dimensional information is correct. If the correct "
         "location is not listed, enter '0'.  Enter the correct media location when prompted. "
         "For an empty vessel, accept the default value presented.",
-        kDeviceDiagnostic, true},
-    kCopyEchoList{"Refresh Echo List", "", kDevice, true};
+        kDeviceDiagnostic, true};
 
 constexpr Binding<_CMethod> kOwn[] = {
     method("write_echo_list_mode_to_device", kWriteEchoListMode),
     method("TempReset_method", kTempReset),
-    method("Echo_Profile_Warning_Reset_method", kEchoProfileWarningReset),
-    method("HistReset_method", kHistReset),
-    method("ViewHistory_method", kViewHistory),
     method("New_Echo_Rejection_Profile", kNewEchoRejectionProfile),
-    method("copy_EchoList", kCopyEchoList),
 };
 
-constexpr const auto* kVireo = &Vireo3xR2::kMethodBlock.attrs;
-constexpr const auto* kKestrelR2 = &KestrelR2::kMethodBlock.attrs;
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Methods;
+constexpr const auto* kKestrelR2 = &SharedContent::kKestrelR2Methods;
 constexpr SharedBinding<_CMethod> kShared[] = {
     {"dac_trim", kKestrelR2},
     {"loop_test", kVireo, "transmitter_loop_test"},
@@ -121,19 +104,23 @@ constexpr SharedBinding<_CMethod> kShared[] = {
     {"assign_dev_id_lcl", kVireo},
     {"set_header_read_index", kVireo, "post_edit_lowerRange_value_2"},
     {"Trigger_Header_LED", kVireo},
+    // The Heron's that other models bind too, kept in the shared content.
+    {"Echo_Profile_Warning_Reset_method", &SharedContent::kHeronMethods},
+    {"HistReset_method", &SharedContent::kHeronMethods},
+    {"ViewHistory_method", &SharedContent::kHeronMethods},
+    {"copy_EchoList", &SharedContent::kHeronMethods},
 };
 static_assert(std::size(kOwn) + std::size(kShared) == kMethodNames.size());
 
 // Every method is always valid but __VXR__ResetCCFMethod, whose validity is the Vireo's.
 constexpr auto kAlwaysValid = keepValidityBut(kMethodNames, "__VXR__ResetCCFMethod");
 constexpr SharedBinding<_CMethod> kSharedValidity[] = {
-    {"__VXR__ResetCCFMethod", &Vireo3xR2::kMethodBlock.validity}};
+    {"__VXR__ResetCCFMethod", &SharedContent::kVireo3xR2MethodValidity}};
 
 // The bodies of this model's own, in DD order.
 constexpr BodyBinding kBodies[] = {
     {"dac_trim", &Bodies::DacTrim},
     {"loop_test", &Bodies::LoopTest},
-    {"warning_message", &LoopBodies::WarningMessage},
     {"leave_fixed_current_mode", &Bodies::LeaveFixedCurrentMode},
     {"post_edit_dummy", &Bodies::PostEditDummy},
     {"write_echo_list_mode_to_device", &Bodies::WriteEchoListMode},
@@ -147,17 +134,16 @@ constexpr BodyBinding kBodies[] = {
     {"ViewHistory_method", &Bodies::ViewHistory},
     {"New_Echo_Rejection_Profile", &Bodies::NewEchoRejectionProfile},
     {"copy_EchoList", &Bodies::CopyEchoList},
-    {"CRV_HISTORY_REFRESH_ABORT_METHOD", &Bodies::HistoryRefreshAbort},
     {"__VXR__CRV_History_Clear_Method", &Bodies::HistoryClear},
     {"__VXR__CRV_History_Read_Method", &Bodies::HistoryRead},
     {"TK_check_transmitter_rev", &Bodies::CheckTransmitterRev},
     {"set_header_read_index", &Bodies::SetHeaderReadIndex},
     {"Trigger_Header_LED", &Bodies::TriggerHeaderLed},
 };
-static_assert(std::size(kBodies) == 22);
+static_assert(std::size(kBodies) == 20);
 
 // The bodies whose steps are the Vireo's, step for step.
-constexpr const auto* kVireoBodies = &Vireo3xR2::kMethodBlock.bodies;
+constexpr const auto* kVireoBodies = &SharedContent::kVireo3xR2Bodies;
 constexpr SharedBody kSharedBodies[] = {
     {"return_to_normal", kVireoBodies},
     {"copy_status_event_value", kVireoBodies},
@@ -167,6 +153,9 @@ constexpr SharedBody kSharedBodies[] = {
     {"set_online_flag", kVireoBodies},
     {"assign_dev_id", kVireoBodies},
     {"assign_dev_id_lcl", kVireoBodies},
+    // The Heron's that other models bind too, kept in the shared content.
+    {"warning_message", &SharedContent::kHeronBodies},
+    {"CRV_HISTORY_REFRESH_ABORT_METHOD", &SharedContent::kHeronBodies},
 };
 
 }  // namespace

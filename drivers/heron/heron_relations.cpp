@@ -8,9 +8,7 @@
 #include "drivers/common/refresh_list.h"
 #include "drivers/common/tables.h"
 #include "drivers/heron/heron_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/plover2xr2/plover_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Heron {
 
@@ -182,19 +180,19 @@ constexpr Binding<_CRefresh> kRefresh[] = {
 // Lastreadunit, reread Lastread), the Plover's custom unit, the Kestrel's strapping-table
 // refreshes and its forty write-as-one relations, under the same names.
 constexpr SharedBinding<_CRefresh> kSharedRefresh[] = {
-    {"LvlVolPnt_refresh", &KestrelR2::kRelationBlock.refresh},
-    {"VolPnt_refresh", &KestrelR2::kRelationBlock.refresh},
-    {"HeadFlowPnt_refresh", &KestrelR2::kRelationBlock.refresh},
-    {"FlowPnt_refresh", &KestrelR2::kRelationBlock.refresh},
-    {"RefreshRelLastRead", &Vireo3xR2::kRelationBlock.refresh}};
+    {"LvlVolPnt_refresh", &SharedContent::kKestrelR2Refresh},
+    {"VolPnt_refresh", &SharedContent::kKestrelR2Refresh},
+    {"HeadFlowPnt_refresh", &SharedContent::kKestrelR2Refresh},
+    {"FlowPnt_refresh", &SharedContent::kKestrelR2Refresh},
+    {"RefreshRelLastRead", &SharedContent::kVireo3xR2Refresh}};
 constexpr SharedBinding<_CUnit> kSharedUnit[] = {
-    {"custom_units_relation", &Plover2xR2::kRelationBlock.unit},
-    {"unit_rt", &Vireo3xR2::kRelationBlock.unit},
-    {"UnitRelLastRead", &Vireo3xR2::kRelationBlock.unit}};
+    {"custom_units_relation", &SharedContent::kPlover2xR2Units},
+    {"unit_rt", &SharedContent::kVireo3xR2Units},
+    {"UnitRelLastRead", &SharedContent::kVireo3xR2Units}};
 constexpr auto kSharedWriteAsOne = [] {
   std::array<SharedBinding<_CWriteAsOne>, 40> out{};
   const auto names = join(kRun<"lvl_vol_", 1, 20, 2>, kRun<"lvl_flow_", 1, 20, 2>);
-  for (std::size_t i = 0; i < 40; ++i) out[i] = {names[i], &KestrelR2::kRelationBlock.writeAsOne};
+  for (std::size_t i = 0; i < 40; ++i) out[i] = {names[i], &SharedContent::kKestrelR2WriteAsOne};
   return out;
 }();
 

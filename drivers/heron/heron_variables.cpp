@@ -10,19 +10,21 @@
 
 #include "drivers/common/binary_shift.h"
 #include "drivers/common/name_lists.h"
+#include "drivers/common/shared_bindings.h"
 #include "drivers/common/tables.h"
 #include "drivers/common/var_record.h"
 #include "drivers/heron/heron_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/plover2xr2/plover_content.h"
-#include "drivers/vireo3xr2/common_tables.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/heron_variable_forms.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Heron {
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
 using plat::ComPtr;
+using SharedContent::HeronForms::kDurationHelp;
+using SharedContent::HeronForms::slotOf;
+using SharedContent::HeronForms::slotUnit;
 
 namespace {
 
@@ -441,22 +443,6 @@ constexpr VarRecord kMinTemp =
 constexpr VarRecord kMaxTemp =
     temperature("Max Temperature", "Maximum temperature ever measured for the transducer.");
 
-constexpr VarRecord kCurrent{
-    .kind = ddvTFloat,
-    .classes = ddvCAnalogOutput,
-    .handling = RW,
-    .displayFormat = "5.2f",
-    .editFormat = "5.2f",
-    .label = "Loop",
-    .help =
-        "Analog Output Value- Value that tracks the Digital Value representation, under "
-        "normal operating modes.|fr|Valeur de sortie analogique- Valeur qui suit la "
-        "représentation numérique dans les modes de fonctionnement normaux.|de|Wert "
-        "Analogausgang- Wert der direkt der digitalen Variable folgt, unter normalen "
-        "Betriebsbedingungen.|kt|.b.AO (.e.anarogusyuturyokuti) - no-maru opere-thinngu "
-        "mo-dodeno dezitarutide hyouzisimasu.",
-    .constantUnit = "mA|kt|.b.mA.e.",
-    .alsoClass = D};
 constexpr VarRecord kPercentRange{
     .kind = ddvTFloat,
     .classes = ddvCAnalogOutput,
@@ -700,7 +686,6 @@ constexpr auto kProcessAttrs = std::to_array<Binding<_CVariable>>({
     var("totalizerNR_value2", kTotalizerNR),
     var("totalizerR_value2", kTotalizerR),
     var("custom_unit_value", kCustomUnitValue),
-    var("current", kCurrent),
     var("percent_range", kPercentRange),
     var("run_average", kRunAverage),
     var("custom_unit_text", kCustomUnitText),
@@ -718,7 +703,7 @@ constexpr auto kProcessAttrs = std::to_array<Binding<_CVariable>>({
     var("header_meas_value", kHeaderMeasValue),
     var("header_unit", kHeaderUnitRecord),
 });
-static_assert(kProcessAttrs.size() == 37);
+static_assert(kProcessAttrs.size() == 36);
 
 // ---- configuration ------------------------------------------------------------------------------
 
@@ -1096,19 +1081,6 @@ constexpr EnumRow kEventStates[] = {
 };
 static_assert(std::size(kEventStates) == 27);
 
-// The digits that end an item's name: a history slot's number.
-std::string_view slotOf(const Context& c) {
-  return c.name.substr(c.name.find_first_of("0123456789"));
-}
-// A slot's time in hours for the code 52, else in seconds.
-template <Literal UnitFamily>
-ComPtr<_CVariable> slotUnit(const Context& c, _CVariable* v) {
-  v->ConstantUnit("");
-  const std::string unit = std::string(UnitFamily.view()) + std::string(slotOf(c));
-  v->ConstantUnit(holds(c, unit, 52) ? "h" : "s");
-  return v;
-}
-
 constexpr std::string_view kEventHelp = "Describes a fault or warning event.";
 constexpr std::string_view kCopyStatusEvent[] = {"copy_status_event_value"};
 constexpr VarRecord kStatusEvent{.kind = ddvTEnumerator,
@@ -1129,27 +1101,7 @@ constexpr VarRecord kSlotStatus{.kind = ddvTEnumerator,
                                 .help = "Describes a fault,warning or informational event.",
                                 .enumerators = kEventStates,
                                 .rule = &historySlotLabel};
-constexpr std::string_view kOccurredHelp = "The elapsed time when fault or warning occurred.";
-constexpr std::string_view kDurationHelp =
-    " When a fault or warning is cleared, the difference between the present elapsed time and "
-    "the time recorded when the event occurred is recorded as the duration.";
-constexpr VarRecord kTimeOccurred{.kind = ddvTFloat,
-                                  .classes = Dev,
-                                  .displayFormat = ".1f",
-                                  .label = "Occurred",
-                                  .help = kOccurredHelp,
-                                  .alsoClass = ddvCDiagnostic};
-constexpr VarRecord kTimeOccurred18{.kind = ddvTFloat,
-                                    .displayFormat = ".1f",
-                                    .label = "Occurred",
-                                    .help = kOccurredHelp,
-                                    .rule = &slotUnit<"Occurred_units">};
-constexpr VarRecord kDuration{.kind = ddvTFloat,
-                              .classes = Dev,
-                              .displayFormat = ".1f",
-                              .label = "Duration",
-                              .help = kDurationHelp,
-                              .alsoClass = ddvCDiagnostic};
+
 constexpr VarRecord kSlotDuration{.kind = ddvTFloat,
                                   .displayFormat = ".1f",
                                   .label = "Duration",
@@ -1158,12 +1110,10 @@ constexpr VarRecord kSlotDuration{.kind = ddvTFloat,
 
 constexpr auto kHistoryAttrs =
     join(std::to_array<Binding<_CVariable>>(
-             {var("Status_event", kStatusEvent), var("Status_event_local", kStatusEventLocal),
-              var("Time_Occurred", kTimeOccurred), var("Duration", kDuration),
-              var("Time_Occurred18", kTimeOccurred18)}),
+             {var("Status_event", kStatusEvent), var("Status_event_local", kStatusEventLocal)}),
          bindEach(kRun<"Status_event", 1, 19>, kSlotStatus),
          bindEach(kRun<"Duration", 1, 19>, kSlotDuration));
-static_assert(kHistoryAttrs.size() == 43);
+static_assert(kHistoryAttrs.size() == 40);
 
 // ---- the strapping tables
 // ------------------------------------------------------------------------
@@ -1231,24 +1181,7 @@ constexpr VarRecord kDeviceType{
         "me-ka-gotoni dokuzinikimerareta nannba-de tuuzyou debaisuno syoukaini siyousimasu.",
     .enumerators = kDeviceTypes,
     .postReadActions = kDeviceTypeActions};
-// Writable, as the DD has it, although its help says the host cannot change it.
-constexpr VarRecord kDeviceId{
-    .kind = ddvTUnsigned,
-    .size = 3,
-    .classes = ddvCHart,
-    .handling = RW,
-    .label = "Device ID",
-    .help =
-        "Field Device Identification- Uniquely identifies the Field Device when combined with "
-        "the Manufacturer Identification and Device Type. Therefore, this variable cannot be "
-        "modified by the Host user.|fr|Code d'identification d'instrument- Associé au code "
-        "d'identification du fabricant et au type d'instrument, identifie de façon unique "
-        "l'instrument. Cette variable ne peut donc pas être modifiée par "
-        "l'utilisateur.|de|Gerätebezeichnung- eindeutige Identifizierung des Feldgerätes in "
-        "Kombination mit dem Herstellernamen und Gerätetyp. Daher vom Anwender des "
-        "Abfragemediums nicht veränderbar.|kt|debaisu .b.ID .e.- fwi-rudodebaisunosikibetuniha "
-        "me-ka-meisyou oyobi debaisu taipuno kumiawasede okonaimasu. koreha yu-za-de "
-        "hennkousurukotohadekimasenn."};
+
 constexpr VarRecord kFirmwareVersion{
     .kind = ddvTASCII,
     .size = 24,
@@ -1268,81 +1201,6 @@ constexpr VarRecord factoryParameter(std::string_view text) {
 constexpr VarRecord kFactoryParam1 = factoryParameter("Factory Parameter 1");
 constexpr VarRecord kFactoryParam2 = factoryParameter("Factory Parameter 2");
 
-// The manufacturers 1 to 140 by the HART table's English names, then 250 to 253: a name alone
-// for the codes the DD gives so, a transcription for fifteen, the name repeated between ".b."
-// and ".e." for the other codes up to 89.
-struct Maker {
-  std::int32_t code;
-  std::string_view text;
-};
-constexpr Maker kMakerTexts[] = {
-    {5, "Elsag Bailey"},
-    {18, "Elsag Bailey"},
-    {22, "Elsag Bailey"},
-    {110, "Jordan Controls"},
-    {118, "Action Instruments"},
-    {137, "Action Instruments"},
-    {6, "Beckman|kt|beltukumann"},
-    {10, "Brooks Instrument|kt|burultukusu innsuturumennto"},
-    {19, "Fisher Controls|kt|fwiltusya- konntoro-rusu"},
-    {21, "Fuji|kt|huzidennki"},
-    {29, "M-System Co.|kt|.b.M-.e.sisutemu"},
-    {31, "Micro Motion|kt|maikuro mo-syonn"},
-    {34, "Ohkura Electric|kt|ookuradennki"},
-    {38, "Rezezared|kt|ro-zumaunnto"},
-    {42, "Siemens|kt|si-mennsu"},
-    {44, "Toshiba|kt|tousiba"},
-    {46, "Rezezared Analytic|kt|ro-zumaunnto anarithikaru"},
-    {53, "Xomox|kt|zo-moltukusu"},
-    {54, "Yamatake|kt|yamatake hanewheru"},
-    {55, "Yokogawa|kt|yokogawadennki"},
-    {100, "Oval|kt|o-baru"},
-};
-constexpr std::int32_t kNamesAlone[] = {39, 48, 51, 63, 79, 87};
-constexpr EnumRow kNoMakers[] = {
-    {250, "Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai", ""},
-    {251, "None|fr|Néant|de|Kein|kt|nasi", ""},
-    {252, "Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn", ""},
-    {253, "Spcl|fr|Spécial|de|Sonder|kt|supesyaru", ""}};
-std::string makerText(std::int32_t code, std::string_view tableText) {
-  for (const Maker& m : kMakerTexts)
-    if (m.code == code) return std::string(m.text);
-  const std::string name(tableText.substr(0, tableText.find('|')));
-  bool alone = code >= 90;
-  for (std::int32_t c : kNamesAlone) alone |= c == code;
-  return alone ? name : name + "|kt|.b." + name + ".e.";
-}
-ComPtr<_CVariable> makers(const Context&, _CVariable* v) {
-  ComPtr<_CType> t = v->TypeInfo();
-  t->MaxEnumIndex(253);
-  auto add = [&](std::int32_t code, const std::string& text) {
-    auto e = create<_CEnumerator>();
-    e->Value(code);
-    e->Description(text);
-    e->Help("");
-    t->Enumerators(code, e.get());
-  };
-  for (std::int32_t code = 1; code <= 140; ++code)
-    for (const EnumRow& row : Vireo3xR2::kCompanyIdentificationCode.enumerators)
-      if (row.value == code) {
-        add(code, makerText(code, row.description));
-        break;
-      }
-  for (const EnumRow& row : kNoMakers) add(row.value, std::string(row.description));
-  return v;
-}
-constexpr VarRecord kCompanyIdentificationCode{
-    .kind = ddvTEnumerator, .size = 1, .handling = Keep, .rule = &makers};
-
-constexpr VarRecord kRunTime{
-    .kind = ddvTFloat,
-    .classes = Dev,
-    .displayFormat = ".1f",
-    .label = "Run Time",
-    .help =
-        "Elapsed time since power on.  Also, run time is reset to zero when the Status History "
-        "is cleared.",
-    .alsoClass = ddvCDiagnostic};
 constexpr EnumRow kSysFaults[] = {{0, "22 mA", ""}, {1, "3.6 mA", ""}, {239, "Hold", ""}};
 constexpr VarRecord kSysFault{.kind = ddvTEnumerator,
                               .size = 1,
@@ -1354,87 +1212,6 @@ constexpr VarRecord kSysFault{.kind = ddvTEnumerator,
                                   "when the transmitter detects a system fault.",
                               .enumerators = kSysFaults,
                               .alsoClass = ddvCDiagnostic};
-
-// The status bits with their output classes and status kinds.
-constexpr OutputClass kDvAlarm[] = {{ddosCDV, false, true}};
-constexpr OutputClass kAoAlarm[] = {{ddosCAO, false, true}};
-constexpr OutputClass kAoFixed[] = {{ddosCAO, true, false}};
-constexpr enumDDStatusOtherType kMore[] = {ddsoTMore};
-constexpr enumDDStatusOtherType kMisc[] = {ddsoTMisc};
-constexpr enumDDStatusOtherType kMiscIgnored[] = {ddsoTMisc, ddsoTIgnoreInHandheld};
-constexpr BitStatus kDvStatus{kDvAlarm};
-constexpr BitStatus kAoAlarmStatus{kAoAlarm};
-constexpr BitStatus kAoFixedStatus{kAoFixed};
-constexpr BitStatus kMoreStatus{{}, kMore};
-constexpr BitStatus kMiscStatus{{}, kMisc};
-constexpr BitStatus kMiscIgnoredStatus{{}, kMiscIgnored};
-// Bit 64's description has no "kt" part, as the DD has it.
-constexpr EnumRow kDeviceStatusBits[] = {
-    {1,
-     "Process applied to the primary variable is outside the operating limits of the field "
-     "device|fr|Variable primaire hors limites|de|Prozeß der Hauptvariablen ist außerhalb des "
-     "Arbeitsbereiches des Feldgeräts|kt|purosesuno itizinyuuryokuga fwi-rudodebaisuno "
-     "opere-thinngurimiltutowo koeteimasu",
-     "", &kDvStatus},
-    {2,
-     "Process applied to the non-primary variable is outside the operating limits of the field "
-     "device|fr|Variable non primaire hors lim.|de|Prozeß der Nebenvariablen ist außerhalb des "
-     "Arbeitsbereiches des Feldgeräts|kt|purosesuno itiziigainonyuuryokuga fwi-rudodebaisuno "
-     "opere-thinngurimiltutowo koeteimasu",
-     "", &kDvStatus},
-    {4,
-     "Analog output 1 and its digital representation are outside the operating range limits, "
-     "and not responding to input|fr|Var prim & sortie analog 1 sat|de|Analogausgang 1 und der "
-     "digitale Wert sind außerhalb Meßbereich, keine Reaktion auf "
-     "Eingangswert|kt|anarogusyuturyoku1to dezitaruhyouziga opere-thinngurennzirimiltutowo "
-     "koeteimasu, nyuuryokuni outousimasenn",
-     "", &kAoAlarmStatus},
-    {8,
-     "Analog output 1 and its digital representation are in fixed mode, and not responsive to "
-     "input changes|fr|Var prim & sortie analog 1 const|de|Analogausgang 1 und der digitale Wert "
-     "sind auf Festwert, keine Uebereinstimmung mit Eingangswert|kt|anarogusyuturyoku1to "
-     "dezitaruhyouziga koteimo-doni naltuteimasu, nyuuryokuga hennkasitemo outousimasenn",
-     "", &kAoFixedStatus},
-    {16,
-     "Field device has more status available|fr|Il y a d'autres infos d'état|de|Feldgerät hat "
-     "mehr Statusinformationen|kt|fwi-rudodebaisuniha madasute-tasuga nokoltuteimasu",
-     "", &kMoreStatus},
-    {32,
-     "A reset or self test of the field device has occurred, or power has been removed and "
-     "reapplied|fr|Démarrage initial|de|Feldgerät Kaltstart oder Selbsttest erfolgt, "
-     "bzw.Energiezufuhr war unterbrochen|kt|fwi-rudodebaisuwo riseltutomataha seruhutesutosuruka, "
-     "denngennwo irenaositekudasai",
-     "", &kMiscStatus},
-    {64,
-     "A modification has been made to the configuration of the field device|fr|La configuration "
-     "a changé|de|Feldgerät Konfiguration wurde verändert",
-     "", &kMiscIgnoredStatus},
-    {128,
-     "Field device has malfunctioned due to a hardware error or failure|fr|Mauvais "
-     "fonctionnement instr.|de|Fehlfunktion Feldgerät: Gerätefehler oder "
-     "Ausfall|kt|fwi-rudodebaisuha ha-dowheaera- mataha kosyounotame seizyounidousasimasenn",
-     "", &kMoreStatus},
-};
-constexpr VarRecord kDeviceStatus{
-    .kind = ddvTBitEnumerator,
-    .size = 1,
-    .classes = ddvCHart,
-    .label = "Device status|de|Gerätestatus",
-    .help =
-        "Field Device Status- Data indicating that the Field Device has detected condition(s) "
-        "in the Field Device relating to: its hardware / the validity of a variable / its "
-        "operating status / an internal process.|fr|Etat d'instrument- Données indiquant que "
-        "l'instrument a détecté, à son niveau, une ou plusieurs conditions relatives à son "
-        "module électronique / à la validité d'une variable / à son état de fonctionnement / "
-        "à un processus interne.|de|Status Feldgerät- Daten die anzeigen, daß das Feldgerät "
-        "Zustandsveränderungen festgestellt hat in Verbindung mit: seinen Bauteilen /die "
-        "Zulässigkeit von Variablen /seiner Arbeitsweise /ein interner Prozeß.|kt|"
-        "fwi-rudodebaisu sute-tasu - fwi-rudodebaisuno ha-dowhea / bariaburuno zyoutai / "
-        "opere-thinngu sute-tasu / naibusyorinitaisite kennsyutusareta konndhisyonnwo "
-        "hyouzisimasu.",
-    .enumerators = kDeviceStatusBits,
-    .alsoClass = D,
-    .thirdClass = ddvCDiagnostic};
 
 constexpr enumDDStatusOtherType kSoftwareSelf[] = {ddsoTSoftware, ddsoTSelfCorrecting};
 constexpr enumDDStatusOtherType kHardwareSelf[] = {ddsoTHardware, ddsoTSelfCorrecting};
@@ -1567,26 +1344,22 @@ constexpr VarRecord kHeaderReadIndex{
     .kind = ddvTEnumerator, .size = 1, .handling = RW, .label = "", .enumerators = kHeaderIndexes};
 
 constexpr auto kIdentityAttrs = std::to_array<Binding<_CVariable>>({
-    var("company_identification_code", kCompanyIdentificationCode),
-    var("device_status", kDeviceStatus),
     var("device_type", kDeviceType),
-    var("device_id", kDeviceId),
     var("xmtr_specific_status_0", kFaults),
     var("xmtr_specific_status_1", kWarnings),
     var("sysfault", kSysFault),
     var("factory_param_1", kFactoryParam1),
     var("factory_param_2", kFactoryParam2),
     var("FirmwareVersion", kFirmwareVersion),
-    var("RunTime", kRunTime),
     var("header_read_index", kHeaderReadIndex),
     var("DTM_Header_LED", kHeaderLed),
 });
-static_assert(kIdentityAttrs.size() == 13);
+static_assert(kIdentityAttrs.size() == 9);
 
 constexpr auto kOwnAttrs =
     inCatalogueOrder(kVariableNames, join(kProcessAttrs, kConfigurationAttrs, kEchoAttrs,
                                           kHistoryAttrs, kStrappingAttrs, kIdentityAttrs));
-static_assert(kOwnAttrs.size() == 185);
+static_assert(kOwnAttrs.size() == 177);
 
 constexpr auto kValidity = [] {
   std::array<Binding<_CVariable>, 445> out{};
@@ -1596,9 +1369,10 @@ constexpr auto kValidity = [] {
 
 // ---- the attributes of other models ----------------------------------------------------------
 
-constexpr const auto* kVireo = &Vireo3xR2::kVariableBlock.attrs;
-constexpr const auto* kKestrel = &KestrelR2::kVariableBlock.attrs;
-constexpr const auto* kPlover = &Plover2xR2::kVariableBlock.attrs;
+// The Vireo 3x R2's, kept in the shared content.
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Variables;
+// The Kestrel R2's, kept in the shared content.
+constexpr const auto* kKestrel = &SharedContent::kKestrelR2Variables;
 template <std::size_t N>
 constexpr auto sharedEach(const std::span<const Binding<_CVariable>>* theirs,
                           const std::array<std::string_view, N>& list) {
@@ -1698,12 +1472,15 @@ constexpr SharedBinding<_CVariable> kOtherItems[] = {
     {"Occurred_units", kVireo, "Runtime_units"},
     {"Duration_units", kVireo, "Runtime_units"},
     {"vol_tbl_type", kKestrel, "flow_tbl_type"},
-    {"private_label_distributor", kPlover},
+    {"private_label_distributor", &SharedContent::kPlover2xR2Variables},
 };
 
-constexpr auto kShared = join(kVireoNumeric, kVireoEnumerated, kKestrelNumeric, kKestrelEnumerated,
-                              std::to_array(kOtherItems));
-static_assert(kShared.size() == 260);
+// The Heron's that other models bind too, kept in the shared content.
+constexpr auto kShared =
+    join(kVireoNumeric, kVireoEnumerated, kKestrelNumeric, kKestrelEnumerated,
+         std::to_array(kOtherItems),
+         shareEach(&SharedContent::kHeronVariables, SharedContent::kHeronVariableNames));
+static_assert(kShared.size() == 260 + 8);
 
 }  // namespace
 

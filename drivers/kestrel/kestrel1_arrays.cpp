@@ -9,8 +9,8 @@
 #include "drivers/common/references.h"
 #include "drivers/common/tables.h"
 #include "drivers/kestrel/kestrel1_content.h"
-#include "drivers/kestrel/kestrel1_texts.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/kestrel1_texts.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Kestrel {
 
@@ -49,13 +49,17 @@ constexpr Reference kTertiary{.array = "tertiary_variables",
 constexpr Reference kFourth{
     .array = "fourth_variables", .indexVariable = "fourth_variable_code", .element = {8425, 41}};
 constexpr Element kDynamicVariables[] = {
-    {1, {}, "", Texts::kPrimaryHelp, &kPrimary},
-    {2, {}, "SV|fr|SV|de|SV|kt|.b.SV.e.", Texts::kSecondaryHelp, &kSecondary},
-    {3, {}, "TV|fr|TV|de|TV|kt|.b.TV.e.", Texts::kTertiaryHelp, &kTertiary},
-    {4, {}, "4V|fr|Var 4|kt|4.b.V.e.", Texts::kFourthHelp, &kFourth}};
+    {1, {}, "", SharedContent::Kestrel1Texts::kPrimaryHelp, &kPrimary},
+    {2,
+     {},
+     "SV|fr|SV|de|SV|kt|.b.SV.e.",
+     SharedContent::Kestrel1Texts::kSecondaryHelp,
+     &kSecondary},
+    {3, {}, "TV|fr|TV|de|TV|kt|.b.TV.e.", SharedContent::Kestrel1Texts::kTertiaryHelp, &kTertiary},
+    {4, {}, "4V|fr|Var 4|kt|4.b.V.e.", SharedContent::Kestrel1Texts::kFourthHelp, &kFourth}};
 constexpr ListedArrayRecord kDynamicVariablesArray{
     kDynamicVariables, "Fld dev var|fr|Var instr|de|Variable Feldg.|kt|fwi-rudo debaisu bariaburu",
-    Texts::kDynamicVariablesHelp};
+    SharedContent::Kestrel1Texts::kDynamicVariablesHelp};
 
 constexpr auto kLoopWarningItems = join(names({"current",
                                                "polling_address",
@@ -109,7 +113,7 @@ constexpr Binding<_CArray> kOwn[] = {
     itemArray("loop_warning_variables", kLoopWarningArray),
 };
 
-constexpr const auto* kVireo = &Vireo3xR2::kArrayBlock.attrs;
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Arrays;
 constexpr SharedBinding<_CArray> kShared[] = {
     {"MarkerArray", kVireo},        {"Status_eventArray", kVireo},
     {"Time_OccurredArray", kVireo}, {"Occurred_unitsArray", kVireo},

@@ -1,11 +1,10 @@
-// The model's own method bodies but the history's: the resets, the loop test, the DAC trim and
-// the way back from a fixed loop current (the shared bodies with this model's reference sites),
-// the new echo rejection profile (the Kestrel R2's form), the revision check and the two value
-// copies.
+// The model's own method bodies but the history's: the resets, the new echo rejection profile
+// (the Kestrel R2's form), the revision check and the two value copies. Its loop test, DAC trim
+// and way back from a fixed loop current are kept in the shared content, for other models bind
+// them.
 #include <cstdint>
 #include <string_view>
 
-#include "drivers/common/loop_bodies.h"
 #include "drivers/common/method_run.h"
 #include "drivers/common/references.h"
 #include "drivers/common/service_bodies.h"
@@ -16,7 +15,6 @@ namespace Kestrel::Bodies {
 
 using namespace DriverFramework;
 using KestrelR2::Bodies::EchoProfileForm;
-using LoopBodies::LoopCurrentSites;
 using ServiceBodies::ResetSpec;
 
 namespace {
@@ -31,25 +29,6 @@ template <const ResetSpec& Spec>
 void reset(MethodRun& run) {
   ServiceBodies::reset(run, Spec);
 }
-
-// The loop current dynamic_variables[1].ANALOG_VALUE at one place of the common-practice
-// methods: the element's site and the member's, six columns on.
-constexpr BodyReference methodsAt(std::int32_t line, std::int32_t column) {
-  return LoopBodies::loopCurrentAt(line, column, column + 6, kCommonMethodsSource);
-}
-constexpr LoopCurrentSites kLoopSites{
-    .loopTestAt4mA = methodsAt(64, 79),
-    .loopTestAt20mA = methodsAt(68, 79),
-    .loopTestOther = methodsAt(73, 103),
-    .loopTestFixed = methodsAt(107, 84),
-    .leave = LoopBodies::loopCurrentAt(435, 63, 69, LoopBodies::kCommonTablesSource),
-    .trimAt4mA = methodsAt(152, 63),
-    .trimId = methodsAt(165, 69),
-    .trimAt20mA = methodsAt(191, 63),
-    .zeroMeter = methodsAt(169, 95),
-    .zeroLevel = methodsAt(171, 71),
-    .gainMeter = methodsAt(203, 95),
-    .gainLevel = methodsAt(205, 71)};
 
 // The progress text as the method gives it ("% %%" and all); the read-back takes every
 // location transaction and the strengths of the echo rejection and factory profiles.
@@ -82,17 +61,6 @@ void HistReset(const Context& c, _CObject* obj, bool inAbort) {
 }
 void EchoWarningReset(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &reset<kEchoWarning>);
-}
-
-void DacTrim(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, [](MethodRun& run) { LoopBodies::dacTrim(run, kLoopSites); });
-}
-void LoopTest(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, [](MethodRun& run) { LoopBodies::loopTest(run, kLoopSites); });
-}
-void LeaveFixedCurrentMode(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort,
-          [](MethodRun& run) { LoopBodies::leaveFixedCurrentMode(run, kLoopSites); });
 }
 
 void NewEchoRejectionProfile(const Context& c, _CObject* obj, bool inAbort) {

@@ -20,7 +20,6 @@
 namespace Kestrel {
 
 // The DD include files the bodies' references sit in.
-inline constexpr std::string_view kCommonMethodsSource = "C:\\Corvane\\DD\\HCF\\common_methods.ddl";
 inline constexpr std::string_view kHistorySource = "C:\\Corvane\\DD\\Kestrel\\kestrel_history.ddl";
 
 }  // namespace Kestrel
@@ -40,11 +39,6 @@ void EchoWarningReset(const Context& c, _CObject* obj,
                       bool inAbort);  // Echo_Profile_Warning_Reset_method
 
 // The loop test, the DAC trim and the way back from a fixed loop current.
-void DacTrim(const Context& c, _CObject* obj, bool inAbort);   // dac_trim
-void LoopTest(const Context& c, _CObject* obj, bool inAbort);  // loop_test
-void LeaveFixedCurrentMode(const Context& c, _CObject* obj,
-                           bool inAbort);  // leave_fixed_current_mode
-
 // The echo rejection profile.
 void NewEchoRejectionProfile(const Context& c, _CObject* obj,
                              bool inAbort);  // New_Echo_Rejection_Profile

@@ -7,15 +7,15 @@
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/kestrel/kestrel1_content.h"
-#include "drivers/kestrel/kestrel1_texts.h"
 #include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/kestrel1_texts.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Kestrel {
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
-using namespace Texts;
+using namespace SharedContent::Kestrel1Texts;
 
 namespace {
 
@@ -94,7 +94,7 @@ constexpr Binding<_CCollection> kOwn[] = {
 
 constexpr SharedBinding<_CCollection> kShared[] = {
     {"distance_reading", &KestrelR2::kCollectionBlock.attrs},
-    {"DTMData", &Vireo3xR2::kCollectionBlock.attrs}};
+    {"DTMData", &SharedContent::kVireo3xR2Collections}};
 
 }  // namespace
 

@@ -8,11 +8,10 @@
 
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
-#include "drivers/heron/heron_content.h"
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrelr2/kestrel_command_records.h"
 #include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Kestrel {
 
@@ -282,7 +281,6 @@ constexpr CommandRecord kCmd180 = writeOf(180, kWriteOnce<kSafeZoneHeight>, kWri
 
 constexpr ItemRow kInitials[] = {item("Initials")};
 constexpr ItemRow kSerialNumber[] = {item("CorvaneSerialNo")};
-constexpr ItemRow kDeviceId[] = {item("device_id")};
 constexpr ItemRow kLocalTag[] = {item("local_tag")};
 constexpr ItemRow kEnteredPassword[] = {item("EnteredPassword")};
 constexpr ItemRow kUserPassword[] = {item("user_password")};
@@ -292,7 +290,6 @@ constexpr Rc kWritePassword[] = {Rc::k0, Rc::k3, Rc::k5};
 
 constexpr CommandRecord kCmd160 = writeOf(160, kWriteOnce<kInitials>, kWriteText);
 constexpr CommandRecord kCmd162 = writeOf(162, kWriteOnce<kSerialNumber>, kWriteRestricted);
-constexpr CommandRecord kCmd164 = writeOf(164, kWriteOnce<kDeviceId>, kWriteRestricted);
 constexpr CommandRecord kCmd166 = writeOf(166, kWriteOnce<kLocalTag>, kWriteRestricted);
 constexpr CommandRecord kCmd168 = writeOf(168, kWriteOnce<kEnteredPassword>, kWritePassword);
 constexpr CommandRecord kCmd170 = writeOf(170, kWriteOnce<kUserPassword>, kWritePassword);
@@ -527,7 +524,6 @@ constexpr Binding<_CCommand> kOwn[] = {
     KestrelR2::command("read_echo_list_strengths", kCmd156),
     KestrelR2::command("set_Initials", kCmd160),
     KestrelR2::command("set_CorvaneSerialNo", kCmd162),
-    KestrelR2::command("set_device_id", kCmd164),
     KestrelR2::command("set_local_tag", kCmd166),
     KestrelR2::command("set_EnteredPassword", kCmd168),
     KestrelR2::command("write_user_password", kCmd170),
@@ -653,16 +649,22 @@ constexpr auto kShared = [] {
                                "read_ESDelay",
                                "read_FactPar1_and_FactPar2",
                                "read_Earlier_HistEvent"});
-  std::array<SharedBinding<_CCommand>, list.size() + 4> out{};
-  for (std::size_t i = 0; i < list.size(); ++i) out[i] = {list[i], kKestrelR2};
-  out[list.size()] = {"reset_configuration_change_flag", &Vireo3xR2::kCommandBlock.attrs};
-  // Commands 15, 44 and 51 are the Heron's.
-  out[list.size() + 1] = {"read_pv_output_info", &Heron::kCommandBlock.attrs};
-  out[list.size() + 2] = {"write_pv_units", &Heron::kCommandBlock.attrs};
-  out[list.size() + 3] = {"write_transmitter_variable_assignments", &Heron::kCommandBlock.attrs};
+  std::array<SharedBinding<_CCommand>, list.size() + 5> out{};
+  // The Kestrel R2's universal and common-practice commands are kept in the shared content.
+  for (std::size_t i = 0; i < list.size(); ++i)
+    out[i] = {list[i], holdsName(SharedContent::kKestrelR2CommandNames, list[i])
+                           ? &SharedContent::kKestrelR2Commands
+                           : kKestrelR2};
+  out[list.size()] = {"reset_configuration_change_flag", &SharedContent::kVireo3xR2Commands};
+  // Commands 15, 44 and 51 are the Heron's, kept in the shared content.
+  out[list.size() + 1] = {"read_pv_output_info", &SharedContent::kHeronCommands};
+  out[list.size() + 2] = {"write_pv_units", &SharedContent::kHeronCommands};
+  out[list.size() + 3] = {"write_transmitter_variable_assignments", &SharedContent::kHeronCommands};
+  // Its own device id write, kept in the shared content for the Vireo 3x 2 binds it too.
+  out[list.size() + 4] = {"set_device_id", &SharedContent::kKestrelCommands};
   return out;
 }();
-static_assert(kShared.size() == 96);
+static_assert(kShared.size() == 97);
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/kestrelr2/kestrel_menu_lists.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Kestrel {
 
@@ -290,7 +290,7 @@ static_assert(std::size(kOwn) == 23);
 // The Kestrel R2's menus that hold what this model's hold: the Initials and strapping-table
 // menus are its offline forms (no bits; the label "Strapping Table").
 constexpr const auto* kKestrelR2 = &KestrelR2::kMenuBlock.attrs;
-constexpr const auto* kVireo = &Vireo3xR2::kMenuBlock.attrs;
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Menus;
 constexpr auto kShared = [] {
   std::array<SharedBinding<_CMenu>, 47> out{};
   std::size_t at = 0;
@@ -319,7 +319,9 @@ constexpr auto kShared = [] {
                              "menu_diagnosis_vars",
                              "menu_SaveToFile_validty_controls",
                              "labelrefs"})
-    out[at++] = {n, kKestrelR2};
+    out[at++] = {n, holdsName(SharedContent::kKestrelR2MenuNames, n)
+                        ? &SharedContent::kKestrelR2Menus
+                        : kKestrelR2};
   out[at++] = {"initials_menu", kKestrelR2, "initials_menu_offline"};
   out[at++] = {"volume_cust_table_menu", kKestrelR2, "volume_cust_table_menu_offline"};
   return out;

@@ -6,11 +6,10 @@
 
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
-#include "drivers/heron/heron_content.h"
 #include "drivers/kestrel/kestrel1_bodies.h"
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Kestrel {
 
@@ -58,16 +57,16 @@ constexpr Binding<_CMethod> kOwn[] = {method("lowVDCcheck", kLowVdcCheck)};
 
 // The attributes of the other models: the loop test's is the Vireo's transmitter loop test, the
 // two value copies have the Vireo's empty label.
-constexpr const auto* kVireo = &Vireo3xR2::kMethodBlock.attrs;
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Methods;
 constexpr const auto* kKestrelR2 = &KestrelR2::kMethodBlock.attrs;
-constexpr const auto* kHeron = &Heron::kMethodBlock.attrs;
+constexpr const auto* kHeron = &SharedContent::kHeronMethods;
 constexpr SharedBinding<_CMethod> kShared[] = {
     {"CRV_HISTORY_CLEAR_ABORT_METHOD", kVireo},
     {"__VXR__CRV_History_Cancel_Method", kVireo},
     {"CRV_HISTORY_REFRESH_ABORT_METHOD", kVireo},
     {"__VXR__CRV_History_Clear_Method", kVireo},
     {"__VXR__CRV_History_Read_Method", kVireo},
-    {"dac_trim", kKestrelR2},
+    {"dac_trim", &SharedContent::kKestrelR2Methods},
     {"loop_test", kVireo, "transmitter_loop_test"},
     {"return_to_normal", kVireo},
     {"leave_fixed_current_mode", kVireo},
@@ -77,9 +76,9 @@ constexpr SharedBinding<_CMethod> kShared[] = {
     {"copy_status_event_value", kVireo},
     {"TempReset_method", kKestrelR2},
     {"Echo_Profile_Warning_Reset_method", kHeron},
-    {"SZAlarmReset_method", kKestrelR2},
-    {"ConfigReset_method", kKestrelR2},
-    {"FactoryReset_method", kKestrelR2},
+    {"SZAlarmReset_method", &SharedContent::kKestrelR2Methods},
+    {"ConfigReset_method", &SharedContent::kKestrelR2Methods},
+    {"FactoryReset_method", &SharedContent::kKestrelR2Methods},
     {"HistReset_method", kHeron},
     {"ViewHistory_method", kHeron},
     {"New_Echo_Rejection_Profile", kKestrelR2},
@@ -94,15 +93,12 @@ static_assert(std::size(kOwn) + std::size(kShared) == kMethodNames.size());
 // Every method keeps its validity but __VXR__ResetCCFMethod, whose validity is the Vireo's.
 constexpr auto kAlwaysValid = keepValidityBut(kMethodNames, "__VXR__ResetCCFMethod");
 constexpr SharedBinding<_CMethod> kSharedValidity[] = {
-    {"__VXR__ResetCCFMethod", &Vireo3xR2::kMethodBlock.validity}};
+    {"__VXR__ResetCCFMethod", &SharedContent::kVireo3xR2MethodValidity}};
 
 // The bodies of this model's own, in DD order.
 constexpr BodyBinding kBodies[] = {
     {"__VXR__CRV_History_Clear_Method", &Bodies::HistoryClear},
     {"__VXR__CRV_History_Read_Method", &Bodies::HistoryRead},
-    {"dac_trim", &Bodies::DacTrim},
-    {"loop_test", &Bodies::LoopTest},
-    {"leave_fixed_current_mode", &Bodies::LeaveFixedCurrentMode},
     {"update_header", &Bodies::UpdateHeader},
     {"sync1", &Bodies::Sync1},
     {"TempReset_method", &Bodies::TempReset},
@@ -119,8 +115,8 @@ constexpr BodyBinding kBodies[] = {
 // The bodies whose steps are another model's, step for step: the Vireo's history abort methods,
 // cancel, note, event copy, flag reset and online flag; the Heron's warning before a send; the
 // Kestrel R2's echo list refresh, low supply voltage check and header LED.
-constexpr const auto* kVireoBodies = &Vireo3xR2::kMethodBlock.bodies;
-constexpr const auto* kHeronBodies = &Heron::kMethodBlock.bodies;
+constexpr const auto* kVireoBodies = &SharedContent::kVireo3xR2Bodies;
+constexpr const auto* kHeronBodies = &SharedContent::kHeronBodies;
 constexpr const auto* kKestrelR2Bodies = &KestrelR2::kMethodBlock.bodies;
 constexpr SharedBody kSharedBodies[] = {
     {"CRV_HISTORY_CLEAR_ABORT_METHOD", kVireoBodies},
@@ -134,6 +130,10 @@ constexpr SharedBody kSharedBodies[] = {
     {"__VXR__ResetCCFMethod", kVireoBodies},
     {"set_online_flag", kVireoBodies},
     {"Trigger_Header_LED", kKestrelR2Bodies},
+    // The Kestrel's that other models bind too, kept in the shared content.
+    {"dac_trim", &SharedContent::kKestrelBodies},
+    {"loop_test", &SharedContent::kKestrelBodies},
+    {"leave_fixed_current_mode", &SharedContent::kKestrelBodies},
 };
 
 }  // namespace

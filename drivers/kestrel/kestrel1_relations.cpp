@@ -8,7 +8,7 @@
 #include "drivers/common/tables.h"
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Kestrel {
 
@@ -181,7 +181,7 @@ constexpr Binding<_CUnit> kUnit[] = {
 
 constexpr const auto* kKestrelR2Refresh = &KestrelR2::kRelationBlock.refresh;
 constexpr SharedBinding<_CRefresh> kSharedRefresh[] = {
-    {"RefreshRelLastRead", &Vireo3xR2::kRelationBlock.refresh},
+    {"RefreshRelLastRead", &SharedContent::kVireo3xR2Refresh},
     {"tank_top_refresh_relation", kKestrelR2Refresh},
     {"dielectric_range_refresh_relation", kKestrelR2Refresh},
     {"turbulence_refresh_relation", kKestrelR2Refresh},
@@ -191,20 +191,20 @@ constexpr SharedBinding<_CRefresh> kSharedRefresh[] = {
     {"system_gain_refresh_relation", kKestrelR2Refresh},
     {"echo_rej_status_refresh_relation1", kKestrelR2Refresh},
     {"echo_rej_status_refresh_relation2", kKestrelR2Refresh},
-    {"LvlVolPnt_refresh", kKestrelR2Refresh},
-    {"VolPnt_refresh", kKestrelR2Refresh}};
+    {"LvlVolPnt_refresh", &SharedContent::kKestrelR2Refresh},
+    {"VolPnt_refresh", &SharedContent::kKestrelR2Refresh}};
 // UnitRelLastRead is the Vireo's mended relation: unit Lastreadunit, reread Lastread.
 constexpr SharedBinding<_CUnit> kSharedUnit[] = {
-    {"unit_rt", &Vireo3xR2::kRelationBlock.unit},
-    {"UnitRelLastRead", &Vireo3xR2::kRelationBlock.unit},
+    {"unit_rt", &SharedContent::kVireo3xR2Units},
+    {"UnitRelLastRead", &SharedContent::kVireo3xR2Units},
     {"signal_units_relation", &KestrelR2::kRelationBlock.unit},
-    {"second_pv_unit_relation", &Vireo3xR2::kRelationBlock.unit}};
+    {"second_pv_unit_relation", &SharedContent::kVireo3xR2Units}};
 // Each level point of the strapping table written with its volume: the Kestrel R2's relations
 // of the same names and content.
 constexpr auto kSharedWriteAsOne = [] {
   std::array<SharedBinding<_CWriteAsOne>, 20> out{};
   const auto names = kRun<"lvl_vol_", 1, 20, 2>;
-  for (std::size_t i = 0; i < 20; ++i) out[i] = {names[i], &KestrelR2::kRelationBlock.writeAsOne};
+  for (std::size_t i = 0; i < 20; ++i) out[i] = {names[i], &SharedContent::kKestrelR2WriteAsOne};
   return out;
 }();
 

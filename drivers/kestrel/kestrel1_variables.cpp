@@ -11,10 +11,9 @@
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/common/var_record.h"
-#include "drivers/heron/heron_content.h"
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Kestrel {
 
@@ -803,13 +802,25 @@ static_assert(kOwnAttrs.size() == 49);
 // ---- the attributes of other models ----------------------------------------------------------
 
 constexpr const auto* kKestrelR2 = &KestrelR2::kVariableBlock.attrs;
-constexpr const auto* kVireo = &Vireo3xR2::kVariableBlock.attrs;
-constexpr const auto* kHeron = &Heron::kVariableBlock.attrs;
+// The Vireo 3x R2's, kept in the shared content.
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Variables;
+constexpr const auto* kHeron = &SharedContent::kHeronVariables;
+// A Kestrel R2 variable as the Kestrel R2 binds it: in the shared content for those other
+// models bind too (the rejection levels by their echoes' record), else in its own table.
+constexpr SharedBinding<_CVariable> entryOf(const std::span<const Binding<_CVariable>>* theirs,
+                                            std::string_view name) {
+  if (theirs != kKestrelR2) return {name, theirs};
+  for (const SharedBinding<_CVariable>& e : SharedContent::kKestrelR2EchoRejectionLevels)
+    if (e.name == name) return e;
+  if (holdsName(SharedContent::kKestrelR2VariableNames, name))
+    return {name, &SharedContent::kKestrelR2Variables};
+  return {name, theirs};
+}
 template <std::size_t N>
 constexpr auto sharedEach(const std::span<const Binding<_CVariable>>* theirs,
                           const std::array<std::string_view, N>& list) {
   std::array<SharedBinding<_CVariable>, N> out{};
-  for (std::size_t i = 0; i < N; ++i) out[i] = {list[i], theirs};
+  for (std::size_t i = 0; i < N; ++i) out[i] = entryOf(theirs, list[i]);
   return out;
 }
 

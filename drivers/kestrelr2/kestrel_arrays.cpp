@@ -8,7 +8,7 @@
 #include "drivers/common/references.h"
 #include "drivers/common/tables.h"
 #include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace KestrelR2 {
 
@@ -194,7 +194,7 @@ constexpr Binding<_CArray> kOwn[] = {
     content("loop_warning_variables", kLoopWarningArray),
 };
 
-constexpr const auto* kVireo = &Vireo3xR2::kArrayBlock.attrs;
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Arrays;
 constexpr SharedBinding<_CArray> kShared[] = {
     {"MarkerArray", kVireo},        {"Status_eventArray", kVireo},
     {"Time_OccurredArray", kVireo}, {"Occurred_unitsArray", kVireo},

@@ -7,13 +7,14 @@
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/kestrelr2/kestrel_texts.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/kestrelr2_texts.h"
+#include "drivers/shared/shared_content.h"
 
 namespace KestrelR2 {
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
+using namespace SharedContent::KestrelR2Texts;
 
 namespace {
 
@@ -95,9 +96,7 @@ constexpr MemberRecord kDistanceMembers[] = {
 constexpr MemberRecord kEchoStrengthMembers[] = {
     {"DIGITAL_UNITS", var("echo_strength_units")},
     {"DIGITAL_VALUE", var("echo_strength_value"), nullptr, "", kValueHelp}};
-constexpr MemberRecord kHeadMembers[] = {
-    {"DIGITAL_UNITS", var("level_units")},
-    {"DIGITAL_VALUE", var("head_value"), nullptr, "", kValueHelp}};
+
 constexpr MemberRecord kTotalizerNrMembers[] = {
     {"DIGITAL_UNITS", var("totalizer_units"), nullptr, "Totalizer Units"},
     {"DIGITAL_VALUE", var("totalizerNR_value")}};
@@ -111,7 +110,7 @@ constexpr MemberCollectionRecord kVolumeReading{kVolumeMembers, "Volume"};
 constexpr MemberCollectionRecord kDistanceReading{kDistanceMembers, "Distance"};
 constexpr MemberCollectionRecord kEchoStrengthReading{kEchoStrengthMembers, "Echo Strength"};
 constexpr MemberCollectionRecord kFlowReading{kFlowMembers, "Flow"};
-constexpr MemberCollectionRecord kHeadReading{kHeadMembers, "Head"};
+
 constexpr MemberCollectionRecord kTotalizerNrReading{kTotalizerNrMembers,
                                                      "Non-resettable Totalizer"};
 constexpr MemberCollectionRecord kTotalizerRReading{kTotalizerRMembers, "Resettable Totalizer"};
@@ -122,12 +121,14 @@ constexpr Binding<_CCollection> kOwn[] = {
     memberCollection("distance_reading", kDistanceReading),
     memberCollection("echo_strength_reading", kEchoStrengthReading),
     memberCollection("flow_reading", kFlowReading),
-    memberCollection("head_reading", kHeadReading),
     memberCollection("totalizerNR_reading", kTotalizerNrReading),
     memberCollection("totalizerR_reading", kTotalizerRReading),
 };
 
-constexpr SharedBinding<_CCollection> kShared[] = {{"DTMData", &Vireo3xR2::kCollectionBlock.attrs}};
+constexpr SharedBinding<_CCollection> kShared[] = {
+    {"DTMData", &SharedContent::kVireo3xR2Collections},
+    // Its own that other models bind, kept in the shared content.
+    {"head_reading", &SharedContent::kKestrelR2Collections}};
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "drivers/common/tables.h"
 #include "drivers/kestrelr2/kestrel_command_records.h"
 #include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace KestrelR2 {
 
@@ -161,30 +161,6 @@ constexpr auto kCommandNames = names({"read_unique_identifier",
 static_assert(kCommandNames.size() == 142);
 
 constexpr Binding<_CCommand> kBindings[] = {
-    command("read_unique_identifier", kCmd0),
-    command("read_pv", kCmd1),
-    command("read_pv_current_and_percent_range", kCmd2),
-    command("read_dynamic_variables_and_pv_current", kCmd3),
-    command("write_polling_address", kCmd6),
-    command("read_unique_identifier_with_tag", kCmd11),
-    command("read_message", kCmd12),
-    command("read_tag_descriptor_date", kCmd13),
-    command("read_pv_sensor_info", kCmd14),
-    command("read_pv_output_info", kCmd15),
-    command("read_final_assembly_number", kCmd16),
-    command("write_message", kCmd17),
-    command("write_tag_descriptor_date", kCmd18),
-    command("write_final_assembly_number", kCmd19),
-    command("read_transmitter_variables", kCmd33),
-    command("write_pv_damping_value", kCmd34),
-    command("write_pv_range_values", kCmd35),
-    command("enter_exit_fixed_pv_current_mode", kCmd40),
-    command("trim_pv_current_dac_zero", kCmd45),
-    command("trim_pv_current_dac_gain", kCmd46),
-    command("read_additional_transmitter_status", kCmd48),
-    command("read_transmitter_variable_assignments", kCmd50),
-    command("write_transmitter_variable_assignments", kCmd51),
-    command("write_transmitter_variable_units", kCmd53),
     command("read_DiagCodes", kCmd129),
     command("read_flow_parameters", kCmd130),
     command("set_flow_parameters", kCmd132),
@@ -303,10 +279,14 @@ constexpr Binding<_CCommand> kBindings[] = {
     command("read_Later_HistEvent", kCmd252),
     command("reset_Commands", kCmd253),
 };
-static_assert(std::size(kBindings) == 141);
+static_assert(std::size(kBindings) == 141 - 24);
 
-constexpr SharedBinding<_CCommand> kShared[] = {
-    {"reset_configuration_change_flag", &Vireo3xR2::kCommandBlock.attrs}};
+// Command 38 is the Vireo 3x R2's; its universal and common-practice commands are kept in the
+// shared content.
+constexpr auto kShared =
+    join(std::array{SharedBinding<_CCommand>{"reset_configuration_change_flag",
+                                             &SharedContent::kVireo3xR2Commands}},
+         shareEach(&SharedContent::kKestrelR2Commands, SharedContent::kKestrelR2CommandNames));
 
 }  // namespace
 

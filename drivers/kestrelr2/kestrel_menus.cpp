@@ -12,7 +12,7 @@
 #include "drivers/common/tables.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/kestrelr2/kestrel_menu_lists.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace KestrelR2 {
 
@@ -125,7 +125,7 @@ constexpr MenuItemRow kAdvancedConfiguration[] = {
     v("local_tag", kD), run("dac_trim"),           v("EnteredPassword"),
     v("user_password"), run("ConfigReset_method"), sub("FactoryParams_menu")};
 constexpr MenuItemRow kAdvancedConfigurationOffline[] = {v("local_tag", kD)};
-constexpr MenuItemRow kInitials[] = {v("Initials", kD)};
+
 constexpr MenuItemRow kInitialsOffline[] = {v("Initials")};
 constexpr MenuItemRow kDeviceDescription[] = {
     v("tag", kD),         v("descriptor", kD),           v("date", kD),
@@ -134,7 +134,6 @@ constexpr MenuItemRow kDeviceDescription[] = {
     v("device_id", kDR),  v("final_assembly_number", kD)};
 constexpr MenuItemRow kDeviceDescriptionOffline[] = {
     v("tag", kD), v("descriptor", kD), v("date", kD), v("message", kD), v("polling_address", kD)};
-constexpr MenuItemRow kIdentity[] = {v("tag", kDR), v("descriptor", kDR)};
 
 // The primary variable's value, percent of range and loop current: members of element 1 of
 // dynamic_variables, found at every fill.
@@ -170,13 +169,12 @@ constexpr MenuItemRow kProcessVariables[] = {
 
 constexpr MenuItemRow kVolumeSetup[] = {v("volume_units", kD), v("vessel_type", kD),
                                         sub("vessel_dims_menu"), sub("volume_cust_table_menu")};
-constexpr auto kVesselDims = vars(
-    names({"radius", "ellipse_height", "conical_height", "width", "length", "ellipse_end"}), kD);
+
 constexpr MenuItemRow kFlowSetup[] = {
     v("flow_units", kD),         v("flow_element", kD), v("crest_length", kD), sub("gen_eq_menu"),
     sub("flow_cust_table_menu"), v("ref_dist", kD),     v("max_flow", kD),     v("max_head", kD),
     v("low_flow_cutoff", kD),    sub("totalizer_menu")};
-constexpr auto kGenEq = vars(names({"factor_K", "factor_L", "factor_C", "factor_n"}), kD);
+
 // The first item is the unit the resettable totalizer's collection names, without checks.
 constexpr MenuItemRow kTotalizer[] = {{.item = {"totalizerR_reading", ddoKCollectionDef},
                                        .qualifiers = kD,
@@ -251,8 +249,7 @@ constexpr MenuItemRow kExtendedDiagnostics[] = {
     v("VDCChkMidpoint", kD),    run("SZAlarmReset_method"),
     v("electronics_temp", kDR), v("max_temp", kDR),
     v("min_temp", kDR),         run("TempReset_method")};
-constexpr MenuItemRow kDiagnosisVars[] = {v("xmtr_specific_status_0"), v("xmtr_specific_status_1")};
-constexpr MenuItemRow kOfflinePrint[] = {sub("__VXR__connection_menu"), sub("menu_root_offline")};
+
 constexpr MenuItemRow kMenuHeader[] = {v("header_meas_value"), v("header_unit"), v("flow_units"),
                                        v("volume_units")};
 constexpr MenuItemRow kLabelRefs[] = {v("empty_string")};
@@ -437,17 +434,17 @@ static_assert(kSaveValidityControls.size() == 23);
 
 constexpr MenuRecord kRootMenu{kRoot, "Main Menu"};
 constexpr MenuRecord kDeviceSetupMenu{kDeviceSetup, "Device Setup"};
-constexpr MenuRecord kInitialsMenu{kInitials, "Initials"};
+
 constexpr MenuRecord kBasicConfigurationMenu{kBasicConfiguration, "Basic Configuration"};
 constexpr MenuRecord kVolumeSetupMenu{kVolumeSetup, "Volume Setup"};
-constexpr MenuRecord kVesselDimsMenu{kVesselDims, "Vessel Dimensions"};
+
 constexpr MenuRecord kVolumeTableMenu{kVolumeTable, "Volume Custom Table"};
 constexpr MenuRecord kFlowSetupMenu{kFlowSetup, "Flow Setup"};
-constexpr MenuRecord kGenEqMenu{kGenEq, "Generic Equation Factors"};
+
 constexpr MenuRecord kFlowTableMenu{kFlowTable, "Flow Custom Table"};
 constexpr MenuRecord kTotalizerMenu{kTotalizer, "Totalizers"};
 constexpr MenuRecord kPvRangeMenu{kPvRange, "4-20 mA Setpoints"};
-constexpr MenuRecord kVarSelectMenu{kVarSelect, "Variable Selection"};
+
 constexpr MenuRecord kEchoProfileMenu{kEchoProfile, "Echo Profile"};
 constexpr MenuRecord kRejectionProfileMenu{kRejectionProfile, "Echo Rejection Profile"};
 constexpr MenuRecord kAdvancedConfigurationMenu{kAdvancedConfiguration, "Advanced Configuration"};
@@ -461,7 +458,7 @@ constexpr MenuRecord kStatusHistoryMenu{kStatusHistory, "History"};
 constexpr MenuRecord kExtendedDiagnosticsMenu{kExtendedDiagnostics, "Extended Diagnostics"};
 constexpr MenuRecord kReviewMenu{kReview, "Review"};
 constexpr MenuRecord kProcessVariablesMenu{kProcessVariables, "Process Variables"};
-constexpr MenuRecord kIdentityMenu{kIdentity, "Device"};
+
 constexpr MenuRecord kDeviceRootMenu{kDeviceRoot, "Device"};
 constexpr MenuRecord kBasicConfigurationAmsMenu{kBasicConfiguration, "Basic Configuration"};
 constexpr MenuRecord kEchoProfilesAmsMenu{kEchoProfiles, "Echo Profiles"};
@@ -480,13 +477,11 @@ constexpr MenuRecord kAdvancedConfigurationOfflineMenu{kAdvancedConfigurationOff
                                                        "Advanced Configuration"};
 constexpr MenuRecord kDeviceDescriptionOfflineMenu{kDeviceDescriptionOffline, "Device Description"};
 constexpr MenuRecord kInitialsOfflineMenu{kInitialsOffline, "Initials"};
-constexpr MenuRecord kOfflinePrintMenu{kOfflinePrint, "Offline"};
-constexpr MenuRecord kDiagnosisVarsMenu{kDiagnosisVars, "Transmitter Status"};
+
 constexpr MenuRecord kDynamicParametersMenu{kDynamicParameters, "Observe|de|Beobachten"};
 constexpr MenuRecord kDynamicParametersTrendMenu{kDynamicParametersTrend, "Observe|de|Beobachten"};
 constexpr MenuRecord kMenuHeaderMenu{kMenuHeader, "menu_header"};
-constexpr MenuRecord kSaveValidityControlsMenu{kSaveValidityControls,
-                                               "menu_SaveToFile_validty_controls"};
+
 constexpr MenuRecord kSaveOfflineMenu{kSaveOffline, "menu_SaveToFile_offline"};
 constexpr MenuRecord kSaveOnlineMenu{kSaveOnline, "menu_SaveToFile_online"};
 constexpr MenuRecord kLabelRefsMenu{kLabelRefs, ""};
@@ -494,17 +489,13 @@ constexpr MenuRecord kLabelRefsMenu{kLabelRefs, ""};
 constexpr Binding<_CMenu> kOwn[] = {
     menu("root_menu", kRootMenu),
     menu("device_setup_menu", kDeviceSetupMenu),
-    menu("initials_menu", kInitialsMenu),
     menu("basic_configuration_menu", kBasicConfigurationMenu),
     menu("volume_setup_menu", kVolumeSetupMenu),
-    menu("vessel_dims_menu", kVesselDimsMenu),
     menu("volume_cust_table_menu", kVolumeTableMenu),
     menu("flow_setup_menu", kFlowSetupMenu),
-    menu("gen_eq_menu", kGenEqMenu),
     menu("flow_cust_table_menu", kFlowTableMenu),
     menu("totalizer_menu", kTotalizerMenu),
     menu("pv_range_menu", kPvRangeMenu),
-    menu("var_select_menu", kVarSelectMenu),
     menu("echo_profile_menu", kEchoProfileMenu),
     menu("echo_rejection_profile_menu", kRejectionProfileMenu),
     menu("advanced_configuration_menu", kAdvancedConfigurationMenu),
@@ -518,7 +509,6 @@ constexpr Binding<_CMenu> kOwn[] = {
     menu("extended_diagnostics_menu", kExtendedDiagnosticsMenu),
     menu("review_menu", kReviewMenu),
     menu("process_variables_ams_menu", kProcessVariablesMenu),
-    menu("identity_menu", kIdentityMenu),
     menu("device_root_menu", kDeviceRootMenu),
     menu("basic_configuration_AMS_menu", kBasicConfigurationAmsMenu),
     menu("echo_profiles_AMS_menu", kEchoProfilesAmsMenu),
@@ -535,21 +525,19 @@ constexpr Binding<_CMenu> kOwn[] = {
     menu("advanced_configuration_menu_offline", kAdvancedConfigurationOfflineMenu),
     menu("device_description_menu_offline", kDeviceDescriptionOfflineMenu),
     menu("initials_menu_offline", kInitialsOfflineMenu),
-    menu("offline_print_menu", kOfflinePrintMenu),
-    menu("menu_diagnosis_vars", kDiagnosisVarsMenu),
     menu("DTM_DynamicParameters", kDynamicParametersMenu),
     menu("DTM_DynamicParametersTrend", kDynamicParametersTrendMenu),
     menu("menu_header", kMenuHeaderMenu),
-    menu("menu_SaveToFile_validty_controls", kSaveValidityControlsMenu),
     menu("menu_SaveToFile_offline", kSaveOfflineMenu),
     menu("menu_SaveToFile_online", kSaveOnlineMenu),
     menu("labelrefs", kLabelRefsMenu),
 };
-static_assert(std::size(kOwn) == 52);
+static_assert(std::size(kOwn) == 52 - 8);
 
-constexpr const auto* kVireo = &Vireo3xR2::kMenuBlock.attrs;
+// The Vireo 3x R2's menus, and its own that other models bind, kept in the shared content.
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Menus;
 constexpr auto kShared = [] {
-  std::array<SharedBinding<_CMenu>, 24> out{};
+  std::array<SharedBinding<_CMenu>, 24 + SharedContent::kKestrelR2MenuNames.size()> out{};
   std::size_t at = 0;
   for (std::string_view n : kRun<"hist_dummy", 1, 19>) out[at++] = {n, kVireo};
   for (std::string_view n :
@@ -557,6 +545,8 @@ constexpr auto kShared = [] {
         std::string_view("__VXR__connection_menu"), std::string_view("DTM_Diagnosis"),
         std::string_view("menu_header_LED")})
     out[at++] = {n, kVireo};
+  for (std::string_view n : SharedContent::kKestrelR2MenuNames)
+    out[at++] = {n, &SharedContent::kKestrelR2Menus};
   return out;
 }();
 

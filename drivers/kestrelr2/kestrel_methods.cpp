@@ -8,7 +8,7 @@
 #include "drivers/common/tables.h"
 #include "drivers/kestrelr2/kestrel_bodies.h"
 #include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace KestrelR2 {
 
@@ -48,24 +48,10 @@ constexpr auto kMethodNames = names({"CRV_HISTORY_CLEAR_ABORT_METHOD",
 static_assert(kMethodNames.size() == 28);
 
 // Label and help of the methods that are this model's own; none sets a class or the validity.
-constexpr MethodRecord kDacTrim{
-    "Trim Loop Current",
-    "Digital to Analog Trim- Allows the calibration of a selected Analog Output with an "
-    "external reference at the operating endpoints of the Analog Output.|fr|Ajustage de "
-    "sortie analogique- Permet l'étalonnage d'une sortie analogique sélectionnée par "
-    "rapport à une référence externe aux limites de la plage de fonctionnement de la "
-    "sortie analogique.|de|Digital zu Analog Abgleich- ermöglicht die Einstellung eines "
-    "gewählten Analogausgangs mit einem Referenznormal an den Endpunkten des analogen "
-    "Ausgangs.|kt|.b.D/A .e.torimu (dezitaru/anarogu torimu) - opere-thinngu "
-    "enndopoinntonitaisuru anarogusyuturyokuto gaibusizikeitono kyaribure-syonnwo "
-    "okonaimasu."},
-    kTempReset{"Reset Temperatures",
-               "Reset the maximum and minimum temperatures measured at the electronics"
-               " to the present temperature."},
-    kSZAlarmReset{"Reset Safe Zone Alarm", "Clear a latched Safe Zone Alarm"},
-    kTotalizerReset{"Reset Totalizer", "Reset the flow and time for the resettable totalizer."},
-    kConfigReset{"Reset Configuration", "Reset the configuration to factory defaults."},
-    kFactoryReset{"Reset Factory Defaults", "Reset all parameters to factory defaults."},
+constexpr MethodRecord kTempReset{
+    "Reset Temperatures",
+    "Reset the maximum and minimum temperatures measured at the electronics"
+    " to the present temperature."},
     kNewEchoRejectionProfile{
         "New Echo Rejection Profile",
         "Echo Rejection procedure for creating a new echo rejection profile."
@@ -82,19 +68,14 @@ constexpr MethodRecord kDacTrim{
                  "This check will estimate the terminal voltage at a loop current of 22 mA"};
 
 constexpr Binding<_CMethod> kOwn[] = {
-    method("dac_trim", kDacTrim),
     method("TempReset_method", kTempReset),
-    method("SZAlarmReset_method", kSZAlarmReset),
-    method("TotalizerReset_method", kTotalizerReset),
-    method("ConfigReset_method", kConfigReset),
-    method("FactoryReset_method", kFactoryReset),
     method("New_Echo_Rejection_Profile", kNewEchoRejectionProfile),
     method("copy_EchoList", kCopyEchoList),
     method("lowVDCcheck", kLowVdcCheck),
 };
-static_assert(std::size(kOwn) + 19 == kMethodNames.size());
+static_assert(std::size(kOwn) + 19 + 5 == kMethodNames.size());
 
-constexpr const auto* kVireo = &Vireo3xR2::kMethodBlock.attrs;
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Methods;
 constexpr SharedBinding<_CMethod> kShared[] = {
     {"CRV_HISTORY_CLEAR_ABORT_METHOD", kVireo},
     {"__VXR__CRV_History_Cancel_Method", kVireo},
@@ -115,13 +96,19 @@ constexpr SharedBinding<_CMethod> kShared[] = {
     {"TK_check_transmitter_rev", kVireo},
     {"set_online_flag", kVireo},
     {"Trigger_Header_LED", kVireo},
+    // Its own that other models bind, kept in the shared content.
+    {"dac_trim", &SharedContent::kKestrelR2Methods},
+    {"SZAlarmReset_method", &SharedContent::kKestrelR2Methods},
+    {"TotalizerReset_method", &SharedContent::kKestrelR2Methods},
+    {"ConfigReset_method", &SharedContent::kKestrelR2Methods},
+    {"FactoryReset_method", &SharedContent::kKestrelR2Methods},
 };
-static_assert(std::size(kShared) == 19);
+static_assert(std::size(kShared) == 19 + 5);
 
 // Every method is always valid but __VXR__ResetCCFMethod, whose validity is the Vireo's.
 constexpr auto kAlwaysValid = keepValidityBut(kMethodNames, "__VXR__ResetCCFMethod");
 constexpr SharedBinding<_CMethod> kSharedValidity[] = {
-    {"__VXR__ResetCCFMethod", &Vireo3xR2::kMethodBlock.validity}};
+    {"__VXR__ResetCCFMethod", &SharedContent::kVireo3xR2MethodValidity}};
 
 // The bodies of this model's own, in DD order.
 constexpr BodyBinding kBodies[] = {
@@ -152,7 +139,7 @@ constexpr BodyBinding kBodies[] = {
 };
 
 // The bodies whose steps are the Vireo's, step for step.
-constexpr const auto* kVireoBodies = &Vireo3xR2::kMethodBlock.bodies;
+constexpr const auto* kVireoBodies = &SharedContent::kVireo3xR2Bodies;
 constexpr SharedBody kSharedBodies[] = {
     {"return_to_normal", kVireoBodies},
     {"reset_config_changed", kVireoBodies},

@@ -7,7 +7,7 @@
 #include "drivers/common/references.h"
 #include "drivers/common/tables.h"
 #include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace KestrelR2 {
 
@@ -157,15 +157,10 @@ constexpr std::string_view kRateChangeReread[] = {"MaxDistanceJump", "MaxRate", 
 constexpr std::string_view kTvg[] = {"TVG_min", "TVG_max"};
 constexpr std::string_view kBlockingReread[] = {"BlockingDistance"};
 constexpr std::string_view kPeakDetectThreshold[] = {"PeakDetectThreshold"};
-constexpr std::string_view kVolStrapLength[] = {"vol_strap_tbl_length"};
-constexpr std::string_view kFlowStrapLength[] = {"flow_strap_tbl_length", "max_head"};
+
 constexpr std::string_view kMaxHead[] = {"max_head"};
 constexpr std::string_view kAllSetPoints[] = {"lvl_set4mA",  "lvl_set20mA", "vol_set4mA",
                                               "vol_set20mA", "flow_set4mA", "flow_set20mA"};
-constexpr auto kLvlVolPoints = kRun<"LvlVolPt", 1, 20, 2>;
-constexpr auto kVolPoints = kRun<"VolPt", 1, 20, 2>;
-constexpr auto kHeadFlowPoints = kRun<"HeadFlowPt", 1, 20, 2>;
-constexpr auto kFlowPoints = kRun<"FlowPt", 1, 20, 2>;
 
 constexpr RefreshRecord kMeasurementTypeRefreshRelationRecord{kMeasureType, kPrimaryAndMaxHead};
 constexpr RefreshRecord kPipeIdRefreshRelationRecord{kPipeId, kTvgAndAlgorithm};
@@ -181,10 +176,7 @@ constexpr RefreshRecord kEchoRejStatusRefreshRelation1Record{kEchoRejectionParam
                                                              kEchoRejectionStatus};
 constexpr RefreshRecord kEchoRejStatusRefreshRelation2Record{kEchoRejectionStatus,
                                                              kPeakDetectThreshold};
-constexpr RefreshRecord kLvlVolPntRefreshRecord{kLvlVolPoints, kVolStrapLength};
-constexpr RefreshRecord kVolPntRefreshRecord{kVolPoints, kVolStrapLength};
-constexpr RefreshRecord kHeadFlowPntRefreshRecord{kHeadFlowPoints, kFlowStrapLength};
-constexpr RefreshRecord kFlowPntRefreshRecord{kFlowPoints, kFlowStrapLength};
+
 constexpr RefreshRecord kFlowElementRefreshRelationRecord{kFlowElement, kMaxHead};
 constexpr RefreshRecord kBlockingDistanceRefreshRelationRecord{kBlockingDistance, kMaxHead};
 constexpr RefreshRecord kCrestLengthRefreshRelationRecord{kCrestLength, kMaxHead};
@@ -205,10 +197,6 @@ constexpr Binding<_CRefresh> kRefresh[] = {
     refresh("Echo_List_Mode_refresh", kEchoListModeRefreshRecord),
     refresh("echo_rej_status_refresh_relation1", kEchoRejStatusRefreshRelation1Record),
     refresh("echo_rej_status_refresh_relation2", kEchoRejStatusRefreshRelation2Record),
-    refresh("LvlVolPnt_refresh", kLvlVolPntRefreshRecord),
-    refresh("VolPnt_refresh", kVolPntRefreshRecord),
-    refresh("HeadFlowPnt_refresh", kHeadFlowPntRefreshRecord),
-    refresh("FlowPnt_refresh", kFlowPntRefreshRecord),
     refresh("flow_element_refresh_relation", kFlowElementRefreshRelationRecord),
     refresh("BlockingDistance_refresh_relation", kBlockingDistanceRefreshRelationRecord),
     refresh("crest_length_refresh_relation", kCrestLengthRefreshRelationRecord),
@@ -283,41 +271,28 @@ constexpr Binding<_CUnit> kUnit[] = {
     unit("signal_units_relation", kSignalUnitsRelationRecord),
 };
 
-// ---- write-as-one relations -----------------------------------------------------------------
-
-// Each strapping-table row: a level point with its volume, a head point with its flow.
-constexpr auto kRowPairs = interleave(kRun<"LvlVolPt", 1, 20, 2>, kRun<"VolPt", 1, 20, 2>);
-constexpr auto kFlowPairs = interleave(kRun<"HeadFlowPt", 1, 20, 2>, kRun<"FlowPt", 1, 20, 2>);
-constexpr auto kWriteAsOneRecords = [] {
-  std::array<WriteAsOneRecord, 40> out{};
-  for (std::size_t i = 0; i < 20; ++i) {
-    out[i] = {std::span<const std::string_view>(kRowPairs).subspan(2 * i, 2)};
-    out[20 + i] = {std::span<const std::string_view>(kFlowPairs).subspan(2 * i, 2)};
-  }
-  return out;
-}();
-constexpr auto kWriteAsOne = [] {
-  std::array<Binding<_CWriteAsOne>, 40> out{};
-  const auto vol = kRun<"lvl_vol_", 1, 20, 2>;
-  const auto flow = kRun<"lvl_flow_", 1, 20, 2>;
-  for (std::size_t i = 0; i < 20; ++i) {
-    out[i] = writeAsOne(vol[i], kWriteAsOneRecords[i]);
-    out[20 + i] = writeAsOne(flow[i], kWriteAsOneRecords[20 + i]);
-  }
-  return out;
-}();
+// ---- relations of other models ---------------------------------------------------------------
 
 constexpr SharedBinding<_CRefresh> kSharedRefresh[] = {
-    {"RefreshRelLastRead", &Vireo3xR2::kRelationBlock.refresh}};
+    {"RefreshRelLastRead", &SharedContent::kVireo3xR2Refresh},
+    // Its own strapping tables' relations, kept in the shared content.
+    {"LvlVolPnt_refresh", &SharedContent::kKestrelR2Refresh},
+    {"VolPnt_refresh", &SharedContent::kKestrelR2Refresh},
+    {"HeadFlowPnt_refresh", &SharedContent::kKestrelR2Refresh},
+    {"FlowPnt_refresh", &SharedContent::kKestrelR2Refresh}};
 // UnitRelLastRead is the Vireo's mended relation: unit Lastreadunit, reread Lastread.
 constexpr SharedBinding<_CUnit> kSharedUnit[] = {
-    {"unit_rt", &Vireo3xR2::kRelationBlock.unit},
-    {"UnitRelLastRead", &Vireo3xR2::kRelationBlock.unit},
-    {"second_pv_unit_relation", &Vireo3xR2::kRelationBlock.unit}};
+    {"unit_rt", &SharedContent::kVireo3xR2Units},
+    {"UnitRelLastRead", &SharedContent::kVireo3xR2Units},
+    {"second_pv_unit_relation", &SharedContent::kVireo3xR2Units}};
 
 }  // namespace
 
-const RelationBlock kRelationBlock{kRelationItems, kRefresh,    kUnit, kWriteAsOne,
-                                   kSharedRefresh, kSharedUnit, {}};
+// The strapping tables' write-as-one pairs, kept in the shared content.
+constexpr auto kSharedWriteAsOne =
+    shareEach(&SharedContent::kKestrelR2WriteAsOne, SharedContent::kKestrelR2WriteAsOneNames);
+
+const RelationBlock kRelationBlock{kRelationItems, kRefresh,         kUnit, {}, kSharedRefresh,
+                                   kSharedUnit,    kSharedWriteAsOne};
 
 }  // namespace KestrelR2

@@ -71,8 +71,7 @@ void SyncLocalSpecificModel(const Context& c, _CObject* obj,
 void SyncDeviceSpecificModel(const Context& c, _CObject* obj,
                              bool inAbort);  // SynCDevice_specific_model
 void CheckTransmitterRev(const Context& c, _CObject* obj,
-                         bool inAbort);                                // TK_check_transmitter_rev
-void TriggerHeaderLed(const Context& c, _CObject* obj, bool inAbort);  // Trigger_Header_LED
+                         bool inAbort);  // TK_check_transmitter_rev
 
 // The status history.
 void HistoryClearAbort(const Context& c, _CObject* obj,

@@ -78,9 +78,6 @@ void refuseAnotherModel(MethodRun& run) {
   lib.SaveValues();
 }
 
-void TriggerHeaderLed(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, [](MethodRun& run) { ServiceBodies::triggerHeaderLed(run, 15); });
-}
 void PreDownload(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &preDownload);
 }

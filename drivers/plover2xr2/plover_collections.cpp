@@ -8,7 +8,7 @@
 #include "drivers/common/references.h"
 #include "drivers/common/tables.h"
 #include "drivers/plover2xr2/plover_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Plover2xR2 {
 
@@ -245,7 +245,8 @@ constexpr Binding<_CCollection> kOwn[] = {
     memberCollection("custom_unit_reading", kCustomUnitReading),
 };
 
-constexpr SharedBinding<_CCollection> kShared[] = {{"DTMData", &Vireo3xR2::kCollectionBlock.attrs}};
+constexpr SharedBinding<_CCollection> kShared[] = {
+    {"DTMData", &SharedContent::kVireo3xR2Collections}};
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include "drivers/common/references.h"
 #include "drivers/common/tables.h"
 #include "drivers/plover2xr2/plover_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Plover2xR2 {
 
@@ -740,7 +740,7 @@ constexpr Binding<_CMenu> kOwn[] = {
 static_assert(std::size(kOwn) == 73);
 
 // The history placeholders and the header lamp menu: no menu of this model's own.
-constexpr const auto* kVireo = &Vireo3xR2::kMenuBlock.attrs;
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Menus;
 constexpr auto kShared = [] {
   std::array<SharedBinding<_CMenu>, 11> out{};
   std::size_t at = 0;

@@ -9,7 +9,7 @@
 #include "drivers/common/tables.h"
 #include "drivers/plover2xr2/plover_bodies.h"
 #include "drivers/plover2xr2/plover_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Plover2xR2 {
 
@@ -253,7 +253,7 @@ constexpr Binding<_CMethod> kOwn[] = {
 };
 
 // The attributes that are the Vireo's, text for text.
-constexpr const auto* kVireo = &Vireo3xR2::kMethodBlock.attrs;
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Methods;
 constexpr SharedBinding<_CMethod> kShared[] = {
     {"warning_message", kVireo},     {"TK_check_transmitter_rev", kVireo},
     {"__VXR__pre_download", kVireo}, {"init_download_abort", kVireo},
@@ -316,17 +316,18 @@ constexpr BodyBinding kBodies[] = {
     {"TK_check_transmitter_rev", &Bodies::CheckTransmitterRev},
     {"SynCDevice_specific_model", &Bodies::SyncDeviceSpecificModel},
     {"__VXR__pre_download", &Bodies::PreDownload},
-    {"Trigger_Header_LED", &Bodies::TriggerHeaderLed},
 };
-static_assert(std::size(kBodies) == 34);
+static_assert(std::size(kBodies) == 33);
 
 // The bodies whose steps are the Vireo's, step for step (set_online_flag's is the Vireo's: no
 // method of this model's own sets the flag).
-constexpr const auto* kVireoBodies = &Vireo3xR2::kMethodBlock.bodies;
+constexpr const auto* kVireoBodies = &SharedContent::kVireo3xR2Bodies;
 constexpr SharedBody kSharedBodies[] = {
     {"warning_message", kVireoBodies},
     {"set_online_flag", kVireoBodies},
     {"init_download_abort", kVireoBodies},
+    // Its own, kept in the shared content for the models that bind it.
+    {"Trigger_Header_LED", &SharedContent::kPlover2xR2Bodies},
 };
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "drivers/common/refresh_list.h"
 #include "drivers/common/tables.h"
 #include "drivers/plover2xr2/plover_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Plover2xR2 {
 
@@ -89,7 +89,6 @@ constexpr std::string_view kPvUnitVariables[] = {"alarm_setpoint", "install_fact
 constexpr std::string_view kAreaUnitVariables[] = {"area", "calareaA", "calareaB"};
 constexpr std::string_view kDiameterUnitVariables[] = {"diameter"};
 constexpr std::string_view kDensityUnitVariables[] = {"density_A", "density_B"};
-constexpr std::string_view kCustomUnitVariables[] = {"custom_unit_value"};
 constexpr std::string_view kSvDigitalVariables[] = {"sv_digital_value"};
 
 // The primary variable's unit: member DIGITAL_UNITS of element 1 of dynamic_variables.
@@ -105,7 +104,6 @@ constexpr UnitRecord kPvUnitsRelation{{}, kPvUnitVariables, &kPvUnit};
 constexpr UnitRecord kAreaUnitsRelation{"area_units", kAreaUnitVariables};
 constexpr UnitRecord kDiameterUnitsRelation{"diameter_units", kDiameterUnitVariables};
 constexpr UnitRecord kDensityUnitsRelation{"density_units", kDensityUnitVariables};
-constexpr UnitRecord kCustomUnitsRelation{"custom_unit_text", kCustomUnitVariables};
 constexpr UnitRecord kUnitSvDigital{"sv_digital_units", kSvDigitalVariables};
 constexpr Binding<_CUnit> kUnit[] = {
     unit("flow_units_relation", kFlowUnitsRelation),
@@ -117,7 +115,6 @@ constexpr Binding<_CUnit> kUnit[] = {
     unit("area_units_relation", kAreaUnitsRelation),
     unit("diameter_units_relation", kDiameterUnitsRelation),
     unit("density_units_relation", kDensityUnitsRelation),
-    unit("custom_units_relation", kCustomUnitsRelation),
     unit("unit_sv_digital", kUnitSvDigital),
 };
 
@@ -279,12 +276,14 @@ constexpr auto kWriteAsOne = [] {
 // The relations that are the Vireo's: both run-time relations are its unit_rt, UnitRelLastRead
 // its mended relation (unit Lastreadunit, reread Lastread).
 constexpr SharedBinding<_CRefresh> kSharedRefresh[] = {
-    {"RefreshRelLastRead", &Vireo3xR2::kRelationBlock.refresh}};
+    {"RefreshRelLastRead", &SharedContent::kVireo3xR2Refresh}};
 constexpr SharedBinding<_CUnit> kSharedUnit[] = {
-    {"runtime_units_relation", &Vireo3xR2::kRelationBlock.unit, "unit_rt"},
-    {"unit_rt", &Vireo3xR2::kRelationBlock.unit},
-    {"UnitRelLastRead", &Vireo3xR2::kRelationBlock.unit},
-    {"unit_pv_digital_units", &Vireo3xR2::kRelationBlock.unit, "second_pv_unit_relation"}};
+    {"runtime_units_relation", &SharedContent::kVireo3xR2Units, "unit_rt"},
+    {"unit_rt", &SharedContent::kVireo3xR2Units},
+    {"UnitRelLastRead", &SharedContent::kVireo3xR2Units},
+    {"unit_pv_digital_units", &SharedContent::kVireo3xR2Units, "second_pv_unit_relation"},
+    // Its own, kept in the shared content for the models that bind it.
+    {"custom_units_relation", &SharedContent::kPlover2xR2Units}};
 
 }  // namespace
 

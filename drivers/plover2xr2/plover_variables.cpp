@@ -13,10 +13,9 @@
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/common/var_record.h"
-#include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/plover2xr2/plover_content.h"
 #include "drivers/plover2xr2/plover_unit_records.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace Plover2xR2 {
 
@@ -305,8 +304,10 @@ static_assert(std::count_if(kValidity.begin(), kValidity.end(), [](const auto& b
 // ---------------------------------------------------------------------------
 
 // The Vireo 3x R2's and the Kestrel R2's attribute procedures, by the same item name.
-constexpr const auto* kVireo = &Vireo3xR2::kVariableBlock.attrs;
-constexpr const auto* kKestrel = &KestrelR2::kVariableBlock.attrs;
+// The Vireo 3x R2's, kept in the shared content.
+constexpr const auto* kVireo = &SharedContent::kVireo3xR2Variables;
+// The Kestrel R2's, kept in the shared content.
+constexpr const auto* kKestrel = &SharedContent::kKestrelR2Variables;
 template <std::size_t N>
 constexpr auto sharedEach(const std::array<std::string_view, N>& list,
                           const std::span<const Binding<_CVariable>>* theirs) {
@@ -342,8 +343,11 @@ constexpr auto kShared = join(
                       "transmitter_variable_code_3",
                       "transmitter_variable_code_4",
                       "hardware_revision"}),
-               kKestrel));
-static_assert(kShared.size() == 16 + 22);
+               kKestrel),
+    // Its own, kept in the shared content for the models that bind it.
+    std::array{SharedBinding<_CVariable>{"private_label_distributor",
+                                         &SharedContent::kPlover2xR2Variables}});
+static_assert(kShared.size() == 16 + 22 + 1);
 
 // ---- identity, status and unit codes -----------------------------------------------------------
 
@@ -1708,18 +1712,13 @@ constexpr VarRecord kEntryOccurredText{
 constexpr VarRecord kEntryDurationText{
     .kind = ddvTASCII, .size = 64, .label = kDuration, .help = kDurationHelp};
 constexpr VarRecord kEntryTimeUnits{.kind = ddvTEnumerator, .size = 1, .enumerators = kTimeUnits};
-// A history read takes as many events as the event rows show (its start value, the default),
-// until the user sets another number.
-constexpr std::int32_t kShownEvents = 10;
-plat::ComPtr<_CVariable> eventRowsByDefault(const Context&, _CVariable* v) {
-  v->DefaultValue(plat::Variant(kShownEvents));
-  return v;
-}
+// A history read takes as many events as the event rows show (its default), until the user
+// sets another number.
 constexpr VarRecord kMaxNumberOfEvents{.kind = ddvTUnsigned,
                                        .size = 1,
                                        .handling = RW,
-                                       .label = "Max number of events|ru|Макс. число событий",
-                                       .rule = &eventRowsByDefault};
+                                       .defaultValue = 10,
+                                       .label = "Max number of events|ru|Макс. число событий"};
 constexpr VarRecord kEventsFound{
     .kind = ddvTUnsigned, .size = 1, .label = "Events found|ru|Найдено событий"};
 constexpr VarRecord kLastReadUnit{
@@ -2563,24 +2562,6 @@ constexpr EnumRow kCompanies[] = {
 static_assert(std::size(kCompanies) == 144);
 constexpr VarRecord kCompanyCodes{
     .kind = ddvTEnumerator, .size = 1, .handling = Keep, .enumerators = kCompanies};
-// The distributors: their descriptions copied from the manufacturer table by value, read anew
-// for each.
-constexpr auto kDistributorRows = [] {
-  std::array<EnumRow, 79> out{};
-  for (std::int32_t i = 0; i < 74; ++i) out[i] = {i + 1, ""};
-  out[74] = {100, ""};
-  for (std::int32_t i = 0; i < 4; ++i) out[75 + i] = {250 + i, ""};
-  return out;
-}();
-constexpr VarRecord kPrivateLabelDistributor{
-    .kind = ddvTEnumerator,
-    .size = 1,
-    .classes = Dev,
-    .label = "Distributor|fr|Distributeur|de|Vertreiber|kt|dhisutoribyu-ta-",
-    .help =
-        "Private Label Distributor- References the company that is responsible for the distribution of this Field Device to customers.|fr|Distributeur- Référence de la société responsable de la distribution de l'instrument.|de|Vertreiberkennzeichen- kennzeichnet die Firma, die kundenseitig für das betreffende Feldgerät zuständig ist.|kt|puraibe-to raberu dhisutoribyu-ta- - fwi-rudodebaisunitaisuru sekininnwo akirakanisurutameno me-ka-meiwo yu-za-ni sirasemasu.",
-    .enumerators = kDistributorRows,
-    .copiedFrom = "company_identification_code"};
 
 // The transfer functions; the rows the device's table gives whole stand as it gives them.
 constexpr EnumRow kTransferFunctions[] = {
@@ -2990,8 +2971,7 @@ constexpr VarRecord kUnitsCode{
 
 constexpr auto kCodeTableAttrs = std::array{
     var("units_code", kUnitsCode), var("transfer_function_code", kTransferFunctionCodes),
-    var("material_code", kMaterialCodes), var("company_identification_code", kCompanyCodes),
-    var("private_label_distributor", kPrivateLabelDistributor)};
+    var("material_code", kMaterialCodes), var("company_identification_code", kCompanyCodes)};
 
 constexpr auto kOwnAttrs =
     join(kIdentityAttrs, kProcessAttrs, kGeometryAttrs, kTotalizerAttrs, kCalibrationAttrs,

@@ -8,7 +8,8 @@
 #include "drivers/common/name_lists.h"
 #include "drivers/common/references.h"
 #include "drivers/common/tables.h"
-#include "drivers/kestrel/kestrel1_texts.h"
+#include "drivers/shared/kestrel1_texts.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -41,10 +42,14 @@ constexpr Reference kFourth{.array = "transmitter_variables",
                             .indexVariable = "fourth_variable_code",
                             .element = {6091, 38}};
 constexpr ListedElement kDynamicVariables[] = {
-    {1, {}, "", Kestrel::Texts::kPrimaryHelp, &kPrimary},
-    {2, {}, "SV|fr|SV|de|SV|kt|.b.SV.e.", Kestrel::Texts::kSecondaryHelp, &kSecondary},
-    {3, {}, "TV|fr|TV|de|TV|kt|.b.TV.e.", Kestrel::Texts::kTertiaryHelp, &kTertiary},
-    {4, {}, "QV", Kestrel::Texts::kFourthHelp, &kFourth}};
+    {1, {}, "", SharedContent::Kestrel1Texts::kPrimaryHelp, &kPrimary},
+    {2,
+     {},
+     "SV|fr|SV|de|SV|kt|.b.SV.e.",
+     SharedContent::Kestrel1Texts::kSecondaryHelp,
+     &kSecondary},
+    {3, {}, "TV|fr|TV|de|TV|kt|.b.TV.e.", SharedContent::Kestrel1Texts::kTertiaryHelp, &kTertiary},
+    {4, {}, "QV", SharedContent::Kestrel1Texts::kFourthHelp, &kFourth}};
 constexpr std::string_view kDynamicVariablesHelp =
     "Dynamic Variable- Digital measurement that changes with respect to time without user "
     "intervention.|fr|Variable dynamique- Mesure numérique qui varie dans le temps sans "
@@ -104,12 +109,12 @@ constexpr Binding<_CArray> kOwn[] = {
 // variables of the primary variable for the device variables by code.
 constexpr const auto* kVireo = &Vireo3xR2::kArrayBlock.attrs;
 constexpr SharedBinding<_CArray> kShared[] = {
-    {"MarkerArray", kVireo},
-    {"Status_eventArray", kVireo},
-    {"Time_OccurredArray", kVireo},
-    {"Occurred_unitsArray", kVireo},
-    {"DurationArray", kVireo},
-    {"Duration_unitsArray", kVireo},
+    {"MarkerArray", &SharedContent::kVireo3xR2Arrays},
+    {"Status_eventArray", &SharedContent::kVireo3xR2Arrays},
+    {"Time_OccurredArray", &SharedContent::kVireo3xR2Arrays},
+    {"Occurred_unitsArray", &SharedContent::kVireo3xR2Arrays},
+    {"DurationArray", &SharedContent::kVireo3xR2Arrays},
+    {"Duration_unitsArray", &SharedContent::kVireo3xR2Arrays},
     {"transmitter_variables", kVireo, "PVdeviceVariables"}};
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The status history: the table of its 19 newest events read from the device (the Heron's read
-// with this model's commands) and emptied with it, the device's history browsed event by event,
-// and its reset in the device alone. The table is six DD arrays of 19 rows, each row's variable
-// resolved where it is written.
+// The status history: the table of its 19 newest events read from the device (the framework's
+// read with this model's commands) and emptied with it, the device's history browsed event by
+// event, and its reset in the device alone. The table is six DD arrays of 19 rows, each row's
+// variable resolved where it is written.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,7 +10,6 @@
 #include "drivers/common/history_bodies.h"
 #include "drivers/common/method_locals.h"
 #include "drivers/common/method_run.h"
-#include "drivers/heron/heron_body_forms.h"
 #include "drivers/vireo3x2/vireo3x2_bodies.h"
 
 namespace Vireo3x2::Bodies {
@@ -32,10 +31,10 @@ constexpr std::int16_t kNoSuchEvent = 29;
 constexpr Sites kClearSites = sitesOnLines({545, 546, 547, 548, 549, 550}, 60, kHistorySource),
                 kEmptySites = sitesOnLines({621, 622, 623, 624, 625, 626}, 60, kHistorySource),
                 kCopySites = sitesOnLines({749, 750, 751, 746, 752, 747}, 68, kHistorySource);
-constexpr Heron::Bodies::HistoryReadForm kRead{kReadStatusAndTime, kReadEarlierEvent,
-                                               kUnknownStatus, &kEmptySites, &kCopySites};
+constexpr HistoryReadForm kRead{kReadStatusAndTime, kReadEarlierEvent, kUnknownStatus, &kEmptySites,
+                                &kCopySites};
 
-void historyRead(MethodRun& run) { Heron::Bodies::readHistory(run, kRead); }
+void historyRead(MethodRun& run) { readHistory(run, kRead); }
 void historyClear(MethodRun& run) { clearHistory(run, kResetHistory, kUnknownStatus, kClearSites); }
 
 // The browser's prompts: a time in seconds shows as a whole number, in other units with one

@@ -6,7 +6,8 @@
 #include "drivers/common/member_collection.h"
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
-#include "drivers/kestrel/kestrel1_texts.h"
+#include "drivers/shared/kestrel1_texts.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -14,7 +15,7 @@ namespace Vireo3x2 {
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
-using namespace Kestrel::Texts;
+using namespace SharedContent::Kestrel1Texts;
 
 namespace {
 
@@ -83,7 +84,8 @@ constexpr Binding<_CCollection> kOwn[] = {
     memberCollection("ifcvol_reading", kIfcVolReading),
 };
 
-constexpr SharedBinding<_CCollection> kShared[] = {{"DTMData", &Vireo3xR2::kCollectionBlock.attrs}};
+constexpr SharedBinding<_CCollection> kShared[] = {
+    {"DTMData", &SharedContent::kVireo3xR2Collections}};
 
 }  // namespace
 

@@ -9,9 +9,7 @@
 #include "drivers/common/name_lists.h"
 #include "drivers/common/references.h"
 #include "drivers/common/tables.h"
-#include "drivers/heron/heron_content.h"
-#include "drivers/kestrel/kestrel1_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -389,8 +387,8 @@ static_assert(kOwn.size() == 25);
 
 constexpr auto kShared = [] {
   constexpr const auto* vireo = &Vireo3xR2::kCommandBlock.attrs;
-  constexpr const auto* kestrelR2 = &KestrelR2::kCommandBlock.attrs;
-  constexpr const auto* heron = &Heron::kCommandBlock.attrs;
+  constexpr const auto* kestrelR2 = &SharedContent::kKestrelR2Commands;
+  constexpr const auto* heron = &SharedContent::kHeronCommands;
   std::array<SharedBinding<_CCommand>, 115> out{};
   std::size_t at = 0;
   for (std::string_view n : {"reset_configuration_change_flag",
@@ -466,7 +464,8 @@ constexpr auto kShared = [] {
                              "reset_History",
                              "set_Lvl_SetPoints",
                              "set_Vol_SetPoints"})
-    out[at++] = {n, vireo};
+    out[at++] = {
+        n, n == "reset_configuration_change_flag" ? &SharedContent::kVireo3xR2Commands : vireo};
   for (std::string_view n : kPairNames) out[at++] = {n, vireo};
   for (std::string_view n :
        {"read_unique_identifier", "write_polling_address", "read_unique_identifier_with_tag",
@@ -480,7 +479,7 @@ constexpr auto kShared = [] {
   for (std::string_view n : {"read_pv_output_info", "write_pv_range_values", "write_pv_units",
                              "write_transmitter_variable_assignments"})
     out[at++] = {n, heron};
-  out[at++] = {"set_device_id", &Kestrel::kCommandBlock.attrs};
+  out[at++] = {"set_device_id", &SharedContent::kKestrelCommands};
   return out;
 }();
 static_assert(kShared.size() == 93 + 17 + 4 + 1);

@@ -6,8 +6,7 @@
 #include "drivers/common/menu_rows.h"
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
-#include "drivers/heron/heron_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -297,15 +296,17 @@ constexpr const auto* kVireoMenus = &Vireo3xR2::kMenuBlock.attrs;
 constexpr auto kShared = [] {
   std::array<SharedBinding<_CMenu>, 30> out{};
   std::size_t at = 0;
-  out[at++] = {"__VXR__connection_menu", kVireoMenus};
-  for (std::string_view n : kRun<"hist_dummy", 1, 19>) out[at++] = {n, kVireoMenus};
+  // The Vireo 3x R2's, in the shared content those other models bind too.
+  constexpr const auto* shared = &SharedContent::kVireo3xR2Menus;
+  out[at++] = {"__VXR__connection_menu", shared};
+  for (std::string_view n : kRun<"hist_dummy", 1, 19>) out[at++] = {n, shared};
   for (std::string_view n : {"device_var_menu", "factory_menu", "DTM_Header", "DTM_Diagnosis",
                              "offline_print_menu", "menu_header_LED"})
-    out[at++] = {n, kVireoMenus};
+    out[at++] = {n, holdsName(SharedContent::kVireo3xR2MenuNames, n) ? shared : kVireoMenus};
   for (std::string_view n : {"var_select_menu", "menu_diagnosis_vars"})
-    out[at++] = {n, &KestrelR2::kMenuBlock.attrs};
+    out[at++] = {n, &SharedContent::kKestrelR2Menus};
   for (std::string_view n : {"present_status_menu", "status_history_menu"})
-    out[at++] = {n, &Heron::kMenuBlock.attrs};
+    out[at++] = {n, &SharedContent::kHeronMenus};
   return out;
 }();
 static_assert(std::size(kOwn) + std::size(kShared) == kMenuNames.size());

@@ -6,10 +6,7 @@
 
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
-#include "drivers/heron/heron_content.h"
-#include "drivers/kestrel/kestrel1_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/plover2xr2/plover_content.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_bodies.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3xr2/content.h"
@@ -70,40 +67,40 @@ constexpr Binding<_CMethod> kOwn[] = {
 // set an empty label or leave the method as it is, and loop_test those of its loop test.
 constexpr const auto* kVireoMethods = &Vireo3xR2::kMethodBlock.attrs;
 constexpr SharedBinding<_CMethod> kSharedMethods[] = {
-    {"CRV_HISTORY_CLEAR_ABORT_METHOD", kVireoMethods},
-    {"__VXR__CRV_History_Cancel_Method", kVireoMethods},
-    {"CRV_HISTORY_REFRESH_ABORT_METHOD", kVireoMethods},
-    {"__VXR__CRV_History_Clear_Method", kVireoMethods},
-    {"__VXR__CRV_History_Read_Method", kVireoMethods},
-    {"dac_trim", &KestrelR2::kMethodBlock.attrs},
-    {"loop_test", kVireoMethods, "transmitter_loop_test"},
-    {"return_to_normal", kVireoMethods},
-    {"warning_message", kVireoMethods},
-    {"leave_fixed_current_mode", kVireoMethods},
-    {"update_volume_value_header", kVireoMethods},
-    {"sync1", kVireoMethods, "copy_status_event_value"},
-    {"copy_status_event_value", kVireoMethods},
+    {"CRV_HISTORY_CLEAR_ABORT_METHOD", &SharedContent::kVireo3xR2Methods},
+    {"__VXR__CRV_History_Cancel_Method", &SharedContent::kVireo3xR2Methods},
+    {"CRV_HISTORY_REFRESH_ABORT_METHOD", &SharedContent::kVireo3xR2Methods},
+    {"__VXR__CRV_History_Clear_Method", &SharedContent::kVireo3xR2Methods},
+    {"__VXR__CRV_History_Read_Method", &SharedContent::kVireo3xR2Methods},
+    {"dac_trim", &SharedContent::kKestrelR2Methods},
+    {"loop_test", &SharedContent::kVireo3xR2Methods, "transmitter_loop_test"},
+    {"return_to_normal", &SharedContent::kVireo3xR2Methods},
+    {"warning_message", &SharedContent::kVireo3xR2Methods},
+    {"leave_fixed_current_mode", &SharedContent::kVireo3xR2Methods},
+    {"update_volume_value_header", &SharedContent::kVireo3xR2Methods, "copy_status_event_value"},
+    {"sync1", &SharedContent::kVireo3xR2Methods, "copy_status_event_value"},
+    {"copy_status_event_value", &SharedContent::kVireo3xR2Methods},
     {"SZAlarmReset_method", kVireoMethods},
     {"TempReset_method", kVireoMethods},
-    {"HistReset_method", &Heron::kMethodBlock.attrs},
-    {"ViewHistory_method", &Heron::kMethodBlock.attrs},
-    {"clear_EnteredPassword", kVireoMethods},
-    {"__VXR__ResetCCFMethod", kVireoMethods},
-    {"TK_check_transmitter_rev", kVireoMethods},
-    {"set_online_flag", kVireoMethods},
-    {"assign_dev_id", kVireoMethods},
-    {"assign_dev_id_lcl", kVireoMethods},
-    {"Ext_download_warning_msg", kVireoMethods, "copy_status_event_value"},
-    {"__VXR__pre_download", kVireoMethods},
-    {"init_download_abort", kVireoMethods},
-    {"Trigger_Header_LED", kVireoMethods},
+    {"HistReset_method", &SharedContent::kHeronMethods},
+    {"ViewHistory_method", &SharedContent::kHeronMethods},
+    {"clear_EnteredPassword", &SharedContent::kVireo3xR2Methods, "copy_status_event_value"},
+    {"__VXR__ResetCCFMethod", &SharedContent::kVireo3xR2Methods},
+    {"TK_check_transmitter_rev", &SharedContent::kVireo3xR2Methods},
+    {"set_online_flag", &SharedContent::kVireo3xR2Methods},
+    {"assign_dev_id", &SharedContent::kVireo3xR2Methods},
+    {"assign_dev_id_lcl", &SharedContent::kVireo3xR2Methods},
+    {"Ext_download_warning_msg", &SharedContent::kVireo3xR2Methods, "copy_status_event_value"},
+    {"__VXR__pre_download", &SharedContent::kVireo3xR2Methods},
+    {"init_download_abort", &SharedContent::kVireo3xR2Methods},
+    {"Trigger_Header_LED", &SharedContent::kVireo3xR2Methods},
 };
 static_assert(std::size(kOwn) + std::size(kSharedMethods) == kMethodNames.size());
 
 // Every method is always valid but __VXR__ResetCCFMethod, whose validity is the Vireo's.
 constexpr auto kAlwaysValid = keepValidityBut(kMethodNames, "__VXR__ResetCCFMethod");
 constexpr SharedBinding<_CMethod> kSharedValidity[] = {
-    {"__VXR__ResetCCFMethod", &Vireo3xR2::kMethodBlock.validity}};
+    {"__VXR__ResetCCFMethod", &SharedContent::kVireo3xR2MethodValidity}};
 
 // The bodies of this model's own, in DD order.
 constexpr BodyBinding kBodies[] = {
@@ -125,28 +122,28 @@ constexpr BodyBinding kBodies[] = {
 // loop test, DAC trim and way back from a fixed current (the loop current named at the same
 // places of the common-practice methods); the Plover 2x R2's header lamp.
 constexpr const auto* kVireoBodies = &Vireo3xR2::kMethodBlock.bodies;
-constexpr const auto* kKestrelBodies = &Kestrel::kMethodBlock.bodies;
+constexpr const auto* kKestrelBodies = &SharedContent::kKestrelBodies;
 constexpr SharedBody kSharedBodies[] = {
-    {"CRV_HISTORY_CLEAR_ABORT_METHOD", kVireoBodies},
-    {"__VXR__CRV_History_Cancel_Method", kVireoBodies},
-    {"CRV_HISTORY_REFRESH_ABORT_METHOD", &Heron::kMethodBlock.bodies},
+    {"CRV_HISTORY_CLEAR_ABORT_METHOD", &SharedContent::kVireo3xR2Bodies},
+    {"__VXR__CRV_History_Cancel_Method", &SharedContent::kVireo3xR2Bodies},
+    {"CRV_HISTORY_REFRESH_ABORT_METHOD", &SharedContent::kHeronBodies},
     {"dac_trim", kKestrelBodies},
     {"loop_test", kKestrelBodies},
-    {"return_to_normal", kVireoBodies},
-    {"warning_message", &Heron::kMethodBlock.bodies},
+    {"return_to_normal", &SharedContent::kVireo3xR2Bodies},
+    {"warning_message", &SharedContent::kHeronBodies},
     {"leave_fixed_current_mode", kKestrelBodies},
     {"update_volume_value_header", kVireoBodies},
-    {"copy_status_event_value", kVireoBodies},
+    {"copy_status_event_value", &SharedContent::kVireo3xR2Bodies},
     {"SZAlarmReset_method", kVireoBodies},
     {"TempReset_method", kVireoBodies},
     {"AutoTargCalib_method", kVireoBodies},
     {"abort_from_targ_cal", kVireoBodies},
     {"clear_EnteredPassword", kVireoBodies},
-    {"__VXR__ResetCCFMethod", kVireoBodies},
-    {"set_online_flag", kVireoBodies},
-    {"assign_dev_id", kVireoBodies},
-    {"assign_dev_id_lcl", kVireoBodies},
-    {"Trigger_Header_LED", &Plover2xR2::kMethodBlock.bodies},
+    {"__VXR__ResetCCFMethod", &SharedContent::kVireo3xR2Bodies},
+    {"set_online_flag", &SharedContent::kVireo3xR2Bodies},
+    {"assign_dev_id", &SharedContent::kVireo3xR2Bodies},
+    {"assign_dev_id_lcl", &SharedContent::kVireo3xR2Bodies},
+    {"Trigger_Header_LED", &SharedContent::kPlover2xR2Bodies},
 };
 static_assert(std::size(kBodies) + std::size(kSharedBodies) == kMethodNames.size());
 

@@ -5,6 +5,7 @@
 
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -126,15 +127,16 @@ constexpr Binding<_CUnit> kUnit[] = {
 // ---- the relations of the Vireo 3x R2 -------------------------------------------------------
 
 constexpr const auto* kVireoRefresh = &Vireo3xR2::kRelationBlock.refresh;
-constexpr SharedBinding<_CRefresh> kSharedRefresh[] = {{"RefreshRelLastRead", kVireoRefresh},
-                                                       {"TargCal_refresh", kVireoRefresh},
-                                                       {"LvlPnt_refresh", kVireoRefresh},
-                                                       {"VolPnt_refresh", kVireoRefresh}};
+constexpr SharedBinding<_CRefresh> kSharedRefresh[] = {
+    {"RefreshRelLastRead", &SharedContent::kVireo3xR2Refresh},
+    {"TargCal_refresh", kVireoRefresh},
+    {"LvlPnt_refresh", kVireoRefresh},
+    {"VolPnt_refresh", kVireoRefresh}};
 // UnitRelLastRead is the Vireo's mended relation: unit Lastreadunit, reread Lastread.
-constexpr const auto* kVireoUnit = &Vireo3xR2::kRelationBlock.unit;
-constexpr SharedBinding<_CUnit> kSharedUnit[] = {{"unit_rt", kVireoUnit},
-                                                 {"UnitRelLastRead", kVireoUnit},
-                                                 {"second_pv_unit_relation", kVireoUnit}};
+constexpr SharedBinding<_CUnit> kSharedUnit[] = {
+    {"unit_rt", &SharedContent::kVireo3xR2Units},
+    {"UnitRelLastRead", &SharedContent::kVireo3xR2Units},
+    {"second_pv_unit_relation", &SharedContent::kVireo3xR2Units}};
 // Each level point of the strapping table written with its volume, as the Vireo writes them.
 constexpr auto kSharedWriteAsOne = [] {
   std::array<SharedBinding<_CWriteAsOne>, 20> out{};

@@ -9,9 +9,8 @@
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/common/var_record.h"
-#include "drivers/heron/heron_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/kestrelr2/kestrel_texts.h"
+#include "drivers/shared/kestrelr2_texts.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -298,11 +297,11 @@ constexpr VarRecord volumeLimit(enumDDVariableClassType cls, std::string_view la
           .help = help};
 }
 constexpr VarRecord kVolMinimumSpan =
-    volumeLimit(Inp, "Volume Min Span", KestrelR2::kMinimumSpanHelp);
+    volumeLimit(Inp, "Volume Min Span", SharedContent::KestrelR2Texts::kMinimumSpanHelp);
 constexpr VarRecord kVolLowerLimit =
-    volumeLimit(Corr, "Volume LSL", KestrelR2::kLowerSensorLimitHelp);
+    volumeLimit(Corr, "Volume LSL", SharedContent::KestrelR2Texts::kLowerSensorLimitHelp);
 constexpr VarRecord kVolUpperLimit =
-    volumeLimit(Corr, "Volume USL", KestrelR2::kUpperSensorLimitHelp);
+    volumeLimit(Corr, "Volume USL", SharedContent::KestrelR2Texts::kUpperSensorLimitHelp);
 
 constexpr EnumRow kLevelUnits[] = {
     {47, "in", "Inches|fr|Pouces|de|Inch|kt|innti"},
@@ -776,13 +775,22 @@ static_assert(kOwnAttrs.size() == 85);
 // ---- the attributes of other models ----------------------------------------------------------
 
 constexpr const auto* kVireo = &Vireo3xR2::kVariableBlock.attrs;
-constexpr const auto* kKestrelR2 = &KestrelR2::kVariableBlock.attrs;
-constexpr const auto* kHeron = &Heron::kVariableBlock.attrs;
+// The Kestrel R2's, kept in the shared content.
+constexpr const auto* kKestrelR2 = &SharedContent::kKestrelR2Variables;
+constexpr const auto* kHeron = &SharedContent::kHeronVariables;
+// The table that holds a Vireo 3x R2 variable: the shared content for those other models bind
+// too, else the Vireo 3x R2's own.
+constexpr const std::span<const Binding<_CVariable>>* tableOf(
+    const std::span<const Binding<_CVariable>>* theirs, std::string_view name) {
+  if (theirs == kVireo && holdsName(SharedContent::kVireo3xR2VariableNames, name))
+    return &SharedContent::kVireo3xR2Variables;
+  return theirs;
+}
 template <std::size_t N>
 constexpr auto sharedEach(const std::span<const Binding<_CVariable>>* theirs,
                           const std::array<std::string_view, N>& list) {
   std::array<SharedBinding<_CVariable>, N> out{};
-  for (std::size_t i = 0; i < N; ++i) out[i] = {list[i], theirs};
+  for (std::size_t i = 0; i < N; ++i) out[i] = {list[i], tableOf(theirs, list[i])};
   return out;
 }
 
@@ -848,7 +856,8 @@ constexpr auto kVireoNumeric =
                                         "transmitter_revision_checked",
                                         "local_transmitter_revision",
                                         "device_id_lcl"}))),
-         std::array<SharedBinding<_CVariable>, 1>{{{"percent_range", kVireo, "pv_percent_range"}}});
+         std::array<SharedBinding<_CVariable>, 1>{
+             {{"percent_range", &SharedContent::kVireo3xR2Variables, "pv_percent_range"}}});
 static_assert(kVireoNumeric.size() == 107);
 
 constexpr auto kVireoEnumerated =
@@ -885,8 +894,8 @@ constexpr auto kVireoEnumerated =
          std::array<SharedBinding<_CVariable>, 4>{
              {{"xmtr_specific_status_0", kVireo, "device_specific_status_0"},
               {"xmtr_specific_status_1", kVireo, "device_specific_status_1"},
-              {"Occurred_units", kVireo, "Runtime_units"},
-              {"Duration_units", kVireo, "Runtime_units"}}});
+              {"Occurred_units", &SharedContent::kVireo3xR2Variables, "Runtime_units"},
+              {"Duration_units", &SharedContent::kVireo3xR2Variables, "Runtime_units"}}});
 static_assert(kVireoEnumerated.size() == 125);
 
 constexpr auto kKestrelR2Numeric = sharedEach(

@@ -2,7 +2,9 @@
 #include <array>
 #include <string_view>
 
+#include "drivers/common/shared_bindings.h"
 #include "drivers/common/tables.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/array_record.h"
 #include "drivers/vireo3xr2/content.h"
 #include "drivers/vireo3xr2/names.h"
@@ -37,12 +39,6 @@ constexpr auto kYValues = kRun<"echoYval", 1, 24>;
 constexpr auto kAdjYValues = kRun<"echoadjYval", 1, 384>;
 constexpr auto kXValues = kRun<"echoXval", 1, 384>;
 constexpr auto kEventRows = kRun<"EventRow", 1, 10>;
-constexpr auto kMarkers = kRun<"Marker", 1, 19>;
-constexpr auto kStatusEvents = kRun<"Status_event", 1, 19>;
-constexpr auto kTimesOccurred = kRun<"Time_Occurred", 1, 19>;
-constexpr auto kOccurredUnits = kRun<"Occurred_units", 1, 19>;
-constexpr auto kDurations = kRun<"Duration", 1, 19>;
-constexpr auto kDurationUnits = kRun<"Duration_units", 1, 19>;
 
 constexpr std::string_view kDynamicVariables[] = {"primary_variable", "secondary_variable",
                                                   "tertiary_variable", "quaternary_variable"};
@@ -139,23 +135,22 @@ constexpr ArrayRecord kRecords[] = {
     {0, V, kLoopWarning},
     {0, V, kCriticalParams},
     {0, V, kFactoryProtection},
-    {1, V, kMarkers},
-    {1, V, kStatusEvents},
-    {1, V, kTimesOccurred},
-    {1, V, kOccurredUnits},
-    {1, V, kDurations},
-    {1, V, kDurationUnits},
 };
-static_assert(std::size(kRecords) == std::size(kNames));
+// The six history arrays are kept in the shared content.
+static_assert(std::size(kRecords) + 6 == std::size(kNames));
 
 constexpr auto kAttrs = [] {
-  std::array<Binding<_CArray>, std::size(kNames)> table{};
+  std::array<Binding<_CArray>, std::size(kRecords)> table{};
   for (std::size_t i = 0; i < table.size(); ++i) table[i] = itemArray(kNames[i], kRecords[i]);
   return table;
 }();
 
+// Its own that other models bind, kept in the shared content.
+constexpr auto kShared =
+    shareEach(&SharedContent::kVireo3xR2Arrays, SharedContent::kVireo3xR2ArrayNames);
+
 }  // namespace
 
-const ArrayBlock kArrayBlock{kNames, kAttrs, {}};
+const ArrayBlock kArrayBlock{kNames, kAttrs, kShared};
 
 }  // namespace Vireo3xR2

@@ -1,6 +1,8 @@
 // The collections of the model Vireo 3x R2: the DTM data, the analog channel, the range, the
 // four dynamic variables and the four device variables of the transmitter.
 #include "drivers/vireo3xr2/collection_block.h"
+#include "drivers/common/shared_bindings.h"
+#include "drivers/shared/shared_content.h"
 
 #include "drivers/common/member_collection.h"
 #include "drivers/vireo3xr2/content.h"
@@ -15,6 +17,7 @@ using DriverFramework::Context;
 using DriverFramework::definition;
 using DriverFramework::recordOf;
 using DriverFramework::Ref;
+using DriverFramework::SharedBinding;
 
 namespace {
 
@@ -63,11 +66,6 @@ constexpr std::string_view kAnalogHelp =
     "l'étendue, application d'une fonction de transfert, ...|de|Analogeingang- Übernimmt einen "
     "Prozesseingang in physikalischen Einheiten und kann darauf folgende Operationen anwenden: "
     "Skalierung auf einen Prozentbereich, Anwendung einer Übertragungsfunktion, ...";
-
-constexpr MemberRecord kDtmData[] = {
-    {"TAG", {"tag"}},
-    {"ADDRESSNr", {"polling_address"}},
-};
 
 constexpr MemberRecord kAnalogIo[] = {
     {"ALARM_CODE",
@@ -306,7 +304,6 @@ constexpr auto kVolumeReading = deviceVariableMembers(kVolume);
 constexpr auto kIfcLevelReading = deviceVariableMembers(kIfcLevel);
 constexpr auto kIfcVolumeReading = deviceVariableMembers(kIfcVolume);
 
-constexpr CollectionRecord kDtmDataRecord{kDtmData};
 constexpr CollectionRecord kAnalogIoRecord{kAnalogIo, kAnalogLabel, kAnalogHelp};
 constexpr CollectionRecord kScalingRecord{kScaling, kAnalogLabel, kAnalogHelp};
 constexpr CollectionRecord kPrimaryRecord{kPrimaryVariable};
@@ -332,7 +329,6 @@ constexpr std::string_view kNames[] = {
     "ifcvol_reading",
 };
 constexpr Binding<_CCollection> kBindings[] = {
-    collection("DTMData", kDtmDataRecord),
     collection("analog_io", kAnalogIoRecord),
     collection("scaling", kScalingRecord),
     collection("primary_variable", kPrimaryRecord),
@@ -344,7 +340,7 @@ constexpr Binding<_CCollection> kBindings[] = {
     collection("ifclvl_reading", kIfcLevelRecord),
     collection("ifcvol_reading", kIfcVolumeRecord),
 };
-static_assert(std::size(kNames) == 11 && std::size(kBindings) == 11);
+static_assert(std::size(kNames) == 11 && std::size(kBindings) == 11 - 1);
 
 // The items a collection's fixed members name, for the consistency check.
 void listMembers(std::span<const MemberRecord> members, std::vector<Ref>& out) {
@@ -352,9 +348,21 @@ void listMembers(std::span<const MemberRecord> members, std::vector<Ref>& out) {
     if (!m.reference) out.push_back(m.item);
 }
 
+// Its own that other models bind, kept in the shared content.
+constexpr SharedBinding<_CCollection> kShared[] = {
+    {"DTMData", &SharedContent::kVireo3xR2Collections}};
+
 }  // namespace
 
-const CollectionBlock kCollectionBlock{kNames, kBindings, {}};
+const CollectionBlock kCollectionBlock{kNames, kBindings, kShared};
+
+const DriverFramework::ContentBlocks kContentBlocks{kVariableBlock,  kCommandBlock,  kMenuBlock,
+                                                    kMethodBlock,    kRelationBlock, kArrayBlock,
+                                                    kCollectionBlock};
+
+DriverFramework::ContentTables assembledContent() {
+  return DriverFramework::assembleContent(kContentBlocks);
+}
 
 std::vector<Ref> collectionItems() {
   std::vector<Ref> out;

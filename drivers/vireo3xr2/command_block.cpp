@@ -1,5 +1,7 @@
 // The commands of the model Vireo 3x R2 in registration order (the order the kernel searches
 // for a variable's read and write command), each bound to its record.
+#include "drivers/common/shared_bindings.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/command_groups.h"
 #include "drivers/vireo3xr2/content.h"
 
@@ -187,7 +189,6 @@ constexpr Binding<_CCommand> kBindings[] = {
     command("read_device_variables", kCmd33),
     command("write_pv_damping_value", kCmd34),
     command("write_pv_range_values", kCmd35),
-    command("reset_configuration_change_flag", kCmd38),
     command("enter_exit_fixed_pv_current_mode", kCmd40),
     command("write_pv_units", kCmd44),
     command("trim_pv_current_dac_zero", kCmd45),
@@ -305,15 +306,20 @@ constexpr Binding<_CCommand> kBindings[] = {
     command("set_lvlvol_01_02", kStrappingWrite[0]),
     command("read_lvlvol_01_02", kStrappingRead[0]),
 };
-static_assert(std::size(kNames) == 145 && std::size(kBindings) == 145);
+// Command 38 is kept in the shared content; every other command is bound in the catalogue's order.
+static_assert(std::size(kNames) == 145 && std::size(kBindings) == 145 - 1);
 static_assert([] {
-  for (std::size_t i = 0; i < std::size(kNames); ++i)
-    if (kBindings[i].name != kNames[i]) return false;
+  std::size_t at = 0;
+  for (std::string_view name : kNames)
+    if (name != "reset_configuration_change_flag" && kBindings[at++].name != name) return false;
   return true;
 }());
 
+constexpr DriverFramework::SharedBinding<VXRHartTypes::_CCommand> kShared[] = {
+    {"reset_configuration_change_flag", &SharedContent::kVireo3xR2Commands}};
+
 }  // namespace
 
-const CommandBlock kCommandBlock{kNames, kBindings, {}};
+const CommandBlock kCommandBlock{kNames, kBindings, kShared};
 
 }  // namespace Vireo3xR2

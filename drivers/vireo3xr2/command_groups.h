@@ -35,8 +35,8 @@ constexpr CommandRecord commandOf(std::int16_t number, std::span<const Rc> codes
 extern const CommandRecord kCmd0, kCmd1, kCmd2, kCmd3, kCmd6, kCmd7, kCmd8, kCmd9, kCmd11, kCmd12,
     kCmd13, kCmd14, kCmd15, kCmd16, kCmd17, kCmd18, kCmd19, kCmd20, kCmd21, kCmd22;
 // Common-practice commands.
-extern const CommandRecord kCmd33, kCmd34, kCmd35, kCmd38, kCmd40, kCmd44, kCmd45, kCmd46, kCmd48,
-    kCmd50, kCmd51, kCmd53;
+extern const CommandRecord kCmd33, kCmd34, kCmd35, kCmd40, kCmd44, kCmd45, kCmd46, kCmd48, kCmd50,
+    kCmd51, kCmd53;
 // Device-specific commands 129 to 224; the strapping table's 234 to 253 by their pair.
 extern const CommandRecord kCmd129, kCmd130, kCmd131, kCmd132, kCmd133, kCmd134, kCmd135, kCmd136,
     kCmd137, kCmd138, kCmd139, kCmd140, kCmd141, kCmd142, kCmd143, kCmd144, kCmd145, kCmd146,

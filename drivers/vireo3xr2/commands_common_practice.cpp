@@ -102,7 +102,6 @@ constexpr Rc kDampingCodes[] = {Rc::k0, Rc::k3,  Rc::k4,  Rc::k5a, Rc::k6,
 constexpr Rc kRangeCodes[] = {Rc::k0,  Rc::k2b,  Rc::k5a,  Rc::k6,   Rc::k7,   Rc::k8b,
                               Rc::k9b, Rc::k10a, Rc::k11a, Rc::k12b, Rc::k13a, Rc::k14,
                               Rc::k16, Rc::k18,  Rc::k29a, Rc::k32};
-constexpr Rc kResetCodes[] = {Rc::k0, Rc::k6, Rc::k7, Rc::k16};
 constexpr Rc kFixedCurrentCodes[] = {Rc::k0, Rc::k3,   Rc::k4,  Rc::k5a, Rc::k6,
                                      Rc::k7, Rc::k11b, Rc::k16, Rc::k32};
 constexpr Rc kSelectionWrite[] = {Rc::k0, Rc::k2b, Rc::k5a, Rc::k6, Rc::k7, Rc::k16, Rc::k32};
@@ -113,7 +112,7 @@ constexpr Rc kAssignmentReadCodes[] = {Rc::k0, Rc::k6, Rc::k16};
 constexpr Rc kUnitsWriteCodes[] = {Rc::k0,   Rc::k5a,  Rc::k6,  Rc::k7,
                                    Rc::k11c, Rc::k12c, Rc::k16, Rc::k32};
 static_assert(ascending(kDeviceVariableCodes) && ascending(kDampingCodes) &&
-              ascending(kRangeCodes) && ascending(kResetCodes) && ascending(kFixedCurrentCodes) &&
+              ascending(kRangeCodes) && ascending(kFixedCurrentCodes) &&
               ascending(kSelectionWrite) && ascending(kTrimCodes) &&
               ascending(kAdditionalStatusCodes) && ascending(kAssignmentReadCodes) &&
               ascending(kUnitsWriteCodes));
@@ -123,7 +122,6 @@ static_assert(ascending(kDeviceVariableCodes) && ascending(kDampingCodes) &&
 constexpr CommandRecord kCmd33{33, ddcoTRead, kReadDeviceVariables, kDeviceVariableCodes};
 constexpr CommandRecord kCmd34{34, ddcoTWrite, kWriteDamping, kDampingCodes};
 constexpr CommandRecord kCmd35{35, ddcoTWrite, kWriteRange, kRangeCodes};
-constexpr CommandRecord kCmd38{38, ddcoTCommand, kNoData, kResetCodes};
 constexpr CommandRecord kCmd40 = commandOf<kLoopCurrent>(40, kFixedCurrentCodes);
 constexpr CommandRecord kCmd44{44, ddcoTWrite, kWriteUnits, kSelectionWrite};
 constexpr CommandRecord kCmd45 = commandOf<kLoopCurrent>(45, kTrimCodes);

@@ -10,7 +10,9 @@
 //   blocks bind nothing of another model: their shared entries are empty.
 // - Relations interleave their kinds in one list; each kind has its own dispatch table, in the
 //   order of the list.
-// - The blocks are constant data: they are complete before any code of the library runs.
+// - The blocks are constant data: they are complete before any code of the library runs. The
+//   items other models bind are kept in the shared content (drivers/shared/), and the blocks take
+//   them from there as shared entries.
 #pragma once
 
 #include "drivers/common/content_blocks.h"
@@ -41,5 +43,11 @@ extern const RelationBlock kRelationBlock;
 extern const ArrayBlock kArrayBlock;
 // collection_block.cpp
 extern const CollectionBlock kCollectionBlock;
+
+// collection_block.cpp: the model's blocks, and the blocks assembled into the model's dispatch
+// tables, with the faults of the assembly, as its deliverable serves them (and its earlier
+// revision binds to them).
+extern const DriverFramework::ContentBlocks kContentBlocks;
+DriverFramework::ContentTables assembledContent();
 
 }  // namespace Vireo3xR2

@@ -2,7 +2,10 @@
 #include "drivers/vireo3xr2/driver_record.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
+#include "drivers/common/content_blocks.h"
 #include "drivers/common/family_icon.h"
 #include "drivers/vireo3xr2/content.h"
 #include "drivers/vireo3xr2/device_icon.h"
@@ -18,9 +21,14 @@ constexpr DriverFramework::StandardMenus kStandardMenus = {
     "", "upload_variables", "offline_print_menu", "root_menu", "process_variables_ams_menu",
     "", "DTM_Diagnosis"};
 
+const DriverFramework::ContentBlocks kBlocks{kVariableBlock,  kCommandBlock,  kMenuBlock,
+                                             kMethodBlock,    kRelationBlock, kArrayBlock,
+                                             kCollectionBlock};
+
 }  // namespace
 
-const DriverFramework::Driver kDriver{
+// Not const: prepare completes its dispatch tables once, before they are first used.
+DriverFramework::Driver kDriver{
     {.project = "VXRHCRV56E50202",
      .manufacturer = "Corvane",
      .deviceName = "Model Vireo 3x R2",
@@ -31,28 +39,12 @@ const DriverFramework::Driver kDriver{
      .ddSource = "C:\\Corvane\\DD\\Vireo3xR2\\vireo3xr2.ddl",
      .manufacturerIcon = &DriverFramework::kFamilyIcon,
      .deviceIcon = &Vireo3xR2::kDeviceIcon},
-    {kVariableBlock.names,
-     kCommandBlock.names,
-     kMenuBlock.names,
-     {},
-     kMethodBlock.names,
-     kRelationBlock.items,
-     kArrayBlock.names,
-     kCollectionBlock.names},
-    {kVariableBlock.attrs,
-     kVariableBlock.validity,
-     kCommandBlock.attrs,
-     kMenuBlock.attrs,
-     {},
-     kMethodBlock.attrs,
-     kMethodBlock.validity,
-     kMethodBlock.bodies,
-     kRelationBlock.refresh,
-     kRelationBlock.unit,
-     kRelationBlock.writeAsOne,
-     kArrayBlock.attrs,
-     kCollectionBlock.attrs},
+    DriverFramework::catalogueOf(kContentBlocks),
+    {},
     true,  // its fills read values only through the kernel
+    &DriverFramework::prepareBlocks<kDriver, kContentBlocks>,
 };
+
+std::vector<std::string> tableFindings() { return assembledContent().findings; }
 
 }  // namespace VXRHCRV56E50202

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <utility>
 
+#include "drivers/common/shared_bindings.h"
 #include "drivers/common/tables.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/content.h"
 #include "drivers/vireo3xr2/names.h"
 
@@ -31,18 +33,15 @@ constexpr MenuItemRow sub(std::string_view name, std::uint8_t q = 0, Condition c
   return {{name, ddoKMenuDef}, c, q};
 }
 constexpr MenuItemRow act(std::string_view name) { return {{name, ddoKMethodDef}}; }
-constexpr MenuItemRow member(std::string_view collection, std::string_view ident) {
-  return {{collection, ddoKCollectionDef}, nullptr, 0, ident};
-}
 
 constexpr std::size_t kEvents = 19, kStrapPoints = 20;
 constexpr auto kLvlPt = kRun<"LvlPt", 1, 20, 2>;
 constexpr auto kVolPt = kRun<"VolPt", 1, 20, 2>;
 constexpr auto kMarker = kRun<"Marker", 1, 19>;
 constexpr auto kStatusEvent = kRun<"Status_event", 1, 19>;
-constexpr auto kOccurredUnits = kRun<"Occurred_units", 1, 19>;
+
 constexpr auto kTimeOccurred = kRun<"Time_Occurred", 1, 19>;
-constexpr auto kDurationUnits = kRun<"Duration_units", 1, 19>;
+
 constexpr auto kDuration = kRun<"Duration", 1, 19>;
 constexpr auto kHistDummy = kRun<"hist_dummy", 1, 19>;
 static_assert(kLvlPt[0] == "LvlPt01" && kVolPt[19] == "VolPt20");
@@ -89,9 +88,6 @@ constexpr std::array<MenuItemRow, kEvents> eventRun(
 
 // ---- the menus ------------------------------------------------------------------------------
 
-constexpr auto kVXRConnectionMenuItems = std::to_array<MenuItemRow>(
-    {member("DTMData", "TAG"), member("DTMData", "ADDRESSNr"), var("__VXR__DynAvailTime"),
-     var("__VXR__StaticAvailTime"), var("__VXR__RefreshOnConnect")});
 constexpr auto kEchoCurveMenuItems = std::to_array<MenuItemRow>(
     {act("Refresh_Echo_Curve"), var("DielRange", kD), var("Sensitivity", kD), var("Threshold", kD),
      var("FidTicks", kDR), var("EnteredPassword", kD), var("BlockingDist", kD),
@@ -225,8 +221,7 @@ constexpr auto kReviewMenuItems = std::to_array<MenuItemRow>({var("device_type",
                                                               var("transmitter_revision", kDR),
                                                               var("software_revision", kDR),
                                                               var("request_preambles", kDR)});
-constexpr auto kProcessVariablesRootMenuItems =
-    std::to_array<MenuItemRow>({sub("process_variables_ams_menu")});
+
 constexpr auto kProcessVariablesAmsMenuItems =
     std::to_array<MenuItemRow>({sub("pv_menu"), sub("process_input_menu"),
                                 sub("analog_output_menu"), sub("identity_menu"), sub("HART_menu")});
@@ -246,7 +241,7 @@ constexpr auto kSensorMenuItems = std::to_array<MenuItemRow>(
      var("FidTicks", kDR)});
 constexpr auto kIdentityMenuItems =
     std::to_array<MenuItemRow>({var("tag", kDR), var("longTag", kDR), var("descriptor", kDR)});
-constexpr auto kHARTMenuItems = std::to_array<MenuItemRow>({var("polling_address", kDR)});
+
 constexpr auto kDiagnosticRootMenuItems = std::to_array<MenuItemRow>(
     {sub("diagnostic_root_menu_menu"), sub("echo_curve_menu_AMS"), sub("trend_chart_menu_AMS")});
 constexpr auto kDiagnosticRootMenuMenuItems =
@@ -350,8 +345,7 @@ constexpr auto kMenuSaveToFileValidtyControlsItems = join(
                                 var("pv_digital_units"), var("CRV_History_MaxNumberOfEvents"),
                                 var("CRV_History_Status_viewer")}),
     eventRun(kDuration), std::to_array<MenuItemRow>({var("MeasType")}));
-constexpr auto kMenuHeaderLEDItems =
-    std::to_array<MenuItemRow>({var("DTM_Header_LED"), var("DTM_LED_Handling")});
+
 constexpr auto kDTMDynamicParametersTrendItems = std::to_array<MenuItemRow>(
     {var("level_value", kR), var("Signal", kR), var("pv_percent_range", kR),
      var("pv_analog_value", kR), var("volume_value", kR, pvIsVolume), var("ifclvl_value", kR),
@@ -359,8 +353,7 @@ constexpr auto kDTMDynamicParametersTrendItems = std::to_array<MenuItemRow>(
 constexpr auto kDTMHeaderItems = std::to_array<MenuItemRow>({var("volume_value_header")});
 constexpr auto kDTMDynamicParametersTrendCondItems =
     std::to_array<MenuItemRow>({var("vol_set20mA"), var("vol_set4mA")});
-constexpr auto kDTMDiagnosisItems = std::to_array<MenuItemRow>(
-    {act("__VXR__ResetCCFMethod"), var("device_status"), sub("menu_diagnosis_vars")});
+
 constexpr auto kMenuDiagnosisVarsItems =
     std::to_array<MenuItemRow>({var("device_specific_status_0"), var("device_specific_status_1")});
 constexpr auto kDTMDynamicParametersItems =
@@ -381,25 +374,6 @@ constexpr auto kHistoryTableItems =
              {var("RunTime", kDR), var("EventsFound"), var("CRV_History_Status_viewer")}),
          eventRun(kDuration, true));
 static_assert(kHistoryTableItems.size() == 63);
-
-// hist_dummyN: the six variables of event N.
-constexpr auto kHistDummyItems = [] {
-  std::array<std::array<MenuItemRow, 6>, kEvents> menus{};
-  for (std::size_t n = 0; n < kEvents; ++n)
-    menus[n] = {var(kMarker[n]),       var(kStatusEvent[n]),   var(kOccurredUnits[n]),
-                var(kTimeOccurred[n]), var(kDurationUnits[n]), var(kDuration[n])};
-  return menus;
-}();
-constexpr auto kHistDummyRecords = [] {
-  std::array<MenuRecord, kEvents> records{};
-  for (std::size_t n = 0; n < kEvents; ++n) records[n] = {kHistDummyItems[n], "test"};
-  return records;
-}();
-constexpr auto kHistDummyMenus = [] {
-  std::array<Binding<_CMenu>, kEvents> bindings{};
-  for (std::size_t n = 0; n < kEvents; ++n) bindings[n] = menu(kHistDummy[n], kHistDummyRecords[n]);
-  return bindings;
-}();
 
 // The online report: configuration, identity, status and, per event, marker, status, time and
 // duration.
@@ -485,8 +459,7 @@ constexpr auto kMenuSaveToFileOnlineItems = join(
     kEventQuads);
 static_assert(kMenuSaveToFileOnlineItems.size() == 201);
 
-constexpr MenuRecord kVXRConnectionMenu{kVXRConnectionMenuItems, "Communication|de|Kommunikation"},
-    kEchoCurveMenu{kEchoCurveMenuItems, "Echo Curve"},
+constexpr MenuRecord kEchoCurveMenu{kEchoCurveMenuItems, "Echo Curve"},
     kTrendChartMenu{kTrendChartMenuItems, "Trend Chart"},
     kTrendChartMenuAMS{kTrendChartMenuAMSItems, "Trend Chart"},
     kRootMenu{kRootMenuItems, "Main Menu"}, kDeviceVarMenu{kDeviceVarMenuItems, "Device Variables"},
@@ -507,12 +480,11 @@ constexpr MenuRecord kVXRConnectionMenu{kVXRConnectionMenuItems, "Communication|
     kExtendedDiagnosticsMenu{kExtendedDiagnosticsMenuItems, "Extended Diagnostics"},
     kSteamProbeMenu{kSteamProbeMenuItems, "Steam Probe"}, kTrimMenu{kTrimMenuItems, "Trim"},
     kReviewMenu{kReviewMenuItems, "Review"},
-    kProcessVariablesRootMenu{kProcessVariablesRootMenuItems, "Process Variables"},
     kProcessVariablesAmsMenu{kProcessVariablesAmsMenuItems, "Process Variables"},
     kPvMenu{kPvMenuItems, "PV"}, kProcessInputMenu{kProcessInputMenuItems, "Process Input"},
     kAnalogOutputMenu{kAnalogOutputMenuItems, "Analog Output"},
     kSensorMenu{kSensorMenuItems, "Sensor"}, kIdentityMenu{kIdentityMenuItems, "Device"},
-    kHARTMenu{kHARTMenuItems, "HART"}, kDiagnosticRootMenu{kDiagnosticRootMenuItems, "Diagnostics"},
+    kDiagnosticRootMenu{kDiagnosticRootMenuItems, "Diagnostics"},
     kDiagnosticRootMenuMenu{kDiagnosticRootMenuMenuItems, "Diagnostics"},
     kDeviceRootMenu{kDeviceRootMenuItems, "Device Setup"},
     kDeviceRootMenuWindow{kDeviceRootMenuWindowItems, "Device Setup"},
@@ -535,11 +507,10 @@ constexpr MenuRecord kVXRConnectionMenu{kVXRConnectionMenuItems, "Communication|
     kAmsIdentityMenu{kAmsIdentityMenuItems, "ID"},
     kUploadVariables{kUploadVariablesItems, "Offline"},
     kMenuSaveToFileValidtyControls{kMenuSaveToFileValidtyControlsItems},
-    kMenuSaveToFileOffline{kMenuSaveToFileOfflineItems}, kMenuHeaderLED{kMenuHeaderLEDItems},
+    kMenuSaveToFileOffline{kMenuSaveToFileOfflineItems},
     kDTMDynamicParametersTrend{kDTMDynamicParametersTrendItems, "Observe|de|Beobachten"},
     kDTMHeader{kDTMHeaderItems, ""},
     kDTMDynamicParametersTrendCond{kDTMDynamicParametersTrendCondItems, "Observe|de|Beobachten"},
-    kDTMDiagnosis{kDTMDiagnosisItems, "Diagnosis|de|Diagnose"},
     kMenuDiagnosisVars{kMenuDiagnosisVarsItems, "Transmitter Status"},
     kDTMDynamicParameters{kDTMDynamicParametersItems, "Observe|de|Beobachten"},
     kOfflinePrintMenu{kOfflinePrintMenuItems, "Offline"},
@@ -548,8 +519,7 @@ constexpr MenuRecord kVXRConnectionMenu{kVXRConnectionMenuItems, "Communication|
     kMenuSaveToFileOnline{kMenuSaveToFileOnlineItems};
 
 constexpr auto kBindings = join(
-    std::to_array<Binding<_CMenu>>({menu("__VXR__connection_menu", kVXRConnectionMenu),
-                                    menu("echo_curve_menu", kEchoCurveMenu),
+    std::to_array<Binding<_CMenu>>({menu("echo_curve_menu", kEchoCurveMenu),
                                     menu("echo_curve_menu_AMS", kEchoCurveMenu),
                                     menu("trend_chart_menu", kTrendChartMenu),
                                     menu("trend_chart_menu_AMS", kTrendChartMenuAMS),
@@ -575,14 +545,14 @@ constexpr auto kBindings = join(
                                     menu("steam_probe_menu", kSteamProbeMenu),
                                     menu("trim_menu", kTrimMenu),
                                     menu("review_menu", kReviewMenu),
-                                    menu("process_variables_root_menu", kProcessVariablesRootMenu),
+
                                     menu("process_variables_ams_menu", kProcessVariablesAmsMenu),
                                     menu("pv_menu", kPvMenu),
                                     menu("process_input_menu", kProcessInputMenu),
                                     menu("analog_output_menu", kAnalogOutputMenu),
                                     menu("sensor_menu", kSensorMenu),
                                     menu("identity_menu", kIdentityMenu),
-                                    menu("HART_menu", kHARTMenu),
+
                                     menu("diagnostic_root_menu", kDiagnosticRootMenu),
                                     menu("diagnostic_root_menu_menu", kDiagnosticRootMenuMenu),
                                     menu("present_status_menu_AMS", kPresentStatusMenu),
@@ -608,16 +578,15 @@ constexpr auto kBindings = join(
                                     menu("ams_hart_menu", kAmsHartMenu),
                                     menu("ams_identity_menu", kAmsIdentityMenu),
                                     menu("upload_variables", kUploadVariables)}),
-    kHistDummyMenus,
     std::to_array<Binding<_CMenu>>(
         {menu("menu_SaveToFile_validty_controls", kMenuSaveToFileValidtyControls),
          menu("menu_SaveToFile_offline", kMenuSaveToFileOffline),
          menu("menu_SaveToFile_online", kMenuSaveToFileOnline),
-         menu("menu_header_LED", kMenuHeaderLED),
+
          menu("DTM_DynamicParametersTrend", kDTMDynamicParametersTrend),
          menu("DTM_Header", kDTMHeader),
          menu("DTM_DynamicParametersTrend_cond", kDTMDynamicParametersTrendCond),
-         menu("DTM_Diagnosis", kDTMDiagnosis), menu("menu_diagnosis_vars", kMenuDiagnosisVars),
+         menu("menu_diagnosis_vars", kMenuDiagnosisVars),
          menu("DTM_DynamicParameters", kDTMDynamicParameters),
          menu("offline_print_menu", kOfflinePrintMenu),
          menu("upload_variables_show", kUploadVariablesShow)}));
@@ -692,8 +661,13 @@ constexpr auto kNames = join(
          "DTM_DynamicParameters", "offline_print_menu", "upload_variables_show"}));
 static_assert(kNames.size() == 91);
 
+// Its own that other models bind, kept in the shared content.
+constexpr auto kShared =
+    shareEach(&SharedContent::kVireo3xR2Menus, SharedContent::kVireo3xR2MenuNames);
+static_assert(kBindings.size() + kShared.size() == kNames.size());
+
 }  // namespace
 
-constinit const MenuBlock kMenuBlock{kNames, kBindings, {}};
+constinit const MenuBlock kMenuBlock{kNames, kBindings, kShared};
 
 }  // namespace Vireo3xR2

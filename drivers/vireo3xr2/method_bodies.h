@@ -44,7 +44,6 @@ using VXRHartTypes::_CObject;
 
 // Download password check.
 void PreDownload(const Context& c, _CObject* obj, bool inAbort);           // __VXR__pre_download
-void InitDownloadAbort(const Context& c, _CObject* obj, bool inAbort);     // init_download_abort
 void ClearEnteredPassword(const Context& c, _CObject* obj, bool inAbort);  // clear_EnteredPassword
 
 // Echo curve and target calibration.
@@ -53,28 +52,16 @@ void AutoTargCalib(const Context& c, _CObject* obj, bool inAbort);     // AutoTa
 void AbortFromTargCal(const Context& c, _CObject* obj, bool inAbort);  // abort_from_targ_cal
 
 // Event history.
-void CopyStatusEventValue(const Context& c, _CObject* obj,
-                          bool inAbort);  // copy_status_event_value
-void HistoryClearAbort(const Context& c, _CObject* obj,
-                       bool inAbort);  // CRV_HISTORY_CLEAR_ABORT_METHOD
-void HistoryCancel(const Context& c, _CObject* obj,
-                   bool inAbort);  // __VXR__CRV_History_Cancel_Method
-void HistoryRefreshAbort(const Context& c, _CObject* obj,
-                         bool inAbort);  // CRV_HISTORY_REFRESH_ABORT_METHOD
 void HistoryClear(const Context& c, _CObject* obj,
                   bool inAbort);                                  // __VXR__CRV_History_Clear_Method
 void HistoryRead(const Context& c, _CObject* obj, bool inAbort);  // __VXR__CRV_History_Read_Method
 
 // Variable actions.
-void WarningMessage(const Context& c, _CObject* obj, bool inAbort);  // warning_message
 void UpdateVolumeValueHeader(const Context& c, _CObject* obj,
                              bool inAbort);                            // update_volume_value_header
 void TriggerHeaderLed(const Context& c, _CObject* obj, bool inAbort);  // Trigger_Header_LED
 void CheckTransmitterRev(const Context& c, _CObject* obj,
-                         bool inAbort);                              // TK_check_transmitter_rev
-void SetOnlineFlag(const Context& c, _CObject* obj, bool inAbort);   // set_online_flag
-void AssignDevId(const Context& c, _CObject* obj, bool inAbort);     // assign_dev_id
-void AssignDevIdLcl(const Context& c, _CObject* obj, bool inAbort);  // assign_dev_id_lcl
+                         bool inAbort);  // TK_check_transmitter_rev
 void PostEditUpperRangeValue1(const Context& c, _CObject* obj,
                               bool inAbort);  // post_edit_upperRange_value_1
 void PostEditLowerRangeValue1(const Context& c, _CObject* obj,
@@ -89,14 +76,11 @@ void SetLocalLowerRangeValue(const Context& c, _CObject* obj,
                              bool inAbort);  // set_local_lowerRange_value
 
 // Device resets and loop methods.
-void ReturnToNormal(const Context& c, _CObject* obj, bool inAbort);  // return_to_normal
 void LeaveFixedCurrentMode(const Context& c, _CObject* obj,
-                           bool inAbort);                                // leave_fixed_current_mode
-void SZAlarmReset(const Context& c, _CObject* obj, bool inAbort);        // SZAlarmReset_method
-void TempReset(const Context& c, _CObject* obj, bool inAbort);           // TempReset_method
-void ResetConfigChanged(const Context& c, _CObject* obj, bool inAbort);  // reset_config_changed
-void ReadDacTrimValues(const Context& c, _CObject* obj, bool inAbort);   // read_dac_trim_values
-void ResetCCF(const Context& c, _CObject* obj, bool inAbort);            // __VXR__ResetCCFMethod
+                           bool inAbort);                               // leave_fixed_current_mode
+void SZAlarmReset(const Context& c, _CObject* obj, bool inAbort);       // SZAlarmReset_method
+void TempReset(const Context& c, _CObject* obj, bool inAbort);          // TempReset_method
+void ReadDacTrimValues(const Context& c, _CObject* obj, bool inAbort);  // read_dac_trim_values
 
 // Loop test and DAC trim.
 void TransmitterLoopTest(const Context& c, _CObject* obj, bool inAbort);  // transmitter_loop_test

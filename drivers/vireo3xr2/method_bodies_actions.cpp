@@ -1,5 +1,7 @@
 // The post-read and post-edit actions of variables: copies that keep pairs of variables in step,
-// the header's status LED, the revision check, the device id edit and the loop warning.
+// the header's status LED and the revision check. The online flag, the device id's edits and the
+// loop warning are kept in the shared content (drivers/shared/vireo3xr2_shared_bodies.cpp), as
+// other models bind them.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -109,60 +111,10 @@ void checkTransmitterRev(MethodRun& run) {
   run.lib().SaveValues();
 }
 
-void setOnlineFlag(MethodRun& run) {
-  run.lib().Iassign("online_flag", 1);
-  run.lib().SaveValues();
-}
-
-void assignDevIdLcl(MethodRun& run) {
-  run.lib().Lassign("device_id_lcl", run.lib().LvarValue("device_id"));
-  run.lib().SaveValues();
-}
-
-// The device's id takes the edited one, which is shown and sent with command 164. When the
-// command did not go out or the device refused it (the run aborted: a model without command 164,
-// a refusal the status handling aborts on, a cancelled message), the device's id gets its
-// previous value back, so that the data set never holds an id the device does not.
-void assignDevId(MethodRun& run) {
-  auto& lib = run.lib();
-  std::int32_t l_dev_id_lcl = lib.LvarValue("device_id_lcl");
-  const std::int32_t previous = lib.LvarValue("device_id");
-  lib.Lassign("device_id", l_dev_id_lcl);
-  bool sent = false;
-  try {
-    run.methodState({{"l_dev_id_lcl", Variant::byRef(&l_dev_id_lcl)}});
-    run.Acknowledge(std::to_string(l_dev_id_lcl), kNoIds);
-    sent = run.SendCommand(164) == VXRHartComps::BI_SUCCESS && !lib.IsAbort();
-  } catch (const MethodRun::Aborted&) {
-  }
-  if (!sent) lib.Lassign("device_id", previous);
-  lib.SaveValues();
-}
-
 // ---- the loop warning -----------------------------------------------------------------------
-
-constexpr std::int32_t kWarningLength = 125;
-constexpr std::string_view kSendingWarning =
-    "WARN-Remove loop from automatic control before sending. You may return loop to automatic "
-    "control after sending.|fr|ATTENTION- Sortir la boucle du mode automatique avant de "
-    "transmettre. vous|de|WARNUNG-Vor Senden die automatische Steuerung abschalten. Nach Senden "
-    "autom. Steuerg. ev. wieder einschalten.|kt|.b.WARN - .e.de-tawo sousinnsurumaeni ru-puno "
-    "o-tokonntoro-ruwo kaizyositekudasai. sousinnwo syuuryousitara ru-puwo o-tokonntoro-runi "
-    "modositekudasai.";
-
-void warningMessage(MethodRun& run) {
-  auto disp_string1 = charArray(kWarningLength);
-  std::int32_t slen1 = kWarningLength;
-  const std::string prompt = putPrompt(run, disp_string1.get(), kSendingWarning);
-  run.methodState({{"disp_string1", local(disp_string1.get())}, {"slen1", Variant::byRef(&slen1)}});
-  run.Acknowledge(prompt, kNoIds);
-}
 
 }  // namespace
 
-void WarningMessage(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &warningMessage);
-}
 void UpdateVolumeValueHeader(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, [](MethodRun& run) { copy(run, kCopies[kVolumeHeader]); });
 }
@@ -171,15 +123,6 @@ void TriggerHeaderLed(const Context& c, _CObject* obj, bool inAbort) {
 }
 void CheckTransmitterRev(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &checkTransmitterRev);
-}
-void SetOnlineFlag(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &setOnlineFlag);
-}
-void AssignDevId(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &assignDevId);
-}
-void AssignDevIdLcl(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &assignDevIdLcl);
 }
 void PostEditUpperRangeValue1(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, [](MethodRun& run) { copy(run, kCopies[kUpperFrom1]); });

@@ -1,4 +1,6 @@
-// The event history: read, clear, cancel, their abort methods and the event value copy.
+// The event history: read and clear. The cancel, the abort methods and the event value copy are
+// kept in the shared content (drivers/shared/vireo3xr2_shared_bodies.cpp), as other models bind
+// them.
 #include <array>
 
 #include "drivers/common/method_run.h"
@@ -17,7 +19,7 @@ namespace {
 constexpr std::string_view kViewer = "CRV_History_Status_viewer";
 // The viewer's states.
 constexpr std::int16_t kReadFailed = 2, kClearFailed = 3, kReading = 36, kClearing = 37,
-                       kReadDone = 129, kReadCancelled = 130, kCleared = 132, kClearCancelled = 133;
+                       kReadDone = 129, kCleared = 132, kClearCancelled = 133;
 constexpr std::int16_t kNoEvent = 33, kSeconds = 51;
 // The response code of 220 after the last earlier event.
 constexpr std::int16_t kNoEarlierEvent = 29;
@@ -188,25 +190,6 @@ void viewerTo(MethodRun& run) {
 
 }  // namespace
 
-void CopyStatusEventValue(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, [](MethodRun& run) {
-    auto& lib = run.lib();
-    if (lib.IntValue("EventsFound") != 0) lib.Iassign("Status_event_local", lib.Igetval());
-    lib.SaveValues();
-  });
-}
-void HistoryClearAbort(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &viewerTo<kClearFailed>);
-}
-void HistoryCancel(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, [](MethodRun& run) {
-    if (run.lib().IntValue(kViewer) == kReading) run.lib().Iassign(kViewer, kReadCancelled);
-    run.lib().SaveValues();
-  });
-}
-void HistoryRefreshAbort(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &viewerTo<kReadFailed>);
-}
 void HistoryClear(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &historyClear);
 }

@@ -1,4 +1,5 @@
-// The download password check: the download hook, its abort method and the online entry.
+// The download password check: the download hook and the online entry. Its abort method is kept
+// in the shared content (drivers/shared/vireo3xr2_shared_bodies.cpp), as other models bind it.
 #include "drivers/vireo3xr2/method_bodies.h"
 
 #include "drivers/common/method_run.h"
@@ -12,9 +13,10 @@ using plat::Variant;
 
 namespace {
 
-// The download job reads this after its hook: 0 goes on, 2 a refused password, 3 an abort.
+// The download job reads this after its hook: 0 goes on, 2 a refused password (3, an abort, is
+// the download check's abort method's).
 constexpr std::string_view kAbortProcess = "__VXR__abort_process";
-constexpr std::int16_t kPasswordRefused = 2, kCheckAborted = 3;
+constexpr std::int16_t kPasswordRefused = 2;
 
 // Sends the entered password, then writes the sensitivity back unchanged as a test: a refused
 // write means a wrong password and stops the download.
@@ -75,13 +77,6 @@ void clearEnteredPassword(MethodRun& run) {
 
 void PreDownload(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &preDownload);
-}
-
-void InitDownloadAbort(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, [](MethodRun& run) {
-    run.lib().Iassign(kAbortProcess, kCheckAborted);
-    run.lib().SaveValues();
-  });
 }
 
 void ClearEnteredPassword(const Context& c, _CObject* obj, bool inAbort) {

@@ -1,6 +1,7 @@
-// The device resets (configuration-changed flag, safety-zone alarm, temperatures) and the
-// methods that bring the loop back to normal: the note, leaving fixed current mode and reading
-// the trim values back.
+// The device resets (safety-zone alarm, temperatures) and the methods that bring the loop back
+// to normal: leaving fixed current mode and reading the trim values back. The reset of the
+// configuration-changed flag and the note are kept in the shared content
+// (drivers/shared/vireo3xr2_shared_bodies.cpp), as other models bind them.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,8 +21,8 @@ using VXRHartComps::ddbhT__IGNORE__;
 namespace {
 
 using DriverFramework::LoopTexts::kReturningOutput;
-constexpr std::int16_t kResetConfigChanged = 38, kFixedCurrent = 40, kReadTrims = 163,
-                       kResetTemperatures = 205, kClearSZAlarm = 206;
+constexpr std::int16_t kFixedCurrent = 40, kReadTrims = 163, kResetTemperatures = 205,
+                       kClearSZAlarm = 206;
 constexpr std::int32_t kTextSize = 60;
 constexpr std::int32_t kYes = 1;
 
@@ -30,53 +31,11 @@ using DriverFramework::kLoopNote;
 using DriverFramework::kNoYes;
 using DriverFramework::leaveFixedCurrent;
 
-constexpr std::string_view kClearFlagQuestion =
-    "|en|Clear Configuration Changed Flag?|de|Löschen des Konfigurationsmerkers?";
-constexpr std::string_view kClearFlagOptions = "|en|No;Yes|de|Nein;Ja";
-constexpr std::string_view kFlagCleared =
-    "|en|Configuration Changed Flag cleared.|de|Der Konfigurationsmerker wurde zurückgesetzt!";
-constexpr std::string_view kFlagNotCleared =
-    "|en|Configuration Changed Flag NOT cleared.|de|Der Konfigurationsmerker wurde nicht "
-    "zurückgesetzt!";
-
 // The masks of the resets that ask first: every device-status bit and response code ignored.
 void ignoreDeviceStatusAndCodes(VXRHartComps::IDDBuiltinLib& lib) {
   lib.SetDeviceStatus(255, ddbhT__IGNORE__);
   lib.SetXmtrDeviceStatus(255, ddbhT__IGNORE__);
   lib.SetAllRespCode(ddbhT__IGNORE__);
-}
-
-void resetConfigChanged(MethodRun& run) {
-  std::int32_t result = 0;
-  run.lib().AddAbortMethod(AbortMethods::kReturnToNormal);
-  ignoreDeviceStatusAndCodes(run.lib());
-  run.methodState({{"result", Variant::byRef(&result)}});
-  result = run.SelectFromList(kAreYouSure, kNoIds, kNoYes);
-  if (result == kYes) run.SendCommand(kResetConfigChanged);
-}
-
-void resetCCF(MethodRun& run) {
-  auto status = charArray(3);
-  std::int32_t rc = 0;
-  auto publish = [&] {
-    run.methodState({{"status", local(status.get())}, {"rc", Variant::byRef(&rc)}});
-  };
-  auto& lib = run.lib();
-  lib.SetAllRespCode(ddbhT__IGNORE__);
-  lib.SetXmtrAllRespCode(ddbhT__IGNORE__);
-  lib.SetDeviceStatus(255, ddbhT__IGNORE__);
-  lib.SetXmtrDeviceStatus(255, ddbhT__IGNORE__);
-  publish();
-  rc = run.SelectFromList(kClearFlagQuestion, kNoIds, kClearFlagOptions);
-  if (rc == kYes) {
-    run.Send(kResetConfigChanged, status.get());
-    if (const std::int16_t code = statusByte(status.get()); code != 0) {
-      run.DisplayResponseStatus(kResetConfigChanged, code);
-      rc = 0;
-    }
-  }
-  publish();
-  run.Acknowledge(rc != 0 ? kFlagCleared : kFlagNotCleared, kNoIds);
 }
 
 // The resets of a latched safety-zone alarm (206, between the loop warning and the note) and of
@@ -111,14 +70,6 @@ void resetAfterQuestion(MethodRun& run, std::int16_t command, bool withLoopTexts
   }
 }
 
-void returnToNormal(MethodRun& run) {
-  auto disp_string1 = charArray(kTextSize);
-  std::int32_t slen1 = kTextSize;
-  const std::string note = putPrompt(run, disp_string1.get(), kLoopNote);
-  run.methodState({{"disp_string1", local(disp_string1.get())}, {"slen1", Variant::byRef(&slen1)}});
-  run.Acknowledge(note, kNoIds);
-}
-
 // Sets the loop current to 0 and leaves the fixed current (leaveFixedCurrent).
 void leaveFixedCurrentMode(MethodRun& run) {
   auto status = charArray(3);
@@ -140,9 +91,6 @@ void leaveFixedCurrentMode(MethodRun& run) {
 
 }  // namespace
 
-void ReturnToNormal(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &returnToNormal);
-}
 void LeaveFixedCurrentMode(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, &leaveFixedCurrentMode);
 }
@@ -155,14 +103,8 @@ void TempReset(const Context& c, _CObject* obj, bool inAbort) {
     resetAfterQuestion(run, kResetTemperatures, /*withLoopTexts=*/false);
   });
 }
-void ResetConfigChanged(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &resetConfigChanged);
-}
 void ReadDacTrimValues(const Context& c, _CObject* obj, bool inAbort) {
   runBody(c, obj, inAbort, [](MethodRun& run) { run.SendCommand(kReadTrims); });
-}
-void ResetCCF(const Context& c, _CObject* obj, bool inAbort) {
-  runBody(c, obj, inAbort, &resetCCF);
 }
 
 }  // namespace Vireo3xR2::Bodies

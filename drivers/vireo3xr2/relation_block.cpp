@@ -1,4 +1,6 @@
 // The unit, refresh and write-as-one relations of the model Vireo 3x R2.
+#include "drivers/common/shared_bindings.h"
+#include "drivers/shared/shared_content.h"
 #include "drivers/vireo3xr2/collection_block.h"
 
 #include <array>
@@ -15,6 +17,7 @@ using DriverFramework::definition;
 using DriverFramework::Item;
 using DriverFramework::refresh;
 using DriverFramework::RefreshRecord;
+using DriverFramework::SharedBinding;
 using DriverFramework::unit;
 using DriverFramework::UnitRecord;
 using DriverFramework::writeAsOne;
@@ -23,9 +26,6 @@ using DriverFramework::WriteAsOneRecord;
 namespace {
 
 // ---- unit relations -------------------------------------------------------------------------
-
-constexpr std::string_view kRunTime[] = {"RunTime"};
-constexpr UnitRecord kRuntimeUnits{"Runtime_units", kRunTime};
 
 // Event n of the history: its occurrence time and its duration, each with its unit variable.
 constexpr auto kOccurredUnits = kRun<"Occurred_units", 1, 10>;
@@ -69,18 +69,12 @@ static_assert(kDistances.size() == 35 && kVolumes.size() == 28);
 constexpr UnitRecord kDistanceUnits{"level_units", kDistances};
 constexpr UnitRecord kVolumeUnits{"volume_units", kVolumes};
 
-// The time-unit enumeration gives the unit of the last read time, not the other way round.
-constexpr std::string_view kLastread[] = {"Lastread"};
-constexpr UnitRecord kLastReadUnit{"Lastreadunit", kLastread};
-constexpr std::string_view kPvValue[] = {"pv_digital_value"};
-constexpr UnitRecord kSecondPvUnit{"pv_digital_units", kPvValue};
 constexpr std::string_view kLevelRange[] = {"upperRange_value_1", "lowerRange_value_1"};
 constexpr UnitRecord kLevelRangeUnits{"level_units", kLevelRange};
 constexpr std::string_view kVolumeRange[] = {"upperRange_value_2", "lowerRange_value_2"};
 constexpr UnitRecord kVolumeRangeUnits{"volume_units", kVolumeRange};
 
 constexpr Binding<_CUnit> kUnitBindings[] = {
-    unit("runtime_units_relation", kRuntimeUnits),
     unit("occurred_units_relation1", kOccurred[0]),
     unit("duration_units_relation1", kDurations[0]),
     unit("occurred_units_relation2", kOccurred[1]),
@@ -104,13 +98,10 @@ constexpr Binding<_CUnit> kUnitBindings[] = {
     unit("scaling_units_relation", kScalingUnits),
     unit("distance_units_relation", kDistanceUnits),
     unit("volume_units_relation", kVolumeUnits),
-    unit("unit_rt", kRuntimeUnits),
-    unit("UnitRelLastRead", kLastReadUnit),
-    unit("second_pv_unit_relation", kSecondPvUnit),
     unit("scaling_units_relation_level", kLevelRangeUnits),
     unit("scaling_units_relation_volume", kVolumeRangeUnits),
 };
-static_assert(std::size(kUnitBindings) == 29);
+static_assert(std::size(kUnitBindings) == 29 - 4);
 
 // ---- refresh relations ----------------------------------------------------------------------
 
@@ -145,7 +136,6 @@ constexpr std::string_view kDielRangeReread[] = {"Sensitivity",   "Fid_Gain",   
 constexpr std::string_view kTargetCalValue[] = {"TargetCalValue"};
 constexpr std::string_view kTargOperMode[] = {"TargOperMode"};
 constexpr std::string_view kStrapTblLength[] = {"StrapTblLength"};
-constexpr std::string_view kLastreadunit[] = {"Lastreadunit"};
 
 constexpr RefreshRecord kPrimaryCodeRefresh{kPrimaryCode, kPrimaryCodeReread};
 constexpr RefreshRecord kProbeModelRefresh{kProbeModel, kProbeModelReread};
@@ -155,7 +145,6 @@ constexpr RefreshRecord kDielRangeRefresh{kDielRange, kDielRangeReread};
 constexpr RefreshRecord kTargCalRefresh{kTargetCalValue, kTargOperMode};
 constexpr RefreshRecord kLvlPntRefresh{kLevelPoints, kStrapTblLength};
 constexpr RefreshRecord kVolPntRefresh{kVolumePoints, kStrapTblLength};
-constexpr RefreshRecord kLastReadRefresh{kLastread, kLastreadunit};
 
 constexpr Binding<_CRefresh> kRefreshBindings[] = {
     refresh("primary_variable_code_refresh_relation", kPrimaryCodeRefresh),
@@ -166,9 +155,8 @@ constexpr Binding<_CRefresh> kRefreshBindings[] = {
     refresh("TargCal_refresh", kTargCalRefresh),
     refresh("LvlPnt_refresh", kLvlPntRefresh),
     refresh("VolPnt_refresh", kVolPntRefresh),
-    refresh("RefreshRelLastRead", kLastReadRefresh),
 };
-static_assert(std::size(kRefreshBindings) == 9);
+static_assert(std::size(kRefreshBindings) == 9 - 1);
 
 // ---- write-as-one relations -----------------------------------------------------------------
 
@@ -202,16 +190,21 @@ static_assert(std::size(kWriteAsOneBindings) == 21);
 
 // ---- registration order ---------------------------------------------------------------------
 
+// The run-time and last-read relations and the second PV's unit, kept in the shared content,
+// stand in their places.
 constexpr auto kRelations = [] {
   std::array<Item, 59> r{};
   std::size_t i = 0;
-  for (std::size_t u = 0; u < 22; ++u) r[i++] = {kUnitBindings[u].name, ddoKUnitDef};
+  r[i++] = {"runtime_units_relation", ddoKUnitDef};
+  for (std::size_t u = 0; u < 21; ++u) r[i++] = {kUnitBindings[u].name, ddoKUnitDef};
   for (const auto& w : kWriteAsOneBindings) r[i++] = {w.name, ddoKWriteAsOneDef};
-  for (std::size_t u = 22; u < 24; ++u) r[i++] = {kUnitBindings[u].name, ddoKUnitDef};
+  for (std::size_t u = 21; u < 23; ++u) r[i++] = {kUnitBindings[u].name, ddoKUnitDef};
   for (std::size_t f = 0; f < 8; ++f) r[i++] = {kRefreshBindings[f].name, ddoKRefreshDef};
-  for (std::size_t u = 24; u < 26; ++u) r[i++] = {kUnitBindings[u].name, ddoKUnitDef};
-  r[i++] = {kRefreshBindings[8].name, ddoKRefreshDef};
-  for (std::size_t u = 26; u < 29; ++u) r[i++] = {kUnitBindings[u].name, ddoKUnitDef};
+  r[i++] = {"unit_rt", ddoKUnitDef};
+  r[i++] = {"UnitRelLastRead", ddoKUnitDef};
+  r[i++] = {"RefreshRelLastRead", ddoKRefreshDef};
+  r[i++] = {"second_pv_unit_relation", ddoKUnitDef};
+  for (std::size_t u = 23; u < 25; ++u) r[i++] = {kUnitBindings[u].name, ddoKUnitDef};
   return r;
 }();
 static_assert(kRelations[21].name == "scaling_units_relation" &&
@@ -220,9 +213,19 @@ static_assert(kRelations[21].name == "scaling_units_relation" &&
               kRelations[55].name == "RefreshRelLastRead" &&
               kRelations[58].name == "scaling_units_relation_volume");
 
+// Its own that other models bind, kept in the shared content; the run-time relation is unit_rt.
+constexpr SharedBinding<_CRefresh> kSharedRefresh[] = {
+    {"RefreshRelLastRead", &SharedContent::kVireo3xR2Refresh}};
+constexpr SharedBinding<_CUnit> kSharedUnits[] = {
+    {"runtime_units_relation", &SharedContent::kVireo3xR2Units, "unit_rt"},
+    {"unit_rt", &SharedContent::kVireo3xR2Units},
+    {"UnitRelLastRead", &SharedContent::kVireo3xR2Units},
+    {"second_pv_unit_relation", &SharedContent::kVireo3xR2Units}};
+
 }  // namespace
 
 const RelationBlock kRelationBlock{
-    kRelations, kRefreshBindings, kUnitBindings, kWriteAsOneBindings, {}, {}, {}};
+    kRelations, kRefreshBindings, kUnitBindings, kWriteAsOneBindings, kSharedRefresh, kSharedUnits,
+    {}};
 
 }  // namespace Vireo3xR2

@@ -4,8 +4,12 @@
 #include <string>
 
 #include "drivers/common/binary_shift.h"
+#include "drivers/common/shared_bindings.h"
 #include "drivers/common/tables.h"
-#include "drivers/vireo3xr2/common_tables.h"
+#include "drivers/shared/shared_content.h"
+#include "drivers/shared/universal_texts.h"
+#include "drivers/shared/vireo3xr2_code_tables.h"
+#include "drivers/shared/vireo3xr2_variable_forms.h"
 #include "drivers/vireo3xr2/content.h"
 #include "drivers/vireo3xr2/names.h"
 #include "drivers/vireo3xr2/variable_record.h"
@@ -14,6 +18,10 @@ namespace Vireo3xR2 {
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
+using namespace SharedContent::Vireo3xR2Forms;
+using SharedContent::UniversalTexts::kDeviceIdHelp;
+using SharedContent::UniversalTexts::kPercentHelp;
+namespace CodeTables = SharedContent::Vireo3xR2CodeTables;
 
 namespace {
 
@@ -376,37 +384,6 @@ constexpr auto statusTable(bool rows) {
 constexpr auto kEventStatus = statusTable(false);
 constexpr auto kRowStatus = statusTable(true);
 
-constexpr EnumRow kViewerTexts[] = {
-    {33, "ready to use"},
-    {34, ""},
-    {35, ""},
-    {36, "Reading..."},
-    {129, "Reading finished"},
-    {130, "Reading cancelled!"},
-    {131, "Update finished!"},
-    {37, "Clearing History..."},
-    {132, "Clearing finished!"},
-    {133, "Clearing cancelled!"},
-    {38, "Data already read during this online session, please wait..."},
-    {134, "Update with already read data finished successfully."},
-    {65, "No events found!"},
-    {66, "Too much events found!"},
-    {67, "History data reading delayed, please wait..."},
-    {1, ""},
-    {2, "Reading ended with error!"},
-    {3, "Clearing ended with error!"},
-};
-
-// A row's time or duration takes hours or seconds from the unit variable of its row.
-constexpr std::int32_t kHours = 52;
-template <Literal UnitFamily>
-ComPtr<_CVariable> unitOfRow(const Context& c, _CVariable* v) {
-  const std::string_view digits = c.name.substr(c.name.find_first_of("0123456789"));
-  const std::string unitName = std::string(UnitFamily.view()) + std::string(digits);
-  v->ConstantUnit(equalsCode(readValue(c, unitName), kHours) ? "h" : "s");
-  return v;
-}
-
 // A row's status is labelled by the row's marker: "#7  Status", "#12 Status", "Status" for 0,
 // nothing beyond 0 to 19.
 constexpr std::string_view kRowLabels[] = {"Status",     "#1  Status", "#2  Status", "#3  Status",
@@ -451,11 +428,7 @@ constexpr VarRecord kDuration{.kind = ddvTFloat,
                               .displayFormat = ".1f",
                               .label = "Duration",
                               .help = kDurationHelp};
-constexpr VarRecord kRuntimeUnits{.kind = ddvTEnumerator,
-                                  .size = 1,
-                                  .classes = ddvCDevice,
-                                  .enumerators = kTimeUnits,
-                                  .alsoClass = ddvCDiagnostic};
+
 constexpr VarRecord kEventUnits{
     .kind = ddvTEnumerator, .size = 1, .handling = Handling::Untouched, .enumerators = kTimeUnits};
 constexpr VarRecord kEventRow{
@@ -466,43 +439,7 @@ constexpr VarRecord kRowStatusEvent{.kind = ddvTEnumerator,
                                     .help = kRowStatusHelp,
                                     .enumerators = kRowStatus,
                                     .rule = &labelOfRow};
-constexpr VarRecord kRowTimeOccurred{.kind = ddvTFloat,
-                                     .displayFormat = ".1f",
-                                     .label = "Occurred",
-                                     .help = kOccurredHelp,
-                                     .constantUnit = "",
-                                     .rule = &unitOfRow<"Occurred_units">};
-constexpr VarRecord kRowTimeText{
-    .kind = ddvTASCII, .size = 64, .label = "Occurred", .help = kOccurredHelp};
-constexpr VarRecord kRowUnits{.kind = ddvTEnumerator, .size = 1, .enumerators = kTimeUnits};
-constexpr VarRecord kRowDuration{.kind = ddvTFloat,
-                                 .displayFormat = ".1f",
-                                 .label = "Duration",
-                                 .help = kDurationHelp,
-                                 .constantUnit = "",
-                                 .rule = &unitOfRow<"Duration_units">};
-constexpr VarRecord kRowDurationText{
-    .kind = ddvTASCII, .size = 64, .label = "Duration", .help = kDurationHelp};
-constexpr VarRecord kMarker{.kind = ddvTInt, .size = 1, .label = "#"};
 
-// A history read takes as many events as the event rows show (its start value, the default),
-// until the user sets another number.
-constexpr std::int32_t kShownEvents = 19;
-ComPtr<_CVariable> eventRowsByDefault(const Context&, _CVariable* v) {
-  v->DefaultValue(plat::Variant(kShownEvents));
-  return v;
-}
-constexpr VarRecord kMaxNumberOfEvents{.kind = ddvTUnsigned,
-                                       .size = 1,
-                                       .handling = Handling::ReadWrite,
-                                       .label = "Max number of events",
-                                       .rule = &eventRowsByDefault};
-constexpr VarRecord kStatusViewer{
-    .kind = ddvTEnumerator, .size = 2, .label = "Hist. Status", .enumerators = kViewerTexts};
-constexpr VarRecord kEventsFound{.kind = ddvTUnsigned, .size = 1, .label = "Events found"};
-constexpr VarRecord kLastRead{.kind = ddvTFloat, .label = "Time of last hist. read"};
-constexpr VarRecord kLastReadUnit{
-    .kind = ddvTEnumerator, .size = 1, .label = "Unit", .enumerators = kTimeUnits};
 constexpr VarRecord kResetType{
     .kind = ddvTUnsigned, .size = 1, .handling = Handling::ReadWrite, .label = "RESET Type"};
 
@@ -510,22 +447,10 @@ constexpr auto kEventSummary =
     std::array{var("Status_event", kStatusEvent), var("Status_event_local", kStatusEventLocal)};
 constexpr auto kEventTimes =
     std::array{var("Time_Occurred", kTimeOccurred), var("Duration", kDuration),
-               var("Runtime_units", kRuntimeUnits), var("Occurred_units", kEventUnits),
-               var("Duration_units", kEventUnits)};
+               var("Occurred_units", kEventUnits), var("Duration_units", kEventUnits)};
 constexpr auto kEventRows = bindEach(kRun<"EventRow", 1, 10>, kEventRow);
-constexpr auto kHistoryRowAttrs = interleave(
-    bindEach(kRun<"Status_event", 1, 19>, kRowStatusEvent),
-    bindEach(kRun<"Time_Occurred", 1, 19>, kRowTimeOccurred),
-    bindEach(kRun<"Time_Occurred_real", 1, 19>, kRowTimeText),
-    bindEach(kRun<"Occurred_units", 1, 19>, kRowUnits),
-    bindEach(kRun<"Duration", 1, 19>, kRowDuration),
-    bindEach(kRun<"Duration_real", 1, 19>, kRowDurationText),
-    bindEach(kRun<"Duration_units", 1, 19>, kRowUnits), bindEach(kRun<"Marker", 1, 19>, kMarker));
+constexpr auto kHistoryRowAttrs = bindEach(kRun<"Status_event", 1, 19>, kRowStatusEvent);
 constexpr auto kResetTypeAttrs = std::array{var("reset_type", kResetType)};
-constexpr auto kHistorySummary =
-    std::array{var("CRV_History_MaxNumberOfEvents", kMaxNumberOfEvents),
-               var("CRV_History_Status_viewer", kStatusViewer), var("EventsFound", kEventsFound),
-               var("Lastread", kLastRead), var("Lastreadunit", kLastReadUnit)};
 
 // ---- conditions shared by several families ---------------------------------------------------
 // The strapping table and the volume belong to the volume measurement types, the interface
@@ -586,18 +511,7 @@ constexpr std::string_view kVolumeHelp = "Total volume of material in vessel.";
 constexpr std::string_view kIfcVolumeHelp =
     "Volume of lower liquid in vessel.  When no interface is present, this value corresponds to "
     "the total volume of material in the vessel.";
-constexpr std::string_view kPercentHelp =
-    "Percent of Range- Variable that tracks the Digital Value representation with respect to the "
-    "range defined by the Lower Range Value and Upper Range Value, for normal operating modes. "
-    "The units of this variable are always in percent."
-    "|fr|Pourcentage d'échelle- Variable qui suit la représentation numérique de la valeur par "
-    "rapport à l'échelle définie par la valeur basse et la valeur haute d'échelle, dans les modes "
-    "de fonctionnement normaux. Cette variable est toujours exprimée en pourcentage."
-    "|de|Prozent vom Messbereich- Variable, die den digitalen Messwert bezogen auf den durch "
-    "Messanfang und Messende festgelegten Bereich bei normaler Betriebsart wiedergibt. Die "
-    "Einheit dieser Variablen ist immer Prozent."
-    "|kt|rennzi pa-sennto - no-maru opere-thinngu mo-dodeno kagennti to zyougennti de "
-    "teigisareta rennzi ni taisuru dezitaruhyouzi desu. tanni wa tuneni .b.%.e. desu.";
+
 constexpr std::string_view kLoopCurrentHelp =
     "Loop Current- loop current value as perceived by the device.";
 constexpr std::string_view kUpperRangeHelp =
@@ -662,10 +576,7 @@ constexpr std::string_view kDampingHelp =
     "|kt|danpinngu ti - kaku anarogusyuturyoku no dezitaruhyouzi to anarogu ti ni tekiyousareru "
     "danpinngu zikann teisuu desu. tanni wa tuneni byou desu.";
 constexpr std::string_view kTrimHelp = "Displayed for diagnostic purposes only.";
-constexpr std::string_view kTrimLevelHelp =
-    "Trim Level is an offset value to be used to force the transmitter to output the exact "
-    "Level. This should only be used after all parameters have been entered correctly, and it "
-    "has been confirmed that the transmitter is tracking the correct level.";
+
 constexpr std::string_view kUpperRangeLabel = "PV URV|fr|VP VHE|de|PV MEnde|kt|.b.PV URV.e.";
 constexpr std::string_view kLowerRangeLabel = "PV LRV|fr|VP VBE|de|PV MAnf|kt|.b.PV LRV.e.";
 constexpr std::string_view kMilliampere = "mA|kt|.b.mA.e.";
@@ -711,20 +622,7 @@ constexpr VarRecord kPvDigitalValue{.kind = ddvTFloat,
                                     .help = "",
                                     .rule = &pvDigitalLabel,
                                     .alsoClass = D};
-constexpr VarRecord kPvAnalogValue{.kind = ddvTFloat,
-                                   .classes = C,
-                                   .displayFormat = "5.2f",
-                                   .editFormat = "5.2f",
-                                   .label = "Loop",
-                                   .constantUnit = kMilliampere,
-                                   .alsoClass = D};
-constexpr VarRecord kPvPercentRange{.kind = ddvTFloat,
-                                    .classes = A,
-                                    .displayFormat = "5.1f",
-                                    .label = "%Range",
-                                    .help = kPercentHelp,
-                                    .constantUnit = "% ",
-                                    .alsoClass = D};
+
 constexpr VarRecord kPercentRange{.kind = ddvTFloat,
                                   .classes = I,
                                   .displayFormat = ".2f",
@@ -816,13 +714,7 @@ constexpr VarRecord trim(std::string_view label) {
           .help = kTrimHelp,
           .alsoClass = ddvCDiagnostic};
 }
-constexpr VarRecord kTrimLevel{.kind = ddvTFloat,
-                               .classes = ddvCDevice,
-                               .handling = Handling::ReadWrite,
-                               .displayRule = &levelUnitFormat,
-                               .editRule = &levelUnitFormat,
-                               .label = "Trim Level",
-                               .help = kTrimLevelHelp};
+
 constexpr VarRecord kLevelUSL = limit("Level USL", kUpperLimitHelp, &levelUnitFormat),
                     kLevelLSL = limit("Level LSL", kLowerLimitHelp, &levelUnitFormat),
                     kLevelSpan = limit("Level Min Span", kMinimumSpanHelp, &levelUnitFormat),
@@ -843,8 +735,6 @@ constexpr auto kProcessValues = std::array{
     var("ifcvol_value", kIfcVolumeValue),
     var("volume_value_header", kVolumeValueHeader),
     var("pv_digital_value", kPvDigitalValue),
-    var("pv_analog_value", kPvAnalogValue),
-    var("pv_percent_range", kPvPercentRange),
     var("percentRange", kPercentRange),
     var("loopCurrent", kLoopCurrent),
     var("upperRange_value", kUpperRangeValue),
@@ -866,9 +756,8 @@ constexpr auto kProcessValues = std::array{
     var("damping", kDamping),
     var("Trim4mA", kTrim4),
     var("Trim20mA", kTrim20),
-    var("TrimLevel", kTrimLevel),
 };
-static_assert(kProcessValues.size() == 30);
+static_assert(kProcessValues.size() == 27);
 
 // ---- strapping table ---------------------------------------------------------------------------
 // Twenty level-volume points, valid while a volume is measured; the levels in the length
@@ -959,8 +848,6 @@ constexpr EnumRow kLedStatus[] = {
     {17, "System Warning"},
 };
 static_assert(std::size(kLedStatus) == 33);
-constexpr EnumRow kLedColours[] = {{1, "Red"}, {2, "Green"}, {3, "Yellow"}};
-constexpr EnumRow kOnline[] = {{0, "Offline"}, {1, "Online"}};
 
 // Red makes the LED's code read only, green write only, yellow and the rest read and write.
 ComPtr<_CVariable> ledHandling(const Context& c, _CVariable* v) {
@@ -982,19 +869,8 @@ constexpr VarRecord kHeaderLed{.kind = ddvTEnumerator,
                                .label = "Device Status",
                                .enumerators = kLedStatus,
                                .lastRule = &ledHandling};
-constexpr VarRecord kLedHandling{.kind = ddvTEnumerator,
-                                 .size = 1,
-                                 .handling = Handling::ReadWrite,
-                                 .label = "LED Handling",
-                                 .enumerators = kLedColours};
-constexpr VarRecord kOnlineFlag{.kind = ddvTEnumerator,
-                                .size = 1,
-                                .handling = Handling::Untouched,
-                                .label = "Online flag",
-                                .enumerators = kOnline};
-constexpr auto kIndicators =
-    std::array{var("DTM_Header_LED", kHeaderLed), var("DTM_LED_Handling", kLedHandling),
-               var("online_flag", kOnlineFlag)};
+
+constexpr auto kIndicators = std::array{var("DTM_Header_LED", kHeaderLed)};
 
 // ---- probe, signal and calibration --------------------------------------------------------------
 
@@ -1205,35 +1081,10 @@ constexpr auto kMeasuredAttrs =
 // ---- HART identity, revisions and passwords
 // ------------------------------------------------------
 
-constexpr std::string_view kDeviceIdHelp =
-    "Field Device Identification- Uniquely identifies the Field Device when combined with the "
-    "Manufacturer Identification and Device Type. Therefore, this variable cannot be modified by "
-    "the Host user."
-    "|fr|Identification de l'appareil- Identifie l'appareil de terrain de manière unique en "
-    "combinaison avec l'identification du fabricant et le type d'appareil. Cette variable ne "
-    "peut donc pas être modifiée par l'utilisateur."
-    "|de|Geräte-Identifikation- Kennzeichnet das Feldgerät zusammen mit der Herstellerkennung "
-    "und dem Gerätetyp eindeutig. Diese Variable kann daher vom Anwender nicht geändert werden."
-    "|kt|fi-rudo debaisu sikibetu - me-ka- sikibetu to debaisu taipu to kumiawasete fi-rudo "
-    "debaisu wo itii ni sikibetusimasu. sitagatte kono hennsuu wa yu-za- ga hennkou dekimasenn.";
-constexpr std::string_view kPasswordHelp =
-    "Certain parameters are password protected to prevent access by the user. Parameters that "
-    "should never be changed by the user are protected with the Factory password.  Some "
-    "parameters intended for field use that may be changed in special, controlled situations "
-    "require the Superuser password.";
 constexpr std::string_view kAssignDeviceIdLocal[] = {"assign_dev_id_lcl"};
-constexpr std::string_view kAssignDeviceId[] = {"assign_dev_id"};
+
 constexpr std::string_view kClearEnteredPassword[] = {"clear_EnteredPassword"};
 
-constexpr VarRecord identity(enumDDVariableClassType cls, Handling handling, std::int16_t size,
-                             std::string_view label, std::optional<std::string_view> help) {
-  return {.kind = ddvTUnsigned,
-          .size = size,
-          .classes = cls,
-          .handling = handling,
-          .label = label,
-          .help = help};
-}
 constexpr auto R = Handling::ReadOnly, RW = Handling::ReadWrite, Keep = Handling::Untouched;
 constexpr VarRecord kDeviceId{.kind = ddvTUnsigned,
                               .size = 3,
@@ -1241,12 +1092,7 @@ constexpr VarRecord kDeviceId{.kind = ddvTUnsigned,
                               .label = "Device ID",
                               .help = kDeviceIdHelp,
                               .postReadActions = kAssignDeviceIdLocal};
-constexpr VarRecord kDeviceIdLocal{.kind = ddvTUnsigned,
-                                   .size = 4,
-                                   .handling = RW,
-                                   .label = "Dev id|fr|Id app|de|Geräte-ID|kt|debaisu .b.ID.e.",
-                                   .help = kDeviceIdHelp,
-                                   .postEditActions = kAssignDeviceId};
+
 constexpr VarRecord kPollingAddress{
     .kind = ddvTUnsigned,
     .size = 1,
@@ -1335,10 +1181,7 @@ constexpr VarRecord kHardwareRevision = identity(
     "|fr|Révision du matériel- Révision correspondant à l'électronique de l'appareil de terrain."
     "|de|Hardware-Revision- Revision der Elektronik-Hardware des Feldgeräts."
     "|kt|ha-douea ribizyonn - fi-rudo debaisu no denshi ha-douea no ribizyonn desu.");
-constexpr VarRecord kLocalTransmitterRevision =
-    identity(ddvCLocal, RW, 1, "local_transmitter_revision", {});
-constexpr VarRecord kTransmitterRevisionChecked =
-    identity(ddvCLocal, RW, 1, "transmitter_revision_checked", {});
+
 constexpr VarRecord kFinalAssemblyNumber{
     .kind = ddvTUnsigned,
     .size = 3,
@@ -1366,25 +1209,13 @@ constexpr VarRecord kConfigChangeCounter{
         "configuration or calibration has been changed by a host application or from a local "
         "operator interface.",
     .alsoClass = ddvCDynamic};
-constexpr VarRecord kSensorSerialNumber =
-    identity(ddvCDevice, R, 3, "Snsr s/n|fr|N° série capt|de|Sensor-SN|kt|sennsa .b.s/n.e.", {});
+
 constexpr VarRecord kMaxDeviceVariables = identity(
     ddvCDevice, R, 1, "Max dev vars",
     "Maxium Number of Device Variables- This indicates the last Device Variable code that a host "
     "application should expect to be found in the field device (e.g., when identifying the "
     "Device Variables using Command 54).");
-constexpr VarRecord kUserPassword =
-    identity(ddvCDevice, RW, 2, "New User Password",
-             "Password required to change user parameter settings from keypad.");
-constexpr VarRecord kEnteredPassword{.kind = ddvTUnsigned,
-                                     .size = 2,
-                                     .classes = ddvCDevice,
-                                     .handling = Handling::WriteOnly,
-                                     .displayFormat = "3u",
-                                     .editFormat = "3u",
-                                     .label = "Enter Password",
-                                     .help = kPasswordHelp,
-                                     .alsoClass = ddvCService};
+
 constexpr VarRecord kLocalEnteredPassword{.kind = ddvTUnsigned,
                                           .size = 2,
                                           .handling = RW,
@@ -1396,7 +1227,6 @@ constexpr VarRecord kLocalEnteredPassword{.kind = ddvTUnsigned,
 
 constexpr auto kIdentity = std::array{
     var("device_id", kDeviceId),
-    var("device_id_lcl", kDeviceIdLocal),
     var("polling_address", kPollingAddress),
     var("request_preambles", kRequestPreambles),
     var("response_preambles", kResponsePreambles),
@@ -1404,14 +1234,9 @@ constexpr auto kIdentity = std::array{
     var("transmitter_revision", kTransmitterRevision),
     var("software_revision", kSoftwareRevision),
     var("hardware_revision", kHardwareRevision),
-    var("local_transmitter_revision", kLocalTransmitterRevision),
-    var("transmitter_revision_checked", kTransmitterRevisionChecked),
     var("final_assembly_number", kFinalAssemblyNumber),
     var("config_change_counter", kConfigChangeCounter),
-    var("sensor_serial_number", kSensorSerialNumber),
     var("max_num_device_variables", kMaxDeviceVariables),
-    var("UserPassword", kUserPassword),
-    var("EnteredPassword", kEnteredPassword),
     var("local_EnteredPassword", kLocalEnteredPassword),
 };
 
@@ -1955,61 +1780,6 @@ constexpr auto kIdentityTexts =
 
 // ---- host variables of the library ------------------------------------------------------------
 
-constexpr EnumRow kDynamicRefresh[] = {
-    {0, "No Refresh|de|Keine Aktualisierung"}, {5, "after 5 sec|de|nach 5 s"},
-    {10, "after 10 sec|de|nach 10 s"},         {20, "after 20 sec|de|nach 20 s"},
-    {30, "after 30 sec|de|nach 30 s"},         {60, "after 60 sec|de|nach 60 s"}};
-constexpr EnumRow kStaticRefresh[] = {
-    {0, "No Refresh|de|Keine Aktualisierung"}, {120, "after 2 min|de|nach 2 min"},
-    {300, "after 5 min|de|nach 5 min"},        {600, "after 10 min|de|nach 10 min"},
-    {1200, "after 20 min|de|nach 20 min"},     {1800, "after 30 min|de|nach 30 min"},
-    {3600, "after 60 min|de|nach 60 min"}};
-constexpr EnumRow kRefreshOnConnect[] = {{1, "Refresh Data Set|de|Datensatz aktualisieren"},
-                                         {0, "No Refresh|de|Keine Aktualisierung"}};
-constexpr EnumRow kInterfaceVersions[] = {{252, "unknown"}, {0, "VAZIruze IDL"}, {1, "FDT 1.2"}};
-constexpr EnumRow kAbortOutcomes[] = {{0, "Continue"},
-                                      {1, "Download aborted by user, password does match."},
-                                      {2, "Download aborted by user, password does not match."},
-                                      {3, "Download aborted"}};
-constexpr VarRecord hostVariable(std::int16_t size, std::string_view label,
-                                 std::optional<std::string_view> help,
-                                 std::span<const EnumRow> entries) {
-  return {.kind = ddvTEnumerator,
-          .size = size,
-          .handling = Handling::Untouched,
-          .label = label,
-          .help = help,
-          .enumerators = entries};
-}
-constexpr VarRecord kDynAvailTime = hostVariable(
-    1, "Dynamic Parameter Refresh|de|Aktualisierung dynamischer Parameter",
-    "timer interval for refresh of dynamic parameters|de|Zeitintervall für die Aktualisierung "
-    "dynamischer Parameter",
-    kDynamicRefresh);
-constexpr VarRecord kStaticAvailTime = hostVariable(
-    2, "Static Parameter Refresh|de|Aktualisierung statischer Parameter",
-    "timer interval for refresh of static parameters|de|Zeitintervall für die Aktualisierung "
-    "statischer Parameter",
-    kStaticRefresh);
-constexpr VarRecord kRefreshOnConnectVar = hostVariable(
-    1, "Refresh on Connect|de|Aktualisierung beim Verbinden",
-    "Sets the behavior for the connect.\r\nIf refresh is switched off, data that was loaded from "
-    "the device in a previous session is not loaded from the device again. Update of the data is "
-    "then dependend only from the refresh intervalls.\r\nIf refresh is switched on, all data will "
-    "be loaded from the device."
-    "|de|Legt das Verhalten beim Verbinden fest.\r\nIst die Aktualisierung ausgeschaltet, werden "
-    "Daten, die in einer früheren Sitzung aus dem Gerät geladen wurden, nicht erneut geladen; "
-    "sie werden dann nur nach den Aktualisierungsintervallen erneuert.\r\nIst die "
-    "Aktualisierung eingeschaltet, werden alle Daten aus dem Gerät geladen.",
-    kRefreshOnConnect);
-constexpr VarRecord kInterfaceVersion =
-    hostVariable(1, "Interface Version", {}, kInterfaceVersions);
-constexpr VarRecord kAbortProcess = hostVariable(1, "abort", {}, kAbortOutcomes);
-constexpr auto kHostVariables = std::array{
-    var("__VXR__DynAvailTime", kDynAvailTime), var("__VXR__StaticAvailTime", kStaticAvailTime),
-    var("__VXR__RefreshOnConnect", kRefreshOnConnectVar),
-    var("__VXR__InterfaceVersion", kInterfaceVersion), var("__VXR__abort_process", kAbortProcess)};
-
 // ---- device variable mapping and classification ---------------------------------------------
 
 constexpr EnumRow kDeviceVariables[] = {{0, "Level"}, {1, "Volume"}, {2, "Ifclvl"}, {3, "Ifcvol"}};
@@ -2467,21 +2237,7 @@ constexpr VarRecord kSZFault{
         "Reset.",
     .enumerators = kSZFaults,
     .alsoClass = ddvCDiagnostic};
-constexpr VarRecord serviceText(enumDDVariableType kind, std::int16_t size, Handling handling,
-                                std::string_view label, std::string_view help) {
-  return {.kind = kind,
-          .size = size,
-          .classes = ddvCDevice,
-          .handling = handling,
-          .label = label,
-          .help = help,
-          .alsoClass = ddvCService};
-}
-constexpr VarRecord kCorvaneSSN = serviceText(ddvTASCII, 11, Handling::ReadWrite, "Corvane S/N",
-                                              "Corvane S/N - Serial number of this unit.");
-constexpr VarRecord kInitials =
-    serviceText(ddvTPackedASCII, 16, Handling::ReadWrite, "Date/Time/Initials",
-                "When and by whom calibration was performed.");
+
 constexpr VarRecord kFirmwareVersion = serviceText(
     ddvTASCII, 16, Handling::ReadOnly, "Firmware Version",
     "Field Device Software Revision- This revision corresponds to the software or firmware, that "
@@ -2500,8 +2256,7 @@ constexpr auto kConfiguration =
                var("FiducialType", kFiducialType), var("IfcMedium", kIfcMedium),
                var("IfcThreshold", kIfcThreshold), var("Threshold", kThreshold),
                var("DielRange", kDielRange),       var("WaveformSelect", kWaveformSelect),
-               var("SZFault", kSZFault),           var("CorvaneSSN", kCorvaneSSN),
-               var("Initials", kInitials),         var("FirmwareVersion", kFirmwareVersion)};
+               var("SZFault", kSZFault),           var("FirmwareVersion", kFirmwareVersion)};
 
 // ---- device-specific status ---------------------------------------------------------------------
 // Sixteen fault and sixteen warning bits, each rated by its cause and whether it corrects.
@@ -2879,17 +2634,17 @@ constexpr auto kHartStatus = std::array{
 // ---- manufacturers and materials
 // ------------------------------------------------------------------
 
-constexpr auto kCommonTables = std::array{
-    var("units_code", kUnitsCode), var("company_identification_code", kCompanyIdentificationCode),
-    var("material_code", kMaterialCode)};
+constexpr auto kCommonTables =
+    std::array{var("units_code", CodeTables::kUnitsCode),
+               var("company_identification_code", CodeTables::kCompanyIdentificationCode),
+               var("material_code", CodeTables::kMaterialCode)};
 
 // The attribute procedures of the variables, in DD order.
-constexpr auto kAttrEntries =
-    join(kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes, kEventRows,
-         kResetTypeAttrs, kHistoryRowAttrs, kHistorySummary, kProcessValues, kStrapping,
-         kIndicators, kProbeAndSignal, kEchoMarkAttrs, kMeasuredAttrs, kIdentity, kCodeTableAttrs,
-         kCodeSettings, kIdentityTexts, kHostVariables, kMapping, kStatusTableAttrs, kConfiguration,
-         kDeviceSpecificStatus, kHartStatus, kCommonTables);
+constexpr auto kAttrEntries = join(
+    kEchoSamples, kEchoCurveHead, kEchoCurveAxes, kEventSummary, kEventTimes, kEventRows,
+    kResetTypeAttrs, kHistoryRowAttrs, kProcessValues, kStrapping, kIndicators, kProbeAndSignal,
+    kEchoMarkAttrs, kMeasuredAttrs, kIdentity, kCodeTableAttrs, kCodeSettings, kIdentityTexts,
+    kMapping, kStatusTableAttrs, kConfiguration, kDeviceSpecificStatus, kHartStatus, kCommonTables);
 constexpr auto kAttrs = inCatalogueOrder(kNames, kAttrEntries);
 
 // ---- validity --------------------------------------------------------------------------------
@@ -2928,8 +2683,13 @@ static_assert([] {
   return conditional == kConditional.size();
 }());
 
+// Its own that other models bind, kept in the shared content.
+constexpr auto kShared =
+    shareEach(&SharedContent::kVireo3xR2Variables, SharedContent::kVireo3xR2VariableNames);
+static_assert(kAttrs.size() + kShared.size() == kNames.size());
+
 }  // namespace
 
-const VariableBlock kVariableBlock{kNames, kAttrs, kValidity, {}, {}};
+const VariableBlock kVariableBlock{kNames, kAttrs, kValidity, kShared, {}};
 
 }  // namespace Vireo3xR2

@@ -275,9 +275,20 @@ ReachInstance::~ReachInstance() {
   HartEmulator::detachDevice(device_.get());
   channel_->detach(device_.get());
   // A device nobody exchanged with is as it was made: the next instance of its driver takes it.
+  // One that answered is replaced at once, so that an input leaves behind what it found (the
+  // fuzzer takes an input that leaves more allocated than it freed for a leak, runs it again
+  // and looks).
+  KeptDevice& kept = keptDevices().find(driver_.subDeviceType)->second;
+  if (kept.unused) return;
   if (device_->transcript().empty()) {
-    KeptDevice& kept = keptDevices().find(driver_.subDeviceType)->second;
-    if (!kept.unused) kept.unused = std::move(device_);
+    kept.unused = std::move(device_);
+    return;
+  }
+  device_.reset();
+  try {
+    kept.unused = std::make_unique<HartEmulator::HartDevice>(kept.profile);
+  } catch (const std::exception&) {
+    // The next instance makes it and meets the error there.
   }
 }
 

@@ -19,8 +19,9 @@
 //   process's folder as they were set up (files the input added go), the emulator program's
 //   record of transactions emptied. A device a ReachInstance had stays for the next instance of
 //   its driver only when nobody exchanged a request with it (its transcript is empty); otherwise
-//   the next one is made anew (on a copy of the kept commands). So an input meets the process
-//   as a fresh process would meet it, and a crash an input caused shows with that input alone.
+//   it is replaced by one made anew (on a copy of the kept commands). So an input meets the
+//   process as a fresh process would meet it, and a crash an input caused shows with that input
+//   alone.
 //   While the scope's account is given, the instances and frame runs of the input write into it
 //   what the objects answered (see reach.h).
 // - Each step answers whether the DTM took it; nothing throws.

@@ -137,6 +137,12 @@ class Checker {
 
   std::string_view name(std::size_t unit) const { return rules_.units[unit].name; }
 
+  // Whether two paths lie in one top-level folder.
+  static bool sameTopFolder(std::string_view a, std::string_view b) {
+    const std::size_t end = a.find('/');
+    return end != std::string_view::npos && b.substr(0, end + 1) == a.substr(0, end + 1);
+  }
+
   bool isTestCode(std::string_view path) const {
     return inTestFolder(path) || unitOf(path) == testing_;
   }
@@ -191,7 +197,7 @@ class Checker {
     if (inTestFolder(inc.path)) {
       if (!testCode)
         addAt(inc, "production code never includes test code");
-      else if (to != from)
+      else if (to != from && !(reach_[from][to] && sameTopFolder(inc.file, inc.path)))
         addAt(inc,
               "test code includes only its own folder's test helpers; shared ones live in "
               "testing/");

@@ -7,9 +7,10 @@
 // compile time). The path table places each file by its longest matching path prefix.
 //
 // Production code is everything outside tests/, bench/ and fuzz/ folders and outside
-// testing/. Test code of a unit may also include the unit's own test helpers and testing/;
-// testing/ (fixtures linked only into tests) may include any production header, private ones
-// too. Production code never includes test code or testing/.
+// testing/. Test code of a unit may also include the unit's own test helpers, those of the units
+// it uses in its own top-level folder, and testing/; testing/ (fixtures linked only into tests)
+// may include any production header, private ones too. Production code never includes test
+// code or testing/.
 //
 // A header under a src/ folder or named internal.h is private to its unit; a unit with a
 // public face lists the only headers other units may include. Production files of different
@@ -89,8 +90,21 @@ inline constexpr std::array kUnits = {
     // and the test communication wrapper, which both link it.
     Unit{"hart_item_codec", "interfaces"},
     Unit{"VXRHCRVH__000Vav", "interfaces vav_string_table hart_item_codec"},
-    // What builds on the library.
-    Unit{"drivers", "VXRHCRVH__000Vav"},
+    // What builds on the library. The drivers: their framework (drivers/common), the content
+    // several models share (drivers/shared) and the models, each a unit of its own that uses the
+    // framework, the shared content and at most the one model it is a revision of (whose tables
+    // it takes with its changes), never another model.
+    Unit{"dtm_driver_framework", "VXRHCRVH__000Vav"},
+    Unit{"dtm_shared_content", "dtm_driver_framework"},
+    Unit{"dtm_vireo3xr2", "dtm_shared_content"},
+    Unit{"dtm_kestrelr2", "dtm_shared_content"},
+    Unit{"dtm_plover2xr2", "dtm_shared_content"},
+    Unit{"dtm_heron", "dtm_shared_content"},
+    Unit{"dtm_vireo3x2", "dtm_vireo3xr2"},
+    Unit{"dtm_kestrel", "dtm_kestrelr2"},
+    Unit{"dtm_plover2x", "dtm_plover2xr2"},
+    // The rest of drivers/ (its build file): every model.
+    Unit{"drivers", "dtm_heron dtm_vireo3x2 dtm_kestrel dtm_plover2x"},
     Unit{"fdtmain", "VXRHCRVH__000Vav"},
     // The control library knows nothing of the DDs: it stands on the platform alone.
     Unit{"ddcontrols", "platform"},
@@ -203,6 +217,15 @@ inline constexpr std::array kPlaces = {
     Place{"stdlib/infra/string_table.", "vav_string_table"},
     Place{"stdlib/codec/", "hart_item_codec"},
     Place{"stdlib/", "VXRHCRVH__000Vav"},
+    Place{"drivers/common/", "dtm_driver_framework"},
+    Place{"drivers/shared/", "dtm_shared_content"},
+    Place{"drivers/vireo3xr2/", "dtm_vireo3xr2"},
+    Place{"drivers/kestrelr2/", "dtm_kestrelr2"},
+    Place{"drivers/plover2xr2/", "dtm_plover2xr2"},
+    Place{"drivers/heron/", "dtm_heron"},
+    Place{"drivers/vireo3x2/", "dtm_vireo3x2"},
+    Place{"drivers/kestrel/", "dtm_kestrel"},
+    Place{"drivers/plover2x/", "dtm_plover2x"},
     Place{"drivers/", "drivers"},
     Place{"fdtmain/", "fdtmain"},
     Place{"ddcontrols/", "ddcontrols"},

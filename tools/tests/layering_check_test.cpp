@@ -147,6 +147,62 @@ TEST(LayeringCheck, NamesFileLineAndRuleOfEachBrokenInclude) {
   }
 }
 
+// Each driver model stands on the drivers' framework, the shared content and at most the one
+// model it is a revision of: an include of any other model, its content or its test helpers, is
+// refused where it is written.
+TEST(LayeringCheck, ModelsIncludeOnlyTheFrameworkTheSharedContentAndTheirBase) {
+  const std::vector<std::pair<std::string, std::string>> drivers = {
+      {"drivers/common/tables.h", "#pragma once\n"},
+      {"drivers/common/tests/kernel_model.h", "#pragma once\n"},
+      {"drivers/shared/shared_content.h", includes("drivers/common/tables.h")},
+      {"drivers/vireo3xr2/content.h", "#pragma once\n"},
+      {"drivers/kestrelr2/kestrel_content.h", "#pragma once\n"},
+      {"drivers/kestrelr2/tests/kestrel_kernel.h", "#pragma once\n"},
+      {"drivers/heron/heron_content.h", "#pragma once\n"},
+  };
+  const std::vector<TreeCase> cases = {
+      {"a model takes another model's content",
+       {{"drivers/heron/heron_menus.cpp", includes("drivers/vireo3xr2/content.h")}},
+       {"drivers/heron/heron_menus.cpp:2: \"drivers/vireo3xr2/content.h\": dtm_heron may not "
+        "include dtm_vireo3xr2 (only what it uses, below it in the layering)"}},
+      {"a revision takes a model it is no revision of",
+       {{"drivers/kestrel/kestrel1_methods.cpp", includes("drivers/heron/heron_content.h")}},
+       {"drivers/kestrel/kestrel1_methods.cpp:2: \"drivers/heron/heron_content.h\": dtm_kestrel "
+        "may not include dtm_heron (only what it uses, below it in the layering)"}},
+      {"a model takes its earlier revision's content",
+       {{"drivers/kestrelr2/kestrel_menus.cpp", includes("drivers/kestrel/kestrel1_content.h")},
+        {"drivers/kestrel/kestrel1_content.h", "#pragma once\n"}},
+       {"drivers/kestrelr2/kestrel_menus.cpp:2: \"drivers/kestrel/kestrel1_content.h\": "
+        "dtm_kestrelr2 may not include dtm_kestrel (only what it uses, below it in the "
+        "layering)"}},
+      {"the shared content takes a model's content",
+       {{"drivers/shared/heron_shared_items.cpp", includes("drivers/heron/heron_content.h")}},
+       {"drivers/shared/heron_shared_items.cpp:2: \"drivers/heron/heron_content.h\": "
+        "dtm_shared_content may not include dtm_heron (only what it uses, below it in the "
+        "layering)"}},
+      {"a model's test takes another model's test helper",
+       {{"drivers/heron/tests/heron_tables_test.cpp",
+         includes("drivers/kestrelr2/tests/kestrel_kernel.h")}},
+       {"drivers/heron/tests/heron_tables_test.cpp:2: \"drivers/kestrelr2/tests/kestrel_kernel.h\": "
+        "test code includes only its own folder's test helpers; shared ones live in testing/"}},
+      {"a revision takes the framework, the shared content and its base",
+       {{"drivers/kestrel/kestrel1_variables.cpp",
+         includes("drivers/common/tables.h") + includes("drivers/shared/shared_content.h") +
+             includes("drivers/kestrelr2/kestrel_content.h")},
+        {"drivers/kestrel/tests/kestrel1_tables_test.cpp",
+         includes("drivers/common/tests/kernel_model.h") +
+             includes("drivers/kestrelr2/tests/kestrel_kernel.h")}},
+       {}},
+  };
+  for (const TreeCase& c : cases) {
+    std::vector<std::pair<std::string, std::string>> files = kBase;
+    files.insert(files.end(), drivers.begin(), drivers.end());
+    files.insert(files.end(), c.files.begin(), c.files.end());
+    PlantedTree tree(files);
+    EXPECT_THAT(layering::checkTree(tree.root()), testing::ElementsAreArray(c.findings)) << c.name;
+  }
+}
+
 // A folder that holds a header of the unit below its own is still one part: a cycle through
 // that header ties the parts together, though each include is allowed.
 TEST(LayeringCheck, FolderHoldingALowerUnitsHeaderIsOnePart) {

@@ -10,8 +10,7 @@
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/driver_frame.h"
 #include "drivers/heron/heron_driver.h"
-#include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 #include "interfaces/hartcomps/driver.h"
 #include "platform/com/classes.h"
 
@@ -107,8 +106,8 @@ TEST_F(HeronMethodAttrs, OwnMethodsSetTheirClassLabelAndHelpOnly) {
 // actions without a label the Vireo's post-edit range procedure.
 TEST_F(HeronMethodAttrs, SharedMethodsAreTheOtherModelsMethod) {
   using DriverFramework::findBinding;
-  const auto& kestrel = KestrelR2::kMethodBlock.attrs;
-  const auto& vireo = Vireo3xR2::kMethodBlock.attrs;
+  const auto& kestrel = SharedContent::kKestrelR2Methods;
+  const auto& vireo = SharedContent::kVireo3xR2Methods;
   const struct {
     std::string_view ours;
     std::span<const DriverFramework::Binding<_CMethod>> theirs;

@@ -15,9 +15,7 @@
 #include "drivers/heron/heron_bodies.h"
 #include "drivers/heron/heron_content.h"
 #include "drivers/heron/heron_driver.h"
-#include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/plover2xr2/plover_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace {
 
@@ -63,16 +61,17 @@ TEST(HeronTables, EveryMethodHasABodyAndEveryAbortMethodIsAMethod) {
     EXPECT_EQ(d.dispatch.bodies[i].name, names[i]);
     EXPECT_TRUE(d.dispatch.bodies[i].body) << names[i];
   }
-  EXPECT_EQ(Heron::kMethodBlock.bodies.size(), 22u);
-  EXPECT_EQ(Heron::kMethodBlock.sharedBodies.size(), 8u);
+  // 22 bodies of the Heron's, two of them kept in the shared content for other models bind them,
+  // and 8 of the Vireo's.
+  EXPECT_EQ(Heron::kMethodBlock.bodies.size() + SharedContent::kHeronBodies.size(), 22u);
+  EXPECT_EQ(Heron::kMethodBlock.sharedBodies.size() - SharedContent::kHeronBodies.size(), 8u);
   const auto bodyOf = [](std::span<const BodyBinding> table, std::string_view name) {
     const auto at = std::find_if(table.begin(), table.end(),
                                  [&](const BodyBinding& b) { return b.name == name; });
     return at == table.end() ? MethodBody{} : at->body;
   };
   for (const auto& e : Heron::kMethodBlock.sharedBodies)
-    EXPECT_EQ(bodyOf(d.dispatch.bodies, e.name), bodyOf(Vireo3xR2::kMethodBlock.bodies, e.name))
-        << e.name;
+    EXPECT_EQ(bodyOf(d.dispatch.bodies, e.name), bodyOf(*e.theirs, e.boundName())) << e.name;
   for (std::string_view abort : Heron::AbortMethods::kAll)
     EXPECT_NE(std::find(names.begin(), names.end(), abort), names.end()) << abort;
 }
@@ -83,15 +82,17 @@ TEST(HeronTables, SharedCommandsAndMenusAreTheOtherModelsOwn) {
   using namespace Heron;
   for (const auto& e : kCommandBlock.sharedAttrs) EXPECT_TRUE(resolveShared(e)) << e.name;
   for (const auto& e : kMenuBlock.sharedAttrs) EXPECT_TRUE(resolveShared(e)) << e.name;
-  EXPECT_EQ(kCommandBlock.sharedAttrs.size(), 17u);
-  EXPECT_EQ(kMenuBlock.sharedAttrs.size(), 32u);
+  // Besides the Heron's own kept in the shared content (the AMS tree's present status among
+  // them), 17 commands and 32 menus of the other models.
+  EXPECT_EQ(kCommandBlock.sharedAttrs.size() - SharedContent::kHeronCommands.size(), 17u);
+  EXPECT_EQ(kMenuBlock.sharedAttrs.size() - SharedContent::kHeronMenus.size() - 1, 32u);
   const Dispatch& d = heron().dispatch;
   const struct {
     std::string_view name;
     std::span<const Binding<_CCommand>> theirs;
-  } commands[] = {{"read_unique_identifier", KestrelR2::kCommandBlock.attrs},
-                  {"trim_pv_current_dac_gain", KestrelR2::kCommandBlock.attrs},
-                  {"reset_configuration_change_flag", Vireo3xR2::kCommandBlock.attrs}};
+  } commands[] = {{"read_unique_identifier", SharedContent::kKestrelR2Commands},
+                  {"trim_pv_current_dac_gain", SharedContent::kKestrelR2Commands},
+                  {"reset_configuration_change_flag", SharedContent::kVireo3xR2Commands}};
   for (const auto& c : commands) {
     const auto* ours = findBinding(d.commands, c.name);
     const auto* theirs = findBinding(c.theirs, c.name);
@@ -99,7 +100,7 @@ TEST(HeronTables, SharedCommandsAndMenusAreTheOtherModelsOwn) {
     EXPECT_EQ(ours->record, theirs->record) << c.name;
   }
   const auto* offline = findBinding(d.menus, "offline_print_menu");
-  const auto* kestrelOffline = findBinding(KestrelR2::kMenuBlock.attrs, "offline_print_menu");
+  const auto* kestrelOffline = findBinding(SharedContent::kKestrelR2Menus, "offline_print_menu");
   ASSERT_TRUE(offline && kestrelOffline);
   EXPECT_EQ(offline->record, kestrelOffline->record);
 }
@@ -116,7 +117,7 @@ TEST(HeronTables, SharedEntriesBindTheOtherModelsProcedures) {
   for (const auto& e : kArrayBlock.sharedAttrs) EXPECT_TRUE(resolveShared(e)) << e.name;
   for (const auto& e : kCollectionBlock.sharedAttrs) EXPECT_TRUE(resolveShared(e)) << e.name;
   const Dispatch& d = heron().dispatch;
-  const auto* vireoRuntime = findBinding(Vireo3xR2::kVariableBlock.attrs, "Runtime_units");
+  const auto* vireoRuntime = findBinding(SharedContent::kVireo3xR2Variables, "Runtime_units");
   ASSERT_TRUE(vireoRuntime);
   for (const char* name : {"Occurred_units", "Duration_units", "Runtime_units"}) {
     const auto* b = findBinding(d.variables, name);
@@ -125,29 +126,29 @@ TEST(HeronTables, SharedEntriesBindTheOtherModelsProcedures) {
     EXPECT_EQ(b->record, vireoRuntime->record) << name;
   }
   const auto* volumeType = findBinding(d.variables, "vol_tbl_type");
-  const auto* kestrelFlowType = findBinding(KestrelR2::kVariableBlock.attrs, "flow_tbl_type");
+  const auto* kestrelFlowType = findBinding(SharedContent::kKestrelR2Variables, "flow_tbl_type");
   ASSERT_TRUE(volumeType && kestrelFlowType);
   EXPECT_EQ(volumeType->record, kestrelFlowType->record);
   const auto* distributor = findBinding(d.variables, "private_label_distributor");
   const auto* ploverDistributor =
-      findBinding(Plover2xR2::kVariableBlock.attrs, "private_label_distributor");
+      findBinding(SharedContent::kPlover2xR2Variables, "private_label_distributor");
   ASSERT_TRUE(distributor && ploverDistributor);
   EXPECT_EQ(distributor->procedure, ploverDistributor->procedure);
   EXPECT_EQ(distributor->record, ploverDistributor->record);
   const auto* custom = findBinding(d.unitRelations, "custom_units_relation");
-  const auto* ploverCustom = findBinding(Plover2xR2::kRelationBlock.unit, "custom_units_relation");
+  const auto* ploverCustom = findBinding(SharedContent::kPlover2xR2Units, "custom_units_relation");
   ASSERT_TRUE(custom && ploverCustom);
   EXPECT_EQ(custom->record, ploverCustom->record);
-  ASSERT_EQ(d.writeAsOneRelations.size(), KestrelR2::kRelationBlock.writeAsOne.size());
+  ASSERT_EQ(d.writeAsOneRelations.size(), SharedContent::kKestrelR2WriteAsOne.size());
   for (std::size_t i = 0; i < d.writeAsOneRelations.size(); ++i) {
-    EXPECT_EQ(d.writeAsOneRelations[i].name, KestrelR2::kRelationBlock.writeAsOne[i].name);
-    EXPECT_EQ(d.writeAsOneRelations[i].record, KestrelR2::kRelationBlock.writeAsOne[i].record);
+    EXPECT_EQ(d.writeAsOneRelations[i].name, SharedContent::kKestrelR2WriteAsOne[i].name);
+    EXPECT_EQ(d.writeAsOneRelations[i].record, SharedContent::kKestrelR2WriteAsOne[i].record);
   }
   // Every variable keeps the validity it has.
   for (const auto& b : d.variableValidity) EXPECT_EQ(b.procedure, &keepVariableValidity) << b.name;
   // A shared entry whose name the other model lacks is a finding, never a silent gap.
   const SharedBinding<_CUnit> missing[] = {
-      {"unit_rt", &Vireo3xR2::kRelationBlock.unit, "no_such_relation"}};
+      {"unit_rt", &SharedContent::kVireo3xR2Units, "no_such_relation"}};
   std::vector<std::string> findings;
   const std::string_view names[] = {"unit_rt"};
   EXPECT_TRUE(assembleTable<_CUnit>(names, {}, missing, &findings).empty());

@@ -12,7 +12,7 @@
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/heron/heron_driver.h"
 #include "drivers/heron/tests/heron_kernel.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace {
 
@@ -252,7 +252,7 @@ TEST_F(HeronVariables, AFloatGetsANewTypeAndAnEnumerationKeepsItsOwn) {
 
 // Both units of the history's first row fill as the Vireo's run-time unit does.
 TEST_F(HeronVariables, TheFirstRowsUnitsFillAsTheVireosRunTimeUnit) {
-  const auto* runtime = findBinding(Vireo3xR2::kVariableBlock.attrs, "Runtime_units");
+  const auto* runtime = findBinding(SharedContent::kVireo3xR2Variables, "Runtime_units");
   ASSERT_TRUE(runtime);
   auto expected = create<_CVariable>();
   runtime->procedure(Context{kernel.get(), model.get(), "Runtime_units", driver, runtime->record},

@@ -14,7 +14,7 @@ dtm_test(heron_driver_tests
           ${CMAKE_CURRENT_LIST_DIR}/heron_method_attrs_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/heron_methods_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/heron_history_methods_test.cpp
-  LINKS VXRHCRV56E40101_objects dtm_heron dtm_vireo3xr2 dtm_kestrelr2 dtm_plover2xr2
+  LINKS VXRHCRV56E40101_objects dtm_heron
         VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects dtm_test_driver
         dtm_testing_doubles plat_dispatch plat_win plat_registry)
 
@@ -24,7 +24,7 @@ dtm_test(heron_transfer_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/heron_emulated_line_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/heron_emulated_methods_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/heron_emulated_download_test.cpp
-  LINKS VXRHCRV56E40101_objects dtm_heron dtm_vireo3xr2 dtm_kestrelr2 dtm_plover2xr2
+  LINKS VXRHCRV56E40101_objects dtm_heron
         VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects dtm_test_driver
         dtm_fdt_doubles dtm_testing_doubles hart_emulator fdt_frame plat_dispatch plat_win
         plat_registry

@@ -13,7 +13,7 @@
 #include "drivers/common/tests/content_views.h"
 #include "drivers/common/tests/listed_content.h"
 #include "drivers/kestrel/kestrel1_driver.h"
-#include "drivers/kestrel/kestrel1_texts.h"
+#include "drivers/shared/kestrel1_texts.h"
 
 namespace {
 
@@ -239,8 +239,9 @@ TEST_F(KestrelContent, TheDynamicVariablesAreTheReadingsTheirCodesSelect) {
   };
   const std::string descriptions[] = {"", "SV|fr|SV|de|SV|kt|.b.SV.e.",
                                       "TV|fr|TV|de|TV|kt|.b.TV.e.", "4V|fr|Var 4|kt|4.b.V.e."};
-  const std::string_view helps[] = {Kestrel::Texts::kPrimaryHelp, Kestrel::Texts::kSecondaryHelp,
-                                    Kestrel::Texts::kTertiaryHelp, Kestrel::Texts::kFourthHelp};
+  const std::string_view helps[] = {
+      SharedContent::Kestrel1Texts::kPrimaryHelp, SharedContent::Kestrel1Texts::kSecondaryHelp,
+      SharedContent::Kestrel1Texts::kTertiaryHelp, SharedContent::Kestrel1Texts::kFourthHelp};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.primary);
     codes(c.primary, 1, 2, 3);
@@ -263,7 +264,7 @@ TEST_F(KestrelContent, TheDynamicVariablesAreTheReadingsTheirCodesSelect) {
     EXPECT_EQ(reports(), c.reports.empty() ? Names{} : twice);
     EXPECT_EQ(array->Label(),
               "Fld dev var|fr|Var instr|de|Variable Feldg.|kt|fwi-rudo debaisu bariaburu");
-    EXPECT_EQ(array->Help(), Kestrel::Texts::kDynamicVariablesHelp);
+    EXPECT_EQ(array->Help(), SharedContent::Kestrel1Texts::kDynamicVariablesHelp);
   }
 }
 
@@ -285,7 +286,7 @@ TEST_F(KestrelContent, TheReadingsListTheirMembersInTableOrder) {
   EXPECT_EQ(level->Label(), "Level|fr|Niveau|de|Füllstand|kt|reberu");
   EXPECT_EQ(level->Help(), "Level of material in vessel");
   EXPECT_EQ(levelMembers[6].ident, "SENSOR_SERIAL_NUMBER");
-  EXPECT_EQ(levelMembers[6].description, Kestrel::Texts::kSensorSerialNumberText);
+  EXPECT_EQ(levelMembers[6].description, SharedContent::Kestrel1Texts::kSensorSerialNumberText);
   EXPECT_EQ(levelMembers[6].help, "");
   EXPECT_EQ(levelMembers[0].item, "level_units");
   EXPECT_EQ(levelMembers[3].item, "level_units");  // SENSOR_UNITS
@@ -295,7 +296,8 @@ TEST_F(KestrelContent, TheReadingsListTheirMembersInTableOrder) {
   const auto volumeMembers = membersOf(fill(driver.dispatch.collections, "volume_reading"));
   ASSERT_EQ(volumeMembers.size(), 16u);
   EXPECT_EQ(volumeMembers.back().ident, "SENSOR_SERIAL_NUMBER");
-  EXPECT_EQ(volumeMembers.back().description, Kestrel::Texts::kSensorSerialNumberText);
+  EXPECT_EQ(volumeMembers.back().description,
+            SharedContent::Kestrel1Texts::kSensorSerialNumberText);
   EXPECT_EQ(volumeMembers[13].item, "vol_set20mA");
   EXPECT_EQ(volumeMembers[13].description, "Vol 20 mA Set Point");
   // The same sixteen identifiers in both.

@@ -12,12 +12,11 @@
 #include "drivers/common/consistency.h"
 #include "drivers/common/shared_bindings.h"
 #include "drivers/common/tables.h"
-#include "drivers/heron/heron_content.h"
 #include "drivers/kestrel/kestrel1_content.h"
 #include "drivers/kestrel/kestrel1_driver.h"
 #include "drivers/kestrelr2/kestrel_bodies.h"
 #include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace {
 
@@ -68,13 +67,15 @@ TEST(KestrelTables, TheSweepFindsNothing) {
   EXPECT_EQ(d.bodies.size(), 27u);
   // 172 and 60 of the Kestrel R2, 88 and 64 of the Vireo 3x R2, four of the Heron.
   EXPECT_EQ(Kestrel::kVariableBlock.sharedAttrs.size(), 388u);
-  // 92 of the Kestrel R2, one of the Vireo 3x R2 and three of the Heron; every command bound.
-  EXPECT_EQ(Kestrel::kCommandBlock.sharedAttrs.size(), 96u);
+  // 92 of the Kestrel R2, one of the Vireo 3x R2 and three of the Heron, and its own device id
+  // write kept in the shared content; every command bound.
+  EXPECT_EQ(Kestrel::kCommandBlock.sharedAttrs.size(),
+            96u + SharedContent::kKestrelCommands.size());
   EXPECT_EQ(d.commands.size(), 136u);
   for (const char* name :
        {"read_pv_output_info", "write_pv_units", "write_transmitter_variable_assignments"}) {
     const auto* ours = findBinding(d.commands, name);
-    const auto* heron = findBinding(Heron::kCommandBlock.attrs, name);
+    const auto* heron = findBinding(SharedContent::kHeronCommands, name);
     ASSERT_TRUE(ours && heron) << name;
     EXPECT_EQ(ours->record, heron->record) << name;
   }
@@ -95,22 +96,22 @@ void expectSameBinding(std::span<const Binding<Obj>> ours, std::string_view name
 TEST(KestrelTables, SharedEntriesBindTheOtherModelsProcedures) {
   const Dispatch& d = kestrel().dispatch;
   for (const char* name : {"Occurred_units", "Duration_units", "Runtime_units"})
-    expectSameBinding(d.variables, name, Vireo3xR2::kVariableBlock.attrs, "Runtime_units");
+    expectSameBinding(d.variables, name, SharedContent::kVireo3xR2Variables, "Runtime_units");
   expectSameBinding(d.variables, "level", KestrelR2::kVariableBlock.attrs, "level");
-  expectSameBinding(d.variables, "RunTime", Heron::kVariableBlock.attrs, "RunTime");
-  expectSameBinding(d.commands, "read_unique_identifier", KestrelR2::kCommandBlock.attrs,
+  expectSameBinding(d.variables, "RunTime", SharedContent::kHeronVariables, "RunTime");
+  expectSameBinding(d.commands, "read_unique_identifier", SharedContent::kKestrelR2Commands,
                     "read_unique_identifier");
-  expectSameBinding(d.commands, "reset_configuration_change_flag", Vireo3xR2::kCommandBlock.attrs,
-                    "reset_configuration_change_flag");
+  expectSameBinding(d.commands, "reset_configuration_change_flag",
+                    SharedContent::kVireo3xR2Commands, "reset_configuration_change_flag");
   expectSameBinding(d.refreshRelations, "echo_rej_status_refresh_relation",
                     KestrelR2::kRelationBlock.refresh, "echo_rej_status_refresh_relation2");
-  expectSameBinding(d.unitRelations, "UnitRelLastRead", Vireo3xR2::kRelationBlock.unit,
+  expectSameBinding(d.unitRelations, "UnitRelLastRead", SharedContent::kVireo3xR2Units,
                     "UnitRelLastRead");
   expectSameBinding(d.collections, "distance_reading", KestrelR2::kCollectionBlock.attrs,
                     "distance_reading");
-  expectSameBinding(d.arrays, "MarkerArray", Vireo3xR2::kArrayBlock.attrs, "MarkerArray");
+  expectSameBinding(d.arrays, "MarkerArray", SharedContent::kVireo3xR2Arrays, "MarkerArray");
   for (const auto& b : d.writeAsOneRelations)
-    expectSameBinding(d.writeAsOneRelations, b.name, KestrelR2::kRelationBlock.writeAsOne, b.name);
+    expectSameBinding(d.writeAsOneRelations, b.name, SharedContent::kKestrelR2WriteAsOne, b.name);
   // Every variable keeps the validity it has but the header's measured value.
   for (const auto& b : d.variableValidity)
     EXPECT_EQ(b.procedure == &keepVariableValidity, b.name != "header_meas_value") << b.name;

@@ -12,14 +12,14 @@ dtm_test(kestrel_driver_tests
           ${CMAKE_CURRENT_LIST_DIR}/kestrel1_variables_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/kestrel1_commands_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/kestrel1_kernel_test.cpp
-  LINKS VXRHCRV56E20101_objects dtm_kestrel dtm_kestrelr2 dtm_vireo3xr2 dtm_heron
-        dtm_plover2xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects
+  LINKS VXRHCRV56E20101_objects dtm_kestrel dtm_kestrelr2 VXRHCRVH__000Vav_objects
+        VXRHartTypes_objects LoomcastLib_objects
         dtm_test_driver dtm_testing_doubles plat_dispatch plat_win plat_registry)
 
 # The model on the library's real component model: the communication wrapper on an emulated line.
 dtm_test(kestrel_transfer_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/kestrel1_emulated_line_test.cpp
-  LINKS VXRHCRV56E20101_objects dtm_kestrel dtm_kestrelr2 dtm_vireo3xr2 dtm_heron dtm_plover2xr2
+  LINKS VXRHCRV56E20101_objects dtm_kestrel dtm_kestrelr2
         VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects dtm_test_driver
         dtm_fdt_doubles dtm_testing_doubles fdt_frame plat_dispatch plat_win plat_registry
   DEPENDS VXRAsynchronizer dtmreg)

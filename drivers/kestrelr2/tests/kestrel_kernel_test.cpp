@@ -12,10 +12,12 @@
 
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/driver_frame.h"
+#include "drivers/common/shared_bindings.h"
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/common/tests/kernel_checks.h"
 #include "drivers/common/var_record.h"
 #include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
 #include "interfaces/hartcomps/driver.h"
 #include "interfaces/hartcomps/kernel.h"
 #include "interfaces/hartcomps/workerdb.h"
@@ -44,6 +46,17 @@ class KestrelOnTheKernel : public ::testing::Test, protected driver_framework_te
   ~KestrelOnTheKernel() override {
     model->kernelExtension(nullptr);
     model->kernel(nullptr);
+  }
+  // The model's own variables: those of its block and those of its kept in the shared content,
+  // by the names it takes them by.
+  static std::vector<DriverFramework::Binding<_CVariable>> ownVariables() {
+    std::vector<DriverFramework::Binding<_CVariable>> out(KestrelR2::kVariableBlock.attrs.begin(),
+                                                          KestrelR2::kVariableBlock.attrs.end());
+    for (const auto& e : KestrelR2::kVariableBlock.sharedAttrs)
+      if (e.theirs == &SharedContent::kKestrelR2Variables)
+        if (const auto* b = DriverFramework::resolveShared(e))
+          out.push_back({e.name, b->procedure, b->record});
+    return out;
   }
   std::string nameOf(const ComPtr<_CObject>& o) {
     return o ? o->ObjectDefinition()->Name() : std::string();
@@ -122,7 +135,7 @@ TEST_F(KestrelOnTheKernel, ADynamicVariableWithoutADeviceVariableIsReportedAndSt
 // as the model's counts say.
 TEST_F(KestrelOnTheKernel, EveryOwnVariableIsFilledWithItsKindAndSize) {
   std::map<std::pair<int, int>, int> shapes;
-  for (const auto& binding : KestrelR2::kVariableBlock.attrs) {
+  for (const auto& binding : ownVariables()) {
     SCOPED_TRACE(std::string(binding.name));
     ComPtr<_CVariable> v = kernel->GetVariable(definition(binding.name, ddoKVariableDef).get());
     ASSERT_TRUE(v);
@@ -181,7 +194,7 @@ TEST_F(KestrelOnTheKernel, EveryOwnVariableHoldsSoundEnumeratorsTextsAndActions)
     ComPtr<_CDefinition> d = db->Object(plat::Variant(i))->ObjectDefinition();
     if (d->Kind() == ddoKMethodDef) methods.insert(d->Name());
   }
-  for (const auto& binding : KestrelR2::kVariableBlock.attrs) {
+  for (const auto& binding : ownVariables()) {
     const std::string name(binding.name);
     SCOPED_TRACE(name);
     ComPtr<_CVariable> v = kernel->GetVariable(definition(binding.name, ddoKVariableDef).get());
@@ -237,7 +250,7 @@ TEST_F(KestrelOnTheKernel, TheOwnVariablesCountsHoldOnTheKernelsFill) {
   std::map<std::string, int> handling;
   int constantUnits = 0, validityBlocks = 0, outOfOrder = 0;
   std::set<std::string> copying;
-  for (const auto& binding : KestrelR2::kVariableBlock.attrs) {
+  for (const auto& binding : ownVariables()) {
     const std::string name(binding.name);
     SCOPED_TRACE(name);
     ComPtr<_CVariable> v = create<_CVariable>();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -15,7 +16,7 @@
 #include "drivers/kestrelr2/kestrel_bodies.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/kestrelr2/kestrel_driver.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 #include "interfaces/hartcomps/driver.h"
 
 namespace {
@@ -34,6 +35,23 @@ using plat::ComPtr;
 using VXRHCRV00005600E20301::kDriver;
 
 const Driver& kestrel() { return prepared(kDriver); }
+
+// Whether a shared entry names one of the tables the model's own items are kept in, in the shared
+// content (the items other models bind), rather than another model's.
+bool keptTable(const void* theirs) {
+  for (const void* t : std::initializer_list<const void*>{
+           &SharedContent::kKestrelR2Variables, &SharedContent::kKestrelR2Commands,
+           &SharedContent::kKestrelR2Menus, &SharedContent::kKestrelR2Methods,
+           &SharedContent::kKestrelR2Refresh, &SharedContent::kKestrelR2WriteAsOne,
+           &SharedContent::kKestrelR2Collections})
+    if (t == theirs) return true;
+  return false;
+}
+template <class Entries>
+std::size_t keptInShared(const Entries& entries) {
+  return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(),
+                                                [](const auto& e) { return keptTable(e.theirs); }));
+}
 
 TEST(KestrelTables, TheCatalogueHoldsEachNameOnceInItsCounts) {
   const Counts counts = countsOf(kDriver.catalogue);
@@ -59,7 +77,8 @@ TEST(KestrelTables, TheCatalogueHoldsEachNameOnceInItsCounts) {
 // procedure; every shared name resolves; every reference names a registered item of its kind.
 // Of the 1,446 entries, 170 are bound through the Vireo's attribute, validity, relation, array
 // and collection tables, 485 keep the object's own validity, 791 are the model's own (four of
-// them bodies whose steps are the Vireo's, bound through its body table).
+// them bodies whose steps are the Vireo's, bound through its body table; 218 of them those other
+// models bind, kept in the shared content and taken from there).
 TEST(KestrelTables, TheFullSweepBindsEveryTableToItsCatalogueAndCountsItsEntries) {
   EXPECT_EQ(VXRHCRV00005600E20301::tableFindings(), std::vector<std::string>{});
   const Driver& d = kestrel();
@@ -105,12 +124,20 @@ TEST(KestrelTables, TheFullSweepBindsEveryTableToItsCatalogueAndCountsItsEntries
       KestrelR2::kRelationBlock.sharedRefresh.size() + KestrelR2::kRelationBlock.sharedUnit.size() +
       KestrelR2::kRelationBlock.sharedWriteAsOne.size() +
       KestrelR2::kArrayBlock.sharedAttrs.size() + KestrelR2::kCollectionBlock.sharedAttrs.size();
-  EXPECT_EQ(shared, 170u);
+  const std::size_t kept = keptInShared(KestrelR2::kVariableBlock.sharedAttrs) +
+                           keptInShared(KestrelR2::kCommandBlock.sharedAttrs) +
+                           keptInShared(KestrelR2::kMenuBlock.sharedAttrs) +
+                           keptInShared(KestrelR2::kMethodBlock.sharedAttrs) +
+                           keptInShared(KestrelR2::kRelationBlock.sharedRefresh) +
+                           keptInShared(KestrelR2::kRelationBlock.sharedWriteAsOne) +
+                           keptInShared(KestrelR2::kCollectionBlock.sharedAttrs);
+  EXPECT_EQ(kept, 218u);
+  EXPECT_EQ(shared - kept, 170u);
   std::size_t alwaysValid = 0;
   for (const auto& b : t.variableValidity) alwaysValid += b.procedure == &keepVariableValidity;
   for (const auto& b : t.methodValidity) alwaysValid += b.procedure == &keepMethodValidity;
   EXPECT_EQ(alwaysValid, 485u);  // 458 variables, 27 methods
-  EXPECT_EQ(entries - shared - alwaysValid, 791u);
+  EXPECT_EQ(entries - (shared - kept) - alwaysValid, 791u);
   EXPECT_EQ(KestrelR2::kMethodBlock.sharedBodies.size(), 4u);
 }
 
@@ -125,7 +152,7 @@ TEST(KestrelTables, EachSharedEntryReachesTheVireosProcedureAndRecord) {
       ASSERT_TRUE(mine && theirs) << e.name;
       EXPECT_EQ(mine->procedure, theirs->procedure) << e.name;
       EXPECT_EQ(mine->record, theirs->record) << e.name;
-      ++checked;
+      checked += !keptTable(e.theirs);
     }
   };
   same(d.dispatch.variables, KestrelR2::kVariableBlock.sharedAttrs);
@@ -140,9 +167,9 @@ TEST(KestrelTables, EachSharedEntryReachesTheVireosProcedureAndRecord) {
   EXPECT_EQ(checked, 170u);
   // Two entries bind another Vireo item than their own name.
   EXPECT_EQ(findBinding(d.dispatch.variables, "Occurred_units")->record,
-            findBinding(Vireo3xR2::kVariableBlock.attrs, "Occurred_units1")->record);
+            findBinding(SharedContent::kVireo3xR2Variables, "Occurred_units1")->record);
   EXPECT_EQ(findBinding(d.dispatch.methods, "loop_test")->record,
-            findBinding(Vireo3xR2::kMethodBlock.attrs, "transmitter_loop_test")->record);
+            findBinding(SharedContent::kVireo3xR2Methods, "transmitter_loop_test")->record);
 }
 
 // Every method has a body, in catalogue order: its own or the Vireo's of the same steps; every
@@ -158,8 +185,7 @@ TEST(KestrelTables, EveryMethodHasABodyAndEveryAbortMethodIsAMethod) {
   EXPECT_EQ(KestrelR2::kMethodBlock.bodies.size(), 24u);
   EXPECT_EQ(KestrelR2::kMethodBlock.sharedBodies.size(), 4u);
   for (const auto& e : KestrelR2::kMethodBlock.sharedBodies)
-    EXPECT_EQ(findBody(d.dispatch.bodies, e.name), findBody(Vireo3xR2::kMethodBlock.bodies, e.name))
-        << e.name;
+    EXPECT_EQ(findBody(d.dispatch.bodies, e.name), findBody(*e.theirs, e.boundName())) << e.name;
   for (std::string_view abort : KestrelR2::AbortMethods::kAll)
     EXPECT_NE(std::find(names.begin(), names.end(), abort), names.end()) << abort;
 }

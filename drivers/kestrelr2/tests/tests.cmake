@@ -16,14 +16,14 @@ dtm_test(kestrelr2_driver_tests
           ${CMAKE_CURRENT_LIST_DIR}/kestrel_loop_methods_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/kestrel_echo_methods_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/kestrel_history_methods_test.cpp
-  LINKS VXRHCRV00005600E20301_objects dtm_kestrelr2 dtm_vireo3xr2 VXRHCRVH__000Vav_objects
+  LINKS VXRHCRV00005600E20301_objects dtm_kestrelr2 VXRHCRVH__000Vav_objects
         VXRHartTypes_objects LoomcastLib_objects dtm_test_driver dtm_testing_doubles
         plat_dispatch plat_win plat_registry)
 
 # The model on the library's real component model: the communication wrapper on an emulated line.
 dtm_test(kestrelr2_transfer_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/kestrel_emulated_line_test.cpp
-  LINKS VXRHCRV00005600E20301_objects dtm_kestrelr2 dtm_vireo3xr2 VXRHCRVH__000Vav_objects
+  LINKS VXRHCRV00005600E20301_objects dtm_kestrelr2 VXRHCRVH__000Vav_objects
         VXRHartTypes_objects LoomcastLib_objects dtm_test_driver dtm_fdt_doubles
         dtm_testing_doubles fdt_frame plat_dispatch plat_win plat_registry
   DEPENDS VXRAsynchronizer dtmreg)

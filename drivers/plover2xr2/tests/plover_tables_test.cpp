@@ -12,7 +12,7 @@
 #include "drivers/plover2xr2/plover_bodies.h"
 #include "drivers/plover2xr2/plover_content.h"
 #include "drivers/plover2xr2/plover_driver.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 
 namespace {
 
@@ -58,22 +58,23 @@ TEST(PloverTables, SharedEntriesBindTheVireosProcedures) {
   EXPECT_EQ(runtime->record, unitRt->record);
   // A shared entry whose name the other model lacks is a finding, never a silent gap.
   const SharedBinding<_CUnit> missing[] = {
-      {"unit_rt", &Vireo3xR2::kRelationBlock.unit, "no_such_relation"}};
+      {"unit_rt", &SharedContent::kVireo3xR2Units, "no_such_relation"}};
   std::vector<std::string> findings;
   const std::string_view names[] = {"unit_rt"};
   EXPECT_TRUE(assembleTable<_CUnit>(names, {}, missing, &findings).empty());
   EXPECT_EQ(findings.size(), 1u);
 }
 
-// Every method has its body, the shared ones the Vireo's own; every abort method a body adds is
-// a method of the catalogue.
+// Every method has its body, the shared ones those of the table they name (the Vireo's own and
+// the header LED's, kept in the shared content); every abort method a body adds is a method of
+// the catalogue.
 TEST(PloverTables, EveryMethodRunsAndEveryAbortMethodIsOne) {
   const Driver& d = plover();
   const auto& names = d.catalogue.methods;
   for (std::string_view name : names) EXPECT_TRUE(findBinding(d.dispatch.bodies, name)) << name;
   for (const auto& e : Plover2xR2::kMethodBlock.sharedBodies) {
     const BodyBinding* ours = findBinding(d.dispatch.bodies, e.name);
-    const BodyBinding* theirs = findBinding(Vireo3xR2::kMethodBlock.bodies, e.name);
+    const BodyBinding* theirs = findBinding(*e.theirs, e.boundName());
     ASSERT_TRUE(ours && theirs) << e.name;
     EXPECT_EQ(ours->body, theirs->body) << e.name;
   }

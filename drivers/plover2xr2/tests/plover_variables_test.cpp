@@ -14,9 +14,8 @@
 #include "drivers/common/consistency.h"
 #include "drivers/common/driver_frame.h"
 #include "drivers/common/var_record.h"
-#include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/plover2xr2/plover_driver.h"
-#include "drivers/vireo3xr2/content.h"
+#include "drivers/shared/shared_content.h"
 #include "interfaces/hartcomps/driver.h"
 #include "testing/doubles/scripted_kernel.h"
 #include "testing/language_text.h"
@@ -1256,10 +1255,10 @@ TEST_F(PloverVariables, SharedVariablesRunTheKestrelsAndTheVireosProcedures) {
   };
   for (const char* n : {"unique_device_type_code", "comm_status", "device_flags", "write_protect",
                         "transmitter_variable_code_4", "hardware_revision"})
-    same(n, KestrelR2::kVariableBlock.attrs);
+    same(n, SharedContent::kKestrelR2Variables);
   for (const char* n : {"Marker1", "Marker10", "Lastread", "__VXR__InterfaceVersion", "online_flag",
                         "DTM_LED_Handling"})
-    same(n, Vireo3xR2::kVariableBlock.attrs);
+    same(n, SharedContent::kVireo3xR2Variables);
   EXPECT_EQ(d.variableValidity.size(), 437u);
   EXPECT_EQ(d.variables.size(), 437u);
   // Every variable's validity keeps the object's but for the three that read the sensor or the

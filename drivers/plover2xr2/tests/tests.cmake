@@ -11,7 +11,7 @@ dtm_test(plover2xr2_driver_tests
           ${CMAKE_CURRENT_LIST_DIR}/plover_commands_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/plover_commands_kernel_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/plover_menus_test.cpp
-  LINKS VXRHCRV56E10201_objects dtm_plover2xr2 dtm_vireo3xr2 dtm_kestrelr2 VXRHCRVH__000Vav_objects
+  LINKS VXRHCRV56E10201_objects dtm_plover2xr2 VXRHCRVH__000Vav_objects
         VXRHartTypes_objects LoomcastLib_objects dtm_test_driver dtm_testing_doubles
         plat_dispatch plat_win plat_registry)
 
@@ -22,14 +22,14 @@ dtm_test(plover2xr2_method_tests
           ${CMAKE_CURRENT_LIST_DIR}/plover_loop_methods_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/plover_service_methods_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/plover_probe_methods_test.cpp
-  LINKS VXRHCRV56E10201_objects dtm_plover2xr2 dtm_vireo3xr2 dtm_kestrelr2 VXRHCRVH__000Vav_objects
+  LINKS VXRHCRV56E10201_objects dtm_plover2xr2 VXRHCRVH__000Vav_objects
         VXRHartTypes_objects LoomcastLib_objects dtm_test_driver dtm_testing_doubles
         plat_dispatch plat_win plat_registry)
 
 # The model on the library's real component model: the communication wrapper on an emulated line.
 dtm_test(plover2xr2_transfer_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/plover_emulated_line_test.cpp
-  LINKS VXRHCRV56E10201_objects dtm_plover2xr2 dtm_vireo3xr2 dtm_kestrelr2 VXRHCRVH__000Vav_objects
+  LINKS VXRHCRV56E10201_objects dtm_plover2xr2 VXRHCRVH__000Vav_objects
         VXRHartTypes_objects LoomcastLib_objects dtm_test_driver dtm_fdt_doubles
         dtm_testing_doubles fdt_frame plat_dispatch plat_win plat_registry
   DEPENDS VXRAsynchronizer dtmreg)
@@ -54,7 +54,7 @@ dtm_test(plover2xr2_frame_run_tests
 foreach(wait rtd probe)
   dtm_test(plover2xr2_unsettled_${wait}_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/plover_unsettled_${wait}_test.cpp
-    LINKS VXRHCRV56E10201_objects dtm_plover2xr2 dtm_vireo3xr2 dtm_kestrelr2
+    LINKS VXRHCRV56E10201_objects dtm_plover2xr2
           VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects dtm_test_driver
           dtm_testing_doubles plat_dispatch plat_win plat_registry)
 endforeach()

@@ -11,8 +11,8 @@ dtm_test(vireo3x2_driver_tests
           ${CMAKE_CURRENT_LIST_DIR}/vireo3x2_menus_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/vireo3x2_methods_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/vireo3x2_history_test.cpp
-  LINKS VXRHCRV56E50101A_objects dtm_vireo3x2 dtm_kestrel dtm_kestrelr2 dtm_vireo3xr2 dtm_heron
-        dtm_plover2xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects
+  LINKS VXRHCRV56E50101A_objects dtm_vireo3x2 dtm_vireo3xr2 VXRHCRVH__000Vav_objects
+        VXRHartTypes_objects LoomcastLib_objects
         dtm_test_driver dtm_testing_doubles plat_dispatch plat_win plat_registry)
 
 # The model on the library's real component model: the communication wrapper on an emulated line,
@@ -20,8 +20,8 @@ dtm_test(vireo3x2_driver_tests
 dtm_test(vireo3x2_transfer_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/vireo3x2_emulated_line_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/vireo3x2_emulated_jobs_test.cpp
-  LINKS VXRHCRV56E50101A_objects dtm_vireo3x2 dtm_kestrel dtm_kestrelr2 dtm_vireo3xr2 dtm_heron
-        dtm_plover2xr2 VXRHCRVH__000Vav_objects VXRHartTypes_objects LoomcastLib_objects
+  LINKS VXRHCRV56E50101A_objects dtm_vireo3x2 dtm_vireo3xr2 VXRHCRVH__000Vav_objects
+        VXRHartTypes_objects LoomcastLib_objects
         dtm_test_driver dtm_fdt_doubles dtm_testing_doubles hart_emulator fdt_frame plat_dispatch
         plat_win plat_registry
   DEPENDS VXRAsynchronizer dtmreg)

@@ -11,10 +11,13 @@
 #include "drivers/common/tests/command_fill.h"
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/common/tests/listed_kernel.h"
+#include "drivers/vireo3x2/tests/vireo_r2_tables.h"
 #include "drivers/vireo3x2/vireo3x2_driver.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace {
+
+using vireo3x2_tests::vireoTables;
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
@@ -160,7 +163,8 @@ TEST_F(Vireo3x2BoundItems, MethodsBoundUnderOtherNamesFillAsTheirProcedures) {
   EXPECT_EQ(online->Label(), "as it came");
   EXPECT_EQ(online->Help(), "help as it came");
   auto theirs = create<_CMethod>();
-  dispatch(Vireo3xR2::kMethodBlock.attrs, context("transmitter_loop_test"), theirs.get());
+  dispatch(std::span<const DriverFramework::Binding<_CMethod>>(vireoTables().methods),
+           context("transmitter_loop_test"), theirs.get());
   ComPtr<_CMethod> loop = method("loop_test");
   EXPECT_EQ(loop->Label(), theirs->Label());
   EXPECT_EQ(loop->Help(), theirs->Help());

@@ -13,7 +13,7 @@
 #include "drivers/common/tests/command_fill.h"
 #include "drivers/common/tests/content_views.h"
 #include "drivers/common/tests/listed_content.h"
-#include "drivers/kestrel/kestrel1_texts.h"
+#include "drivers/shared/kestrel1_texts.h"
 #include "drivers/vireo3x2/vireo3x2_driver.h"
 
 namespace {
@@ -211,8 +211,9 @@ TEST_F(Vireo3x2Content, TheDynamicVariablesAreTheReadingsTheirCodesSelect) {
   };
   const std::string descriptions[] = {"", "SV|fr|SV|de|SV|kt|.b.SV.e.",
                                       "TV|fr|TV|de|TV|kt|.b.TV.e.", "QV"};
-  const std::string_view helps[] = {Kestrel::Texts::kPrimaryHelp, Kestrel::Texts::kSecondaryHelp,
-                                    Kestrel::Texts::kTertiaryHelp, Kestrel::Texts::kFourthHelp};
+  const std::string_view helps[] = {
+      SharedContent::Kestrel1Texts::kPrimaryHelp, SharedContent::Kestrel1Texts::kSecondaryHelp,
+      SharedContent::Kestrel1Texts::kTertiaryHelp, SharedContent::Kestrel1Texts::kFourthHelp};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.codes[0] * 1000 + c.codes[3]);
     codes(c.codes[0], c.codes[1], c.codes[2], c.codes[3]);
@@ -294,16 +295,16 @@ TEST_F(Vireo3x2Content, TheReadingsListTheirFifteenMembersInTableOrder) {
     EXPECT_EQ(got, c.items);
     EXPECT_EQ(gotIdents, idents);
     EXPECT_EQ(members[0].description, "");
-    EXPECT_EQ(members[1].help, Kestrel::Texts::kValueHelp);
+    EXPECT_EQ(members[1].help, SharedContent::Kestrel1Texts::kValueHelp);
     EXPECT_EQ(members[3].description, "USL|fr|MaxG|de|Ob.Meßb.grenze|kt|.b.USL.e.");
     EXPECT_EQ(members[4].description, "LSL|fr|MinG|de|Unt.Meßb.grenze|kt|.b.LSL.e.");
     EXPECT_EQ(members[5].description, "Min Span");
     EXPECT_EQ(members[7].description, "Loop");
-    EXPECT_EQ(members[7].help, Kestrel::Texts::kAnalogValueHelp);
+    EXPECT_EQ(members[7].help, SharedContent::Kestrel1Texts::kAnalogValueHelp);
     EXPECT_EQ(members[12].description, "20mA Set Point");
-    EXPECT_EQ(members[12].help, Kestrel::Texts::kUpperRangeHelp);
+    EXPECT_EQ(members[12].help, SharedContent::Kestrel1Texts::kUpperRangeHelp);
     EXPECT_EQ(members[13].description, "4mA Set Point");
-    EXPECT_EQ(members[13].help, Kestrel::Texts::kLowerRangeHelp);
+    EXPECT_EQ(members[13].help, SharedContent::Kestrel1Texts::kLowerRangeHelp);
     EXPECT_EQ(members[14].description, "");
     EXPECT_EQ(members[14].help, "");
   }

@@ -12,12 +12,14 @@
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/common/tests/listed_kernel.h"
-#include "drivers/heron/heron_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
+#include "drivers/shared/shared_content.h"
+#include "drivers/vireo3x2/tests/vireo_r2_tables.h"
 #include "drivers/vireo3x2/vireo3x2_driver.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace {
+
+using vireo3x2_tests::vireoTables;
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
@@ -409,11 +411,11 @@ TEST_F(Vireo3x2Menus, SharedMenusAreTheOtherModelsForms) {
   for (std::string_view n :
        {"__VXR__connection_menu", "hist_dummy7", "device_var_menu", "factory_menu", "DTM_Header",
         "DTM_Diagnosis", "offline_print_menu", "menu_header_LED"})
-    sameAs(n, Vireo3xR2::kMenuBlock.attrs);
+    sameAs(n, vireoTables().menus);
   for (std::string_view n : {"var_select_menu", "menu_diagnosis_vars"})
-    sameAs(n, KestrelR2::kMenuBlock.attrs);
+    sameAs(n, SharedContent::kKestrelR2Menus);
   for (std::string_view n : {"present_status_menu", "status_history_menu"})
-    sameAs(n, Heron::kMenuBlock.attrs);
+    sameAs(n, SharedContent::kHeronMenus);
   // Every one of the 50 names is bound once.
   std::set<std::string_view> bound;
   for (const auto& b : d.menus) EXPECT_TRUE(bound.insert(b.name).second) << b.name;

@@ -12,10 +12,8 @@
 #include "drivers/common/consistency.h"
 #include "drivers/common/shared_bindings.h"
 #include "drivers/common/tables.h"
-#include "drivers/heron/heron_content.h"
-#include "drivers/kestrel/kestrel1_content.h"
-#include "drivers/kestrelr2/kestrel_content.h"
-#include "drivers/plover2xr2/plover_content.h"
+#include "drivers/shared/shared_content.h"
+#include "drivers/vireo3x2/tests/vireo_r2_tables.h"
 #include "drivers/vireo3x2/vireo3x2_content.h"
 #include "drivers/vireo3x2/vireo3x2_driver.h"
 #include "drivers/vireo3xr2/content.h"
@@ -79,38 +77,63 @@ std::size_t boundTo(std::span<const SharedBinding<Obj>> shared,
                                                 [&](const auto& e) { return e.theirs == theirs; }));
 }
 
+// The shared entries bound to the Vireo 3x R2's procedures, in its own table or in the one the
+// shared content keeps its items in.
+template <class Obj>
+std::size_t boundToVireo(std::span<const SharedBinding<Obj>> shared,
+                         const std::span<const Binding<Obj>>* own,
+                         const std::span<const Binding<Obj>>* kept) {
+  return boundTo(shared, own) + boundTo(shared, kept);
+}
+
 // The driver's own procedures and those of the other models, role by role and model by model.
 TEST(Vireo3x2Tables, SharedEntriesStandInTheCountsOfEachModel) {
   using namespace Vireo3x2;
   const auto& v = kVariableBlock;
-  EXPECT_EQ(boundTo(v.sharedAttrs, &Vireo3xR2::kVariableBlock.attrs), 232u);
-  EXPECT_EQ(boundTo(v.sharedAttrs, &KestrelR2::kVariableBlock.attrs), 44u);
-  EXPECT_EQ(boundTo(v.sharedAttrs, &Heron::kVariableBlock.attrs), 7u);
+  EXPECT_EQ(boundToVireo(v.sharedAttrs, &Vireo3xR2::kVariableBlock.attrs,
+                         &SharedContent::kVireo3xR2Variables),
+            232u);
+  EXPECT_EQ(boundTo(v.sharedAttrs, &SharedContent::kKestrelR2Variables), 44u);
+  EXPECT_EQ(boundTo(v.sharedAttrs, &SharedContent::kHeronVariables), 7u);
   EXPECT_EQ(v.validity.size(), 367u);
   EXPECT_EQ(boundTo(v.sharedValidity, &Vireo3xR2::kVariableBlock.validity), 1u);
   const auto& c = kCommandBlock;
-  EXPECT_EQ(boundTo(c.sharedAttrs, &Vireo3xR2::kCommandBlock.attrs), 93u);
-  EXPECT_EQ(boundTo(c.sharedAttrs, &KestrelR2::kCommandBlock.attrs), 17u);
-  EXPECT_EQ(boundTo(c.sharedAttrs, &Heron::kCommandBlock.attrs), 4u);
-  EXPECT_EQ(boundTo(c.sharedAttrs, &Kestrel::kCommandBlock.attrs), 1u);
+  EXPECT_EQ(boundToVireo(c.sharedAttrs, &Vireo3xR2::kCommandBlock.attrs,
+                         &SharedContent::kVireo3xR2Commands),
+            93u);
+  EXPECT_EQ(boundTo(c.sharedAttrs, &SharedContent::kKestrelR2Commands), 17u);
+  EXPECT_EQ(boundTo(c.sharedAttrs, &SharedContent::kHeronCommands), 4u);
+  EXPECT_EQ(boundTo(c.sharedAttrs, &SharedContent::kKestrelCommands), 1u);
   const auto& r = kRelationBlock;
   EXPECT_EQ(r.refresh.size(), 6u);
   EXPECT_EQ(r.unit.size(), 5u);
-  EXPECT_EQ(boundTo(r.sharedRefresh, &Vireo3xR2::kRelationBlock.refresh), 4u);
-  EXPECT_EQ(boundTo(r.sharedUnit, &Vireo3xR2::kRelationBlock.unit), 3u);
+  EXPECT_EQ(boundToVireo(r.sharedRefresh, &Vireo3xR2::kRelationBlock.refresh,
+                         &SharedContent::kVireo3xR2Refresh),
+            4u);
+  EXPECT_EQ(
+      boundToVireo(r.sharedUnit, &Vireo3xR2::kRelationBlock.unit, &SharedContent::kVireo3xR2Units),
+      3u);
   EXPECT_EQ(boundTo(r.sharedWriteAsOne, &Vireo3xR2::kRelationBlock.writeAsOne), 20u);
   EXPECT_EQ(kArrayBlock.attrs.size(), 2u);
-  EXPECT_EQ(boundTo(kArrayBlock.sharedAttrs, &Vireo3xR2::kArrayBlock.attrs), 7u);
+  EXPECT_EQ(boundToVireo(kArrayBlock.sharedAttrs, &Vireo3xR2::kArrayBlock.attrs,
+                         &SharedContent::kVireo3xR2Arrays),
+            7u);
   EXPECT_EQ(kCollectionBlock.attrs.size(), 4u);
-  EXPECT_EQ(boundTo(kCollectionBlock.sharedAttrs, &Vireo3xR2::kCollectionBlock.attrs), 1u);
+  EXPECT_EQ(boundToVireo(kCollectionBlock.sharedAttrs, &Vireo3xR2::kCollectionBlock.attrs,
+                         &SharedContent::kVireo3xR2Collections),
+            1u);
   const auto& m = kMenuBlock;
-  EXPECT_EQ(boundTo(m.sharedAttrs, &Vireo3xR2::kMenuBlock.attrs), 26u);
-  EXPECT_EQ(boundTo(m.sharedAttrs, &KestrelR2::kMenuBlock.attrs), 2u);
-  EXPECT_EQ(boundTo(m.sharedAttrs, &Heron::kMenuBlock.attrs), 2u);
+  EXPECT_EQ(
+      boundToVireo(m.sharedAttrs, &Vireo3xR2::kMenuBlock.attrs, &SharedContent::kVireo3xR2Menus),
+      26u);
+  EXPECT_EQ(boundTo(m.sharedAttrs, &SharedContent::kKestrelR2Menus), 2u);
+  EXPECT_EQ(boundTo(m.sharedAttrs, &SharedContent::kHeronMenus), 2u);
   const auto& t = kMethodBlock;
-  EXPECT_EQ(boundTo(t.sharedAttrs, &Vireo3xR2::kMethodBlock.attrs), 24u);
-  EXPECT_EQ(boundTo(t.sharedAttrs, &KestrelR2::kMethodBlock.attrs), 1u);
-  EXPECT_EQ(boundTo(t.sharedAttrs, &Heron::kMethodBlock.attrs), 2u);
+  EXPECT_EQ(boundToVireo(t.sharedAttrs, &Vireo3xR2::kMethodBlock.attrs,
+                         &SharedContent::kVireo3xR2Methods),
+            24u);
+  EXPECT_EQ(boundTo(t.sharedAttrs, &SharedContent::kKestrelR2Methods), 1u);
+  EXPECT_EQ(boundTo(t.sharedAttrs, &SharedContent::kHeronMethods), 2u);
   EXPECT_EQ(t.validity.size(), 29u);
   EXPECT_EQ(t.sharedValidity.size(), 1u);
   // Ten bodies of its own; the Vireo's 13 and its target calibration, the Heron's 2, the earlier
@@ -122,10 +145,11 @@ TEST(Vireo3x2Tables, SharedEntriesStandInTheCountsOfEachModel) {
     for (const SharedBody& b : t.sharedBodies) n += b.theirs == block;
     return n;
   };
-  EXPECT_EQ(bodiesOf(&Vireo3xR2::kMethodBlock.bodies), 14u);
-  EXPECT_EQ(bodiesOf(&Heron::kMethodBlock.bodies), 2u);
-  EXPECT_EQ(bodiesOf(&Kestrel::kMethodBlock.bodies), 3u);
-  EXPECT_EQ(bodiesOf(&Plover2xR2::kMethodBlock.bodies), 1u);
+  EXPECT_EQ(bodiesOf(&Vireo3xR2::kMethodBlock.bodies) + bodiesOf(&SharedContent::kVireo3xR2Bodies),
+            14u);
+  EXPECT_EQ(bodiesOf(&SharedContent::kHeronBodies), 2u);
+  EXPECT_EQ(bodiesOf(&SharedContent::kKestrelBodies), 3u);
+  EXPECT_EQ(bodiesOf(&SharedContent::kPlover2xR2Bodies), 1u);
 }
 
 template <class Obj>
@@ -142,7 +166,8 @@ void expectSameBinding(std::span<const Binding<Obj>> ours, std::string_view name
 // of another name there.
 TEST(Vireo3x2Tables, SharedEntriesBindTheOtherModelsProcedures) {
   const Dispatch& d = vireo3x2().dispatch;
-  const auto vireoVariables = Vireo3xR2::kVariableBlock.attrs;
+  const std::span<const Binding<_CVariable>> vireoVariables =
+      vireo3x2_tests::vireoTables().variables;
   for (const char* name : {"Occurred_units", "Duration_units", "Runtime_units"})
     expectSameBinding(d.variables, name, vireoVariables, "Runtime_units");
   expectSameBinding(d.variables, "xmtr_specific_status_0", vireoVariables,
@@ -150,22 +175,30 @@ TEST(Vireo3x2Tables, SharedEntriesBindTheOtherModelsProcedures) {
   expectSameBinding(d.variables, "xmtr_specific_status_1", vireoVariables,
                     "device_specific_status_1");
   expectSameBinding(d.variables, "percent_range", vireoVariables, "pv_percent_range");
-  expectSameBinding(d.variables, "units_code", KestrelR2::kVariableBlock.attrs, "units_code");
-  expectSameBinding(d.variables, "Time_Occurred18", Heron::kVariableBlock.attrs, "Time_Occurred18");
+  expectSameBinding(d.variables, "units_code", SharedContent::kKestrelR2Variables, "units_code");
+  expectSameBinding(d.variables, "Time_Occurred18", SharedContent::kHeronVariables,
+                    "Time_Occurred18");
   expectSameBinding(d.variables, "Time_Occurred17", vireoVariables, "Time_Occurred17");
-  expectSameBinding(d.commands, "set_device_id", Kestrel::kCommandBlock.attrs, "set_device_id");
-  expectSameBinding(d.commands, "write_pv_units", Heron::kCommandBlock.attrs, "write_pv_units");
-  expectSameBinding(d.commands, "trim_pv_current_dac_gain", KestrelR2::kCommandBlock.attrs,
+  expectSameBinding(d.commands, "set_device_id", SharedContent::kKestrelCommands, "set_device_id");
+  expectSameBinding(d.commands, "write_pv_units", SharedContent::kHeronCommands, "write_pv_units");
+  expectSameBinding(d.commands, "trim_pv_current_dac_gain", SharedContent::kKestrelR2Commands,
                     "trim_pv_current_dac_gain");
-  expectSameBinding(d.commands, "read_lvlvol_01_02", Vireo3xR2::kCommandBlock.attrs,
+  expectSameBinding(d.commands, "read_lvlvol_01_02",
+                    std::span<const Binding<_CCommand>>(vireo3x2_tests::vireoTables().commands),
                     "read_lvlvol_01_02");
-  expectSameBinding(d.unitRelations, "UnitRelLastRead", Vireo3xR2::kRelationBlock.unit,
+  expectSameBinding(d.unitRelations, "UnitRelLastRead",
+                    std::span<const Binding<_CUnit>>(vireo3x2_tests::vireoTables().unit),
                     "UnitRelLastRead");
-  expectSameBinding(d.arrays, "transmitter_variables", Vireo3xR2::kArrayBlock.attrs,
+  expectSameBinding(d.arrays, "transmitter_variables",
+                    std::span<const Binding<_CArray>>(vireo3x2_tests::vireoTables().arrays),
                     "PVdeviceVariables");
-  expectSameBinding(d.methods, "loop_test", Vireo3xR2::kMethodBlock.attrs, "transmitter_loop_test");
+  expectSameBinding(d.methods, "loop_test",
+                    std::span<const Binding<_CMethod>>(vireo3x2_tests::vireoTables().methods),
+                    "transmitter_loop_test");
   for (const char* name : {"sync1", "Ext_download_warning_msg"})
-    expectSameBinding(d.methods, name, Vireo3xR2::kMethodBlock.attrs, "copy_status_event_value");
+    expectSameBinding(d.methods, name,
+                      std::span<const Binding<_CMethod>>(vireo3x2_tests::vireoTables().methods),
+                      "copy_status_event_value");
   // The strapping table's pairs are written as the Vireo writes them, not as the Kestrel does.
   for (const auto& b : d.writeAsOneRelations)
     expectSameBinding(d.writeAsOneRelations, b.name, Vireo3xR2::kRelationBlock.writeAsOne, b.name);

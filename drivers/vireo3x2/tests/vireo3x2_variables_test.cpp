@@ -12,10 +12,13 @@
 #include "ddtypes/ddtypes.h"
 #include "drivers/common/tests/frame_model.h"
 #include "drivers/common/tests/listed_kernel.h"
+#include "drivers/vireo3x2/tests/vireo_r2_tables.h"
 #include "drivers/vireo3x2/vireo3x2_driver.h"
 #include "drivers/vireo3xr2/content.h"
 
 namespace {
+
+using vireo3x2_tests::vireoTables;
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
@@ -292,8 +295,8 @@ TEST_F(Vireo3x2Variables, AliasesFillAsTheProceduresTheyName) {
   for (const auto& [ours, theirs] : aliases) {
     ComPtr<_CVariable> mine = fill(ours);
     auto other = create<_CVariable>();
-    dispatch(Vireo3xR2::kVariableBlock.attrs, Context{kernel.get(), model.get(), theirs, driver},
-             other.get());
+    dispatch(std::span<const DriverFramework::Binding<_CVariable>>(vireoTables().variables),
+             Context{kernel.get(), model.get(), theirs, driver}, other.get());
     EXPECT_EQ(mine->Label(), other->Label()) << ours;
     EXPECT_EQ(mine->Help(), other->Help()) << ours;
     EXPECT_EQ(mine->TypeInfo()->Kind(), other->TypeInfo()->Kind()) << ours;

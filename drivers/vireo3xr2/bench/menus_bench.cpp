@@ -13,7 +13,7 @@ using namespace VXRHartTypes;
 using namespace DriverFramework;
 
 void BM_ComputeAll91Menus(benchmark::State& state) {
-  const Driver& driver = VXRHCRV56E50202::kDriver;
+  const Driver& driver = prepared(VXRHCRV56E50202::kDriver);
   auto kernel = plat::makeObject<vireo_menus::MenuKernel>();
   kernel->value("MeasType", plat::Variant(3));
   kernel->value("ProbeModel", plat::Variant(13));

@@ -47,7 +47,7 @@ TEST(VireoCommandTables, HoldTheDescriptionsCounts) {
   std::set<int> numbers;
   int transactions = 0, direct = 0, references = 0, constants = 0;
   std::set<std::tuple<std::int16_t, int, std::string_view>> codes;
-  for (const auto& b : Vireo3xR2::kCommandBlock.attrs) {
+  for (const auto& b : contentDriver().dispatch.commands) {
     const CommandRecord& r = recordOf(b);
     EXPECT_TRUE(numbers.insert(r.number).second) << b.name;
     ++operations[r.operation];
@@ -87,7 +87,7 @@ TEST(VireoCommandTables, HoldTheDescriptionsCounts) {
 
 TEST(VireoCommandTables, ReadAndWriteEachStrappingPointInOneCommandEach) {
   std::map<std::string_view, std::pair<int, int>> uses;  // reads, writes
-  for (const auto& b : Vireo3xR2::kCommandBlock.attrs) {
+  for (const auto& b : contentDriver().dispatch.commands) {
     const CommandRecord& r = recordOf(b);
     for (const TransactionRow& t : r.transactions)
       for (const ItemRow& i : t.reply)

@@ -25,7 +25,7 @@ struct CommandItems {
 };
 CommandItems commandItems() {
   CommandItems out{{"response_code", "device_status"}, {}};
-  for (const auto& b : Vireo3xR2::kCommandBlock.attrs)
+  for (const auto& b : contentDriver().dispatch.commands)
     for (const TransactionRow& t : static_cast<const CommandRecord*>(b.record)->transactions)
       for (auto items : {t.request, t.reply})
         for (const ItemRow& i : items) {

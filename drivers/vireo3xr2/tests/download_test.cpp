@@ -28,7 +28,8 @@ TEST(VireoDownload, NeverMarksTheEnteredPasswordForWriting) {
   testing_support::ScopedHostDataModel host;
   testing_support::ScriptedComponentModel m("VXRHCRV56E50202.DDDataModel");
   testing_support::setHostVariable(m.db().get(), "__VXR__FDTUserLevel", plat::Variant(2));
-  for (const auto& b : Vireo3xR2::kCommandBlock.attrs) {
+  const DriverFramework::ContentTables tables = Vireo3xR2::assembledContent();
+  for (const auto& b : tables.commands) {
     const Vireo3xR2::CommandRecord& r = recordOf(b);
     for (const Vireo3xR2::TransactionRow& t : r.transactions)
       m.comm().reply(r.number, t.number, testing_support::replyBytes(0, 0));

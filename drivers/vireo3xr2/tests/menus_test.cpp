@@ -28,7 +28,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using MenuKernel = vireo_menus::MenuKernel;
 
-const Driver& kVireo = VXRHCRV56E50202::kDriver;
+const Driver& kVireo = DriverFramework::prepared(VXRHCRV56E50202::kDriver);
 
 struct Item {
   std::string name;

@@ -20,13 +20,15 @@ using namespace DriverFramework;
 using Vireo3xR2::Names;
 using VXRHCRV56E50202::kDriver;
 
+const Driver& vireo() { return prepared(kDriver); }
+
 bool contains(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
 }
 
 TEST(VireoTables, RegisterTheVariablesAndArraysOfTheModel) {
-  EXPECT_EQ(kDriver.dispatch.variables.size(), 1239u);
-  EXPECT_EQ(kDriver.dispatch.arrays.size(), 17u);
+  EXPECT_EQ(vireo().dispatch.variables.size(), 1239u);
+  EXPECT_EQ(vireo().dispatch.arrays.size(), 17u);
   const Counts counts = countsOf(kDriver.catalogue);
   EXPECT_EQ(counts.variables, 1239u);
   EXPECT_EQ(counts.editDisplays, 0u);
@@ -53,8 +55,9 @@ TEST(VireoTables, CatalogueOrderPutsUnknownNamesLastAndKeepsEqualNamesInTurn) {
 }
 
 TEST(VireoTables, AreConsistent) {
+  EXPECT_EQ(VXRHCRV56E50202::tableFindings(), std::vector<std::string>{});
   std::vector<std::string> findings;
-  for (const std::string& f : consistencyFindings(kDriver)) {
+  for (const std::string& f : consistencyFindings(vireo())) {
     const bool pendingKind = (kDriver.catalogue.methods.empty() && contains(f, "of kind 4")) ||
                              (kDriver.catalogue.commands.empty() && contains(f, "of kind 1")) ||
                              (kDriver.catalogue.menus.empty() && contains(f, "of kind 2")) ||
@@ -100,7 +103,7 @@ TEST(VireoTables, TextsAreWellFormed) {
     const std::string f = textFault(text);
     if (!f.empty()) faults.push_back(std::string(owner) + ": " + f);
   };
-  for (const auto& b : kDriver.dispatch.variables) {
+  for (const auto& b : vireo().dispatch.variables) {
     if (b.procedure != &Vireo3xR2::fillVireoVariable) continue;
     const auto& r = *static_cast<const Vireo3xR2::VarRecord*>(b.record);
     if (r.label) check(b.name, *r.label);
@@ -110,7 +113,7 @@ TEST(VireoTables, TextsAreWellFormed) {
       check(b.name, e.help);
     }
   }
-  for (const auto& b : kDriver.dispatch.arrays) {
+  for (const auto& b : vireo().dispatch.arrays) {
     const auto& r = *static_cast<const Vireo3xR2::ArrayRecord*>(b.record);
     for (const Vireo3xR2::ElementText& t : r.texts) {
       check(b.name, t.description);
@@ -125,7 +128,7 @@ TEST(VireoTables, TextsAreWellFormed) {
 }
 
 TEST(VireoTables, EnumerationsHoldEachValueOnceWithinTheirHighest) {
-  for (const auto& b : kDriver.dispatch.variables) {
+  for (const auto& b : vireo().dispatch.variables) {
     if (b.procedure != &Vireo3xR2::fillVireoVariable) continue;
     const auto& r = *static_cast<const Vireo3xR2::VarRecord*>(b.record);
     std::vector<std::int32_t> seen;
@@ -147,7 +150,7 @@ TEST(VireoTables, ArrayElementsNameRegisteredItems) {
     return std::find(names.begin(), names.end(), n) != names.end();
   };
   std::size_t zeroBased = 0;
-  for (const auto& b : kDriver.dispatch.arrays) {
+  for (const auto& b : vireo().dispatch.arrays) {
     ASSERT_EQ(b.procedure, &Vireo3xR2::fillVireoArray);
     const auto& r = *static_cast<const Vireo3xR2::ArrayRecord*>(b.record);
     zeroBased += r.first == 0;
@@ -165,7 +168,7 @@ TEST(VireoTables, ArrayElementsNameRegisteredItems) {
 }
 
 const Vireo3xR2::VarRecord& recordOf(std::string_view name) {
-  const auto* b = findBinding(kDriver.dispatch.variables, name);
+  const auto* b = findBinding(vireo().dispatch.variables, name);
   EXPECT_TRUE(b && b->procedure == &Vireo3xR2::fillVireoVariable) << name;
   return *static_cast<const Vireo3xR2::VarRecord*>(b->record);
 }
@@ -179,7 +182,7 @@ std::string_view textOf(std::span<const Vireo3xR2::EnumRow> rows, std::int32_t v
 // tables hold the codes they list.
 TEST(VireoTables, CopiedValuesStandInTheirTablesAndTablesHaveTheirCounts) {
   std::size_t copying = 0;
-  for (const auto& b : kDriver.dispatch.variables) {
+  for (const auto& b : vireo().dispatch.variables) {
     const auto& r = *static_cast<const Vireo3xR2::VarRecord*>(b.record);
     if (r.copiedFrom.empty()) continue;
     ++copying;
@@ -210,14 +213,14 @@ bool listed(std::span<const std::string_view> names, std::string_view n) {
 
 TEST(VireoTables, ActionsNameTheModelsMethodsAndElementsItsItems) {
   std::vector<std::string> faults;
-  for (const auto& b : kDriver.dispatch.variables) {
+  for (const auto& b : vireo().dispatch.variables) {
     const auto& r = *static_cast<const Vireo3xR2::VarRecord*>(b.record);
     for (auto list : {r.postReadActions, r.preWriteActions, r.postWriteActions, r.postEditActions})
       for (std::string_view m : list)
         if (!listed(kDriver.catalogue.methods, m))
           faults.push_back(std::string(b.name) + " runs " + std::string(m));
   }
-  for (const auto& b : kDriver.dispatch.arrays) {
+  for (const auto& b : vireo().dispatch.arrays) {
     const auto& r = *static_cast<const Vireo3xR2::ArrayRecord*>(b.record);
     for (std::string_view item : r.items) {
       const bool known = r.kind == VXRHartTypes::ddoKCollectionDef
@@ -230,7 +233,7 @@ TEST(VireoTables, ActionsNameTheModelsMethodsAndElementsItsItems) {
   EXPECT_EQ(kDriver.catalogue.methods.size(), 34u);
   EXPECT_EQ(kDriver.catalogue.collections.size(), 11u);
   std::size_t conditional = 0;
-  for (const auto& b : kDriver.dispatch.variableValidity)
+  for (const auto& b : vireo().dispatch.variableValidity)
     conditional += b.procedure != &DriverFramework::keepVariableValidity;
   EXPECT_EQ(conditional, 47u);
 }

@@ -23,7 +23,9 @@ namespace vireo_tests {
 using Names = std::vector<std::string>;
 
 // The model's content as its deliverable assembles it.
-inline const DriverFramework::Driver& contentDriver() { return VXRHCRV56E50202::kDriver; }
+inline const DriverFramework::Driver& contentDriver() {
+  return DriverFramework::prepared(VXRHCRV56E50202::kDriver);
+}
 
 // The path of a DD source as the deliverable's reports name it: the driver's own for none.
 inline std::string sourceOf(std::string_view source) {

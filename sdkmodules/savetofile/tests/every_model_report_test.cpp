@@ -20,9 +20,9 @@
 #include "platform/ui/input_router.h"
 #include "platform/ui/user_control.h"
 #include "platform/win/prompt.h"
-#include "standins/emulator/process_commands.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/doubles/recording_sdk_callbacks.h"
+#include "testing/emulated_history.h"
 #include "testing/emulated_sdk_instance.h"
 #include "testing/function_window_of.h"
 #include "testing/manual_clock.h"
@@ -251,9 +251,8 @@ TEST_P(ReportOfEveryModel, EachReportIsInTheUsersLanguageWithTheUnitsTheDeviceWi
                                  : lines[static_cast<std::size_t>(at - names.begin())];
       };
       if (rows > 0) {
-        const HartEmulator::ProcessMap* map =
-            HartEmulator::processMapFor(std::string(GetParam()) + ".DDDataModel");
-        const std::size_t found = std::min(map ? map->history.size() : 0, rows);
+        const std::size_t found =
+            std::min(testing_support::emulatedHistoryEvents(GetParam()), rows);
         EXPECT_EQ(valueOf(line("EventsFound"), "Events found"), std::to_string(found)) << text;
         EXPECT_EQ(valueOf(line("CRV_History_MaxNumberOfEvents"), "Max number of events"),
                   std::to_string(rows))

@@ -1,7 +1,7 @@
 // Command items' references of the model Vireo 3x R2, through the framework's resolver.
-#include "drivers/vireo3xr2/item_chains.h"
+#include "drivers/shared/vireo3xr2_item_chains.h"
 
-namespace Vireo3xR2 {
+namespace SharedContent::Vireo3xR2Commands {
 
 using namespace DriverFramework;
 
@@ -23,4 +23,4 @@ plat::ComPtr<VXRHartTypes::_CDefinition> resolveItem(const Context& c, const Cha
   return resolve(c, reference, unusedWidth);
 }
 
-}  // namespace Vireo3xR2
+}  // namespace SharedContent::Vireo3xR2Commands

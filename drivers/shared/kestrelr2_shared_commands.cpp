@@ -1,15 +1,18 @@
 // The universal and common-practice commands of the model Kestrel R2 (universal revision 5):
 // identity, texts, the process values and their range, the device variables, damping, the fixed
 // current and its trims, the additional status, the assignments and the units of a device
-// variable.
+// variable. Other models bind most of them; the Kestrel R2 takes them all back as shared
+// entries.
 #include <array>
 
 #include "drivers/common/references.h"
-#include "drivers/kestrelr2/kestrel_command_records.h"
+#include "drivers/shared/kestrelr2_command_records.h"
+#include "drivers/shared/shared_content.h"
 
-namespace KestrelR2 {
+namespace SharedContent {
 
 using namespace VXRHartTypes;
+using namespace KestrelR2Commands;
 using DriverFramework::kCommonPracticeSource;
 using DriverFramework::kUniversalSource;
 
@@ -228,8 +231,6 @@ constexpr TransactionRow kTrimZero[] = {{0, kZeroRequestItems, kZeroReplyItems}}
 constexpr TransactionRow kTrimGain[] = {{0, kGainRequestItems, kGainReplyItems}};
 constexpr TransactionRow kWriteCodeUnits[] = {{0, kCodeUnitsRequestItems, kCodeUnitsReplyItems}};
 
-}  // namespace
-
 constexpr CommandRecord kCmd0{0, ddcoTRead, kReadOnce<kIdentity>, rcs::universalRead};
 constexpr CommandRecord kCmd1{1, ddcoTRead, kReadPv, rcs::dynamicRead};
 constexpr CommandRecord kCmd2{2, ddcoTRead, kReadPvCurrent, rcs::dynamicRead};
@@ -257,4 +258,36 @@ constexpr CommandRecord kCmd51{51, ddcoTWrite, kWriteOnce<kAssignments>,
                                rcs::protectedSelectionWrite};
 constexpr CommandRecord kCmd53{53, ddcoTWrite, kWriteCodeUnits, rcs::unitsWrite};
 
-}  // namespace KestrelR2
+constexpr DriverFramework::Binding<_CCommand> kCommands[] = {
+    command("read_unique_identifier", kCmd0),
+    command("read_pv", kCmd1),
+    command("read_pv_current_and_percent_range", kCmd2),
+    command("read_dynamic_variables_and_pv_current", kCmd3),
+    command("write_polling_address", kCmd6),
+    command("read_unique_identifier_with_tag", kCmd11),
+    command("read_message", kCmd12),
+    command("read_tag_descriptor_date", kCmd13),
+    command("read_pv_sensor_info", kCmd14),
+    command("read_pv_output_info", kCmd15),
+    command("read_final_assembly_number", kCmd16),
+    command("write_message", kCmd17),
+    command("write_tag_descriptor_date", kCmd18),
+    command("write_final_assembly_number", kCmd19),
+    command("read_transmitter_variables", kCmd33),
+    command("write_pv_damping_value", kCmd34),
+    command("write_pv_range_values", kCmd35),
+    command("enter_exit_fixed_pv_current_mode", kCmd40),
+    command("trim_pv_current_dac_zero", kCmd45),
+    command("trim_pv_current_dac_gain", kCmd46),
+    command("read_additional_transmitter_status", kCmd48),
+    command("read_transmitter_variable_assignments", kCmd50),
+    command("write_transmitter_variable_assignments", kCmd51),
+    command("write_transmitter_variable_units", kCmd53),
+};
+static_assert(bindsExactly(kCommands, kKestrelR2CommandNames));
+
+}  // namespace
+
+constinit const Bindings<_CCommand> kKestrelR2Commands = kCommands;
+
+}  // namespace SharedContent

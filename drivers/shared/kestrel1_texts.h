@@ -1,11 +1,12 @@
-// The long help texts of the model's arrays and collections, each with its language parts.
+// The long help texts of the earlier Kestrel's arrays and collections, each with its language
+// parts; the Vireo 3x 2's give them too.
 #pragma once
 
 #include <string_view>
 
 #include "drivers/common/reading_texts.h"
 
-namespace Kestrel::Texts {
+namespace SharedContent::Kestrel1Texts {
 
 inline constexpr std::string_view kDynamicVariablesHelp =
     "Field Device Variable- Digital measurement that changes with respect to time without use"
@@ -156,4 +157,4 @@ inline constexpr std::string_view kLowerRangeHelp =
     "nzi baryu-) - anarogusyuturyokunitaisuru opere-syonnzyouno enndopoinntonokotode pa-sennt"
     "o rennzino 0%ni soutousimasu.";
 
-}  // namespace Kestrel::Texts
+}  // namespace SharedContent::Kestrel1Texts

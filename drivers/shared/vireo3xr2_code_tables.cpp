@@ -3,11 +3,14 @@
 // symbol between ".b." and ".e." with exponents for squares and cubes), its help its name.
 // Descriptions of makers and materials name them; a "kt" part repeats a name between ".b."
 // and ".e." or renders it.
-#include "drivers/vireo3xr2/common_tables.h"
+#include "drivers/shared/vireo3xr2_code_tables.h"
 
-namespace Vireo3xR2 {
+namespace SharedContent::Vireo3xR2CodeTables {
 
 using namespace VXRHartTypes;
+using DriverFramework::EnumRow;
+using DriverFramework::Handling;
+using DriverFramework::VarRecord;
 
 namespace {
 
@@ -558,4 +561,4 @@ const VarRecord kCompanyIdentificationCode{.kind = ddvTEnumerator,
 const VarRecord kMaterialCode{
     .kind = ddvTEnumerator, .size = 1, .handling = Handling::Untouched, .enumerators = kMaterials};
 
-}  // namespace Vireo3xR2
+}  // namespace SharedContent::Vireo3xR2CodeTables

@@ -1,13 +1,14 @@
-// The model's multi-language texts that more than one item uses (a collection member's help and
-// a variable's help of the same English text): each is held once, English first, then the
-// French ("|fr|"), German ("|de|") and Japanese ("|kt|", transcribed) parts.
+// The Kestrel R2's multi-language texts that more than one item uses (a collection member's help
+// and a variable's help of the same English text, its own or a later model's): each is held once,
+// English first, then the French ("|fr|"), German ("|de|") and Japanese ("|kt|", transcribed)
+// parts.
 #pragma once
 
 #include <string_view>
 
 #include "drivers/common/reading_texts.h"
 
-namespace KestrelR2 {
+namespace SharedContent::KestrelR2Texts {
 
 inline constexpr std::string_view kUnitHelp =
     "Field Device Variable Unit- Engineering unit to be displayed with the Digital Value "
@@ -128,4 +129,4 @@ inline constexpr std::string_view kSensorSerialNumberText =
     "den Sensor, aus dem der Digitalwert oder die Feldgerätevariable hauptsächlich abgeleitet "
     "wird.";
 
-}  // namespace KestrelR2
+}  // namespace SharedContent::KestrelR2Texts

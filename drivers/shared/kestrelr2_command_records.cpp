@@ -1,11 +1,11 @@
 // The response codes of the model Kestrel R2, its named code sets and the filler of its command
 // records.
-#include "drivers/kestrelr2/kestrel_command_records.h"
+#include "drivers/shared/kestrelr2_command_records.h"
 
 #include <array>
 #include <vector>
 
-namespace KestrelR2 {
+namespace SharedContent::KestrelR2Commands {
 
 using namespace VXRHartTypes;
 using DriverFramework::Context;
@@ -176,4 +176,4 @@ ComPtr<_CCommand> fillKestrelCommand(const Context& c, _CCommand* obj) {
   return obj;
 }
 
-}  // namespace KestrelR2
+}  // namespace SharedContent::KestrelR2Commands

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "drivers/common/references.h"
-#include "drivers/heron/heron_command_records.h"
+#include "drivers/shared/heron_common_commands.h"
 
-namespace Heron {
+namespace SharedContent::HeronCommands {
 
 using namespace VXRHartTypes;
 using DriverFramework::constant;
@@ -338,4 +338,4 @@ constexpr CommandRows kCmd51{51, ddcoTWrite, kWriteOnce<kAssignments>, rcs::prot
 constexpr CommandRows kCmd53{53, ddcoTWrite, kWriteCodeUnits, rcs::unitsWrite};
 constexpr CommandRows kCmd54{54, ddcoTRead, kReadInformation, rcs::variableInfoRead};
 
-}  // namespace Heron
+}  // namespace SharedContent::HeronCommands

@@ -1,9 +1,9 @@
 // The response codes of the model Vireo 3x R2 and the filler of its command records.
-#include "drivers/vireo3xr2/command_records.h"
+#include "drivers/shared/vireo3xr2_command_records.h"
 
 #include <vector>
 
-namespace Vireo3xR2 {
+namespace SharedContent::Vireo3xR2Commands {
 
 using namespace VXRHartTypes;
 using DriverFramework::Context;
@@ -182,4 +182,4 @@ ComPtr<_CCommand> fillDeviceCommand(const Context& c, _CCommand* obj) {
   return obj;
 }
 
-}  // namespace Vireo3xR2
+}  // namespace SharedContent::Vireo3xR2Commands
