@@ -1679,9 +1679,12 @@ constexpr VarRecord kEntryOccurredText{
 constexpr VarRecord kEntryDurationText{
     .kind = ddvTASCII, .size = 64, .label = kDuration, .help = kDurationHelp};
 constexpr VarRecord kEntryTimeUnits{.kind = ddvTEnumerator, .size = 1, .enumerators = kTimeUnits};
+// A history read takes as many events as the event rows show (its default), until the user
+// sets another number.
 constexpr VarRecord kMaxNumberOfEvents{.kind = ddvTUnsigned,
                                        .size = 1,
                                        .handling = RW,
+                                       .defaultValue = 10,
                                        .label = "Max number of events|ru|Макс. число событий"};
 constexpr VarRecord kEventsFound{
     .kind = ddvTUnsigned, .size = 1, .label = "Events found|ru|Найдено событий"};
