@@ -12,6 +12,11 @@
 // - inCatalogueOrder(catalogue, entries) sorts named entries into the catalogue's order.
 // - without<M>(list, dropped) gives the list less the names dropped, in its order, M names;
 //   a dropped name the list lacks, or a count other than M, does not compile.
+// - withPlaced(list, placed) gives the list with the names placed after each of its names
+//   right after it, in the order given, then those placed after them in turn (a placed name
+//   may follow another placed one); a name to follow that the list lacks does not compile.
+// - exchanged(list, pairs) gives the list with the two names of each pair in each other's
+//   places; a name the list lacks does not compile.
 #pragma once
 
 #include <algorithm>
@@ -112,33 +117,46 @@ constexpr std::size_t nameHash(std::string_view name) {
   return h;
 }
 
+// The places of a catalogue's names, looked up through a hash table: each lookup costs a few
+// steps, so that the compilers' default budget of evaluation steps holds catalogues of
+// thousands of names.
+template <std::size_t N>
+class CatalogueIndex {
+ public:
+  constexpr explicit CatalogueIndex(const std::array<std::string_view, N>& catalogue)
+      : catalogue_(catalogue) {
+    for (std::size_t i = 0; i < N; ++i) {
+      std::size_t s = nameHash(catalogue[i]) & (kSlots - 1);
+      while (slots_[s] != 0) s = (s + 1) & (kSlots - 1);
+      slots_[s] = i + 1;
+    }
+  }
+
+  // The name's place in the catalogue; N for a name it lacks.
+  constexpr std::size_t placeOf(std::string_view name) const {
+    for (std::size_t s = nameHash(name) & (kSlots - 1); slots_[s] != 0; s = (s + 1) & (kSlots - 1))
+      if (catalogue_[slots_[s] - 1] == name) return slots_[s] - 1;
+    return N;
+  }
+
+ private:
+  static constexpr std::size_t kSlots = std::bit_ceil(2 * N + 1);
+  const std::array<std::string_view, N>& catalogue_;
+  std::array<std::size_t, kSlots> slots_{};  // position + 1, 0 for a free slot
+};
+
 // The entries of a table put in the order of the catalogue their names come from; an entry
 // whose name the catalogue lacks goes last (the consistency check reports it). Entries of one
-// place keep their order. The catalogue is looked up through a hash table and the entries are
-// placed by counting, in steps linear in the sizes: the compilers' default budget of
-// evaluation steps holds catalogues of thousands of names.
+// place keep their order. The entries are placed by counting, in steps linear in the sizes.
 template <class Entry, std::size_t N, std::size_t M>
 constexpr std::array<Entry, M> inCatalogueOrder(const std::array<std::string_view, N>& catalogue,
                                                 const std::array<Entry, M>& entries) {
-  constexpr std::size_t kSlots = std::bit_ceil(2 * N + 1);
-  std::array<std::size_t, kSlots> slots{};  // position + 1, 0 for a free slot
-  for (std::size_t i = 0; i < N; ++i) {
-    std::size_t s = nameHash(catalogue[i]) & (kSlots - 1);
-    while (slots[s] != 0) s = (s + 1) & (kSlots - 1);
-    slots[s] = i + 1;
-  }
+  const CatalogueIndex<N> index(catalogue);
   std::array<std::size_t, M> placeOf{};
   std::array<std::size_t, N + 2> start{};  // entries before each place (N: the unknown names)
   for (std::size_t e = 0; e < M; ++e) {
-    const std::string_view name = entries[e].name;
-    std::size_t place = N;
-    for (std::size_t s = nameHash(name) & (kSlots - 1); slots[s] != 0; s = (s + 1) & (kSlots - 1))
-      if (catalogue[slots[s] - 1] == name) {
-        place = slots[s] - 1;
-        break;
-      }
-    placeOf[e] = place;
-    ++start[place + 1];
+    placeOf[e] = index.placeOf(entries[e].name);
+    ++start[placeOf[e] + 1];
   }
   for (std::size_t p = 1; p < N + 2; ++p) start[p] += start[p - 1];
   std::array<Entry, M> out{};
@@ -167,6 +185,47 @@ constexpr std::array<std::string_view, M> without(const std::array<std::string_v
   }
   if (found != K || at != M) throw "a dropped name is not in the list";
   return out;
+}
+
+// A name that stands right after another in a list (an earlier revision's own item in the place
+// a later one's list gives it).
+struct Placed {
+  std::string_view after, name;
+};
+
+// The list with the placed names in their places: N + K names.
+template <std::size_t N, std::size_t K>
+constexpr std::array<std::string_view, N + K> withPlaced(
+    const std::array<std::string_view, N>& list, const Placed (&placed)[K]) {
+  std::array<std::string_view, N + K> out{};
+  std::size_t at = 0, found = 0;
+  for (std::string_view name : list) {
+    out[at++] = name;
+    // The names placed after this one, and after those in turn, in the order given.
+    for (std::size_t from = at - 1; from < at; ++from)
+      for (const Placed& p : placed)
+        if (p.after == out[from]) out[at++] = p.name, ++found;
+  }
+  if (found != K) throw "a placed name follows no name of the list";
+  return out;
+}
+
+// Two names of a list that stand in each other's places in another revision's list.
+struct Exchange {
+  std::string_view first, second;
+};
+
+// The list with the names of each pair in each other's places.
+template <std::size_t N, std::size_t K>
+constexpr std::array<std::string_view, N> exchanged(std::array<std::string_view, N> list,
+                                                    const Exchange (&pairs)[K]) {
+  for (const auto& [a, b] : pairs) {
+    const auto first = std::find(list.begin(), list.end(), a);
+    const auto second = std::find(list.begin(), list.end(), b);
+    if (first == list.end() || second == list.end()) throw "an exchanged name is not in the list";
+    std::iter_swap(first, second);
+  }
+  return list;
 }
 
 }  // namespace DriverFramework

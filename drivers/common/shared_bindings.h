@@ -11,6 +11,9 @@
 //   name the other table lacks (it is left out: never a name that runs nothing), a name the
 //   catalogue lacks, a name bound twice. The table holds every name bound, no other.
 // - shareEach makes one entry per name of a list, each bound to the same name in their table.
+// - unboundNames lists the names of a catalogue that neither the own bindings nor the shared
+//   entries given bind, in the catalogue's order (a revision's items that stay as its base
+//   binds them); a count other than the one asked for does not compile.
 // - A driver assembles its tables once, in its prepare (driver_frame.h), before they are first
 //   used; sharedFindings lets a test sweep the same entries without a kernel.
 #pragma once
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "drivers/common/driver_frame.h"
+#include "drivers/common/name_lists.h"
 
 namespace DriverFramework {
 
@@ -41,6 +45,26 @@ constexpr std::array<SharedBinding<Obj>, N> shareEach(const std::span<const Bind
                                                       const std::array<std::string_view, N>& list) {
   std::array<SharedBinding<Obj>, N> out{};
   for (std::size_t i = 0; i < N; ++i) out[i] = {list[i], theirs};
+  return out;
+}
+
+// The names of a catalogue no own binding and no shared entry names: M of them.
+template <std::size_t M, class Obj, std::size_t N>
+constexpr std::array<std::string_view, M> unboundNames(
+    const std::array<std::string_view, N>& catalogue, std::span<const Binding<Obj>> own,
+    std::span<const SharedBinding<Obj>> shared) {
+  const CatalogueIndex<N> index(catalogue);
+  std::array<bool, N + 1> bound{};  // N: the names the catalogue lacks
+  for (const Binding<Obj>& b : own) bound[index.placeOf(b.name)] = true;
+  for (const SharedBinding<Obj>& e : shared) bound[index.placeOf(e.name)] = true;
+  std::array<std::string_view, M> out{};
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (bound[i]) continue;
+    if (at == M) throw "more unbound names than asked for";
+    out[at++] = catalogue[i];
+  }
+  if (at != M) throw "fewer unbound names than asked for";
   return out;
 }
 

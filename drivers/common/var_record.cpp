@@ -255,6 +255,7 @@ ComPtr<_CVariable> fillVarRecord(const Context& c, _CVariable* v) {
     if (r.handling != Handling::ReadOnly) v->Handling(ddvhTWrite, true);
   }
   fillVarType(c, v, r);
+  if (r.defaultValue) v->DefaultValue(plat::Variant(*r.defaultValue));
   if (r.constantUnit) v->ConstantUnit(*r.constantUnit);
   if (r.rule) r.rule(c, v);
   if (r.label) v->Label(*r.label);

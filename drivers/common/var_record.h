@@ -64,8 +64,9 @@ struct VarRecord {
   std::string_view editFormat = {};
   std::optional<std::int32_t> minValue = {};  // limits of range 0
   std::optional<std::int32_t> maxValue = {};
-  FormatRule displayRule = nullptr;  // replaces the display format
-  FormatRule editRule = nullptr;     // replaces the edit format
+  std::optional<std::int32_t> defaultValue = {};  // what it reads while it holds no value
+  FormatRule displayRule = nullptr;               // replaces the display format
+  FormatRule editRule = nullptr;                  // replaces the edit format
   std::optional<std::string_view> label = {};
   std::optional<std::string_view> help = {};
   std::optional<std::string_view> constantUnit = {};

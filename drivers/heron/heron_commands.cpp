@@ -9,6 +9,7 @@
 #include "drivers/heron/heron_command_records.h"
 #include "drivers/heron/heron_content.h"
 #include "drivers/shared/shared_content.h"
+#include "drivers/shared/universal_names.h"
 
 namespace Heron {
 
@@ -17,33 +18,8 @@ using namespace DriverFramework;
 
 namespace {
 
-constexpr auto kCommandNames = names({
-    "read_unique_identifier",
-    "read_pv",
-    "read_pv_current_and_percent_range",
-    "read_dynamic_variables_and_pv_current",
-    "write_polling_address",
-    "read_unique_identifier_with_tag",
-    "read_message",
-    "read_tag_descriptor_date",
-    "read_pv_sensor_info",
-    "read_pv_output_info",
-    "read_final_assembly_number",
-    "write_message",
-    "write_tag_descriptor_date",
-    "write_final_assembly_number",
-    "read_transmitter_variables",
-    "write_pv_damping_value",
-    "write_pv_range_values",
-    "reset_configuration_change_flag",
-    "enter_exit_fixed_pv_current_mode",
-    "write_pv_units",
-    "trim_pv_current_dac_zero",
-    "trim_pv_current_dac_gain",
-    "read_additional_transmitter_status",
-    "read_transmitter_variable_assignments",
-    "write_transmitter_variable_assignments",
-    "write_transmitter_variable_units",
+// The model's own commands, after the universal and common-practice ones.
+constexpr auto kDeviceCommandNames = names({
     "read_transmitter_variable_information",
     "read_Range",
     "set_Range",
@@ -164,6 +140,7 @@ constexpr auto kCommandNames = names({
     "set_lvlvol_01_02_03",
     "read_lvlvol_01_02_03",
 });
+constexpr auto kCommandNames = join(SharedContent::kUniversalCommandNames, kDeviceCommandNames);
 
 static_assert(kCommandNames.size() == 145);
 

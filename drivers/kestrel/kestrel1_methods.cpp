@@ -8,6 +8,7 @@
 #include "drivers/common/tables.h"
 #include "drivers/kestrel/kestrel1_bodies.h"
 #include "drivers/kestrel/kestrel1_content.h"
+#include "drivers/kestrelr2/kestrel_catalogue.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/shared/shared_content.h"
 
@@ -18,33 +19,17 @@ using namespace DriverFramework;
 
 namespace {
 
-constexpr auto kMethodNames = names({"CRV_HISTORY_CLEAR_ABORT_METHOD",
-                                     "__VXR__CRV_History_Cancel_Method",
-                                     "CRV_HISTORY_REFRESH_ABORT_METHOD",
-                                     "__VXR__CRV_History_Clear_Method",
-                                     "__VXR__CRV_History_Read_Method",
-                                     "dac_trim",
-                                     "loop_test",
-                                     "return_to_normal",
-                                     "leave_fixed_current_mode",
-                                     "warning_message",
-                                     "update_header",
-                                     "sync1",
-                                     "copy_status_event_value",
-                                     "TempReset_method",
-                                     "Echo_Profile_Warning_Reset_method",
-                                     "SZAlarmReset_method",
-                                     "ConfigReset_method",
-                                     "FactoryReset_method",
-                                     "HistReset_method",
-                                     "ViewHistory_method",
-                                     "New_Echo_Rejection_Profile",
-                                     "copy_EchoList",
-                                     "lowVDCcheck",
-                                     "__VXR__ResetCCFMethod",
-                                     "TK_check_transmitter_rev",
-                                     "set_online_flag",
-                                     "Trigger_Header_LED"});
+// The Kestrel R2's methods less its tank height, range and measurement type updates, its
+// totalizer reset and its flag reset, which this revision lacks, with its own in their places.
+constexpr auto kMethodNames =
+    withPlaced(without<23>(KestrelR2::kMethodNames,
+                           names({"update_var_local_TankHeight_max_value",
+                                  "update_measure_type_change", "update_var_local_Range_max_value",
+                                  "TotalizerReset_method", "reset_config_changed"})),
+               {{"update_header", "sync1"},
+                {"TempReset_method", "Echo_Profile_Warning_Reset_method"},
+                {"FactoryReset_method", "HistReset_method"},
+                {"HistReset_method", "ViewHistory_method"}});
 static_assert(kMethodNames.size() == 27);
 
 // The low supply voltage check: a device and diagnostic method.

@@ -7,6 +7,7 @@
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/kestrelr2/kestrel_bodies.h"
+#include "drivers/kestrelr2/kestrel_catalogue.h"
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/shared/shared_content.h"
 
@@ -16,36 +17,6 @@ using namespace VXRHartTypes;
 using namespace DriverFramework;
 
 namespace {
-
-constexpr auto kMethodNames = names({"CRV_HISTORY_CLEAR_ABORT_METHOD",
-                                     "__VXR__CRV_History_Cancel_Method",
-                                     "CRV_HISTORY_REFRESH_ABORT_METHOD",
-                                     "__VXR__CRV_History_Clear_Method",
-                                     "__VXR__CRV_History_Read_Method",
-                                     "dac_trim",
-                                     "loop_test",
-                                     "return_to_normal",
-                                     "leave_fixed_current_mode",
-                                     "warning_message",
-                                     "update_header",
-                                     "update_var_local_TankHeight_max_value",
-                                     "update_measure_type_change",
-                                     "update_var_local_Range_max_value",
-                                     "copy_status_event_value",
-                                     "TempReset_method",
-                                     "SZAlarmReset_method",
-                                     "TotalizerReset_method",
-                                     "ConfigReset_method",
-                                     "FactoryReset_method",
-                                     "New_Echo_Rejection_Profile",
-                                     "copy_EchoList",
-                                     "lowVDCcheck",
-                                     "reset_config_changed",
-                                     "__VXR__ResetCCFMethod",
-                                     "TK_check_transmitter_rev",
-                                     "set_online_flag",
-                                     "Trigger_Header_LED"});
-static_assert(kMethodNames.size() == 28);
 
 // Label and help of the methods that are this model's own; none sets a class or the validity.
 constexpr MethodRecord kTempReset{

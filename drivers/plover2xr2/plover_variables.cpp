@@ -16,6 +16,7 @@
 #include "drivers/plover2xr2/plover_content.h"
 #include "drivers/plover2xr2/plover_unit_records.h"
 #include "drivers/shared/shared_content.h"
+#include "drivers/shared/universal_names.h"
 
 namespace Plover2xR2 {
 
@@ -25,48 +26,14 @@ using namespace DriverFramework;
 namespace {
 
 constexpr auto kVariableNames = join(
-    names({"__VXR__DynAvailTime",
-           "__VXR__StaticAvailTime",
-           "__VXR__RefreshOnConnect",
-           "__VXR__InterfaceVersion",
-           "unique_device_type_code",
-           "rezezared_model_code",
-           "rezezared_analytical_model_code",
-           "kayray_model_code",
-           "micro_motion_model_code",
-           "units_code",
-           "transfer_function_code",
-           "material_code",
-           "alarm_selection_code",
-           "write_protect_code",
-           "company_identification_code",
-           "burst_mode_control_code",
-           "physical_signaling_codes",
-           "flag_assignment",
-           "operating_mode_code",
-           "analog_output_numbers_code",
-           "response_code",
-           "comm_status",
-           "device_status",
-           "manufacturer_id",
-           "device_type",
-           "request_preambles",
-           "universal_revision",
-           "transmitter_revision",
-           "software_revision",
-           "hardware_revision",
-           "physical_signaling_code",
-           "device_flags",
-           "device_id",
-           "polling_address",
-           "tag",
-           "message",
-           "descriptor",
-           "date",
-           "write_protect",
-           "private_label_distributor",
-           "final_assembly_number",
-           "xmtr_specific_status_0",
+    names({
+        "__VXR__DynAvailTime",
+        "__VXR__StaticAvailTime",
+        "__VXR__RefreshOnConnect",
+        "__VXR__InterfaceVersion",
+    }),
+    SharedContent::kUniversalVariableNames,
+    names({"xmtr_specific_status_0",
            "xmtr_specific_status_1",
            "transmitter_variable_code",
            "transmitter_variable_code_1",
@@ -1712,9 +1679,12 @@ constexpr VarRecord kEntryOccurredText{
 constexpr VarRecord kEntryDurationText{
     .kind = ddvTASCII, .size = 64, .label = kDuration, .help = kDurationHelp};
 constexpr VarRecord kEntryTimeUnits{.kind = ddvTEnumerator, .size = 1, .enumerators = kTimeUnits};
+// A history read takes as many events as the event rows show (its default), until the user
+// sets another number.
 constexpr VarRecord kMaxNumberOfEvents{.kind = ddvTUnsigned,
                                        .size = 1,
                                        .handling = RW,
+                                       .defaultValue = 10,
                                        .label = "Max number of events|ru|Макс. число событий"};
 constexpr VarRecord kEventsFound{
     .kind = ddvTUnsigned, .size = 1, .label = "Events found|ru|Найдено событий"};

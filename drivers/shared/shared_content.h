@@ -19,6 +19,7 @@
 
 #include "drivers/common/content_blocks.h"
 #include "drivers/common/name_lists.h"
+#include "drivers/shared/universal_names.h"
 
 namespace SharedContent {
 
@@ -108,32 +109,11 @@ inline constexpr auto kKestrelR2VariableNames = DriverFramework::join(
                             "analog_output_numbers_code",
                             "physical_signaling_code"}));
 extern const Bindings<VXRHartTypes::_CVariable> kKestrelR2Variables;
-// kestrelr2_shared_commands.cpp: the Kestrel R2's universal and common-practice commands.
-inline constexpr auto kKestrelR2CommandNames =
-    DriverFramework::names({"read_unique_identifier",
-                            "read_pv",
-                            "read_pv_current_and_percent_range",
-                            "read_dynamic_variables_and_pv_current",
-                            "write_polling_address",
-                            "read_unique_identifier_with_tag",
-                            "read_message",
-                            "read_tag_descriptor_date",
-                            "read_pv_sensor_info",
-                            "read_pv_output_info",
-                            "read_final_assembly_number",
-                            "write_message",
-                            "write_tag_descriptor_date",
-                            "write_final_assembly_number",
-                            "read_transmitter_variables",
-                            "write_pv_damping_value",
-                            "write_pv_range_values",
-                            "enter_exit_fixed_pv_current_mode",
-                            "trim_pv_current_dac_zero",
-                            "trim_pv_current_dac_gain",
-                            "read_additional_transmitter_status",
-                            "read_transmitter_variable_assignments",
-                            "write_transmitter_variable_assignments",
-                            "write_transmitter_variable_units"});
+// kestrelr2_shared_commands.cpp: the Kestrel R2's universal and common-practice commands: all but
+// command 38, which it binds to the Vireo 3x R2's, and command 44, which it lacks.
+inline constexpr auto kKestrelR2CommandNames = DriverFramework::without<24>(
+    kUniversalCommandNames,
+    DriverFramework::names({"reset_configuration_change_flag", "write_pv_units"}));
 extern const Bindings<VXRHartTypes::_CCommand> kKestrelR2Commands;
 // kestrelr2_shared_items.cpp: the Kestrel R2's menus, methods, relations and collections other
 // models bind.

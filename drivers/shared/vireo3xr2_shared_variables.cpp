@@ -107,9 +107,12 @@ constexpr VarRecord kRowDurationText{
 
 constexpr VarRecord kMarker{.kind = ddvTInt, .size = 1, .label = "#"};
 
+// A history read takes as many events as the event rows show (its default), until the user
+// sets another number.
 constexpr VarRecord kMaxNumberOfEvents{.kind = ddvTUnsigned,
                                        .size = 1,
                                        .handling = Handling::ReadWrite,
+                                       .defaultValue = 19,
                                        .label = "Max number of events"};
 
 constexpr VarRecord kStatusViewer{

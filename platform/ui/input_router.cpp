@@ -2,9 +2,11 @@
 #include "platform/ui/input_router.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/form.h"
@@ -50,6 +52,7 @@ struct RouterState {
   LastPress lastPress;
   std::vector<UINT> beeps;
   int eaten = 0;  // the buttons whose press WM_MOUSEACTIVATE dropped: their release goes too
+  std::array<HWND, 256> keyPressedIn{};  // the top-level window each key's press went to
   struct LeaveWatch {
     HWND h;
     bool nonClient;
@@ -484,7 +487,17 @@ void Input::key(int vk, bool down) {
   const bool sys = alt && !keyDown(VK_CONTROL);
   const UINT msg = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
   const LPARAM lParam = down ? 1 : static_cast<LPARAM>(0xC0000001u);
-  post(keyTarget(), msg, static_cast<WPARAM>(vk), lParam);
+  const HWND target = keyTarget();
+  HWND& pressedIn = router().keyPressedIn[static_cast<std::size_t>(vk)];
+  if (down) {
+    pressedIn = topLevelOf(target);
+  } else if (const HWND pressed = std::exchange(pressedIn, HWND{0});
+             pressed && target && topLevelOf(target) != pressed) {
+    // A release belongs to its press: one whose press went to another top-level window (a box
+    // the press answered and closed, a menu) is no key of the window that has the focus now.
+    return;
+  }
+  post(target, msg, static_cast<WPARAM>(vk), lParam);
 }
 
 void Input::character(char32_t codePoint) {

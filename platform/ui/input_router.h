@@ -40,8 +40,11 @@
 //   the low word; lParam: the screen point); DefWindowProc passes it on to the parent.
 // - Keys go to the focus window (the active form's window when nothing has the focus):
 //   WM_KEYDOWN / WM_KEYUP, WM_SYSKEYDOWN / WM_SYSKEYUP while Alt is down; lParam the repeat
-//   count 1, and bits 30 and 31 for a release. TranslateMessage in the loop makes the
-//   characters; character() posts one the US table cannot make (WM_CHAR with the code point).
+//   count 1, and bits 30 and 31 for a release. A release goes where the focus is, like the
+//   press, within the top-level window its press went to; one whose press went to another
+//   top-level window (a box the press answered and closed, a pop-up menu) reaches no window.
+//   TranslateMessage in the loop makes the characters; character() posts one the US table
+//   cannot make (WM_CHAR with the code point).
 // - Bad input posts nothing and raises E_INVALIDARG: a key code outside 0 to 255, a delta or a
 //   point beyond 16 bits, a code point that is no Unicode scalar. Input while no window is
 //   there to take it is dropped.

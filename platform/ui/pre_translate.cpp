@@ -23,6 +23,7 @@ struct HeldWindow {
 struct InputHold {
   std::vector<HeldWindow> windows;
   std::vector<MSG> kept;
+  int droppedButtons = 0;  // pressed on a held window: the rest of the click goes too
 };
 InputHold& inputHold() {
   static thread_local InputHold h;
@@ -34,6 +35,20 @@ bool isInputMessage(UINT m) {
          (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK);
 }
 
+// The button (1 left, 2 right, 4 middle) of a press, release or double-click, client or
+// non-client; 0 for any other message.
+int buttonOf(UINT m) {
+  if (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK) m = m - WM_NCMOUSEMOVE + WM_MOUSEMOVE;
+  if (m >= WM_LBUTTONDOWN && m <= WM_LBUTTONDBLCLK) return 1;
+  if (m >= WM_RBUTTONDOWN && m <= WM_RBUTTONDBLCLK) return 2;
+  if (m >= WM_MBUTTONDOWN && m <= WM_MBUTTONDBLCLK) return 4;
+  return 0;
+}
+bool isRelease(UINT m) {
+  return m == WM_LBUTTONUP || m == WM_RBUTTONUP || m == WM_MBUTTONUP || m == WM_NCLBUTTONUP ||
+         m == WM_NCRBUTTONUP || m == WM_NCMBUTTONUP;
+}
+
 bool insideHeld(const InputHold& h, HWND w) {
   return std::any_of(h.windows.begin(), h.windows.end(), [&](const HeldWindow& held) {
     return held.window == w || IsChild(held.window, w);
@@ -42,11 +57,23 @@ bool insideHeld(const InputHold& h, HWND w) {
 
 bool chain(const MSG& msg) {
   InputHold& h = inputHold();
-  if (!h.windows.empty() && msg.hwnd && isInputMessage(msg.message)) {
+  if ((!h.windows.empty() || h.droppedButtons != 0) && msg.hwnd && isInputMessage(msg.message)) {
     // A held window gone holds nothing any more, and what was kept for it goes with it.
     if (std::erase_if(h.windows, [](const HeldWindow& held) { return !IsWindow(held.window); }))
       std::erase_if(h.kept, [](const MSG& m) { return !IsWindow(m.hwnd); });
+    const int button = buttonOf(msg.message);
+    const bool release = isRelease(msg.message);
+    if (release && (h.droppedButtons & button) != 0) {
+      // The release of a press the hold dropped, held or not by now: the click goes whole.
+      h.droppedButtons &= ~button;
+      return true;
+    }
     if (insideHeld(h, msg.hwnd)) {
+      if ((button != 0 && !release) || msg.message == WM_MOUSEWHEEL) {
+        // A click or a turn of the wheel that lands while the window is held never acts later.
+        h.droppedButtons |= button;
+        return true;
+      }
       // A move right after a move of the same window stands for both.
       const bool move = msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE;
       if (move && !h.kept.empty() && h.kept.back().hwnd == msg.hwnd &&
@@ -93,8 +120,8 @@ void releaseInput(HWND window) {
     back.push_back(m);
     return true;
   });
-  for (const MSG& m : back)
-    if (IsWindow(m.hwnd)) PostMessage(m.hwnd, m.message, m.wParam, m.lParam);
+  // Ahead of what came after them: the user's input keeps its order.
+  requeueAhead(back);
 }
 
 bool preTranslateChain(const MSG& msg) {

@@ -14,10 +14,14 @@
 // - Held input: before any of that, while a window is held (holdInput), each keyboard and mouse
 //   message (the non-client ones too) for it or a window inside it is kept back, in the order
 //   it came (a run of moves of one window as its last); when the window's last hold ends, what lies
-//   in no held window any more goes back to the end of the queue in that order (messages of windows
-//   gone meanwhile are dropped). Nothing is disabled or told: the focus, the capture, an open list
-//   and the windows' state stay as they are. A filtering loop (pumpFiltered) decides for itself and
-//   keeps nothing here.
+//   in no held window any more goes back to the queue in that order, ahead of what was posted
+//   after it (messages of windows gone meanwhile are dropped). Keys typed meanwhile so reach the
+//   focused window once, in order, and a click whose press came before the hold ends after it.
+//   A press (or double-click) or a turn of the wheel that lands on a held window is dropped, and
+//   so is the release of such a press, even once the hold has ended: a click made while the
+//   window was held never acts later. Nothing is disabled or told: the focus, the capture, an
+//   open list and the windows' state stay as they are. A filtering loop (pumpFiltered) decides
+//   for itself and keeps nothing here.
 #pragma once
 
 #include "platform/errors/errors.h"

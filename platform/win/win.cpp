@@ -1754,6 +1754,16 @@ std::size_t queuedMessageCount() {
   return a.queue.size();
 }
 
+void requeueAhead(const std::vector<MSG>& messages) {
+  Apartment& a = apartment();
+  drainInbox(a);
+  // The front's number: a pass that serves what is pending now serves them too.
+  const std::uint64_t seq = a.queue.empty() ? a.nextSeq++ : a.queue.front().seq;
+  auto at = a.queue.begin();
+  for (const MSG& m : messages)
+    if (m.hwnd == 0 || a.find(m.hwnd)) at = std::next(a.queue.insert(at, Posted{m, seq}));
+}
+
 // ---- Timers and time ----
 
 UINT_PTR SetTimer(HWND h, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {

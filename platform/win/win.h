@@ -283,6 +283,10 @@ PLAT_API bool preTranslateMessage(const MSG& msg);
 PLAT_API bool pumpMessagesFor(std::uint32_t ms);
 // Number of messages waiting in the calling thread's queue (timers not counted).
 PLAT_API std::size_t queuedMessageCount();
+// Puts messages a loop took from the calling thread's queue back in front of every message
+// waiting there, in their order and as they were (time and point kept; those of windows gone are
+// dropped): they come before what was posted after them.
+PLAT_API void requeueAhead(const std::vector<MSG>& messages);
 // A polling loop's pause: waits at most `ms` for a posted message (from this thread or another)
 // or a due timer of the thread, and answers whether one is there; a message already waiting
 // ends it at once. A quit request does not count, nor what a filtering loop held back and put

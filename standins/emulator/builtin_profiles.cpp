@@ -548,7 +548,8 @@ value FirmwareVersion "V32 3.07"
 // 0 to 1500 SCFM range) is the primary variable, its mass about 2947 lbs/H of air; the process
 // temperature of 21.4 degC (of 0 to 100) the secondary, on the second loop; the two totalizers
 // in standard cubic feet the third and fourth. Calibration table A of ten points (power in mW
-// against velocity in SFPM), table B empty; no alarms.
+// against velocity in SFPM), table B empty; no alarms; 1872.5 operating hours, its history's
+// three events among them.
 constexpr std::string_view kPlover2xR2Profile = R"(# Model Plover 2x R2
 universal 5
 manufacturer 0x56
@@ -653,6 +654,8 @@ value PowerAPt09 49.6
 value FlowAPt09 6000
 value PowerAPt10 50.7
 value FlowAPt10 9500
+value RunTime 1872.5
+value Runtime_units 52
 value CorvaneSN "P2-00731642"
 value firmware_version "PLV2 5.03 2023-11-07"
 value local_tag "GAS FEED 4IN"

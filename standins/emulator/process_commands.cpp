@@ -616,6 +616,19 @@ constexpr DeviceVariableMap kPloverDeviceVariables[] = {
     {.value = "totalizerNR_value", .units = "totalizer_units"},
     {.value = "custom_unit_value", .units = "custom_unit_text_fake"},
 };
+// Three earlier events, newest first: a weak probe signal, a low flow, the start-up after
+// installation (status codes of the driver's event list, times in hours); after the last, the
+// driver's "No Event".
+constexpr HistoryEvent kPloverHistory[] = {
+    {31, 1204.5, 52, 0.25, 52},
+    {12, 630.0, 52, 3.5, 52},
+    {16, 0.0, 52, 0.01, 52},
+};
+constexpr ProcedureEntry kPloverProcedures[] = {
+    {240, procedures::historyStart},
+    {241, procedures::earlierEventOrNoEvent},
+    {253, procedures::reset},
+};
 constexpr ProcessMap kPlover2xR2{
     .project = "VXRHCRV56E10201",
     .earlierProject = "VXRHCRV56E10101",
@@ -630,6 +643,11 @@ constexpr ProcessMap kPlover2xR2{
     .distributor = "private_label_distributor",
     .sensorSerial = "sensor_serial_number",
     .statusWords = kTransmitterStatus,
+    .procedures = kPloverProcedures,
+    .earlierEvent = kEventRecord,
+    .history = kPloverHistory,
+    .noEventStatus = 42,
+    .historyReset = 3,
 };
 
 // ---- the model Heron ------------------------------------------------------------------------

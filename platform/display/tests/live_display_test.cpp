@@ -409,6 +409,8 @@ TEST(LiveDisplay, TabTypeAndEnterWorkAPageAMessageBoxTakesEnterAndTheWindowTakes
   // The close box: the frame uploads again and prints the device's damping.
   ASSERT_TRUE(sendDeleteWindow(server.name(), std::stoul(dtmWindow)));
   windows.waitForExit(frame, 6 * kWaitLimitMs);
+  // A frame the close box did not end is ended here: the failure shows at once.
+  ASSERT_TRUE(frame.exited()) << "the close box ended nothing\n" << windows.text();
   const testing_support::ProgramRun run = frame.wait();
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string damping = documentEntry(run.out, "damping");

@@ -11,6 +11,7 @@
 #include "platform/ui/pre_translate.h"
 #include "platform/ui/tests/input_probe.h"
 #include "testing/error_of.h"
+#include "testing/table_step.h"
 
 using namespace plat;
 using namespace input_probe;
@@ -408,10 +409,11 @@ TEST_F(DialogKeys, AHiddenDefaultButtonIsNotClicked) {
 
 namespace {
 
-// A window whose input is held keeps the focus, and what the user did meanwhile reaches its
-// windows once the hold ends, in the order it came: the keys typed into the focused control,
-// then the click that moves the focus on. Holds count; a window outside the held one is served.
-TEST_F(InputTest, HeldInputKeepsTheFocusAndComesInOrderWhenTheHoldEnds) {
+// A window whose input is held keeps the focus, and the keys typed meanwhile reach the focused
+// control once the hold ends, in the order they came and ahead of the keys typed after it; a
+// click made meanwhile never acts, not even when its window is let go. Holds count; a window
+// outside the held one is served.
+TEST_F(InputTest, HeldInputKeepsTheFocusAndTheTypingInOrderAndDropsTheClicksMadeMeanwhile) {
   add(kProbe, "A", RECT{10, 10, 50, 30});
   add(kProbe, "B", RECT{10, 50, 50, 70});
   ui.click(window("A"));
@@ -429,6 +431,9 @@ TEST_F(InputTest, HeldInputKeepsTheFocusAndComesInOrderWhenTheHoldEnds) {
   plat::ui::releaseInput(window("A"));
   ui.pump();
   EXPECT_TRUE(takeLog().empty()) << "A is still held once";
+  // Typed as the hold ends, before the loop comes round.
+  plat::ui::Input::key('Z', true);
+  plat::ui::Input::key('Z', false);
   plat::ui::releaseInput(window("A"));
   ui.pump();
   std::vector<std::string> typed, moved;
@@ -436,14 +441,112 @@ TEST_F(InputTest, HeldInputKeepsTheFocusAndComesInOrderWhenTheHoldEnds) {
     if (line.find("KeyPress") != std::string::npos) typed.push_back(line);
     if (line.find("MouseMove") != std::string::npos) moved.push_back(line);
   }
-  EXPECT_EQ(typed, (std::vector<std::string>{"A KeyPress 120", "A KeyPress 121"}));
+  EXPECT_EQ(typed,
+            (std::vector<std::string>{"A KeyPress 120", "A KeyPress 121", "A KeyPress 122"}));
   EXPECT_EQ(moved.size(), 1u) << "the two moves come as the last of them";
-  EXPECT_EQ(ui.focused(), window("A")) << "the click on B waits with B";
   plat::ui::releaseInput(window("B"));
   ui.pump();
-  EXPECT_EQ(ui.focused(), window("B"));
-  const std::vector<std::string> clicked = takeLog();
-  EXPECT_NE(std::find(clicked.begin(), clicked.end(), "B Click"), clicked.end());
+  EXPECT_EQ(ui.focused(), window("A")) << "the click on B made while B was held";
+  for (const std::string& line : takeLog()) EXPECT_NE(line.rfind("B ", 0), 0u) << line;
+}
+
+thread_local std::vector<plat::UINT> heldRecorderGot;
+plat::LRESULT recordHeldInput(plat::HWND h, plat::UINT m, plat::WPARAM w, plat::LPARAM l) {
+  if ((m >= plat::WM_KEYFIRST && m <= plat::WM_KEYLAST) ||
+      (m >= plat::WM_MOUSEFIRST && m <= plat::WM_MOUSELAST))
+    heldRecorderGot.push_back(m);
+  return plat::DefWindowProc(h, m, w, l);
+}
+
+// A gesture across a hold: one begun before it ends once the hold is over, whole and once; a
+// click or a turn of the wheel made while the window is held, or a press made then and let go
+// after it, never acts.
+TEST_F(InputTest, AHoldNeitherSplitsNorRepeatsAGestureAndDropsWhatLandsOnItWhileHeld) {
+  static const plat::ATOM atom = plat::RegisterClass({"HeldInputRecorder", recordHeldInput});
+  ASSERT_NE(atom, 0);
+  add(kProbe, "A", RECT{10, 10, 50, 30});
+  const plat::HWND rec = plat::CreateWindowEx(
+      0, "HeldInputRecorder", "", plat::WS_CHILD | plat::WS_VISIBLE, 100, 10, 40, 20, form.hWnd());
+  using Step =
+      testing_support::TableStep<void(testing_support::UiHarness&, plat::HWND a, plat::HWND rec)>;
+  struct Case {
+    const char* what;
+    Step before, whileHeld, after;
+    std::vector<std::string> once;  // what reaches A once the hold ends (the press before it)
+    std::vector<plat::UINT> recorded;
+  };
+  const Case cases[] = {
+      {"a click pressed before the hold",
+       [](testing_support::UiHarness& ui, plat::HWND a, plat::HWND) {
+         ui.press(a, vbLeftButton, 1, 1);
+       },
+       [](testing_support::UiHarness& ui, plat::HWND a, plat::HWND) {
+         ui.release(a, vbLeftButton, 1, 1);
+       },
+       nullptr,
+       {"A MouseDown 1 0 15 15", "A MouseUp 1 0 15 15", "A Click"},
+       {}},
+      {"a key pressed before the hold, its character made in it",
+       [](testing_support::UiHarness&, plat::HWND, plat::HWND) {
+         plat::ui::Input::key('X', true);
+         plat::MSG m;
+         ASSERT_TRUE(plat::PeekMessage(&m, 0, 0, 0, plat::PM_REMOVE));
+         plat::TranslateMessage(m);
+         plat::DispatchMessage(m);
+       },
+       [](testing_support::UiHarness& ui, plat::HWND, plat::HWND) {
+         ui.pump();
+         ui.keyUp('X');
+       },
+       nullptr,
+       {"A KeyDown 88 0", "A KeyPress 120", "A KeyUp 88 0"},
+       {}},
+      {"a click made while held",
+       nullptr,
+       [](testing_support::UiHarness& ui, plat::HWND a, plat::HWND) { ui.click(a); },
+       nullptr,
+       {},
+       {}},
+      {"a press made while held, let go after it",
+       nullptr,
+       [](testing_support::UiHarness& ui, plat::HWND a, plat::HWND) {
+         ui.press(a, vbLeftButton, 1, 1);
+       },
+       [](testing_support::UiHarness& ui, plat::HWND a, plat::HWND) {
+         ui.release(a, vbLeftButton, 1, 1);
+       },
+       {},
+       {}},
+      {"the wheel turned while held",
+       nullptr,
+       [](testing_support::UiHarness& ui, plat::HWND, plat::HWND r) { ui.wheel(-120, r); },
+       nullptr,
+       {},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui.click(window("A"));
+    ui.clock().advance(1000);  // no press of the row makes a double-click of that one
+    takeLog();
+    heldRecorderGot.clear();
+    if (c.before) c.before(ui, window("A"), rec);
+    plat::ui::holdInput(window("A"));
+    plat::ui::holdInput(rec);
+    if (c.whileHeld) c.whileHeld(ui, window("A"), rec);
+    plat::ui::releaseInput(window("A"));
+    plat::ui::releaseInput(rec);
+    ui.pump();
+    if (c.after) c.after(ui, window("A"), rec);
+    std::vector<std::string> got;
+    for (const std::string& line : takeLog())
+      if (line.find("Mouse") != std::string::npos || line.find("Key") != std::string::npos ||
+          line.find("Click") != std::string::npos)
+        if (line.find("MouseMove") == std::string::npos) got.push_back(line);
+    EXPECT_EQ(got, c.once);
+    EXPECT_EQ(heldRecorderGot, c.recorded);
+  }
+  plat::DestroyWindow(rec);
 }
 
 }  // namespace

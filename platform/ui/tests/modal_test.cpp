@@ -9,6 +9,7 @@
 
 #include "platform/ui/focus.h"
 #include "platform/ui/input_router.h"
+#include "platform/ui/pre_translate.h"
 #include "platform/ui/tests/input_probe.h"
 #include "testing/error_of.h"
 #include "testing/table_step.h"
@@ -184,6 +185,47 @@ TEST_F(ModalForms, TheOwnerTakesAClickAsSoonAsItsFormHidesOrGoesInsideTheLoop) {
     EXPECT_TRUE(IsWindowEnabled(form.hWnd()));
     EXPECT_EQ(activeForm(), &form);
   }
+}
+
+// The key that answers a box goes down in the box and up once the box is gone and the focus is
+// back in the owner: the release is the box's key, and no window of the owner gets it (a control
+// that takes a release for a key it missed would act on it), now or, where the owner's input is
+// held meanwhile (a lock of the owner's window), once the hold ends; the box takes its keys while
+// the owner is held. Within one form a release still follows the focus to the control the press
+// moved it to.
+TEST_F(ModalForms, TheReleaseOfTheKeyThatAnsweredABoxReachesNoWindowOfItsOwner) {
+  auto* field = add(kProbe, "Field", RECT{10, 10, 50, 30});
+  add(kProbe, "Next", RECT{10, 50, 50, 70});
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "the owner held" : "the owner free");
+    ui.click(window("Field"));
+    if (held) ui::holdInput(window("Field"));
+    Dialog dlg(form);
+    dlg.ok->onKeyDown = [&] { dlg.form.Hide(); };
+    std::vector<std::string> inBox;
+    ui.onNextModal([&](HWND) {
+      ui.click(dlg.host->windowOf("OK"));
+      takeLog();
+      ui.keyDown('A');
+      inBox = takeLog();
+    });
+    dlg.form.Show(1);
+    ASSERT_FALSE(inBox.empty());
+    EXPECT_EQ(inBox.front(), "OK KeyDown 65 0") << "the box takes its key";
+    ASSERT_EQ(ui.focused(), window("Field"));
+    takeLog();
+    ui.keyUp('A');
+    if (held) ui::releaseInput(window("Field"));
+    ui.pump();
+    EXPECT_TRUE(takeLog().empty()) << "the owner got the box's key";
+  }
+  field->onKeyDown = [&] { SetFocus(window("Next")); };
+  ui.key('B');
+  std::vector<std::string> keys;
+  for (const std::string& line : takeLog())
+    if (line.find(" Key") != std::string::npos) keys.push_back(line);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Field KeyDown 66 0", "Field KeyPress 98",
+                                            "Next KeyUp 66 0"}));
 }
 
 // A press on a window an outer loop still disables, after the inner form hid: a beep, and the

@@ -22,6 +22,7 @@
 #include "platform/win/prompt.h"
 #include "testing/doubles/message_control_double.h"
 #include "testing/doubles/recording_sdk_callbacks.h"
+#include "testing/emulated_history.h"
 #include "testing/emulated_sdk_instance.h"
 #include "testing/function_window_of.h"
 #include "testing/manual_clock.h"
@@ -149,6 +150,32 @@ class ReportOfEveryModel : public ::testing::TestWithParam<std::string_view> {
     return names;
   }
 
+  // The event rows of the report's menu (its Marker1, Marker2, ...).
+  static std::size_t historyRows(sdk::ISDKManager* manager, const Report& report) {
+    const Variant rows = attribute(manager, report.access, report.menu, sdk::sdkAOMenuItemsExt);
+    std::size_t markers = 0;
+    if (!rows.isArray()) return markers;
+    const plat::SafeArray& a = rows.array();
+    for (std::int32_t r = a.lower(1); r <= a.upper(1); ++r)
+      if (a.get(r, 0).isString() && a.get(r, 0).str().starts_with("Marker")) ++markers;
+    return markers;
+  }
+  // The value of a variable's line: what follows its label, without the blanks around it.
+  static std::string valueOf(const std::string& line, std::string_view label) {
+    if (!line.starts_with(label)) return "(no line \"" + std::string(label) + "\")";
+    const std::string rest = line.substr(label.size());
+    const std::size_t first = rest.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return rest.substr(first, rest.find_last_not_of(" \t") - first + 1);
+  }
+  // The rows of the event table: the paragraphs between its header's rule and its last rule.
+  static std::size_t eventTableRows(const Lines& paragraphs) {
+    std::vector<std::size_t> rules;
+    for (std::size_t i = 0; i < paragraphs.size(); ++i)
+      if (paragraphs[i].starts_with("-----")) rules.push_back(i);
+    return rules.size() == 3 ? rules[2] - rules[1] - 1 : 0;
+  }
+
   // The report's variable lines: the paragraphs after the heading (title, tag, an empty one) up
   // to the event table, a value's further lines (those that open with its tab) joined to their
   // variable's.
@@ -213,6 +240,25 @@ TEST_P(ReportOfEveryModel, EachReportIsInTheUsersLanguageWithTheUnitsTheDeviceWi
       while (!line.empty() && line.back() == ' ') line.pop_back();
       EXPECT_TRUE(unit.empty() || line.ends_with(" " + unit))
           << names[i] << ": \"" << lines[i] << "\", the device window's unit \"" << unit << "\"";
+    }
+    if (report.access == sdk::sdkATonline) {
+      // The history: the read takes every event the device keeps up to the rows the report
+      // shows, and the report's most agrees with what it found.
+      const std::size_t rows = historyRows(dtm.manager.get(), report);
+      const auto line = [&](std::string_view name) {
+        const auto at = std::find(names.begin(), names.end(), name);
+        return at == names.end() ? std::string()
+                                 : lines[static_cast<std::size_t>(at - names.begin())];
+      };
+      if (rows > 0) {
+        const std::size_t found =
+            std::min(testing_support::emulatedHistoryEvents(GetParam()), rows);
+        EXPECT_EQ(valueOf(line("EventsFound"), "Events found"), std::to_string(found)) << text;
+        EXPECT_EQ(valueOf(line("CRV_History_MaxNumberOfEvents"), "Max number of events"),
+                  std::to_string(rows))
+            << text;
+        EXPECT_EQ(eventTableRows(paragraphs), found) << text;
+      }
     }
     window->release();
     window.reset();

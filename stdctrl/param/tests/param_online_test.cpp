@@ -144,6 +144,38 @@ TEST_F(OnlineWindowTest, TheRefreshCycleAsksForTheTopPagesUnreadVariablesOnly) {
   EXPECT_THAT(refreshData(), ::testing::IsEmpty()) << "the device setup page shows menus only";
 }
 
+// A method's question answered with Enter, as a user does: the box goes at the key's press, the
+// focus comes back to the method's entry, and the key's release, which comes then, starts nothing
+// again (a second box would fail the test: no answer waits for it).
+TEST_F(OnlineWindowTest, TheEnterThatAnswersAMethodsQuestionStartsNothingAsItGoesUp) {
+  openOnline("64");
+  ASSERT_FALSE(HasFatalFailure());
+  page = showPageOf("root_menu");
+  ASSERT_TRUE(page);
+  ui.click(windowOf(top(page).get(), keyOf("device_setup_menu")));
+  ui.click(windowOf(top(page).get(), keyOf("calibration_menu")));
+  const plat::HWND method = windowOf(top(page).get(), keyOf("SZAlarmReset_method"));
+  ASSERT_TRUE(method);
+  settle();
+  line->device.clearTranscript();
+  int questions = 0;
+  ui.onNextModal([&](plat::HWND box) {
+    ++questions;
+    ASSERT_TRUE(box == plat::GetFocus() || plat::IsChild(box, plat::GetFocus()))
+        << "the question takes the keys";
+    ui.keyDown(plat::VK_RETURN);
+    EXPECT_FALSE(plat::IsWindowVisible(box)) << "Enter answers the question";
+  });
+  ui.click(method);
+  ASSERT_EQ(questions, 1);
+  ASSERT_EQ(plat::GetFocus(), method) << "the focus is back on the method's entry";
+  ui.keyUp(plat::VK_RETURN);
+  EXPECT_EQ(questions, 1) << "the key's release started the method again";
+  EXPECT_EQ(plat::GetFocus(), method);
+  for (const auto& sent : line->device.transcript())
+    EXPECT_NE(sent.command, 206) << "the answer No resets nothing";
+}
+
 // A connection made while the user has pages open keeps them and refreshes them: they show
 // what the device holds now, read again as the connection makes every device value unread.
 TEST_F(OnlineWindowTest, AConnectionKeepsTheOpenPagesAndShowsWhatTheDeviceHoldsNow) {
