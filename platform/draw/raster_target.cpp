@@ -36,6 +36,66 @@ std::uint32_t combine(int rop2, std::uint32_t dst, std::uint32_t pen) {
   }
 }
 
+// The loops over every pixel of a row or an image. Built for the fuzzers, every compare of the
+// code is traced, the sanitizers' check of each pixel's alignment and address among them: a
+// whole image would cost several traced compares a pixel, more than the drawing itself, and
+// tell a fuzzer nothing. These loops carry no such probes (kept out of line, so that no caller
+// takes them in); the sanitizers still check every access.
+#if defined(__clang__)
+#define PIXEL_LOOP [[gnu::noinline]] __attribute__((no_sanitize("coverage")))
+#else
+#define PIXEL_LOOP
+#endif
+
+// n pixels from first set to value.
+PIXEL_LOOP void fillPixels(std::uint32_t* first, std::size_t n, std::uint32_t value) {
+  for (std::uint32_t* const end = first + n; first != end; ++first) *first = value;
+}
+
+// n pixels of an image onto dst by a blit's raster operation; with SRCCOPY (and any operation
+// not named) a pixel of alpha 128 or more (its top bit set) replaces the destination's.
+PIXEL_LOOP void blitPixels(std::uint32_t* dst, const std::uint32_t* src, std::size_t n,
+                           std::uint32_t rop3) {
+  std::uint32_t* const end = dst + n;
+  switch (rop3) {
+    case SRCAND:
+      for (; dst != end; ++dst, ++src) *dst &= *src & 0xFFFFFF;
+      break;
+    case SRCPAINT:
+      for (; dst != end; ++dst, ++src) *dst |= *src & 0xFFFFFF;
+      break;
+    case SRCINVERT:
+      for (; dst != end; ++dst, ++src) *dst ^= *src & 0xFFFFFF;
+      break;
+    case BLACKNESS:
+      for (; dst != end; ++dst) *dst = 0;
+      break;
+    case WHITENESS:
+      for (; dst != end; ++dst) *dst = 0xFFFFFF;
+      break;
+    default:
+      for (; dst != end; ++dst, ++src) {
+        const std::uint32_t opaque = 0u - (*src >> 31);
+        *dst = (*src & 0xFFFFFF & opaque) | (*dst & ~opaque);
+      }
+  }
+}
+
+// n pixels made opaque (alpha 255).
+PIXEL_LOOP void makeOpaque(std::uint32_t* first, std::size_t n) {
+  for (std::uint32_t* const end = first + n; first != end; ++first) *first |= 0xFF000000u;
+}
+
+// An image of width x height pixels of one value, made a row at a time (each row a block copy).
+std::vector<std::uint32_t> imageOf(std::int32_t width, std::int32_t height, std::uint32_t value) {
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+  fillPixels(row.data(), row.size(), value);
+  for (std::int32_t y = 0; y < height; ++y) pixels.insert(pixels.end(), row.begin(), row.end());
+  return pixels;
+}
+
 // The on/off lengths of the styled one-pixel pens.
 std::vector<int> dashesOf(int style) {
   switch (style) {
@@ -70,7 +130,7 @@ class Painter {
     for (std::int32_t y = q.top; y < q.bottom; ++y) {
       std::uint32_t* row = &at(q.left, y);
       if (rop2 == R2_COPYPEN) {  // most fills: the pen as it is, a row at a time
-        std::fill_n(row, n, color);
+        fillPixels(row, n, color);
         continue;
       }
       for (std::size_t i = 0; i < n; ++i) row[i] = combine(rop2, row[i], color);
@@ -244,11 +304,45 @@ void drawText(Painter& p, const DrawOp& op) {
     p.fill({at.x, at.y + ascent / 2 + 1, at.x + width, at.y + ascent / 2 + 2}, R2_COPYPEN, color);
 }
 
+// An image at its own size (the destination as wide and high as the source, neither mirrored):
+// each row's part inside the clip, the source rectangle and the image at once, pixel for pixel
+// as the stretching loop would copy it. False when the image is stretched or mirrored.
+bool drawUnscaledImage(Painter& p, const DrawOp& op) {
+  const Pixmap& img = *op.image;
+  const RECT& d = op.rect;
+  const RECT& s = op.source;
+  if (d.width() <= 0 || d.height() <= 0 || d.width() != s.width() || d.height() != s.height() ||
+      img.width <= 0 || img.height <= 0 ||
+      img.pixels.size() <
+          static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height))
+    return false;
+  // The destination's pixel (x, y) shows the image's (x - dx, y - dy).
+  const std::int64_t dx = std::int64_t{d.left} - s.left, dy = std::int64_t{d.top} - s.top;
+  const RECT& c = p.clip();
+  const std::int64_t left = std::max({std::int64_t{c.left}, std::int64_t{d.left}, dx});
+  const std::int64_t right =
+      std::min({std::int64_t{c.right}, std::int64_t{d.right}, dx + img.width});
+  const std::int64_t top = std::max({std::int64_t{c.top}, std::int64_t{d.top}, dy});
+  const std::int64_t bottom =
+      std::min({std::int64_t{c.bottom}, std::int64_t{d.bottom}, dy + img.height});
+  if (left >= right || top >= bottom) return true;
+  const auto n = static_cast<std::size_t>(right - left);
+  for (std::int64_t y = top; y < bottom; ++y) {
+    const std::uint32_t* src =
+        img.pixels.data() + static_cast<std::size_t>(y - dy) * static_cast<std::size_t>(img.width) +
+        static_cast<std::size_t>(left - dx);
+    std::uint32_t* dst = &p.at(static_cast<std::int32_t>(left), static_cast<std::int32_t>(y));
+    blitPixels(dst, src, n, op.rop3);
+  }
+  return true;
+}
+
 void drawImage(Painter& p, const DrawOp& op) {
   const Pixmap& img = *op.image;
   const RECT& d = op.rect;
   const RECT& s = op.source;
   if (d.width() == 0 || d.height() == 0 || s.width() == 0 || s.height() == 0) return;
+  if (drawUnscaledImage(p, op)) return;
   const RECT area = intersectRect({std::min(d.left, d.right), std::min(d.top, d.bottom),
                                    std::max(d.left, d.right), std::max(d.top, d.bottom)},
                                   p.clip());
@@ -298,13 +392,12 @@ void drawFocus(Painter& p, const DrawOp& op) {
 RasterTarget::RasterTarget(std::int32_t width, std::int32_t height, COLORREF background)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-              pixelOf(background)) {}
+      pixels_(imageOf(width_, height_, pixelOf(background))) {}
 
 RasterTarget::~RasterTarget() = default;
 
 void RasterTarget::clear(COLORREF color) {
-  std::fill(pixels_.begin(), pixels_.end(), pixelOf(color));
+  fillPixels(pixels_.data(), pixels_.size(), pixelOf(color));
 }
 
 COLORREF RasterTarget::pixel(POINT p) const {
@@ -315,7 +408,7 @@ COLORREF RasterTarget::pixel(POINT p) const {
 
 Pixmap RasterTarget::snapshot() const {
   Pixmap m{width_, height_, pixels_};
-  for (std::uint32_t& p : m.pixels) p |= 0xFF000000u;
+  makeOpaque(m.pixels.data(), m.pixels.size());
   return m;
 }
 

@@ -186,6 +186,86 @@ TEST_F(RasterPainting, AListReplaysOntoAnotherTargetToTheSamePixels) {
   EXPECT_EQ(again.pixels(), raster_.pixels());
 }
 
+// An image copied at its own size, against each pixel worked out by the contract: the image's
+// pixel under the destination's, inside the clip, the source rectangle and the image, combined
+// by the raster operation (SRCCOPY: only where alpha is 128 or more).
+TEST_F(RasterPainting, AnImageAtItsOwnSizeCopiesEachPixelInsideClipSourceAndImage) {
+  constexpr std::int32_t kW = 20, kH = 12;
+  auto image = std::make_shared<plat::Pixmap>();
+  image->width = kW;
+  image->height = kH;
+  for (std::int32_t y = 0; y < kH; ++y)
+    for (std::int32_t x = 0; x < kW; ++x) {
+      const std::uint32_t alphas[] = {0xFF, 0x80, 0x7F, 0x00};
+      image->pixels.push_back(alphas[(x + 2 * y) % 4] << 24 |
+                              static_cast<std::uint32_t>(x * 12) << 16 |
+                              static_cast<std::uint32_t>(y * 20) << 8 | 0x5A);
+    }
+  struct Case {
+    const char* what;
+    RECT dest, source, clip;
+    std::uint32_t rop;
+  };
+  const RECT all{0, 0, 64, 48};
+  const Case cases[] = {
+      {"whole image", {5, 3, 5 + kW, 3 + kH}, {0, 0, kW, kH}, all, plat::SRCCOPY},
+      {"left and top of the target",
+       {-7, -5, -7 + kW, -5 + kH},
+       {0, 0, kW, kH},
+       all,
+       plat::SRCCOPY},
+      {"right and bottom of the target",
+       {55, 42, 55 + kW, 42 + kH},
+       {0, 0, kW, kH},
+       all,
+       plat::SRCCOPY},
+      {"part of the image, clipped",
+       {40, 30, 50, 37},
+       {3, 2, 13, 9},
+       {42, 31, 60, 36},
+       plat::SRCCOPY},
+      {"source beyond the image", {10, 20, 30, 32}, {-4, -3, 16, 9}, all, plat::SRCCOPY},
+      {"source past its end", {10, 20, 30, 32}, {8, 6, 28, 18}, {12, 0, 64, 48}, plat::SRCCOPY},
+      {"and", {5, 3, 5 + kW, 3 + kH}, {0, 0, kW, kH}, {0, 0, 20, 10}, plat::SRCAND},
+      {"or", {5, 3, 5 + kW, 3 + kH}, {0, 0, kW, kH}, all, plat::SRCPAINT},
+      {"xor", {-3, 30, -3 + kW, 30 + kH}, {0, 0, kW, kH}, all, plat::SRCINVERT},
+      {"blackness", {5, 3, 15, 9}, {2, 2, 12, 8}, {6, 0, 64, 48}, plat::BLACKNESS},
+      {"whiteness", {5, 3, 15, 9}, {15, 8, 25, 14}, all, plat::WHITENESS},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint32_t> expected(64 * 48);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      expected[i] = static_cast<std::uint32_t>(i * 0x010307u) & 0xFFFFFF;
+    raster_.pixels() = expected;
+    for (std::int32_t y = 0; y < 48; ++y)
+      for (std::int32_t x = 0; x < 64; ++x) {
+        const std::int32_t sx = c.source.left + x - c.dest.left;
+        const std::int32_t sy = c.source.top + y - c.dest.top;
+        const bool drawn = x >= c.clip.left && x < c.clip.right && y >= c.clip.top &&
+                           y < c.clip.bottom && x >= c.dest.left && x < c.dest.right &&
+                           y >= c.dest.top && y < c.dest.bottom && sx >= 0 && sx < kW && sy >= 0 &&
+                           sy < kH;
+        if (!drawn) continue;
+        const std::uint32_t src = image->at(sx, sy), rgb = src & 0xFFFFFF;
+        std::uint32_t& dst = expected[static_cast<std::size_t>(y * 64 + x)];
+        switch (c.rop) {
+          case plat::SRCAND: dst &= rgb; break;
+          case plat::SRCPAINT: dst |= rgb; break;
+          case plat::SRCINVERT: dst ^= rgb; break;
+          case plat::BLACKNESS: dst = 0; break;
+          case plat::WHITENESS: dst = 0xFFFFFF; break;
+          default:
+            if (src >> 24 >= 128) dst = rgb;
+        }
+      }
+    canvas_.pushClip(c.clip);
+    canvas_.drawImage(c.dest, image, c.source, c.rop);
+    canvas_.popClip();
+    EXPECT_EQ(raster_.pixels(), expected);
+  }
+}
+
 TEST_F(RasterPainting, GetPixelReadsTheAttachedImage) {
   canvas_.setPixel({3, 4}, kRed);
   EXPECT_EQ(canvas_.getPixel({3, 4}), kRed);
