@@ -8,6 +8,7 @@
 #include "interfaces/library/gui_manager_class.h"
 #include "platform/automation/text.h"
 #include "platform/com/classes.h"
+#include "platform/draw/emf_writer.h"
 #include "platform/draw/image_picture.h"
 #include "platform/draw/picture_files.h"
 #include "platform/errors/errors.h"
@@ -635,7 +636,7 @@ void ctrlStdTrend::savePicture() {
     } else {
       plat::RECT r{};
       plat::GetClientRect(c.windowOf(kTrendChartName), &r);
-      bytes = trend::chartMetafile(image.get(), r.right - r.left, r.bottom - r.top);
+      bytes = plat::pictureEmf(image.get(), r.right - r.left, r.bottom - r.top);
     }
     reason = plat::writeFileOrReason(
         name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

@@ -131,9 +131,4 @@ bool printChart(plat::Unknown* chart, std::string_view printType, Variant& resul
   return true;
 }
 
-std::vector<std::uint8_t> chartMetafile(plat::IPicture* picture, std::int32_t width,
-                                        std::int32_t height) {
-  return plat::pictureEmf(picture, width, height);
-}
-
 }  // namespace VXRHCRVH__000Ctrl::trend

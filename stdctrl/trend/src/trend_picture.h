@@ -1,5 +1,5 @@
-// Pictures of the trend chart: the print image the DTM's documentation asks for, and the
-// metafile of the picture save.
+// Pictures of the trend chart: the print image the DTM's documentation asks for (the picture
+// save's metafile is plat::pictureEmf of the chart's picture).
 //
 // Contract:
 // - printChart(chart, printType, result): a print type of exactly three comma-separated parts
@@ -12,15 +12,11 @@
 //   prepared (update lock, drawn curves of style -1 given the style of their index, options
 //   22, 17, 19, 18 and the border off) and given back (its display state and the lock) on
 //   every way out. True with result := the path; false with result unchanged on an error.
-// - chartMetafile(picture, width, height): the bytes of an enhanced metafile whose frame is the
-//   size in hundredths of a millimetre at 96 pixels an inch, holding one stretching copy of the
-//   picture's (width - 1) x (height - 1) pixels at (0, 0).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/automation/variant.h"
 #include "platform/win/picture.h"
@@ -28,7 +24,5 @@
 namespace VXRHCRVH__000Ctrl::trend {
 
 bool printChart(plat::Unknown* chart, std::string_view printType, plat::Variant& result);
-std::vector<std::uint8_t> chartMetafile(plat::IPicture* picture, std::int32_t width,
-                                        std::int32_t height);
 
 }  // namespace VXRHCRVH__000Ctrl::trend

@@ -149,7 +149,7 @@ TEST_F(TrendPrintTest, ThePictureMetafileIsOneStretchCopyOnePixelSmallerThanTheC
   plat::Unknown* chart = drawnChart();
   const Variant picture = get(chart, trend_fixture::tid::Picture);
   const std::vector<std::uint8_t> bytes =
-      tf::chartMetafile(plat::query<plat::IPicture>(picture.objectPtr()).get(), 400, 300);
+      plat::pictureEmf(plat::query<plat::IPicture>(picture.objectPtr()).get(), 400, 300);
   const EmfRecords emf = recordsOf(bytes);
   const plat::RECT frame = plat::emfFrameOf(400, 300);
   EXPECT_EQ(emf.frame.right, frame.right);
