@@ -235,41 +235,41 @@ void ctrlStdTrend::SavePicture() {
   if (!path) return;
   switch (dSaveLoad.FilterIndex) {
     case kPictureTypeData: SaveTrendData(*path); break;
-    case kPictureTypeBitmap: {
-      std::vector<std::uint8_t> bytes;
-      try {
+    case kPictureTypeBitmap:
+      writeImage(*path, [&] {
         const Variant image = chart::get(chartObject(), chart::TrendImage);
         const std::shared_ptr<const plat::Pixmap> pixels =
             plat::picturePixels(plat::query<plat::IPicture>(image.objectPtr()).get());
         if (!pixels) plat::raiseError(plat::kErrInvalidPicture, kFilesSource, "Invalid picture");
-        bytes = plat::writeBmp(*pixels);
-      } catch (const plat::ComError& e) {
-        fileFailed(text::SaveImageFailed, *path, e.description());
-        break;
-      }
-      writeOut(*path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-               text::SaveImageFailed);
+        return plat::writeBmp(*pixels);
+      });
       break;
-    }
     case kPictureTypeMetafile: SaveMetafile(*path); break;
     default: break;
   }
 }
 
-bool ctrlStdTrend::SaveMetafile(const std::string& path) {
+bool ctrlStdTrend::writeImage(const std::string& path,
+                              const std::function<std::vector<std::uint8_t>()>& make) {
   std::vector<std::uint8_t> bytes;
   try {
-    plat::RECT r{};
-    plat::GetClientRect(Controls().windowOf(kChartName), &r);
-    const Variant shot = plat::getProperty(Controls().Item("picScreenShot"), "Picture");
-    bytes = plat::pictureEmf(plat::query<plat::IPicture>(shot.objectPtr()).get(), r.right - r.left,
-                             r.bottom - r.top);
+    bytes = make();
   } catch (const plat::ComError& e) {
     fileFailed(text::SaveImageFailed, path, e.description());
     return false;
   }
   return writeOut(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                   text::SaveImageFailed);
+}
+
+bool ctrlStdTrend::SaveMetafile(const std::string& path) {
+  return writeImage(path, [&] {
+    plat::RECT r{};
+    plat::GetClientRect(Controls().windowOf(kChartName), &r);
+    const Variant shot = plat::getProperty(Controls().Item("picScreenShot"), "Picture");
+    return plat::pictureEmf(plat::query<plat::IPicture>(shot.objectPtr()).get(), r.right - r.left,
+                            r.bottom - r.top);
+  });
 }
 
 }  // namespace CRVHARTSDKTrend2

@@ -38,6 +38,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -201,6 +202,9 @@ class ctrlStdTrend final
   void wireToolButtons();
   void fileFailed(std::int32_t what, const std::string& path, const std::string& reason);
   bool writeOut(const std::string& path, std::string_view bytes, std::int32_t what);
+  // The image make gives written to the file; False (said, with the reason) when it cannot be
+  // made or written.
+  bool writeImage(const std::string& path, const std::function<std::vector<std::uint8_t>()>& make);
   std::optional<std::string> chosenFile(std::int32_t warningTitle, std::int32_t overwriteText);
   // Says a recording refused (true), or does nothing.
   bool refused(const std::string& path, const RecordingRead& read);
