@@ -551,17 +551,10 @@ std::string descriptionText(const ModelContent& m) {
   for (const auto& [name, v] : m.variables) {
     x.open("VAR_DEC", {{"VAR_ID", name}});
     const auto [word, bits] = dataType(m, name, v);
+    Attributes type{{"STORAGE", v.dynamic ? "DYNAMIC" : "STATIC"}, {"SIZE_IN_BIT", number(bits)}};
     // COND 2: the controls show the device's own items (its extended valid items).
-    if (v.followsOthers)
-      x.element("DATATYPE",
-                {{"STORAGE", v.dynamic ? "DYNAMIC" : "STATIC"},
-                 {"SIZE_IN_BIT", number(bits)},
-                 {"COND", "2"}},
-                word);
-    else
-      x.element("DATATYPE",
-                {{"STORAGE", v.dynamic ? "DYNAMIC" : "STATIC"}, {"SIZE_IN_BIT", number(bits)}},
-                word);
+    if (v.followsOthers) type.emplace_back("COND", "2");
+    x.element("DATATYPE", type, word);
     x.empty("MODIFIER", {{"HANDLING", v.writable ? "READWRITE" : "READONLY"}});
     if (!v.format.empty()) x.empty("GUI_FORMAT", {{"FORMAT_CONTROL", v.format}});
     for (const EnumeratorText& e : v.enumerators)
