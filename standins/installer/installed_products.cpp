@@ -172,13 +172,13 @@ void ProductDatabase::writeRemoval(const ProductRecord& record) const {
 }
 
 void ProductDatabase::writeAt(const std::string& path, const ProductRecord& record) const {
-  const auto fail = [&](const char*) {
+  const auto fail = [&] {
     failWith(kInstallFailure, Reason::ProductDatabaseNotWritten, {folder_, std::strerror(errno)});
   };
   makeFolder();
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) fail("cannot be written");
+  if (fd < 0) fail();
   const std::string text = recordText(record);
   bool ok = ::fchmod(fd, 0644) == 0;
   for (std::size_t done = 0; ok && done < text.size();) {
@@ -193,7 +193,7 @@ void ProductDatabase::writeAt(const std::string& path, const ProductRecord& reco
     const int err = errno;
     ::unlink(temporary.c_str());
     errno = err;
-    fail("cannot be written");
+    fail();
   }
 }
 
