@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "drivers/common/binary_shift.h"
+#include "drivers/common/history_texts.h"
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/common/var_forms.h"
@@ -200,11 +201,8 @@ ComPtr<_CVariable> upToTankHeight(const Context& c, _CVariable* v) {
 
 // ---- history entries, identity, process values and the header ----------------------------------
 
-constexpr std::string_view kOccurredHelp = "The elapsed time when fault or warning occurred.";
-constexpr std::string_view kDurationHelp =
-    " When a fault or warning is cleared, the difference between the present"
-    " elapsed time and the time recorded when the event occurred is recorded"
-    " as the duration.";
+using DriverFramework::HistoryTexts::kDurationHelp;
+using DriverFramework::HistoryTexts::kOccurredHelp;
 constexpr VarRecord kEntryOccurred{.kind = ddvTFloat,
                                    .displayRule = &entryTimeFormat<"Occurred_units">,
                                    .label = "Occurred",

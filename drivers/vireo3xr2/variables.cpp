@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drivers/common/binary_shift.h"
+#include "drivers/common/history_texts.h"
 #include "drivers/common/shared_bindings.h"
 #include "drivers/common/tables.h"
 #include "drivers/shared/shared_content.h"
@@ -327,10 +328,8 @@ constexpr auto kEchoCurveAxes = std::array{var("minX", kMinX),
 // Nineteen rows of marker, status, time of occurrence and duration with their units; the one
 // event of the earlier-event read; the summary of the last history read.
 
-constexpr std::string_view kOccurredHelp = "The elapsed time when fault or warning occurred.";
-constexpr std::string_view kDurationHelp =
-    " When a fault or warning is cleared, the difference between the present elapsed time and "
-    "the time recorded when the event occurred is recorded as the duration.";
+using DriverFramework::HistoryTexts::kDurationHelp;
+using DriverFramework::HistoryTexts::kOccurredHelp;
 constexpr std::string_view kStatusHelp = "Describes a fault or warning event.";
 constexpr std::string_view kRowStatusHelp = "Describes a fault,warning or informational event.";
 
