@@ -20,6 +20,7 @@
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/shared/kestrelr2_variable_forms.h"
 #include "drivers/shared/shared_content.h"
+#include "drivers/shared/universal_texts.h"
 
 namespace KestrelR2 {
 
@@ -222,18 +223,7 @@ constexpr std::string_view kDistanceHelp = "Distance measurement includes Sensor
 constexpr std::string_view kFlowHelp = "Flow rate of liquid.";
 constexpr std::string_view kFactoryHelp =
     "Factory parameter, displayed for diagnostic purposes only.";
-constexpr std::string_view kPercentHelp =
-    "Percent of Range- Variable that tracks the Digital Value representation with respect to the "
-    "range defined by the Lower Range Value and Upper Range Value, for normal operating modes. "
-    "The units of this variable are always in percent."
-    "|fr|Pourcentage d'échelle- Variable qui suit la représentation numérique de la valeur par "
-    "rapport à l'échelle définie par la valeur basse et la valeur haute d'échelle, dans les modes "
-    "de fonctionnement normaux. Cette variable est toujours exprimée en pourcentage."
-    "|de|Prozent vom Messbereich- Variable, die den digitalen Messwert bezogen auf den durch "
-    "Messanfang und Messende festgelegten Bereich bei normaler Betriebsart wiedergibt. Die "
-    "Einheit dieser Variablen ist immer Prozent."
-    "|kt|rennzi pa-sennto - no-maru opere-thinngu mo-dodeno kagennti to zyougennti de "
-    "teigisareta rennzi ni taisuru dezitaruhyouzi desu. tanni wa tuneni .b.%.e. desu.";
+using SharedContent::UniversalTexts::kPercentHelp;
 constexpr std::string_view kHours = "h|de|h|kt|.b.h.e.";
 
 // A process value: its class and dynamic, read only, new float type.

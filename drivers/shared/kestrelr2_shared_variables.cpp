@@ -27,6 +27,7 @@ using namespace DriverFramework;
 using namespace KestrelR2Forms;
 using KestrelR2Texts::kUpperSensorLimitHelp;
 using plat::ComPtr;
+using UniversalTexts::kDeviceIdHelp;
 using UniversalTexts::kLowerLimitHelp;
 using UniversalTexts::kMinimumSpanHelp;
 
@@ -106,18 +107,7 @@ constexpr VarRecord kHardwareRevision = identity(
     "|de|Hardware-Revision- Revision der Elektronik-Hardware des Feldgeräts."
     "|kt|ha-douea ribizyonn - fi-rudo debaisu no denshi ha-douea no ribizyonn desu.");
 
-constexpr VarRecord kDeviceId = identity(
-    ddvCHart, 3, {}, "Device ID",
-    "Field Device Identification- Uniquely identifies the Field Device when combined with the "
-    "Manufacturer Identification and Device Type. Therefore, this variable cannot be modified by "
-    "the Host user."
-    "|fr|Identification de l'appareil- Identifie l'appareil de terrain de manière unique en "
-    "combinaison avec l'identification du fabricant et le type d'appareil. Cette variable ne "
-    "peut donc pas être modifiée par l'utilisateur."
-    "|de|Geräte-Identifikation- Kennzeichnet das Feldgerät zusammen mit der Herstellerkennung "
-    "und dem Gerätetyp eindeutig. Diese Variable kann daher vom Anwender nicht geändert werden."
-    "|kt|fi-rudo debaisu sikibetu - me-ka- sikibetu to debaisu taipu to kumiawasete fi-rudo "
-    "debaisu wo itii ni sikibetusimasu. sitagatte kono hennsuu wa yu-za- ga hennkou dekimasenn.");
+constexpr VarRecord kDeviceId = identity(ddvCHart, 3, {}, "Device ID", kDeviceIdHelp);
 
 constexpr VarRecord kPollingAddress{
     .kind = ddvTUnsigned,
