@@ -179,30 +179,16 @@ std::string_view patternOf(const Database& db, std::string_view key, std::string
 // what the parts hold is taken as it stands.
 std::string formatted(const Database& db, std::string_view pattern,
                       const std::vector<std::string_view>& parts) {
-  std::string out;
-  for (std::size_t at = 0; at < pattern.size();) {
-    const std::size_t open = pattern.find('[', at);
-    const std::size_t close =
-        open == std::string_view::npos ? std::string_view::npos : pattern.find(']', open);
-    if (close == std::string_view::npos) {
-      out.append(pattern.substr(at));
-      break;
-    }
-    out.append(pattern.substr(at, open - at));
-    const std::string_view name = pattern.substr(open + 1, close - open - 1);
+  return bracketsReplaced(pattern, [&](std::string_view name) -> std::optional<std::string> {
     const bool number = name.size() == 1 && name[0] >= '1' && name[0] <= '9';
     if (number) {
       // A part the failure did not fill in stays empty.
-      if (static_cast<std::size_t>(name[0] - '1') < parts.size())
-        out.append(parts[static_cast<std::size_t>(name[0] - '1')]);
-    } else if (isPropertyName(name)) {
-      out.append(db.property(name));
-    } else {
-      out.append(pattern.substr(open, close - open + 1));
+      const auto part = static_cast<std::size_t>(name[0] - '1');
+      return part < parts.size() ? std::string(parts[part]) : std::string();
     }
-    at = close + 1;
-  }
-  return out;
+    if (isPropertyName(name)) return db.property(name);
+    return std::nullopt;
+  });
 }
 
 std::vector<std::string_view> viewsOf(const std::vector<std::string>& parts) {
@@ -210,6 +196,28 @@ std::vector<std::string_view> viewsOf(const std::vector<std::string>& parts) {
 }
 
 }  // namespace
+
+std::string bracketsReplaced(
+    std::string_view text,
+    const std::function<std::optional<std::string>(std::string_view name)>& valueOf) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t open = text.find('[', at);
+    const std::size_t close =
+        open == std::string_view::npos ? std::string_view::npos : text.find(']', open);
+    if (close == std::string_view::npos) {
+      out.append(text.substr(at));
+      break;
+    }
+    out.append(text.substr(at, open - at));
+    if (const std::optional<std::string> value = valueOf(text.substr(open + 1, close - open - 1)))
+      out += *value;
+    else
+      out.append(text.substr(open, close - open + 1));
+    at = close + 1;
+  }
+  return out;
+}
 
 std::string_view engineTextKey(EngineText text) { return rowOf(text).key; }
 

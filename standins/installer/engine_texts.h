@@ -6,6 +6,8 @@
 // package, a transform that does not read) has no package's texts: it is said in English.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,6 +107,12 @@ enum class Reason {
 // engine's English; a failure raised without a reason of the table as it was raised.
 std::string reasonText(const Database& db, const InstallError& failure);
 std::string reasonText(const Database& db, Reason reason, const std::vector<std::string>& parts);
+
+// The text with each "[name]" in it replaced by what valueOf answers for the name; a name it
+// answers none for stays as it stands, brackets and all, as does a "[" without its "]".
+std::string bracketsReplaced(
+    std::string_view text,
+    const std::function<std::optional<std::string>(std::string_view name)>& valueOf);
 
 // The keys of every text the engine shows: its texts' and its reasons'.
 std::vector<std::string_view> engineTextKeys();

@@ -96,27 +96,13 @@ std::vector<std::string> splitList(const std::string& list) {
 // of another property the database sets its value (a description in the package's language);
 // anything else in brackets stays as it is.
 std::string actionData(std::string_view data, const Database& db, const std::string& target) {
-  std::string out;
-  for (std::size_t at = 0; at < data.size();) {
-    const std::size_t open = data.find('[', at);
-    const std::size_t close = open == std::string_view::npos ? open : data.find(']', open);
-    if (close == std::string_view::npos) {
-      out.append(data.substr(at));
-      break;
-    }
-    out.append(data.substr(at, open - at));
-    const std::string_view name = data.substr(open + 1, close - open - 1);
+  return bracketsReplaced(data, [&](std::string_view name) -> std::optional<std::string> {
+    if (name == "TARGETDIR") return below(target, "");
     const auto set = std::find_if(db.properties.begin(), db.properties.end(),
                                   [&](const auto& row) { return row.first == name; });
-    if (name == "TARGETDIR")
-      out += below(target, "");
-    else if (set != db.properties.end())
-      out += set->second;
-    else
-      out.append(data.substr(open, close - open + 1));
-    at = close + 1;
-  }
-  return out;
+    if (set != db.properties.end()) return set->second;
+    return std::nullopt;
+  });
 }
 
 bool removeBelow(int folder) {

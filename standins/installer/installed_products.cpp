@@ -172,13 +172,13 @@ void ProductDatabase::writeRemoval(const ProductRecord& record) const {
 }
 
 void ProductDatabase::writeAt(const std::string& path, const ProductRecord& record) const {
-  const auto fail = [&](const char*) {
+  const auto fail = [&] {
     failWith(kInstallFailure, Reason::ProductDatabaseNotWritten, {folder_, std::strerror(errno)});
   };
   makeFolder();
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) fail("cannot be written");
+  if (fd < 0) fail();
   const std::string text = recordText(record);
   bool ok = ::fchmod(fd, 0644) == 0;
   for (std::size_t done = 0; ok && done < text.size();) {
@@ -193,7 +193,7 @@ void ProductDatabase::writeAt(const std::string& path, const ProductRecord& reco
     const int err = errno;
     ::unlink(temporary.c_str());
     errno = err;
-    fail("cannot be written");
+    fail();
   }
 }
 
@@ -297,22 +297,19 @@ std::optional<std::string> registryEntries(const std::string& text) {
     return std::nullopt;
   }
   std::vector<std::string> lines;
-  const auto lower = [](std::string s) {
-    for (char& c : s) c = plat::lowerAscii(c);
-    return s;
-  };
   struct Walk {
     const plat::RegKey* key;
     std::string path;
   };
   std::vector<Walk> todo;
-  for (const auto& hive : store.hives()) todo.push_back({hive.get(), lower(hive->name())});
+  for (const auto& hive : store.hives())
+    todo.push_back({hive.get(), plat::toLowerAscii(hive->name())});
   while (!todo.empty()) {
     const Walk w = todo.back();
     todo.pop_back();
     lines.push_back(w.path);
     for (const plat::RegValue& v : w.key->values()) {
-      std::string line = w.path + '\0' + lower(v.name) + '\0' +
+      std::string line = w.path + '\0' + plat::toLowerAscii(v.name) + '\0' +
                          std::to_string(static_cast<std::uint32_t>(v.type)) + '\0';
       if (v.type == plat::RegType::Dword)
         line += std::to_string(v.dword);
@@ -324,7 +321,7 @@ std::optional<std::string> registryEntries(const std::string& text) {
       lines.push_back(std::move(line));
     }
     for (const auto& sub : w.key->subKeys())
-      todo.push_back({sub.get(), w.path + '\\' + lower(sub->name())});
+      todo.push_back({sub.get(), w.path + '\\' + plat::toLowerAscii(sub->name())});
   }
   std::sort(lines.begin(), lines.end());
   std::string out;

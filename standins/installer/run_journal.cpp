@@ -188,13 +188,9 @@ bool undoChanges(const std::vector<TreeChange>& changes, const std::string& prod
         }
         break;
       case TreeChange::Kind::Moved:
-        if (!pathExists(c.to) || pathExists(c.from)) break;
-        if (::rename(c.to.c_str(), c.from.c_str()) != 0) {
-          note("The file " + c.to + " cannot go back to " + c.from + ": " + journalErrnoText());
-          whole = false;
-        }
-        break;
-      case TreeChange::Kind::CopiedAside:
+        if (pathExists(c.from)) break;  // its place is taken: it stays where it was moved
+        [[fallthrough]];
+      case TreeChange::Kind::CopiedAside:  // the copy replaces the file it was made of
         if (!pathExists(c.to)) break;
         if (::rename(c.to.c_str(), c.from.c_str()) != 0) {
           note("The file " + c.to + " cannot go back to " + c.from + ": " + journalErrnoText());

@@ -5,7 +5,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -156,10 +155,11 @@ void restoreSetUpFiles(const std::string& folder) {
        it.increment(ec)) {
     const std::string path = it->path().string();
     const bool directory = it->is_directory(ec);
-    const bool kept =
-        directory ? std::any_of(setUpFiles().begin(), setUpFiles().end(),
-                                [&](const auto& f) { return f.first.starts_with(path + "/"); })
-                  : setUpFiles().count(path) != 0;
+    // A folder stays when a set-up file lies below it: the first path after its own name.
+    const auto below = directory ? setUpFiles().lower_bound(path + "/") : setUpFiles().end();
+    const bool kept = directory
+                          ? below != setUpFiles().end() && below->first.starts_with(path + "/")
+                          : setUpFiles().count(path) != 0;
     if (!kept) {
       added.push_back(it->path());
       if (directory) it.disable_recursion_pending();
