@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "drivers/common/binary_shift.h"
+#include "drivers/common/history_texts.h"
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/common/var_forms.h"
@@ -19,6 +20,7 @@
 #include "drivers/kestrelr2/kestrel_content.h"
 #include "drivers/shared/kestrelr2_variable_forms.h"
 #include "drivers/shared/shared_content.h"
+#include "drivers/shared/universal_texts.h"
 
 namespace KestrelR2 {
 
@@ -200,11 +202,8 @@ ComPtr<_CVariable> upToTankHeight(const Context& c, _CVariable* v) {
 
 // ---- history entries, identity, process values and the header ----------------------------------
 
-constexpr std::string_view kOccurredHelp = "The elapsed time when fault or warning occurred.";
-constexpr std::string_view kDurationHelp =
-    " When a fault or warning is cleared, the difference between the present"
-    " elapsed time and the time recorded when the event occurred is recorded"
-    " as the duration.";
+using DriverFramework::HistoryTexts::kDurationHelp;
+using DriverFramework::HistoryTexts::kOccurredHelp;
 constexpr VarRecord kEntryOccurred{.kind = ddvTFloat,
                                    .displayRule = &entryTimeFormat<"Occurred_units">,
                                    .label = "Occurred",
@@ -224,18 +223,7 @@ constexpr std::string_view kDistanceHelp = "Distance measurement includes Sensor
 constexpr std::string_view kFlowHelp = "Flow rate of liquid.";
 constexpr std::string_view kFactoryHelp =
     "Factory parameter, displayed for diagnostic purposes only.";
-constexpr std::string_view kPercentHelp =
-    "Percent of Range- Variable that tracks the Digital Value representation with respect to the "
-    "range defined by the Lower Range Value and Upper Range Value, for normal operating modes. "
-    "The units of this variable are always in percent."
-    "|fr|Pourcentage d'échelle- Variable qui suit la représentation numérique de la valeur par "
-    "rapport à l'échelle définie par la valeur basse et la valeur haute d'échelle, dans les modes "
-    "de fonctionnement normaux. Cette variable est toujours exprimée en pourcentage."
-    "|de|Prozent vom Messbereich- Variable, die den digitalen Messwert bezogen auf den durch "
-    "Messanfang und Messende festgelegten Bereich bei normaler Betriebsart wiedergibt. Die "
-    "Einheit dieser Variablen ist immer Prozent."
-    "|kt|rennzi pa-sennto - no-maru opere-thinngu mo-dodeno kagennti to zyougennti de "
-    "teigisareta rennzi ni taisuru dezitaruhyouzi desu. tanni wa tuneni .b.%.e. desu.";
+using SharedContent::UniversalTexts::kPercentHelp;
 constexpr std::string_view kHours = "h|de|h|kt|.b.h.e.";
 
 // A process value: its class and dynamic, read only, new float type.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "drivers/common/history_texts.h"
 #include "drivers/common/loop_bodies.h"
 #include "drivers/common/menu_rows.h"
 #include "drivers/common/method_run.h"
@@ -51,7 +52,7 @@ constexpr VarRecord kCurrent{
     .constantUnit = "mA|kt|.b.mA.e.",
     .alsoClass = D};
 
-constexpr std::string_view kOccurredHelp = "The elapsed time when fault or warning occurred.";
+using DriverFramework::HistoryTexts::kOccurredHelp;
 
 constexpr VarRecord kTimeOccurred{.kind = ddvTFloat,
                                   .classes = Dev,

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "drivers/common/history_texts.h"
 #include "drivers/common/name_lists.h"
 #include "drivers/common/var_record.h"
 
@@ -26,8 +27,6 @@ plat::ComPtr<VXRHartTypes::_CVariable> slotUnit(const DriverFramework::Context& 
   return v;
 }
 
-inline constexpr std::string_view kDurationHelp =
-    " When a fault or warning is cleared, the difference between the present elapsed time and "
-    "the time recorded when the event occurred is recorded as the duration.";
+using DriverFramework::HistoryTexts::kDurationHelp;
 
 }  // namespace SharedContent::HeronForms

@@ -5,8 +5,12 @@
 #include <string_view>
 
 #include "drivers/common/reading_texts.h"
+#include "drivers/shared/kestrelr2_texts.h"
 
 namespace SharedContent::Kestrel1Texts {
+
+// The same words as the Kestrel R2's.
+using KestrelR2Texts::kUpperSensorLimitHelp;
 
 inline constexpr std::string_view kDynamicVariablesHelp =
     "Field Device Variable- Digital measurement that changes with respect to time without use"
@@ -62,12 +66,6 @@ inline constexpr std::string_view kSensorUnitHelp =
     "Sensors und min.Meßspanne- Physikal.Einheit angezeigt mit unterer und oberer Meßbereichs"
     "grenze und min.Meßspanne.|kt|sennsa-rimiltuto tanni oyobi saisyousupann tanni - .b.Upper"
     "/Lower .e.sennsa-rimiltuto oyobi saisyousupannwo hyouzisurutokino tannidesu.";
-inline constexpr std::string_view kUpperSensorLimitHelp =
-    "Upper Sensor Limit Value- Defines the maximum usable value for the Upper Range Value.|fr"
-    "|Maxi de gamme de capteur- Valeur maximum qu'on peut donner à la valeur haute de l'échel"
-    "le.|de|Wert obere Meßbereichsgrenze- bestimmt den max.nutzbaren Wert für das Meßende.|kt"
-    "|.b.USL.e.ti (altupa- sennsa- rimiltutoti) - .b.Upper .e.rennzitide siyoudekiru saikouno"
-    " ataiwo simesiteimasu.";
 inline constexpr std::string_view kLowerSensorLimitHelp =
     "Lower Sensor Limit Value- Defines the minimum usable value for the Lower Range Value.|fr"
     "|Mini de gamme de capteur- Valeur maximum qu'on peut donner à la valeur basse de l'échel"

@@ -15,15 +15,21 @@
 #include "drivers/common/tables.h"
 #include "drivers/common/var_forms.h"
 #include "drivers/common/var_record.h"
+#include "drivers/shared/kestrelr2_texts.h"
 #include "drivers/shared/kestrelr2_variable_forms.h"
 #include "drivers/shared/shared_content.h"
+#include "drivers/shared/universal_texts.h"
 
 namespace SharedContent {
 
 using namespace VXRHartTypes;
 using namespace DriverFramework;
 using namespace KestrelR2Forms;
+using KestrelR2Texts::kUpperSensorLimitHelp;
 using plat::ComPtr;
+using UniversalTexts::kDeviceIdHelp;
+using UniversalTexts::kLowerLimitHelp;
+using UniversalTexts::kMinimumSpanHelp;
 
 namespace {
 
@@ -101,18 +107,7 @@ constexpr VarRecord kHardwareRevision = identity(
     "|de|Hardware-Revision- Revision der Elektronik-Hardware des Feldgeräts."
     "|kt|ha-douea ribizyonn - fi-rudo debaisu no denshi ha-douea no ribizyonn desu.");
 
-constexpr VarRecord kDeviceId = identity(
-    ddvCHart, 3, {}, "Device ID",
-    "Field Device Identification- Uniquely identifies the Field Device when combined with the "
-    "Manufacturer Identification and Device Type. Therefore, this variable cannot be modified by "
-    "the Host user."
-    "|fr|Identification de l'appareil- Identifie l'appareil de terrain de manière unique en "
-    "combinaison avec l'identification du fabricant et le type d'appareil. Cette variable ne "
-    "peut donc pas être modifiée par l'utilisateur."
-    "|de|Geräte-Identifikation- Kennzeichnet das Feldgerät zusammen mit der Herstellerkennung "
-    "und dem Gerätetyp eindeutig. Diese Variable kann daher vom Anwender nicht geändert werden."
-    "|kt|fi-rudo debaisu sikibetu - me-ka- sikibetu to debaisu taipu to kumiawasete fi-rudo "
-    "debaisu wo itii ni sikibetusimasu. sitagatte kono hennsuu wa yu-za- ga hennkou dekimasenn.");
+constexpr VarRecord kDeviceId = identity(ddvCHart, 3, {}, "Device ID", kDeviceIdHelp);
 
 constexpr VarRecord kPollingAddress{
     .kind = ddvTUnsigned,
@@ -156,29 +151,6 @@ constexpr VarRecord kFinalAssemblyNumber{
 constexpr VarRecord kDummy1Byte{.kind = ddvTUnsigned, .size = 1, .label = "dummy_1_byte"};
 
 constexpr VarRecord kDummy4Byte{.kind = ddvTFloat, .label = "dummy_4_byte"};
-
-constexpr std::string_view kUpperLimitHelp =
-    "Upper Sensor Limit Value- Defines the maximum usable value for the Upper Range Value."
-    "|fr|Maxi de gamme de capteur- Valeur maximum qu'on peut donner à la valeur haute de "
-    "l'échelle.|de|Wert obere Meßbereichsgrenze- bestimmt den max.nutzbaren Wert für das "
-    "Meßende.|kt|.b.USL.e.ti (altupa- sennsa- rimiltutoti) - .b.Upper .e.rennzitide "
-    "siyoudekiru saikouno ataiwo simesiteimasu.";
-
-constexpr std::string_view kLowerLimitHelp =
-    "Lower Sensor Limit Value- Defines the minimum usable value for the Lower Range Value."
-    "|fr|Limite basse du capteur- Définit la plus petite valeur utilisable pour la valeur basse "
-    "d'échelle."
-    "|de|Untere Sensorgrenze- Legt den kleinsten zulässigen Wert für den Messanfang fest."
-    "|kt|sennsa- kagenn - kagennti ni siyou dekiru saisyouti wo teigisimasu.";
-
-constexpr std::string_view kMinimumSpanHelp =
-    "Minimum Span Value- Defines the smallest allowable difference between the Upper Range Value "
-    "and the Lower Range Value."
-    "|fr|Échelle minimale- Définit le plus petit écart admis entre la valeur haute et la valeur "
-    "basse d'échelle."
-    "|de|Minimale Messspanne- Legt den kleinsten zulässigen Abstand zwischen Messende und "
-    "Messanfang fest."
-    "|kt|saisyou supann - zyougennti to kagennti no saisyou no sa wo teigisimasu.";
 
 constexpr std::string_view kFactoryOnly = "For factory use only.";
 
@@ -440,16 +412,16 @@ constexpr auto kRevisionAttrs = std::array{var("request_preambles", kRequestPrea
 
 constexpr Named kLimits[] = {
     named("lvl_minimum_span", real({I, R, "Level Min Span", kMinimumSpanHelp, Lv})),
-    named("lvl_upper_sensor_limit", real({C, R, "Level USL", kUpperLimitHelp, Lv})),
+    named("lvl_upper_sensor_limit", real({C, R, "Level USL", kUpperSensorLimitHelp, Lv})),
     named("lvl_lower_sensor_limit", real({C, R, "Level LSL", kLowerLimitHelp, Lv})),
     named("vol_upper_sensor_limit",
-          real({C, R, "Volume USL", kUpperLimitHelp, nullptr, nullptr, ".1f"})),
+          real({C, R, "Volume USL", kUpperSensorLimitHelp, nullptr, nullptr, ".1f"})),
     named("vol_lower_sensor_limit",
           real({C, R, "Volume LSL", kLowerLimitHelp, nullptr, nullptr, ".1f"})),
     named("vol_minimum_span",
           real({I, R, "Volume Min Span", kMinimumSpanHelp, nullptr, nullptr, ".1f"})),
     named("flow_upper_sensor_limit",
-          real({C, R, "Flow USL", kUpperLimitHelp, nullptr, nullptr, ".1f"})),
+          real({C, R, "Flow USL", kUpperSensorLimitHelp, nullptr, nullptr, ".1f"})),
     named("flow_lower_sensor_limit",
           real({C, R, "Flow LSL", kLowerLimitHelp, nullptr, nullptr, ".1f"})),
     named("flow_minimum_span",

@@ -1,7 +1,7 @@
 // The forms of the Kestrel R2's variable records that its own variables and those of its kept in
 // the shared content (kestrelr2_shared_variables.cpp) both build: the class and handling
-// shorthands of its tables, the range helps, the enumerated and bit-enumerated shapes, the
-// numbered texts of an echo or table point, and the flow format.
+// shorthands of its tables, the range helps (universal_texts.h), the enumerated and bit-enumerated
+// shapes, the numbered texts of an echo or table point, and the flow format.
 //
 // Contract:
 // - Each form answers the record the Kestrel R2's DD gives that shape; numberedTexts labels and
@@ -20,12 +20,15 @@
 #include "drivers/common/name_lists.h"
 #include "drivers/common/var_forms.h"
 #include "drivers/common/var_record.h"
+#include "drivers/shared/universal_texts.h"
 
 namespace SharedContent::KestrelR2Forms {
 
 using DriverFramework::EnumRow;
 using DriverFramework::Handling;
 using DriverFramework::VarRecord;
+using UniversalTexts::kLowerRangeHelp;
+using UniversalTexts::kUpperRangeHelp;
 
 inline constexpr auto W = Handling::WriteOnly, Keep = Handling::Untouched, R = Handling::ReadOnly,
                       RW = Handling::ReadWrite;
@@ -35,37 +38,6 @@ inline constexpr auto C = VXRHartTypes::ddvCCorrection, P = VXRHartTypes::ddvCCo
                       Out = VXRHartTypes::ddvCAnalogOutput;
 inline constexpr auto Ti = VXRHartTypes::ddvTInt, Tu = VXRHartTypes::ddvTUnsigned;
 inline constexpr auto Lv = &DriverFramework::levelUnitFormat;
-
-inline constexpr std::string_view kLowerRangeHelp =
-    "Lower Range Value- Defines the operational endpoint from which the Analog Value, and the 0% "
-    "point of the Percent Range are derived. In addition, the Lower Range Value defines an "
-    "operational endpoint which the alarms associated with the Analog Value, and the alarms "
-    "associated with the Digital Value representation are derived."
-    "|fr|Valeur basse d'échelle- Définit le point de fonctionnement dont sont dérivés la valeur "
-    "analogique et le point 0% du pourcentage d'échelle. La valeur basse d'échelle définit en "
-    "outre le point de fonctionnement dont sont dérivées les alarmes de la valeur analogique et "
-    "de la représentation numérique de la valeur."
-    "|de|Messanfang- Legt den Betriebsendpunkt fest, aus dem der Analogwert und der 0%-Punkt des "
-    "Prozentbereichs abgeleitet werden. Außerdem legt der Messanfang den Betriebsendpunkt fest, "
-    "aus dem die Alarme des Analogwerts und des digitalen Messwerts abgeleitet werden."
-    "|kt|kagennti - anarogu ti to pa-sennto rennzi no .b.0%.e. tenn no kizyunn to naru sadouten "
-    "wo teigisimasu. mata anarogu ti to dezitaruhyouzi no ara-mu no kizyunn to naru sadouten mo "
-    "teigisimasu.";
-inline constexpr std::string_view kUpperRangeHelp =
-    "Upper Range Value- Defines the operational endpoint from which the Analog Value, and the "
-    "100% point of the Percent Range are derived. In addition, the Upper Range Value defines an "
-    "operational endpoint which the alarms associated with the Analog Value, and the alarms "
-    "associated with the Digital Value representation are derived."
-    "|fr|Valeur haute d'échelle- Définit le point de fonctionnement dont sont dérivés la valeur "
-    "analogique et le point 100% du pourcentage d'échelle. La valeur haute d'échelle définit en "
-    "outre le point de fonctionnement dont sont dérivées les alarmes de la valeur analogique et "
-    "de la représentation numérique de la valeur."
-    "|de|Messende- Legt den Betriebsendpunkt fest, aus dem der Analogwert und der 100%-Punkt des "
-    "Prozentbereichs abgeleitet werden. Außerdem legt das Messende den Betriebsendpunkt fest, aus "
-    "dem die Alarme des Analogwerts und des digitalen Messwerts abgeleitet werden."
-    "|kt|zyougennti - anarogu ti to pa-sennto rennzi no .b.100%.e. tenn no kizyunn to naru "
-    "sadouten wo teigisimasu. mata anarogu ti to dezitaruhyouzi no ara-mu no kizyunn to naru "
-    "sadouten mo teigisimasu.";
 
 std::string_view flowFormat(const DriverFramework::Context& c);
 

@@ -32,5 +32,53 @@ inline constexpr std::string_view kDeviceIdHelp =
     "und dem Gerätetyp eindeutig. Diese Variable kann daher vom Anwender nicht geändert werden."
     "|kt|fi-rudo debaisu sikibetu - me-ka- sikibetu to debaisu taipu to kumiawasete fi-rudo "
     "debaisu wo itii ni sikibetusimasu. sitagatte kono hennsuu wa yu-za- ga hennkou dekimasenn.";
+// The help of the lower range value (the 4 mA set point).
+inline constexpr std::string_view kLowerRangeHelp =
+    "Lower Range Value- Defines the operational endpoint from which the Analog Value, and the 0% "
+    "point of the Percent Range are derived. In addition, the Lower Range Value defines an "
+    "operational endpoint which the alarms associated with the Analog Value, and the alarms "
+    "associated with the Digital Value representation are derived."
+    "|fr|Valeur basse d'échelle- Définit le point de fonctionnement dont sont dérivés la valeur "
+    "analogique et le point 0% du pourcentage d'échelle. La valeur basse d'échelle définit en "
+    "outre le point de fonctionnement dont sont dérivées les alarmes de la valeur analogique et "
+    "de la représentation numérique de la valeur."
+    "|de|Messanfang- Legt den Betriebsendpunkt fest, aus dem der Analogwert und der 0%-Punkt des "
+    "Prozentbereichs abgeleitet werden. Außerdem legt der Messanfang den Betriebsendpunkt fest, "
+    "aus dem die Alarme des Analogwerts und des digitalen Messwerts abgeleitet werden."
+    "|kt|kagennti - anarogu ti to pa-sennto rennzi no .b.0%.e. tenn no kizyunn to naru sadouten "
+    "wo teigisimasu. mata anarogu ti to dezitaruhyouzi no ara-mu no kizyunn to naru sadouten mo "
+    "teigisimasu.";
+// The help of the upper range value (the 20 mA set point).
+inline constexpr std::string_view kUpperRangeHelp =
+    "Upper Range Value- Defines the operational endpoint from which the Analog Value, and the "
+    "100% point of the Percent Range are derived. In addition, the Upper Range Value defines an "
+    "operational endpoint which the alarms associated with the Analog Value, and the alarms "
+    "associated with the Digital Value representation are derived."
+    "|fr|Valeur haute d'échelle- Définit le point de fonctionnement dont sont dérivés la valeur "
+    "analogique et le point 100% du pourcentage d'échelle. La valeur haute d'échelle définit en "
+    "outre le point de fonctionnement dont sont dérivées les alarmes de la valeur analogique et "
+    "de la représentation numérique de la valeur."
+    "|de|Messende- Legt den Betriebsendpunkt fest, aus dem der Analogwert und der 100%-Punkt des "
+    "Prozentbereichs abgeleitet werden. Außerdem legt das Messende den Betriebsendpunkt fest, aus "
+    "dem die Alarme des Analogwerts und des digitalen Messwerts abgeleitet werden."
+    "|kt|zyougennti - anarogu ti to pa-sennto rennzi no .b.100%.e. tenn no kizyunn to naru "
+    "sadouten wo teigisimasu. mata anarogu ti to dezitaruhyouzi no ara-mu no kizyunn to naru "
+    "sadouten mo teigisimasu.";
+// The help of the lower sensor limit.
+inline constexpr std::string_view kLowerLimitHelp =
+    "Lower Sensor Limit Value- Defines the minimum usable value for the Lower Range Value."
+    "|fr|Limite basse du capteur- Définit la plus petite valeur utilisable pour la valeur basse "
+    "d'échelle."
+    "|de|Untere Sensorgrenze- Legt den kleinsten zulässigen Wert für den Messanfang fest."
+    "|kt|sennsa- kagenn - kagennti ni siyou dekiru saisyouti wo teigisimasu.";
+// The help of the minimum span.
+inline constexpr std::string_view kMinimumSpanHelp =
+    "Minimum Span Value- Defines the smallest allowable difference between the Upper Range Value "
+    "and the Lower Range Value."
+    "|fr|Échelle minimale- Définit le plus petit écart admis entre la valeur haute et la valeur "
+    "basse d'échelle."
+    "|de|Minimale Messspanne- Legt den kleinsten zulässigen Abstand zwischen Messende und "
+    "Messanfang fest."
+    "|kt|saisyou supann - zyougennti to kagennti no saisyou no sa wo teigisimasu.";
 
 }  // namespace SharedContent::UniversalTexts

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "drivers/common/history_texts.h"
 #include "drivers/common/name_lists.h"
 #include "drivers/common/tables.h"
 #include "drivers/common/var_record.h"
@@ -32,11 +33,9 @@ namespace {
 constexpr auto C = ddvCCorrection, D = ddvCDynamic, A = ddvCAnalogOutput;
 constexpr auto R = Handling::ReadOnly, RW = Handling::ReadWrite;
 
-constexpr std::string_view kOccurredHelp = "The elapsed time when fault or warning occurred.";
+using DriverFramework::HistoryTexts::kOccurredHelp;
 
-constexpr std::string_view kDurationHelp =
-    " When a fault or warning is cleared, the difference between the present elapsed time and "
-    "the time recorded when the event occurred is recorded as the duration.";
+using DriverFramework::HistoryTexts::kDurationHelp;
 
 constexpr EnumRow kTimeUnits[] = {
     {51, "s", "Seconds|fr|Secondes|de|Sekunden|kt|sekonndo"},

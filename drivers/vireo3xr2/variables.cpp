@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drivers/common/binary_shift.h"
+#include "drivers/common/history_texts.h"
 #include "drivers/common/shared_bindings.h"
 #include "drivers/common/tables.h"
 #include "drivers/shared/shared_content.h"
@@ -20,7 +21,11 @@ using namespace VXRHartTypes;
 using namespace DriverFramework;
 using namespace SharedContent::Vireo3xR2Forms;
 using SharedContent::UniversalTexts::kDeviceIdHelp;
+using SharedContent::UniversalTexts::kLowerLimitHelp;
+using SharedContent::UniversalTexts::kLowerRangeHelp;
+using SharedContent::UniversalTexts::kMinimumSpanHelp;
 using SharedContent::UniversalTexts::kPercentHelp;
+using SharedContent::UniversalTexts::kUpperRangeHelp;
 namespace CodeTables = SharedContent::Vireo3xR2CodeTables;
 
 namespace {
@@ -323,10 +328,8 @@ constexpr auto kEchoCurveAxes = std::array{var("minX", kMinX),
 // Nineteen rows of marker, status, time of occurrence and duration with their units; the one
 // event of the earlier-event read; the summary of the last history read.
 
-constexpr std::string_view kOccurredHelp = "The elapsed time when fault or warning occurred.";
-constexpr std::string_view kDurationHelp =
-    " When a fault or warning is cleared, the difference between the present elapsed time and "
-    "the time recorded when the event occurred is recorded as the duration.";
+using DriverFramework::HistoryTexts::kDurationHelp;
+using DriverFramework::HistoryTexts::kOccurredHelp;
 constexpr std::string_view kStatusHelp = "Describes a fault or warning event.";
 constexpr std::string_view kRowStatusHelp = "Describes a fault,warning or informational event.";
 
@@ -514,56 +517,12 @@ constexpr std::string_view kIfcVolumeHelp =
 
 constexpr std::string_view kLoopCurrentHelp =
     "Loop Current- loop current value as perceived by the device.";
-constexpr std::string_view kUpperRangeHelp =
-    "Upper Range Value- Defines the operational endpoint from which the Analog Value, and the "
-    "100% point of the Percent Range are derived. In addition, the Upper Range Value defines an "
-    "operational endpoint which the alarms associated with the Analog Value, and the alarms "
-    "associated with the Digital Value representation are derived."
-    "|fr|Valeur haute d'échelle- Définit le point de fonctionnement dont sont dérivés la valeur "
-    "analogique et le point 100% du pourcentage d'échelle. La valeur haute d'échelle définit en "
-    "outre le point de fonctionnement dont sont dérivées les alarmes de la valeur analogique et "
-    "de la représentation numérique de la valeur."
-    "|de|Messende- Legt den Betriebsendpunkt fest, aus dem der Analogwert und der 100%-Punkt des "
-    "Prozentbereichs abgeleitet werden. Außerdem legt das Messende den Betriebsendpunkt fest, aus "
-    "dem die Alarme des Analogwerts und des digitalen Messwerts abgeleitet werden."
-    "|kt|zyougennti - anarogu ti to pa-sennto rennzi no .b.100%.e. tenn no kizyunn to naru "
-    "sadouten wo teigisimasu. mata anarogu ti to dezitaruhyouzi no ara-mu no kizyunn to naru "
-    "sadouten mo teigisimasu.";
-constexpr std::string_view kLowerRangeHelp =
-    "Lower Range Value- Defines the operational endpoint from which the Analog Value, and the 0% "
-    "point of the Percent Range are derived. In addition, the Lower Range Value defines an "
-    "operational endpoint which the alarms associated with the Analog Value, and the alarms "
-    "associated with the Digital Value representation are derived."
-    "|fr|Valeur basse d'échelle- Définit le point de fonctionnement dont sont dérivés la valeur "
-    "analogique et le point 0% du pourcentage d'échelle. La valeur basse d'échelle définit en "
-    "outre le point de fonctionnement dont sont dérivées les alarmes de la valeur analogique et "
-    "de la représentation numérique de la valeur."
-    "|de|Messanfang- Legt den Betriebsendpunkt fest, aus dem der Analogwert und der 0%-Punkt des "
-    "Prozentbereichs abgeleitet werden. Außerdem legt der Messanfang den Betriebsendpunkt fest, "
-    "aus dem die Alarme des Analogwerts und des digitalen Messwerts abgeleitet werden."
-    "|kt|kagennti - anarogu ti to pa-sennto rennzi no .b.0%.e. tenn no kizyunn to naru sadouten "
-    "wo teigisimasu. mata anarogu ti to dezitaruhyouzi no ara-mu no kizyunn to naru sadouten mo "
-    "teigisimasu.";
 constexpr std::string_view kUpperLimitHelp =
     "Upper Sensor Limit Value- Defines the maximum usable value for the Upper Range Value."
     "|fr|Limite haute du capteur- Définit la plus grande valeur utilisable pour la valeur haute "
     "d'échelle."
     "|de|Obere Sensorgrenze- Legt den größten zulässigen Wert für das Messende fest."
     "|kt|sennsa- zyougenn - zyougennti ni siyou dekiru saidaiti wo teigisimasu.";
-constexpr std::string_view kLowerLimitHelp =
-    "Lower Sensor Limit Value- Defines the minimum usable value for the Lower Range Value."
-    "|fr|Limite basse du capteur- Définit la plus petite valeur utilisable pour la valeur basse "
-    "d'échelle."
-    "|de|Untere Sensorgrenze- Legt den kleinsten zulässigen Wert für den Messanfang fest."
-    "|kt|sennsa- kagenn - kagennti ni siyou dekiru saisyouti wo teigisimasu.";
-constexpr std::string_view kMinimumSpanHelp =
-    "Minimum Span Value- Defines the smallest allowable difference between the Upper Range Value "
-    "and the Lower Range Value."
-    "|fr|Échelle minimale- Définit le plus petit écart admis entre la valeur haute et la valeur "
-    "basse d'échelle."
-    "|de|Minimale Messspanne- Legt den kleinsten zulässigen Abstand zwischen Messende und "
-    "Messanfang fest."
-    "|kt|saisyou supann - zyougennti to kagennti no saisyou no sa wo teigisimasu.";
 constexpr std::string_view kDampingHelp =
     "Damping Value- Damping time constant applied to both the Digital Value representation and "
     "Analog Value of the respective Analog Output. The units of this variable are always in "
