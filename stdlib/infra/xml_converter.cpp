@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ddtypes/hart_date.h"
@@ -293,26 +294,63 @@ std::string clsXmlConverter::xmlConvertBitEnumeratorEntry(std::int64_t index, st
 }
 
 // A set's enumerator entries as written, with the elements they were written from (value, name
-// and help text of each, in set order) and where each element's entry ends in the text.
+// and help text of each, in set order) and where each element's entry ends in the text. The
+// elements' texts lie one after another in one text of their own, so that a block takes the same
+// few blocks of the heap whatever its set (see KeptEntryBlocks).
 struct clsXmlConverter::EntryBlock {
+  // An element as read from a set.
   struct Element {
     std::int32_t value = 0;
     std::string description, help;
-    bool operator==(const Element&) const = default;
+  };
+  // An element as kept: its value and where its name and help text end in texts.
+  struct KeptElement {
+    std::int32_t value = 0;
+    std::size_t descriptionEnd = 0, helpEnd = 0;
   };
   static constexpr std::string_view kHead = "<fdt:EnumeratorEntries>";
   static constexpr std::string_view kTail = "</fdt:EnumeratorEntries>";
-  std::vector<Element> elements;
+  std::vector<KeptElement> elements;
+  std::string texts;
   std::vector<std::size_t> entryEnds;
   std::string text;
+
+  std::string_view descriptionOf(std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : elements[i - 1].helpEnd;
+    return std::string_view(texts).substr(begin, elements[i].descriptionEnd - begin);
+  }
+  std::string_view helpOf(std::size_t i) const {
+    return std::string_view(texts).substr(elements[i].descriptionEnd,
+                                          elements[i].helpEnd - elements[i].descriptionEnd);
+  }
+  // Whether the block was written from the first count of the elements.
+  bool writtenFrom(const std::vector<Element>& read, std::size_t count) const {
+    if (elements.size() != count) return false;
+    for (std::size_t i = 0; i < count; ++i)
+      if (elements[i].value != read[i].value || descriptionOf(i) != read[i].description ||
+          helpOf(i) != read[i].help)
+        return false;
+    return true;
+  }
+  void keepElements(const std::vector<Element>& read, std::size_t count) {
+    elements.resize(count);
+    texts.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+      elements[i].value = read[i].value;
+      texts += read[i].description;
+      elements[i].descriptionEnd = texts.size();
+      texts += read[i].help;
+      elements[i].helpEnd = texts.size();
+    }
+  }
 
   // The entry of this text that appendEntry writes for the index, name and descriptor (the
   // entry of an element of those three fields); empty where no element has them.
   std::string_view entryOf(std::int64_t index, std::string_view name,
                            std::string_view descriptor) const {
     for (std::size_t i = 0; i < elements.size(); ++i) {
-      const Element& e = elements[i];
-      if (e.value != index || e.description != name || e.help != descriptor) continue;
+      if (elements[i].value != index || descriptionOf(i) != name || helpOf(i) != descriptor)
+        continue;
       const std::size_t begin = i == 0 ? kHead.size() : entryEnds[i - 1];
       return std::string_view(text).substr(begin, entryEnds[i] - begin);
     }
@@ -326,7 +364,11 @@ namespace {
 // for one language code: a document writes the same unit set for many variables, and every
 // document of an instance the same sets again. What is kept is a function of the elements and
 // the code alone (as KeptLanguageTexts, Russian is never kept). At most kMaxBlocks blocks of up
-// to kMaxBlockSize bytes; a full table is emptied.
+// to kMaxBlockSize bytes; in a full table a new block takes the place of the oldest. A block is
+// written in the room of the one it replaced (the spare), and every block holds the same four
+// texts and lists whatever its set, so that a thread that writes the sets of several devices in
+// turn, more than the table holds, settles on the room it has: a set written anew takes no more
+// blocks of the heap than it gives back.
 struct KeptEntryBlocks {
   using Block = clsXmlConverter::EntryBlock;
   using Element = Block::Element;
@@ -334,8 +376,9 @@ struct KeptEntryBlocks {
   static constexpr std::size_t kMaxBlockSize = 64 * 1024;
   std::string code;
   std::vector<Block> blocks;
+  std::size_t oldest = 0;        // in a full table, the block the next one replaces
   std::vector<Element> visited;  // the elements of the set at hand, their room kept
-  Block unkept;                  // the block of a set too large to keep
+  Block spare;                   // the block being written: a set too large to keep stays here
 };
 
 KeptEntryBlocks& keptEntryBlocks() {
@@ -362,25 +405,31 @@ const clsXmlConverter::EntryBlock& clsXmlConverter::entriesOf(_CEnumeratorSet& s
   });
   if (kept.code != code) {
     kept.blocks.clear();
+    kept.oldest = 0;
     kept.code = code;
   }
   for (const EntryBlock& block : kept.blocks)
-    if (block.elements.size() == count &&
-        std::equal(block.elements.begin(), block.elements.end(), elements.begin()))
-      return block;
-  EntryBlock& block = kept.unkept;
-  block.elements.assign(elements.begin(), elements.begin() + static_cast<std::ptrdiff_t>(count));
+    if (block.writtenFrom(elements, count)) return block;
+  EntryBlock& block = kept.spare;
+  block.keepElements(elements, count);
   block.entryEnds.clear();
   block.text.assign(EntryBlock::kHead);
-  for (const KeptEntryBlocks::Element& e : block.elements) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const KeptEntryBlocks::Element& e = elements[i];
     appendEntry(block.text, "fdt:EnumeratorEntry", e.value, e.description, e.help);
     block.entryEnds.push_back(block.text.size());
   }
   block.text += EntryBlock::kTail;
   if (block.text.size() > KeptEntryBlocks::kMaxBlockSize) return block;
-  if (kept.blocks.size() >= KeptEntryBlocks::kMaxBlocks) kept.blocks.clear();
-  kept.blocks.push_back(std::move(block));
-  return kept.blocks.back();
+  if (kept.blocks.size() < KeptEntryBlocks::kMaxBlocks) {
+    kept.blocks.push_back(block);
+    return kept.blocks.back();
+  }
+  // The oldest block's room becomes the spare for the next set.
+  EntryBlock& replaced = kept.blocks[kept.oldest];
+  kept.oldest = (kept.oldest + 1) % KeptEntryBlocks::kMaxBlocks;
+  std::swap(replaced, block);
+  return replaced;
 }
 
 void clsXmlConverter::appendEnumeratorEntries(std::string& out, _CEnumeratorSet* set) const {
