@@ -2,7 +2,6 @@
 // whole DTM variables, compared as whole texts.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,19 +13,8 @@
 #include "stdlib/infra/tests/xml_converter_fixtures.h"
 #include "stdlib/infra/xml_converter.h"
 #include "testing/error_of.h"
+#include "testing/heap_blocks.h"
 #include "testing/locales.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define XML_CONVERTER_TEST_COUNTS_BLOCKS 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define XML_CONVERTER_TEST_COUNTS_BLOCKS 1
-#endif
-#if defined(XML_CONVERTER_TEST_COUNTS_BLOCKS)
-#include <sanitizer/allocator_interface.h>
-#endif
 
 namespace VXRHCRVH__000Vav {
 namespace {
@@ -161,38 +149,13 @@ TEST(XmlConverter, LanguageTextsWrittenAgainShowThePartOfTheModelsLanguage) {
     }
 }
 
-#if defined(XML_CONVERTER_TEST_COUNTS_BLOCKS)
-// The heap's blocks taken less those given back while the call ran (the sanitizer's hooks see
-// every block of the process; the test has one thread).
-std::atomic<bool> gCounting{false};
-std::atomic<long> gTakenLessGiven{0};
-void countTaken(const volatile void*, std::size_t) {
-  if (gCounting) ++gTakenLessGiven;
-}
-void countGiven(const volatile void*) {
-  if (gCounting) --gTakenLessGiven;
-}
-template <class F>
-long blocksKeptBy(F&& call) {
-  static const bool installed =
-      __sanitizer_install_malloc_and_free_hooks(countTaken, countGiven) != 0;
-  EXPECT_TRUE(installed);
-  gTakenLessGiven = 0;
-  gCounting = true;
-  call();
-  gCounting = false;
-  return gTakenLessGiven;
-}
-#endif
-
 // A thread that writes the sets of several devices in turn, more than its table of written
 // entries holds, writes each set right, and once every set was written twice it writes each
 // one again in the room it has: a call keeps no block of the heap but the text it hands out (a
 // table emptied when full is filled again from the heap, set by set).
 TEST(XmlConverter, EntriesOfMoreSetsThanTheTableHoldsSettleOnTheRoomItHas) {
-#if !defined(XML_CONVERTER_TEST_COUNTS_BLOCKS)
-  GTEST_SKIP() << "the heap's blocks are counted through the address sanitizer's hooks";
-#else
+  if (!testing_support::kHeapBlocksCounted)
+    GTEST_SKIP() << "the heap's blocks are counted through the address sanitizer's hooks";
   clsXmlConverter c;
   std::vector<ComPtr<_CEnumeratorSet> > sets;
   std::vector<std::string> written;
@@ -217,12 +180,12 @@ TEST(XmlConverter, EntriesOfMoreSetsThanTheTableHoldsSettleOnTheRoomItHas) {
   std::vector<long> kept;
   for (std::size_t k = 0; k < sets.size(); ++k) {
     std::string text;
-    kept.push_back(blocksKeptBy([&] { text = c.xmlConvertEnumeratorEntries(sets[k].get()); }) -
+    kept.push_back(testing_support::heapBlocksKeptBy(
+                       [&] { text = c.xmlConvertEnumeratorEntries(sets[k].get()); }) -
                    1);  // the text handed out
     EXPECT_EQ(text, written[k]) << k;
   }
   EXPECT_EQ(kept, std::vector<long>(sets.size(), 0));
-#endif
 }
 
 // A set's entries written again after each change to its elements (a value, a name, a help
