@@ -29,7 +29,9 @@ inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 void initLibrary();
 
 // Collects the messages libxml2 raises on this thread while it lives, instead of having them
-// printed; keeps the first error.
+// printed; keeps the first error. When it ends, libxml2's own record of the thread's last error
+// is emptied too (nothing reads it: the capture has the error), so that no error's texts stay
+// behind until the next one.
 class ErrorCapture {
  public:
   ErrorCapture();

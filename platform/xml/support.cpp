@@ -81,10 +81,15 @@ class ParserLease {
     }
   }
   ~ParserLease() {
-    if (own_)
+    if (own_) {
       xmlFreeParserCtxt(ctxt_);
-    else
-      kept_.busy = false;
+      return;
+    }
+    // The kept context lets go of what the parse left in it (the input and its buffer, the
+    // declaration's version and encoding, the last error's texts): between parses it holds only
+    // its dictionary and its own room, whatever the last document was.
+    xmlCtxtReset(ctxt_);
+    kept_.busy = false;
   }
   ParserLease(const ParserLease&) = delete;
   ParserLease& operator=(const ParserLease&) = delete;
@@ -169,6 +174,7 @@ ErrorCapture::~ErrorCapture() {
   xmlSetStructuredErrorFunc(previousContext_,
                             reinterpret_cast<xmlStructuredErrorFunc>(previousHandler_));
   xmlSetGenericErrorFunc(nullptr, nullptr);
+  xmlResetLastError();
 }
 
 void ErrorCapture::record(const xmlError* e) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/xml/xml.h"
+#include "testing/heap_blocks.h"
 #include "testing/temp_folder.h"
 
 using namespace plat;
@@ -81,6 +82,36 @@ TEST(XmlDocument, TextInMemoryIsReadToItsEnd) {
     EXPECT_FALSE(doc.loadXML(body + "  <last/>\n"));
     EXPECT_EQ(doc.parseError().errorCode, XML_E_NOT_WELL_FORMED);
   }
+}
+
+// Texts in memory that go through the parser, each leaving it in another state: a declaration
+// with an encoding, comments and text, errors of several kinds. Whatever the thread loaded
+// before, a load and the document's release give back every block they took: the thread's
+// parser keeps nothing of the last document (its input, its declaration, its error's texts).
+TEST(XmlDocument, ALoadKeepsNothingOfTheDocumentLoadedBefore) {
+  if (!testing_support::kHeapBlocksCounted)
+    GTEST_SKIP() << "the heap's blocks are counted through the address sanitizer's hooks";
+  const std::string texts[] = {
+      kDevice,
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a> x <!-- c --> y </a>",
+      "<a>\n <b> text </b>\n</a>",
+      "<?xml version=\"1.0\"?>\n<a>\n  <b></a>",
+      "<a x='1' x='2'> </a>",
+      "<a> &undefined; </a>",
+      "<p:a xmlns:q=\"urn:q\"> </p:a>",
+  };
+  const auto load = [](const std::string& text) {
+    XmlDocument doc;
+    doc.loadXML(text);
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const std::string& text : texts) load(text);
+  for (const std::string& before : texts)
+    for (const std::string& text : texts) {
+      load(before);
+      EXPECT_EQ(testing_support::heapBlocksKeptBy([&] { load(text); }), 0)
+          << "after " << before << "\nloading " << text;
+    }
 }
 
 TEST(XmlParseError, NamesTheFileOfAFailedLoad) {
