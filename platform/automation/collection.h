@@ -64,7 +64,7 @@ class PLAT_API Collection {
   void AppendTextItem(std::string_view text, std::size_t room);
   void RemoveAtKeepingRoom(std::int32_t index);
   // Frees the entries the thread keeps.
-  void FreeKeptRoom() noexcept;
+  static void FreeKeptRoom() noexcept;
   static constexpr std::size_t kKeptRoom = 1024;
   static constexpr std::size_t kKeptEntries = 4;
   std::int32_t Count() const noexcept { return static_cast<std::int32_t>(items_.size()); }

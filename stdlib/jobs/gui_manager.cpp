@@ -36,6 +36,13 @@ ThreadManagers& threadManagers() noexcept {
 using gui_manager_detail::PropagationScope;
 using gui_manager_detail::threadManagers;
 
+namespace {
+
+// The managers alive on this thread, with a component model or without.
+constinit thread_local std::size_t tLiveManagers = 0;
+
+}  // namespace
+
 std::int32_t LibraryInstanceHandle() noexcept {
   static const char anchor = 0;
   return static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(&anchor) & 0x7FFFFFFF);
@@ -162,6 +169,7 @@ CDDDTMGUI::CDDDTMGUI()
       pendingReads_(VXRHartTypes::create<_CDefinitionSet>()) {
   stack_->Add(plat::Variant(gui_manager_detail::kNoTraceInfo));
   asynchronizer_ = link_.object();
+  ++tLiveManagers;
 }
 
 CDDDTMGUI::~CDDDTMGUI() {
@@ -171,6 +179,8 @@ CDDDTMGUI::~CDDDTMGUI() {
   plat::ignoreErrors([&] {
     if (externalTracer_) externalTracer_->PrepareTermination();
   });
+  // The frames the thread's call stacks keep for their next frames go with its last manager.
+  if (--tLiveManagers == 0) plat::Collection::FreeKeptRoom();
 }
 
 // ---- guarded calls and tracing ----------------------------------------------------------------

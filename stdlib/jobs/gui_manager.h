@@ -26,6 +26,8 @@
 // - A manager is in its thread's list of managers at most once, while it has a component
 //   model. Everything runs on the frame's thread; the list and the propagation flag are per
 //   thread.
+// - The call stack's frames that the thread keeps for its next frames (Collection's kept room)
+//   are freed when the thread's last manager goes: a thread without managers holds none.
 #pragma once
 
 #include <cstdint>

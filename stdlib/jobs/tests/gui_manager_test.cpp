@@ -3,6 +3,7 @@
 #include "stdlib/infra/trace_object.h"
 #include "stdlib/jobs/tests/gui_manager_fixture.h"
 #include "stdlib/kernel/class_factory.h"
+#include "testing/heap_blocks.h"
 #include "testing/registry_values.h"
 
 namespace gui_manager_tests {
@@ -131,6 +132,30 @@ TEST_F(GuiManagerTest, LifeSignalsReachAContainerAtMostOncePer100MsButCode3Alway
   gui_->LifeSignal(glsCommunicationInProgress, {});
   EXPECT_EQ(container->calls(), (Lines{"LifeSignal 2", "LifeSignal 3", "LifeSignal 2"}));
   EXPECT_EQ(plain->calls().size(), 4u) << "a control that is no container gets every signal";
+}
+
+// The frames that the thread's call stacks keep for their next frames go with the thread's last
+// manager: a manager made on a thread without one, traced on five frames deep and released,
+// gives back every block it took.
+TEST_F(GuiManagerTest, TheThreadsLastManagerTakesTheCallStacksKeptFramesWithIt) {
+  if (!testing_support::kHeapBlocksCounted)
+    GTEST_SKIP() << "the heap's blocks are counted through the address sanitizer's hooks";
+  const auto traceAndRelease = [] {
+    ComPtr<CDDDTMGUI> gui = newManager();
+    std::vector<ComPtr<IDDDebugTracer>> frames;
+    for (int i = 0; i < 5; ++i) {
+      frames.push_back(gui->TraceObject());
+      frames.back()->AddStack("[ Frame " + std::to_string(i));
+      frames.back()->TraceStack("> a line of the frame");
+    }
+    for (; !frames.empty(); frames.pop_back()) frames.back()->ReleaseStack("]");
+  };
+  gui_->ComponentModel(nullptr);
+  gui_ = nullptr;
+  traceAndRelease();  // what a first use of the thread's state takes
+  plat::Collection::FreeKeptRoom();
+  EXPECT_EQ(testing_support::heapBlocksKeptBy(traceAndRelease), 0);
+  gui_ = newManager();
 }
 
 // ---- pass-on members ---------------------------------------------------------------------------
