@@ -41,12 +41,22 @@ std::vector<std::uint8_t> asciiNamesOf(const std::vector<DispatchMember>& member
   for (const auto& m : members) out.push_back(isAsciiText(m.name) ? 1 : 0);
   return out;
 }
+
+std::vector<std::uint32_t> positionsById(const std::vector<DispatchMember>& members) {
+  std::vector<std::uint32_t> out(members.size());
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<std::uint32_t>(i);
+  std::stable_sort(out.begin(), out.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return members[a].id < members[b].id; });
+  return out;
+}
 }  // namespace
 
 DispatchTable::DispatchTable(std::initializer_list<DispatchMember> members)
-    : members_(members), asciiNames_(asciiNamesOf(members_)) {}
+    : members_(members), asciiNames_(asciiNamesOf(members_)), byId_(positionsById(members_)) {}
 DispatchTable::DispatchTable(std::span<const DispatchMember> members)
-    : members_(members.begin(), members.end()), asciiNames_(asciiNamesOf(members_)) {}
+    : members_(members.begin(), members.end()),
+      asciiNames_(asciiNamesOf(members_)),
+      byId_(positionsById(members_)) {}
 
 const DispatchMember* DispatchTable::find(std::string_view name) const noexcept {
   // Names are compared as text; two ASCII names compare equal as text exactly when they do
@@ -64,9 +74,11 @@ const DispatchMember* DispatchTable::find(std::string_view name) const noexcept 
 }
 
 const DispatchMember* DispatchTable::find(DispId id) const noexcept {
-  for (const auto& m : members_)
-    if (m.id == id) return &m;
-  return nullptr;
+  const auto at =
+      std::lower_bound(byId_.begin(), byId_.end(), id,
+                       [&](std::uint32_t i, DispId key) { return members_[i].id < key; });
+  if (at == byId_.end() || members_[*at].id != id) return nullptr;
+  return &members_[*at];
 }
 
 HRESULT DispatchTable::idOfName(std::string_view name, DispId* id) const noexcept {

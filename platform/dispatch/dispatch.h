@@ -104,6 +104,9 @@ class PLAT_API DispatchTable {
   // Whether each member's name is plain ASCII, worked out once: a name look-up compares an
   // ASCII name with those byte by byte and asks the text comparison of the others.
   std::vector<std::uint8_t> asciiNames_;
+  // The members' positions ordered by id, the first of a repeated id first: a call by id
+  // finds its member by a binary search, the first member that has the id as before.
+  std::vector<std::uint32_t> byId_;
 };
 
 namespace detail {
