@@ -19,6 +19,17 @@
 namespace plat {
 namespace {
 
+// Left (0), Top (1), Width (2) or Height (3) of a control's rectangle (pixels, in its
+// container) in the container's scale.
+double placeIn(const ScaleSpace& s, const RECT& r, int which) {
+  switch (which) {
+    case 0: return s.fromPixelX(r.left);
+    case 1: return s.fromPixelY(r.top);
+    case 2: return s.scaleX(r.width(), vbPixels, s.scaleMode());
+    default: return s.scaleY(r.height(), vbPixels, s.scaleMode());
+  }
+}
+
 // Default and Cancel of a control that can be a button (it answers WM_GETDLGCODE with
 // DLGC_BUTTON): one of each per form, so setting one clears the one before.
 Variant formButton(HWND h, std::uint16_t kind, DispatchArgs& args, bool isDefault) {
@@ -129,8 +140,11 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
     ExtenderObject& e = self(p);
     ControlHost& h = e.host();
     const Entry& en = e.entry();
-    double v[4] = {h.place(en, 0), h.place(en, 1), h.place(en, 2), h.place(en, 3)};
-    if (kind != DISPATCH_PROPERTYPUT) return Variant(v[which]);
+    if (kind != DISPATCH_PROPERTYPUT) return Variant(h.place(en, which));
+    // A put moves by the other three as they are: the scale and the rectangle looked up once.
+    const ScaleSpace& s = h.scaleOf(en);
+    const RECT r = h.rectOf(en);
+    double v[4] = {placeIn(s, r, 0), placeIn(s, r, 1), placeIn(s, r, 2), placeIn(s, r, 3)};
     v[which] = args.putValue().toR8();
     h.move(en, v[0], v[1], v[2], v[3]);
     return Variant();
@@ -567,14 +581,7 @@ RECT ControlHost::rectOf(const Entry& e) const {
 }
 
 double ControlHost::place(const Entry& e, int which) const {
-  const ScaleSpace& s = scaleOf(e);
-  const RECT r = rectOf(e);
-  switch (which) {
-    case 0: return s.fromPixelX(r.left);
-    case 1: return s.fromPixelY(r.top);
-    case 2: return s.scaleX(r.width(), vbPixels, s.scaleMode());
-    default: return s.scaleY(r.height(), vbPixels, s.scaleMode());
-  }
+  return placeIn(scaleOf(e), rectOf(e), which);
 }
 
 void ControlHost::move(const Entry& e, double left, double top, double width, double height) {
