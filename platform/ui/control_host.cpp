@@ -127,6 +127,9 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
   IHostedControl* control() const { return control_.get(); }
   const std::string& name() const { return name_; }
   int index() const { return index_; }
+  // Where the host last found this extender's entry: entryOf looks there first (an entry
+  // counts only while it holds this extender).
+  std::size_t& lastPosition() const { return lastPosition_; }
 
  private:
   static ExtenderObject& self(void* p) { return *static_cast<ExtenderObject*>(p); }
@@ -295,6 +298,7 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
   std::string tag_;
   std::string toolTipText_;
   bool tabStop_ = true;
+  mutable std::size_t lastPosition_ = std::string_view::npos;
 };
 
 namespace {
@@ -366,11 +370,18 @@ const ControlHost::Entry& ControlHost::entry(std::string_view name, int index) c
 
 const ControlHost::Entry& ControlHost::entryOf(const ExtenderObject* extender) const {
   if (adding_ && adding_->extender.get() == extender) return *adding_;
+  std::size_t& last = extender->lastPosition();
+  if (last < entries_.size() && entries_[last].extender.get() == extender) return entries_[last];
   if (const std::size_t i = find(extender->name(), extender->index());
-      i != std::string_view::npos && entries_[i].extender.get() == extender)
+      i != std::string_view::npos && entries_[i].extender.get() == extender) {
+    last = i;
     return entries_[i];
-  for (const Entry& e : entries_)
-    if (e.extender.get() == extender) return e;
+  }
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].extender.get() == extender) {
+      last = i;
+      return entries_[i];
+    }
   raiseError(91, "Extender", "Object variable or With block variable not set");
 }
 
