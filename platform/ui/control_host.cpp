@@ -405,9 +405,16 @@ const ScaleSpace& ControlHost::scaleOf(const Entry& e) const { return scaleIn(e.
 
 const ScaleSpace& ControlHost::scaleIn(HWND container) const {
   if (container == container_) return *scale_;
-  for (const Entry& c : entries_)
-    if (c.hwnd == container)
-      if (auto holder = query<IControlContainer>(c.control.get())) return holder->ContainerScale();
+  // A window is one control's: the entry that had it last time is looked at first.
+  if (container && lastContainer_ < entries_.size() && entries_[lastContainer_].hwnd == container)
+    if (auto holder = query<IControlContainer>(entries_[lastContainer_].control.get()))
+      return holder->ContainerScale();
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].hwnd == container)
+      if (auto holder = query<IControlContainer>(entries_[i].control.get())) {
+        lastContainer_ = i;
+        return holder->ContainerScale();
+      }
   return *scale_;
 }
 
