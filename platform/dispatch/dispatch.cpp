@@ -44,9 +44,44 @@ std::vector<std::uint8_t> asciiNamesOf(const std::vector<DispatchMember>& member
 }  // namespace
 
 DispatchTable::DispatchTable(std::initializer_list<DispatchMember> members)
-    : members_(members), asciiNames_(asciiNamesOf(members_)) {}
+    : members_(members), asciiNames_(asciiNamesOf(members_)) {
+  indexIds();
+}
 DispatchTable::DispatchTable(std::span<const DispatchMember> members)
-    : members_(members.begin(), members.end()), asciiNames_(asciiNamesOf(members_)) {}
+    : members_(members.begin(), members.end()), asciiNames_(asciiNamesOf(members_)) {
+  indexIds();
+}
+
+void DispatchTable::indexIds() {
+  std::vector<std::uint32_t> byId(members_.size());
+  for (std::size_t i = 0; i < byId.size(); ++i) byId[i] = static_cast<std::uint32_t>(i);
+  std::stable_sort(byId.begin(), byId.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return members_[a].id < members_[b].id;
+  });
+  // The run of ids (in id order) that holds the most members within a span of at most twice
+  // the table's size and a few: those get a place each.
+  const std::int64_t most = 2 * static_cast<std::int64_t>(byId.size()) + 16;
+  std::size_t from = 0, to = 0;  // the best run: byId[from, to)
+  for (std::size_t first = 0, last = 0; first < byId.size(); ++first) {
+    if (last < first) last = first;
+    while (last < byId.size() &&
+           std::int64_t{members_[byId[last]].id} - members_[byId[first]].id < most)
+      ++last;
+    if (last - first > to - from) from = first, to = last;
+  }
+  if (from < to) {
+    idBase_ = members_[byId[from]].id;
+    idSlots_.assign(static_cast<std::size_t>(members_[byId[to - 1]].id - idBase_ + 1), 0);
+  }
+  for (std::size_t k = 0; k < byId.size(); ++k) {
+    if (k >= from && k < to) {
+      std::uint32_t& slot = idSlots_[static_cast<std::size_t>(members_[byId[k]].id - idBase_)];
+      if (!slot) slot = byId[k] + 1;  // the first of a repeated id
+    } else {
+      otherIds_.push_back(byId[k]);
+    }
+  }
+}
 
 const DispatchMember* DispatchTable::find(std::string_view name) const noexcept {
   // Names are compared as text; two ASCII names compare equal as text exactly when they do
@@ -64,9 +99,17 @@ const DispatchMember* DispatchTable::find(std::string_view name) const noexcept 
 }
 
 const DispatchMember* DispatchTable::find(DispId id) const noexcept {
-  for (const auto& m : members_)
-    if (m.id == id) return &m;
-  return nullptr;
+  // An id within the placed ones is there or nowhere.
+  const std::int64_t slot = std::int64_t{id} - idBase_;
+  if (slot >= 0 && slot < static_cast<std::int64_t>(idSlots_.size())) {
+    const std::uint32_t at = idSlots_[static_cast<std::size_t>(slot)];
+    return at ? &members_[at - 1] : nullptr;
+  }
+  const auto at =
+      std::lower_bound(otherIds_.begin(), otherIds_.end(), id,
+                       [&](std::uint32_t i, DispId key) { return members_[i].id < key; });
+  if (at == otherIds_.end() || members_[*at].id != id) return nullptr;
+  return &members_[*at];
 }
 
 HRESULT DispatchTable::idOfName(std::string_view name, DispId* id) const noexcept {

@@ -104,6 +104,14 @@ class PLAT_API DispatchTable {
   // Whether each member's name is plain ASCII, worked out once: a name look-up compares an
   // ASCII name with those byte by byte and asks the text comparison of the others.
   std::vector<std::uint8_t> asciiNames_;
+  // The index of the ids, so that a call by id finds the first member that has it without a
+  // scan: for the ids that lie close together (most of a table's), that member's position + 1
+  // at the id's place from idBase_ (0: no member); the positions of the members of the other
+  // ids ordered by id, the first of a repeated id first, for a binary search.
+  void indexIds();
+  std::int64_t idBase_ = 0;
+  std::vector<std::uint32_t> idSlots_;
+  std::vector<std::uint32_t> otherIds_;
 };
 
 namespace detail {

@@ -19,6 +19,17 @@
 namespace plat {
 namespace {
 
+// Left (0), Top (1), Width (2) or Height (3) of a control's rectangle (pixels, in its
+// container) in the container's scale.
+double placeIn(const ScaleSpace& s, const RECT& r, int which) {
+  switch (which) {
+    case 0: return s.fromPixelX(r.left);
+    case 1: return s.fromPixelY(r.top);
+    case 2: return s.scaleX(r.width(), vbPixels, s.scaleMode());
+    default: return s.scaleY(r.height(), vbPixels, s.scaleMode());
+  }
+}
+
 // Default and Cancel of a control that can be a button (it answers WM_GETDLGCODE with
 // DLGC_BUTTON): one of each per form, so setting one clears the one before.
 Variant formButton(HWND h, std::uint16_t kind, DispatchArgs& args, bool isDefault) {
@@ -116,6 +127,9 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
   IHostedControl* control() const { return control_.get(); }
   const std::string& name() const { return name_; }
   int index() const { return index_; }
+  // Where the host last found this extender's entry: entryOf looks there first (an entry
+  // counts only while it holds this extender).
+  std::size_t& lastPosition() const { return lastPosition_; }
 
  private:
   static ExtenderObject& self(void* p) { return *static_cast<ExtenderObject*>(p); }
@@ -129,8 +143,11 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
     ExtenderObject& e = self(p);
     ControlHost& h = e.host();
     const Entry& en = e.entry();
-    double v[4] = {h.place(en, 0), h.place(en, 1), h.place(en, 2), h.place(en, 3)};
-    if (kind != DISPATCH_PROPERTYPUT) return Variant(v[which]);
+    if (kind != DISPATCH_PROPERTYPUT) return Variant(h.place(en, which));
+    // A put moves by the other three as they are: the scale and the rectangle looked up once.
+    const ScaleSpace& s = h.scaleOf(en);
+    const RECT r = h.rectOf(en);
+    double v[4] = {placeIn(s, r, 0), placeIn(s, r, 1), placeIn(s, r, 2), placeIn(s, r, 3)};
     v[which] = args.putValue().toR8();
     h.move(en, v[0], v[1], v[2], v[3]);
     return Variant();
@@ -281,6 +298,7 @@ class ControlHost::ExtenderObject final : public Implements<IDispatch> {
   std::string tag_;
   std::string toolTipText_;
   bool tabStop_ = true;
+  mutable std::size_t lastPosition_ = std::string_view::npos;
 };
 
 namespace {
@@ -352,11 +370,18 @@ const ControlHost::Entry& ControlHost::entry(std::string_view name, int index) c
 
 const ControlHost::Entry& ControlHost::entryOf(const ExtenderObject* extender) const {
   if (adding_ && adding_->extender.get() == extender) return *adding_;
+  std::size_t& last = extender->lastPosition();
+  if (last < entries_.size() && entries_[last].extender.get() == extender) return entries_[last];
   if (const std::size_t i = find(extender->name(), extender->index());
-      i != std::string_view::npos && entries_[i].extender.get() == extender)
+      i != std::string_view::npos && entries_[i].extender.get() == extender) {
+    last = i;
     return entries_[i];
-  for (const Entry& e : entries_)
-    if (e.extender.get() == extender) return e;
+  }
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].extender.get() == extender) {
+      last = i;
+      return entries_[i];
+    }
   raiseError(91, "Extender", "Object variable or With block variable not set");
 }
 
@@ -380,9 +405,16 @@ const ScaleSpace& ControlHost::scaleOf(const Entry& e) const { return scaleIn(e.
 
 const ScaleSpace& ControlHost::scaleIn(HWND container) const {
   if (container == container_) return *scale_;
-  for (const Entry& c : entries_)
-    if (c.hwnd == container)
-      if (auto holder = query<IControlContainer>(c.control.get())) return holder->ContainerScale();
+  // A window is one control's: the entry that had it last time is looked at first.
+  if (container && lastContainer_ < entries_.size() && entries_[lastContainer_].hwnd == container)
+    if (auto holder = query<IControlContainer>(entries_[lastContainer_].control.get()))
+      return holder->ContainerScale();
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].hwnd == container)
+      if (auto holder = query<IControlContainer>(entries_[i].control.get())) {
+        lastContainer_ = i;
+        return holder->ContainerScale();
+      }
   return *scale_;
 }
 
@@ -567,14 +599,7 @@ RECT ControlHost::rectOf(const Entry& e) const {
 }
 
 double ControlHost::place(const Entry& e, int which) const {
-  const ScaleSpace& s = scaleOf(e);
-  const RECT r = rectOf(e);
-  switch (which) {
-    case 0: return s.fromPixelX(r.left);
-    case 1: return s.fromPixelY(r.top);
-    case 2: return s.scaleX(r.width(), vbPixels, s.scaleMode());
-    default: return s.scaleY(r.height(), vbPixels, s.scaleMode());
-  }
+  return placeIn(scaleOf(e), rectOf(e), which);
 }
 
 void ControlHost::move(const Entry& e, double left, double top, double width, double height) {

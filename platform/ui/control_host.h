@@ -262,6 +262,9 @@ class PLAT_API ControlHost {
   const ScaleSpace* scale_;
   Unknown* parent_ = nullptr;
   std::vector<Entry> entries_;
+  // The entry scaleIn found a container window's control at last: looked at first next time
+  // (it counts only while that entry still has the window).
+  mutable std::size_t lastContainer_ = 0;
   NamePositions positions_;
   const Entry* adding_ = nullptr;  // the control Add is reading the properties of
   std::vector<const Site*> tabOrder_;

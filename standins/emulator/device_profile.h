@@ -74,6 +74,8 @@ struct Fault {
   std::uint32_t arg2 = 0;  // corrupt: the XOR pattern
   int times = kAlways;     // requests it still applies to
   int line = 0;            // the profile line that set it
+
+  bool operator==(const Fault&) const = default;
 };
 
 struct DeviceProfile {
@@ -114,6 +116,8 @@ struct DeviceProfile {
   int answersLine = 0;
   std::vector<int> valueLines;
   std::vector<std::string> unlisted;
+
+  bool operator==(const DeviceProfile&) const = default;
 };
 
 // what() is "line N: " and the reason; a file that cannot be read is line 0.

@@ -233,6 +233,7 @@ bool HartDevice::addressed(const Request& r) const {
 }
 
 Reply HartDevice::exchange(const Request& request) {
+  asMade_ = false;
   Reply reply;
   DeviceProfile& p = state_.profile;
   reply.longAddress = longAddress();
@@ -360,6 +361,60 @@ std::string HartDevice::transcriptText() const {
     s += '\n';
   }
   return s;
+}
+
+namespace {
+thread_local KeptDevices* tKeptDevices = nullptr;
+}  // namespace
+
+KeptDevices::KeptDevices() : previous_(tKeptDevices) { tKeptDevices = this; }
+
+KeptDevices::~KeptDevices() { tKeptDevices = previous_; }
+
+std::unique_ptr<HartDevice> takeDevice(const DeviceProfile& profile) {
+  KeptDevices* keeper = tKeptDevices;
+  if (!keeper) return std::make_unique<HartDevice>(profile);
+  auto& kept = keeper->kept_;
+  auto it = std::find_if(kept.begin(), kept.end(),
+                         [&](const KeptDevices::Kept& k) { return k.profile == profile; });
+  std::unique_ptr<HartDevice> device;
+  if (it != kept.end() && it->spare) device = std::move(it->spare);
+  if (!device) device = std::make_unique<HartDevice>(profile);
+  // A device made at the place of one that never came back is no longer that one.
+  for (KeptDevices::Kept& k : kept)
+    if (k.out == device.get()) k.out = nullptr;
+  if (it == kept.end()) {
+    it = kept.insert(kept.end(), KeptDevices::Kept{profile, nullptr, nullptr});
+  } else {
+    std::rotate(it, it + 1, kept.end());
+    it = kept.end() - 1;
+  }
+  it->out = device.get();
+  // The profiles used longest ago go first; one whose device is out stays until it is back.
+  for (auto old = kept.begin(); kept.size() > KeptDevices::kMostProfiles && old != kept.end();)
+    old = old->out ? old + 1 : kept.erase(old);
+  return device;
+}
+
+void giveBack(std::unique_ptr<HartDevice> device) {
+  KeptDevices* keeper = tKeptDevices;
+  if (!keeper || !device) return;
+  auto& kept = keeper->kept_;
+  auto it = std::find_if(kept.begin(), kept.end(),
+                         [&](const KeptDevices::Kept& k) { return k.out == device.get(); });
+  if (it == kept.end()) return;
+  it->out = nullptr;
+  if (it->spare) return;
+  if (device->asMade()) {
+    it->spare = std::move(device);
+    return;
+  }
+  device.reset();
+  try {
+    it->spare = std::make_unique<HartDevice>(it->profile);
+  } catch (const std::exception&) {
+    // The next take makes it and meets the error there.
+  }
 }
 
 }  // namespace HartEmulator

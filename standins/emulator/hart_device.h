@@ -96,8 +96,17 @@ class HartDevice {
   std::size_t exchangeFrame(std::span<const std::uint8_t> frame, std::span<std::uint8_t> out,
                             std::uint32_t& delayMs);
 
-  void addFault(const Fault& f) { state_.profile.faults.push_back(f); }
-  void clearFaults() { state_.profile.faults.clear(); }
+  void addFault(const Fault& f) {
+    state_.profile.faults.push_back(f);
+    asMade_ = false;
+  }
+  void clearFaults() {
+    state_.profile.faults.clear();
+    asMade_ = false;
+  }
+  // Nothing has changed the device since it was made: no exchange (answered or not), no fault
+  // added or cleared. (Its driver's values set through driver() are not seen here.)
+  bool asMade() const { return asMade_; }
 
   const std::vector<Exchange>& transcript() const { return transcript_; }
   // One line per exchange: ticks, address, command, request and reply bytes in hexadecimal.
@@ -122,6 +131,43 @@ class HartDevice {
   std::unique_ptr<DeviceValues> values_;
   std::unique_ptr<UnitConversion> units_;  // with a driver that names unit relations
   std::vector<Exchange> transcript_;
+  bool asMade_ = true;
 };
+
+// Devices nobody has changed yet, kept on the thread for the next use of an equal profile (a
+// harness that runs instance after instance of the same drivers). While a KeptDevices is
+// installed on the thread:
+// - takeDevice(profile) hands out the kept device of an equal profile, else makes one (the
+//   constructor's ProfileError passes through);
+// - giveBack(device) keeps a device of its that is as made (asMade()) for the next take; one
+//   that changed goes, and a new one of its profile is made at once in its place (so that the
+//   run that used a device leaves as many objects as it found; an error making it is left for
+//   the next take to meet). Only a device the keeper handed out comes back into it.
+// The keeper holds the devices of its kMostProfiles profiles used last.
+// Without a keeper, takeDevice makes a device and giveBack lets it go. Keepers nest: the one
+// made last on the thread serves until it goes.
+class KeptDevices {
+ public:
+  static constexpr std::size_t kMostProfiles = 16;
+
+  KeptDevices();
+  ~KeptDevices();
+  KeptDevices(const KeptDevices&) = delete;
+  KeptDevices& operator=(const KeptDevices&) = delete;
+
+ private:
+  friend std::unique_ptr<HartDevice> takeDevice(const DeviceProfile& profile);
+  friend void giveBack(std::unique_ptr<HartDevice> device);
+  struct Kept {
+    DeviceProfile profile;
+    std::unique_ptr<HartDevice> spare;  // as made, for the next take
+    const HartDevice* out = nullptr;    // the one handed out, until it comes back
+  };
+  std::vector<Kept> kept_;  // the profile used last at the end
+  KeptDevices* previous_;
+};
+
+std::unique_ptr<HartDevice> takeDevice(const DeviceProfile& profile);
+void giveBack(std::unique_ptr<HartDevice> device);
 
 }  // namespace HartEmulator

@@ -440,6 +440,7 @@ Session::~Session() {
   if (device_) {
     HartEmulator::detachDevice(device_.get());
     if (channel_) channel_->detach(device_.get());
+    HartEmulator::giveBack(std::move(device_));
   }
 }
 
@@ -453,7 +454,7 @@ void Session::prepareDevice() {
       if (!builtin.empty()) profile = HartEmulator::readProfile(builtin);
     }
     if (profile.driver.empty()) profile.driver = projectOf(subDeviceType_) + ".DDDataModel";
-    device_ = std::make_unique<HartEmulator::HartDevice>(profile);
+    device_ = HartEmulator::takeDevice(profile);
   } catch (const HartEmulator::ProfileError& e) {
     // A line of the file is named with the file; a file that cannot be read names itself.
     const bool withFile = !options_.profile.empty() && e.line() > 0;

@@ -170,15 +170,10 @@ void restoreSetUpFiles(const std::string& folder) {
     if (readWhole(path) != content) std::ofstream(path, std::ios::binary) << content;
 }
 
-// The devices no input has exchanged with yet, by sub-device type, and the profiles they are
-// made from.
-struct KeptDevice {
-  HartEmulator::DeviceProfile profile;
-  std::unique_ptr<HartEmulator::HartDevice> unused;
-};
-std::map<std::string, KeptDevice, std::less<>>& keptDevices() {
-  static auto* devices = new std::map<std::string, KeptDevice, std::less<>>;
-  return *devices;
+// The profiles of the drivers' emulated devices, by sub-device type.
+std::map<std::string, HartEmulator::DeviceProfile, std::less<>>& deviceProfiles() {
+  static auto* profiles = new std::map<std::string, HartEmulator::DeviceProfile, std::less<>>;
+  return *profiles;
 }
 
 thread_local std::string* tAccount = nullptr;
@@ -211,9 +206,12 @@ const ProcessFolders& ensureProcess() {
     static testing_support::ScopedManualClock* clock =
         new testing_support::ScopedManualClock;  // the process's
     (void)clock;
-    // Every emulated device takes a copy of its driver's commands as they were loaded first.
+    // Every emulated device takes a copy of its driver's commands as they were loaded first,
+    // and a device nobody changed serves the next instance or frame run of its profile.
     static HartEmulator::KeptDriverCommands* kept = new HartEmulator::KeptDriverCommands;
+    static HartEmulator::KeptDevices* devices = new HartEmulator::KeptDevices;
     (void)kept;
+    (void)devices;
     HartEmulator::registerEmulatorProgram();
     // The folder goes with the process.
     std::atexit([] { std::filesystem::remove_all(ensureProcess().own); });
@@ -252,17 +250,15 @@ std::string functionCall(int functionId) {
 
 ReachInstance::ReachInstance(const ReachDriver& driver) : driver_(driver) {
   ensureProcess();
-  auto kept = keptDevices().find(driver.subDeviceType);
-  if (kept == keptDevices().end()) {
-    KeptDevice made;
+  auto profile = deviceProfiles().find(driver.subDeviceType);
+  if (profile == deviceProfiles().end()) {
+    HartEmulator::DeviceProfile made;
     const std::string_view builtin = HartEmulator::builtinProfile(projectOf(driver.subDeviceType));
-    if (!builtin.empty()) made.profile = HartEmulator::readProfile(builtin);
-    if (made.profile.driver.empty())
-      made.profile.driver = projectOf(driver.subDeviceType) + ".DDDataModel";
-    kept = keptDevices().emplace(std::string(driver.subDeviceType), std::move(made)).first;
+    if (!builtin.empty()) made = HartEmulator::readProfile(builtin);
+    if (made.driver.empty()) made.driver = projectOf(driver.subDeviceType) + ".DDDataModel";
+    profile = deviceProfiles().emplace(std::string(driver.subDeviceType), std::move(made)).first;
   }
-  device_ = kept->second.unused ? std::move(kept->second.unused)
-                                : std::make_unique<HartEmulator::HartDevice>(kept->second.profile);
+  device_ = HartEmulator::takeDevice(profile->second);
   frame_ = plat::makeObject<FdtFrame::FrameContainer>();
   channel_ = plat::makeObject<FdtFrame::HartChannel>();
   channel_->attach(device_.get());
@@ -274,22 +270,10 @@ ReachInstance::~ReachInstance() {
   account();
   HartEmulator::detachDevice(device_.get());
   channel_->detach(device_.get());
-  // A device nobody exchanged with is as it was made: the next instance of its driver takes it.
-  // One that answered is replaced at once, so that an input leaves behind what it found (the
-  // fuzzer takes an input that leaves more allocated than it freed for a leak, runs it again
-  // and looks).
-  KeptDevice& kept = keptDevices().find(driver_.subDeviceType)->second;
-  if (kept.unused) return;
-  if (device_->transcript().empty()) {
-    kept.unused = std::move(device_);
-    return;
-  }
-  device_.reset();
-  try {
-    kept.unused = std::make_unique<HartEmulator::HartDevice>(kept.profile);
-  } catch (const std::exception&) {
-    // The next instance makes it and meets the error there.
-  }
+  // A device nobody exchanged with serves the next instance of its driver; one that answered is
+  // replaced at once, so that an input leaves behind what it found (the fuzzer takes an input
+  // that leaves more allocated than it freed for a leak, runs it again and looks).
+  HartEmulator::giveBack(std::move(device_));
 }
 
 void ReachInstance::account() const {

@@ -7,7 +7,8 @@
 //   as the process's registry and as its user configuration folder (XDG_CONFIG_HOME: the key
 //   file of the secrets a save seals, which holds the same fixed key in every process, so that
 //   the sealed secrets of the committed seeds open), a manual clock and the drivers' commands
-//   for the emulated devices, loaded once (HartEmulator::KeptDriverCommands). The source and
+//   for the emulated devices, loaded once (HartEmulator::KeptDriverCommands), and the devices
+//   nobody changed yet (HartEmulator::KeptDevices). The source and
 //   build folders are DTM_SOURCE_DIR and DTM_BUILD_DIR, else the folders the program was built
 //   from and in. The process's folder lies in "dtm-reach-<user id>" of the temporary folder,
 //   locked by the process while it runs; a folder there that no running process holds (left by
@@ -17,9 +18,9 @@
 //   clock of its own that starts where the process's started, and when it ends whatever the
 //   input changed of what the process keeps is put back: the registry and the files of the
 //   process's folder as they were set up (files the input added go), the emulator program's
-//   record of transactions emptied. A device a ReachInstance had stays for the next instance of
-//   its driver only when nobody exchanged a request with it (its transcript is empty); otherwise
-//   it is replaced by one made anew (on a copy of the kept commands). So an input meets the
+//   record of transactions emptied. A device a ReachInstance or a frame run had stays for the
+//   next one of its profile only when nobody exchanged a request with it; otherwise it is
+//   replaced by one made anew (on a copy of the kept commands). So an input meets the
 //   process as a fresh process would meet it, and a crash an input caused shows with that input
 //   alone.
 //   While the scope's account is given, the instances and frame runs of the input write into it

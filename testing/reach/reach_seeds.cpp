@@ -216,6 +216,7 @@ std::size_t writeSeeds(const std::string& sourceFolder) {
     out.write(T::FrameRun, "Answers", name("cancel"), "cancel\nok 2.5\n");
     out.write(T::FrameRun, "Download", name("damping"), "damping=2.5\n");
     out.write(T::FrameRun, "Download", name("several"), "damping=3\ntag=REACH\nProbeLength=5\n");
+    out.write(T::FrameRun, "Download", name("refused"), "no_such_variable=1\n");
     out.write(T::FrameRun, "Profile", name("builtin"), HartEmulator::builtinProfile(project));
   }
   return out.written;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <span>
+
 #include "platform/automation/collection.h"
 #include "platform/dispatch/dispatch.h"
 #include "testing/error_of.h"
@@ -295,3 +299,51 @@ TEST(ConnectionPoint, SinksGetEachEventInTheOrderOfTheirSlots) {
 }
 
 }  // namespace
+
+// A call by id reaches the member with that id, the first one where a table repeats an id, and
+// no member for an id the table lacks: tables with ids dense, sparse, negative, repeated and
+// out of order, as the classes have them.
+TEST(Dispatch, AnIdFindsItsFirstMemberAndNoOther) {
+  constexpr DispatchFn none = nullptr;
+  const DispatchMember dense[] = {{"A", 0, DISPATCH_METHOD, 0, 0, none},
+                                  {"B", 1, DISPATCH_METHOD, 0, 0, none},
+                                  {"C", 2, DISPATCH_METHOD, 0, 0, none},
+                                  {"D", 3, DISPATCH_METHOD, 0, 0, none}};
+  const DispatchMember sparse[] = {{"Far", 0x60020000, DISPATCH_METHOD, 0, 0, none},
+                                   {"Value", DISPID_VALUE, DISPATCH_PROPERTYGET, 0, 0, none},
+                                   {"Enum", DISPID_NEWENUM, DISPATCH_METHOD, 0, 0, none},
+                                   {"Mid", 40, DISPATCH_METHOD, 0, 0, none},
+                                   {"Low", -1, DISPATCH_METHOD, 0, 0, none},
+                                   {"Near", 7, DISPATCH_METHOD, 0, 0, none}};
+  const DispatchMember repeated[] = {
+      {"Get", 5, DISPATCH_PROPERTYGET, 0, 0, none}, {"Other", 2, DISPATCH_METHOD, 0, 0, none},
+      {"Put", 5, DISPATCH_PROPERTYPUT, 0, 0, none}, {"Twice", 2, DISPATCH_METHOD, 0, 0, none},
+      {"Last", 9, DISPATCH_METHOD, 0, 0, none},     {"Again", 5, DISPATCH_METHOD, 0, 0, none}};
+  const std::span<const DispatchMember> tables[] = {dense, sparse, repeated, {}};
+  const DispId absent[] = {DISPID_UNKNOWN,
+                           -2,
+                           4,
+                           6,
+                           8,
+                           10,
+                           39,
+                           41,
+                           0x60020001,
+                           0x7FFFFFFF,
+                           std::numeric_limits<DispId>::min()};
+  for (const auto members : tables) {
+    const DispatchTable table(members);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      std::size_t first = 0;
+      while (members[first].id != members[i].id) ++first;
+      const DispatchMember* found = table.find(members[i].id);
+      ASSERT_NE(found, nullptr) << members[i].name;
+      EXPECT_EQ(found, &table.members()[first]) << members[i].name;
+    }
+    for (const DispId id : absent) {
+      const bool inTable = std::any_of(members.begin(), members.end(),
+                                       [&](const DispatchMember& m) { return m.id == id; });
+      if (!inTable) EXPECT_EQ(table.find(id), nullptr) << id;
+    }
+  }
+}

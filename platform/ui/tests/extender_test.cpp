@@ -221,3 +221,38 @@ TEST_F(ExtenderTest, EnabledReachesTheWindowAndTabStopIsKeptByTheExtender) {
   }
   EXPECT_FALSE(getProperty(ext.get(), "TabStop").toBool());
 }
+
+// An extender reaches its own control wherever the host keeps it: after the controls before
+// it were removed and others added in its old place, its reads and moves are still its own.
+TEST_F(ExtenderTest, AnExtenderKeepsItsOwnControlWhileOthersComeAndGo) {
+  ControlHost host(container_);
+  const std::string names[] = {"First", "Second", "Third"};
+  std::vector<ComPtr<IDispatch>> extenders;
+  for (int i = 0; i < 3; ++i) {
+    host.Add(kDialProgId, names[i]);
+    extenders.push_back(host.Extender(names[i]));
+    putProperty(extenders.back().get(), "Left", Variant(150.0 * (i + 1)));
+  }
+  host.Remove("First");
+  host.Add(kDialProgId, "Fourth");  // where Third was
+  host.Add(kDialProgId, "Fifth");
+  putProperty(host.Extender("Fourth").get(), "Left", Variant(1500.0));
+  putProperty(extenders[2].get(), "Top", Variant(300.0));
+  putProperty(extenders[1].get(), "Width", Variant(1200.0));
+  struct Case {
+    const char* name;
+    int left, top, width;
+  };
+  const Case cases[] = {
+      {"Second", 20, 0, 80}, {"Third", 30, 20, 40}, {"Fourth", 100, 0, 40}, {"Fifth", 0, 0, 40}};
+  for (const Case& c : cases) {
+    RECT r;
+    ASSERT_TRUE(GetWindowRectInParent(host.windowOf(c.name), &r)) << c.name;
+    EXPECT_EQ(r.left, c.left) << c.name;
+    EXPECT_EQ(r.top, c.top) << c.name;
+    EXPECT_EQ(r.width(), c.width) << c.name;
+  }
+  EXPECT_EQ(getProperty(extenders[2].get(), "Left").toR8(), 450.0);
+  EXPECT_EQ(getProperty(extenders[1].get(), "Name").toText(), "Second");
+  EXPECT_EQ(errorOf([&] { getProperty(extenders[0].get(), "Left"); }), 91);
+}

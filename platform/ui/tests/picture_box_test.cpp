@@ -213,4 +213,32 @@ TEST_F(PictureBoxTest, ItsDeviceContextOutlivesResizesAndGoesWithTheBox) {
   EXPECT_EQ(gdiContextCount(), contextsBefore) << "the box's context goes with it";
 }
 
+// Each control's place is read and written in its own container's scale, whichever container
+// was asked for last and however the host's controls moved up when one before them went.
+TEST_F(PictureBoxTest, EachChildIsPlacedInItsOwnBoxsScaleWhileTheHostsControlsChange) {
+  add(ui::kPictureBoxProgId, "picGone", RECT{0, 0, 20, 20});
+  add(ui::kPictureBoxProgId, "picPixels", RECT{0, 30, 200, 130});
+  add(ui::kPictureBoxProgId, "picTwips", RECT{0, 140, 200, 240});
+  for (std::string_view box : {"picPixels", "picTwips"})
+    put(box, "BorderStyle", Variant(std::int32_t{0}));
+  put("picPixels", "ScaleMode", Variant(std::int32_t{vbPixels}));
+  const HWND inPixels = add(ui::kTextBoxProgId, "txtInPixels", RECT{0, 0, 50, 20}, "picPixels");
+  const HWND inTwips = add(ui::kTextBoxProgId, "txtInTwips", RECT{0, 0, 50, 20}, "picTwips");
+  const auto topOf = [](HWND h) {
+    RECT r;
+    GetWindowRectInParent(h, &r);
+    return r.top;
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round ? "after a control before them went" : "as added");
+    put("txtInTwips", "Top", Variant(300.0 + round * 150));
+    put("txtInPixels", "Top", Variant(30.0 + round * 10));
+    EXPECT_EQ(topOf(inTwips), 20 + round * 10);
+    EXPECT_EQ(topOf(inPixels), 30 + round * 10);
+    EXPECT_EQ(get("txtInTwips", "Top").toR8(), 300.0 + round * 150);
+    EXPECT_EQ(get("txtInPixels", "Top").toR8(), 30.0 + round * 10);
+    if (!round) host().Remove("picGone");
+  }
+}
+
 }  // namespace

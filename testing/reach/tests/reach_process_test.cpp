@@ -22,7 +22,8 @@ struct ReplayedInput {
 };
 
 // Inputs that leave much behind (an upload that moves the device and the clock, a frame run, an
-// import, parameters set) before inputs that answer from what they meet.
+// import, parameters set, a frame run that leaves its device as made) before inputs that answer
+// from what they meet.
 constexpr ReplayedInput kEarlier[] = {
     {"comm_response_fuzzer", "stdlib/comm/tests/channel_response_corpus",
      "TransactionResponse-VXRHCRV56E50202-reply0"},
@@ -32,6 +33,8 @@ constexpr ReplayedInput kEarlier[] = {
      "Import-VXRHCRV56E50202-offline"},
     {"vav_parameter_document_fuzzer", "stdlib/hostdata/tests/frame_document_corpus",
      "SetParameters-VXRHCRV56E50202-parameters"},
+    {"dtm_frame_run_fuzzer", "standins/frame/tests/frame_run_corpus",
+     "Download-VXRHCRV56E50202-refused"},
 };
 constexpr ReplayedInput kLater[] = {
     {"comm_response_fuzzer", "stdlib/comm/tests/channel_response_corpus",
@@ -42,6 +45,7 @@ constexpr ReplayedInput kLater[] = {
      "LoadStream-VXRHCRV56E50202-uploaded"},
     {"vav_parameter_document_fuzzer", "stdlib/hostdata/tests/frame_document_corpus",
      "InvokeFunctionRequest-VXRHCRV56E50202-function1"},
+    {"dtm_frame_run_fuzzer", "standins/frame/tests/frame_run_corpus", "Answers-VXRHCRV56E50202-ok"},
 };
 static_assert(std::size(kEarlier) == std::size(kLater));
 
