@@ -720,4 +720,16 @@ std::string_view builtinProfile(std::string_view project) {
   return {};
 }
 
+DeviceProfile deviceProfileFor(std::string_view subDeviceType, const std::string& file) {
+  const std::string project(subDeviceType.substr(0, subDeviceType.find('.')));
+  DeviceProfile profile;
+  if (!file.empty()) {
+    profile = loadProfile(file);
+  } else if (const std::string_view builtin = builtinProfile(project); !builtin.empty()) {
+    profile = readProfile(builtin);
+  }
+  if (profile.driver.empty()) profile.driver = project + ".DDDataModel";
+  return profile;
+}
+
 }  // namespace HartEmulator

@@ -2,7 +2,10 @@
 // text form of device_profile.h, with identity, texts and believable start values.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "standins/emulator/device_profile.h"
 
 namespace HartEmulator {
 
@@ -14,5 +17,11 @@ std::string_view builtinProfile(std::string_view project);
 // The Heron measuring flow in an open channel, the other application of that device (its
 // built-in profile measures the level of a tank).
 std::string_view heronFlowProfile();
+
+// The profile of the emulated device of a driver's sub-device type
+// ("VXRHCRV56E50202.DDDataModel"): the file's when one is named, else the built-in profile of
+// the type's project (an empty profile for a model without one); where the profile names no
+// driver, the project's data model. Raises ProfileError as loadProfile and readProfile do.
+DeviceProfile deviceProfileFor(std::string_view subDeviceType, const std::string& file = {});
 
 }  // namespace HartEmulator

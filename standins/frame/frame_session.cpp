@@ -445,16 +445,9 @@ Session::~Session() {
 }
 
 void Session::prepareDevice() {
-  HartEmulator::DeviceProfile profile;
   try {
-    if (!options_.profile.empty()) {
-      profile = HartEmulator::loadProfile(options_.profile);
-    } else {
-      const std::string_view builtin = HartEmulator::builtinProfile(projectOf(subDeviceType_));
-      if (!builtin.empty()) profile = HartEmulator::readProfile(builtin);
-    }
-    if (profile.driver.empty()) profile.driver = projectOf(subDeviceType_) + ".DDDataModel";
-    device_ = HartEmulator::takeDevice(profile);
+    device_ =
+        HartEmulator::takeDevice(HartEmulator::deviceProfileFor(subDeviceType_, options_.profile));
   } catch (const HartEmulator::ProfileError& e) {
     // A line of the file is named with the file; a file that cannot be read names itself.
     const bool withFile = !options_.profile.empty() && e.line() > 0;

@@ -53,10 +53,6 @@ std::string folderOrDefault(const char* variable, const char* builtIn) {
   return v && *v ? std::string(v) : std::string(builtIn);
 }
 
-std::string projectOf(std::string_view subDeviceType) {
-  return std::string(subDeviceType.substr(0, subDeviceType.find('.')));
-}
-
 void appendEscaped(std::string& out, std::string_view text) {
   for (char c : text) {
     switch (c) {
@@ -252,11 +248,10 @@ ReachInstance::ReachInstance(const ReachDriver& driver) : driver_(driver) {
   ensureProcess();
   auto profile = deviceProfiles().find(driver.subDeviceType);
   if (profile == deviceProfiles().end()) {
-    HartEmulator::DeviceProfile made;
-    const std::string_view builtin = HartEmulator::builtinProfile(projectOf(driver.subDeviceType));
-    if (!builtin.empty()) made = HartEmulator::readProfile(builtin);
-    if (made.driver.empty()) made.driver = projectOf(driver.subDeviceType) + ".DDDataModel";
-    profile = deviceProfiles().emplace(std::string(driver.subDeviceType), std::move(made)).first;
+    profile = deviceProfiles()
+                  .emplace(std::string(driver.subDeviceType),
+                           HartEmulator::deviceProfileFor(driver.subDeviceType))
+                  .first;
   }
   device_ = HartEmulator::takeDevice(profile->second);
   frame_ = plat::makeObject<FdtFrame::FrameContainer>();
