@@ -239,8 +239,10 @@ TEST(Files, TemporaryFilesAreUniqueAndCreated) {
     EXPECT_TRUE(fileExists(n));
     EXPECT_EQ(TempFolder::read(n), "");
   }
-  EXPECT_EQ(tempFileName(t.path(), "VXR", 0x11A2B), t.path() + "/VXR1A2B.tmp");
-  EXPECT_FALSE(fileExists(t.path() + "/VXR1A2B.tmp"));
+  // A folder of its own: the two chosen names above may be any number, this one too.
+  TempFolder u;
+  EXPECT_EQ(tempFileName(u.path(), "VXR", 0x11A2B), u.path() + "/VXR1A2B.tmp");
+  EXPECT_FALSE(fileExists(u.path() + "/VXR1A2B.tmp"));
   EXPECT_FALSE(tempFileName(t / "missing", "VXR").has_value());
   EXPECT_FALSE(tempFileName(t.path(), "../x").has_value());
   const std::string tmp = tempFolder();
