@@ -3,9 +3,11 @@
 // registration, the read counter), kept per thread for the data models' identities and taken
 // into the next model of the same identities in place of its build. The refresh relations'
 // fills, which no build makes, join the copy when a model of it (its data model the build's)
-// first keeps them: a later model takes them with the copy. The arrays and collections such a
-// model keeps join it alike, and a later model takes each as its own kept fill when it first
-// gets that array or collection without a fill of its own.
+// first keeps them: a later model takes them with the copy. The arrays, collections and
+// commands such a model keeps (a command's fill only where it reported nothing) join it alike,
+// and a later model takes each as its own kept fill when it first gets that array, collection or
+// command without a fill of its own: the fill then stands in only while what it read holds, as
+// a kernel's own kept fill does.
 //
 // A build may keep or take a copy only where a copy cannot be told from the build: both data
 // models offer IDDRepeatableBuild and the driver's fills read only through the kernel
@@ -42,19 +44,15 @@ struct CHARTKernel::BuildCopy {
   KeptRelations kept;                  // the contents left out
   std::vector<KeptContents> contents;  // the kept contents that were the stored ones
   std::int32_t readCounter = 0;
-  // The arrays and collections the models of the copy kept (never changed), with what each
-  // fill read.
-  struct Group {
-    ComPtr<plat::Unknown> kept;
+  // The arrays, collections and commands the models of the copy kept (never changed), each
+  // with what its fill read.
+  template <class T>
+  struct Kept {
+    ComPtr<T> kept;
     FillReads reads;
   };
-  ByName<Group> groups;
-  // The same for the commands (each kept as its first model kept it, reporting nothing).
-  struct Command {
-    ComPtr<VXRHartTypes::_CCommand> kept;
-    FillReads reads;
-  };
-  ByName<Command> commandFills;
+  ByName<Kept<plat::Unknown>> groups;
+  ByName<Kept<VXRHartTypes::_CCommand>> commandFills;
 };
 
 namespace {
@@ -70,6 +68,30 @@ std::uint64_t thisThread() {
 
 ComPtr<_CDefinition> listEntry(_CDefinitionList* list, std::int32_t i) {
   return list->Item(plat::Variant(i));
+}
+
+// Files into a copy's table (shared) the fill a kernel keeps under the name (own, with what
+// it read in reads) where the table holds none of that name and the fill is complete and
+// reported nothing.
+template <class Shared, class Own, class Reads, class Key>
+void shareKept(Shared& shared, const Own& own, const Reads& reads, const std::string& name,
+               const Key& key) {
+  if (shared.contains(name)) return;
+  auto kept = own.find(key);
+  auto read = reads.find(key);
+  if (kept == own.end() || !kept->second || read == reads.end() || !read->second.complete ||
+      !read->second.reports.empty())
+    return;
+  shared.try_emplace(name, typename Shared::mapped_type{kept->second, read->second});
+}
+
+// The copy's fill of that name for a kernel that keeps none of its own (null: none to take).
+template <class Shared, class Own, class Key>
+const typename Shared::mapped_type* keptToTake(const Shared& shared, const Own& own,
+                                               const Key& key) {
+  if (shared.empty()) return nullptr;
+  auto found = shared.find(key);
+  return found == shared.end() || own.contains(key) ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -159,43 +181,31 @@ void CHARTKernel::shareRefreshFill(std::string_view name, const KeptRelation& ke
 }
 
 void CHARTKernel::shareGroupFill(const std::string& name) {
-  BuildCopy* const copy = buildCopy_;
-  if (!copy || copy->groups.contains(name)) return;
-  auto kept = keptGroups_.find(HashedName(name));
-  auto reads = fillReads_.find(HashedName(name));
-  if (kept == keptGroups_.end() || reads == fillReads_.end() || !reads->second.complete ||
-      !reads->second.reports.empty())
-    return;
-  copy->groups.try_emplace(name, BuildCopy::Group{kept->second, reads->second});
+  if (BuildCopy* const copy = buildCopy_)
+    shareKept(copy->groups, keptGroups_, fillReads_, name, HashedName(name));
 }
 
 void CHARTKernel::adoptGroupFill(const std::string& name) {
   BuildCopy* const copy = buildCopy_;
-  if (!copy || !keepsFills() || copy->groups.empty()) return;
-  auto shared = copy->groups.find(HashedName(name));
-  if (shared == copy->groups.end() || keptGroups_.contains(HashedName(name))) return;
-  fileFillReads(name, &shared->second.reads);
-  keepGroup(name, shared->second.kept);
+  if (!copy || !keepsFills()) return;
+  if (const auto* shared = keptToTake(copy->groups, keptGroups_, HashedName(name))) {
+    fileFillReads(name, &shared->reads);
+    keepGroup(name, shared->kept);
+  }
 }
 
 void CHARTKernel::shareCommandFill(const std::string& name) {
-  BuildCopy* const copy = buildCopy_;
-  if (!copy || copy->commandFills.contains(name)) return;
-  auto kept = keptCommands_.find(HashedName(name));
-  auto reads = fillReads_.find(HashedName(name));
-  if (kept == keptCommands_.end() || !kept->second || reads == fillReads_.end() ||
-      !reads->second.complete || !reads->second.reports.empty())
-    return;
-  copy->commandFills.try_emplace(name, BuildCopy::Command{kept->second, reads->second});
+  if (BuildCopy* const copy = buildCopy_)
+    shareKept(copy->commandFills, keptCommands_, fillReads_, name, HashedName(name));
 }
 
 void CHARTKernel::adoptCommandFill(const std::string& name) {
   BuildCopy* const copy = buildCopy_;
-  if (!copy || !keepsFills() || copy->commandFills.empty()) return;
-  auto shared = copy->commandFills.find(HashedName(name));
-  if (shared == copy->commandFills.end() || keptCommands_.contains(HashedName(name))) return;
-  fileFillReads(name, &shared->second.reads);
-  fileKeptCommand(name, shared->second.kept);
+  if (!copy || !keepsFills()) return;
+  if (const auto* shared = keptToTake(copy->commandFills, keptCommands_, HashedName(name))) {
+    fileFillReads(name, &shared->reads);
+    fileKeptCommand(name, shared->kept);
+  }
 }
 
 void CHARTKernel::keepBuildCopy(IDDComponents& model, BuildKey&& key) {
