@@ -63,9 +63,6 @@ Variant textProperty(void* p, std::uint16_t kind, plat::DispatchArgs& args) {
 
 constexpr std::uint16_t kGetPut = plat::DISPATCH_PROPERTYGET | plat::DISPATCH_PROPERTYPUT;
 
-// The number of UTF-16 characters of a text.
-std::size_t characterCount(const OptionalText& t) { return t ? plat::utf8ToUtf16(*t).size() : 0; }
-
 HRESULT readVarType(plat::IStream* stream, plat::VarType* vt) {
   std::uint8_t b[2];
   if (const HRESULT h = readExactly(stream, b, 2); h != plat::S_OK) return h;
@@ -226,7 +223,9 @@ HRESULT CFDT12BO::get_InternalDtmData(OptionalText* v) {
 }
 
 HRESULT CFDT12BO::put_InternalDtmData(const OptionalText& v) {
-  const std::size_t length = characterCount(v);
+  // The text's UTF-16 characters, converted once: their count decides, and they are the image.
+  const std::u16string units = v ? plat::utf8ToUtf16(*v) : std::u16string();
+  const std::size_t length = units.size();
   const bool attachedBefore = static_cast<bool>(m_Dtm);
   const FdtBool environmentBefore = m_EnvironmentResult;
   if (!DynCreateDTMInstance() || !m_InternalUtil) {
@@ -245,7 +244,7 @@ HRESULT CFDT12BO::put_InternalDtmData(const OptionalText& v) {
     DetachDTMInstance();
     return plat::S_OK;
   }
-  const std::vector<std::uint8_t> image = decodeImage(plat::utf8ToUtf16(*v));
+  const std::vector<std::uint8_t> image = decodeImage(units);
   Variant buffer = Variant::bytes(image.data(), image.size());
   HRESULT h = plat::E_FAIL;
   try {
