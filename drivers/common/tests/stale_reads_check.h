@@ -49,6 +49,19 @@ class RelationFillsCounted final
   std::map<std::string, int> asked;
 };
 
+// Every stored variable written back as it stands: the marks of the kept fills the kernel found
+// them filled by go, as in a model that took the copy of a build, whose variables keep none until
+// each is written on its own; their values, states and attributes stay.
+inline void forgetVariablesOwnFills(KernelModel& k) {
+  const std::int32_t count = k.db->Count();
+  for (std::int32_t i = 1; i <= count; ++i) {
+    ComPtr<VXRHartTypes::_CObject> o = k.db->Object(plat::Variant(i));
+    ComPtr<VXRHartTypes::_CDefinition> definition = o->ObjectDefinition();
+    if (definition->Kind() != VXRHartTypes::ddoKVariableDef) continue;
+    k.db->WriteObject(k.db->ReadObject(definition.get()).get());
+  }
+}
+
 // Removes the field from an object's text.
 inline void eraseField(std::string& text, std::string_view field) {
   const std::size_t at = text.find(field);
