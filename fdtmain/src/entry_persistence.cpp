@@ -63,9 +63,6 @@ Variant textProperty(void* p, std::uint16_t kind, plat::DispatchArgs& args) {
 
 constexpr std::uint16_t kGetPut = plat::DISPATCH_PROPERTYGET | plat::DISPATCH_PROPERTYPUT;
 
-// The number of UTF-16 characters of a text.
-std::size_t characterCount(const OptionalText& t) { return t ? plat::utf8ToUtf16(*t).size() : 0; }
-
 HRESULT readVarType(plat::IStream* stream, plat::VarType* vt) {
   std::uint8_t b[2];
   if (const HRESULT h = readExactly(stream, b, 2); h != plat::S_OK) return h;
@@ -195,30 +192,40 @@ HRESULT CFDT12BO::put_SubDeviceType(const OptionalText& v) {
   return plat::S_OK;
 }
 
-HRESULT CFDT12BO::get_InternalDtmData(OptionalText* v) {
-  if (!v) return plat::E_POINTER;
+HRESULT CFDT12BO::internalDtmData(Variant* image, OptionalText* text) {
   if (!m_Dtm) {
-    *v = m_KeptData ? *m_KeptData : encodeImage({});
+    *text = m_KeptData ? *m_KeptData : encodeImage({});
     return plat::S_OK;
   }
   if (!m_InternalUtil) {
-    if (m_KeptData) *v = m_KeptData;
+    if (m_KeptData) *text = m_KeptData;
     return plat::S_OK;
   }
   // An image the business object cannot give fails the save rather than saving no data.
-  Variant image;
   HRESULT h = plat::E_FAIL;
-  plat::ignoreErrors([&] { h = m_InternalUtil->GetPersistentData(&image); });
-  if (plat::failed(h) || image.vt() != (plat::VT_ARRAY | plat::VT_UI1) || image.array().dims() != 1)
+  plat::ignoreErrors([&] { h = m_InternalUtil->GetPersistentData(image); });
+  if (plat::failed(h) || image->vt() != (plat::VT_ARRAY | plat::VT_UI1) ||
+      image->array().dims() != 1)
     return plat::E_FAIL;
-  const plat::SafeArray& bytes = image.array();
-  *v = encodeImage(std::span<const std::uint8_t>(bytes.bytes(), bytes.size()));
   m_KeptData.reset();
   return plat::S_OK;
 }
 
+HRESULT CFDT12BO::get_InternalDtmData(OptionalText* v) {
+  if (!v) return plat::E_POINTER;
+  Variant image;
+  if (const HRESULT h = internalDtmData(&image, v); plat::failed(h)) return h;
+  if (image.isArray()) {
+    const plat::SafeArray& bytes = image.array();
+    *v = encodeImage(std::span<const std::uint8_t>(bytes.bytes(), bytes.size()));
+  }
+  return plat::S_OK;
+}
+
 HRESULT CFDT12BO::put_InternalDtmData(const OptionalText& v) {
-  const std::size_t length = characterCount(v);
+  // The text's UTF-16 characters, converted once: their count decides, and they are the image.
+  const std::u16string units = v ? plat::utf8ToUtf16(*v) : std::u16string();
+  const std::size_t length = units.size();
   const bool attachedBefore = static_cast<bool>(m_Dtm);
   const FdtBool environmentBefore = m_EnvironmentResult;
   if (!DynCreateDTMInstance() || !m_InternalUtil) {
@@ -237,7 +244,7 @@ HRESULT CFDT12BO::put_InternalDtmData(const OptionalText& v) {
     DetachDTMInstance();
     return plat::S_OK;
   }
-  const std::vector<std::uint8_t> image = decodeImage(plat::utf8ToUtf16(*v));
+  const std::vector<std::uint8_t> image = decodeImage(units);
   Variant buffer = Variant::bytes(image.data(), image.size());
   HRESULT h = plat::E_FAIL;
   try {
@@ -324,6 +331,25 @@ HRESULT CFDT12BO::Save(plat::IStream* stream, bool) {
   if (!stream) return plat::E_POINTER;
   if (const HRESULT h = writeNumber(stream, kStreamFormatVersion); h != plat::S_OK) return h;
   for (const PropertyRow& row : kProperties) {
+    if (row.id == kDispInternalDtmData) {
+      // The business object's image is written as its text straight from its bytes.
+      Variant image;
+      OptionalText text;
+      if (plat::failed(internalDtmData(&image, &text))) return plat::E_FAIL;
+      if (!image.isArray()) {
+        if (const HRESULT h = writeStreamValue(stream, row, textVariant(text)); h != plat::S_OK)
+          return h;
+        continue;
+      }
+      const std::uint8_t vt[2] = {static_cast<std::uint8_t>(row.vt), 0};
+      if (const HRESULT h = stream->Write(vt, 2, nullptr); h != plat::S_OK) return h;
+      const plat::SafeArray& bytes = image.array();
+      if (const HRESULT h =
+              writeImageText(stream, std::span<const std::uint8_t>(bytes.bytes(), bytes.size()));
+          h != plat::S_OK)
+        return h;
+      continue;
+    }
     Variant value;
     if (plat::failed(getProperty(row.id, &value))) return plat::E_FAIL;
     if (const HRESULT h = writeStreamValue(stream, row, value); h != plat::S_OK) return h;

@@ -52,6 +52,8 @@ HRESULT readNumber(plat::IStream* stream, std::uint32_t* n);
 // and a 16-bit zero. Reading refuses (E_FAIL) a count beyond the bytes the stream holds, an
 // odd one or one without room for the zero, before anything is allocated.
 HRESULT writeCountedText(plat::IStream* stream, const OptionalText& text);
+// The counted text of encodeImage(image), written straight from the image's bytes.
+HRESULT writeImageText(plat::IStream* stream, std::span<const std::uint8_t> image);
 HRESULT readCountedText(plat::IStream* stream, OptionalText* text);
 
 // ---- the entry object ----------------------------------------------------------------------
@@ -198,6 +200,10 @@ class CFDT12BO final
   // Reads or writes a property through the dispatch table (the persisted forms' road).
   HRESULT getProperty(plat::DispId id, Variant* value);
   HRESULT putProperty(plat::DispId id, const Variant& value);
+  // What InternalDtmData holds: the business object's image (a one-dimensional byte array),
+  // else the text kept for it, left as it was where nothing is kept. An image the business
+  // object cannot give fails.
+  HRESULT internalDtmData(Variant* image, OptionalText* text);
   // What a load may change, taken before it starts.
   struct PersistedProperties {
     std::int32_t majorVersion = 0;

@@ -79,6 +79,22 @@ HRESULT writeCountedText(plat::IStream* stream, const OptionalText& text) {
   return stream->Write(bytes.data(), count, nullptr);
 }
 
+HRESULT writeImageText(plat::IStream* stream, std::span<const std::uint8_t> image) {
+  // The lead, a character a byte and the terminating zero, each unit little-endian.
+  std::vector<std::uint8_t> bytes(image.size() * 2 + 4, 0);
+  std::uint8_t* o = bytes.data();
+  *o++ = static_cast<std::uint8_t>(kImageLead);
+  *o++ = static_cast<std::uint8_t>(kImageLead >> 8);
+  for (std::uint8_t b : image) {
+    const char16_t c = encodeByte(b);
+    *o++ = static_cast<std::uint8_t>(c);
+    *o++ = static_cast<std::uint8_t>(c >> 8);
+  }
+  const auto count = static_cast<std::uint32_t>(bytes.size());
+  if (const HRESULT h = writeNumber(stream, count); h != plat::S_OK) return h;
+  return stream->Write(bytes.data(), count, nullptr);
+}
+
 HRESULT readCountedText(plat::IStream* stream, OptionalText* text) {
   std::uint32_t count = 0;
   if (const HRESULT h = readNumber(stream, &count); h != plat::S_OK) return h;

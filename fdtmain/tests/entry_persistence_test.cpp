@@ -152,6 +152,38 @@ TEST_F(EntryPersistence, SavesTheStreamFormPropertyByProperty) {
   EXPECT_EQ(versions(back), std::pair(0x01020304, -1));
 }
 
+// The business object's image in the stream form is its persisted-data text, whatever bytes it
+// holds and however long it is; the property read and the property bag give the same text.
+TEST_F(EntryPersistence, SavesTheBusinessObjectsImageAsItsTextInEveryForm) {
+  Bytes everyByte(256), long_(70001);
+  for (std::size_t i = 0; i < everyByte.size(); ++i) everyByte[i] = static_cast<std::uint8_t>(i);
+  for (std::size_t i = 0; i < long_.size(); ++i)
+    long_[i] = static_cast<std::uint8_t>((i * 131) ^ (i >> 8));
+  const Bytes images[] = {{}, {0x00}, {0x0F, 0xF0, 0x80, 0x7F}, everyByte, long_};
+  for (const Bytes& image : images) {
+    SCOPED_TRACE(image.size());
+    std::u16string text(1, u'\u4004');
+    for (std::uint8_t b : image)
+      text.push_back(static_cast<char16_t>(0x4004 | (b & 0xF0) | ((b & 0x0F) << 8)));
+    library_.script().image = image;
+    ComPtr<IFDT12BO> entry = configured();
+    ByteWriter expected;
+    expected.u32(0x300)
+        .number(0)
+        .number(0)
+        .textValue(u"LibA.clsFDT12BusinessObject")
+        .textValue(u"DT1")
+        .textValue(text);
+    EXPECT_EQ(saved(entry), expected.bytes);
+    EXPECT_EQ(data(entry), utf8(text));
+    auto bag = plat::makePropertyBag();
+    EXPECT_EQ(as<plat::IPersistPropertyBag>(entry)->Save(bag.get(), true, true), plat::S_OK);
+    plat::Variant v;
+    bag->Read("InternalDtmData", &v);
+    EXPECT_EQ(v.str(), utf8(text));
+  }
+}
+
 struct VersionCase {
   std::uint32_t version;
   HRESULT answer;

@@ -725,6 +725,10 @@ class CHARTKernel final
   // for a name this kernel keeps no fill of, the copy's one taken as its own kept fill.
   void shareGroupFill(const std::string& name);
   void adoptGroupFill(const std::string& name);
+  // The same for a command's fill that reported nothing: kept by one model of the build, it
+  // stands in for the fill of the models that take the copy later while what it read holds.
+  void shareCommandFill(const std::string& name);
+  void adoptCommandFill(const std::string& name);
   // The kept variable fills: what each fill read, filed once for all the variables whose fills
   // read the same; the mark the worker database keeps with each variable names one. fileVariable
   // Fill answers the mark of a complete fill's reads; variableFillHolding what the mark names

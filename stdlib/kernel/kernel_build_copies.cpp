@@ -49,6 +49,12 @@ struct CHARTKernel::BuildCopy {
     FillReads reads;
   };
   ByName<Group> groups;
+  // The same for the commands (each kept as its first model kept it, reporting nothing).
+  struct Command {
+    ComPtr<VXRHartTypes::_CCommand> kept;
+    FillReads reads;
+  };
+  ByName<Command> commandFills;
 };
 
 namespace {
@@ -170,6 +176,26 @@ void CHARTKernel::adoptGroupFill(const std::string& name) {
   if (shared == copy->groups.end() || keptGroups_.contains(HashedName(name))) return;
   fileFillReads(name, &shared->second.reads);
   keepGroup(name, shared->second.kept);
+}
+
+void CHARTKernel::shareCommandFill(const std::string& name) {
+  BuildCopy* const copy = buildCopy_;
+  if (!copy || copy->commandFills.contains(name)) return;
+  auto kept = keptCommands_.find(HashedName(name));
+  auto reads = fillReads_.find(HashedName(name));
+  if (kept == keptCommands_.end() || !kept->second || reads == fillReads_.end() ||
+      !reads->second.complete || !reads->second.reports.empty())
+    return;
+  copy->commandFills.try_emplace(name, BuildCopy::Command{kept->second, reads->second});
+}
+
+void CHARTKernel::adoptCommandFill(const std::string& name) {
+  BuildCopy* const copy = buildCopy_;
+  if (!copy || !keepsFills() || copy->commandFills.empty()) return;
+  auto shared = copy->commandFills.find(HashedName(name));
+  if (shared == copy->commandFills.end() || keptCommands_.contains(HashedName(name))) return;
+  fileFillReads(name, &shared->second.reads);
+  fileKeptCommand(name, shared->second.kept);
 }
 
 void CHARTKernel::keepBuildCopy(IDDComponents& model, BuildKey&& key) {

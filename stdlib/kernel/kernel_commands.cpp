@@ -143,6 +143,8 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
     handedOutCopy_ = handedOutCopyOf_ = nullptr;
     return c;
   }
+  // A fill another model of the build kept serves as this one's (kernel_build_copies.cpp).
+  if (!refill) adoptCommandFill(name);
   // The fill kept stands in for a new one while what it read holds.
   const FillReads* keptRead = nullptr;
   ComPtr<_CCommand> kept = refill ? nullptr : keptCommand(p, HashedName(name), &keptRead, true);
@@ -235,6 +237,7 @@ ComPtr<_CCommand> CHARTKernel::getCommand(_CDefinition* Definition, bool refill)
       recording.reported(std::move(reports));
       recording.file();
       fileKeptCommand(name, c->GetCopy());
+      shareCommandFill(name);
     } else {
       recording.incomplete();
       if (keptCommands_.contains(name)) fileKeptCommand(name, nullptr);

@@ -38,6 +38,11 @@ int& buildsOnThisThread() {
   static thread_local int builds = 0;
   return builds;
 }
+// The commands the model's driver filled on this thread, in order.
+std::vector<std::string>& commandFillsOnThisThread() {
+  static thread_local std::vector<std::string> fills;
+  return fills;
+}
 
 struct _CountedBuilds : VXRHartComps::IDDDataModel {
   PLAT_CLASS_INTERFACE(VXRHartComps::IDDDataModel, "{C1EC4551-60DF-483A-B50C-B8F8BEE52942}",
@@ -57,6 +62,11 @@ class CountedBuilds final
   void InitVariables(IDDComponents* cm, _CDefinitionList* c, _CDefinitionList* r) override {
     ++buildsOnThisThread();
     inner_->InitVariables(cm, c, r);
+  }
+  ComPtr<_CCommand> ComputeCmdAttrs(IDDKernel* k, IDDComponents* cm, std::string_view n,
+                                    _CCommand* o) override {
+    commandFillsOnThisThread().emplace_back(n);
+    return inner_->ComputeCmdAttrs(k, cm, n, o);
   }
   bool FillsReadThroughKernel() override { return promise_->FillsReadThroughKernel(); }
   std::uint64_t EvaluationErrorsReported() override { return promise_->EvaluationErrorsReported(); }
@@ -101,6 +111,37 @@ struct Model {
     for (std::int32_t i = 1; i <= db->Count(); ++i)
       out.push_back(db->Object(Variant(i))->ToString(3).toText());
     return out;
+  }
+  // The command as the kernel hands it out, with what its driver filled meanwhile.
+  ComPtr<_CCommand> command(std::string_view name) const {
+    auto d = create<_CDefinition>();
+    d->Initialize(name, ddoKCommandDef);
+    return m->DDKernel()->GetCommand(d.get());
+  }
+  // Its number, operation and each transaction's items (what a fill sets).
+  std::string commandText(std::string_view name) const {
+    ComPtr<_CCommand> c = command(name);
+    std::string text = c->ToString(3).toText() + " " + std::to_string(c->Number()) + " " +
+                       std::to_string(static_cast<int>(c->Operation()));
+    auto items = [&](_CDataItemList* list) {
+      for (std::int32_t i = 1; i <= list->Count(); ++i) {
+        ComPtr<_CDataItem> item = list->Item(Variant(i));
+        text += " [" + std::to_string(static_cast<int>(item->Kind())) + " " +
+                (item->Kind() == dddiTDefinition ? item->Definition()->Name()
+                                                 : item->Value().toText()) +
+                " " + std::to_string(item->Mask()) + (item->Info() ? " info" : "") +
+                (item->Index() ? " index" : "") + "]";
+      }
+    };
+    ComPtr<_CTransactionSet> transactions = c->Transactions();
+    for (std::int32_t t = 1; t <= transactions->Count(); ++t) {
+      ComPtr<_CTransaction> tr = transactions->Item(t);
+      text += " T" + std::to_string(tr->TNo()) + " request";
+      items(tr->Request().get());
+      text += " reply";
+      items(tr->Reply().get());
+    }
+    return text;
   }
   void write(std::string_view name, const Variant& value) {
     m->DDKernel()->WriteVariable(def(name).get(), value);
@@ -222,6 +263,74 @@ TEST_F(ModelBuildCopies, ALaterModelStartsWithTheRefreshFillsOfTheBuildsDataMode
     // The array the unit relations' fills look into is the one the first model of the build's
     // data model that filled it kept.
     EXPECT_EQ(VXRHCRVH__000Vav::KernelProbe::keptGroupFill(later.kernel(), kArray), sharedArray);
+  });
+}
+
+// A command's fill that one model of the build kept serves the models that take the copy later:
+// they get the command its driver would fill, without a fill, and their data sets cannot be told
+// from the first model's. A command one model changes stays its own.
+TEST_F(ModelBuildCopies, ALaterModelTakesTheCommandFillsAModelOfTheBuildKept) {
+  // Commands of the universal set, of the common practice and of the model's own, read and
+  // write.
+  static constexpr std::string_view kCommands[] = {"read_unique_identifier",
+                                                   "read_message",
+                                                   "write_message",
+                                                   "read_long_tag",
+                                                   "read_tag_descriptor_date",
+                                                   "read_final_assembly_number",
+                                                   "read_loop_configuration",
+                                                   "read_additional_device_status",
+                                                   "read_ProbeModel",
+                                                   "set_ProbeModel"};
+  std::vector<std::string> fresh;
+  onANewThread([&] {
+    Model alone;
+    for (std::string_view name : kCommands) fresh.push_back(alone.commandText(name));
+  });
+  onANewThread([&] {
+    Model built;
+    Model copied;
+    ASSERT_TRUE(copied.tookACopy());
+    std::vector<std::string>& fills = commandFillsOnThisThread();
+    fills.clear();
+    std::vector<std::string> filled;
+    for (std::string_view name : kCommands) filled.push_back(built.commandText(name));
+    EXPECT_EQ(filled, fresh);
+    EXPECT_EQ(fills, std::vector<std::string>(std::begin(kCommands), std::end(kCommands)));
+
+    Model later;
+    ASSERT_TRUE(later.tookACopy());
+    fills.clear();
+    std::vector<std::string> taken;
+    for (std::string_view name : kCommands) taken.push_back(later.commandText(name));
+    EXPECT_EQ(fills, std::vector<std::string>{}) << "the kept fills stand in";
+    EXPECT_EQ(taken, fresh);
+    EXPECT_EQ(later.dataSet(), built.dataSet());
+    // A model that took the copy before the fills were kept takes them too.
+    for (std::size_t i = 0; i < std::size(kCommands); ++i)
+      EXPECT_EQ(copied.commandText(kCommands[i]), fresh[i]) << kCommands[i];
+    EXPECT_EQ(fills, std::vector<std::string>{});
+
+    // The commands a model hands out, changed there (in the model whose fills were kept and in
+    // one that took them), are that model's alone.
+    for (Model* m : {&built, &later})
+      for (std::string_view name : kCommands) {
+        ComPtr<_CCommand> c = m->command(name);
+        c->Number(static_cast<std::int16_t>(c->Number() + 100));
+        ComPtr<_CTransaction> first = c->Transactions()->Item(1);
+        first->Reply()->Remove(Variant(first->Reply()->Count()));
+        m->m->DDWorkerDB()->WriteObject(c->MakeObject().get());
+      }
+    Model third;
+    ASSERT_TRUE(third.tookACopy());
+    for (std::size_t i = 0; i < std::size(kCommands); ++i) {
+      SCOPED_TRACE(kCommands[i]);
+      EXPECT_NE(later.commandText(kCommands[i]), fresh[i]);
+      EXPECT_NE(built.commandText(kCommands[i]), fresh[i]);
+      EXPECT_EQ(third.commandText(kCommands[i]), fresh[i]);
+      EXPECT_EQ(copied.commandText(kCommands[i]), fresh[i]);
+    }
+    EXPECT_EQ(fills, std::vector<std::string>{});
   });
 }
 

@@ -95,6 +95,56 @@ TEST(ReachProcess, AnInputAnswersAfterInputsOfEveryTargetAsItAnswersAlone) {
   }
 }
 
+// What the replay printed for each run of the input, in order.
+std::vector<std::string> accountsOf(const std::string& out, const ReplayedInput& input) {
+  const std::string line = "input: " + argumentOf(input).substr(argumentOf(input).find('=') + 1);
+  std::vector<std::string> accounts;
+  for (std::size_t at = out.find(line + "\n"); at != std::string::npos;
+       at = out.find(line + "\n", at + 1)) {
+    const std::size_t from = at + line.size() + 1;
+    std::size_t next = out.find("\ninput: ", from);
+    if (next == std::string::npos) next = out.rfind("\nfolder: ");
+    accounts.push_back(out.substr(from, next + 1 - from));
+  }
+  return accounts;
+}
+
+// An upload in a later instance of a driver, which starts with what the driver's first instance
+// kept, calls the frame and exchanges with the device as the first instance and an instance of
+// a fresh process do, for every model.
+TEST(ReachProcess, AnUploadInALaterInstanceOfEachDriverAnswersAsInTheFirst) {
+  constexpr const char* kUploads[] = {
+      "TransactionResponse-VXRHCRV56E50202-reply22",
+      "TransactionResponse-VXRHCRV00005600E20301-reply30",
+      "TransactionResponse-VXRHCRV56E10201-reply18",
+      "TransactionResponse-VXRHCRV56E10101-reply18",
+      "TransactionResponse-VXRHCRV56E40101-reply28",
+      "TransactionResponse-VXRHCRV56E20101-reply28",
+      "TransactionResponse-VXRHCRV56E50101A-reply28",
+  };
+  testing_support::TempFolder folder;
+  std::vector<std::string> twice;
+  for (const char* seed : kUploads)
+    for (int run = 0; run < 2; ++run)
+      twice.push_back(
+          argumentOf({"comm_response_fuzzer", "stdlib/comm/tests/channel_response_corpus", seed}));
+  const testing_support::ProgramRun all = replay(folder, twice);
+  ASSERT_EQ(all.status, 0) << all.err;
+  for (const char* seed : kUploads) {
+    SCOPED_TRACE(seed);
+    const ReplayedInput input{"comm_response_fuzzer", "stdlib/comm/tests/channel_response_corpus",
+                              seed};
+    const testing_support::ProgramRun alone = replay(folder, {argumentOf(input)});
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    const std::string account = accountOf(alone.out, input);
+    EXPECT_NE(account.find("device exchanges:\n"), std::string::npos) << account;
+    const std::vector<std::string> runs = accountsOf(all.out, input);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0], account);
+    EXPECT_EQ(runs[1], account);
+  }
+}
+
 TEST(ReachProcess, ADownloadAloneRunsOnItsDriversDevice) {
   testing_support::TempFolder folder;
   const ReplayedInput& download = kLater[1];
