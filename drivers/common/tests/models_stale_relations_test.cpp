@@ -14,44 +14,27 @@
 #include <string_view>
 #include <vector>
 
-#include "drivers/common/tests/library_kernel_model.h"
 #include "drivers/common/tests/stale_reads_check.h"
-#include "testing/doubles/recording_tracer.h"
 #include "testing/registered_servers.h"
 
 namespace {
 
-using driver_framework_tests::calls;
-using driver_framework_tests::dataSet;
-using driver_framework_tests::differences;
-using driver_framework_tests::ModelOnTheLibrarysKernel;
-using driver_framework_tests::RelationFillsCounted;
-using plat::ComPtr;
+using namespace driver_framework_tests;
 
 constexpr std::string_view kEveryModel[] = {
     "VXRHCRV56E50202", "VXRHCRV00005600E20301", "VXRHCRV56E10201", "VXRHCRV56E10101",
     "VXRHCRV56E40101", "VXRHCRV56E20101",       "VXRHCRV56E50101A"};
 
-// The model on a kernel whose trace passes no lines on, its relation fills counted; where the
-// host data model says so, it leaves the driver's variables as their fills leave them.
-struct StaleModel {
-  StaleModel(std::string_view project, bool hostLeavesVariables)
-      : k(project), fills(plat::makeObject<RelationFillsCounted>(k.kernel->DataModel())) {
-    auto quiet = plat::makeObject<testing_support::RecordingTracer>();
-    quiet->passesTextsOn(false);
-    k.gui->traceObject(quiet);
-    k.kernel->DataModel(fills.get());
-    k.host.last()->leavesDriverVariables(hostLeavesVariables);
-  }
+// A model on a kernel whose trace passes no lines on, its relation fills counted.
+struct StaleModel : StaleReadsModel {
+  using StaleReadsModel::StaleReadsModel;
   // The variables' own kept fills forgotten, a value stored and the relations offered it.
   void offerAfresh(std::string_view name, const plat::Variant& value) {
-    driver_framework_tests::forgetVariablesOwnFills(k);
+    forgetVariablesOwnFills(k);
     if (!k.db->ReadObject(k.def(name).get())) return;
     k.holds(name, value);
     k.kernel->ExecuteRelations(k.def(name).get());
   }
-  ModelOnTheLibrarysKernel k;
-  ComPtr<RelationFillsCounted> fills;
 };
 
 class ModelsStaleRelations : public ::testing::TestWithParam<std::string_view> {

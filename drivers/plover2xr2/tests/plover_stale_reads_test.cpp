@@ -26,19 +26,10 @@ using driver_framework_tests::ModelOnTheLibrarysKernel;
 using driver_framework_tests::RelationFillsCounted;
 using plat::ComPtr;
 
-// The model on a kernel whose trace passes no lines on, its relation fills counted; where the
-// host data model says so, it leaves the driver's variables as their fills leave them.
-struct Model {
+// The model Plover 2x R2 on a kernel whose trace passes no lines on, its relation fills counted.
+struct Model : driver_framework_tests::StaleReadsModel {
   explicit Model(bool hostLeavesVariables)
-      : k("VXRHCRV56E10201"), fills(plat::makeObject<RelationFillsCounted>(k.kernel->DataModel())) {
-    auto quiet = plat::makeObject<testing_support::RecordingTracer>();
-    quiet->passesTextsOn(false);
-    k.gui->traceObject(quiet);
-    k.kernel->DataModel(fills.get());
-    k.host.last()->leavesDriverVariables(hostLeavesVariables);
-  }
-  ModelOnTheLibrarysKernel k;
-  ComPtr<RelationFillsCounted> fills;
+      : StaleReadsModel("VXRHCRV56E10201", hostLeavesVariables) {}
 };
 
 // A stored value no relation's fill reads (every variable and relation is stale after it), then
