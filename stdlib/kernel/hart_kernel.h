@@ -1068,11 +1068,12 @@ class CHARTKernel final
   const KeptRelation* keptRelationHolding(const Parts& p, const KeptRelation* kept, bool unit,
                                           bool promised);
   // Whether every variable the kept fill read holds the value read, valid and available, its
-  // attributes computed or stale; a stale one only where its own kept fill holds (a refill takes
-  // it again and leaves the stored variable as it stands: not in a fill, in no unit, left by the
-  // host data model) and the trace shows no lines. A stale variable the fill read itself is
-  // added to stale (in the order read) for its refill; one it read only inside fills nested in
-  // it needs every array and collection the fill took to take its kept fill again.
+  // attributes computed or stale; a stale one only where the trace shows no lines and the host
+  // data model leaves it. A stale variable the fill read itself needs its own kept fill to hold
+  // (a refill takes it again and leaves the stored variable as it stands: not in a fill, in no
+  // unit) and is added to stale (in the order read) for its refill; one it read only inside
+  // fills nested in it needs every array and collection the fill took to take its kept fill
+  // again (then nothing reads it through the kernel, and it stays stale as the fill leaves it).
   bool staleReadRefills(const Parts& p, const FillReads& reads, std::vector<_CDefinition*>& stale);
   // Refills the variables as a read of each through the kernel would (getVariable), with
   // neither the read counter nor the running recordings taking what the refills took again:

@@ -322,18 +322,20 @@ bool CHARTKernel::staleReadRefills(const Parts& p, const FillReads& reads,
     // as it stands (its value, validity and availability), where the host data model leaves it.
     if (!staleMayBeTaken() || !hostLeavesVariable(DefinitionName(r.variable.get()).view()))
       return false;
-    const FillReads* own = variableFillHolding(p, mark);
-    if (!own) return false;
     // Read by the fill itself: refilled as the fill's read would refill it, which adds what the
-    // variable's fill read to the fill's reads, as the kept ones hold it already.
+    // variable's fill read to the fill's reads, as the kept ones hold it already. Its own kept
+    // fill must hold for that refill to take it again.
     if (r.direct) {
-      if (!readBefore(i, *own)) return false;
+      const FillReads* own = variableFillHolding(p, mark);
+      if (!own || !readBefore(i, *own)) return false;
       stale.push_back(r.variable.get());
       continue;
     }
     // Read only inside fills nested in this one: a variable's the fill read itself (computed,
     // or stale with its kept fill holding: taken again) or an array's or collection's, each of
-    // which takes its kept fill again. None of them reads the variable through the kernel.
+    // which takes its kept fill again. None of them reads the variable through the kernel, so
+    // the fill leaves it stale as it stands, whether or not a kept fill of its own would hold
+    // (one that took the copy of a build holds none until it is written on its own).
     if (!groupsTakenAgain()) return false;
   }
   return true;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "drivers/common/tests/kernel_model.h"
+#include "drivers/common/tests/library_kernel_model.h"
+#include "testing/doubles/recording_tracer.h"
 #include "testing/forwarding_data_model.h"
 
 namespace driver_framework_tests {
@@ -48,6 +50,34 @@ class RelationFillsCounted final
   }
   std::map<std::string, int> asked;
 };
+
+// A model on the library's kernel whose trace passes no lines on, its relation fills counted;
+// where the host data model says so, it leaves the driver's variables as their fills leave them.
+struct StaleReadsModel {
+  StaleReadsModel(std::string_view project, bool hostLeavesVariables)
+      : k(project), fills(plat::makeObject<RelationFillsCounted>(k.kernel->DataModel())) {
+    auto quiet = plat::makeObject<testing_support::RecordingTracer>();
+    quiet->passesTextsOn(false);
+    k.gui->traceObject(quiet);
+    k.kernel->DataModel(fills.get());
+    k.host.last()->leavesDriverVariables(hostLeavesVariables);
+  }
+  ModelOnTheLibrarysKernel k;
+  ComPtr<RelationFillsCounted> fills;
+};
+
+// Every stored variable written back as it stands: the marks of the kept fills the kernel found
+// them filled by go, as in a model that took the copy of a build, whose variables keep none until
+// each is written on its own; their values, states and attributes stay.
+inline void forgetVariablesOwnFills(KernelModel& k) {
+  const std::int32_t count = k.db->Count();
+  for (std::int32_t i = 1; i <= count; ++i) {
+    ComPtr<VXRHartTypes::_CObject> o = k.db->Object(plat::Variant(i));
+    ComPtr<VXRHartTypes::_CDefinition> definition = o->ObjectDefinition();
+    if (definition->Kind() != VXRHartTypes::ddoKVariableDef) continue;
+    k.db->WriteObject(k.db->ReadObject(definition.get()).get());
+  }
+}
 
 // Removes the field from an object's text.
 inline void eraseField(std::string& text, std::string_view field) {

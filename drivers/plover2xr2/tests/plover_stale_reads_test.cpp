@@ -1,9 +1,9 @@
 // The refresh relations of the Plover 2x R2, whose fills read the dynamic variables' codes only
 // through the arrays and collections they take, on the library's real kernel after stored values
-// made every variable stale: passed over while those codes' kept fills hold and the arrays and
-// collections take their kept fills again (none of them refills a code), they leave the data set
-// (levels and attribute states included), the device and the GUI manager as the runs of their
-// fills leave them.
+// made every variable stale: passed over while the arrays and collections take their kept fills
+// again (none of them refills a code), whether or not the codes keep fills of their own, they
+// leave the data set (levels and attribute states included), the device and the GUI manager as
+// the runs of their fills leave them.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -26,19 +26,10 @@ using driver_framework_tests::ModelOnTheLibrarysKernel;
 using driver_framework_tests::RelationFillsCounted;
 using plat::ComPtr;
 
-// The model on a kernel whose trace passes no lines on, its relation fills counted; where the
-// host data model says so, it leaves the driver's variables as their fills leave them.
-struct Model {
+// The model Plover 2x R2 on a kernel whose trace passes no lines on, its relation fills counted.
+struct Model : driver_framework_tests::StaleReadsModel {
   explicit Model(bool hostLeavesVariables)
-      : k("VXRHCRV56E10201"), fills(plat::makeObject<RelationFillsCounted>(k.kernel->DataModel())) {
-    auto quiet = plat::makeObject<testing_support::RecordingTracer>();
-    quiet->passesTextsOn(false);
-    k.gui->traceObject(quiet);
-    k.kernel->DataModel(fills.get());
-    k.host.last()->leavesDriverVariables(hostLeavesVariables);
-  }
-  ModelOnTheLibrarysKernel k;
-  ComPtr<RelationFillsCounted> fills;
+      : StaleReadsModel("VXRHCRV56E10201", hostLeavesVariables) {}
 };
 
 // A stored value no relation's fill reads (every variable and relation is stale after it), then
@@ -72,6 +63,32 @@ TEST(PloverStaleReadsOfKeptRelations, PassOverTheRefreshRelationsAsTheirRunsWoul
     SCOPED_TRACE("step " + std::to_string(i));
     steps[i](standing.k);
     steps[i](filling.k);
+    EXPECT_THAT(differences(dataSet(standing.k), dataSet(filling.k)), testing::IsEmpty());
+    EXPECT_THAT(differences(calls(standing.k), calls(filling.k)), testing::IsEmpty());
+  }
+  EXPECT_LT(standing.fills->total(), filling.fills->total());
+}
+
+// The same where no variable holds a kept fill of its own (as in a model that took the copy of a
+// build, until a variable is written on its own): the codes the relations' fills read only
+// through the arrays and collections they take are then stale without a fill of their own to
+// stand in, which no run of those fills would take either. Offers that concern none of the
+// relations pass them over all the same and leave what the runs of their fills leave.
+TEST(PloverStaleReadsOfKeptRelations, PassOverWhereTheCodesTheyReadInsideArraysKeepNoFill) {
+  Model standing(true);
+  Model filling(false);
+  for (Model* m : {&standing, &filling}) {
+    m->k.kernel->ExecuteRelations(m->k.def("tag").get());
+    storeAndOffer(m->k, "A");
+  }
+  const int before = standing.fills->total();
+  for (const char* text : {"B", "C"}) {
+    SCOPED_TRACE(text);
+    for (Model* m : {&standing, &filling}) {
+      driver_framework_tests::forgetVariablesOwnFills(m->k);
+      storeAndOffer(m->k, text);
+    }
+    EXPECT_EQ(standing.fills->total(), before);
     EXPECT_THAT(differences(dataSet(standing.k), dataSet(filling.k)), testing::IsEmpty());
     EXPECT_THAT(differences(calls(standing.k), calls(filling.k)), testing::IsEmpty());
   }
