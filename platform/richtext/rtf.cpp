@@ -40,6 +40,28 @@ std::optional<std::uint8_t> ansiByteOf(char32_t c) {
   return b;
 }
 
+// A font's name as the font table carries it: the characters that would end or open a group,
+// start a control word or end the entry are escaped, as are line breaks (which a reader passes
+// over), so that any name the model holds reads back as itself.
+std::string fontTableName(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (const char c : name) {
+    if (c == '\\' || c == '{' || c == '}') {
+      out += '\\';
+      out += c;
+    } else if (c == ';' || static_cast<unsigned char>(c) < 0x20) {
+      constexpr char kHex[] = "0123456789abcdef";
+      out += "\\'";
+      out += kHex[static_cast<unsigned char>(c) >> 4];
+      out += kHex[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 struct FontEntry {
   std::string name;
   std::uint8_t charset = 0;
@@ -143,7 +165,7 @@ std::string RichText::TextRTF() const {
   std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
   for (std::size_t i = 0; i < fonts.size(); ++i)
     out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset" + std::to_string(fonts[i].charset) +
-           " " + fonts[i].name + ";}";
+           " " + fontTableName(fonts[i].name) + ";}";
   out += "}\n{\\colortbl ;";
   for (COLORREF c : colors)
     out += "\\red" + std::to_string(GetRValue(c)) + "\\green" + std::to_string(GetGValue(c)) +
@@ -214,13 +236,19 @@ class RtfReader {
               --pendingSkip;
               continue;
             }
-            text(current, byteToUnicode(static_cast<std::uint8_t>(v), codePage_), fontName);
+            const char32_t u = byteToUnicode(static_cast<std::uint8_t>(v), codePage_);
+            if (current.dest == Group::FontTable)
+              appendUtf8(fontName, u);
+            else
+              text(current, u, fontName);
           } else if (s == '*') {
             starred_ = true;
             continue;
           } else if (s == '\\' || s == '{' || s == '}') {
             if (pendingSkip)
               --pendingSkip;
+            else if (current.dest == Group::FontTable)
+              fontName += s;
             else
               text(current, static_cast<char32_t>(s), fontName);
           } else if (s == '~') {

@@ -224,6 +224,40 @@ TEST(RichTextRtf, OtherWritersFormsAreRead) {
   }
 }
 
+// A font's name is the font table's text: characters of the table's own syntax in it are
+// escaped, so that the name, and the text after the table, read back as they were.
+TEST(RichTextRtf, AFontNameWithTheTablesOwnCharactersReadsBackAsItself) {
+  const std::string names[] = {"A{ial",
+                               "A}ial",
+                               "{",
+                               "Back\\slash",
+                               "Semi;colon",
+                               "Line\nbreak",
+                               "Tab\tand\rreturn",
+                               std::string("Nul\0in", 6),
+                               "\xD0\x96ont ;{}"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    plat::RichText r;
+    r.SelFontName(name);
+    r.SelText("x");
+    const std::string once = r.TextRTF();
+    plat::RichText back;
+    ASSERT_EQ(testing_support::errorOf([&] { back.TextRTF(once); }), 0) << once;
+    EXPECT_EQ(back.Text(), "x");
+    back.SelStart(0);
+    back.SelLength(1);
+    EXPECT_EQ(back.SelFontName(), std::optional<std::string>(name)) << once;
+    EXPECT_EQ(back.TextRTF(), once);
+  }
+  // Other writers escape them the same ways.
+  plat::RichText other;
+  other.TextRTF("{\\rtf1{\\fonttbl{\\f0\\fnil\\fcharset0 A\\{b\\'3bc\\}\\\\d;}}\\f0 x}");
+  other.SelStart(0);
+  other.SelLength(1);
+  EXPECT_EQ(other.SelFontName(), std::optional<std::string>("A{b;c}\\d"));
+}
+
 // A font table without a font 0: plain text and unknown font numbers keep a face, so what is
 // read writes and reads back as itself.
 TEST(RichTextRtf, AFontTableWithoutItsFirstFontKeepsTheDefaultFace) {
