@@ -118,9 +118,20 @@ std::string hexVersion(std::uint32_t v) {
   return "0x" + digits;
 }
 
-HRESULT writeStreamValue(plat::IStream* stream, const PropertyRow& row, const Variant& value) {
+// The bytes of the business object's image (a one-dimensional byte array).
+std::span<const std::uint8_t> imageBytes(const Variant& image) {
+  const plat::SafeArray& bytes = image.array();
+  return {bytes.bytes(), bytes.size()};
+}
+
+// A property's type as the stream carries it before the value.
+HRESULT writeStreamType(plat::IStream* stream, const PropertyRow& row) {
   const std::uint8_t vt[2] = {static_cast<std::uint8_t>(row.vt), 0};
-  if (const HRESULT h = stream->Write(vt, 2, nullptr); h != plat::S_OK) return h;
+  return stream->Write(vt, 2, nullptr);
+}
+
+HRESULT writeStreamValue(plat::IStream* stream, const PropertyRow& row, const Variant& value) {
+  if (const HRESULT h = writeStreamType(stream, row); h != plat::S_OK) return h;
   if (row.vt == plat::VT_I4) return writeNumber(stream, static_cast<std::uint32_t>(value.toI4()));
   return writeCountedText(stream, textOf(value));
 }
@@ -215,10 +226,7 @@ HRESULT CFDT12BO::get_InternalDtmData(OptionalText* v) {
   if (!v) return plat::E_POINTER;
   Variant image;
   if (const HRESULT h = internalDtmData(&image, v); plat::failed(h)) return h;
-  if (image.isArray()) {
-    const plat::SafeArray& bytes = image.array();
-    *v = encodeImage(std::span<const std::uint8_t>(bytes.bytes(), bytes.size()));
-  }
+  if (image.isArray()) *v = encodeImage(imageBytes(image));
   return plat::S_OK;
 }
 
@@ -341,13 +349,8 @@ HRESULT CFDT12BO::Save(plat::IStream* stream, bool) {
           return h;
         continue;
       }
-      const std::uint8_t vt[2] = {static_cast<std::uint8_t>(row.vt), 0};
-      if (const HRESULT h = stream->Write(vt, 2, nullptr); h != plat::S_OK) return h;
-      const plat::SafeArray& bytes = image.array();
-      if (const HRESULT h =
-              writeImageText(stream, std::span<const std::uint8_t>(bytes.bytes(), bytes.size()));
-          h != plat::S_OK)
-        return h;
+      if (const HRESULT h = writeStreamType(stream, row); h != plat::S_OK) return h;
+      if (const HRESULT h = writeImageText(stream, imageBytes(image)); h != plat::S_OK) return h;
       continue;
     }
     Variant value;

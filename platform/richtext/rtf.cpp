@@ -40,6 +40,14 @@ std::optional<std::uint8_t> ansiByteOf(char32_t c) {
   return b;
 }
 
+// A byte as RTF's hexadecimal character: \'hh.
+void appendHexByte(std::string& out, std::uint8_t b) {
+  constexpr char kHex[] = "0123456789abcdef";
+  out += "\\'";
+  out += kHex[b >> 4];
+  out += kHex[b & 0xF];
+}
+
 // A font's name as the font table carries it: the characters that would end or open a group,
 // start a control word or end the entry are escaped, as are line breaks (which a reader passes
 // over), so that any name the model holds reads back as itself.
@@ -51,10 +59,7 @@ std::string fontTableName(std::string_view name) {
       out += '\\';
       out += c;
     } else if (c == ';' || static_cast<unsigned char>(c) < 0x20) {
-      constexpr char kHex[] = "0123456789abcdef";
-      out += "\\'";
-      out += kHex[static_cast<unsigned char>(c) >> 4];
-      out += kHex[static_cast<unsigned char>(c) & 0xF];
+      appendHexByte(out, static_cast<std::uint8_t>(c));
     } else {
       out += c;
     }
@@ -146,10 +151,7 @@ std::string RichText::TextRTF() const {
     } else if (c >= 0x20 && c < 0x80) {
       body += static_cast<char>(c);
     } else if (const std::optional<std::uint8_t> b = ansiByteOf(c); b && formats_[i].charset == 0) {
-      constexpr char kHex[] = "0123456789abcdef";
-      body += "\\'";
-      body += kHex[*b >> 4];
-      body += kHex[*b & 0xF];
+      appendHexByte(body, *b);
     } else {
       // A surrogate on its own has no UTF-8: it is its one unit.
       const std::u16string units = c >= 0xD800 && c < 0xE000
