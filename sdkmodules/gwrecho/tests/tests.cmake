@@ -24,10 +24,13 @@ dtm_test(gwr_echo_curve_display_tests
   DEPENDS TKCRVE5HEchoCurveGUI TKCRVHARTBO CURVIXLib ${DTM_VIREO_INSTANCE_TARGETS})
 
 # Any sequence of a read's callbacks and the user's steps on the control hosted headless; any
-# bytes as the messages file.
+# bytes as the messages file. A plot input reaches some 27,000 coverage features (the control, its
+# constituents, the chart and the drawing): libFuzzer's entropic schedule, which scans its rare
+# features for each of them on every run, took a quarter of the run's time, so the plot target
+# runs without it, as the reach targets do.
 dtm_fuzzer(gwr_echo_plot_fuzzer SOURCES fuzz/plot_fuzz_main.cpp
   LINKS TKCRVE5HEchoCurveGUI_objects CURVIXLib_objects dtm_fdt_doubles plat_ui plat_draw
-  CORPUS fuzz/plot_corpus)
+  CORPUS fuzz/plot_corpus OPTIONS -entropic=0)
 dtm_fuzzer(gwr_echo_labels_fuzzer SOURCES fuzz/labels_fuzz_main.cpp
   LINKS TKCRVE5HEchoCurveGUI_objects CORPUS fuzz/labels_corpus)
 
