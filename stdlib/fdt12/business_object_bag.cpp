@@ -221,8 +221,13 @@ void traceUnreadable(VXRHartComps::IDDWorkerDB* db, std::string_view name,
 // builds the worker database: silently, in the database's order. Values applied straight to
 // the database run no relation, so a unit chosen by a loaded value (a code naming which of
 // the readings' units applies) would otherwise stay the one worked out for the values before.
+// The database first takes a new change level (its dirty state kept), so that what was worked
+// out for the values before counts as stale: a relation's contents are then worked out anew
+// and a kept fill stands in only where what it read still holds.
 void giveUnitsAgain(VXRHartComps::IDDWorkerDB* db, VXRHartComps::IDDKernel* kernel) {
   if (!kernel) return;
+  if (auto extension = plat::query<IDataBaseExtension>(db))
+    extension->IsDirty(extension->IsDirty());
   plat::ComPtr<VXRHartComps::IDDDTMGUI> gui;
   plat::ignoreErrors([&] {
     if (auto model = db->ComponentModel()) gui = model->DDGUI();

@@ -1577,19 +1577,22 @@ TEST_F(EveryModelMainJobRun, AnUploadWithAFailedReadNamesTheVariableAndLeavesThe
   }
 }
 
-// Every model, uploaded, saved and loaded into a new instance: the loaded instance's parameter
-// document is the uploaded one's, each value with the unit its data chooses (the Plovers'
-// install factors are in the unit of the primary variable's code the device gave, flow, not in
-// the unit the code of a new instance chooses).
+// Every model, uploaded, saved and loaded into a new instance, and its export imported into a
+// new instance of another run: each document is the uploaded one's, each value with the unit
+// its data chooses (the Plovers' install factors are in the unit of the primary variable's code
+// the device gave, flow, not in the unit the code of a new instance chooses).
 TEST_F(EveryModelMainJobRun, ASavedInstanceLoadsWithTheDocumentItWasSavedWith) {
   for (const std::string project :
        {"VXRHCRV56E50202", "VXRHCRV00005600E20301", "VXRHCRV56E10201", "VXRHCRV56E40101",
         "VXRHCRV56E20101", "VXRHCRV56E50101A", "VXRHCRV56E10101"}) {
     SCOPED_TRACE(project);
     const std::string saved = *folder_ / (project + ".sav");
-    const RunResult r = runWith(
-        {"--device", project, "upload", "save", saved, "parameters", "load", saved, "parameters"});
+    const std::string exported = *folder_ / (project + ".exp");
+    const RunResult r = runWith({"--device", project, "upload", "save", saved, "parameters", "load",
+                                 saved, "parameters", "export", exported});
     EXPECT_EQ(r.status, 0) << r.err;
+    const RunResult imported = runWith({"--device", project, "import", exported, "parameters"});
+    EXPECT_EQ(imported.status, 0) << imported.err;
     const std::string uploaded = document(r.out, "parameters", 0);
     EXPECT_TRUE(has(uploaded, "fdt:dataSetState=\"allDataLoaded\"")) << uploaded.substr(0, 300);
     // Variable by variable (the saved instance's storage state differs, as it should).
@@ -1603,10 +1606,13 @@ TEST_F(EveryModelMainJobRun, ASavedInstanceLoadsWithTheDocumentItWasSavedWith) {
       return out;
     };
     const std::vector<std::string> before = variables(uploaded);
-    const std::vector<std::string> after = variables(document(r.out, "parameters", 1));
     EXPECT_GT(before.size(), 10u);
-    ASSERT_EQ(after.size(), before.size());
-    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]);
+    for (const std::string& doc :
+         {document(r.out, "parameters", 1), document(imported.out, "parameters")}) {
+      const std::vector<std::string> after = variables(doc);
+      ASSERT_EQ(after.size(), before.size());
+      for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]);
+    }
   }
 }
 
