@@ -290,6 +290,44 @@ TEST_F(HeaderControlTest,
   EXPECT_EQ(grid(), (Rows{{"L-name: ", "", "L-pv: "}, {"", "", ""}, {"", "", ""}}));
 }
 
+// The device name is a constant of the description (origin META); offline a column may hold it
+// alone, with no longer label below it to widen the column.
+TEST_F(HeaderControlTest, EveryPlacesValueStartsRightOfItsWholeLabel) {
+  variable("meta_name", "Model Number");
+  model->parameters["meta_name"].value = "Plover 2x";
+  Model::HeaderEntry name;
+  name.parameter = "meta_name";
+  name.origin = guixml::PAR_META;
+  name.type = guixml::HEADERVARTYPE_STATIC;
+  model->headerEntries[Model::headerKey(guixml::MODE_GENERAL, "DEVICENAME")] = name;
+  variable("tag", "HART Tag");
+  entry(guixml::MODE_GENERAL, "DEVICETAG1", "tag");
+  variable("pv", "PV Mass");
+  entry(guixml::MODE_OFFLINE, "V0H2", "pv");
+  entry(guixml::MODE_ONLINE, "DEVICESTATUS", "status", guixml::HEADERVARTYPE_LED);
+  for (std::int32_t status : {0, 1}) {
+    SCOPED_TRACE(status ? "online, the status LED below the name" : "offline, the name alone");
+    initialized(status, 900);
+    EXPECT_EQ(labelAt(0, 0), "Model Number: ");
+    for (int i = 0; i < 9; ++i) {
+      const Header::Place& p = HeaderControlProbe::place(*header, i / 3, i % 3);
+      if (!p.created || p.type != guixml::HEADERVARTYPE_STATIC) continue;
+      const plat::HWND dialog = plat::GetWindow(p.window, plat::GW_CHILD);
+      plat::RECT label{}, value{}, place{};
+      plat::GetWindowRectInParent(plat::GetDlgItem(dialog, 201), &label);
+      plat::GetWindowRectInParent(plat::GetDlgItem(dialog, 206), &value);
+      plat::GetWindowRectInParent(p.window, &place);
+      EXPECT_GT(label.width(), 0);
+      EXPECT_GE(value.left, label.right)
+          << labelAt(i / 3, i % 3);  // a label is as wide as its text
+      EXPECT_LE(value.right, place.width()) << labelAt(i / 3, i % 3);
+    }
+    header->Disconnect(0);
+    plat::DestroyWindow(window);
+    header = nullptr;
+  }
+}
+
 TEST_F(HeaderControlTest, ANarrowHeaderHidesThePlacesThatReachItsWidth) {
   entry(guixml::MODE_GENERAL, "DEVICENAME", "name");
   entry(guixml::MODE_GENERAL, "DEVICETAG1", "tag");

@@ -335,6 +335,10 @@ bool CStaticDisplayCtrl::measure() {
     unit_.GetTextSize(&w, &h);
     unit = std::max(w, CKWDtmBase::ciMinUnitLength);
     height = std::max({height, h, CKWDtmBase::ciMinControlHeight});
+  }
+  // A constant of the description (the header's device name) has no unit, but its label
+  // stands beside its value as any other's does: the value starts after the whole label.
+  if (GetParType() != guixml::PAR_HEADLINE) {
     w = h = 0;
     label_.GetTextSize(&w, &h);
     label = std::max(label, w);
