@@ -114,35 +114,44 @@ std::string RichText::TextRTF() const {
     for (std::int32_t t : p.tabs) body += "\\tx" + std::to_string(t);
     run.reset();
   };
+  // A character whose format differs from the run's opens a new run, unless RTF writes the
+  // two formats alike (sizes round to half points): the run then goes on, so that what is
+  // written reads back to the same text.
+  std::string runWords;
   auto openRun = [&](const CharFormat& f) {
-    body +=
+    if (run && *run == f) return;
+    std::string words =
         "\\plain\\f" + std::to_string(fontIndex(f)) + "\\fs" + std::to_string(sizeField(f.size));
-    if (f.bold) body += "\\b";
-    if (f.italic) body += "\\i";
-    if (f.underline) body += "\\ul";
-    if (f.strikeThru) body += "\\strike";
-    body += "\\cf" + std::to_string(colorIndex(f.color));
-    if (f.charOffset > 0) body += "\\up" + std::to_string(halfPoints(f.charOffset));
-    if (f.charOffset < 0) body += "\\dn" + std::to_string(halfPoints(-f.charOffset));
-    body += ' ';
+    if (f.bold) words += "\\b";
+    if (f.italic) words += "\\i";
+    if (f.underline) words += "\\ul";
+    if (f.strikeThru) words += "\\strike";
+    words += "\\cf" + std::to_string(colorIndex(f.color));
+    if (f.charOffset > 0) words += "\\up" + std::to_string(halfPoints(f.charOffset));
+    if (f.charOffset < 0) words += "\\dn" + std::to_string(halfPoints(-f.charOffset));
+    words += ' ';
+    const bool goesOn = run && words == runWords;
     run = f;
+    if (goesOn) return;
+    body += words;
+    runWords = std::move(words);
   };
   openParagraph();
   if (text_.empty()) openRun(insertionFormat());
   for (std::size_t i = 0; i < text_.size(); ++i) {
     const char32_t c = text_[i];
     if (c == U'\r' && i + 1 < text_.size() && text_[i + 1] == U'\n') {
-      if (!run || !(*run == formats_[i])) openRun(formats_[i]);
+      openRun(formats_[i]);
       continue;
     }
     if (c == U'\n') {
-      if (!run || !(*run == formats_[i])) openRun(formats_[i]);
+      openRun(formats_[i]);
       body += "\\par\n";
       ++para;
       openParagraph();
       continue;
     }
-    if (!run || !(*run == formats_[i])) openRun(formats_[i]);
+    openRun(formats_[i]);
     if (c == U'\\' || c == U'{' || c == U'}') {
       body += '\\';
       body += static_cast<char>(c);

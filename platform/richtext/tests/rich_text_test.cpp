@@ -198,6 +198,22 @@ TEST(RichTextRtf, ASizeBelowWhatRtfCarriesIsWrittenAsTheSmallestItReads) {
     }
 }
 
+// Two runs whose formats differ only in what RTF cannot tell apart (8.25 and 8.5 points are
+// both 17 half points) are written as one run: what is written reads back to itself.
+TEST(RichTextRtf, RunsThatRtfWritesAlikeAreWrittenAsOneRun) {
+  plat::RichText r;
+  r.SelFontSize(8.25);
+  r.SelText("First ");
+  r.SelFontSize(8.5);
+  r.SelText("second");
+  const std::string written = r.TextRTF();
+  EXPECT_NE(written.find("\\plain\\f0\\fs17\\cf1 First second\\par"), std::string::npos) << written;
+  plat::RichText back;
+  back.TextRTF(written);
+  EXPECT_EQ(back.TextRTF(), written);
+  EXPECT_EQ(back.Text(), "First second");
+}
+
 TEST(RichTextRtf, OtherWritersFormsAreRead) {
   struct Case {
     const char* name;
