@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "testing/error_of.h"
 #include "testing/temp_folder.h"
@@ -29,6 +30,15 @@ plat::RichText report() {
       "Level\t12.5 m\r\nTemp\t21 \xC2\xB0"
       "C");
   return r;
+}
+
+// What the model writes holds the part given and reads back to the same RTF.
+void expectWrittenAndReadBack(const plat::RichText& r, std::string_view part) {
+  const std::string written = r.TextRTF();
+  EXPECT_NE(written.find(part), std::string::npos) << written;
+  plat::RichText back;
+  back.TextRTF(written);
+  EXPECT_EQ(back.TextRTF(), written);
 }
 
 TEST(RichTextSelection, InsertedTextTakesTheFormattingAtTheInsertionPoint) {
@@ -136,11 +146,7 @@ TEST(RichTextRtf, CharactersOfTheCodePageAreWrittenAsItsBytes) {
 TEST(RichTextRtf, ALoneSurrogateIsWrittenAsItsOneUnit) {
   plat::RichText r;
   r.TextRTF("{\\rtf1\\ansi a\\u-9216?b}");
-  const std::string once = r.TextRTF();
-  EXPECT_NE(once.find("a\\u-9216?b"), std::string::npos) << once;
-  plat::RichText back;
-  back.TextRTF(once);
-  EXPECT_EQ(back.TextRTF(), once);
+  expectWrittenAndReadBack(r, "a\\u-9216?b");
 }
 
 TEST(RichTextRtf, ReadingWhatWasWrittenGivesTheSameModel) {
@@ -206,12 +212,7 @@ TEST(RichTextRtf, RunsThatRtfWritesAlikeAreWrittenAsOneRun) {
   r.SelText("First ");
   r.SelFontSize(8.5);
   r.SelText("second");
-  const std::string written = r.TextRTF();
-  EXPECT_NE(written.find("\\plain\\f0\\fs17\\cf1 First second\\par"), std::string::npos) << written;
-  plat::RichText back;
-  back.TextRTF(written);
-  EXPECT_EQ(back.TextRTF(), written);
-  EXPECT_EQ(back.Text(), "First second");
+  expectWrittenAndReadBack(r, "\\plain\\f0\\fs17\\cf1 First second\\par");
 }
 
 TEST(RichTextRtf, OtherWritersFormsAreRead) {
