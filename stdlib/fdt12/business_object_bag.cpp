@@ -26,13 +26,13 @@
 #include "stdlib/fdt12/fdt_business_object.h"
 #include "stdlib/fdt12/protected_value.h"
 #include "stdlib/hostdata/data_set_state.h"
-#include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/reg_util.h"
 #include "stdlib/infra/resource_text.h"
 #include "stdlib/infra/resource_util.h"
 #include "stdlib/infra/vaziruze_error.h"
 #include "stdlib/infra/xml_converter.h"
 #include "stdlib/kernel/component_model.h"
+#include "stdlib/kernel/hart_kernel.h"
 #include "stdlib/workerdb/worker_db.h"
 
 namespace VXRHCRVH__000Vav {
@@ -215,37 +215,6 @@ void traceUnreadable(VXRHartComps::IDDWorkerDB* db, std::string_view name,
                      const std::string& description) {
   if (auto tracer = tracerOf(db))
     tracer->TraceText(-1, std::string(kTraceUnreadable) + std::string(name) + "\r\n" + description);
-}
-
-// Every unit relation worked out again, as the kernel gives each variable its unit when it
-// builds the worker database: silently, in the database's order. Values applied straight to
-// the database run no relation, so a unit chosen by a loaded value (a code naming which of
-// the readings' units applies) would otherwise stay the one worked out for the values before.
-// The database first takes a new change level (its dirty state kept), so that what was worked
-// out for the values before counts as stale: a relation's contents are then worked out anew
-// and a kept fill stands in only where what it read still holds.
-void giveUnitsAgain(VXRHartComps::IDDWorkerDB* db, VXRHartComps::IDDKernel* kernel) {
-  if (!kernel) return;
-  if (auto extension = plat::query<IDataBaseExtension>(db))
-    extension->IsDirty(extension->IsDirty());
-  plat::ComPtr<VXRHartComps::IDDDTMGUI> gui;
-  plat::ignoreErrors([&] {
-    if (auto model = db->ComponentModel()) gui = model->DDGUI();
-  });
-  plat::ComPtr<VXRHartComps::IDDErrorHandler> previous;
-  if (gui) {
-    previous = gui->ErrorHandler();
-    gui->ErrorHandler(plat::makeObject<CEmptyErrorHandler>().get());
-  }
-  const std::int32_t count = db->Count();
-  constexpr auto kUnit = VXRHartTypes::ddoKUnitDef;
-  for (std::int32_t at = count > 0 ? db->FindNextObject(1, kUnit) : -1; at > 0;
-       at = at < count ? db->FindNextObject(at + 1, kUnit) : -1)
-    plat::ignoreErrors([&] {
-      if (plat::ComPtr<VXRHartTypes::_CObject> relation = db->Object(Variant(at)))
-        kernel->ExecuteUnit(relation->ObjectDefinition().get(), nullptr);
-    });
-  if (gui) gui->ErrorHandler(previous.get());
 }
 
 // The keys of the secrets' protected forms: the key file the driver's setting names, else the
@@ -802,7 +771,8 @@ void clsFDT12BusinessObject::ApplyVariableEntries(const PersistItemList& list,
     if (auto model = workerDB->ComponentModel())
       if (auto gui = model->DDGUI()) gui->ShowObject(object.get());
   }
-  giveUnitsAgain(workerDB, kernel.get());
+  // The units the applied values choose (a load or import runs no relation).
+  if (auto hartKernel = plat::query<_CHARTKernel>(kernel.get())) hartKernel->GiveUnitsAgain();
   reportRefused(ParentContainer_.get(), systemTag_, refused);
 }
 

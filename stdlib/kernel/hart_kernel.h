@@ -145,6 +145,13 @@ struct _CHARTKernel : VXRHartComps::IDDKernel {
   // filled on the values the database holds, silently and without a device read; a relation
   // that cannot be filled is passed over.
   virtual std::vector<std::pair<std::string, std::string>> RefreshWriteOrder() = 0;
+  // Every variable its unit again, as the model's build gives it: each unit relation worked
+  // out on the values the database holds, silently and without a device read, a relation that
+  // fails passed over. Values written straight into the database (a load, an import) run no
+  // relation, so a unit that a loaded value chooses comes only from here. The database first
+  // takes a new change level (its dirty state kept): what was worked out on the values before
+  // counts as stale, and a kept fill stands in only where what it read still holds.
+  virtual void GiveUnitsAgain() = 0;
 };
 
 class KernelTrace;
@@ -239,6 +246,7 @@ class CHARTKernel final
   ComPtr<VXRHartTypes::_CTransactionDef> AsyncReadVariableEx(_CDefinition* Definition) override;
   void PendingAuditTrail(_CDefinition* variable, std::string_view eventDocument) override;
   std::vector<std::pair<std::string, std::string>> RefreshWriteOrder() override;
+  void GiveUnitsAgain() override;
 
  private:
   friend class KernelTrace;
@@ -687,6 +695,10 @@ class CHARTKernel final
   void frameClosed(std::uint64_t reportsBefore);
   // Forgets every fill kept.
   void forgetFills();
+  // The unit relations of the list run in its order, silently and without a device read (the
+  // handler and the flag back in place however they end); a failing one raises, or is passed
+  // over.
+  void executeUnitRelations(bool passOverFailures);
   // Copies of builds (kernel_build_copies.cpp): what InitializeDB's build of a model left,
   // kept per thread for the data models' identities, and taken into the next model of the
   // same identities instead of its build. BuildKey: the identities and what else the build

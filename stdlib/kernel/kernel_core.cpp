@@ -414,30 +414,42 @@ void CHARTKernel::InitializeDB(std::string_view DataModelClass) {
     for (Init init : kInits) (m->*init)(model.get(), commandList_.get(), relationList_.get());
   }
 
-  // The unit relations give every variable its current unit, silently and without a device
-  // read; the handler and the flag are back in place however the relations end.
-  ComPtr<VXRHartComps::IDDDTMGUI> gui = required(model->DDGUI());
-  ComPtr<VXRHartComps::IDDErrorHandler> previous = gui->ErrorHandler();
-  gui->ErrorHandler(plat::makeObject<CEmptyErrorHandler>().get());
-  {
-    OnExit restoreHandler([&] { gui->ErrorHandler(previous.get()); });
-    Restore<bool> suppress(suppressDeviceReads_, true);
+  // The unit relations give every variable its current unit.
+  if (keepsFills()) {
+    // The kept relations' table takes its room once.
     const std::int32_t count = relationList_->Count();
-    if (keepsFills()) {
-      // The kept relations' table takes its room once.
-      std::size_t text = 0;
-      for (std::int32_t i = 1; i <= count; ++i)
-        text += entry(relationList_.get(), i)->Name().size();
-      keptRelations_.reserve(static_cast<std::size_t>(count), text);
-    }
-    for (std::int32_t i = 1; i <= count; ++i) {
-      ComPtr<_CDefinition> d = entry(relationList_.get(), i);
-      if (d->Kind() == ddoKUnitDef) ExecuteUnit(d.get(), nullptr);
-    }
+    std::size_t text = 0;
+    for (std::int32_t i = 1; i <= count; ++i) text += entry(relationList_.get(), i)->Name().size();
+    keptRelations_.reserve(static_cast<std::size_t>(count), text);
   }
+  executeUnitRelations(false);
   model->DDWorkerDB()->SetVariableAvailable(nullptr, false);
   if (repeatable && fillPromise_->EvaluationErrorsReported() == reportsBefore)
     keepBuildCopy(*model, std::move(key));
+}
+
+void CHARTKernel::executeUnitRelations(bool passOverFailures) {
+  ComPtr<VXRHartComps::IDDDTMGUI> gui = required(required(componentModel_.get())->DDGUI());
+  ComPtr<VXRHartComps::IDDErrorHandler> previous = gui->ErrorHandler();
+  gui->ErrorHandler(plat::makeObject<CEmptyErrorHandler>().get());
+  OnExit restoreHandler([&] { gui->ErrorHandler(previous.get()); });
+  Restore<bool> suppress(suppressDeviceReads_, true);
+  const std::int32_t count = relationList_->Count();
+  for (std::int32_t i = 1; i <= count; ++i) {
+    ComPtr<_CDefinition> d = entry(relationList_.get(), i);
+    if (d->Kind() != ddoKUnitDef) continue;
+    if (passOverFailures)
+      plat::ignoreErrors([&] { ExecuteUnit(d.get(), nullptr); });
+    else
+      ExecuteUnit(d.get(), nullptr);
+  }
+}
+
+void CHARTKernel::GiveUnitsAgain() {
+  if (auto extension =
+          plat::query<IDataBaseExtension>(required(componentModel_.get())->DDWorkerDB().get()))
+    extension->IsDirty(extension->IsDirty());
+  executeUnitRelations(true);
 }
 
 ComPtr<_CDefinitionList> CHARTKernel::Commands() { return commandList_->GetCopy(); }
