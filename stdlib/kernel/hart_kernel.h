@@ -695,9 +695,11 @@ class CHARTKernel final
   void frameClosed(std::uint64_t reportsBefore);
   // Forgets every fill kept.
   void forgetFills();
-  // The unit relations of the list run in its order, silently and without a device read (the
-  // handler and the flag back in place however they end); a failing one raises, or is passed
-  // over.
+  // Runs work with the GUI's error handler silenced and no device read, both back in place
+  // however it ends: the kernel's own passes over the model's relations.
+  void silently(const Parts& p, const std::function<void()>& work);
+  // The unit relations of the list run in its order, silently; a failing one raises, or is
+  // passed over.
   void executeUnitRelations(bool passOverFailures);
   // Copies of builds (kernel_build_copies.cpp): what InitializeDB's build of a model left,
   // kept per thread for the data models' identities, and taken into the next model of the

@@ -428,26 +428,31 @@ void CHARTKernel::InitializeDB(std::string_view DataModelClass) {
     keepBuildCopy(*model, std::move(key));
 }
 
-void CHARTKernel::executeUnitRelations(bool passOverFailures) {
-  ComPtr<VXRHartComps::IDDDTMGUI> gui = required(required(componentModel_.get())->DDGUI());
+void CHARTKernel::silently(const Parts& p, const std::function<void()>& work) {
+  VXRHartComps::IDDDTMGUI* gui = required(p.gui.get());
   ComPtr<VXRHartComps::IDDErrorHandler> previous = gui->ErrorHandler();
   gui->ErrorHandler(plat::makeObject<CEmptyErrorHandler>().get());
   OnExit restoreHandler([&] { gui->ErrorHandler(previous.get()); });
   Restore<bool> suppress(suppressDeviceReads_, true);
-  const std::int32_t count = relationList_->Count();
-  for (std::int32_t i = 1; i <= count; ++i) {
-    ComPtr<_CDefinition> d = entry(relationList_.get(), i);
-    if (d->Kind() != ddoKUnitDef) continue;
-    if (passOverFailures)
-      plat::ignoreErrors([&] { ExecuteUnit(d.get(), nullptr); });
-    else
-      ExecuteUnit(d.get(), nullptr);
-  }
+  work();
+}
+
+void CHARTKernel::executeUnitRelations(bool passOverFailures) {
+  silently(parts(), [&] {
+    const std::int32_t count = relationList_->Count();
+    for (std::int32_t i = 1; i <= count; ++i) {
+      ComPtr<_CDefinition> d = entry(relationList_.get(), i);
+      if (d->Kind() != ddoKUnitDef) continue;
+      if (passOverFailures)
+        plat::ignoreErrors([&] { ExecuteUnit(d.get(), nullptr); });
+      else
+        ExecuteUnit(d.get(), nullptr);
+    }
+  });
 }
 
 void CHARTKernel::GiveUnitsAgain() {
-  if (auto extension =
-          plat::query<IDataBaseExtension>(required(componentModel_.get())->DDWorkerDB().get()))
+  if (auto extension = plat::query<IDataBaseExtension>(parts().db.get()))
     extension->IsDirty(extension->IsDirty());
   executeUnitRelations(true);
 }

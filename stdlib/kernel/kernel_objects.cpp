@@ -9,7 +9,6 @@
 
 #include "ddtypes/definition_look.h"
 #include "platform/base/ascii.h"
-#include "stdlib/infra/empty_error_handler.h"
 #include "stdlib/infra/xml_converter_detail.h"
 #include "stdlib/kernel/kernel_trace.h"
 #include "stdlib/workerdb/worker_db.h"
@@ -912,29 +911,26 @@ std::vector<std::pair<std::string, std::string>> CHARTKernel::RefreshWriteOrder(
   for (const auto& filed : staticRelations_) forEachInSet<_CDefinition>(filed.second.get(), take);
 
   std::vector<std::pair<std::string, std::string>> order;
-  ComPtr<VXRHartComps::IDDDTMGUI> gui = required(p.model->DDGUI());
-  ComPtr<VXRHartComps::IDDErrorHandler> previous = gui->ErrorHandler();
-  gui->ErrorHandler(plat::makeObject<CEmptyErrorHandler>().get());
-  OnExit restoreHandler([&] { gui->ErrorHandler(previous.get()); });
-  Restore<bool> suppress(suppressDeviceReads_, true);
-  for (const ComPtr<_CDefinition>& relation : relations)
-    plat::ignoreErrors([&] {
-      if (p.db->IsRefreshInRecursion(relation.get())) return;
-      ComPtr<_CObject> stored = required(readRelation(p.db.get(), relation.get(), false));
-      ComPtr<_CRefresh> refresh = required(stored->MakeRefresh());
-      if (!stored->AttributesAvailable()) {
-        p.db->SetRefreshInRecursion(relation.get(), true);
-        OnExit clearMark([&] { p.db->SetRefreshInRecursion(relation.get(), false); });
-        refresh = relationContents<_CRefresh>(p, relation.get(), refresh.get(),
-                                              &IDDDataModel::ComputeRefreshSpecifier);
-      }
-      ComPtr<_CVariableDefinitionSet> changed = refresh->Changed();
-      forEachInSet<_CDefinition>(refresh->Reread().get(), [&](_CDefinition* reread) {
-        forEachInSet<_CDefinition>(changed.get(), [&](_CDefinition* trigger) {
-          if (!reread->Compare(trigger)) order.emplace_back(reread->Name(), trigger->Name());
+  silently(p, [&] {
+    for (const ComPtr<_CDefinition>& relation : relations)
+      plat::ignoreErrors([&] {
+        if (p.db->IsRefreshInRecursion(relation.get())) return;
+        ComPtr<_CObject> stored = required(readRelation(p.db.get(), relation.get(), false));
+        ComPtr<_CRefresh> refresh = required(stored->MakeRefresh());
+        if (!stored->AttributesAvailable()) {
+          p.db->SetRefreshInRecursion(relation.get(), true);
+          OnExit clearMark([&] { p.db->SetRefreshInRecursion(relation.get(), false); });
+          refresh = relationContents<_CRefresh>(p, relation.get(), refresh.get(),
+                                                &IDDDataModel::ComputeRefreshSpecifier);
+        }
+        ComPtr<_CVariableDefinitionSet> changed = refresh->Changed();
+        forEachInSet<_CDefinition>(refresh->Reread().get(), [&](_CDefinition* reread) {
+          forEachInSet<_CDefinition>(changed.get(), [&](_CDefinition* trigger) {
+            if (!reread->Compare(trigger)) order.emplace_back(reread->Name(), trigger->Name());
+          });
         });
       });
-    });
+  });
   return order;
 }
 
