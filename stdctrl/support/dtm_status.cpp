@@ -18,9 +18,13 @@ namespace {
 
 constexpr std::int32_t statusTwips(std::int32_t pixels) { return pixels * 15; }
 
+// The bar and the icon show the state and take no keys: the tab order passes them by, as it
+// passes the labels (a focus there would show nowhere).
+constexpr plat::DesignProperty kShownOnly[] = {{"TabStop", false}};
+
 constexpr plat::DesignedControl kStatusDesign[] = {
     {"picBar", plat::ui::kPictureBoxProgId, "", statusTwips(38), statusTwips(1), statusTwips(100),
-     statusTwips(20)},
+     statusTwips(20), kShownOnly},
     {"lblText1", plat::ui::kLabelProgId, "picBar", statusTwips(1), statusTwips(1), statusTwips(100),
      statusTwips(16)},
     {"picProgress", plat::ui::kPictureBoxProgId, "picBar", 0, 0, statusTwips(10), statusTwips(20)},
@@ -31,7 +35,7 @@ constexpr plat::DesignedControl kStatusDesign[] = {
     {"lblText3", plat::ui::kLabelProgId, "picAutoProgress", statusTwips(1), statusTwips(1),
      statusTwips(100), statusTwips(16)},
     {"picIcon", plat::ui::kPictureBoxProgId, "", statusTwips(1), statusTwips(1), statusTwips(35),
-     statusTwips(20)},
+     statusTwips(20), kShownOnly},
     {"imgStatusIcon", plat::ui::kImageProgId, "picIcon", 0, 0, statusTwips(32), statusTwips(80)},
 };
 

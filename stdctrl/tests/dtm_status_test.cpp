@@ -5,6 +5,8 @@
 #include <string>
 #include <tuple>
 
+#include "platform/ui/focus.h"
+#include "platform/ui/intrinsic_controls.h"
 #include "platform/win/picture.h"
 #include "stdctrl/support/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
@@ -133,6 +135,19 @@ TEST_F(DtmStatusTest, TheIconStripShowsTheIconOfTheState) {
     status->StatusIcon(icon);
     EXPECT_EQ(status->StatusIcon(), icon);
     EXPECT_EQ(place("imgStatusIcon", 1), -16.0 * icon) << icon;
+  }
+}
+
+// The status shows and takes no keys: Tab from a control beside it never stops inside it.
+TEST_F(DtmStatusTest, TabPassesTheStatusBy) {
+  ASSERT_TRUE(status);
+  form.Controls().Add(plat::ui::kCommandButtonProgId, "button");
+  form.Controls().Visible("button", true);
+  const plat::HWND button = form.Controls().windowOf("button");
+  for (bool twoRows : {false, true}) {
+    status->DoubleHeight(twoRows);
+    EXPECT_EQ(plat::ui::nextTabStop(button), button) << twoRows;
+    EXPECT_EQ(plat::ui::nextTabStop(button, true), button) << twoRows;
   }
 }
 

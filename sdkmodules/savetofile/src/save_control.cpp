@@ -75,8 +75,10 @@ constexpr plat::DesignProperty kProgressDesign[] = {{"Max", std::int32_t{100}}};
 constexpr plat::DesignProperty kDebugDesign[] = {{"Caption", "---"}};
 constexpr plat::DesignProperty kSaveDesign[] = {{"Caption", "Save"}};
 constexpr plat::DesignProperty kCancelDesign[] = {{"Caption", "Cancel"}};
-// The debug picture takes its clicks unseen: no border, the control's own colour.
-constexpr plat::DesignProperty kPictureDesign[] = {{"BorderStyle", std::int32_t{0}}};
+// The debug picture takes its clicks unseen: no border, the control's own colour, and no place
+// in the tab order (a key does nothing there, and its focus would show nowhere).
+constexpr plat::DesignProperty kPictureDesign[] = {{"BorderStyle", std::int32_t{0}},
+                                                   {"TabStop", false}};
 
 constexpr plat::DesignedControl kSaveToFileDesign[] = {
     {"Frame1", plat::ui::kFrameProgId, "", 240, 360, 6375, 1935, kFrameDesign},

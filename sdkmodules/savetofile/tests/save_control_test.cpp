@@ -13,6 +13,7 @@
 
 #include "platform/dispatch/dispatch.h"
 #include "platform/draw/font_object.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/form.h"
 #include "platform/win/clock.h"
 #include "sdkmodules/savetofile/tests/item_lists.h"
@@ -513,6 +514,24 @@ TEST_F(SaveControlTest, ShiftCtrlAndAltOnTheDebugPictureToggleTheDebugLabel) {
   EXPECT_TRUE(ctl->Controls().Visible("lblDebug"));
   ui.click(picture, plat::vbLeftButton, 2, 2, 7);
   EXPECT_FALSE(ctl->Controls().Visible("lblDebug"));
+}
+
+// Tab goes round the window's status box and buttons; the debug picture, which only a click
+// with Shift, Ctrl and Alt held uses, is never a stop.
+TEST_F(SaveControlTest, TabGoesRoundTheStatusAndTheButtonsOnly) {
+  initialise();
+  form.Controls().Move("SaveToFile", 0, 0, 8000, 2400);  // the picture beside the frame shows
+  ui.pump();
+  const plat::ControlHost& c = ctl->Controls();
+  const plat::HWND save = c.windowOf("cmdSave");
+  std::vector<plat::HWND> stops;
+  for (plat::HWND at = save; stops.size() < 8;) {
+    at = plat::ui::nextTabStop(at);
+    stops.push_back(at);
+    if (at == save) break;
+  }
+  EXPECT_EQ(stops, (std::vector<plat::HWND>{c.windowOf("tbStatus"), save}))
+      << "the debug picture is " << c.windowOf("PicDebug");
 }
 
 TEST_F(SaveControlTest, QueryDisconnectDetachesAndLetsTheBusinessObjectGo) {
