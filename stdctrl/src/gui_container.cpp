@@ -85,13 +85,16 @@ constexpr std::int32_t px(std::int32_t pixels) { return pixels * 15; }
 
 // The bars' commands are graphical buttons: their pictures above an empty caption.
 constexpr plat::DesignProperty kGraphical[] = {{"Style", std::int32_t{1}}};
+// The picture boxes that hold commands or show a state take no keys: the tab order passes them
+// by (their commands keep their places in it), and a focus there would show nowhere.
+constexpr plat::DesignProperty kShownOnly[] = {{"TabStop", false}};
 
 // The designed form: every child at its designed size; the layout places them.
 constexpr plat::DesignedControl kDesign[] = {
     {"tabSelection", plat::ui::kTabStripProgId, "", 0, 0, px(400), px(300)},
-    {"picOnlineState", plat::ui::kPictureBoxProgId, "", 0, 0, px(400), px(300)},
+    {"picOnlineState", plat::ui::kPictureBoxProgId, "", 0, 0, px(400), px(300), kShownOnly},
     {"imgOnline", plat::ui::kImageProgId, "picOnlineState", 0, 0, px(32), px(32)},
-    {"BigBar", plat::ui::kPictureBoxProgId, "", 0, px(300), px(400), px(48)},
+    {"BigBar", plat::ui::kPictureBoxProgId, "", 0, px(300), px(400), px(48), kShownOnly},
     {"cmdUpload", plat::ui::kCommandButtonProgId, "BigBar", px(2), px(2), px(44), px(44),
      kGraphical},
     {"cmdDownload", plat::ui::kCommandButtonProgId, "BigBar", px(46), px(2), px(44), px(44),
@@ -108,10 +111,11 @@ constexpr plat::DesignedControl kDesign[] = {
      kGraphical},
     {"cmdHelp", plat::ui::kCommandButtonProgId, "BigBar", px(310), px(2), px(44), px(44),
      kGraphical},
-    {"Indicator", plat::ui::kPictureBoxProgId, "BigBar", px(354), px(2), px(124), px(42)},
+    {"Indicator", plat::ui::kPictureBoxProgId, "BigBar", px(354), px(2), px(124), px(42),
+     kShownOnly},
     {"imgRadar", plat::ui::kImageProgId, "Indicator", 0, 0, px(32), px(32)},
     {"imgMan", plat::ui::kImageProgId, "Indicator", px(40), 0, px(32), px(32)},
-    {"SmallBar", plat::ui::kPictureBoxProgId, "", 0, px(348), px(400), px(24)},
+    {"SmallBar", plat::ui::kPictureBoxProgId, "", 0, px(348), px(400), px(24), kShownOnly},
     {"cmdUploadS", plat::ui::kCommandButtonProgId, "SmallBar", px(1), px(1), px(46), px(22),
      kGraphical},
     {"cmdDownloadS", plat::ui::kCommandButtonProgId, "SmallBar", px(47), px(1), px(46), px(22),
@@ -128,7 +132,8 @@ constexpr plat::DesignedControl kDesign[] = {
      kGraphical},
     {"cmdHelpS", plat::ui::kCommandButtonProgId, "SmallBar", px(299), px(1), px(22), px(22),
      kGraphical},
-    {"IndicatorS", plat::ui::kPictureBoxProgId, "SmallBar", px(321), px(4), px(16), px(16)},
+    {"IndicatorS", plat::ui::kPictureBoxProgId, "SmallBar", px(321), px(4), px(16), px(16),
+     kShownOnly},
     {"imgIndicatorS", plat::ui::kImageProgId, "IndicatorS", 0, 0, px(16), px(16)},
     {"SmallIndicatorImg", plat::ui::kImageListProgId, "", 0, 0, px(32), px(32)},
 };

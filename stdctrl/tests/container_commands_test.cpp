@@ -2,6 +2,7 @@
 // parameter paths and function-call documents, and a failing print reported to the user.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/automation/locale.h"
 #include "platform/draw/font_object.h"
 #include "platform/sys/process.h"
+#include "platform/ui/focus.h"
 #include "stdctrl/support/ctrl_app.h"
 #include "stdctrl/support/dtm_status.h"
 #include "stdctrl/tests/container_fixture.h"
@@ -366,6 +368,31 @@ TEST_F(ContainerCommandsTest, TheBarStyleIsLaidOutOnlyWhenAskedFor) {
   EXPECT_EQ(w.container->BottomBarStyle(), 1);
   EXPECT_FALSE(w.container->Controls().Visible("BigBar"));
   EXPECT_TRUE(w.container->Controls().Visible("SmallBar"));
+}
+
+// Tab goes from command to command of either bar and never stops on a bar, an indicator or
+// the online state's picture, which take no keys.
+TEST_F(ContainerCommandsTest, TabStopsOnTheBarsCommandsOnly) {
+  ComPtr<RecordingDtm> dtm;
+  Window& w = commandWindow(dtm);
+  plat::ControlHost& c = w.container->Controls();
+  for (std::int32_t style : {2, 1}) {
+    w.container->BottomBarStyle(VXRHCRVH__000Vav::enumBottomBarStyle(style));
+    (void)w.container->BottomBarStyle();  // laid out
+    const plat::HWND help = c.windowOf(style == 2 ? "cmdHelp" : "cmdHelpS");
+    ASSERT_TRUE(plat::IsWindowVisible(help)) << style;
+    std::vector<plat::HWND> stops;
+    for (plat::HWND at = help; stops.size() < 64;) {
+      at = plat::ui::nextTabStop(at);
+      stops.push_back(at);
+      if (at == help) break;
+    }
+    EXPECT_EQ(stops.back(), help) << style;
+    for (std::string_view shown :
+         {"picOnlineState", "BigBar", "Indicator", "SmallBar", "IndicatorS"})
+      EXPECT_EQ(std::count(stops.begin(), stops.end(), c.windowOf(shown)), 0)
+          << shown << " in bar style " << style;
+  }
 }
 
 TEST_F(ContainerCommandsTest, TheManualIsLookedForByLanguageThenEnglishThenWithoutSuffix) {
