@@ -81,14 +81,18 @@ bool tabKey(HWND control, FramePanelKeys& panels, HWND focus) {
     panels.moveFocus(focus, tree);
     return true;
   }
+  // Where no window outside the frame takes the focus (the frame is its window's only stop),
+  // the focus comes back at once where it would come back from outside: at the tree going
+  // forward, at the display's last stop going back.
   if (back && windowOrInside(tree, focus)) {
-    leaveFrame(control, focus, true);
-    return true;
-  }
-  if (topOfDisplay) {
+    if (leaveFrame(control, focus, true)) return true;
+  } else if (topOfDisplay) {
     // Past the display's last stop the frame lets the focus go; it comes back to the tree.
     if (!back) panels.rememberFocusWindow(tree);
-    return leaveFrame(control, focus, back);
+    if (leaveFrame(control, focus, back)) return true;
+    if (back || !canTakeFocus(tree)) return false;
+    panels.moveFocus(focus, tree);
+    return true;
   }
   if (inModule) return false;  // the module display's own keys decide
   if (display) {

@@ -199,6 +199,30 @@ TEST_F(FrameKeyboardTest, TabWalksThePageLeavesTheFrameAndComesBackAtTheTree) {
   EXPECT_EQ(GetFocus(), tree);
 }
 
+// A window that holds the frame alone: the focus the frame lets go comes back at once, at the
+// tree going forward and at the page's last field going back.
+TEST_F(FrameKeyboardTest, WithNothingOutsideTheFrameTabGoesRoundInsideIt) {
+  DestroyWindow(before);
+  DestroyWindow(after);
+  struct Step {
+    const char* from;
+    int shift;
+    const char* to;
+  };
+  const Step steps[] = {
+      {"field3", 0, "tree"},      {"tree", 0, "field1"},   {"field1", kShift, "tree"},
+      {"tree", kShift, "field3"}, {"field2", 0, "field3"},
+  };
+  const std::map<std::string, HWND> windows{
+      {"field1", fields[0]}, {"field2", fields[1]}, {"field3", fields[2]}, {"tree", tree}};
+  for (const Step& s : steps) {
+    SetFocus(windows.at(s.from));
+    ui.key(VK_TAB, s.shift);
+    EXPECT_EQ(focusName(), s.to) << s.from << (s.shift ? " Shift+Tab" : " Tab");
+    EXPECT_EQ(takeLog(), Log{}) << "the frame took the key: " << s.from;
+  }
+}
+
 TEST_F(FrameKeyboardTest, TabSkipsDisplayControlsThatCannotTakeTheFocus) {
   struct Case {
     const char* name;
